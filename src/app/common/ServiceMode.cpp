@@ -1,0 +1,4 @@
+#include "app/common/ServiceMode.h"
+
+int g_accessLevel = kAccessNormal;
+int g_startMode = 0;

@@ -1,0 +1,31 @@
+#include "image/FlashPage0Items.h"
+
+namespace {
+
+constexpr FlashItemDescriptor Page0Byte(int offset) { return {kFlashPage0, offset, 1, 0xFF, 0}; }
+
+// Most significant byte first.
+constexpr std::array kMinFrequencyBytes{Page0Byte(0x025), Page0Byte(0x026)};
+constexpr std::array kMaxFrequencyBytes{Page0Byte(0x027), Page0Byte(0x028)};
+constexpr std::array kFirstIfBytes{Page0Byte(0x0B4), Page0Byte(0x0B3), Page0Byte(0x0B2), Page0Byte(0x0B1)};
+constexpr std::array kRefXtalBytes{Page0Byte(0x0B6), Page0Byte(0x0B5)};
+
+} // namespace
+
+RD_FLASH_PAGE0_PAIRS(RD_DEFINE_FLASH_PAIR)
+
+int GetMinFrequency(const Byte* image) { return GetJoinedItem(kMinFrequencyBytes, image); }
+int SetMinFrequency(Byte* image, int value) { return SetJoinedItem(kMinFrequencyBytes, image, value); }
+int GetMaxFrequency(const Byte* image) { return GetJoinedItem(kMaxFrequencyBytes, image); }
+int SetMaxFrequency(Byte* image, int value) { return SetJoinedItem(kMaxFrequencyBytes, image, value); }
+int GetFirstIfFrequency(const Byte* image) { return GetJoinedItem(kFirstIfBytes, image); }
+int SetFirstIfFrequency(Byte* image, int value) { return SetJoinedItem(kFirstIfBytes, image, value); }
+int GetRefXtal(const Byte* image) { return GetJoinedItem(kRefXtalBytes, image); }
+int SetRefXtal(Byte* image, int value) { return SetJoinedItem(kRefXtalBytes, image, value); }
+
+std::span<const ItemAccessorRow> FlashPage0Accessors()
+{
+    static constexpr ItemAccessorRow rows[] = {RD_FLASH_PAGE0_PAIRS(RD_PAIR_ROW)
+                                                   RD_FLASH_PAGE0_JOINED_PAIRS(RD_PAIR_ROW)};
+    return rows;
+}

@@ -1,0 +1,160 @@
+#pragma once
+// Accessor pairs generated from item tables.
+//
+// Every data item X has a get function and a set function: GetX(image) -> int and SetX(image, value) -> 1,
+// or GetX(image, index) and SetX(image, index, value) for an item repeated in records. Pages and binding
+// tables hold pointers to them. An item table is a list macro with one row per item; each row names both
+// accessors in full (so that grep finds every accessor at its row) followed by the descriptor fields.
+// The header expands the list with the DECLARE macros, the source file with the DEFINE macros, and the
+// same list gives a table of {name, get, set} rows that tests and benchmarks walk.
+
+#include "image/RadioImage.h"
+
+#include <array>
+#include <cstddef>
+
+using ItemGetter = int (*)(const Byte* image);
+using ItemSetter = int (*)(Byte* image, int value);
+using IndexedItemGetter = int (*)(const Byte* image, int index);
+using IndexedItemSetter = int (*)(Byte* image, int index, int value);
+
+// One accessor pair as a row of data.
+struct ItemAccessorRow {
+    const char* name;  // the getter's name (the setter's when the item has no getter)
+    ItemGetter get;    // null for a set-only item
+    ItemSetter set;    // null for a read-only item
+};
+
+struct IndexedItemAccessorRow {
+    const char* name;
+    IndexedItemGetter get;
+    IndexedItemSetter set;
+    int count;  // records served: index 0 to count - 1
+};
+
+// ---- Declarations ----
+#define RD_DECLARE_PAIR(get, set, ...)                                                                            \
+    int get(const Byte* image);                                                                                   \
+    int set(Byte* image, int value);
+#define RD_DECLARE_GETTER(get, ...) int get(const Byte* image);
+#define RD_DECLARE_SETTER(set, ...) int set(Byte* image, int value);
+#define RD_DECLARE_INDEXED_PAIR(get, set, ...)                                                                    \
+    int get(const Byte* image, int index);                                                                        \
+    int set(Byte* image, int index, int value);
+#define RD_DECLARE_INDEXED_SETTER(set, ...) int set(Byte* image, int index, int value);
+
+// ---- Flash item definitions: (accessors..., page, offset, length, mask, valueMask[, stride, count]) ----
+#define RD_DEFINE_FLASH_PAIR(get, set, page, offset, length, mask, valueMask)                                     \
+    int get(const Byte* image)                                                                                    \
+    {                                                                                                             \
+        constexpr FlashItemDescriptor d{page, offset, length, mask, valueMask};                                   \
+        return GetFlashItem(0, d, image, 0);                                                                      \
+    }                                                                                                             \
+    int set(Byte* image, int value)                                                                               \
+    {                                                                                                             \
+        constexpr FlashItemDescriptor d{page, offset, length, mask, valueMask};                                   \
+        return SetFlashItem(d, image, 0, 0, value);                                                               \
+    }
+#define RD_DEFINE_FLASH_INDEXED_PAIR(get, set, page, offset, length, mask, valueMask, stride, count)              \
+    int get(const Byte* image, int index)                                                                         \
+    {                                                                                                             \
+        constexpr FlashItemDescriptor d{page, offset, length, mask, valueMask};                                   \
+        return GetFlashItem(index, d, image, stride);                                                             \
+    }                                                                                                             \
+    int set(Byte* image, int index, int value)                                                                    \
+    {                                                                                                             \
+        constexpr FlashItemDescriptor d{page, offset, length, mask, valueMask};                                   \
+        return SetFlashItem(d, image, stride, index, value);                                                      \
+    }
+
+// ---- EEPROM item definitions: (accessors..., offset, length, mask, valueMask[, stride, count]) ----
+#define RD_DEFINE_EEPROM_PAIR(get, set, offset, length, mask, valueMask)                                          \
+    int get(const Byte* image)                                                                                    \
+    {                                                                                                             \
+        constexpr EepromItemDescriptor d{offset, length, mask, valueMask};                                        \
+        return GetEepromItem(d, 0, image, 0);                                                                     \
+    }                                                                                                             \
+    int set(Byte* image, int value)                                                                               \
+    {                                                                                                             \
+        constexpr EepromItemDescriptor d{offset, length, mask, valueMask};                                        \
+        return SetEepromItem(d, image, 0, 0, value);                                                              \
+    }
+#define RD_DEFINE_EEPROM_GETTER(get, offset, length, mask, valueMask)                                             \
+    int get(const Byte* image)                                                                                    \
+    {                                                                                                             \
+        constexpr EepromItemDescriptor d{offset, length, mask, valueMask};                                        \
+        return GetEepromItem(d, 0, image, 0);                                                                     \
+    }
+#define RD_DEFINE_EEPROM_SETTER(set, offset, length, mask, valueMask)                                             \
+    int set(Byte* image, int value)                                                                               \
+    {                                                                                                             \
+        constexpr EepromItemDescriptor d{offset, length, mask, valueMask};                                        \
+        return SetEepromItem(d, image, 0, 0, value);                                                              \
+    }
+#define RD_DEFINE_EEPROM_INDEXED_PAIR(get, set, offset, length, mask, valueMask, stride, count)                   \
+    int get(const Byte* image, int index)                                                                         \
+    {                                                                                                             \
+        constexpr EepromItemDescriptor d{offset, length, mask, valueMask};                                        \
+        return GetEepromItem(d, index, image, stride);                                                            \
+    }                                                                                                             \
+    int set(Byte* image, int index, int value)                                                                    \
+    {                                                                                                             \
+        constexpr EepromItemDescriptor d{offset, length, mask, valueMask};                                        \
+        return SetEepromItem(d, image, stride, index, value);                                                     \
+    }
+#define RD_DEFINE_EEPROM_INDEXED_SETTER(set, offset, length, mask, valueMask, stride, count)                      \
+    int set(Byte* image, int index, int value)                                                                    \
+    {                                                                                                             \
+        constexpr EepromItemDescriptor d{offset, length, mask, valueMask};                                        \
+        return SetEepromItem(d, image, stride, index, value);                                                     \
+    }
+
+// ---- Rows of accessor tables ----
+#define RD_PAIR_ROW(get, set, ...) ItemAccessorRow{#get, &get, &set},
+#define RD_GETTER_ROW(get, ...) ItemAccessorRow{#get, &get, nullptr},
+#define RD_SETTER_ROW(set, ...) ItemAccessorRow{#set, nullptr, &set},
+#define RD_FLASH_INDEXED_PAIR_ROW(get, set, page, offset, length, mask, valueMask, stride, count)                 \
+    IndexedItemAccessorRow{#get, &get, &set, count},
+#define RD_EEPROM_INDEXED_PAIR_ROW(get, set, offset, length, mask, valueMask, stride, count)                      \
+    IndexedItemAccessorRow{#get, &get, &set, count},
+#define RD_EEPROM_INDEXED_SETTER_ROW(set, offset, length, mask, valueMask, stride, count)                         \
+    IndexedItemAccessorRow{#set, nullptr, &set, count},
+
+// ---- Items joined from one-byte items (little-endian values and split fields) ----
+
+inline int ReadItemAt(const EepromItemDescriptor& d, const Byte* image, int index, int stride)
+{
+    return GetEepromItem(d, index, image, stride);
+}
+inline int ReadItemAt(const FlashItemDescriptor& d, const Byte* image, int index, int stride)
+{
+    return GetFlashItem(index, d, image, stride);
+}
+inline void WriteItemAt(const EepromItemDescriptor& d, Byte* image, int index, int stride, int value)
+{
+    SetEepromItem(d, image, stride, index, value);
+}
+inline void WriteItemAt(const FlashItemDescriptor& d, Byte* image, int index, int stride, int value)
+{
+    SetFlashItem(d, image, stride, index, value);
+}
+
+// A value assembled from one-byte items, given most significant byte first.
+template <typename Descriptor, std::size_t N>
+int GetJoinedItem(const std::array<Descriptor, N>& bytes, const Byte* image, int index = 0, int stride = 0)
+{
+    std::uint32_t value = 0;
+    for (const Descriptor& d : bytes)
+        value = (value << 8) | static_cast<std::uint32_t>(ReadItemAt(d, image, index, stride) & 0xFF);
+    return static_cast<int>(value);
+}
+
+// Stores the value's bytes, least significant first; returns 1.
+template <typename Descriptor, std::size_t N>
+int SetJoinedItem(const std::array<Descriptor, N>& bytes, Byte* image, int value, int index = 0, int stride = 0)
+{
+    auto v = static_cast<std::uint32_t>(value);
+    for (std::size_t i = N; i-- > 0; v >>= 8)
+        WriteItemAt(bytes[i], image, index, stride, static_cast<int>(v & 0xFF));
+    return 1;
+}

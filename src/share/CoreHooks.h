@@ -1,0 +1,60 @@
+#pragma once
+// What the window-free code needs of the window system and of the running program, as hooks that the
+// shell installs at start-up and tests replace: message boxes, the local clock, the program folder and
+// the current document's image. Install hooks before any worker thread starts.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+// Message box buttons and icons, combined as the callers give them.
+enum MessageBoxFlags : unsigned {
+    kMbOk = 0x00,
+    kMbOkCancel = 0x01,
+    kMbYesNoCancel = 0x03,
+    kMbYesNo = 0x04,
+    kMbIconError = 0x10,
+    kMbIconQuestion = 0x20,
+    kMbIconWarning = 0x30,
+    kMbIconInformation = 0x40,
+};
+constexpr unsigned kMbButtonMask = 0x0F;
+
+// The button that closed a message box.
+enum MessageBoxResult : int { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
+
+struct LocalTime {
+    int year;    // e.g. 2012
+    int month;   // 1-12
+    int day;     // 1-31
+    int hour;    // 0-23
+    int minute;  // 0-59
+    int second;  // 0-59
+    int millisecond;
+};
+
+using MessageHook = std::function<int(int stringId, const std::string& appendedText, unsigned flags)>;
+using LocalTimeHook = std::function<std::optional<LocalTime>()>;
+using ProgramFolderHook = std::function<std::string()>;
+using DocumentImageHook = std::function<std::uint8_t*()>;
+
+// Installing an empty function restores the built-in behaviour.
+void SetMessageHook(MessageHook hook);
+void SetLocalTimeHook(LocalTimeHook hook);
+void SetProgramFolderHook(ProgramFolderHook hook);
+void SetDocumentImageHook(DocumentImageHook hook);
+
+// Shows the text of the string id followed by the appended text; returns the button pressed. Without a
+// hook the message goes to standard error and the answer is the box's safe default (OK for a plain box,
+// otherwise No or Cancel).
+int ShowMessage(int stringId, const std::string& appendedText, unsigned flags);
+
+// The local date and time; nothing when the clock cannot be read.
+std::optional<LocalTime> ReadLocalTime();
+
+// The folder of the running executable, without a trailing separator; empty when it cannot be found.
+std::string ExecutableFolder();
+
+// The image of the current document; null when there is none.
+std::uint8_t* CurrentDocumentImage();
