@@ -25,7 +25,11 @@ int SetRefXtal(Byte* image, int value) { return SetJoinedItem(kRefXtalBytes, ima
 
 std::span<const ItemAccessorRow> FlashPage0Accessors()
 {
-    static constexpr ItemAccessorRow rows[] = {RD_FLASH_PAGE0_PAIRS(RD_PAIR_ROW)
-                                                   RD_FLASH_PAGE0_JOINED_PAIRS(RD_PAIR_ROW)};
+    static constexpr ItemAccessorRow rows[] = {
+        RD_FLASH_PAGE0_PAIRS(RD_FLASH_PAIR_ROW)
+        RD_JOINED_PAIR_ROW(GetMinFrequency, SetMinFrequency, FlashOffset(kFlashPage0, 0x025), 2)
+        RD_JOINED_PAIR_ROW(GetMaxFrequency, SetMaxFrequency, FlashOffset(kFlashPage0, 0x027), 2)
+        RD_JOINED_PAIR_ROW(GetFirstIfFrequency, SetFirstIfFrequency, FlashOffset(kFlashPage0, 0x0B1), 4)
+        RD_JOINED_PAIR_ROW(GetRefXtal, SetRefXtal, FlashOffset(kFlashPage0, 0x0B5), 2)};
     return rows;
 }

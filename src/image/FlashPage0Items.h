@@ -36,15 +36,17 @@ constexpr int kFlashPage0 = 0;
     X(GetStandardRxPllRef, SetStandardRxPllRef, kFlashPage0, 0x0B7, 1, 0xF0, 0)                                   \
     X(GetStandardTxPllRef, SetStandardTxPllRef, kFlashPage0, 0x0B7, 1, 0x0F, 0)
 
-// Values joined from one-byte items: the band edges big-endian, first IF and reference crystal little-endian.
-#define RD_FLASH_PAGE0_JOINED_PAIRS(X)                                                                            \
-    X(GetMinFrequency, SetMinFrequency)                                                                           \
-    X(GetMaxFrequency, SetMaxFrequency)                                                                           \
-    X(GetFirstIfFrequency, SetFirstIfFrequency)                                                                   \
-    X(GetRefXtal, SetRefXtal)
-
 RD_FLASH_PAGE0_PAIRS(RD_DECLARE_PAIR)
-RD_FLASH_PAGE0_JOINED_PAIRS(RD_DECLARE_PAIR)
+
+// Values joined from one-byte items: the band edges big-endian, first IF and reference crystal little-endian.
+int GetMinFrequency(const Byte* image);
+int SetMinFrequency(Byte* image, int value);
+int GetMaxFrequency(const Byte* image);
+int SetMaxFrequency(Byte* image, int value);
+int GetFirstIfFrequency(const Byte* image);
+int SetFirstIfFrequency(Byte* image, int value);
+int GetRefXtal(const Byte* image);
+int SetRefXtal(Byte* image, int value);
 
 // Direct items: their users call the primitives with these descriptors.
 inline constexpr FlashItemDescriptor kFlashModelSubType{kFlashPage0, 0x019, 1, 0x0F, 0};

@@ -18,17 +18,30 @@ using ItemSetter = int (*)(Byte* image, int value);
 using IndexedItemGetter = int (*)(const Byte* image, int index);
 using IndexedItemSetter = int (*)(Byte* image, int index, int value);
 
+// The bytes and bits an item occupies in the image (for an indexed item: record 0).
+struct ItemFootprint {
+    int imageOffset;
+    int length;
+    std::uint32_t mask;
+    std::uint32_t valueMask;
+};
+
 // One accessor pair as a row of data.
 struct ItemAccessorRow {
     const char* name;  // the getter's name (the setter's when the item has no getter)
     ItemGetter get;    // null for a set-only item
     ItemSetter set;    // null for a read-only item
+    ItemFootprint footprint;
 };
 
+// An accessor pair of an item repeated in records. Setters of the (value, image, index) shape are
+// adapted to (image, index, value) here; the functions themselves keep their shape.
 struct IndexedItemAccessorRow {
     const char* name;
     IndexedItemGetter get;
     IndexedItemSetter set;
+    ItemFootprint footprint;
+    int stride;
     int count;  // records served: index 0 to count - 1
 };
 
@@ -42,6 +55,11 @@ struct IndexedItemAccessorRow {
     int get(const Byte* image, int index);                                                                        \
     int set(Byte* image, int index, int value);
 #define RD_DECLARE_INDEXED_SETTER(set, ...) int set(Byte* image, int index, int value);
+#define RD_DECLARE_INDEXED_GETTER(get, ...) int get(const Byte* image, int index);
+// Grid-column setters that take (value, image, index).
+#define RD_DECLARE_VALUE_FIRST_PAIR(get, set, ...)                                                                \
+    int get(const Byte* image, int index);                                                                        \
+    int set(int value, Byte* image, int index);
 
 // ---- Flash item definitions: (accessors..., page, offset, length, mask, valueMask[, stride, count]) ----
 #define RD_DEFINE_FLASH_PAIR(get, set, page, offset, length, mask, valueMask)                                     \
@@ -62,6 +80,42 @@ struct IndexedItemAccessorRow {
         return GetFlashItem(index, d, image, stride);                                                             \
     }                                                                                                             \
     int set(Byte* image, int index, int value)                                                                    \
+    {                                                                                                             \
+        constexpr FlashItemDescriptor d{page, offset, length, mask, valueMask};                                   \
+        return SetFlashItem(d, image, stride, index, value);                                                      \
+    }
+
+#define RD_DEFINE_FLASH_GETTER(get, page, offset, length, mask, valueMask)                                       \
+    int get(const Byte* image)                                                                                    \
+    {                                                                                                             \
+        constexpr FlashItemDescriptor d{page, offset, length, mask, valueMask};                                   \
+        return GetFlashItem(0, d, image, 0);                                                                      \
+    }
+#define RD_DEFINE_FLASH_SETTER(set, page, offset, length, mask, valueMask)                                        \
+    int set(Byte* image, int value)                                                                               \
+    {                                                                                                             \
+        constexpr FlashItemDescriptor d{page, offset, length, mask, valueMask};                                   \
+        return SetFlashItem(d, image, 0, 0, value);                                                               \
+    }
+#define RD_DEFINE_FLASH_INDEXED_GETTER(get, page, offset, length, mask, valueMask, stride, count)                 \
+    int get(const Byte* image, int index)                                                                         \
+    {                                                                                                             \
+        constexpr FlashItemDescriptor d{page, offset, length, mask, valueMask};                                   \
+        return GetFlashItem(index, d, image, stride);                                                             \
+    }
+#define RD_DEFINE_FLASH_INDEXED_SETTER(set, page, offset, length, mask, valueMask, stride, count)                 \
+    int set(Byte* image, int index, int value)                                                                    \
+    {                                                                                                             \
+        constexpr FlashItemDescriptor d{page, offset, length, mask, valueMask};                                   \
+        return SetFlashItem(d, image, stride, index, value);                                                      \
+    }
+#define RD_DEFINE_FLASH_VALUE_FIRST_PAIR(get, set, page, offset, length, mask, valueMask, stride, count)          \
+    int get(const Byte* image, int index)                                                                         \
+    {                                                                                                             \
+        constexpr FlashItemDescriptor d{page, offset, length, mask, valueMask};                                   \
+        return GetFlashItem(index, d, image, stride);                                                             \
+    }                                                                                                             \
+    int set(int value, Byte* image, int index)                                                                    \
     {                                                                                                             \
         constexpr FlashItemDescriptor d{page, offset, length, mask, valueMask};                                   \
         return SetFlashItem(d, image, stride, index, value);                                                      \
@@ -109,16 +163,48 @@ struct IndexedItemAccessorRow {
         return SetEepromItem(d, image, stride, index, value);                                                     \
     }
 
-// ---- Rows of accessor tables ----
-#define RD_PAIR_ROW(get, set, ...) ItemAccessorRow{#get, &get, &set},
-#define RD_GETTER_ROW(get, ...) ItemAccessorRow{#get, &get, nullptr},
-#define RD_SETTER_ROW(set, ...) ItemAccessorRow{#set, nullptr, &set},
+// ---- Rows of accessor tables (same arguments as the DEFINE macros) ----
+#define RD_FLASH_FOOTPRINT(page, offset, length, mask, valueMask)                                                 \
+    ItemFootprint { FlashOffset(page, offset), length, mask, valueMask }
+#define RD_FLASH_PAIR_ROW(get, set, page, offset, length, mask, valueMask)                                        \
+    ItemAccessorRow{#get, &get, &set, RD_FLASH_FOOTPRINT(page, offset, length, mask, valueMask)},
+#define RD_FLASH_GETTER_ROW(get, page, offset, length, mask, valueMask)                                           \
+    ItemAccessorRow{#get, &get, nullptr, RD_FLASH_FOOTPRINT(page, offset, length, mask, valueMask)},
+#define RD_FLASH_SETTER_ROW(set, page, offset, length, mask, valueMask)                                           \
+    ItemAccessorRow{#set, nullptr, &set, RD_FLASH_FOOTPRINT(page, offset, length, mask, valueMask)},
 #define RD_FLASH_INDEXED_PAIR_ROW(get, set, page, offset, length, mask, valueMask, stride, count)                 \
-    IndexedItemAccessorRow{#get, &get, &set, count},
+    IndexedItemAccessorRow{#get, &get, &set, RD_FLASH_FOOTPRINT(page, offset, length, mask, valueMask), stride, count},
+#define RD_FLASH_INDEXED_GETTER_ROW(get, page, offset, length, mask, valueMask, stride, count)                    \
+    IndexedItemAccessorRow{                                                                                       \
+        #get, &get, nullptr, RD_FLASH_FOOTPRINT(page, offset, length, mask, valueMask), stride, count},
+#define RD_FLASH_INDEXED_SETTER_ROW(set, page, offset, length, mask, valueMask, stride, count)                    \
+    IndexedItemAccessorRow{                                                                                       \
+        #set, nullptr, &set, RD_FLASH_FOOTPRINT(page, offset, length, mask, valueMask), stride, count},
+#define RD_FLASH_VALUE_FIRST_PAIR_ROW(get, set, page, offset, length, mask, valueMask, stride, count)             \
+    IndexedItemAccessorRow{#get,                                                                                  \
+                           &get,                                                                                  \
+                           [](Byte* image, int index, int value) { return set(value, image, index); },           \
+                           RD_FLASH_FOOTPRINT(page, offset, length, mask, valueMask),                             \
+                           stride,                                                                                \
+                           count},
+
+#define RD_EEPROM_PAIR_ROW(get, set, offset, length, mask, valueMask)                                             \
+    ItemAccessorRow{#get, &get, &set, ItemFootprint{offset, length, mask, valueMask}},
+#define RD_EEPROM_GETTER_ROW(get, offset, length, mask, valueMask)                                                \
+    ItemAccessorRow{#get, &get, nullptr, ItemFootprint{offset, length, mask, valueMask}},
+#define RD_EEPROM_SETTER_ROW(set, offset, length, mask, valueMask)                                                \
+    ItemAccessorRow{#set, nullptr, &set, ItemFootprint{offset, length, mask, valueMask}},
 #define RD_EEPROM_INDEXED_PAIR_ROW(get, set, offset, length, mask, valueMask, stride, count)                      \
-    IndexedItemAccessorRow{#get, &get, &set, count},
+    IndexedItemAccessorRow{#get, &get, &set, ItemFootprint{offset, length, mask, valueMask}, stride, count},
 #define RD_EEPROM_INDEXED_SETTER_ROW(set, offset, length, mask, valueMask, stride, count)                         \
-    IndexedItemAccessorRow{#set, nullptr, &set, count},
+    IndexedItemAccessorRow{#set, nullptr, &set, ItemFootprint{offset, length, mask, valueMask}, stride, count},
+
+// A pair joined from consecutive one-byte items, by hand: (getter, setter, image offset, length).
+#define RD_JOINED_PAIR_ROW(get, set, imageOffset, length)                                                         \
+    ItemAccessorRow{#get, &get, &set, ItemFootprint{imageOffset, length, 0xFFFFFFFFu >> (32 - 8 * (length)), 0}},
+#define RD_JOINED_INDEXED_PAIR_ROW(get, set, imageOffset, length, stride, count)                                  \
+    IndexedItemAccessorRow{                                                                                       \
+        #get, &get, &set, ItemFootprint{imageOffset, length, 0xFFFFFFFFu >> (32 - 8 * (length)), 0}, stride, count},
 
 // ---- Items joined from one-byte items (little-endian values and split fields) ----
 

@@ -1,4 +1,6 @@
 #include "image/FlashPage0Items.h"
+#include "image/FlashPage1Items.h"
+#include "support/AccessorSweep.h"
 #include "support/BlankImage.h"
 
 #include <gtest/gtest.h>
@@ -49,19 +51,10 @@ TEST(FlashPage0, BlankPageReadsUncheckedValues)
     EXPECT_EQ(GetFrequencyType(image->data()), 31);
 }
 
-TEST(FlashPage0, EveryAccessorStaysOnPage0)
+TEST(FlashPage0, EveryAccessorTouchesOnlyItsOwnBits)
 {
-    for (const ItemAccessorRow& row : FlashPage0Accessors()) {
-        auto image = MakeBlankImage(0);
-        row.set(image->data(), -1);
-        for (int i = 0; i < kImageSize; ++i) {
-            if ((*image)[i] != 0) {
-                EXPECT_GE(i, FlashOffset(0, 0)) << row.name;
-                EXPECT_LT(i, FlashOffset(1, 0)) << row.name;
-            }
-        }
-        EXPECT_NE(row.get(image->data()), 0) << row.name;
-    }
+    accessor_sweep::SweepPlain(FlashPage0Accessors());
+    accessor_sweep::SweepPlain(FlashPage1Accessors());
 }
 
 } // namespace

@@ -1,0 +1,324 @@
+#include "image/AlignmentChecksums.h"
+#include "image/EepromItems.h"
+#include "image/FlashPage0Items.h"
+#include "image/FlashPage1Items.h"
+#include "image/ProjectFile.h"
+#include "support/BlankImage.h"
+#include "support/TestHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<Byte> FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::vector<Byte>& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+std::unique_ptr<RadioImage> MakePatternImage()
+{
+    auto image = MakeBlankImage();
+    for (int i = 0; i < kImageSize; ++i)
+        (*image)[i] = static_cast<Byte>(i * 7 + i / 251);
+    return image;
+}
+
+// A KR-614 ud: model code 0x0012.
+void MakeKr614Ud(RadioImage& image)
+{
+    image[FlashOffset(0, 0x18)] = 0x20;
+    image[FlashOffset(0, 0x19)] = 0x00;
+    image[FlashOffset(0, 0x1A)] = 4 << 5 | 3;
+    image[FlashOffset(0, 0x1E)] = 1;
+    image[FlashOffset(0, 0x1F)] = 2;
+}
+
+class ProjectFileTest : public testing::Test {
+protected:
+    ScopedTestHooks hooks;
+};
+
+TEST_F(ProjectFileTest, ReadNeedsTheWholeFile)
+{
+    struct Case {
+        int size;
+        int result;
+    };
+    for (const Case c : {Case{kProjectFileSize - 1, 0}, Case{kProjectFileSize, 1}, Case{kProjectFileSize + 1, 1}}) {
+        const std::string path = hooks.PathOf("size.R482");
+        WriteBytes(path, std::vector<Byte>(static_cast<std::size_t>(c.size), 0x11));
+        auto image = MakeBlankImage();
+        EXPECT_EQ(ReadProjectFile(path, image->data()), c.result) << c.size;
+        EXPECT_EQ((*image)[0x1D0FF], c.result ? 0x11 : 0xFF) << c.size;
+    }
+    auto image = MakeBlankImage();
+    EXPECT_EQ(ReadProjectFile(hooks.PathOf("absent.R482"), image->data()), 0);
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(ProjectFileTest, SaveAndReadRoundTripThePieces)
+{
+    const std::string path = hooks.PathOf("round.R482");
+    auto original = MakePatternImage();
+    ASSERT_EQ(SaveProjectFile(path, original->data()), 1);
+
+    const std::vector<Byte> file = FileBytes(path);
+    ASSERT_EQ(file.size(), static_cast<std::size_t>(kProjectFileSize));
+    EXPECT_TRUE(std::equal(file.begin(), file.begin() + 0x1C000, original->begin()));
+    EXPECT_TRUE(std::equal(file.begin() + 0x1C000, file.end(), original->begin() + 0x1D000));
+
+    auto loaded = MakeBlankImage(0x00);
+    ASSERT_EQ(ReadProjectFile(path, loaded->data()), 1);
+    EXPECT_TRUE(std::equal(loaded->begin(), loaded->begin() + 0x1C000, original->begin()));
+    EXPECT_TRUE(std::equal(loaded->begin() + 0x1D000, loaded->begin() + 0x1D100, original->begin() + 0x1D000));
+    // Flash pages 0xD8-0xDF are never stored: the buffer keeps what it held.
+    EXPECT_TRUE(std::all_of(loaded->begin() + 0x1C000, loaded->begin() + 0x1D000, [](Byte b) { return b == 0; }));
+    EXPECT_TRUE(hooks.messages.empty());
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(hooks.Folder()), fs::directory_iterator()), 1);
+}
+
+TEST_F(ProjectFileTest, ReadOnlyFileIsReportedAndUntouched)
+{
+    const std::string path = hooks.PathOf("locked.R482");
+    const std::vector<Byte> previous(100, 0x42);
+    WriteBytes(path, previous);
+    ::chmod(path.c_str(), 0444);
+
+    EXPECT_EQ(SaveProjectFile(path, MakePatternImage()->data()), 0);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].stringId, kMsgFileReadOnly);
+    EXPECT_EQ(hooks.messages[0].appendedText, path);
+    EXPECT_EQ(hooks.messages[0].flags & kMbIconError, static_cast<unsigned>(kMbIconError));
+    EXPECT_EQ(FileBytes(path), previous);
+}
+
+// A write that fails part-way (here the file size limit of a child process) reports message 110 and
+// leaves the previous file as it was.
+TEST_F(ProjectFileTest, FailedWriteKeepsThePreviousFile)
+{
+    const std::string path = hooks.PathOf("full.R482");
+    const std::vector<Byte> previous(100, 0x42);
+    WriteBytes(path, previous);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const int result = SaveProjectFile(path, MakePatternImage()->data());
+        const bool reported = hooks.messages.size() == 1 && hooks.messages[0].stringId == kMsgFileWriteError &&
+                              hooks.messages[0].appendedText == path;
+        ::_exit(result == 0 && reported ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(FileBytes(path), previous);
+    EXPECT_EQ(std::distance(fs::directory_iterator(hooks.Folder()), fs::directory_iterator()), 1);
+}
+
+TEST_F(ProjectFileTest, UnwritableFolderIsReported)
+{
+    const std::string path = hooks.PathOf("no-such-folder/file.R482");
+    EXPECT_EQ(SaveProjectFile(path, MakePatternImage()->data()), 0);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].stringId, kMsgFileWriteError);
+}
+
+TEST_F(ProjectFileTest, FileExistsWithSize)
+{
+    const std::string path = hooks.PathOf("sized.bin");
+    WriteBytes(path, std::vector<Byte>(300, 0));
+    EXPECT_EQ(FileExistsWithSize(path, -1, -1), 1);
+    EXPECT_EQ(FileExistsWithSize(path, 300, 0), 1);
+    EXPECT_EQ(FileExistsWithSize(path, 300, 1), 0);
+    EXPECT_EQ(FileExistsWithSize(path, 299, 0), 0);
+    EXPECT_EQ(FileExistsWithSize(hooks.PathOf("absent"), -1, -1), 0);
+}
+
+TEST(ImageComparison, FirstDifferingByteDecides)
+{
+    auto a = MakeBlankImage(0x10);
+    auto b = MakeBlankImage(0x10);
+    EXPECT_EQ(CompareImages(a->data(), b->data()), 0);
+    (*b)[0x1D0FF] = 0x11;
+    EXPECT_LT(CompareImages(a->data(), b->data()), 0);
+    (*a)[0x100] = 0x90;  // unsigned: 0x90 is above 0x10
+    EXPECT_GT(CompareImages(a->data(), b->data()), 0);
+}
+
+TEST(TemplateNames, KnownUnknownAndFallback)
+{
+    EXPECT_EQ(GetTemplateFileName(0x0012, false), "default614ud.R482");
+    EXPECT_EQ(GetTemplateFileName(0x1104, false), "default6200uk.R482");
+    EXPECT_EQ(GetTemplateFileName(0x1003, false), "");
+    EXPECT_EQ(GetTemplateFileName(0x1003, true), "default6100vc.R482");
+    EXPECT_EQ(GetTemplateFileName(kUnknownModel, true), GetFallbackTemplateFileName());
+}
+
+TEST(TemplateNames, CapacityFromExactFileName)
+{
+    struct Case {
+        const char* name;
+        int capacity;
+        int groups;
+    };
+    const Case cases[] = {{"default614vc.R482", 64, 32}, {"default611uk.R482", 4, 2}, {"default6100ud.R482", 1, 1},
+                          {"default6200ua.R482", 64, 32}, {"DEFAULT614VC.R482", 0xFF, 0xFF},
+                          {"default614vc.r482", 0xFF, 0xFF}, {"mine.R482", 0xFF, 0xFF}};
+    for (const Case& c : cases) {
+        auto image = MakeBlankImage();
+        SetCapacityFromFileName(image->data(), c.name);
+        EXPECT_EQ(GetMaxChannel(image->data()), c.capacity) << c.name;
+        EXPECT_EQ(GetMaxGroup(image->data()), c.groups) << c.name;
+    }
+}
+
+TEST_F(ProjectFileTest, LoadAppliesTheCapacityOfADefaultFileName)
+{
+    auto image = MakeBlankImage();
+    const std::string path = hooks.PathOf("default611vc.R482");
+    ASSERT_EQ(SaveProjectFile(path, image->data()), 1);
+    ASSERT_EQ(LoadProjectFile(path, image->data()), 1);
+    EXPECT_EQ(GetMaxChannel(image->data()), 4);
+    EXPECT_EQ(GetMaxGroup(image->data()), 2);
+}
+
+TEST(ProgramFolder, EndsWithSeparatorOrIsEmpty)
+{
+    ScopedTestHooks hooks;
+    EXPECT_EQ(GetProgramFolder(), hooks.Folder() + "/");
+    hooks.LoseProgramFolder();
+    EXPECT_EQ(GetProgramFolder(), "");
+}
+
+class DefaultMergeTest : public ProjectFileTest {
+protected:
+    // A default file for the KR-614 ud whose bytes all differ from the radio image's.
+    void SetUp() override
+    {
+        defaults = MakePatternImage();
+        MakeKr614Ud(*defaults);
+        ASSERT_EQ(SaveProjectFile(hooks.PathOf("default614ud.R482"), defaults->data()), 1);
+        image = MakeBlankImage(0x00);
+        MakeKr614Ud(*image);
+    }
+    std::unique_ptr<RadioImage> defaults;
+    std::unique_ptr<RadioImage> image;
+};
+
+TEST_F(DefaultMergeTest, UploadTakesTheLtrPagesFromTheDefaultFile)
+{
+    ASSERT_TRUE(FillFromDefaultTemplate(image->data()));
+    EXPECT_TRUE(std::equal(image->begin() + 0x16000, image->begin() + 0x19500, defaults->begin() + 0x16000));
+    EXPECT_EQ((*image)[0x15FFF], 0x00);
+    EXPECT_EQ((*image)[0x19500], 0x00);
+}
+
+TEST_F(DefaultMergeTest, DownloadTakesTheAdjustValuesAndFixesTheChecksum)
+{
+    ASSERT_TRUE(CopyTemplateAdjustValues(image->data()));
+    for (int at : {0xAE29, 0xAE2A, 0xAE2B, 0xAE2C, 0xAE2D, 0xAE2E, 0x8074})
+        EXPECT_EQ((*image)[at], (*defaults)[at]) << std::hex << at;
+    EXPECT_EQ((*image)[0xAE2F], 0x00);
+    EXPECT_EQ((*image)[0x8075], 0x00);
+    const int sum = AlignChecksumAt(image->data(), FlashOffset(kFlashAlignPage, 0));
+    EXPECT_EQ((*image)[0xAE00], sum & 0xFF);
+    EXPECT_EQ((*image)[0xAE01], sum >> 8);
+}
+
+TEST_F(DefaultMergeTest, MergesFailWithoutTheDefaultFile)
+{
+    auto unchanged = std::make_unique<RadioImage>(*image);
+    (*image)[FlashOffset(0, 0x1E)] = 2;  // a KR-619 ud: its default file is not in the folder
+    (*unchanged)[FlashOffset(0, 0x1E)] = 2;
+    EXPECT_FALSE(FillFromDefaultTemplate(image->data()));
+    EXPECT_FALSE(CopyTemplateAdjustValues(image->data()));
+    EXPECT_EQ(CompareImages(image->data(), unchanged->data()), 0);
+
+    MakeKr614Ud(*image);
+    hooks.LoseProgramFolder();  // never falls back to the working folder
+    EXPECT_FALSE(FillFromDefaultTemplate(image->data()));
+}
+
+TEST(ShipModeFileName, PrefixLetterAndTimeStamp)
+{
+    ScopedTestHooks hooks;
+    struct Case {
+        int letter;
+        int serialByte;
+        unsigned hardware;
+        const char* name;
+    };
+    const Case cases[] = {
+        {14, 0x12, 0x10941234, "1Q3R120456_20120302_1007.r482"},
+        {5, 0x12, 0x10941234, "3G120456_20120302_1007.r482"},
+        {13, 0x12, 0x12345678, "**3Q120456_20120302_1007.r482"},
+        {0, 0x12, 0x10932000, "4H3B120456_20120302_1007.r482"},
+        {0, 0x00, 0x10932000, "3B000456_20120302_1007.r482"},
+        {15, 0xAB, 0x10952FFF, "1T3SAB0456_20120302_1007.r482"},
+    };
+    for (const Case& c : cases) {
+        auto image = MakeBlankImage(0);
+        SetSerialNumberHead(image->data(), 3);
+        SetSerialNumberLetter(image->data(), c.letter);
+        SetSerialNumberByte(image->data(), c.serialByte);
+        SetSerialNumberWord(image->data(), 0x0456);
+        SetHardwareCode(image->data(), static_cast<int>(c.hardware));
+        EXPECT_EQ(MakeShipModeFileName(image->data()), c.name);
+    }
+}
+
+TEST(DefaultFiles, BuildWritesOneFilePerModel)
+{
+    for (const DefaultTemplateRow& row : DefaultTemplateTable()) {
+        const std::string path = std::string(RD482_BIN_DIR) + "/" + row.fileName;
+        ASSERT_EQ(FileExistsWithSize(path, kProjectFileSize, 0), 1) << row.fileName;
+        auto image = MakeBlankImage();
+        ASSERT_EQ(LoadProjectFile(path, image->data()), 1);
+        EXPECT_EQ(IdentifyModel(image->data()), row.code) << row.fileName;
+        EXPECT_EQ(GetMaxChannel(image->data()), row.channelCapacity) << row.fileName;
+        EXPECT_EQ(GetMinFrequency(image->data()), GetEepromLowerBandEdge(image->data())) << row.fileName;
+        EXPECT_EQ(GetMaxFrequency(image->data()), GetEepromUpperBandEdge(image->data())) << row.fileName;
+        for (int area : {kEepromAlignArea, FlashOffset(kFlashAlignPage, 0), FlashOffset(kFlashDefaultAlignPage, 0)})
+            EXPECT_EQ((*image)[area] | (*image)[area + 1] << 8, AlignChecksumAt(image->data(), area)) << row.fileName;
+        // The EEPROM identity copy matches flash page 0.
+        EXPECT_TRUE(std::equal(image->begin() + 0x18, image->begin() + 0x20, image->begin() + FlashOffset(0, 0x18)));
+    }
+}
+
+TEST(DefaultFiles, BandEdgesPerVariant)
+{
+    struct Case {
+        const char* name;
+        int lower;
+        int upper;
+    };
+    for (const Case& c : {Case{"default611vc.R482", 1360, 1740}, Case{"default614ua.R482", 4000, 4700},
+                          Case{"default6100ud.R482", 4500, 5200}, Case{"default619ui.R482", 4200, 4500},
+                          Case{"default6200uk.R482", 4500, 5120}}) {
+        auto image = MakeBlankImage();
+        ASSERT_EQ(ReadProjectFile(std::string(RD482_BIN_DIR) + "/" + c.name, image->data()), 1);
+        EXPECT_EQ(GetMinFrequency(image->data()), c.lower) << c.name;
+        EXPECT_EQ(GetMaxFrequency(image->data()), c.upper) << c.name;
+    }
+}
+
+} // namespace
