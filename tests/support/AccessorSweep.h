@@ -16,8 +16,10 @@ inline std::unique_ptr<RadioImage> RandomImage(unsigned seed)
 {
     auto image = std::make_unique<RadioImage>();
     std::mt19937 random(seed);
+    // No erased bytes (0xFF): some items read an erased byte as 0, so writing back what they read
+    // legitimately changes it.
     for (Byte& b : *image)
-        b = static_cast<Byte>(random());
+        b = static_cast<Byte>(random() % 0xFF);
     return image;
 }
 
