@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <span>
@@ -31,12 +32,13 @@ inline void ExpectOnlyFootprintChanged(const RadioImage& before, const RadioImag
                                        int recordOffset, const char* name)
 {
     const int first = f.imageOffset + recordOffset;
-    for (int at = 0; at < kImageSize; ++at) {
-        const Byte changed = before[at] ^ after[at];
-        if (changed == 0)
-            continue;
-        const int i = at - first;
-        ASSERT_TRUE(i >= 0 && i < f.length) << name << " changed image byte 0x" << std::hex << at;
+    const int end = first + f.length;
+    ASSERT_TRUE(first >= 0 && end <= kImageSize) << name << " lies outside the image";
+    EXPECT_TRUE(std::equal(before.begin(), before.begin() + first, after.begin()) &&
+                std::equal(before.begin() + end, before.end(), after.begin() + end))
+        << name << " changed bytes outside its own";
+    for (int i = 0; i < f.length; ++i) {
+        const Byte changed = before[first + i] ^ after[first + i];
         EXPECT_EQ(changed & ~MaskByte(f.mask, f.length, i), 0) << name << " changed bits outside its mask";
     }
 }
@@ -56,9 +58,10 @@ inline void ExpectRewriteKeepsBytes(const RadioImage& before, const RadioImage& 
 inline void SweepPlain(std::span<const ItemAccessorRow> rows, unsigned seed = 1)
 {
     std::mt19937 random(seed);
+    const auto before = RandomImage(seed);
+    auto image = std::make_unique<RadioImage>();
     for (const ItemAccessorRow& row : rows) {
-        auto before = RandomImage(random());
-        auto image = std::make_unique<RadioImage>(*before);
+        *image = *before;
         if (row.get && row.set) {
             row.set(image->data(), row.get(image->data()));
             ExpectRewriteKeepsBytes(*before, *image, row.footprint, 0, row.name);
@@ -74,11 +77,12 @@ inline void SweepPlain(std::span<const ItemAccessorRow> rows, unsigned seed = 1)
 inline void SweepIndexed(std::span<const IndexedItemAccessorRow> rows, unsigned seed = 2)
 {
     std::mt19937 random(seed);
+    const auto before = RandomImage(seed);
+    auto image = std::make_unique<RadioImage>();
     for (const IndexedItemAccessorRow& row : rows) {
         for (int index : {0, row.count - 1}) {
             const int recordOffset = index * row.stride;
-            auto before = RandomImage(random());
-            auto image = std::make_unique<RadioImage>(*before);
+            *image = *before;
             if (row.get && row.set) {
                 row.set(image->data(), index, row.get(image->data(), index));
                 ExpectRewriteKeepsBytes(*before, *image, row.footprint, recordOffset, row.name);
