@@ -80,14 +80,7 @@ int FindLastUsedChannel(const Byte* image)
 #define RD_CHANNEL_MAP_PAIR(get, set, ...) RD_CHANNEL_MAP_DESCRIPTOR(__VA_ARGS__)
 
 // Accessor rows; (value, image, channel) setters are adapted to (image, channel, value).
-#define RD_CHANNEL_VALUE_FIRST_SETTER_ROW(set, page, offset, length, mask, valueMask, stride, count)         \
-    IndexedItemAccessorRow{#set,                                                                             \
-                           nullptr,                                                                          \
-                           [](Byte* image, int index, int value) { return set(value, image, index); },       \
-                           RD_FLASH_FOOTPRINT(page, offset, length, mask, valueMask),                        \
-                           stride,                                                                           \
-                           count},
-#define RD_CHANNEL_SETTER_ROW(set, name, ...) RD_CHANNEL_VALUE_FIRST_SETTER_ROW(set, __VA_ARGS__)
+#define RD_CHANNEL_SETTER_ROW(set, name, ...) RD_FLASH_VALUE_FIRST_SETTER_ROW(set, __VA_ARGS__)
 #define RD_CHANNEL_INDEXED_SETTER_ROW(set, name, ...) RD_FLASH_INDEXED_SETTER_ROW(set, __VA_ARGS__)
 #define RD_CHANNEL_INDEXED_PAIR_ROW(get, set, ...) RD_FLASH_INDEXED_PAIR_ROW(get, set, __VA_ARGS__)
 
@@ -114,7 +107,7 @@ std::span<const IndexedItemAccessorRow> ChannelRecordAccessors()
     static constexpr IndexedItemAccessorRow rows[] = {
         RD_CHANNEL_RECORD_ITEMS(RD_CHANNEL_IGNORE, RD_CHANNEL_IGNORE, RD_CHANNEL_SETTER_ROW,
                                 RD_CHANNEL_INDEXED_SETTER_ROW, RD_CHANNEL_INDEXED_PAIR_ROW)
-        RD_CHANNEL_VALUE_FIRST_SETTER_ROW(SetChannelDecodeToneCode, kChannelPage, 0x11, 2, 0xFFFF, 0,
+        RD_FLASH_VALUE_FIRST_SETTER_ROW(SetChannelDecodeToneCode, kChannelPage, 0x11, 2, 0xFFFF, 0,
                                           kChannelRecordSize, kChannelCount)};
     return rows;
 }

@@ -5,8 +5,17 @@
 
 #include <string>
 
-// Button styles (low four style bits) that make a button a check box.
-enum ButtonStyle : unsigned { kBsPushButton = 0x0, kBsCheckBox = 0x2, kBsAutoCheckBox = 0x3, kBsRadioButton = 0x4 };
+// Button styles (low four style bits): they tell check boxes, radio buttons, push buttons and group boxes
+// apart, all of which are of the class "Button".
+enum ButtonStyle : unsigned {
+    kBsPushButton = 0x0,
+    kBsDefPushButton = 0x1,
+    kBsCheckBox = 0x2,
+    kBsAutoCheckBox = 0x3,
+    kBsRadioButton = 0x4,
+    kBsGroupBox = 0x7,
+    kBsAutoRadioButton = 0x9,
+};
 constexpr unsigned kButtonStyleMask = 0x0F;
 
 // Check states.

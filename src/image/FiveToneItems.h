@@ -29,46 +29,6 @@ constexpr int kFiveToneInputDigitBits = 8;     // input digit column i is bit 7 
 constexpr int kFiveToneMaxCodeDigits = 8;
 constexpr int kFiveToneStatusTextCount = 100;
 
-// ---- Local accessor shapes that ItemAccessors.h does not provide ----
-
-// Grid-column setters of the (value, image, index) shape without a getter.
-#define RD_FIVE_TONE_DECLARE_VALUE_FIRST_SETTER(set, ...) int set(int value, Byte* image, int index);
-#define RD_FIVE_TONE_DEFINE_VALUE_FIRST_SETTER(set, page, offset, length, mask, valueMask, stride, count)    \
-    int set(int value, Byte* image, int index)                                                               \
-    {                                                                                                        \
-        constexpr FlashItemDescriptor d{page, offset, length, mask, valueMask};                              \
-        return SetFlashItem(d, image, stride, index, value);                                                 \
-    }
-#define RD_FIVE_TONE_VALUE_FIRST_SETTER_ROW(set, page, offset, length, mask, valueMask, stride, count)       \
-    IndexedItemAccessorRow{#set,                                                                             \
-                           nullptr,                                                                          \
-                           [](Byte* image, int index, int value) { return set(value, image, index); },       \
-                           RD_FLASH_FOOTPRINT(page, offset, length, mask, valueMask),                        \
-                           stride,                                                                           \
-                           count},
-
-// Bit arrays, most significant bit first from the byte at (page, offset): get(image, bit) and
-// set(image, bit, value), only bit 0 of the value counting. Rows: (getter, setter, page, offset, bits).
-#define RD_FIVE_TONE_DEFINE_BIT_MSB_PAIR(get, set, page, offset, bits)                                       \
-    int get(const Byte* image, int bit)                                                                      \
-    {                                                                                                        \
-        constexpr FlashItemDescriptor d{page, offset, 1, 0x01, 0};                                           \
-        return GetFlashBitMsb(bit, d, image);                                                                \
-    }                                                                                                        \
-    int set(Byte* image, int bit, int value)                                                                 \
-    {                                                                                                        \
-        constexpr FlashItemDescriptor d{page, offset, 1, 0x01, 0};                                           \
-        return SetFlashBitMsb(bit, d, image, value);                                                         \
-    }
-// The whole array is the footprint; stride 0 keeps every bit index on the same bytes.
-// clang-format off
-#define RD_FIVE_TONE_BIT_ARRAY_ROW(get, set, page, offset, bits)                                             \
-    IndexedItemAccessorRow{#get, &get, &set,                                                                 \
-                           ItemFootprint{FlashOffset(page, offset), (bits) / 8,                              \
-                                         0xFFFFFFFFu >> (32 - (bits)), 0},                                   \
-                           0, bits},
-// clang-format on
-
 // ---- Common settings, page 0x0A: (getter, setter, page, offset, length, mask, valueMask) ----
 #define RD_FIVE_TONE_COMMON_PAIRS(X)                                                                         \
     X(Get5ToneSetupMode, Set5ToneSetupMode, kFiveToneCommonPage, 0x00, 1, 0x03, 0)                           \
@@ -400,11 +360,11 @@ inline constexpr FlashItemDescriptor kFiveToneSystemAutoResetTime{kFiveToneCommo
 
 RD_FIVE_TONE_COMMON_PAIRS(RD_DECLARE_PAIR)
 RD_FIVE_TONE_SYSTEM_SETTERS(RD_DECLARE_INDEXED_SETTER)
-RD_FIVE_TONE_SYSTEM_VALUE_FIRST_SETTERS(RD_FIVE_TONE_DECLARE_VALUE_FIRST_SETTER)
+RD_FIVE_TONE_SYSTEM_VALUE_FIRST_SETTERS(RD_DECLARE_VALUE_FIRST_SETTER)
 RD_FIVE_TONE_SYSTEM_DECODE_MAPS(RD_DECLARE_INDEXED_PAIR)
 RD_FIVE_TONE_DECODE_DIGITS(RD_DECLARE_INDEXED_PAIR)
 RD_FIVE_TONE_ENCODE_DIGITS(RD_DECLARE_INDEXED_PAIR)
-RD_FIVE_TONE_DECODE_VALUE_FIRST_SETTERS(RD_FIVE_TONE_DECLARE_VALUE_FIRST_SETTER)
+RD_FIVE_TONE_DECODE_VALUE_FIRST_SETTERS(RD_DECLARE_VALUE_FIRST_SETTER)
 RD_FIVE_TONE_DECODE_SETTERS(RD_DECLARE_INDEXED_SETTER)
 RD_FIVE_TONE_ENCODE_INPUT_DIGITS(RD_DECLARE_INDEXED_PAIR)
 

@@ -64,9 +64,7 @@ RD_TWO_TONE_SYSTEM_DECODE_CODES(RD_DECLARE_INDEXED_PAIR)
     X(Set2ToneDecodeLedColorLow, kFlashPage7, 0x203, 1, 0x01, 0, kTwoToneEntryStride, kTwoToneEntryCount)    \
     X(Set2ToneDecodeAlertRepeat, kFlashPage7, 0x205, 1, 0xFF, 0, kTwoToneEntryStride, kTwoToneEntryCount)
 
-#define RD_TWO_TONE_DECLARE_VALUE_FIRST_SETTER(set, ...) int set(int value, Byte* image, int index);
-
-RD_TWO_TONE_RECORD_SETTERS(RD_TWO_TONE_DECLARE_VALUE_FIRST_SETTER)
+RD_TWO_TONE_RECORD_SETTERS(RD_DECLARE_VALUE_FIRST_SETTER)
 
 // Direct items: the dialog and the grids call the primitives with these descriptors (records: index = the
 // record number, stride = the record size).

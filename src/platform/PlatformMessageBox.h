@@ -1,0 +1,14 @@
+#pragma once
+// The program's message box: the text of a string id with appended text, run through RunModal so a test's
+// responder answers it by string id. Installed as the core's message hook, it serves the window-free code
+// too; a call from a worker thread waits for the UI thread to show the box and answer, so worker code sees
+// the same synchronous call as the UI thread does.
+
+#include <string>
+
+// Shows LoadLanguageString(stringId) followed by the appended text with the buttons and icon of the
+// flags; returns the button pressed (IDOK, IDCANCEL, IDYES, IDNO). Any thread.
+int PlatformMessageBox(int stringId, const std::string& appendedText, unsigned flags);
+
+// Makes PlatformMessageBox the core's message hook.
+void InstallPlatformMessageHook();
