@@ -3,32 +3,30 @@
 #include "image/AlignmentChecksums.h"
 #include "image/FlashPage1Items.h"
 #include "share/CoreHooks.h"
+#include "share/FileSafety.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <limits.h>
 #include <memory>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr DefaultTemplateRow kDefaultTemplates[] = {
-    {0x0000, "default611vc.R482", 4, 2},   {0x0001, "default611ua.R482", 4, 2},
-    {0x0002, "default611ud.R482", 4, 2},   {0x0003, "default611ui.R482", 4, 2},
-    {0x0004, "default611uk.R482", 4, 2},   {0x0010, "default614vc.R482", 64, 32},
-    {0x0011, "default614ua.R482", 64, 32}, {0x0012, "default614ud.R482", 64, 32},
-    {0x0013, "default614ui.R482", 64, 32}, {0x0014, "default614uk.R482", 64, 32},
-    {0x0020, "default619vc.R482", 64, 32}, {0x0021, "default619ua.R482", 64, 32},
-    {0x0022, "default619ud.R482", 64, 32}, {0x0023, "default619ui.R482", 64, 32},
-    {0x0024, "default619uk.R482", 64, 32}, {0x1000, "default6100vc.R482", 1, 1},
-    {0x1001, "default6100ua.R482", 1, 1},  {0x1002, "default6100ud.R482", 1, 1},
-    {0x1004, "default6100uk.R482", 1, 1},  {0x1100, "default6200vc.R482", 64, 32},
+    {0x0000, "default611vc.R482", 4, 2},    {0x0001, "default611ua.R482", 4, 2},
+    {0x0002, "default611ud.R482", 4, 2},    {0x0003, "default611ui.R482", 4, 2},
+    {0x0004, "default611uk.R482", 4, 2},    {0x0010, "default614vc.R482", 64, 32},
+    {0x0011, "default614ua.R482", 64, 32},  {0x0012, "default614ud.R482", 64, 32},
+    {0x0013, "default614ui.R482", 64, 32},  {0x0014, "default614uk.R482", 64, 32},
+    {0x0020, "default619vc.R482", 64, 32},  {0x0021, "default619ua.R482", 64, 32},
+    {0x0022, "default619ud.R482", 64, 32},  {0x0023, "default619ui.R482", 64, 32},
+    {0x0024, "default619uk.R482", 64, 32},  {0x1000, "default6100vc.R482", 1, 1},
+    {0x1001, "default6100ua.R482", 1, 1},   {0x1002, "default6100ud.R482", 1, 1},
+    {0x1004, "default6100uk.R482", 1, 1},   {0x1100, "default6200vc.R482", 64, 32},
     {0x1101, "default6200ua.R482", 64, 32}, {0x1102, "default6200ud.R482", 64, 32},
     {0x1104, "default6200uk.R482", 64, 32},
 };
@@ -50,56 +48,18 @@ struct ShipPrefixRow {
 constexpr ShipPrefixRow kShipPrefixes[] = {{0x10931, "4G"}, {0x10932, "4H"}, {0x10941, "1Q"},
                                            {0x10942, "1R"}, {0x10951, "1S"}, {0x10952, "1T"}};
 
-void ReportFileError(int stringId, const std::string& path) { ShowMessage(stringId, path, kMbOk | kMbIconError); }
-
-bool HasNoWriteBit(const std::string& path)
+void ReportFileError(int stringId, const std::string& path)
 {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    ShowMessage(stringId, path, kMbOk | kMbIconError);
 }
 
-// Mode for the new file: the old file's when there is one, else what a plain create would give.
-mode_t ModeForSave(const std::string& path)
+bool WriteProjectFilePieces(const std::string& path, const Byte* image)
 {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0)
-        return status.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-bool WriteAll(int fd, const Byte* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-// Writes the pieces to a temporary file beside the target and renames it over the target, so a failed
-// save never destroys the previous file.
-bool WriteProjectFileAtomically(const std::string& path, const Byte* image)
-{
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return false;
-    bool ok = ::fchmod(fd, ModeForSave(path)) == 0;
-    for (const ProjectFilePiece& piece : kProjectFilePieces)
-        ok = ok && WriteAll(fd, image + piece.imageOffset, static_cast<std::size_t>(piece.size));
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok)
-        ::unlink(temporary.c_str());
-    return ok;
+    std::array<ByteRun, std::size(kProjectFilePieces)> runs{};
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        runs[i] = {image + kProjectFilePieces[i].imageOffset,
+                   static_cast<std::size_t>(kProjectFilePieces[i].size)};
+    return WriteFileAtomically(path, runs);
 }
 
 const DefaultTemplateRow* FindTemplate(ModelCode code)
@@ -132,7 +92,10 @@ std::string ShipModePrefix(int letter, int serialByte, unsigned hardwareCode)
 
 } // namespace
 
-std::span<const DefaultTemplateRow> DefaultTemplateTable() { return kDefaultTemplates; }
+std::span<const DefaultTemplateRow> DefaultTemplateTable()
+{
+    return kDefaultTemplates;
+}
 
 int ReadProjectFile(const std::string& path, Byte* image)
 {
@@ -160,7 +123,8 @@ int SaveProjectFile(const std::string& path, const Byte* image)
         ReportFileError(kMsgFileReadOnly, path);
         return 0;
     }
-    if (!WriteProjectFileAtomically(path, image)) {
+    // The new file replaces the old one only once it is complete on disk.
+    if (!WriteProjectFilePieces(path, image)) {
         ReportFileError(kMsgFileWriteError, path);
         return 0;
     }
@@ -179,7 +143,10 @@ int FileExistsWithSize(const std::string& path, std::int32_t sizeLow, std::int32
     return static_cast<std::uint64_t>(status.st_size) == wanted ? 1 : 0;
 }
 
-int CompareImages(const Byte* a, const Byte* b) { return std::memcmp(a, b, kImageSize); }
+int CompareImages(const Byte* a, const Byte* b)
+{
+    return std::memcmp(a, b, kImageSize);
+}
 
 std::string GetModuleFolder()
 {
@@ -204,7 +171,10 @@ std::string GetTemplateFileName(ModelCode code, bool allowFallback)
     return allowFallback ? kFallbackTemplate : "";
 }
 
-std::string GetFallbackTemplateFileName() { return kFallbackTemplate; }
+std::string GetFallbackTemplateFileName()
+{
+    return kFallbackTemplate;
+}
 
 void SetCapacityFromFileName(Byte* image, const std::string& fileName)
 {
@@ -232,7 +202,8 @@ bool FillFromDefaultTemplate(Byte* image)
     const auto defaults = LoadDefaultFileFor(image);
     if (!defaults)
         return false;
-    std::copy(defaults->begin() + kLtrTemplateBegin, defaults->begin() + kLtrTemplateEnd, image + kLtrTemplateBegin);
+    std::copy(defaults->begin() + kLtrTemplateBegin, defaults->begin() + kLtrTemplateEnd,
+              image + kLtrTemplateBegin);
     return true;
 }
 
@@ -260,7 +231,7 @@ std::string MakeShipModeFileName(const Byte* image)
     // A clock that cannot be read leaves a zero time stamp rather than no file name.
     const LocalTime now = ReadLocalTime().value_or(LocalTime{});
     std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), "%X%c%02X%04X_%04d%02d%02d_%02d%02d.r482", head, letterChar, serialByte,
-                  serialWord, now.year, now.month, now.day, now.hour, now.minute);
+    std::snprintf(text.data(), text.size(), "%X%c%02X%04X_%04d%02d%02d_%02d%02d.r482", head, letterChar,
+                  serialByte, serialWord, now.year, now.month, now.day, now.hour, now.minute);
     return ShipModePrefix(letter, serialByte, hardwareCode) + text.data();
 }

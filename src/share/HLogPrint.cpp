@@ -1,5 +1,7 @@
 #include "share/HLogPrint.h"
 
+#include "share/FileSafety.h"
+
 #include "image/ProjectFile.h"
 #include "share/CoreHooks.h"
 #include "share/IniFile.h"
@@ -18,7 +20,6 @@ namespace {
 
 constexpr const char* kSettingsFileName = "RD_LOG.ini";
 constexpr const char* kSettingsSection = "LOG_INFO";
-constexpr const char* kDataFolderName = "RD482";
 
 struct LevelTag {
     int level;
@@ -47,35 +48,9 @@ const char* TagOf(int level)
     return nullptr;
 }
 
-// Writable by its mode and for this process: root would pass the access check alone.
-bool IsWritableFolder(const std::string& folder)
-{
-    struct stat status {};
-    return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
-           (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(folder.c_str(), W_OK) == 0;
-}
-
-// $XDG_DATA_HOME/RD482/, or ~/.local/share/RD482/, created when missing; empty when there is none.
-std::string PerUserDataFolder()
-{
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    std::filesystem::path base;
-    if (dataHome != nullptr && dataHome[0] == '/')
-        base = dataHome; // a relative value is invalid and ignored
-    else if (home != nullptr && home[0] != '\0')
-        base = std::filesystem::path(home) / ".local" / "share";
-    else
-        return {};
-    const std::filesystem::path folder = base / kDataFolderName;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    return error ? std::string() : folder.string() + '/';
-}
-
 std::string LogFolder(const std::string& programFolder)
 {
-    return IsWritableFolder(programFolder) ? programFolder : PerUserDataFolder();
+    return WritableDataFolder(programFolder);
 }
 
 LogSettings ReadLogSettings()

@@ -1,5 +1,7 @@
 #include "share/IniFile.h"
 
+#include "share/FileSafety.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -94,50 +96,6 @@ bool IsStorableKey(std::string_view key)
 {
     const std::string_view name = Trim(key);
     return IsStorableName(key, "=") && name.front() != '[' && name.front() != ';';
-}
-
-bool HasNoWriteBit(const std::string& path)
-{
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
-// Mode for the new file: the old file's when there is one, else what a plain create would give.
-mode_t ModeForSave(const std::string& path)
-{
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0)
-        return status.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-bool WriteAll(int fd, std::string_view data)
-{
-    while (!data.empty()) {
-        const ssize_t written = ::write(fd, data.data(), data.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-bool WriteFileAtomically(const std::string& path, std::string_view content)
-{
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return false;
-    bool ok = ::fchmod(fd, ModeForSave(path)) == 0 && WriteAll(fd, content) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok)
-        ::unlink(temporary.c_str());
-    return ok;
 }
 
 } // namespace
@@ -274,7 +232,8 @@ bool IniFile::Save(const std::string& path) const
     std::string content = byteOrderMark_;
     for (const Line& line : lines_)
         content += line.text + line.ending;
-    return WriteFileAtomically(path, content);
+    const ByteRun run{content.data(), content.size()};
+    return WriteFileAtomically(path, {&run, 1});
 }
 
 bool WriteIniString(const std::string& path, std::string_view section, std::string_view key,
