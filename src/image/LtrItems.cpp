@@ -9,17 +9,6 @@
 
 RD_LTR_SYSTEM_ITEMS(RD_LTR_IGNORE, RD_LTR_IGNORE, RD_LTR_DEFINE_PAIR)
 
-std::string ReadSizedRecordTag(int record, int recordSize, const FlashItemDescriptor& tag, const Byte* image)
-{
-    return ReadTagFieldAt(image, TagFieldOffset(tag, record, recordSize), kTagFieldWidth);
-}
-
-int WriteSizedRecordTag(int record, int recordSize, const FlashItemDescriptor& tag, Byte* image,
-                        const std::string& text)
-{
-    return WriteTagFieldAt(image, TagFieldOffset(tag, record, recordSize), kTagFieldWidth, text);
-}
-
 std::string GetLtrGroupTag(const Byte* image, int record)
 {
     return ReadSizedRecordTag(record, kLtrGroupRecordSize, kLtrGroupTagField, image);

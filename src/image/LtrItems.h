@@ -171,10 +171,6 @@ inline constexpr FlashItemDescriptor kLtrGroupTagField{kLtrGroupPage, 0x10, 0, 0
 inline constexpr FlashItemDescriptor kLtrUniversalIdTag1Field{kLtrUniversalIdPage, 0x08, 0, 0, 0};
 inline constexpr FlashItemDescriptor kLtrUniversalIdTag2Field{kLtrUniversalIdPage, 0x18, 0, 0, 0};
 
-// The 8-byte tag field of a record of any size, as text; and storing text there (blank-padded); returns 1.
-std::string ReadSizedRecordTag(int record, int recordSize, const FlashItemDescriptor& tag, const Byte* image);
-int WriteSizedRecordTag(int record, int recordSize, const FlashItemDescriptor& tag, Byte* image,
-                        const std::string& text);
 
 std::string GetLtrGroupTag(const Byte* image, int record);
 int SetLtrGroupTag(Byte* image, int record, const std::string& text);

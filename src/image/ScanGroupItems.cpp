@@ -31,16 +31,6 @@ int SetUpperGroupMember(int group, int value, Byte* image, int slot)
     return SetJoinedItem(kUpperMemberBytes, image, value, UpperSlotIndex(group, slot), kUpperMemberSlotSize);
 }
 
-std::string ReadRecordTag16(int record, const FlashItemDescriptor& tag, const Byte* image)
-{
-    return ReadTagFieldAt(image, TagFieldOffset(tag, record, kGroupTagRecordSize), kTagFieldWidth);
-}
-
-int WriteRecordTag16(int record, const FlashItemDescriptor& tag, Byte* image, const std::string& text)
-{
-    return WriteTagFieldAt(image, TagFieldOffset(tag, record, kGroupTagRecordSize), kTagFieldWidth, text);
-}
-
 std::string GetGroupTag(const Byte* image, int group)
 {
     return ReadRecordTag16(group, kGroupTag, image);

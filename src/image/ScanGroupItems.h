@@ -92,10 +92,6 @@ inline constexpr FlashItemDescriptor kGroupTag{kGroupTagPage, 0x000, 0, 0, 0};
 std::string GetGroupTag(const Byte* image, int group);
 int SetGroupTag(Byte* image, int group, const std::string& text);
 
-// The 8-byte tag field of 16-byte record `record` as display text, and its write (blank-padded to 8; the
-// record's other bytes are not touched).
-std::string ReadRecordTag16(int record, const FlashItemDescriptor& tag, const Byte* image);
-int WriteRecordTag16(int record, const FlashItemDescriptor& tag, Byte* image, const std::string& text);
 
 // Every numeric accessor pair, for tests and benchmarks: the group scan and dual watch sets; the scan setup
 // records and the upper member slots (index = (group - 8) x 32 + slot).

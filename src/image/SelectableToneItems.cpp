@@ -46,16 +46,6 @@ RD_SELECTABLE_TONE_CODES(RD_DEFINE_SELECTABLE_TONE_CODE)
     }
 RD_SELECTABLE_TONE_TAGS(RD_DEFINE_SELECTABLE_TONE_TAG)
 
-std::string ReadShortRecordTag32(int record, const FlashItemDescriptor& tag, const Byte* image)
-{
-    return ReadRecordTag32(record, tag, image);
-}
-
-int WriteShortRecordTag32(int record, const FlashItemDescriptor& tag, Byte* image, const std::string& text)
-{
-    return WriteRecordTag32(record, tag, image, text);
-}
-
 #define RD_SELECTABLE_TONE_CODE_ROW(get, set, lowOffset)                                                     \
     RD_JOINED_INDEXED_PAIR_ROW(get, set, FlashOffset(kSelectableTonePage, lowOffset), 2,                     \
                                kSelectableToneEntrySize, kSelectableToneEntryCount)

@@ -88,3 +88,34 @@ int WritePowerOnTagField(Byte* image, const std::string& text)
 {
     return WriteTagFieldAt(image, TagFieldOffset(kPowerOnTag), kPowerOnTagWidth, text);
 }
+
+std::string ReadRecordTag16(int record, const FlashItemDescriptor& tag, const Byte* image)
+{
+    return ReadSizedRecordTag(record, 16, tag, image);
+}
+
+int WriteRecordTag16(int record, const FlashItemDescriptor& tag, Byte* image, const std::string& text)
+{
+    return WriteSizedRecordTag(record, 16, tag, image, text);
+}
+
+std::string ReadShortRecordTag32(int record, const FlashItemDescriptor& tag, const Byte* image)
+{
+    return ReadRecordTag32(record, tag, image);
+}
+
+int WriteShortRecordTag32(int record, const FlashItemDescriptor& tag, Byte* image, const std::string& text)
+{
+    return WriteRecordTag32(record, tag, image, text);
+}
+
+std::string ReadSizedRecordTag(int record, int recordSize, const FlashItemDescriptor& tag, const Byte* image)
+{
+    return ReadTagFieldAt(image, TagFieldOffset(tag, record, recordSize), kTagFieldWidth);
+}
+
+int WriteSizedRecordTag(int record, int recordSize, const FlashItemDescriptor& tag, Byte* image,
+                        const std::string& text)
+{
+    return WriteTagFieldAt(image, TagFieldOffset(tag, record, recordSize), kTagFieldWidth, text);
+}

@@ -53,6 +53,19 @@ int WriteLongRecordTag32(int record, const FlashItemDescriptor& tag, Byte* image
 std::string ReadStatusTextTag(int record, const Byte* image);
 int WriteStatusTextTag(int record, Byte* image, const std::string& text);
 
+// The 8-byte field of 16-byte record i (group tags).
+std::string ReadRecordTag16(int record, const FlashItemDescriptor& tag, const Byte* image);
+int WriteRecordTag16(int record, const FlashItemDescriptor& tag, Byte* image, const std::string& text);
+
+// The 8-byte field of 32-byte record i of a short table (the selectable tone lists).
+std::string ReadShortRecordTag32(int record, const FlashItemDescriptor& tag, const Byte* image);
+int WriteShortRecordTag32(int record, const FlashItemDescriptor& tag, Byte* image, const std::string& text);
+
+// The 8-byte field of a record of any size (the LTR group and universal ID records).
+std::string ReadSizedRecordTag(int record, int recordSize, const FlashItemDescriptor& tag, const Byte* image);
+int WriteSizedRecordTag(int record, int recordSize, const FlashItemDescriptor& tag, Byte* image,
+                        const std::string& text);
+
 // The 16-byte power-on text.
 std::string ReadPowerOnTagField(const Byte* image);
 int WritePowerOnTagField(Byte* image, const std::string& text);

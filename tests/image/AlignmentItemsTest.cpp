@@ -9,15 +9,6 @@
 
 namespace {
 
-std::vector<int> ChangedOffsets(const RadioImage& before, const RadioImage& after)
-{
-    std::vector<int> changed;
-    for (int i = 0; i < kImageSize; ++i)
-        if (before[i] != after[i])
-            changed.push_back(i);
-    return changed;
-}
-
 // A common value setter on a blank (0xFF) image: the only byte it changes and what it becomes.
 struct SetterCase {
     const char* name;

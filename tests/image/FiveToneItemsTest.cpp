@@ -23,15 +23,6 @@ struct Pinned {
     Byte mask;
 };
 
-std::vector<int> ChangedOffsets(const RadioImage& before, const RadioImage& after)
-{
-    std::vector<int> changed;
-    for (int i = 0; i < kImageSize; ++i)
-        if (before[i] != after[i])
-            changed.push_back(i);
-    return changed;
-}
-
 // Writing all ones on a zero image sets exactly the item's bits; writing 0 on an erased image clears exactly
 // them. Together this fixes the byte, the mask and the shift.
 void ExpectPinned(const Pinned& p)

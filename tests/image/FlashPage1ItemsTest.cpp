@@ -14,16 +14,6 @@ constexpr int Page1(int offset)
     return FlashOffset(1, offset);
 }
 
-// Image offsets whose byte differs between the two images.
-std::vector<int> ChangedOffsets(const RadioImage& before, const RadioImage& after)
-{
-    std::vector<int> changed;
-    for (int i = 0; i < kImageSize; ++i)
-        if (before[i] != after[i])
-            changed.push_back(i);
-    return changed;
-}
-
 // One item pinned to its place: page offset, byte count and the bits it owns (big-endian over its bytes).
 struct PinnedItem {
     const char* name;

@@ -8,15 +8,6 @@
 
 namespace {
 
-std::vector<int> ChangedOffsets(const RadioImage& before, const RadioImage& after)
-{
-    std::vector<int> changed;
-    for (int i = 0; i < kImageSize; ++i)
-        if (before[i] != after[i])
-            changed.push_back(i);
-    return changed;
-}
-
 std::vector<int> Range(int first, int count)
 {
     std::vector<int> offsets(count);

@@ -12,15 +12,6 @@ namespace {
 constexpr int kSystemRecord0 = 0x3A00;
 constexpr int kCallEntry0 = 0x4000;
 
-std::vector<int> ChangedOffsets(const RadioImage& before, const RadioImage& after)
-{
-    std::vector<int> changed;
-    for (int i = 0; i < kImageSize; ++i)
-        if (before[i] != after[i])
-            changed.push_back(i);
-    return changed;
-}
-
 // One accessor pair bound to a record: the image byte the item must live in and its bits there.
 struct Pinned {
     const char* name;

@@ -9,15 +9,6 @@
 
 namespace {
 
-std::vector<int> ChangedOffsets(const RadioImage& before, const RadioImage& after)
-{
-    std::vector<int> changed;
-    for (int i = 0; i < kImageSize; ++i)
-        if (before[i] != after[i])
-            changed.push_back(i);
-    return changed;
-}
-
 // One write on a blank (0xFF) image: the only byte that changes and what it becomes, then the read back.
 struct RecordCase {
     const char* name;

@@ -15,16 +15,6 @@ constexpr FlashItemDescriptor kEmergencyTag{1, 0x1D0, 8, 0, 0};
 constexpr FlashItemDescriptor k5ToneDecodeTag{0x0D, 0x10, 8, 0, 0};
 constexpr FlashItemDescriptor kMdc1200CallTag{0x15, 0x610, 8, 0, 0};
 
-// Image offsets whose byte differs between the two images.
-std::vector<int> ChangedOffsets(const RadioImage& before, const RadioImage& after)
-{
-    std::vector<int> changed;
-    for (int i = 0; i < kImageSize; ++i)
-        if (before[i] != after[i])
-            changed.push_back(i);
-    return changed;
-}
-
 std::vector<int> Range(int first, int count)
 {
     std::vector<int> offsets(count);
