@@ -268,6 +268,9 @@ inline constexpr FlashItemDescriptor kFiveToneSystemAutoResetTime{kFiveToneCommo
     X(Get5ToneEncodeCodeDigit8, Set5ToneEncodeCodeDigit8, kFiveToneCodePage, 0x404, 1, 0x0F, 0,              \
       kFiveToneCodeStride, kFiveToneEncodeEntryCount)
 
+// The Scan field of decode record r, read where the grid setter below is not enough.
+inline constexpr FlashItemDescriptor kFiveToneDecodeScan{kFiveToneCodePage, 0x07, 1, 0xC0, 0};
+
 // Grid-column setters of the decode grid; (value, image, record).
 #define RD_FIVE_TONE_DECODE_VALUE_FIRST_SETTERS(X)                                                           \
     X(Set5ToneDecodeScan, kFiveToneCodePage, 0x07, 1, 0xC0, 0, kFiveToneCodeStride,                          \

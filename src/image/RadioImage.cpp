@@ -53,6 +53,11 @@ int SetEepromBit820(Byte* image, int bit, int value)
     return image_detail::WriteBit(image + kEepromBitArray820, bit, false, 1, value);
 }
 
+int GetOldGroupTypeBit(int group, const Byte* image)
+{
+    return image_detail::ReadBit(image + kEepromOldGroupTypeBits, group, true);
+}
+
 int SetOldGroupTypeBit(int group, Byte* image, int value)
 {
     return image_detail::WriteBit(image + kEepromOldGroupTypeBits, group, true, 1, value);

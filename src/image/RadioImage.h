@@ -147,6 +147,7 @@ int GetEepromBit720(int bit, const Byte* image);
 int SetEepromBit720(int bit, Byte* image, int value);
 int GetEepromBit820(const Byte* image, int bit);
 int SetEepromBit820(Byte* image, int bit, int value);
+int GetOldGroupTypeBit(int group, const Byte* image);
 int SetOldGroupTypeBit(int group, Byte* image, int value);
 
 // Flash bit arrays: the descriptor gives page, offset and the one-bit mask.

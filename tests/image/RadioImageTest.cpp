@@ -94,6 +94,8 @@ TEST(BitArrays, LsbAndMsbFirstOrder)
 
     SetOldGroupTypeBit(9, image->data(), 1);
     EXPECT_EQ((*image)[0x871], 0x40);
+    EXPECT_EQ(GetOldGroupTypeBit(9, image->data()), 1);
+    EXPECT_EQ(GetOldGroupTypeBit(8, image->data()), 0);
 
     const FlashItemDescriptor allocation{0x4E, 0, 1, 1, 0};
     SetFlashBitMsb(9, allocation, image->data(), 1);

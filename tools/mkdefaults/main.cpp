@@ -23,6 +23,27 @@ constexpr BandEdges kBandEdges[] = {
     {"vc", 1360, 1740}, {"ua", 4000, 4700}, {"ud", 4500, 5200}, {"ui", 4200, 4500}, {"uk", 4500, 5120},
 };
 
+// PLL reference data of each band variant (same index). The reference oscillator is 16.384 MHz for every
+// band: one 2^-18 step of its fractional-N divider is then 62.5 Hz / divider, so every multiple of 62.5 Hz
+// (every channel step, and every first IF in whole kHz) is an exact PLL word whichever reference divider a
+// channel selects, the fixed divider 1 of indexes 8-15 included. The eight dividers spread the comparison
+// frequency from 8.192 MHz down to about 64 kHz; even the smallest keeps N far below its 15-bit limit
+// (565 MHz / 64 kHz < 9,000). VHF mixes with the oscillator above the channel, UHF below, except the
+// 420-450 MHz variant, which uses a lower IF with the oscillator above.
+struct PllReference {
+    int localOffset; // 1: receive oscillator above the channel frequency
+    int firstIfKhz;
+    int referenceKhz;
+    int dividers[kPllReferenceDividerCount];
+};
+constexpr PllReference kPllReferences[] = {
+    {1, 45100, 16384, {2, 4, 8, 16, 32, 64, 128, 255}}, // vc
+    {0, 45100, 16384, {2, 4, 8, 16, 32, 64, 128, 255}}, // ua
+    {0, 45100, 16384, {2, 4, 8, 16, 32, 64, 128, 255}}, // ud
+    {1, 21700, 16384, {2, 4, 8, 16, 32, 64, 128, 255}}, // ui
+    {0, 45100, 16384, {2, 4, 8, 16, 32, 64, 128, 255}}, // uk
+};
+
 // The EEPROM part keeps a copy of page 0's identity bytes at the same offsets.
 constexpr int kIdentityCopyBegin = 0x018;
 constexpr int kIdentityCopyEnd = 0x020;
@@ -33,6 +54,15 @@ const ModelIdentity* IdentityOf(ModelCode code)
         if (row.code == code)
             return &row.identity;
     return nullptr;
+}
+
+void WritePllReference(Byte* image, const PllReference& pll)
+{
+    SetLocalOffset(image, pll.localOffset);
+    SetFirstIfFrequency(image, pll.firstIfKhz);
+    SetRefXtal(image, pll.referenceKhz);
+    for (int i = 0; i < kPllReferenceDividerCount; ++i)
+        SetFlashItem(kFlashPllReferenceDivider, image, kPllReferenceDividerStride, i, pll.dividers[i]);
 }
 
 void BuildDefaultImage(const DefaultTemplateRow& model, const ModelIdentity& identity, Byte* image)
@@ -46,8 +76,9 @@ void BuildDefaultImage(const DefaultTemplateRow& model, const ModelIdentity& ide
     SetMaxFrequency(image, band.upper);
     SetEepromLowerBandEdge(image, band.lower);
     SetEepromUpperBandEdge(image, band.upper);
-    std::copy(image + FlashOffset(kFlashPage0, kIdentityCopyBegin), image + FlashOffset(kFlashPage0, kIdentityCopyEnd),
-              image + kIdentityCopyBegin);
+    WritePllReference(image, kPllReferences[model.code & 0x0F]);
+    std::copy(image + FlashOffset(kFlashPage0, kIdentityCopyBegin),
+              image + FlashOffset(kFlashPage0, kIdentityCopyEnd), image + kIdentityCopyBegin);
 
     UpdateEepromAlignChecksum(image);
     UpdateFlashAlignChecksum(image);
@@ -71,7 +102,8 @@ int main(int argc, char* argv[])
             return 1;
         }
         BuildDefaultImage(model, *identity, image->data());
-        if (IdentifyModel(image->data()) != model.code || !SaveProjectFile(folder + model.fileName, image->data())) {
+        if (IdentifyModel(image->data()) != model.code ||
+            !SaveProjectFile(folder + model.fileName, image->data())) {
             std::fprintf(stderr, "mkdefaults: cannot write %s\n", model.fileName);
             return 1;
         }

@@ -1,0 +1,251 @@
+#include "image/GroupRules.h"
+
+#include "image/ChannelRecordItems.h"
+#include "image/EepromItems.h"
+#include "image/FlashPage0Items.h"
+#include "image/FlashPage1Items.h"
+#include "image/LtrItems.h"
+#include "image/ModelIdentification.h"
+#include "image/ScanGroupItems.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kGroupTypeUnset = 15; // an erased nibble
+constexpr int kGroupTypeConventional = 0;
+constexpr int kGroupTypeKrTrunk = 4;
+constexpr int kSmallSelectorType = 2; // a channel selector with 16 positions
+constexpr int kSmallSelectorMembers = 16;
+constexpr int kCompactedMembers = 16;
+constexpr int kNoPri1Byte = 0xFF;
+constexpr int kNoChannel = 0xFFFF;
+
+int MemberAt(const Byte* image, int group, int slot)
+{
+    return group < kLowerGroupCount ? GetGroupMember(group, image, slot)
+                                    : GetUpperGroupMember(group, image, slot);
+}
+
+void SetMemberAt(Byte* image, int group, int slot, int value)
+{
+    if (group < kLowerGroupCount)
+        SetGroupMember(group, value, image, slot);
+    else
+        SetUpperGroupMember(group, value, image, slot);
+}
+
+// Groups in use; the byte may claim more than the image has room for.
+int GroupsInUse(const Byte* image)
+{
+    return std::clamp(GetMaxGroup(image), 0, kGroupCount);
+}
+
+// 8 x capacity, with 512 counting as 640 where the rule says so, kept within the 640 channel records.
+int ChannelLimit(const Byte* image, bool count512As640)
+{
+    int limit = 8 * GetMaxChannel(image);
+    if (count512As640 && limit == 512)
+        limit = kChannelCount;
+    return std::clamp(limit, 0, kChannelCount);
+}
+
+int LtrMemberAt(const Byte* image, int group, int slot)
+{
+    return GetFlashItem(group * kGroupSlotCount + slot, kLtrGroupMemberSlot, image, 1);
+}
+
+bool MemberMayStand(const Byte* image, int slot, int member, int maxMembers, int limit)
+{
+    return slot < maxMembers && member < limit && IsChannelEmpty(member, image) == 0;
+}
+
+void ClearConventionalPri1(Byte* image)
+{
+    SetFlashItem(kFlashPri1ChannelLow, image, 0, 0, kNoPri1Byte);
+    SetFlashItem(kFlashPri1ChannelHigh, image, 0, 0, kNoPri1Byte);
+}
+
+void ClearLtrPri1(Byte* image)
+{
+    SetFlashItem(kFlashLtrPri1Group, image, 0, 0, kNoPri1Byte);
+    SetFlashItem(kFlashLtrPri1Record, image, 0, 0, kNoPri1Byte);
+}
+
+bool ConventionalPri1Stands(const Byte* image)
+{
+    const int channel = GetPri1Channel(image);
+    // No 640 rule here: with capacity 64 only channels 0 to 511 can be Pri-1.
+    return channel < ChannelLimit(image, false) && IsChannelEmpty(channel, image) == 0 &&
+           IsChannelInAnyGroup(image, channel);
+}
+
+} // namespace
+
+int GetGroupType(int group, const Byte* image)
+{
+    if (CompareFirmwareVersion(image, 9, 0, 0) < 0)
+        return GetOldGroupTypeBit(group, image) ? kGroupTypeConventional
+                                                                             : kGroupTypeKrTrunk;
+    const int type = GetEepromItem(kEepromGroupTypeNew, group, image, 1);
+    return type == kGroupTypeUnset ? kGroupTypeConventional : type;
+}
+
+int GetMaxGroupMembers(const Byte* image)
+{
+    const int slots =
+        GetChannelSelectorType(image) == kSmallSelectorType ? kSmallSelectorMembers : kGroupSlotCount;
+    return std::min(8 * GetMaxChannel(image), slots);
+}
+
+void UpdateGroupEmptyFlags(Byte* image)
+{
+    const int groups = GroupsInUse(image);
+    for (int g = 0; g < kGroupCount; ++g) {
+        SetFlashBitMsb(g, kGroupAllocationBits, image, 1);
+        if (g >= groups)
+            continue;
+        // All 32 slots count here, even where the selector reaches only 16 of them.
+        for (int s = 0; s < kGroupSlotCount; ++s) {
+            if (MemberAt(image, g, s) != kEmptyGroupSlot) {
+                SetFlashBitMsb(g, kGroupAllocationBits, image, 0);
+                break;
+            }
+        }
+    }
+}
+
+void RemoveChannelFromGroups(Byte* image, int channel)
+{
+    if (channel < 0 || channel >= kChannelCount)
+        return;
+    for (int g = 0; g < kGroupCount; ++g)
+        for (int s = 0; s < kGroupSlotCount; ++s)
+            if (MemberAt(image, g, s) == channel)
+                SetMemberAt(image, g, s, kEmptyGroupSlot);
+}
+
+void PurgeInvalidGroupMembers(Byte* image)
+{
+    const int maxMembers = GetMaxGroupMembers(image);
+    const int limit = ChannelLimit(image, true);
+    const int groups = GroupsInUse(image);
+    for (int g = 0; g < kGroupCount; ++g) {
+        for (int s = 0; s < kGroupSlotCount; ++s) {
+            if (g >= groups || !MemberMayStand(image, s, MemberAt(image, g, s), maxMembers, limit))
+                SetMemberAt(image, g, s, kEmptyGroupSlot);
+        }
+    }
+}
+
+void MarkChannelsBeyondCapacityEmpty(Byte* image)
+{
+    for (int channel = ChannelLimit(image, true); channel < kChannelCount; ++channel)
+        SetFlashBitMsb(channel, kChannelAllocationBits, image, 1);
+}
+
+void CompactGroupMembers(Byte* image, int group)
+{
+    if (group < 0 || group >= kGroupCount)
+        return;
+    std::vector<int> members;
+    for (int s = 0; s < kGroupSlotCount; ++s) {
+        const int member = MemberAt(image, group, s);
+        if (member != kEmptyGroupSlot && static_cast<int>(members.size()) < kCompactedMembers)
+            members.push_back(member);
+    }
+    for (int s = 0; s < kGroupSlotCount; ++s)
+        SetMemberAt(image, group, s, s < static_cast<int>(members.size()) ? members[s] : kEmptyGroupSlot);
+}
+
+bool IsChannelInAnyGroup(const Byte* image, int channel)
+{
+    if (channel == kNoChannel)
+        return false;
+    const bool ltrAvailable = IsLtrAvailable(image);
+    const int groups = GroupsInUse(image);
+    const int maxMembers = GetMaxGroupMembers(image);
+    for (int g = 0; g < groups; ++g) {
+        if (ltrAvailable && GetGroupType(g, image) == kGroupTypeLtr)
+            continue;
+        for (int s = 0; s < maxMembers; ++s)
+            if (MemberAt(image, g, s) == channel)
+                return true;
+    }
+    return false;
+}
+
+void FindLtrRecordSlot(const Byte* image, int record, int& group, int& slot)
+{
+    group = kNoLtrSlot;
+    slot = kNoLtrSlot;
+    if (record == kNoChannel)
+        return;
+    for (int g = 0; g < kGroupCount; ++g) {
+        if (GetGroupType(g, image) != kGroupTypeLtr)
+            continue;
+        for (int s = 0; s < kGroupSlotCount; ++s) {
+            if (LtrMemberAt(image, g, s) == record) {
+                group = g;
+                slot = s;
+                return;
+            }
+        }
+    }
+}
+
+bool IsLtrRecordInGroup(int record, const Byte* image)
+{
+    if (record < 0 || record >= kLtrRecordLimit)
+        return false;
+    int group = 0;
+    int slot = 0;
+    FindLtrRecordSlot(image, record, group, slot);
+    return group != kNoLtrSlot;
+}
+
+int FindFirstConventionalGroup(const Byte* image)
+{
+    for (int g = 0; g < kGroupCount; ++g) {
+        const int type = GetGroupType(g, image);
+        if (type == kGroupTypeConventional || type == kGroupTypeKrTrunk)
+            return g;
+    }
+    return -1;
+}
+
+void SetPriorityChannel(bool conventional, int number, Byte* image)
+{
+    if (conventional) {
+        ClearConventionalPri1(image);
+        if (number == kNoChannel)
+            return;
+        SetFlashItem(kFlashPri1ChannelLow, image, 0, 0, number & 0xFF);
+        SetFlashItem(kFlashPri1ChannelHigh, image, 0, 0, (number >> 8) & 0xFF);
+        ClearLtrPri1(image);
+        return;
+    }
+    ClearLtrPri1(image);
+    if (number == kNoChannel)
+        return;
+    int group = 0;
+    int slot = 0;
+    FindLtrRecordSlot(image, number, group, slot);
+    SetFlashItem(kFlashLtrPri1Group, image, 0, 0, group);
+    SetFlashItem(kFlashLtrPri1Record, image, 0, 0, number & 0xFF);
+    ClearConventionalPri1(image);
+}
+
+void ValidatePriorityChannel(Byte* image)
+{
+    if (!ConventionalPri1Stands(image)) {
+        ClearConventionalPri1(image);
+        const int record = GetFlashItem(0, kFlashLtrPri1Record, image, 0);
+        if (IsLtrRecordInGroup(record, image)) {
+            SetPriorityChannel(false, record, image);
+            return;
+        }
+    }
+    ClearLtrPri1(image);
+}
