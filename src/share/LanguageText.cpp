@@ -1,5 +1,10 @@
 #include "share/LanguageText.h"
 
+#include "share/TextIds.h"
+
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 struct BuiltInString {
@@ -7,11 +12,35 @@ struct BuiltInString {
     const char* text;
 };
 
-// The program's own English texts.
+// The program's own English texts, by string id: what every message shows without a language file.
 constexpr BuiltInString kBuiltInStrings[] = {
     {100, "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
     {106, "The File's attribute is Read_Only.\nFile Name = "},
     {110, "Problem writing to file.\nFile Name = "},
+    {104, "There may be possibility to have fatal damage to the radio control when using the Engineer Mode.\n"
+          "Norvane does not have any responsibility for the defected radio by using Engineer Mode."},
+    {105,
+     "There may be possibility to have fatal damage to the radio control when using the Manufacture Mode.\n"
+     "Norvane does not have any responsibility for the defected radio by using Manufacture Mode."},
+    {102, "Do you want to save changes ?"},
+    {111, "Caution"},
+    {112, "This baud rate is not recommended.\nWhen this setting is used, the programming may not be able to "
+          "complete successfully.\nIn the worst case, the programming data may be damaged and broken."},
+    {114, "Switch the mobile radio OFF before PC is shut down or disconnected the USB cable.\n(It will be "
+          "switched the radio to transmit.)"},
+    {32920, "File Convert is Completed."},
+    {33025,
+     "FCC Rule Caution!\nYour Data includes some Wide bandwidth CHs in 150 - 174 MHz or 421 - 512 MHz "
+     "band.\nAfter Jan.1, 2013, You must change their CHs to Narrow bandwidth.\nSo, the Wide bandwidth CHs "
+     "in your data was changed to Narrow bandwidth automatically.\n"},
+    {33026, "Do you start downloading them?\n"},
+    {33027, "Download"},
+    {33052, "Please wait..."},
+    {33053, "File Not Found"},
+    {33058, "Can not execute"},
+    {33061, "Save changes to"},
+    {33302, "There is a possibility of the garble. \nDo you continue?"},
+    {33304, "There is no corresponding default file.\nIt needs to update the RD482 programming software."},
 };
 
 const char* FindBuiltInString(int stringId)
@@ -22,10 +51,247 @@ const char* FindBuiltInString(int stringId)
     return nullptr;
 }
 
+PrintTextConverter g_printTextConverter;
+
+std::string TrimBlanks(const std::string& text)
+{
+    constexpr const char* kBlanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+bool AnswerFrom(const std::string& text, std::string& out)
+{
+    if (text.empty())
+        return false;
+    out = text;
+    return true;
+}
+
+std::string ReplaceAll(std::string text, const std::string& word, const std::string& replacement)
+{
+    for (std::size_t at = text.find(word); at != std::string::npos;
+         at = text.find(word, at + replacement.size())) {
+        text.replace(at, word.size(), replacement);
+    }
+    return text;
+}
+
+// What may stand beside a common word for the word alone to carry the text's meaning: ASCII that is no
+// letter, no control character and no access-key mark.
+bool OnlySignsLeft(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char ch) {
+        const auto code = static_cast<unsigned char>(ch);
+        return code < 0x80 && !std::isalpha(code) && !std::iscntrl(code) && ch != '&';
+    });
+}
+
+// The order in which the common words are tried: blocks of sixteen ids, each from its highest id down.
+std::vector<int> CommonWordSearchOrder()
+{
+    constexpr int kBlock = 16;
+    std::vector<int> order;
+    for (int blockStart = 0; blockStart < kCommonWordCount; blockStart += kBlock)
+        for (int offset = std::min(blockStart + kBlock, kCommonWordCount) - 1; offset >= blockStart; --offset)
+            order.push_back(kCommonWordFirstId + offset);
+    return order;
+}
+
+void TranslateRow(ST_DISPDATA& row, int textId)
+{
+    std::string translated;
+    if (LookupLanguageText(textId, row.text2, translated))
+        row.text = translated;
+    else if (std::optional<std::string> byWord = TranslateByCommonWord(row.text2))
+        row.text = *byWord;
+    else
+        row.text = row.text2;
+}
+
+void ConvertRowForPrint(ST_DISPDATA& row)
+{
+    if (g_printMode && g_printTextConverter)
+        row.text = g_printTextConverter(row.text);
+}
+
 } // namespace
 
-std::string LoadLanguageString(int stringId)
+bool g_printMode = false;
+bool g_printCachesInvalid = false;
+
+std::unordered_map<int, std::unique_ptr<RID_node>> g_languageTexts;
+std::map<int, LangTableItem> g_commonWordTexts;
+
+ST_DISPDATA CommonWordTable[kCommonWordCount + 1] = {
+    {70000, "OK", ""},        {70001, "Cancel", ""},    {70002, "Disable", ""},    {70003, "Enable", ""},
+    {70004, "ON", ""},        {70005, "OFF", ""},       {70006, "Hz", ""},         {70007, "kHz", ""},
+    {70008, "MHz", ""},       {70009, "sec", ""},       {70010, "msec", ""},       {70011, "mS", ""},
+    {70012, "min", ""},       {70013, "CH", ""},        {70014, "Group", ""},      {70015, "RX", ""},
+    {70016, "TX", ""},        {70017, "Call", ""},      {70018, "Frequency", ""},  {70019, "No.", ""},
+    {70020, "dB", ""},        {70021, "dBm", ""},       {70022, "times", ""},      {70023, "%", ""},
+    {70024, "REF", ""},       {70025, "Decode", ""},    {70026, "Encode", ""},     {70027, "Code", ""},
+    {70028, "ENC Code", ""},  {70029, "Enc Code-", ""}, {70030, "Grp", ""},        {70031, "Enc-", ""},
+    {70032, "Help", ""},      {70033, "dBuV", ""},      {70034, "dBuV(EMF)", ""},  {70035, "dBuV(PD)", ""},
+    {70036, "uV(EMF)", ""},   {70037, "uV(PD)", ""},    {70038, "5Tone_ACC", ""},  {70039, "CH SW", ""},
+    {70040, "Direct CH", ""}, {70041, "CNV", ""},       {70042, "LTR", ""},        {70043, "PPT", ""},
+    {70044, "System", ""},    {70045, "Sys", ""},       {kOptionTableEnd, "", ""},
+};
+
+bool RID_node_single::GetScreenText(const std::string& key, std::string& out) const
+{
+    return TrimBlanks(key) == item_.base && AnswerFrom(item_.string, out);
+}
+
+bool RID_node_single::GetPrintText(const std::string& key, std::string& out) const
+{
+    return TrimBlanks(key) == item_.base && AnswerFrom(item_.print, out);
+}
+
+RID_node_plural::RID_node_plural(const std::vector<LangTableItem>& items)
+{
+    for (const LangTableItem& item : items)
+        items_[item.base] = item;
+}
+
+bool RID_node_plural::GetScreenText(const std::string& key, std::string& out) const
+{
+    const auto found = items_.find(TrimBlanks(key));
+    return found != items_.end() && AnswerFrom(found->second.string, out);
+}
+
+bool RID_node_plural::GetPrintText(const std::string& key, std::string& out) const
+{
+    const auto found = items_.find(TrimBlanks(key));
+    return found != items_.end() && AnswerFrom(found->second.print, out);
+}
+
+std::unique_ptr<RID_node> CreateRIDNode(const std::vector<LangTableItem>& items)
+{
+    if (items.empty())
+        return nullptr;
+    if (items.size() == 1)
+        return std::make_unique<RID_node_single>(items.front());
+    return std::make_unique<RID_node_plural>(items);
+}
+
+void InstallLanguageTexts(const LanguageItemLists& lists)
+{
+    for (const auto& [textId, items] : lists)
+        if (std::unique_ptr<RID_node> node = CreateRIDNode(items))
+            g_languageTexts[textId] = std::move(node);
+}
+
+void ClearLanguageTables()
+{
+    constexpr std::size_t kExpectedTexts = 14593;
+    g_languageTexts.clear();
+    g_languageTexts.reserve(kExpectedTexts);
+    g_commonWordTexts.clear();
+}
+
+void InitCommonWordTable()
+{
+    for (const ST_DISPDATA* row = CommonWordTable; row->value != kOptionTableEnd; ++row)
+        g_commonWordTexts[row->value] = {std::string(), row->text, row->text};
+}
+
+bool LookupLanguageText(int textId, const std::string& english, std::string& out)
+{
+    if (IsUntranslatedForm(textId)) {
+        out = english;
+        return true;
+    }
+    const auto found = g_languageTexts.find(textId);
+    if (found == g_languageTexts.end())
+        return false;
+    if (g_printMode && found->second->GetPrintText(english, out))
+        return true;
+    return found->second->GetScreenText(english, out);
+}
+
+std::string LoadBuiltInString(int stringId)
 {
     const char* text = FindBuiltInString(stringId);
     return text != nullptr ? std::string(text) : std::string();
+}
+
+std::string LoadLanguageString(int stringId)
+{
+    const std::string builtIn = LoadBuiltInString(stringId);
+    std::string translated;
+    return LookupLanguageText(stringId, builtIn, translated) ? translated : builtIn;
+}
+
+bool HasLanguageText(int stringId)
+{
+    const std::string builtIn = LoadBuiltInString(stringId);
+    std::string translated;
+    return !builtIn.empty() && LookupLanguageText(stringId, builtIn, translated);
+}
+
+std::string TranslateCommonWord(const std::string& word)
+{
+    for (const ST_DISPDATA* row = CommonWordTable; row->value != kOptionTableEnd; ++row) {
+        if (row->text != word)
+            continue;
+        std::string translated;
+        return LookupLanguageText(row->value, word, translated) ? translated : word;
+    }
+    return word;
+}
+
+std::optional<std::string> TranslateByCommonWord(const std::string& text)
+{
+    for (const int wordId : CommonWordSearchOrder()) {
+        const auto found = g_commonWordTexts.find(wordId);
+        if (found == g_commonWordTexts.end())
+            continue;
+        const std::string& word = found->second.string;
+        if (word.empty() || text.find(word) == std::string::npos ||
+            !OnlySignsLeft(ReplaceAll(text, word, "")))
+            continue;
+        std::string translated;
+        if (!LookupLanguageText(wordId, word, translated))
+            return std::nullopt;
+        return ReplaceAll(text, word, translated);
+    }
+    return std::nullopt;
+}
+
+void SaveOriginalTexts(ST_DISPDATA* table)
+{
+    for (const ST_DISPDATA* row = table; row->value != kOptionTableEnd; ++row)
+        if (!row->text2.empty())
+            return;
+    for (ST_DISPDATA* row = table; row->value != kOptionTableEnd; ++row)
+        row->text2 = row->text;
+}
+
+void LocalizeTable(ST_DISPDATA* table, int textId)
+{
+    for (ST_DISPDATA* row = table; row->value != kOptionTableEnd; ++row)
+        TranslateRow(*row, textId);
+    for (ST_DISPDATA* row = table; row->value != kOptionTableEnd; ++row)
+        ConvertRowForPrint(*row);
+}
+
+void LocalizeTableRow(ST_DISPDATA& row, int textId)
+{
+    TranslateRow(row, textId);
+    ConvertRowForPrint(row);
+}
+
+std::string LocalizeText(const std::string& english, int textId)
+{
+    ST_DISPDATA row{0, english, english};
+    LocalizeTableRow(row, textId);
+    return row.text;
+}
+
+void SetPrintTextConverter(PrintTextConverter converter)
+{
+    g_printTextConverter = std::move(converter);
 }

@@ -1,8 +1,119 @@
 #pragma once
-// The texts of messages and prompts by string id. Every message box and status text takes its text from
-// here, so a language file can later replace the built-in English of any id.
+// The texts the user sees, by text id (share/TextIds.h), in English or from the loaded language file.
+//
+// Every text is written in English in the program. A language file item replaces an English text only
+// under its id and only where its "base" equals that English text, so one id can serve a whole option
+// table or menu. Items may carry a separate text for printing. Texts are UTF-8 throughout. Language-file
+// texts are data: they are never used as format strings.
+//
+// The maps are filled and emptied on the UI thread (language start-up and the Language dialog), never while
+// a radio operation runs; look-ups may come from any thread in between.
 
+#include "image/OptionTable.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
-// The text of the string id; empty when the id has none.
+// Set only while the print document is built: look-ups prefer print texts and table texts are converted
+// for the page. Printing is built later; until then it stays false.
+extern bool g_printMode;
+// Set when a language file is loaded, so that every cached printed fragment is rebuilt.
+extern bool g_printCachesInvalid;
+
+// One language file item: the English text it replaces, the screen text and the print text (either may be
+// empty).
+struct LangTableItem {
+    std::string base;
+    std::string string;
+    std::string print;
+};
+
+// The items of one text id.
+class RID_node {
+public:
+    virtual ~RID_node() = default;
+    // The screen (or print) text of the item whose base equals the key without its surrounding blanks; false
+    // when there is none or its text is empty.
+    virtual bool GetScreenText(const std::string& key, std::string& out) const = 0;
+    virtual bool GetPrintText(const std::string& key, std::string& out) const = 0;
+};
+
+class RID_node_single : public RID_node {
+public:
+    explicit RID_node_single(LangTableItem item) : item_(std::move(item)) {}
+    bool GetScreenText(const std::string& key, std::string& out) const override;
+    bool GetPrintText(const std::string& key, std::string& out) const override;
+
+private:
+    LangTableItem item_;
+};
+
+// Several items keyed by base; of two items with one base the later one counts.
+class RID_node_plural : public RID_node {
+public:
+    explicit RID_node_plural(const std::vector<LangTableItem>& items);
+    bool GetScreenText(const std::string& key, std::string& out) const override;
+    bool GetPrintText(const std::string& key, std::string& out) const override;
+
+private:
+    std::unordered_map<std::string, LangTableItem> items_;
+};
+
+// No items: no node; one: a single node; more: a plural node.
+std::unique_ptr<RID_node> CreateRIDNode(const std::vector<LangTableItem>& items);
+
+// Text id -> the items of the loaded language file.
+extern std::unordered_map<int, std::unique_ptr<RID_node>> g_languageTexts;
+// Common word id (70000-70045) -> the word, filled by InitCommonWordTable.
+extern std::map<int, LangTableItem> g_commonWordTexts;
+
+// The 46 common words, value 70000 + position ("OK" 70000 ... "Sys" 70045), ended by value -1.
+constexpr int kCommonWordFirstId = 70000;
+constexpr int kCommonWordCount = 46;
+extern ST_DISPDATA CommonWordTable[kCommonWordCount + 1];
+
+// Items of a file, listed per text id in file order; installs one node per id.
+using LanguageItemLists = std::map<int, std::vector<LangTableItem>>;
+void InstallLanguageTexts(const LanguageItemLists& lists);
+
+// Empties the text map and the common words.
+void ClearLanguageTables();
+// Fills the common words from CommonWordTable.
+void InitCommonWordTable();
+
+// The language text of the id for the English text. The never-translated forms answer with the English text
+// itself. While printing, an item's print text is preferred to its screen text.
+bool LookupLanguageText(int textId, const std::string& english, std::string& out);
+
+// The built-in English text of a string id; empty when the id has none.
+std::string LoadBuiltInString(int stringId);
+// The built-in text of the string id, replaced by its language text when the file has one. Ids that only a
+// language file knows need items with an empty base.
 std::string LoadLanguageString(int stringId);
+// The built-in text is not empty and the language file has a text for it.
+bool HasLanguageText(int stringId);
+
+// The word's language text when it is a common word the file translates, else the word.
+std::string TranslateCommonWord(const std::string& word);
+// A text made of one common word and signs, digits or blanks ("100 msec"), with the word translated; nothing
+// when the text holds no such word or the file does not translate it.
+std::optional<std::string> TranslateByCommonWord(const std::string& text);
+
+// Option tables keep their English texts in text2, so switching languages translates from English again.
+// Copies every text into text2, unless a row already has a text2.
+void SaveOriginalTexts(ST_DISPDATA* table);
+// Translates text2 of every row (or one row) into text under the id, through the common words where the id
+// has no item; while printing the texts are then converted for the page.
+void LocalizeTable(ST_DISPDATA* table, int textId);
+void LocalizeTableRow(ST_DISPDATA& row, int textId);
+// One English text localised like a one-row table.
+std::string LocalizeText(const std::string& english, int textId);
+
+// What makes a text fit for the printed page (installed by the printing code); only called while printing.
+using PrintTextConverter = std::function<std::string(const std::string&)>;
+void SetPrintTextConverter(PrintTextConverter converter);

@@ -1,0 +1,81 @@
+#pragma once
+// The serial port of the radio link. It gives the command layer byte reads with deadlines, chunked writes,
+// input draining and a careful close, and knows nothing of frames. On Linux the port is a device path
+// (/dev/ttyUSB0), opened exclusively and driven through termios and poll: every wait sleeps.
+//
+// One thread uses a port object at a time (a radio operation's worker, or the UI thread of an alignment
+// page); there is no lock.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Called about every 200 ms while a long read waits, so a progress display keeps moving.
+using SerialProgressCallback = std::function<void()>;
+
+constexpr std::uint8_t kSerialNak = 0x15;
+
+// Deadlines of one request, in the shape the link layer reasons in: a total of multiplier x bytes + constant.
+struct SerialTimeouts {
+    int readIntervalMs = 0;
+    int readTotalMultiplierMs = 0;
+    int readTotalConstantMs = 0;
+    int writeTotalMultiplierMs = 0;
+    int writeTotalConstantMs = 0;
+};
+
+class CSerialport {
+public:
+    // The port is the device path (g_comPort); nothing is opened yet.
+    CSerialport(std::string portPath, int baudRate);
+    ~CSerialport();
+    CSerialport(const CSerialport&) = delete;
+    CSerialport& operator=(const CSerialport&) = delete;
+
+    // True when the port is (or already was) open. Refuses anything that is not a terminal, and a port
+    // another process holds.
+    bool PortOpen();
+    void SetTimeouts();
+    // Raw 8N1 at the stored rate, modem lines raised; true when the port reads back the wanted rate.
+    bool InitializePort();
+    // Reads one byte per request until count bytes arrived or a request's deadline passed.
+    int ReadBuffer(std::uint8_t* buffer, int count);
+    // Reads count bytes within timeoutMs plus a 1000 ms reserve; with stopOnNak it ends as soon as the
+    // first byte received is 0x15. Returns the number of bytes read.
+    int ReadBufferTimeout(std::uint8_t* buffer, int count, int timeoutMs, bool stopOnNak,
+                          const SerialProgressCallback& callback);
+    // Writes in requests of at most 1024 bytes; the count written, or 0 on any failure (never partial).
+    int WriteBuffer(const std::uint8_t* buffer, int count);
+    // Empties the receive side until the line has stayed quiet for one read deadline.
+    void DrainInput();
+    // True when the port ends closed. Drops and raises the modem lines twice around a reopening, so the
+    // cable's lines stay raised once the program lets go of it.
+    bool PortClose();
+
+    // Discards what is queued for sending (the transmit purge that precedes every exchange).
+    void PurgeTransmit();
+    // Discards what has been received and not read.
+    void PurgeReceive();
+
+    bool IsOpen() const { return fd_ >= 0; }
+    const std::string& PortName() const { return portName_; }
+    int BaudRate() const { return baudRate_; }
+    const SerialTimeouts& Timeouts() const { return timeouts_; }
+
+    // The termios speed constant of a rate, 0 when the port cannot run at it.
+    static unsigned SpeedCode(int baudRate);
+
+private:
+    bool ConfigureLine();
+    bool ReadOneByte(std::uint8_t* byte, bool* failed);
+    bool WriteChunk(const std::uint8_t* buffer, int count);
+    bool SetModemLines(bool raise);
+    bool PurgeAll();
+    bool CloseHandle();
+    bool ClosePass();
+
+    int fd_ = -1;
+    SerialTimeouts timeouts_;
+    std::string portName_;
+    int baudRate_;
+};

@@ -1,0 +1,119 @@
+#include "share/ui/LanguageStartup.h"
+
+#include "share/CodePage.h"
+#include "share/LanguageText.h"
+#include "share/ProfileStore.h"
+#include "share/TagCharRule.h"
+#include "share/ui/LanguageFile.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include <memory>
+
+std::string g_screenFontName = kDefaultLanguageFont;
+std::string g_printFontName = kDefaultLanguageFont;
+
+namespace {
+
+std::unique_ptr<QFont> g_screenFont;
+std::unique_ptr<QFont> g_printFont;
+
+constexpr int kFaceNameLimit = 31;
+constexpr int kFontPixelHeight = 11;
+
+QString FaceName(const std::string& name)
+{
+    return QString::fromStdString(name).left(kFaceNameLimit);
+}
+
+std::unique_ptr<QFont> CreateFixedFont(const std::string& faceName)
+{
+    auto font = std::make_unique<QFont>(FaceName(faceName));
+    font->setPixelSize(kFontPixelHeight);
+    font->setWeight(QFont::Normal);
+    font->setItalic(false);
+    font->setUnderline(false);
+    font->setStrikeOut(false);
+    font->setFixedPitch(true);
+    font->setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+bool FaceDiffers(const std::unique_ptr<QFont>& font, const std::string& name)
+{
+    return font == nullptr || font->family() != FaceName(name);
+}
+
+void SelectTagCharRule()
+{
+    if (g_languageCategory == kLanguageRussian)
+        g_activeTagCharRule = &GetCyrillicTagCharRule();
+    else
+        g_activeTagCharRule = &GetDefaultTagCharRule();
+}
+
+} // namespace
+
+void InitLanguage()
+{
+    // Language texts stay Unicode from the file to the screen, so unlike a code-page system nothing has to
+    // be bound to the system locale first.
+    const std::string path = ReadProfileString(kLanguageSection, kLanguageEntry, "");
+    if (!LoadLanguageFile(path))
+        LoadLanguageFile("");
+}
+
+bool LoadLanguageFile(const std::string& path)
+{
+    g_printCachesInvalid = true;
+    ClearLanguageTables();
+    InitCommonWordTable();
+    if (g_screenFont == nullptr) {
+        CreateScreenFont(kDefaultLanguageFont);
+        CreatePrintFont(kDefaultLanguageFont);
+    }
+    if (!ParseLanguageFile(path))
+        return false;
+    SetLanguageCategory(GetLanguageFileCulture(path));
+    SelectTagCharRule();
+    WriteProfileString(kLanguageSection, kLanguageEntry, path);
+    return true;
+}
+
+void ApplyLanguageFont(QWidget* dialog)
+{
+    if (dialog == nullptr || g_screenFontName.empty() || g_screenFont == nullptr)
+        return;
+    dialog->setFont(*g_screenFont);
+    for (QWidget* child : dialog->findChildren<QWidget*>())
+        child->setFont(*g_screenFont);
+}
+
+void UpdateLanguageFonts()
+{
+    if (FaceDiffers(g_screenFont, g_screenFontName))
+        CreateScreenFont(g_screenFontName);
+    if (FaceDiffers(g_printFont, g_printFontName))
+        CreatePrintFont(g_printFontName);
+}
+
+void CreateScreenFont(const std::string& faceName)
+{
+    g_screenFont = CreateFixedFont(faceName);
+}
+
+void CreatePrintFont(const std::string& faceName)
+{
+    g_printFont = CreateFixedFont(faceName);
+}
+
+const QFont* ScreenFont()
+{
+    return g_screenFont.get();
+}
+
+const QFont* PrintFont()
+{
+    return g_printFont.get();
+}

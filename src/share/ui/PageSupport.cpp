@@ -1,0 +1,209 @@
+#include "share/ui/PageSupport.h"
+
+#include "platform/ControlPane.h"
+#include "platform/TableDialog.h"
+#include "share/ProfileStore.h"
+#include "share/TextIds.h"
+#include "share/ui/LanguageFile.h"
+#include "share/ui/LanguageStartup.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace {
+
+constexpr const char* kPositionEntry = "Position";
+constexpr const char* kSizeEntry = "Size";
+constexpr const char* kBarPositionEntry = "BarPosition";
+constexpr const char* kSplitterPositionEntry = "SplitterPosition";
+constexpr const char* kHelpScreenSection = "HelpScreen";
+
+HelpHooks g_helpHooks;
+
+PlacementRect ToPlacement(const QRect& rect)
+{
+    return {rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height()};
+}
+
+QRect ToQRect(const PlacementRect& rect)
+{
+    return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+PlacementRect WorkArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? ToPlacement(screen->availableGeometry()) : PlacementRect{};
+}
+
+bool IsField(ControlKind kind)
+{
+    return kind == ControlKind::Edit || kind == ControlKind::Combo;
+}
+
+// The widget that shows a control's text: the control itself, or the label beside a field.
+QWidget* TextWidgetOf(ControlPane& controls, const ControlSpec& row)
+{
+    QWidget* widget = controls.GetWidget(row.id);
+    if (widget == nullptr || !IsField(row.kind))
+        return widget;
+    auto* form = widget->parentWidget() != nullptr
+                     ? qobject_cast<QFormLayout*>(widget->parentWidget()->layout())
+                     : nullptr;
+    return form != nullptr ? form->labelForField(widget) : nullptr;
+}
+
+// The id of the table's control that holds the dialog's focus; 0 for none.
+int FocusedControlId(QWidget* dialog, ControlPane& controls, std::span<const ControlSpec> table)
+{
+    const QWidget* focus = dialog != nullptr ? dialog->focusWidget() : nullptr;
+    if (focus == nullptr)
+        return 0;
+    for (const ControlSpec& row : table) {
+        const QWidget* widget = row.id > 0 ? controls.GetWidget(row.id) : nullptr;
+        if (widget != nullptr && (widget == focus || widget->isAncestorOf(focus)))
+            return row.id;
+    }
+    return 0;
+}
+
+bool HasHelpTopic(int topicId)
+{
+    return g_helpHooks.hasTopic && g_helpHooks.hasTopic(topicId);
+}
+
+void OpenHelpTopic(QWidget* owner, int topicId)
+{
+    if (g_helpHooks.showTopic)
+        g_helpHooks.showTopic(owner, topicId);
+}
+
+} // namespace
+
+void SaveWindowPlacement(const std::string& section, const QWidget* window, unsigned flags)
+{
+    if (window == nullptr)
+        return;
+    const QRect frame = window->frameGeometry();
+    if (flags & kPlacementPosition)
+        WriteProfileString(section, kPositionEntry, FormatPlacementPair(frame.x(), frame.y()));
+    if (flags & kPlacementSize)
+        WriteProfileString(section, kSizeEntry, FormatPlacementPair(frame.width(), frame.height()));
+}
+
+void LoadWindowPlacement(const std::string& section, QRect& rect, unsigned flags, int minWidth, int minHeight)
+{
+    const std::string position =
+        flags & kPlacementPosition ? ReadProfileString(section, kPositionEntry, "") : "";
+    const std::string size = flags & kPlacementSize ? ReadProfileString(section, kSizeEntry, "") : "";
+    rect = ToQRect(
+        ApplyStoredPlacement(ToPlacement(rect), position, size, flags, minWidth, minHeight, WorkArea()));
+}
+
+void SaveHelpScreenSize(const QWidget* window)
+{
+    if (window == nullptr)
+        return;
+    const QRect frame = window->frameGeometry();
+    WriteProfileString(kHelpScreenSection, "X", std::to_string(frame.width()));
+    WriteProfileString(kHelpScreenSection, "Y", std::to_string(frame.height()));
+}
+
+void SaveBarPosition(const BarPosition& values, const std::string& section)
+{
+    WriteProfileString(section, kBarPositionEntry, FormatBarPosition(values));
+}
+
+BarPosition LoadBarPosition(const std::string& section, const BarPosition& defaults)
+{
+    return ParseBarPosition(ReadProfileString(section, kBarPositionEntry, ""), defaults);
+}
+
+void SaveSplitterPosition(const SplitterPosition& values, const std::string& section)
+{
+    WriteProfileString(section, kSplitterPositionEntry, FormatSplitterPosition(values));
+}
+
+SplitterPosition LoadSplitterPosition(const std::string& section, const SplitterPosition& defaults)
+{
+    return ParseSplitterPosition(ReadProfileString(section, kSplitterPositionEntry, ""), defaults);
+}
+
+void LocalizeDialog(QWidget* dialog, ControlPane& controls, std::span<const ControlSpec> table, int formId,
+                    int group)
+{
+    ApplyLanguageFont(dialog);
+    LocalizeWindowText(dialog, 0, formId, group);
+    for (const ControlSpec& row : table)
+        if (row.id >= 1)
+            LocalizeWindowText(TextWidgetOf(controls, row), row.id, formId, group);
+}
+
+void LocalizeDialog(TableDialog& dialog, std::span<const ControlSpec> table, int formId, int group)
+{
+    LocalizeDialog(&dialog, dialog.Controls(), table, formId, group);
+}
+
+void SetControlText(DialogWindow& dialog, int controlId, const std::string& text)
+{
+    if (ControlWindow* control = dialog.GetDlgItem(controlId))
+        control->SetWindowText(text);
+}
+
+void SetControlNumberText(DialogWindow& dialog, int controlId, int number, const std::string& suffix)
+{
+    SetControlText(dialog, controlId, std::to_string(number) + suffix);
+}
+
+void ResizeWindowBy(QWidget* window, int dx, int dy)
+{
+    if (window != nullptr)
+        window->resize(window->width() + dx, window->height() + dy);
+}
+
+bool CopyTextToClipboard(const std::string& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr)
+        return false;
+    clipboard->setText(QString::fromStdString(text));
+    return true;
+}
+
+std::string GetClipboardText()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard != nullptr ? clipboard->text().toStdString() : std::string();
+}
+
+void SetFileDialogFolder(const std::string& path, QFileDialog& dialog)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos)
+        dialog.setDirectory(QString::fromStdString(path.substr(0, slash + 1)));
+}
+
+void SetHelpHooks(HelpHooks hooks)
+{
+    g_helpHooks = std::move(hooks);
+}
+
+void ShowContextHelp(int formId, QWidget* dialog, ControlPane& controls, std::span<const ControlSpec> table)
+{
+    const int formTopic = MakeTextId(0, formId, 0);
+    const int focused = FocusedControlId(dialog, controls, table);
+    const int controlTopic = focused > 0 ? MakeTextId(0, formId, focused) : -1;
+    OpenHelpTopic(dialog, controlTopic >= 0 && HasHelpTopic(controlTopic) ? controlTopic : formTopic);
+}
+
+void ShowFormHelp(QWidget* window, ControlPane& controls, int formId, int group)
+{
+    const QWidget* help = controls.GetWidget(kHelpButtonId);
+    if (window == nullptr || help == nullptr || window->focusWidget() != help)
+        return;
+    OpenHelpTopic(window, MakeTextId(group, formId, 0));
+}

@@ -1,0 +1,80 @@
+#pragma once
+// What every page, pane and dialog shares: remembering window, bar and splitter layout in the settings,
+// localising a dialog, routing help requests, simple control texts, the clipboard and the file dialogs'
+// start folder. Layout goes through the installed settings store (share/ProfileStore.h) under a section the
+// caller names; the stored texts and their arithmetic are in share/WindowPlacement.h. UI thread only.
+
+#include "platform/ControlTable.h"
+#include "share/WindowPlacement.h"
+
+#include <QRect>
+
+#include <functional>
+#include <span>
+#include <string>
+
+class ControlPane;
+class DialogWindow;
+class QFileDialog;
+class QWidget;
+class TableDialog;
+
+// The "?" button of the dialogs.
+constexpr int kHelpButtonId = 2450;
+
+// --- Layout -------------------------------------------------------------------------------------------
+
+// Writes "Position" (flag kPlacementPosition) and "Size" (kPlacementSize) of the window's frame rectangle.
+void SaveWindowPlacement(const std::string& section, const QWidget* window, unsigned flags);
+// Applies the stored "Position" and "Size" to the rectangle, enforces the minimum size and keeps the
+// rectangle on the primary screen's work area.
+void LoadWindowPlacement(const std::string& section, QRect& rect, unsigned flags, int minWidth,
+                         int minHeight);
+// Writes the help window's width and height as "X" and "Y" under "HelpScreen".
+void SaveHelpScreenSize(const QWidget* window);
+
+void SaveBarPosition(const BarPosition& values, const std::string& section);
+BarPosition LoadBarPosition(const std::string& section, const BarPosition& defaults);
+void SaveSplitterPosition(const SplitterPosition& values, const std::string& section);
+SplitterPosition LoadSplitterPosition(const std::string& section, const SplitterPosition& defaults);
+
+// --- Dialogs and controls -----------------------------------------------------------------------------
+
+// Gives the dialog the language's screen font and its texts: the caption under control id 0, then every
+// control of the table with an id of 1 or more under its own id (for an edit or combo, the label beside
+// it; a field's own content is the user's and is never replaced).
+void LocalizeDialog(QWidget* dialog, ControlPane& controls, std::span<const ControlSpec> table, int formId,
+                    int group);
+void LocalizeDialog(TableDialog& dialog, std::span<const ControlSpec> table, int formId, int group);
+
+void SetControlText(DialogWindow& dialog, int controlId, const std::string& text);
+// The number in decimal followed by the suffix.
+void SetControlNumberText(DialogWindow& dialog, int controlId, int number, const std::string& suffix);
+// Widens the window by dx and heightens it by dy, its top-left corner fixed; nothing without a window.
+void ResizeWindowBy(QWidget* window, int dx, int dy);
+
+// --- Clipboard and files ------------------------------------------------------------------------------
+
+// Replaces the clipboard's content with the text; false when there is no clipboard.
+bool CopyTextToClipboard(const std::string& text);
+// The clipboard's text; empty when there is none.
+std::string GetClipboardText();
+// Starts the file dialog in the folder of the path (everything up to its last '/'). The process's working
+// directory is left alone.
+void SetFileDialogFolder(const std::string& path, QFileDialog& dialog);
+
+// --- Help ---------------------------------------------------------------------------------------------
+
+// The help system, installed once it exists: whether a topic id has a topic, and opening one for an owner
+// window. Until then help requests open nothing.
+struct HelpHooks {
+    std::function<bool(int topicId)> hasTopic;
+    std::function<void(QWidget* owner, int topicId)> showTopic;
+};
+void SetHelpHooks(HelpHooks hooks);
+
+// F1 in a dialog: the topic of the focused control (text id (0, form, control)) when the help has one, else
+// the form's topic (0, form, 0).
+void ShowContextHelp(int formId, QWidget* dialog, ControlPane& controls, std::span<const ControlSpec> table);
+// The "?" button: the form's topic (group, form, 0), only while the button itself has the focus.
+void ShowFormHelp(QWidget* window, ControlPane& controls, int formId, int group);

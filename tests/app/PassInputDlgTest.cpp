@@ -1,0 +1,103 @@
+#include "app/common/PassInputDlg.h"
+
+#include "platform/ModalRun.h"
+#include "share/LanguageText.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Seen {
+    std::string title;
+    std::string prompt;
+    bool masked = false;
+    int limit = 0;
+};
+
+// Answers the dialog: notes what it shows, types the text and presses the button.
+ModalResponder TypeAndPress(Seen& seen, const std::string& typed, int button)
+{
+    return [&seen, typed, button](const ModalRequest& request) {
+        auto* edit = qobject_cast<QLineEdit*>(request.controls->GetWidget(kIdcPassInputEdit));
+        seen.title = request.controls->window()->windowTitle().toStdString();
+        seen.prompt = request.controls->GetDlgItemText(kIdcPassInputPrompt);
+        seen.masked = edit != nullptr && edit->echoMode() == QLineEdit::Password;
+        seen.limit = edit != nullptr ? edit->maxLength() : 0;
+        request.controls->SetDlgItemText(kIdcPassInputEdit, typed);
+        return button;
+    };
+}
+
+class PasswordDialogs : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_TRUE(TakeUnansweredModalRuns().empty()); }
+    Seen seen;
+};
+
+TEST_F(PasswordDialogs, AccessCodeDialogMasksAndTakesThirtyCharacters)
+{
+    const std::string longText(40, 'k');
+    ScopedModalResponder responder(ModalKind::Dialog, 608, TypeAndPress(seen, longText, kIdOk));
+    CPassInputDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), kIdOk);
+    EXPECT_EQ(dialog.m_strPassword, longText.substr(0, 30));
+    EXPECT_EQ(seen.title, "Password");
+    EXPECT_TRUE(seen.masked);
+    EXPECT_EQ(seen.limit, 30);
+}
+
+TEST_F(PasswordDialogs, ProgrammingPasswordDialogShowsItsKindAndTakesSixCharacters)
+{
+    ScopedModalResponder responder(ModalKind::Dialog, 609, TypeAndPress(seen, "A1B2C3D4", kIdOk));
+    CPassInput2Dlg dialog;
+    EXPECT_EQ(dialog.DoModal(), kIdOk);
+    EXPECT_EQ(dialog.m_strPassword, "A1B2C3");
+    EXPECT_EQ(seen.title, "Programming Password");
+    EXPECT_EQ(seen.prompt, "Input the Programming Password.");
+    EXPECT_TRUE(seen.masked);
+    EXPECT_EQ(seen.limit, 6);
+}
+
+TEST_F(PasswordDialogs, CancelLeavesTheTextEmpty)
+{
+    ScopedModalResponder first(ModalKind::Dialog, 608, TypeAndPress(seen, "typed", kIdCancel));
+    ScopedModalResponder second(ModalKind::Dialog, 609, TypeAndPress(seen, "123456", kIdCancel));
+    CPassInputDlg accessCode;
+    EXPECT_EQ(accessCode.DoModal(), kIdCancel);
+    EXPECT_TRUE(accessCode.m_strPassword.empty());
+    CPassInput2Dlg password;
+    EXPECT_EQ(password.DoModal(), kIdCancel);
+    EXPECT_TRUE(password.m_strPassword.empty());
+}
+
+TEST_F(PasswordDialogs, UnknownKindTakesTheEndRowLimit)
+{
+    ScopedModalResponder responder(ModalKind::Dialog, 609, TypeAndPress(seen, std::string(40, '9'), kIdOk));
+    CPassInput2Dlg dialog;
+    dialog.m_nKind = 5;
+    EXPECT_EQ(dialog.DoModal(), kIdOk);
+    EXPECT_EQ(seen.limit, 30);
+    EXPECT_EQ(dialog.m_strPassword.size(), 30u);
+}
+
+TEST_F(PasswordDialogs, LanguageTextsReplaceTitleAndPrompt)
+{
+    InstallLanguageTexts({{6093901, {{"Programming Password", "Mot de passe de programmation", ""}}},
+                          {6093902, {{"Input the Programming Password.", "Entrez le mot de passe.", ""}}}});
+    ScopedModalResponder responder(ModalKind::Dialog, 609, TypeAndPress(seen, "", kIdCancel));
+    CPassInput2Dlg translated;
+    translated.DoModal();
+    EXPECT_EQ(seen.title, "Mot de passe de programmation");
+    EXPECT_EQ(seen.prompt, "Entrez le mot de passe.");
+
+    // Back to English once the language file is gone.
+    ClearLanguageTables();
+    CPassInput2Dlg english;
+    english.DoModal();
+    EXPECT_EQ(seen.title, "Programming Password");
+    EXPECT_EQ(seen.prompt, "Input the Programming Password.");
+}
+
+} // namespace

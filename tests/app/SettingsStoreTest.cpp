@@ -1,0 +1,192 @@
+#include "app/common/XmlSettingsStore.h"
+
+#include "support/TestHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+constexpr const char* kFileName = "RD482.xml";
+
+std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void WriteWholeFile(const std::string& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+class SettingsStore : public testing::Test {
+protected:
+    std::string SettingsPath() const { return hooks.PathOf(kFileName); }
+
+    ScopedTestHooks hooks;
+    XmlSettingsStore store{kFileName};
+};
+
+TEST_F(SettingsStore, LivesInTheProgramFolder)
+{
+    EXPECT_EQ(store.FilePath(), SettingsPath());
+}
+
+TEST_F(SettingsStore, MissingFileGivesDefaultsAndTheFirstWriteStartsIt)
+{
+    EXPECT_EQ(store.GetProfileInt("Configure", "ComPort", 1), 1);
+    EXPECT_EQ(store.GetProfileString("LanguageFilePath", "Language", "none"), "none");
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+
+    EXPECT_TRUE(store.WriteProfileInt("Configure", "ComPort", 3));
+    EXPECT_EQ(ReadWholeFile(SettingsPath()), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                             "<InitialFile>\n"
+                                             "<Configure>\n"
+                                             "<ComPort>3</ComPort>\n"
+                                             "</Configure>\n"
+                                             "</InitialFile>\n");
+}
+
+TEST_F(SettingsStore, ValuesRoundTrip)
+{
+    struct Case {
+        const char* section;
+        const char* entry;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"Configure", "BaudRate", "9600"},
+        {"Ship", "SavePath", "/home/radio/ship & <dock> \"A\""},
+        {"RecentFileList", "File1", "/data/\xC3\xA9t\xC3\xA9 1.r482"},
+        {"MainScreen", "X", "-20"},
+        {"LanguageFilePath", "Language", "  padded  "},
+        {"Notes", "Lines", "first\nsecond"},
+        {"Notes", "Empty", ""},
+    };
+    for (const Case& c : cases)
+        ASSERT_TRUE(store.WriteProfileString(c.section, c.entry, c.value)) << c.entry;
+    for (const Case& c : cases)
+        EXPECT_EQ(store.GetProfileString(c.section, c.entry, "default"), c.value) << c.entry;
+    EXPECT_EQ(store.GetProfileInt("MainScreen", "X", 800), -20);
+    EXPECT_EQ(store.GetProfileInt("Notes", "Empty", 5), 5);
+    ASSERT_TRUE(store.WriteProfileInt("Settings", "Big", INT_MIN));
+    EXPECT_EQ(store.GetProfileInt("Settings", "Big", 0), INT_MIN);
+}
+
+TEST_F(SettingsStore, ReplacingAnEntryKeepsItsPlaceAndNamesAreCaseSensitive)
+{
+    ASSERT_TRUE(store.WriteProfileInt("MainScreen", "X", 800));
+    ASSERT_TRUE(store.WriteProfileInt("MainScreen", "Y", 600));
+    ASSERT_TRUE(store.WriteProfileInt("MainScreen", "x", 1));
+    ASSERT_TRUE(store.WriteProfileInt("mainscreen", "X", 2));
+    ASSERT_TRUE(store.WriteProfileInt("MainScreen", "X", 1024));
+
+    EXPECT_EQ(store.GetProfileInt("MainScreen", "X", 0), 1024);
+    EXPECT_EQ(store.GetProfileInt("MainScreen", "x", 0), 1);
+    EXPECT_EQ(store.GetProfileInt("mainscreen", "X", 0), 2);
+    EXPECT_EQ(ReadWholeFile(SettingsPath()), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                             "<InitialFile>\n"
+                                             "<MainScreen>\n"
+                                             "<X>1024</X>\n"
+                                             "<Y>600</Y>\n"
+                                             "<x>1</x>\n"
+                                             "</MainScreen>\n"
+                                             "<mainscreen>\n"
+                                             "<X>2</X>\n"
+                                             "</mainscreen>\n"
+                                             "</InitialFile>\n");
+}
+
+TEST_F(SettingsStore, ReadsFilesWrittenByHand)
+{
+    WriteWholeFile(SettingsPath(), "<?xml version='1.0' encoding='utf-8'?>\r\n"
+                                   "<InitialFile>\r\n"
+                                   "  <Configure>\r\n"
+                                   "    <ComPort>7COM</ComPort>\r\n"
+                                   "    <BaudRate>fast</BaudRate>\r\n"
+                                   "    <Empty></Empty>\r\n"
+                                   "    <Spaced> 42 </Spaced>\r\n"
+                                   "    <Huge>99999999999</Huge>\r\n"
+                                   "  </Configure>\r\n"
+                                   "</InitialFile>\r\n");
+    struct Case {
+        const char* entry;
+        int number;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"ComPort", 7, "7COM"}, {"BaudRate", 0, "fast"},    {"Empty", -1, ""},
+        {"Spaced", 42, " 42 "}, {"Huge", INT_MAX, nullptr}, {"Missing", -1, "default"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(store.GetProfileInt("Configure", c.entry, -1), c.number) << c.entry;
+        if (c.text != nullptr) {
+            EXPECT_EQ(store.GetProfileString("Configure", c.entry, "default"), c.text) << c.entry;
+        }
+    }
+
+    // A write keeps the other entries and lays the file out one element per line.
+    ASSERT_TRUE(store.WriteProfileInt("Configure", "ComPort", 2));
+    EXPECT_EQ(store.GetProfileString("Configure", "BaudRate", ""), "fast");
+    EXPECT_NE(
+        ReadWholeFile(SettingsPath()).find("<Configure>\n<ComPort>2</ComPort>\n<BaudRate>fast</BaudRate>\n"),
+        std::string::npos);
+}
+
+TEST_F(SettingsStore, MalformedFileIsKeptAsBackupAndDefaultsApply)
+{
+    const std::string broken = "<?xml version=\"1.0\"?>\n<InitialFile><Configure><ComPort>4</Configure>";
+    WriteWholeFile(SettingsPath(), broken);
+
+    EXPECT_EQ(store.GetProfileInt("Configure", "ComPort", 1), 1);
+    EXPECT_EQ(ReadWholeFile(SettingsPath()), broken); // reading never touches the file
+
+    ASSERT_TRUE(store.WriteProfileInt("MainScreen", "Maximize", 1));
+    EXPECT_EQ(ReadWholeFile(SettingsPath() + ".bak"), broken);
+    EXPECT_EQ(store.GetProfileInt("MainScreen", "Maximize", 0), 1);
+    EXPECT_EQ(store.GetProfileInt("Configure", "ComPort", 1), 1);
+}
+
+TEST_F(SettingsStore, RefusedWritesLeaveTheFileAsItWas)
+{
+    ASSERT_TRUE(store.WriteProfileInt("Configure", "ComPort", 3));
+    const std::string before = ReadWholeFile(SettingsPath());
+
+    // Names that cannot be element names and texts XML cannot carry would break the file for good.
+    EXPECT_FALSE(store.WriteProfileInt("Bad Section", "ComPort", 1));
+    EXPECT_FALSE(store.WriteProfileInt("Configure", "1st", 1));
+    EXPECT_FALSE(store.WriteProfileInt("", "ComPort", 1));
+    EXPECT_FALSE(store.WriteProfileString("Configure", "Name", "bell\x07"));
+
+    // A settings file without write bit stays as it is.
+    ASSERT_EQ(::chmod(SettingsPath().c_str(), 0444), 0);
+    EXPECT_FALSE(store.WriteProfileInt("Configure", "ComPort", 9));
+    EXPECT_EQ(ReadWholeFile(SettingsPath()), before);
+    EXPECT_EQ(store.GetProfileInt("Configure", "ComPort", 1), 3);
+}
+
+TEST_F(SettingsStore, WritesFromTwoThreadsAreAllKept)
+{
+    auto writeMany = [this](const char* section) {
+        for (int i = 0; i < 20; ++i)
+            store.WriteProfileInt(section, "Item" + std::to_string(i), i);
+    };
+    std::thread first(writeMany, "First");
+    std::thread second(writeMany, "Second");
+    first.join();
+    second.join();
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(store.GetProfileInt("First", "Item" + std::to_string(i), -1), i);
+        EXPECT_EQ(store.GetProfileInt("Second", "Item" + std::to_string(i), -1), i);
+    }
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+#include "share/ui/PageSupport.h"
+
+#include "FakeProfileStore.h"
+#include "platform/TableDialog.h"
+#include "share/TextIds.h"
+#include "support/TestHooks.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+enum : int { kIdBand = 2101, kIdName = 2200 };
+
+const ControlSpec kControls[] = {
+    {kIdBand, ControlKind::Combo, "Band", kNoGroup},
+    {kIdName, ControlKind::Edit, "Name", kNoGroup},
+    {kHelpButtonId, ControlKind::PushButton, "?", kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", kNoGroup},
+};
+
+std::string Stored(const FakeProfileStore& store, const std::string& section, const std::string& entry)
+{
+    const auto found = store.values.find({section, entry});
+    return found != store.values.end() ? found->second : "<unset>";
+}
+
+} // namespace
+
+TEST(PageSupport, WindowPlacementRoundTripAndRepair)
+{
+    FakeProfileStore store;
+    QWidget window;
+    window.setGeometry(100, 120, 400, 300);
+    SaveWindowPlacement("Test", &window, kPlacementPosition | kPlacementSize);
+    const QRect frame = window.frameGeometry();
+    EXPECT_EQ(Stored(store, "Test", "Position"), std::to_string(frame.x()) + "," + std::to_string(frame.y()));
+    EXPECT_EQ(Stored(store, "Test", "Size"),
+              std::to_string(frame.width()) + "," + std::to_string(frame.height()));
+
+    QRect rect(0, 0, 200, 100);
+    LoadWindowPlacement("Test", rect, kPlacementPosition | kPlacementSize, 0, 0);
+    EXPECT_EQ(rect, frame);
+
+    // A stored position off the screen, a broken size and a minimum size.
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    store.values[{"Other", "Position"}] = "-20,30";
+    store.values[{"Other", "Size"}] = "abc,def";
+    rect = QRect(5, 5, 200, 100);
+    LoadWindowPlacement("Other", rect, kPlacementPosition | kPlacementSize, 250, 80);
+    EXPECT_EQ(rect, QRect(work.x(), work.y() + 30, 250, 100));
+
+    // Only the position was asked for: "Size" is not written.
+    SaveWindowPlacement("PositionOnly", &window, kPlacementPosition);
+    EXPECT_EQ(Stored(store, "PositionOnly", "Size"), "<unset>");
+}
+
+TEST(PageSupport, BarSplitterAndHelpScreenSettings)
+{
+    FakeProfileStore store;
+    SaveBarPosition({0.25, 0.5, 0.25}, "Spl1");
+    EXPECT_EQ(Stored(store, "Spl1", "BarPosition"), "0.2500,0.5000,0.2500,");
+    EXPECT_EQ(LoadBarPosition("Spl1", {0.1, 0.1, 0.8}), (BarPosition{0.25, 0.5, 0.25}));
+    store.values[{"Spl1", "BarPosition"}] = "0.3,abc,0.2";
+    EXPECT_EQ(LoadBarPosition("Spl1", {0.1, 0.1, 0.8}), (BarPosition{0.3, 0.1, 0.8}));
+    EXPECT_EQ(LoadBarPosition("Missing", {0.1, 0.1, 0.8}), (BarPosition{0.1, 0.1, 0.8}));
+
+    SaveSplitterPosition({120, 340}, "Spl2");
+    EXPECT_EQ(Stored(store, "Spl2", "SplitterPosition"), "120,340,");
+    EXPECT_EQ(LoadSplitterPosition("Spl2", {1, 2}), (SplitterPosition{120, 340}));
+    EXPECT_EQ(LoadSplitterPosition("Missing", {1, 2}), (SplitterPosition{1, 2}));
+
+    QWidget help;
+    help.resize(500, 420);
+    SaveHelpScreenSize(&help);
+    EXPECT_EQ(Stored(store, "HelpScreen", "X"), std::to_string(help.frameGeometry().width()));
+    EXPECT_EQ(Stored(store, "HelpScreen", "Y"), std::to_string(help.frameGeometry().height()));
+}
+
+TEST(PageSupport, WithoutAStoreLayoutUsesTheDefaults)
+{
+    EXPECT_EQ(LoadSplitterPosition("Spl2", {7, 8}), (SplitterPosition{7, 8}));
+    QRect rect(10, 20, 300, 200);
+    LoadWindowPlacement("Test", rect, kPlacementPosition | kPlacementSize, 0, 0);
+    EXPECT_EQ(rect, QRect(10, 20, 300, 200));
+}
+
+TEST(PageSupport, ControlTextsAndResizing)
+{
+    ControlPane pane(kControls);
+    SetControlNumberText(pane, kIdName, 12, " kHz");
+    EXPECT_EQ(pane.GetDlgItemText(kIdName), "12 kHz");
+    SetControlText(pane, kIdName, "%s%n");
+    EXPECT_EQ(pane.GetDlgItemText(kIdName), "%s%n");
+    SetControlText(pane, 999, "nothing"); // an unknown id changes nothing
+
+    QWidget window;
+    window.setGeometry(40, 50, 300, 200);
+    ResizeWindowBy(&window, 20, -10);
+    EXPECT_EQ(window.geometry(), QRect(40, 50, 320, 190));
+    ResizeWindowBy(nullptr, 1, 1);
+}
+
+TEST(PageSupport, ClipboardText)
+{
+    ASSERT_TRUE(CopyTextToClipboard("Row 1\tA\nRow 2\tB"));
+    EXPECT_EQ(GetClipboardText(), "Row 1\tA\nRow 2\tB");
+    ASSERT_TRUE(CopyTextToClipboard("Канал"));
+    EXPECT_EQ(GetClipboardText(), "Канал");
+}
+
+TEST(PageSupport, FileDialogStartsInTheFolderOfThePath)
+{
+    ScopedTestHooks hooks;
+    std::filesystem::create_directory(hooks.PathOf("language"));
+    const QString before = QDir::currentPath();
+    for (const std::string& path : {hooks.PathOf("language/Russian.xml"), hooks.PathOf("language/")}) {
+        SCOPED_TRACE(path);
+        QFileDialog dialog;
+        SetFileDialogFolder(path, dialog);
+        EXPECT_EQ(dialog.directory().absolutePath().toStdString(), hooks.PathOf("language"));
+        EXPECT_EQ(QDir::currentPath(), before);
+    }
+}
+
+TEST(PageSupport, HelpGoesToTheFocusedControlsTopicOrTheForms)
+{
+    std::vector<int> opened;
+    const int nameTopic = MakeTextId(0, 603, kIdName);
+    SetHelpHooks({[nameTopic](int topic) { return topic == nameTopic; },
+                  [&opened](QWidget*, int topic) { opened.push_back(topic); }});
+    TableDialog dialog(603, kControls, EnterKey::IsOk);
+    ControlPane& pane = dialog.Controls();
+
+    pane.GetWidget(kIdName)->setFocus();
+    ShowContextHelp(603, &dialog, pane, kControls);
+    pane.GetWidget(kIdBand)->setFocus(); // no topic of its own
+    ShowContextHelp(603, &dialog, pane, kControls);
+    EXPECT_EQ(opened, (std::vector<int>{nameTopic, MakeTextId(0, 603, 0)}));
+
+    // "?" opens the form's topic only while the button has the focus.
+    opened.clear();
+    ShowFormHelp(&dialog, pane, 603, 2);
+    EXPECT_TRUE(opened.empty());
+    pane.GetWidget(kHelpButtonId)->setFocus();
+    ShowFormHelp(&dialog, pane, 603, 2);
+    EXPECT_EQ(opened, (std::vector<int>{MakeTextId(2, 603, 0)}));
+
+    // Without a help system nothing opens.
+    SetHelpHooks({});
+    ShowContextHelp(603, &dialog, pane, kControls);
+    ShowFormHelp(&dialog, pane, 603, 2);
+    EXPECT_EQ(opened.size(), 1u);
+}

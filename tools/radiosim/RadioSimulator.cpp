@@ -1,0 +1,487 @@
+#include "RadioSimulator.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <iterator>
+#include <poll.h>
+#include <unistd.h>
+
+namespace radiosim {
+
+namespace {
+
+constexpr std::uint8_t kAck = 0x06;
+constexpr std::uint8_t kNak = 0x15;
+constexpr std::uint8_t kPrompt = 'P';
+constexpr std::uint8_t kAnswerProgram = 0x40;
+constexpr std::uint8_t kAnswerReturn = 0x30;
+constexpr std::uint8_t kEndCommand = 0x38;
+constexpr int kFrameIdleMs = 200; // a frame left half-sent this long is forgotten, as the radio does
+constexpr int kIdleWaitMs = 100;
+
+// Commands the radio only acknowledges, with the payload bytes each must carry.
+struct AcknowledgedCommand {
+    std::uint8_t command;
+    std::size_t payloadLength;
+};
+constexpr AcknowledgedCommand kAcknowledgedCommands[] = {
+    {'0', 2}, {'2', 2}, {'4', 0}, {'5', 0}, {'6', 3}, {'7', 1},
+    {'9', 1}, {':', 2}, {'<', 1}, {'=', 0}, {'>', 1}, {'?', 4},
+};
+
+std::uint8_t SumOf(Bytes::const_iterator first, Bytes::const_iterator last)
+{
+    unsigned sum = 0;
+    for (; first != last; ++first)
+        sum += *first;
+    return static_cast<std::uint8_t>(sum);
+}
+
+// The radio's reply: the command again, the length (data + 1), the data and the sum of all of it.
+Bytes Reply(std::uint8_t command, Bytes::const_iterator first, Bytes::const_iterator last)
+{
+    const auto length = static_cast<unsigned>(std::distance(first, last)) + 1;
+    Bytes reply;
+    reply.reserve(length + 3);
+    reply.push_back(command);
+    reply.push_back(static_cast<std::uint8_t>(length >> 8));
+    reply.push_back(static_cast<std::uint8_t>(length));
+    reply.insert(reply.end(), first, last);
+    reply.push_back(SumOf(reply.begin(), reply.end()));
+    return reply;
+}
+
+int Word(const Bytes& bytes, std::size_t at)
+{
+    return bytes[at] << 8 | bytes[at + 1];
+}
+
+std::chrono::nanoseconds ByteTime(int baudRate)
+{
+    // One start bit, eight data bits, one stop bit.
+    return baudRate > 0 ? std::chrono::nanoseconds(10'000'000'000LL / baudRate) : std::chrono::nanoseconds(0);
+}
+
+} // namespace
+
+RadioSimulator::RadioSimulator(SimulatorOptions options)
+    : options_(options), eeprom_(kEepromSize, 0xFF),
+      flash_(static_cast<std::size_t>(kPageCount) * kPageSize, 0xFF)
+{
+}
+
+RadioSimulator::~RadioSimulator()
+{
+    Stop();
+}
+
+bool RadioSimulator::Start()
+{
+    if (thread_.joinable())
+        return true;
+    if (!terminal_.Open() || ::pipe2(stopPipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
+        terminal_.Close();
+        return false;
+    }
+    {
+        std::lock_guard guard(lock_);
+        ResetConnection();
+    }
+    thread_ = std::thread(&RadioSimulator::Run, this);
+    return true;
+}
+
+void RadioSimulator::Stop()
+{
+    if (thread_.joinable()) {
+        const char stop = 's';
+        [[maybe_unused]] const ssize_t written = ::write(stopPipe_[1], &stop, 1);
+        thread_.join();
+    }
+    for (int& fd : stopPipe_) {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+    terminal_.Close();
+}
+
+void RadioSimulator::LoadImage(const std::uint8_t* image, std::size_t size)
+{
+    std::lock_guard guard(lock_);
+    const std::size_t eepromBytes = std::min<std::size_t>(size, kEepromSize);
+    std::copy(image, image + eepromBytes, eeprom_.begin());
+    if (size > kEepromSize) {
+        const std::size_t flashBytes = std::min(size - kEepromSize, flash_.size());
+        std::copy(image + kEepromSize, image + kEepromSize + flashBytes, flash_.begin());
+    }
+}
+
+Bytes RadioSimulator::Eeprom() const
+{
+    std::lock_guard guard(lock_);
+    return eeprom_;
+}
+
+Bytes RadioSimulator::FlashPage(int page) const
+{
+    std::lock_guard guard(lock_);
+    if (page < 0 || page >= kPageCount)
+        return {};
+    const auto first = flash_.begin() + static_cast<std::ptrdiff_t>(page) * kPageSize;
+    return Bytes(first, first + kPageSize);
+}
+
+void RadioSimulator::SetEeprom(int address, const Bytes& bytes)
+{
+    std::lock_guard guard(lock_);
+    if (address >= 0 && address + bytes.size() <= eeprom_.size())
+        std::copy(bytes.begin(), bytes.end(), eeprom_.begin() + address);
+}
+
+void RadioSimulator::SetFlashPage(int page, const Bytes& bytes)
+{
+    std::lock_guard guard(lock_);
+    if (page >= 0 && page < kPageCount && bytes.size() <= static_cast<std::size_t>(kPageSize))
+        std::copy(bytes.begin(), bytes.end(), flash_.begin() + static_cast<std::ptrdiff_t>(page) * kPageSize);
+}
+
+void RadioSimulator::InjectFault(std::uint8_t command, Fault fault, int times)
+{
+    std::lock_guard guard(lock_);
+    for (int i = 0; i < times; ++i)
+        faults_[command].push_back(fault);
+}
+
+void RadioSimulator::CutLineAfter(int frames)
+{
+    std::lock_guard guard(lock_);
+    framesUntilCut_ = frames;
+    cut_ = frames == 0;
+}
+
+void RadioSimulator::SetAnswerDelay(std::uint8_t command, int milliseconds)
+{
+    std::lock_guard guard(lock_);
+    answerDelays_[command] = milliseconds;
+}
+
+void RadioSimulator::SetMeterReading(const std::array<std::uint8_t, 7>& reading)
+{
+    std::lock_guard guard(lock_);
+    meterReading_ = reading;
+}
+
+void RadioSimulator::SetCommand3BValue(std::uint8_t value)
+{
+    std::lock_guard guard(lock_);
+    value3B_ = value;
+}
+
+void RadioSimulator::PowerCycle()
+{
+    std::lock_guard guard(lock_);
+    ResetConnection();
+}
+
+std::vector<Bytes> RadioSimulator::ReceivedFrames() const
+{
+    std::lock_guard guard(lock_);
+    return frames_;
+}
+
+void RadioSimulator::ClearReceivedFrames()
+{
+    std::lock_guard guard(lock_);
+    frames_.clear();
+}
+
+bool RadioSimulator::WaitForFrames(std::size_t count, int timeoutMs) const
+{
+    std::unique_lock guard(lock_);
+    return frameArrived_.wait_for(guard, std::chrono::milliseconds(timeoutMs),
+                                  [&] { return frames_.size() >= count; });
+}
+
+Bytes RadioSimulator::ConnectAnswers() const
+{
+    std::lock_guard guard(lock_);
+    return connectAnswers_;
+}
+
+int RadioSimulator::PromptsSent() const
+{
+    std::lock_guard guard(lock_);
+    return promptsSent_;
+}
+
+bool RadioSimulator::InProgrammingMode() const
+{
+    std::lock_guard guard(lock_);
+    return programming_;
+}
+
+void RadioSimulator::SetFrameObserver(std::function<void(const Bytes&)> observer)
+{
+    std::lock_guard guard(lock_);
+    observer_ = std::move(observer);
+}
+
+void RadioSimulator::ResetConnection()
+{
+    programming_ = options_.kind == RadioKind::InProgrammingMode;
+    nextPrompt_ = Clock::now();
+}
+
+void RadioSimulator::Run()
+{
+    for (;;) {
+        int waitMs = 0;
+        {
+            std::lock_guard guard(lock_);
+            const auto now = Clock::now();
+            if (!partial_.empty() && now - lastByteTime_ > std::chrono::milliseconds(kFrameIdleMs))
+                partial_.clear();
+            SendPromptIfDue(now);
+            FlushDueOutput(now);
+            waitMs = WaitMilliseconds(now);
+        }
+        pollfd requests[] = {{terminal_.MasterFd(), POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
+        if (::poll(requests, 2, waitMs) < 0 && errno != EINTR)
+            break;
+        if (requests[1].revents != 0)
+            break;
+        if ((requests[0].revents & POLLIN) != 0)
+            ReadIncoming();
+    }
+}
+
+int RadioSimulator::WaitMilliseconds(Clock::time_point now) const
+{
+    auto next = now + std::chrono::milliseconds(kIdleWaitMs);
+    if (!output_.empty())
+        next = std::min(next, output_.front().due);
+    if (!programming_ && !cut_ && options_.kind == RadioKind::PromptsUntilAnswered)
+        next = std::min(next, nextPrompt_);
+    if (!partial_.empty())
+        next = std::min(next, lastByteTime_ + std::chrono::milliseconds(kFrameIdleMs + 1));
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
+    return static_cast<int>(std::max<long long>(wait, 0));
+}
+
+void RadioSimulator::ReadIncoming()
+{
+    std::vector<Bytes> completed;
+    std::function<void(const Bytes&)> observer;
+    {
+        std::lock_guard guard(lock_);
+        std::uint8_t buffer[4096];
+        const ssize_t got = ::read(terminal_.MasterFd(), buffer, sizeof buffer);
+        for (ssize_t i = 0; i < got; ++i)
+            HandleByte(buffer[i], completed);
+        FlushDueOutput(Clock::now());
+        observer = observer_;
+    }
+    if (completed.empty())
+        return;
+    frameArrived_.notify_all();
+    if (observer)
+        for (const Bytes& frame : completed)
+            observer(frame);
+}
+
+void RadioSimulator::HandleByte(std::uint8_t byte, std::vector<Bytes>& completed)
+{
+    if (cut_)
+        return;
+    lastByteTime_ = Clock::now();
+    if (!programming_) {
+        // Until it is answered the radio listens for the answer byte only; the cable echoes everything.
+        if (options_.kind == RadioKind::PromptsUntilAnswered &&
+            (byte == kAnswerProgram || byte == kAnswerReturn)) {
+            programming_ = true;
+            connectAnswers_.push_back(byte);
+        }
+        Send({byte}, 0);
+        return;
+    }
+    partial_.push_back(byte);
+    const bool complete = partial_.size() >= 3 && partial_.size() >= 3u + std::max(Word(partial_, 1), 1);
+    if (!complete) {
+        Send({byte}, 0);
+        return;
+    }
+    FinishFrame(completed);
+}
+
+void RadioSimulator::FinishFrame(std::vector<Bytes>& completed)
+{
+    const Bytes frame = std::move(partial_);
+    partial_.clear();
+    Fault fault{};
+    const bool faulty = TakeFault(frame[0], &fault);
+    Send(
+        {faulty && fault == Fault::WrongEcho ? static_cast<std::uint8_t>(frame.back() ^ 0x01) : frame.back()},
+        0);
+    frames_.push_back(frame);
+    completed.push_back(frame);
+    const Bytes answer = faulty ? ApplyFault(fault, Answer(frame)) : Answer(frame);
+    const auto delay = answerDelays_.find(frame[0]);
+    Send(answer, delay == answerDelays_.end() ? 0 : delay->second);
+    // The end frame lets the radio restart; it then connects as it did at power-on.
+    if (frame[0] == kEndCommand && SumOf(frame.begin(), frame.end() - 1) == frame.back())
+        ResetConnection();
+    if (framesUntilCut_ > 0 && --framesUntilCut_ == 0)
+        cut_ = true;
+}
+
+bool RadioSimulator::TakeFault(std::uint8_t command, Fault* fault)
+{
+    const auto pending = faults_.find(command);
+    if (pending == faults_.end() || pending->second.empty())
+        return false;
+    *fault = pending->second.front();
+    pending->second.pop_front();
+    return true;
+}
+
+Bytes RadioSimulator::Answer(const Bytes& frame)
+{
+    if (SumOf(frame.begin(), frame.end() - 1) != frame.back())
+        return {kNak};
+    const Bytes payload(frame.begin() + 3, frame.end() - 1);
+    switch (frame[0]) {
+    case 0xF4:
+        return AnswerEepromRead(payload);
+    case 0xF5:
+        return AnswerEepromWrite(payload);
+    case 0xF6:
+        return AnswerFlashRead(payload);
+    case 0xF7:
+        return AnswerFlashWrite(payload);
+    case kEndCommand:
+        return {};
+    case '1': {
+        const Bytes reading(meterReading_.begin(), meterReading_.end());
+        return payload.empty() ? Reply('1', reading.begin(), reading.end()) : Bytes{kNak};
+    }
+    case ';': {
+        const Bytes value{value3B_};
+        return payload.size() == 1 ? Reply(';', value.begin(), value.end()) : Bytes{kNak};
+    }
+    default:
+        break;
+    }
+    for (const AcknowledgedCommand& row : kAcknowledgedCommands)
+        if (row.command == frame[0])
+            return {payload.size() == row.payloadLength ? kAck : kNak};
+    return {kNak};
+}
+
+Bytes RadioSimulator::AnswerEepromRead(const Bytes& payload)
+{
+    if (payload.size() != 4)
+        return {kNak};
+    const int address = Word(payload, 0);
+    const int length = Word(payload, 2);
+    if (length == 0 || address + length > kEepromSize)
+        return {kNak};
+    return Reply(0xF4, eeprom_.begin() + address, eeprom_.begin() + address + length);
+}
+
+Bytes RadioSimulator::AnswerEepromWrite(const Bytes& payload)
+{
+    if (payload.size() < 3)
+        return {kNak};
+    const int address = Word(payload, 0);
+    const int length = static_cast<int>(payload.size()) - 2;
+    if (address + length > kEepromSize)
+        return {kNak};
+    std::copy(payload.begin() + 2, payload.end(), eeprom_.begin() + address);
+    // The radio reads back what it stored.
+    return Reply(0xF5, eeprom_.begin() + address, eeprom_.begin() + address + length);
+}
+
+Bytes RadioSimulator::AnswerFlashRead(const Bytes& payload)
+{
+    if (payload.size() != 2 || Word(payload, 0) >= kPageCount)
+        return {kNak};
+    const auto first = flash_.begin() + static_cast<std::ptrdiff_t>(Word(payload, 0)) * kPageSize;
+    return Reply(0xF6, first, first + kPageSize);
+}
+
+Bytes RadioSimulator::AnswerFlashWrite(const Bytes& payload)
+{
+    if (payload.size() != 2 + kPageSize || Word(payload, 0) >= kPageCount)
+        return {kNak};
+    std::copy(payload.begin() + 2, payload.end(),
+              flash_.begin() + static_cast<std::ptrdiff_t>(Word(payload, 0)) * kPageSize);
+    return {kAck};
+}
+
+Bytes RadioSimulator::ApplyFault(Fault fault, Bytes answer) const
+{
+    switch (fault) {
+    case Fault::NoAnswer:
+        return {};
+    case Fault::Nak:
+        return {kNak};
+    case Fault::WrongSum:
+        if (answer.size() > 1)
+            ++answer.back();
+        else if (!answer.empty())
+            answer = {kNak};
+        return answer;
+    case Fault::DroppedByte:
+        if (!answer.empty())
+            answer.erase(answer.begin() + static_cast<std::ptrdiff_t>(answer.size() / 2));
+        return answer;
+    case Fault::WrongData:
+        if (answer.size() > 4) {
+            answer[3] ^= 0xFF;
+            answer.back() = SumOf(answer.begin(), answer.end() - 1);
+        }
+        return answer;
+    case Fault::WrongEcho:
+        break;
+    }
+    return answer;
+}
+
+// Queues bytes on the line: each leaves one byte time after the one before, the first no sooner than
+// delayMs from now.
+void RadioSimulator::Send(const Bytes& bytes, int delayMs)
+{
+    const auto byteTime = ByteTime(options_.baudRate);
+    auto due = std::max(Clock::now() + std::chrono::milliseconds(delayMs), lineFree_);
+    for (std::uint8_t byte : bytes) {
+        due += byteTime;
+        output_.push_back({due, byte});
+    }
+    lineFree_ = due;
+}
+
+void RadioSimulator::SendPromptIfDue(Clock::time_point now)
+{
+    if (programming_ || cut_ || options_.kind != RadioKind::PromptsUntilAnswered || now < nextPrompt_)
+        return;
+    Send({kPrompt}, 0);
+    ++promptsSent_;
+    nextPrompt_ = now + std::chrono::milliseconds(options_.promptIntervalMs);
+}
+
+void RadioSimulator::FlushDueOutput(Clock::time_point now)
+{
+    Bytes due;
+    while (!output_.empty() && output_.front().due <= now) {
+        due.push_back(output_.front().byte);
+        output_.pop_front();
+    }
+    // A port that does not read overruns: what the line cannot take is lost, as on a real UART.
+    if (!due.empty()) {
+        [[maybe_unused]] const ssize_t written = ::write(terminal_.MasterFd(), due.data(), due.size());
+    }
+}
+
+} // namespace radiosim

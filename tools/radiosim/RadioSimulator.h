@@ -1,0 +1,152 @@
+#pragma once
+// A simulated radio and programming cable on the far end of a pseudo-terminal. The cable returns every byte
+// the program sends; the radio connects as one of two kinds, holds EEPROM and flash memory, answers every
+// command of the programming link with its reply frame or acknowledge, and spends wire time at a chosen
+// baud rate. Faults can be injected per command, and every frame received is recorded.
+//
+// The protocol here is written from the radio's side on purpose and shares no code with the program's link
+// layer: a frame that one side misreads cannot pass on both.
+//
+// The simulator runs on a thread of its own from Start() to Stop(); every public member may be called from
+// any thread meanwhile.
+
+#include "PseudoTerminal.h"
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace radiosim {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr int kEepromSize = 0x1000;
+constexpr int kPageSize = 512;
+constexpr int kPageCount = 512; // pages 0-0xE0 hold the data image, 216-439 the announcements
+
+enum class RadioKind {
+    InProgrammingMode,    // already in programming mode: answers the direct EEPROM probe at once
+    PromptsUntilAnswered, // sends 'P' until the program answers 0x40 (or 0x30)
+};
+
+enum class Fault {
+    NoAnswer,    // the cable echoes, the radio stays silent
+    Nak,         // the radio answers 0x15
+    WrongSum,    // a reply frame's sum is off by one; a command answered by acknowledge is refused (0x15)
+    WrongEcho,   // the cable returns the frame's last byte altered
+    DroppedByte, // one byte of the radio's answer is lost on the line
+    WrongData,   // a reply frame carries one data byte other than the memory holds (its sum still right)
+};
+
+struct SimulatorOptions {
+    RadioKind kind = RadioKind::PromptsUntilAnswered;
+    int baudRate = 0;          // 0: no wire time
+    int promptIntervalMs = 50; // pause between two 'P' of a radio that waits to be answered
+};
+
+class RadioSimulator {
+public:
+    explicit RadioSimulator(SimulatorOptions options = {});
+    ~RadioSimulator();
+    RadioSimulator(const RadioSimulator&) = delete;
+    RadioSimulator& operator=(const RadioSimulator&) = delete;
+
+    // Opens the pseudo-terminal and starts the radio; false when no pseudo-terminal could be had.
+    bool Start();
+    void Stop();
+    // What the program opens as its serial port.
+    const std::string& DevicePath() const { return terminal_.SlavePath(); }
+
+    // Memory. An image is laid out as the program keeps it: EEPROM at 0, flash page p at 0x1000 + 512 p.
+    void LoadImage(const std::uint8_t* image, std::size_t size);
+    Bytes Eeprom() const;
+    Bytes FlashPage(int page) const;
+    void SetEeprom(int address, const Bytes& bytes);
+    void SetFlashPage(int page, const Bytes& bytes);
+
+    // The next `times` frames of the command meet the fault.
+    void InjectFault(std::uint8_t command, Fault fault, int times = 1);
+    // After this many more frames the line goes dead: no echo, no answer, no prompt.
+    void CutLineAfter(int frames);
+    // The radio takes this long before it answers the command.
+    void SetAnswerDelay(std::uint8_t command, int milliseconds);
+    void SetMeterReading(const std::array<std::uint8_t, 7>& reading);
+    void SetCommand3BValue(std::uint8_t value);
+    // Switches the radio off and on: it starts over with its kind's connect behaviour.
+    void PowerCycle();
+
+    // Every frame received in programming mode, as received (sum included), oldest first.
+    std::vector<Bytes> ReceivedFrames() const;
+    void ClearReceivedFrames();
+    // Waits until at least `count` frames have been received; false after timeoutMs.
+    bool WaitForFrames(std::size_t count, int timeoutMs) const;
+    // The bytes that answered the radio's 'P'.
+    Bytes ConnectAnswers() const;
+    int PromptsSent() const;
+    bool InProgrammingMode() const;
+    // Called on the simulator's thread for every frame received.
+    void SetFrameObserver(std::function<void(const Bytes&)> observer);
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct PendingByte {
+        Clock::time_point due;
+        std::uint8_t byte;
+    };
+
+    void Run();
+    int WaitMilliseconds(Clock::time_point now) const;
+    void ReadIncoming();
+    void HandleByte(std::uint8_t byte, std::vector<Bytes>& completed);
+    void FinishFrame(std::vector<Bytes>& completed);
+    Bytes Answer(const Bytes& frame);
+    Bytes AnswerEepromRead(const Bytes& payload);
+    Bytes AnswerEepromWrite(const Bytes& payload);
+    Bytes AnswerFlashRead(const Bytes& payload);
+    Bytes AnswerFlashWrite(const Bytes& payload);
+    Bytes ApplyFault(Fault fault, Bytes answer) const;
+    bool TakeFault(std::uint8_t command, Fault* fault);
+    void Send(const Bytes& bytes, int delayMs);
+    void SendPromptIfDue(Clock::time_point now);
+    void FlushDueOutput(Clock::time_point now);
+    void ResetConnection();
+
+    SimulatorOptions options_;
+    PseudoTerminal terminal_;
+    std::thread thread_;
+    int stopPipe_[2] = {-1, -1};
+
+    mutable std::mutex lock_;
+    mutable std::condition_variable frameArrived_;
+    Bytes eeprom_;
+    Bytes flash_;
+    std::map<std::uint8_t, std::deque<Fault>> faults_;
+    std::map<std::uint8_t, int> answerDelays_;
+    std::array<std::uint8_t, 7> meterReading_{};
+    std::uint8_t value3B_ = 0;
+    std::vector<Bytes> frames_;
+    Bytes connectAnswers_;
+    int promptsSent_ = 0;
+    bool programming_ = false;
+    int framesUntilCut_ = -1;
+    bool cut_ = false;
+    std::function<void(const Bytes&)> observer_;
+
+    // Touched by the simulator's thread only.
+    Bytes partial_;
+    Clock::time_point lastByteTime_{};
+    Clock::time_point nextPrompt_{};
+    Clock::time_point lineFree_{};
+    std::deque<PendingByte> output_;
+};
+
+} // namespace radiosim

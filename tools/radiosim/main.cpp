@@ -1,0 +1,97 @@
+// radiosim: a simulated radio on a pseudo-terminal, for trying RD482 without a radio. Prints the device path
+// to point RD482's port at, then plays the radio until interrupted, listing every frame it receives.
+//
+//   radiosim [--baud RATE] [--direct] [--quiet] [PROJECT_FILE]
+//
+// --baud    wire time of that rate (default 9600; 0 for none)
+// --direct  the radio is already in programming mode (default: it sends 'P' until answered)
+// PROJECT_FILE  an .R482 file whose EEPROM and flash the radio holds (default: all 0xFF)
+
+#include "RadioSimulator.h"
+
+#include "image/ProjectFile.h"
+#include "image/RadioImage.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct Arguments {
+    radiosim::SimulatorOptions options;
+    std::string projectFile;
+    bool quiet = false;
+};
+
+bool ParseArguments(int argc, char** argv, Arguments& arguments)
+{
+    arguments.options.baudRate = 9600;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--baud" && i + 1 < argc)
+            arguments.options.baudRate = std::atoi(argv[++i]);
+        else if (argument == "--direct")
+            arguments.options.kind = radiosim::RadioKind::InProgrammingMode;
+        else if (argument == "--quiet")
+            arguments.quiet = true;
+        else if (!argument.empty() && argument[0] != '-' && arguments.projectFile.empty())
+            arguments.projectFile = argument;
+        else
+            return false;
+    }
+    return arguments.options.baudRate >= 0;
+}
+
+void PrintFrame(const radiosim::Bytes& frame)
+{
+    // Only the head of a long frame: a flash page would fill the screen.
+    constexpr std::size_t kShown = 12;
+    std::fprintf(stderr, "frame %3zu bytes:", frame.size());
+    for (std::size_t i = 0; i < frame.size() && i < kShown; ++i)
+        std::fprintf(stderr, " %02X", frame[i]);
+    std::fprintf(stderr, frame.size() > kShown ? " ...\n" : "\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Arguments arguments;
+    if (!ParseArguments(argc, argv, arguments)) {
+        std::fprintf(stderr, "usage: radiosim [--baud RATE] [--direct] [--quiet] [PROJECT_FILE]\n");
+        return 2;
+    }
+    // Block the stop signals before the simulator's thread starts, so only sigwait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    radiosim::RadioSimulator radio(arguments.options);
+    if (!arguments.projectFile.empty()) {
+        auto image = std::make_unique<RadioImage>();
+        image->fill(0xFF);
+        if (!ReadProjectFile(arguments.projectFile, image->data())) {
+            std::fprintf(stderr, "radiosim: cannot read %s\n", arguments.projectFile.c_str());
+            return 1;
+        }
+        radio.LoadImage(image->data(), image->size());
+    }
+    if (!arguments.quiet)
+        radio.SetFrameObserver(PrintFrame);
+    if (!radio.Start()) {
+        std::fprintf(stderr, "radiosim: no pseudo-terminal: %s\n", std::strerror(errno));
+        return 1;
+    }
+    std::printf("%s\n", radio.DevicePath().c_str());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    radio.Stop();
+    return 0;
+}
