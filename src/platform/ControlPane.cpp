@@ -1,5 +1,10 @@
 #include "platform/ControlPane.h"
 
+#include "platform/ListControls.h"
+#include "share/ui/DynamicItemChangeComboBox.h"
+#include "share/ui/HEditBase.h"
+#include "share/ui/HighlightedTabCtrl.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -15,7 +21,7 @@
 class PaneControl final : public ControlWindow, public ComboControl {
 public:
     PaneControl(ControlKind kind, QWidget* widget, QLabel* label)
-        : kind_(kind), widget_(widget), label_(label)
+        : kind_(kind), widget_(widget), label_(label), list_(ListOf(kind, widget))
     {
     }
 
@@ -32,26 +38,34 @@ public:
     std::string GetWindowText() const override;
     void SetCheck(int state) override;
     int GetCheck() const override;
-    ComboControl* AsCombo() override { return kind_ == ControlKind::Combo ? this : nullptr; }
+    // Combos and list boxes answer the list verbs.
+    ComboControl* AsCombo() override { return list_ ? this : nullptr; }
 
-    void ResetContent() override { Combo()->clear(); }
-    int AddString(const std::string& text) override;
-    int GetCount() const override { return Combo()->count(); }
-    void SetCurSel(int position) override
-    {
-        Combo()->setCurrentIndex(position >= 0 && position < GetCount() ? position : -1);
-    }
-    int GetCurSel() const override { return Combo()->currentIndex(); }
-    std::string GetLBText(int position) const override { return Combo()->itemText(position).toStdString(); }
+    void ResetContent() override { list_->ResetContent(); }
+    int AddString(const std::string& text) override { return list_->AddString(text); }
+    int GetCount() const override { return list_->GetCount(); }
+    void SetCurSel(int position) override { list_->SetCurSel(position); }
+    int GetCurSel() const override { return list_->GetCurSel(); }
+    std::string GetLBText(int position) const override { return list_->GetLBText(position); }
 
 private:
-    QComboBox* Combo() const { return static_cast<QComboBox*>(widget_); }
+    static std::unique_ptr<ComboControl> ListOf(ControlKind kind, QWidget* widget);
     QAbstractButton* Button() const { return qobject_cast<QAbstractButton*>(widget_); }
 
     ControlKind kind_;
     QWidget* widget_;
     QLabel* label_; // the label beside a field; null for none
+    std::unique_ptr<ComboControl> list_;
 };
+
+std::unique_ptr<ComboControl> PaneControl::ListOf(ControlKind kind, QWidget* widget)
+{
+    if (IsComboKind(kind))
+        return std::make_unique<ComboBoxList>(static_cast<QComboBox*>(widget));
+    if (kind == ControlKind::ListBox)
+        return std::make_unique<ListBoxList>(static_cast<QListWidget*>(widget));
+    return nullptr;
+}
 
 namespace {
 
@@ -70,7 +84,46 @@ constexpr KindTraits kKindTraits[] = {
     {ControlKind::RadioButton, "Button", kBsAutoRadioButton},
     {ControlKind::PushButton, "Button", kBsPushButton},
     {ControlKind::GroupBox, "Button", kBsGroupBox},
+    {ControlKind::EditDouble, "Edit", 0},
+    {ControlKind::EditFrequency, "Edit", 0},
+    {ControlKind::EditDtmf, "Edit", 0},
+    {ControlKind::EditFirmwareVersion, "Edit", 0},
+    {ControlKind::EditPage, "Edit", 0},
+    {ControlKind::EditSerialNumber, "Edit", 0},
+    {ControlKind::EditSubAudio, "Edit", 0},
+    {ControlKind::EditNVTag, "Edit", 0},
+    {ControlKind::EditMdc1200Id, "Edit", 0},
+    {ControlKind::DynamicCombo, "ComboBox", 0},
+    {ControlKind::ListBox, "ListBox", 0},
+    {ControlKind::TabControl, "SysTabControl32", 0},
 };
+
+struct EditKindRow {
+    ControlKind kind;
+    int mode; // the mode whose edit class the kind creates
+};
+
+constexpr EditKindRow kEditKinds[] = {
+    {ControlKind::Edit, kEditModeText},
+    {ControlKind::EditDouble, kEditModeDouble},
+    {ControlKind::EditFrequency, kEditModeFrequency},
+    {ControlKind::EditDtmf, kEditModeDtmf},
+    {ControlKind::EditFirmwareVersion, kEditModeFirmwareVersion},
+    {ControlKind::EditSerialNumber, kEditModeSerialNumber},
+    {ControlKind::EditSubAudio, kEditModeSubAudio},
+    {ControlKind::EditNVTag, kEditModeTag},
+    {ControlKind::EditMdc1200Id, kEditModeMdc1200Id},
+};
+
+QLineEdit* CreateEdit(ControlKind kind)
+{
+    if (kind == ControlKind::EditPage)
+        return new HEditPage;
+    for (const EditKindRow& row : kEditKinds)
+        if (row.kind == kind)
+            return CreateEditForMode(row.mode);
+    return new HEditBase;
+}
 
 const KindTraits& TraitsOf(ControlKind kind)
 {
@@ -83,16 +136,22 @@ const KindTraits& TraitsOf(ControlKind kind)
 QWidget* CreateWidget(const ControlSpec& row)
 {
     const QString text = QString::fromUtf8(row.text != nullptr ? row.text : "");
+    if (IsEditKind(row.kind))
+        return CreateEdit(row.kind);
     switch (row.kind) {
     case ControlKind::Label: {
         auto* label = new QLabel(text);
         label->setTextFormat(Qt::PlainText);
         return label;
     }
-    case ControlKind::Edit:
-        return new QLineEdit;
     case ControlKind::Combo:
         return new QComboBox;
+    case ControlKind::DynamicCombo:
+        return new DynamicItemChangeComboBox;
+    case ControlKind::ListBox:
+        return new QListWidget;
+    case ControlKind::TabControl:
+        return new HighlightedTabCtrl;
     case ControlKind::CheckBox:
         return new QCheckBox(text);
     case ControlKind::RadioButton:
@@ -101,13 +160,10 @@ QWidget* CreateWidget(const ControlSpec& row)
         return new QPushButton(text);
     case ControlKind::GroupBox:
         return new QGroupBox(text);
+    default:
+        break;
     }
     return new QLabel(text);
-}
-
-bool IsField(ControlKind kind)
-{
-    return kind == ControlKind::Edit || kind == ControlKind::Combo;
 }
 
 } // namespace
@@ -134,38 +190,47 @@ void PaneControl::ShowWindow(bool show)
 void PaneControl::SetWindowText(const std::string& text)
 {
     const QString value = QString::fromStdString(text);
+    if (IsEditKind(kind_)) {
+        static_cast<QLineEdit*>(widget_)->setText(value);
+        return;
+    }
     switch (kind_) {
     case ControlKind::Label:
         static_cast<QLabel*>(widget_)->setText(value);
-        break;
-    case ControlKind::Edit:
-        static_cast<QLineEdit*>(widget_)->setText(value);
         break;
     case ControlKind::GroupBox:
         static_cast<QGroupBox*>(widget_)->setTitle(value);
         break;
     case ControlKind::Combo:
-        // A drop-down list has no text of its own; its text is the selected item.
+    case ControlKind::DynamicCombo:
+    case ControlKind::ListBox:
+    case ControlKind::TabControl:
+        // A list has no text of its own; its text is the selected item.
         break;
     default:
-        Button()->setText(value);
+        if (QAbstractButton* button = Button())
+            button->setText(value);
         break;
     }
 }
 
 std::string PaneControl::GetWindowText() const
 {
+    if (IsEditKind(kind_))
+        return static_cast<QLineEdit*>(widget_)->text().toStdString();
+    if (list_)
+        return list_->GetCurSel() >= 0 ? list_->GetLBText(list_->GetCurSel()) : std::string();
     switch (kind_) {
     case ControlKind::Label:
         return static_cast<QLabel*>(widget_)->text().toStdString();
-    case ControlKind::Edit:
-        return static_cast<QLineEdit*>(widget_)->text().toStdString();
     case ControlKind::GroupBox:
         return static_cast<QGroupBox*>(widget_)->title().toStdString();
-    case ControlKind::Combo:
-        return Combo()->currentText().toStdString();
+    case ControlKind::TabControl: {
+        const auto* tabs = static_cast<QTabBar*>(widget_);
+        return tabs->tabText(tabs->currentIndex()).toStdString();
+    }
     default:
-        return Button()->text().toStdString();
+        return Button() != nullptr ? Button()->text().toStdString() : std::string();
     }
 }
 
@@ -188,22 +253,17 @@ int PaneControl::GetCheck() const
     return button != nullptr && button->isChecked() ? kBstChecked : kBstUnchecked;
 }
 
-int PaneControl::AddString(const std::string& text)
+ControlPane::ControlPane(std::span<const ControlSpec> table, QWidget* parent)
+    : ControlPane(table, ControlWidgetFactory(), parent)
 {
-    // The list grows without changing the selection, also when it was empty.
-    QComboBox* combo = Combo();
-    const int selected = combo->currentIndex();
-    combo->addItem(QString::fromStdString(text));
-    if (combo->currentIndex() != selected)
-        combo->setCurrentIndex(selected);
-    return combo->count() - 1;
 }
 
-ControlPane::ControlPane(std::span<const ControlSpec> table, QWidget* parent)
+ControlPane::ControlPane(std::span<const ControlSpec> table, const ControlWidgetFactory& factory,
+                         QWidget* parent)
     : QWidget(parent), form_(new QFormLayout(this))
 {
     for (const ControlSpec& row : table)
-        AddControl(row);
+        AddControl(row, factory);
 }
 
 ControlPane::~ControlPane() = default;
@@ -214,12 +274,14 @@ QFormLayout* ControlPane::LayoutFor(int group) const
     return group != kNoGroup && found != groupLayouts_.end() ? found->second : form_;
 }
 
-void ControlPane::AddControl(const ControlSpec& row)
+void ControlPane::AddControl(const ControlSpec& row, const ControlWidgetFactory& factory)
 {
     QFormLayout* layout = LayoutFor(row.group);
-    QWidget* widget = CreateWidget(row);
+    QWidget* widget = factory ? factory(row) : nullptr;
+    if (widget == nullptr)
+        widget = CreateWidget(row);
     QLabel* label = nullptr;
-    if (IsField(row.kind) && row.text != nullptr && row.text[0] != '\0') {
+    if (IsFieldKind(row.kind) && row.text != nullptr && row.text[0] != '\0') {
         label = new QLabel(QString::fromUtf8(row.text));
         label->setBuddy(widget);
         layout->addRow(label, widget);
@@ -239,9 +301,22 @@ void ControlPane::Connect(int controlId, ControlKind kind, QWidget* widget)
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         connect(button, &QAbstractButton::clicked, this,
                 [this, controlId] { Notify(controlId, ControlEvent::Clicked); });
-    else if (kind == ControlKind::Combo)
+    else if (IsComboKind(kind))
         connect(static_cast<QComboBox*>(widget), &QComboBox::activated, this,
                 [this, controlId] { Notify(controlId, ControlEvent::SelChange); });
+    else if (auto* edit = dynamic_cast<HEditBase*>(widget))
+        edit->SetKillFocusHandler([this, controlId] { Notify(controlId, ControlEvent::KillFocus); });
+    else if (auto* list = qobject_cast<QListWidget*>(widget))
+        ConnectList(controlId, list);
+}
+
+void ControlPane::ConnectList(int controlId, QListWidget* list)
+{
+    // The list's own changes are made with its signals blocked, so these are the person's.
+    connect(list, &QListWidget::currentRowChanged, this,
+            [this, controlId] { Notify(controlId, ControlEvent::SelChange); });
+    connect(list, &QListWidget::itemDoubleClicked, this,
+            [this, controlId] { Notify(controlId, ControlEvent::DblClk); });
 }
 
 void ControlPane::Notify(int controlId, ControlEvent event)

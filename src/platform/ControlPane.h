@@ -15,19 +15,29 @@
 #include <string>
 
 class QFormLayout;
+class QListWidget;
 class PaneControl;
 
 // What a person did to a control.
 enum class ControlEvent {
     Clicked,   // a button was pressed (check boxes and radio buttons too)
-    SelChange, // a combo's selection was changed by the person
+    SelChange, // a combo's or list's selection was changed by the person
+    DblClk,    // a list item was double-clicked
+    KillFocus, // an edit lost the focus (after its own focus-out rules)
 };
 
 using ControlCommandHandler = std::function<void(int controlId, ControlEvent event)>;
 
+// Makes the widget of a row itself (a special combo of the page), or returns null to leave the row to the
+// standard widget of its kind. A widget it makes must be of the kind's widget class (a QComboBox for the
+// combo kinds, a QLineEdit for the edit kinds, ...).
+using ControlWidgetFactory = std::function<QWidget*(const ControlSpec& row)>;
+
 class ControlPane : public QWidget, public DialogWindow {
 public:
     explicit ControlPane(std::span<const ControlSpec> table, QWidget* parent = nullptr);
+    ControlPane(std::span<const ControlSpec> table, const ControlWidgetFactory& factory,
+                QWidget* parent = nullptr);
     ~ControlPane() override;
     ControlPane(const ControlPane&) = delete;
     ControlPane& operator=(const ControlPane&) = delete;
@@ -59,9 +69,10 @@ public:
     void SetCommandHandler(ControlCommandHandler handler);
 
 private:
-    void AddControl(const ControlSpec& row);
+    void AddControl(const ControlSpec& row, const ControlWidgetFactory& factory);
     QFormLayout* LayoutFor(int group) const;
     void Connect(int controlId, ControlKind kind, QWidget* widget);
+    void ConnectList(int controlId, QListWidget* list);
     void Notify(int controlId, ControlEvent event);
 
     QFormLayout* form_;

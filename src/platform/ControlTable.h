@@ -12,7 +12,38 @@ enum class ControlKind {
     RadioButton, // exclusive with the other radio buttons of its group box
     PushButton,
     GroupBox, // holds the rows that name it as their group
+    // Edits of the filtering edit family (Edit itself is the base edit, free text until a page gives it
+    // its edit-table row).
+    EditDouble,
+    EditFrequency,
+    EditDtmf,
+    EditFirmwareVersion,
+    EditPage,
+    EditSerialNumber,
+    EditSubAudio,
+    EditNVTag,
+    EditMdc1200Id,
+    DynamicCombo, // a drop-down list that hides rows by value and rebuilds itself when it drops down
+    ListBox,      // a list of items, several columns wide when they do not fit
+    TabControl,   // a tab bar whose selected tab is highlighted
 };
+
+constexpr bool IsEditKind(ControlKind kind)
+{
+    return kind == ControlKind::Edit ||
+           (kind >= ControlKind::EditDouble && kind <= ControlKind::EditMdc1200Id);
+}
+
+constexpr bool IsComboKind(ControlKind kind)
+{
+    return kind == ControlKind::Combo || kind == ControlKind::DynamicCombo;
+}
+
+// A control with a label beside it rather than a text of its own.
+constexpr bool IsFieldKind(ControlKind kind)
+{
+    return IsEditKind(kind) || IsComboKind(kind) || kind == ControlKind::ListBox;
+}
 
 // Controls that nothing addresses (most labels) may share this id.
 constexpr int kStaticControlId = -1;

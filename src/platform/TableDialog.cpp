@@ -29,7 +29,13 @@ private:
 };
 
 TableDialog::TableDialog(int dialogId, std::span<const ControlSpec> table, EnterKey enterKey, QWidget* parent)
-    : QDialog(parent), dialogId_(dialogId), enterKey_(enterKey), controls_(new ControlPane(table))
+    : TableDialog(dialogId, table, enterKey, ControlWidgetFactory(), parent)
+{
+}
+
+TableDialog::TableDialog(int dialogId, std::span<const ControlSpec> table, EnterKey enterKey,
+                         const ControlWidgetFactory& factory, QWidget* parent)
+    : QDialog(parent), dialogId_(dialogId), enterKey_(enterKey), controls_(new ControlPane(table, factory))
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(controls_);
@@ -59,7 +65,7 @@ void TableDialog::PressButton(int controlId)
 {
     if (controlId == kIdOk)
         OnOK();
-    else if (controlId == kIdCancel)
+    else if (controlId == kIdCancel || controlId == kIdcCancelButton)
         OnCancel();
     else
         controls_->ClickDlgButton(controlId);
@@ -67,7 +73,8 @@ void TableDialog::PressButton(int controlId)
 
 void TableDialog::HandleCommand(int controlId, ControlEvent event)
 {
-    if (event == ControlEvent::Clicked && (controlId == kIdOk || controlId == kIdCancel))
+    if (event == ControlEvent::Clicked &&
+        (controlId == kIdOk || controlId == kIdCancel || controlId == kIdcCancelButton))
         PressButton(controlId);
     else
         OnCommand(controlId, event);
@@ -86,12 +93,16 @@ void TableDialog::done(int result)
 
 void TableDialog::keyPressEvent(QKeyEvent* event)
 {
+    if (PreTranslateMessage(event)) {
+        event->accept();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QDialog::keyPressEvent(event);
         return;
     }
     event->accept();
-    if (enterKey_ == EnterKey::IsOk)
-        PressButton(kIdOk);
+    if (const int button = OnGetDefID(); button != 0)
+        PressButton(button);
 }

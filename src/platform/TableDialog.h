@@ -18,10 +18,16 @@ enum class EnterKey {
     IsOk,        // Enter presses OK
 };
 
+// The button labelled "Cancel" in the settings and file dialogs: pressing it cancels like Escape.
+constexpr int kIdcCancelButton = 1096;
+
 class TableDialog : public QDialog {
 public:
     TableDialog(int dialogId, std::span<const ControlSpec> table, EnterKey enterKey,
                 QWidget* parent = nullptr);
+    // With the page's own widgets for some rows (its special combos).
+    TableDialog(int dialogId, std::span<const ControlSpec> table, EnterKey enterKey,
+                const ControlWidgetFactory& factory, QWidget* parent = nullptr);
     ~TableDialog() override;
 
     int DialogId() const { return dialogId_; }
@@ -29,8 +35,8 @@ public:
 
     // Initialises the controls and runs the dialog modally; returns how it ended (IDOK, IDCANCEL, ...).
     int DoModal();
-    // As the person's press of a button: IDOK runs OnOK, IDCANCEL runs OnCancel, any other id clicks that
-    // button (nothing while it is disabled).
+    // As the person's press of a button: IDOK runs OnOK, IDCANCEL and the Cancel button 1096 run OnCancel,
+    // any other id clicks that button (nothing while it is disabled).
     void PressButton(int controlId);
     // Closes the dialog with the result.
     void EndDialog(int result);
@@ -44,6 +50,11 @@ protected:
     virtual void OnOK() { EndDialog(kIdOk); }
     virtual void OnCancel() { EndDialog(kIdCancel); }
     virtual void OnCommand(int /*controlId*/, ControlEvent /*event*/) {}
+    // The button that Enter presses; 0 for none (a settings page: Enter never closes it).
+    virtual int OnGetDefID() { return enterKey_ == EnterKey::IsOk ? kIdOk : 0; }
+    // A key press on its way to the dialog's own handling (after the focused control passed it on); true
+    // when it was handled here.
+    virtual bool PreTranslateMessage(QKeyEvent* /*event*/) { return false; }
 
     void accept() override { OnOK(); }
     void reject() override { OnCancel(); }

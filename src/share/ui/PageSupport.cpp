@@ -40,16 +40,11 @@ PlacementRect WorkArea()
     return screen != nullptr ? ToPlacement(screen->availableGeometry()) : PlacementRect{};
 }
 
-bool IsField(ControlKind kind)
-{
-    return kind == ControlKind::Edit || kind == ControlKind::Combo;
-}
-
 // The widget that shows a control's text: the control itself, or the label beside a field.
 QWidget* TextWidgetOf(ControlPane& controls, const ControlSpec& row)
 {
     QWidget* widget = controls.GetWidget(row.id);
-    if (widget == nullptr || !IsField(row.kind))
+    if (widget == nullptr || !IsFieldKind(row.kind))
         return widget;
     auto* form = widget->parentWidget() != nullptr
                      ? qobject_cast<QFormLayout*>(widget->parentWidget()->layout())

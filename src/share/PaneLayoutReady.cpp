@@ -1,0 +1,3 @@
+#include "share/PaneLayoutReady.h"
+
+bool g_paneLayoutReady = false;

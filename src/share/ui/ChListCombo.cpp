@@ -1,0 +1,62 @@
+#include "share/ui/ChListCombo.h"
+
+#include "image/FlashPage0Items.h"
+#include "image/FlashPage1Items.h"
+#include "image/GroupRules.h"
+
+#include <algorithm>
+
+ChListCombo::ChListCombo(QWidget* parent)
+    : DynamicItemChangeComboBox(parent),
+      systemKinds{{{0, "CNV", {}}, {1, "LTR", {}}, {2, "PPT", {}}, {kOptionTableEnd, {}, {}}}}
+{
+    for (auto& table : zoneRows) {
+        std::fill(table.begin(), table.end() - 1, ST_DISPDATA{kNotUsedValue, "Not Used", {}});
+        table.back() = {kOptionTableEnd, {}, {}};
+    }
+}
+
+void ChListCombo::Attach(int zone, Byte* radioImage)
+{
+    currentZone = zone;
+    image = radioImage;
+    channelCapacity = GetMaxChannel(image) * 8;
+    pri1Channel = GetFlashItem(0, kFlashPri1ChannelHigh, image, 0) * 256 +
+                  GetFlashItem(0, kFlashPri1ChannelLow, image, 0);
+    pri1LtrRecord = GetFlashItem(0, kFlashLtrPri1Record, image, 0);
+    for (int group = 0; group < kGroupCount; ++group)
+        groupTypes[static_cast<std::size_t>(group)] = GetGroupType(group, image);
+}
+
+void ChListCombo::RebuildItems()
+{
+    const int count = std::min(rowCount, kGroupRows);
+    for (int row = 0; row < count; ++row)
+        if (sourceTable[row].value == kNotUsedValue)
+            visible[static_cast<std::size_t>(row)] = false;
+    DynamicItemChangeComboBox::RebuildItems();
+}
+
+bool ChListCombo::OnSelectionChanged()
+{
+    selectedValue = GetComboSelValue(this, rows.data());
+    return true;
+}
+
+bool ChListCombo::SelectGroup(int zone, bool keep)
+{
+    if (zone < 0 || zone >= kGroupCount) {
+        std::fill_n(visible.begin(), std::min<std::size_t>(visible.size(), kGroupRows), false);
+        DynamicItemChangeComboBox::RebuildItems();
+        return false;
+    }
+    SetItemTable(zoneRows[static_cast<std::size_t>(zone)].data());
+    DynamicItemChangeComboBox::RebuildItems();
+    const int kept = selectedValue;
+    OnSelectionChanged();
+    if (keep)
+        selectedValue = kept;
+    const auto used =
+        visible.begin() + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(visible.size()), kGroupRows);
+    return std::any_of(visible.begin(), used, [](bool shown) { return shown; });
+}

@@ -1,0 +1,96 @@
+#include "share/ui/GroupStatusCombo.h"
+
+#include "image/EepromItems.h"
+#include "image/FlashPage1Items.h"
+#include "image/GroupRules.h"
+#include "image/ModelIdentification.h"
+
+namespace {
+
+enum GroupStatus {
+    kStatusConventional = 0,
+    kStatusLtr = 1,
+    kStatusPassport = 2,
+    kStatusCb = 3,
+    kStatusKrTrunk = 4
+};
+
+// Option unit codes of the boards that carry KR-Trunk.
+bool HasKrTrunkUnit(const Byte* image)
+{
+    const int code = GetEeprom207(image);
+    return code == 0x83 || code == 0x84;
+}
+
+} // namespace
+
+void GroupStatusCombo::SetZoneCombo(ComboControl* combo, const ST_DISPDATA* groupNumbers)
+{
+    zoneCombo = combo;
+    groupNumbers_ = groupNumbers;
+}
+
+void GroupStatusCombo::Attach(const ST_DISPDATA* statusTable, Byte* radioImage)
+{
+    SetItemTable(statusTable);
+    image = radioImage;
+    if (!IsLtrAvailable(image))
+        HideItem(kStatusLtr);
+    HideItem(kStatusPassport);
+    HideItem(kStatusCb);
+    if (!HasKrTrunkUnit(image))
+        HideItem(kStatusKrTrunk);
+    RebuildItems();
+}
+
+int GroupStatusCombo::SelectedGroup() const
+{
+    return groupNumbers_ != nullptr ? GetComboSelValue(zoneCombo, groupNumbers_) : -1;
+}
+
+bool GroupStatusCombo::OnSelectionChanged()
+{
+    const int status = GetComboSelValue(this, rows.data());
+    const int group = SelectedGroup();
+    if (status == lastStatus)
+        return true;
+    lastStatus = status;
+    // Without a group (or a status) shown there is nothing to store into.
+    if (image == nullptr || group < 0 || group >= kGroupCount || status < 0)
+        return true;
+    if (CompareFirmwareVersion(image, 9, 0, 0) < 0)
+        SetOldGroupTypeBit(group, image, status != kStatusKrTrunk ? 1 : 0);
+    else
+        SetEepromItem(kEepromGroupTypeNew, image, 1, group, status);
+    ValidatePriorityChannel(image);
+    FinishGroupChange(status, group);
+    return true;
+}
+
+void GroupStatusCombo::UpdateFromGroup()
+{
+    Attach(sourceTable, image);
+    const int group = SelectedGroup();
+    if (image == nullptr || group < 0 || group >= kGroupCount)
+        return;
+    const int status = GetGroupType(group, image);
+    int position = 0;
+    for (int row = 0; rows[static_cast<std::size_t>(row)].value != kOptionTableEnd; ++row) {
+        if (rows[static_cast<std::size_t>(row)].value == status) {
+            position = row;
+            break;
+        }
+    }
+    SetCurSel(position);
+    lastStatus = status;
+    FinishGroupChange(status, group);
+}
+
+void GroupStatusCombo::FinishGroupChange(int status, int group)
+{
+    // KR-Trunk groups, and every group when the rotary switch walks the members, keep their members packed.
+    if (status == kStatusKrTrunk || GetRotarySwAction(image) == 1)
+        CompactGroupMembers(image, group);
+    if (statusChanged_)
+        statusChanged_();
+}

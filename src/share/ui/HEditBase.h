@@ -1,0 +1,162 @@
+#pragma once
+// The filtering edit fields of every page: a line edit that filters the characters typed into it by the
+// input mode of its edit-table row and, when the page asks or when it loses the focus, forces its text into
+// range or into its display form. The rules themselves are window-free (share/EditFieldRules.h); these
+// classes only feed them the field's state and apply their answers. UI thread only.
+//
+// Typed characters go through OnChar; pasting inserts the clipboard text as it stands (the focus-out rules
+// put it right), except where a subclass refuses pasting altogether. Return, Escape and the editing keys
+// are never filtered, so the dialog keeps its keyboard handling.
+
+#include "share/EditFieldRules.h"
+
+#include <QLineEdit>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+class HEditBase : public QLineEdit {
+public:
+    explicit HEditBase(QWidget* parent = nullptr);
+
+    // Copies the row and limits the text to maxLength characters.
+    virtual void SetFieldDescriptor(const EditFieldDescriptor& row);
+    // Range check of the text; true when the text was left unchanged. Pages call it when the edit loses
+    // the focus.
+    virtual bool ClampValue();
+    // A typed character: true when it goes to the line edit to be inserted as typed.
+    virtual bool OnChar(char32_t ch);
+    // Leaving the field: the page's kill-focus handling (the base has nothing else to do).
+    virtual void OnKillFocus();
+    // The filter of the modes a subclass implements: the character to accept, or 0 to refuse it.
+    virtual char32_t TranslateChar(char32_t ch);
+
+    // The page's reaction to the edit losing the focus (the dialog's kill-focus notification).
+    void SetKillFocusHandler(std::function<void()> handler) { killFocusHandler_ = std::move(handler); }
+
+    std::string Text() const { return text().toStdString(); }
+    void SetText(const std::string& value) { setText(QString::fromStdString(value)); }
+
+    EditFieldDescriptor descriptor{};
+    bool allowNegative = false; // a minus sign may be typed in the modes 1, 4 and 10
+
+protected:
+    explicit HEditBase(EditClass editClass, QWidget* parent = nullptr);
+
+    // The field as the filters see it.
+    virtual EditCharState CharState(bool controlHeld) const;
+    // A serial number refuses pasting.
+    virtual bool AllowsPaste() const { return true; }
+    // The answer of the filter of this edit's class for the character.
+    char32_t TranslateByClass(char32_t ch);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool FilterChar(char32_t ch, bool controlHeld);
+    void ApplyReplacement(const EditCharResult& result);
+
+    EditClass editClass_;
+    std::function<void()> killFocusHandler_;
+};
+
+class HEditDouble : public HEditBase {
+public:
+    explicit HEditDouble(QWidget* parent = nullptr) : HEditBase(EditClass::Double, parent) {}
+    void SetDescriptorAndFormat(const EditFieldDescriptor& row, const std::string& valueFormat);
+    bool ClampValue() override;
+    char32_t TranslateChar(char32_t ch) override { return TranslateByClass(ch); }
+
+    std::string format; // printf format of one double
+};
+
+class HEditFrequency : public HEditBase {
+public:
+    explicit HEditFrequency(QWidget* parent = nullptr) : HEditBase(EditClass::Frequency, parent) {}
+    bool ClampValue() override;
+    void OnKillFocus() override;
+    char32_t TranslateChar(char32_t ch) override { return TranslateByClass(ch); }
+    // Shows the value through the edit's format.
+    void SetValueText(double value);
+
+    std::string format; // printf format of one double, set by the owning page
+};
+
+class HEditDtmf : public HEditBase {
+public:
+    explicit HEditDtmf(QWidget* parent = nullptr) : HEditBase(EditClass::Dtmf, parent) {}
+    void OnKillFocus() override;
+    char32_t TranslateChar(char32_t ch) override { return TranslateByClass(ch); }
+    // Packs the text into the radio's DTMF code form; the first (maxLength + 2) / 2 bytes of the buffer
+    // (at most its size) are written.
+    void GetPackedCode(std::span<std::uint8_t> buffer) const;
+    void SetPackedCode(std::span<const std::uint8_t> buffer);
+};
+
+class HEditFirmwareVersion : public HEditBase {
+public:
+    explicit HEditFirmwareVersion(QWidget* parent = nullptr) : HEditBase(EditClass::FirmwareVersion, parent)
+    {
+    }
+    bool ClampValue() override;
+    char32_t TranslateChar(char32_t ch) override { return TranslateByClass(ch); }
+};
+
+// A page code: hexadecimal digits and the pause "P", whatever the mode.
+class HEditPage : public HEditBase {
+public:
+    explicit HEditPage(QWidget* parent = nullptr) : HEditBase(EditClass::Page, parent) {}
+};
+
+class HEditSrialNumber : public HEditBase {
+public:
+    explicit HEditSrialNumber(QWidget* parent = nullptr) : HEditBase(EditClass::SerialNumber, parent) {}
+    char32_t TranslateChar(char32_t ch) override { return TranslateByClass(ch); }
+
+protected:
+    bool AllowsPaste() const override { return descriptor.mode != kEditModeSerialNumber; }
+};
+
+class HEditSubAudio : public HEditBase {
+public:
+    explicit HEditSubAudio(QWidget* parent = nullptr) : HEditBase(EditClass::SubAudio, parent) {}
+    char32_t TranslateChar(char32_t ch) override { return TranslateByClass(ch); }
+
+    bool dcsWithoutB = false; // the DCS codes of this field have no "B"
+
+protected:
+    EditCharState CharState(bool controlHeld) const override;
+};
+
+class HEditNVTag : public HEditBase {
+public:
+    explicit HEditNVTag(QWidget* parent = nullptr) : HEditBase(EditClass::NVTag, parent) {}
+    // The text limit is twice the byte limit: a shown character may stand for two radio bytes; typing
+    // stops at the byte limit.
+    void SetFieldDescriptor(const EditFieldDescriptor& row) override;
+    void OnKillFocus() override;
+    char32_t TranslateChar(char32_t ch) override { return TranslateByClass(ch); }
+    // Rewrites the text as the radio will hold it.
+    void NormalizeText();
+};
+
+class HEditMDC1200ID : public HEditBase {
+public:
+    explicit HEditMDC1200ID(QWidget* parent = nullptr) : HEditBase(EditClass::Mdc1200Id, parent) {}
+    void OnKillFocus() override;
+    char32_t TranslateChar(char32_t ch) override { return TranslateByClass(ch); }
+    // Upper case, an ID with an "F" becomes 0, then the hexadecimal range check.
+    void ValidateText();
+};
+
+// Prefixes "0" to the edit's text until it reaches the edit's text limit; writes only when it was shorter.
+void PadEditWithZeros(QLineEdit& edit);
+
+// A new edit of the class that an edit-table row of this mode calls for.
+HEditBase* CreateEditForMode(int mode, QWidget* parent = nullptr);

@@ -1,0 +1,52 @@
+#pragma once
+// The base of every docked pane of the main window (channel grids, channel detail, zone lists, the zone and
+// main information, the help panes). The main frame and the main view drive every pane through these
+// operations without knowing its class; a pane overrides what applies to it and keeps the base answer
+// otherwise. UI thread only.
+
+#include <QWidget>
+
+#include <span>
+
+class QMenu;
+
+class HPainBaseDlg : public QWidget {
+public:
+    explicit HPainBaseDlg(QWidget* parent = nullptr) : QWidget(parent) {}
+
+    // Makes the pane a child of the parent and initialises it; false when that failed.
+    virtual bool Create(int templateId, QWidget* parent);
+    // Remembers the size the pane was built at.
+    virtual void OnInitDialog();
+
+    // 1 conventional channel list, 2 LTR RF channel list, 3 LTR group channel list, 4 LTR system
+    // information, 0 any other pane.
+    virtual int GetPaneKind() { return 0; }
+    virtual void RefreshFromImage() {}
+    virtual void ActivatePane() {}
+    virtual void UpdateCellStates() {}
+    virtual int GetRowChannel(int /*row*/) { return 0; }
+    virtual int GetCurrentChannel() { return 0; }
+    virtual int GetItemRestriction(int /*item*/) { return 0; }
+    virtual void SelectNextZone() {}
+    virtual void SelectPreviousZone() {}
+    virtual void RefreshRow(int /*row*/, int /*column*/) {}
+    virtual bool IsLastRowEmpty() { return false; }
+    virtual void AppendChannel(int /*channel*/) {}
+    virtual void InsertChannels(std::span<const int> /*channels*/) {}
+    virtual void OnChannelChanged(int /*channel*/) {}
+    virtual void RefreshZoneMarks() {}
+    virtual void SelectGroup(int /*group*/) {}
+    virtual bool IsRowHeaderSelected() { return false; }
+    virtual void AppendItemMenu(QMenu* /*menu*/) {}
+    virtual bool IsItemHidden(int /*item*/) { return false; }
+    virtual void MoveToFirstCell() {}
+
+    int TemplateId() const { return templateId_; }
+
+    int initialHeight = 0;
+    int initialWidth = 0;
+
+private:
+    int templateId_ = 0;
+};
