@@ -30,6 +30,8 @@ std::string Describe(const ModalRequest& request)
 {
     if (request.kind == ModalKind::Message)
         return "message " + std::to_string(request.id) + ": " + request.text;
+    if (request.kind == ModalKind::Menu)
+        return "menu " + std::to_string(request.id);
     return "dialog " + std::to_string(request.id);
 }
 

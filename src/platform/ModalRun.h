@@ -12,14 +12,14 @@
 
 class ControlPane;
 
-enum class ModalKind { Dialog, Message };
+enum class ModalKind { Dialog, Message, Menu };
 
 // What a modal run shows, as a responder sees it.
 struct ModalRequest {
     ModalKind kind;
-    int id;                // the dialog id, or the message's string id
+    int id;                // the dialog id, the message's string id, or the popup menu's id
     ControlPane* controls; // a dialog's controls, to read and set by id; null for a message
-    std::string text;      // a message's whole text
+    std::string text;      // a message's whole text; a menu's item texts, one a line
     unsigned flags;        // a message's buttons and icon
 };
 

@@ -1,0 +1,479 @@
+// The grid as a grid page drives it: a page with two header rows and a number column, editing cells
+// through the edit events, merged headers, hidden lines, colours, pictures and multi-row selection.
+#include "platform/CVSFlexGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 12; // two header rows and ten body rows
+constexpr int kCols = 6;  // the number column and five body columns
+constexpr int kRed = 0x0000FF;
+constexpr int kGreen = 0x00FF00;
+
+std::string CellName(int row, int col)
+{
+    return std::to_string(row) + "," + std::to_string(col);
+}
+
+void SendKey(QWidget* target, int qtKey, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+}
+
+void Type(QWidget* target, const std::string& characters)
+{
+    for (const char c : characters)
+        SendKey(target, QChar(c).toUpper().unicode(), QString(QChar(c)));
+}
+
+QColor PixelAt(QWidget& widget, QPoint point)
+{
+    return widget.grab().toImage().pixelColor(point);
+}
+
+int ToColorRef(const QColor& color)
+{
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+class GridPage : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        grid.resize(700, 400);
+        grid.SetCols(kCols);
+        grid.SetRows(kRows);
+        grid.SetFixedRows(2);
+        grid.SetFixedCols(1);
+        for (int row = 0; row < kRows; ++row)
+            for (int col = 0; col < kCols; ++col)
+                grid.SetTextMatrix(row, col, CellName(row, col));
+        grid.show();
+    }
+
+    QLineEdit* TextEditor() { return grid.findChild<QLineEdit*>(); }
+
+    // Centre of a body cell in the grid's own coordinates.
+    QPoint BodyCellCentre(int row, int col)
+    {
+        const QModelIndex index = grid.model()->index(row - grid.FixedRows(), col - grid.FixedCols());
+        return grid.viewport()->mapTo(&grid, grid.visualRect(index).center());
+    }
+
+    CVSFlexGrid grid;
+    std::vector<std::string> calls;
+};
+
+TEST_F(GridPage, ShapeChangesKeepTextsInsideTheNewSize)
+{
+    EXPECT_EQ(grid.model()->rowCount(), kRows - 2);
+    EXPECT_EQ(grid.model()->columnCount(), kCols - 1);
+    grid.SetCols(8);
+    EXPECT_EQ(grid.TextMatrix(5, 5), "5,5");
+    EXPECT_EQ(grid.TextMatrix(5, 7), "");
+    grid.SetCols(3);
+    grid.SetRows(4);
+    EXPECT_EQ(grid.TextMatrix(3, 2), "3,2");
+    EXPECT_EQ(grid.TextMatrix(3, 5), "");
+    EXPECT_EQ(grid.TextMatrix(-1, 0), "");
+    grid.SetTextMatrix(40, 1, "outside"); // ignored, no growth
+    EXPECT_EQ(grid.Rows(), 4);
+    // Fewer rows than header rows takes the header rows down with them.
+    grid.SetRows(1);
+    EXPECT_EQ(grid.FixedRows(), 1);
+    EXPECT_EQ(grid.Row(), -1);
+}
+
+TEST_F(GridPage, CurrentCellAndItsEvent)
+{
+    int changes = 0;
+    grid.events.rowColChange = [&] { ++changes; };
+    grid.SetRow(6);
+    grid.SetCol(4);
+    EXPECT_EQ(grid.Row(), 6);
+    EXPECT_EQ(grid.Col(), 4);
+    EXPECT_GE(changes, 2);
+    grid.SetRow(1); // a header row cannot be current
+    grid.SetCol(0);
+    EXPECT_EQ(grid.Row(), 6);
+    EXPECT_EQ(grid.Col(), 4);
+}
+
+TEST_F(GridPage, DropDownEditStoresTheChosenText)
+{
+    int openDuringAfterEdit = -1;
+    grid.events.beforeEdit = [&](int, int, bool&) { grid.SetComboList(""); };
+    grid.events.startEdit = [&](int, int col, bool&) {
+        if (col == 3) {
+            grid.SetComboList("Off|Low|High");
+            grid.SetEditBackColor(0xFFFFFF);
+        }
+    };
+    grid.events.afterEdit = [&](int row, int col) {
+        calls.push_back("after " + CellName(row, col));
+        openDuringAfterEdit = grid.EditWindow();
+    };
+    grid.SetTextMatrix(4, 3, "Low");
+    grid.SetRow(4);
+    grid.SetCol(3);
+    grid.EditCell();
+    ASSERT_EQ(grid.EditWindow(), 1);
+    auto* list = grid.findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(grid.EditText(), "Low");
+    SendKey(list, Qt::Key_Down); // the person picks the next choice
+    EXPECT_EQ(grid.TextMatrix(4, 3), "High");
+    EXPECT_EQ(calls, std::vector<std::string>{"after 4,3"});
+    EXPECT_EQ(openDuringAfterEdit, 1);
+    EXPECT_EQ(grid.EditWindow(), 0);
+    EXPECT_FALSE(list->isVisible());
+
+    // The next cell's before-edit clears the list: a text box again.
+    grid.SetCol(2);
+    grid.EditCell();
+    ASSERT_NE(TextEditor(), nullptr);
+    EXPECT_TRUE(TextEditor()->isVisible());
+    EXPECT_FALSE(list->isVisible());
+    grid.SetEditText("typed");
+    EXPECT_TRUE(grid.FinishEditing());
+    EXPECT_EQ(grid.TextMatrix(4, 2), "typed");
+}
+
+// The hex view's byte cells: two characters, hex digits upper-cased, anything else dropped.
+TEST_F(GridPage, KeyHandlerChangesAndDropsTypedKeys)
+{
+    std::vector<int> seen;
+    grid.events.startEdit = [&](int, int, bool&) { grid.SetEditMaxLength(2); };
+    grid.events.keyPressEdit = [&](int row, int col, int& key) {
+        EXPECT_EQ(row, 5);
+        EXPECT_EQ(col, 2);
+        seen.push_back(key);
+        if (key == kGridKeyBackspace || key == kGridKeyEnter || key == kGridKeyEscape)
+            return;
+        key = std::isxdigit(key) ? std::toupper(key) : 0;
+    };
+    int afterEdits = 0;
+    grid.events.afterEdit = [&](int, int) { ++afterEdits; };
+    grid.SetRow(5);
+    grid.SetCol(2);
+    Type(&grid, "a"); // typing on the cell opens the editor with that key replacing the text
+    ASSERT_EQ(grid.EditWindow(), 1);
+    QLineEdit* editor = TextEditor();
+    EXPECT_EQ(editor->text(), "A");
+    Type(editor, "x57");
+    EXPECT_EQ(editor->text(), "A5"); // x dropped, 7 beyond the maximum length
+    SendKey(editor, Qt::Key_Backspace);
+    Type(editor, "f");
+    EXPECT_EQ(grid.EditText(), "AF");
+    SendKey(editor, Qt::Key_Return);
+    EXPECT_EQ(grid.TextMatrix(5, 2), "AF");
+    EXPECT_EQ(afterEdits, 1);
+    EXPECT_EQ(seen, (std::vector<int>{'a', 'x', '5', '7', kGridKeyBackspace, 'f', kGridKeyEnter}));
+}
+
+TEST_F(GridPage, EditsThePageRefusesStoreNothing)
+{
+    struct Case {
+        const char* name;
+        bool cancelBefore;
+        bool cancelStart;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"before edit cancelled", true, false, false},
+        {"start edit cancelled", false, true, false},
+        {"both allowed", false, false, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        bool startCalled = false;
+        grid.events.beforeEdit = [&](int, int, bool& cancel) { cancel = test.cancelBefore; };
+        grid.events.startEdit = [&](int, int, bool& cancel) {
+            startCalled = true;
+            cancel = test.cancelStart;
+        };
+        grid.SetRow(3);
+        grid.SetCol(1);
+        grid.EditCell();
+        EXPECT_EQ(grid.EditWindow() != 0, test.opens);
+        EXPECT_EQ(startCalled, !test.cancelBefore);
+        grid.FinishEditing(true);
+    }
+}
+
+TEST_F(GridPage, ValidateKeepsTheEditorOpenAndEscapeDropsTheText)
+{
+    bool refuse = true;
+    int afterEdits = 0;
+    grid.events.validateEdit = [&](int row, int col, bool& cancel) {
+        EXPECT_EQ(grid.EditText(), "bad"); // the cell still holds the old text while the page checks
+        EXPECT_EQ(grid.TextMatrix(row, col), "3,1");
+        cancel = refuse;
+    };
+    grid.events.afterEdit = [&](int, int) { ++afterEdits; };
+    grid.SetRow(3);
+    grid.SetCol(1);
+    grid.EditCell();
+    grid.SetEditText("bad");
+    SendKey(TextEditor(), Qt::Key_Return);
+    EXPECT_EQ(grid.EditWindow(), 1);
+    EXPECT_FALSE(grid.FinishEditing());
+    EXPECT_EQ(grid.TextMatrix(3, 1), "3,1");
+    EXPECT_EQ(afterEdits, 0);
+
+    SendKey(TextEditor(), Qt::Key_Escape);
+    EXPECT_EQ(grid.EditWindow(), 0);
+    EXPECT_EQ(grid.TextMatrix(3, 1), "3,1");
+    EXPECT_EQ(afterEdits, 0);
+
+    refuse = false;
+    grid.EditCell();
+    grid.SetEditText("bad");
+    EXPECT_TRUE(grid.FinishEditing());
+    EXPECT_EQ(grid.TextMatrix(3, 1), "bad");
+    EXPECT_EQ(afterEdits, 1);
+}
+
+TEST_F(GridPage, EditorSelectionAndLengthFollowTheStartEvent)
+{
+    grid.SetTextMatrix(4, 2, "12345");
+    grid.events.startEdit = [&](int, int, bool&) {
+        grid.SetEditMaxLength(8);
+        grid.SetEditSelStart(1);
+        grid.SetEditSelLength(3);
+    };
+    grid.SetRow(4);
+    grid.SetCol(2);
+    grid.EditCell();
+    EXPECT_EQ(TextEditor()->maxLength(), 8);
+    EXPECT_EQ(grid.EditSelStart(), 1);
+    EXPECT_EQ(grid.EditSelLength(), 3);
+    EXPECT_EQ(TextEditor()->selectedText(), "234");
+    grid.FinishEditing(true);
+}
+
+TEST_F(GridPage, EqualHeaderTextsMergeAndArePaintedAsOne)
+{
+    const char* top[] = {"CH", "Freq", "Freq", "Tone", "Tone", "Name"};
+    const char* second[] = {"CH", "RX", "TX", "RX", "TX", "Name"};
+    for (int col = 0; col < kCols; ++col) {
+        grid.SetTextMatrix(0, col, top[col]);
+        grid.SetTextMatrix(1, col, second[col]);
+        grid.SetMergeCol(col, true);
+    }
+    EXPECT_EQ(grid.GetMergedRange(0, 1), (GridCellRange{0, 1, 0, 1})); // merge mode not yet set
+    grid.SetMergeCells(kGridMergeFixedOnly);
+    grid.SetMergeRow(0, true);
+    grid.SetMergeCompare(1);
+    EXPECT_EQ(grid.GetMergedRange(0, 2), (GridCellRange{0, 1, 0, 2}));
+    EXPECT_EQ(grid.GetMergedRange(0, 3), (GridCellRange{0, 3, 0, 4}));
+    EXPECT_EQ(grid.GetMergedRange(1, 5), (GridCellRange{0, 5, 1, 5}));
+    EXPECT_EQ(grid.GetMergedRange(1, 1), (GridCellRange{1, 1, 1, 1})); // row 1 merges only downwards
+    EXPECT_EQ(grid.GetMergedRange(0, 0), (GridCellRange{0, 0, 1, 0}));
+    grid.SetTextMatrix(4, 2, "Freq"); // body cells never merge
+    EXPECT_EQ(grid.GetMergedRange(4, 2), (GridCellRange{4, 2, 4, 2}));
+
+    // No cell line between the two "Freq" cells, one between "Freq" and "Tone".
+    QHeaderView* band = grid.horizontalHeader();
+    const auto edgeOf = [&](int col) {
+        const int section = col - grid.FixedCols();
+        return band->viewport()->mapTo(
+            &grid, QPoint(band->sectionViewportPosition(section) + band->sectionSize(section) - 1, 1));
+    };
+    EXPECT_EQ(ToColorRef(PixelAt(grid, edgeOf(1))), grid.BackColorFixed());
+    EXPECT_NE(ToColorRef(PixelAt(grid, edgeOf(2))), grid.BackColorFixed());
+}
+
+TEST_F(GridPage, HiddenColumnsAndRowsTakeNoRoom)
+{
+    grid.SetColHidden(2, true);
+    grid.SetRowHidden(4, true);
+    EXPECT_TRUE(grid.ColHidden(2));
+    EXPECT_TRUE(grid.isColumnHidden(2 - grid.FixedCols()));
+    EXPECT_FALSE(grid.ColIsVisible(2));
+    EXPECT_TRUE(grid.ColIsVisible(3));
+    EXPECT_TRUE(grid.RowHidden(4));
+    EXPECT_FALSE(grid.RowIsVisible(4));
+    EXPECT_TRUE(grid.RowIsVisible(5));
+    EXPECT_GT(grid.ColWidth(2), 0); // the width is kept for when it shows again
+
+    // Hiding the only fixed column leaves no band beside the body; hidden lines survive a reshape.
+    grid.SetColHidden(0, true);
+    EXPECT_EQ(grid.FixedColsWidth(), 0);
+    grid.SetRows(kRows + 5);
+    grid.SetFixedRows(1);
+    EXPECT_TRUE(grid.isColumnHidden(2 - grid.FixedCols()));
+    EXPECT_TRUE(grid.isRowHidden(4 - grid.FixedRows()));
+    grid.SetColHidden(2, false);
+    EXPECT_TRUE(grid.ColIsVisible(2));
+    EXPECT_EQ(grid.columnWidth(2 - grid.FixedCols()), grid.TwipsToPixels(grid.ColWidth(2)));
+}
+
+TEST_F(GridPage, RangeColoursAlignmentsAndPictures)
+{
+    grid.SetCellRangeProperty(kGridCellBackColor, 5, 4, 3, 2, kRed); // corners in any order
+    grid.SetCellRangeProperty(kGridCellForeColor, 3, 2, 3, 2, kGreen);
+    grid.SetCellRangeProperty(kGridCellAlignment, 3, 1, 3, 1, kGridAlignRightCenter);
+    EXPECT_EQ(grid.CellRangeProperty(kGridCellBackColor, 4, 3, 4, 3), kRed);
+    EXPECT_EQ(grid.CellRangeProperty(kGridCellBackColor, 6, 3, 6, 3), grid.BackColor());
+    EXPECT_EQ(grid.CellRangeProperty(kGridCellBackColor, 0, 3, 0, 3), grid.BackColorFixed());
+    EXPECT_EQ(grid.CellRangeProperty(kGridCellForeColor, 3, 2, 3, 2), kGreen);
+    EXPECT_EQ(grid.CellRangeProperty(kGridCellAlignment, 3, 1, 3, 1), kGridAlignRightCenter);
+    EXPECT_EQ(grid.CellRangeProperty(kGridCellAlignment, 3, 2, 3, 2), kGridAlignGeneral);
+    grid.SetColAlignment(2, kGridAlignCenterCenter);
+    grid.SetFixedAlignment(2, kGridAlignLeftCenter);
+    EXPECT_EQ(grid.CellRangeProperty(kGridCellAlignment, 3, 2, 3, 2), kGridAlignCenterCenter);
+    EXPECT_EQ(grid.CellRangeProperty(kGridCellAlignment, 0, 2, 0, 2), kGridAlignLeftCenter);
+    grid.SetCellRangeProperty(kGridCellBackColor, 0, 0, 40, 40, kRed); // clipped to the grid
+
+    QPixmap tick(6, 6);
+    tick.fill(Qt::green);
+    grid.SetTextMatrix(4, 3, "");
+    grid.SetCellRangePicture(4, 3, 4, 3, tick);
+    grid.SetCellRangeProperty(kGridCellPictureAlignment, 4, 3, 4, 3, kGridAlignCenterCenter);
+    EXPECT_EQ(grid.CellRangeProperty(kGridCellPicture, 4, 3, 4, 3), 1);
+    const QPoint centre = BodyCellCentre(4, 3);
+    EXPECT_EQ(PixelAt(grid, centre), QColor(Qt::green));
+    EXPECT_EQ(PixelAt(grid, centre + QPoint(12, 0)), QColor(Qt::red));
+
+    grid.SetCellRangePicture(4, 3, 4, 3, QPixmap());
+    EXPECT_EQ(grid.CellRangeProperty(kGridCellPicture, 4, 3, 4, 3), 0);
+    EXPECT_EQ(PixelAt(grid, centre), QColor(Qt::red));
+}
+
+TEST_F(GridPage, SeveralRowsSelected)
+{
+    int selectionEvents = 0;
+    grid.events.selChange = [&] { ++selectionEvents; };
+    for (const int row : {7, 3, 5})
+        grid.SetIsSelected(row, true);
+    grid.SetIsSelected(1, true); // a header row is never selected
+    EXPECT_EQ(selectionEvents, 3);
+    ASSERT_EQ(grid.SelectedRows(), 3);
+    EXPECT_EQ(grid.SelectedRow(0), 3);
+    EXPECT_EQ(grid.SelectedRow(1), 5);
+    EXPECT_EQ(grid.SelectedRow(2), 7);
+    EXPECT_EQ(grid.SelectedRow(3), -1);
+    EXPECT_TRUE(grid.IsSelected(5));
+    EXPECT_FALSE(grid.IsSelected(1));
+    grid.SetIsSelected(5, false);
+    EXPECT_EQ(grid.SelectedRows(), 2);
+    EXPECT_FALSE(grid.IsSelected(5));
+    EXPECT_EQ(grid.SelectedRow(1), 7);
+    // A click on a row's number cell selects that row.
+    grid.selectRow(8 - grid.FixedRows());
+    EXPECT_EQ(grid.SelectedRows(), 1);
+    EXPECT_EQ(grid.SelectedRow(0), 8);
+}
+
+TEST_F(GridPage, DraggingRowsRaisesStartAndEnd)
+{
+    std::vector<std::string> order;
+    grid.events.startDrag = [&](int& allowed) { order.push_back("start " + std::to_string(allowed)); };
+    grid.events.completeDrag = [&](int& effect) { order.push_back("end " + std::to_string(effect)); };
+    grid.SetIsSelected(4, true);
+    grid.StartDragRows();
+    EXPECT_EQ(order, (std::vector<std::string>{"start 3", "end 0"}));
+}
+
+TEST_F(GridPage, ScrollingKeepsHeadersAndShowsTheAskedCell)
+{
+    grid.SetRows(300);
+    grid.SetTopRow(100);
+    EXPECT_EQ(grid.TopRow(), 100);
+    EXPECT_TRUE(grid.RowIsVisible(100));
+    EXPECT_FALSE(grid.RowIsVisible(5));
+    EXPECT_TRUE(grid.RowIsVisible(0)); // header rows stay
+    grid.ShowCell(250, 2);
+    EXPECT_TRUE(grid.RowIsVisible(250));
+    EXPECT_FALSE(grid.RowIsVisible(100));
+
+    grid.SetCols(40);
+    grid.SetLeftCol(20);
+    EXPECT_EQ(grid.LeftCol(), 20);
+    EXPECT_TRUE(grid.ColIsVisible(0));
+    EXPECT_FALSE(grid.ColIsVisible(3));
+}
+
+TEST_F(GridPage, MouseCellCoversBodyAndHeaders)
+{
+    const auto moveTo = [&](QWidget* part, QPoint gridPoint) {
+        const QPoint local = part->mapFrom(&grid, gridPoint);
+        QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(part->mapToGlobal(local)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(part, &move);
+    };
+    moveTo(grid.viewport(), BodyCellCentre(4, 3));
+    EXPECT_EQ(grid.MouseRow(), 4);
+    EXPECT_EQ(grid.MouseCol(), 3);
+
+    QHeaderView* band = grid.horizontalHeader();
+    moveTo(band->viewport(), band->viewport()->mapTo(&grid, QPoint(band->sectionViewportPosition(1) + 3, 2)));
+    EXPECT_EQ(grid.MouseRow(), 0);
+    EXPECT_EQ(grid.MouseCol(), 2);
+
+    moveTo(grid.viewport(), grid.viewport()->mapTo(
+                                &grid, QPoint(grid.viewport()->width() - 2, grid.viewport()->height() - 2)));
+    EXPECT_EQ(grid.MouseRow(), -1);
+    EXPECT_EQ(grid.MouseCol(), -1);
+}
+
+TEST_F(GridPage, WidthsAreTwipsAtTheScreensDpi)
+{
+    const int dpi = grid.logicalDpiX();
+    grid.SetColWidth(2, 1440);
+    grid.SetColWidth(0, 720);
+    EXPECT_EQ(grid.ColWidth(2), 1440);
+    EXPECT_EQ(grid.columnWidth(2 - grid.FixedCols()), dpi);
+    EXPECT_EQ(grid.FixedColsWidth(), dpi / 2);
+    // A width that is no whole number of pixels still reads back as set.
+    grid.SetColWidth(3, 1000);
+    EXPECT_EQ(grid.ColWidth(3), 1000);
+    // A width the person drags is kept in twips.
+    grid.horizontalHeader()->resizeSection(4 - grid.FixedCols(), dpi * 2);
+    EXPECT_EQ(grid.ColWidth(4), 2880);
+    grid.SetColWidth(4, -1);
+    EXPECT_EQ(grid.columnWidth(4 - grid.FixedCols()), grid.TwipsToPixels(grid.ColWidth(4)));
+    EXPECT_EQ(grid.RowHeight(5), grid.PixelsToTwips(grid.rowHeight(5 - grid.FixedRows())));
+    EXPECT_EQ(grid.RowHeight(0), grid.RowHeight(5));
+}
+
+TEST_F(GridPage, RedrawOffHoldsPaintingUntilSwitchedOn)
+{
+    grid.SetRedraw(false);
+    EXPECT_FALSE(grid.updatesEnabled());
+    grid.SetTextMatrix(4, 3, "while off");
+    grid.SetRedraw(true);
+    EXPECT_TRUE(grid.Redraw());
+    EXPECT_TRUE(grid.updatesEnabled());
+    EXPECT_EQ(grid.TextMatrix(4, 3), "while off");
+}
+
+TEST_F(GridPage, ReadOnlyGridOpensNoEditorFromTheKeyboard)
+{
+    grid.SetEditable(0);
+    grid.SetRow(4);
+    grid.SetCol(2);
+    Type(&grid, "a");
+    EXPECT_EQ(grid.EditWindow(), 0);
+    EXPECT_EQ(grid.TextMatrix(4, 2), "4,2");
+    grid.EditCell(); // the page itself may still open one
+    EXPECT_EQ(grid.EditWindow(), 1);
+    grid.FinishEditing(true);
+}
+
+} // namespace
