@@ -167,7 +167,8 @@ bool CSerialport::ReadOneByte(std::uint8_t* byte, bool* failed)
         const ssize_t got = ::read(fd_, byte, 1);
         if (got == 1)
             return true;
-        if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
+        // With no byte waiting the raw line returns 0 or EAGAIN: wait for one until the deadline.
+        if (got < 0 && errno != EAGAIN && errno != EINTR) {
             *failed = true;
             return false;
         }
@@ -175,7 +176,9 @@ bool CSerialport::ReadOneByte(std::uint8_t* byte, bool* failed)
         const int ready = ::poll(&request, 1, RemainingMs(deadline));
         if (ready == 0)
             return false;
-        if (ready < 0 && errno != EINTR) {
+        const bool lineGone = ready > 0 && (request.revents & POLLIN) == 0 &&
+                              (request.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+        if (lineGone || (ready < 0 && errno != EINTR)) {
             *failed = true;
             return false;
         }

@@ -1,0 +1,220 @@
+// A full upload (access level 1: all of EEPROM and flash pages 0-0xC2) from the simulated radio, run as a
+// process of its own (build/bin/radiosim), at 9600 and 230400 baud of simulated wire time. Reports the wall
+// time against the least the protocol allows (the bytes on the wire plus the pauses it prescribes) and the
+// processor time of this process, which holds the link and the runner.
+//
+// Counters: wall_s; floor_s, the wire time plus the prescribed pauses (before every exchange 5 ms and one
+// quiet read deadline of 11 ms); port_floor_s, the same with the drain's pause as the port now makes it
+// (5 ms: its quiet read ends at once on a pseudo-terminal); over_floor and over_port_floor (wall / floor -
+// 1); cpu_share (processor time / wall time).
+
+#include "app/common/ServiceMode.h"
+#include "image/ProjectFile.h"
+#include "serial/RDCommunicationEvent.h"
+#include "share/CoreHooks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <signal.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kModelFile = "default614vc.R482";
+constexpr int kPortBaudRate = 115200; // the pseudo-terminal ignores it; the simulator paces the wire
+
+// Pauses the protocol prescribes.
+constexpr double kDrainPauseS = 0.005 + 0.011; // before every exchange: 5 ms, then one quiet read deadline
+constexpr double kPortDrainPauseS = 0.005;     // what the port spends there now
+constexpr double kProbeDelayS = 0.100;         // before the first direct read
+constexpr double kLineSetupS = 0.280;          // between the two passes of the line set-up
+constexpr double kCloseS = 0.200;              // the close's reopening pauses
+constexpr int kEepromFrameBytes = 8;
+constexpr int kEepromReplyOverhead = 4;
+constexpr int kFlashExchangeBytes = 6 + 516;
+constexpr int kEndFrameBytes = 4;
+
+// A progress dialog that shows nothing: the benchmark measures the link, not the window.
+class SilentProgress : public CommProgressDialog {
+public:
+    explicit SilentProgress(std::atomic<bool>& abortFlag) : abort_(abortFlag) {}
+    int DoModal() override
+    {
+        abort_.store(false);
+        ready_.store(true);
+        while (!closed_.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return 2;
+    }
+    void WaitForWorker(const std::function<bool()>& finished) override
+    {
+        while (!finished())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    bool HasWindow() const override { return ready_.load(); }
+    int PendingUnits() const override { return 0; }
+    void OnCommText(int) override {}
+    void OnCommResult(int code) override { result_ = code; }
+    void OnCommCancelButton(bool) override {}
+    void OnCommProgressBar(bool) override {}
+    void OnCommRange(int) override {}
+    void OnCommPosition(int) override {}
+    void OnCommStep(int) override {}
+    void OnCommTitle(int) override {}
+    int OnCommMessageBox(int) override { return 0; }
+    int OnCommPassword(std::string&) override { return kIdCancel; }
+    void OnCommFinish() override {}
+    void OnCommReset() override {}
+    int MessageBoxOnDialog(const std::string&, const std::string&, unsigned) override { return kIdOk; }
+    void OnClose() override { closed_.store(true); }
+
+private:
+    std::atomic<bool>& abort_;
+    std::atomic<bool> ready_{false};
+    std::atomic<bool> closed_{false};
+    int result_ = -1;
+};
+
+fs::path BinFolder()
+{
+    return fs::canonical("/proc/self/exe").parent_path().parent_path() / "bin";
+}
+
+// The radio's memory: the model's default file with a product code that passes and no password.
+fs::path WriteRadioFile(const fs::path& folder)
+{
+    auto image = std::make_unique<RadioImage>();
+    image->fill(0xFF);
+    LoadProjectFile((BinFolder() / kModelFile).string(), image->data());
+    (*image)[2] = 25;
+    (*image)[3] = 0;
+    const fs::path path = folder / "radio.R482";
+    SaveProjectFile(path.string(), image->data());
+    return path;
+}
+
+struct SimulatorProcess {
+    pid_t pid = -1;
+    std::string device;
+};
+
+SimulatorProcess StartSimulator(int baudRate, const fs::path& radioFile)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return {};
+    SimulatorProcess process;
+    process.pid = ::fork();
+    if (process.pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        const std::string program = (BinFolder() / "radiosim").string();
+        const std::string baud = std::to_string(baudRate);
+        ::execl(program.c_str(), program.c_str(), "--baud", baud.c_str(), "--direct", "--quiet",
+                radioFile.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    char line[256] = {};
+    FILE* stream = ::fdopen(out[0], "r");
+    if (stream != nullptr && std::fgets(line, sizeof line, stream) != nullptr)
+        process.device = std::string(line, std::strcspn(line, "\n"));
+    if (stream != nullptr)
+        std::fclose(stream);
+    return process;
+}
+
+void StopSimulator(const SimulatorProcess& process)
+{
+    if (process.pid <= 0)
+        return;
+    ::kill(process.pid, SIGTERM);
+    ::waitpid(process.pid, nullptr, 0);
+}
+
+double ProcessorSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Bytes on the wire and exchanges of the upload at level 1: connection probe, identity, password page, the
+// first pass (4 EEPROM blocks and page 0x4E), every EEPROM block and flash page, and the end frame.
+double FloorSeconds(int baudRate, double drainPauseS)
+{
+    std::vector<BlockRange> eeprom;
+    AddEepromRange(eeprom, 0x000, 0xFFF);
+    const int pages = 0xC3;
+    long long bytes = (kEepromFrameBytes + kEepromReplyOverhead + 1) +
+                      (kEepromFrameBytes + kEepromReplyOverhead + 6) + kFlashExchangeBytes +
+                      4LL * (kEepromFrameBytes + kEepromReplyOverhead + 16) + kFlashExchangeBytes +
+                      kEndFrameBytes;
+    for (const BlockRange& range : eeprom)
+        bytes += kEepromFrameBytes + kEepromReplyOverhead + (range.last - range.first + 1);
+    bytes += static_cast<long long>(pages) * kFlashExchangeBytes;
+    const long long exchanges = 1 + 1 + 1 + 5 + static_cast<long long>(eeprom.size()) + pages + 1;
+    const double wire = bytes * 10.0 / baudRate;
+    // The final drain before closing is one more quiet read.
+    return wire + (exchanges + 1) * drainPauseS + kProbeDelayS + kLineSetupS + kCloseS;
+}
+
+void BM_FullUpload(benchmark::State& state)
+{
+    const int baudRate = static_cast<int>(state.range(0));
+    char pattern[] = "/tmp/rd482-upload-bench-XXXXXX";
+    const fs::path folder = ::mkdtemp(pattern);
+    fs::copy_file(BinFolder() / kModelFile, folder / kModelFile);
+    const fs::path radioFile = WriteRadioFile(folder);
+    SetProgramFolderHook([folder] { return folder.string(); });
+    SetMessageHook([](int, const std::string&, unsigned) { return kIdOk; });
+    SetCommProgressDialogFactory(
+        [](std::atomic<bool>& abortFlag) { return std::make_unique<SilentProgress>(abortFlag); });
+    g_accessLevel = kAccessEngineer;
+
+    double wall = 0, cpu = 0;
+    for (auto _ : state) {
+        const SimulatorProcess simulator = StartSimulator(baudRate, radioFile);
+        auto image = std::make_unique<RadioImage>();
+        image->fill(0xFF);
+        RDCommunicationEvent runner(simulator.device, kPortBaudRate);
+        const double cpuBefore = ProcessorSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        const bool succeeded = runner.RunOperation(kOpUpload, image->data());
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        cpu = ProcessorSeconds() - cpuBefore;
+        wall = elapsed.count();
+        StopSimulator(simulator);
+        state.SetIterationTime(wall);
+        if (!succeeded)
+            state.SkipWithError("the upload failed");
+    }
+    const double floor = FloorSeconds(baudRate, kDrainPauseS);
+    const double portFloor = FloorSeconds(baudRate, kPortDrainPauseS);
+    state.counters["wall_s"] = wall;
+    state.counters["floor_s"] = floor;
+    state.counters["over_floor"] = wall / floor - 1.0;
+    state.counters["port_floor_s"] = portFloor;
+    state.counters["over_port_floor"] = wall / portFloor - 1.0;
+    state.counters["cpu_share"] = cpu / wall;
+
+    SetCommProgressDialogFactory(nullptr);
+    SetMessageHook(nullptr);
+    SetProgramFolderHook(nullptr);
+    fs::remove_all(folder);
+}
+
+BENCHMARK(BM_FullUpload)->Arg(9600)->Arg(230400)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+} // namespace

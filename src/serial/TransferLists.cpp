@@ -1,0 +1,173 @@
+#include "serial/TransferLists.h"
+
+#include "app/common/ServiceMode.h"
+#include "image/ChannelRecordItems.h"
+#include "image/EepromItems.h"
+#include "image/ModelIdentification.h"
+#include "share/HLogPrint.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr const char* kSourceUnit = ".\\serial\\TransferLists";
+#define LIST_TRACE(function, ...)                                                                            \
+    HLogPrint::Print(0, kLogDebug1, kSourceUnit, __LINE__, function, __VA_ARGS__)
+
+constexpr BlockInclude Y = kBlockTaken;
+constexpr BlockInclude N = kBlockSkipped;
+constexpr BlockInclude L = kBlockTakenIfLtr;
+constexpr int kTableEnd = -1;
+constexpr int kChannelsPerPage = kFlashPageSize / kChannelRecordSize;
+
+constexpr BlockTableRow kUploadEepromTable[] = {
+    {0x000, {Y, Y, Y}}, {0x930, {N, Y, Y}}, {0xFFE, {Y, Y, Y}}, {0x1000, {N, N, N}}, {kTableEnd, {N, N, N}},
+};
+
+constexpr BlockTableRow kUploadFlashTable[] = {
+    {0x00, {Y, Y, Y}},
+    {0x01, {Y, Y, Y}},
+    {0x02, {Y, Y, Y}},
+    {0x03, {Y, Y, Y}},
+    {0x04, {Y, Y, Y}},
+    {0x05, {Y, Y, Y}},
+    {0x07, {Y, Y, Y}},
+    {0x08, {Y, Y, Y}},
+    {0x09, {Y, Y, Y}},
+    {0x0A, {Y, Y, Y}},
+    {0x0B, {Y, Y, Y}},
+    {0x0D, {Y, Y, Y}},
+    {0x0F, {Y, Y, Y}},
+    {0x11, {Y, Y, Y}},
+    {0x15, {Y, Y, Y}},
+    {0x16, {Y, Y, Y}},
+    {0x17, {Y, Y, Y}},
+    {0x18, {Y, Y, Y}},
+    {0x20, {N, Y, Y}},
+    {0x38, {Y, Y, Y}},
+    {0x39, {Y, Y, Y}},
+    {0x3C, {N, Y, Y}},
+    {0x40, {Y, Y, Y}},
+    {0x41, {N, Y, Y}},
+    {0x42, {Y, Y, Y}},
+    {0x43, {N, Y, Y}},
+    {0x47, {N, Y, Y}},
+    {0x4A, {Y, Y, Y}},
+    {0x4B, {N, Y, Y}},
+    {0x4C, {N, Y, Y}},
+    {0x4E, {Y, Y, Y}},
+    {0x4F, {Y, Y, Y}},
+    {0x50, {Y, Y, Y}},
+    {0x51, {Y, Y, Y}},
+    {0x52, {Y, Y, Y}},
+    {0x53, {N, Y, Y}},
+    {kChannelFirstPage, {N, Y, Y}},
+    {0x98, {N, Y, Y}},
+    {0xA8, {L, Y, Y}},
+    {0xAC, {L, Y, Y}},
+    {0xB0, {L, Y, Y}},
+    {0xC0, {L, Y, Y}},
+    {0xC3, {N, N, N}},
+    {0xD8, {N, N, N}},
+    {kTableEnd, {N, N, N}},
+};
+
+bool IsTaken(const BlockTableRow& row, int level, bool ltr)
+{
+    const int column = std::clamp(level, 0, 2);
+    return row.include[column] == kBlockTaken || (row.include[column] == kBlockTakenIfLtr && ltr);
+}
+
+using RangeAdder = std::function<void(int first, int last)>;
+// Handles a row the walk reaches on its own (not inside a run); true when it did.
+using SpecialRow = std::function<bool(const BlockTableRow& row)>;
+
+// Each run of taken rows gives one range, from the run's first start to the start of the row that ends
+// it, less one.
+void WalkBlockTable(std::span<const BlockTableRow> table, int level, bool ltr, const RangeAdder& add,
+                    const SpecialRow& special)
+{
+    std::size_t i = 0;
+    while (i < table.size() && table[i].start != kTableEnd) {
+        if ((special && special(table[i])) || !IsTaken(table[i], level, ltr)) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < table.size() && table[end].start != kTableEnd && IsTaken(table[end], level, ltr))
+            ++end;
+        if (end >= table.size() || table[end].start == kTableEnd)
+            return; // a table always closes with a row that no level takes
+        add(table[i].start, table[end].start - 1);
+        i = end;
+    }
+}
+
+// One page for every page of channel records that holds a channel in use.
+void AddUsedChannelPages(std::vector<BlockRange>& list, const Byte* image)
+{
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        if (IsChannelEmpty(channel, image))
+            continue;
+        const int page = kChannelFirstPage + channel / kChannelsPerPage;
+        AddFlashRange(list, page, page);
+        channel = (page - kChannelFirstPage + 1) * kChannelsPerPage - 1;
+    }
+}
+
+} // namespace
+
+void AddEepromRange(std::vector<BlockRange>& list, int first, int last)
+{
+    LIST_TRACE("AddEepromRange", "st=%04X, ed=%04X", first, last);
+    for (int start = first; start <= last; start += kMaxEepromRangeBytes) {
+        const int end = std::min(start + kMaxEepromRangeBytes - 1, last);
+        LIST_TRACE("AddEepromRange", "  eep lstst=%04X, lsted=%04X", start, end);
+        list.push_back({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(end)});
+    }
+}
+
+void AddFlashRange(std::vector<BlockRange>& list, int first, int last)
+{
+    LIST_TRACE("AddFlashRange", "  fla lstst=%02X, lsted=%02X", first, last);
+    list.push_back({static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(last)});
+}
+
+void BuildUploadLists(TransferLists& lists)
+{
+    const int level = g_accessLevel;
+    const bool ltr = GetEepromItem(kEepromFirmwareVariant, 0, lists.image, 0) == kFirmwareLtr;
+    lists.eeprom.clear();
+    WalkBlockTable(
+        kUploadEepromTable, level, ltr,
+        [&](int first, int last) { AddEepromRange(lists.eeprom, first, last); }, nullptr);
+    lists.flash.clear();
+    WalkBlockTable(
+        kUploadFlashTable, level, ltr, [&](int first, int last) { AddFlashRange(lists.flash, first, last); },
+        [&](const BlockTableRow& row) {
+            if (row.start != kChannelFirstPage)
+                return false;
+            AddUsedChannelPages(lists.flash, lists.image);
+            return true;
+        });
+}
+
+int CountTransferUnits(const TransferLists& lists)
+{
+    int units = static_cast<int>(lists.eeprom.size());
+    for (const BlockRange& range : lists.flash)
+        if (range.last >= range.first)
+            units += 3 * (range.last - range.first + 1);
+    return units;
+}
+
+std::span<const BlockTableRow> UploadEepromTable()
+{
+    return kUploadEepromTable;
+}
+
+std::span<const BlockTableRow> UploadFlashTable()
+{
+    return kUploadFlashTable;
+}

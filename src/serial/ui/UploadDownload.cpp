@@ -1,0 +1,378 @@
+#include "serial/ui/UploadDownload.h"
+
+#include "app/common/PassInputDlg.h"
+#include "platform/ModalRun.h"
+#include "serial/CommResultTable.h"
+#include "share/LanguageText.h"
+#include "share/TextIds.h"
+#include "share/ui/PageSupport.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QThread>
+
+#include <algorithm>
+#include <type_traits>
+
+namespace {
+
+constexpr int kTimerPeriodMs = 50;
+constexpr int kStepsPerUnit = 10;
+constexpr int kBarLimit = 0xFFFF; // the bar's upper bound stays within 16 bits
+constexpr int kSlowStep = 4;
+constexpr int kSlowPendingLimit = 30;
+constexpr int kFastFinishStep = 999;
+constexpr int kTitleTableControlId = 3901;
+constexpr int kWorkerPollMs = 5;
+
+const ControlSpec kUploadDownloadControls[] = {
+    {kIdcProgressMessage, ControlKind::Label, "message", kNoGroup},
+    {kIdCancel, ControlKind::PushButton, "Cancel", kNoGroup},
+    {kIdcDummyFocus, ControlKind::PushButton, "Dummy Focus", kNoGroup},
+};
+
+struct ButtonSet {
+    unsigned flags;
+    QMessageBox::StandardButtons buttons;
+};
+
+constexpr ButtonSet kButtonSets[] = {
+    {kMbOk, QMessageBox::Ok},
+    {kMbOkCancel, QMessageBox::Ok | QMessageBox::Cancel},
+    {kMbYesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+    {kMbYesNo, QMessageBox::Yes | QMessageBox::No},
+};
+
+struct ButtonResult {
+    QMessageBox::StandardButton button;
+    int result;
+};
+
+constexpr ButtonResult kButtonResults[] = {{QMessageBox::Ok, kIdOk},
+                                           {QMessageBox::Cancel, kIdCancel},
+                                           {QMessageBox::Yes, kIdYes},
+                                           {QMessageBox::No, kIdNo}};
+
+struct IconFlag {
+    unsigned flags;
+    QMessageBox::Icon icon;
+};
+
+constexpr IconFlag kIcons[] = {{kMbIconError, QMessageBox::Critical},
+                               {kMbIconQuestion, QMessageBox::Question},
+                               {kMbIconWarning, QMessageBox::Warning},
+                               {kMbIconInformation, QMessageBox::Information}};
+
+QMessageBox::StandardButtons ButtonsOf(unsigned flags)
+{
+    for (const ButtonSet& set : kButtonSets)
+        if (set.flags == (flags & kMbButtonMask))
+            return set.buttons;
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon IconOf(unsigned flags)
+{
+    for (const IconFlag& icon : kIcons)
+        if (icon.flags == (flags & 0xF0))
+            return icon.icon;
+    return QMessageBox::NoIcon;
+}
+
+// A message box owned by the progress dialog, with a caption of its own. Its run is keyed by the text's
+// string id, so a test's responder answers it like any other message.
+class DialogMessageRun : public ModalSubject {
+public:
+    DialogMessageRun(QWidget* owner, int id, std::string text, std::string caption, unsigned flags)
+        : owner_(owner), id_(id), text_(std::move(text)), caption_(std::move(caption)), flags_(flags)
+    {
+    }
+
+    ModalRequest Begin() override { return {ModalKind::Message, id_, nullptr, text_, flags_}; }
+    int Exec() override
+    {
+        QMessageBox box(IconOf(flags_), QString::fromStdString(caption_), QString::fromStdString(text_),
+                        ButtonsOf(flags_), owner_);
+        box.exec();
+        QAbstractButton* clicked = box.clickedButton();
+        return clicked != nullptr ? ResultOf(box.standardButton(clicked)) : kIdCancel;
+    }
+    // A person can only press a button the box has.
+    std::optional<int> Answer(int button) override
+    {
+        for (const ButtonResult& row : kButtonResults)
+            if (row.result == button && ButtonsOf(flags_).testFlag(row.button))
+                return button;
+        return std::nullopt;
+    }
+
+private:
+    static int ResultOf(QMessageBox::StandardButton button)
+    {
+        for (const ButtonResult& row : kButtonResults)
+            if (row.button == button)
+                return row.result;
+        return kIdCancel;
+    }
+
+    QWidget* owner_;
+    int id_;
+    std::string text_;
+    std::string caption_;
+    unsigned flags_;
+};
+
+int ResultTextId(int code)
+{
+    for (const CommResultRow& row : CommResultTable())
+        if (row.code == code)
+            return row.textId;
+    return 0;
+}
+
+} // namespace
+
+CUploadDownload::CUploadDownload(std::atomic<bool>& abortFlag, QWidget* parent)
+    : TableDialog(kDialogId, kUploadDownloadControls, EnterKey::NeverCloses, parent), abort_(abortFlag),
+      bar_(new QProgressBar)
+{
+    setWindowFlags(windowFlags() & ~(Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
+    setFont(QFont(QStringLiteral("Courier New"), 8));
+    bar_->setTextVisible(false);
+    if (auto* form = qobject_cast<QFormLayout*>(Controls().layout()))
+        form->insertRow(1, bar_);
+    timer_.setInterval(kTimerPeriodMs);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { OnTimer(); });
+}
+
+CUploadDownload::~CUploadDownload() = default;
+
+template <typename Call> auto CUploadDownload::OnUiThread(Call call)
+{
+    using Result = decltype(call());
+    if (QThread::currentThread() == thread())
+        return call();
+    if constexpr (std::is_void_v<Result>) {
+        QMetaObject::invokeMethod(this, call, Qt::BlockingQueuedConnection);
+    } else {
+        Result result{};
+        QMetaObject::invokeMethod(this, call, Qt::BlockingQueuedConnection, &result);
+        return result;
+    }
+}
+
+int CUploadDownload::DoModal()
+{
+    return TableDialog::DoModal();
+}
+
+// The worker may still ask for a message box after the dialog has ended: keep receiving until it is done.
+void CUploadDownload::WaitForWorker(const std::function<bool()>& finished)
+{
+    if (finished())
+        return;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (finished())
+            loop.quit();
+    });
+    poll.start(kWorkerPollMs);
+    loop.exec();
+}
+
+void CUploadDownload::OnInitDialog()
+{
+    abort_.store(false);
+    LocalizeDialog(*this, kUploadDownloadControls, kDialogId, 0);
+    SaveOriginalTexts(OperationTitleTable);
+    LocalizeTable(OperationTitleTable, MakeTextId(0, kDialogId, kTitleTableControlId));
+    bar_->setRange(0, 100);
+    bar_->setValue(0);
+    setWindowTitle(QString());
+    Controls().SetDlgItemText(kIdcProgressMessage, std::string());
+    OnCommCancelButton(true);
+    OnCommProgressBar(false);
+    Controls().ShowDlgItem(kIdcDummyFocus, false);
+    resultCode_ = -1;
+    pending_.store(0);
+    fastFinish_ = false;
+    lastTextKey_ = -777;
+    timer_.start();
+}
+
+void CUploadDownload::showEvent(QShowEvent* event)
+{
+    TableDialog::showEvent(event);
+    shown_.store(true);
+}
+
+void CUploadDownload::OnTimer()
+{
+    const int pending = pending_.load();
+    int step = pending <= kSlowPendingLimit ? kSlowStep : pending / 3 + kSlowStep;
+    if (fastFinish_)
+        step += kFastFinishStep;
+    if (pending <= 0)
+        return;
+    step = std::min(step, pending);
+    pending_.store(pending - step);
+    bar_->setValue(std::min(bar_->value() + step, bar_->maximum()));
+}
+
+void CUploadDownload::OnCommText(int textKey)
+{
+    OnUiThread([this, textKey] {
+        if (textKey == lastTextKey_)
+            return;
+        lastTextKey_ = textKey;
+        Controls().SetDlgItemText(kIdcProgressMessage, GetProgressText(textKey));
+    });
+}
+
+void CUploadDownload::OnCommResult(int resultCode)
+{
+    OnUiThread([this, resultCode] { resultCode_ = resultCode; });
+}
+
+void CUploadDownload::OnCommCancelButton(bool show)
+{
+    OnUiThread([this, show] {
+        Controls().ShowDlgItem(kIdCancel, show);
+        Controls().EnableDlgItem(kIdCancel, show);
+    });
+}
+
+void CUploadDownload::OnCommProgressBar(bool show)
+{
+    OnUiThread([this, show] {
+        bar_->setVisible(show);
+        bar_->setEnabled(show);
+    });
+}
+
+void CUploadDownload::OnCommRange(int units)
+{
+    OnUiThread([this, units] {
+        bar_->setRange(0, std::clamp(units * kStepsPerUnit, 0, kBarLimit));
+        pending_.store(0);
+        fastFinish_ = false;
+    });
+}
+
+void CUploadDownload::OnCommPosition(int units)
+{
+    OnUiThread([this, units] {
+        bar_->setValue(std::clamp(units * kStepsPerUnit, bar_->minimum(), bar_->maximum()));
+        pending_.store(0);
+        fastFinish_ = false;
+    });
+}
+
+void CUploadDownload::OnCommStep(int units)
+{
+    OnUiThread([this, units] { pending_.fetch_add(units * kStepsPerUnit); });
+}
+
+void CUploadDownload::OnCommTitle(int captionKey)
+{
+    OnUiThread([this, captionKey] {
+        setWindowTitle(QString::fromStdString(GetOptionText(OperationTitleTable, captionKey)));
+    });
+}
+
+int CUploadDownload::OnCommMessageBox(int resultCode)
+{
+    return OnUiThread([this, resultCode] { return ShowResultMessage(resultCode); });
+}
+
+int CUploadDownload::OnCommPassword(std::string& typed)
+{
+    return OnUiThread([this, &typed] {
+        CPassInput2Dlg password(this);
+        password.m_nKind = 0;
+        const int result = password.DoModal();
+        if (result == kIdOk)
+            typed = password.m_strPassword;
+        std::fill(password.m_strPassword.begin(), password.m_strPassword.end(), '\0');
+        return result;
+    });
+}
+
+void CUploadDownload::OnCommFinish()
+{
+    OnUiThread([this] { fastFinish_ = true; });
+}
+
+void CUploadDownload::OnCommReset()
+{
+    OnUiThread([this] {
+        pending_.store(0);
+        fastFinish_ = false;
+    });
+}
+
+int CUploadDownload::MessageBoxOnDialog(const std::string& text, const std::string& caption, unsigned flags)
+{
+    return OnUiThread([&, this] {
+        DialogMessageRun run(this, 0, text, caption, flags);
+        return RunModal(run);
+    });
+}
+
+void CUploadDownload::OnClose()
+{
+    OnUiThread([this] {
+        if (!abort_.load())
+            ShowResultMessage(resultCode_);
+        timer_.stop();
+        EndDialog(kIdCancel);
+    });
+}
+
+int CUploadDownload::ShowResultMessage(int code)
+{
+    if (code <= 0)
+        return 0;
+    const std::string text = GetCommResultText(code);
+    raise();
+    activateWindow();
+    if (text.empty())
+        return 0;
+    DialogMessageRun run(this, ResultTextId(code), text, GetCommResultCaption(code),
+                         static_cast<unsigned>(GetCommResultFlags(code)));
+    return RunModal(run);
+}
+
+// Cancel is a request: the operation sees the flag at its next test and closes the dialog itself.
+void CUploadDownload::OnCancel()
+{
+    abort_.store(true);
+}
+
+void CUploadDownload::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    TableDialog::keyPressEvent(event);
+}
+
+// Only the operation closes the dialog.
+void CUploadDownload::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
+
+void InstallUploadDownloadDialog()
+{
+    SetCommProgressDialogFactory([](std::atomic<bool>& abortFlag) -> std::unique_ptr<CommProgressDialog> {
+        return std::make_unique<CUploadDownload>(abortFlag, QApplication::activeWindow());
+    });
+}
