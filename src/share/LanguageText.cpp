@@ -41,6 +41,7 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {33061, "Save changes to"},
     {33302, "There is a possibility of the garble. \nDo you continue?"},
     {33304, "There is no corresponding default file.\nIt needs to update the RD482 programming software."},
+    {61697, "Failed to open document.\nFile Name = "},
     // The radio link's progress texts and result messages.
     {107, "Error"},
     {115, "(Mobile) Please wait...\n\n(Portable) Switch Radio ON, then start uploading."},

@@ -1,0 +1,148 @@
+#pragma once
+// The main window: tool bar, status bar and a splitter of three rows, each split again into two pane
+// views. The top row shows the main information and the zone information, the middle row the channel or
+// zone lists of the selected group's system type (chosen through the pane selector), the bottom row the
+// Help Topics and Related Items. The frame keeps its splitter layout in the settings, runs the file and
+// radio commands, and saves its settings when it closes.
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <string>
+
+class CRD482Doc;
+class CRD482View;
+class HPainBaseDlg;
+class HPainBaseView;
+class HPaneSplitterView;
+class HSplitterWnd;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+// Private messages of the main window.
+enum FrameMessage : int {
+    kMsgPaneLayoutReady = 1040,
+    kMsgShowConvPanes = 1056,
+    kMsgShowLtrRfPanes = 1057,
+    kMsgShowLtrGroupPanes = 1058,
+    kMsgShowLtrSystemPanes = 1059,
+    kMsgPassportGroup = 1060,
+    kMsgPassportSystem = 1061,
+    kMsgSelectGroup = 1104,
+};
+
+// The pane views by position.
+enum PaneViewIndex : int {
+    kViewTopLeft = 0,
+    kViewTopRight = 1,
+    kViewMiddleLeft = 2,
+    kViewMiddleRight = 3,
+    kViewBottomLeft = 4,
+    kViewBottomRight = 5,
+    kPaneViewCount = 6,
+};
+
+// The sets of panes the middle row shows.
+enum class PaneSet { None, Conventional, LtrRf, LtrGroup, LtrSystem, ZoneList };
+
+class CMainFrame : public QMainWindow {
+public:
+    explicit CMainFrame(CRD482Doc& document);
+    ~CMainFrame() override;
+
+    // Bars, title, the splitters and the fixed panes; false when the window cannot be built.
+    bool OnCreate();
+    // Splitter layout kept in the settings, applied once the window is shown.
+    void RestoreLayout();
+
+    // The command of a menu item, tool bar button or accelerator.
+    void OnCommand(int commandId);
+    // Whether the frame runs the command (it may still be disabled where its page is not built).
+    bool HasCommandHandler(int commandId) const;
+
+    // Posted: handled after the current event, as the panes expect of their requests.
+    void PostFrameMessage(int message, int wParam = 0);
+    void HandleFrameMessage(int message, int wParam = 0);
+
+    void ShowSystemPanes(int type);
+    void ShowConvSelector();
+    void ShowLtrSelector();
+    void ShowPassportSelector();
+    void ShowVoidSelector();
+    // The next ShowSystemPanes switches between the list and the zone-list layout.
+    void SetDisplayModeToggle() { displayModeToggle_ = true; }
+
+    void HideBottomRow();
+    void ShowBottomRow();
+    void ShowOneBottomPane();
+    void ShowBothBottomPanes();
+    void SaveMiddleLayout();
+    void RestoreMiddleLayout();
+
+    void UpdateStatusPortText();
+    void UpdateFrameTitle();
+    // The minimum size the model allows (lower for radios with 8 group members).
+    void UpdateMinimumSize();
+    // After the document's image changed: panes reload, list panes go to their first cell.
+    void OnDocumentImageReplaced();
+
+    void OnUpload();
+
+    // The settings the frame keeps, written when it closes.
+    void OnDestroy();
+
+    CRD482View* MainView() const { return mainView_; }
+    HPainBaseView* PaneView(int index) const { return views_[index]; }
+    HSplitterWnd* OuterSplitter() const { return outer_; }
+    HSplitterWnd* TopSplitter() const { return top_; }
+    HSplitterWnd* MiddleSplitter() const { return middle_; }
+    HSplitterWnd* BottomSplitter() const { return bottom_; }
+    HPainBaseDlg* Selector() const;
+    QToolBar* ToolBar() const { return toolBar_; }
+    QString StatusPortText() const;
+    PaneSet CurrentPaneSet() const { return paneSet_; }
+    bool BottomRowShown() const { return bottomRowShown_; }
+    bool BothBottomPanesShown() const { return bothBottomShown_; }
+
+    // Called once when the window is first exposed (start-up measurement).
+    void SetFirstExposeHandler(std::function<void()> handler) { firstExpose_ = std::move(handler); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool CreateBars();
+    void CreateToolBar();
+    bool OnCreateClient();
+    void CreateFixedPanes();
+    void InstallMenus();
+    void UpdateCommandStates(QWidget* menu);
+    void ShowSelector(HPainBaseDlg* selector, int rowHeight);
+    void ShowPaneSet(PaneSet set);
+    void UpdateMiddleStretch();
+    void UpdateBottomStretch();
+    std::string MiddleSection() const;
+    void SaveSplitters();
+    void SaveWindowSettings();
+    void SaveHardwareSettings();
+
+    CRD482Doc& document_;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* portText_ = nullptr;
+    HSplitterWnd* outer_ = nullptr;
+    HSplitterWnd* top_ = nullptr;
+    HSplitterWnd* middle_ = nullptr;
+    HSplitterWnd* bottom_ = nullptr;
+    CRD482View* mainView_ = nullptr;
+    HPaneSplitterView* middleLeft_ = nullptr;
+    std::array<HPainBaseView*, kPaneViewCount> views_{};
+    PaneSet paneSet_ = PaneSet::None;
+    bool bottomRowShown_ = true;
+    bool bothBottomShown_ = true;
+    bool displayModeToggle_ = false;
+    bool destroyed_ = false;
+    std::function<void()> firstExpose_;
+};

@@ -1,0 +1,75 @@
+#pragma once
+// The strip of tabs above the middle row's list pane: it chooses which list panes the middle row shows for
+// the selected group's system type. Conventional groups have one tab, LTR groups three, Passport groups
+// two. Choosing a tab asks the main window for the pane set of that tab.
+
+#include "share/ui/HPainBaseDlg.h"
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class HighlightedTabCtrl;
+
+constexpr int kIdcPaneSelectorTabs = 1130;
+constexpr int kFirstPaneSetMessage = 1056; // tab n asks for message 1056 + n
+constexpr int kPaneSelectorTabCount = 6;
+
+// The tab last chosen in any selector; the next selector starts on it when it offers it.
+extern int g_lastSelectorTab;
+
+class PaneSelectorDialog : public HPainBaseDlg {
+public:
+    static constexpr int kTemplateId = 641;
+
+    // `post` delivers a message to the main window after the current event (a posted message).
+    explicit PaneSelectorDialog(std::function<void(int message)> post, QWidget* parent = nullptr);
+
+    void OnInitDialog() override;
+    void OnTabChange();
+
+    HighlightedTabCtrl& Tabs() { return *tabs_; }
+    // The tab numbers the selector offers, left to right.
+    std::vector<int> TabNumbers() const;
+
+protected:
+    // Removes every tab but `keep`, then starts on the last chosen tab (the first kept one when it is not
+    // among them) as if the user had chosen it.
+    void KeepTabs(std::initializer_list<int> keep);
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void AnnounceTab(bool remember);
+
+    std::function<void(int)> post_;
+    HighlightedTabCtrl* tabs_;
+    bool ready_ = false;
+};
+
+class inner_ConvDlg : public PaneSelectorDialog {
+public:
+    using PaneSelectorDialog::PaneSelectorDialog;
+    void OnInitDialog() override;
+};
+
+class inner_LtrDlg : public PaneSelectorDialog {
+public:
+    using PaneSelectorDialog::PaneSelectorDialog;
+    void OnInitDialog() override;
+};
+
+class inner_PassportDlg : public PaneSelectorDialog {
+public:
+    using PaneSelectorDialog::PaneSelectorDialog;
+    void OnInitDialog() override;
+};
+
+class inner_VoidDlg : public PaneSelectorDialog {
+public:
+    using PaneSelectorDialog::PaneSelectorDialog;
+    void OnInitDialog() override;
+};
+
+// The zone information pane the selector's F2 and F4 step through; null while there is none.
+void SetSelectorZonePaneLookup(std::function<HPainBaseDlg*()> lookup);

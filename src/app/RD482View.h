@@ -1,0 +1,36 @@
+#pragma once
+// The main view: the top-left pane view of the main window, hosting the main information pane. Every
+// subsystem reaches the panes through it: it keeps a pointer to each docked pane (null while that pane
+// does not exist) and refreshes them all after the document's image changed.
+
+#include "share/ui/HPainBaseView.h"
+
+#include <QPointer>
+
+class CMainInfoDlg;
+class HPainBaseDlg;
+struct MainItemEntry;
+
+class CRD482View : public HPainBaseView {
+public:
+    explicit CRD482View(QWidget* parent = nullptr);
+    ~CRD482View() override;
+
+    // Every existing pane reloads from the document's image, the zone information first.
+    void RefreshAllPanes();
+    // The list panes go to their first cell (the channel detail first in the zone-list layout).
+    void MoveListPanesToFirstCell();
+    // The Main Items table of the channel list shown; null when none is.
+    MainItemEntry* GetMainItemTable();
+
+    // The panes; QPointer clears itself when a layout change deletes its pane.
+    QPointer<HPainBaseDlg> m_pZoneInfo;
+    QPointer<CMainInfoDlg> m_pMainInfo;
+    QPointer<HPainBaseDlg> m_pListPane;
+    QPointer<HPainBaseDlg> m_pSecondListPane;
+    QPointer<HPainBaseDlg> m_pChannelDetail;
+    QPointer<HPainBaseDlg> m_pRelatedItems;
+    QPointer<HPainBaseDlg> m_pHelpTopics;
+    int m_nHelpVisible = 1;
+    int m_nRelatedVisible = 0;
+};

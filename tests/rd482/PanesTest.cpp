@@ -1,0 +1,192 @@
+// The main information pane's texts from crafted images, its firmware version edit, and the pane
+// selector's tabs and the pane sets it asks the main window for.
+
+#include "ShellFixture.h"
+
+#include "app/MainInfoDlg.h"
+#include "app/MenuBuilder.h"
+#include "app/PaneSelector.h"
+#include "app/RD482View.h"
+#include "image/FlashPage0Items.h"
+#include "image/FlashPage1Items.h"
+#include "platform/ControlPane.h"
+#include "share/ui/HighlightedTabCtrl.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+RadioImage BlankImage()
+{
+    RadioImage image{};
+    return image;
+}
+
+struct SerialCase {
+    int letter;
+    int serialByte;
+    unsigned hardwareCode;
+    const char* text;
+};
+
+TEST(MainInfoTexts, SerialNumberPrefixAndLetter)
+{
+    const SerialCase cases[] = {
+        {0, 0, 0x10931000, "3B000012"},    // no prefix for index 0 with byte 0
+        {0, 5, 0x10931000, "4G3B050012"},  // index 0 with a byte: the family's prefix
+        {12, 0, 0x10941000, "3N000012"},   // 1-12: no prefix
+        {14, 1, 0x10952000, "1T3R010012"}, // 13-15 skip two letters
+        {15, 1, 0x12345000, "**3S010012"}, // an unknown family
+    };
+    for (const SerialCase& c : cases) {
+        RadioImage image = BlankImage();
+        SetSerialNumberHead(image.data(), 3);
+        SetSerialNumberLetter(image.data(), c.letter);
+        SetSerialNumberByte(image.data(), c.serialByte);
+        SetSerialNumberWord(image.data(), 0x12);
+        SetHardwareCode(image.data(), static_cast<int>(c.hardwareCode));
+        EXPECT_EQ(MainInfoSerialText(image.data()), c.text) << c.letter;
+    }
+}
+
+TEST(MainInfoTexts, ProductBandVersionVariantAndChannels)
+{
+    RadioImage image = BlankImage();
+    SetHardwareCode(image.data(), 0x10931234);
+    SetDisplayType(image.data(), 2);
+    EXPECT_EQ(MainInfoProductText(image.data()), "KR-6200 (Mobile)");
+    SetDisplayType(image.data(), 3);
+    EXPECT_EQ(MainInfoProductText(image.data()), "KR-6100 (Mobile)");
+    SetHardwareCode(image.data(), 0x10951234);
+    SetProductType(image.data(), 2);
+    EXPECT_EQ(MainInfoProductText(image.data()), "KR-610 (Portable)");
+    SetProductType(image.data(), 0);
+    EXPECT_EQ(MainInfoProductText(image.data()), "Other");
+
+    SetBandType(image.data(), 4);
+    SetFrequencyType(image.data(), 3);
+    SetMinFrequency(image.data(), 4500);
+    SetMaxFrequency(image.data(), 5200);
+    EXPECT_EQ(MainInfoBandText(image.data()), "UHF D (450-520)");
+
+    image[0] = 0x01;
+    image[1] = 0x09;
+    image[4] = 0x12;
+    image[5] = 0x00;
+    EXPECT_EQ(MainInfoVersionText(image.data()), "1.09.12.00");
+    for (auto [variant, text] : {std::pair{0, ""}, {1, "LTR"}, {2, "AUS"}, {3, ""}, {9, ""}}) {
+        image[3] = static_cast<Byte>(variant);
+        EXPECT_EQ(MainInfoVariantText(image.data()), text) << variant;
+    }
+    for (auto [capacity, channels] : {std::pair{1, 8}, {80, 640}, {200, 640}}) {
+        SetMaxChannel(image.data(), capacity);
+        EXPECT_EQ(MainInfoChannelCount(image.data()), channels);
+    }
+}
+
+TEST(MainInfoTexts, TypedVersionIsStoredAsBcd)
+{
+    RadioImage image = BlankImage();
+    StoreFirmwareVersionText(image.data(), "1.2.3");
+    EXPECT_EQ((std::array<int, 4>{image[0], image[1], image[4], image[5]}), (std::array<int, 4>{1, 2, 3, 0}));
+    StoreFirmwareVersionText(image.data(), "150.07.99.45");
+    EXPECT_EQ((std::array<int, 4>{image[0], image[1], image[4], image[5]}),
+              (std::array<int, 4>{0x99, 7, 0x99, 0x45}));
+}
+
+TEST(MainInfoPane, ManufactureModeEditsTheVersionAndVariantZeroHidesCustomVersion)
+{
+    const int level = g_accessLevel;
+    g_accessLevel = kAccessManufacture;
+    RadioImage image = BlankImage();
+    CMainInfoDlg pane(image.data());
+    pane.Create(CMainInfoDlg::kTemplateId, nullptr);
+    ControlPane& controls = pane.Controls();
+    EXPECT_FALSE(controls.IsDlgItemVisible(kIdcMainInfoVersionText));
+    EXPECT_FALSE(controls.IsDlgItemVisible(kIdcMainInfoVariantLabel));
+    EXPECT_FALSE(controls.IsDlgItemVisible(kIdcMainInfoVariant));
+    controls.SetDlgItemText(kIdcMainInfoVersionEdit, "1.10.2.3");
+    pane.OnVersionChange();
+    EXPECT_EQ((std::array<int, 4>{image[0], image[1], image[4], image[5]}),
+              (std::array<int, 4>{1, 0x10, 2, 3}));
+
+    image[3] = 1;
+    pane.RefreshFromImage();
+    EXPECT_TRUE(controls.IsDlgItemVisible(kIdcMainInfoVariant));
+    EXPECT_EQ(controls.GetDlgItemText(kIdcMainInfoVariant), "LTR");
+    g_accessLevel = level;
+}
+
+class SelectorTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        g_lastSelectorTab = 0;
+        ASSERT_TRUE(Start());
+    }
+    void TearDown() override
+    {
+        g_lastSelectorTab = 0;
+        ShellTest::TearDown();
+    }
+    std::vector<int> Tabs() { return static_cast<PaneSelectorDialog*>(Frame().Selector())->TabNumbers(); }
+    void Choose(int tab)
+    {
+        auto* selector = static_cast<PaneSelectorDialog*>(Frame().Selector());
+        const std::vector<int> tabs = selector->TabNumbers();
+        selector->Tabs().setCurrentIndex(
+            static_cast<int>(std::find(tabs.begin(), tabs.end(), tab) - tabs.begin()));
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(SelectorTest, ShowsTheTabsOfTheSystemTypeAndRemembersTheLastOne)
+{
+    Frame().ShowSystemPanes(1); // the first LTR group after start
+    QApplication::processEvents();
+    EXPECT_EQ(Tabs(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(static_cast<PaneSelectorDialog*>(Frame().Selector())->Tabs().currentIndex(), 0);
+    EXPECT_EQ(Frame().CurrentPaneSet(), PaneSet::LtrRf);
+
+    Choose(3);
+    EXPECT_EQ(Frame().CurrentPaneSet(), PaneSet::LtrSystem);
+    Frame().ShowSystemPanes(0);
+    QApplication::processEvents();
+    EXPECT_EQ(Tabs(), std::vector<int>{0});
+    EXPECT_EQ(Frame().CurrentPaneSet(), PaneSet::Conventional);
+    Frame().ShowSystemPanes(1);
+    QApplication::processEvents();
+    EXPECT_EQ(g_lastSelectorTab, 3);
+    EXPECT_EQ(Frame().CurrentPaneSet(), PaneSet::LtrSystem);
+
+    Frame().ShowSystemPanes(2); // Passport keeps the panes it has
+    QApplication::processEvents();
+    EXPECT_EQ(Tabs(), (std::vector<int>{4, 5}));
+    EXPECT_EQ(g_lastSelectorTab, 3);
+    EXPECT_EQ(Frame().CurrentPaneSet(), PaneSet::LtrSystem);
+    EXPECT_EQ(g_displayMode, 0);
+}
+
+TEST_F(SelectorTest, TheDisplayModeToggleSwitchesAConventionalGroupToTheZoneList)
+{
+    Frame().SetDisplayModeToggle();
+    Frame().ShowSystemPanes(0);
+    QApplication::processEvents();
+    EXPECT_EQ(Frame().CurrentPaneSet(), PaneSet::ZoneList);
+    EXPECT_EQ(g_displayMode, 1);
+    // The conventional tab in the zone-list layout brings the list layout back.
+    Frame().HandleFrameMessage(kMsgShowConvPanes);
+    EXPECT_EQ(g_displayMode, 0);
+}
+
+TEST_F(SelectorTest, NarrowStoredListColumnsAreRepaired)
+{
+    ASSERT_TRUE(app->WriteProfileString("Spl3A", "SplitterPosition", "100,100,"));
+    Frame().ShowSystemPanes(0);
+    QApplication::processEvents();
+    const QList<int> sizes = Frame().MiddleSplitter()->sizes();
+    EXPECT_EQ(sizes[0], 331); // 506 - (275 - 100)
+}
+
+} // namespace

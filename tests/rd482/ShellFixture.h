@@ -1,0 +1,122 @@
+#pragma once
+// RD482 started in-process on a program folder of its own: the default files copied in, messages answered
+// and recorded by string id, and the application taken down again (closing the frame when asked to).
+
+#include "support/TestHooks.h"
+
+#include "app/MainFrame.h"
+#include "app/RD482App.h"
+#include "app/RD482Doc.h"
+#include "app/common/ServiceMode.h"
+#include "image/ProjectFile.h"
+#include "image/SharedOptionTables.h"
+#include "platform/ControlPane.h"
+#include "platform/ModalRun.h"
+
+#include <QApplication>
+#include <QDomDocument>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+// The file start-up loads when the settings name no model: the fallback default file.
+constexpr const char* kStartupDefaultFile = "default6100vc.R482";
+
+class ShellTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const DefaultTemplateRow& row : DefaultTemplateTable())
+            hooks.InstallDefaultFile(row.fileName);
+        savedPort_ = g_comPort;
+    }
+    void TearDown() override
+    {
+        Stop();
+        g_accessLevel = kAccessNormal;
+        g_startMode = 0;
+        g_comPort = savedPort_;
+        g_comInterfaceType = 1;
+        EXPECT_EQ(TakeUnansweredModalRuns(), std::vector<std::string>{});
+    }
+
+    // Runs start-up with the arguments after the program name; true when the main window is shown.
+    bool Start(std::vector<std::string> arguments = {})
+    {
+        arguments.insert(arguments.begin(), hooks.PathOf("RD482"));
+        app = std::make_unique<CRD482App>(arguments);
+        const bool started = app->InitInstance();
+        QApplication::processEvents();
+        return started;
+    }
+
+    // Closes the main window as a person would; true when it closed.
+    bool Close()
+    {
+        CMainFrame* frame = app->MainFrame();
+        const bool closed = frame->close();
+        QApplication::processEvents();
+        return closed;
+    }
+
+    void Stop()
+    {
+        if (!app)
+            return;
+        app->ExitInstance();
+        app.reset();
+        QApplication::processEvents();
+    }
+
+    // Answers the message with the button and counts how often it was shown.
+    void Answer(int stringId, int button)
+    {
+        responders_.push_back(std::make_unique<ScopedModalResponder>(
+            ModalKind::Message, stringId, [this, stringId, button](const ModalRequest&) {
+                ++shown[stringId];
+                return button;
+            }));
+    }
+
+    // Answers the Open or Save As dialog with the file (nothing: Cancel).
+    void AnswerFileDialog(int dialogId, const std::string& path)
+    {
+        responders_.push_back(std::make_unique<ScopedModalResponder>(
+            ModalKind::Dialog, dialogId, [this, dialogId, path](const ModalRequest& request) {
+                ++shown[dialogId];
+                if (path.empty())
+                    return static_cast<int>(kIdCancel);
+                request.controls->SetDlgItemText(1152, path);
+                return static_cast<int>(kIdOk);
+            }));
+    }
+
+    // The settings file's value, empty when the entry is missing.
+    std::string Setting(const std::string& section, const std::string& entry) const
+    {
+        QFile file(QString::fromStdString(hooks.PathOf("RD482.xml")));
+        QDomDocument document;
+        if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+            return {};
+        const QDomElement element = document.documentElement()
+                                        .firstChildElement(QString::fromStdString(section))
+                                        .firstChildElement(QString::fromStdString(entry));
+        return element.isNull() ? std::string() : element.text().toStdString();
+    }
+
+    CRD482Doc& Document() { return *app->Document(); }
+    CMainFrame& Frame() { return *app->MainFrame(); }
+
+    ScopedTestHooks hooks;
+    std::unique_ptr<CRD482App> app;
+    std::map<int, int> shown;
+
+private:
+    std::vector<std::unique_ptr<ScopedModalResponder>> responders_;
+    std::string savedPort_;
+};

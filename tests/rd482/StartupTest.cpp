@@ -1,0 +1,191 @@
+// Start-up to the shown main window, closing and the settings it keeps, the single instance and the
+// service modes.
+
+#include "ShellFixture.h"
+
+#include "app/MainInfoDlg.h"
+#include "app/RD482View.h"
+#include "app/SingleInstance.h"
+#include "app/common/PassInputDlg.h"
+#include "platform/ControlPane.h"
+#include "share/ui/HSplitterWnd.h"
+
+#include <QElapsedTimer>
+#include <QPixmap>
+
+namespace {
+
+TEST_F(ShellTest, StartsWithTheDefaultFileShowsTheRadioAndKeepsItsSettingsOnClose)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(Document().GetPathName(), hooks.PathOf(kStartupDefaultFile));
+    EXPECT_FALSE(Document().IsModified());
+    EXPECT_EQ(Frame().windowTitle().toStdString(),
+              hooks.PathOf(kStartupDefaultFile) + " - RD482 for KR-6100/6200/610 Series");
+    EXPECT_EQ(Frame().StatusPortText().toStdString(), g_comPort + " / 9600bps");
+
+    CMainInfoDlg* info = Frame().MainView()->m_pMainInfo;
+    ASSERT_NE(info, nullptr);
+    const Byte* image = Document().Image();
+    ControlPane& controls = info->Controls();
+    EXPECT_EQ(controls.GetDlgItemText(kIdcMainInfoProduct), MainInfoProductText(image));
+    EXPECT_EQ(controls.GetDlgItemText(kIdcMainInfoBand).rfind("VHF (", 0), 0u);
+    EXPECT_EQ(controls.GetDlgItemText(kIdcMainInfoChannels), std::to_string(MainInfoChannelCount(image)));
+    EXPECT_EQ(controls.GetDlgItemText(kIdcMainInfoVersionText), MainInfoVersionText(image));
+    EXPECT_EQ(controls.GetDlgItemText(kIdcMainInfoSerial), MainInfoSerialText(image));
+    EXPECT_TRUE(controls.IsDlgItemVisible(kIdcMainInfoVersionText));
+    EXPECT_FALSE(controls.IsDlgItemVisible(kIdcMainInfoVersionEdit));
+
+    // For a person to look at; the build folder is not committed.
+    const QString shot = QString::fromUtf8(RD482_BIN_DIR) + "/../rd482-main-window.png";
+    EXPECT_TRUE(Frame().grab().save(shot));
+
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(Setting("Configure", "ComPort"), g_comPort);
+    EXPECT_EQ(Setting("Configure", "BaudRate"), "9600");
+    EXPECT_EQ(Setting("Hardware", "FreqBand"), "98"); // VHF: band type 3, frequency type 2
+    EXPECT_EQ(Setting("Hardware", "ProductType"), "0");
+    EXPECT_EQ(Setting("MainItem", "Item_CONV1"), "1");
+    EXPECT_EQ(Setting("MainItem", "Item_LTRGRP18"), "1");
+    EXPECT_EQ(Setting("MainScreen", "X"), std::to_string(Frame().width()));
+    EXPECT_EQ(Setting("MainScreen", "Maximize"), "0");
+    EXPECT_FALSE(Setting("Spl21", "SplitterPosition").empty());
+    EXPECT_FALSE(Setting("Spl1", "SplitterPosition").empty());
+}
+
+TEST_F(ShellTest, SplitterPositionsAndSettingsSurviveARestart)
+{
+    ASSERT_TRUE(Start());
+    Frame().TopSplitter()->setSizes({420, Frame().TopSplitter()->width() - 420});
+    const QList<int> top = Frame().TopSplitter()->sizes();
+    const QList<int> rows = Frame().OuterSplitter()->sizes();
+    g_comBaudRate = 38400;
+    ASSERT_TRUE(Close());
+    Stop();
+    g_comBaudRate = BaudRateOptions[0].value;
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Frame().TopSplitter()->sizes(), top);
+    EXPECT_EQ(Frame().OuterSplitter()->sizes(), rows);
+    EXPECT_EQ(g_comBaudRate, 38400);
+}
+
+TEST_F(ShellTest, ABaudRateNotOfferedFallsBackToTheFirst)
+{
+    {
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(app->WriteProfileInt("Configure", "BaudRate", 19200));
+        ASSERT_TRUE(Close());
+        Stop();
+    }
+    g_comBaudRate = 115200;
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(g_comBaudRate, BaudRateOptions[0].value);
+}
+
+TEST_F(ShellTest, WithoutAnyDefaultFileStartUpSaysSoAndEnds)
+{
+    for (const DefaultTemplateRow& row : DefaultTemplateTable())
+        std::filesystem::remove(hooks.PathOf(row.fileName));
+    Answer(kMsgNoDefaultFile, kIdOk);
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(shown[kMsgNoDefaultFile], 1);
+    EXPECT_EQ(app->MainFrame(), nullptr);
+}
+
+TEST_F(ShellTest, OnlyAnUnrelatedDefaultFileStartsBlankAndUntitled)
+{
+    for (const DefaultTemplateRow& row : DefaultTemplateTable())
+        if (std::string(row.fileName) != "default619uk.R482")
+            std::filesystem::remove(hooks.PathOf(row.fileName));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Document().GetPathName(), "");
+    EXPECT_EQ(Document().GetTitle(), kNoDocumentTitle);
+    EXPECT_TRUE(Document().IsModified());
+    EXPECT_TRUE(
+        std::all_of(Document().Image(), Document().Image() + kImageSize, [](Byte b) { return b == 0xFF; }));
+    Answer(kMsgSaveChangesTo, kIdNo);
+}
+
+TEST_F(ShellTest, ACommandLineFileIsLoadedAndABadOneEndsStartUp)
+{
+    const std::string file = hooks.PathOf("radio.R482");
+    std::filesystem::copy_file(hooks.PathOf("default6200ua.R482"), file);
+    ASSERT_TRUE(Start({file}));
+    EXPECT_EQ(Document().GetPathName(), file);
+    ASSERT_TRUE(Close());
+    Stop();
+
+    Answer(kMsgFailedToOpenDocument, kIdOk);
+    EXPECT_FALSE(Start({hooks.PathOf("missing.R482")}));
+    EXPECT_EQ(shown[kMsgFailedToOpenDocument], 1);
+}
+
+TEST_F(ShellTest, ASecondInstanceHandsOverToTheFirstAndEnds)
+{
+    ASSERT_TRUE(Start());
+    CRD482App second({hooks.PathOf("RD482")});
+    EXPECT_FALSE(second.InitInstance());
+    QElapsedTimer waited;
+    waited.start();
+    while (app->Instance()->ActivationRequests() == 0 && waited.elapsed() < 3000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(app->Instance()->ActivationRequests(), 1);
+    EXPECT_TRUE(Frame().isVisible());
+}
+
+TEST_F(ShellTest, ALockLeftByAnInstanceThatIsGoneDoesNotBlockTheStart)
+{
+    {
+        SingleInstance first(hooks.Folder(), "RD482");
+        ASSERT_TRUE(first.Acquire());
+        SingleInstance second(hooks.Folder(), "RD482");
+        EXPECT_FALSE(second.Acquire());
+    }
+    SingleInstance again(hooks.Folder(), "RD482");
+    EXPECT_TRUE(again.Acquire());
+}
+
+struct ServiceModeCase {
+    const char* argument;
+    std::vector<std::string> typed; // the access codes typed, one per try
+    int warning;                    // the warning shown once granted, 0 for none
+    int level;
+    int startMode;
+    const char* titleEnd;
+};
+
+class ServiceModeStart : public ShellTest, public testing::WithParamInterface<ServiceModeCase> {};
+
+TEST_P(ServiceModeStart, SetsTheLevelAndTheTitle)
+{
+    const ServiceModeCase& c = GetParam();
+    std::size_t tries = 0;
+    ScopedModalResponder code(ModalKind::Dialog, CPassInputDlg::kDialogId, [&](const ModalRequest& request) {
+        request.controls->SetDlgItemText(kIdcPassInputEdit, c.typed.at(tries++));
+        return static_cast<int>(kIdOk);
+    });
+    if (c.warning != 0)
+        Answer(c.warning, kIdOk);
+    ASSERT_TRUE(Start({c.argument}));
+    EXPECT_EQ(tries, c.typed.size());
+    EXPECT_EQ(g_accessLevel, c.level);
+    EXPECT_EQ(g_startMode, c.startMode);
+    const std::string title = Frame().windowTitle().toStdString();
+    EXPECT_EQ(title.substr(title.size() - std::string(c.titleEnd).size()), c.titleEnd);
+    EXPECT_EQ(Frame().MainView()->m_pMainInfo->Controls().IsDlgItemVisible(kIdcMainInfoVersionEdit),
+              c.level == 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ServiceModeStart,
+    testing::Values(ServiceModeCase{"-eng", {"tomika-ru"}, 104, 1, 1, "Series(E)"},
+                    ServiceModeCase{"/KAIHA", {"wrong", "Morvelintra Gaspek"}, 105, 2, 2, "Series(M)"},
+                    ServiceModeCase{"-ship", {"pendarx"}, 0, 0, 4, "Series(SHIP)"},
+                    ServiceModeCase{"-eng", {"a", "b", "c"}, 0, 0, 0, "610 Series"}),
+    [](const testing::TestParamInfo<ServiceModeCase>& info) {
+        return "Case" + std::to_string(info.index) + "Level" + std::to_string(info.param.level);
+    });
+
+} // namespace

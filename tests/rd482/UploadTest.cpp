@@ -1,0 +1,103 @@
+// Upload from Radio through the main frame: against the simulated radio the document takes the radio's
+// data and loses its file; a failing upload leaves the document as it was.
+
+#include "ShellFixture.h"
+
+#include "serial/SimulatedRadio.h"
+
+#include "app/MainInfoDlg.h"
+#include "app/RD482View.h"
+
+#include <algorithm>
+
+namespace {
+
+// The result messages a failed upload may end with.
+constexpr int kFailureMessages[] = {32909, 32910, 32911, 32912, 32913, 32914};
+constexpr int kUploadCompleted = 32915;
+
+class UploadTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        // The model's default file as the upload's merge expects it.
+        defaultFile = MakeSettledDefaultFile();
+        ASSERT_TRUE(SaveProjectFile(hooks.PathOf(kModelDefaultFile), defaultFile->data()));
+        radioMemory = MakeRadioMemory(*defaultFile);
+        ASSERT_TRUE(Start());
+        radio = std::make_unique<radiosim::RadioSimulator>(
+            radiosim::SimulatorOptions{radiosim::RadioKind::InProgrammingMode, 0, 50});
+        radio->LoadImage(radioMemory->data(), kImageSize);
+        ASSERT_TRUE(radio->Start());
+        g_comPort = radio->DevicePath();
+        g_comBaudRate = kLinkBaudRate;
+    }
+    void TearDown() override
+    {
+        radio->Stop();
+        Answer(kMsgSaveChangesTo, kIdNo);
+        ShellTest::TearDown();
+        g_comBaudRate = BaudRateOptions[0].value;
+    }
+
+    int FailureMessagesShown()
+    {
+        int count = 0;
+        for (int id : kFailureMessages)
+            count += shown[id];
+        return count;
+    }
+
+    std::unique_ptr<RadioImage> defaultFile;
+    std::unique_ptr<RadioImage> radioMemory;
+    std::unique_ptr<radiosim::RadioSimulator> radio;
+};
+
+TEST_F(UploadTest, FillsTheDocumentWithTheRadiosDataAndLeavesItUntitled)
+{
+    Answer(kUploadCompleted, kIdOk);
+    Frame().OnCommand(32855);
+    EXPECT_EQ(shown[kUploadCompleted], 1);
+    const Byte* image = Document().Image();
+    EXPECT_EQ(image[kProductCodeOffset], 25);
+    for (int page : {1, 2})
+        EXPECT_TRUE(std::equal(image + FlashOffset(page, 0), image + FlashOffset(page + 1, 0),
+                               radioMemory->begin() + FlashOffset(page, 0)))
+            << "page " << page;
+    EXPECT_EQ(Document().GetPathName(), "");
+    EXPECT_EQ(Document().GetTitle(), kNoDocumentTitle);
+    EXPECT_TRUE(Document().IsModified());
+    EXPECT_EQ(Frame().windowTitle().toStdString().rfind("<none> - ", 0), 0u);
+    // The panes show the new image at once.
+    EXPECT_EQ(Frame().MainView()->m_pMainInfo->Controls().GetDlgItemText(kIdcMainInfoVersionText),
+              MainInfoVersionText(image));
+}
+
+TEST_F(UploadTest, AFailingUploadLeavesTheDocumentUntouched)
+{
+    for (int id : kFailureMessages)
+        Answer(id, kIdOk);
+    const RadioImage before = *Document().m_pImage;
+    const std::string path = Document().GetPathName();
+    radio->CutLineAfter(12);
+    Frame().OnCommand(32855);
+    EXPECT_EQ(FailureMessagesShown(), 1);
+    EXPECT_TRUE(*Document().m_pImage == before);
+    EXPECT_EQ(Document().GetPathName(), path);
+    EXPECT_FALSE(Document().IsModified());
+}
+
+TEST_F(UploadTest, APortThatCannotBeOpenedLeavesTheDocumentUntouched)
+{
+    for (int id : kFailureMessages)
+        Answer(id, kIdOk);
+    const RadioImage before = *Document().m_pImage;
+    g_comPort = hooks.PathOf("no-such-port");
+    Frame().OnCommand(32855);
+    EXPECT_EQ(FailureMessagesShown(), 1);
+    EXPECT_TRUE(*Document().m_pImage == before);
+    EXPECT_FALSE(Document().IsModified());
+}
+
+} // namespace
