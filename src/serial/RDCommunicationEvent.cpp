@@ -30,7 +30,7 @@ bool RunUpload(RDCommunicationEvent& runner, Byte* image)
     return runner.UploadOperation(image, kOwnLink);
 }
 
-// Every number the program knows. The placeholders 2 and 5 are handled apart; the others without a call
+// Every number the program knows. 2 and 5 only show an empty box and fail; the others without a call
 // end at once with a failure, never pretending success.
 constexpr OperationRow kOperations[] = {
     {kOpUpload, &RunUpload},           {kOpDownload, nullptr},           {kOpAlignmentRead, nullptr},
@@ -117,9 +117,9 @@ void RDCommunicationEvent::OperationThreadProc(OperationParams& params)
 bool RDCommunicationEvent::DispatchOperation(int operation, Byte* image)
 {
     if (operation == kOpBasicAdj)
-        return PlaceholderOperation("Basic ADJ");
+        return EmptyAdjustmentOperation("Basic ADJ");
     if (operation == kOpChannelFineAdj)
-        return PlaceholderOperation("CH Fine ADJ");
+        return EmptyAdjustmentOperation("CH Fine ADJ");
     const OperationRow* row = FindOperation(operation);
     if (row == nullptr || row->call == nullptr)
         return EndUnavailableOperation(operation, row != nullptr);
@@ -134,7 +134,7 @@ bool RDCommunicationEvent::EndUnavailableOperation(int operation, bool known)
     return false;
 }
 
-bool RDCommunicationEvent::PlaceholderOperation(const char* caption)
+bool RDCommunicationEvent::EmptyAdjustmentOperation(const char* caption)
 {
     dialog_->MessageBoxOnDialog(std::string(), caption, kMbOk);
     CloseDialog();

@@ -84,7 +84,7 @@ private:
     void OperationThreadProc(OperationParams& params);
     bool DispatchOperation(int operation, Byte* image);
     bool EndUnavailableOperation(int operation, bool known);
-    bool PlaceholderOperation(const char* caption);
+    bool EmptyAdjustmentOperation(const char* caption);
     void CloseDialog();
     bool OpenPort();
     bool ConnectAttempt(int attempt, int textKey, int connectType);
