@@ -25,7 +25,6 @@ constexpr const char* kProjectExtension = "R482";
 constexpr const char* kOpenFilter = "RD482 Files (*.R482 *.r482);;All files (*)";
 constexpr const char* kSaveFilter = "RD482 Files (*.R482 *.r482)";
 constexpr const char* kUntitled = "Untitled";
-constexpr int kNarrowbandRuleFirstYear = 2013;
 constexpr int kSaveAsDone = 1;
 constexpr int kSaveAsCancelled = 2;
 
@@ -44,18 +43,6 @@ std::unique_ptr<RadioImage> NewImage(Byte fill)
     auto image = std::make_unique<RadioImage>();
     image->fill(fill);
     return image;
-}
-
-// The clock cannot switch the rule off: an unreadable clock counts as a year the rule applies in.
-bool NarrowbandYearReached()
-{
-    const std::optional<LocalTime> now = ReadLocalTime();
-    return !now || now->year >= kNarrowbandRuleFirstYear;
-}
-
-int ChannelsOf(const Byte* image)
-{
-    return std::clamp(8 * GetMaxChannel(image), 0, kChannelCount);
 }
 
 } // namespace
@@ -241,20 +228,7 @@ bool CRD482Doc::SaveFile(const std::string& path)
 
 void CRD482Doc::ApplyNarrowbandRuleAtSave()
 {
-    Byte* image = m_pImage->data();
-    const int channels = ChannelsOf(image);
-    if (g_accessLevel != kAccessNormal || GetFlashItem(0, kFlashNarrowbandRuleSwitch, image, 0) != 0 ||
-        !NarrowbandYearReached() || channels <= 0)
-        return;
-    bool any = false;
-    for (int channel = 0; channel < channels && !any; ++channel)
-        any = ChannelNeedsNarrowband(image, channel);
-    if (!any)
-        return;
-    ShowMessage(kNarrowbandCautionMessage, std::string(), kMbOk);
-    for (int channel = 0; channel < channels; ++channel)
-        if (ChannelNeedsNarrowband(image, channel))
-            ForceChannelNarrow(image, channel);
+    NarrowForbiddenWideChannels(m_pImage->data());
 }
 
 bool CRD482Doc::SaveModified()

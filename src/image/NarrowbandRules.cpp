@@ -42,21 +42,6 @@ int ChannelsToSweep(const Byte* image)
     return std::min(8 * GetMaxChannel(image), kChannelCount);
 }
 
-void NarrowForbiddenWideChannels(Byte* image)
-{
-    if (!NarrowbandRuleInForce(image))
-        return;
-    const int channels = ChannelsToSweep(image);
-    bool any = false;
-    for (int channel = 0; channel < channels && !any; ++channel)
-        any = ChannelNeedsNarrowband(image, channel);
-    if (!any)
-        return;
-    ShowMessage(kNarrowbandCautionMessage, std::string(), kMbOk);
-    for (int channel = 0; channel < channels; ++channel)
-        if (ChannelNeedsNarrowband(image, channel))
-            ForceChannelNarrow(image, channel);
-}
 
 // The image's channels were encoded under the previous image's PLL data: a copy carrying that data and the
 // image's channel area lets them be encoded again under the image's own.
@@ -94,4 +79,20 @@ void FinishReadImage(Byte* image, const Byte* previous)
     if (previous != nullptr)
         ReencodeFromPrevious(image, previous);
     CalcAllChannelAlignValues(image);
+}
+
+void NarrowForbiddenWideChannels(Byte* image)
+{
+    if (!NarrowbandRuleInForce(image))
+        return;
+    const int channels = ChannelsToSweep(image);
+    bool any = false;
+    for (int channel = 0; channel < channels && !any; ++channel)
+        any = ChannelNeedsNarrowband(image, channel);
+    if (!any)
+        return;
+    ShowMessage(kNarrowbandCautionMessage, std::string(), kMbOk);
+    for (int channel = 0; channel < channels; ++channel)
+        if (ChannelNeedsNarrowband(image, channel))
+            ForceChannelNarrow(image, channel);
 }

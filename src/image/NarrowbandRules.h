@@ -14,6 +14,10 @@ bool IsWideBandAllowed(const Byte* image, int channel);
 // narrow (2). Returns 1.
 int SetChannelBandwidth(int bandwidth, Byte* image, int channel);
 
+// Narrows every wide channel the rule forbids (up to 8 x capacity), with one caution message when there is
+// any; used by the fix-up below and before a save.
+void NarrowForbiddenWideChannels(Byte* image);
+
 // The fix-up of an image just read (upload or file conversion): narrows the wide channels the rule forbids,
 // with one message, re-encodes the channel frequencies from the previous image's PLL data to the image's own,
 // and recomputes the per-channel alignment values.
