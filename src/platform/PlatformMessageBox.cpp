@@ -95,8 +95,9 @@ bool IsOneOfTheButtons(unsigned flags, int answer)
 
 class MessageRun : public ModalSubject {
 public:
-    MessageRun(int stringId, std::string text, unsigned flags)
-        : stringId_(stringId), text_(std::move(text)), flags_(flags)
+    MessageRun(QWidget* owner, int stringId, std::string text, std::string caption, unsigned flags)
+        : owner_(owner), stringId_(stringId), text_(std::move(text)), caption_(std::move(caption)),
+          flags_(flags)
     {
     }
 
@@ -108,8 +109,9 @@ public:
             std::fprintf(stderr, "message %d: %s\n", stringId_, text_.c_str());
             return SafeAnswer(flags_);
         }
-        QMessageBox box(IconOf(flags_), QGuiApplication::applicationDisplayName(),
-                        QString::fromStdString(text_), ButtonsOf(flags_));
+        const QString caption =
+            caption_.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(caption_);
+        QMessageBox box(IconOf(flags_), caption, QString::fromStdString(text_), ButtonsOf(flags_), owner_);
         box.exec();
         QAbstractButton* clicked = box.clickedButton();
         return clicked != nullptr ? ResultOf(box.standardButton(clicked)) : SafeAnswer(flags_);
@@ -122,15 +124,17 @@ public:
     }
 
 private:
+    QWidget* owner_;
     int stringId_;
     std::string text_;
+    std::string caption_;
     unsigned flags_;
 };
 
 int ShowOnThisThread(int stringId, const std::string& appendedText, unsigned flags)
 {
-    MessageRun run(stringId, LoadLanguageString(stringId) + appendedText, flags);
-    return RunModal(run);
+    return RunMessageBox(nullptr, stringId, LoadLanguageString(stringId) + appendedText, std::string(),
+                         flags);
 }
 
 } // namespace
@@ -145,6 +149,13 @@ int PlatformMessageBox(int stringId, const std::string& appendedText, unsigned f
         app, [&] { return ShowOnThisThread(stringId, appendedText, flags); }, Qt::BlockingQueuedConnection,
         &result);
     return result;
+}
+
+int RunMessageBox(QWidget* owner, int stringId, const std::string& text, const std::string& caption,
+                  unsigned flags)
+{
+    MessageRun run(owner, stringId, text, caption, flags);
+    return RunModal(run);
 }
 
 void InstallPlatformMessageHook()

@@ -6,9 +6,16 @@
 
 #include <string>
 
+class QWidget;
+
 // Shows LoadLanguageString(stringId) followed by the appended text with the buttons and icon of the
 // flags; returns the button pressed (IDOK, IDCANCEL, IDYES, IDNO). Any thread.
 int PlatformMessageBox(int stringId, const std::string& appendedText, unsigned flags);
+
+// A message box over `owner` with a caption of its own, run through RunModal keyed by `stringId` (the text is
+// given whole). UI thread. An empty caption shows the application's name.
+int RunMessageBox(QWidget* owner, int stringId, const std::string& text, const std::string& caption,
+                  unsigned flags);
 
 // Makes PlatformMessageBox the core's message hook.
 void InstallPlatformMessageHook();

@@ -1,5 +1,7 @@
 #include "serial/ui/UploadDownload.h"
 
+#include "platform/PlatformMessageBox.h"
+
 #include "app/common/PassInputDlg.h"
 #include "platform/ModalRun.h"
 #include "serial/CommResultTable.h"
@@ -11,7 +13,6 @@
 #include <QEventLoop>
 #include <QFormLayout>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QThread>
 
@@ -33,97 +34,6 @@ const ControlSpec kUploadDownloadControls[] = {
     {kIdcProgressMessage, ControlKind::Label, "message", kNoGroup},
     {kIdCancel, ControlKind::PushButton, "Cancel", kNoGroup},
     {kIdcDummyFocus, ControlKind::PushButton, "Dummy Focus", kNoGroup},
-};
-
-struct ButtonSet {
-    unsigned flags;
-    QMessageBox::StandardButtons buttons;
-};
-
-constexpr ButtonSet kButtonSets[] = {
-    {kMbOk, QMessageBox::Ok},
-    {kMbOkCancel, QMessageBox::Ok | QMessageBox::Cancel},
-    {kMbYesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
-    {kMbYesNo, QMessageBox::Yes | QMessageBox::No},
-};
-
-struct ButtonResult {
-    QMessageBox::StandardButton button;
-    int result;
-};
-
-constexpr ButtonResult kButtonResults[] = {{QMessageBox::Ok, kIdOk},
-                                           {QMessageBox::Cancel, kIdCancel},
-                                           {QMessageBox::Yes, kIdYes},
-                                           {QMessageBox::No, kIdNo}};
-
-struct IconFlag {
-    unsigned flags;
-    QMessageBox::Icon icon;
-};
-
-constexpr IconFlag kIcons[] = {{kMbIconError, QMessageBox::Critical},
-                               {kMbIconQuestion, QMessageBox::Question},
-                               {kMbIconWarning, QMessageBox::Warning},
-                               {kMbIconInformation, QMessageBox::Information}};
-
-QMessageBox::StandardButtons ButtonsOf(unsigned flags)
-{
-    for (const ButtonSet& set : kButtonSets)
-        if (set.flags == (flags & kMbButtonMask))
-            return set.buttons;
-    return QMessageBox::Ok;
-}
-
-QMessageBox::Icon IconOf(unsigned flags)
-{
-    for (const IconFlag& icon : kIcons)
-        if (icon.flags == (flags & 0xF0))
-            return icon.icon;
-    return QMessageBox::NoIcon;
-}
-
-// A message box owned by the progress dialog, with a caption of its own. Its run is keyed by the text's
-// string id, so a test's responder answers it like any other message.
-class DialogMessageRun : public ModalSubject {
-public:
-    DialogMessageRun(QWidget* owner, int id, std::string text, std::string caption, unsigned flags)
-        : owner_(owner), id_(id), text_(std::move(text)), caption_(std::move(caption)), flags_(flags)
-    {
-    }
-
-    ModalRequest Begin() override { return {ModalKind::Message, id_, nullptr, text_, flags_}; }
-    int Exec() override
-    {
-        QMessageBox box(IconOf(flags_), QString::fromStdString(caption_), QString::fromStdString(text_),
-                        ButtonsOf(flags_), owner_);
-        box.exec();
-        QAbstractButton* clicked = box.clickedButton();
-        return clicked != nullptr ? ResultOf(box.standardButton(clicked)) : kIdCancel;
-    }
-    // A person can only press a button the box has.
-    std::optional<int> Answer(int button) override
-    {
-        for (const ButtonResult& row : kButtonResults)
-            if (row.result == button && ButtonsOf(flags_).testFlag(row.button))
-                return button;
-        return std::nullopt;
-    }
-
-private:
-    static int ResultOf(QMessageBox::StandardButton button)
-    {
-        for (const ButtonResult& row : kButtonResults)
-            if (row.button == button)
-                return row.result;
-        return kIdCancel;
-    }
-
-    QWidget* owner_;
-    int id_;
-    std::string text_;
-    std::string caption_;
-    unsigned flags_;
 };
 
 int ResultTextId(int code)
@@ -318,10 +228,7 @@ void CUploadDownload::OnCommReset()
 
 int CUploadDownload::MessageBoxOnDialog(const std::string& text, const std::string& caption, unsigned flags)
 {
-    return OnUiThread([&, this] {
-        DialogMessageRun run(this, 0, text, caption, flags);
-        return RunModal(run);
-    });
+    return OnUiThread([&, this] { return RunMessageBox(this, 0, text, caption, flags); });
 }
 
 void CUploadDownload::OnClose()
@@ -343,9 +250,8 @@ int CUploadDownload::ShowResultMessage(int code)
     activateWindow();
     if (text.empty())
         return 0;
-    DialogMessageRun run(this, ResultTextId(code), text, GetCommResultCaption(code),
+    return RunMessageBox(this, ResultTextId(code), text, GetCommResultCaption(code),
                          static_cast<unsigned>(GetCommResultFlags(code)));
-    return RunModal(run);
 }
 
 // Cancel is a request: the operation sees the flag at its next test and closes the dialog itself.
