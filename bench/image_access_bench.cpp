@@ -30,10 +30,16 @@ void ReadAllItems(benchmark::State& state, std::span<const ItemAccessorRow> rows
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(rows.size()));
 }
 
-void BM_FlashPage0ItemReads(benchmark::State& state) { ReadAllItems(state, FlashPage0Accessors()); }
+void BM_FlashPage0ItemReads(benchmark::State& state)
+{
+    ReadAllItems(state, FlashPage0Accessors());
+}
 BENCHMARK(BM_FlashPage0ItemReads);
 
-void BM_EepromItemReads(benchmark::State& state) { ReadAllItems(state, EepromAccessors()); }
+void BM_EepromItemReads(benchmark::State& state)
+{
+    ReadAllItems(state, EepromAccessors());
+}
 BENCHMARK(BM_EepromItemReads);
 
 void BM_EepromIndexedItemReads(benchmark::State& state)

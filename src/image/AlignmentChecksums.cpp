@@ -20,6 +20,15 @@ int AlignChecksumAt(const Byte* image, int areaOffset)
     return static_cast<int>(sum & 0xFFFF);
 }
 
-void UpdateEepromAlignChecksum(Byte* image) { StoreChecksum(image, kEepromAlignArea); }
-void UpdateFlashAlignChecksum(Byte* image) { StoreChecksum(image, FlashOffset(kFlashAlignPage, 0)); }
-void UpdateAdjBackupChecksum(Byte* image) { StoreChecksum(image, FlashOffset(kFlashDefaultAlignPage, 0)); }
+void UpdateEepromAlignChecksum(Byte* image)
+{
+    StoreChecksum(image, kEepromAlignArea);
+}
+void UpdateFlashAlignChecksum(Byte* image)
+{
+    StoreChecksum(image, FlashOffset(kFlashAlignPage, 0));
+}
+void UpdateAdjBackupChecksum(Byte* image)
+{
+    StoreChecksum(image, FlashOffset(kFlashDefaultAlignPage, 0));
+}

@@ -4,10 +4,10 @@
 
 #include "image/RadioImage.h"
 
-constexpr int kEepromAlignArea = 0x040;                        // EEPROM copy of the alignment data
-constexpr int kFlashAlignPage = 0x4F;                          // current alignment data
-constexpr int kFlashDefaultAlignPage = 0x50;                   // factory (default) alignment data
-constexpr int kAlignChecksumSpan = 62;                         // bytes summed after the checksum field
+constexpr int kEepromAlignArea = 0x040;      // EEPROM copy of the alignment data
+constexpr int kFlashAlignPage = 0x4F;        // current alignment data
+constexpr int kFlashDefaultAlignPage = 0x50; // factory (default) alignment data
+constexpr int kAlignChecksumSpan = 62;       // bytes summed after the checksum field
 
 // Sum of EEPROM 0x042-0x07F into EEPROM 0x040 (low) and 0x041 (high).
 void UpdateEepromAlignChecksum(Byte* image);

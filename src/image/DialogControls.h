@@ -26,9 +26,9 @@ class ComboControl {
 public:
     virtual ~ComboControl() = default;
     virtual void ResetContent() = 0;
-    virtual int AddString(const std::string& text) = 0;  // appends; returns the new item's position
+    virtual int AddString(const std::string& text) = 0; // appends; returns the new item's position
     virtual int GetCount() const = 0;
-    virtual void SetCurSel(int position) = 0;  // -1 clears the selection
+    virtual void SetCurSel(int position) = 0; // -1 clears the selection
     virtual int GetCurSel() const = 0;
     virtual std::string GetLBText(int position) const = 0;
 };
@@ -43,7 +43,7 @@ public:
     virtual void EnableWindow(bool enable) = 0;
     virtual bool IsWindowEnabled() const = 0;
     virtual void ShowWindow(bool show) = 0;
-    virtual bool IsWindowVisible() const = 0;  // the control's own visibility flag
+    virtual bool IsWindowVisible() const = 0; // the control's own visibility flag
     virtual void SetWindowText(const std::string& text) = 0;
     virtual std::string GetWindowText() const = 0;
     virtual void SetCheck(int state) = 0;

@@ -31,17 +31,26 @@ constexpr std::array kAlignPointFrequencyBytes{kEepromAlignPointFrequencyHigh, k
 RD_EEPROM_ITEM_MAP(RD_EEPROM_IGNORE, RD_EEPROM_IGNORE, RD_DEFINE_EEPROM_PAIR, RD_DEFINE_EEPROM_GETTER,
                    RD_DEFINE_EEPROM_SETTER, RD_DEFINE_EEPROM_INDEXED_PAIR, RD_DEFINE_EEPROM_INDEXED_SETTER)
 
-int GetEepromLowerBandEdge(const Byte* image) { return GetJoinedItem(kLowerBandEdgeBytes, image); }
+int GetEepromLowerBandEdge(const Byte* image)
+{
+    return GetJoinedItem(kLowerBandEdgeBytes, image);
+}
 int SetEepromLowerBandEdge(Byte* image, int value)
 {
     return SetJoinedItem(kLowerBandEdgeBytes, image, value);
 }
-int GetEepromUpperBandEdge(const Byte* image) { return GetJoinedItem(kUpperBandEdgeBytes, image); }
+int GetEepromUpperBandEdge(const Byte* image)
+{
+    return GetJoinedItem(kUpperBandEdgeBytes, image);
+}
 int SetEepromUpperBandEdge(Byte* image, int value)
 {
     return SetJoinedItem(kUpperBandEdgeBytes, image, value);
 }
-int SetEeprom208Word(Byte* image, int value) { return SetJoinedItem(k208WordBytes, image, value); }
+int SetEeprom208Word(Byte* image, int value)
+{
+    return SetJoinedItem(k208WordBytes, image, value);
+}
 
 int GetEepromAlignPointFrequency(const Byte* image, int n)
 {
@@ -53,7 +62,10 @@ int SetEepromAlignPointFrequency(Byte* image, int n, int value)
     return SetJoinedItem(kAlignPointFrequencyBytes, image, value, n, kEepromAlignPointStride);
 }
 
-std::span<const EepromItemDescriptor> EepromItemMap() { return kEepromItemMap; }
+std::span<const EepromItemDescriptor> EepromItemMap()
+{
+    return kEepromItemMap;
+}
 
 // The rows are macro expansions without separators between them, which the formatter cannot lay out.
 // clang-format off

@@ -2,7 +2,10 @@
 
 namespace {
 
-constexpr FlashItemDescriptor Page0Byte(int offset) { return {kFlashPage0, offset, 1, 0xFF, 0}; }
+constexpr FlashItemDescriptor Page0Byte(int offset)
+{
+    return {kFlashPage0, offset, 1, 0xFF, 0};
+}
 
 // Most significant byte first.
 constexpr std::array kMinFrequencyBytes{Page0Byte(0x025), Page0Byte(0x026)};
@@ -14,15 +17,41 @@ constexpr std::array kRefXtalBytes{Page0Byte(0x0B6), Page0Byte(0x0B5)};
 
 RD_FLASH_PAGE0_PAIRS(RD_DEFINE_FLASH_PAIR)
 
-int GetMinFrequency(const Byte* image) { return GetJoinedItem(kMinFrequencyBytes, image); }
-int SetMinFrequency(Byte* image, int value) { return SetJoinedItem(kMinFrequencyBytes, image, value); }
-int GetMaxFrequency(const Byte* image) { return GetJoinedItem(kMaxFrequencyBytes, image); }
-int SetMaxFrequency(Byte* image, int value) { return SetJoinedItem(kMaxFrequencyBytes, image, value); }
-int GetFirstIfFrequency(const Byte* image) { return GetJoinedItem(kFirstIfBytes, image); }
-int SetFirstIfFrequency(Byte* image, int value) { return SetJoinedItem(kFirstIfBytes, image, value); }
-int GetRefXtal(const Byte* image) { return GetJoinedItem(kRefXtalBytes, image); }
-int SetRefXtal(Byte* image, int value) { return SetJoinedItem(kRefXtalBytes, image, value); }
+int GetMinFrequency(const Byte* image)
+{
+    return GetJoinedItem(kMinFrequencyBytes, image);
+}
+int SetMinFrequency(Byte* image, int value)
+{
+    return SetJoinedItem(kMinFrequencyBytes, image, value);
+}
+int GetMaxFrequency(const Byte* image)
+{
+    return GetJoinedItem(kMaxFrequencyBytes, image);
+}
+int SetMaxFrequency(Byte* image, int value)
+{
+    return SetJoinedItem(kMaxFrequencyBytes, image, value);
+}
+int GetFirstIfFrequency(const Byte* image)
+{
+    return GetJoinedItem(kFirstIfBytes, image);
+}
+int SetFirstIfFrequency(Byte* image, int value)
+{
+    return SetJoinedItem(kFirstIfBytes, image, value);
+}
+int GetRefXtal(const Byte* image)
+{
+    return GetJoinedItem(kRefXtalBytes, image);
+}
+int SetRefXtal(Byte* image, int value)
+{
+    return SetJoinedItem(kRefXtalBytes, image, value);
+}
 
+// The rows are macro expansions without separators between them, which the formatter cannot lay out.
+// clang-format off
 std::span<const ItemAccessorRow> FlashPage0Accessors()
 {
     static constexpr ItemAccessorRow rows[] = {
@@ -33,3 +62,4 @@ std::span<const ItemAccessorRow> FlashPage0Accessors()
         RD_JOINED_PAIR_ROW(GetRefXtal, SetRefXtal, FlashOffset(kFlashPage0, 0x0B5), 2)};
     return rows;
 }
+// clang-format on

@@ -86,8 +86,7 @@ bool ConventionalPri1Stands(const Byte* image)
 int GetGroupType(int group, const Byte* image)
 {
     if (CompareFirmwareVersion(image, 9, 0, 0) < 0)
-        return GetOldGroupTypeBit(group, image) ? kGroupTypeConventional
-                                                                             : kGroupTypeKrTrunk;
+        return GetOldGroupTypeBit(group, image) ? kGroupTypeConventional : kGroupTypeKrTrunk;
     const int type = GetEepromItem(kEepromGroupTypeNew, group, image, 1);
     return type == kGroupTypeUnset ? kGroupTypeConventional : type;
 }

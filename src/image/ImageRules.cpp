@@ -80,7 +80,6 @@ void SetKeyFunction(Byte* image, int key, int value)
     SetFlashItem(kFlashKeyFunction, image, kKeyFunctionStride, key, value);
 }
 
-
 // ---- Tuning values ----
 
 struct TuningCopyRow {
@@ -189,7 +188,8 @@ void ApplyOneGroupMode(Byte* image)
         SetPowerOnCondition(image, 0);
     if (IsOneGroupMode(image)) {
         for (int record = 0; record < kFiveToneDecodeRecordCount; ++record)
-            if (GetFlashItem(record, kFiveToneDecodeScan, image, kFiveToneCodeStride) == kDecodeScanOtherGroup)
+            if (GetFlashItem(record, kFiveToneDecodeScan, image, kFiveToneCodeStride) ==
+                kDecodeScanOtherGroup)
                 SetFlashItem(kFiveToneDecodeScan, image, kFiveToneCodeStride, record, kDecodeScanOwnGroup);
     }
     if (GetEmergencyRevertChannel(image) == kRevertOtherGroup)

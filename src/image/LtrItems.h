@@ -171,7 +171,6 @@ inline constexpr FlashItemDescriptor kLtrGroupTagField{kLtrGroupPage, 0x10, 0, 0
 inline constexpr FlashItemDescriptor kLtrUniversalIdTag1Field{kLtrUniversalIdPage, 0x08, 0, 0, 0};
 inline constexpr FlashItemDescriptor kLtrUniversalIdTag2Field{kLtrUniversalIdPage, 0x18, 0, 0, 0};
 
-
 std::string GetLtrGroupTag(const Byte* image, int record);
 int SetLtrGroupTag(Byte* image, int record, const std::string& text);
 std::string GetLtrUniversalIdTag1(const Byte* image, int record);

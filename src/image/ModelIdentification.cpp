@@ -28,17 +28,23 @@ constexpr int kBandTypeUhf = 4;
 constexpr int kFrequencyTypeUd = 3;
 constexpr int kMobileVariantKind5 = 5;
 
-int Bcd(int byte) { return (byte >> 4) * 10 + (byte & 0x0F); }
+int Bcd(int byte)
+{
+    return (byte >> 4) * 10 + (byte & 0x0F);
+}
 
 } // namespace
 
-std::span<const ModelIdentificationRow> ModelIdentificationTable() { return kModels; }
+std::span<const ModelIdentificationRow> ModelIdentificationTable()
+{
+    return kModels;
+}
 
 ModelIdentity ReadModelIdentity(const Byte* image)
 {
-    return {GetProductType(image),   GetFlashItem(0, kFlashModelSubType, image, 0),
-            GetBandType(image),      GetFrequencyType(image),
-            GetKeypadType(image),    GetDisplayType(image)};
+    return {GetProductType(image), GetFlashItem(0, kFlashModelSubType, image, 0),
+            GetBandType(image),    GetFrequencyType(image),
+            GetKeypadType(image),  GetDisplayType(image)};
 }
 
 void WriteModelIdentity(Byte* image, const ModelIdentity& identity)
@@ -68,7 +74,10 @@ int GetRadioType(const Byte* image)
     return GetDisplayType(image) == kLcdDisplay ? kRadioTypeLcdMobile : kRadioTypeLedMobile;
 }
 
-bool IsPortable(const Byte* image) { return GetProductType(image) == kProductPortable; }
+bool IsPortable(const Byte* image)
+{
+    return GetProductType(image) == kProductPortable;
+}
 
 bool IsCurrentModelMobile()
 {
@@ -119,7 +128,8 @@ bool IsOneGroupMode(const Byte* image)
 
 bool IsLtrAvailable(const Byte* image)
 {
-    return g_accessLevel == kAccessManufacture || GetEepromItem(kEepromFirmwareVariant, 0, image, 0) == kFirmwareLtr;
+    return g_accessLevel == kAccessManufacture ||
+           GetEepromItem(kEepromFirmwareVariant, 0, image, 0) == kFirmwareLtr;
 }
 
 bool IsLtrAvailableForDocument()

@@ -14,8 +14,8 @@ enum RadioType : int {
     kRadioTypeKr611 = 0,
     kRadioTypeKr614 = 1,
     kRadioTypeKr619 = 2,
-    kRadioTypeLedMobile = 3,  // KR-6100
-    kRadioTypeLcdMobile = 4,  // KR-6200
+    kRadioTypeLedMobile = 3, // KR-6100
+    kRadioTypeLcdMobile = 4, // KR-6200
 };
 
 enum ProductType : int { kProductMobile = 0, kProductPortable = 2 };

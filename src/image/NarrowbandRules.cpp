@@ -42,7 +42,6 @@ int ChannelsToSweep(const Byte* image)
     return std::min(8 * GetMaxChannel(image), kChannelCount);
 }
 
-
 // The image's channels were encoded under the previous image's PLL data: a copy carrying that data and the
 // image's channel area lets them be encoded again under the image's own.
 void ReencodeFromPrevious(Byte* image, const Byte* previous)

@@ -6,8 +6,7 @@
 
 namespace {
 
-template <typename Match>
-int FindRow(const ST_DISPDATA* table, Match match)
+template <typename Match> int FindRow(const ST_DISPDATA* table, Match match)
 {
     if (table == nullptr)
         return -1;
@@ -57,9 +56,15 @@ std::string GetOptionTextOrEmpty(const ST_DISPDATA* table, int value)
     return i < 0 ? std::string() : table[i].text;
 }
 
-int FindOptionIndex(const ST_DISPDATA* table, int value) { return IndexOfValue(table, value); }
+int FindOptionIndex(const ST_DISPDATA* table, int value)
+{
+    return IndexOfValue(table, value);
+}
 
-int FindOptionIndexByText(const ST_DISPDATA* table, const std::string& text) { return IndexOfText(table, text); }
+int FindOptionIndexByText(const ST_DISPDATA* table, const std::string& text)
+{
+    return IndexOfText(table, text);
+}
 
 int FillComboFromOptions(ComboControl* combo, const ST_DISPDATA* table, int value)
 {

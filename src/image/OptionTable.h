@@ -8,8 +8,8 @@
 
 struct ST_DISPDATA {
     int value;
-    std::string text;   // empty: the row is not offered
-    std::string text2;  // empty until the table is localised; then the original text
+    std::string text;  // empty: the row is not offered
+    std::string text2; // empty until the table is localised; then the original text
 };
 
 constexpr int kOptionTableEnd = -1;
@@ -17,11 +17,11 @@ constexpr int kOptionTableEnd = -1;
 class ComboControl;
 
 // Look-ups take the first matching row; texts compare exactly (case-sensitive).
-int FindOptionValue(const ST_DISPDATA* table, const std::string& text);      // -1 when none
-std::string GetOptionText(const ST_DISPDATA* table, int value);              // first row's text when none
-std::string GetOptionTextOrEmpty(const ST_DISPDATA* table, int value);       // empty when none
-int FindOptionIndex(const ST_DISPDATA* table, int value);                    // -1 when none
-int FindOptionIndexByText(const ST_DISPDATA* table, const std::string& text);  // -1 when none
+int FindOptionValue(const ST_DISPDATA* table, const std::string& text);       // -1 when none
+std::string GetOptionText(const ST_DISPDATA* table, int value);               // first row's text when none
+std::string GetOptionTextOrEmpty(const ST_DISPDATA* table, int value);        // empty when none
+int FindOptionIndex(const ST_DISPDATA* table, int value);                     // -1 when none
+int FindOptionIndexByText(const ST_DISPDATA* table, const std::string& text); // -1 when none
 
 // Fills the combo with the rows that have a text and selects the row of the value (the last such row;
 // the first item when none). Returns 0, also when the combo or the table is missing.

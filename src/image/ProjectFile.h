@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-constexpr int kProjectFileSize = 0x1C100;  // 114,944 bytes
+constexpr int kProjectFileSize = 0x1C100; // 114,944 bytes
 
 // One piece of the image as the file stores it.
 struct ProjectFilePiece {
@@ -19,19 +19,20 @@ struct ProjectFilePiece {
     int size;
 };
 // EEPROM part, flash pages 0-0xD7, and the first half of page 0xE0; pages 0xD8-0xDF are never stored.
-inline constexpr ProjectFilePiece kProjectFilePieces[] = {{0x0000, 0x1000}, {0x1000, 0x1B000}, {0x1D000, 0x100}};
+inline constexpr ProjectFilePiece kProjectFilePieces[] = {
+    {0x0000, 0x1000}, {0x1000, 0x1B000}, {0x1D000, 0x100}};
 
 // String ids of the messages these functions show.
 enum ProjectFileMessage : int {
-    kMsgFileReadOnly = 106,    // "The File's attribute is Read_Only.\nFile Name = "
-    kMsgFileWriteError = 110,  // "Problem writing to file.\nFile Name = "
+    kMsgFileReadOnly = 106,   // "The File's attribute is Read_Only.\nFile Name = "
+    kMsgFileWriteError = 110, // "Problem writing to file.\nFile Name = "
 };
 
 // Each model's default file and the capacity its name implies.
 struct DefaultTemplateRow {
     ModelCode code;
     const char* fileName;
-    int channelCapacity;  // units of 8 channels
+    int channelCapacity; // units of 8 channels
     int groupCount;
 };
 std::span<const DefaultTemplateRow> DefaultTemplateTable();

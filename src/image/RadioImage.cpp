@@ -10,7 +10,10 @@ constexpr int kEepromBitArray720 = 0x720;
 constexpr int kEepromBitArray820 = 0x820;
 constexpr int kEepromOldGroupTypeBits = 0x870;
 
-int SlotOffset(int group, int slot) { return group * kLowerGroupStride + slot * 2; }
+int SlotOffset(int group, int slot)
+{
+    return group * kLowerGroupStride + slot * 2;
+}
 
 const Byte* FlashBase(const FlashItemDescriptor& d, const Byte* image)
 {
@@ -22,7 +25,8 @@ const Byte* FlashBase(const FlashItemDescriptor& d, const Byte* image)
 int GetGroupMember(int group, const Byte* image, int slot)
 {
     const int at = SlotOffset(group, slot);
-    return (GetEepromItem(kGroupMemberHigh, 0, image + at, 0) << 8) | GetEepromItem(kGroupMemberLow, 0, image + at, 0);
+    return (GetEepromItem(kGroupMemberHigh, 0, image + at, 0) << 8) |
+           GetEepromItem(kGroupMemberLow, 0, image + at, 0);
 }
 
 int SetGroupMember(int group, int value, Byte* image, int slot)

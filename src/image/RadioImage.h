@@ -13,27 +13,30 @@
 
 using Byte = std::uint8_t;
 
-constexpr int kImageSize = 0x1D100;     // 119,040 bytes
-constexpr int kEepromSize = 0x1000;     // image 0x0000-0x0FFF
-constexpr int kFlashBase = 0x1000;      // flash page n starts at kFlashBase + n * kFlashPageSize
+constexpr int kImageSize = 0x1D100; // 119,040 bytes
+constexpr int kEepromSize = 0x1000; // image 0x0000-0x0FFF
+constexpr int kFlashBase = 0x1000;  // flash page n starts at kFlashBase + n * kFlashPageSize
 constexpr int kFlashPageSize = 512;
 constexpr int kChannelRecordSize = 64;
 constexpr int kChannelCount = 640;
 constexpr int kGroupCount = 32;
 constexpr int kGroupSlotCount = 32;
-constexpr int kLowerGroupCount = 8;     // groups 0-7 keep their member slots in the EEPROM part
+constexpr int kLowerGroupCount = 8; // groups 0-7 keep their member slots in the EEPROM part
 
 using RadioImage = std::array<Byte, kImageSize>;
 
 // Image offset of a byte of flash page `page`.
-constexpr int FlashOffset(int page, int offset) { return kFlashBase + page * kFlashPageSize + offset; }
+constexpr int FlashOffset(int page, int offset)
+{
+    return kFlashBase + page * kFlashPageSize + offset;
+}
 
 // One data item in the EEPROM part.
 struct EepromItemDescriptor {
-    std::int32_t offset;      // image offset (= EEPROM address) of the first byte
-    std::int32_t length;      // 1 to 4 bytes, read big-endian
-    std::uint32_t mask;       // bits a write clears; its lowest set bit gives the shift
-    std::uint32_t valueMask;  // 0, or the bits (in place) that carry the value
+    std::int32_t offset;     // image offset (= EEPROM address) of the first byte
+    std::int32_t length;     // 1 to 4 bytes, read big-endian
+    std::uint32_t mask;      // bits a write clears; its lowest set bit gives the shift
+    std::uint32_t valueMask; // 0, or the bits (in place) that carry the value
 };
 
 // One data item in a flash page. The offset may exceed 511: the item then lies in a following page.
@@ -47,7 +50,10 @@ struct FlashItemDescriptor {
 
 namespace image_detail {
 
-constexpr int Shift(std::uint32_t mask) { return mask == 0 ? 0 : std::countr_zero(mask); }
+constexpr int Shift(std::uint32_t mask)
+{
+    return mask == 0 ? 0 : std::countr_zero(mask);
+}
 constexpr std::uint32_t EffectiveMask(std::uint32_t mask, std::uint32_t valueMask)
 {
     return valueMask != 0 ? valueMask : mask;
@@ -82,7 +88,10 @@ inline int WriteItem(Byte* first, int length, std::uint32_t mask, std::uint32_t 
     return 1;
 }
 
-inline int BitShift(int bit, bool msbFirst) { return msbFirst ? 7 - bit % 8 : bit % 8; }
+inline int BitShift(int bit, bool msbFirst)
+{
+    return msbFirst ? 7 - bit % 8 : bit % 8;
+}
 
 inline int WriteBit(Byte* base, int bit, bool msbFirst, std::uint32_t mask, int value)
 {
@@ -93,7 +102,10 @@ inline int WriteBit(Byte* base, int bit, bool msbFirst, std::uint32_t mask, int 
     return 1;
 }
 
-inline int ReadBit(const Byte* base, int bit, bool msbFirst) { return (base[bit / 8] >> BitShift(bit, msbFirst)) & 1; }
+inline int ReadBit(const Byte* base, int bit, bool msbFirst)
+{
+    return (base[bit / 8] >> BitShift(bit, msbFirst)) & 1;
+}
 
 } // namespace image_detail
 

@@ -92,7 +92,6 @@ inline constexpr FlashItemDescriptor kGroupTag{kGroupTagPage, 0x000, 0, 0, 0};
 std::string GetGroupTag(const Byte* image, int group);
 int SetGroupTag(Byte* image, int group, const std::string& text);
 
-
 // Every numeric accessor pair, for tests and benchmarks: the group scan and dual watch sets; the scan setup
 // records and the upper member slots (index = (group - 8) x 32 + slot).
 std::span<const ItemAccessorRow> ScanGroupAccessors();

@@ -52,7 +52,6 @@ RD_SELECTABLE_TONE_PAIRS(RD_DECLARE_INDEXED_PAIR)
 RD_SELECTABLE_TONE_CODES(RD_DECLARE_INDEXED_PAIR)
 RD_SELECTABLE_TONE_TAGS(RD_DECLARE_SELECTABLE_TONE_TAG)
 
-
 // The pairs the selectable tone grid binds, in its order: decode type A, B, decode code A, B, encode type A,
 // B, encode code A, B, decode-both flag A, B (so the pair of table t, 0 = A, is at an even position + t).
 struct SelectableToneAccessorPair {

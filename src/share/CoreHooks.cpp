@@ -32,9 +32,10 @@ std::optional<LocalTime> SystemLocalTime()
     std::tm parts{};
     if (localtime_r(&seconds, &parts) == nullptr)
         return std::nullopt;
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
-                     parts.tm_min,        parts.tm_sec,      static_cast<int>(ms)};
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,       parts.tm_hour,
+                     parts.tm_min,         parts.tm_sec,     static_cast<int>(ms)};
 }
 
 std::string SystemExecutableFolder()
@@ -48,10 +49,22 @@ std::string SystemExecutableFolder()
 
 } // namespace
 
-void SetMessageHook(MessageHook hook) { g_messageHook = std::move(hook); }
-void SetLocalTimeHook(LocalTimeHook hook) { g_localTimeHook = std::move(hook); }
-void SetProgramFolderHook(ProgramFolderHook hook) { g_programFolderHook = std::move(hook); }
-void SetDocumentImageHook(DocumentImageHook hook) { g_documentImageHook = std::move(hook); }
+void SetMessageHook(MessageHook hook)
+{
+    g_messageHook = std::move(hook);
+}
+void SetLocalTimeHook(LocalTimeHook hook)
+{
+    g_localTimeHook = std::move(hook);
+}
+void SetProgramFolderHook(ProgramFolderHook hook)
+{
+    g_programFolderHook = std::move(hook);
+}
+void SetDocumentImageHook(DocumentImageHook hook)
+{
+    g_documentImageHook = std::move(hook);
+}
 
 int ShowMessage(int stringId, const std::string& appendedText, unsigned flags)
 {
@@ -61,8 +74,17 @@ int ShowMessage(int stringId, const std::string& appendedText, unsigned flags)
     return SafeDefaultButton(flags);
 }
 
-std::optional<LocalTime> ReadLocalTime() { return g_localTimeHook ? g_localTimeHook() : SystemLocalTime(); }
+std::optional<LocalTime> ReadLocalTime()
+{
+    return g_localTimeHook ? g_localTimeHook() : SystemLocalTime();
+}
 
-std::string ExecutableFolder() { return g_programFolderHook ? g_programFolderHook() : SystemExecutableFolder(); }
+std::string ExecutableFolder()
+{
+    return g_programFolderHook ? g_programFolderHook() : SystemExecutableFolder();
+}
 
-std::uint8_t* CurrentDocumentImage() { return g_documentImageHook ? g_documentImageHook() : nullptr; }
+std::uint8_t* CurrentDocumentImage()
+{
+    return g_documentImageHook ? g_documentImageHook() : nullptr;
+}

@@ -25,12 +25,12 @@ constexpr unsigned kMbButtonMask = 0x0F;
 enum MessageBoxResult : int { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
 
 struct LocalTime {
-    int year;    // e.g. 2012
-    int month;   // 1-12
-    int day;     // 1-31
-    int hour;    // 0-23
-    int minute;  // 0-59
-    int second;  // 0-59
+    int year;   // e.g. 2012
+    int month;  // 1-12
+    int day;    // 1-31
+    int hour;   // 0-23
+    int minute; // 0-59
+    int second; // 0-59
     int millisecond;
 };
 

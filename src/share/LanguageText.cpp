@@ -91,8 +91,9 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {33203, "Product Type Error !"},
     {33204, "Backup Data is broken.\nTry to \"Radio Data Recovery\"."},
     {33205, "\"ADJ-Data Return to Default\" is complete."},
-    {33301, "Alignment is completed!\n\nDisable CHs are displayed for default data.\nIf it needs to edit disable "
-            "CHs,\nyou should upload data from the radio."},
+    {33301,
+     "Alignment is completed!\n\nDisable CHs are displayed for default data.\nIf it needs to edit disable "
+     "CHs,\nyou should upload data from the radio."},
     {57344, "RD482"},
 };
 

@@ -1,5 +1,5 @@
-#include "app/common/ServiceMode.h"
 #include "image/ModelIdentification.h"
+#include "app/common/ServiceMode.h"
 #include "support/BlankImage.h"
 #include "support/TestHooks.h"
 
@@ -57,9 +57,9 @@ TEST(IdentifyModel, MismatchesAndRadioTypeFallbacks)
         int radioType;
     };
     const Case cases[] = {
-        {{0, 0, 4, 8, 3, 3}, 0xFFFF, 3},  // no ui mobile exists, yet it is an LED mobile
-        {{2, 0, 4, 3, 7, 2}, 0xFFFF, 0},  // unknown keypad counts as a KR-611
-        {{2, 1, 4, 3, 1, 2}, 0xFFFF, 1},  // a sub-type no model has
+        {{0, 0, 4, 8, 3, 3}, 0xFFFF, 3}, // no ui mobile exists, yet it is an LED mobile
+        {{2, 0, 4, 3, 7, 2}, 0xFFFF, 0}, // unknown keypad counts as a KR-611
+        {{2, 1, 4, 3, 1, 2}, 0xFFFF, 1}, // a sub-type no model has
         {{0, 0, 4, 3, 3, 2}, 0x1102, 4},
     };
     for (const Case& c : cases) {
@@ -79,12 +79,12 @@ void StoreFirmware(RadioImage& image, Byte major, Byte second, Byte variant, Byt
 TEST(FirmwareVersion, ComparesBcdParts)
 {
     auto image = MakeBlankImage();
-    StoreFirmware(*image, 0x01, 0x09, 0, 0x00, 0x01);  // 1.9.0.1
+    StoreFirmware(*image, 0x01, 0x09, 0, 0x00, 0x01); // 1.9.0.1
     EXPECT_EQ(CompareFirmwareVersion(image->data(), 9, 0, 0), 1);
     EXPECT_EQ(CompareFirmwareVersion(image->data(), 10, 0, 0), -1);
     EXPECT_EQ(CompareFirmwareVersion(image->data(), 9, 0, 1), 0);
 
-    StoreFirmware(*image, 0x01, 0x10, 0, 0x02, 0x00);  // 1.10.2.0: BCD, not hex
+    StoreFirmware(*image, 0x01, 0x10, 0, 0x02, 0x00); // 1.10.2.0: BCD, not hex
     EXPECT_EQ(CompareFirmwareVersion(image->data(), 10, 1, 9), 1);
 
     (*image)[0] = 0x02;
@@ -115,8 +115,11 @@ TEST(ModelTests, LtrAvailabilityFollowsVariantAndAccessLevel)
         int level;
         bool available;
     };
-    const Case cases[] = {{kFirmwareAus, 0, false}, {kFirmwareAus, 1, false}, {kFirmwareAus, 2, true},
-                          {kFirmwareLtr, 0, true},  {kFirmwareStandard, 2, true}};
+    const Case cases[] = {{kFirmwareAus, 0, false},
+                          {kFirmwareAus, 1, false},
+                          {kFirmwareAus, 2, true},
+                          {kFirmwareLtr, 0, true},
+                          {kFirmwareStandard, 2, true}};
     for (const Case& c : cases) {
         (*image)[3] = c.variant;
         g_accessLevel = c.level;
@@ -130,7 +133,7 @@ TEST(ModelTests, DisplayAndMobileVariants)
 {
     ScopedTestHooks hooks;
     auto image = MakeBlankImage(0);
-    EXPECT_FALSE(IsCurrentModelMobile());  // no document
+    EXPECT_FALSE(IsCurrentModelMobile()); // no document
     SetDocumentImageHook([&] { return image->data(); });
     EXPECT_TRUE(IsCurrentModelMobile());
     EXPECT_FALSE(IsPortable(image->data()));

@@ -1,5 +1,5 @@
-#include "image/DialogControls.h"
 #include "image/OptionTable.h"
+#include "image/DialogControls.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,10 @@ public:
     int GetCount() const override { return static_cast<int>(items.size()); }
     void SetCurSel(int position) override { selection = position; }
     int GetCurSel() const override { return selection; }
-    std::string GetLBText(int position) const override { return items.at(static_cast<std::size_t>(position)); }
+    std::string GetLBText(int position) const override
+    {
+        return items.at(static_cast<std::size_t>(position));
+    }
 
     std::vector<std::string> items;
     int selection = -1;
@@ -34,9 +37,9 @@ TEST(OptionTable, FillSkipsEmptyTextsAndSelectsTheValue)
     EXPECT_EQ(combo.selection, 1);
     EXPECT_EQ(GetComboSelValue(&combo, table), 2);
 
-    FillComboFromOptions(&combo, table, 7);  // no row has it: the first item
+    FillComboFromOptions(&combo, table, 7); // no row has it: the first item
     EXPECT_EQ(combo.selection, 0);
-    FillComboFromOptions(&combo, table, 1);  // its row is not offered
+    FillComboFromOptions(&combo, table, 1); // its row is not offered
     EXPECT_EQ(combo.selection, 0);
 }
 

@@ -1,8 +1,8 @@
+#include "image/ProjectFile.h"
 #include "image/AlignmentChecksums.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
-#include "image/ProjectFile.h"
 #include "support/BlankImage.h"
 #include "support/TestHooks.h"
 
@@ -26,8 +26,8 @@ std::vector<Byte> FileBytes(const std::string& path)
 
 void WriteBytes(const std::string& path, const std::vector<Byte>& bytes)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::unique_ptr<RadioImage> MakePatternImage()
@@ -59,7 +59,8 @@ TEST_F(ProjectFileTest, ReadNeedsTheWholeFile)
         int size;
         int result;
     };
-    for (const Case c : {Case{kProjectFileSize - 1, 0}, Case{kProjectFileSize, 1}, Case{kProjectFileSize + 1, 1}}) {
+    for (const Case c :
+         {Case{kProjectFileSize - 1, 0}, Case{kProjectFileSize, 1}, Case{kProjectFileSize + 1, 1}}) {
         const std::string path = hooks.PathOf("size.R482");
         WriteBytes(path, std::vector<Byte>(static_cast<std::size_t>(c.size), 0x11));
         auto image = MakeBlankImage();
@@ -85,9 +86,11 @@ TEST_F(ProjectFileTest, SaveAndReadRoundTripThePieces)
     auto loaded = MakeBlankImage(0x00);
     ASSERT_EQ(ReadProjectFile(path, loaded->data()), 1);
     EXPECT_TRUE(std::equal(loaded->begin(), loaded->begin() + 0x1C000, original->begin()));
-    EXPECT_TRUE(std::equal(loaded->begin() + 0x1D000, loaded->begin() + 0x1D100, original->begin() + 0x1D000));
+    EXPECT_TRUE(
+        std::equal(loaded->begin() + 0x1D000, loaded->begin() + 0x1D100, original->begin() + 0x1D000));
     // Flash pages 0xD8-0xDF are never stored: the buffer keeps what it held.
-    EXPECT_TRUE(std::all_of(loaded->begin() + 0x1C000, loaded->begin() + 0x1D000, [](Byte b) { return b == 0; }));
+    EXPECT_TRUE(
+        std::all_of(loaded->begin() + 0x1C000, loaded->begin() + 0x1D000, [](Byte b) { return b == 0; }));
     EXPECT_TRUE(hooks.messages.empty());
     // No temporary file is left behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(hooks.Folder()), fs::directory_iterator()), 1);
@@ -123,7 +126,8 @@ TEST_F(ProjectFileTest, FailedWriteKeepsThePreviousFile)
         const rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         const int result = SaveProjectFile(path, MakePatternImage()->data());
-        const bool reported = hooks.messages.size() == 1 && hooks.messages[0].stringId == kMsgFileWriteError &&
+        const bool reported = hooks.messages.size() == 1 &&
+                              hooks.messages[0].stringId == kMsgFileWriteError &&
                               hooks.messages[0].appendedText == path;
         ::_exit(result == 0 && reported ? 0 : 1);
     }
@@ -160,7 +164,7 @@ TEST(ImageComparison, FirstDifferingByteDecides)
     EXPECT_EQ(CompareImages(a->data(), b->data()), 0);
     (*b)[0x1D0FF] = 0x11;
     EXPECT_LT(CompareImages(a->data(), b->data()), 0);
-    (*a)[0x100] = 0x90;  // unsigned: 0x90 is above 0x10
+    (*a)[0x100] = 0x90; // unsigned: 0x90 is above 0x10
     EXPECT_GT(CompareImages(a->data(), b->data()), 0);
 }
 
@@ -180,9 +184,10 @@ TEST(TemplateNames, CapacityFromExactFileName)
         int capacity;
         int groups;
     };
-    const Case cases[] = {{"default614vc.R482", 64, 32}, {"default611uk.R482", 4, 2}, {"default6100ud.R482", 1, 1},
-                          {"default6200ua.R482", 64, 32}, {"DEFAULT614VC.R482", 0xFF, 0xFF},
-                          {"default614vc.r482", 0xFF, 0xFF}, {"mine.R482", 0xFF, 0xFF}};
+    const Case cases[] = {{"default614vc.R482", 64, 32},     {"default611uk.R482", 4, 2},
+                          {"default6100ud.R482", 1, 1},      {"default6200ua.R482", 64, 32},
+                          {"DEFAULT614VC.R482", 0xFF, 0xFF}, {"default614vc.r482", 0xFF, 0xFF},
+                          {"mine.R482", 0xFF, 0xFF}};
     for (const Case& c : cases) {
         auto image = MakeBlankImage();
         SetCapacityFromFileName(image->data(), c.name);
@@ -247,14 +252,14 @@ TEST_F(DefaultMergeTest, DownloadTakesTheAdjustValuesAndFixesTheChecksum)
 TEST_F(DefaultMergeTest, MergesFailWithoutTheDefaultFile)
 {
     auto unchanged = std::make_unique<RadioImage>(*image);
-    (*image)[FlashOffset(0, 0x1E)] = 2;  // a KR-619 ud: its default file is not in the folder
+    (*image)[FlashOffset(0, 0x1E)] = 2; // a KR-619 ud: its default file is not in the folder
     (*unchanged)[FlashOffset(0, 0x1E)] = 2;
     EXPECT_FALSE(FillFromDefaultTemplate(image->data()));
     EXPECT_FALSE(CopyTemplateAdjustValues(image->data()));
     EXPECT_EQ(CompareImages(image->data(), unchanged->data()), 0);
 
     MakeKr614Ud(*image);
-    hooks.LoseProgramFolder();  // never falls back to the working folder
+    hooks.LoseProgramFolder(); // never falls back to the working folder
     EXPECT_FALSE(FillFromDefaultTemplate(image->data()));
 }
 
@@ -297,10 +302,13 @@ TEST(DefaultFiles, BuildWritesOneFilePerModel)
         EXPECT_EQ(GetMaxChannel(image->data()), row.channelCapacity) << row.fileName;
         EXPECT_EQ(GetMinFrequency(image->data()), GetEepromLowerBandEdge(image->data())) << row.fileName;
         EXPECT_EQ(GetMaxFrequency(image->data()), GetEepromUpperBandEdge(image->data())) << row.fileName;
-        for (int area : {kEepromAlignArea, FlashOffset(kFlashAlignPage, 0), FlashOffset(kFlashDefaultAlignPage, 0)})
-            EXPECT_EQ((*image)[area] | (*image)[area + 1] << 8, AlignChecksumAt(image->data(), area)) << row.fileName;
+        for (int area :
+             {kEepromAlignArea, FlashOffset(kFlashAlignPage, 0), FlashOffset(kFlashDefaultAlignPage, 0)})
+            EXPECT_EQ((*image)[area] | (*image)[area + 1] << 8, AlignChecksumAt(image->data(), area))
+                << row.fileName;
         // The EEPROM identity copy matches flash page 0.
-        EXPECT_TRUE(std::equal(image->begin() + 0x18, image->begin() + 0x20, image->begin() + FlashOffset(0, 0x18)));
+        EXPECT_TRUE(
+            std::equal(image->begin() + 0x18, image->begin() + 0x20, image->begin() + FlashOffset(0, 0x18)));
     }
 }
 

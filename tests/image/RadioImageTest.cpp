@@ -1,5 +1,5 @@
-#include "image/FlashPage0Items.h"
 #include "image/RadioImage.h"
+#include "image/FlashPage0Items.h"
 #include "support/BlankImage.h"
 
 #include <gtest/gtest.h>
@@ -49,9 +49,16 @@ INSTANTIATE_TEST_SUITE_P(
     Primitives, ItemRule,
     testing::Values(ItemCase{"field in the middle of a byte", 1, 0x30, 0, {0xB7}, 3, 1, {0x97}},
                     ItemCase{"value mask narrower than mask", 1, 0xFF, 0x1F, {0xE5}, 5, 0x25, {0x05}},
-                    ItemCase{"two bytes big-endian", 2, 0xFFFF, 0, {0x13, 0x88}, 0x1388, 0x0FA0, {0x0F, 0xA0}},
-                    ItemCase{"four bytes raw", 4, 0xFFFFFFFF, 0, {0x10, 0x93, 0x00, 0x01}, 0x10930001,
-                             static_cast<int>(0xFFFFFFFEu), {0xFF, 0xFF, 0xFF, 0xFE}},
+                    ItemCase{
+                        "two bytes big-endian", 2, 0xFFFF, 0, {0x13, 0x88}, 0x1388, 0x0FA0, {0x0F, 0xA0}},
+                    ItemCase{"four bytes raw",
+                             4,
+                             0xFFFFFFFF,
+                             0,
+                             {0x10, 0x93, 0x00, 0x01},
+                             0x10930001,
+                             static_cast<int>(0xFFFFFFFEu),
+                             {0xFF, 0xFF, 0xFF, 0xFE}},
                     ItemCase{"value wider than the field", 1, 0xFF, 0, {0x00}, 0, 0x1FF, {0xFF}},
                     ItemCase{"field across two bytes", 2, 0x0FF0, 0, {0xAB, 0xCD}, 0xBC, 0x12, {0xA1, 0x2D}},
                     ItemCase{"zero length reads 0, writes nothing", 0, 0xFF, 0, {0x77}, 0, 0x12, {0x77}}),
@@ -88,7 +95,7 @@ TEST(BitArrays, LsbAndMsbFirstOrder)
     EXPECT_EQ((*image)[0x721], 0x02);
     EXPECT_EQ(GetEepromBit720(9, image->data()), 1);
 
-    SetEepromBit820(image->data(), 9, 3);  // only bit 0 of the value counts
+    SetEepromBit820(image->data(), 9, 3); // only bit 0 of the value counts
     EXPECT_EQ((*image)[0x821], 0x02);
     EXPECT_EQ(GetEepromBit820(image->data(), 8), 0);
 

@@ -25,11 +25,14 @@ inline std::unique_ptr<RadioImage> RandomImage(unsigned seed)
 }
 
 // Bits of byte i (0 = first) of the item that a write may change, and those it keeps as they were.
-inline Byte MaskByte(std::uint32_t mask, int length, int i) { return static_cast<Byte>(mask >> (8 * (length - 1 - i))); }
+inline Byte MaskByte(std::uint32_t mask, int length, int i)
+{
+    return static_cast<Byte>(mask >> (8 * (length - 1 - i)));
+}
 
 // Every byte outside the footprint equal; inside it only bits of `allowed` may differ.
-inline void ExpectOnlyFootprintChanged(const RadioImage& before, const RadioImage& after, const ItemFootprint& f,
-                                       int recordOffset, const char* name)
+inline void ExpectOnlyFootprintChanged(const RadioImage& before, const RadioImage& after,
+                                       const ItemFootprint& f, int recordOffset, const char* name)
 {
     const int first = f.imageOffset + recordOffset;
     const int end = first + f.length;

@@ -53,7 +53,10 @@ public:
     }
 
     // Simulates a program whose folder cannot be resolved.
-    void LoseProgramFolder() { SetProgramFolderHook([] { return std::string(); }); }
+    void LoseProgramFolder()
+    {
+        SetProgramFolderHook([] { return std::string(); });
+    }
 
     std::vector<RecordedMessage> messages;
     int answer = kIdOk;
