@@ -18,7 +18,7 @@
     }
 #define RD_CHANNEL_DEFINE_INDEXED_PAIR(get, set, ...) RD_DEFINE_FLASH_INDEXED_PAIR(get, set, __VA_ARGS__)
 
-RD_CHANNEL_RECORD_ITEMS(RD_CHANNEL_IGNORE, RD_CHANNEL_IGNORE, RD_CHANNEL_DEFINE_SETTER,
+RD_CHANNEL_RECORD_ITEMS(RD_IGNORE, RD_IGNORE, RD_CHANNEL_DEFINE_SETTER,
                         RD_CHANNEL_DEFINE_INDEXED_SETTER, RD_CHANNEL_DEFINE_INDEXED_PAIR)
 
 int SetChannelDecodeToneCode(int code, Byte* image, int channel)
@@ -93,8 +93,8 @@ constexpr FlashItemDescriptor kChannelRecordItemMap[] = {
                             RD_CHANNEL_MAP_SETTER, RD_CHANNEL_MAP_PAIR)};
 
 constexpr FlashItemDescriptor kChannelRecordFields[] = {
-    RD_CHANNEL_RECORD_ITEMS(RD_CHANNEL_IGNORE, RD_CHANNEL_MAP_NAMED, RD_CHANNEL_MAP_SETTER,
-                            RD_CHANNEL_MAP_SETTER, RD_CHANNEL_IGNORE)};
+    RD_CHANNEL_RECORD_ITEMS(RD_IGNORE, RD_CHANNEL_MAP_NAMED, RD_CHANNEL_MAP_SETTER,
+                            RD_CHANNEL_MAP_SETTER, RD_IGNORE)};
 
 } // namespace
 
@@ -105,7 +105,7 @@ std::span<const FlashItemDescriptor> ChannelRecordFields() { return kChannelReco
 std::span<const IndexedItemAccessorRow> ChannelRecordAccessors()
 {
     static constexpr IndexedItemAccessorRow rows[] = {
-        RD_CHANNEL_RECORD_ITEMS(RD_CHANNEL_IGNORE, RD_CHANNEL_IGNORE, RD_CHANNEL_SETTER_ROW,
+        RD_CHANNEL_RECORD_ITEMS(RD_IGNORE, RD_IGNORE, RD_CHANNEL_SETTER_ROW,
                                 RD_CHANNEL_INDEXED_SETTER_ROW, RD_CHANNEL_INDEXED_PAIR_ROW)
         RD_FLASH_VALUE_FIRST_SETTER_ROW(SetChannelDecodeToneCode, kChannelPage, 0x11, 2, 0xFFFF, 0,
                                           kChannelRecordSize, kChannelCount)};

@@ -123,34 +123,21 @@ constexpr int kChannelAllocationPage = 0x4E;
     INDEXED_SETTER(SetChannelPowerLimitValue, kChannelPowerLimitValue, RD_CHANNEL_FIELD(0x2D, 1, 0xFF, 0))   \
     INDEXED_SETTER(SetChannelTxVcoValue, kChannelTxVcoValue, RD_CHANNEL_FIELD(0x2E, 1, 0xFF, 0))             \
     INDEXED_SETTER(SetChannelRxVcoValue, kChannelRxVcoValue, RD_CHANNEL_FIELD(0x2F, 1, 0xFF, 0))             \
-    RD_CHANNEL_BYTE_ROWS(TABLE, 0x30)                                                                        \
-    RD_CHANNEL_BYTE_ROWS(TABLE, 0x38)
+    RD_RESERVED_BYTES(TABLE, RD_CHANNEL_FIELD, 0x30)                                                         \
+    RD_RESERVED_BYTES(TABLE, RD_CHANNEL_FIELD, 0x38)
 
-// Eight one-byte items from `first`: the tag bytes 0x30-0x37 (read and written as one text field by the tag
+// The last sixteen one-byte rows are the tag bytes 0x30-0x37 (read and written as one text field by the tag
 // functions) and the reserved bytes 0x38-0x3F.
-#define RD_CHANNEL_BYTE_ROWS(TABLE, first)                                                                   \
-    TABLE(RD_CHANNEL_FIELD(first + 0, 1, 0xFF, 0))                                                           \
-    TABLE(RD_CHANNEL_FIELD(first + 1, 1, 0xFF, 0))                                                           \
-    TABLE(RD_CHANNEL_FIELD(first + 2, 1, 0xFF, 0))                                                           \
-    TABLE(RD_CHANNEL_FIELD(first + 3, 1, 0xFF, 0))                                                           \
-    TABLE(RD_CHANNEL_FIELD(first + 4, 1, 0xFF, 0))                                                           \
-    TABLE(RD_CHANNEL_FIELD(first + 5, 1, 0xFF, 0))                                                           \
-    TABLE(RD_CHANNEL_FIELD(first + 6, 1, 0xFF, 0))                                                           \
-    TABLE(RD_CHANNEL_FIELD(first + 7, 1, 0xFF, 0))
 
 // Expansion helpers: a field's arguments are spread out before the macro that takes them sees them.
-#define RD_CHANNEL_IGNORE(...)
-#define RD_CHANNEL_DESCRIPTOR_OF(name, page, offset, length, mask, valueMask, stride, count)                 \
-    inline constexpr FlashItemDescriptor name{page, offset, length, mask, valueMask};
-#define RD_CHANNEL_DECLARE_DIRECT(name, ...) RD_CHANNEL_DESCRIPTOR_OF(name, __VA_ARGS__)
 #define RD_CHANNEL_DECLARE_SETTER(set, name, ...)                                                            \
     int set(int value, Byte* image, int channel);                                                            \
-    RD_CHANNEL_DESCRIPTOR_OF(name, __VA_ARGS__)
+    RD_DECLARE_FLASH_DIRECT(name, __VA_ARGS__)
 #define RD_CHANNEL_DECLARE_INDEXED_SETTER(set, name, ...)                                                    \
     int set(Byte* image, int channel, int value);                                                            \
-    RD_CHANNEL_DESCRIPTOR_OF(name, __VA_ARGS__)
+    RD_DECLARE_FLASH_DIRECT(name, __VA_ARGS__)
 
-RD_CHANNEL_RECORD_ITEMS(RD_CHANNEL_IGNORE, RD_CHANNEL_DECLARE_DIRECT, RD_CHANNEL_DECLARE_SETTER,
+RD_CHANNEL_RECORD_ITEMS(RD_IGNORE, RD_DECLARE_FLASH_DIRECT, RD_CHANNEL_DECLARE_SETTER,
                         RD_CHANNEL_DECLARE_INDEXED_SETTER, RD_DECLARE_INDEXED_PAIR)
 
 // The tag field (8 bytes at record offset 0x30); only its page and offset are used.

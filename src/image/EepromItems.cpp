@@ -28,7 +28,7 @@ constexpr std::array kAlignPointFrequencyBytes{kEepromAlignPointFrequencyHigh, k
 
 } // namespace
 
-RD_EEPROM_ITEM_MAP(RD_EEPROM_IGNORE, RD_EEPROM_IGNORE, RD_DEFINE_EEPROM_PAIR, RD_DEFINE_EEPROM_GETTER,
+RD_EEPROM_ITEM_MAP(RD_IGNORE, RD_IGNORE, RD_DEFINE_EEPROM_PAIR, RD_DEFINE_EEPROM_GETTER,
                    RD_DEFINE_EEPROM_SETTER, RD_DEFINE_EEPROM_INDEXED_PAIR, RD_DEFINE_EEPROM_INDEXED_SETTER)
 
 int GetEepromLowerBandEdge(const Byte* image)
@@ -72,8 +72,8 @@ std::span<const EepromItemDescriptor> EepromItemMap()
 std::span<const ItemAccessorRow> EepromAccessors()
 {
     static constexpr ItemAccessorRow rows[] = {
-        RD_EEPROM_ITEM_MAP(RD_EEPROM_IGNORE, RD_EEPROM_IGNORE, RD_EEPROM_PAIR_ROW, RD_EEPROM_GETTER_ROW,
-                           RD_EEPROM_SETTER_ROW, RD_EEPROM_IGNORE, RD_EEPROM_IGNORE)
+        RD_EEPROM_ITEM_MAP(RD_IGNORE, RD_IGNORE, RD_EEPROM_PAIR_ROW, RD_EEPROM_GETTER_ROW,
+                           RD_EEPROM_SETTER_ROW, RD_IGNORE, RD_IGNORE)
         RD_JOINED_PAIR_ROW(GetEepromLowerBandEdge, SetEepromLowerBandEdge, kEepromLowerBandEdgeLow.offset, 2)
         RD_JOINED_PAIR_ROW(GetEepromUpperBandEdge, SetEepromUpperBandEdge, kEepromUpperBandEdgeLow.offset, 2)
         ItemAccessorRow{"SetEeprom208Word", nullptr, &SetEeprom208Word,
@@ -84,8 +84,8 @@ std::span<const ItemAccessorRow> EepromAccessors()
 std::span<const IndexedItemAccessorRow> EepromIndexedAccessors()
 {
     static constexpr IndexedItemAccessorRow rows[] = {
-        RD_EEPROM_ITEM_MAP(RD_EEPROM_IGNORE, RD_EEPROM_IGNORE, RD_EEPROM_IGNORE, RD_EEPROM_IGNORE,
-                           RD_EEPROM_IGNORE, RD_EEPROM_INDEXED_PAIR_ROW, RD_EEPROM_INDEXED_SETTER_ROW)
+        RD_EEPROM_ITEM_MAP(RD_IGNORE, RD_IGNORE, RD_IGNORE, RD_IGNORE,
+                           RD_IGNORE, RD_EEPROM_INDEXED_PAIR_ROW, RD_EEPROM_INDEXED_SETTER_ROW)
         RD_JOINED_INDEXED_PAIR_ROW(GetEepromAlignPointFrequency, SetEepromAlignPointFrequency,
                                    kEepromAlignPointFrequencyLow.offset, 2, kEepromAlignPointStride,
                                    kEepromAlignPointCount)};

@@ -311,16 +311,14 @@ constexpr int kEepromCallRecord3B0Count = 10;
     RD_EEPROM_POWER_ON_ITEMS(TABLE, DIRECT, PAIR, GETTER, SETTER, INDEXED_PAIR, INDEXED_SETTER)              \
     RD_EEPROM_GROUP_ITEMS(TABLE, DIRECT, PAIR, GETTER, SETTER, INDEXED_PAIR, INDEXED_SETTER)
 
-#define RD_EEPROM_IGNORE(...)
 #define RD_EEPROM_DECLARE_DIRECT(name, offset, length, mask, valueMask)                                      \
     inline constexpr EepromItemDescriptor name{offset, length, mask, valueMask};
 
 // Direct items: one named descriptor each (items repeated per record or group take the record's index and
 // the stride above; the per-group bytes at 0x6E0, 0x830 and 0x880 have stride 1, group g at index g).
-RD_EEPROM_ITEM_MAP(RD_EEPROM_IGNORE, RD_EEPROM_DECLARE_DIRECT, RD_EEPROM_IGNORE, RD_EEPROM_IGNORE,
-                   RD_EEPROM_IGNORE, RD_EEPROM_IGNORE, RD_EEPROM_IGNORE)
+RD_EEPROM_ITEM_MAP(RD_IGNORE, RD_EEPROM_DECLARE_DIRECT, RD_IGNORE, RD_IGNORE, RD_IGNORE, RD_IGNORE, RD_IGNORE)
 
-RD_EEPROM_ITEM_MAP(RD_EEPROM_IGNORE, RD_EEPROM_IGNORE, RD_DECLARE_PAIR, RD_DECLARE_GETTER, RD_DECLARE_SETTER,
+RD_EEPROM_ITEM_MAP(RD_IGNORE, RD_IGNORE, RD_DECLARE_PAIR, RD_DECLARE_GETTER, RD_DECLARE_SETTER,
                    RD_DECLARE_INDEXED_PAIR, RD_DECLARE_INDEXED_SETTER)
 
 // Little-endian values joined from the one-byte DIRECT rows above (read as (high << 8) | low, low byte

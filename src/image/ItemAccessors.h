@@ -189,6 +189,25 @@ struct IndexedItemAccessorRow {
         return SetEepromItem(d, image, stride, index, value);                                                \
     }
 
+// ---- Helpers for list macros ----
+// Expands to nothing: the row kinds of a list that one expansion does not use.
+#define RD_IGNORE(...)
+// A named descriptor from a row's flash fields; record rows carry stride and count after them. The
+// forwarding step spreads a field macro's arguments before they are matched.
+#define RD_DECLARE_FLASH_DIRECT(name, ...) RD_DECLARE_FLASH_DIRECT_(name, __VA_ARGS__)
+#define RD_DECLARE_FLASH_DIRECT_(name, page, offset, length, mask, valueMask, ...)                           \
+    inline constexpr FlashItemDescriptor name{page, offset, length, mask, valueMask};
+// Eight reserved one-byte fields from `first`, each shaped by FIELD(offset, length, mask, valueMask).
+#define RD_RESERVED_BYTES(TABLE, FIELD, first)                                                               \
+    TABLE(FIELD(first + 0, 1, 0xFF, 0))                                                                      \
+    TABLE(FIELD(first + 1, 1, 0xFF, 0))                                                                      \
+    TABLE(FIELD(first + 2, 1, 0xFF, 0))                                                                      \
+    TABLE(FIELD(first + 3, 1, 0xFF, 0))                                                                      \
+    TABLE(FIELD(first + 4, 1, 0xFF, 0))                                                                      \
+    TABLE(FIELD(first + 5, 1, 0xFF, 0))                                                                      \
+    TABLE(FIELD(first + 6, 1, 0xFF, 0))                                                                      \
+    TABLE(FIELD(first + 7, 1, 0xFF, 0))
+
 // ---- Rows of accessor tables (same arguments as the DEFINE macros) ----
 #define RD_FLASH_FOOTPRINT(page, offset, length, mask, valueMask)                                            \
     ItemFootprint                                                                                            \

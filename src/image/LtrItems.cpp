@@ -7,7 +7,7 @@
 
 #define RD_LTR_DEFINE_PAIR(get, set, ...) RD_DEFINE_FLASH_INDEXED_PAIR(get, set, __VA_ARGS__)
 
-RD_LTR_SYSTEM_ITEMS(RD_LTR_IGNORE, RD_LTR_IGNORE, RD_LTR_DEFINE_PAIR)
+RD_LTR_SYSTEM_ITEMS(RD_IGNORE, RD_IGNORE, RD_LTR_DEFINE_PAIR)
 
 std::string GetLtrGroupTag(const Byte* image, int record)
 {
@@ -105,7 +105,7 @@ std::span<const FlashItemDescriptor> LtrUniversalIdItemMap() { return kLtrUniver
 std::span<const IndexedItemAccessorRow> LtrSystemAccessors()
 {
     static constexpr IndexedItemAccessorRow rows[] = {
-        RD_LTR_SYSTEM_ITEMS(RD_LTR_IGNORE, RD_LTR_IGNORE, RD_LTR_PAIR_ROW)};
+        RD_LTR_SYSTEM_ITEMS(RD_IGNORE, RD_IGNORE, RD_LTR_PAIR_ROW)};
     return rows;
 }
 

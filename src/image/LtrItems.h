@@ -122,7 +122,7 @@ constexpr int kDefaultSplitOffset = 0x1D000;
     TABLE(RD_LTR_GRP(0x0C, 2, 0xFFFF, 0))                                                                    \
     DIRECT(kLtrGroupRxId, RD_LTR_GRP(0x0E, 1, 0xFF, 0))                                                      \
     DIRECT(kLtrGroupTxId, RD_LTR_GRP(0x0F, 1, 0xFF, 0))                                                      \
-    RD_LTR_RESERVED_BYTES(TABLE, RD_LTR_GRP, 0x18)
+    RD_RESERVED_BYTES(TABLE, RD_LTR_GRP, 0x18)
 
 // Universal ID record u (0-31): the first ID ("Pri", the even grid row) and the second ("Sec", the odd row).
 // The TX inhibit flags are stored inverted: 1 when the grid cell is off.
@@ -139,29 +139,16 @@ constexpr int kDefaultSplitOffset = 0x1D000;
     DIRECT(kLtrUniversalId2DecodeLedColorLow, RD_LTR_UID(0x03, 1, 0x01, 0))                                  \
     DIRECT(kLtrUniversalId1TxInhibitOff, RD_LTR_UID(0x04, 1, 0x80, 0))                                       \
     DIRECT(kLtrUniversalId2TxInhibitOff, RD_LTR_UID(0x04, 1, 0x40, 0))                                       \
-    RD_LTR_RESERVED_BYTES(TABLE, RD_LTR_UID, 0x10)                                                           \
-    RD_LTR_RESERVED_BYTES(TABLE, RD_LTR_UID, 0x20)
+    RD_RESERVED_BYTES(TABLE, RD_LTR_UID, 0x10)                                                               \
+    RD_RESERVED_BYTES(TABLE, RD_LTR_UID, 0x20)
 
 // Eight reserved one-byte items from `first`.
-#define RD_LTR_RESERVED_BYTES(TABLE, FIELD, first)                                                           \
-    TABLE(FIELD(first + 0, 1, 0xFF, 0))                                                                      \
-    TABLE(FIELD(first + 1, 1, 0xFF, 0))                                                                      \
-    TABLE(FIELD(first + 2, 1, 0xFF, 0))                                                                      \
-    TABLE(FIELD(first + 3, 1, 0xFF, 0))                                                                      \
-    TABLE(FIELD(first + 4, 1, 0xFF, 0))                                                                      \
-    TABLE(FIELD(first + 5, 1, 0xFF, 0))                                                                      \
-    TABLE(FIELD(first + 6, 1, 0xFF, 0))                                                                      \
-    TABLE(FIELD(first + 7, 1, 0xFF, 0))
 
 // Expansion helpers: a field's arguments are spread out before the macro that takes them sees them.
-#define RD_LTR_IGNORE(...)
-#define RD_LTR_DESCRIPTOR_OF(name, page, offset, length, mask, valueMask, stride, count)                     \
-    inline constexpr FlashItemDescriptor name{page, offset, length, mask, valueMask};
-#define RD_LTR_DECLARE_DIRECT(name, ...) RD_LTR_DESCRIPTOR_OF(name, __VA_ARGS__)
 
-RD_LTR_SYSTEM_ITEMS(RD_LTR_IGNORE, RD_LTR_DECLARE_DIRECT, RD_DECLARE_INDEXED_PAIR)
-RD_LTR_GROUP_ITEMS(RD_LTR_IGNORE, RD_LTR_DECLARE_DIRECT, RD_DECLARE_INDEXED_PAIR)
-RD_LTR_UNIVERSAL_ID_ITEMS(RD_LTR_IGNORE, RD_LTR_DECLARE_DIRECT, RD_DECLARE_INDEXED_PAIR)
+RD_LTR_SYSTEM_ITEMS(RD_IGNORE, RD_DECLARE_FLASH_DIRECT, RD_DECLARE_INDEXED_PAIR)
+RD_LTR_GROUP_ITEMS(RD_IGNORE, RD_DECLARE_FLASH_DIRECT, RD_DECLARE_INDEXED_PAIR)
+RD_LTR_UNIVERSAL_ID_ITEMS(RD_IGNORE, RD_DECLARE_FLASH_DIRECT, RD_DECLARE_INDEXED_PAIR)
 
 // Member slot k of LTR group j: one byte, index j x 32 + k, stride 1; an LTR group record number (0-249).
 inline constexpr FlashItemDescriptor kLtrGroupMemberSlot{kLtrGroupMemberPage, 0, 1, 0xFF, 0};
