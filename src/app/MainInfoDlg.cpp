@@ -49,7 +49,6 @@ constexpr int kProductTableTextId = 3901;
 constexpr int kBandTableTextId = 3902;
 constexpr int kVariantTableTextId = 3903;
 constexpr int kVersionTextLimit = 11;
-constexpr int kMaxChannels = 640;
 constexpr int kVersionPartCount = 4;
 constexpr int kVersionPartMax = 99;
 constexpr int kVersionOffsets[kVersionPartCount] = {0x00, 0x01, 0x04, 0x05};
@@ -162,7 +161,7 @@ std::string MainInfoVersionText(const Byte* image)
 
 int MainInfoChannelCount(const Byte* image)
 {
-    return std::min(8 * GetMaxChannel(image), kMaxChannels);
+    return std::min(8 * GetMaxChannel(image), kChannelCount);
 }
 
 void StoreFirmwareVersionText(Byte* image, const std::string& text)

@@ -17,7 +17,6 @@
 constexpr const char* kNoDocumentTitle = "<none>";
 
 enum DocumentMessages : int {
-    kMsgNoDefaultFile = 33304,
     kMsgSaveChangesTo = 33061,
     kMsgSwitchMobileOff = 114,
     kMsgFailedToOpenDocument = 61697,

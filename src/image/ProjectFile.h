@@ -24,8 +24,9 @@ inline constexpr ProjectFilePiece kProjectFilePieces[] = {
 
 // String ids of the messages these functions show.
 enum ProjectFileMessage : int {
-    kMsgFileReadOnly = 106,   // "The File's attribute is Read_Only.\nFile Name = "
-    kMsgFileWriteError = 110, // "Problem writing to file.\nFile Name = "
+    kMsgFileReadOnly = 106,    // "The File's attribute is Read_Only.\nFile Name = "
+    kMsgFileWriteError = 110,  // "Problem writing to file.\nFile Name = "
+    kMsgNoDefaultFile = 33304, // the model's default file is missing
 };
 
 // Each model's default file and the capacity its name implies.

@@ -2,6 +2,7 @@
 
 #include "serial/RDCommunicationEvent.h"
 
+#include "image/AlignmentChecksums.h"
 #include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
 #include "image/GroupRules.h"
@@ -17,10 +18,8 @@
 
 namespace {
 
-constexpr int kMsgNoDefaultFile = 33304;
 constexpr int kFlashPageUnits = 3;
 constexpr int kProductEndingWithEndFrame = 25;
-constexpr int kAlignmentPage = 0x4F;
 constexpr int kChannelAreaBegin = 0xC000;
 constexpr int kChannelAreaEnd = 0x14000;
 constexpr auto kBarPollInterval = std::chrono::milliseconds(10);
@@ -154,7 +153,7 @@ void RDCommunicationEvent::CompleteFromDefaultFile(Byte* image, const TransferLi
         ShowMessage(kMsgNoDefaultFile, std::string(), kMbOk);
     const auto previous = std::make_unique<RadioImage>(*defaults);
     CopyPage(image, defaults->data(), 0x00);
-    CopyPage(image, defaults->data(), kAlignmentPage);
+    CopyPage(image, defaults->data(), kFlashAlignPage);
     FinishReadImage(defaults->data(), previous->data());
     for (const BlockRange& range : lists.flash)
         for (int page = std::max<int>(range.first, kChannelFirstPage);

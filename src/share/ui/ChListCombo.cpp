@@ -30,7 +30,7 @@ void ChListCombo::Attach(int zone, Byte* radioImage)
 
 void ChListCombo::RebuildItems()
 {
-    const int count = std::min(rowCount, kGroupRows);
+    const int count = std::min(rowCount, kGroupSlotCount);
     for (int row = 0; row < count; ++row)
         if (sourceTable[row].value == kNotUsedValue)
             visible[static_cast<std::size_t>(row)] = false;
@@ -46,7 +46,7 @@ bool ChListCombo::OnSelectionChanged()
 bool ChListCombo::SelectGroup(int zone, bool keep)
 {
     if (zone < 0 || zone >= kGroupCount) {
-        std::fill_n(visible.begin(), std::min<std::size_t>(visible.size(), kGroupRows), false);
+        std::fill_n(visible.begin(), std::min<std::size_t>(visible.size(), kGroupSlotCount), false);
         DynamicItemChangeComboBox::RebuildItems();
         return false;
     }
@@ -57,6 +57,6 @@ bool ChListCombo::SelectGroup(int zone, bool keep)
     if (keep)
         selectedValue = kept;
     const auto used =
-        visible.begin() + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(visible.size()), kGroupRows);
+        visible.begin() + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(visible.size()), kGroupSlotCount);
     return std::any_of(visible.begin(), used, [](bool shown) { return shown; });
 }

@@ -9,8 +9,6 @@
 
 class ChListCombo : public DynamicItemChangeComboBox {
 public:
-    static constexpr int kGroupCount = 32;
-    static constexpr int kGroupRows = 32;
     static constexpr int kNotUsedValue = 254;
 
     explicit ChListCombo(QWidget* parent = nullptr);
@@ -27,7 +25,7 @@ public:
     int channelCapacity = 0;
     std::array<int, kGroupCount> groupTypes{};
     // One option table per group: 32 channel rows and the end row.
-    std::array<std::array<ST_DISPDATA, kGroupRows + 1>, kGroupCount> zoneRows;
+    std::array<std::array<ST_DISPDATA, kGroupSlotCount + 1>, kGroupCount> zoneRows;
     int currentZone = -1;
     int pri1Channel = 0xFFFF;
     int pri1LtrRecord = 0xFFFF;
