@@ -1,7 +1,7 @@
 // Refreshing the hex view's grid: 7,168 body rows of an address and 16 byte cells below one header row,
 // the grid's largest fill. Measured with redraw off (the pages' way) and on, each followed by the repaint
 // the person sees.
-#include "platform/CVSFlexGrid.h"
+#include "platform/ui/CVSFlexGrid.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -8,10 +8,10 @@
 // (5 ms: its quiet read ends at once on a pseudo-terminal); over_floor and over_port_floor (wall / floor -
 // 1); cpu_share (processor time / wall time).
 
-#include "app/common/ServiceMode.h"
+#include "core/ProgramGlobals.h"
 #include "image/ProjectFile.h"
 #include "serial/RDCommunicationEvent.h"
-#include "share/CoreHooks.h"
+#include "core/CoreHooks.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "image/ImageRules.h"
 
-#include "app/common/ServiceMode.h"
+#include "core/ProgramGlobals.h"
 #include "image/AlignmentItems.h"
 #include "image/ChannelRecordItems.h"
 #include "image/FiveToneItems.h"

@@ -1,10 +1,10 @@
 #include "image/ModelIdentification.h"
 
-#include "app/common/ServiceMode.h"
+#include "core/ProgramGlobals.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
-#include "share/CoreHooks.h"
+#include "core/CoreHooks.h"
 
 #include <algorithm>
 

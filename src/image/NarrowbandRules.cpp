@@ -1,13 +1,13 @@
 #include "image/NarrowbandRules.h"
 
-#include "app/common/ServiceMode.h"
+#include "core/ProgramGlobals.h"
 #include "channel/ChannelAlignment.h"
 #include "channel/ChannelReencode.h"
 #include "channel/PllFrequency.h"
 #include "image/ChannelRecordItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
-#include "share/CoreHooks.h"
+#include "core/CoreHooks.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "image/OptionTable.h"
 
-#include "image/DialogControls.h"
+#include "core/DialogControls.h"
 
 #include <utility>
 

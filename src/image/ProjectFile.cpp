@@ -2,7 +2,7 @@
 
 #include "image/AlignmentChecksums.h"
 #include "image/FlashPage1Items.h"
-#include "share/CoreHooks.h"
+#include "core/CoreHooks.h"
 #include "share/FileSafety.h"
 
 #include <algorithm>

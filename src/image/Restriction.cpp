@@ -1,7 +1,7 @@
 #include "image/Restriction.h"
 
-#include "app/common/ServiceMode.h"
-#include "image/DialogControls.h"
+#include "core/ProgramGlobals.h"
+#include "core/DialogControls.h"
 
 #include <algorithm>
 #include <cctype>

@@ -21,12 +21,9 @@ extern ST_DISPDATA CheckMarkClipOptions[];         // clipboard form of CheckMar
 extern ST_DISPDATA InvertedCheckMarkOptions[];     // field stores 0 when ticked
 extern ST_DISPDATA InvertedCheckMarkClipOptions[]; // clipboard form of InvertedCheckMarkOptions
 
-// Serial device through which the radio is reached (a device path, not a port number).
-extern std::string g_comPort;
-// Interface type of that port: 0 not found, 1 plain serial port, 2 QIC-20, 3 QIC-20/SPECIAL, 4 QIC-22.
-extern int g_comInterfaceType;
-// Baud rate of the radio link; starts at the first row of BaudRateOptions.
-extern int g_comBaudRate;
+// The communication settings g_comPort, g_comInterfaceType and g_comBaudRate are program-wide; they are
+// defined with this file's tables.
+#include "core/ProgramGlobals.h"
 
 // Shown in place of a missing transmit frequency, and accepted back from the clipboard as that sign.
 extern const std::string BlankFrequencyText;

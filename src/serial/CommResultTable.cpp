@@ -1,6 +1,6 @@
 #include "serial/CommResultTable.h"
 
-#include "share/CoreHooks.h"
+#include "core/CoreHooks.h"
 #include "share/LanguageText.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "serial/RDCommunicationEvent.h"
 
 #include "image/FlashPage1Items.h"
-#include "share/CoreHooks.h"
+#include "core/CoreHooks.h"
 #include "share/HLogPrint.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "serial/RDCommunicationEvent.h"
 
-#include "app/common/ServiceMode.h"
+#include "core/ProgramGlobals.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
@@ -10,7 +10,7 @@
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "serial/CommResultTable.h"
-#include "share/CoreHooks.h"
+#include "core/CoreHooks.h"
 #include "share/DelayMilliseconds.h"
 #include "share/HLogPrint.h"
 

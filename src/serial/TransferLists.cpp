@@ -1,6 +1,6 @@
 #include "serial/TransferLists.h"
 
-#include "app/common/ServiceMode.h"
+#include "core/ProgramGlobals.h"
 #include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
 #include "image/ModelIdentification.h"

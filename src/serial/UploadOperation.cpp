@@ -10,7 +10,7 @@
 #include "image/NarrowbandRules.h"
 #include "image/ProjectFile.h"
 #include "serial/CommResultTable.h"
-#include "share/CoreHooks.h"
+#include "core/CoreHooks.h"
 
 #include <algorithm>
 #include <chrono>

@@ -3,7 +3,7 @@
 #include "share/FileSafety.h"
 
 #include "image/ProjectFile.h"
-#include "share/CoreHooks.h"
+#include "core/CoreHooks.h"
 #include "share/IniFile.h"
 
 #include <array>

@@ -173,8 +173,6 @@ void ConvertRowForPrint(ST_DISPDATA& row)
 
 } // namespace
 
-bool g_printMode = false;
-bool g_printCachesInvalid = false;
 
 std::unordered_map<int, std::unique_ptr<RID_node>> g_languageTexts;
 std::map<int, LangTableItem> g_commonWordTexts;

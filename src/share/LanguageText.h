@@ -19,11 +19,9 @@
 #include <unordered_map>
 #include <vector>
 
-// Set only while the print document is built: look-ups prefer print texts and table texts are converted
-// for the page. Printing is built later; until then it stays false.
-extern bool g_printMode;
-// Set when a language file is loaded, so that every cached printed fragment is rebuilt.
-extern bool g_printCachesInvalid;
+// g_printMode (look-ups prefer print texts while the print document is built) and g_printCachesInvalid
+// (set when a language file is loaded, so every cached printed fragment is rebuilt) are program-wide.
+#include "core/ProgramGlobals.h"
 
 // One language file item: the English text it replaces, the screen text and the print text (either may be
 // empty).

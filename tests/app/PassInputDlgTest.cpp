@@ -1,6 +1,6 @@
-#include "app/common/PassInputDlg.h"
+#include "app/common/ui/PassInputDlg.h"
 
-#include "platform/ModalRun.h"
+#include "platform/ui/ModalRun.h"
 #include "share/LanguageText.h"
 
 #include <QLineEdit>

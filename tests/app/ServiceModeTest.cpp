@@ -1,8 +1,8 @@
-#include "app/common/ServiceMode.h"
-#include "app/common/PassInputDlg.h"
-#include "app/common/ServiceModeSelection.h"
-#include "app/common/XmlSettingsStore.h"
-#include "platform/ModalRun.h"
+#include "core/ProgramGlobals.h"
+#include "app/common/ui/PassInputDlg.h"
+#include "app/common/ui/ServiceModeSelection.h"
+#include "app/common/ui/XmlSettingsStore.h"
+#include "platform/ui/ModalRun.h"
 #include "share/LanguageText.h"
 
 #include "support/TestHooks.h"

@@ -1,4 +1,4 @@
-#include "app/common/XmlSettingsStore.h"
+#include "app/common/ui/XmlSettingsStore.h"
 
 #include "support/TestHooks.h"
 

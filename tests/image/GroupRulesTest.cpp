@@ -1,5 +1,5 @@
 #include "image/GroupRules.h"
-#include "app/common/ServiceMode.h"
+#include "core/ProgramGlobals.h"
 #include "support/BlankImage.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "image/NarrowbandRules.h"
-#include "app/common/ServiceMode.h"
+#include "core/ProgramGlobals.h"
 #include "channel/ChannelAlignment.h"
 #include "channel/PllFrequency.h"
 #include "image/FlashPage0Items.h"

@@ -1,5 +1,5 @@
 #include "image/OptionTable.h"
-#include "image/DialogControls.h"
+#include "core/DialogControls.h"
 
 #include <gtest/gtest.h>
 

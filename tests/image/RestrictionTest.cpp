@@ -1,6 +1,6 @@
 #include "image/Restriction.h"
-#include "app/common/ServiceMode.h"
-#include "image/DialogControls.h"
+#include "core/ProgramGlobals.h"
+#include "core/DialogControls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The grid as a grid page drives it: a page with two header rows and a number column, editing cells
 // through the edit events, merged headers, hidden lines, colours, pictures and multi-row selection.
-#include "platform/CVSFlexGrid.h"
+#include "platform/ui/CVSFlexGrid.h"
 
 #include <QApplication>
 #include <QComboBox>

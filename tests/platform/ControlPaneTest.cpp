@@ -1,4 +1,4 @@
-#include "platform/ControlPane.h"
+#include "platform/ui/ControlPane.h"
 #include "image/Restriction.h"
 
 #include <QFormLayout>

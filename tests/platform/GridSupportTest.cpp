@@ -2,8 +2,8 @@
 // menu.
 #include "share/ui/GridSupport.h"
 
-#include "platform/CVSFlexGrid.h"
-#include "platform/ModalRun.h"
+#include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/ModalRun.h"
 #include "shareui/FakeProfileStore.h"
 
 #include <QAction>

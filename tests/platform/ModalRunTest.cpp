@@ -1,6 +1,6 @@
-#include "platform/ModalRun.h"
-#include "platform/TableDialog.h"
-#include "share/CoreHooks.h"
+#include "platform/ui/ModalRun.h"
+#include "platform/ui/TableDialog.h"
+#include "core/CoreHooks.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

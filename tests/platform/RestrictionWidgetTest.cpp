@@ -1,7 +1,7 @@
-#include "app/common/ServiceMode.h"
+#include "core/ProgramGlobals.h"
 #include "image/ModelIdentification.h"
 #include "image/Restriction.h"
-#include "platform/ControlPane.h"
+#include "platform/ui/ControlPane.h"
 
 #include <gtest/gtest.h>
 

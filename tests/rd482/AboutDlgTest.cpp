@@ -1,6 +1,6 @@
-#include "app/common/AboutDlg.h"
+#include "app/common/ui/AboutDlg.h"
 
-#include "platform/ModalRun.h"
+#include "platform/ui/ModalRun.h"
 #include "share/LanguageText.h"
 #include "share/ui/LanguageFile.h"
 #include "support/TestHooks.h"

@@ -3,9 +3,9 @@
 
 #include "ShellFixture.h"
 
-#include "app/FileDialogRun.h"
-#include "app/NewFileDlg.h"
-#include "app/common/RecentFileList.h"
+#include "app/ui/FileDialogRun.h"
+#include "app/ui/NewFileDlg.h"
+#include "app/common/ui/RecentFileList.h"
 #include "image/FlashPage0Items.h"
 
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // The hex view driven as a person would: jumping by block, address, page edit and spin, typing over and
 // pasting bytes, copying cells, in each service mode. Checks the image bytes and where the grid shows.
-#include "app/HexViewDlg.h"
+#include "app/ui/HexViewDlg.h"
 
-#include "app/MainInfoDlg.h"
-#include "app/common/ServiceMode.h"
-#include "platform/CVSFlexGrid.h"
-#include "platform/ModalRun.h"
+#include "app/ui/MainInfoDlg.h"
+#include "core/ProgramGlobals.h"
+#include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/ModalRun.h"
 #include "share/ui/PageSupport.h"
 
 #include <QApplication>

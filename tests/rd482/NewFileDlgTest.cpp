@@ -1,8 +1,8 @@
-#include "app/NewFileDlg.h"
+#include "app/ui/NewFileDlg.h"
 
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
-#include "platform/ModalRun.h"
+#include "platform/ui/ModalRun.h"
 #include "support/BlankImage.h"
 #include "support/TestHooks.h"
 

@@ -3,13 +3,13 @@
 
 #include "ShellFixture.h"
 
-#include "app/MainInfoDlg.h"
-#include "app/MenuBuilder.h"
-#include "app/PaneSelector.h"
-#include "app/RD482View.h"
+#include "app/ui/MainInfoDlg.h"
+#include "app/ui/MenuBuilder.h"
+#include "app/ui/PaneSelector.h"
+#include "app/ui/RD482View.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
-#include "platform/ControlPane.h"
+#include "platform/ui/ControlPane.h"
 #include "share/ui/HighlightedTabCtrl.h"
 
 #include <QKeyEvent>

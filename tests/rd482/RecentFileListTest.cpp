@@ -1,4 +1,4 @@
-#include "app/common/RecentFileList.h"
+#include "app/common/ui/RecentFileList.h"
 
 #include "shareui/FakeProfileStore.h"
 

@@ -4,14 +4,14 @@
 
 #include "support/TestHooks.h"
 
-#include "app/MainFrame.h"
-#include "app/RD482App.h"
-#include "app/RD482Doc.h"
-#include "app/common/ServiceMode.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/RD482App.h"
+#include "app/ui/RD482Doc.h"
+#include "core/ProgramGlobals.h"
 #include "image/ProjectFile.h"
 #include "image/SharedOptionTables.h"
-#include "platform/ControlPane.h"
-#include "platform/ModalRun.h"
+#include "platform/ui/ControlPane.h"
+#include "platform/ui/ModalRun.h"
 
 #include <QApplication>
 #include <QDomDocument>

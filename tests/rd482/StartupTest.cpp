@@ -3,11 +3,11 @@
 
 #include "ShellFixture.h"
 
-#include "app/MainInfoDlg.h"
-#include "app/RD482View.h"
-#include "app/SingleInstance.h"
-#include "app/common/PassInputDlg.h"
-#include "platform/ControlPane.h"
+#include "app/ui/MainInfoDlg.h"
+#include "app/ui/RD482View.h"
+#include "app/ui/SingleInstance.h"
+#include "app/common/ui/PassInputDlg.h"
+#include "platform/ui/ControlPane.h"
 #include "share/ui/HSplitterWnd.h"
 
 #include <QElapsedTimer>

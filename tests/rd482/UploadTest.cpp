@@ -5,8 +5,8 @@
 
 #include "serial/SimulatedRadio.h"
 
-#include "app/MainInfoDlg.h"
-#include "app/RD482View.h"
+#include "app/ui/MainInfoDlg.h"
+#include "app/ui/RD482View.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "serial/CommResultTable.h"
 
-#include "share/CoreHooks.h"
+#include "core/CoreHooks.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "serial/CommProgressDialog.h"
 #include "serial/CommResultTable.h"
-#include "share/CoreHooks.h"
+#include "core/CoreHooks.h"
 
 #include <chrono>
 #include <condition_variable>

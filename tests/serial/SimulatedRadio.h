@@ -11,7 +11,7 @@
 #include "SimulatedLink.h"
 #include "support/TestHooks.h"
 
-#include "app/common/ServiceMode.h"
+#include "core/ProgramGlobals.h"
 #include "image/ChannelRecordItems.h"
 #include "image/NarrowbandRules.h"
 #include "image/ProjectFile.h"

@@ -5,8 +5,8 @@
 
 #include "serial/SimulatedRadio.h"
 
-#include "app/common/PassInputDlg.h"
-#include "platform/ModalRun.h"
+#include "app/common/ui/PassInputDlg.h"
+#include "platform/ui/ModalRun.h"
 #include "serial/CommResultTable.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // person's choice reaching the change handling.
 #include "image/EepromItems.h"
 #include "image/RadioImage.h"
-#include "platform/ControlPane.h"
+#include "platform/ui/ControlPane.h"
 #include "share/ui/ChListCombo.h"
 #include "share/ui/GroupStatusCombo.h"
 

@@ -1,5 +1,5 @@
 // The edit widgets as a person uses them: typed keys, pasting, and leaving the field.
-#include "platform/ControlPane.h"
+#include "platform/ui/ControlPane.h"
 #include "share/ActiveTagCharRuleGuard.h"
 #include "share/ui/HEditBase.h"
 

@@ -1,7 +1,7 @@
 #include "share/ui/PageSupport.h"
 
 #include "FakeProfileStore.h"
-#include "platform/TableDialog.h"
+#include "platform/ui/TableDialog.h"
 #include "share/ActiveTagCharRuleGuard.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"

@@ -1,7 +1,7 @@
 #include "share/ui/PageSupport.h"
 
 #include "FakeProfileStore.h"
-#include "platform/TableDialog.h"
+#include "platform/ui/TableDialog.h"
 #include "share/TextIds.h"
 #include "support/TestHooks.h"
 

@@ -1,6 +1,6 @@
 // Panes in their views and splitters, and a picture of every control kind for a reviewer.
-#include "platform/TableDialog.h"
-#include "share/PaneLayoutReady.h"
+#include "platform/ui/TableDialog.h"
+#include "core/ProgramGlobals.h"
 #include "share/ui/DynamicItemChangeComboBox.h"
 #include "share/ui/HPainBaseView.h"
 #include "share/ui/HighlightedTabCtrl.h"

@@ -2,7 +2,7 @@
 // Hooks for tests: records every message instead of showing it, gives the program a temporary folder of
 // its own (with the default files copied in on request) and a fixed clock. Restores everything on exit.
 
-#include "share/CoreHooks.h"
+#include "core/CoreHooks.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,7 +1,7 @@
 // Widget tests: an offscreen QApplication, no modal run that waits for a person, and the platform's
 // message box behind ShowMessage so that messages reach the tests' responders.
-#include "platform/ModalRun.h"
-#include "platform/PlatformMessageBox.h"
+#include "platform/ui/ModalRun.h"
+#include "platform/ui/PlatformMessageBox.h"
 
 #include <QApplication>
 

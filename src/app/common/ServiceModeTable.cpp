@@ -1,7 +1,7 @@
 #include "app/common/ServiceModeTable.h"
 
-#include "app/common/ServiceMode.h"
-#include "share/CoreHooks.h"
+#include "core/ProgramGlobals.h"
+#include "core/CoreHooks.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,9 +1,9 @@
 #include "serial/ui/UploadDownload.h"
 
-#include "platform/PlatformMessageBox.h"
+#include "platform/ui/PlatformMessageBox.h"
 
-#include "app/common/PassInputDlg.h"
-#include "platform/ModalRun.h"
+#include "app/common/ui/PassInputDlg.h"
+#include "platform/ui/ModalRun.h"
 #include "serial/CommResultTable.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"

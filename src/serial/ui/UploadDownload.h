@@ -5,7 +5,7 @@
 // sets the link's abort flag); the operation closes the dialog when it has ended, and closing shows the
 // operation's result message unless Cancel was pressed.
 
-#include "platform/TableDialog.h"
+#include "platform/ui/TableDialog.h"
 #include "serial/CommProgressDialog.h"
 
 #include <QTimer>

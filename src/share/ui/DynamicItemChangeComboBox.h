@@ -7,7 +7,7 @@
 // image being loaded) never does. UI thread only.
 
 #include "image/OptionTable.h"
-#include "platform/ListControls.h"
+#include "platform/ui/ListControls.h"
 
 #include <QComboBox>
 

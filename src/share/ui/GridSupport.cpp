@@ -1,7 +1,7 @@
 #include "share/ui/GridSupport.h"
 
-#include "platform/CVSFlexGrid.h"
-#include "platform/ModalRun.h"
+#include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/ModalRun.h"
 #include "share/ProfileStore.h"
 #include "share/WindowPlacement.h"
 

@@ -1,6 +1,6 @@
 #include "share/ui/HPainBaseView.h"
 
-#include "share/PaneLayoutReady.h"
+#include "core/ProgramGlobals.h"
 
 #include <QCoreApplication>
 #include <QResizeEvent>

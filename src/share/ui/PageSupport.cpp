@@ -1,7 +1,7 @@
 #include "share/ui/PageSupport.h"
 
-#include "platform/ControlPane.h"
-#include "platform/TableDialog.h"
+#include "platform/ui/ControlPane.h"
+#include "platform/ui/TableDialog.h"
 #include "share/ProfileStore.h"
 #include "share/TextIds.h"
 #include "share/ui/LanguageFile.h"

@@ -4,7 +4,7 @@
 // start folder. Layout goes through the installed settings store (share/ProfileStore.h) under a section the
 // caller names; the stored texts and their arithmetic are in share/WindowPlacement.h. UI thread only.
 
-#include "platform/ControlTable.h"
+#include "platform/ui/ControlTable.h"
 #include "share/WindowPlacement.h"
 
 #include <QRect>

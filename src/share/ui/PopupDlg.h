@@ -5,7 +5,7 @@
 // same table.
 
 #include "image/OptionTable.h"
-#include "platform/TableDialog.h"
+#include "platform/ui/TableDialog.h"
 
 #include <QSize>
 

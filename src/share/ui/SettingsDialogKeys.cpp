@@ -1,6 +1,6 @@
 #include "share/ui/SettingsDialogKeys.h"
 
-#include "platform/ControlPane.h"
+#include "platform/ui/ControlPane.h"
 #include "share/ui/HighlightedTabCtrl.h"
 
 #include <QComboBox>

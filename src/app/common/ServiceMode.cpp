@@ -1,4 +1,0 @@
-#include "app/common/ServiceMode.h"
-
-int g_accessLevel = kAccessNormal;
-int g_startMode = 0;

@@ -1,0 +1,178 @@
+#include "app/common/ui/AboutDlg.h"
+
+#include "share/ui/PageSupport.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+constexpr int kVersionFontPixels = 18;
+
+const ControlSpec kAboutControls[] = {
+    {kIdcAboutVersion, ControlKind::Label, "RD482 Ver. %s", kNoGroup},
+    {kIdcAboutEdition, ControlKind::Label, "", kNoGroup},
+    {kIdcAboutProductLine, ControlKind::Label, "KR-6100/6200/610 Series Programming Software", kNoGroup},
+    {kIdcAboutLink, ControlKind::Label, kAboutLinkUrl, kNoGroup},
+    {kIdcAboutMaker, ControlKind::Label, "The RD482 developers", kNoGroup},
+    {kIdcAboutLine1, ControlKind::Label, "Reads, edits and writes the data of the radios.", kNoGroup},
+    {kIdcAboutLine2, ControlKind::Label, "Keep a copy of the radio's data before writing to it.", kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", kNoGroup},
+};
+
+// The version line keeps its own format and the link its address whatever the language file says.
+std::vector<ControlSpec> LocalizedControls()
+{
+    std::vector<ControlSpec> rows;
+    std::copy_if(
+        std::begin(kAboutControls), std::end(kAboutControls), std::back_inserter(rows),
+        [](const ControlSpec& row) { return row.id != kIdcAboutVersion && row.id != kIdcAboutLink; });
+    return rows;
+}
+
+UrlOpener& LinkOpener()
+{
+    static UrlOpener opener;
+    return opener;
+}
+
+} // namespace
+
+CAbout::CAbout(AboutEdition edition, QWidget* parent)
+    : TableDialog(kDialogId, kAboutControls, EnterKey::IsOk, parent), edition_(edition)
+{
+    setWindowTitle(QStringLiteral("About RD482"));
+}
+
+void CAbout::OnInitDialog()
+{
+    Controls().SetDlgItemText(kIdcAboutEdition, edition_ == AboutEdition::Rd482 ? "USA" : "EXP");
+    if (edition_ == AboutEdition::Rd482)
+        LocalizeControls();
+    // Only the version is put into the line's text; the text itself is never used as a format.
+    QString line = QString::fromStdString(Controls().GetDlgItemText(kIdcAboutVersion));
+    const qsizetype at = line.indexOf(QStringLiteral("%s"));
+    if (at >= 0)
+        line.replace(at, 2, QString::fromStdString(GetProgramVersionText()));
+    Controls().SetDlgItemText(kIdcAboutVersion, line.toStdString());
+    SetUpFonts();
+}
+
+void CAbout::LocalizeControls()
+{
+    const std::vector<ControlSpec> rows = LocalizedControls();
+    LocalizeDialog(*this, rows, kDialogId, 0);
+}
+
+void CAbout::SetUpFonts()
+{
+    versionFont_ = font();
+    versionFont_.setPixelSize(kVersionFontPixels);
+    versionFont_.setWeight(QFont::Normal);
+    linkFont_ = versionFont_;
+    linkFont_.setUnderline(true);
+    if (QWidget* version = Controls().GetWidget(kIdcAboutVersion))
+        version->setFont(versionFont_);
+    QWidget* link = Controls().GetWidget(kIdcAboutLink);
+    if (link == nullptr)
+        return;
+    link->setFont(linkFont_);
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    link->setPalette(palette);
+    link->setCursor(Qt::PointingHandCursor);
+    link->installEventFilter(this);
+}
+
+bool CAbout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Controls().GetWidget(kIdcAboutLink) && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        OnLinkClicked();
+        return true;
+    }
+    return TableDialog::eventFilter(watched, event);
+}
+
+void CAbout::OnLinkClicked()
+{
+    const QUrl url(QString::fromLatin1(kAboutLinkUrl));
+    if (LinkOpener())
+        LinkOpener()(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+int RunAboutDlg(QWidget* parent, AboutEdition edition)
+{
+    CAbout dialog(edition, parent);
+    return dialog.DoModal();
+}
+
+void SetAboutLinkOpener(UrlOpener opener)
+{
+    LinkOpener() = std::move(opener);
+}
+
+int ParseProgramVersion(const std::string& version, int& third, int& major, int& minor)
+{
+    // Up to four dotted numbers (major.minor.third.build); the build number is not shown.
+    constexpr std::size_t kMaxParts = 4;
+    constexpr std::size_t kMaxDigits = 5;
+    std::vector<int> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t dot = std::min(version.find('.', start), version.size());
+        const std::string token = version.substr(start, dot - start);
+        if (token.empty() || token.size() > kMaxDigits ||
+            !std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return 0;
+        parts.push_back(std::stoi(token));
+        if (dot == version.size())
+            break;
+        if (parts.size() == kMaxParts)
+            return 0;
+        start = dot + 1;
+    }
+    major = parts[0];
+    minor = parts.size() > 1 ? parts[1] : 0;
+    third = parts.size() > 2 ? parts[2] : 0;
+    return 1;
+}
+
+std::string FormatProgramVersion(const std::string& version)
+{
+    int third = 0;
+    int major = 0;
+    int minor = 0;
+    char text[48];
+    if (ParseProgramVersion(version, third, major, minor) == 0)
+        return "0.00";
+    if (third != 0)
+        std::snprintf(text, sizeof text, "%d.%02d.%02d", major, minor, third);
+    else
+        std::snprintf(text, sizeof text, "%d.%02d", major, minor);
+    return text;
+}
+
+#ifdef RD482_VERSION
+constexpr const char* kBuildVersion = RD482_VERSION;
+#else
+constexpr const char* kBuildVersion = "";
+#endif
+
+int GetProgramVersion(int& third, int& major, int& minor)
+{
+    return ParseProgramVersion(kBuildVersion, third, major, minor);
+}
+
+std::string GetProgramVersionText()
+{
+    return FormatProgramVersion(kBuildVersion);
+}

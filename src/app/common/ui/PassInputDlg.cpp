@@ -1,0 +1,99 @@
+#include "app/common/ui/PassInputDlg.h"
+
+#include "share/LanguageText.h"
+#include "share/TextIds.h"
+#include "share/ui/PageSupport.h"
+
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kAccessCodeLimit = 30;
+constexpr int kTitleTableControlId = 3901;
+constexpr int kPromptTableControlId = 3902;
+
+const ControlSpec kPassInputControls[] = {
+    {kIdcPassInputEdit, ControlKind::Edit, "", kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", kNoGroup},
+    {kIdCancel, ControlKind::PushButton, "Cancel", kNoGroup},
+};
+
+const ControlSpec kPassInput2Controls[] = {
+    {kIdcPassInputPrompt, ControlKind::Label, "", kNoGroup},
+    {kIdcPassInputEdit, ControlKind::Edit, "", kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", kNoGroup},
+    {kIdCancel, ControlKind::PushButton, "Cancel", kNoGroup},
+};
+
+constexpr const char* kPasswordCaption = "Password";
+
+// A secret's edit: masked, limited, and kept away from input methods, which could keep what is typed.
+void PrepareSecretEdit(ControlPane& controls, const std::string& text, int limit)
+{
+    auto* edit = qobject_cast<QLineEdit*>(controls.GetWidget(kIdcPassInputEdit));
+    if (edit == nullptr)
+        return;
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    edit->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    edit->setMaxLength(limit);
+    edit->setText(QString::fromStdString(text));
+}
+
+int LengthLimitOf(int kind)
+{
+    const PasswordLengthLimit* row = PasswordLengthLimits;
+    while (row->kind != kOptionTableEnd && row->kind != kind)
+        ++row;
+    return row->limit;
+}
+
+} // namespace
+
+ST_DISPDATA PasswordTitleOptions[] = {{0, "Programming Password", ""}, {-1, "", ""}};
+ST_DISPDATA PasswordPromptOptions[] = {{0, "Input the Programming Password.", ""}, {-1, "", ""}};
+const PasswordLengthLimit PasswordLengthLimits[] = {{0, 6}, {kOptionTableEnd, 30}};
+
+CPassInputDlg::CPassInputDlg(QWidget* parent)
+    : TableDialog(kDialogId, kPassInputControls, EnterKey::IsOk, parent)
+{
+    setWindowTitle(QString::fromLatin1(kPasswordCaption));
+}
+
+void CPassInputDlg::OnInitDialog()
+{
+    LocalizeDialog(*this, kPassInputControls, kDialogId, 0);
+    PrepareSecretEdit(Controls(), m_strPassword, kAccessCodeLimit);
+}
+
+void CPassInputDlg::OnOK()
+{
+    m_strPassword = Controls().GetDlgItemText(kIdcPassInputEdit);
+    EndDialog(kIdOk);
+}
+
+CPassInput2Dlg::CPassInput2Dlg(QWidget* parent)
+    : TableDialog(kDialogId, kPassInput2Controls, EnterKey::IsOk, parent)
+{
+    setWindowTitle(QString::fromLatin1(kPasswordCaption));
+}
+
+CPassInput2Dlg::~CPassInput2Dlg() = default;
+
+void CPassInput2Dlg::OnInitDialog()
+{
+    SaveOriginalTexts(PasswordTitleOptions);
+    LocalizeTable(PasswordTitleOptions, MakeTextId(0, kDialogId, kTitleTableControlId));
+    SaveOriginalTexts(PasswordPromptOptions);
+    LocalizeTable(PasswordPromptOptions, MakeTextId(0, kDialogId, kPromptTableControlId));
+    setWindowTitle(QString::fromStdString(GetOptionText(PasswordTitleOptions, m_nKind)));
+    Controls().SetDlgItemText(kIdcPassInputPrompt, GetOptionText(PasswordPromptOptions, m_nKind));
+    LocalizeDialog(*this, kPassInput2Controls, kDialogId, 0);
+    PrepareSecretEdit(Controls(), m_strPassword, LengthLimitOf(m_nKind));
+}
+
+void CPassInput2Dlg::OnOK()
+{
+    m_strPassword = Controls().GetDlgItemText(kIdcPassInputEdit);
+    EndDialog(kIdOk);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The two dialogs that ask for a secret text: the access code of a hidden service mode (dialog 608) and
+// the radio's programming password (dialog 609). They only collect the text; the caller compares it. The
+// edit masks what is typed and takes no input-method composition; the text is never logged.
+
+#include "image/OptionTable.h"
+#include "platform/ui/TableDialog.h"
+
+#include <string>
+
+enum PassInputControls : int {
+    kIdcPassInputPrompt = 2001,
+    kIdcPassInputEdit = 2301,
+};
+
+class CPassInputDlg : public TableDialog {
+public:
+    static constexpr int kDialogId = 608;
+
+    explicit CPassInputDlg(QWidget* parent = nullptr);
+
+    std::string m_strPassword; // the typed text after IDOK
+
+protected:
+    void OnInitDialog() override;
+    void OnOK() override;
+};
+
+// Titles, prompts and length limits of the programming-password dialog, by kind. The option tables end
+// with {-1, "", ""}; the limits end with {-1, 30}, the limit of a kind without a row of its own.
+struct PasswordLengthLimit {
+    int kind;
+    int limit;
+};
+extern ST_DISPDATA PasswordTitleOptions[];
+extern ST_DISPDATA PasswordPromptOptions[];
+extern const PasswordLengthLimit PasswordLengthLimits[];
+
+class CPassInput2Dlg : public TableDialog {
+public:
+    static constexpr int kDialogId = 609;
+
+    explicit CPassInput2Dlg(QWidget* parent = nullptr);
+    ~CPassInput2Dlg() override;
+
+    std::string m_strPassword; // the typed text after IDOK
+    int m_nKind = 0;           // selects title, prompt and length limit
+
+protected:
+    void OnInitDialog() override;
+    void OnOK() override;
+};

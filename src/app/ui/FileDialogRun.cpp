@@ -1,0 +1,73 @@
+#include "app/ui/FileDialogRun.h"
+
+#include "platform/ui/ControlPane.h"
+#include "platform/ui/ModalRun.h"
+#include "core/CoreHooks.h"
+#include "share/ui/PageSupport.h"
+
+#include <QFileDialog>
+
+#include <filesystem>
+
+namespace {
+
+constexpr ControlSpec kFileDialogControls[] = {
+    {kIdcFileName, ControlKind::Edit, "File &name:", kNoGroup},
+};
+
+class FileDialogRun : public ModalSubject {
+public:
+    explicit FileDialogRun(const FileDialogOptions& options) : options_(options) {}
+
+    ModalRequest Begin() override
+    {
+        controls_ = std::make_unique<ControlPane>(kFileDialogControls);
+        return {ModalKind::Dialog, options_.dialogId, controls_.get(), std::string(), 0};
+    }
+
+    int Exec() override
+    {
+        QFileDialog dialog;
+        dialog.setAcceptMode(options_.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(options_.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setNameFilter(QString::fromStdString(options_.filter));
+        dialog.setDefaultSuffix(QString::fromStdString(options_.defaultExtension));
+        SetFileDialogFolder(options_.startPath, dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return kIdCancel;
+        chosen_ = dialog.selectedFiles().front().toStdString();
+        return kIdOk;
+    }
+
+    std::optional<int> Answer(int button) override
+    {
+        if (button == kIdOk)
+            chosen_ = WithExtension(controls_->GetDlgItemText(kIdcFileName));
+        return button == kIdOk && chosen_.empty() ? kIdCancel : button;
+    }
+
+    const std::string& Chosen() const { return chosen_; }
+
+private:
+    std::string WithExtension(const std::string& name) const
+    {
+        if (name.empty() || !options_.save || options_.defaultExtension.empty() ||
+            std::filesystem::path(name).has_extension())
+            return name;
+        return name + "." + options_.defaultExtension;
+    }
+
+    FileDialogOptions options_;
+    std::unique_ptr<ControlPane> controls_;
+    std::string chosen_;
+};
+
+} // namespace
+
+std::optional<std::string> RunFileDialog(const FileDialogOptions& options)
+{
+    FileDialogRun run(options);
+    if (RunModal(run) != kIdOk || run.Chosen().empty())
+        return std::nullopt;
+    return run.Chosen();
+}

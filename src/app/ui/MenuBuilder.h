@@ -1,0 +1,74 @@
+#pragma once
+// The main menu and the pages' context menus. Which items a menu offers depends on the radio model, its
+// firmware, the access level, the cable and the focused grid, so a popup is rebuilt from its table each time
+// it is about to open (rather than enabling and disabling items), then passed through the language file
+// under the text id of that menu. Every QAction's data() is its command id; a submenu's entry carries none.
+//
+// Callers set the flags below just before a build (the main frame through MenuSetup.h, the grid pages and
+// zone lists for their own menus). UI thread only.
+
+#include "image/RadioImage.h"
+
+class HPainBaseDlg;
+class QMenu;
+class QMenuBar;
+
+// The display mode and the menu set-up flags are program-wide.
+#include "core/ProgramGlobals.h"
+
+enum MenuKind : int {
+    kMenuKindBar = 0,       // the main menu bar (menu 128): removals and localisation
+    kMenuKindView = 1,      // "&View": its "&Main Items" and "Sub &Items" submenus
+    kMenuKindCommon = 2,    // "&Common"
+    kMenuKindSignaling = 3, // "&Signaling": its 5-Tone and MDC1200 submenus
+    kMenuKindEdit = 4,      // "&Edit" and the channel grids' context menu
+    kMenuKindRadio = 5,     // "&Radio": items are removed, not rebuilt
+    kMenuKindZoneList = 6,  // the zone lists' context menu
+    kMenuKindPage = 7,      // a page's context menu: only localised
+    kMenuKindGrid = 8,      // the grids' context menu
+};
+
+constexpr int kMainMenuId = 128;
+
+// Text ids of the menus: the bar's own items, its eight menus left to right (File, Edit, View, Common,
+// Signaling, Radio, Channel, Help), the zone lists' and the pages' context menus.
+constexpr int kMenuBarTextId = 66000;
+constexpr int kFirstMainMenuTextId = 66010;
+constexpr int kMainMenuTextIdStep = 10;
+constexpr int kZoneListMenuTextId = 66090;
+constexpr int kPageMenuTextId = 66100;
+
+// Positions of the menus in the bar.
+enum MainMenuPosition : int {
+    kMenuPosFile = 0,
+    kMenuPosEdit = 1,
+    kMenuPosView = 2,
+    kMenuPosCommon = 3,
+    kMenuPosSignaling = 4,
+    kMenuPosRadio = 5,
+    kMenuPosChannel = 6,
+    kMenuPosHelp = 7,
+};
+constexpr int kMainMenuCount = 8;
+
+// What some builds read of the main window. Without an image the document's (CurrentDocumentImage) is used;
+// with neither, the items that depend on the radio are left out.
+struct MenuContext {
+    const Byte* image = nullptr;
+    HPainBaseDlg* listPane = nullptr; // the main view's list pane (Main Items); null while there is none
+};
+
+// Empties the bar and fills it with menu 128, every command present (enabled; the frame's command states
+// and DisableUnbuiltCommands, CommandTable.h, decide what can be chosen).
+void LoadMainMenu(QMenuBar* bar);
+
+// Kind 0 on the bar loaded by LoadMainMenu: removes what the access level hides and localises the bar.
+void BuildMenu(int kind, QMenuBar* bar, const MenuContext& context = {});
+// Kinds 1 to 8 on one popup; any other kind does nothing.
+void BuildMenu(int kind, QMenu* menu, const MenuContext& context = {});
+
+// Removes every item of the menu (and deletes the items and submenus it owns).
+void ClearMenu(QMenu* menu);
+
+// The bar's menu at the position; null when there is none.
+QMenu* MainMenuAt(const QMenuBar* bar, int position);

@@ -1,0 +1,83 @@
+#pragma once
+// File New: the user picks band, product type, display and keypad of a radio model (dialog 603, preselected
+// from the current data, the four choices kept consistent) and the document loads that model's default file.
+// Nothing is cleared by hand: a new file is always a default file.
+
+#include "image/OptionTable.h"
+#include "image/RadioImage.h"
+#include "platform/ui/TableDialog.h"
+#include "share/CodeTextRow.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class CRD482Doc;
+
+enum NewFileControls : int {
+    kIdcNewFileTitle = 3202,
+    kIdcNewFileBand = 2101,
+    kIdcNewFileProductType = 2102,
+    kIdcNewFileLcdType = 2103,
+    kIdcNewFileKeyType = 2104,
+};
+
+// The combos' option tables (localised in place when the dialog opens), ended by value -1.
+extern ST_DISPDATA NewFileBandOptions[];
+extern ST_DISPDATA NewFileProductTypeOptions[];
+extern ST_DISPDATA NewFileLcdTypeOptions[];
+extern ST_DISPDATA NewFileKeyTypeOptions[];
+
+// A band code (band type x 32 + frequency type) with its name and its two parts.
+struct NewFileBandCode : CodeTextRow {
+    int bandType;
+    int frequencyType;
+};
+constexpr int kNewFileBandCodeCount = 9;
+extern const NewFileBandCode NewFileBandCodes[kNewFileBandCodeCount];
+// The row of the code; the first row when the code has none.
+const NewFileBandCode& FindNewFileBandCode(int code);
+
+// The band value of the two parts; unknown parts give the nearest known band of their type, or VHF.
+int BandCodeFromTypes(int bandType, int frequencyType);
+
+// Decides, once a model was chosen, whether the dialog may close: it gets the model's default file and
+// answers true when the document took it. False keeps the dialog open.
+using NewFileAccept = std::function<bool(const std::string& path)>;
+
+class CFileNewDlg : public TableDialog {
+public:
+    static constexpr int kDialogId = 603;
+
+    // The image describes the current radio (the caller's copy); it is only read.
+    explicit CFileNewDlg(const Byte* image, NewFileAccept accept = {}, QWidget* parent = nullptr);
+
+    std::string m_strPath; // the chosen model's default file after IDOK
+
+protected:
+    void OnInitDialog() override;
+    void OnOK() override;
+    void OnCommand(int controlId, ControlEvent event) override;
+    bool PreTranslateMessage(QKeyEvent* event) override;
+
+private:
+    void FillCombo(int controlId, ST_DISPDATA* table, int value);
+    void OnProductTypeChanged();
+    void OnSelectionChanged(int controlId);
+    void RebuildKeypad(int lcdValue, int keyValue);
+    int SelectedValue(int controlId, const ST_DISPDATA* table);
+    std::string ChosenModelPath();
+
+    const Byte* image_;
+    NewFileAccept accept_;
+};
+
+// Runs the dialog on the image; the chosen model's default file, or nothing when cancelled. With an accept
+// function the dialog closes only once that took the file.
+std::optional<std::string> RunNewFileDlg(const Byte* image, const NewFileAccept& accept = {},
+                                         QWidget* parent = nullptr);
+
+// File New of the document: the dialog asks to save unsaved changes once a model is chosen (Cancel, or a
+// save that fails, keeps the dialog open and the document as it was), then loads the model's default file.
+// True when the document now holds it.
+bool RunNewFileDlg(const Byte* image, CRD482Doc& document, QWidget* parent = nullptr);

@@ -1,0 +1,145 @@
+#include "app/ui/PaneSelector.h"
+
+#include "share/LanguageText.h"
+#include "share/TextIds.h"
+#include "share/ui/HighlightedTabCtrl.h"
+#include "share/ui/LanguageStartup.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+
+int g_lastSelectorTab = 0;
+
+namespace {
+
+constexpr int kFormId = 641;
+constexpr int kFirstTabTextId = 3901;
+constexpr int kTabHeight = 50;
+constexpr int kTabExtraWidth = 5;
+
+constexpr const char* kTabLabels[kPaneSelectorTabCount] = {
+    "Conventional", "LTR RF CH", "LTR Group", "LTR System", "Passport Group", "Passport System",
+};
+
+std::function<HPainBaseDlg*()> g_zonePaneLookup;
+
+} // namespace
+
+void SetSelectorZonePaneLookup(std::function<HPainBaseDlg*()> lookup)
+{
+    g_zonePaneLookup = std::move(lookup);
+}
+
+PaneSelectorDialog::PaneSelectorDialog(std::function<void(int message)> post, QWidget* parent)
+    : HPainBaseDlg(parent), post_(std::move(post)), tabs_(new HighlightedTabCtrl(this))
+{
+    setMinimumHeight(0);
+    QObject::connect(tabs_, &QTabBar::currentChanged, this, [this] {
+        if (ready_)
+            OnTabChange();
+    });
+}
+
+void PaneSelectorDialog::OnInitDialog()
+{
+    HPainBaseDlg::OnInitDialog();
+    // Only the first label is translated; the others are names of the trunking systems.
+    ST_DISPDATA first[] = {{0, kTabLabels[0], ""}, {-1, "", ""}};
+    SaveOriginalTexts(first);
+    LocalizeTable(first, MakeTextId(0, kFormId, kFirstTabTextId));
+    for (int tab = 0; tab < kPaneSelectorTabCount; ++tab) {
+        const std::string label = tab == 0 ? first[0].text : kTabLabels[tab];
+        const int index = tabs_->addTab(QString::fromStdString("  " + label + "  "));
+        tabs_->setTabData(index, tab);
+    }
+    ApplyLanguageFont(this);
+    tabs_->setGeometry(0, 0, width() + kTabExtraWidth, kTabHeight);
+}
+
+std::vector<int> PaneSelectorDialog::TabNumbers() const
+{
+    std::vector<int> numbers;
+    for (int i = 0; i < tabs_->count(); ++i)
+        numbers.push_back(tabs_->tabData(i).toInt());
+    return numbers;
+}
+
+void PaneSelectorDialog::KeepTabs(std::initializer_list<int> keep)
+{
+    for (int i = tabs_->count() - 1; i >= 0; --i)
+        if (std::find(keep.begin(), keep.end(), tabs_->tabData(i).toInt()) == keep.end())
+            tabs_->removeTab(i);
+    if (tabs_->count() == 0)
+        return;
+    int chosen = 0;
+    for (int i = 0; i < tabs_->count(); ++i)
+        if (tabs_->tabData(i).toInt() == g_lastSelectorTab)
+            chosen = i;
+    tabs_->setCurrentIndex(chosen);
+    ready_ = true;
+    // The tab a selector falls back to is not a choice: the last chosen one stays remembered, so that an
+    // LTR group after a conventional one comes back on the LTR tab last used.
+    AnnounceTab(false);
+}
+
+void PaneSelectorDialog::OnTabChange()
+{
+    AnnounceTab(true);
+}
+
+void PaneSelectorDialog::AnnounceTab(bool remember)
+{
+    const int index = tabs_->currentIndex();
+    const int data = index >= 0 ? tabs_->tabData(index).toInt() : -1;
+    if (remember)
+        g_lastSelectorTab = data;
+    if (data >= 0 && data < kPaneSelectorTabCount && post_)
+        post_(kFirstPaneSetMessage + data);
+}
+
+void PaneSelectorDialog::resizeEvent(QResizeEvent* event)
+{
+    HPainBaseDlg::resizeEvent(event);
+    tabs_->setGeometry(0, 0, width() + kTabExtraWidth, kTabHeight);
+}
+
+void PaneSelectorDialog::keyPressEvent(QKeyEvent* event)
+{
+    HPainBaseDlg* zones = g_zonePaneLookup ? g_zonePaneLookup() : nullptr;
+    if (event->key() == Qt::Key_F2 || event->key() == Qt::Key_F4) {
+        if (zones != nullptr) {
+            if (event->key() == Qt::Key_F2)
+                zones->SelectNextZone();
+            else
+                zones->SelectPreviousZone();
+        }
+        event->accept();
+        return;
+    }
+    HPainBaseDlg::keyPressEvent(event);
+}
+
+void inner_ConvDlg::OnInitDialog()
+{
+    PaneSelectorDialog::OnInitDialog();
+    KeepTabs({0});
+}
+
+void inner_LtrDlg::OnInitDialog()
+{
+    PaneSelectorDialog::OnInitDialog();
+    KeepTabs({1, 2, 3});
+}
+
+void inner_PassportDlg::OnInitDialog()
+{
+    PaneSelectorDialog::OnInitDialog();
+    KeepTabs({4, 5});
+}
+
+void inner_VoidDlg::OnInitDialog()
+{
+    PaneSelectorDialog::OnInitDialog();
+    KeepTabs({});
+}

@@ -1,0 +1,282 @@
+#include "app/ui/RD482App.h"
+
+#include "app/ui/MainFrame.h"
+#include "app/ui/MainItems.h"
+#include "app/ui/RD482Doc.h"
+#include "app/ui/RD482View.h"
+#include "app/ui/SingleInstance.h"
+#include "app/common/ui/RecentFileList.h"
+#include "core/ProgramGlobals.h"
+#include "app/common/ui/ServiceModeSelection.h"
+#include "app/common/ServiceModeTable.h"
+#include "app/common/ui/XmlSettingsStore.h"
+#include "image/ProjectFile.h"
+#include "image/SharedOptionTables.h"
+#include "platform/ui/PlatformMessageBox.h"
+#include "serial/ui/UploadDownload.h"
+#include "core/CoreHooks.h"
+#include "share/HLogPrint.h"
+#include "core/ProgramGlobals.h"
+#include "share/ui/LanguageStartup.h"
+
+#include <QApplication>
+#include <QWindow>
+
+#include <algorithm>
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+CRD482App* g_application = nullptr;
+
+constexpr const char* kSettingsFileName = "RD482.xml";
+constexpr const char* kHelpFileName = "RD482WIN.chm";
+
+bool IsServiceSwitch(const std::string& argument)
+{
+    if (argument.size() < 2 || (argument[0] != '-' && argument[0] != '/'))
+        return false;
+    if (argument[0] == '-')
+        return true;
+    // An absolute path also starts with '/': only the service switches count as switches then.
+    for (const ServiceModeRow& mode : RD482ServiceModes())
+        if (mode.switchName != nullptr) {
+            const std::string line[] = {std::string(), argument};
+            if (FindRequestedServiceMode(std::span(&mode, 1), line) == &mode)
+                return true;
+        }
+    return false;
+}
+
+bool IsCharacterDevice(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISCHR(status.st_mode);
+}
+
+std::string SettingsFolder(const XmlSettingsStore& settings)
+{
+    const std::string path = settings.FilePath();
+    return path.empty() ? std::string() : std::filesystem::path(path).parent_path().string();
+}
+
+} // namespace
+
+// Every settings write rewrites and syncs the whole file; a write of the value already stored (the language
+// path at each start, most of what closing saves) changes nothing and is left out.
+class UnchangedWriteFilter : public ProfileStore {
+public:
+    explicit UnchangedWriteFilter(ProfileStore& store) : store_(store) {}
+
+    int GetProfileInt(const std::string& section, const std::string& entry, int defaultValue) override
+    {
+        return store_.GetProfileInt(section, entry, defaultValue);
+    }
+    std::string GetProfileString(const std::string& section, const std::string& entry,
+                                 const std::string& defaultValue) override
+    {
+        return store_.GetProfileString(section, entry, defaultValue);
+    }
+    bool WriteProfileInt(const std::string& section, const std::string& entry, int value) override
+    {
+        return IsStored(section, entry, std::to_string(value)) ||
+               store_.WriteProfileInt(section, entry, value);
+    }
+    bool WriteProfileString(const std::string& section, const std::string& entry,
+                            const std::string& value) override
+    {
+        return IsStored(section, entry, value) || store_.WriteProfileString(section, entry, value);
+    }
+
+private:
+    bool IsStored(const std::string& section, const std::string& entry, const std::string& value)
+    {
+        // A text no entry can hold stands for a missing entry.
+        static const std::string kMissing(1, '\x01');
+        return store_.GetProfileString(section, entry, kMissing) == value;
+    }
+
+    ProfileStore& store_;
+};
+
+CRD482App* AfxGetRD482App()
+{
+    return g_application;
+}
+
+std::string CommandLineFile(const std::vector<std::string>& arguments)
+{
+    for (std::size_t i = 1; i < arguments.size(); ++i)
+        if (!arguments[i].empty() && !IsServiceSwitch(arguments[i]))
+            return arguments[i];
+    return std::string();
+}
+
+// Without a cable list yet, a stored device counts when it exists; its cable is then a plain serial port.
+void ApplyStoredComPort(const std::string& storedPort)
+{
+    if (storedPort.empty() || !IsCharacterDevice(storedPort))
+        return;
+    g_comPort = storedPort;
+    g_comInterfaceType = 1;
+}
+
+CRD482App::CRD482App(std::vector<std::string> arguments) : arguments_(std::move(arguments))
+{
+    g_application = this;
+    g_paneLayoutReady = false;
+}
+
+CRD482App::~CRD482App()
+{
+    m_pMainFrame.reset();
+    m_pDocument.reset();
+    if (m_pSettings)
+        SetProfileStore(nullptr);
+    SetDocumentImageHook(nullptr);
+    SetPaneLayoutReadyHandler(nullptr);
+    if (g_application == this)
+        g_application = nullptr;
+}
+
+bool CRD482App::InitInstance()
+{
+    m_pSettings = std::make_unique<XmlSettingsStore>(kSettingsFileName);
+    m_pProfile = std::make_unique<UnchangedWriteFilter>(*m_pSettings);
+    m_pSingleInstance = std::make_unique<SingleInstance>(SettingsFolder(*m_pSettings), kProgramName);
+    if (!m_pSingleInstance->Acquire())
+        return false;
+    g_accessLevel = kAccessNormal;
+    g_startMode = 0;
+    HLogPrint::InitLog();
+    InstallHooks();
+    m_strHelpFilePath = GetProgramFolder() + kHelpFileName;
+    LoadSettings();
+    InitLanguage();
+    SelectServiceMode(*m_pProfile, RD482ServiceModes(), arguments_);
+    LoadRecentFiles();
+    if (!ProcessCommandLine())
+        return false;
+    if (!m_pDocument->m_bStartFileLoaded)
+        return false;
+    ShowMainWindow();
+    return true;
+}
+
+void CRD482App::InstallHooks()
+{
+    SetProfileStore(m_pProfile.get());
+    InstallPlatformMessageHook();
+    InstallUploadDownloadDialog();
+    SetDocumentImageHook([this]() -> std::uint8_t* { return m_pDocument ? m_pDocument->Image() : nullptr; });
+}
+
+void CRD482App::LoadSettings()
+{
+    ApplyStoredComPort(GetProfileString("Configure", "ComPort", std::string()));
+    const int rate = GetProfileInt("Configure", "BaudRate", BaudRateOptions[0].value);
+    g_comBaudRate = FindOptionIndex(BaudRateOptions, rate) >= 0 ? rate : BaudRateOptions[0].value;
+    LoadMainItemVisibility();
+}
+
+void CRD482App::LoadRecentFiles()
+{
+    m_pRecentFileList = std::make_unique<CRecentFileList>(kRecentFileCount);
+    m_pRecentFileList->ReadList();
+    m_nNumPreviewPages = GetProfileInt("Settings", "PreviewPages", 0);
+}
+
+bool CRD482App::ProcessCommandLine()
+{
+    m_strCommandLineFile = CommandLineFile(arguments_);
+    m_pDocument = std::make_unique<CRD482Doc>(m_strCommandLineFile);
+    if (!m_pDocument->m_bStartFileLoaded)
+        return true; // the document said why; the program ends
+    // A named file the document could not load ends the program, as any failed open from the command line.
+    if (!m_strCommandLineFile.empty() && m_pDocument->GetPathName() != m_strCommandLineFile) {
+        ShowMessage(kMsgFailedToOpenDocument, "Failed to open document.\nFile Name = " + m_strCommandLineFile,
+                    kMbOk | kMbIconWarning);
+        return false;
+    }
+    m_pDocument->OnNewDocument();
+    m_pMainFrame = std::make_unique<CMainFrame>(*m_pDocument);
+    if (!m_pMainFrame->OnCreate())
+        return false;
+    m_pSingleInstance->SetActivationHandler([this] {
+        if (!m_pMainFrame)
+            return;
+        if (m_pMainFrame->isMinimized())
+            m_pMainFrame->showNormal();
+        m_pMainFrame->raise();
+        m_pMainFrame->activateWindow();
+    });
+    return true;
+}
+
+void CRD482App::ShowMainWindow()
+{
+    m_pMainFrame->SetFirstExposeHandler(firstExposeHandler);
+    m_pMainFrame->winId(); // the native window exists before it is first exposed
+    if (QWindow* window = m_pMainFrame->windowHandle())
+        window->installEventFilter(m_pMainFrame.get());
+    if (GetProfileInt("MainScreen", "Maximize", 0) == 1)
+        m_pMainFrame->showMaximized();
+    else
+        m_pMainFrame->show();
+    m_pMainFrame->RestoreLayout();
+    if (m_pDocument->GetPathName() == m_strCommandLineFile && !m_strCommandLineFile.empty())
+        m_pMainFrame->OnDocumentImageReplaced();
+}
+
+int CRD482App::ExitInstance()
+{
+    if (m_pMainFrame && !m_pMainFrame->isHidden())
+        m_pMainFrame->OnDestroy();
+    if (m_pRecentFileList) {
+        m_pRecentFileList->WriteList();
+        m_pRecentFileList.reset();
+    }
+    m_pMainFrame.reset();
+    SetProfileStore(nullptr);
+    return 0;
+}
+
+int CRD482App::GetProfileInt(const std::string& section, const std::string& entry, int defaultValue)
+{
+    return m_pProfile->GetProfileInt(section, entry, defaultValue);
+}
+
+std::string CRD482App::GetProfileString(const std::string& section, const std::string& entry,
+                                        const std::string& defaultValue)
+{
+    return m_pProfile->GetProfileString(section, entry, defaultValue);
+}
+
+bool CRD482App::WriteProfileInt(const std::string& section, const std::string& entry, int value)
+{
+    return m_pProfile->WriteProfileInt(section, entry, value);
+}
+
+bool CRD482App::WriteProfileString(const std::string& section, const std::string& entry,
+                                   const std::string& value)
+{
+    return m_pProfile->WriteProfileString(section, entry, value);
+}
+
+void CRD482App::AddToRecentFileList(const std::string& path)
+{
+    if (m_pRecentFileList)
+        m_pRecentFileList->Add(path);
+}
+
+void CRD482App::OpenRecentFile(int index)
+{
+    if (!m_pRecentFileList || !m_pDocument || index < 0 ||
+        index >= static_cast<int>(m_pRecentFileList->Files().size()))
+        return;
+    const std::string path = m_pRecentFileList->Files()[index];
+    if (!m_pDocument->OnOpenDocument(path) && m_pDocument->GetPathName() != path &&
+        !std::filesystem::is_regular_file(path))
+        m_pRecentFileList->Remove(index);
+}

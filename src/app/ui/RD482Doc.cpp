@@ -1,0 +1,281 @@
+#include "app/ui/RD482Doc.h"
+
+#include "app/ui/FileDialogRun.h"
+#include "app/ui/NewFileDlg.h"
+#include "app/ui/RD482App.h"
+#include "core/ProgramGlobals.h"
+#include "channel/PllFrequency.h"
+#include "image/FlashPage0Items.h"
+#include "image/FlashPage1Items.h"
+#include "image/GroupRules.h"
+#include "image/ImageRules.h"
+#include "image/ModelIdentification.h"
+#include "image/NarrowbandRules.h"
+#include "image/ProjectFile.h"
+#include "image/SharedOptionTables.h"
+#include "core/CoreHooks.h"
+#include "share/ProfileStore.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+constexpr const char* kProjectExtension = "R482";
+constexpr const char* kOpenFilter = "RD482 Files (*.R482 *.r482);;All files (*)";
+constexpr const char* kSaveFilter = "RD482 Files (*.R482 *.r482)";
+constexpr const char* kUntitled = "Untitled";
+constexpr int kSaveAsDone = 1;
+constexpr int kSaveAsCancelled = 2;
+
+// Every default file in the order start-up tries them when the model's own and the fallback are missing.
+constexpr const char* kAnyDefaultFiles[] = {
+    "default611vc.R482",  "default611ua.R482",  "default611ud.R482",  "default611ui.R482",
+    "default611uk.R482",  "default614vc.R482",  "default614ua.R482",  "default614ud.R482",
+    "default614ui.R482",  "default614uk.R482",  "default619vc.R482",  "default619ua.R482",
+    "default619ud.R482",  "default619ui.R482",  "default619uk.R482",  "default6100vc.R482",
+    "default6100ua.R482", "default6100ud.R482", "default6100uk.R482", "default6200vc.R482",
+    "default6200ua.R482", "default6200ud.R482", "default6200uk.R482",
+};
+
+std::unique_ptr<RadioImage> NewImage(Byte fill)
+{
+    auto image = std::make_unique<RadioImage>();
+    image->fill(fill);
+    return image;
+}
+
+} // namespace
+
+std::string StartupDefaultFileName()
+{
+    const int band = ReadProfileInt("Hardware", "FreqBand", 0);
+    auto scratch = NewImage(0xFF);
+    Byte* image = scratch->data();
+    const NewFileBandCode& parts = FindNewFileBandCode(band);
+    SetProductType(image, ReadProfileInt("Hardware", "ProductType", 0));
+    SetFlashItem(kFlashModelSubType, image, 0, 0, 0);
+    SetBandType(image, parts.bandType);
+    SetFrequencyType(image, parts.frequencyType);
+    SetKeypadType(image, ReadProfileInt("Hardware", "KeyType", 0));
+    SetDisplayType(image, ReadProfileInt("Hardware", "LCDType", 0));
+    return GetTemplateFileName(IdentifyModel(image), true);
+}
+
+CRD482Doc::CRD482Doc(const std::string& commandLineFile)
+    : m_pImage(NewImage(0xFF)), m_pSavedImage(NewImage(0xFF)), readProjectFile(LoadProjectFile)
+{
+    m_strLastPath = GetProgramFolder();
+    LoadStartFile(commandLineFile);
+}
+
+CRD482Doc::~CRD482Doc() = default;
+
+void CRD482Doc::LoadStartFile(const std::string& commandLineFile)
+{
+    if (!commandLineFile.empty() && LoadImageFile(commandLineFile, true) == 1) {
+        m_strStartPath = commandLineFile;
+        return;
+    }
+    LoadModelDefaultFile();
+}
+
+void CRD482Doc::LoadModelDefaultFile()
+{
+    const std::string folder = GetProgramFolder();
+    // Without a program folder there is nothing to load: never a path relative to the working folder.
+    for (const std::string& name : {StartupDefaultFileName(), GetFallbackTemplateFileName()}) {
+        if (!folder.empty() && !name.empty() && LoadImageFile(folder + name, false) == 1) {
+            m_strStartPath = folder + name;
+            return;
+        }
+    }
+    if (FindAnyDefaultFile() == 1)
+        return;
+    ShowMessage(kMsgNoDefaultFile, std::string(), kMbOk);
+    m_bStartFileLoaded = false;
+}
+
+int CRD482Doc::FindAnyDefaultFile()
+{
+    const std::string folder = GetProgramFolder();
+    if (folder.empty())
+        return 0;
+    auto scratch = NewImage(0xFF);
+    for (const char* name : kAnyDefaultFiles)
+        if (readProjectFile(folder + name, scratch->data()) == 1)
+            return 1;
+    return 0;
+}
+
+int CRD482Doc::LoadImageFile(const std::string& path, bool addToRecentList)
+{
+    auto scratch = NewImage(0xFF);
+    const int result = readProjectFile(path, scratch->data());
+    if (result != 1)
+        return result;
+    UpdateGroupEmptyFlags(scratch->data());
+    LimitUhfUpperEdge(scratch->data());
+    *m_pImage = *scratch;
+    SetPathName(path, addToRecentList);
+    SetTitle(path);
+    m_bModified = false;
+    *m_pSavedImage = *m_pImage;
+    return 1;
+}
+
+void CRD482Doc::SetPathName(const std::string& path, bool addToRecentList)
+{
+    m_strPathName = path;
+    if (addToRecentList && !path.empty())
+        if (CRD482App* app = AfxGetRD482App())
+            app->AddToRecentFileList(path);
+}
+
+void CRD482Doc::SetTitle(const std::string& name)
+{
+    m_strTitle = !name.empty() && name != kNoDocumentTitle ? m_strPathName : kNoDocumentTitle;
+    if (m_strTitle.empty())
+        m_strTitle = kNoDocumentTitle;
+    if (titleChanged)
+        titleChanged();
+}
+
+bool CRD482Doc::IsModified() const
+{
+    return m_strPathName.empty() || CompareImages(m_pImage->data(), m_pSavedImage->data()) != 0;
+}
+
+bool CRD482Doc::OnNewDocument()
+{
+    if (m_strStartPath.empty())
+        return true;
+    SetPathName(m_strStartPath, false);
+    SetTitle(m_strStartPath);
+    m_strStartPath.clear();
+    return true;
+}
+
+bool CRD482Doc::OnOpenDocument(const std::string& path)
+{
+    if (!SaveModified())
+        return false;
+    const int result = LoadImageFile(path, true);
+    if (result != 1) {
+        ShowMessage(kMsgFailedToOpenDocument, path, kMbOk | kMbIconWarning);
+        return false;
+    }
+    AfterCommand();
+    return true;
+}
+
+void CRD482Doc::OnFileNew()
+{
+    auto copy = std::make_unique<RadioImage>(*m_pImage);
+    if (RunNewFileDlg(copy->data(), *this))
+        AfterCommand();
+}
+
+void CRD482Doc::OnFileOpen()
+{
+    const std::optional<std::string> path =
+        RunFileDialog({kFileOpenDialogId, false, kProjectExtension, kOpenFilter, m_strLastPath});
+    if (!path)
+        return;
+    m_strLastPath = *path;
+    OnOpenDocument(*path);
+}
+
+void CRD482Doc::OnFileSave()
+{
+    if (m_strPathName.empty()) {
+        OnFileSaveAs();
+        return;
+    }
+    UpdateGroupEmptyFlags(m_pImage->data());
+    ApplyNarrowbandRuleAtSave();
+    SaveFile(m_strPathName);
+    AfterCommand();
+}
+
+void CRD482Doc::OnFileSaveAs()
+{
+    ApplyNarrowbandRuleAtSave();
+    const std::optional<std::string> path =
+        RunFileDialog({kFileSaveAsDialogId, true, kProjectExtension, kSaveFilter, m_strLastPath});
+    if (!path) {
+        m_nSaveAsResult = kSaveAsCancelled;
+        return;
+    }
+    UpdateGroupEmptyFlags(m_pImage->data());
+    m_strLastPath = *path;
+    if (SaveFile(*path)) {
+        SetPathName(*path, true);
+        SetTitle(*path);
+    }
+    AfterCommand();
+    m_nSaveAsResult = kSaveAsDone;
+}
+
+bool CRD482Doc::SaveFile(const std::string& path)
+{
+    if (SaveProjectFile(path, m_pImage->data()) != 1)
+        return false; // the file's own message was shown; images and modified state stay
+    m_bModified = false;
+    *m_pSavedImage = *m_pImage;
+    return true;
+}
+
+void CRD482Doc::ApplyNarrowbandRuleAtSave()
+{
+    NarrowForbiddenWideChannels(m_pImage->data());
+}
+
+bool CRD482Doc::SaveModified()
+{
+    if (IsModified() && !AskToSaveChanges())
+        return false;
+    WarnMobileRadioOff();
+    return true;
+}
+
+// Yes saves (Save As for a document without a file, and again when the file could not be written); the
+// caller goes on only when that left nothing unsaved.
+bool CRD482Doc::AskToSaveChanges()
+{
+    std::string name = std::filesystem::path(m_strPathName).filename().string();
+    if (name.empty())
+        name = m_strTitle.empty() ? kUntitled : m_strTitle;
+    const int answer = ShowMessage(kMsgSaveChangesTo, " " + name, kMbYesNoCancel | kMbIconQuestion);
+    if (answer == kIdNo)
+        return true;
+    if (answer != kIdYes)
+        return false;
+    m_bModified = true;
+    m_nSaveAsResult = 0;
+    OnFileSave();
+    if (m_bModified && m_nSaveAsResult != kSaveAsCancelled)
+        OnFileSaveAs();
+    return !m_bModified;
+}
+
+void CRD482Doc::WarnMobileRadioOff() const
+{
+    if (GetProductType(m_pImage->data()) == kProductMobile &&
+        (g_comInterfaceType == 2 || g_comInterfaceType == 3))
+        ShowMessage(kMsgSwitchMobileOff, std::string(), kMbOk | kMbIconInformation);
+}
+
+void CRD482Doc::DetachFromFile()
+{
+    m_strPathName.clear();
+    SetTitle(kNoDocumentTitle);
+}
+
+void CRD482Doc::AfterCommand()
+{
+    if (imageReplaced)
+        imageReplaced();
+    if (CRD482App* app = AfxGetRD482App())
+        app->m_bSerialWriteCheck = false;
+}

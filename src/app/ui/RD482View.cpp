@@ -1,0 +1,66 @@
+#include "app/ui/RD482View.h"
+
+#include "app/ui/MainInfoDlg.h"
+#include "app/ui/MainItems.h"
+#include "app/ui/MenuBuilder.h"
+#include "app/ui/RD482App.h"
+#include "share/ProfileStore.h"
+
+#include <QWidget>
+
+namespace {
+
+void Refresh(HPainBaseDlg* pane)
+{
+    if (pane != nullptr)
+        pane->RefreshFromImage();
+}
+
+void MoveToFirstCell(HPainBaseDlg* first, HPainBaseDlg* second)
+{
+    if (first == nullptr || second == nullptr)
+        return;
+    first->MoveToFirstCell();
+    second->MoveToFirstCell();
+}
+
+} // namespace
+
+CRD482View::CRD482View(QWidget* parent) : HPainBaseView(parent)
+{
+    g_displayMode = 0;
+    m_nHelpVisible = ReadProfileInt("HelpScreen", "Visible", 1);
+    m_nRelatedVisible = ReadProfileInt("RelatedScreen", "Visible", 0);
+    if (CRD482App* app = AfxGetRD482App())
+        app->m_pMainView = this;
+}
+
+CRD482View::~CRD482View()
+{
+    if (CRD482App* app = AfxGetRD482App(); app != nullptr && app->m_pMainView == this)
+        app->m_pMainView = nullptr;
+}
+
+void CRD482View::RefreshAllPanes()
+{
+    if (QWidget* frame = window())
+        frame->update(); // a repainting re-layout of the whole window
+    for (HPainBaseDlg* pane :
+         {m_pZoneInfo.data(), static_cast<HPainBaseDlg*>(m_pMainInfo.data()), m_pListPane.data(),
+          m_pSecondListPane.data(), m_pChannelDetail.data(), m_pRelatedItems.data(), m_pHelpTopics.data()})
+        Refresh(pane);
+}
+
+void CRD482View::MoveListPanesToFirstCell()
+{
+    if (g_displayMode == 1)
+        MoveToFirstCell(m_pChannelDetail, m_pSecondListPane);
+    else
+        MoveToFirstCell(m_pSecondListPane, m_pListPane);
+}
+
+MainItemEntry* CRD482View::GetMainItemTable()
+{
+    HPainBaseDlg* pane = g_displayMode == 1 ? m_pSecondListPane.data() : m_pListPane.data();
+    return pane != nullptr ? MainItemTableOfKind(pane->GetPaneKind()) : nullptr;
+}

@@ -1,0 +1,289 @@
+#pragma once
+// The grid of every grid page: rows and columns of text cells, fixed (header) rows and columns that stay
+// in place while the body scrolls, merged equal header texts, per-cell colours and pictures, hidden rows
+// and columns, multi-row selection and an in-cell editor (a text box or a drop-down list) whose start, keys
+// and end the page controls through events.
+//
+// Pages are written against the grid's numbered operations; each member's comment gives the number it
+// stands for, so a page maps its calls one to one. Rows and columns count from 0, fixed ones first: body
+// row r is grid row r + FixedRows(). Sizes are in twips (1440 per inch, converted with the screen's
+// logical DPI). Colours are 0x00BBGGRR values. UI thread only.
+
+#include "platform/ui/GridHeaderBand.h"
+
+#include <QPixmap>
+#include <QTableView>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class GridModel;
+class QComboBox;
+class QLineEdit;
+
+// Settings of the cell-range property (158).
+enum GridCellSetting : int {
+    kGridCellAlignment = 2,
+    kGridCellPicture = 3,
+    kGridCellPictureAlignment = 4,
+    kGridCellBackColor = 6,
+    kGridCellForeColor = 7,
+};
+
+// Alignment codes of cells, columns and pictures: horizontal third x 3 + vertical third.
+enum GridAlignment : int {
+    kGridAlignLeftTop = 0,
+    kGridAlignLeftCenter = 1,
+    kGridAlignLeftBottom = 2,
+    kGridAlignCenterTop = 3,
+    kGridAlignCenterCenter = 4,
+    kGridAlignCenterBottom = 5,
+    kGridAlignRightTop = 6,
+    kGridAlignRightCenter = 7,
+    kGridAlignRightBottom = 8,
+    kGridAlignGeneral = 9, // numbers right, other texts left, vertically centred
+};
+
+// Merge mode (62) in which equal neighbouring texts of fixed cells form one cell; body cells never merge.
+constexpr int kGridMergeFixedOnly = 5;
+
+// Key codes the editor's key event (25) gives for keys without a printable character.
+enum GridEditKey : int { kGridKeyBackspace = 8, kGridKeyTab = 9, kGridKeyEnter = 13, kGridKeyEscape = 27 };
+
+// Cells from (row1, col1) to (row2, col2), both included.
+struct GridCellRange {
+    int row1 = -1;
+    int col1 = -1;
+    int row2 = -1;
+    int col2 = -1;
+    bool operator==(const GridCellRange&) const = default;
+};
+
+// What the grid tells its page, by event number. Unset handlers are skipped.
+struct GridEvents {
+    std::function<void()> selChange;                                  // 1: the selection changed
+    std::function<void()> rowColChange;                               // 9: the current cell changed
+    std::function<void(int row, int col, bool& cancel)> beforeEdit;   // 21: an edit is asked for
+    std::function<void(int row, int col, bool& cancel)> startEdit;    // 22: the editor is about to open
+    std::function<void(int row, int col, bool& cancel)> validateEdit; // 23: the editor's text is about to
+                                                                      //     be stored; cancel keeps it open
+    std::function<void(int row, int col)> afterEdit;                  // 24: the text was stored
+    std::function<void(int row, int col, int& key)> keyPressEdit;     // 25: a character typed into the
+                                                                      //     editor; change it, or 0 drops it
+    std::function<void(int& allowedEffects)> startDrag; // 37: a drag of the selected rows begins
+    std::function<void(int& effect)> completeDrag;      // 40: the drag ended
+};
+
+class CVSFlexGrid : public QTableView {
+public:
+    explicit CVSFlexGrid(QWidget* parent = nullptr);
+    ~CVSFlexGrid() override;
+    CVSFlexGrid(const CVSFlexGrid&) = delete;
+    CVSFlexGrid& operator=(const CVSFlexGrid&) = delete;
+
+    GridEvents events;
+
+    // --- Shape -----------------------------------------------------------------------------------------
+    int Rows() const;                              // 7
+    void SetRows(int rows);                        // 7
+    int Cols() const;                              // 8
+    void SetCols(int cols);                        // 8
+    int FixedRows() const;                         // 11
+    void SetFixedRows(int rows);                   // 11
+    int FixedCols() const;                         // 12
+    void SetFixedCols(int cols);                   // 12
+    int FrozenCols() const { return frozenCols_; } // 189
+    // 189: kept for the pages that set it to their fixed-column count; the fixed columns already stay.
+    void SetFrozenCols(int cols) { frozenCols_ = cols; }
+
+    // --- Scrolling and the current cell -----------------------------------------------------------------
+    int TopRow() const;               // 13
+    void SetTopRow(int row);          // 13
+    int LeftCol() const;              // 14
+    void SetLeftCol(int col);         // 14
+    int Row() const;                  // 17: the current row; -1 without body rows
+    void SetRow(int row);             // 17: a row outside the body is ignored
+    int Col() const;                  // 18
+    void SetCol(int col);             // 18
+    void ShowCell(int row, int col);  // 198: scrolls the cell into view
+    bool RowIsVisible(int row) const; // 139: not hidden and (for a body row) inside the shown area
+    bool ColIsVisible(int col) const; // 140
+    int MouseRow() const;             // 33: the row under the mouse; -1 outside the cells
+    int MouseCol() const;             // 34
+
+    // --- Texts and looks --------------------------------------------------------------------------------
+    std::string TextMatrix(int row, int col) const;                // 130: "" outside the grid
+    void SetTextMatrix(int row, int col, const std::string& text); // 130
+    int BackColorFixed() const { return backColorFixed_; }         // 20
+    int ForeColorFixed() const { return foreColorFixed_; }         // 21
+    int BackColor() const { return backColor_; }                   // the body's default back colour
+    bool Redraw() const { return redraw_; }                        // 31
+    void SetRedraw(bool on);                                       // 31: off while many cells change
+    int ColAlignment(int col) const;                               // 138
+    void SetColAlignment(int col, int alignment);                  // 138
+    int FixedAlignment(int col) const;                             // 119
+    void SetFixedAlignment(int col, int alignment);                // 119
+    // 158 with settings 2, 4, 6 and 7 over the range; rows and columns are put in order and clipped.
+    void SetCellRangeProperty(int setting, int row1, int col1, int row2, int col2, int value);
+    // 158 with setting 3; a null picture removes it.
+    void SetCellRangePicture(int row1, int col1, int row2, int col2, const QPixmap& picture);
+    // 158 read: the setting's value in the range's first cell as the cell shows it (a colour or alignment
+    // the page never set reads as the one in use); for setting 3, 1 when the cell has a picture.
+    int CellRangeProperty(int setting, int row1, int col1, int row2, int col2) const;
+    QPixmap CellRangePicture(int row1, int col1, int row2, int col2) const;
+
+    // --- Sizes ------------------------------------------------------------------------------------------
+    int ColWidth(int col) const;          // 120: twips; what was set, or the shown width
+    void SetColWidth(int col, int twips); // 120: a negative width restores the default
+    int RowHeight(int row) const;         // 121: twips
+    void AutoSizeColumns();               // 147: widths fitted to the texts
+    int TwipsToPixels(int twips) const;
+    int PixelsToTwips(int pixels) const;
+
+    // --- Hidden rows and columns, merging --------------------------------------------------------------
+    bool RowHidden(int row) const;                           // 171
+    void SetRowHidden(int row, bool hidden);                 // 171
+    bool ColHidden(int col) const;                           // 172
+    void SetColHidden(int col, bool hidden);                 // 172
+    int MergeCells() const { return mergeCells_; }           // 62
+    void SetMergeCells(int mode);                            // 62
+    int MergeCompare() const { return mergeCompare_; }       // 65
+    void SetMergeCompare(int flag) { mergeCompare_ = flag; } // 65: texts compare exactly whatever it says
+    bool MergeRow(int row) const;                            // 122
+    void SetMergeRow(int row, bool merge);                   // 122
+    bool MergeCol(int col) const;                            // 123
+    void SetMergeCol(int col, bool merge);                   // 123
+    // The cells shown as one with (row, col); the cell alone when it merges with nothing.
+    GridCellRange GetMergedRange(int row, int col) const;
+
+    // --- Selection --------------------------------------------------------------------------------------
+    bool IsSelected(int row) const;             // 143
+    void SetIsSelected(int row, bool selected); // 143: fixed rows are never selected
+    int SelectedRows() const;                   // 167
+    int SelectedRow(int n) const;               // 168: the n-th selected row, top to bottom; -1 past the end
+    // 150: drags the selected rows. Raises the drag start (37); a drag its handler allows runs (in test
+    // mode it ends at once, nothing dropped) and the drag end (40) follows.
+    void StartDragRows();
+
+    // --- In-cell editing --------------------------------------------------------------------------------
+    int Editable() const { return editable_; }               // 71: 0 the person cannot start edits
+    void SetEditable(int editable) { editable_ = editable; } // 71
+    std::string ComboList() const { return comboList_; }     // 72
+    // 72: the choices of the next editor joined by "|" ("" a text box; a leading "|" lets the person type
+    // a text that is not among them too).
+    void SetComboList(const std::string& list) { comboList_ = list; }
+    std::string EditText() const;                        // 91
+    void SetEditText(const std::string& text);           // 91
+    int EditSelStart() const;                            // 113
+    void SetEditSelStart(int start);                     // 113
+    int EditSelLength() const;                           // 114
+    void SetEditSelLength(int length);                   // 114
+    int EditMaxLength() const { return editMaxLength_; } // 116
+    void SetEditMaxLength(int length);                   // 116: 0 for no limit
+    int EditBackColor() const { return editBackColor_; } // 45
+    void SetEditBackColor(int color);                    // 45: the editor's back colour
+    // 132: opens the editor on the current cell (also when the person may not start edits), through the
+    // before-edit (21) and start-edit (22) events.
+    void EditCell();
+    // 200: nonzero while an editor is open, and during the after-edit event (24) of the edit it ended.
+    int EditWindow() const;
+    // 211: ends the open edit: stores its text through the validate (23) and after-edit (24) events, or
+    // with cancel drops it. False when the validate event kept the editor open.
+    bool FinishEditing(bool cancel = false);
+
+    // For the bands that show the fixed cells.
+    int FixedRowsHeight() const;
+    int FixedColsWidth() const;
+    void PaintFixedCells(QPainter& painter, GridRegion region, const QRect& area) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+
+private:
+    class CellDelegate;
+    friend class CellDelegate;
+
+    bool IsBodyRow(int row) const;
+    bool IsBodyCol(int col) const;
+    QModelIndex BodyIndex(int row, int col) const;
+    int DefaultColPixels() const;
+    int DefaultRowPixels() const;
+    int ColPixels(int col) const;
+    int RowPixels(int row) const;
+    void ApplyBodyColumn(int col);
+    void SyncSections();
+    void FixedLayoutChanged();
+    void UpdateCell(int row, int col);
+    void ScrollToVisualIndex(Qt::Orientation orientation, int bodyIndex);
+
+    // Merging and painting of fixed cells.
+    bool Merges(int row, int col, int row2, int col2) const;
+    GridCellRange RegionBounds(GridRegion region) const;
+    GridCellRange MergedRangeIn(int row, int col, const GridCellRange& bounds) const;
+    std::pair<int, int> Span(Qt::Orientation orientation, int first, int last) const;
+    int LineStart(Qt::Orientation orientation, int index) const;
+    int LineSize(Qt::Orientation orientation, int index) const;
+    QRect RectOf(const GridCellRange& range) const;
+    void PaintCell(QPainter& painter, const QRect& rect, int row, int col, bool selected) const;
+    int FindVisible(Qt::Orientation orientation, int from, int step, int limit) const;
+
+    // Mouse.
+    struct GridCell {
+        int row = -1;
+        int col = -1;
+    };
+    GridCell CellAt(QPoint gridPoint) const;
+    int FixedIndexAt(Qt::Orientation orientation, int offset) const;
+
+    // Editing.
+    bool OpenEditor(int row, int col);
+    QWidget* PrepareEditor();
+    void PlaceEditor();
+    void CloseEditor();
+    bool IsEditorPart(const QObject* object) const;
+    bool HandleEditorKey(QKeyEvent* event);
+    void SendKeyToEditor(int key);
+    QLineEdit* TextEditor() const;
+    void ApplyEditorSelection();
+
+    void ActivateCombo();
+
+    GridModel* model_;
+    GridHeaderBand* topBand_ = nullptr;
+    GridHeaderBand* leftBand_ = nullptr;
+    GridCorner* corner_ = nullptr;
+    bool redraw_ = true;
+    bool applyingSections_ = false;
+    int backColor_;
+    int backColorFixed_;
+    int foreColorFixed_;
+    int mergeCells_ = 0;
+    int mergeCompare_ = 0;
+    int frozenCols_ = 0;
+    int editable_ = 2;
+    QPoint lastMouse_{-1, -1};
+    mutable std::vector<int> selectedRows_;
+    mutable bool selectedRowsValid_ = false;
+
+    // The editor: one text box and one drop-down list for the grid's life, shown over the edited cell.
+    QLineEdit* lineEditor_ = nullptr;
+    QComboBox* comboEditor_ = nullptr;
+    QWidget* editor_ = nullptr;
+    int editRow_ = -1;
+    int editCol_ = -1;
+    bool inAfterEdit_ = false;
+    bool sendingKey_ = false;
+    bool finishing_ = false;
+    std::string comboList_;
+    std::string pendingEditText_;
+    bool hasPendingEditText_ = false;
+    int editMaxLength_ = 0;
+    int editSelStart_ = -1; // -1: the whole text is selected
+    int editSelLength_ = -1;
+    int editBackColor_ = 0xFFFFFF;
+};

@@ -1,0 +1,429 @@
+#include "platform/ui/ControlPane.h"
+
+#include "platform/ui/ListControls.h"
+#include "share/ui/DynamicItemChangeComboBox.h"
+#include "share/ui/HEditBase.h"
+#include "share/ui/HighlightedTabCtrl.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+// One control seen through the window-free interfaces: the class name and style bits the window system
+// would report, and the verbs the core code uses.
+class PaneControl final : public ControlWindow, public ComboControl {
+public:
+    PaneControl(ControlKind kind, QWidget* widget, QLabel* label)
+        : kind_(kind), widget_(widget), label_(label), list_(ListOf(kind, widget))
+    {
+    }
+
+    QWidget* Widget() const { return widget_; }
+
+    std::string GetClassName() const override;
+    unsigned GetStyle() const override;
+    void EnableWindow(bool enable) override { widget_->setEnabled(enable); }
+    // The control's own flag, as the window system keeps it: a disabled group box does not count.
+    bool IsWindowEnabled() const override { return !widget_->testAttribute(Qt::WA_ForceDisabled); }
+    void ShowWindow(bool show) override;
+    bool IsWindowVisible() const override { return !widget_->isHidden(); }
+    void SetWindowText(const std::string& text) override;
+    std::string GetWindowText() const override;
+    void SetCheck(int state) override;
+    int GetCheck() const override;
+    // Combos and list boxes answer the list verbs.
+    ComboControl* AsCombo() override { return list_ ? this : nullptr; }
+
+    void ResetContent() override { list_->ResetContent(); }
+    int AddString(const std::string& text) override { return list_->AddString(text); }
+    int GetCount() const override { return list_->GetCount(); }
+    void SetCurSel(int position) override { list_->SetCurSel(position); }
+    int GetCurSel() const override { return list_->GetCurSel(); }
+    std::string GetLBText(int position) const override { return list_->GetLBText(position); }
+
+private:
+    static std::unique_ptr<ComboControl> ListOf(ControlKind kind, QWidget* widget);
+    QAbstractButton* Button() const { return qobject_cast<QAbstractButton*>(widget_); }
+
+    ControlKind kind_;
+    QWidget* widget_;
+    QLabel* label_; // the label beside a field; null for none
+    std::unique_ptr<ComboControl> list_;
+};
+
+std::unique_ptr<ComboControl> PaneControl::ListOf(ControlKind kind, QWidget* widget)
+{
+    if (IsComboKind(kind))
+        return std::make_unique<ComboBoxList>(static_cast<QComboBox*>(widget));
+    if (kind == ControlKind::ListBox)
+        return std::make_unique<ListBoxList>(static_cast<QListWidget*>(widget));
+    return nullptr;
+}
+
+namespace {
+
+struct KindTraits {
+    ControlKind kind;
+    const char* className;
+    unsigned style;
+};
+
+// The window classes and button styles that the core's class tests look for.
+constexpr KindTraits kKindTraits[] = {
+    {ControlKind::Label, "Static", 0},
+    {ControlKind::Edit, "Edit", 0},
+    {ControlKind::Combo, "ComboBox", 0},
+    {ControlKind::CheckBox, "Button", kBsAutoCheckBox},
+    {ControlKind::RadioButton, "Button", kBsAutoRadioButton},
+    {ControlKind::PushButton, "Button", kBsPushButton},
+    {ControlKind::GroupBox, "Button", kBsGroupBox},
+    {ControlKind::EditDouble, "Edit", 0},
+    {ControlKind::EditFrequency, "Edit", 0},
+    {ControlKind::EditDtmf, "Edit", 0},
+    {ControlKind::EditFirmwareVersion, "Edit", 0},
+    {ControlKind::EditPage, "Edit", 0},
+    {ControlKind::EditSerialNumber, "Edit", 0},
+    {ControlKind::EditSubAudio, "Edit", 0},
+    {ControlKind::EditNVTag, "Edit", 0},
+    {ControlKind::EditMdc1200Id, "Edit", 0},
+    {ControlKind::DynamicCombo, "ComboBox", 0},
+    {ControlKind::ListBox, "ListBox", 0},
+    {ControlKind::TabControl, "SysTabControl32", 0},
+};
+
+struct EditKindRow {
+    ControlKind kind;
+    int mode; // the mode whose edit class the kind creates
+};
+
+constexpr EditKindRow kEditKinds[] = {
+    {ControlKind::Edit, kEditModeText},
+    {ControlKind::EditDouble, kEditModeDouble},
+    {ControlKind::EditFrequency, kEditModeFrequency},
+    {ControlKind::EditDtmf, kEditModeDtmf},
+    {ControlKind::EditFirmwareVersion, kEditModeFirmwareVersion},
+    {ControlKind::EditSerialNumber, kEditModeSerialNumber},
+    {ControlKind::EditSubAudio, kEditModeSubAudio},
+    {ControlKind::EditNVTag, kEditModeTag},
+    {ControlKind::EditMdc1200Id, kEditModeMdc1200Id},
+};
+
+QLineEdit* CreateEdit(ControlKind kind)
+{
+    if (kind == ControlKind::EditPage)
+        return new HEditPage;
+    for (const EditKindRow& row : kEditKinds)
+        if (row.kind == kind)
+            return CreateEditForMode(row.mode);
+    return new HEditBase;
+}
+
+const KindTraits& TraitsOf(ControlKind kind)
+{
+    for (const KindTraits& traits : kKindTraits)
+        if (traits.kind == kind)
+            return traits;
+    return kKindTraits[0];
+}
+
+QWidget* CreateWidget(const ControlSpec& row)
+{
+    const QString text = QString::fromUtf8(row.text != nullptr ? row.text : "");
+    if (IsEditKind(row.kind))
+        return CreateEdit(row.kind);
+    switch (row.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(text);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ControlKind::Combo:
+        return new QComboBox;
+    case ControlKind::DynamicCombo:
+        return new DynamicItemChangeComboBox;
+    case ControlKind::ListBox:
+        return new QListWidget;
+    case ControlKind::TabControl:
+        return new HighlightedTabCtrl;
+    case ControlKind::CheckBox:
+        return new QCheckBox(text);
+    case ControlKind::RadioButton:
+        return new QRadioButton(text);
+    case ControlKind::PushButton:
+        return new QPushButton(text);
+    case ControlKind::GroupBox:
+        return new QGroupBox(text);
+    default:
+        break;
+    }
+    return new QLabel(text);
+}
+
+} // namespace
+
+std::string PaneControl::GetClassName() const
+{
+    return TraitsOf(kind_).className;
+}
+
+unsigned PaneControl::GetStyle() const
+{
+    if (auto* push = qobject_cast<QPushButton*>(widget_); push != nullptr && push->isDefault())
+        return kBsDefPushButton;
+    return TraitsOf(kind_).style;
+}
+
+void PaneControl::ShowWindow(bool show)
+{
+    widget_->setVisible(show);
+    if (label_ != nullptr)
+        label_->setVisible(show);
+}
+
+void PaneControl::SetWindowText(const std::string& text)
+{
+    const QString value = QString::fromStdString(text);
+    if (IsEditKind(kind_)) {
+        static_cast<QLineEdit*>(widget_)->setText(value);
+        return;
+    }
+    switch (kind_) {
+    case ControlKind::Label:
+        static_cast<QLabel*>(widget_)->setText(value);
+        break;
+    case ControlKind::GroupBox:
+        static_cast<QGroupBox*>(widget_)->setTitle(value);
+        break;
+    case ControlKind::Combo:
+    case ControlKind::DynamicCombo:
+    case ControlKind::ListBox:
+    case ControlKind::TabControl:
+        // A list has no text of its own; its text is the selected item.
+        break;
+    default:
+        if (QAbstractButton* button = Button())
+            button->setText(value);
+        break;
+    }
+}
+
+std::string PaneControl::GetWindowText() const
+{
+    if (IsEditKind(kind_))
+        return static_cast<QLineEdit*>(widget_)->text().toStdString();
+    if (list_)
+        return list_->GetCurSel() >= 0 ? list_->GetLBText(list_->GetCurSel()) : std::string();
+    switch (kind_) {
+    case ControlKind::Label:
+        return static_cast<QLabel*>(widget_)->text().toStdString();
+    case ControlKind::GroupBox:
+        return static_cast<QGroupBox*>(widget_)->title().toStdString();
+    case ControlKind::TabControl: {
+        const auto* tabs = static_cast<QTabBar*>(widget_);
+        return tabs->tabText(tabs->currentIndex()).toStdString();
+    }
+    default:
+        return Button() != nullptr ? Button()->text().toStdString() : std::string();
+    }
+}
+
+void PaneControl::SetCheck(int state)
+{
+    QAbstractButton* button = Button();
+    if (button == nullptr || !button->isCheckable())
+        return;
+    // Qt refuses to uncheck an exclusive radio button, but a page may clear one, so exclusivity is
+    // lifted while unchecking. Checking one still clears its neighbours.
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(exclusive && state == kBstChecked);
+    button->setChecked(state == kBstChecked);
+    button->setAutoExclusive(exclusive);
+}
+
+int PaneControl::GetCheck() const
+{
+    const QAbstractButton* button = Button();
+    return button != nullptr && button->isChecked() ? kBstChecked : kBstUnchecked;
+}
+
+ControlPane::ControlPane(std::span<const ControlSpec> table, QWidget* parent)
+    : ControlPane(table, ControlWidgetFactory(), parent)
+{
+}
+
+ControlPane::ControlPane(std::span<const ControlSpec> table, const ControlWidgetFactory& factory,
+                         QWidget* parent)
+    : QWidget(parent), form_(new QFormLayout(this))
+{
+    for (const ControlSpec& row : table)
+        AddControl(row, factory);
+}
+
+ControlPane::~ControlPane() = default;
+
+QFormLayout* ControlPane::LayoutFor(int group) const
+{
+    const auto found = groupLayouts_.find(group);
+    return group != kNoGroup && found != groupLayouts_.end() ? found->second : form_;
+}
+
+void ControlPane::AddControl(const ControlSpec& row, const ControlWidgetFactory& factory)
+{
+    QFormLayout* layout = LayoutFor(row.group);
+    QWidget* widget = factory ? factory(row) : nullptr;
+    if (widget == nullptr)
+        widget = CreateWidget(row);
+    QLabel* label = nullptr;
+    if (IsFieldKind(row.kind) && row.text != nullptr && row.text[0] != '\0') {
+        label = new QLabel(QString::fromUtf8(row.text));
+        label->setBuddy(widget);
+        layout->addRow(label, widget);
+    } else {
+        layout->addRow(widget);
+    }
+    if (row.kind == ControlKind::GroupBox && row.id != kNoGroup)
+        groupLayouts_[row.id] = new QFormLayout(widget);
+    if (row.id == kStaticControlId)
+        return;
+    controls_[row.id] = std::make_unique<PaneControl>(row.kind, widget, label);
+    Connect(row.id, row.kind, widget);
+}
+
+void ControlPane::Connect(int controlId, ControlKind kind, QWidget* widget)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        connect(button, &QAbstractButton::clicked, this,
+                [this, controlId] { Notify(controlId, ControlEvent::Clicked); });
+    else if (IsComboKind(kind))
+        connect(static_cast<QComboBox*>(widget), &QComboBox::activated, this,
+                [this, controlId] { Notify(controlId, ControlEvent::SelChange); });
+    else if (auto* edit = dynamic_cast<HEditBase*>(widget))
+        edit->SetKillFocusHandler([this, controlId] { Notify(controlId, ControlEvent::KillFocus); });
+    else if (auto* list = qobject_cast<QListWidget*>(widget))
+        ConnectList(controlId, list);
+}
+
+void ControlPane::ConnectList(int controlId, QListWidget* list)
+{
+    // The list's own changes are made with its signals blocked, so these are the person's.
+    connect(list, &QListWidget::currentRowChanged, this,
+            [this, controlId] { Notify(controlId, ControlEvent::SelChange); });
+    connect(list, &QListWidget::itemDoubleClicked, this,
+            [this, controlId] { Notify(controlId, ControlEvent::DblClk); });
+}
+
+void ControlPane::Notify(int controlId, ControlEvent event)
+{
+    if (handler_)
+        handler_(controlId, event);
+}
+
+void ControlPane::SetCommandHandler(ControlCommandHandler handler)
+{
+    handler_ = std::move(handler);
+}
+
+ControlWindow* ControlPane::GetDlgItem(int controlId)
+{
+    const auto found = controls_.find(controlId);
+    return found != controls_.end() ? found->second.get() : nullptr;
+}
+
+ComboControl* ControlPane::GetComboBox(int controlId)
+{
+    ControlWindow* control = GetDlgItem(controlId);
+    return control != nullptr ? control->AsCombo() : nullptr;
+}
+
+QWidget* ControlPane::GetWidget(int controlId) const
+{
+    const auto found = controls_.find(controlId);
+    return found != controls_.end() ? found->second->Widget() : nullptr;
+}
+
+void ControlPane::EnableDlgItem(int controlId, bool enable)
+{
+    if (ControlWindow* control = GetDlgItem(controlId))
+        control->EnableWindow(enable);
+}
+
+bool ControlPane::IsDlgItemEnabled(int controlId)
+{
+    ControlWindow* control = GetDlgItem(controlId);
+    return control != nullptr && control->IsWindowEnabled();
+}
+
+void ControlPane::ShowDlgItem(int controlId, bool show)
+{
+    if (ControlWindow* control = GetDlgItem(controlId))
+        control->ShowWindow(show);
+}
+
+bool ControlPane::IsDlgItemVisible(int controlId)
+{
+    ControlWindow* control = GetDlgItem(controlId);
+    return control != nullptr && control->IsWindowVisible();
+}
+
+void ControlPane::SetDlgItemText(int controlId, const std::string& text)
+{
+    if (ControlWindow* control = GetDlgItem(controlId))
+        control->SetWindowText(text);
+}
+
+std::string ControlPane::GetDlgItemText(int controlId)
+{
+    ControlWindow* control = GetDlgItem(controlId);
+    return control != nullptr ? control->GetWindowText() : std::string();
+}
+
+void ControlPane::SetDlgItemCurSel(int controlId, int position)
+{
+    if (ComboControl* combo = GetComboBox(controlId))
+        combo->SetCurSel(position);
+}
+
+int ControlPane::GetDlgItemCurSel(int controlId)
+{
+    ComboControl* combo = GetComboBox(controlId);
+    return combo != nullptr ? combo->GetCurSel() : -1;
+}
+
+int ControlPane::SelectDlgItemString(int controlId, const std::string& text)
+{
+    ComboControl* combo = GetComboBox(controlId);
+    if (combo == nullptr)
+        return -1;
+    for (int position = 0; position < combo->GetCount(); ++position) {
+        if (combo->GetLBText(position) == text) {
+            combo->SetCurSel(position);
+            return position;
+        }
+    }
+    return -1;
+}
+
+void ControlPane::CheckDlgButton(int controlId, int state)
+{
+    if (ControlWindow* control = GetDlgItem(controlId))
+        control->SetCheck(state);
+}
+
+int ControlPane::IsDlgButtonChecked(int controlId)
+{
+    ControlWindow* control = GetDlgItem(controlId);
+    return control != nullptr ? control->GetCheck() : kBstUnchecked;
+}
+
+void ControlPane::ClickDlgButton(int controlId)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(GetWidget(controlId)))
+        button->click();
+}

@@ -1,0 +1,164 @@
+#include "platform/ui/PlatformMessageBox.h"
+
+#include "platform/ui/ModalRun.h"
+#include "core/CoreHooks.h"
+#include "share/LanguageText.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+constexpr unsigned kIconMask = 0xF0;
+
+struct ButtonSet {
+    unsigned flags;
+    QMessageBox::StandardButtons buttons;
+};
+
+constexpr ButtonSet kButtonSets[] = {
+    {kMbOk, QMessageBox::Ok},
+    {kMbOkCancel, QMessageBox::Ok | QMessageBox::Cancel},
+    {kMbYesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+    {kMbYesNo, QMessageBox::Yes | QMessageBox::No},
+};
+
+struct ButtonResult {
+    QMessageBox::StandardButton button;
+    int result;
+};
+
+constexpr ButtonResult kButtonResults[] = {
+    {QMessageBox::Ok, kIdOk},
+    {QMessageBox::Cancel, kIdCancel},
+    {QMessageBox::Yes, kIdYes},
+    {QMessageBox::No, kIdNo},
+};
+
+struct IconFlag {
+    unsigned flags;
+    QMessageBox::Icon icon;
+};
+
+constexpr IconFlag kIcons[] = {
+    {kMbIconError, QMessageBox::Critical},
+    {kMbIconQuestion, QMessageBox::Question},
+    {kMbIconWarning, QMessageBox::Warning},
+    {kMbIconInformation, QMessageBox::Information},
+};
+
+// Buttons a box does not know are shown as a plain OK box.
+QMessageBox::StandardButtons ButtonsOf(unsigned flags)
+{
+    for (const ButtonSet& set : kButtonSets)
+        if (set.flags == (flags & kMbButtonMask))
+            return set.buttons;
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon IconOf(unsigned flags)
+{
+    for (const IconFlag& icon : kIcons)
+        if (icon.flags == (flags & kIconMask))
+            return icon.icon;
+    return QMessageBox::NoIcon;
+}
+
+int ResultOf(QMessageBox::StandardButton button)
+{
+    for (const ButtonResult& row : kButtonResults)
+        if (row.button == button)
+            return row.result;
+    return kIdCancel;
+}
+
+// The button that a box without a person to ask gives: its safe choice.
+int SafeAnswer(unsigned flags)
+{
+    const QMessageBox::StandardButtons buttons = ButtonsOf(flags);
+    if (buttons == QMessageBox::Ok)
+        return kIdOk;
+    return buttons.testFlag(QMessageBox::Cancel) ? kIdCancel : kIdNo;
+}
+
+bool IsOneOfTheButtons(unsigned flags, int answer)
+{
+    const QMessageBox::StandardButtons buttons = ButtonsOf(flags);
+    for (const ButtonResult& row : kButtonResults)
+        if (row.result == answer && buttons.testFlag(row.button))
+            return true;
+    return false;
+}
+
+class MessageRun : public ModalSubject {
+public:
+    MessageRun(QWidget* owner, int stringId, std::string text, std::string caption, unsigned flags)
+        : owner_(owner), stringId_(stringId), text_(std::move(text)), caption_(std::move(caption)),
+          flags_(flags)
+    {
+    }
+
+    ModalRequest Begin() override { return {ModalKind::Message, stringId_, nullptr, text_, flags_}; }
+
+    int Exec() override
+    {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+            std::fprintf(stderr, "message %d: %s\n", stringId_, text_.c_str());
+            return SafeAnswer(flags_);
+        }
+        const QString caption =
+            caption_.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(caption_);
+        QMessageBox box(IconOf(flags_), caption, QString::fromStdString(text_), ButtonsOf(flags_), owner_);
+        box.exec();
+        QAbstractButton* clicked = box.clickedButton();
+        return clicked != nullptr ? ResultOf(box.standardButton(clicked)) : SafeAnswer(flags_);
+    }
+
+    // An answer the box has no button for is refused, so a test cannot press what a person could not.
+    std::optional<int> Answer(int button) override
+    {
+        return IsOneOfTheButtons(flags_, button) ? std::optional<int>(button) : std::nullopt;
+    }
+
+private:
+    QWidget* owner_;
+    int stringId_;
+    std::string text_;
+    std::string caption_;
+    unsigned flags_;
+};
+
+int ShowOnThisThread(int stringId, const std::string& appendedText, unsigned flags)
+{
+    return RunMessageBox(nullptr, stringId, LoadLanguageString(stringId) + appendedText, std::string(),
+                         flags);
+}
+
+} // namespace
+
+int PlatformMessageBox(int stringId, const std::string& appendedText, unsigned flags)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr || QThread::currentThread() == app->thread())
+        return ShowOnThisThread(stringId, appendedText, flags);
+    int result = kIdCancel;
+    QMetaObject::invokeMethod(
+        app, [&] { return ShowOnThisThread(stringId, appendedText, flags); }, Qt::BlockingQueuedConnection,
+        &result);
+    return result;
+}
+
+int RunMessageBox(QWidget* owner, int stringId, const std::string& text, const std::string& caption,
+                  unsigned flags)
+{
+    MessageRun run(owner, stringId, text, caption, flags);
+    return RunModal(run);
+}
+
+void InstallPlatformMessageHook()
+{
+    SetMessageHook(&PlatformMessageBox);
+}

@@ -1,0 +1,108 @@
+#include "platform/ui/TableDialog.h"
+
+#include "platform/ui/ModalRun.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+// The modal run of a table dialog.
+class DialogRun : public ModalSubject {
+public:
+    explicit DialogRun(TableDialog& dialog) : dialog_(dialog) {}
+
+    ModalRequest Begin() override
+    {
+        dialog_.BeginRun();
+        return {ModalKind::Dialog, dialog_.DialogId(), &dialog_.Controls(), {}, 0};
+    }
+    int Exec() override { return dialog_.exec(); }
+    std::optional<int> Answer(int button) override
+    {
+        dialog_.PressButton(button);
+        return dialog_.HasEnded() ? std::optional<int>(dialog_.result()) : std::nullopt;
+    }
+    bool EndsByItself() const override { return dialog_.EndsByItself(); }
+
+private:
+    TableDialog& dialog_;
+};
+
+TableDialog::TableDialog(int dialogId, std::span<const ControlSpec> table, EnterKey enterKey, QWidget* parent)
+    : TableDialog(dialogId, table, enterKey, ControlWidgetFactory(), parent)
+{
+}
+
+TableDialog::TableDialog(int dialogId, std::span<const ControlSpec> table, EnterKey enterKey,
+                         const ControlWidgetFactory& factory, QWidget* parent)
+    : QDialog(parent), dialogId_(dialogId), enterKey_(enterKey), controls_(new ControlPane(table, factory))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(controls_);
+    controls_->SetCommandHandler([this](int id, ControlEvent event) { HandleCommand(id, event); });
+    // Enter reaches keyPressEvent unless a focused push button takes it; OK is marked default only where
+    // Enter presses it.
+    if (auto* ok = qobject_cast<QPushButton*>(controls_->GetWidget(kIdOk)); ok && enterKey_ == EnterKey::IsOk)
+        ok->setDefault(true);
+}
+
+TableDialog::~TableDialog() = default;
+
+int TableDialog::DoModal()
+{
+    DialogRun run(*this);
+    return RunModal(run);
+}
+
+void TableDialog::BeginRun()
+{
+    ended_ = false;
+    setResult(0);
+    OnInitDialog();
+}
+
+void TableDialog::PressButton(int controlId)
+{
+    if (controlId == kIdOk)
+        OnOK();
+    else if (controlId == kIdCancel || controlId == kIdcCancelButton)
+        OnCancel();
+    else
+        controls_->ClickDlgButton(controlId);
+}
+
+void TableDialog::HandleCommand(int controlId, ControlEvent event)
+{
+    if (event == ControlEvent::Clicked &&
+        (controlId == kIdOk || controlId == kIdCancel || controlId == kIdcCancelButton))
+        PressButton(controlId);
+    else
+        OnCommand(controlId, event);
+}
+
+void TableDialog::EndDialog(int result)
+{
+    done(result);
+}
+
+void TableDialog::done(int result)
+{
+    ended_ = true;
+    QDialog::done(result);
+}
+
+void TableDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (PreTranslateMessage(event)) {
+        event->accept();
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (const int button = OnGetDefID(); button != 0)
+        PressButton(button);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// A modal dialog built from a control table. Subclasses initialise their controls in OnInitDialog, save
+// them in OnOK and react to controls in OnCommand, addressing every control by id through Controls().
+// Push buttons with the ids IDOK and IDCANCEL run OnOK and OnCancel; Escape and closing the window run
+// OnCancel; Enter runs OnOK only where the dialog takes Enter as OK. A dialog runs through DoModal, so a
+// test's responder can answer it.
+
+#include "platform/ui/ControlPane.h"
+#include "core/CoreHooks.h"
+
+#include <QDialog>
+
+#include <span>
+
+// What the Enter key does in a dialog (a focused push button always takes Enter as its own press).
+enum class EnterKey {
+    NeverCloses, // settings pages have no default button: Enter never closes them
+    IsOk,        // Enter presses OK
+};
+
+// The button labelled "Cancel" in the settings and file dialogs: pressing it cancels like Escape.
+constexpr int kIdcCancelButton = 1096;
+
+class TableDialog : public QDialog {
+public:
+    TableDialog(int dialogId, std::span<const ControlSpec> table, EnterKey enterKey,
+                QWidget* parent = nullptr);
+    // With the page's own widgets for some rows (its special combos).
+    TableDialog(int dialogId, std::span<const ControlSpec> table, EnterKey enterKey,
+                const ControlWidgetFactory& factory, QWidget* parent = nullptr);
+    ~TableDialog() override;
+
+    int DialogId() const { return dialogId_; }
+    ControlPane& Controls() { return *controls_; }
+
+    // Initialises the controls and runs the dialog modally; returns how it ended (IDOK, IDCANCEL, ...).
+    int DoModal();
+    // As the person's press of a button: IDOK runs OnOK, IDCANCEL and the Cancel button 1096 run OnCancel,
+    // any other id clicks that button (nothing while it is disabled).
+    void PressButton(int controlId);
+    // Closes the dialog with the result.
+    void EndDialog(int result);
+    bool HasEnded() const { return ended_; }
+    // A dialog that closes without a person (a progress dialog whose worker finishes) says so; it may then
+    // run for real in a test.
+    virtual bool EndsByItself() const { return false; }
+
+protected:
+    virtual void OnInitDialog() {}
+    virtual void OnOK() { EndDialog(kIdOk); }
+    virtual void OnCancel() { EndDialog(kIdCancel); }
+    virtual void OnCommand(int /*controlId*/, ControlEvent /*event*/) {}
+    // The button that Enter presses; 0 for none (a settings page: Enter never closes it).
+    virtual int OnGetDefID() { return enterKey_ == EnterKey::IsOk ? kIdOk : 0; }
+    // A key press on its way to the dialog's own handling (after the focused control passed it on); true
+    // when it was handled here.
+    virtual bool PreTranslateMessage(QKeyEvent* /*event*/) { return false; }
+
+    void accept() override { OnOK(); }
+    void reject() override { OnCancel(); }
+    void done(int result) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class DialogRun;
+
+    void BeginRun();
+    void HandleCommand(int controlId, ControlEvent event);
+
+    int dialogId_;
+    EnterKey enterKey_;
+    ControlPane* controls_;
+    bool ended_ = false;
+};

@@ -1,3 +1,0 @@
-#include "share/PaneLayoutReady.h"
-
-bool g_paneLayoutReady = false;
