@@ -63,8 +63,8 @@ TEST_F(FileSafety, RefusesWhatIsNoRegularFile)
     const std::string fifo = hooks.PathOf("fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& path : {fifo, std::string("/dev/zero"), hooks.Folder()}) {
-        EXPECT_EQ(RunInChild([&] { return !ReadRegularFile(path, 1 << 20).has_value(); }, {.timeoutSeconds = 5}),
-                  0)
+        EXPECT_EQ(
+            RunInChild([&] { return !ReadRegularFile(path, 1 << 20).has_value(); }, {.timeoutSeconds = 5}), 0)
             << path;
     }
 }

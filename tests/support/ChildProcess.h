@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 struct ChildLimits {
-    unsigned timeoutSeconds = 10;  // the child is killed when it runs longer
+    unsigned timeoutSeconds = 10; // the child is killed when it runs longer
     rlim_t fileSizeLimit = RLIM_INFINITY;
 };
 
