@@ -15,8 +15,7 @@ constexpr double kFractionScale = 262144.0; // 2^18: one step of the divider
 constexpr int kFractionSignBit = 0x20000;   // bit 17: the fraction is negative
 constexpr int kFractionModulus = 0x40000;
 constexpr int kFractionMask = 0x3FFFF;
-constexpr int kMaxN = 0x7FFF; // N is a 15-bit field
-constexpr int kMaxFraction = 0x1FFFF;
+constexpr int kMaxN = 0x7FFF;          // N is a 15-bit field
 constexpr double kToleranceHz = 100.0; // an encoding must read back this close
 constexpr int kFirstFixedDivider = 8;  // reference indexes 8-15 have no page 0 divider: divider 1
 
@@ -93,12 +92,6 @@ void UpdateRxEqualsTxFlag(Byte* image, int channel)
     SetChannelItem(channel, kChannelRxEqualsTx, image, std::strcmp(rx.text, tx.text) == 0 ? 1 : 0);
 }
 
-// The integer part of a divider ratio beyond 15 bits (or negative) has no word; the nearest end is stored.
-PllWord ClampedWord(double ratio)
-{
-    return ratio < 0 ? PllWord{0, kFractionSignBit} : PllWord{kMaxN, kMaxFraction};
-}
-
 // The word of n and the signed remainder d = target - n x step, |d| <= step / 2.
 PllWord WordOf(int n, double remainder, double step)
 {
@@ -113,27 +106,26 @@ PllWord WordOf(int n, double remainder, double step)
     return {n, fraction};
 }
 
-// Step 1 of the encoding: whole hertz, or nothing for a value no int can hold.
+// Step 1 of the encoding: whole hertz, or nothing for a value that is no frequency (negative, or more than an
+// int can hold).
 bool ToWholeHz(double mhz, std::int64_t& hz)
 {
     const double rounded = std::floor(mhz * 1000000.0 + 0.5);
-    if (!(rounded >= INT_MIN && rounded <= INT_MAX))
+    if (!(rounded >= 0 && rounded <= INT_MAX))
         return false;
     hz = static_cast<std::int64_t>(rounded);
     return true;
 }
 
-// Encodes `hz` into the channel's word of one direction; true when a word was stored.
+// Encodes `hz` into the channel's word of one direction; true when a word was stored. A frequency whose N
+// lies outside the 15-bit field has no word: it is refused rather than stored as a different frequency.
 bool StoreEncodedWord(Byte* image, int rxTx, int channel, const PllParameters& params, std::int64_t hz,
                       double step)
 {
     const double target = static_cast<double>(hz) + (rxTx == kRx ? params.ifOffsetHz : 0);
-    const double ratio = target / step;
-    const double n = std::floor(ratio + 0.5);
-    if (!(n >= 0 && n <= kMaxN)) {
-        WriteChannelPllWord(rxTx, channel, image, ClampedWord(ratio));
-        return true;
-    }
+    const double n = std::floor(target / step + 0.5);
+    if (!(n >= 0 && n <= kMaxN))
+        return false;
     const PllWord word = WordOf(static_cast<int>(n), target - n * step, step);
     if (std::fabs(DecodePllWord(word, params, rxTx, step) * 1000000.0 - static_cast<double>(hz)) >
         kToleranceHz)

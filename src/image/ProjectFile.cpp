@@ -1,8 +1,8 @@
 #include "image/ProjectFile.h"
 
+#include "core/CoreHooks.h"
 #include "image/AlignmentChecksums.h"
 #include "image/FlashPage1Items.h"
-#include "core/CoreHooks.h"
 #include "share/FileSafety.h"
 
 #include <algorithm>
@@ -99,14 +99,19 @@ std::span<const DefaultTemplateRow> DefaultTemplateTable()
 
 int ReadProjectFile(const std::string& path, Byte* image)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
+    const auto content = ReadRegularFile(path, kProjectFileReadLimit);
+    if (!content)
         return 0;
-    std::size_t total = 0;
-    for (const ProjectFilePiece& piece : kProjectFilePieces)
-        total += std::fread(image + piece.imageOffset, 1, static_cast<std::size_t>(piece.size), file);
-    std::fclose(file);
-    return total == kProjectFileSize ? 1 : 0;
+    // A short file still fills the image as far as it goes; the caller drops the buffer.
+    std::size_t filePosition = 0;
+    for (const ProjectFilePiece& piece : kProjectFilePieces) {
+        const std::size_t count =
+            std::min(static_cast<std::size_t>(piece.size), content->size() - filePosition);
+        std::copy_n(content->begin() + static_cast<std::ptrdiff_t>(filePosition), count,
+                    image + piece.imageOffset);
+        filePosition += count;
+    }
+    return filePosition == kProjectFileSize ? 1 : 0;
 }
 
 int LoadProjectFile(const std::string& path, Byte* image)

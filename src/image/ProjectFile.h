@@ -7,11 +7,14 @@
 #include "image/ModelIdentification.h"
 #include "image/RadioImage.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 
 constexpr int kProjectFileSize = 0x1C100; // 114,944 bytes
+// Bytes after the image are ignored, but a file this much larger is no project file and is not read.
+constexpr std::size_t kProjectFileReadLimit = 0x100000;
 
 // One piece of the image as the file stores it.
 struct ProjectFilePiece {

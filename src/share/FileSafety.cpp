@@ -1,6 +1,7 @@
 #include "share/FileSafety.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -11,6 +12,66 @@ namespace {
 
 constexpr const char* kDataFolderName = "RD482";
 constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+// More links in a row than this is a loop (the kernel's own limit).
+constexpr int kMaxSymbolicLinks = 40;
+
+// Closes the descriptor when the scope ends.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+bool ReadAll(int fd, std::uint8_t* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t got = ::read(fd, data, size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        data += got;
+        size -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+// The file a save of `path` must replace: `path` itself, or the final target of the symbolic links it
+// names (which need not exist yet). Empty when the links loop or cannot be read.
+std::string SaveTarget(const std::string& path)
+{
+    std::filesystem::path target = path;
+    for (int hop = 0; hop <= kMaxSymbolicLinks; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(target, error))
+            return error && error != std::errc::no_such_file_or_directory ? std::string() : target.string();
+        const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error)
+            return {};
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return {};
+}
+
+// A save may replace a regular file or create a new one; anything else (a device, a FIFO, a folder) is
+// not ours to replace.
+bool IsReplaceable(const std::string& target)
+{
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0)
+        return errno == ENOENT;
+    return S_ISREG(status.st_mode);
+}
 
 // Mode for the new file: the old file's when there is one, else what a plain create would give.
 mode_t ModeForSave(const std::string& path)
@@ -65,6 +126,22 @@ std::string PerUserDataFolder()
 
 } // namespace
 
+std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::string& path, std::size_t maxBytes)
+{
+    // Non-blocking, so opening a FIFO with no writer returns at once; it is then refused as not regular.
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return std::nullopt;
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0 ||
+        static_cast<std::uint64_t>(status.st_size) > maxBytes)
+        return std::nullopt;
+    std::vector<std::uint8_t> content(static_cast<std::size_t>(status.st_size));
+    if (!ReadAll(fd.get(), content.data(), content.size()))
+        return std::nullopt;
+    return content;
+}
+
 bool HasNoWriteBit(const std::string& path)
 {
     struct stat status {};
@@ -73,19 +150,30 @@ bool HasNoWriteBit(const std::string& path)
 
 bool WriteFileAtomically(const std::string& path, std::span<const ByteRun> runs)
 {
-    std::string temporary = path + ".XXXXXX";
+    const std::string target = SaveTarget(path);
+    if (target.empty() || !IsReplaceable(target))
+        return false;
+    std::string temporary = target + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool ok = ::fchmod(fd, ModeForSave(path)) == 0;
+    bool ok = ::fchmod(fd, ModeForSave(target)) == 0;
     for (const ByteRun& run : runs)
         ok = ok && WriteAll(fd, run);
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok)
         ::unlink(temporary.c_str());
     return ok;
+}
+
+void IgnoreFileSizeSignal()
+{
+    struct sigaction action {};
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGXFSZ, &action, nullptr);
 }
 
 std::string WritableDataFolder(const std::string& programFolder)

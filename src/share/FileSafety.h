@@ -1,10 +1,17 @@
 #pragma once
-// File writing the programs share: a file is replaced only once its new content is safely on disk, and
-// files the programs write go where they may write.
+// File reading and writing the programs share: outside files are read only when they are plain files of a
+// sane size, and a file is replaced only once its new content is safely on disk.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
+
+// The whole content of `path` when it is a regular file of at most `maxBytes` bytes; nullopt otherwise or on
+// any read failure. A FIFO, a device or a terminal is never opened for reading, so nothing can block here.
+std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::string& path, std::size_t maxBytes);
 
 // True when the file exists and its mode grants no write permission to anyone. Root would pass an access
 // check, so the mode decides what counts as a read-only file.
@@ -16,9 +23,15 @@ struct ByteRun {
     std::size_t size;
 };
 
-// Writes the runs to a temporary file beside `path`, flushes it and renames it over `path`, keeping the old
-// file's permissions. On any failure the temporary file is removed and `path` is left as it was.
+// Writes the runs to a temporary file beside the target, flushes it and renames it over the target, keeping
+// the old file's permissions. A symbolic link is followed: its final target is replaced and the link stays.
+// An existing target that is not a regular file is refused. On any failure the temporary file is removed
+// and the target is left as it was. Programs that call this ignore SIGXFSZ (see IgnoreFileSizeSignal), so
+// a file size limit makes the write fail instead of ending the program.
 bool WriteFileAtomically(const std::string& path, std::span<const ByteRun> runs);
+
+// Lets a write beyond the process's file size limit fail with EFBIG rather than kill the program.
+void IgnoreFileSizeSignal();
 
 // The folder (ending with '/') for files the programs write: `programFolder` when its mode grants write,
 // else the per-user data folder ($XDG_DATA_HOME/RD482/ or ~/.local/share/RD482/, created when missing);

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace {
@@ -102,12 +100,12 @@ IniFile IniFile::Load(const std::string& path)
     std::error_code error;
     if (!std::filesystem::exists(path, error))
         return file;
-    std::ifstream in(path, std::ios::binary);
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
+    const auto bytes = ReadRegularFile(path, kIniFileReadLimit);
+    if (!bytes) {
         file.readFailed_ = true;
         return file;
     }
+    std::string content(bytes->begin(), bytes->end());
     if (content.starts_with(kByteOrderMark)) {
         file.byteOrderMark_ = kByteOrderMark;
         content.erase(0, kByteOrderMark.size());

@@ -12,11 +12,14 @@
 
 // Values are cut to this many characters: the settings code has always read them into 512-character buffers.
 constexpr std::size_t kIniValueLimit = 511;
+// A profile file larger than this is not read (and so never rewritten).
+constexpr std::size_t kIniFileReadLimit = 1024 * 1024;
 
 class IniFile {
 public:
-    // Reads the file; a missing file reads as an empty one. A file that exists but cannot be read reads as
-    // empty too, and ReadFailed() says so, so that nobody rewrites it from nothing.
+    // Reads the file; a missing file reads as an empty one. A file that exists but cannot be read (or is no
+    // regular file, or is larger than kIniFileReadLimit) reads as empty too, and ReadFailed() says so, so
+    // that nobody rewrites it from nothing.
     static IniFile Load(const std::string& path);
     bool ReadFailed() const { return readFailed_; }
 

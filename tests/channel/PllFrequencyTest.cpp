@@ -189,29 +189,33 @@ TEST(PllEncode, DividerZeroChangesNothingNotEvenTheRxEqualsTxFlag)
     EXPECT_EQ(*image, before);
 }
 
-TEST(PllEncode, OutOfRangeDividersStoreTheClampedWord)
+// A frequency whose divider N lies beyond 15 bits or below 0 has no word: it is refused and the channel keeps
+// its word.
+TEST(PllEncode, FrequenciesWithoutAWordAreRefused)
 {
     auto image = MakePllImage();
     PutReferenceIndexes(image->data(), 5, 4,
                         4); // REF 5: divider 200, step 64 kHz, N above 15 bits from 2097 MHz
+    PutWord(image->data(), 5, kRx, 1234, 0x100);
+    PutWord(image->data(), 5, kTx, 2345, 0x200);
+    (*image)[RecordOffset(5, 0)] &= ~0x10; // RX = TX off, as the two words say
     PllParameters params;
     LoadPllParameters(params, image->data());
+    const RadioImage before = *image;
     const struct {
         int rxTx;
         double mhz;
-        int n;
-        int fraction;
-    } cases[] = {{kTx, 2100.0, 0x7FFF, 0x1FFFF},
-                 {kRx, 2060.0, 0x7FFF, 0x1FFFF},
-                 {kTx, -1.0, 0, 0x20000},
-                 {kRx, -45.2, 0, 0x20000}};
+    } cases[] = {{kTx, 2100.0}, {kRx, 2060.0}, {kTx, -1.0}, {kRx, -45.2}};
     for (const auto& c : cases) {
-        EXPECT_TRUE(SetChannelFrequencyMHz(image->data(), c.rxTx, 5, params, c.mhz)) << c.mhz;
-        PllWord word;
-        ReadChannelPllWord(c.rxTx, 5, word, image->data());
-        EXPECT_EQ(word.n, c.n) << c.mhz;
-        EXPECT_EQ(word.fraction, c.fraction) << c.mhz;
+        EXPECT_FALSE(SetChannelFrequencyMHz(image->data(), c.rxTx, 5, params, c.mhz)) << c.mhz;
+        EXPECT_EQ(*image, before) << c.mhz;
     }
+    // The largest N still has a word.
+    EXPECT_TRUE(SetChannelFrequencyMHz(image->data(), kTx, 5, params, 0x7FFF * 0.064));
+    PllWord word;
+    ReadChannelPllWord(kTx, 5, word, image->data());
+    EXPECT_EQ(word.n, 0x7FFF);
+    EXPECT_EQ(word.fraction, 0);
 }
 
 // A typed value no whole-hertz int can hold is refused instead of being converted.

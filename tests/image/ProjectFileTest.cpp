@@ -1,9 +1,15 @@
 #include "image/ProjectFile.h"
+#include "channel/PllFrequency.h"
+#include "core/ProgramGlobals.h"
 #include "image/AlignmentChecksums.h"
+#include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
+#include "image/NarrowbandRules.h"
+#include "share/FileSafety.h"
 #include "support/BlankImage.h"
+#include "support/ChildProcess.h"
 #include "support/TestHooks.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +78,25 @@ TEST_F(ProjectFileTest, ReadNeedsTheWholeFile)
     EXPECT_TRUE(hooks.messages.empty());
 }
 
+// Only a regular file of sane size is a project: a FIFO must not hang the reader, an endless device must not
+// load, and a huge file is not read at all.
+TEST_F(ProjectFileTest, ReadRefusesWhatIsNoProjectFile)
+{
+    const std::string fifo = hooks.PathOf("fifo.R482");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = hooks.PathOf("huge.R482");
+    WriteBytes(huge, std::vector<Byte>(kProjectFileReadLimit + 1, 0x11));
+    for (const std::string& path : {fifo, std::string("/dev/zero"), huge}) {
+        const int exitCode = RunInChild(
+            [&] {
+                auto image = MakeBlankImage();
+                return ReadProjectFile(path, image->data()) == 0 && (*image)[0] == 0xFF;
+            },
+            {.timeoutSeconds = 5});
+        EXPECT_EQ(exitCode, 0) << path;
+    }
+}
+
 TEST_F(ProjectFileTest, SaveAndReadRoundTripThePieces)
 {
     const std::string path = hooks.PathOf("round.R482");
@@ -119,23 +144,38 @@ TEST_F(ProjectFileTest, FailedWriteKeepsThePreviousFile)
     const std::vector<Byte> previous(100, 0x42);
     WriteBytes(path, previous);
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{4096, 4096};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const int result = SaveProjectFile(path, MakePatternImage()->data());
-        const bool reported = hooks.messages.size() == 1 &&
-                              hooks.messages[0].stringId == kMsgFileWriteError &&
-                              hooks.messages[0].appendedText == path;
-        ::_exit(result == 0 && reported ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const int exitCode = RunInChild(
+        [&] {
+            IgnoreFileSizeSignal();
+            const int result = SaveProjectFile(path, MakePatternImage()->data());
+            return result == 0 && hooks.messages.size() == 1 &&
+                   hooks.messages[0].stringId == kMsgFileWriteError && hooks.messages[0].appendedText == path;
+        },
+        {.timeoutSeconds = 10, .fileSizeLimit = 4096});
+    EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(FileBytes(path), previous);
     EXPECT_EQ(std::distance(fs::directory_iterator(hooks.Folder()), fs::directory_iterator()), 1);
+}
+
+// Saving through a link keeps the link and replaces what it points to; a device or FIFO is never replaced.
+TEST_F(ProjectFileTest, SaveFollowsLinksAndRefusesSpecialFiles)
+{
+    const std::string target = hooks.PathOf("real.R482");
+    WriteBytes(target, std::vector<Byte>(100, 0x42));
+    const std::string link = hooks.PathOf("link.R482");
+    fs::create_symlink("real.R482", link);
+    ASSERT_EQ(SaveProjectFile(link, MakePatternImage()->data()), 1);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(FileBytes(target).size(), static_cast<std::size_t>(kProjectFileSize));
+
+    const std::string fifo = hooks.PathOf("fifo.R482");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(SaveProjectFile(fifo, MakePatternImage()->data()), 0);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].stringId, kMsgFileWriteError);
+    EXPECT_EQ(hooks.messages[0].appendedText, fifo);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(std::distance(fs::directory_iterator(hooks.Folder()), fs::directory_iterator()), 3);
 }
 
 TEST_F(ProjectFileTest, UnwritableFolderIsReported)
@@ -310,6 +350,72 @@ TEST(DefaultFiles, BuildWritesOneFilePerModel)
         EXPECT_TRUE(
             std::equal(image->begin() + 0x18, image->begin() + 0x20, image->begin() + FlashOffset(0, 0x18)));
     }
+}
+
+std::unique_ptr<RadioImage> LoadBuiltDefaultFile(const char* name)
+{
+    auto image = MakeBlankImage();
+    EXPECT_EQ(LoadProjectFile(std::string(RD482_BIN_DIR) + "/" + name, image->data()), 1) << name;
+    return image;
+}
+
+// Each file carries the identity a radio of its model reports: the product code the radio link accepts, the
+// hardware family the information pane names, firmware 1.10.00.00 of the standard variant, and one serial
+// number in page 1 and its EEPROM copy.
+TEST(DefaultFiles, CarryTheRadiosOwnIdentity)
+{
+    for (const DefaultTemplateRow& row : DefaultTemplateTable()) {
+        SCOPED_TRACE(row.fileName);
+        const auto image = LoadBuiltDefaultFile(row.fileName);
+        const Byte* data = image->data();
+        const bool portable = IsPortable(data);
+        EXPECT_EQ(portable, row.code < 0x1000);
+        EXPECT_EQ(GetEepromItem(kEepromProductCode, 0, data, 0), portable ? 26 : 25);
+        EXPECT_EQ(static_cast<unsigned>(GetHardwareCode(data)) >> 16, portable ? 0x1094u : 0x1093u);
+        EXPECT_EQ(GetEepromItem(kEepromFirmwareVariant, 0, data, 0), 0);
+        EXPECT_EQ(CompareFirmwareVersion(data, 10, 0, 0), 0);
+        EXPECT_TRUE(std::equal(data + 0x0C, data + 0x10, data + FlashOffset(1, 0x56)));
+        EXPECT_EQ(MakeShipModeFileName(data).substr(0, 8), "0B000000");
+    }
+}
+
+// Values that pages and rules read have chosen factory values, not the erased 0xFF.
+TEST(DefaultFiles, FactorySettingsAreDeliberate)
+{
+    for (const DefaultTemplateRow& row : DefaultTemplateTable()) {
+        SCOPED_TRACE(row.fileName);
+        const auto image = LoadBuiltDefaultFile(row.fileName);
+        const Byte* data = image->data();
+        EXPECT_EQ(GetFlashItem(0, kFlashNarrowbandRuleSwitch, data, 0), 0);
+        EXPECT_EQ(GetChannelStep(data), 0);
+        EXPECT_EQ(GetOptionBoard(data), 0);
+        EXPECT_EQ(GetRemoteControlHead(data), 0);
+        EXPECT_EQ(GetProgrammingPasswordEnable(data), 1);
+        EXPECT_EQ(GetPowerOnPasswordEnable(data), 1);
+        EXPECT_EQ(GetFlashItem(0, kFlashProgrammedDate, data, 0), 0);
+    }
+}
+
+// A document made from a default file is under the narrowband rule: from 2013 a wide channel at 160 MHz is
+// made narrow when the image is read in, and a new one cannot be set wide.
+TEST(DefaultFiles, NewDocumentsFollowTheNarrowbandRule)
+{
+    ScopedTestHooks hooks;
+    hooks.clock = LocalTime{2014, 6, 1, 12, 0, 0, 0};
+    const int savedLevel = g_accessLevel;
+    g_accessLevel = kAccessNormal;
+    auto image = LoadBuiltDefaultFile("default614vc.R482");
+    PllParameters params;
+    LoadPllParameters(params, image->data());
+    ASSERT_TRUE(SetChannelFrequencyMHz(image->data(), kTx, 0, params, 160.0));
+    SetChannelWideNarrow(0, image->data(), 0);
+    EXPECT_FALSE(IsWideBandAllowed(image->data(), 0));
+
+    const RadioImage previous = *image;
+    FinishReadImage(image->data(), previous.data());
+    EXPECT_EQ(GetChannelItem(0, kChannelWideNarrow, image->data()), 2);
+    EXPECT_EQ(hooks.messages.size(), 1u);
+    g_accessLevel = savedLevel;
 }
 
 TEST(DefaultFiles, BandEdgesPerVariant)

@@ -1,5 +1,6 @@
 #include "share/IniFile.h"
 
+#include "support/ChildProcess.h"
 #include "support/TestHooks.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,28 @@ TEST_F(IniFileTest, MissingFileGivesDefaultsAndLongValuesAreCut)
 
     WriteText(PathOf("long.ini"), "[S]\nK=" + std::string(600, 'x') + "\n");
     EXPECT_EQ(IniFile::Load(PathOf("long.ini")).GetString("S", "K", ""), std::string(kIniValueLimit, 'x'));
+}
+
+// A FIFO, a device or an outsized file is no profile: it reads as failed (so it is never rewritten) and
+// reading it never blocks.
+TEST_F(IniFileTest, SpecialAndOutsizedFilesReadAsFailed)
+{
+    const std::string fifo = PathOf("fifo.ini");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = PathOf("huge.ini");
+    WriteText(huge, "[S]\nK=1\n" + std::string(kIniFileReadLimit, ';'));
+    for (const std::string& path : {fifo, std::string("/dev/zero"), huge}) {
+        EXPECT_EQ(RunInChild(
+                      [&] {
+                          const IniFile file = IniFile::Load(path);
+                          return file.ReadFailed() && file.GetString("S", "K", "d") == "d" &&
+                                 !WriteIniString(path, "S", "K", "2");
+                      },
+                      {.timeoutSeconds = 5}),
+                  0)
+            << path;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 // The file keeps its CRLF endings, comments, blank lines and a last line without a line break.

@@ -5,6 +5,7 @@
 #include "share/CodePage.h"
 #include "share/LanguageText.h"
 #include "share/ui/LanguageStartup.h"
+#include "support/ChildProcess.h"
 #include "support/TestHooks.h"
 
 #include <QFont>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -155,6 +157,26 @@ TEST_F(LanguageFile, BrokenOrMissingFilesLeaveEnglishAndTheSettings)
         EXPECT_EQ(LoadLanguageString(102), "Do you want to save changes ?");
         EXPECT_EQ(StoredPath(), good);
         EXPECT_EQ(GetLanguageFileCulture(path), "");
+    }
+}
+
+// A FIFO must not hang the UI thread, an endless device must not be read, and an outsized file is refused
+// before it is read; each fails as a broken file does.
+TEST_F(LanguageFile, SpecialAndOutsizedFilesAreRefused)
+{
+    ASSERT_TRUE(LoadLanguageFile(WriteFile("Russian.xml", kRussianFile)));
+    const std::string good = StoredPath();
+    const std::string fifo = hooks.PathOf("Fifo.xml");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Well-formed, and larger than any language file may be.
+    const std::string huge = WriteFile("Huge.xml", "<Language xml:lang=\"de\"><!--" +
+                                                       std::string(17 * 1024 * 1024, ' ') + "--></Language>");
+    for (const std::string& path : {fifo, std::string("/dev/zero"), huge}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(RunInChild([&] { return !LoadLanguageFile(path) && GetLanguageFileCulture(path).empty(); },
+                             {.timeoutSeconds = 10}),
+                  0);
+        EXPECT_EQ(StoredPath(), good);
     }
 }
 

@@ -1,10 +1,14 @@
 // Writes one default file per model into the given folder: an erased image (0xFF) carrying the model's
-// identity, capacity and band edges on flash page 0 and in its EEPROM copy, with every checksum correct.
+// identity as the radio reports it (product code, firmware version and variant, hardware code, serial
+// number), its capacity, band edges and PLL references, and the factory settings below, with every checksum
+// correct.
 #include "image/AlignmentChecksums.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
+#include "image/FlashPage1Items.h"
 #include "image/ModelIdentification.h"
 #include "image/ProjectFile.h"
+#include "share/FileSafety.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -44,6 +48,77 @@ constexpr PllReference kPllReferences[] = {
     {0, 45100, 16384, {2, 4, 8, 16, 32, 64, 128, 255}}, // uk
 };
 
+// What the radio reports about itself, per model family (model code without its band index). The product
+// code is what the radio communication accepts (25 mobile, 26 portable); the hardware family names the
+// product on the main information pane (0x1093 mobile, 0x1094 portable).
+struct FamilyIdentity {
+    ModelCode family;
+    int productCode;
+    std::uint32_t hardwareCode;
+};
+constexpr int kMobileProductCode = 25;
+constexpr int kPortableProductCode = 26;
+constexpr FamilyIdentity kFamilyIdentities[] = {
+    {0x0000, kPortableProductCode, 0x10940000}, // KR-611
+    {0x0010, kPortableProductCode, 0x10940000}, // KR-614
+    {0x0020, kPortableProductCode, 0x10940000}, // KR-619
+    {0x1000, kMobileProductCode, 0x10930000},   // KR-6100
+    {0x1100, kMobileProductCode, 0x10930000},   // KR-6200
+};
+constexpr ModelCode kBandIndexMask = 0x000F;
+
+// Firmware 1.10.00.00 (two BCD digits a byte), standard variant: the newest features are offered.
+struct EepromValue {
+    EepromItemDescriptor item;
+    int value;
+};
+constexpr EepromValue kFirmwareIdentity[] = {
+    {kEepromFirmwareMajor, 0x01},
+    {kEepromFirmwareSecond, 0x10},
+    {kEepromFirmwareThird, 0x00},
+    {kEepromFirmwareFourth, 0x00},
+    {kEepromFirmwareVariant, kFirmwareStandard},
+};
+
+// The serial number "0B000000" (head 0, letter B, byte 0, word 0): no radio's number, and no prefix. The
+// EEPROM keeps a copy of flash page 1's serial number.
+struct SerialNumberPart {
+    ItemSetter flashSet;
+    EepromItemDescriptor eepromItem;
+    int value;
+};
+constexpr SerialNumberPart kSerialNumber[] = {
+    {SetSerialNumberHead, kEepromSerialHead, 0},
+    {SetSerialNumberLetter, kEepromSerialLetter, 0},
+    {SetSerialNumberByte, kEepromSerialByte, 0},
+    {SetSerialNumberWord, kEepromSerialWord, 0},
+};
+
+// Factory settings that pages, rules or the radio read and for which the erased value would mean something
+// nobody chose.
+struct FactorySetting {
+    ItemSetter set;
+    int value;
+};
+constexpr FactorySetting kFactorySettings[] = {
+    {SetChannelStep, 0},               // CH Step: no channel step forbidden
+    {SetRemoteControlHead, 0},         // no remote control head
+    {SetOptionBoard, 0},               // no option board fitted
+    {SetProgrammingPasswordEnable, 1}, // "Disable"
+    {SetPowerOnPasswordEnable, 1},     // "Disable"
+};
+struct FactoryDirectSetting {
+    FlashItemDescriptor item;
+    int value;
+};
+constexpr FactoryDirectSetting kFactoryDirectSettings[] = {
+    {kFlashNarrowbandRuleSwitch, 0},   // nonzero would turn the narrowband rule off
+    {kFlashProgrammedDate, 0x000000},  // never programmed
+    {kFlashProgrammedVersionMajor, 0}, // by no program version
+    {kFlashProgrammedVersionMinor, 0},
+};
+constexpr int kFactoryPasswordDigit = 0; // programming password 000000, while it is disabled
+
 // The EEPROM part keeps a copy of page 0's identity bytes at the same offsets.
 constexpr int kIdentityCopyBegin = 0x018;
 constexpr int kIdentityCopyEnd = 0x020;
@@ -56,6 +131,36 @@ const ModelIdentity* IdentityOf(ModelCode code)
     return nullptr;
 }
 
+const FamilyIdentity* FamilyOf(ModelCode code)
+{
+    for (const FamilyIdentity& row : kFamilyIdentities)
+        if (row.family == (code & ~kBandIndexMask))
+            return &row;
+    return nullptr;
+}
+
+void WriteRadioIdentity(Byte* image, const FamilyIdentity& family)
+{
+    SetEepromItem(kEepromProductCode, image, 0, 0, family.productCode);
+    for (const EepromValue& row : kFirmwareIdentity)
+        SetEepromItem(row.item, image, 0, 0, row.value);
+    SetHardwareCode(image, static_cast<int>(family.hardwareCode));
+    for (const SerialNumberPart& part : kSerialNumber) {
+        part.flashSet(image, part.value);
+        SetEepromItem(part.eepromItem, image, 0, 0, part.value);
+    }
+}
+
+void WriteFactorySettings(Byte* image)
+{
+    for (const FactorySetting& row : kFactorySettings)
+        row.set(image, row.value);
+    for (const FactoryDirectSetting& row : kFactoryDirectSettings)
+        SetFlashItem(row.item, image, 0, 0, row.value);
+    for (const FlashItemDescriptor& digit : kFlashProgrammingPasswordDigits)
+        SetFlashItem(digit, image, 0, 0, kFactoryPasswordDigit);
+}
+
 void WritePllReference(Byte* image, const PllReference& pll)
 {
     SetLocalOffset(image, pll.localOffset);
@@ -65,10 +170,13 @@ void WritePllReference(Byte* image, const PllReference& pll)
         SetFlashItem(kFlashPllReferenceDivider, image, kPllReferenceDividerStride, i, pll.dividers[i]);
 }
 
-void BuildDefaultImage(const DefaultTemplateRow& model, const ModelIdentity& identity, Byte* image)
+void BuildDefaultImage(const DefaultTemplateRow& model, const ModelIdentity& identity,
+                       const FamilyIdentity& family, Byte* image)
 {
     std::fill_n(image, kImageSize, Byte{0xFF});
     WriteModelIdentity(image, identity);
+    WriteRadioIdentity(image, family);
+    WriteFactorySettings(image);
     SetCapacityFromFileName(image, model.fileName);
 
     const BandEdges& band = kBandEdges[model.code & 0x0F];
@@ -93,15 +201,17 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: mkdefaults <output folder>\n");
         return 2;
     }
+    IgnoreFileSizeSignal();
     const std::string folder = std::string(argv[1]) + "/";
     auto image = std::make_unique<RadioImage>();
     for (const DefaultTemplateRow& model : DefaultTemplateTable()) {
         const ModelIdentity* identity = IdentityOf(model.code);
-        if (identity == nullptr) {
+        const FamilyIdentity* family = FamilyOf(model.code);
+        if (identity == nullptr || family == nullptr) {
             std::fprintf(stderr, "mkdefaults: no identity for model %04X\n", model.code);
             return 1;
         }
-        BuildDefaultImage(model, *identity, image->data());
+        BuildDefaultImage(model, *identity, *family, image->data());
         if (IdentifyModel(image->data()) != model.code ||
             !SaveProjectFile(folder + model.fileName, image->data())) {
             std::fprintf(stderr, "mkdefaults: cannot write %s\n", model.fileName);

@@ -1,22 +1,22 @@
 #include "app/ui/RD482App.h"
 
+#include "app/common/ServiceModeTable.h"
+#include "app/common/ui/RecentFileList.h"
+#include "app/common/ui/ServiceModeSelection.h"
+#include "app/common/ui/XmlSettingsStore.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/MainItems.h"
 #include "app/ui/RD482Doc.h"
 #include "app/ui/RD482View.h"
 #include "app/ui/SingleInstance.h"
-#include "app/common/ui/RecentFileList.h"
+#include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
-#include "app/common/ui/ServiceModeSelection.h"
-#include "app/common/ServiceModeTable.h"
-#include "app/common/ui/XmlSettingsStore.h"
 #include "image/ProjectFile.h"
 #include "image/SharedOptionTables.h"
 #include "platform/ui/PlatformMessageBox.h"
 #include "serial/ui/UploadDownload.h"
-#include "core/CoreHooks.h"
+#include "share/FileSafety.h"
 #include "share/HLogPrint.h"
-#include "core/ProgramGlobals.h"
 #include "share/ui/LanguageStartup.h"
 
 #include <QApplication>
@@ -142,6 +142,8 @@ CRD482App::~CRD482App()
 
 bool CRD482App::InitInstance()
 {
+    // A save beyond the file size limit must fail with a message, not end the program.
+    IgnoreFileSizeSignal();
     m_pSettings = std::make_unique<XmlSettingsStore>(kSettingsFileName);
     m_pProfile = std::make_unique<UnchangedWriteFilter>(*m_pSettings);
     m_pSingleInstance = std::make_unique<SingleInstance>(SettingsFolder(*m_pSettings), kProgramName);

@@ -1,13 +1,13 @@
 #include "share/ui/LanguageFile.h"
 
 #include "share/CodePage.h"
+#include "share/FileSafety.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 #include "share/ui/LanguageStartup.h"
 
 #include <QAbstractButton>
 #include <QDomDocument>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -20,14 +20,18 @@
 namespace {
 
 constexpr const char* kTextElementPrefix = "RID_";
+// Far above any real language file; a larger file is not read at all.
+constexpr std::size_t kLanguageFileReadLimit = 16 * 1024 * 1024;
 
 std::optional<QDomDocument> LoadXmlDocument(const std::string& path)
 {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
+    const auto content = ReadRegularFile(path, kLanguageFileReadLimit);
+    if (!content)
         return std::nullopt;
+    const QByteArray bytes(reinterpret_cast<const char*>(content->data()),
+                           static_cast<qsizetype>(content->size()));
     QDomDocument document;
-    if (!document.setContent(file.readAll(), false) || document.documentElement().isNull())
+    if (!document.setContent(bytes, false) || document.documentElement().isNull())
         return std::nullopt;
     return document;
 }
