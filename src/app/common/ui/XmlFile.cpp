@@ -1,16 +1,30 @@
 #include "app/common/ui/XmlFile.h"
 
-#include <QFile>
+#include "share/FileSafety.h"
+
+#include <QByteArray>
+
+#include <sys/stat.h>
+
+namespace {
+
+// A settings or language document is a few kilobytes; anything near this is not one of ours.
+constexpr std::size_t kMaxXmlFileBytes = 4 * 1024 * 1024;
+
+} // namespace
 
 XmlLoadResult LoadXmlFile(QDomDocument& document, const std::string& path)
 {
     document.clear();
-    QFile file(QString::fromStdString(path));
-    if (!file.exists())
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
         return XmlLoadResult::NotLoaded;
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO or device in its place must never block or feed us endless bytes: it counts as unreadable.
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadRegularFile(path, kMaxXmlFileBytes);
+    if (!bytes)
         return XmlLoadResult::Failed;
-    if (!document.setContent(&file)) {
+    const QByteArray content(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
+    if (!document.setContent(content)) {
         document.clear();
         return XmlLoadResult::NotLoaded;
     }
