@@ -5,6 +5,8 @@
 // Help Topics and Related Items. The frame keeps its splitter layout in the settings, runs the file and
 // radio commands, and saves its settings when it closes.
 
+#include "app/ui/CommandRegistry.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -12,6 +14,7 @@
 #include <string>
 
 class CRD482Doc;
+struct PageDescriptor;
 class CRD482View;
 class HPainBaseDlg;
 class HPainBaseView;
@@ -57,10 +60,16 @@ public:
     // Splitter layout kept in the settings, applied once the window is shown.
     void RestoreLayout();
 
-    // The command of a menu item, tool bar button or accelerator.
+    // The command of a menu item, tool bar button or accelerator; nothing when it is not enabled.
     void OnCommand(int commandId);
-    // Whether the frame runs the command (it may still be disabled where its page is not built).
-    bool HasCommandHandler(int commandId) const;
+    // Registered and available now.
+    bool IsCommandEnabled(int commandId) const;
+    const CommandRegistry& Commands() const { return commands_; }
+
+    // Runs the page on a copy of the document's image, remembering and giving back the focus. On OK the
+    // copy goes back into the document as the page's protocol says; on Cancel the document is untouched.
+    // Returns how the page ended.
+    int RunPageOnCopy(const PageDescriptor& page);
 
     // Posted: handled after the current event, as the panes expect of their requests.
     void PostFrameMessage(int message, int wParam = 0);
@@ -118,8 +127,8 @@ private:
     void CreateToolBar();
     bool OnCreateClient();
     void CreateFixedPanes();
+    void RegisterCommands();
     void InstallMenus();
-    void UpdateCommandStates(QWidget* menu);
     void ShowSelector(HPainBaseDlg* selector, int rowHeight);
     void ShowPaneSet(PaneSet set);
     void UpdateMiddleStretch();
@@ -130,6 +139,7 @@ private:
     void SaveHardwareSettings();
 
     CRD482Doc& document_;
+    CommandRegistry commands_;
     QToolBar* toolBar_ = nullptr;
     QLabel* portText_ = nullptr;
     HSplitterWnd* outer_ = nullptr;
