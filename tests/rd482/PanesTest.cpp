@@ -230,7 +230,7 @@ TEST_F(SelectorTest, TheDisplayModeToggleSwitchesAConventionalGroupToTheZoneList
     EXPECT_EQ(Frame().CurrentPaneSet(), PaneSet::ZoneList);
     EXPECT_EQ(g_displayMode, 1);
     // The conventional tab in the zone-list layout brings the list layout back.
-    Frame().HandleFrameMessage(kMsgShowConvPanes);
+    Frame().ShowPaneSet(PaneSet::Conventional);
     EXPECT_EQ(g_displayMode, 0);
 }
 

@@ -261,9 +261,10 @@ bool CMainFrame::OnCreateClient()
     CreateFixedPanes();
     SetSelectorZonePaneLookup(
         [this]() -> HPainBaseDlg* { return mainView_ ? mainView_->m_pZoneInfo.data() : nullptr; });
+    // The zone information pane picks its group once the middle row can take panes, which shows them.
     SetPaneLayoutReadyHandler([frame = QPointer<CMainFrame>(this)] {
-        if (frame)
-            frame->HandleFrameMessage(kMsgPaneLayoutReady);
+        if (frame && frame->mainView_ != nullptr && frame->mainView_->m_pZoneInfo != nullptr)
+            frame->mainView_->m_pZoneInfo->RefreshFromImage();
     });
     middleLeft_->OnInitialUpdate();
     return true;
@@ -325,55 +326,61 @@ void CMainFrame::OnDocumentImageReplaced()
     UpdateMinimumSize();
 }
 
-// --- Private messages and pane sets ----------------------------------------------------------------------
+// --- Pane sets -------------------------------------------------------------------------------------------
 
-void CMainFrame::PostFrameMessage(int message, int wParam)
+namespace {
+
+// Each pane set with the display mode it shows and the settings section of its middle columns. The panes
+// of the sets (channel lists, zone lists, LTR system information, channel detail) join their rows as their
+// windows are built; until then a set switches the layout and its remembered columns only.
+struct PaneSetRow {
+    PaneSet set;
+    int displayMode;
+    const char* layoutSection;
+};
+
+constexpr PaneSetRow kPaneSets[] = {
+    {PaneSet::Conventional, 0, "Spl3A"},  {PaneSet::LtrRf, 0, "Spl22A_LTR"},
+    {PaneSet::LtrGroup, 0, "Spl22A_LTR"}, {PaneSet::LtrSystem, 0, "Spl22A_LTR"},
+    {PaneSet::ZoneList, 1, "Spl3B"},
+};
+
+const PaneSetRow* FindPaneSet(PaneSet set)
+{
+    const auto found = std::find_if(std::begin(kPaneSets), std::end(kPaneSets),
+                                    [set](const PaneSetRow& row) { return row.set == set; });
+    return found != std::end(kPaneSets) ? &*found : nullptr;
+}
+
+} // namespace
+
+void CMainFrame::RequestPaneSet(PaneSet set)
 {
     QMetaObject::invokeMethod(
-        this, [this, message, wParam] { HandleFrameMessage(message, wParam); }, Qt::QueuedConnection);
+        this, [this, set] { ShowPaneSet(set); }, Qt::QueuedConnection);
 }
 
-void CMainFrame::HandleFrameMessage(int message, int wParam)
+void CMainFrame::SelectGroup(int group)
 {
-    HPainBaseDlg* zoneInfo = mainView_ != nullptr ? mainView_->m_pZoneInfo.data() : nullptr;
-    switch (message) {
-    case kMsgPaneLayoutReady:
-        if (zoneInfo != nullptr)
-            zoneInfo->RefreshFromImage();
-        break;
-    case kMsgShowConvPanes:
-        ShowPaneSet(PaneSet::Conventional);
-        break;
-    case kMsgShowLtrRfPanes:
-        ShowPaneSet(PaneSet::LtrRf);
-        break;
-    case kMsgShowLtrGroupPanes:
-        ShowPaneSet(PaneSet::LtrGroup);
-        break;
-    case kMsgShowLtrSystemPanes:
-        ShowPaneSet(PaneSet::LtrSystem);
-        break;
-    case kMsgPassportGroup:
-    case kMsgPassportSystem:
-        SaveMiddleLayout();
-        g_displayMode = 0;
-        RestoreMiddleLayout();
-        break;
-    case kMsgSelectGroup:
-        if (zoneInfo != nullptr)
-            zoneInfo->SelectGroup(wParam);
-        break;
-    default:
-        break;
-    }
+    if (HPainBaseDlg* zoneInfo = mainView_ != nullptr ? mainView_->m_pZoneInfo.data() : nullptr)
+        zoneInfo->SelectGroup(group);
 }
 
-// The channel lists, zone lists, LTR system information and channel detail belong to subsystems not built
-// yet: a set switches the layout and its remembered columns, and its views stay empty until then.
+void CMainFrame::RefreshAllPanes()
+{
+    if (mainView_ != nullptr)
+        mainView_->RefreshAllPanes();
+}
+
 void CMainFrame::ShowPaneSet(PaneSet set)
 {
     SaveMiddleLayout();
-    g_displayMode = set == PaneSet::ZoneList ? 1 : 0;
+    const PaneSetRow* row = FindPaneSet(set);
+    g_displayMode = row != nullptr ? row->displayMode : 0;
+    if (row == nullptr) { // the Passport tabs keep the panes in the list layout
+        RestoreMiddleLayout();
+        return;
+    }
     if (set == PaneSet::ZoneList)
         if (HPainBaseView* upper = middleLeft_->innerFrame->Pane(0))
             upper->hide();
@@ -426,52 +433,32 @@ HPainBaseDlg* CMainFrame::Selector() const
     return upper != nullptr ? upper->GetPaneDialog() : nullptr;
 }
 
-namespace {
-auto PostTo(CMainFrame* frame)
-{
-    return [frame = QPointer<CMainFrame>(frame)](int message) {
-        if (frame)
-            frame->PostFrameMessage(message);
-    };
-}
-} // namespace
-
 void CMainFrame::ShowConvSelector()
 {
-    ShowSelector(new inner_ConvDlg(PostTo(this)), kSelectorRowHeight);
+    ShowSelector(new inner_ConvDlg(*this), kSelectorRowHeight);
 }
 
 void CMainFrame::ShowLtrSelector()
 {
-    ShowSelector(new inner_LtrDlg(PostTo(this)), kSelectorRowHeight);
+    ShowSelector(new inner_LtrDlg(*this), kSelectorRowHeight);
 }
 
 void CMainFrame::ShowPassportSelector()
 {
-    ShowSelector(new inner_PassportDlg(PostTo(this)), kSelectorRowHeight);
+    ShowSelector(new inner_PassportDlg(*this), kSelectorRowHeight);
 }
 
 void CMainFrame::ShowVoidSelector()
 {
-    ShowSelector(new inner_VoidDlg(PostTo(this)), 0);
+    ShowSelector(new inner_VoidDlg(*this), 0);
 }
 
 // --- Splitter layout -------------------------------------------------------------------------------------
 
 std::string CMainFrame::MiddleSection() const
 {
-    switch (paneSet_) {
-    case PaneSet::ZoneList:
-        return "Spl3B";
-    case PaneSet::Conventional:
-        return "Spl3A";
-    case PaneSet::LtrRf:
-    case PaneSet::LtrGroup:
-    case PaneSet::LtrSystem:
-        return "Spl22A_LTR";
-    default:
-        return std::string();
-    }
+    const PaneSetRow* row = FindPaneSet(paneSet_);
+    return row != nullptr ? row->layoutSection : std::string();
 }
 
 void CMainFrame::SaveMiddleLayout()
@@ -625,8 +612,8 @@ int CMainFrame::RunPageOnCopy(const PageDescriptor& page)
         *document_.m_pImage = *local;
         if (page.protocol == PageProtocol::B)
             document_.DetachFromFile();
-        if (page.protocol != PageProtocol::C && mainView_ != nullptr)
-            mainView_->RefreshAllPanes();
+        if (page.protocol != PageProtocol::C)
+            RefreshAllPanes();
     }
     if (focus)
         focus->setFocus();

@@ -6,6 +6,7 @@
 // radio commands, and saves its settings when it closes.
 
 #include "app/ui/CommandRegistry.h"
+#include "share/ui/PaneHost.h"
 
 #include <QMainWindow>
 
@@ -24,18 +25,6 @@ class QLabel;
 class QMenu;
 class QToolBar;
 
-// Private messages of the main window.
-enum FrameMessage : int {
-    kMsgPaneLayoutReady = 1040,
-    kMsgShowConvPanes = 1056,
-    kMsgShowLtrRfPanes = 1057,
-    kMsgShowLtrGroupPanes = 1058,
-    kMsgShowLtrSystemPanes = 1059,
-    kMsgPassportGroup = 1060,
-    kMsgPassportSystem = 1061,
-    kMsgSelectGroup = 1104,
-};
-
 // The pane views by position.
 enum PaneViewIndex : int {
     kViewTopLeft = 0,
@@ -47,10 +36,7 @@ enum PaneViewIndex : int {
     kPaneViewCount = 6,
 };
 
-// The sets of panes the middle row shows.
-enum class PaneSet { None, Conventional, LtrRf, LtrGroup, LtrSystem, ZoneList };
-
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public PaneHost {
 public:
     explicit CMainFrame(CRD482Doc& document);
     ~CMainFrame() override;
@@ -71,9 +57,12 @@ public:
     // Returns how the page ended.
     int RunPageOnCopy(const PageDescriptor& page);
 
-    // Posted: handled after the current event, as the panes expect of their requests.
-    void PostFrameMessage(int message, int wParam = 0);
-    void HandleFrameMessage(int message, int wParam = 0);
+    // What the panes ask of the frame.
+    void RequestPaneSet(PaneSet set) override;
+    void SelectGroup(int group) override;
+    void RefreshAllPanes() override;
+    // Saves the outgoing set's column layout, switches the middle row to the set and restores its layout.
+    void ShowPaneSet(PaneSet set);
 
     void ShowSystemPanes(int type);
     void ShowConvSelector();
@@ -130,7 +119,6 @@ private:
     void RegisterCommands();
     void InstallMenus();
     void ShowSelector(HPainBaseDlg* selector, int rowHeight);
-    void ShowPaneSet(PaneSet set);
     void UpdateMiddleStretch();
     void UpdateBottomStretch();
     std::string MiddleSection() const;
