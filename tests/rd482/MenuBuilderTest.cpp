@@ -1,4 +1,5 @@
 #include "app/ui/MenuBuilder.h"
+#include "app/ui/CommandRegistry.h"
 #include "app/ui/CommandTable.h"
 #include "app/ui/MenuSetup.h"
 
@@ -105,8 +106,8 @@ protected:
     void OpenMainMenu(int accessLevel, HPainBaseDlg* listPane = nullptr)
     {
         g_accessLevel = accessLevel;
-        InstallMainMenu(&bar, {image->data(), listPane});
-        SetUpMainMenus(&bar, {nullptr, listPane, nullptr, image->data()});
+        InstallMainMenu(&bar, commands, {image->data(), listPane});
+        SetUpMainMenus(&bar, {nullptr, listPane, nullptr, image->data()}, commands);
     }
 
     Texts MenuTexts(int position) const { return TextsOf(MainMenuAt(&bar, position)); }
@@ -114,6 +115,7 @@ protected:
     FakeProfileStore store;
     ScopedTestHooks hooks;
     std::unique_ptr<RadioImage> image;
+    CommandRegistry commands;
     QMenuBar bar;
 };
 
@@ -199,7 +201,7 @@ TEST_F(MenuBuilder, RadioMenuFollowsAccessLevelAndCable)
         OpenMainMenu(c.access);
         EXPECT_EQ(MenuTexts(kMenuPosRadio), c.expected);
         // Opening again changes nothing: the maintenance item stays single and last.
-        SetUpMainMenus(&bar, {nullptr, nullptr, nullptr, image->data()});
+        SetUpMainMenus(&bar, {nullptr, nullptr, nullptr, image->data()}, commands);
         EXPECT_EQ(MenuTexts(kMenuPosRadio), c.expected);
     }
 }
@@ -227,7 +229,7 @@ TEST_F(MenuBuilder, SignalingSubmenusFollowDisplayAndMdcSetupType)
 
     MakeRadio({kProductPortable, 5, 0x09});
     store.values[{"SetupType", "MDC1200"}] = "1";
-    SetUpMainMenus(&bar, {nullptr, nullptr, nullptr, image->data()});
+    SetUpMainMenus(&bar, {nullptr, nullptr, nullptr, image->data()}, commands);
     EXPECT_EQ(submenu(2), (Texts{"5-Tone &Common", "5-Tone &Table", "5-Tone S&ystem", "5-Tone &Status"}));
     EXPECT_EQ(submenu(3), (Texts{"MDC1200 &Common", "MDC1200 &System", "MDC1200 Ca&ll"}));
 }
@@ -285,8 +287,13 @@ TEST_F(MenuBuilder, ContextMenusOfZoneListsAndGrids)
     EXPECT_EQ(menu.actions()[1]->data().toInt(), kCmdEditPaste);
 }
 
-TEST_F(MenuBuilder, EveryCommandIsPresentAndOnlyBuiltOnesAreEnabled)
+TEST_F(MenuBuilder, EveryCommandIsPresentAndOnlyRegisteredOnesAreEnabled)
 {
+    int opened = 0;
+    bool uploadAvailable = false;
+    commands.Register(kCmdFileOpen, [&opened] { ++opened; });
+    commands.Register(
+        kCmdUpload, [] {}, [&uploadAvailable] { return uploadAvailable; });
     // Everything offered: LCD mobile, Manufacture Mode, the special cable, MDC1200 Expert, and the Edit
     // menu's row commands with both Pri-1 items.
     MakeRadio({kProductMobile, 2, 0x10});
@@ -296,17 +303,35 @@ TEST_F(MenuBuilder, EveryCommandIsPresentAndOnlyBuiltOnesAreEnabled)
     QMenu rowMenu;
     g_menuRowCommands = g_menuCanSetPri1 = g_menuCanCancelPri1 = true;
     BuildMenu(kMenuKindEdit, &rowMenu);
-    DisableUnbuiltCommands(&rowMenu);
-    for (const CommandRow& row : CommandTable()) {
+    commands.ApplyStates(&rowMenu);
+    for (const CommandTextRow& row : CommandTexts()) {
+        if (row.style != CommandTextStyle::Menu || row.id == kCmdZoneInsert || row.id == kCmdZoneDelete)
+            continue; // the zone lists' own menu
         SCOPED_TRACE(row.text);
         const QAction* action = FindAction(&bar, row.id);
         if (action == nullptr)
             action = FindAction(&rowMenu, row.id);
         ASSERT_NE(action, nullptr);
-        EXPECT_EQ(action->isEnabled(), row.built);
+        EXPECT_EQ(action->isEnabled(), row.id == kCmdFileOpen);
     }
-    EXPECT_FALSE(FindAction(&bar, kCmdHardware)->isEnabled());
-    EXPECT_TRUE(FindAction(&bar, kCmdFileOpen)->isEnabled());
+
+    EXPECT_FALSE(commands.Run(kCmdHardware)); // no page registered: disabled, nothing runs
+    EXPECT_TRUE(commands.Run(kCmdFileOpen));
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(commands.Run(kCmdUpload));
+    uploadAvailable = true;
+    SetUpMainMenus(&bar, {nullptr, nullptr, nullptr, image->data()}, commands);
+    EXPECT_TRUE(FindAction(&bar, kCmdUpload)->isEnabled());
+}
+
+TEST_F(MenuBuilder, EachMenuListsACommandOnce)
+{
+    MakeRadio({kProductMobile, 2, 0x10});
+    OpenMainMenu(kAccessManufacture);
+    std::multiset<int> ids;
+    ForEachAction(&bar, [&ids](const QAction* action) { ids.insert(action->data().toInt()); });
+    for (int id : ids)
+        EXPECT_EQ(ids.count(id), 1u) << id;
 }
 
 TEST_F(MenuBuilder, MenusAreLocalisedUnderTheirTextIdsKeepingShortcuts)
@@ -329,7 +354,7 @@ TEST_F(MenuBuilder, MenusAreLocalisedUnderTheirTextIdsKeepingShortcuts)
 
     // The LTR lists keep their English item names.
     pane.kind = 2;
-    SetUpMainMenus(&bar, {nullptr, &pane, nullptr, image->data()});
+    SetUpMainMenus(&bar, {nullptr, &pane, nullptr, image->data()}, commands);
     EXPECT_EQ(TextsOf(MainMenuAt(&bar, kMenuPosView)->actions()[3]->menu())[0], "&Visible");
 }
 

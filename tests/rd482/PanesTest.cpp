@@ -10,9 +10,15 @@
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
 #include "platform/ui/ControlPane.h"
+#include "share/LanguageText.h"
+#include "share/TextIds.h"
 #include "share/ui/HighlightedTabCtrl.h"
+#include "share/ui/LanguageFile.h"
 
 #include <QKeyEvent>
+#include <QLabel>
+
+#include <fstream>
 
 namespace {
 
@@ -117,6 +123,54 @@ TEST(MainInfoPane, ManufactureModeEditsTheVersionAndVariantZeroHidesCustomVersio
     g_accessLevel = level;
 }
 
+// A language file that translates the main information pane's "Serial No." label.
+std::string WriteSerialLabelLanguage(const ScopedTestHooks& hooks, const std::string& name,
+                                     const std::string& text)
+{
+    const std::string path = hooks.PathOf(name);
+    std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                        << "<Language screenfont=\"Sans\" printfont=\"Sans\" xml:lang=\"xx\"><Form>"
+                        << "<RID_" << MakeTextId(0, CMainInfoDlg::kTemplateId, kIdcMainInfoSerial)
+                        << "><base>Serial No.</base><string>" << text << "</string></RID_"
+                        << MakeTextId(0, CMainInfoDlg::kTemplateId, kIdcMainInfoSerial) << ">"
+                        << "</Form></Language>\n";
+    return path;
+}
+
+bool ShowsLabel(const QWidget& pane, const std::string& text)
+{
+    for (const QLabel* label : pane.findChildren<QLabel*>())
+        if (label->text().toStdString() == text)
+            return true;
+    return false;
+}
+
+TEST(MainInfoPane, LabelsFollowEachNewLanguage)
+{
+    ScopedTestHooks hooks;
+    RadioImage image = BlankImage();
+    CMainInfoDlg pane(image.data());
+    pane.Create(CMainInfoDlg::kTemplateId, nullptr);
+    ASSERT_TRUE(ShowsLabel(pane, "Serial No."));
+    // A language change drops the old texts before it reads the new file.
+    const auto switchTo = [](const std::string& path) {
+        ClearLanguageTables();
+        return ParseLanguageFile(path);
+    };
+
+    ASSERT_TRUE(switchTo(WriteSerialLabelLanguage(hooks, "de.xml", "Seriennummer")));
+    pane.LocalizeMainInfo();
+    EXPECT_TRUE(ShowsLabel(pane, "Seriennummer"));
+    ASSERT_TRUE(switchTo(WriteSerialLabelLanguage(hooks, "fr.xml", "Numero de serie")));
+    pane.LocalizeMainInfo();
+    EXPECT_TRUE(ShowsLabel(pane, "Numero de serie"));
+    EXPECT_FALSE(ShowsLabel(pane, "Seriennummer"));
+    ASSERT_TRUE(switchTo(""));
+    pane.LocalizeMainInfo();
+    EXPECT_TRUE(ShowsLabel(pane, "Serial No."));
+    ClearLanguageTables();
+}
+
 class SelectorTest : public ShellTest {
 protected:
     void SetUp() override
@@ -176,7 +230,7 @@ TEST_F(SelectorTest, TheDisplayModeToggleSwitchesAConventionalGroupToTheZoneList
     EXPECT_EQ(Frame().CurrentPaneSet(), PaneSet::ZoneList);
     EXPECT_EQ(g_displayMode, 1);
     // The conventional tab in the zone-list layout brings the list layout back.
-    Frame().HandleFrameMessage(kMsgShowConvPanes);
+    Frame().ShowPaneSet(PaneSet::Conventional);
     EXPECT_EQ(g_displayMode, 0);
 }
 

@@ -1,134 +1,124 @@
 #include "app/ui/CommandTable.h"
 
-#include <QMenu>
-#include <QMenuBar>
-
 #include <algorithm>
 #include <iterator>
 
 namespace {
 
-// Built: the document's file commands, the recent files, the bars, the about box, the upload (its operation
-// exists) and the two alignment entries that only name themselves in a message. Everything else waits for
-// its page, pane or operation.
-constexpr CommandRow kCommands[] = {
+using enum CommandTextStyle;
+
+constexpr CommandTextRow kTexts[] = {
     // File
-    {kCmdFileNew, "&New\tCtrl+N", true},
-    {kCmdFileOpen, "&Open...\tCtrl+O", true},
-    {kCmdFileSave, "&Save\tCtrl+S", true},
-    {kCmdFileSaveAs, "Save &As...", true},
-    {kCmdConfigure, "&Configure", false},
-    {kCmdFileConvert, "&File Convert", false},
-    {kCmdLanguage, "&Language", false},
-    {kCmdFilePrint, "&Print\tCtrl+P", false},
-    {kCmdPrintPreview, "Print Pre&view", false},
-    {kCmdPageSetup, "Pa&ge Setup", false},
-    {kCmdExportToFile, "&Export to File", false},
-    {kCmdRecentFileFirst, "Recent File", true},
-    {kCmdAppExit, "E&xit", true},
+    {kCmdFileNew, Menu, "&New\tCtrl+N"},
+    {kCmdFileOpen, Menu, "&Open...\tCtrl+O"},
+    {kCmdFileSave, Menu, "&Save\tCtrl+S"},
+    {kCmdFileSaveAs, Menu, "Save &As..."},
+    {kCmdConfigure, Menu, "&Configure"},
+    {kCmdFileConvert, Menu, "&File Convert"},
+    {kCmdLanguage, Menu, "&Language"},
+    {kCmdFilePrint, Menu, "&Print\tCtrl+P"},
+    {kCmdPrintPreview, Menu, "Print Pre&view"},
+    {kCmdPageSetup, Menu, "Pa&ge Setup"},
+    {kCmdExportToFile, Menu, "&Export to File"},
+    {kCmdRecentFileFirst, Menu, "Recent File"},
+    {kCmdAppExit, Menu, "E&xit"},
     // Edit
-    {kCmdEditCopy, "&Copy\tCtrl+C", false},
-    {kCmdEditPaste, "&Paste\tCtrl+V", false},
-    {kCmdChannelCut, "CH Cut(&x)\tCtrl+X", false},
-    {kCmdChannelInsert, "CH &Insert\tCtrl+I", false},
-    {kCmdChannelNew, "CH Ne&w\tCtrl+W", false},
-    {kCmdAssignToCurrentGroup, "&Assign to Current Group", false},
-    {kCmdSetPri1, "&Set to Pri-1 CH", false},
-    {kCmdCancelPri1, "Ca&ncel the Pri-1 CH", false},
+    {kCmdEditCopy, Menu, "&Copy\tCtrl+C"},
+    {kCmdEditPaste, Menu, "&Paste\tCtrl+V"},
+    {kCmdChannelCut, Menu, "CH Cut(&x)\tCtrl+X"},
+    {kCmdChannelInsert, Menu, "CH &Insert\tCtrl+I"},
+    {kCmdChannelNew, Menu, "CH Ne&w\tCtrl+W"},
+    {kCmdAssignToCurrentGroup, Menu, "&Assign to Current Group"},
+    {kCmdSetPri1, Menu, "&Set to Pri-1 CH"},
+    {kCmdCancelPri1, Menu, "Ca&ncel the Pri-1 CH"},
     // View
-    {kCmdViewToolBar, "&Tool Bar", true},
-    {kCmdViewStatusBar, "&Status Bar", true},
-    {kCmdMainItemsVisible, "&Visible", false},
-    {kCmdHelpTopic, "&Help Topic", false},
-    {kCmdRelatedItem, "&Related Item", false},
-    {kCmdSetupType, "S&etup Type", false},
-    {kCmdChangeDisplayMode, "Change &Display Mode", false},
+    {kCmdViewToolBar, Menu, "&Tool Bar"},
+    {kCmdViewStatusBar, Menu, "&Status Bar"},
+    {kCmdMainItemsVisible, Menu, "&Visible"},
+    {kCmdHelpTopic, Menu, "&Help Topic"},
+    {kCmdRelatedItem, Menu, "&Related Item"},
+    {kCmdSetupType, Menu, "S&etup Type"},
+    {kCmdChangeDisplayMode, Menu, "Change &Display Mode"},
     // Common and LTR
-    {kCmdHardware, "&Hardware", false},
-    {kCmdOptionPage, "&Option", false},
-    {kCmdPowerSaving, "&Power Saving", false},
-    {kCmdFrontPanel, "&Front Panel", false},
-    {kCmdKeyFunction, "&Key Function", false},
-    {kCmdEmergency, "&Emergency", false},
-    {kCmdPassword, "Pass&word", false},
-    {kCmdDirectChannel, "Di&rect CH", false},
-    {kCmdMobileDSub15, "Mobile &D-SUB 15", false},
-    {kCmdMiscellaneous, "M&iscellaneous", false},
-    {kCmdChannelAnnouncement, "CH &Announcement", false},
-    {kCmdMarketing, "&Marketing", false},
-    {kCmdVoteMenu, "&Vote Menu", false},
-    {kCmdLtrCommon, "&Common", false},
-    {kCmdLtrUniversalIdList, "&Universal ID List", false},
+    {kCmdHardware, Menu, "&Hardware"},
+    {kCmdOptionPage, Menu, "&Option"},
+    {kCmdPowerSaving, Menu, "&Power Saving"},
+    {kCmdFrontPanel, Menu, "&Front Panel"},
+    {kCmdKeyFunction, Menu, "&Key Function"},
+    {kCmdEmergency, Menu, "&Emergency"},
+    {kCmdPassword, Menu, "Pass&word"},
+    {kCmdDirectChannel, Menu, "Di&rect CH"},
+    {kCmdMobileDSub15, Menu, "Mobile &D-SUB 15"},
+    {kCmdMiscellaneous, Menu, "M&iscellaneous"},
+    {kCmdChannelAnnouncement, Menu, "CH &Announcement"},
+    {kCmdMarketing, Menu, "&Marketing"},
+    {kCmdVoteMenu, Menu, "&Vote Menu"},
+    {kCmdLtrCommon, Menu, "&Common"},
+    {kCmdLtrUniversalIdList, Menu, "&Universal ID List"},
     // Signaling
-    {kCmdDtmfDialing, "&DTMF Dialing", false},
-    {kCmdDtmfAni, "DTMF &ANI", false},
-    {kCmdDtmfPage, "DTMF &Page", false},
-    {kCmdTwoToneSetting, "2-Tone &Setting", false},
-    {kCmdTwoToneSystem, "2-Tone S&ystem", false},
-    {kCmdFiveToneCommon, "5-Tone &Common", false},
-    {kCmdFiveToneTable, "5-Tone &Table", false},
-    {kCmdFiveToneSystem, "5-Tone S&ystem", false},
-    {kCmdFiveToneStatus, "5-Tone &Status", false},
-    {kCmdMdc1200Common, "MDC1200 &Common", false},
-    {kCmdMdc1200System, "MDC1200 &System", false},
-    {kCmdMdc1200Call, "MDC1200 Ca&ll", false},
-    {kCmdSelectableTone, "&Selectable Tone", false},
+    {kCmdDtmfDialing, Menu, "&DTMF Dialing"},
+    {kCmdDtmfAni, Menu, "DTMF &ANI"},
+    {kCmdDtmfPage, Menu, "DTMF &Page"},
+    {kCmdTwoToneSetting, Menu, "2-Tone &Setting"},
+    {kCmdTwoToneSystem, Menu, "2-Tone S&ystem"},
+    {kCmdFiveToneCommon, Menu, "5-Tone &Common"},
+    {kCmdFiveToneTable, Menu, "5-Tone &Table"},
+    {kCmdFiveToneSystem, Menu, "5-Tone S&ystem"},
+    {kCmdFiveToneStatus, Menu, "5-Tone &Status"},
+    {kCmdMdc1200Common, Menu, "MDC1200 &Common"},
+    {kCmdMdc1200System, Menu, "MDC1200 &System"},
+    {kCmdMdc1200Call, Menu, "MDC1200 Ca&ll"},
+    {kCmdSelectableTone, Menu, "&Selectable Tone"},
     // Radio
-    {kCmdUpload, "&Upload", true},
-    {kCmdDownload, "&Download", false},
-    {kCmdDownloadManufacture, "Download(&Manu)", false},
-    {kCmdBasicAlignment, "Basic &Alignment", true},
-    {kCmdChannelFineAlignment, "&CH Fine Alignment", true},
-    {kCmdAlignment, "&Alignment", false},
-    {kCmdRadioDataRecovery, "Radio Data &Recovery", false},
-    {kCmdAdjDataToDefault, "ADJ-Data Return &to Default", false},
-    {kCmdFirmwareUpdate, "&Firmware Update", false},
-    {kCmdMaintenance, "&Maintenance", false},
+    {kCmdUpload, Menu, "&Upload"},
+    {kCmdDownload, Menu, "&Download"},
+    {kCmdDownloadManufacture, Menu, "Download(&Manu)"},
+    {kCmdBasicAlignment, Menu, "Basic &Alignment"},
+    {kCmdChannelFineAlignment, Menu, "&CH Fine Alignment"},
+    {kCmdAlignment, Menu, "&Alignment"},
+    {kCmdRadioDataRecovery, Menu, "Radio Data &Recovery"},
+    {kCmdAdjDataToDefault, Menu, "ADJ-Data Return &to Default"},
+    {kCmdFirmwareUpdate, Menu, "&Firmware Update"},
+    {kCmdMaintenance, Menu, "&Maintenance"},
     // Channel
-    {kCmdScanSetting, "&Scan Setting", false},
-    {kCmdGroupAllocation, "&Group Allocation", false},
-    {kCmdChannelCopy, "CH Cop&y\tCtrl+Y", false},
-    {kCmdChannelPaste, "CH Pas&te\tCtrl+T", false},
+    {kCmdScanSetting, Menu, "&Scan Setting"},
+    {kCmdGroupAllocation, Menu, "&Group Allocation"},
+    {kCmdChannelCopy, Menu, "CH Cop&y\tCtrl+Y"},
+    {kCmdChannelPaste, Menu, "CH Pas&te\tCtrl+T"},
     // Help
-    {kCmdHelpTopics, "&Help Topics", false},
-    {kCmdGetStarted, "&Get Started", false},
-    {kCmdAppAbout, "&About RD482...", true},
+    {kCmdHelpTopics, Menu, "&Help Topics"},
+    {kCmdGetStarted, Menu, "&Get Started"},
+    {kCmdAppAbout, Menu, "&About RD482..."},
+    // The Edit menu on whole channel rows
+    {kCmdEditCopy, Channel, "CH &Copy\tCtrl+C"},
+    {kCmdEditPaste, Channel, "CH &Paste\tCtrl+V"},
+    // A grid's context menu in row mode
+    {kCmdEditCopy, GridRow, "Row &Copy\tCtrl+C"},
+    {kCmdEditPaste, GridRow, "Row &Paste\tCtrl+V"},
+    // The zone lists' context menu
+    {kCmdZoneInsert, Menu, "&Insert"},
+    {kCmdZoneDelete, Menu, "&Delete"},
 };
+
+const CommandTextRow* FindText(int id, CommandTextStyle style)
+{
+    const auto found =
+        std::find_if(std::begin(kTexts), std::end(kTexts),
+                     [id, style](const CommandTextRow& row) { return row.id == id && row.style == style; });
+    return found != std::end(kTexts) ? &*found : nullptr;
+}
 
 } // namespace
 
-std::span<const CommandRow> CommandTable()
+std::span<const CommandTextRow> CommandTexts()
 {
-    return kCommands;
+    return kTexts;
 }
 
-const CommandRow* FindCommand(int id)
+const char* CommandText(int id, CommandTextStyle style)
 {
-    const auto found = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                    [id](const CommandRow& row) { return row.id == id; });
-    return found != std::end(kCommands) ? &*found : nullptr;
-}
-
-const char* CommandText(int id)
-{
-    const CommandRow* row = FindCommand(id);
+    const CommandTextRow* row = FindText(id, style);
+    if (row == nullptr && style != Menu)
+        row = FindText(id, Menu);
     return row != nullptr ? row->text : "";
-}
-
-bool IsCommandBuilt(int id)
-{
-    const CommandRow* row = FindCommand(id);
-    return row == nullptr || row->built;
-}
-
-void DisableUnbuiltCommands(QWidget* menu)
-{
-    if (menu == nullptr)
-        return;
-    for (QAction* action : menu->actions()) {
-        if (action->menu() != nullptr)
-            DisableUnbuiltCommands(action->menu());
-        else if (!action->isSeparator() && !IsCommandBuilt(action->data().toInt()))
-            action->setEnabled(false);
-    }
 }

@@ -1,10 +1,8 @@
 #pragma once
-// The frequency bands by name, keyed by band code (band type x 32 + frequency type): the main information
-// pane shows the image's band with it, and the file conversion offers it.
+// The band names as the windows show them, keyed by band code (BandCodes.h), localised in place: the main
+// information pane shows the image's band with it, and the file conversion offers it.
 
+#include "image/BandCodes.h"
 #include "image/OptionTable.h"
 
 extern ST_DISPDATA ConvertBandOptions[];
-
-// band type x 32 + frequency type of the image (flash page 0 offset 0x1A).
-int BandCodeOf(int bandType, int frequencyType);

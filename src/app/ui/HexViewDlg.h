@@ -4,6 +4,7 @@
 // Modes bytes can be typed over or pasted, each change going straight into the image it was given; in every
 // other mode the view is read-only. A companion dialog scrolls it to a named block or a typed address.
 
+#include "app/ui/CommandIds.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "platform/ui/TableDialog.h"
@@ -30,11 +31,10 @@ enum FileDataJumpControls : int {
     kIdcJumpAddressEdit = 2301,
 };
 
-// Commands of the view's accelerators.
+// The view's own accelerator command; its copy and paste are the main menu's kCmdEditCopy and
+// kCmdEditPaste.
 enum FileDataCommands : int {
     kCmdFileDataJump = 32883,
-    kCmdEditCopy = 57634,
-    kCmdEditPaste = 57637,
 };
 
 // What the view shows: EEPROM rows first, then the flash pages up to 0xD7.

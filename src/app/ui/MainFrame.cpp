@@ -1,25 +1,27 @@
 #include "app/ui/MainFrame.h"
 
+#include "app/common/ServiceModeTable.h"
+#include "app/common/ui/AboutDlg.h"
+#include "app/common/ui/RecentFileList.h"
 #include "app/ui/CommandTable.h"
 #include "app/ui/ConvertBandOptions.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/MainItems.h"
 #include "app/ui/MenuSetup.h"
 #include "app/ui/NewFileDlg.h"
+#include "app/ui/PageTable.h"
 #include "app/ui/PaneSelector.h"
 #include "app/ui/RD482App.h"
 #include "app/ui/RD482Doc.h"
 #include "app/ui/RD482View.h"
-#include "app/common/ui/AboutDlg.h"
-#include "app/common/ui/RecentFileList.h"
 #include "core/ProgramGlobals.h"
-#include "app/common/ServiceModeTable.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
 #include "image/GroupRules.h"
 #include "image/ImageRules.h"
 #include "image/ProjectFile.h"
 #include "image/SharedOptionTables.h"
+#include "platform/ui/TableDialog.h"
 #include "serial/RDCommunicationEvent.h"
 #include "share/LanguageText.h"
 #include "share/ProfileStore.h"
@@ -147,6 +149,7 @@ CMainFrame::~CMainFrame()
 
 bool CMainFrame::OnCreate()
 {
+    RegisterCommands();
     if (!CreateBars())
         return false;
     UpdateStatusPortText();
@@ -188,16 +191,15 @@ void CMainFrame::CreateToolBar()
         QString text = QString::fromUtf8(CommandText(command)).section(u'\t', 0, 0).remove(u'&');
         QAction* action = toolBar_->addAction(text);
         action->setData(command);
-        action->setEnabled(IsCommandBuilt(command) && HasCommandHandler(command));
         connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
     }
+    commands_.ApplyStates(toolBar_);
     addToolBar(Qt::TopToolBarArea, toolBar_);
 }
 
 void CMainFrame::InstallMenus()
 {
-    InstallMainMenu(menuBar(), MenuContext{document_.Image(), nullptr});
-    UpdateCommandStates(menuBar());
+    InstallMainMenu(menuBar(), commands_, MenuContext{document_.Image(), nullptr});
     connect(menuBar(), &QMenuBar::triggered, this, [this](QAction* action) {
         if (action->data().isValid())
             OnCommand(action->data().toInt());
@@ -211,24 +213,12 @@ void CMainFrame::InstallMenus()
             context.focus = QApplication::focusWidget();
             context.listPane = mainView_ != nullptr ? mainView_->m_pListPane.data() : nullptr;
             context.image = document_.Image();
-            SetUpMainMenus(menuBar(), context);
+            SetUpMainMenus(menuBar(), context, commands_);
             if (CRD482App* app = AfxGetRD482App();
                 app && app->RecentFileList() && menu == MainMenuAt(menuBar(), kMenuPosFile))
                 app->RecentFileList()->UpdateMenu(menu);
-            UpdateCommandStates(menu);
+            commands_.ApplyStates(menu);
         });
-    }
-}
-
-// A command can be chosen only when its page or operation is built and someone runs it.
-void CMainFrame::UpdateCommandStates(QWidget* menu)
-{
-    for (QAction* action : menu->findChildren<QAction*>()) {
-        if (!action->data().isValid() || action->menu() != nullptr)
-            continue;
-        const int command = action->data().toInt();
-        if (!HasCommandHandler(command) || !IsCommandBuilt(command))
-            action->setEnabled(false);
     }
 }
 
@@ -271,9 +261,10 @@ bool CMainFrame::OnCreateClient()
     CreateFixedPanes();
     SetSelectorZonePaneLookup(
         [this]() -> HPainBaseDlg* { return mainView_ ? mainView_->m_pZoneInfo.data() : nullptr; });
+    // The zone information pane picks its group once the middle row can take panes, which shows them.
     SetPaneLayoutReadyHandler([frame = QPointer<CMainFrame>(this)] {
-        if (frame)
-            frame->HandleFrameMessage(kMsgPaneLayoutReady);
+        if (frame && frame->mainView_ != nullptr && frame->mainView_->m_pZoneInfo != nullptr)
+            frame->mainView_->m_pZoneInfo->RefreshFromImage();
     });
     middleLeft_->OnInitialUpdate();
     return true;
@@ -335,55 +326,61 @@ void CMainFrame::OnDocumentImageReplaced()
     UpdateMinimumSize();
 }
 
-// --- Private messages and pane sets ----------------------------------------------------------------------
+// --- Pane sets -------------------------------------------------------------------------------------------
 
-void CMainFrame::PostFrameMessage(int message, int wParam)
+namespace {
+
+// Each pane set with the display mode it shows and the settings section of its middle columns. The panes
+// of the sets (channel lists, zone lists, LTR system information, channel detail) join their rows as their
+// windows are built; until then a set switches the layout and its remembered columns only.
+struct PaneSetRow {
+    PaneSet set;
+    int displayMode;
+    const char* layoutSection;
+};
+
+constexpr PaneSetRow kPaneSets[] = {
+    {PaneSet::Conventional, 0, "Spl3A"},  {PaneSet::LtrRf, 0, "Spl22A_LTR"},
+    {PaneSet::LtrGroup, 0, "Spl22A_LTR"}, {PaneSet::LtrSystem, 0, "Spl22A_LTR"},
+    {PaneSet::ZoneList, 1, "Spl3B"},
+};
+
+const PaneSetRow* FindPaneSet(PaneSet set)
+{
+    const auto found = std::find_if(std::begin(kPaneSets), std::end(kPaneSets),
+                                    [set](const PaneSetRow& row) { return row.set == set; });
+    return found != std::end(kPaneSets) ? &*found : nullptr;
+}
+
+} // namespace
+
+void CMainFrame::RequestPaneSet(PaneSet set)
 {
     QMetaObject::invokeMethod(
-        this, [this, message, wParam] { HandleFrameMessage(message, wParam); }, Qt::QueuedConnection);
+        this, [this, set] { ShowPaneSet(set); }, Qt::QueuedConnection);
 }
 
-void CMainFrame::HandleFrameMessage(int message, int wParam)
+void CMainFrame::SelectGroup(int group)
 {
-    HPainBaseDlg* zoneInfo = mainView_ != nullptr ? mainView_->m_pZoneInfo.data() : nullptr;
-    switch (message) {
-    case kMsgPaneLayoutReady:
-        if (zoneInfo != nullptr)
-            zoneInfo->RefreshFromImage();
-        break;
-    case kMsgShowConvPanes:
-        ShowPaneSet(PaneSet::Conventional);
-        break;
-    case kMsgShowLtrRfPanes:
-        ShowPaneSet(PaneSet::LtrRf);
-        break;
-    case kMsgShowLtrGroupPanes:
-        ShowPaneSet(PaneSet::LtrGroup);
-        break;
-    case kMsgShowLtrSystemPanes:
-        ShowPaneSet(PaneSet::LtrSystem);
-        break;
-    case kMsgPassportGroup:
-    case kMsgPassportSystem:
-        SaveMiddleLayout();
-        g_displayMode = 0;
-        RestoreMiddleLayout();
-        break;
-    case kMsgSelectGroup:
-        if (zoneInfo != nullptr)
-            zoneInfo->SelectGroup(wParam);
-        break;
-    default:
-        break;
-    }
+    if (HPainBaseDlg* zoneInfo = mainView_ != nullptr ? mainView_->m_pZoneInfo.data() : nullptr)
+        zoneInfo->SelectGroup(group);
 }
 
-// The channel lists, zone lists, LTR system information and channel detail belong to subsystems not built
-// yet: a set switches the layout and its remembered columns, and its views stay empty until then.
+void CMainFrame::RefreshAllPanes()
+{
+    if (mainView_ != nullptr)
+        mainView_->RefreshAllPanes();
+}
+
 void CMainFrame::ShowPaneSet(PaneSet set)
 {
     SaveMiddleLayout();
-    g_displayMode = set == PaneSet::ZoneList ? 1 : 0;
+    const PaneSetRow* row = FindPaneSet(set);
+    g_displayMode = row != nullptr ? row->displayMode : 0;
+    if (row == nullptr) { // the Passport tabs keep the panes in the list layout
+        RestoreMiddleLayout();
+        return;
+    }
     if (set == PaneSet::ZoneList)
         if (HPainBaseView* upper = middleLeft_->innerFrame->Pane(0))
             upper->hide();
@@ -436,52 +433,32 @@ HPainBaseDlg* CMainFrame::Selector() const
     return upper != nullptr ? upper->GetPaneDialog() : nullptr;
 }
 
-namespace {
-auto PostTo(CMainFrame* frame)
-{
-    return [frame = QPointer<CMainFrame>(frame)](int message) {
-        if (frame)
-            frame->PostFrameMessage(message);
-    };
-}
-} // namespace
-
 void CMainFrame::ShowConvSelector()
 {
-    ShowSelector(new inner_ConvDlg(PostTo(this)), kSelectorRowHeight);
+    ShowSelector(new inner_ConvDlg(*this), kSelectorRowHeight);
 }
 
 void CMainFrame::ShowLtrSelector()
 {
-    ShowSelector(new inner_LtrDlg(PostTo(this)), kSelectorRowHeight);
+    ShowSelector(new inner_LtrDlg(*this), kSelectorRowHeight);
 }
 
 void CMainFrame::ShowPassportSelector()
 {
-    ShowSelector(new inner_PassportDlg(PostTo(this)), kSelectorRowHeight);
+    ShowSelector(new inner_PassportDlg(*this), kSelectorRowHeight);
 }
 
 void CMainFrame::ShowVoidSelector()
 {
-    ShowSelector(new inner_VoidDlg(PostTo(this)), 0);
+    ShowSelector(new inner_VoidDlg(*this), 0);
 }
 
 // --- Splitter layout -------------------------------------------------------------------------------------
 
 std::string CMainFrame::MiddleSection() const
 {
-    switch (paneSet_) {
-    case PaneSet::ZoneList:
-        return "Spl3B";
-    case PaneSet::Conventional:
-        return "Spl3A";
-    case PaneSet::LtrRf:
-    case PaneSet::LtrGroup:
-    case PaneSet::LtrSystem:
-        return "Spl22A_LTR";
-    default:
-        return std::string();
-    }
+    const PaneSetRow* row = FindPaneSet(paneSet_);
+    return row != nullptr ? row->layoutSection : std::string();
 }
 
 void CMainFrame::SaveMiddleLayout()
@@ -573,60 +550,74 @@ void CMainFrame::SaveSplitters()
 
 namespace {
 
-using FrameHandler = void (*)(CMainFrame& frame, CRD482Doc& document, int command);
-
-struct FrameCommand {
-    int command;
-    FrameHandler handler;
-};
-
 void ToggleBar(QWidget* bar, const char* section)
 {
     bar->setVisible(!bar->isVisible());
     WriteProfileInt(section, "Visible", bar->isVisible() ? 1 : 0);
 }
 
-constexpr FrameCommand kFrameCommands[] = {
-    {kCmdFileNew, [](CMainFrame&, CRD482Doc& document, int) { document.OnFileNew(); }},
-    {kCmdFileOpen, [](CMainFrame&, CRD482Doc& document, int) { document.OnFileOpen(); }},
-    {kCmdFileSave, [](CMainFrame&, CRD482Doc& document, int) { document.OnFileSave(); }},
-    {kCmdFileSaveAs, [](CMainFrame&, CRD482Doc& document, int) { document.OnFileSaveAs(); }},
-    {kCmdAppAbout, [](CMainFrame& frame, CRD482Doc&, int) { RunAboutDlg(&frame); }},
-    {kCmdAppExit, [](CMainFrame& frame, CRD482Doc&, int) { frame.close(); }},
-    {kCmdUpload, [](CMainFrame& frame, CRD482Doc&, int) { frame.OnUpload(); }},
-    {kCmdViewToolBar, [](CMainFrame& frame, CRD482Doc&, int) { ToggleBar(frame.ToolBar(), "ToolBar"); }},
-    {kCmdViewStatusBar,
-     [](CMainFrame& frame, CRD482Doc&, int) { ToggleBar(frame.statusBar(), "StatusBar"); }},
-};
-
-bool IsRecentFileCommand(int command)
+bool HasRecentFile(int index)
 {
-    return command >= kFirstRecentFileCommand && command < kFirstRecentFileCommand + kRecentFileCount;
+    CRD482App* app = AfxGetRD482App();
+    return app != nullptr && app->RecentFileList() != nullptr &&
+           index < static_cast<int>(app->RecentFileList()->Files().size());
 }
 
 } // namespace
 
-bool CMainFrame::HasCommandHandler(int commandId) const
+// Every command the frame runs, each once; a command missing here (its page or operation is not built)
+// is disabled wherever it is offered.
+void CMainFrame::RegisterCommands()
 {
-    return IsRecentFileCommand(commandId) ||
-           std::any_of(std::begin(kFrameCommands), std::end(kFrameCommands),
-                       [commandId](const FrameCommand& row) { return row.command == commandId; });
+    commands_.Register(kCmdFileNew, [this] { document_.OnFileNew(); });
+    commands_.Register(kCmdFileOpen, [this] { document_.OnFileOpen(); });
+    commands_.Register(kCmdFileSave, [this] { document_.OnFileSave(); });
+    commands_.Register(kCmdFileSaveAs, [this] { document_.OnFileSaveAs(); });
+    for (int index = 0; index < kRecentFileCount; ++index)
+        commands_.Register(
+            kFirstRecentFileCommand + index,
+            [index] {
+                if (CRD482App* app = AfxGetRD482App())
+                    app->OpenRecentFile(index);
+            },
+            [index] { return HasRecentFile(index); });
+    commands_.Register(kCmdAppExit, [this] { close(); });
+    commands_.Register(kCmdViewToolBar, [this] { ToggleBar(toolBar_, "ToolBar"); });
+    commands_.Register(kCmdViewStatusBar, [this] { ToggleBar(statusBar(), "StatusBar"); });
+    commands_.Register(kCmdUpload, [this] { OnUpload(); });
+    commands_.Register(kCmdAppAbout, [this] { RunAboutDlg(this); });
+    for (const PageDescriptor& page : PageTable())
+        commands_.Register(page.commandId, [this, &page] { RunPageOnCopy(page); });
+}
+
+bool CMainFrame::IsCommandEnabled(int commandId) const
+{
+    return commands_.IsEnabled(commandId);
 }
 
 void CMainFrame::OnCommand(int commandId)
 {
-    if (IsRecentFileCommand(commandId)) {
-        if (CRD482App* app = AfxGetRD482App())
-            app->OpenRecentFile(commandId - kFirstRecentFileCommand);
-        return;
+    commands_.Run(commandId);
+}
+
+// The page works on a copy; the document takes the copy only when the page ends with OK.
+int CMainFrame::RunPageOnCopy(const PageDescriptor& page)
+{
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    auto local = std::make_unique<RadioImage>(*document_.m_pImage);
+    int result = kIdCancel;
+    if (std::unique_ptr<TableDialog> dialog = page.factory(local->data(), this))
+        result = dialog->DoModal();
+    if (result == kIdOk) {
+        *document_.m_pImage = *local;
+        if (page.protocol == PageProtocol::B)
+            document_.DetachFromFile();
+        if (page.protocol != PageProtocol::C)
+            RefreshAllPanes();
     }
-    if (!IsCommandBuilt(commandId))
-        return;
-    for (const FrameCommand& row : kFrameCommands)
-        if (row.command == commandId) {
-            row.handler(*this, document_, commandId);
-            return;
-        }
+    if (focus)
+        focus->setFocus();
+    return result;
 }
 
 // The radio is read into a copy; the document takes it only when the whole upload succeeded.

@@ -5,6 +5,9 @@
 // Help Topics and Related Items. The frame keeps its splitter layout in the settings, runs the file and
 // radio commands, and saves its settings when it closes.
 
+#include "app/ui/CommandRegistry.h"
+#include "share/ui/PaneHost.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -12,6 +15,7 @@
 #include <string>
 
 class CRD482Doc;
+struct PageDescriptor;
 class CRD482View;
 class HPainBaseDlg;
 class HPainBaseView;
@@ -20,18 +24,6 @@ class HSplitterWnd;
 class QLabel;
 class QMenu;
 class QToolBar;
-
-// Private messages of the main window.
-enum FrameMessage : int {
-    kMsgPaneLayoutReady = 1040,
-    kMsgShowConvPanes = 1056,
-    kMsgShowLtrRfPanes = 1057,
-    kMsgShowLtrGroupPanes = 1058,
-    kMsgShowLtrSystemPanes = 1059,
-    kMsgPassportGroup = 1060,
-    kMsgPassportSystem = 1061,
-    kMsgSelectGroup = 1104,
-};
 
 // The pane views by position.
 enum PaneViewIndex : int {
@@ -44,10 +36,7 @@ enum PaneViewIndex : int {
     kPaneViewCount = 6,
 };
 
-// The sets of panes the middle row shows.
-enum class PaneSet { None, Conventional, LtrRf, LtrGroup, LtrSystem, ZoneList };
-
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public PaneHost {
 public:
     explicit CMainFrame(CRD482Doc& document);
     ~CMainFrame() override;
@@ -57,14 +46,23 @@ public:
     // Splitter layout kept in the settings, applied once the window is shown.
     void RestoreLayout();
 
-    // The command of a menu item, tool bar button or accelerator.
+    // The command of a menu item, tool bar button or accelerator; nothing when it is not enabled.
     void OnCommand(int commandId);
-    // Whether the frame runs the command (it may still be disabled where its page is not built).
-    bool HasCommandHandler(int commandId) const;
+    // Registered and available now.
+    bool IsCommandEnabled(int commandId) const;
+    const CommandRegistry& Commands() const { return commands_; }
 
-    // Posted: handled after the current event, as the panes expect of their requests.
-    void PostFrameMessage(int message, int wParam = 0);
-    void HandleFrameMessage(int message, int wParam = 0);
+    // Runs the page on a copy of the document's image, remembering and giving back the focus. On OK the
+    // copy goes back into the document as the page's protocol says; on Cancel the document is untouched.
+    // Returns how the page ended.
+    int RunPageOnCopy(const PageDescriptor& page);
+
+    // What the panes ask of the frame.
+    void RequestPaneSet(PaneSet set) override;
+    void SelectGroup(int group) override;
+    void RefreshAllPanes() override;
+    // Saves the outgoing set's column layout, switches the middle row to the set and restores its layout.
+    void ShowPaneSet(PaneSet set);
 
     void ShowSystemPanes(int type);
     void ShowConvSelector();
@@ -118,10 +116,9 @@ private:
     void CreateToolBar();
     bool OnCreateClient();
     void CreateFixedPanes();
+    void RegisterCommands();
     void InstallMenus();
-    void UpdateCommandStates(QWidget* menu);
     void ShowSelector(HPainBaseDlg* selector, int rowHeight);
-    void ShowPaneSet(PaneSet set);
     void UpdateMiddleStretch();
     void UpdateBottomStretch();
     std::string MiddleSection() const;
@@ -130,6 +127,7 @@ private:
     void SaveHardwareSettings();
 
     CRD482Doc& document_;
+    CommandRegistry commands_;
     QToolBar* toolBar_ = nullptr;
     QLabel* portText_ = nullptr;
     HSplitterWnd* outer_ = nullptr;

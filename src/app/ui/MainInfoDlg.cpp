@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -44,15 +45,15 @@ ST_DISPDATA UnknownSerialPrefix[] = {{0, "**", ""}, {-1, "", ""}};
 
 namespace {
 
-constexpr int kFormId = 101;
 constexpr int kProductTableTextId = 3901;
 constexpr int kBandTableTextId = 3902;
 constexpr int kVariantTableTextId = 3903;
 constexpr int kVersionTextLimit = 11;
 constexpr int kVersionPartCount = 4;
 constexpr int kVersionPartMax = 99;
-constexpr int kVersionOffsets[kVersionPartCount] = {0x00, 0x01, 0x04, 0x05};
-constexpr int kFirmwareVariantOffset = 0x03;
+// The four parts of the firmware version, in the order the version is written.
+constexpr const EepromItemDescriptor* kVersionItems[kVersionPartCount] = {
+    &kEepromFirmwareMajor, &kEepromFirmwareSecond, &kEepromFirmwareThird, &kEepromFirmwareFourth};
 
 constexpr ControlSpec kMainInfoControls[] = {
     {kIdcMainInfoSerial, ControlKind::Edit, "Serial No.", kNoGroup},
@@ -94,9 +95,14 @@ unsigned HardwareCode(const Byte* image)
     return static_cast<unsigned>(GetHardwareCode(image));
 }
 
-int EepromByte(const Byte* image, int offset)
+int VersionPart(const Byte* image, int part)
 {
-    return image[offset];
+    return GetEepromItem(*kVersionItems[part], 0, image, 0);
+}
+
+int FirmwareVariantOf(const Byte* image)
+{
+    return GetEepromItem(kEepromFirmwareVariant, 0, image, 0);
 }
 
 int ToBcd(int value)
@@ -148,15 +154,15 @@ std::string MainInfoProductText(const Byte* image)
 
 std::string MainInfoVariantText(const Byte* image)
 {
-    const int variant = EepromByte(image, kFirmwareVariantOffset);
+    const int variant = FirmwareVariantOf(image);
     // 3 reaches the end row, whose text is empty.
     return variant >= 0 && variant <= 3 ? FirmwareVariantNames[variant].text : FirmwareVariantNames[0].text;
 }
 
 std::string MainInfoVersionText(const Byte* image)
 {
-    return Format("%X.%02X.%02X.%02X", EepromByte(image, 0x00), EepromByte(image, 0x01),
-                  EepromByte(image, 0x04), EepromByte(image, 0x05));
+    return Format("%X.%02X.%02X.%02X", VersionPart(image, 0), VersionPart(image, 1), VersionPart(image, 2),
+                  VersionPart(image, 3));
 }
 
 int MainInfoChannelCount(const Byte* image)
@@ -178,7 +184,7 @@ void StoreFirmwareVersionText(Byte* image, const std::string& text)
         ++position; // the single separator
     }
     for (int i = 0; i < kVersionPartCount; ++i)
-        image[kVersionOffsets[i]] = static_cast<Byte>(ToBcd(parts[i]));
+        SetEepromItem(*kVersionItems[i], image, 0, 0, ToBcd(parts[i]));
 }
 
 CMainInfoDlg::CMainInfoDlg(Byte* image, QWidget* parent)
@@ -214,9 +220,25 @@ void CMainInfoDlg::RefreshFromImage()
     FillMainInfo();
 }
 
+// Texts are localised from the English originals, so a second language replaces the first rather than
+// looking for its English base among the first language's texts.
+void CMainInfoDlg::RestoreOriginalTexts()
+{
+    if (originalTexts_.empty()) {
+        originalCaption_ = windowTitle();
+        for (QLabel* label : findChildren<QLabel*>())
+            originalTexts_[label] = label->text();
+        return;
+    }
+    setWindowTitle(originalCaption_);
+    for (const auto& [label, text] : originalTexts_)
+        label->setText(text);
+}
+
 void CMainInfoDlg::LocalizeMainInfo()
 {
-    LocalizeDialog(this, *controls_, kMainInfoControls, kFormId, 0);
+    RestoreOriginalTexts();
+    LocalizeDialog(this, *controls_, kMainInfoControls, kTemplateId, 0);
     const struct {
         ST_DISPDATA* table;
         int controlId;
@@ -227,7 +249,7 @@ void CMainInfoDlg::LocalizeMainInfo()
                   {UnknownSerialPrefix, kProductTableTextId}};
     for (const auto& entry : tables) {
         SaveOriginalTexts(entry.table);
-        LocalizeTable(entry.table, MakeTextId(0, kFormId, entry.controlId));
+        LocalizeTable(entry.table, MakeTextId(0, kTemplateId, entry.controlId));
     }
 }
 
@@ -250,7 +272,7 @@ void CMainInfoDlg::FillMainInfo()
 void CMainInfoDlg::ApplyPaneRestrictions()
 {
     const int level = std::clamp(g_accessLevel, 0, 2);
-    const bool variantShown = EepromByte(image_, kFirmwareVariantOffset) != 0;
+    const bool variantShown = FirmwareVariantOf(image_) != kFirmwareStandard;
     for (const MainInfoRestriction& row : kMainInfoRestrictions) {
         const int code = row.codes[level];
         if (row.controlId == kIdcMainInfoVersionEdit && row.enforced)

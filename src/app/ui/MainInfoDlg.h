@@ -7,12 +7,15 @@
 #include "image/RadioImage.h"
 #include "share/ui/HPainBaseDlg.h"
 
+#include <QString>
+
 #include <map>
 #include <string>
 
 class ControlPane;
 class HEditFirmwareVersion;
 class QKeyEvent;
+class QLabel;
 
 enum MainInfoControls : int {
     kIdcMainInfoSerial = 1002,
@@ -51,6 +54,7 @@ public:
     void RefreshFromImage() override;
 
     ControlPane& Controls() { return *controls_; }
+    // Localises the labels and tables with the loaded language; again after a language change.
     void LocalizeMainInfo();
     void FillMainInfo();
     void OnVersionChange();
@@ -62,9 +66,12 @@ protected:
 
 private:
     void ApplyPaneRestrictions();
+    void RestoreOriginalTexts();
 
     Byte* image_;
     ControlPane* controls_;
     HEditFirmwareVersion* versionEdit_;
-    std::map<int, std::string> originalTexts_;
+    // The English texts, taken at the first localisation; the labels live as long as the pane.
+    std::map<QLabel*, QString> originalTexts_;
+    QString originalCaption_;
 };

@@ -1,11 +1,11 @@
 #include "app/ui/MenuBuilder.h"
 
 #include "app/ui/CommandTable.h"
+#include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
-#include "core/CoreHooks.h"
 #include "share/ui/HPainBaseDlg.h"
 #include "share/ui/LanguageFile.h"
 
@@ -13,7 +13,6 @@
 #include <QMenuBar>
 
 #include <span>
-
 
 namespace {
 
@@ -33,128 +32,35 @@ enum class When {
 };
 
 constexpr int kSeparator = 0;
-constexpr int kPopup = -1; // opens a submenu titled by the row's text, up to its kPopupEnd row
-constexpr int kPopupEnd = -2;
 
+struct MenuSpec;
+
+// One item of a menu: a command (by id; its text comes from the command texts), a separator, or a submenu.
 struct MenuRow {
-    int id;
-    const char* text = nullptr; // null: the command's text in menu 128
+    int id = kSeparator;
     When when = When::Always;
+    CommandTextStyle style = CommandTextStyle::Menu;
+    const MenuSpec* submenu = nullptr; // set: the row opens this submenu
 };
 
-constexpr MenuRow kMainMenuRows[] = {
-    {kPopup, "&File"},
-    {kCmdFileNew},
-    {kCmdFileOpen},
-    {kCmdFileSave},
-    {kCmdFileSaveAs},
-    {kSeparator},
-    {kCmdConfigure},
-    {kCmdFileConvert},
-    {kCmdLanguage},
-    {kSeparator},
-    {kCmdFilePrint},
-    {kCmdPrintPreview},
-    {kCmdPageSetup},
-    {kCmdExportToFile},
-    {kSeparator},
-    {kCmdRecentFileFirst},
-    {kSeparator},
-    {kCmdAppExit},
-    {kPopupEnd},
-    {kPopup, "&Edit"},
-    {kCmdEditCopy},
-    {kCmdEditPaste},
-    {kPopupEnd},
-    {kPopup, "&View"},
-    {kCmdViewToolBar},
-    {kCmdViewStatusBar},
-    {kSeparator},
-    {kPopup, "&Main Items"},
-    {kCmdMainItemsVisible},
-    {kPopupEnd},
-    {kPopup, "Sub &Items"},
-    {kCmdHelpTopic},
-    {kCmdRelatedItem},
-    {kPopupEnd},
-    {kSeparator},
-    {kCmdSetupType},
-    {kCmdChangeDisplayMode},
-    {kPopupEnd},
-    {kPopup, "&Common"},
-    {kCmdHardware},
-    {kCmdOptionPage},
-    {kCmdPowerSaving},
-    {kCmdFrontPanel},
-    {kCmdKeyFunction},
-    {kCmdEmergency},
-    {kCmdPassword},
-    {kCmdDirectChannel},
-    {kCmdMobileDSub15},
-    {kCmdMiscellaneous},
-    {kCmdChannelAnnouncement},
-    {kCmdMarketing},
-    {kCmdVoteMenu},
-    {kPopup, "&LTR"},
-    {kCmdLtrCommon},
-    {kCmdLtrUniversalIdList},
-    {kPopupEnd},
-    {kPopupEnd},
-    {kPopup, "&Signaling"},
-    {kPopup, "&DTMF"},
-    {kCmdDtmfDialing},
-    {kCmdDtmfAni},
-    {kCmdDtmfPage},
-    {kPopupEnd},
-    {kPopup, "&2-Tone"},
-    {kCmdTwoToneSetting},
-    {kCmdTwoToneSystem},
-    {kPopupEnd},
-    {kPopup, "&5-Tone"},
-    {kCmdFiveToneCommon},
-    {kCmdFiveToneTable},
-    {kCmdFiveToneSystem},
-    {kCmdFiveToneStatus},
-    {kPopupEnd},
-    {kPopup, "&MDC1200"},
-    {kCmdMdc1200Common},
-    {kCmdMdc1200System},
-    {kCmdMdc1200Call},
-    {kPopupEnd},
-    {kCmdSelectableTone},
-    {kPopupEnd},
-    {kPopup, "&Radio"},
-    {kCmdUpload},
-    {kCmdDownload},
-    {kCmdDownloadManufacture},
-    {kSeparator},
-    {kCmdBasicAlignment},
-    {kCmdChannelFineAlignment},
-    {kCmdAlignment},
-    {kSeparator},
-    {kCmdRadioDataRecovery},
-    {kCmdAdjDataToDefault},
-    {kSeparator},
-    {kCmdFirmwareUpdate},
-    {kCmdMaintenance},
-    {kPopupEnd},
-    {kPopup, "&Channel"},
-    {kCmdScanSetting},
-    {kCmdGroupAllocation},
-    {kSeparator},
-    {kCmdChannelCopy},
-    {kCmdChannelPaste},
-    {kPopupEnd},
-    {kPopup, "&Help"},
-    {kCmdHelpTopics},
-    {kCmdGetStarted},
-    {kSeparator},
-    {kCmdAppAbout},
-    {kPopupEnd},
+struct MenuSpec {
+    const char* title;
+    std::span<const MenuRow> rows;
 };
 
+constexpr MenuRow Submenu(const MenuSpec& spec, When when = When::Always)
+{
+    return {kSeparator, when, CommandTextStyle::Menu, &spec};
+}
+
+// The submenus that are rebuilt when their menu opens are listed once and shared by the first build.
 constexpr MenuRow kMainItemsHeadRows[] = {{kCmdMainItemsVisible}, {kSeparator}};
-constexpr MenuRow kSubItemsRows[] = {{kCmdHelpTopic}, {kCmdRelatedItem, nullptr, When::NotNormalAccess}};
+constexpr MenuRow kSubItemsRows[] = {{kCmdHelpTopic}, {kCmdRelatedItem, When::NotNormalAccess}};
+constexpr MenuSpec kMainItemsMenu{"&Main Items", kMainItemsHeadRows};
+constexpr MenuSpec kSubItemsMenu{"Sub &Items", kSubItemsRows};
+
+constexpr MenuRow kLtrRows[] = {{kCmdLtrCommon}, {kCmdLtrUniversalIdList}};
+constexpr MenuSpec kLtrMenu{"&LTR", kLtrRows};
 
 constexpr MenuRow kCommonRows[] = {
     {kCmdHardware},
@@ -164,52 +70,83 @@ constexpr MenuRow kCommonRows[] = {
     {kCmdKeyFunction},
     {kCmdEmergency},
     {kCmdPassword},
-    {kCmdDirectChannel, nullptr, When::HasDirectChannel},
-    {kCmdMobileDSub15, nullptr, When::NotPortable},
+    {kCmdDirectChannel, When::HasDirectChannel},
+    {kCmdMobileDSub15, When::NotPortable},
     {kCmdMiscellaneous},
     {kCmdChannelAnnouncement},
     {kCmdMarketing},
-    {kCmdVoteMenu, nullptr, When::VoteMenu},
-    {kPopup, "&LTR", When::LtrAvailable},
-    {kCmdLtrCommon},
-    {kCmdLtrUniversalIdList},
-    {kPopupEnd},
+    {kCmdVoteMenu, When::VoteMenu},
+    Submenu(kLtrMenu, When::LtrAvailable),
 };
 
+constexpr MenuRow kDtmfRows[] = {{kCmdDtmfDialing}, {kCmdDtmfAni}, {kCmdDtmfPage}};
+constexpr MenuRow kTwoToneRows[] = {{kCmdTwoToneSetting}, {kCmdTwoToneSystem}};
 constexpr MenuRow kFiveToneRows[] = {
     {kCmdFiveToneCommon},
     {kCmdFiveToneTable},
     {kCmdFiveToneSystem},
-    {kCmdFiveToneStatus, nullptr, When::DisplayFlag},
+    {kCmdFiveToneStatus, When::DisplayFlag},
 };
-
 constexpr MenuRow kMdc1200Rows[] = {
     {kCmdMdc1200Common},
-    {kCmdMdc1200System, nullptr, When::MdcExpert},
+    {kCmdMdc1200System, When::MdcExpert},
     {kCmdMdc1200Call},
 };
+constexpr MenuSpec kDtmfMenu{"&DTMF", kDtmfRows};
+constexpr MenuSpec kTwoToneMenu{"&2-Tone", kTwoToneRows};
+constexpr MenuSpec kFiveToneMenu{"&5-Tone", kFiveToneRows};
+constexpr MenuSpec kMdc1200Menu{"&MDC1200", kMdc1200Rows};
 
 constexpr MenuRow kEditRowCommandRows[] = {
-    {kCmdEditCopy, "CH &Copy\tCtrl+C"},
-    {kCmdChannelCut, "CH Cut(&x)\tCtrl+X"},
-    {kCmdEditPaste, "CH &Paste\tCtrl+V"},
-    {kCmdChannelInsert, "CH &Insert\tCtrl+I"},
-    {kCmdChannelNew, "CH Ne&w\tCtrl+W"},
-    {kCmdAssignToCurrentGroup, "&Assign to Current Group"},
-    {kCmdSetPri1, "&Set to Pri-1 CH", When::CanSetPri1},
-    {kCmdCancelPri1, "Ca&ncel the Pri-1 CH", When::CanCancelPri1},
+    {kCmdEditCopy, When::Always, CommandTextStyle::Channel},
+    {kCmdChannelCut},
+    {kCmdEditPaste, When::Always, CommandTextStyle::Channel},
+    {kCmdChannelInsert},
+    {kCmdChannelNew},
+    {kCmdAssignToCurrentGroup},
+    {kCmdSetPri1, When::CanSetPri1},
+    {kCmdCancelPri1, When::CanCancelPri1},
 };
+constexpr MenuRow kEditPlainRows[] = {{kCmdEditCopy}, {kCmdEditPaste}};
 
-constexpr MenuRow kEditPlainRows[] = {{kCmdEditCopy, "&Copy\tCtrl+C"}, {kCmdEditPaste, "&Paste\tCtrl+V"}};
+constexpr MenuRow kZoneListRows[] = {{kCmdZoneInsert, When::InsertAllowed}, {kCmdZoneDelete}};
 
-constexpr MenuRow kZoneListRows[] = {
-    {kCmdZoneInsert, "&Insert", When::InsertAllowed},
-    {kCmdZoneDelete, "&Delete"},
+constexpr MenuRow kGridRowModeRows[] = {{kCmdEditCopy, When::Always, CommandTextStyle::GridRow},
+                                        {kCmdEditPaste, When::Always, CommandTextStyle::GridRow}};
+constexpr MenuRow kGridCellRows[] = {{kCmdEditCopy}, {kCmdEditPaste}};
+
+// Menu 128, as loaded before any of its menus opened.
+constexpr MenuRow kFileRows[] = {
+    {kCmdFileNew},      {kCmdFileOpen},    {kCmdFileSave},     {kCmdFileSaveAs}, {kSeparator},
+    {kCmdConfigure},    {kCmdFileConvert}, {kCmdLanguage},     {kSeparator},     {kCmdFilePrint},
+    {kCmdPrintPreview}, {kCmdPageSetup},   {kCmdExportToFile}, {kSeparator},     {kCmdRecentFileFirst},
+    {kSeparator},       {kCmdAppExit},
 };
+constexpr MenuRow kViewRows[] = {
+    {kCmdViewToolBar},      {kCmdViewStatusBar}, {kSeparator},    Submenu(kMainItemsMenu),
+    Submenu(kSubItemsMenu), {kSeparator},        {kCmdSetupType}, {kCmdChangeDisplayMode},
+};
+constexpr MenuRow kSignalingRows[] = {
+    Submenu(kDtmfMenu),    Submenu(kTwoToneMenu), Submenu(kFiveToneMenu),
+    Submenu(kMdc1200Menu), {kCmdSelectableTone},
+};
+constexpr MenuRow kRadioRows[] = {
+    {kCmdUpload},           {kCmdDownload},       {kCmdDownloadManufacture},
+    {kSeparator},           {kCmdBasicAlignment}, {kCmdChannelFineAlignment},
+    {kCmdAlignment},        {kSeparator},         {kCmdRadioDataRecovery},
+    {kCmdAdjDataToDefault}, {kSeparator},         {kCmdFirmwareUpdate},
+    {kCmdMaintenance},
+};
+constexpr MenuRow kChannelRows[] = {
+    {kCmdScanSetting}, {kCmdGroupAllocation}, {kSeparator}, {kCmdChannelCopy}, {kCmdChannelPaste},
+};
+constexpr MenuRow kHelpRows[] = {{kCmdHelpTopics}, {kCmdGetStarted}, {kSeparator}, {kCmdAppAbout}};
 
-constexpr MenuRow kGridRowModeRows[] = {{kCmdEditCopy, "Row &Copy\tCtrl+C"},
-                                        {kCmdEditPaste, "Row &Paste\tCtrl+V"}};
-constexpr MenuRow kGridCellRows[] = {{kCmdEditCopy, "&Copy\tCtrl+C"}, {kCmdEditPaste, "&Paste\tCtrl+V"}};
+constexpr MenuSpec kMainMenus[kMainMenuCount] = {
+    {"&File", kFileRows},       {"&Edit", kEditPlainRows},      {"&View", kViewRows},
+    {"&Common", kCommonRows},   {"&Signaling", kSignalingRows}, {"&Radio", kRadioRows},
+    {"&Channel", kChannelRows}, {"&Help", kHelpRows},
+};
 
 // Positions of the rebuilt submenus.
 constexpr int kMainItemsPosition = 3;
@@ -260,46 +197,28 @@ bool Applies(When when, const Byte* image)
     return false;
 }
 
-void AddCommand(QMenu* menu, int id, const char* text)
+void AddCommand(QMenu* menu, int id, CommandTextStyle style = CommandTextStyle::Menu)
 {
-    QAction* action = menu->addAction(QString::fromUtf8(text != nullptr ? text : CommandText(id)));
+    QAction* action = menu->addAction(QString::fromUtf8(CommandText(id, style)));
     action->setData(id);
 }
 
-// The index just past the kPopupEnd row that closes the submenu opened before `index`.
-std::size_t SkipSubmenu(std::span<const MenuRow> rows, std::size_t index)
-{
-    int depth = 1;
-    for (; index < rows.size() && depth > 0; ++index)
-        depth += rows[index].id == kPopup ? 1 : rows[index].id == kPopupEnd ? -1 : 0;
-    return index;
-}
+// Which rows a build offers: those that apply to the image, or every row (the menu as first loaded).
+enum class Offer { Applicable, All };
 
-// Appends the rows from `index` up to the end of the current submenu; returns the index past it.
-std::size_t AppendRows(QMenu* menu, std::span<const MenuRow> rows, std::size_t index, const Byte* image)
+void AppendRows(QMenu* menu, std::span<const MenuRow> rows, const Byte* image,
+                Offer offer = Offer::Applicable)
 {
-    while (index < rows.size()) {
-        const MenuRow& row = rows[index++];
-        if (row.id == kPopupEnd)
-            break;
-        if (!Applies(row.when, image)) {
-            if (row.id == kPopup)
-                index = SkipSubmenu(rows, index);
+    for (const MenuRow& row : rows) {
+        if (offer == Offer::Applicable && !Applies(row.when, image))
             continue;
-        }
-        if (row.id == kSeparator)
+        if (row.submenu != nullptr)
+            AppendRows(menu->addMenu(QString::fromUtf8(row.submenu->title)), row.submenu->rows, image, offer);
+        else if (row.id == kSeparator)
             menu->addSeparator();
-        else if (row.id == kPopup)
-            index = AppendRows(menu->addMenu(QString::fromUtf8(row.text)), rows, index, image);
         else
-            AddCommand(menu, row.id, row.text);
+            AddCommand(menu, row.id, row.style);
     }
-    return index;
-}
-
-void AppendRows(QMenu* menu, std::span<const MenuRow> rows, const Byte* image)
-{
-    AppendRows(menu, rows, 0, image);
 }
 
 // Takes the action out of the menu, deleting it (and its submenu) when the menu owns them.
@@ -355,14 +274,14 @@ void BuildViewMenu(QMenu* menu, const MenuContext& context)
     if (QMenu* mainItems = SubmenuAt(menu, kMainItemsPosition)) {
         ClearMenu(mainItems);
         if (g_displayMode == 0) {
-            AppendRows(mainItems, kMainItemsHeadRows, nullptr);
+            AppendRows(mainItems, kMainItemsMenu.rows, nullptr);
             if (context.listPane != nullptr)
                 context.listPane->AppendItemMenu(mainItems);
             if (!IsLtrPane(context.listPane))
                 LocalizeMenu(mainItems, textId, true);
         }
     }
-    RebuildSubmenu(SubmenuAt(menu, kSubItemsPosition), kSubItemsRows, nullptr, textId);
+    RebuildSubmenu(SubmenuAt(menu, kSubItemsPosition), kSubItemsMenu.rows, nullptr, textId);
 }
 
 void BuildCommonMenu(QMenu* menu, const MenuContext& context)
@@ -375,8 +294,8 @@ void BuildSignalingMenu(QMenu* menu, const MenuContext&)
     if (g_accessLevel == kAccessNormal)
         RemoveCommand(menu, kCmdSelectableTone);
     const int textId = MenuTextId(kMenuPosSignaling);
-    RebuildSubmenu(SubmenuAt(menu, kFiveTonePosition), kFiveToneRows, nullptr, textId);
-    RebuildSubmenu(SubmenuAt(menu, kMdc1200Position), kMdc1200Rows, nullptr, textId);
+    RebuildSubmenu(SubmenuAt(menu, kFiveTonePosition), kFiveToneMenu.rows, nullptr, textId);
+    RebuildSubmenu(SubmenuAt(menu, kMdc1200Position), kMdc1200Menu.rows, nullptr, textId);
 }
 
 void BuildEditMenu(QMenu* menu, const MenuContext&)
@@ -397,7 +316,7 @@ void BuildRadioMenu(QMenu* menu, const MenuContext&)
     // The maintenance item goes last, and only with the cable that can run it.
     RemoveCommand(menu, kCmdMaintenance);
     if (g_comInterfaceType == kQic20SpecialInterface)
-        AddCommand(menu, kCmdMaintenance, nullptr);
+        AddCommand(menu, kCmdMaintenance);
     LocalizeMenu(menu, MenuTextId(kMenuPosRadio), true);
 }
 
@@ -442,11 +361,8 @@ void LoadMainMenu(QMenuBar* bar)
         return;
     for (QAction* action : bar->actions())
         DropAction(bar, action);
-    const std::span<const MenuRow> rows(kMainMenuRows);
-    for (std::size_t index = 0; index < rows.size();) {
-        const MenuRow& row = rows[index++];
-        index = AppendRows(bar->addMenu(QString::fromUtf8(row.text)), rows, index, nullptr);
-    }
+    for (const MenuSpec& menu : kMainMenus)
+        AppendRows(bar->addMenu(QString::fromUtf8(menu.title)), menu.rows, nullptr, Offer::All);
 }
 
 void BuildMenu(int kind, QMenuBar* bar, const MenuContext&)

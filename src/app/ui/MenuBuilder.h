@@ -58,8 +58,8 @@ struct MenuContext {
     HPainBaseDlg* listPane = nullptr; // the main view's list pane (Main Items); null while there is none
 };
 
-// Empties the bar and fills it with menu 128, every command present (enabled; the frame's command states
-// and DisableUnbuiltCommands, CommandTable.h, decide what can be chosen).
+// Empties the bar and fills it with menu 128, every command present (enabled; the registered commands,
+// CommandRegistry.h, decide what can be chosen).
 void LoadMainMenu(QMenuBar* bar);
 
 // Kind 0 on the bar loaded by LoadMainMenu: removes what the access level hides and localises the bar.

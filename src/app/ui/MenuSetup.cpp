@@ -1,11 +1,11 @@
 #include "app/ui/MenuSetup.h"
 
-#include "app/ui/CommandTable.h"
+#include "app/ui/CommandRegistry.h"
+#include "core/CoreHooks.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
 #include "image/GroupRules.h"
 #include "platform/ui/CVSFlexGrid.h"
-#include "core/CoreHooks.h"
 #include "share/ProfileStore.h"
 #include "share/ui/HPainBaseView.h"
 #include "share/ui/HSplitterWnd.h"
@@ -103,28 +103,28 @@ void SetRadioMenuFlags(const Byte* image)
     g_menuMdcExpert = ReadProfileInt("SetupType", "MDC1200", 0) == 1;
 }
 
-void SetUpMainMenus(QMenuBar* bar, const MenuSetupContext& context)
+void SetUpMainMenus(QMenuBar* bar, const MenuSetupContext& context, const CommandRegistry& commands)
 {
     if (bar == nullptr)
         return;
     SetRowCommandFlags(context);
     BuildMenu(kMenuKindEdit, MainMenuAt(bar, kMenuPosEdit), MenuContext{ImageOf(context), context.listPane});
     BuildRadioMenus(bar, context);
-    DisableUnbuiltCommands(bar);
+    commands.ApplyStates(bar);
 }
 
-void SetUpContextMenu(QMenu* menu, const MenuSetupContext& context)
+void SetUpContextMenu(QMenu* menu, const MenuSetupContext& context, const CommandRegistry& commands)
 {
     if (menu == nullptr)
         return;
     SetRowCommandFlags(context);
     BuildMenu(kMenuKindEdit, menu, MenuContext{ImageOf(context), context.listPane});
-    DisableUnbuiltCommands(menu);
+    commands.ApplyStates(menu);
 }
 
-void InstallMainMenu(QMenuBar* bar, const MenuContext& context)
+void InstallMainMenu(QMenuBar* bar, const CommandRegistry& commands, const MenuContext& context)
 {
     LoadMainMenu(bar);
     BuildMenu(kMenuKindBar, bar, context);
-    DisableUnbuiltCommands(bar);
+    commands.ApplyStates(bar);
 }

@@ -7,6 +7,8 @@
 
 #include "app/ui/MenuBuilder.h"
 
+class CommandRegistry;
+
 class CVSFlexGrid;
 class QWidget;
 
@@ -25,13 +27,13 @@ void SetRowCommandFlags(const MenuSetupContext& context);
 void SetRadioMenuFlags(const Byte* image);
 
 // The menu bar is about to open: sets the flags, rebuilds Edit, View, Common, Signaling and Radio, then
-// disables the commands that are not built.
-void SetUpMainMenus(QMenuBar* bar, const MenuSetupContext& context);
+// enables exactly the commands that are registered and available.
+void SetUpMainMenus(QMenuBar* bar, const MenuSetupContext& context, const CommandRegistry& commands);
 
 // A channel grid's context menu is about to open: the same flags, the menu itself rebuilt as the Edit menu,
-// the commands that are not built disabled.
-void SetUpContextMenu(QMenu* menu, const MenuSetupContext& context);
+// its commands enabled as they are registered.
+void SetUpContextMenu(QMenu* menu, const MenuSetupContext& context, const CommandRegistry& commands);
 
-// Loads menu 128 into the bar, builds and localises it, and disables the commands that are not built: the
-// frame's menu at start-up and after a language change.
-void InstallMainMenu(QMenuBar* bar, const MenuContext& context = {});
+// Loads menu 128 into the bar, builds and localises it, and enables its commands as they are registered:
+// the frame's menu at start-up and after a language change.
+void InstallMainMenu(QMenuBar* bar, const CommandRegistry& commands, const MenuContext& context = {});

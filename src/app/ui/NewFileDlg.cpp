@@ -1,10 +1,10 @@
 #include "app/ui/NewFileDlg.h"
 
 #include "app/ui/RD482Doc.h"
+#include "core/CoreHooks.h"
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
 #include "image/ProjectFile.h"
-#include "core/CoreHooks.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
@@ -27,12 +27,6 @@ ST_DISPDATA NewFileLcdTypeOptions[] = {
     {3, "LED(KR-6100)", ""}, {2, "LCD(KR-6200)", ""}, {0, "None(KR-611)", ""}, {2, "LCD", ""}, {-1, "", ""},
 };
 ST_DISPDATA NewFileKeyTypeOptions[] = {{0, "No Key", ""}, {1, " 4 Key", ""}, {2, "16 Key", ""}, {-1, "", ""}};
-
-const NewFileBandCode NewFileBandCodes[kNewFileBandCodeCount] = {
-    {{0x62, "VHF"}, 3, 2},    {{0x80, "UHF A"}, 4, 0}, {{0x83, "UHF D"}, 4, 3},
-    {{0x88, "UHF I"}, 4, 8},  {{0x20, "Low A"}, 1, 0}, {{0x21, "Low B"}, 1, 1},
-    {{0x6A, "VHF K"}, 3, 10}, {{0x87, "UHF H"}, 4, 7}, {{0x8A, "UHF K"}, 4, 10},
-};
 
 namespace {
 
@@ -81,38 +75,6 @@ int ValueOrDefault(const ST_DISPDATA* table, int value, int fallback)
 }
 
 } // namespace
-
-const NewFileBandCode& FindNewFileBandCode(int code)
-{
-    const auto found = std::find_if(std::begin(NewFileBandCodes), std::end(NewFileBandCodes),
-                                    [code](const NewFileBandCode& row) { return row.code == code; });
-    return found != std::end(NewFileBandCodes) ? *found : NewFileBandCodes[0];
-}
-
-int BandCodeFromTypes(int bandType, int frequencyType)
-{
-    switch (bandType) {
-    case 1:
-        return frequencyType == 1 ? 0x21 : 0x20;
-    case 3:
-        return frequencyType == 10 ? 0x6A : 0x62;
-    case 4:
-        switch (frequencyType) {
-        case 3:
-            return 0x83;
-        case 7:
-            return 0x87;
-        case 8:
-            return 0x88;
-        case 10:
-            return 0x8A;
-        default:
-            return 0x80;
-        }
-    default:
-        return 0x62;
-    }
-}
 
 CFileNewDlg::CFileNewDlg(const Byte* image, NewFileAccept accept, QWidget* parent)
     : TableDialog(kDialogId, kNewFileControls, EnterKey::NeverCloses, parent), image_(image),

@@ -3,10 +3,10 @@
 // from the current data, the four choices kept consistent) and the document loads that model's default file.
 // Nothing is cleared by hand: a new file is always a default file.
 
+#include "image/BandCodes.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "platform/ui/TableDialog.h"
-#include "share/CodeTextRow.h"
 
 #include <functional>
 #include <optional>
@@ -27,19 +27,6 @@ extern ST_DISPDATA NewFileBandOptions[];
 extern ST_DISPDATA NewFileProductTypeOptions[];
 extern ST_DISPDATA NewFileLcdTypeOptions[];
 extern ST_DISPDATA NewFileKeyTypeOptions[];
-
-// A band code (band type x 32 + frequency type) with its name and its two parts.
-struct NewFileBandCode : CodeTextRow {
-    int bandType;
-    int frequencyType;
-};
-constexpr int kNewFileBandCodeCount = 9;
-extern const NewFileBandCode NewFileBandCodes[kNewFileBandCodeCount];
-// The row of the code; the first row when the code has none.
-const NewFileBandCode& FindNewFileBandCode(int code);
-
-// The band value of the two parts; unknown parts give the nearest known band of their type, or VHF.
-int BandCodeFromTypes(int bandType, int frequencyType);
 
 // Decides, once a model was chosen, whether the dialog may close: it gets the model's default file and
 // answers true when the document took it. False keeps the dialog open.

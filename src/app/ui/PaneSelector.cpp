@@ -13,13 +13,18 @@ int g_lastSelectorTab = 0;
 
 namespace {
 
-constexpr int kFormId = 641;
 constexpr int kFirstTabTextId = 3901;
 constexpr int kTabHeight = 50;
 constexpr int kTabExtraWidth = 5;
 
 constexpr const char* kTabLabels[kPaneSelectorTabCount] = {
     "Conventional", "LTR RF CH", "LTR Group", "LTR System", "Passport Group", "Passport System",
+};
+
+// The pane set each tab shows; the Passport tabs keep the panes and return to the list layout.
+constexpr PaneSet kTabPaneSets[kPaneSelectorTabCount] = {
+    PaneSet::Conventional, PaneSet::LtrRf,    PaneSet::LtrGroup,
+    PaneSet::LtrSystem,    PaneSet::Passport, PaneSet::Passport,
 };
 
 std::function<HPainBaseDlg*()> g_zonePaneLookup;
@@ -31,8 +36,8 @@ void SetSelectorZonePaneLookup(std::function<HPainBaseDlg*()> lookup)
     g_zonePaneLookup = std::move(lookup);
 }
 
-PaneSelectorDialog::PaneSelectorDialog(std::function<void(int message)> post, QWidget* parent)
-    : HPainBaseDlg(parent), post_(std::move(post)), tabs_(new HighlightedTabCtrl(this))
+PaneSelectorDialog::PaneSelectorDialog(PaneHost& host, QWidget* parent)
+    : HPainBaseDlg(parent), host_(host), tabs_(new HighlightedTabCtrl(this))
 {
     setMinimumHeight(0);
     QObject::connect(tabs_, &QTabBar::currentChanged, this, [this] {
@@ -47,7 +52,7 @@ void PaneSelectorDialog::OnInitDialog()
     // Only the first label is translated; the others are names of the trunking systems.
     ST_DISPDATA first[] = {{0, kTabLabels[0], ""}, {-1, "", ""}};
     SaveOriginalTexts(first);
-    LocalizeTable(first, MakeTextId(0, kFormId, kFirstTabTextId));
+    LocalizeTable(first, MakeTextId(0, PaneSelectorDialog::kTemplateId, kFirstTabTextId));
     for (int tab = 0; tab < kPaneSelectorTabCount; ++tab) {
         const std::string label = tab == 0 ? first[0].text : kTabLabels[tab];
         const int index = tabs_->addTab(QString::fromStdString("  " + label + "  "));
@@ -94,8 +99,8 @@ void PaneSelectorDialog::AnnounceTab(bool remember)
     const int data = index >= 0 ? tabs_->tabData(index).toInt() : -1;
     if (remember)
         g_lastSelectorTab = data;
-    if (data >= 0 && data < kPaneSelectorTabCount && post_)
-        post_(kFirstPaneSetMessage + data);
+    if (data >= 0 && data < kPaneSelectorTabCount)
+        host_.RequestPaneSet(kTabPaneSets[data]);
 }
 
 void PaneSelectorDialog::resizeEvent(QResizeEvent* event)

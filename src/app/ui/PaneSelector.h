@@ -1,9 +1,10 @@
 #pragma once
 // The strip of tabs above the middle row's list pane: it chooses which list panes the middle row shows for
 // the selected group's system type. Conventional groups have one tab, LTR groups three, Passport groups
-// two. Choosing a tab asks the main window for the pane set of that tab.
+// two. Choosing a tab asks the pane host for the pane set of that tab.
 
 #include "share/ui/HPainBaseDlg.h"
+#include "share/ui/PaneHost.h"
 
 #include <functional>
 #include <initializer_list>
@@ -12,7 +13,6 @@
 class HighlightedTabCtrl;
 
 constexpr int kIdcPaneSelectorTabs = 1130;
-constexpr int kFirstPaneSetMessage = 1056; // tab n asks for message 1056 + n
 constexpr int kPaneSelectorTabCount = 6;
 
 // The tab last chosen in any selector; the next selector starts on it when it offers it.
@@ -22,8 +22,8 @@ class PaneSelectorDialog : public HPainBaseDlg {
 public:
     static constexpr int kTemplateId = 641;
 
-    // `post` delivers a message to the main window after the current event (a posted message).
-    explicit PaneSelectorDialog(std::function<void(int message)> post, QWidget* parent = nullptr);
+    // Choosing a tab asks the host for the tab's pane set.
+    explicit PaneSelectorDialog(PaneHost& host, QWidget* parent = nullptr);
 
     void OnInitDialog() override;
     void OnTabChange();
@@ -42,7 +42,7 @@ protected:
 private:
     void AnnounceTab(bool remember);
 
-    std::function<void(int)> post_;
+    PaneHost& host_;
     HighlightedTabCtrl* tabs_;
     bool ready_ = false;
 };

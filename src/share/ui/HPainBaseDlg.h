@@ -2,11 +2,10 @@
 // The base of every docked pane of the main window (channel grids, channel detail, zone lists, the zone and
 // main information, the help panes). The main frame and the main view drive every pane through these
 // operations without knowing its class; a pane overrides what applies to it and keeps the base answer
-// otherwise. UI thread only.
+// otherwise. Only what the frame, the view and the menus call on any pane is here; a kind of pane declares
+// its own further operations. UI thread only.
 
 #include <QWidget>
-
-#include <span>
 
 class QMenu;
 
@@ -23,23 +22,11 @@ public:
     // information, 0 any other pane.
     virtual int GetPaneKind() { return 0; }
     virtual void RefreshFromImage() {}
-    virtual void ActivatePane() {}
-    virtual void UpdateCellStates() {}
-    virtual int GetRowChannel(int /*row*/) { return 0; }
-    virtual int GetCurrentChannel() { return 0; }
-    virtual int GetItemRestriction(int /*item*/) { return 0; }
     virtual void SelectNextZone() {}
     virtual void SelectPreviousZone() {}
-    virtual void RefreshRow(int /*row*/, int /*column*/) {}
-    virtual bool IsLastRowEmpty() { return false; }
-    virtual void AppendChannel(int /*channel*/) {}
-    virtual void InsertChannels(std::span<const int> /*channels*/) {}
-    virtual void OnChannelChanged(int /*channel*/) {}
-    virtual void RefreshZoneMarks() {}
     virtual void SelectGroup(int /*group*/) {}
     virtual bool IsRowHeaderSelected() { return false; }
     virtual void AppendItemMenu(QMenu* /*menu*/) {}
-    virtual bool IsItemHidden(int /*item*/) { return false; }
     virtual void MoveToFirstCell() {}
 
     int TemplateId() const { return templateId_; }

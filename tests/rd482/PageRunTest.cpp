@@ -1,0 +1,108 @@
+// Pages run on a copy of the document's image through the main frame: OK writes the copy back as the
+// page's protocol says (panes refreshed, file given up, or neither); Cancel leaves the document as it was.
+
+#include "ShellFixture.h"
+
+#include "app/ui/CommandIds.h"
+#include "app/ui/MainInfoDlg.h"
+#include "app/ui/PageTable.h"
+#include "app/ui/RD482View.h"
+#include "platform/ui/TableDialog.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kFakePageId = 9001;
+constexpr Byte kEditedVersion[] = {0x07, 0x08, 0, 0, 0x09, 0x10}; // shows as 7.08.09.10
+
+// A page that edits the firmware version of the image it was given as soon as it opens.
+class VersionPage : public TableDialog {
+public:
+    VersionPage(Byte* image, QWidget* parent)
+        : TableDialog(kFakePageId, {}, EnterKey::NeverCloses, parent), image_(image)
+    {
+    }
+
+protected:
+    void OnInitDialog() override
+    {
+        for (int offset : {0, 1, 4, 5})
+            image_[offset] = kEditedVersion[offset];
+    }
+
+private:
+    Byte* image_;
+};
+
+std::unique_ptr<TableDialog> MakeVersionPage(std::uint8_t* image, QWidget* parent)
+{
+    return std::make_unique<VersionPage>(image, parent);
+}
+
+class PageRunTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(Start());
+    }
+    void TearDown() override
+    {
+        Answer(kMsgSaveChangesTo, kIdNo);
+        ShellTest::TearDown();
+    }
+
+    // Runs the page with the protocol, answering it with the button.
+    int Run(PageProtocol protocol, int button)
+    {
+        ScopedModalResponder page(ModalKind::Dialog, kFakePageId,
+                                  [button](const ModalRequest&) { return button; });
+        return Frame().RunPageOnCopy({kCmdPowerSaving, MakeVersionPage, protocol});
+    }
+
+    std::string ShownVersion()
+    {
+        return Frame().MainView()->m_pMainInfo->Controls().GetDlgItemText(kIdcMainInfoVersionText);
+    }
+    std::string DocumentVersion() { return MainInfoVersionText(Document().Image()); }
+};
+
+TEST_F(PageRunTest, OkWritesTheCopyBackAsTheProtocolSays)
+{
+    struct Case {
+        PageProtocol protocol;
+        bool refreshed;
+        bool untitled;
+    };
+    for (const Case& c : {Case{PageProtocol::A, true, false}, Case{PageProtocol::B, true, true},
+                          Case{PageProtocol::C, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.protocol));
+        ASSERT_TRUE(Document().OnOpenDocument(hooks.PathOf(kStartupDefaultFile)));
+        const std::string path = Document().GetPathName();
+        const std::string before = ShownVersion();
+        ASSERT_NE(before, "7.08.09.10");
+
+        EXPECT_EQ(Run(c.protocol, kIdOk), kIdOk);
+        EXPECT_EQ(DocumentVersion(), "7.08.09.10");
+        EXPECT_EQ(ShownVersion(), c.refreshed ? "7.08.09.10" : before);
+        EXPECT_EQ(Document().GetPathName(), c.untitled ? std::string() : path);
+        EXPECT_EQ(Document().GetTitle(), c.untitled ? kNoDocumentTitle : path);
+        EXPECT_TRUE(Document().IsModified());
+        Answer(kMsgSaveChangesTo, kIdNo);
+    }
+}
+
+TEST_F(PageRunTest, CancelLeavesTheDocumentByteForByte)
+{
+    const RadioImage before = *Document().m_pImage;
+    const std::string path = Document().GetPathName();
+    for (PageProtocol protocol : {PageProtocol::A, PageProtocol::B, PageProtocol::C}) {
+        EXPECT_EQ(Run(protocol, kIdCancel), kIdCancel);
+        EXPECT_TRUE(*Document().m_pImage == before);
+        EXPECT_EQ(Document().GetPathName(), path);
+        EXPECT_FALSE(Document().IsModified());
+    }
+}
+
+} // namespace
