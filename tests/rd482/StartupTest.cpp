@@ -3,17 +3,28 @@
 
 #include "ShellFixture.h"
 
+#include "support/FileTraffic.h"
+
+#include "app/common/ui/PassInputDlg.h"
+#include "app/ui/CommandTable.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/RD482View.h"
 #include "app/ui/SingleInstance.h"
-#include "app/common/ui/PassInputDlg.h"
 #include "platform/ui/ControlPane.h"
 #include "share/ui/HSplitterWnd.h"
 
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QToolBar>
+
+#include <fstream>
 
 namespace {
+
+void WriteWholeFile(const std::string& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
 
 TEST_F(ShellTest, StartsWithTheDefaultFileShowsTheRadioAndKeepsItsSettingsOnClose)
 {
@@ -73,15 +84,40 @@ TEST_F(ShellTest, SplitterPositionsAndSettingsSurviveARestart)
 
 TEST_F(ShellTest, ABaudRateNotOfferedFallsBackToTheFirst)
 {
-    {
-        ASSERT_TRUE(Start());
-        ASSERT_TRUE(app->WriteProfileInt("Configure", "BaudRate", 19200));
-        ASSERT_TRUE(Close());
-        Stop();
-    }
+    WriteWholeFile(hooks.PathOf("RD482.xml"), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                              "<InitialFile>\n<Configure>\n<BaudRate>19200</BaudRate>\n"
+                                              "</Configure>\n</InitialFile>\n");
     g_comBaudRate = 115200;
     ASSERT_TRUE(Start());
     EXPECT_EQ(g_comBaudRate, BaudRateOptions[0].value);
+}
+
+TEST_F(ShellTest, TheSettingsFileIsReadOnceAndSavedOncePerCommandAndAtClose)
+{
+    ASSERT_TRUE(Start()); // the first run makes the file
+    ASSERT_TRUE(Close());
+    Stop();
+
+    FileTraffic traffic(hooks.Folder(), "RD482.xml");
+    ASSERT_TRUE(traffic.Watching());
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(traffic.Opens(), 1);
+    EXPECT_EQ(traffic.Replacements(), 0); // start-up stores nothing new
+
+    const bool toolBarShown = Frame().ToolBar()->isVisible();
+    Frame().OnCommand(kCmdViewToolBar);
+    QApplication::processEvents();
+    EXPECT_EQ(traffic.Replacements(), 1);
+
+    g_comBaudRate = 38400;
+    Frame().resize(Frame().width() + 40, Frame().height() + 30);
+    ASSERT_TRUE(Close());
+    Stop();
+    EXPECT_EQ(traffic.Replacements(), 2);
+    EXPECT_EQ(traffic.Opens(), 1);
+    EXPECT_EQ(Setting("Configure", "BaudRate"), "38400");
+    EXPECT_EQ(Setting("ToolBar", "Visible"), toolBarShown ? "0" : "1");
+    g_comBaudRate = BaudRateOptions[0].value;
 }
 
 TEST_F(ShellTest, WithoutAnyDefaultFileStartUpSaysSoAndEnds)
