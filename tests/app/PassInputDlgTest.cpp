@@ -1,11 +1,15 @@
 #include "app/common/ui/PassInputDlg.h"
 
+#include "app/common/SecretText.h"
+
 #include "platform/ui/ModalRun.h"
 #include "share/LanguageText.h"
 
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -98,6 +102,27 @@ TEST_F(PasswordDialogs, LanguageTextsReplaceTitleAndPrompt)
     english.DoModal();
     EXPECT_EQ(seen.title, "Programming Password");
     EXPECT_EQ(seen.prompt, "Input the Programming Password.");
+}
+
+TEST_F(PasswordDialogs, TheTypedTextLeavesTheEditAndIsWipedAfterUse)
+{
+    ScopedModalResponder access(ModalKind::Dialog, 608, TypeAndPress(seen, "tomika-ru", kIdOk));
+    CPassInputDlg accessDialog;
+    ASSERT_EQ(accessDialog.DoModal(), kIdOk);
+    EXPECT_EQ(accessDialog.Controls().GetDlgItemText(kIdcPassInputEdit), "");
+    EXPECT_EQ(accessDialog.m_strPassword, "tomika-ru");
+
+    ScopedModalResponder password(ModalKind::Dialog, 609, TypeAndPress(seen, "A1B2C3", kIdOk));
+    CPassInput2Dlg passwordDialog;
+    ASSERT_EQ(passwordDialog.DoModal(), kIdOk);
+    EXPECT_EQ(passwordDialog.Controls().GetDlgItemText(kIdcPassInputEdit), "");
+
+    // The bytes themselves are overwritten, not only forgotten.
+    std::string secret(40, 'k');
+    const char* bytes = secret.data();
+    WipeSecret(secret);
+    EXPECT_TRUE(secret.empty());
+    EXPECT_TRUE(std::all_of(bytes, bytes + 40, [](char c) { return c == '\0'; }));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "app/common/ui/XmlSettingsStore.h"
 
+#include "support/FileTraffic.h"
 #include "support/TestHooks.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +50,7 @@ TEST_F(SettingsStore, MissingFileGivesDefaultsAndTheFirstWriteStartsIt)
     EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
 
     EXPECT_TRUE(store.WriteProfileInt("Configure", "ComPort", 3));
+    ASSERT_TRUE(store.Flush());
     EXPECT_EQ(ReadWholeFile(SettingsPath()), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                                              "<InitialFile>\n"
                                              "<Configure>\n"
@@ -92,6 +96,7 @@ TEST_F(SettingsStore, ReplacingAnEntryKeepsItsPlaceAndNamesAreCaseSensitive)
     EXPECT_EQ(store.GetProfileInt("MainScreen", "X", 0), 1024);
     EXPECT_EQ(store.GetProfileInt("MainScreen", "x", 0), 1);
     EXPECT_EQ(store.GetProfileInt("mainscreen", "X", 0), 2);
+    ASSERT_TRUE(store.Flush());
     EXPECT_EQ(ReadWholeFile(SettingsPath()), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                                              "<InitialFile>\n"
                                              "<MainScreen>\n"
@@ -136,6 +141,7 @@ TEST_F(SettingsStore, ReadsFilesWrittenByHand)
     // A write keeps the other entries and lays the file out one element per line.
     ASSERT_TRUE(store.WriteProfileInt("Configure", "ComPort", 2));
     EXPECT_EQ(store.GetProfileString("Configure", "BaudRate", ""), "fast");
+    ASSERT_TRUE(store.Flush());
     EXPECT_NE(
         ReadWholeFile(SettingsPath()).find("<Configure>\n<ComPort>2</ComPort>\n<BaudRate>fast</BaudRate>\n"),
         std::string::npos);
@@ -158,6 +164,7 @@ TEST_F(SettingsStore, MalformedFileIsKeptAsBackupAndDefaultsApply)
 TEST_F(SettingsStore, RefusedWritesLeaveTheFileAsItWas)
 {
     ASSERT_TRUE(store.WriteProfileInt("Configure", "ComPort", 3));
+    ASSERT_TRUE(store.Flush());
     const std::string before = ReadWholeFile(SettingsPath());
 
     // Names that cannot be element names and texts XML cannot carry would break the file for good.
@@ -171,6 +178,105 @@ TEST_F(SettingsStore, RefusedWritesLeaveTheFileAsItWas)
     EXPECT_FALSE(store.WriteProfileInt("Configure", "ComPort", 9));
     EXPECT_EQ(ReadWholeFile(SettingsPath()), before);
     EXPECT_EQ(store.GetProfileInt("Configure", "ComPort", 1), 3);
+}
+
+TEST_F(SettingsStore, TheFileIsReadOnceAndSavedOnceForManyWrites)
+{
+    ASSERT_TRUE(store.WriteProfileInt("Configure", "ComPort", 1));
+    ASSERT_TRUE(store.Flush());
+    FileTraffic traffic(hooks.Folder(), kFileName);
+    ASSERT_TRUE(traffic.Watching());
+
+    XmlSettingsStore fresh(kFileName);
+    for (int i = 0; i < 50; ++i)
+        fresh.GetProfileInt("Configure", "ComPort", 0);
+    EXPECT_EQ(traffic.Opens(), 1);
+
+    {
+        XmlSettingsStore::Batch batch(fresh);
+        for (int i = 0; i < 30; ++i)
+            ASSERT_TRUE(fresh.WriteProfileInt("Grid", "Width" + std::to_string(i), i));
+        EXPECT_EQ(fresh.GetProfileInt("Grid", "Width7", 0), 7); // seen before it is saved
+        EXPECT_EQ(traffic.Replacements(), 0);
+    }
+    EXPECT_EQ(traffic.Replacements(), 1);
+
+    // Outside a batch the writes of one turn of the event loop are saved together when it runs again.
+    for (int i = 0; i < 30; ++i)
+        ASSERT_TRUE(fresh.WriteProfileInt("Grid", "Width" + std::to_string(i), i + 100));
+    EXPECT_EQ(traffic.Replacements(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(traffic.Replacements(), 2);
+
+    // Writing what is stored already saves nothing.
+    ASSERT_TRUE(fresh.WriteProfileInt("Grid", "Width3", 103));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fresh.Flush());
+    EXPECT_EQ(traffic.Replacements(), 2);
+    EXPECT_EQ(traffic.Opens(), 1);
+    EXPECT_EQ(XmlSettingsStore(kFileName).GetProfileInt("Grid", "Width29", 0), 129);
+}
+
+TEST_F(SettingsStore, StoresExactlyWhatTheFileCanGiveBack)
+{
+    ASSERT_TRUE(store.WriteProfileString("RecentFileList", "File1", "/data/first.r482"));
+    struct Case {
+        const char* section;
+        const char* entry;
+        std::string value;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"RecentFileList", "File2", "/data/\xEF\xBF\xBE.r482", false},           // U+FFFE
+        {"RecentFileList", "File2", "/data/\xEF\xBF\xBF.r482", false},           // U+FFFF
+        {"RecentFileList", "File2", "/data/\x1B[0m.r482", false},                // a control character
+        {"RecentFileList", "File2", "/data/\xFF\xFE.r482", false},               // not UTF-8
+        {"RecentFileList", "File2", "/data/\xED\xA0\x80.r482", false},           // an encoded surrogate
+        {"RecentFileList", "File2", "   ", false},                               // read back as empty
+        {"RecentFileList", "File2", "/data/\xEF\xBF\xBD\xF0\x9F\x93\xBB", true}, // U+FFFD, U+1F4FB
+        {"RecentFileList", "File3", "tab\there\r\nline", true},
+        {"Bad Section", "Entry", "1", false},
+        {"Configure", "a:b", "1", false},
+        {"Configure", "-x", "1", false},
+        {"Configure", "\xC4\xB2", "1", false}, // U+0132: a letter, but no XML 1.0 name character
+        {"Konfiguration",
+         "Gr\xC3\xB6\xC3\x9F"
+         "e",
+         "1", true},
+        {"\xE8\xA8\xAD\xE5\xAE\x9A", "x.y-z_1", "1", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(store.WriteProfileString(c.section, c.entry, c.value), c.stored)
+            << c.entry << " " << c.value;
+    ASSERT_TRUE(store.Flush());
+
+    XmlSettingsStore reread(kFileName);
+    EXPECT_EQ(reread.GetProfileString("RecentFileList", "File1", ""), "/data/first.r482");
+    for (const Case& c : cases)
+        if (c.stored) {
+            EXPECT_EQ(reread.GetProfileString(c.section, c.entry, "missing"), c.value) << c.entry;
+        }
+}
+
+TEST_F(SettingsStore, ADuplicatedSectionIsReadAndWrittenInTheSameElement)
+{
+    WriteWholeFile(SettingsPath(), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                   "<InitialFile>\n"
+                                   "<Configure>\n<BaudRate>9600</BaudRate>\n</Configure>\n"
+                                   "<MainScreen>\n<Configure>nested</Configure>\n</MainScreen>\n"
+                                   "<Configure>\n<ComPort>/dev/ttyUSB7</ComPort>\n<BaudRate>1200</BaudRate>\n"
+                                   "</Configure>\n"
+                                   "</InitialFile>\n");
+    EXPECT_EQ(store.GetProfileString("Configure", "ComPort", ""), "/dev/ttyUSB7");
+    EXPECT_EQ(store.GetProfileInt("Configure", "BaudRate", 0), 9600);
+
+    for (const char* entry : {"ComPort", "BaudRate", "Parity"})
+        ASSERT_TRUE(store.WriteProfileString("Configure", entry, "new"));
+    ASSERT_TRUE(store.Flush());
+    XmlSettingsStore reread(kFileName);
+    for (const char* entry : {"ComPort", "BaudRate", "Parity"})
+        EXPECT_EQ(reread.GetProfileString("Configure", entry, ""), "new") << entry;
+    EXPECT_EQ(reread.GetProfileString("MainScreen", "Configure", ""), "nested");
 }
 
 TEST_F(SettingsStore, WritesFromTwoThreadsAreAllKept)

@@ -3,17 +3,42 @@
 
 #include "ShellFixture.h"
 
+#include "support/FileTraffic.h"
+
+#include "app/common/ui/PassInputDlg.h"
+#include "app/ui/CommandTable.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/RD482View.h"
 #include "app/ui/SingleInstance.h"
-#include "app/common/ui/PassInputDlg.h"
 #include "platform/ui/ControlPane.h"
 #include "share/ui/HSplitterWnd.h"
 
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QToolBar>
+
+#include <cstring>
+#include <fstream>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
+
+void WriteWholeFile(const std::string& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+// Runs until the instance has had `count` requests to come forward, or a few seconds have passed.
+bool AwaitActivations(const SingleInstance& instance, int count)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (instance.ActivationRequests() < count && waited.elapsed() < 3000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return instance.ActivationRequests() == count;
+}
 
 TEST_F(ShellTest, StartsWithTheDefaultFileShowsTheRadioAndKeepsItsSettingsOnClose)
 {
@@ -73,15 +98,40 @@ TEST_F(ShellTest, SplitterPositionsAndSettingsSurviveARestart)
 
 TEST_F(ShellTest, ABaudRateNotOfferedFallsBackToTheFirst)
 {
-    {
-        ASSERT_TRUE(Start());
-        ASSERT_TRUE(app->WriteProfileInt("Configure", "BaudRate", 19200));
-        ASSERT_TRUE(Close());
-        Stop();
-    }
+    WriteWholeFile(hooks.PathOf("RD482.xml"), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                              "<InitialFile>\n<Configure>\n<BaudRate>19200</BaudRate>\n"
+                                              "</Configure>\n</InitialFile>\n");
     g_comBaudRate = 115200;
     ASSERT_TRUE(Start());
     EXPECT_EQ(g_comBaudRate, BaudRateOptions[0].value);
+}
+
+TEST_F(ShellTest, TheSettingsFileIsReadOnceAndSavedOncePerCommandAndAtClose)
+{
+    ASSERT_TRUE(Start()); // the first run makes the file
+    ASSERT_TRUE(Close());
+    Stop();
+
+    FileTraffic traffic(hooks.Folder(), "RD482.xml");
+    ASSERT_TRUE(traffic.Watching());
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(traffic.Opens(), 1);
+    EXPECT_EQ(traffic.Replacements(), 0); // start-up stores nothing new
+
+    const bool toolBarShown = Frame().ToolBar()->isVisible();
+    Frame().OnCommand(kCmdViewToolBar);
+    QApplication::processEvents();
+    EXPECT_EQ(traffic.Replacements(), 1);
+
+    g_comBaudRate = 38400;
+    Frame().resize(Frame().width() + 40, Frame().height() + 30);
+    ASSERT_TRUE(Close());
+    Stop();
+    EXPECT_EQ(traffic.Replacements(), 2);
+    EXPECT_EQ(traffic.Opens(), 1);
+    EXPECT_EQ(Setting("Configure", "BaudRate"), "38400");
+    EXPECT_EQ(Setting("ToolBar", "Visible"), toolBarShown ? "0" : "1");
+    g_comBaudRate = BaudRateOptions[0].value;
 }
 
 TEST_F(ShellTest, WithoutAnyDefaultFileStartUpSaysSoAndEnds)
@@ -127,11 +177,7 @@ TEST_F(ShellTest, ASecondInstanceHandsOverToTheFirstAndEnds)
     ASSERT_TRUE(Start());
     CRD482App second({hooks.PathOf("RD482")});
     EXPECT_FALSE(second.InitInstance());
-    QElapsedTimer waited;
-    waited.start();
-    while (app->Instance()->ActivationRequests() == 0 && waited.elapsed() < 3000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(app->Instance()->ActivationRequests(), 1);
+    EXPECT_TRUE(AwaitActivations(*app->Instance(), 1));
     EXPECT_TRUE(Frame().isVisible());
 }
 
@@ -145,6 +191,61 @@ TEST_F(ShellTest, ALockLeftByAnInstanceThatIsGoneDoesNotBlockTheStart)
     }
     SingleInstance again(hooks.Folder(), "RD482");
     EXPECT_TRUE(again.Acquire());
+}
+
+TEST_F(ShellTest, ASocketFileLeftBehindIsReplacedAndOtherFilesAreKept)
+{
+    const std::string path = SingleInstance::SocketPath(hooks.Folder(), "RD482");
+    ASSERT_FALSE(path.empty());
+    {
+        // A crashed instance's socket: bound, never removed.
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, path.c_str());
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+    }
+    {
+        SingleInstance first(hooks.Folder(), "RD482");
+        ASSERT_TRUE(first.Acquire());
+        EXPECT_FALSE(SingleInstance(hooks.Folder(), "RD482").Acquire());
+        EXPECT_TRUE(AwaitActivations(first, 1));
+    }
+    EXPECT_FALSE(std::filesystem::exists(path)); // the instance takes its socket away
+
+    WriteWholeFile(path, "not ours");
+    {
+        SingleInstance first(hooks.Folder(), "RD482");
+        EXPECT_TRUE(first.Acquire()); // runs, only cannot be asked to come forward
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), 8u);
+    std::filesystem::remove(path);
+}
+
+TEST_F(ShellTest, ARuntimeFolderTooLongForASocketAddressFallsBackToTheTemporaryFolder)
+{
+    const char* saved = std::getenv("XDG_RUNTIME_DIR");
+    const std::string savedValue = saved != nullptr ? saved : "";
+    std::filesystem::path deep(hooks.Folder());
+    while (deep.string().size() <= sizeof(sockaddr_un::sun_path))
+        deep /= std::string(40, 'r');
+    std::filesystem::create_directories(deep);
+    ::setenv("XDG_RUNTIME_DIR", deep.c_str(), 1);
+
+    const std::string path = SingleInstance::SocketPath(hooks.Folder(), "RD482");
+    EXPECT_LT(path.size(), sizeof(sockaddr_un::sun_path));
+    EXPECT_NE(path.rfind(deep.string(), 0), 0u);
+    {
+        SingleInstance first(hooks.Folder(), "RD482");
+        ASSERT_TRUE(first.Acquire());
+        EXPECT_FALSE(SingleInstance(hooks.Folder(), "RD482").Acquire());
+        EXPECT_TRUE(AwaitActivations(first, 1));
+    }
+    if (saved != nullptr)
+        ::setenv("XDG_RUNTIME_DIR", savedValue.c_str(), 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 struct ServiceModeCase {

@@ -1,7 +1,9 @@
 #include "app/common/ServiceModeTable.h"
 
-#include "core/ProgramGlobals.h"
+#include "app/common/SecretText.h"
+
 #include "core/CoreHooks.h"
+#include "core/ProgramGlobals.h"
 
 #include <algorithm>
 #include <cctype>
@@ -84,10 +86,12 @@ bool GrantServiceMode(const ServiceModeRow& mode, const std::string& configuredC
     if (configuredCode.empty())
         return false;
     for (int attempt = 0; attempt < kAccessCodeTries; ++attempt) {
-        const std::optional<std::string> typed = prompt();
+        std::optional<std::string> typed = prompt();
         if (!typed || typed->empty())
             return false;
-        if (*typed != configuredCode)
+        const bool matches = *typed == configuredCode;
+        WipeSecret(*typed);
+        if (!matches)
             continue;
         if (mode.grantedStringId != 0)
             ShowMessage(mode.grantedStringId, {}, kMbOk | kMbIconInformation);

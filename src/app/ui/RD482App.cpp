@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -62,43 +63,6 @@ std::string SettingsFolder(const XmlSettingsStore& settings)
 }
 
 } // namespace
-
-// Every settings write rewrites and syncs the whole file; a write of the value already stored (the language
-// path at each start, most of what closing saves) changes nothing and is left out.
-class UnchangedWriteFilter : public ProfileStore {
-public:
-    explicit UnchangedWriteFilter(ProfileStore& store) : store_(store) {}
-
-    int GetProfileInt(const std::string& section, const std::string& entry, int defaultValue) override
-    {
-        return store_.GetProfileInt(section, entry, defaultValue);
-    }
-    std::string GetProfileString(const std::string& section, const std::string& entry,
-                                 const std::string& defaultValue) override
-    {
-        return store_.GetProfileString(section, entry, defaultValue);
-    }
-    bool WriteProfileInt(const std::string& section, const std::string& entry, int value) override
-    {
-        return IsStored(section, entry, std::to_string(value)) ||
-               store_.WriteProfileInt(section, entry, value);
-    }
-    bool WriteProfileString(const std::string& section, const std::string& entry,
-                            const std::string& value) override
-    {
-        return IsStored(section, entry, value) || store_.WriteProfileString(section, entry, value);
-    }
-
-private:
-    bool IsStored(const std::string& section, const std::string& entry, const std::string& value)
-    {
-        // A text no entry can hold stands for a missing entry.
-        static const std::string kMissing(1, '\x01');
-        return store_.GetProfileString(section, entry, kMissing) == value;
-    }
-
-    ProfileStore& store_;
-};
 
 CRD482App* AfxGetRD482App()
 {
@@ -145,7 +109,7 @@ bool CRD482App::InitInstance()
     // A save beyond the file size limit must fail with a message, not end the program.
     IgnoreFileSizeSignal();
     m_pSettings = std::make_unique<XmlSettingsStore>(kSettingsFileName);
-    m_pProfile = std::make_unique<UnchangedWriteFilter>(*m_pSettings);
+    const XmlSettingsStore::Batch startUpWrites(*m_pSettings);
     m_pSingleInstance = std::make_unique<SingleInstance>(SettingsFolder(*m_pSettings), kProgramName);
     if (!m_pSingleInstance->Acquire())
         return false;
@@ -156,7 +120,7 @@ bool CRD482App::InitInstance()
     m_strHelpFilePath = GetProgramFolder() + kHelpFileName;
     LoadSettings();
     InitLanguage();
-    SelectServiceMode(*m_pProfile, RD482ServiceModes(), arguments_);
+    SelectServiceMode(*m_pSettings, RD482ServiceModes(), arguments_);
     LoadRecentFiles();
     if (!ProcessCommandLine())
         return false;
@@ -168,7 +132,7 @@ bool CRD482App::InitInstance()
 
 void CRD482App::InstallHooks()
 {
-    SetProfileStore(m_pProfile.get());
+    SetProfileStore(m_pSettings.get());
     InstallPlatformMessageHook();
     InstallUploadDownloadDialog();
     SetDocumentImageHook([this]() -> std::uint8_t* { return m_pDocument ? m_pDocument->Image() : nullptr; });
@@ -233,6 +197,9 @@ void CRD482App::ShowMainWindow()
 
 int CRD482App::ExitInstance()
 {
+    std::optional<XmlSettingsStore::Batch> closingWrites;
+    if (m_pSettings)
+        closingWrites.emplace(*m_pSettings);
     if (m_pMainFrame && !m_pMainFrame->isHidden())
         m_pMainFrame->OnDestroy();
     if (m_pRecentFileList) {
@@ -240,30 +207,31 @@ int CRD482App::ExitInstance()
         m_pRecentFileList.reset();
     }
     m_pMainFrame.reset();
+    closingWrites.reset();
     SetProfileStore(nullptr);
     return 0;
 }
 
 int CRD482App::GetProfileInt(const std::string& section, const std::string& entry, int defaultValue)
 {
-    return m_pProfile->GetProfileInt(section, entry, defaultValue);
+    return m_pSettings->GetProfileInt(section, entry, defaultValue);
 }
 
 std::string CRD482App::GetProfileString(const std::string& section, const std::string& entry,
                                         const std::string& defaultValue)
 {
-    return m_pProfile->GetProfileString(section, entry, defaultValue);
+    return m_pSettings->GetProfileString(section, entry, defaultValue);
 }
 
 bool CRD482App::WriteProfileInt(const std::string& section, const std::string& entry, int value)
 {
-    return m_pProfile->WriteProfileInt(section, entry, value);
+    return m_pSettings->WriteProfileInt(section, entry, value);
 }
 
 bool CRD482App::WriteProfileString(const std::string& section, const std::string& entry,
                                    const std::string& value)
 {
-    return m_pProfile->WriteProfileString(section, entry, value);
+    return m_pSettings->WriteProfileString(section, entry, value);
 }
 
 void CRD482App::AddToRecentFileList(const std::string& path)

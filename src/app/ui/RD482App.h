@@ -13,7 +13,6 @@ class CRD482View;
 class CRecentFileList;
 class ProfileStore;
 class SingleInstance;
-class UnchangedWriteFilter;
 class XmlSettingsStore;
 
 constexpr const char* kProgramName = "RD482";
@@ -68,7 +67,6 @@ private:
 
     std::vector<std::string> arguments_;
     std::unique_ptr<XmlSettingsStore> m_pSettings;
-    std::unique_ptr<UnchangedWriteFilter> m_pProfile;
     std::unique_ptr<SingleInstance> m_pSingleInstance;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     std::unique_ptr<CRD482Doc> m_pDocument;

@@ -1,16 +1,18 @@
 #pragma once
 // One RD482 per settings folder. The first instance holds a lock file in the folder and listens on a local
-// socket named after it; a later start finds the lock held, asks the first instance through the socket to
-// come forward and ends. A lock left behind by a crashed instance is taken over (its process is gone).
+// stream socket named after it; a later start finds the lock held, connects, asks the first instance to come
+// forward and ends. A lock left behind by a crashed instance is taken over (its process is gone), and so is
+// the socket file it left.
 
 #include <QObject>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 class SingleInstance : public QObject {
 public:
@@ -29,17 +31,28 @@ public:
     // How many requests to come forward this instance received.
     int ActivationRequests() const { return activationRequests_; }
 
-    // The socket name for the folder and program: the same for every start that shares the folder.
+    // The socket name for the folder, program and user: the same for every start that shares them.
     static std::string ServerName(const std::string& folder, const std::string& name);
+    // The socket file: in the user's runtime folder ($XDG_RUNTIME_DIR), else in the temporary folder,
+    // whichever gives a path that fits a socket address; empty when none does.
+    static std::string SocketPath(const std::string& folder, const std::string& name);
 
 private:
+    struct Connection;
+
+    void Listen();
     void AskFirstInstanceForward() const;
     void OnNewConnection();
+    void OnReadable(Connection& connection);
+    void Drop(Connection& connection);
 
     std::string folder_;
     std::string name_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr;
+    std::string socketPath_; // set while this instance owns the socket file
+    int listenFd_ = -1;
+    QSocketNotifier* listenNotifier_ = nullptr;
+    std::vector<std::unique_ptr<Connection>> connections_;
     std::function<void()> handler_;
     int activationRequests_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "app/common/ui/PassInputDlg.h"
 
+#include "app/common/SecretText.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
@@ -40,6 +41,16 @@ void PrepareSecretEdit(ControlPane& controls, const std::string& text, int limit
     edit->setText(QString::fromStdString(text));
 }
 
+// The typed text moves into `secret`; the edit is emptied so that the widget no longer holds it.
+void TakeSecret(ControlPane& controls, std::string& secret)
+{
+    std::string typed = controls.GetDlgItemText(kIdcPassInputEdit);
+    WipeSecret(secret);
+    secret = typed;
+    WipeSecret(typed);
+    controls.SetDlgItemText(kIdcPassInputEdit, std::string());
+}
+
 int LengthLimitOf(int kind)
 {
     const PasswordLengthLimit* row = PasswordLengthLimits;
@@ -60,6 +71,11 @@ CPassInputDlg::CPassInputDlg(QWidget* parent)
     setWindowTitle(QString::fromLatin1(kPasswordCaption));
 }
 
+CPassInputDlg::~CPassInputDlg()
+{
+    WipeSecret(m_strPassword);
+}
+
 void CPassInputDlg::OnInitDialog()
 {
     LocalizeDialog(*this, kPassInputControls, kDialogId, 0);
@@ -68,7 +84,7 @@ void CPassInputDlg::OnInitDialog()
 
 void CPassInputDlg::OnOK()
 {
-    m_strPassword = Controls().GetDlgItemText(kIdcPassInputEdit);
+    TakeSecret(Controls(), m_strPassword);
     EndDialog(kIdOk);
 }
 
@@ -78,7 +94,10 @@ CPassInput2Dlg::CPassInput2Dlg(QWidget* parent)
     setWindowTitle(QString::fromLatin1(kPasswordCaption));
 }
 
-CPassInput2Dlg::~CPassInput2Dlg() = default;
+CPassInput2Dlg::~CPassInput2Dlg()
+{
+    WipeSecret(m_strPassword);
+}
 
 void CPassInput2Dlg::OnInitDialog()
 {
@@ -94,6 +113,6 @@ void CPassInput2Dlg::OnInitDialog()
 
 void CPassInput2Dlg::OnOK()
 {
-    m_strPassword = Controls().GetDlgItemText(kIdcPassInputEdit);
+    TakeSecret(Controls(), m_strPassword);
     EndDialog(kIdOk);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The two dialogs that ask for a secret text: the access code of a hidden service mode (dialog 608) and
 // the radio's programming password (dialog 609). They only collect the text; the caller compares it. The
-// edit masks what is typed and takes no input-method composition; the text is never logged.
+// edit masks what is typed and takes no input-method composition, and is emptied on OK; the text is never
+// logged, and is wiped when the dialog goes.
 
 #include "image/OptionTable.h"
 #include "platform/ui/TableDialog.h"
@@ -18,6 +19,7 @@ public:
     static constexpr int kDialogId = 608;
 
     explicit CPassInputDlg(QWidget* parent = nullptr);
+    ~CPassInputDlg() override; // wipes the typed text
 
     std::string m_strPassword; // the typed text after IDOK
 
@@ -41,7 +43,7 @@ public:
     static constexpr int kDialogId = 609;
 
     explicit CPassInput2Dlg(QWidget* parent = nullptr);
-    ~CPassInput2Dlg() override;
+    ~CPassInput2Dlg() override; // wipes the typed text
 
     std::string m_strPassword; // the typed text after IDOK
     int m_nKind = 0;           // selects title, prompt and length limit

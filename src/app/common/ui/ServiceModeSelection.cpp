@@ -1,5 +1,6 @@
 #include "app/common/ui/ServiceModeSelection.h"
 
+#include "app/common/SecretText.h"
 #include "app/common/ui/PassInputDlg.h"
 #include "share/ProfileStore.h"
 
@@ -10,7 +11,9 @@ std::optional<std::string> RunAccessCodeDialog()
     CPassInputDlg dialog;
     if (dialog.DoModal() != kIdOk)
         return std::nullopt;
-    return dialog.m_strPassword;
+    std::string typed = dialog.m_strPassword;
+    WipeSecret(dialog.m_strPassword);
+    return typed;
 }
 
 } // namespace
@@ -27,7 +30,11 @@ void SelectServiceMode(ProfileStore& settings, std::span<const ServiceModeRow> m
                        std::span<const std::string> commandLine)
 {
     const ServiceModeRow* mode = FindRequestedServiceMode(modes, commandLine);
-    const bool granted = mode != nullptr &&
-                         GrantServiceMode(*mode, ConfiguredAccessCode(settings, *mode), RunAccessCodeDialog);
+    bool granted = false;
+    if (mode != nullptr) {
+        std::string configuredCode = ConfiguredAccessCode(settings, *mode);
+        granted = GrantServiceMode(*mode, configuredCode, RunAccessCodeDialog);
+        WipeSecret(configuredCode);
+    }
     ApplyServiceMode(granted ? mode : nullptr);
 }

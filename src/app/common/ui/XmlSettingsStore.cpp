@@ -5,7 +5,9 @@
 #include "share/FileSafety.h"
 #include "share/HLogPrint.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <charconv>
@@ -21,24 +23,38 @@ constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>
 constexpr const char* kLineBreak = "\n";
 constexpr const char* kBackupSuffix = ".bak";
 
-// A name the file can hold as an element name; anything else would make the file unreadable next time.
+// A name the XML reader takes back as an element name: asking the reader itself keeps the rule exactly
+// the reader's (its name characters are those of XML 1.0's fourth edition, not of Unicode's letters).
+// Colons would make the name a prefixed one, which the tag-name lookups do not treat as one name.
 bool IsElementName(const QString& name)
 {
-    if (name.isEmpty() || !(name.front().isLetter() || name.front() == u'_'))
+    if (name.isEmpty() || name.contains(u':'))
         return false;
-    for (const QChar c : name)
-        if (!c.isLetterOrNumber() && c != u'_' && c != u'-' && c != u'.')
-            return false;
-    return true;
+    QXmlStreamReader reader(QLatin1Char('<') + name + QLatin1String("/>"));
+    return reader.readNextStartElement() && reader.qualifiedName() == name && !reader.hasError();
 }
 
-// XML 1.0 has no way to carry most control characters, even escaped.
-bool IsStorableText(const QString& text)
+// XML 1.0's Char production: what a document can hold at all, even written as a character reference.
+bool IsXmlChar(char32_t c)
 {
-    for (const QChar c : text)
-        if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
-            return false;
-    return true;
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The UTF-8 text as the document holds it; nothing when it is not valid UTF-8 (the decoder would replace
+// bytes silently) or holds a character XML cannot carry.
+std::optional<QString> StorableText(const std::string& value)
+{
+    const QString text = QString::fromStdString(value);
+    if (text.toStdString() != value)
+        return std::nullopt;
+    const QList<uint> characters = text.toUcs4();
+    if (!std::all_of(characters.begin(), characters.end(), [](uint c) { return IsXmlChar(c); }))
+        return std::nullopt;
+    // The reader drops text made of blanks alone, so such a value would come back empty.
+    if (!text.isEmpty() && text.trimmed().isEmpty())
+        return std::nullopt;
+    return text;
 }
 
 // The leading decimal number of the text, as C's atoi reads it but clamped to int instead of overflowing.
@@ -58,16 +74,20 @@ int LeadingDecimal(const std::string& text)
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-std::optional<QString> ReadEntry(const std::string& path, const std::string& section,
-                                 const std::string& entry)
+// The entry's element: the first one named `entry` in the sections named `section` directly under the
+// root, in file order. Reads and writes share this rule so that they always meet in the same element.
+QDomElement FindEntry(const QDomDocument& document, const QString& section, const QString& entry)
 {
-    QDomDocument document;
-    if (path.empty() || LoadXmlFile(document, path) != XmlLoadResult::Loaded)
-        return std::nullopt;
-    QString value;
-    if (!GetXmlValue({QString::fromStdString(section), QString::fromStdString(entry)}, document, value))
-        return std::nullopt;
-    return value;
+    if (section.isEmpty() || entry.isEmpty())
+        return {}; // the DOM takes an empty name as "any element"
+    const QDomElement root = document.documentElement();
+    for (QDomElement sectionElement = root.firstChildElement(section); !sectionElement.isNull();
+         sectionElement = sectionElement.nextSiblingElement(section)) {
+        const QDomElement found = sectionElement.firstChildElement(entry);
+        if (!found.isNull())
+            return found;
+    }
+    return {};
 }
 
 QDomDocument NewSettingsDocument()
@@ -91,24 +111,6 @@ bool KeepAsBackup(const std::string& path)
     return kept;
 }
 
-// The document the write starts from: the file's, or a new one when there is none or it is not
-// well-formed. Nothing when the file must not be replaced.
-std::optional<QDomDocument> DocumentToChange(const std::string& path)
-{
-    QDomDocument document;
-    switch (LoadXmlFile(document, path)) {
-    case XmlLoadResult::Loaded:
-        return document;
-    case XmlLoadResult::Failed:
-        return std::nullopt; // a file we cannot read must not be replaced by one holding a single entry
-    case XmlLoadResult::NotLoaded:
-        break;
-    }
-    if (std::filesystem::exists(path) && !KeepAsBackup(path))
-        return std::nullopt;
-    return NewSettingsDocument();
-}
-
 void SetElementText(QDomElement& element, const QString& text)
 {
     while (element.hasChildNodes())
@@ -126,14 +128,13 @@ QDomElement FirstOrNewChild(QDomElement& parent, const QDomElement& found, const
     return created;
 }
 
-void SetEntry(QDomDocument& document, const QString& section, const QString& entry, const QString& value)
+QDomElement AppendEntry(QDomDocument& document, const QString& section, const QString& entry)
 {
     QDomElement root = document.documentElement();
-    QDomElement sectionElement =
-        FirstOrNewChild(root, root.elementsByTagName(section).item(0).toElement(), section);
-    QDomElement entryElement =
-        FirstOrNewChild(sectionElement, sectionElement.firstChildElement(entry), entry);
-    SetElementText(entryElement, value);
+    QDomElement sectionElement = FirstOrNewChild(root, root.firstChildElement(section), section);
+    QDomElement created = document.createElement(entry);
+    sectionElement.appendChild(created);
+    return created;
 }
 
 bool HasOwnText(const QDomElement& element)
@@ -185,7 +186,15 @@ QByteArray Serialise(QDomDocument& document)
 
 } // namespace
 
-XmlSettingsStore::XmlSettingsStore(std::string fileName) : fileName_(std::move(fileName)) {}
+XmlSettingsStore::XmlSettingsStore(std::string fileName)
+    : fileName_(std::move(fileName)), saveContext_(std::make_unique<QObject>())
+{
+}
+
+XmlSettingsStore::~XmlSettingsStore()
+{
+    Flush();
+}
 
 std::string XmlSettingsStore::FilePath() const
 {
@@ -193,17 +202,55 @@ std::string XmlSettingsStore::FilePath() const
     return folder.empty() ? std::string() : folder + fileName_;
 }
 
+bool XmlSettingsStore::EnsureLoaded()
+{
+    if (state_ != FileState::NotRead)
+        return true;
+    path_ = FilePath();
+    if (path_.empty())
+        return false;
+    switch (LoadXmlFile(document_, path_)) {
+    case XmlLoadResult::Loaded:
+        if (document_.documentElement().isNull())
+            document_ = NewSettingsDocument();
+        state_ = FileState::Read;
+        return true;
+    case XmlLoadResult::Failed:
+        return false; // tried again at the next access: a file we cannot read must not be replaced
+    case XmlLoadResult::NotLoaded:
+        break;
+    }
+    document_ = NewSettingsDocument();
+    state_ = std::filesystem::exists(path_) ? FileState::Malformed : FileState::Read;
+    return true;
+}
+
+// Before the first change replaces a file that is not well-formed, a person gets to keep it.
+bool XmlSettingsStore::StartOverMalformedFile()
+{
+    if (state_ != FileState::Malformed)
+        return true;
+    if (std::filesystem::exists(path_) && !KeepAsBackup(path_))
+        return false;
+    state_ = FileState::Read;
+    return true;
+}
+
 int XmlSettingsStore::GetProfileInt(const std::string& section, const std::string& entry, int defaultValue)
 {
-    const std::optional<QString> value = ReadEntry(FilePath(), section, entry);
-    return value && !value->isEmpty() ? LeadingDecimal(value->toStdString()) : defaultValue;
+    const std::string value = GetProfileString(section, entry, std::string());
+    return value.empty() ? defaultValue : LeadingDecimal(value);
 }
 
 std::string XmlSettingsStore::GetProfileString(const std::string& section, const std::string& entry,
                                                const std::string& defaultValue)
 {
-    const std::optional<QString> value = ReadEntry(FilePath(), section, entry);
-    return value ? value->toStdString() : defaultValue;
+    const std::lock_guard lock(mutex_);
+    if (!EnsureLoaded())
+        return defaultValue;
+    const QDomElement found =
+        FindEntry(document_, QString::fromStdString(section), QString::fromStdString(entry));
+    return found.isNull() ? defaultValue : found.text().toStdString();
 }
 
 bool XmlSettingsStore::WriteProfileInt(const std::string& section, const std::string& entry, int value)
@@ -216,18 +263,75 @@ bool XmlSettingsStore::WriteProfileString(const std::string& section, const std:
 {
     const QString sectionName = QString::fromStdString(section);
     const QString entryName = QString::fromStdString(entry);
-    const QString text = QString::fromStdString(value);
-    if (!IsElementName(sectionName) || !IsElementName(entryName) || !IsStorableText(text))
+    const std::optional<QString> text = StorableText(value);
+    if (!text)
         return false;
     const std::lock_guard lock(mutex_);
-    const std::string path = FilePath();
-    if (path.empty() || HasNoWriteBit(path))
+    if (!EnsureLoaded())
         return false;
-    std::optional<QDomDocument> document = DocumentToChange(path);
-    if (!document)
+    QDomElement found = FindEntry(document_, sectionName, entryName);
+    if (!found.isNull() && found.text() == *text)
+        return true;
+    if (HasNoWriteBit(path_))
         return false;
-    SetEntry(*document, sectionName, entryName, text);
-    const QByteArray content = Serialise(*document);
+    if (found.isNull() && (!IsElementName(sectionName) || !IsElementName(entryName)))
+        return false;
+    if (!StartOverMalformedFile())
+        return false;
+    if (found.isNull())
+        found = AppendEntry(document_, sectionName, entryName);
+    SetElementText(found, *text);
+    dirty_ = true;
+    ScheduleSave();
+    return true;
+}
+
+// Inside a batch the batch's end saves. Elsewhere the save waits until the thread that made the store runs
+// its event loop again, which is when the command or dialog that wrote has finished.
+void XmlSettingsStore::ScheduleSave()
+{
+    if (batchDepth_ > 0 || saveScheduled_)
+        return;
+    if (QCoreApplication::instance() == nullptr) {
+        SaveLocked(); // no event loop will ever run
+        return;
+    }
+    saveScheduled_ = true;
+    QMetaObject::invokeMethod(
+        saveContext_.get(), [this] { Flush(); }, Qt::QueuedConnection);
+}
+
+bool XmlSettingsStore::Flush()
+{
+    const std::lock_guard lock(mutex_);
+    return SaveLocked();
+}
+
+bool XmlSettingsStore::SaveLocked()
+{
+    saveScheduled_ = false;
+    if (!dirty_)
+        return true;
+    const QByteArray content = Serialise(document_);
     const ByteRun run{content.constData(), static_cast<std::size_t>(content.size())};
-    return WriteFileAtomically(path, {&run, 1});
+    if (!WriteFileAtomically(path_, {&run, 1})) {
+        HLogPrint::Print(0, kLogWarning, __FILE__, __LINE__, __func__, "settings file not saved: %s",
+                         path_.c_str());
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+XmlSettingsStore::Batch::Batch(XmlSettingsStore& store) : store_(store)
+{
+    const std::lock_guard lock(store_.mutex_);
+    ++store_.batchDepth_;
+}
+
+XmlSettingsStore::Batch::~Batch()
+{
+    const std::lock_guard lock(store_.mutex_);
+    if (--store_.batchDepth_ == 0)
+        store_.SaveLocked();
 }
