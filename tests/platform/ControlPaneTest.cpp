@@ -3,6 +3,7 @@
 
 #include "platform/ui/CVSFlexGrid.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -283,3 +284,20 @@ TEST(ControlPane, EnabledAndVisibleAreEachControlsOwnFlags)
 }
 
 } // namespace
+
+// Its owner may be gone by the time the pane's children go; an edit losing the focus then reaches nobody.
+TEST(ControlPane, DestroyedWithAFocusedEditCallsItsHandlerNoMore)
+{
+    std::vector<ControlEvent> events;
+    auto* pane = new ControlPane(kControls);
+    pane->SetCommandHandler([&](int, ControlEvent event) { events.push_back(event); });
+    pane->show();
+    QApplication::setActiveWindow(pane);
+    pane->GetWidget(kIdDelay)->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(pane->GetWidget(kIdDelay)->hasFocus());
+    events.clear(); // the edit that had the focus first has lost it
+    delete pane;
+    QApplication::processEvents();
+    EXPECT_TRUE(events.empty());
+}

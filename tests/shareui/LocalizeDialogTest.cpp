@@ -142,7 +142,8 @@ TEST_F(LocalizeDialogTest, MenusKeepAcceleratorsSubmenusAndUnaddressedItems)
 
 TEST_F(LocalizeDialogTest, PopupListsShowLocalisedRowsWithTheirValues)
 {
-    std::vector<ST_DISPDATA> table = {
+    // Localised tables are restored after the test, so this one lives as long as the program's own do.
+    static std::vector<ST_DISPDATA> table = {
         {0, "Off", ""}, {5, "500 msec", ""}, {7, "", ""}, {9, "On", ""}, {kOptionTableEnd, "", ""}};
     QListWidget list;
     FillPopupListBox(&list, 1013, 0, table.data(), 9);
