@@ -1,5 +1,6 @@
 #include "platform/ui/TableDialog.h"
 
+#include "core/CoreHooks.h"
 #include "platform/ui/PlatformMessageBox.h"
 
 #include <QApplication>
@@ -55,4 +56,19 @@ TEST(TableDialog, DestroyedWhileShownWithAFocusedEditSendsItNoCommand)
     delete dialog;
     QApplication::processEvents();
     EXPECT_TRUE(late.empty());
+}
+
+// A file name or a language text may look like markup; the box shows it as it stands.
+TEST(PlatformMessageBox, ShowsItsTextAsPlainText)
+{
+    const std::string text = "The File's attribute is Read_Only.\nFile Name = /tmp/<b>x</b>&amp;.R482";
+    const std::unique_ptr<QMessageBox> box = CreateMessageBox(nullptr, text, "<i>Caution</i>", kMbOkCancel);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->text().toStdString(), text);
+    EXPECT_EQ(box->windowTitle(), "<i>Caution</i>");
+    // The label that draws the text, too.
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text().toStdString(), text);
 }
