@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -173,7 +175,6 @@ void ConvertRowForPrint(ST_DISPDATA& row)
 
 } // namespace
 
-
 std::unordered_map<int, std::unique_ptr<RID_node>> g_languageTexts;
 std::map<int, LangTableItem> g_commonWordTexts;
 
@@ -313,8 +314,38 @@ std::optional<std::string> TranslateByCommonWord(const std::string& text)
     return std::nullopt;
 }
 
+namespace {
+
+// The localised tables as they were before their first localisation (text, text2 of each row). UI thread.
+std::map<ST_DISPDATA*, std::vector<std::pair<std::string, std::string>>>& LocalizedTables()
+{
+    static std::map<ST_DISPDATA*, std::vector<std::pair<std::string, std::string>>> tables;
+    return tables;
+}
+
+void RememberTable(ST_DISPDATA* table)
+{
+    auto& tables = LocalizedTables();
+    if (tables.count(table) != 0)
+        return;
+    auto& rows = tables[table];
+    for (const ST_DISPDATA* row = table; row->value != kOptionTableEnd; ++row)
+        rows.emplace_back(row->text, row->text2);
+}
+
+} // namespace
+
+void RestoreLocalizedTables()
+{
+    for (auto& [table, rows] : LocalizedTables())
+        for (size_t index = 0; index < rows.size(); ++index)
+            std::tie(table[index].text, table[index].text2) = rows[index];
+    LocalizedTables().clear();
+}
+
 void SaveOriginalTexts(ST_DISPDATA* table)
 {
+    RememberTable(table);
     for (const ST_DISPDATA* row = table; row->value != kOptionTableEnd; ++row)
         if (!row->text2.empty())
             return;
@@ -324,6 +355,7 @@ void SaveOriginalTexts(ST_DISPDATA* table)
 
 void LocalizeTable(ST_DISPDATA* table, int textId)
 {
+    RememberTable(table);
     for (ST_DISPDATA* row = table; row->value != kOptionTableEnd; ++row)
         TranslateRow(*row, textId);
     for (ST_DISPDATA* row = table; row->value != kOptionTableEnd; ++row)

@@ -103,6 +103,9 @@ std::string TranslateCommonWord(const std::string& word);
 std::optional<std::string> TranslateByCommonWord(const std::string& text);
 
 // Option tables keep their English texts in text2, so switching languages translates from English again.
+// Both calls remember the table as it was before it was first localised, for RestoreLocalizedTables: they
+// are for the program's own tables, which live as long as it does. A text made on the fly is localised with
+// LocalizeText.
 // Copies every text into text2, unless a row already has a text2.
 void SaveOriginalTexts(ST_DISPDATA* table);
 // Translates text2 of every row (or one row) into text under the id, through the common words where the id
@@ -111,6 +114,9 @@ void LocalizeTable(ST_DISPDATA* table, int textId);
 void LocalizeTableRow(ST_DISPDATA& row, int textId);
 // One English text localised like a one-row table.
 std::string LocalizeText(const std::string& english, int textId);
+// Puts every table that SaveOriginalTexts or LocalizeTable touched back as it was before, and forgets them;
+// tests call it after each test so no test sees another's language.
+void RestoreLocalizedTables();
 
 // What makes a text fit for the printed page (installed by the printing code); only called while printing.
 using PrintTextConverter = std::function<std::string(const std::string&)>;

@@ -26,7 +26,9 @@ ModalResponder TypeAndPress(Seen& seen, const std::string& typed, int button)
     return [&seen, typed, button](const ModalRequest& request) {
         auto* edit = qobject_cast<QLineEdit*>(request.controls->GetWidget(kIdcPassInputEdit));
         seen.title = request.controls->window()->windowTitle().toStdString();
-        seen.prompt = request.controls->GetDlgItemText(kIdcPassInputPrompt);
+        // The access code dialog has no prompt.
+        if (request.controls->HasControl(kIdcPassInputPrompt))
+            seen.prompt = request.controls->GetDlgItemText(kIdcPassInputPrompt);
         seen.masked = edit != nullptr && edit->echoMode() == QLineEdit::Password;
         seen.limit = edit != nullptr ? edit->maxLength() : 0;
         request.controls->SetDlgItemText(kIdcPassInputEdit, typed);

@@ -130,9 +130,9 @@ std::string WriteSerialLabelLanguage(const ScopedTestHooks& hooks, const std::st
     const std::string path = hooks.PathOf(name);
     std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                         << "<Language screenfont=\"Sans\" printfont=\"Sans\" xml:lang=\"xx\"><Form>"
-                        << "<RID_" << MakeTextId(0, CMainInfoDlg::kTemplateId, kIdcMainInfoSerial)
+                        << "<RID_" << MakeTextId(0, CMainInfoDlg::kTemplateId, kIdcMainInfoSerialLabel)
                         << "><base>Serial No.</base><string>" << text << "</string></RID_"
-                        << MakeTextId(0, CMainInfoDlg::kTemplateId, kIdcMainInfoSerial) << ">"
+                        << MakeTextId(0, CMainInfoDlg::kTemplateId, kIdcMainInfoSerialLabel) << ">"
                         << "</Form></Language>\n";
     return path;
 }

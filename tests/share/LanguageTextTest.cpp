@@ -15,6 +15,7 @@ protected:
     void SetUp() override { Reset(); }
     void TearDown() override
     {
+        RestoreLocalizedTables();
         Reset();
         g_printMode = false;
         SetPrintTextConverter(nullptr);
@@ -29,6 +30,9 @@ protected:
         std::string out;
         return LookupLanguageText(textId, english, out) ? out : "<none>";
     }
+
+    // Localised tables are remembered until TearDown restores them, so they live in the fixture.
+    std::vector<ST_DISPDATA> table;
 };
 
 const int kComboId = MakeTextId(0, 603, 2101);
@@ -149,7 +153,7 @@ TEST_F(LanguageText, CommonWordsAreTriedInMapOrder)
 
 TEST_F(LanguageText, OptionTablesKeepTheirEnglishAcrossLanguages)
 {
-    std::vector<ST_DISPDATA> table = {
+    table = {
         {0, "Mobile", ""}, {2, "Portable", ""}, {3, "500 msec", ""}, {4, "", ""}, {kOptionTableEnd, "", ""}};
     SaveOriginalTexts(table.data());
     InstallLanguageTexts({{kComboId, {{"Mobile", "Mobil", ""}}}, {70010, {{"msec", "ms", ""}}}});
@@ -175,11 +179,29 @@ TEST_F(LanguageText, OptionTablesKeepTheirEnglishAcrossLanguages)
     EXPECT_EQ(table[0].text, "Mobile");
 }
 
+TEST_F(LanguageText, LocalizedTablesAreRestoredAsTheyWereBeforeTheirFirstLocalization)
+{
+    table = {{0, "Mobile", ""}, {1, "Portable", ""}, {kOptionTableEnd, "", ""}};
+    InstallLanguageTexts({{kComboId, {{"Mobile", "Mobil", ""}}}});
+    SaveOriginalTexts(table.data());
+    LocalizeTable(table.data(), kComboId);
+    LocalizeTable(table.data(), kComboId);
+    ASSERT_EQ(table[0].text, "Mobil");
+    RestoreLocalizedTables();
+    EXPECT_EQ(table[0].text, "Mobile");
+    EXPECT_EQ(table[0].text2, "");
+    EXPECT_EQ(table[1].text2, "");
+    // Forgotten once restored.
+    table[0].text = "changed";
+    RestoreLocalizedTables();
+    EXPECT_EQ(table[0].text, "changed");
+}
+
 TEST_F(LanguageText, PrintModeConvertsTableTextsForThePage)
 {
     SetPrintTextConverter([](const std::string& text) { return "[" + text + "]"; });
     InstallLanguageTexts({{kComboId, {{"A&B", "Screen", "Paper <b>"}}}});
-    std::vector<ST_DISPDATA> table = {{1, "A&B", ""}, {2, "Other", ""}, {kOptionTableEnd, "", ""}};
+    table = {{1, "A&B", ""}, {2, "Other", ""}, {kOptionTableEnd, "", ""}};
     SaveOriginalTexts(table.data());
     LocalizeTable(table.data(), kComboId);
     EXPECT_EQ(table[0].text, "Screen"); // not converted on screen

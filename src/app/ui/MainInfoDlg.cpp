@@ -55,15 +55,22 @@ constexpr int kVersionPartMax = 99;
 constexpr const EepromItemDescriptor* kVersionItems[kVersionPartCount] = {
     &kEepromFirmwareMajor, &kEepromFirmwareSecond, &kEepromFirmwareThird, &kEepromFirmwareFourth};
 
+// The labels' ids are their field's id minus 100. The version has an editable and a read-only field in one
+// place, one of them hidden by the access level.
 constexpr ControlSpec kMainInfoControls[] = {
-    {kIdcMainInfoSerial, ControlKind::Edit, "Serial No.", kNoGroup},
-    {kIdcMainInfoBand, ControlKind::Edit, "Freq. Band", kNoGroup},
-    {kIdcMainInfoProduct, ControlKind::Edit, "Product Type", kNoGroup},
-    {kIdcMainInfoVersionEdit, ControlKind::EditFirmwareVersion, "FW Version", kNoGroup},
-    {kIdcMainInfoVersionText, ControlKind::Edit, "FW Version", kNoGroup},
-    {kIdcMainInfoChannels, ControlKind::Edit, "Radio Channel", kNoGroup},
-    {kIdcMainInfoVariantLabel, ControlKind::Label, "Custom Ver.", kNoGroup},
-    {kIdcMainInfoVariant, ControlKind::Edit, "", kNoGroup},
+    {kIdcMainInfoSerialLabel, ControlKind::Label, "Serial No.", 0, kLabelColumn, kNoGroup},
+    {kIdcMainInfoSerial, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup},
+    {kIdcMainInfoBandLabel, ControlKind::Label, "Freq. Band", 1, kLabelColumn, kNoGroup},
+    {kIdcMainInfoBand, ControlKind::Edit, "", 1, kFieldColumn, kNoGroup},
+    {kIdcMainInfoProductLabel, ControlKind::Label, "Product Type", 2, kLabelColumn, kNoGroup},
+    {kIdcMainInfoProduct, ControlKind::Edit, "", 2, kFieldColumn, kNoGroup},
+    {kIdcMainInfoVersionLabel, ControlKind::Label, "FW Version", 3, kLabelColumn, kNoGroup},
+    {kIdcMainInfoVersionEdit, ControlKind::EditFirmwareVersion, "", 3, kFieldColumn, kNoGroup},
+    {kIdcMainInfoVersionText, ControlKind::Edit, "", 3, kFieldColumn, kNoGroup},
+    {kIdcMainInfoChannelsLabel, ControlKind::Label, "Radio Channel", 4, kLabelColumn, kNoGroup},
+    {kIdcMainInfoChannels, ControlKind::Edit, "", 4, kFieldColumn, kNoGroup},
+    {kIdcMainInfoVariantLabel, ControlKind::Label, "Custom Ver.", 5, kLabelColumn, kNoGroup},
+    {kIdcMainInfoVariant, ControlKind::Edit, "", 5, kFieldColumn, kNoGroup},
 };
 
 // The fields that only show a value.
@@ -190,6 +197,7 @@ void StoreFirmwareVersionText(Byte* image, const std::string& text)
 CMainInfoDlg::CMainInfoDlg(Byte* image, QWidget* parent)
     : HPainBaseDlg(parent), image_(image), controls_(new ControlPane(kMainInfoControls, this))
 {
+    controls_->SetDialogId(kTemplateId);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(controls_);
@@ -221,18 +229,15 @@ void CMainInfoDlg::RefreshFromImage()
 }
 
 // Texts are localised from the English originals, so a second language replaces the first rather than
-// looking for its English base among the first language's texts.
+// looking for its English base among the first language's texts. The control table holds the originals.
 void CMainInfoDlg::RestoreOriginalTexts()
 {
-    if (originalTexts_.empty()) {
+    if (originalCaption_.isNull())
         originalCaption_ = windowTitle();
-        for (QLabel* label : findChildren<QLabel*>())
-            originalTexts_[label] = label->text();
-        return;
-    }
     setWindowTitle(originalCaption_);
-    for (const auto& [label, text] : originalTexts_)
-        label->setText(text);
+    for (const ControlSpec& row : kMainInfoControls)
+        if (row.id >= 1 && HasOwnText(row.kind))
+            controls_->SetDlgItemText(row.id, row.text);
 }
 
 void CMainInfoDlg::LocalizeMainInfo()

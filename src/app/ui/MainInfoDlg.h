@@ -9,13 +9,11 @@
 
 #include <QString>
 
-#include <map>
 #include <string>
 
 class ControlPane;
 class HEditFirmwareVersion;
 class QKeyEvent;
-class QLabel;
 
 enum MainInfoControls : int {
     kIdcMainInfoSerial = 1002,
@@ -26,6 +24,11 @@ enum MainInfoControls : int {
     kIdcMainInfoVariantLabel = 1270,
     kIdcMainInfoVariant = 1271,
     kIdcMainInfoVersionEdit = 2301,
+    kIdcMainInfoSerialLabel = 902,
+    kIdcMainInfoBandLabel = 903,
+    kIdcMainInfoProductLabel = 906,
+    kIdcMainInfoChannelsLabel = 909,
+    kIdcMainInfoVersionLabel = 2201,
 };
 
 extern ST_DISPDATA MainInfoProductNames[];
@@ -72,6 +75,5 @@ private:
     ControlPane* controls_;
     HEditFirmwareVersion* versionEdit_;
     // The English texts, taken at the first localisation; the labels live as long as the pane.
-    std::map<QLabel*, QString> originalTexts_;
     QString originalCaption_;
 };

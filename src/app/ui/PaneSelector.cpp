@@ -50,11 +50,9 @@ void PaneSelectorDialog::OnInitDialog()
 {
     HPainBaseDlg::OnInitDialog();
     // Only the first label is translated; the others are names of the trunking systems.
-    ST_DISPDATA first[] = {{0, kTabLabels[0], ""}, {-1, "", ""}};
-    SaveOriginalTexts(first);
-    LocalizeTable(first, MakeTextId(0, PaneSelectorDialog::kTemplateId, kFirstTabTextId));
+    const std::string first = LocalizeText(kTabLabels[0], MakeTextId(0, PaneSelectorDialog::kTemplateId, kFirstTabTextId));
     for (int tab = 0; tab < kPaneSelectorTabCount; ++tab) {
-        const std::string label = tab == 0 ? first[0].text : kTabLabels[tab];
+        const std::string label = tab == 0 ? first : kTabLabels[tab];
         const int index = tabs_->addTab(QString::fromStdString("  " + label + "  "));
         tabs_->setTabData(index, tab);
     }

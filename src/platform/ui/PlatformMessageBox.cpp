@@ -1,7 +1,7 @@
 #include "platform/ui/PlatformMessageBox.h"
 
-#include "platform/ui/ModalRun.h"
 #include "core/CoreHooks.h"
+#include "platform/ui/ModalRun.h"
 #include "share/LanguageText.h"
 
 #include <QApplication>
@@ -109,12 +109,10 @@ public:
             std::fprintf(stderr, "message %d: %s\n", stringId_, text_.c_str());
             return SafeAnswer(flags_);
         }
-        const QString caption =
-            caption_.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(caption_);
-        QMessageBox box(IconOf(flags_), caption, QString::fromStdString(text_), ButtonsOf(flags_), owner_);
-        box.exec();
-        QAbstractButton* clicked = box.clickedButton();
-        return clicked != nullptr ? ResultOf(box.standardButton(clicked)) : SafeAnswer(flags_);
+        const std::unique_ptr<QMessageBox> box = CreateMessageBox(owner_, text_, caption_, flags_);
+        box->exec();
+        QAbstractButton* clicked = box->clickedButton();
+        return clicked != nullptr ? ResultOf(box->standardButton(clicked)) : SafeAnswer(flags_);
     }
 
     // An answer the box has no button for is refused, so a test cannot press what a person could not.
@@ -156,6 +154,17 @@ int RunMessageBox(QWidget* owner, int stringId, const std::string& text, const s
 {
     MessageRun run(owner, stringId, text, caption, flags);
     return RunModal(run);
+}
+
+std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* owner, const std::string& text,
+                                              const std::string& caption, unsigned flags)
+{
+    const QString title =
+        caption.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(caption);
+    auto box = std::make_unique<QMessageBox>(IconOf(flags), title, QString(), ButtonsOf(flags), owner);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(QString::fromStdString(text));
+    return box;
 }
 
 void InstallPlatformMessageHook()

@@ -189,22 +189,13 @@ void LocalizeMenu(QMenu* menu, int textId, bool recurse)
     if (recurse)
         for (QAction* action : actions)
             LocalizeMenu(action->menu(), textId, true);
-    std::vector<ST_DISPDATA> table;
-    for (QAction* action : actions)
-        if (!action->isSeparator())
-            table.push_back({static_cast<int>(table.size()), "", BeforeTab(action->text()).toStdString()});
-    table.push_back({kOptionTableEnd, "", ""});
-    SaveOriginalTexts(table.data());
-    LocalizeTable(table.data(), textId);
     for (QAction* action : actions) {
         const QString text = action->text();
         if (action->isSeparator() || text.isEmpty() || !HasCommandId(action))
             continue;
-        const std::string english = BeforeTab(text).toStdString();
-        const auto row = std::find_if(table.begin(), table.end() - 1,
-                                      [&english](const ST_DISPDATA& r) { return r.text2 == english; });
+        const std::string localized = LocalizeText(BeforeTab(text).toStdString(), textId);
         const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-        action->setText(QString::fromStdString(row->text) + (tab >= 0 ? text.mid(tab) : QString()));
+        action->setText(QString::fromStdString(localized) + (tab >= 0 ? text.mid(tab) : QString()));
     }
 }
 
