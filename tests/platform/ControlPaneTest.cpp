@@ -1,12 +1,17 @@
 #include "platform/ui/ControlPane.h"
 #include "image/Restriction.h"
 
-#include <QFormLayout>
+#include "platform/ui/CVSFlexGrid.h"
+
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProgressBar>
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,18 +25,65 @@ enum : int {
     kIdName = 201,
     kIdPower = 202,
     kIdBrowse = 300,
+    kIdNameLabel = 301,
+    kIdDelayLabel = 302,
+    kIdDelay = 303,
+    kIdDelayUnit = 304,
+    kIdGrid = 305,
+    kIdMeter = 306,
 };
 
 const ControlSpec kControls[] = {
-    {kIdTitle, ControlKind::Label, "Radio settings", kNoGroup},
-    {kIdName, ControlKind::Edit, "Name", kNoGroup},
-    {kIdPower, ControlKind::Combo, "Power", kNoGroup},
-    {kIdOptions, ControlKind::GroupBox, "Options", kNoGroup},
-    {kIdBeep, ControlKind::CheckBox, "Beep", kIdOptions},
-    {kIdHigh, ControlKind::RadioButton, "High", kIdOptions},
-    {kIdLow, ControlKind::RadioButton, "Low", kIdOptions},
-    {kStaticControlId, ControlKind::Label, "unaddressed", kIdOptions},
-    {kIdBrowse, ControlKind::PushButton, "Browse...", kNoGroup},
+    {kIdTitle, ControlKind::Label, "Radio settings", 0, 0, kNoGroup},
+    {kIdNameLabel, ControlKind::Label, "Name", 1, kLabelColumn, kNoGroup},
+    {kIdName, ControlKind::Edit, "", 1, kFieldColumn, kNoGroup},
+    {kStaticControlId, ControlKind::Label, "Power", 2, kLabelColumn, kNoGroup},
+    {kIdPower, ControlKind::Combo, "", 2, kFieldColumn, kNoGroup},
+    {kIdOptions, ControlKind::GroupBox, "Options", 3, 0, kNoGroup},
+    {kIdBeep, ControlKind::CheckBox, "Beep", 0, 0, kIdOptions},
+    {kIdHigh, ControlKind::RadioButton, "High", 1, 0, kIdOptions},
+    {kIdLow, ControlKind::RadioButton, "Low", 2, 0, kIdOptions},
+    {kStaticControlId, ControlKind::Label, "unaddressed", 3, 0, kIdOptions},
+    {kIdBrowse, ControlKind::PushButton, "Browse...", 4, 0, kNoGroup},
+    {kIdDelayLabel, ControlKind::Label, "&Delay", 5, kLabelColumn, kNoGroup},
+    {kIdDelay, ControlKind::EditDouble, "", 5, kFieldColumn, kNoGroup},
+    {kIdDelayUnit, ControlKind::Label, "msec", 5, kUnitColumn, kNoGroup},
+};
+
+// The position of a control in the grid of the layout that holds it; a span of -1: the whole width.
+struct Cell {
+    int line, column, columnSpan;
+    bool operator==(const Cell&) const = default;
+};
+
+Cell CellOf(QWidget* widget)
+{
+    auto* grid = qobject_cast<QGridLayout*>(widget->parentWidget()->layout());
+    const int index = grid != nullptr ? grid->indexOf(widget) : -1;
+    if (index < 0)
+        return {-1, -1, 0};
+    int line = 0, column = 0, lineSpan = 0, columnSpan = 0;
+    grid->getItemPosition(index, &line, &column, &lineSpan, &columnSpan);
+    return {line, column, column + columnSpan == grid->columnCount() && columnSpan > 1 ? -1 : columnSpan};
+}
+
+// Records every verb on a control the pane lacks while it lives.
+class MissingControlRecorder {
+public:
+    MissingControlRecorder()
+        : previous_(SetMissingControlHook([this](int dialogId, int controlId) {
+              missing.push_back({dialogId, controlId});
+          }))
+    {
+    }
+    ~MissingControlRecorder() { SetMissingControlHook(previous_); }
+    MissingControlRecorder(const MissingControlRecorder&) = delete;
+    MissingControlRecorder& operator=(const MissingControlRecorder&) = delete;
+
+    std::vector<std::pair<int, int>> missing;
+
+private:
+    MissingControlHook previous_;
 };
 
 TEST(ControlPane, ControlsReportTheirWindowClassAndStyle)
@@ -69,36 +121,78 @@ TEST(ControlPane, ControlsReportTheirWindowClassAndStyle)
     EXPECT_EQ(pane.GetDlgItem(999), nullptr);
 }
 
-TEST(ControlPane, LayoutFollowsTheTable)
+TEST(ControlPane, ControlsSitOnTheirLinesAndColumns)
 {
     ControlPane pane(kControls);
-    auto* form = qobject_cast<QFormLayout*>(pane.layout());
-    ASSERT_NE(form, nullptr);
-    // Top level: title, name, power, the group box, the push button, in table order.
-    ASSERT_EQ(form->rowCount(), 5);
-    EXPECT_EQ(form->itemAt(0, QFormLayout::SpanningRole)->widget(), pane.GetWidget(kIdTitle));
-    EXPECT_EQ(form->itemAt(1, QFormLayout::FieldRole)->widget(), pane.GetWidget(kIdName));
-    auto* nameLabel = qobject_cast<QLabel*>(form->itemAt(1, QFormLayout::LabelRole)->widget());
-    ASSERT_NE(nameLabel, nullptr);
-    EXPECT_EQ(nameLabel->text(), "Name");
-    EXPECT_EQ(nameLabel->buddy(), pane.GetWidget(kIdName));
-    EXPECT_EQ(form->itemAt(3, QFormLayout::SpanningRole)->widget(), pane.GetWidget(kIdOptions));
-    EXPECT_EQ(form->itemAt(4, QFormLayout::SpanningRole)->widget(), pane.GetWidget(kIdBrowse));
+    // A control alone on its line spans it; a label, its field and its unit share one line.
+    EXPECT_EQ(CellOf(pane.GetWidget(kIdTitle)), (Cell{0, 0, -1}));
+    EXPECT_EQ(CellOf(pane.GetWidget(kIdNameLabel)), (Cell{1, kLabelColumn, 1}));
+    EXPECT_EQ(CellOf(pane.GetWidget(kIdName)), (Cell{1, kFieldColumn, 1}));
+    EXPECT_EQ(CellOf(pane.GetWidget(kIdDelayLabel)), (Cell{5, kLabelColumn, 1}));
+    EXPECT_EQ(CellOf(pane.GetWidget(kIdDelay)), (Cell{5, kFieldColumn, 1}));
+    EXPECT_EQ(CellOf(pane.GetWidget(kIdDelayUnit)), (Cell{5, kUnitColumn, 1}));
 
-    // The group box holds its rows, the unaddressed label among them.
+    // The group box holds its rows on lines of its own, the unaddressed label among them.
     auto* group = qobject_cast<QGroupBox*>(pane.GetWidget(kIdOptions));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->title(), "Options");
     EXPECT_EQ(pane.GetWidget(kIdBeep)->parentWidget(), group);
-    EXPECT_EQ(pane.GetWidget(kIdLow)->parentWidget(), group);
+    EXPECT_EQ(CellOf(pane.GetWidget(kIdLow)), (Cell{2, 0, -1}));
     EXPECT_EQ(group->layout()->count(), 4);
 
-    // A field and the label beside it hide and show together.
-    pane.ShowDlgItem(kIdName, false);
-    EXPECT_FALSE(pane.IsDlgItemVisible(kIdName));
-    EXPECT_TRUE(nameLabel->isHidden());
-    pane.ShowDlgItem(kIdName, true);
-    EXPECT_FALSE(nameLabel->isHidden());
+    // A label's mnemonic reaches the field on its line, not the unit.
+    EXPECT_EQ(static_cast<QLabel*>(pane.GetWidget(kIdDelayLabel))->buddy(), pane.GetWidget(kIdDelay));
+    EXPECT_EQ(static_cast<QLabel*>(pane.GetWidget(kIdDelayUnit))->buddy(), nullptr);
+    EXPECT_EQ(static_cast<QLabel*>(pane.GetWidget(kIdNameLabel))->buddy(), pane.GetWidget(kIdName));
+}
+
+// Labels are controls of their own: hiding a field leaves its label to the page (and to restrictions).
+TEST(ControlPane, ShowAndEnableActOnTheNamedControlOnly)
+{
+    ControlPane pane(kControls);
+    pane.ShowDlgItem(kIdDelay, false);
+    pane.EnableDlgItem(kIdDelay, false);
+    EXPECT_FALSE(pane.IsDlgItemVisible(kIdDelay));
+    EXPECT_TRUE(pane.IsDlgItemVisible(kIdDelayLabel));
+    EXPECT_TRUE(pane.IsDlgItemVisible(kIdDelayUnit));
+    EXPECT_TRUE(pane.IsDlgItemEnabled(kIdDelayLabel));
+    pane.ShowDlgItem(kIdDelayUnit, false);
+    EXPECT_FALSE(pane.IsDlgItemVisible(kIdDelayUnit));
+    EXPECT_TRUE(pane.IsDlgItemVisible(kIdDelayLabel));
+}
+
+TEST(ControlPane, GridAndCustomWidgetsAreRowsOfTheTable)
+{
+    const ControlSpec table[] = {
+        {kIdGrid, ControlKind::Grid, "", 0, 0, kNoGroup},
+        {kIdMeter, ControlKind::Custom, "", 1, 0, kNoGroup},
+    };
+    ControlPane pane(table, [](const ControlSpec& row) -> QWidget* {
+        return row.kind == ControlKind::Custom ? new QProgressBar : nullptr;
+    });
+    CVSFlexGrid* grid = pane.GetGrid(kIdGrid);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(pane.GetDlgItem(kIdGrid)->GetClassName(), "VSFlexGrid");
+    EXPECT_NE(pane.GetCustom<QProgressBar>(kIdMeter), nullptr);
+    // The grid's line takes the height the window gains.
+    auto* layout = static_cast<QGridLayout*>(pane.layout());
+    EXPECT_EQ(layout->rowStretch(0), 1);
+    EXPECT_EQ(layout->rowStretch(1), 0);
+
+    // Asking for a widget of the wrong class is reported like a missing control.
+    MissingControlRecorder recorder;
+    pane.SetDialogId(604);
+    EXPECT_EQ(pane.GetGrid(kIdMeter), nullptr);
+    EXPECT_EQ(pane.GetCustom<QLabel>(kIdGrid), nullptr);
+    EXPECT_EQ(recorder.missing, (std::vector<std::pair<int, int>>{{604, kIdMeter}, {604, kIdGrid}}));
+}
+
+TEST(ControlPane, CustomRowWithoutItsWidgetIsAProgrammingError)
+{
+    const ControlSpec table[] = {{kIdMeter, ControlKind::Custom, "", 0, 0, kNoGroup}};
+    EXPECT_THROW(ControlPane{table}, std::logic_error);
+    EXPECT_THROW(ControlPane(table, [](const ControlSpec&) -> QWidget* { return nullptr; }),
+                 std::logic_error);
 }
 
 TEST(ControlPane, VerbsByControlId)
@@ -137,13 +231,27 @@ TEST(ControlPane, VerbsByControlId)
 
     pane.EnableDlgItem(kIdBeep, false);
     EXPECT_FALSE(pane.IsDlgItemEnabled(kIdBeep));
+}
 
-    // Unknown ids do nothing.
+// In the program a verb on a control the pane lacks does nothing; it is reported, so tests fail on it.
+TEST(ControlPane, VerbsOnMissingControlsAreReported)
+{
+    MissingControlRecorder recorder;
+    ControlPane pane(kControls);
+    pane.SetDialogId(603);
     pane.SetDlgItemText(999, "x");
     pane.CheckDlgButton(999, kBstChecked);
     EXPECT_EQ(pane.GetDlgItemText(999), "");
-    EXPECT_EQ(pane.GetDlgItemCurSel(kIdName), -1);
+    EXPECT_EQ(pane.GetDlgItemCurSel(kIdName), -1); // not a list
     EXPECT_FALSE(pane.IsDlgItemVisible(999));
+    pane.ClickDlgButton(998);
+    EXPECT_EQ(recorder.missing,
+              (std::vector<std::pair<int, int>>{
+                  {603, 999}, {603, 999}, {603, 999}, {603, kIdName}, {603, 999}, {603, 998}}));
+    // Queries leave the decision to the caller.
+    EXPECT_EQ(pane.GetDlgItem(999), nullptr);
+    EXPECT_EQ(pane.GetComboBox(kIdName), nullptr);
+    EXPECT_EQ(recorder.missing.size(), 6u);
 }
 
 TEST(ControlPane, ClicksReachTheCommandHandlerOnlyWhileEnabled)

@@ -1,6 +1,6 @@
 #include "platform/ui/ModalRun.h"
-#include "platform/ui/TableDialog.h"
 #include "core/CoreHooks.h"
+#include "platform/ui/TableDialog.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -21,10 +21,11 @@ constexpr int kStringWriteFailed = 110;
 constexpr int kStringOle = 100;
 
 const ControlSpec kNameControls[] = {
-    {kIdName, ControlKind::Edit, "Name", kNoGroup},
-    {kIdDefault, ControlKind::PushButton, "Default", kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kNoGroup},
-    {kIdCancel, ControlKind::PushButton, "Cancel", kNoGroup},
+    {kStaticControlId, ControlKind::Label, "Name", 0, kLabelColumn, kNoGroup},
+    {kIdName, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup},
+    {kIdDefault, ControlKind::PushButton, "Default", 1, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", 2, 0, kNoGroup},
+    {kIdCancel, ControlKind::PushButton, "Cancel", 3, 0, kNoGroup},
 };
 
 // A dialog as pages write them: fills its field on init, refuses an empty name with a message, saves on OK.

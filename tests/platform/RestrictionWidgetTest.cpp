@@ -15,11 +15,13 @@ namespace {
 enum : int { kIdGroup = 2101, kIdFrequency = 2102, kIdTalkAround = 2103, kIdCaption = 2104, kIdApply = 2105 };
 
 const ControlSpec kControls[] = {
-    {kIdGroup, ControlKind::Combo, "Conv Grp/Sys", kNoGroup},
-    {kIdFrequency, ControlKind::Edit, "RX Freq", kNoGroup},
-    {kIdTalkAround, ControlKind::CheckBox, "Talk Around", kNoGroup},
-    {kIdCaption, ControlKind::Label, "Channel", kNoGroup},
-    {kIdApply, ControlKind::PushButton, "Apply", kNoGroup},
+    {kStaticControlId, ControlKind::Label, "Conv Grp/Sys", 0, kLabelColumn, kNoGroup},
+    {kIdGroup, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup},
+    {kStaticControlId, ControlKind::Label, "RX Freq", 1, kLabelColumn, kNoGroup},
+    {kIdFrequency, ControlKind::Edit, "", 1, kFieldColumn, kNoGroup},
+    {kIdTalkAround, ControlKind::CheckBox, "Talk Around", 2, 0, kNoGroup},
+    {kIdCaption, ControlKind::Label, "Channel", 3, 0, kNoGroup},
+    {kIdApply, ControlKind::PushButton, "Apply", 4, 0, kNoGroup},
 };
 
 const int kAllIds[] = {kIdGroup, kIdFrequency, kIdTalkAround, kIdCaption, kIdApply};

@@ -474,7 +474,7 @@ TEST_F(HexView, TheMainInformationPaneOpensItOnShiftF9)
     int runs = 0;
     ScopedModalResponder responder(ModalKind::Dialog, CFileDataDlg::kDialogId, [&](const ModalRequest& r) {
         ++runs;
-        const auto* grid = r.controls->window()->findChild<CVSFlexGrid*>();
+        const CVSFlexGrid* grid = r.controls->GetGrid(kIdcFileDataGrid);
         EXPECT_EQ(grid->TextMatrix(grid->FixedRows() + 256, grid->FixedCols()), Hex(image()[0x1000], 2));
         return kIdOk;
     });

@@ -72,7 +72,7 @@ TEST(DynamicCombo, HidesRowsByValueUntilTheTableIsSetAgain)
 TEST(DynamicCombo, OnlyThePersonsChoiceRunsTheChangeHandling)
 {
     const std::vector<ST_DISPDATA> table = BandTable();
-    const ControlSpec controls[] = {{10, ControlKind::DynamicCombo, "Band", kNoGroup}};
+    const ControlSpec controls[] = {{10, ControlKind::DynamicCombo, "", 0, kFieldColumn, kNoGroup}};
     CountingCombo* combo = nullptr;
     ControlPane pane(controls, [&](const ControlSpec&) { return combo = new CountingCombo; });
     int pageChanges = 0;

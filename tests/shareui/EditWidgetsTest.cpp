@@ -188,9 +188,16 @@ TEST(EditWidgets, PageEditAndZeroPadding)
 }
 
 const ControlSpec kEditKinds[] = {
-    {1, ControlKind::Edit, "Plain", kNoGroup},       {2, ControlKind::EditFrequency, "Frequency", kNoGroup},
-    {3, ControlKind::EditNVTag, "Tag", kNoGroup},    {4, ControlKind::EditPage, "Page", kNoGroup},
-    {5, ControlKind::EditMdc1200Id, "ID", kNoGroup},
+    {kStaticControlId, ControlKind::Label, "Plain", 0, kLabelColumn, kNoGroup},
+    {1, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup},
+    {kStaticControlId, ControlKind::Label, "Frequency", 1, kLabelColumn, kNoGroup},
+    {2, ControlKind::EditFrequency, "", 1, kFieldColumn, kNoGroup},
+    {kStaticControlId, ControlKind::Label, "Tag", 2, kLabelColumn, kNoGroup},
+    {3, ControlKind::EditNVTag, "", 2, kFieldColumn, kNoGroup},
+    {kStaticControlId, ControlKind::Label, "Page", 3, kLabelColumn, kNoGroup},
+    {4, ControlKind::EditPage, "", 3, kFieldColumn, kNoGroup},
+    {kStaticControlId, ControlKind::Label, "ID", 4, kLabelColumn, kNoGroup},
+    {5, ControlKind::EditMdc1200Id, "", 4, kFieldColumn, kNoGroup},
 };
 
 TEST(EditWidgets, TheTableBuilderCreatesTheEditOfEachKind)

@@ -9,8 +9,6 @@
 #include "share/ui/LanguageStartup.h"
 #include "support/TestHooks.h"
 
-#include <QFormLayout>
-#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 
@@ -27,18 +25,22 @@ enum : int {
     kIdName = 2200,
     kIdOptions = 2300,
     kIdBeep = 2301,
+    kIdBandLabel = 2001,
+    kIdNameLabel = 2100,
 };
 
 const ControlSpec kControls[] = {
-    {kIdType, ControlKind::Label, "Select Radio Type", kNoGroup},
-    {kIdBand, ControlKind::Combo, "&Freq. Band", kNoGroup},
-    {kIdName, ControlKind::Edit, "Name", kNoGroup},
-    {kIdOptions, ControlKind::GroupBox, "Options", kNoGroup},
-    {kIdBeep, ControlKind::CheckBox, "Beep", kIdOptions},
-    {kStaticControlId, ControlKind::Label, "Beep", kIdOptions},
-    {kHelpButtonId, ControlKind::PushButton, "?", kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kNoGroup},
-    {kIdCancel, ControlKind::PushButton, "Cancel", kNoGroup},
+    {kIdType, ControlKind::Label, "Select Radio Type", 0, 0, kNoGroup},
+    {kIdBandLabel, ControlKind::Label, "&Freq. Band", 1, kLabelColumn, kNoGroup},
+    {kIdBand, ControlKind::Combo, "", 1, kFieldColumn, kNoGroup},
+    {kIdNameLabel, ControlKind::Label, "Name", 2, kLabelColumn, kNoGroup},
+    {kIdName, ControlKind::Edit, "", 2, kFieldColumn, kNoGroup},
+    {kIdOptions, ControlKind::GroupBox, "Options", 3, 0, kNoGroup},
+    {kIdBeep, ControlKind::CheckBox, "Beep", 0, 0, kIdOptions},
+    {kStaticControlId, ControlKind::Label, "Beep", 1, 0, kIdOptions},
+    {kHelpButtonId, ControlKind::PushButton, "?", 4, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", 5, 0, kNoGroup},
+    {kIdCancel, ControlKind::PushButton, "Cancel", 6, 0, kNoGroup},
 };
 
 constexpr const char* kGermanFile = R"(<?xml version="1.0" encoding="utf-8"?>
@@ -46,7 +48,8 @@ constexpr const char* kGermanFile = R"(<?xml version="1.0" encoding="utf-8"?>
   <F603>
     <RID_6030000><base>New</base><string>Neu</string></RID_6030000>
     <RID_6033202><base>Select Radio Type</base><string>Funkgerät wählen</string></RID_6033202>
-    <RID_6032101><base>&amp;Freq. Band</base><string>&amp;Frequenzband</string></RID_6032101>
+    <RID_6032001><base>&amp;Freq. Band</base><string>&amp;Frequenzband</string></RID_6032001>
+    <RID_6032100><base>Name</base><string>Bezeichnung</string></RID_6032100>
     <RID_6032200><base>Name</base><string>Bezeichnung</string></RID_6032200>
     <RID_6032300><base>Options</base><string>Optionen</string></RID_6032300>
     <RID_6032301><base>Beep</base><string>Piepton</string></RID_6032301>
@@ -73,13 +76,6 @@ protected:
     }
     void TearDown() override { LoadLanguageFile(""); }
 
-    static QString LabelOf(ControlPane& pane, int fieldId)
-    {
-        QWidget* field = pane.GetWidget(fieldId);
-        auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout());
-        return static_cast<QLabel*>(form->labelForField(field))->text();
-    }
-
     ScopedTestHooks hooks;
     FakeProfileStore store;
     ActiveTagCharRuleGuard rule{GetDefaultTagCharRule()};
@@ -87,7 +83,7 @@ protected:
 
 } // namespace
 
-TEST_F(LocalizeDialogTest, CaptionControlsAndFieldLabelsTakeTheLanguageTexts)
+TEST_F(LocalizeDialogTest, CaptionLabelsAndButtonsTakeTheLanguageTextsButFieldsKeepTheirContent)
 {
     TableDialog dialog(603, kControls, EnterKey::IsOk);
     dialog.setWindowTitle("New");
@@ -97,8 +93,8 @@ TEST_F(LocalizeDialogTest, CaptionControlsAndFieldLabelsTakeTheLanguageTexts)
 
     EXPECT_EQ(dialog.windowTitle(), "Neu");
     EXPECT_EQ(pane.GetDlgItemText(kIdType), "Funkgerät wählen");
-    EXPECT_EQ(LabelOf(pane, kIdBand), "&Frequenzband");
-    EXPECT_EQ(LabelOf(pane, kIdName), "Bezeichnung");
+    EXPECT_EQ(pane.GetDlgItemText(kIdBandLabel), "&Frequenzband");
+    EXPECT_EQ(pane.GetDlgItemText(kIdNameLabel), "Bezeichnung");
     EXPECT_EQ(pane.GetDlgItemText(kIdName), "Name");
     EXPECT_EQ(pane.GetDlgItemText(kIdOptions), "Optionen");
     EXPECT_EQ(pane.GetDlgItemText(kIdBeep), "Piepton");

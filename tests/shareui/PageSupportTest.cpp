@@ -20,10 +20,12 @@ namespace {
 enum : int { kIdBand = 2101, kIdName = 2200 };
 
 const ControlSpec kControls[] = {
-    {kIdBand, ControlKind::Combo, "Band", kNoGroup},
-    {kIdName, ControlKind::Edit, "Name", kNoGroup},
-    {kHelpButtonId, ControlKind::PushButton, "?", kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kNoGroup},
+    {kStaticControlId, ControlKind::Label, "Band", 0, kLabelColumn, kNoGroup},
+    {kIdBand, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup},
+    {kStaticControlId, ControlKind::Label, "Name", 1, kLabelColumn, kNoGroup},
+    {kIdName, ControlKind::Edit, "", 1, kFieldColumn, kNoGroup},
+    {kHelpButtonId, ControlKind::PushButton, "?", 2, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", 3, 0, kNoGroup},
 };
 
 std::string Stored(const FakeProfileStore& store, const std::string& section, const std::string& entry)

@@ -1,6 +1,6 @@
 // Panes in their views and splitters, and a picture of every control kind for a reviewer.
-#include "platform/ui/TableDialog.h"
 #include "core/ProgramGlobals.h"
+#include "platform/ui/TableDialog.h"
 #include "share/ui/DynamicItemChangeComboBox.h"
 #include "share/ui/HPainBaseView.h"
 #include "share/ui/HighlightedTabCtrl.h"
@@ -99,26 +99,39 @@ TEST(PaneFramework, HighlightedTabUsesBoldItalic)
 
 // Every control kind in one dialog, grabbed offscreen into the build tree.
 const ControlSpec kSampleControls[] = {
-    {900, ControlKind::GroupBox, "Fields", kNoGroup},
-    {901, ControlKind::Edit, "Plain edit", 900},
-    {902, ControlKind::EditDouble, "Decimal number", 900},
-    {903, ControlKind::EditFrequency, "Frequency", 900},
-    {904, ControlKind::EditDtmf, "DTMF code", 900},
-    {905, ControlKind::EditFirmwareVersion, "Firmware version", 900},
-    {906, ControlKind::EditPage, "Page code", 900},
-    {907, ControlKind::EditSerialNumber, "Serial number", 900},
-    {908, ControlKind::EditSubAudio, "Sub-audio", 900},
-    {909, ControlKind::EditNVTag, "Tag", 900},
-    {910, ControlKind::EditMdc1200Id, "MDC1200 ID", 900},
-    {911, ControlKind::Combo, "Combo", kNoGroup},
-    {912, ControlKind::DynamicCombo, "Dynamic combo", kNoGroup},
-    {913, ControlKind::ListBox, "List", kNoGroup},
-    {kIdcTabControl, ControlKind::TabControl, "", kNoGroup},
-    {914, ControlKind::CheckBox, "Check box", kNoGroup},
-    {915, ControlKind::RadioButton, "Radio button", kNoGroup},
-    {kStaticControlId, ControlKind::Label, "A label", kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kNoGroup},
-    {kIdcCancelButton, ControlKind::PushButton, "Cancel", kNoGroup},
+    {900, ControlKind::GroupBox, "Fields", 0, 0, kNoGroup},
+    {kStaticControlId, ControlKind::Label, "Plain edit", 0, kLabelColumn, 900},
+    {901, ControlKind::Edit, "", 0, kFieldColumn, 900},
+    {kStaticControlId, ControlKind::Label, "Decimal number", 1, kLabelColumn, 900},
+    {902, ControlKind::EditDouble, "", 1, kFieldColumn, 900},
+    {kStaticControlId, ControlKind::Label, "Frequency", 2, kLabelColumn, 900},
+    {903, ControlKind::EditFrequency, "", 2, kFieldColumn, 900},
+    {kStaticControlId, ControlKind::Label, "DTMF code", 3, kLabelColumn, 900},
+    {904, ControlKind::EditDtmf, "", 3, kFieldColumn, 900},
+    {kStaticControlId, ControlKind::Label, "Firmware version", 4, kLabelColumn, 900},
+    {905, ControlKind::EditFirmwareVersion, "", 4, kFieldColumn, 900},
+    {kStaticControlId, ControlKind::Label, "Page code", 5, kLabelColumn, 900},
+    {906, ControlKind::EditPage, "", 5, kFieldColumn, 900},
+    {kStaticControlId, ControlKind::Label, "Serial number", 6, kLabelColumn, 900},
+    {907, ControlKind::EditSerialNumber, "", 6, kFieldColumn, 900},
+    {kStaticControlId, ControlKind::Label, "Sub-audio", 7, kLabelColumn, 900},
+    {908, ControlKind::EditSubAudio, "", 7, kFieldColumn, 900},
+    {kStaticControlId, ControlKind::Label, "Tag", 8, kLabelColumn, 900},
+    {909, ControlKind::EditNVTag, "", 8, kFieldColumn, 900},
+    {kStaticControlId, ControlKind::Label, "MDC1200 ID", 9, kLabelColumn, 900},
+    {910, ControlKind::EditMdc1200Id, "", 9, kFieldColumn, 900},
+    {kStaticControlId, ControlKind::Label, "Combo", 1, kLabelColumn, kNoGroup},
+    {911, ControlKind::Combo, "", 1, kFieldColumn, kNoGroup},
+    {kStaticControlId, ControlKind::Label, "Dynamic combo", 2, kLabelColumn, kNoGroup},
+    {912, ControlKind::DynamicCombo, "", 2, kFieldColumn, kNoGroup},
+    {kStaticControlId, ControlKind::Label, "List", 3, kLabelColumn, kNoGroup},
+    {913, ControlKind::ListBox, "", 3, kFieldColumn, kNoGroup},
+    {kIdcTabControl, ControlKind::TabControl, "", 4, 0, kNoGroup},
+    {914, ControlKind::CheckBox, "Check box", 5, 0, kNoGroup},
+    {915, ControlKind::RadioButton, "Radio button", 6, 0, kNoGroup},
+    {kStaticControlId, ControlKind::Label, "A label", 7, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", 8, 0, kNoGroup},
+    {kIdcCancelButton, ControlKind::PushButton, "Cancel", 9, 0, kNoGroup},
 };
 
 TEST(PaneFramework, SampleDialogScreenshot)

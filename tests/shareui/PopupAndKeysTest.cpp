@@ -86,10 +86,12 @@ TEST(PopupDlg, AGivenSizeGrowsTheList)
 // A settings page: no default button, Enter in a combo opens its list.
 enum { kIdcBand = 2101, kIdcName = 2301 };
 const ControlSpec kPageControls[] = {
-    {kIdcBand, ControlKind::Combo, "Band", kNoGroup},
-    {kIdcName, ControlKind::EditNVTag, "Name", kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kNoGroup},
-    {kIdcCancelButton, ControlKind::PushButton, "Cancel", kNoGroup},
+    {kStaticControlId, ControlKind::Label, "Band", 0, kLabelColumn, kNoGroup},
+    {kIdcBand, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup},
+    {kStaticControlId, ControlKind::Label, "Name", 1, kLabelColumn, kNoGroup},
+    {kIdcName, ControlKind::EditNVTag, "", 1, kFieldColumn, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", 2, 0, kNoGroup},
+    {kIdcCancelButton, ControlKind::PushButton, "Cancel", 3, 0, kNoGroup},
 };
 
 class SamplePage : public TableDialog {

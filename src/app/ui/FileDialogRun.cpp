@@ -1,8 +1,8 @@
 #include "app/ui/FileDialogRun.h"
 
+#include "core/CoreHooks.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
-#include "core/CoreHooks.h"
 #include "share/ui/PageSupport.h"
 
 #include <QFileDialog>
@@ -11,8 +11,11 @@
 
 namespace {
 
+constexpr int kIdcFileNameLabel = 1090;
+
 constexpr ControlSpec kFileDialogControls[] = {
-    {kIdcFileName, ControlKind::Edit, "File &name:", kNoGroup},
+    {kIdcFileNameLabel, ControlKind::Label, "File &name:", 0, kLabelColumn, kNoGroup},
+    {kIdcFileName, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup},
 };
 
 class FileDialogRun : public ModalSubject {

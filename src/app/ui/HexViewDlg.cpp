@@ -12,12 +12,9 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
@@ -141,20 +138,29 @@ constexpr int kAddressTextLimit = 5;
 constexpr int kShownRowsAtStart = 20;
 constexpr int kCellMarginPixels = 12;
 
+// The grid fills the window and grows with it; the page edit, its spin and the buttons sit on a line below.
 constexpr ControlSpec kFileDataControls[] = {
-    {kIdcFileDataPage, ControlKind::EditPage, "", kNoGroup},
-    {kIdcFileDataJump, ControlKind::PushButton, "Jump(&G)", kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kNoGroup},
+    {kIdcFileDataGrid, ControlKind::Grid, "", 0, 0, kNoGroup},
+    {kIdcFileDataPage, ControlKind::EditPage, "", 1, 0, kNoGroup},
+    {kIdcFileDataSpin, ControlKind::Custom, "", 1, 1, kNoGroup},
+    {kIdcFileDataJump, ControlKind::PushButton, "Jump(&G)", 1, 2, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", 1, 3, kNoGroup},
 };
 
 constexpr ControlSpec kFileDataJumpControls[] = {
-    {kIdcJumpSelectBlock, ControlKind::RadioButton, "Select Block", kNoGroup},
-    {kIdcJumpBlockCombo, ControlKind::Combo, "", kNoGroup},
-    {kIdcJumpAddress, ControlKind::RadioButton, "Address", kNoGroup},
-    {kIdcJumpAddressEdit, ControlKind::Edit, "", kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kNoGroup},
-    {kIdcCancelButton, ControlKind::PushButton, "Cancel", kNoGroup},
+    {kIdcJumpSelectBlock, ControlKind::RadioButton, "Select Block", 0, 0, kNoGroup},
+    {kIdcJumpBlockCombo, ControlKind::Combo, "", 0, 1, kNoGroup},
+    {kIdcJumpAddress, ControlKind::RadioButton, "Address", 1, 0, kNoGroup},
+    {kIdcJumpAddressEdit, ControlKind::Edit, "", 1, 1, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", 2, 0, kNoGroup},
+    {kIdcCancelButton, ControlKind::PushButton, "Cancel", 2, 1, kNoGroup},
 };
+
+// The page spin: a vertical scroll bar beside the page edit.
+QWidget* MakeFileDataWidget(const ControlSpec& row)
+{
+    return row.id == kIdcFileDataSpin ? new QScrollBar(Qt::Vertical) : nullptr;
+}
 
 // The page edit filters by its own class whatever the mode; the range is what the spin offers.
 constexpr EditFieldDescriptor kPageEditRow = {kIdcFileDataPage, kPageTextLimit,     0,
@@ -246,19 +252,6 @@ int FirstRowOfPage(int page)
     return kHexViewEepromRows + kHexViewRowsPerPage * page;
 }
 
-// Moves the rows of the listed controls out of the pane's form into one bar, in the order given.
-void MoveIntoBar(ControlPane& controls, QHBoxLayout* bar, std::initializer_list<int> ids)
-{
-    auto* form = static_cast<QFormLayout*>(controls.layout());
-    for (const int id : ids) {
-        QWidget* widget = controls.GetWidget(id);
-        const QFormLayout::TakeRowResult taken = form->takeRow(widget);
-        delete taken.labelItem;
-        delete taken.fieldItem;
-        bar->addWidget(widget);
-    }
-}
-
 } // namespace
 
 int HexViewRowOfAddress(int radioAddress)
@@ -280,13 +273,14 @@ int HexViewImageOffset(int bodyRow, int byteIndex)
 // --- The view ---------------------------------------------------------------------------------------------
 
 CFileDataDlg::CFileDataDlg(Byte* image, std::function<void()> modified, QWidget* parent)
-    : TableDialog(kDialogId, kFileDataControls, EnterKey::NeverCloses, parent), image_(image),
-      modified_(std::move(modified)), grid_(new CVSFlexGrid(this)), spin_(new QScrollBar(Qt::Vertical, this))
+    : TableDialog(kDialogId, kFileDataControls, EnterKey::NeverCloses, &MakeFileDataWidget, parent),
+      image_(image), modified_(std::move(modified)), grid_(Controls().GetGrid(kIdcFileDataGrid)),
+      spin_(Controls().GetCustom<QScrollBar>(kIdcFileDataSpin))
 {
     setWindowTitle(QStringLiteral("File Data"));
     setSizeGripEnabled(true);
     SetUpGrid();
-    BuildLayout();
+    SetUpPageControls();
     ConnectEditEvents();
 }
 
@@ -294,13 +288,12 @@ CFileDataDlg::~CFileDataDlg() = default;
 
 HEditPage& CFileDataDlg::PageEdit()
 {
-    return *static_cast<HEditPage*>(Controls().GetWidget(kIdcFileDataPage));
+    return *Controls().GetCustom<HEditPage>(kIdcFileDataPage);
 }
 
 // One header row and the address column stay in place; the 16 byte columns are as wide as two digits.
 void CFileDataDlg::SetUpGrid()
 {
-    grid_->setObjectName(QString::number(kIdcFileDataGrid));
     grid_->SetCols(1 + kByteColumns);
     grid_->SetRows(1);
     grid_->SetFixedRows(1);
@@ -329,23 +322,14 @@ void CFileDataDlg::FillHeader()
         grid_->SetTextMatrix(0, col, std::string(1, kHexDigits[col - 1]));
 }
 
-// The grid fills the window and grows with it; the page edit, its spin and the buttons sit in a bar below.
-void CFileDataDlg::BuildLayout()
+// The spin steps through the pages and the page edit follows it, and the other way round.
+void CFileDataDlg::SetUpPageControls()
 {
-    spin_->setObjectName(QString::number(kIdcFileDataSpin));
     spin_->setRange(kNoPage, kLastPage);
     spin_->setPageStep(1);
     spin_->setTracking(false);
     spin_->setFixedHeight(PageEdit().sizeHint().height());
     PageEdit().setFixedWidth(QFontMetrics(PageEdit().font()).horizontalAdvance(QStringLiteral("WWW")));
-    auto* bar = new QHBoxLayout;
-    MoveIntoBar(Controls(), bar, {kIdcFileDataPage});
-    bar->addWidget(spin_);
-    bar->addStretch(1);
-    MoveIntoBar(Controls(), bar, {kIdcFileDataJump, kIdOk});
-    static_cast<QFormLayout*>(Controls().layout())->addRow(bar);
-    auto* outer = static_cast<QVBoxLayout*>(layout());
-    outer->insertWidget(0, grid_, 1);
     connect(spin_, &QScrollBar::valueChanged, this, [this](int position) { OnSpinMoved(position); });
     connect(&PageEdit(), &QLineEdit::textChanged, this, [this] { OnPageTextChanged(); });
 }
@@ -560,7 +544,7 @@ CFileDataJumpDlg::CFileDataJumpDlg(CVSFlexGrid* grid, QWidget* parent)
 
 HEditBase& CFileDataJumpDlg::AddressEdit()
 {
-    return *static_cast<HEditBase*>(Controls().GetWidget(kIdcJumpAddressEdit));
+    return *Controls().GetCustom<HEditBase>(kIdcJumpAddressEdit);
 }
 
 void CFileDataJumpDlg::OnInitDialog()

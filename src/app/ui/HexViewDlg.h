@@ -98,7 +98,7 @@ protected:
     void done(int result) override;
 
 private:
-    void BuildLayout();
+    void SetUpPageControls();
     void SetUpGrid();
     void FixSizeLimits();
     void ApplyStoredPlacement();

@@ -54,15 +54,22 @@ constexpr int kVersionPartMax = 99;
 constexpr int kVersionOffsets[kVersionPartCount] = {0x00, 0x01, 0x04, 0x05};
 constexpr int kFirmwareVariantOffset = 0x03;
 
+// The labels' ids are their field's id minus 100. The version has an editable and a read-only field in one
+// place, one of them hidden by the access level.
 constexpr ControlSpec kMainInfoControls[] = {
-    {kIdcMainInfoSerial, ControlKind::Edit, "Serial No.", kNoGroup},
-    {kIdcMainInfoBand, ControlKind::Edit, "Freq. Band", kNoGroup},
-    {kIdcMainInfoProduct, ControlKind::Edit, "Product Type", kNoGroup},
-    {kIdcMainInfoVersionEdit, ControlKind::EditFirmwareVersion, "FW Version", kNoGroup},
-    {kIdcMainInfoVersionText, ControlKind::Edit, "FW Version", kNoGroup},
-    {kIdcMainInfoChannels, ControlKind::Edit, "Radio Channel", kNoGroup},
-    {kIdcMainInfoVariantLabel, ControlKind::Label, "Custom Ver.", kNoGroup},
-    {kIdcMainInfoVariant, ControlKind::Edit, "", kNoGroup},
+    {kIdcMainInfoSerialLabel, ControlKind::Label, "Serial No.", 0, kLabelColumn, kNoGroup},
+    {kIdcMainInfoSerial, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup},
+    {kIdcMainInfoBandLabel, ControlKind::Label, "Freq. Band", 1, kLabelColumn, kNoGroup},
+    {kIdcMainInfoBand, ControlKind::Edit, "", 1, kFieldColumn, kNoGroup},
+    {kIdcMainInfoProductLabel, ControlKind::Label, "Product Type", 2, kLabelColumn, kNoGroup},
+    {kIdcMainInfoProduct, ControlKind::Edit, "", 2, kFieldColumn, kNoGroup},
+    {kIdcMainInfoVersionLabel, ControlKind::Label, "FW Version", 3, kLabelColumn, kNoGroup},
+    {kIdcMainInfoVersionEdit, ControlKind::EditFirmwareVersion, "", 3, kFieldColumn, kNoGroup},
+    {kIdcMainInfoVersionText, ControlKind::Edit, "", 3, kFieldColumn, kNoGroup},
+    {kIdcMainInfoChannelsLabel, ControlKind::Label, "Radio Channel", 4, kLabelColumn, kNoGroup},
+    {kIdcMainInfoChannels, ControlKind::Edit, "", 4, kFieldColumn, kNoGroup},
+    {kIdcMainInfoVariantLabel, ControlKind::Label, "Custom Ver.", 5, kLabelColumn, kNoGroup},
+    {kIdcMainInfoVariant, ControlKind::Edit, "", 5, kFieldColumn, kNoGroup},
 };
 
 // The fields that only show a value.

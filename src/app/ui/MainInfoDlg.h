@@ -23,6 +23,11 @@ enum MainInfoControls : int {
     kIdcMainInfoVariantLabel = 1270,
     kIdcMainInfoVariant = 1271,
     kIdcMainInfoVersionEdit = 2301,
+    kIdcMainInfoSerialLabel = 902,
+    kIdcMainInfoBandLabel = 903,
+    kIdcMainInfoProductLabel = 906,
+    kIdcMainInfoChannelsLabel = 909,
+    kIdcMainInfoVersionLabel = 2201,
 };
 
 extern ST_DISPDATA MainInfoProductNames[];

@@ -1,10 +1,10 @@
 #include "app/ui/NewFileDlg.h"
 
 #include "app/ui/RD482Doc.h"
+#include "core/CoreHooks.h"
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
 #include "image/ProjectFile.h"
-#include "core/CoreHooks.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
@@ -50,14 +50,18 @@ constexpr int kSixteenKeys = 2;
 constexpr int kDefaultLcdType = 2;
 
 const ControlSpec kNewFileControls[] = {
-    {kIdcNewFileTitle, ControlKind::Label, "Select Radio Type", kNoGroup},
-    {kIdcNewFileBand, ControlKind::Combo, "&Freq. Band", kNoGroup},
-    {kIdcNewFileProductType, ControlKind::Combo, "&Product Type", kNoGroup},
-    {kIdcNewFileLcdType, ControlKind::Combo, "&LCD Type", kNoGroup},
-    {kIdcNewFileKeyType, ControlKind::Combo, "&Keypad Type", kNoGroup},
-    {kHelpButtonId, ControlKind::PushButton, "?", kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kNoGroup},
-    {kIdcCancelButton, ControlKind::PushButton, "Cancel", kNoGroup},
+    {kIdcNewFileTitle, ControlKind::Label, "Select Radio Type", 0, kLabelColumn, kNoGroup},
+    {kIdcNewFileBandLabel, ControlKind::Label, "&Freq. Band", 1, kLabelColumn, kNoGroup},
+    {kIdcNewFileBand, ControlKind::Combo, "", 1, kFieldColumn, kNoGroup},
+    {kIdcNewFileProductTypeLabel, ControlKind::Label, "&Product Type", 2, kLabelColumn, kNoGroup},
+    {kIdcNewFileProductType, ControlKind::Combo, "", 2, kFieldColumn, kNoGroup},
+    {kIdcNewFileLcdTypeLabel, ControlKind::Label, "&LCD Type", 3, kLabelColumn, kNoGroup},
+    {kIdcNewFileLcdType, ControlKind::Combo, "", 3, kFieldColumn, kNoGroup},
+    {kIdcNewFileKeyTypeLabel, ControlKind::Label, "&Keypad Type", 4, kLabelColumn, kNoGroup},
+    {kIdcNewFileKeyType, ControlKind::Combo, "", 4, kFieldColumn, kNoGroup},
+    {kHelpButtonId, ControlKind::PushButton, "?", 5, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", 5, 1, kNoGroup},
+    {kIdcCancelButton, ControlKind::PushButton, "Cancel", 5, 2, kNoGroup},
 };
 
 // The listed rows of the table, ended like a table.

@@ -20,6 +20,11 @@ enum NewFileControls : int {
     kIdcNewFileProductType = 2102,
     kIdcNewFileLcdType = 2103,
     kIdcNewFileKeyType = 2104,
+    // The combos' labels: each combo's id minus 100.
+    kIdcNewFileBandLabel = 2001,
+    kIdcNewFileProductTypeLabel = 2002,
+    kIdcNewFileLcdTypeLabel = 2003,
+    kIdcNewFileKeyTypeLabel = 2004,
 };
 
 // The combos' option tables (localised in place when the dialog opens), ended by value -1.

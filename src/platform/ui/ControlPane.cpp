@@ -1,5 +1,6 @@
 #include "platform/ui/ControlPane.h"
 
+#include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ListControls.h"
 #include "share/ui/DynamicItemChangeComboBox.h"
 #include "share/ui/HEditBase.h"
@@ -8,7 +9,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,12 +17,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
 // One control seen through the window-free interfaces: the class name and style bits the window system
 // would report, and the verbs the core code uses.
 class PaneControl final : public ControlWindow, public ComboControl {
 public:
-    PaneControl(ControlKind kind, QWidget* widget, QLabel* label)
-        : kind_(kind), widget_(widget), label_(label), list_(ListOf(kind, widget))
+    PaneControl(ControlKind kind, QWidget* widget) : kind_(kind), widget_(widget), list_(ListOf(kind, widget))
     {
     }
 
@@ -32,7 +36,7 @@ public:
     void EnableWindow(bool enable) override { widget_->setEnabled(enable); }
     // The control's own flag, as the window system keeps it: a disabled group box does not count.
     bool IsWindowEnabled() const override { return !widget_->testAttribute(Qt::WA_ForceDisabled); }
-    void ShowWindow(bool show) override;
+    void ShowWindow(bool show) override { widget_->setVisible(show); }
     bool IsWindowVisible() const override { return !widget_->isHidden(); }
     void SetWindowText(const std::string& text) override;
     std::string GetWindowText() const override;
@@ -54,7 +58,6 @@ private:
 
     ControlKind kind_;
     QWidget* widget_;
-    QLabel* label_; // the label beside a field; null for none
     std::unique_ptr<ComboControl> list_;
 };
 
@@ -96,6 +99,8 @@ constexpr KindTraits kKindTraits[] = {
     {ControlKind::DynamicCombo, "ComboBox", 0},
     {ControlKind::ListBox, "ListBox", 0},
     {ControlKind::TabControl, "SysTabControl32", 0},
+    {ControlKind::Grid, "VSFlexGrid", 0},
+    {ControlKind::Custom, "Custom", 0},
 };
 
 struct EditKindRow {
@@ -152,6 +157,8 @@ QWidget* CreateWidget(const ControlSpec& row)
         return new QListWidget;
     case ControlKind::TabControl:
         return new HighlightedTabCtrl;
+    case ControlKind::Grid:
+        return new CVSFlexGrid;
     case ControlKind::CheckBox:
         return new QCheckBox(text);
     case ControlKind::RadioButton:
@@ -166,7 +173,31 @@ QWidget* CreateWidget(const ControlSpec& row)
     return new QLabel(text);
 }
 
+// Lines that hold a grid or a list take the height the window gains.
+bool GrowsWithWindow(ControlKind kind)
+{
+    return kind == ControlKind::Grid || kind == ControlKind::ListBox;
+}
+
+// The extent of one layout's rows, to place its stretch.
+struct LayoutExtent {
+    int lastLine = -1;
+    int lastColumn = -1;
+    bool hasGrowingLine = false;
+};
+
+MissingControlHook& MissingHook()
+{
+    static MissingControlHook hook;
+    return hook;
+}
+
 } // namespace
+
+MissingControlHook SetMissingControlHook(MissingControlHook hook)
+{
+    return std::exchange(MissingHook(), std::move(hook));
+}
 
 std::string PaneControl::GetClassName() const
 {
@@ -178,13 +209,6 @@ unsigned PaneControl::GetStyle() const
     if (auto* push = qobject_cast<QPushButton*>(widget_); push != nullptr && push->isDefault())
         return kBsDefPushButton;
     return TraitsOf(kind_).style;
-}
-
-void PaneControl::ShowWindow(bool show)
-{
-    widget_->setVisible(show);
-    if (label_ != nullptr)
-        label_->setVisible(show);
 }
 
 void PaneControl::SetWindowText(const std::string& text)
@@ -260,40 +284,84 @@ ControlPane::ControlPane(std::span<const ControlSpec> table, QWidget* parent)
 
 ControlPane::ControlPane(std::span<const ControlSpec> table, const ControlWidgetFactory& factory,
                          QWidget* parent)
-    : QWidget(parent), form_(new QFormLayout(this))
+    : QWidget(parent), grid_(new QGridLayout(this))
 {
-    for (const ControlSpec& row : table)
-        AddControl(row, factory);
+    Build(table, factory);
 }
 
-ControlPane::~ControlPane() = default;
+// The children outlive this body; an edit losing the focus while they go must reach nothing of the pane.
+ControlPane::~ControlPane()
+{
+    Disconnect();
+}
 
-QFormLayout* ControlPane::LayoutFor(int group) const
+QGridLayout* ControlPane::LayoutFor(int group) const
 {
     const auto found = groupLayouts_.find(group);
-    return group != kNoGroup && found != groupLayouts_.end() ? found->second : form_;
+    return group != kNoGroup && found != groupLayouts_.end() ? found->second : grid_;
 }
 
-void ControlPane::AddControl(const ControlSpec& row, const ControlWidgetFactory& factory)
+QWidget* ControlPane::MakeWidget(const ControlSpec& row, const ControlWidgetFactory& factory)
 {
-    QFormLayout* layout = LayoutFor(row.group);
-    QWidget* widget = factory ? factory(row) : nullptr;
-    if (widget == nullptr)
-        widget = CreateWidget(row);
-    QLabel* label = nullptr;
-    if (IsFieldKind(row.kind) && row.text != nullptr && row.text[0] != '\0') {
-        label = new QLabel(QString::fromUtf8(row.text));
-        label->setBuddy(widget);
-        layout->addRow(label, widget);
-    } else {
-        layout->addRow(widget);
+    if (QWidget* widget = factory ? factory(row) : nullptr)
+        return widget;
+    if (row.kind == ControlKind::Custom)
+        throw std::logic_error("control " + std::to_string(row.id) +
+                               " is a custom widget that the page's factory does not make");
+    return CreateWidget(row);
+}
+
+void ControlPane::Build(std::span<const ControlSpec> table, const ControlWidgetFactory& factory)
+{
+    std::map<std::pair<int, int>, int> controlsOnLine; // (group, line) -> count
+    for (const ControlSpec& row : table)
+        ++controlsOnLine[{row.group, row.line}];
+    std::map<QGridLayout*, LayoutExtent> extents;
+    for (const ControlSpec& row : table) {
+        QWidget* widget = MakeWidget(row, factory);
+        widgets_.push_back(widget);
+        QGridLayout* layout = LayoutFor(row.group);
+        const bool alone = controlsOnLine[{row.group, row.line}] == 1;
+        layout->addWidget(widget, row.line, row.column, 1, alone ? -1 : 1);
+        LayoutExtent& extent = extents[layout];
+        extent.lastLine = std::max(extent.lastLine, row.line);
+        extent.lastColumn = std::max(extent.lastColumn, row.column);
+        if (GrowsWithWindow(row.kind)) {
+            layout->setRowStretch(row.line, 1);
+            extent.hasGrowingLine = true;
+        }
+        if (row.kind == ControlKind::GroupBox && row.id != kNoGroup)
+            groupLayouts_[row.id] = new QGridLayout(widget);
+        if (row.id == kStaticControlId)
+            continue;
+        controls_[row.id] = std::make_unique<PaneControl>(row.kind, widget);
+        Connect(row.id, row.kind, widget);
     }
-    if (row.kind == ControlKind::GroupBox && row.id != kNoGroup)
-        groupLayouts_[row.id] = new QFormLayout(widget);
-    if (row.id == kStaticControlId)
-        return;
-    controls_[row.id] = std::make_unique<PaneControl>(row.kind, widget, label);
-    Connect(row.id, row.kind, widget);
+    // Controls keep their natural size; what the window gains goes below and to the right of them, or to
+    // the lines that grow.
+    for (const auto& [layout, extent] : extents) {
+        if (!extent.hasGrowingLine)
+            layout->setRowStretch(extent.lastLine + 1, 1);
+        layout->setColumnStretch(extent.lastColumn + 1, 1);
+    }
+    // A label's mnemonic reaches the next control of its line.
+    for (size_t index = 0; index < table.size(); ++index) {
+        const ControlSpec& label = table[index];
+        if (label.kind != ControlKind::Label)
+            continue;
+        QWidget* buddy = nullptr;
+        int buddyColumn = 0;
+        for (size_t other = 0; other < table.size(); ++other) {
+            const ControlSpec& row = table[other];
+            if (row.group == label.group && row.line == label.line && row.column > label.column &&
+                (buddy == nullptr || row.column < buddyColumn)) {
+                buddy = widgets_[other];
+                buddyColumn = row.column;
+            }
+        }
+        if (buddy != nullptr)
+            static_cast<QLabel*>(widgets_[index])->setBuddy(buddy);
+    }
 }
 
 void ControlPane::Connect(int controlId, ControlKind kind, QWidget* widget)
@@ -317,6 +385,16 @@ void ControlPane::ConnectList(int controlId, QListWidget* list)
             [this, controlId] { Notify(controlId, ControlEvent::SelChange); });
     connect(list, &QListWidget::itemDoubleClicked, this,
             [this, controlId] { Notify(controlId, ControlEvent::DblClk); });
+}
+
+void ControlPane::Disconnect()
+{
+    handler_ = nullptr;
+    for (QWidget* widget : widgets_) {
+        QObject::disconnect(widget, nullptr, this, nullptr);
+        if (auto* edit = dynamic_cast<HEditBase*>(widget))
+            edit->SetKillFocusHandler({});
+    }
 }
 
 void ControlPane::Notify(int controlId, ControlEvent event)
@@ -348,57 +426,84 @@ QWidget* ControlPane::GetWidget(int controlId) const
     return found != controls_.end() ? found->second->Widget() : nullptr;
 }
 
+CVSFlexGrid* ControlPane::GetGrid(int controlId)
+{
+    return GetCustom<CVSFlexGrid>(controlId);
+}
+
+void ControlPane::ReportMissing(int controlId) const
+{
+    if (const MissingControlHook& hook = MissingHook())
+        hook(dialogId_, controlId);
+}
+
+ControlWindow* ControlPane::Addressed(int controlId)
+{
+    ControlWindow* control = GetDlgItem(controlId);
+    if (control == nullptr)
+        ReportMissing(controlId);
+    return control;
+}
+
+ComboControl* ControlPane::AddressedList(int controlId)
+{
+    ComboControl* list = GetComboBox(controlId);
+    if (list == nullptr)
+        ReportMissing(controlId);
+    return list;
+}
+
 void ControlPane::EnableDlgItem(int controlId, bool enable)
 {
-    if (ControlWindow* control = GetDlgItem(controlId))
+    if (ControlWindow* control = Addressed(controlId))
         control->EnableWindow(enable);
 }
 
 bool ControlPane::IsDlgItemEnabled(int controlId)
 {
-    ControlWindow* control = GetDlgItem(controlId);
+    ControlWindow* control = Addressed(controlId);
     return control != nullptr && control->IsWindowEnabled();
 }
 
 void ControlPane::ShowDlgItem(int controlId, bool show)
 {
-    if (ControlWindow* control = GetDlgItem(controlId))
+    if (ControlWindow* control = Addressed(controlId))
         control->ShowWindow(show);
 }
 
 bool ControlPane::IsDlgItemVisible(int controlId)
 {
-    ControlWindow* control = GetDlgItem(controlId);
+    ControlWindow* control = Addressed(controlId);
     return control != nullptr && control->IsWindowVisible();
 }
 
 void ControlPane::SetDlgItemText(int controlId, const std::string& text)
 {
-    if (ControlWindow* control = GetDlgItem(controlId))
+    if (ControlWindow* control = Addressed(controlId))
         control->SetWindowText(text);
 }
 
 std::string ControlPane::GetDlgItemText(int controlId)
 {
-    ControlWindow* control = GetDlgItem(controlId);
+    ControlWindow* control = Addressed(controlId);
     return control != nullptr ? control->GetWindowText() : std::string();
 }
 
 void ControlPane::SetDlgItemCurSel(int controlId, int position)
 {
-    if (ComboControl* combo = GetComboBox(controlId))
+    if (ComboControl* combo = AddressedList(controlId))
         combo->SetCurSel(position);
 }
 
 int ControlPane::GetDlgItemCurSel(int controlId)
 {
-    ComboControl* combo = GetComboBox(controlId);
+    ComboControl* combo = AddressedList(controlId);
     return combo != nullptr ? combo->GetCurSel() : -1;
 }
 
 int ControlPane::SelectDlgItemString(int controlId, const std::string& text)
 {
-    ComboControl* combo = GetComboBox(controlId);
+    ComboControl* combo = AddressedList(controlId);
     if (combo == nullptr)
         return -1;
     for (int position = 0; position < combo->GetCount(); ++position) {
@@ -412,18 +517,20 @@ int ControlPane::SelectDlgItemString(int controlId, const std::string& text)
 
 void ControlPane::CheckDlgButton(int controlId, int state)
 {
-    if (ControlWindow* control = GetDlgItem(controlId))
+    if (ControlWindow* control = Addressed(controlId))
         control->SetCheck(state);
 }
 
 int ControlPane::IsDlgButtonChecked(int controlId)
 {
-    ControlWindow* control = GetDlgItem(controlId);
+    ControlWindow* control = Addressed(controlId);
     return control != nullptr ? control->GetCheck() : kBstUnchecked;
 }
 
 void ControlPane::ClickDlgButton(int controlId)
 {
+    if (Addressed(controlId) == nullptr)
+        return;
     if (auto* button = qobject_cast<QAbstractButton*>(GetWidget(controlId)))
         button->click();
 }

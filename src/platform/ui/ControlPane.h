@@ -1,7 +1,9 @@
 #pragma once
-// A dialog's or pane's controls built from its control table: the widgets in table order, fields with
-// their labels beside them, group boxes holding their rows. Pages address every control by its id through
-// the DialogWindow interface or the verbs below; a verb on an id the pane lacks does nothing.
+// A dialog's or pane's controls built from its control table: each group box, and the pane itself, lays its
+// rows out as a grid by line and column, so a label, its field and its unit share one line. Pages address
+// every control by its id through the DialogWindow interface or the verbs below. A verb on an id the pane
+// lacks does nothing in the program; it is reported to the missing-control hook, which tests turn into a
+// failure.
 
 #include "core/DialogControls.h"
 #include "platform/ui/ControlTable.h"
@@ -13,10 +15,18 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
-class QFormLayout;
+class CVSFlexGrid;
+class QGridLayout;
 class QListWidget;
 class PaneControl;
+
+// Told when a verb names a control the pane lacks (or a list verb names a control that is not a list):
+// the id of the pane's dialog (0 when none was given) and the control id.
+using MissingControlHook = std::function<void(int dialogId, int controlId)>;
+// Installs the hook (none: such verbs do nothing, as in the program); returns the one it replaces.
+MissingControlHook SetMissingControlHook(MissingControlHook hook);
 
 // What a person did to a control.
 enum class ControlEvent {
@@ -28,9 +38,10 @@ enum class ControlEvent {
 
 using ControlCommandHandler = std::function<void(int controlId, ControlEvent event)>;
 
-// Makes the widget of a row itself (a special combo of the page), or returns null to leave the row to the
-// standard widget of its kind. A widget it makes must be of the kind's widget class (a QComboBox for the
-// combo kinds, a QLineEdit for the edit kinds, ...).
+// Makes the widget of a row itself (a special combo of the page, a Custom row), or returns null to leave the
+// row to the standard widget of its kind. A widget it makes must be of the kind's widget class (a QComboBox
+// for the combo kinds, a QLineEdit for the edit kinds, a CVSFlexGrid for a grid, ...). A Custom row it does
+// not make is a programming error: the pane's constructor throws std::logic_error.
 using ControlWidgetFactory = std::function<QWidget*(const ControlSpec& row)>;
 
 class ControlPane : public QWidget, public DialogWindow {
@@ -42,15 +53,33 @@ public:
     ControlPane(const ControlPane&) = delete;
     ControlPane& operator=(const ControlPane&) = delete;
 
+    // The dialog the pane belongs to, named in reports of missing controls.
+    void SetDialogId(int dialogId) { dialogId_ = dialogId; }
+    int DialogId() const { return dialogId_; }
+
+    // Queries: null when the pane has no such control (the caller decides what that means).
     ControlWindow* GetDlgItem(int controlId) override;
-    // The combo's list; null when the id is not a combo.
+    // The combo's or list box's list; null when the id is not one.
     ComboControl* GetComboBox(int controlId);
-    // The widget itself, for what the verbs do not cover; null when the id is unknown.
+    // The widget itself, for what the verbs do not cover.
     QWidget* GetWidget(int controlId) const;
+    bool HasControl(int controlId) const { return controls_.count(controlId) != 0; }
+
+    // The grid of a Grid row; null (and reported) when the id is not one.
+    CVSFlexGrid* GetGrid(int controlId);
+    // The page's own widget of a Custom row (or any row), checked to be a Widget; null (and reported) when
+    // the id is unknown or its widget is of another class.
+    template <typename Widget> Widget* GetCustom(int controlId)
+    {
+        auto* widget = dynamic_cast<Widget*>(GetWidget(controlId));
+        if (widget == nullptr)
+            ReportMissing(controlId);
+        return widget;
+    }
 
     void EnableDlgItem(int controlId, bool enable);
     bool IsDlgItemEnabled(int controlId);
-    // Shows or hides the control together with the label beside it.
+    // Shows or hides that control alone (a label is a control of its own).
     void ShowDlgItem(int controlId, bool show);
     bool IsDlgItemVisible(int controlId);
     void SetDlgItemText(int controlId, const std::string& text);
@@ -69,14 +98,23 @@ public:
     void SetCommandHandler(ControlCommandHandler handler);
 
 private:
-    void AddControl(const ControlSpec& row, const ControlWidgetFactory& factory);
-    QFormLayout* LayoutFor(int group) const;
+    // The control the verb names, or null after reporting it missing.
+    ControlWindow* Addressed(int controlId);
+    ComboControl* AddressedList(int controlId);
+    void ReportMissing(int controlId) const;
+
+    void Build(std::span<const ControlSpec> table, const ControlWidgetFactory& factory);
+    QWidget* MakeWidget(const ControlSpec& row, const ControlWidgetFactory& factory);
+    QGridLayout* LayoutFor(int group) const;
     void Connect(int controlId, ControlKind kind, QWidget* widget);
     void ConnectList(int controlId, QListWidget* list);
+    void Disconnect();
     void Notify(int controlId, ControlEvent event);
 
-    QFormLayout* form_;
-    std::map<int, QFormLayout*> groupLayouts_;
+    int dialogId_ = 0;
+    QGridLayout* grid_;
+    std::map<int, QGridLayout*> groupLayouts_;
     std::map<int, std::unique_ptr<PaneControl>> controls_;
+    std::vector<QWidget*> widgets_; // every row's widget, addressed or not, in table order
     ControlCommandHandler handler_;
 };

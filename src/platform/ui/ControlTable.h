@@ -1,8 +1,9 @@
 #pragma once
-// A dialog's or pane's control table: the controls in the order they appear, each with its id, its kind,
-// its text and the group box it sits in. It stands in for a dialog resource template; the platform builds
-// the widgets from it, so pages, the restriction engine, localisation, printing and tests all address the
-// controls by the same ids.
+// A dialog's or pane's control table: every control with its id, its kind, its text and where it sits (line
+// and column inside its group box). It stands in for a dialog resource template; the platform builds the
+// widgets from it, so pages, the restriction engine, localisation, printing and tests all address the
+// controls by the same ids. Labels and units are rows of their own, so they too are localised, restricted
+// and printed under their ids.
 
 enum class ControlKind {
     Label, // static text
@@ -26,6 +27,8 @@ enum class ControlKind {
     DynamicCombo, // a drop-down list that hides rows by value and rebuilds itself when it drops down
     ListBox,      // a list of items, several columns wide when they do not fit
     TabControl,   // a tab bar whose selected tab is highlighted
+    Grid,         // a CVSFlexGrid; its line grows with the window
+    Custom,       // a widget only the page's ControlWidgetFactory makes
 };
 
 constexpr bool IsEditKind(ControlKind kind)
@@ -39,22 +42,34 @@ constexpr bool IsComboKind(ControlKind kind)
     return kind == ControlKind::Combo || kind == ControlKind::DynamicCombo;
 }
 
-// A control with a label beside it rather than a text of its own.
-constexpr bool IsFieldKind(ControlKind kind)
+// A control that shows a text of its own (its table text), which localisation replaces. The text of any
+// other control is the person's content or a list, never localised under the control's id.
+constexpr bool HasOwnText(ControlKind kind)
 {
-    return IsEditKind(kind) || IsComboKind(kind) || kind == ControlKind::ListBox;
+    return kind == ControlKind::Label || kind == ControlKind::CheckBox || kind == ControlKind::RadioButton ||
+           kind == ControlKind::PushButton || kind == ControlKind::GroupBox;
 }
 
-// Controls that nothing addresses (most labels) may share this id.
+// Labels that nothing addresses may share this id.
 constexpr int kStaticControlId = -1;
 // A control outside any group box.
 constexpr int kNoGroup = 0;
 
+// Columns of a line: a field's label, the field, then its unit or a second field, and so on.
+constexpr int kLabelColumn = 0;
+constexpr int kFieldColumn = 1;
+constexpr int kUnitColumn = 2;
+
 struct ControlSpec {
     int id;
     ControlKind kind;
-    // An edit or combo: the label beside it (none when empty). Any other control: its own text.
+    // The control's own text (a label, a button, a group box's title); "" for fields, lists and grids.
     const char* text;
+    // The line of the dialog, or of its group box, that the control sits on; counted from 0.
+    int line;
+    // The column of the line (kLabelColumn, kFieldColumn, kUnitColumn, ...). A control alone on its line
+    // spans the whole width.
+    int column;
     // The id of a group box listed earlier in the table, or kNoGroup.
     int group;
 };

@@ -39,6 +39,7 @@ TableDialog::TableDialog(int dialogId, std::span<const ControlSpec> table, Enter
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(controls_);
+    controls_->SetDialogId(dialogId);
     controls_->SetCommandHandler([this](int id, ControlEvent event) { HandleCommand(id, event); });
     // Enter reaches keyPressEvent unless a focused push button takes it; OK is marked default only where
     // Enter presses it.
@@ -46,7 +47,12 @@ TableDialog::TableDialog(int dialogId, std::span<const ControlSpec> table, Enter
         ok->setDefault(true);
 }
 
-TableDialog::~TableDialog() = default;
+// The controls outlive this body (Qt deletes them with the widget): an edit losing the focus as they go
+// must not reach OnCommand of a dialog that is gone.
+TableDialog::~TableDialog()
+{
+    controls_->SetCommandHandler(nullptr);
+}
 
 int TableDialog::DoModal()
 {

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFormLayout>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QThread>
@@ -31,10 +30,20 @@ constexpr int kTitleTableControlId = 3901;
 constexpr int kWorkerPollMs = 5;
 
 const ControlSpec kUploadDownloadControls[] = {
-    {kIdcProgressMessage, ControlKind::Label, "message", kNoGroup},
-    {kIdCancel, ControlKind::PushButton, "Cancel", kNoGroup},
-    {kIdcDummyFocus, ControlKind::PushButton, "Dummy Focus", kNoGroup},
+    {kIdcProgressMessage, ControlKind::Label, "message", 0, 0, kNoGroup},
+    {kIdcProgressBar, ControlKind::Custom, "", 1, 0, kNoGroup},
+    {kIdCancel, ControlKind::PushButton, "Cancel", 2, 0, kNoGroup},
+    {kIdcDummyFocus, ControlKind::PushButton, "Dummy Focus", 3, 0, kNoGroup},
 };
+
+QWidget* MakeProgressBar(const ControlSpec& row)
+{
+    if (row.id != kIdcProgressBar)
+        return nullptr;
+    auto* bar = new QProgressBar;
+    bar->setTextVisible(false);
+    return bar;
+}
 
 int ResultTextId(int code)
 {
@@ -47,14 +56,11 @@ int ResultTextId(int code)
 } // namespace
 
 CUploadDownload::CUploadDownload(std::atomic<bool>& abortFlag, QWidget* parent)
-    : TableDialog(kDialogId, kUploadDownloadControls, EnterKey::NeverCloses, parent), abort_(abortFlag),
-      bar_(new QProgressBar)
+    : TableDialog(kDialogId, kUploadDownloadControls, EnterKey::NeverCloses, &MakeProgressBar, parent),
+      abort_(abortFlag), bar_(Controls().GetCustom<QProgressBar>(kIdcProgressBar))
 {
     setWindowFlags(windowFlags() & ~(Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
     setFont(QFont(QStringLiteral("Courier New"), 8));
-    bar_->setTextVisible(false);
-    if (auto* form = qobject_cast<QFormLayout*>(Controls().layout()))
-        form->insertRow(1, bar_);
     timer_.setInterval(kTimerPeriodMs);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { OnTimer(); });
 }
@@ -160,8 +166,8 @@ void CUploadDownload::OnCommCancelButton(bool show)
 void CUploadDownload::OnCommProgressBar(bool show)
 {
     OnUiThread([this, show] {
-        bar_->setVisible(show);
-        bar_->setEnabled(show);
+        Controls().ShowDlgItem(kIdcProgressBar, show);
+        Controls().EnableDlgItem(kIdcProgressBar, show);
     });
 }
 

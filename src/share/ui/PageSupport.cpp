@@ -9,9 +9,7 @@
 
 #include <QClipboard>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 
 namespace {
@@ -38,18 +36,6 @@ PlacementRect WorkArea()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? ToPlacement(screen->availableGeometry()) : PlacementRect{};
-}
-
-// The widget that shows a control's text: the control itself, or the label beside a field.
-QWidget* TextWidgetOf(ControlPane& controls, const ControlSpec& row)
-{
-    QWidget* widget = controls.GetWidget(row.id);
-    if (widget == nullptr || !IsFieldKind(row.kind))
-        return widget;
-    auto* form = widget->parentWidget() != nullptr
-                     ? qobject_cast<QFormLayout*>(widget->parentWidget()->layout())
-                     : nullptr;
-    return form != nullptr ? form->labelForField(widget) : nullptr;
 }
 
 // The id of the table's control that holds the dialog's focus; 0 for none.
@@ -134,8 +120,8 @@ void LocalizeDialog(QWidget* dialog, ControlPane& controls, std::span<const Cont
     ApplyLanguageFont(dialog);
     LocalizeWindowText(dialog, 0, formId, group);
     for (const ControlSpec& row : table)
-        if (row.id >= 1)
-            LocalizeWindowText(TextWidgetOf(controls, row), row.id, formId, group);
+        if (row.id >= 1 && HasOwnText(row.kind))
+            LocalizeWindowText(controls.GetWidget(row.id), row.id, formId, group);
 }
 
 void LocalizeDialog(TableDialog& dialog, std::span<const ControlSpec> table, int formId, int group)

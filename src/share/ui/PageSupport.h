@@ -41,8 +41,8 @@ SplitterPosition LoadSplitterPosition(const std::string& section, const Splitter
 // --- Dialogs and controls -----------------------------------------------------------------------------
 
 // Gives the dialog the language's screen font and its texts: the caption under control id 0, then every
-// control of the table with an id of 1 or more under its own id (for an edit or combo, the label beside
-// it; a field's own content is the user's and is never replaced).
+// control of the table with an id of 1 or more and a text of its own (labels, units, buttons, group boxes)
+// under its own id. A field's content is the user's and is never replaced.
 void LocalizeDialog(QWidget* dialog, ControlPane& controls, std::span<const ControlSpec> table, int formId,
                     int group);
 void LocalizeDialog(TableDialog& dialog, std::span<const ControlSpec> table, int formId, int group);

@@ -8,9 +8,9 @@
 namespace {
 
 const ControlSpec kPopupControls[] = {
-    {kIdcPopupList, ControlKind::ListBox, "", kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kNoGroup},
-    {kIdCancel, ControlKind::PushButton, "Cancel", kNoGroup},
+    {kIdcPopupList, ControlKind::ListBox, "", 0, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", 1, 0, kNoGroup},
+    {kIdCancel, ControlKind::PushButton, "Cancel", 1, 1, kNoGroup},
 };
 
 // Long tables flow into further columns with a horizontal scroll bar, in a fixed-pitch font so that codes

@@ -16,14 +16,16 @@ namespace {
 constexpr int kVersionFontPixels = 18;
 
 const ControlSpec kAboutControls[] = {
-    {kIdcAboutVersion, ControlKind::Label, "RD482 Ver. %s", kNoGroup},
-    {kIdcAboutEdition, ControlKind::Label, "", kNoGroup},
-    {kIdcAboutProductLine, ControlKind::Label, "KR-6100/6200/610 Series Programming Software", kNoGroup},
-    {kIdcAboutLink, ControlKind::Label, kAboutLinkUrl, kNoGroup},
-    {kIdcAboutMaker, ControlKind::Label, "The RD482 developers", kNoGroup},
-    {kIdcAboutLine1, ControlKind::Label, "Reads, edits and writes the data of the radios.", kNoGroup},
-    {kIdcAboutLine2, ControlKind::Label, "Keep a copy of the radio's data before writing to it.", kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kNoGroup},
+    {kIdcAboutVersion, ControlKind::Label, "RD482 Ver. %s", 0, 0, kNoGroup},
+    {kIdcAboutEdition, ControlKind::Label, "", 1, 0, kNoGroup},
+    {kIdcAboutProductLine, ControlKind::Label, "KR-6100/6200/610 Series Programming Software", 2, 0,
+     kNoGroup},
+    {kIdcAboutLink, ControlKind::Label, kAboutLinkUrl, 3, 0, kNoGroup},
+    {kIdcAboutMaker, ControlKind::Label, "The RD482 developers", 4, 0, kNoGroup},
+    {kIdcAboutLine1, ControlKind::Label, "Reads, edits and writes the data of the radios.", 5, 0, kNoGroup},
+    {kIdcAboutLine2, ControlKind::Label, "Keep a copy of the radio's data before writing to it.", 6, 0,
+     kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", 7, 0, kNoGroup},
 };
 
 // The version line keeps its own format and the link its address whatever the language file says.

@@ -13,16 +13,16 @@ constexpr int kTitleTableControlId = 3901;
 constexpr int kPromptTableControlId = 3902;
 
 const ControlSpec kPassInputControls[] = {
-    {kIdcPassInputEdit, ControlKind::Edit, "", kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kNoGroup},
-    {kIdCancel, ControlKind::PushButton, "Cancel", kNoGroup},
+    {kIdcPassInputEdit, ControlKind::Edit, "", 0, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", 1, 0, kNoGroup},
+    {kIdCancel, ControlKind::PushButton, "Cancel", 1, 1, kNoGroup},
 };
 
 const ControlSpec kPassInput2Controls[] = {
-    {kIdcPassInputPrompt, ControlKind::Label, "", kNoGroup},
-    {kIdcPassInputEdit, ControlKind::Edit, "", kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kNoGroup},
-    {kIdCancel, ControlKind::PushButton, "Cancel", kNoGroup},
+    {kIdcPassInputPrompt, ControlKind::Label, "", 0, 0, kNoGroup},
+    {kIdcPassInputEdit, ControlKind::Edit, "", 1, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", 2, 0, kNoGroup},
+    {kIdCancel, ControlKind::PushButton, "Cancel", 2, 1, kNoGroup},
 };
 
 constexpr const char* kPasswordCaption = "Password";
