@@ -33,10 +33,10 @@ const ControlBinding kBindings[] = {
 };
 
 const ControlSpec kControls[] = {
-    {kIdcMode, ControlKind::Combo, "", kNoGroup},
-    {kIdcDelay, ControlKind::Edit, "", kNoGroup},
-    {kIdcWatts, ControlKind::Edit, "", kNoGroup},
-    {kIdcTime, ControlKind::Edit, "", kNoGroup},
+    {kIdcMode, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup},
+    {kIdcDelay, ControlKind::Edit, "", 1, kFieldColumn, kNoGroup},
+    {kIdcWatts, ControlKind::Edit, "", 2, kFieldColumn, kNoGroup},
+    {kIdcTime, ControlKind::Edit, "", 3, kFieldColumn, kNoGroup},
 };
 
 constexpr int kModeAt = FlashOffset(kFlashPage1, 0x109);

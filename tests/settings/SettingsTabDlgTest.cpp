@@ -21,10 +21,11 @@ namespace {
 using namespace page_test;
 
 constexpr int kTabDialogId = 777;
+constexpr int kButtonLine = 1;
 const ControlSpec kTabControls[] = {
-    {kIdcTabControl, ControlKind::TabControl, "", kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kNoGroup},
-    {kIdcCancelButton, ControlKind::PushButton, "Cancel", kNoGroup},
+    {kIdcTabControl, ControlKind::TabControl, "", 0, kFieldColumn, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", kButtonLine, 0, kNoGroup},
+    {kIdcCancelButton, ControlKind::PushButton, "Cancel", kButtonLine, 1, kNoGroup},
 };
 
 class TwoPageDlg : public SettingsTabDlg {

@@ -6,20 +6,21 @@
 namespace {
 
 // The value texts have no label of their own beside them: their labels are rows with ids, hidden with them.
+constexpr int kButtonLine = 5;
 const ControlSpec kLtrCommonControls[] = {
-    {kIdcLtrDataSystemLabel, ControlKind::Label, "Data System", kNoGroup},
-    {kIdcLtrDataSystem, ControlKind::Label, "", kNoGroup},
-    {kIdcLtrDataGroupLabel, ControlKind::Label, "Data Group", kNoGroup},
-    {kIdcLtrDataGroup, ControlKind::Label, "", kNoGroup},
-    {kIdcLtrPttInterlockLabel, ControlKind::Label, "PTT Interlock", kNoGroup},
-    {kIdcLtrPttInterlock, ControlKind::Combo, "", kNoGroup},
-    {kIdcLtrDataFrameLabel, ControlKind::Label, "Data Frame", kNoGroup},
-    {kIdcLtrDataFrame, ControlKind::Combo, "", kNoGroup},
-    {kIdcLtrRetryCounterLabel, ControlKind::Label, "Retry Counter", kNoGroup},
-    {kIdcLtrRetryCounter, ControlKind::Combo, "", kNoGroup},
-    {kHelpButtonId, ControlKind::PushButton, "?", kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kNoGroup},
-    {kIdcCancelButton, ControlKind::PushButton, "Cancel", kNoGroup},
+    {kIdcLtrDataSystemLabel, ControlKind::Label, "Data System", 0, kLabelColumn, kNoGroup},
+    {kIdcLtrDataSystem, ControlKind::Label, "", 0, kFieldColumn, kNoGroup},
+    {kIdcLtrDataGroupLabel, ControlKind::Label, "Data Group", 1, kLabelColumn, kNoGroup},
+    {kIdcLtrDataGroup, ControlKind::Label, "", 1, kFieldColumn, kNoGroup},
+    {kIdcLtrPttInterlockLabel, ControlKind::Label, "PTT Interlock", 2, kLabelColumn, kNoGroup},
+    {kIdcLtrPttInterlock, ControlKind::Combo, "", 2, kFieldColumn, kNoGroup},
+    {kIdcLtrDataFrameLabel, ControlKind::Label, "Data Frame", 3, kLabelColumn, kNoGroup},
+    {kIdcLtrDataFrame, ControlKind::Combo, "", 3, kFieldColumn, kNoGroup},
+    {kIdcLtrRetryCounterLabel, ControlKind::Label, "Retry Counter", 4, kLabelColumn, kNoGroup},
+    {kIdcLtrRetryCounter, ControlKind::Combo, "", 4, kFieldColumn, kNoGroup},
+    {kHelpButtonId, ControlKind::PushButton, "?", kButtonLine, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", kButtonLine, 1, kNoGroup},
+    {kIdcCancelButton, ControlKind::PushButton, "Cancel", kButtonLine, 2, kNoGroup},
 };
 
 const SettingsPageForm kLtrCommonForm{
