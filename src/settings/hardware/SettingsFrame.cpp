@@ -1,0 +1,247 @@
+#include "settings/hardware/SettingsFrame.h"
+
+#include "share/LanguageText.h"
+#include "share/TextIds.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+bool IsWholeNumberFormat(const char* format)
+{
+    return std::string_view(format != nullptr ? format : "%d") == "%d";
+}
+
+bool HasRange(const EditFieldDescriptor* edit)
+{
+    return edit != nullptr && !(edit->minValue == 0 && edit->maxValue == 0);
+}
+
+// The whole text as a number; false when anything is left over. An empty text reads as 0.
+bool ParseNumber(const std::string& text, bool whole, double& number)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first == last) {
+        number = 0;
+        return true;
+    }
+    if (whole) {
+        long long value = 0;
+        const auto [end, error] = std::from_chars(first, last, value);
+        number = static_cast<double>(value);
+        return error == std::errc() && end == last;
+    }
+    const auto [end, error] = std::from_chars(first, last, number);
+    return error == std::errc() && end == last && std::isfinite(number);
+}
+
+} // namespace
+
+std::string FormatEditValue(const ControlBinding& row, int stored)
+{
+    char text[64];
+    if (IsWholeNumberFormat(row.format))
+        std::snprintf(text, sizeof text, "%lld", std::llround(stored * row.scale));
+    else
+        return FormatEditDouble(row.format, stored * row.scale);
+    return text;
+}
+
+bool ParseEditValue(const ControlBinding& row, const std::string& text, int& stored)
+{
+    const bool whole = IsWholeNumberFormat(row.format);
+    double shown = 0;
+    const bool readable = ParseNumber(text, whole, shown);
+    if (HasRange(row.edit)) {
+        // As leaving the edit would: unreadable or empty text takes the minimum, the rest is clamped.
+        shown = readable && !text.empty() ? std::clamp(shown, row.edit->minValue, row.edit->maxValue)
+                                          : row.edit->minValue;
+    } else if (!readable) {
+        return false;
+    }
+    if (row.scale == 0)
+        return false;
+    // Whole numbers split into units keep the integer division; typed fractions round to the nearest unit.
+    const double value = shown / row.scale;
+    if (!std::isfinite(value) || std::fabs(value) > 2147483647.0)
+        return false;
+    stored = static_cast<int>(whole ? std::trunc(value) : std::round(value));
+    return true;
+}
+
+SettingsFrame::SettingsFrame(DialogWindow& dialog, Byte* image, int formId,
+                             std::span<const ControlBinding> bindings)
+    : dialog_(dialog), image_(image), formId_(formId), bindings_(bindings)
+{
+    for (const ControlBinding& row : bindings_)
+        if (row.options != nullptr)
+            comboTable_.push_back({row.controlId, row.options});
+}
+
+ST_DISPDATA* SettingsFrame::FindOptionTable(int controlId) const
+{
+    for (const ComboTableRow& row : comboTable_)
+        if (row.controlId == controlId)
+            return row.options;
+    return nullptr;
+}
+
+void SettingsFrame::UseVisibleRows(int controlId, const ST_DISPDATA* rows)
+{
+    visibleRows_[controlId] = rows;
+}
+
+int SettingsFrame::FindOptionRow(int value, int controlId)
+{
+    const auto visible = visibleRows_.find(controlId);
+    const ST_DISPDATA* table = visible != visibleRows_.end() ? visible->second : FindOptionTable(controlId);
+    if (table == nullptr)
+        return -1;
+    int position = 0;
+    for (const ST_DISPDATA* row = table; row->value != kOptionTableEnd; ++row) {
+        if (row->text.empty())
+            continue; // not listed by the combo
+        if (row->value == value)
+            return position;
+        ++position;
+    }
+    invalid_.push_back(controlId);
+    return 0;
+}
+
+ComboControl* SettingsFrame::Combo(int controlId) const
+{
+    ControlWindow* control = Control(controlId);
+    return control != nullptr ? control->AsCombo() : nullptr;
+}
+
+int SettingsFrame::SelectedValue(int controlId) const
+{
+    return GetComboSelValue(Combo(controlId), FindOptionTable(controlId));
+}
+
+void SettingsFrame::ShowComboValue(int controlId, int value)
+{
+    const int position = FindOptionRow(value, controlId);
+    if (ComboControl* combo = Combo(controlId))
+        combo->SetCurSel(position);
+}
+
+void SettingsFrame::FillCombos()
+{
+    for (const ComboTableRow& row : comboTable_) {
+        // The English texts stay the lookup keys however often the page is opened in another language.
+        SaveOriginalTexts(row.options);
+        LocalizeTable(row.options, MakeTextId(0, formId_, row.controlId));
+        if (ComboControl* combo = Combo(row.controlId)) {
+            combo->ResetContent();
+            FillComboFromOptions(combo, row.options, 0);
+        }
+    }
+}
+
+int SettingsFrame::ReadItem(const ControlBinding& row) const
+{
+    if (row.get != nullptr)
+        return row.get(image_);
+    if (row.getIndexed != nullptr)
+        return row.getIndexed(image_, row.index);
+    return -1;
+}
+
+void SettingsFrame::WriteItem(const ControlBinding& row, int value) const
+{
+    if (row.set != nullptr)
+        row.set(image_, value);
+    else if (row.setIndexed != nullptr)
+        row.setIndexed(image_, row.index, value);
+}
+
+void SettingsFrame::LoadEdit(const ControlBinding& row)
+{
+    const std::string text = FormatEditValue(row, ReadItem(row));
+    if (ControlWindow* control = Control(row.controlId))
+        control->SetWindowText(text);
+    RememberLoadedText(row.controlId, text);
+}
+
+void SettingsFrame::LoadFromImage()
+{
+    for (const ControlBinding& row : bindings_) {
+        if (row.override != nullptr && row.override->load != nullptr)
+            row.override->load(*this, row);
+        else if (row.options != nullptr && (row.get != nullptr || row.getIndexed != nullptr))
+            ShowComboValue(row.controlId, ReadItem(row));
+        else if (row.edit != nullptr && (row.get != nullptr || row.getIndexed != nullptr))
+            LoadEdit(row);
+    }
+}
+
+void SettingsFrame::ApplyRestrictions(int radioType, const RestrictionEntry* table, CRestraction& restraction)
+{
+    struct State {
+        int controlId;
+        bool enabled;
+        bool visible;
+    };
+    std::vector<State> before;
+    for (const ControlBinding& row : bindings_)
+        if (const ControlWindow* control = Control(row.controlId))
+            before.push_back({row.controlId, control->IsWindowEnabled(), control->IsWindowVisible()});
+    ::ApplyRestrictions(radioType, table, &restraction);
+    for (const State& state : before) {
+        const ControlWindow* control = Control(state.controlId);
+        if ((state.enabled && !control->IsWindowEnabled()) || (state.visible && !control->IsWindowVisible()))
+            restricted_.insert(state.controlId);
+    }
+}
+
+void SettingsFrame::BlankControls()
+{
+    ::BlankControls(&dialog_, invalid_);
+}
+
+bool SettingsFrame::IsEditChanged(int controlId) const
+{
+    const ControlWindow* control = Control(controlId);
+    const auto loaded = loadedTexts_.find(controlId);
+    return control != nullptr && (loaded == loadedTexts_.end() || control->GetWindowText() != loaded->second);
+}
+
+void SettingsFrame::SaveEdit(const ControlBinding& row)
+{
+    if (!IsEditChanged(row.controlId))
+        return;
+    int stored = 0;
+    if (ParseEditValue(row, Control(row.controlId)->GetWindowText(), stored))
+        WriteItem(row, stored);
+}
+
+void SettingsFrame::SaveCombo(const ControlBinding& row)
+{
+    const int value = SelectedValue(row.controlId);
+    if (value != -1)
+        WriteItem(row, value);
+}
+
+void SettingsFrame::SaveToImage()
+{
+    for (const ControlBinding& row : bindings_) {
+        if (row.override != nullptr) {
+            if (row.override->save != nullptr)
+                row.override->save(*this, row);
+            continue;
+        }
+        if (IsRestricted(row.controlId) || (row.set == nullptr && row.setIndexed == nullptr))
+            continue;
+        if (row.options != nullptr)
+            SaveCombo(row);
+        else if (row.edit != nullptr)
+            SaveEdit(row);
+    }
+}

@@ -1,0 +1,123 @@
+#include "settings/hardware/ui/SettingsPageDlg.h"
+
+#include "image/ModelIdentification.h"
+#include "share/WindowPlacement.h"
+#include "share/ui/HEditBase.h"
+#include "share/ui/PageSupport.h"
+#include "share/ui/SettingsDialogKeys.h"
+
+#include <QKeyEvent>
+
+SettingsPageDlg::SettingsPageDlg(const SettingsPageForm& form, Byte* image,
+                                 const ControlWidgetFactory& factory, QWidget* parent)
+    : TableDialog(form.formId, form.controls, EnterKey::NeverCloses, factory, parent), form_(form),
+      image_(image), frame_(Controls(), image, form.formId, form.bindings)
+{
+}
+
+SettingsPageDlg::~SettingsPageDlg()
+{
+    // The window goes away here: its position is kept whether or not it was moved there.
+    if (initialised_ && !tabPage_ && form_.placementSection != nullptr)
+        SaveWindowPosition();
+}
+
+void SettingsPageDlg::MakeTabPage()
+{
+    tabPage_ = true;
+    setWindowFlags(Qt::Widget);
+}
+
+void SettingsPageDlg::OnInitDialog()
+{
+    PrepareControls();
+    if (!tabPage_)
+        LoadAndRestrict();
+}
+
+void SettingsPageDlg::PrepareControls()
+{
+    LocalizeDialog(*this, form_.controls, form_.formId, 0);
+    BuildRunTimeTables();
+    frame_.FillCombos();
+    ApplyEditDescriptors();
+    AttachSpecialControls();
+}
+
+void SettingsPageDlg::LoadAndRestrict()
+{
+    frame_.LoadFromImage();
+    RunDependentHandlers();
+    if (!tabPage_)
+        ApplyStoredPlacement();
+    // Restrictions come after the handlers so that they win; blanking comes last so that a stored value
+    // without a row shows nothing even where a handler selected a row.
+    std::unique_ptr<CRestraction> restraction = CreateRestraction();
+    frame_.ApplyRestrictions(GetRadioType(image_), form_.restrictions, *restraction);
+    if (form_.keepsRestraction)
+        restraction_ = std::move(restraction);
+    frame_.BlankControls();
+    initialised_ = true;
+}
+
+std::unique_ptr<CRestraction> SettingsPageDlg::CreateRestraction()
+{
+    return std::make_unique<CRestraction>(&Controls());
+}
+
+void SettingsPageDlg::ApplyEditDescriptors()
+{
+    for (const EditFieldDescriptor& row : form_.edits)
+        if (auto* edit = dynamic_cast<HEditBase*>(Controls().GetWidget(row.controlId)))
+            edit->SetFieldDescriptor(row);
+}
+
+void SettingsPageDlg::ApplyStoredPlacement()
+{
+    if (!form_.sizable || form_.placementSection == nullptr)
+        return;
+    QRect rect = frameGeometry();
+    LoadWindowPlacement(form_.placementSection, rect, kPlacementPosition, 0, 0);
+    move(rect.topLeft());
+}
+
+void SettingsPageDlg::SaveWindowPosition()
+{
+    SaveWindowPlacement(form_.placementSection, this, kPlacementPosition);
+}
+
+void SettingsPageDlg::SaveToImage()
+{
+    frame_.SaveToImage();
+}
+
+void SettingsPageDlg::OnOK()
+{
+    if (tabPage_)
+        return;
+    SaveToImage();
+    EndDialog(kIdOk);
+}
+
+void SettingsPageDlg::OnCancel()
+{
+    if (tabPage_)
+        CancelParentDialog(this);
+    else
+        EndDialog(kIdCancel);
+}
+
+void SettingsPageDlg::OnCommand(int controlId, ControlEvent event)
+{
+    if (controlId == kHelpButtonId && event == ControlEvent::Clicked)
+        ShowFormHelp(this, Controls(), form_.formId, 0);
+}
+
+bool SettingsPageDlg::PreTranslateMessage(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ShowContextHelp(form_.formId, this, Controls(), form_.controls);
+        return true;
+    }
+    return PreTranslateEnterInCombo(event, focusWidget());
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The base of every settings page: a dialog built from its control table whose controls are bound to the
+// image by binding rows (settings/hardware/SettingsFrame.h). It runs the frame's steps in their fixed
+// order when it opens: localise, fill the combos, give the edits their rows, attach the special combos,
+// load, run the dependent handlers once, apply the stored placement (sizable pages only), apply the
+// restrictions (so they win over the handlers), keep a restriction object for printing, and blank the
+// controls whose stored value has no row (so they always show nothing). OK saves and closes; Enter never
+// closes the page and opens a focused combo's list; Esc and Cancel drop the image copy. As a tab page it
+// leaves OK to its dialog, and its Esc cancels the whole dialog.
+
+#include "image/RadioImage.h"
+#include "image/Restriction.h"
+#include "platform/ui/TableDialog.h"
+#include "settings/hardware/SettingsFrame.h"
+
+#include <memory>
+#include <span>
+
+// What a page is, as data.
+struct SettingsPageForm {
+    int formId;                               // template id: text ids and help topics
+    const char* placementSection;             // where the window's position is kept; null for nowhere
+    std::span<const ControlSpec> controls;    // the control table
+    std::span<const ControlBinding> bindings; // one row per bound control
+    std::span<const EditFieldDescriptor> edits;
+    const RestrictionEntry* restrictions; // also the print layout
+    bool sizable = false;                 // only a sizable page is moved to its stored position
+    bool keepsRestraction = true;         // keeps its restriction object for printing
+};
+
+class SettingsPageDlg : public TableDialog {
+public:
+    SettingsPageDlg(const SettingsPageForm& form, Byte* image, const ControlWidgetFactory& factory,
+                    QWidget* parent = nullptr);
+    ~SettingsPageDlg() override;
+
+    SettingsFrame& Frame() { return frame_; }
+    Byte* Image() const { return image_; }
+    const SettingsPageForm& Form() const { return form_; }
+    // The restriction object kept for printing; null until the page is initialised (or when it keeps none).
+    CRestraction* Restraction() const { return restraction_.get(); }
+
+    // A page inside a tab dialog: OK belongs to the dialog, Esc cancels the whole dialog.
+    void MakeTabPage();
+    bool IsTabPage() const { return tabPage_; }
+
+    // The steps, in order; a tab dialog runs them for its pages.
+    void PrepareControls();
+    void LoadAndRestrict();
+    virtual void SaveToImage();
+
+protected:
+    void OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnCommand(int controlId, ControlEvent event) override;
+    int OnGetDefID() override { return 0; }
+    bool PreTranslateMessage(QKeyEvent* event) override;
+
+    // A page's own steps, empty by default: tables built at run time (before the combos fill), special
+    // combos (after the plain ones), the dependent-control handlers (once, with the loaded values).
+    virtual void BuildRunTimeTables() {}
+    virtual void AttachSpecialControls() {}
+    virtual void RunDependentHandlers() {}
+    // The page's restriction class, on this page's controls.
+    virtual std::unique_ptr<CRestraction> CreateRestraction();
+
+private:
+    void ApplyEditDescriptors();
+    void ApplyStoredPlacement();
+    void SaveWindowPosition();
+
+    SettingsPageForm form_;
+    Byte* image_;
+    SettingsFrame frame_;
+    std::unique_ptr<CRestraction> restraction_;
+    bool tabPage_ = false;
+    bool initialised_ = false;
+};

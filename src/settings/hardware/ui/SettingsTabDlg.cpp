@@ -1,0 +1,100 @@
+#include "settings/hardware/ui/SettingsTabDlg.h"
+
+#include "share/LanguageText.h"
+#include "share/TextIds.h"
+#include "share/WindowPlacement.h"
+#include "share/ui/HighlightedTabCtrl.h"
+#include "share/ui/PageSupport.h"
+#include "share/ui/SettingsDialogKeys.h"
+
+#include <QKeyEvent>
+#include <QLayout>
+
+SettingsTabDlg::SettingsTabDlg(int formId, const char* placementSection,
+                               std::span<const ControlSpec> controls, std::array<std::string, 2> tabLabels,
+                               QWidget* parent)
+    : TableDialog(formId, controls, EnterKey::NeverCloses, parent), formId_(formId),
+      placementSection_(placementSection), controls_(controls), tabLabels_(std::move(tabLabels))
+{
+}
+
+SettingsTabDlg::~SettingsTabDlg()
+{
+    if (initialised_)
+        SaveWindowPlacement(placementSection_, this, kPlacementPosition);
+}
+
+void SettingsTabDlg::OnInitDialog()
+{
+    pages_ = CreatePages();
+    SetupTabs();
+    LocalizeDialog(*this, controls_, formId_, 0);
+    initialised_ = true;
+}
+
+void SettingsTabDlg::SetupTabs()
+{
+    HighlightedTabCtrl* tabs = BindTabControl(Controls());
+    if (tabs == nullptr || !pages_[0] || !pages_[1])
+        return; // OK saves only the pages that exist
+    tabTable_ = {ST_DISPDATA{0, tabLabels_[0], {}}, ST_DISPDATA{1, tabLabels_[1], {}},
+                 ST_DISPDATA{kOptionTableEnd, {}, {}}};
+    SaveOriginalTexts(tabTable_.data());
+    LocalizeTable(tabTable_.data(), MakeTextId(0, formId_, kIdcTabControl));
+    tabs->blockSignals(true);
+    while (tabs->count() > 0)
+        tabs->removeTab(0);
+    for (int tab = 0; tab < 2; ++tab)
+        tabs->addTab(QString::fromStdString(tabTable_[tab].text));
+    tabs->blockSignals(false);
+    // The pages sit under the tab bar, one shown at a time.
+    const int tabRow = layout()->indexOf(&Controls());
+    for (int index = 0; index < 2; ++index) {
+        SettingsPageDlg& page = *pages_[index];
+        page.MakeTabPage();
+        page.setParent(this, Qt::Widget);
+        if (auto* box = qobject_cast<QBoxLayout*>(layout()))
+            box->insertWidget(tabRow + 1 + index, &page);
+        page.PrepareControls();
+        page.LoadAndRestrict();
+    }
+    connect(tabs, &QTabBar::currentChanged, this, [this] { OnSelchangeTab(); });
+    OnSelchangeTab();
+}
+
+int SettingsTabDlg::CurrentTab() const
+{
+    const HighlightedTabCtrl* tabs = BindTabControl(const_cast<SettingsTabDlg*>(this)->Controls());
+    return tabs != nullptr ? tabs->currentIndex() : -1;
+}
+
+void SettingsTabDlg::OnSelchangeTab()
+{
+    const int tab = CurrentTab();
+    for (int index = 0; index < 2; ++index)
+        if (pages_[index])
+            pages_[index]->setVisible(tab == index);
+    if (isVisible())
+        if (QWidget* tabs = Controls().GetWidget(kIdcTabControl))
+            tabs->setFocus();
+}
+
+void SettingsTabDlg::OnOK()
+{
+    for (const auto& page : pages_)
+        if (page)
+            page->SaveToImage();
+    SaveFinalSteps();
+    EndDialog(kIdOk);
+}
+
+void SettingsTabDlg::OnCommand(int controlId, ControlEvent event)
+{
+    if (controlId == kHelpButtonId && event == ControlEvent::Clicked)
+        ShowFormHelp(this, Controls(), formId_, 0);
+}
+
+bool SettingsTabDlg::PreTranslateMessage(QKeyEvent* event)
+{
+    return PreTranslateEnterInCombo(event, focusWidget());
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The base of the two-page settings dialogs: a tab control (1130) over two settings pages that share the
+// dialog's image. The pages are created and loaded when the dialog opens; the tabs show one page at a time.
+// OK saves page 1, then page 2, then the dialog's own final steps; a page's OK does nothing and Esc in a
+// page cancels the whole dialog.
+
+#include "settings/hardware/ui/SettingsPageDlg.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+class HighlightedTabCtrl;
+
+class SettingsTabDlg : public TableDialog {
+public:
+    // The dialog's control table holds the tab control, OK, Cancel and Help; tab labels are localised under
+    // the tab control's id.
+    SettingsTabDlg(int formId, const char* placementSection, std::span<const ControlSpec> controls,
+                   std::array<std::string, 2> tabLabels, QWidget* parent = nullptr);
+    ~SettingsTabDlg() override;
+
+    SettingsPageDlg* Page(int index) const { return pages_[index].get(); }
+    int CurrentTab() const;
+    // Shows page 1 for tab 0 and page 2 for tab 1.
+    void OnSelchangeTab();
+
+protected:
+    // The two pages, on the dialog's image.
+    virtual std::array<std::unique_ptr<SettingsPageDlg>, 2> CreatePages() = 0;
+    // What OK does after both pages saved.
+    virtual void SaveFinalSteps() {}
+
+    void OnInitDialog() override;
+    void OnOK() override;
+    void OnCommand(int controlId, ControlEvent event) override;
+    int OnGetDefID() override { return 0; }
+    bool PreTranslateMessage(QKeyEvent* event) override;
+
+private:
+    void SetupTabs();
+
+    int formId_;
+    const char* placementSection_;
+    std::span<const ControlSpec> controls_;
+    std::array<std::string, 2> tabLabels_;
+    std::array<ST_DISPDATA, 3> tabTable_;
+    std::array<std::unique_ptr<SettingsPageDlg>, 2> pages_;
+    bool initialised_ = false;
+};

@@ -1,0 +1,70 @@
+#pragma once
+// Running settings pages in tests: default-file images, a person's choices by control id, and the check
+// that an untouched OK on every model's default file changes no byte beyond what the page normalises.
+// Any page factory of the shell's page table fits RunPage and ExpectUntouchedOkKeepsDefaultFiles.
+
+#include "core/ProgramGlobals.h"
+#include "image/ProjectFile.h"
+#include "platform/ui/ModalRun.h"
+#include "platform/ui/TableDialog.h"
+#include "support/BlankImage.h"
+
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace page_test {
+
+using PageFactory = std::unique_ptr<TableDialog> (*)(std::uint8_t* image, QWidget* parent);
+// What the page's OK deliberately rewrites in an image (nothing for most pages).
+using Normalisation = std::function<void(RadioImage& image)>;
+
+inline std::unique_ptr<RadioImage> ReadDefaultFile(const std::string& name)
+{
+    auto image = MakeBlankImage();
+    EXPECT_EQ(ReadProjectFile(std::string(RD482_BIN_DIR) + "/" + name, image->data()), 1) << name;
+    return image;
+}
+
+// Runs the page modally on the image; the responder sets controls and answers as the person would.
+inline int RunPage(PageFactory factory, RadioImage& image, const ModalResponder& respond)
+{
+    std::unique_ptr<TableDialog> page = factory(image.data(), nullptr);
+    ScopedModalResponder responder(ModalKind::Dialog, page->DialogId(), respond);
+    return page->DoModal();
+}
+
+// Selects the combo item with the text as a person would, so the page hears of it.
+inline void Choose(ControlPane& controls, int controlId, const std::string& text)
+{
+    const int position = controls.SelectDlgItemString(controlId, text);
+    ASSERT_GE(position, 0) << "control " << controlId << " offers no \"" << text << "\"";
+    emit static_cast<QComboBox*>(controls.GetWidget(controlId))->activated(position);
+}
+
+// OK without a change, on every model's default file and at every access level.
+inline void ExpectUntouchedOkKeepsDefaultFiles(PageFactory factory, const Normalisation& normalise = {})
+{
+    const int savedLevel = g_accessLevel;
+    for (const DefaultTemplateRow& row : DefaultTemplateTable()) {
+        for (int level : {kAccessNormal, kAccessEngineer, kAccessManufacture}) {
+            g_accessLevel = level;
+            const auto before = ReadDefaultFile(row.fileName);
+            auto image = std::make_unique<RadioImage>(*before);
+            EXPECT_EQ(RunPage(factory, *image, [](const ModalRequest&) { return kIdOk; }), kIdOk);
+            RadioImage expected = *before;
+            if (normalise)
+                normalise(expected);
+            EXPECT_EQ(ChangedOffsets(expected, *image), std::vector<int>())
+                << row.fileName << " at access level " << level;
+        }
+    }
+    g_accessLevel = savedLevel;
+}
+
+} // namespace page_test
