@@ -77,7 +77,9 @@ template <typename Call> auto CUploadDownload::OnUiThread(Call call)
 
 int CUploadDownload::DoModal()
 {
-    return TableDialog::DoModal();
+    const int result = TableDialog::DoModal();
+    ended_.store(true);
+    return result;
 }
 
 // The worker may still ask for a message box after the dialog has ended: keep receiving until it is done.
