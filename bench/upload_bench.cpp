@@ -8,10 +8,11 @@
 // (5 ms: its quiet read ends at once on a pseudo-terminal); over_floor and over_port_floor (wall / floor -
 // 1); cpu_share (processor time / wall time).
 
+#include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "image/ProjectFile.h"
 #include "serial/RDCommunicationEvent.h"
-#include "core/CoreHooks.h"
+#include "serial/TransferLists.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,6 +55,7 @@ public:
         ready_.store(true);
         while (!closed_.load())
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ended_.store(true);
         return 2;
     }
     void WaitForWorker(const std::function<bool()>& finished) override
@@ -62,6 +64,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     bool HasWindow() const override { return ready_.load(); }
+    bool HasModalRunEnded() const override { return ended_.load(); }
     int PendingUnits() const override { return 0; }
     void OnCommText(int) override {}
     void OnCommResult(int code) override { result_ = code; }
@@ -81,6 +84,7 @@ public:
 private:
     std::atomic<bool>& abort_;
     std::atomic<bool> ready_{false};
+    std::atomic<bool> ended_{false};
     std::atomic<bool> closed_{false};
     int result_ = -1;
 };

@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -12,6 +14,7 @@ MessageHook g_messageHook;
 LocalTimeHook g_localTimeHook;
 ProgramFolderHook g_programFolderHook;
 DocumentImageHook g_documentImageHook;
+std::thread::id g_documentThread; // the thread that installed the document hook: the UI thread
 
 int SafeDefaultButton(unsigned flags)
 {
@@ -64,6 +67,7 @@ void SetProgramFolderHook(ProgramFolderHook hook)
 void SetDocumentImageHook(DocumentImageHook hook)
 {
     g_documentImageHook = std::move(hook);
+    g_documentThread = std::this_thread::get_id();
 }
 
 int ShowMessage(int stringId, const std::string& appendedText, unsigned flags)
@@ -84,7 +88,16 @@ std::string ExecutableFolder()
     return g_programFolderHook ? g_programFolderHook() : SystemExecutableFolder();
 }
 
+// The live document changes under the UI thread's hands: code on any other thread (a radio operation's
+// worker) must work on its own copy. Reaching for the document from there is a fault in the program, so it
+// stops here rather than read a half-changed image.
 std::uint8_t* CurrentDocumentImage()
 {
-    return g_documentImageHook ? g_documentImageHook() : nullptr;
+    if (!g_documentImageHook)
+        return nullptr;
+    if (std::this_thread::get_id() != g_documentThread) {
+        std::fprintf(stderr, "CurrentDocumentImage called off the UI thread\n");
+        std::abort();
+    }
+    return g_documentImageHook();
 }

@@ -56,5 +56,6 @@ std::optional<LocalTime> ReadLocalTime();
 // The folder of the running executable, without a trailing separator; empty when it cannot be found.
 std::string ExecutableFolder();
 
-// The image of the current document; null when there is none.
+// The image of the current document; null when there is none. UI thread only: the thread that installed
+// the document hook. A call from any other thread stops the program.
 std::uint8_t* CurrentDocumentImage();

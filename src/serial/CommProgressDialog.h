@@ -22,6 +22,9 @@ public:
     virtual void WaitForWorker(const std::function<bool()>& finished) = 0;
     // True once the dialog is on screen and receives calls. Any thread.
     virtual bool HasWindow() const = 0;
+    // True once DoModal has returned, whether the worker closed the dialog or its run ended without
+    // showing it. Any thread.
+    virtual bool HasModalRunEnded() const = 0;
     // Progress units reported but not yet shown on the bar. Any thread.
     virtual int PendingUnits() const = 0;
 

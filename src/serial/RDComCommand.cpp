@@ -10,8 +10,7 @@
 namespace {
 
 constexpr const char* kSourceUnit = ".\\serial\\RDComCommand";
-#define LINK_TRACE(function, ...)                                                                            \
-    HLogPrint::Print(0, kLogDebug1, kSourceUnit, __LINE__, function, __VA_ARGS__)
+#define LINK_TRACE(function, ...) HLOG_PRINT(0, kLogDebug1, kSourceUnit, function, __VA_ARGS__)
 
 enum class WireAnswer { EchoOnly, Acknowledge, Reply };
 

@@ -1,62 +1,66 @@
 #include "serial/RDCommunicationEvent.h"
 
-#include "image/FlashPage1Items.h"
 #include "core/CoreHooks.h"
+#include "core/ProgramGlobals.h"
+#include "serial/OperationSteps.h"
+#include "serial/SecretWipe.h"
 #include "share/HLogPrint.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace {
 
 constexpr const char* kSourceUnit = ".\\serial\\RDCommunicationEvent";
-#define RUNNER_LOG(function, ...)                                                                            \
-    HLogPrint::Print(0, kLogDebug1, kSourceUnit, __LINE__, function, __VA_ARGS__)
+#define RUNNER_LOG(function, ...) HLOG_PRINT(0, kLogDebug1, kSourceUnit, function, __VA_ARGS__)
 
 constexpr auto kWindowPollInterval = std::chrono::milliseconds(50);
-constexpr int kSuccess = 0;
-constexpr int kFailure = -1;
+// The dialog is on screen within a moment of DoModal; one that never shows must not hold the worker.
+constexpr auto kWindowWaitLimit = std::chrono::seconds(10);
 
-using OperationCall = bool (*)(RDCommunicationEvent& runner, Byte* image);
-
-struct OperationRow {
-    int number;
-    OperationCall call; // null: the operation is not available in this program yet
-};
-
-bool RunUpload(RDCommunicationEvent& runner, Byte* image)
+// The operation talks to the dialog only once it is on screen. The wait also ends when the dialog's run
+// ended without showing it (a test answered it), on Cancel, and at a deadline: the operation then fails
+// without touching the radio.
+bool WaitForProgressWindow(OperationContext& context)
 {
-    return runner.UploadOperation(image, kOwnLink);
+    const auto deadline = std::chrono::steady_clock::now() + kWindowWaitLimit;
+    while (!context.progress.HasWindow()) {
+        if (context.progress.HasModalRunEnded() || context.IsCancelled() ||
+            std::chrono::steady_clock::now() >= deadline) {
+            RUNNER_LOG("RDCommunicationEvent::OperationThreadProc", "the progress dialog did not show");
+            return false;
+        }
+        std::this_thread::sleep_for(kWindowPollInterval);
+    }
+    return true;
 }
 
-// Every number the program knows. 2 and 5 only show an empty box and fail; the others without a call
-// end at once with a failure, never pretending success.
-constexpr OperationRow kOperations[] = {
-    {kOpUpload, &RunUpload},           {kOpDownload, nullptr},           {kOpAlignmentRead, nullptr},
-    {kOpAlignmentBaseline1, nullptr},  {kOpAlignmentBaseline2, nullptr}, {kOpRecovery, nullptr},
-    {kOpAdjToDefault, nullptr},        {kOpMaintenance, nullptr},        {kOpAnnouncementDownload, nullptr},
-    {kOpPartialDownload1, nullptr},    {kOpPartialDownload2, nullptr},   {kOpPartialDownload3, nullptr},
-    {kOpChannelPageDownload, nullptr}, {kOpAlignmentWrite1, nullptr},    {kOpAlignmentWrite2, nullptr},
-    {kOpAlignmentWrite3, nullptr},
-};
-
-const OperationRow* FindOperation(int number)
+bool DispatchOperation(int operation, OperationContext& context, Byte* image)
 {
-    const auto found = std::find_if(std::begin(kOperations), std::end(kOperations),
-                                    [number](const OperationRow& row) { return row.number == number; });
-    return found != std::end(kOperations) ? &*found : nullptr;
+    const OperationRow* row = FindOperation(operation);
+    if (row == nullptr || row->run == nullptr) {
+        RUNNER_LOG("RDCommunicationEvent::OperationThreadProc",
+                   row != nullptr ? "operation %d is not available" : "operation %d does not exist",
+                   operation);
+        return false;
+    }
+    return row->run(context, image);
+}
+
+bool OperationThreadProc(int operation, OperationContext& context, Byte* image)
+{
+    const bool succeeded = WaitForProgressWindow(context) && DispatchOperation(operation, context, image);
+    // The modal dialog must never outlive its operation.
+    if (!context.progress.HasModalRunEnded())
+        context.CloseDialog();
+    SetActiveCommDialog(nullptr);
+    return succeeded;
 }
 
 } // namespace
-
-struct RDCommunicationEvent::OperationParams {
-    int operation;
-    CommProgressDialog* dialog;
-    int result;
-    Byte* image;
-    std::atomic<bool> finished{false};
-};
 
 RDCommunicationEvent::RDCommunicationEvent(const std::string& portPath, int baudRate)
     : link_(new RDComCommandRetry(portPath, baudRate)), ownsLink_(true)
@@ -67,6 +71,7 @@ RDCommunicationEvent::RDCommunicationEvent(RDComCommandRetry* link) : link_(link
 
 RDCommunicationEvent::~RDCommunicationEvent()
 {
+    WipeSecret(passwordDigits);
     if (ownsLink_)
         delete link_;
 }
@@ -84,86 +89,26 @@ bool RDCommunicationEvent::RunOperation(int operation, Byte* image)
     }
     link_->SetAbort(false);
     SetClearProgressTextHook(&ClearProgressText);
+    // Everything the worker needs of the program is taken here, on the UI thread.
+    OperationContext context(*link_, *dialog, {g_accessLevel, g_comInterfaceType, passwordDigits});
     // The worker changes a copy; the caller's image takes it only after success.
     auto working = std::make_unique<RadioImage>();
     std::copy_n(image, kImageSize, working->begin());
-    OperationParams params{operation, dialog.get(), kSuccess, working->data()};
-    dialog_ = dialog.get();
-    std::thread worker([this, &params] { OperationThreadProc(params); });
+    std::atomic<bool> finished{false};
+    bool succeeded = false;
+    std::thread worker([&] {
+        succeeded = OperationThreadProc(operation, context, working->data());
+        finished.store(true);
+    });
     dialog->DoModal();
-    dialog->WaitForWorker([&params] { return params.finished.load(); });
+    dialog->WaitForWorker([&finished] { return finished.load(); });
     worker.join();
-    dialog_ = nullptr;
-    if (params.result != kSuccess)
+    errorCode_ = context.ErrorCode();
+    text_ = context.text;
+    if (!succeeded)
         return false;
     std::copy(working->begin(), working->end(), image);
     return true;
-}
-
-void RDCommunicationEvent::OperationThreadProc(OperationParams& params)
-{
-    while (!params.dialog->HasWindow())
-        std::this_thread::sleep_for(kWindowPollInterval);
-    dialogClosed_ = false;
-    const bool succeeded = DispatchOperation(params.operation, params.image);
-    // The modal dialog must never outlive its operation.
-    if (!dialogClosed_)
-        CloseDialog();
-    SetActiveCommDialog(nullptr);
-    params.result = succeeded ? kSuccess : kFailure;
-    params.finished.store(true);
-}
-
-bool RDCommunicationEvent::DispatchOperation(int operation, Byte* image)
-{
-    if (operation == kOpBasicAdj)
-        return EmptyAdjustmentOperation("Basic ADJ");
-    if (operation == kOpChannelFineAdj)
-        return EmptyAdjustmentOperation("CH Fine ADJ");
-    const OperationRow* row = FindOperation(operation);
-    if (row == nullptr || row->call == nullptr)
-        return EndUnavailableOperation(operation, row != nullptr);
-    return row->call(*this, image);
-}
-
-bool RDCommunicationEvent::EndUnavailableOperation(int operation, bool known)
-{
-    RUNNER_LOG("RDCommunicationEvent::OperationThreadProc",
-               known ? "operation %d is not available" : "operation %d does not exist", operation);
-    CloseDialog();
-    return false;
-}
-
-bool RDCommunicationEvent::EmptyAdjustmentOperation(const char* caption)
-{
-    dialog_->MessageBoxOnDialog(std::string(), caption, kMbOk);
-    CloseDialog();
-    return false;
-}
-
-void RDCommunicationEvent::CloseDialog()
-{
-    dialogClosed_ = true;
-    dialog_->OnClose();
-}
-
-void RDCommunicationEvent::CommErrorEvent(int errorId)
-{
-    RUNNER_LOG("RDCommunicationEvent::CommErrorEvent", "[IN](ErrorID=%d) ", errorId);
-    RUNNER_LOG("RDCommunicationEvent::CommErrorEvent", "[OUT]");
-    errorCode_ = link_->IsAborted() ? 0 : errorId;
-}
-
-std::array<int, 6> ReadProgrammingPasswordDigits(const Byte* image)
-{
-    using DigitGetter = int (*)(const Byte*);
-    constexpr DigitGetter kDigitGetters[] = {GetProgrammingPasswordDigit1, GetProgrammingPasswordDigit2,
-                                             GetProgrammingPasswordDigit3, GetProgrammingPasswordDigit4,
-                                             GetProgrammingPasswordDigit5, GetProgrammingPasswordDigit6};
-    std::array<int, 6> digits{};
-    for (std::size_t i = 0; i < digits.size(); ++i)
-        digits[i] = kDigitGetters[i](image);
-    return digits;
 }
 
 void CopyPasswordDigitsToComm(RDCommunicationEvent& comm, const Byte* image)

@@ -1,7 +1,8 @@
 // Connecting to the radio and checking that it is the right one, with the right password.
 
-#include "serial/RDCommunicationEvent.h"
+#include "serial/OperationSteps.h"
 
+#include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
@@ -10,17 +11,17 @@
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "serial/CommResultTable.h"
-#include "core/CoreHooks.h"
+#include "serial/SecretWipe.h"
 #include "share/DelayMilliseconds.h"
 #include "share/HLogPrint.h"
 
 #include <cctype>
+#include <memory>
 
 namespace {
 
 constexpr const char* kSourceUnit = ".\\serial\\RDCommunicationEvent";
-#define CONNECT_LOG(function, ...)                                                                           \
-    HLogPrint::Print(0, kLogDebug1, kSourceUnit, __LINE__, function, __VA_ARGS__)
+#define CONNECT_LOG(function, ...) HLOG_PRINT(0, kLogDebug1, kSourceUnit, function, __VA_ARGS__)
 
 constexpr int kConnectAttempts = 4;
 constexpr int kFirstWaitForRadioMs = 4000;
@@ -54,139 +55,152 @@ bool TypedPasswordMatches(const std::string& typed, const std::array<int, 6>& di
     return true;
 }
 
-void Forget(std::string& secret)
+bool ChecksPassBeyondNormalLevel(int accessLevel)
 {
-    std::fill(secret.begin(), secret.end(), '\0');
-    secret.clear();
+    return accessLevel == kAccessEngineer || accessLevel == kAccessManufacture;
 }
 
-bool ChecksPassBeyondNormalLevel()
+bool OpenPort(RDComCommandRetry& link)
 {
-    return g_accessLevel == kAccessEngineer || g_accessLevel == kAccessManufacture;
-}
-
-} // namespace
-
-bool RDCommunicationEvent::cmd_PowerOn(int textKey, int connectType)
-{
-    for (int attempt = 1; attempt <= kConnectAttempts; ++attempt) {
-        if (link_->IsAborted()) {
-            CommErrorEvent(kCommOk);
-            return false;
-        }
-        if (attempt > 1) {
-            link_->PortClose();
-            CONNECT_LOG("RDCommunicationEvent::cmd_PowerOn", "retry=%d", attempt - 1);
-        }
-        if (!OpenPort()) {
-            CommErrorEvent(kCommPortOpenError);
-            return false;
-        }
-        if (ConnectAttempt(attempt, textKey, connectType)) {
-            errorCode_ = kCommOk;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool RDCommunicationEvent::OpenPort()
-{
-    if (!link_->PortOpen())
+    if (!link.PortOpen())
         return false;
-    link_->SetTimeouts();
-    return link_->InitializePort();
+    link.SetTimeouts();
+    return link.InitializePort();
 }
 
-bool RDCommunicationEvent::ConnectAttempt(int attempt, int textKey, int connectType)
+bool ConnectAttempt(OperationContext& context, int attempt, int textKey, int connectType)
 {
+    RDComCommandRetry& link = context.link;
     // A radio already in programming mode answers a read at once; no need to wait for its prompt.
     if (attempt == 1 && connectType == kConnectProgram) {
         DelayMilliseconds(kProbeDelayMs);
         std::uint8_t probe = 0;
-        if (link_->ExtendEepromSpecialRead(0, 1, &probe))
+        if (link.ExtendEepromSpecialRead(0, 1, &probe))
             return true;
     }
     if (attempt > 1)
-        dialog_->OnCommText(textKey);
-    SetActiveCommDialog(dialog_);
-    if (!link_->WaitConnect(connectType, attempt == 1 ? kFirstWaitForRadioMs : kLaterWaitForRadioMs)) {
-        CommErrorEvent(kCommTimeOut);
+        context.progress.OnCommText(textKey);
+    SetActiveCommDialog(&context.progress);
+    if (!link.WaitConnect(connectType, attempt == 1 ? kFirstWaitForRadioMs : kLaterWaitForRadioMs)) {
+        context.CommErrorEvent(kCommTimeOut);
         return false;
     }
-    dialog_->OnCommText(textKey == kTextSwitchOnUpload ? kTextUploading : kTextDownloading);
+    context.progress.OnCommText(textKey == kTextSwitchOnUpload ? kTextUploading : kTextDownloading);
     DelayMilliseconds(kAfterHandshakeMs);
     std::uint8_t check = 0;
-    if (link_->ExtendEepromSpecialReadRetry(0, 1, &check))
+    if (link.ExtendEepromSpecialReadRetry(0, 1, &check))
         return true;
-    CommErrorEvent(kCommReadError);
+    context.CommErrorEvent(kCommReadError);
     return false;
 }
 
-bool RDCommunicationEvent::CheckProductType()
+// Cancel at the first prompt ends silently; after a wrong entry the mismatch stays recorded.
+bool AskProgrammingPassword(OperationContext& context, const Byte* radioImage)
+{
+    std::array<int, 6> digits = ReadProgrammingPasswordDigits(radioImage);
+    bool matches = false;
+    for (int attempt = 0; attempt < kPasswordTries && !matches; ++attempt) {
+        std::string typed;
+        if (context.progress.OnCommPassword(typed) != kIdOk)
+            break;
+        matches = TypedPasswordMatches(typed, digits);
+        WipeSecret(typed);
+        if (!matches)
+            context.CommErrorEvent(kCommPasswordMismatch);
+    }
+    WipeSecret(digits);
+    return matches;
+}
+
+} // namespace
+
+bool cmd_PowerOn(OperationContext& context, int textKey, int connectType)
+{
+    for (int attempt = 1; attempt <= kConnectAttempts; ++attempt) {
+        if (context.IsCancelled()) {
+            context.CommErrorEvent(kCommOk);
+            return false;
+        }
+        if (attempt > 1) {
+            context.link.PortClose();
+            CONNECT_LOG("RDCommunicationEvent::cmd_PowerOn", "retry=%d", attempt - 1);
+        }
+        if (!OpenPort(context.link)) {
+            context.CommErrorEvent(kCommPortOpenError);
+            return false;
+        }
+        if (ConnectAttempt(context, attempt, textKey, connectType)) {
+            context.SetErrorCode(kCommOk);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CheckProductType(OperationContext& context)
 {
     std::array<Byte, kIdentityBytes> identity;
     identity.fill(0xFF);
-    if (!link_->ExtendEepromSpecialReadRetry(0, kIdentityBytes, identity.data())) {
+    if (!context.link.ExtendEepromSpecialReadRetry(0, kIdentityBytes, identity.data())) {
         CONNECT_LOG("RDCommunicationEvent::CheckProductType", "ExtendEepromSpecialReadRetry NG");
         return false;
     }
-    if (g_accessLevel == kAccessManufacture)
+    const int level = context.settings.accessLevel;
+    if (level == kAccessManufacture)
         return true;
     if (!IsKnownProduct(GetEepromItem(kEepromProductCode, 0, identity.data(), 0)))
         return false;
-    if (g_accessLevel == kAccessEngineer)
+    if (level == kAccessEngineer)
         return true;
     return GetEepromItem(kEepromFirmwareVariant, 0, identity.data(), 0) <= kLastFirmwareVariant;
 }
 
-bool RDCommunicationEvent::ReadAndCheckPassword()
+bool ReadAndCheckPassword(OperationContext& context)
 {
     auto radio = std::make_unique<RadioImage>();
     radio->fill(0xFF);
-    if (!link_->FlashPageRead(1, radio->data() + FlashOffset(1, 0))) {
-        CommErrorEvent(kCommReadError);
-        return false;
-    }
-    return CheckProgrammingPassword(radio->data());
+    Byte* passwordPage = radio->data() + FlashOffset(1, 0);
+    bool passed = false;
+    if (context.link.FlashPageRead(1, passwordPage))
+        passed = CheckProgrammingPassword(context, radio->data());
+    else
+        context.CommErrorEvent(kCommReadError);
+    WipeSecret(passwordPage, kFlashPageSize); // it holds the radio's password
+    return passed;
 }
 
-bool RDCommunicationEvent::CheckProgrammingPassword(const Byte* radioImage)
+bool CheckProgrammingPassword(OperationContext& context, const Byte* radioImage)
 {
-    if (GetProgrammingPasswordEnable(radioImage) == 1 || g_comInterfaceType == kSpecialCableInterface ||
-        CheckRadioPassword(passwordDigits, radioImage))
+    if (GetProgrammingPasswordEnable(radioImage) == 1 ||
+        context.settings.cableType == kSpecialCableInterface ||
+        CheckRadioPassword(context.settings.passwordDigits, radioImage))
         return true;
-    return AskProgrammingPassword(radioImage);
+    return AskProgrammingPassword(context, radioImage);
 }
 
-// Cancel at the first prompt ends silently; after a wrong entry the mismatch stays recorded.
-bool RDCommunicationEvent::AskProgrammingPassword(const Byte* radioImage)
+std::array<int, 6> ReadProgrammingPasswordDigits(const Byte* image)
 {
-    const std::array<int, 6> digits = ReadProgrammingPasswordDigits(radioImage);
-    for (int attempt = 0; attempt < kPasswordTries; ++attempt) {
-        std::string typed;
-        if (dialog_->OnCommPassword(typed) != kIdOk)
-            return false;
-        const bool matches = TypedPasswordMatches(typed, digits);
-        Forget(typed);
-        if (matches)
-            return true;
-        CommErrorEvent(kCommPasswordMismatch);
-    }
-    return false;
+    using DigitGetter = int (*)(const Byte*);
+    constexpr DigitGetter kDigitGetters[] = {GetProgrammingPasswordDigit1, GetProgrammingPasswordDigit2,
+                                             GetProgrammingPasswordDigit3, GetProgrammingPasswordDigit4,
+                                             GetProgrammingPasswordDigit5, GetProgrammingPasswordDigit6};
+    std::array<int, 6> digits{};
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        digits[i] = kDigitGetters[i](image);
+    return digits;
 }
 
-bool CompareBandType(const Byte* radioImage, const Byte* fileImage)
+bool CompareBandType(const Byte* radioImage, const Byte* fileImage, int accessLevel)
 {
-    if (ChecksPassBeyondNormalLevel())
+    if (ChecksPassBeyondNormalLevel(accessLevel))
         return true;
     return GetBandType(radioImage) == GetBandType(fileImage) &&
            GetFrequencyType(radioImage) == GetFrequencyType(fileImage);
 }
 
-bool CheckFrequencyRange(const Byte* radioImage, const Byte* fileImage)
+bool CheckFrequencyRange(const Byte* radioImage, const Byte* fileImage, int accessLevel)
 {
-    if (ChecksPassBeyondNormalLevel())
+    if (ChecksPassBeyondNormalLevel(accessLevel))
         return true;
     return GetMinFrequency(radioImage) <= GetMinFrequency(fileImage) &&
            GetMaxFrequency(radioImage) >= GetMaxFrequency(fileImage);

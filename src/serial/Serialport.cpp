@@ -6,17 +6,22 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
+#include <sstream>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr const char* kSourceUnit = ".\\serial\\Serialport";
-#define PORT_LOG(function, ...) HLogPrint::Print(0, kLogDebug1, kSourceUnit, __LINE__, function, __VA_ARGS__)
+#define PORT_LOG(function, ...) HLOG_PRINT(0, kLogDebug1, kSourceUnit, function, __VA_ARGS__)
 
 constexpr int kMaxWriteRequest = 1024;
 constexpr int kReadReserveMs = 1000;
@@ -53,6 +58,62 @@ bool IsRefusedByDevice(int error)
     return error == ENOTTY || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
 }
 
+// True when the kernel's list of terminal drivers ("name /dev/path major minors type" a line, minors as
+// "n" or "n-m") has a serial line or a pseudo-terminal's far end at the device number. Consoles, the
+// controlling terminal and pseudo-terminal masters are no ports.
+bool IsSerialTerminalDevice(dev_t device)
+{
+    std::ifstream drivers("/proc/tty/drivers");
+    for (std::string line; std::getline(drivers, line);) {
+        std::istringstream fields(line);
+        std::string name, path, minors, type;
+        unsigned driverMajor = 0;
+        if (!(fields >> name >> path >> driverMajor >> minors >> type) || driverMajor != major(device))
+            continue;
+        if (type != "serial" && type != "pty:slave")
+            continue;
+        unsigned first = 0, last = 0;
+        const int parsed = std::sscanf(minors.c_str(), "%u-%u", &first, &last);
+        if (parsed == 1)
+            last = first;
+        if (parsed >= 1 && minor(device) >= first && minor(device) <= last)
+            return true;
+    }
+    return false;
+}
+
+// Opens the device for reading and writing only when it is a serial line and nobody else holds it; -1
+// otherwise. Opening a device that way may already act on it, so the path is first looked at through a
+// descriptor that cannot read or write, and the device checked there is the one reopened.
+int OpenExclusiveTerminal(const std::string& path)
+{
+    const int pathFd = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+    if (pathFd < 0)
+        return -1;
+    struct stat checked {};
+    int fd = -1;
+    if (::fstat(pathFd, &checked) == 0 && S_ISCHR(checked.st_mode) &&
+        IsSerialTerminalDevice(checked.st_rdev)) {
+        const std::string samePath = "/proc/self/fd/" + std::to_string(pathFd);
+        fd = ::open(samePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    }
+    ::close(pathFd);
+    if (fd < 0)
+        return -1;
+    // One holder at a time. TIOCEXCL keeps other users out but lets root in, so a mark another program set
+    // is refused here as well; flock binds root too.
+    struct stat opened {};
+    int othersExclusive = 1;
+    const bool usable = ::fstat(fd, &opened) == 0 && opened.st_rdev == checked.st_rdev && ::isatty(fd) &&
+                        ::ioctl(fd, TIOCGEXCL, &othersExclusive) == 0 && othersExclusive == 0 &&
+                        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::ioctl(fd, TIOCEXCL) == 0;
+    if (!usable) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 template <typename Step> bool TryThrice(Step step)
 {
     for (int i = 0; i < kStepTries; ++i)
@@ -86,17 +147,9 @@ bool CSerialport::PortOpen()
     if (IsOpen())
         return true;
     PORT_LOG("CSerialport::PortOpen", "[IN]");
-    const int fd = ::open(portName_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    // Only a terminal is a port, and only one holder at a time: TIOCEXCL keeps other users out, flock also
-    // binds root, whom TIOCEXCL lets through.
-    const bool usable =
-        fd >= 0 && ::isatty(fd) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::ioctl(fd, TIOCEXCL) == 0;
-    if (usable)
-        fd_ = fd;
-    else if (fd >= 0)
-        ::close(fd);
+    fd_ = OpenExclusiveTerminal(portName_);
     PORT_LOG("CSerialport::PortOpen", "[OUT]");
-    return usable;
+    return IsOpen();
 }
 
 void CSerialport::SetTimeouts()

@@ -32,8 +32,9 @@ public:
     CSerialport(const CSerialport&) = delete;
     CSerialport& operator=(const CSerialport&) = delete;
 
-    // True when the port is (or already was) open. Refuses anything that is not a terminal, and a port
-    // another process holds.
+    // True when the port is (or already was) open. Refuses anything that is not a serial line or the far
+    // end of a pseudo-terminal, before the device is ever opened for reading and writing, and a port
+    // another program holds (its lock, or the terminal's exclusive mode, which binds root here too).
     bool PortOpen();
     void SetTimeouts();
     // Raw 8N1 at the stored rate, modem lines raised; true when the port reads back the wanted rate.

@@ -1,6 +1,5 @@
 #include "serial/TransferLists.h"
 
-#include "core/ProgramGlobals.h"
 #include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
 #include "image/ModelIdentification.h"
@@ -12,8 +11,7 @@
 namespace {
 
 constexpr const char* kSourceUnit = ".\\serial\\TransferLists";
-#define LIST_TRACE(function, ...)                                                                            \
-    HLogPrint::Print(0, kLogDebug1, kSourceUnit, __LINE__, function, __VA_ARGS__)
+#define LIST_TRACE(function, ...) HLOG_PRINT(0, kLogDebug1, kSourceUnit, function, __VA_ARGS__)
 
 constexpr BlockInclude Y = kBlockTaken;
 constexpr BlockInclude N = kBlockSkipped;
@@ -134,9 +132,9 @@ void AddFlashRange(std::vector<BlockRange>& list, int first, int last)
     list.push_back({static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(last)});
 }
 
-void BuildUploadLists(TransferLists& lists)
+void BuildUploadLists(TransferLists& lists, int accessLevel)
 {
-    const int level = g_accessLevel;
+    const int level = accessLevel;
     const bool ltr = GetEepromItem(kEepromFirmwareVariant, 0, lists.image, 0) == kFirmwareLtr;
     lists.eeprom.clear();
     WalkBlockTable(

@@ -44,9 +44,9 @@ void AddEepromRange(std::vector<BlockRange>& list, int first, int last);
 // Appends the single range {first, last}.
 void AddFlashRange(std::vector<BlockRange>& list, int first, int last);
 
-// The upload's lists for g_accessLevel and what lists.image holds: the firmware variant (EEPROM byte 3)
+// The upload's lists for the access level and what lists.image holds: the firmware variant (EEPROM byte 3)
 // and, at level 0, the channels in use (their pages only).
-void BuildUploadLists(TransferLists& lists);
+void BuildUploadLists(TransferLists& lists, int accessLevel);
 
 // EEPROM ranges + 3 x the pages of every flash range (a range whose last page lies below its first counts 0).
 int CountTransferUnits(const TransferLists& lists);

@@ -2,18 +2,18 @@
 
 #include "share/FileSafety.h"
 
-#include "image/ProjectFile.h"
 #include "core/CoreHooks.h"
+#include "image/ProjectFile.h"
 #include "share/IniFile.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+#include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +38,8 @@ struct LogSettings {
 
 std::mutex logLock; // guards g_settings and every log file write
 LogSettings g_settings;
+// Each category's level when it has a file, else 0: read without the lock before a line is formatted.
+std::array<std::atomic<int>, kLogCategoryCount> g_admittedLevels{};
 
 const char* TagOf(int level)
 {
@@ -51,6 +53,15 @@ const char* TagOf(int level)
 std::string LogFolder(const std::string& programFolder)
 {
     return WritableDataFolder(programFolder);
+}
+
+// A name from the settings file must not lead out of the log folder.
+bool IsPlainFileName(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](char c) { return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
 }
 
 LogSettings ReadLogSettings()
@@ -69,7 +80,7 @@ LogSettings ReadLogSettings()
         settings.logLevels[n] = ini.GetInt(kSettingsSection, "LOG_LEVEL" + number, 0);
         const std::string name =
             ini.GetString(kSettingsSection, "LOG_NAME" + number, settings.defaultLogName);
-        settings.logFileNames[n] = (folder.empty() || name.empty()) ? std::string() : folder + name;
+        settings.logFileNames[n] = (folder.empty() || !IsPlainFileName(name)) ? std::string() : folder + name;
     }
     return settings;
 }
@@ -107,14 +118,20 @@ std::string BuildLine(const char* tag, const std::string& message, const char* s
            (functionName ? functionName : "") + '\n';
 }
 
-// One open, write and close per line, so the file is complete whenever the program stops.
+// One open, one appending write and one close per line, so the file is complete whenever the program
+// stops. A link in the file's place is refused, and so is anything but a regular file (a FIFO would block).
 void AppendLine(const std::string& path, const std::string& line)
 {
-    std::FILE* file = std::fopen(path.c_str(), "ae"); // "e": not inherited by launched companion programs
-    if (file == nullptr)
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0)
         return;
-    std::fwrite(line.data(), 1, line.size(), file);
-    std::fclose(file);
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        // A line that cannot be written is dropped: logging never stops the program.
+        [[maybe_unused]] const ssize_t written = ::write(fd, line.data(), line.size());
+    }
+    ::close(fd);
 }
 
 } // namespace
@@ -126,6 +143,8 @@ void HLogPrint::InitLog()
     {
         std::lock_guard guard(logLock);
         g_settings = std::move(settings);
+        for (int n = 0; n < kLogCategoryCount; ++n)
+            g_admittedLevels[n].store(g_settings.logFileNames[n].empty() ? 0 : g_settings.logLevels[n]);
     }
     // The start line keeps the fixed location text that readers of old logs search for.
     if (configured)
@@ -133,10 +152,17 @@ void HLogPrint::InitLog()
               "**************The log output begins.[Ver.%s][Inner Ver.%s] *****************", "", "");
 }
 
+bool HLogPrint::IsEnabled(int category, int level)
+{
+    if (TagOf(level) == nullptr || category < 0 || category >= kLogCategoryCount)
+        return false;
+    return g_admittedLevels[category].load(std::memory_order_relaxed) >= level;
+}
+
 void HLogPrint::Print(int category, int level, const char* sourceFile, int line, const char* functionName,
                       const char* format, ...)
 {
-    if (format == nullptr)
+    if (format == nullptr || !IsEnabled(category, level))
         return;
     va_list args;
     va_start(args, format);

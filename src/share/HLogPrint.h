@@ -6,7 +6,9 @@
 //
 //     2012/03/02 10:07:00.045 [D1] message (File:[.\serial\Serialport] Line:[120]) CSerialport::PortOpen
 //
-// Log files go to the program folder when it is writable, else to the per-user data folder.
+// Log files go to the program folder when it is writable, else to the per-user data folder. A log name is a
+// plain file name in that folder: a name with a path separator, "." or ".." gives the category no file, and
+// a symbolic link or anything but a regular file in the name's place is never written.
 //
 // Thread-safe: the UI thread and a radio operation's worker thread log at once, and every line comes out
 // whole. One mutex guards the settings and the file writes.
@@ -19,6 +21,14 @@
 #include <string>
 
 constexpr int kLogCategoryCount = 100;
+
+// Logs through Print only when the category admits the level: the arguments are not even evaluated, and
+// nothing is formatted, while the line would be dropped. The line number is the caller's.
+#define HLOG_PRINT(category, level, sourceFile, functionName, ...)                                           \
+    do {                                                                                                     \
+        if (HLogPrint::IsEnabled((category), (level)))                                                       \
+            HLogPrint::Print((category), (level), (sourceFile), __LINE__, (functionName), __VA_ARGS__);      \
+    } while (false)
 
 // Message levels; the lower the level, the more important the message.
 enum HLogLevel : int {
@@ -38,7 +48,12 @@ public:
     // calling it again replaces the settings.
     static void InitLog();
 
-    // Formats the message with printf rules and writes it through WriteLine.
+    // True when a message of the level in the category would be written; cheap enough to ask before every
+    // line (no lock). False for categories outside 0-99 and levels outside 1-6.
+    static bool IsEnabled(int category, int level);
+
+    // Formats the message with printf rules and writes it through WriteLine; formats nothing when the
+    // category does not admit the level.
     static void Print(int category, int level, const char* sourceFile, int line, const char* functionName,
                       const char* format, ...) __attribute__((format(printf, 6, 7)));
 

@@ -3,13 +3,14 @@
 // prompt from a script and ends its modal run when the worker closes it, as the real dialog does. A test
 // may press Cancel when a given number of progress units has been reported.
 
+#include "core/CoreHooks.h"
 #include "serial/CommProgressDialog.h"
 #include "serial/CommResultTable.h"
-#include "core/CoreHooks.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -32,6 +33,7 @@ struct ProgressRecord {
     int passwordPrompts = 0;
     std::deque<std::optional<std::string>> passwordAnswers; // nothing: Cancel
     int cancelAtUnits = -1;                                 // Cancel once this many units were reported
+    std::function<void()> beforeShowing; // UI thread, while the worker waits for the dialog to show
 };
 
 class FakeProgressDialog : public CommProgressDialog {
@@ -44,9 +46,12 @@ public:
     int DoModal() override
     {
         abort_.store(false);
+        if (record_->beforeShowing)
+            record_->beforeShowing();
         std::unique_lock guard(modalLock_);
         window_.store(true);
         closedSignal_.wait(guard, [this] { return closed_; });
+        ended_.store(true);
         return kIdCancel;
     }
     void WaitForWorker(const std::function<bool()>& finished) override
@@ -55,6 +60,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     bool HasWindow() const override { return window_.load(); }
+    bool HasModalRunEnded() const override { return ended_.load(); }
     int PendingUnits() const override { return 0; }
 
     void OnCommText(int key) override
@@ -134,6 +140,7 @@ private:
     std::shared_ptr<ProgressRecord> record_;
     std::atomic<bool>& abort_;
     std::atomic<bool> window_{false};
+    std::atomic<bool> ended_{false};
     std::mutex modalLock_;
     std::condition_variable closedSignal_;
     bool closed_ = false;

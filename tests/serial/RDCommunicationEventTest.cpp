@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+
 namespace {
 
 // Numbers that do not exist, and operations this program cannot perform yet, end at once: false, the
@@ -49,6 +52,36 @@ TEST_F(SimulatedRadio, EachRunStartsWithoutTheLastError)
     EXPECT_TRUE(runner.RunOperation(kOpUpload, caller->data()));
     EXPECT_EQ(runner.ErrorCode(), kCommOk);
     EXPECT_EQ(Progress().shownResult, kCommUploadCompleted);
+}
+
+// The worker reads no program-wide setting: what the access level and the cable were when the run started
+// holds, even when they change before the operation begins.
+TEST_F(SimulatedRadio, TheOperationKeepsTheSettingsOfItsStart)
+{
+    g_accessLevel = kAccessManufacture;
+    g_comInterfaceType = 3;                  // this cable never asks the radio's password
+    (*radioMemory)[kProductCodeOffset] = 40; // a product only the manufacture level accepts
+    (*radioMemory)[FlashOffset(kPasswordPage, kPasswordFlagOffset)] &= ~0x04;
+    StartRadio();
+    Progress().beforeShowing = [] {
+        g_accessLevel = kAccessNormal;
+        g_comInterfaceType = 0;
+    };
+
+    EXPECT_TRUE(Run(kOpUpload));
+    EXPECT_EQ(Progress().passwordPrompts, 0);
+    // The manufacture level reads all of EEPROM.
+    EXPECT_TRUE(std::equal(caller->begin(), caller->begin() + kEepromSize, radioMemory->begin()));
+}
+
+TEST(DocumentImageDeathTest, IsReachedOnlyFromTheUiThread)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    RadioImage image{};
+    SetDocumentImageHook([&image] { return image.data(); });
+    EXPECT_EQ(CurrentDocumentImage(), image.data());
+    EXPECT_DEATH(std::thread([] { CurrentDocumentImage(); }).join(), "off the UI thread");
+    SetDocumentImageHook(nullptr);
 }
 
 TEST(RunnerWithoutDialog, RefusesToRun)

@@ -4,6 +4,7 @@
 
 #include "image/FlashPage0Items.h"
 #include "serial/CommResultTable.h"
+#include "serial/OperationSteps.h"
 #include "support/BlankImage.h"
 
 #include <gtest/gtest.h>
@@ -230,23 +231,21 @@ const BandCase kBandCases[] = {
 
 TEST(DownloadChecks, BandTypeAndFrequencyRange)
 {
-    const int savedLevel = g_accessLevel;
     auto file = MakeBlankImage();
     SetBandType(file->data(), 3);
     SetFrequencyType(file->data(), 2);
     SetMinFrequency(file->data(), 1360);
     SetMaxFrequency(file->data(), 1740);
     for (const BandCase& band : kBandCases) {
-        g_accessLevel = band.level;
         auto radio = MakeBlankImage();
         SetBandType(radio->data(), band.radioBand);
         SetFrequencyType(radio->data(), band.radioFrequencyType);
         SetMinFrequency(radio->data(), band.radioMin);
         SetMaxFrequency(radio->data(), band.radioMax);
-        EXPECT_EQ(CompareBandType(radio->data(), file->data()), band.bandMatches) << band.name;
-        EXPECT_EQ(CheckFrequencyRange(radio->data(), file->data()), band.rangeCovers) << band.name;
+        EXPECT_EQ(CompareBandType(radio->data(), file->data(), band.level), band.bandMatches) << band.name;
+        EXPECT_EQ(CheckFrequencyRange(radio->data(), file->data(), band.level), band.rangeCovers)
+            << band.name;
     }
-    g_accessLevel = savedLevel;
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -78,6 +81,46 @@ TEST(SerialportOpen, RefusesMissingDevicesAndPlainFiles)
     EXPECT_FALSE(notATerminal.PortOpen());
     std::filesystem::remove(plain);
     EXPECT_FALSE(missing.InitializePort());
+}
+
+// A device that is no terminal is never opened for writing, not even to find that out: an inotify watch
+// on a FIFO in the port's place sees no writer close it. /dev/null stands for any other character device.
+TEST(SerialportOpen, NeverOpensANonTerminalForWriting)
+{
+    const std::string fifo = (std::filesystem::temp_directory_path() / "rd482-fifo-port").string();
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, fifo.c_str(), IN_OPEN | IN_CLOSE_WRITE), 0);
+
+    CSerialport fifoPort(fifo, 9600);
+    EXPECT_FALSE(fifoPort.PortOpen());
+    alignas(inotify_event) char events[4096];
+    EXPECT_LT(::read(watch, events, sizeof events), 0) << "the FIFO was opened";
+    ::close(watch);
+    std::filesystem::remove(fifo);
+
+    CSerialport nullDevice("/dev/null", 9600);
+    EXPECT_FALSE(nullDevice.PortOpen());
+}
+
+// Another program holds the line in the terminal's exclusive mode; root may open it anyway, but the port
+// must not take it.
+TEST(SerialportOpen, RefusesALineAnotherProgramHoldsExclusively)
+{
+    radiosim::PseudoTerminal line;
+    ASSERT_TRUE(line.Open());
+    const int other = ::open(line.SlavePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::ioctl(other, TIOCEXCL), 0);
+
+    CSerialport port(line.SlavePath(), kLinkBaudRate);
+    EXPECT_FALSE(port.PortOpen());
+
+    ASSERT_EQ(::ioctl(other, TIOCNXCL), 0);
+    ::close(other);
+    EXPECT_TRUE(port.PortOpen());
 }
 
 TEST(SerialportOpen, InitializeRefusesARateThePortCannotRun)

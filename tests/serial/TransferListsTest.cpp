@@ -91,22 +91,19 @@ const ListCase kListCases[] = {
 
 TEST(TransferLists, UploadListsFollowTheLevelAndTheRadiosContents)
 {
-    const int savedLevel = g_accessLevel;
     for (const ListCase& row : kListCases) {
-        g_accessLevel = row.level;
         auto image = MakeBlankImage();
         (*image)[kFirmwareVariantOffset] = static_cast<Byte>(row.firmwareVariant);
         SetUsedChannels(image->data(), row.usedChannels);
         TransferLists lists{image->data(), {}, {}};
         AddFlashRange(lists.flash, 0x4E, 0x4E); // what a first pass leaves behind is replaced
-        BuildUploadLists(lists);
+        BuildUploadLists(lists, row.level);
         std::vector<BlockRange> eeprom;
         for (const BlockRange& range : row.eeprom)
             AddEepromRange(eeprom, range.first, range.last);
         EXPECT_EQ(lists.eeprom, eeprom) << row.name;
         EXPECT_EQ(lists.flash, row.flash) << row.name;
     }
-    g_accessLevel = savedLevel;
 }
 
 } // namespace

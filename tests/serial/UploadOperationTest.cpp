@@ -271,4 +271,33 @@ TEST_F(SimulatedRadio, CancelDuringTheBlockReadsEndsSilentlyAndLeavesTheRadio)
     EXPECT_EQ(*caller, callerBefore);
 }
 
+// What the program does with an uploaded image before the document takes it: an LTR radio that asks for
+// the default template's LTR data gets it (and the request is cleared), except at the manufacture level
+// and when the model has no default file.
+TEST_F(SimulatedRadio, TheUploadsFollowUpFillsTheLtrTemplateWhenTheRadioAsksForIt)
+{
+    struct Case {
+        const char* name;
+        int level;
+        bool defaultFilePresent;
+        int flagAfter;
+    };
+    const Case cases[] = {
+        {"normal", kAccessNormal, true, 0},
+        {"manufacture", kAccessManufacture, true, 1},
+        {"noDefaultFile", kAccessNormal, false, 1},
+    };
+    for (const Case& c : cases) {
+        if (!c.defaultFilePresent)
+            std::filesystem::remove(hooks.PathOf(kModelDefaultFile));
+        g_accessLevel = c.level;
+        RadioImage uploaded = *radioMemory;
+        uploaded[kFirmwareVariantOffset] = kFirmwareLtr;
+        SetFlashItem(kFlashTransferFlag, uploaded.data(), 0, 0, 1);
+        ApplyOperationFollowUp(kOpUpload, uploaded.data());
+        EXPECT_EQ(GetFlashItem(0, kFlashTransferFlag, uploaded.data(), 0), c.flagAfter) << c.name;
+        hooks.messages.clear();
+    }
+}
+
 } // namespace

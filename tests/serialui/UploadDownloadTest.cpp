@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 CUploadDownload* OpenProgressDialog()
@@ -177,6 +179,23 @@ TEST_F(ProgressDialogUpload, AWrongPasswordThreeTimesShowsTheMismatch)
     EXPECT_FALSE(Upload());
     EXPECT_EQ(prompts, 3);
     EXPECT_EQ(shown, "Password is Mismatched!");
+}
+
+// A dialog answered in the person's place never shows: the operation must not wait for it, and must not
+// talk to the radio without it.
+TEST_F(ProgressDialogUpload, ADialogThatNeverShowsEndsTheOperationAtOnce)
+{
+    StartRadio();
+    const RadioImage callerBefore = *caller;
+    ScopedModalResponder answered(ModalKind::Dialog, CUploadDownload::kDialogId,
+                                  [](const ModalRequest&) { return kIdOk; });
+    const auto start = std::chrono::steady_clock::now();
+
+    EXPECT_FALSE(Upload());
+
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_TRUE(radio->ReceivedFrames().empty());
+    EXPECT_EQ(*caller, callerBefore);
 }
 
 // The dialog on its own, driven from the UI thread as the worker's calls arrive there.

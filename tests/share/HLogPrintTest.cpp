@@ -197,6 +197,68 @@ TEST_F(HLogPrintTest, LinesFromTwoThreadsComeOutWhole)
     EXPECT_EQ(std::set<std::string>(lines.begin() + 1, lines.end()), expected);
 }
 
+TEST_F(HLogPrintTest, ALineTheLevelsDropAreNeitherBuiltNorFormatted)
+{
+    WriteSettings("[LOG_INFO]\nDEF_LOG_NAME=rd.log\nLOG_LEVEL0=3\nLOG_LEVEL1=6\nLOG_NAME1=..\n");
+    HLogPrint::InitLog();
+    int built = 0;
+    auto argument = [&built] { return ++built; };
+    HLOG_PRINT(0, kLogDebug2, "src", "F", "too detailed %d", argument());
+    HLOG_PRINT(1, kLogError, "src", "F", "category without a file %d", argument());
+    HLOG_PRINT(7, kLogError, "src", "F", "category without a level %d", argument());
+    EXPECT_EQ(built, 0);
+    HLOG_PRINT(0, kLogDebug1, "src", "F", "value %d", argument());
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(LogLines("rd.log").back(), "2012/03/02 10:07:00.045 [D1] value 1 (File:[src] Line:[" +
+                                             std::to_string(__LINE__ - 3) + "]) F");
+    EXPECT_TRUE(HLogPrint::IsEnabled(0, kLogError));
+    EXPECT_FALSE(HLogPrint::IsEnabled(0, 0));
+    EXPECT_FALSE(HLogPrint::IsEnabled(kLogCategoryCount, kLogError));
+}
+
+// Names from the settings file are plain file names in the log folder; anything else gives no file.
+TEST_F(HLogPrintTest, LogNamesStayInsideTheLogFolder)
+{
+    std::filesystem::create_directory(hooks.PathOf("sub"));
+    const std::string outside = hooks.Folder() + "-outside.log";
+    const std::string absolute = hooks.PathOf("sub") + "/absolute.log";
+    WriteSettings("[LOG_INFO]\nDEF_LOG_NAME=rd.log\nLOG_LEVEL0=3\n"
+                  "LOG_LEVEL1=3\nLOG_NAME1=../" +
+                  std::filesystem::path(outside).filename().string() +
+                  "\n"
+                  "LOG_LEVEL2=3\nLOG_NAME2=" +
+                  absolute +
+                  "\n"
+                  "LOG_LEVEL3=3\nLOG_NAME3=sub/inner.log\n"
+                  "LOG_LEVEL4=3\nLOG_NAME4=sub\\inner.log\n"
+                  "LOG_LEVEL5=3\nLOG_NAME5=..\n"
+                  "LOG_LEVEL6=3\nLOG_NAME6=.\n");
+    HLogPrint::InitLog();
+    for (int category = 1; category <= 6; ++category)
+        HLogPrint::Print(category, kLogError, "src", 1, "F", "category %d", category);
+
+    EXPECT_EQ(FilesIn(hooks.Folder()), (std::set<std::string>{"RD_LOG.ini", "rd.log", "sub"}));
+    EXPECT_EQ(FilesIn(hooks.PathOf("sub")), std::set<std::string>{});
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    EXPECT_EQ(LogLines("rd.log"), std::vector<std::string>{kStartLine});
+}
+
+// A link in the log's place could point anywhere the program may write; it is never followed, dangling or
+// not.
+TEST_F(HLogPrintTest, NeverWritesThroughASymbolicLink)
+{
+    std::ofstream(hooks.PathOf("kept.txt")) << "kept\n";
+    std::filesystem::create_symlink(hooks.PathOf("kept.txt"), hooks.PathOf("rd.log"));
+    std::filesystem::create_symlink(hooks.PathOf("created.txt"), hooks.PathOf("two.log"));
+    WriteSettings("[LOG_INFO]\nDEF_LOG_NAME=rd.log\nLOG_LEVEL0=3\nLOG_LEVEL1=3\nLOG_NAME1=two.log\n");
+    HLogPrint::InitLog();
+    HLogPrint::Print(0, kLogError, "src", 1, "F", "zero");
+    HLogPrint::Print(1, kLogError, "src", 1, "F", "one");
+
+    EXPECT_EQ(LinesOf(hooks.PathOf("kept.txt")), std::vector<std::string>{"kept"});
+    EXPECT_FALSE(std::filesystem::exists(hooks.PathOf("created.txt")));
+}
+
 class ScopedEnvironment {
 public:
     ScopedEnvironment(const char* name, const std::string& value) : name_(name)

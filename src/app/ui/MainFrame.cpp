@@ -16,13 +16,11 @@
 #include "app/ui/RD482View.h"
 #include "core/ProgramGlobals.h"
 #include "image/FlashPage0Items.h"
-#include "image/FlashPage1Items.h"
 #include "image/GroupRules.h"
-#include "image/ImageRules.h"
-#include "image/ProjectFile.h"
 #include "image/SharedOptionTables.h"
 #include "platform/ui/TableDialog.h"
-#include "serial/RDCommunicationEvent.h"
+#include "serial/OperationTable.h"
+#include "serial/RadioCommand.h"
 #include "share/LanguageText.h"
 #include "share/ProfileStore.h"
 #include "share/ui/HPainBaseView.h"
@@ -54,8 +52,6 @@ constexpr int kTopRowMinimum = 70;
 constexpr int kSelectorRowHeight = 25;
 constexpr int kBottomRowMinimum = 200;
 constexpr int kNarrowColumn = 150;
-constexpr int kFirmwareVariantOffset = 0x03;
-constexpr int kFirmwareVariantLtr = 1;
 
 constexpr SplitterPosition kSpl1Defaults{300, 200};
 constexpr SplitterPosition kSpl3ADefaults{506, 275};
@@ -624,24 +620,11 @@ int CMainFrame::RunPageOnCopy(const PageDescriptor& page)
 void CMainFrame::OnUpload()
 {
     QPointer<QWidget> focus = QApplication::focusWidget();
-    auto local = std::make_unique<RadioImage>(*document_.m_pImage);
-    bool succeeded = false;
-    {
-        RDCommunicationEvent runner(g_comPort, g_comBaudRate);
-        CopyPasswordDigitsToComm(runner, local->data());
-        succeeded = runner.RunOperation(kOpUpload, local->data());
-    }
-    if (!succeeded) {
+    if (!RunRadioCommand(kOpUpload, *document_.m_pImage)) {
         if (focus)
             focus->setFocus();
         return;
     }
-    Byte* image = local->data();
-    LimitUhfUpperEdge(image);
-    if (g_accessLevel != kAccessManufacture && image[kFirmwareVariantOffset] == kFirmwareVariantLtr &&
-        GetFlashItem(0, kFlashTransferFlag, image, 0) == 1 && FillFromDefaultTemplate(image))
-        SetFlashItem(kFlashTransferFlag, image, 0, 0, 0);
-    *document_.m_pImage = *local;
     document_.DetachFromFile();
     OnDocumentImageReplaced();
     if (CRD482App* app = AfxGetRD482App())

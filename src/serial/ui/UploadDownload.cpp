@@ -5,6 +5,7 @@
 #include "app/common/ui/PassInputDlg.h"
 #include "platform/ui/ModalRun.h"
 #include "serial/CommResultTable.h"
+#include "serial/SecretWipe.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
@@ -83,7 +84,9 @@ template <typename Call> auto CUploadDownload::OnUiThread(Call call)
 
 int CUploadDownload::DoModal()
 {
-    return TableDialog::DoModal();
+    const int result = TableDialog::DoModal();
+    ended_.store(true);
+    return result;
 }
 
 // The worker may still ask for a message box after the dialog has ended: keep receiving until it is done.
@@ -214,7 +217,9 @@ int CUploadDownload::OnCommPassword(std::string& typed)
         const int result = password.DoModal();
         if (result == kIdOk)
             typed = password.m_strPassword;
-        std::fill(password.m_strPassword.begin(), password.m_strPassword.end(), '\0');
+        // The typed text lives no longer than the check needs it: not in the dialog, not in its edit.
+        WipeSecret(password.m_strPassword);
+        password.Controls().SetDlgItemText(kIdcPassInputEdit, std::string());
         return result;
     });
 }

@@ -31,6 +31,7 @@ public:
     int DoModal() override;
     void WaitForWorker(const std::function<bool()>& finished) override;
     bool HasWindow() const override { return shown_.load(); }
+    bool HasModalRunEnded() const override { return ended_.load(); }
     int PendingUnits() const override { return pending_.load(); }
 
     void OnCommText(int textKey) override;
@@ -75,6 +76,7 @@ private:
     bool fastFinish_ = false;
     int lastTextKey_ = -777;
     std::atomic<bool> shown_{false};
+    std::atomic<bool> ended_{false};
     QProgressBar* bar_;
 };
 
