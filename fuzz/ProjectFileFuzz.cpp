@@ -15,6 +15,7 @@
 #include "image/RadioImage.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -57,13 +58,37 @@ void ReadEverythingDerived(Byte* image)
     ValidatePriorityChannel(image);
 }
 
+// A file of full size is written as it stands. A shorter input is a list of patches (three bytes of offset,
+// one of value) over a default file, so the fuzzer spends its time on the image's content rather than on
+// the size check; the run script puts that file beside the target as "base.R482".
+std::vector<std::uint8_t> FileContent(const std::uint8_t* data, std::size_t size)
+{
+    if (size >= static_cast<std::size_t>(kProjectFileSize))
+        return {data, data + size};
+    static const std::vector<std::uint8_t> base = [] {
+        std::vector<std::uint8_t> bytes(kProjectFileSize, 0xFF);
+        if (std::FILE* file = std::fopen((fuzz::ProgramFolder() + "base.R482").c_str(), "rb")) {
+            (void)std::fread(bytes.data(), 1, bytes.size(), file);
+            std::fclose(file);
+        }
+        return bytes;
+    }();
+    std::vector<std::uint8_t> content = base;
+    for (std::size_t i = 0; i + 4 <= size; i += 4) {
+        const std::size_t offset = (data[i] << 16 | data[i + 1] << 8 | data[i + 2]) % content.size();
+        content[offset] = data[i + 3];
+    }
+    return content;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // The name decides the capacity the file implies; the 611 default name exercises that path too.
+    // The name decides the capacity the file implies; a default file's name exercises that path too.
     static const std::string path = fuzz::ProgramFolder() + "default611vc.R482";
-    fuzz::WriteFile(path, data, size);
+    const std::vector<std::uint8_t> content = FileContent(data, size);
+    fuzz::WriteFile(path, content.data(), content.size());
     auto image = std::make_unique<RadioImage>();
     image->fill(0xFF);
     if (LoadProjectFile(path, image->data()) != 1)

@@ -34,6 +34,9 @@ write_seeds() {
     for name in default611vc.R482 default619uk.R482 default6200ua.R482; do
         [ -f "$build/bin/$name" ] && cp "$build/bin/$name" "$dir/$name"
     done
+    # Short inputs patch this file (see ProjectFileFuzz.cpp); a few patches start that corpus.
+    cp "$build/bin/default611vc.R482" "$build/fuzz/fuzz_project_file/base.R482"
+    seed project_file patches '\x00\x01\x00\x05\x00\x10\x20\x7f\x01\x30\x00\xff\x00\x0f\xfe\x00\x01\xd0\x00\x20'
     seed ini_file log '[LOG_INFO]\r\nDEF_LOG_NAME=rd482.log\r\nLOG_LEVEL0=6\r\nLOG_NAME1="comm.log"\r\n'
     seed ini_file brelm '\xEF\xBB\xBF; comment\n[Setting]\nPort = 3\n\n[Other]\nKey=\x27quoted\x27\n'
     seed settings_xml minimal '<?xml version="1.0" encoding="utf-8"?>\n<InitialFile>\n<Configure>\n<ComPort>1</ComPort>\n</Configure>\n<Hardware>\n<FreqBand>2</FreqBand>\n</Hardware>\n</InitialFile>\n'
