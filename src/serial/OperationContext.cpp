@@ -1,6 +1,6 @@
 #include "serial/OperationContext.h"
 
-#include "serial/SecretWipe.h"
+#include "share/SecretWipe.h"
 #include "share/HLogPrint.h"
 
 namespace {

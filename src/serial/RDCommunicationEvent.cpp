@@ -3,7 +3,7 @@
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "serial/OperationSteps.h"
-#include "serial/SecretWipe.h"
+#include "share/SecretWipe.h"
 #include "share/HLogPrint.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "serial/CommResultTable.h"
-#include "serial/SecretWipe.h"
+#include "share/SecretWipe.h"
 #include "share/DelayMilliseconds.h"
 #include "share/HLogPrint.h"
 

@@ -1,6 +1,6 @@
 #include "app/common/ui/PassInputDlg.h"
 
-#include "app/common/SecretText.h"
+#include "share/SecretWipe.h"
 
 #include "platform/ui/ModalRun.h"
 #include "share/LanguageText.h"

@@ -1,6 +1,6 @@
 #include "app/common/ServiceModeTable.h"
 
-#include "app/common/SecretText.h"
+#include "share/SecretWipe.h"
 
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"

@@ -5,7 +5,7 @@
 #include "app/common/ui/PassInputDlg.h"
 #include "platform/ui/ModalRun.h"
 #include "serial/CommResultTable.h"
-#include "serial/SecretWipe.h"
+#include "share/SecretWipe.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"

@@ -1,6 +1,6 @@
 #include "app/common/ui/ServiceModeSelection.h"
 
-#include "app/common/SecretText.h"
+#include "share/SecretWipe.h"
 #include "app/common/ui/PassInputDlg.h"
 #include "share/ProfileStore.h"
 
