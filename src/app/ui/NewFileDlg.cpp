@@ -5,9 +5,9 @@
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
 #include "image/ProjectFile.h"
+#include "settings/hardware/ui/PageTables.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
-#include "settings/hardware/ui/PageTables.h"
 #include "share/ui/PageSupport.h"
 #include "share/ui/SettingsDialogKeys.h"
 

@@ -33,9 +33,9 @@ struct PageDescriptor {
     int commandId;
     PageFactory factory;
     PageProtocol protocol;
-    int printPosition = kPageNotPrinted;   // order in the print list
-    PagePrintFilter printFilter = nullptr; // null: printed for every image
-    int helpForm = 0;                      // the form id of the page's help topics
+    int printPosition = kPageNotPrinted;     // order in the print list
+    PagePrintFilter printFilter = nullptr;   // null: printed for every image
+    int helpForm = 0;                        // the form id of the page's help topics
     const PageTables& (*tables)() = nullptr; // the page's own description of its tables
 };
 

@@ -10,8 +10,8 @@
 
 SettingsPageDlg::SettingsPageDlg(const SettingsPageForm& form, Byte* image,
                                  const ControlWidgetFactory& factory, QWidget* parent)
-    : TableDialog(form.tables.formId, form.tables.controls, EnterKey::NeverCloses, factory, parent), form_(form),
-      image_(image), frame_(Controls(), image, form.tables.formId, form.tables.bindings)
+    : TableDialog(form.tables.formId, form.tables.controls, EnterKey::NeverCloses, factory, parent),
+      form_(form), image_(image), frame_(Controls(), image, form.tables.formId, form.tables.bindings)
 {
 }
 
