@@ -1,5 +1,6 @@
 // Pages run on a copy of the document's image through the main frame: OK writes the copy back as the
 // page's protocol says (panes refreshed, file given up, or neither); Cancel leaves the document as it was.
+// The registered settings pages run the same way from their menu commands.
 
 #include "ShellFixture.h"
 
@@ -7,7 +8,12 @@
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/PageTable.h"
 #include "app/ui/RD482View.h"
+#include "image/EepromItems.h"
+#include "image/FlashPage1Items.h"
 #include "platform/ui/TableDialog.h"
+#include "settings/PageTestSupport.h"
+#include "settings/operation/LtrCommonSettings.h"
+#include "settings/operation/PowerSavingSettings.h"
 
 #include <memory>
 
@@ -102,6 +108,50 @@ TEST_F(PageRunTest, CancelLeavesTheDocumentByteForByte)
         EXPECT_TRUE(*Document().m_pImage == before);
         EXPECT_EQ(Document().GetPathName(), path);
         EXPECT_FALSE(Document().IsModified());
+    }
+}
+
+// A menu page and one of its Disable/Enable combos: the item behind it, and the value of its "Disable" row.
+struct MenuPageCase {
+    int commandId;
+    int formId;
+    int comboId;
+    ItemGetter get;
+    int disableValue;
+};
+constexpr MenuPageCase kMenuPageCases[] = {
+    {kCmdPowerSaving, kPowerSavingFormId, kIdcLighting, &GetEeprom224Bit0, 1},
+    {kCmdLtrCommon, kLtrCommonFormId, kIdcLtrPttInterlock, &GetPttInterlock, 0},
+};
+
+// Runs the page's command, flipping the combo to its other row and ending with the button.
+void RunFlipping(CMainFrame& frame, const MenuPageCase& c, bool flipToDisable, int button)
+{
+    ScopedModalResponder page(ModalKind::Dialog, c.formId, [&](const ModalRequest& request) {
+        page_test::Choose(*request.controls, c.comboId, flipToDisable ? "Disable" : "Enable");
+        return button;
+    });
+    frame.OnCommand(c.commandId);
+}
+
+TEST_F(PageRunTest, MenuPagesEditTheDocumentOnOkOnly)
+{
+    for (const MenuPageCase& c : kMenuPageCases) {
+        SCOPED_TRACE(c.commandId);
+        ASSERT_TRUE(Document().OnOpenDocument(hooks.PathOf(kStartupDefaultFile)));
+        EXPECT_TRUE(Frame().IsCommandEnabled(c.commandId));
+        const RadioImage before = *Document().m_pImage;
+        const bool flipToDisable = c.get(before.data()) != c.disableValue;
+
+        RunFlipping(Frame(), c, flipToDisable, kIdcCancelButton);
+        EXPECT_EQ(ChangedOffsets(before, *Document().m_pImage), std::vector<int>());
+        EXPECT_FALSE(Document().IsModified());
+
+        RunFlipping(Frame(), c, flipToDisable, kIdOk);
+        EXPECT_EQ(c.get(Document().Image()) == c.disableValue, flipToDisable);
+        EXPECT_EQ(ChangedOffsets(before, *Document().m_pImage).size(), 1u);
+        EXPECT_TRUE(Document().IsModified());
+        Answer(kMsgSaveChangesTo, kIdNo);
     }
 }
 

@@ -18,17 +18,9 @@ constexpr int kSystemAt = FlashOffset(kFlashPage1, 0x0D2);
 constexpr int kGroupAt = FlashOffset(kFlashPage1, 0x0D3);
 constexpr int kSettingsAt = FlashOffset(kFlashPage1, 0x0D5);
 
-void NormaliseDataSystemAndGroup(RadioImage& image)
-{
-    if (image[kSystemAt] >= kLtrDataSystemCount)
-        image[kSystemAt] = kLtrDataDisabled;
-    if (image[kGroupAt] >= kLtrDataGroupCount)
-        image[kGroupAt] = kLtrDataDisabled;
-}
-
 TEST(LtrCommonSettingDlg, UntouchedOkKeepsEveryDefaultFileButOutOfRangeDataValues)
 {
-    ExpectUntouchedOkKeepsDefaultFiles(&CreateLtrCommonSettingDlg, &NormaliseDataSystemAndGroup);
+    ExpectUntouchedOkKeepsDefaultFiles(&CreateLtrCommonSettingDlg, PageNormalisation(kLtrCommonFormId));
 }
 
 TEST(LtrCommonSettingDlg, AnErasedSettingsByteShowsItsRowsAndSurvivesOk)

@@ -4,9 +4,11 @@
 // Any page factory of the shell's page table fits RunPage and ExpectUntouchedOkKeepsDefaultFiles.
 
 #include "core/ProgramGlobals.h"
+#include "image/FlashPage1Items.h"
 #include "image/ProjectFile.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
+#include "settings/operation/LtrCommonSettings.h"
 #include "support/BlankImage.h"
 
 #include <QComboBox>
@@ -23,6 +25,23 @@ namespace page_test {
 using PageFactory = std::unique_ptr<TableDialog> (*)(std::uint8_t* image, QWidget* parent);
 // What the page's OK deliberately rewrites in an image (nothing for most pages).
 using Normalisation = std::function<void(RadioImage& image)>;
+
+// LTR Common: a data system or group outside its list is shown as "Disable" and so goes back as 255.
+inline void NormaliseLtrDataSystemAndGroup(RadioImage& image)
+{
+    constexpr int systemAt = FlashOffset(kFlashPage1, 0x0D2);
+    constexpr int groupAt = FlashOffset(kFlashPage1, 0x0D3);
+    if (image[systemAt] >= kLtrDataSystemCount)
+        image[systemAt] = kLtrDataDisabled;
+    if (image[groupAt] >= kLtrDataGroupCount)
+        image[groupAt] = kLtrDataDisabled;
+}
+
+// What the page of the form deliberately rewrites on OK; empty for the pages that rewrite nothing.
+inline Normalisation PageNormalisation(int formId)
+{
+    return formId == kLtrCommonFormId ? Normalisation(&NormaliseLtrDataSystemAndGroup) : Normalisation();
+}
 
 inline std::unique_ptr<RadioImage> ReadDefaultFile(const std::string& name)
 {

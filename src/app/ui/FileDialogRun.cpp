@@ -3,6 +3,7 @@
 #include "core/CoreHooks.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
+#include "settings/hardware/ui/PageTables.h"
 #include "share/ui/PageSupport.h"
 
 #include <QFileDialog>
@@ -66,6 +67,13 @@ private:
 };
 
 } // namespace
+
+const PageTables& FileDialogTables()
+{
+    static const PageTables tables{
+        .name = "FileDialog", .formId = kFileOpenDialogId, .controls = kFileDialogControls};
+    return tables;
+}
 
 std::optional<std::string> RunFileDialog(const FileDialogOptions& options)
 {

@@ -11,6 +11,10 @@ enum FileDialogIds : int {
 };
 constexpr int kIdcFileName = 1152;
 
+struct PageTables;
+// The controls a test answers the Open and Save As dialogs through, for the page registry.
+const PageTables& FileDialogTables();
+
 struct FileDialogOptions {
     int dialogId;
     bool save;                    // a save dialog asks before it overwrites a file

@@ -5,6 +5,7 @@
 #include "app/ui/RD482View.h"
 #include "core/ProgramGlobals.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "settings/hardware/ui/PageTables.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 #include "share/ui/HEditBase.h"
@@ -252,7 +253,33 @@ int FirstRowOfPage(int page)
     return kHexViewEepromRows + kHexViewRowsPerPage * page;
 }
 
+constexpr ComboTableRow kFileDataJumpCombos[] = {{kIdcJumpBlockCombo, JumpBlockTable}};
+
 } // namespace
+
+const PageTables& FileDataTables()
+{
+    static const PageTables tables{.name = "FileData",
+                                   .formId = CFileDataDlg::kDialogId,
+                                   .controls = kFileDataControls,
+                                   .edits = std::span(&kPageEditRow, 1)};
+    return tables;
+}
+
+const PageTables& FileDataJumpTables()
+{
+    static const PageTables tables{.name = "FileDataJump",
+                                   .formId = CFileDataJumpDlg::kDialogId,
+                                   .controls = kFileDataJumpControls,
+                                   .combos = kFileDataJumpCombos,
+                                   .edits = std::span(&kAddressEditRow, 1)};
+    return tables;
+}
+
+std::unique_ptr<TableDialog> CreateFileDataDlg(std::uint8_t* image, QWidget* parent)
+{
+    return std::make_unique<CFileDataDlg>(image, std::function<void()>(), parent);
+}
 
 int HexViewRowOfAddress(int radioAddress)
 {

@@ -9,13 +9,16 @@
 #include "image/RadioImage.h"
 #include "platform/ui/TableDialog.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 class CVSFlexGrid;
 class HEditBase;
 class HEditPage;
 class QKeyEvent;
 class QScrollBar;
+struct PageTables;
 
 enum FileDataControls : int {
     kIdcFileDataGrid = 1013,
@@ -136,6 +139,12 @@ private:
 
     CVSFlexGrid* grid_;
 };
+
+// The view's and the jump dialog's tables, for the page registry.
+const PageTables& FileDataTables();
+const PageTables& FileDataJumpTables();
+// The view on an image it edits in place, told of no change.
+std::unique_ptr<TableDialog> CreateFileDataDlg(std::uint8_t* image, QWidget* parent);
 
 // Shift+F9 of the docked panes. In a service start mode it runs the hex view on the image (the document's),
 // gives the focus back and, after OK in a mode that can edit, has every pane show the image again. True

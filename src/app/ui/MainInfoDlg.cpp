@@ -8,6 +8,7 @@
 #include "image/FlashPage1Items.h"
 #include "image/ModelIdentification.h"
 #include "platform/ui/ControlPane.h"
+#include "settings/hardware/ui/PageTables.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 #include "share/ui/HEditBase.h"
@@ -118,6 +119,14 @@ int ToBcd(int value)
 }
 
 } // namespace
+
+// The pane's restrictions are per access level only (kMainInfoRestrictions), so no restriction table here.
+const PageTables& MainInfoTables()
+{
+    static const PageTables tables{
+        .name = "MainInfo", .formId = CMainInfoDlg::kTemplateId, .controls = kMainInfoControls};
+    return tables;
+}
 
 std::string MainInfoSerialText(const Byte* image)
 {

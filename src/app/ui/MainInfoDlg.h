@@ -12,6 +12,7 @@
 #include <string>
 
 class ControlPane;
+struct PageTables;
 class HEditFirmwareVersion;
 class QKeyEvent;
 
@@ -35,6 +36,9 @@ extern ST_DISPDATA MainInfoProductNames[];
 extern ST_DISPDATA FirmwareVariantNames[];
 extern ST_DISPDATA SerialPrefixOptions[];
 extern ST_DISPDATA UnknownSerialPrefix[];
+
+// The pane's tables, for the page registry.
+const PageTables& MainInfoTables();
 
 // The texts the pane shows for an image.
 std::string MainInfoSerialText(const Byte* image);

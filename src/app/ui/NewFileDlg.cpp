@@ -5,6 +5,7 @@
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
 #include "image/ProjectFile.h"
+#include "settings/hardware/ui/PageTables.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
@@ -58,6 +59,13 @@ const ControlSpec kNewFileControls[] = {
     {kIdcCancelButton, ControlKind::PushButton, "Cancel", 5, 2, kNoGroup},
 };
 
+const ComboTableRow kNewFileCombos[] = {
+    {kIdcNewFileBand, NewFileBandOptions},
+    {kIdcNewFileProductType, NewFileProductTypeOptions},
+    {kIdcNewFileLcdType, NewFileLcdTypeOptions},
+    {kIdcNewFileKeyType, NewFileKeyTypeOptions},
+};
+
 // The listed rows of the table, ended like a table.
 template <std::size_t N> std::vector<ST_DISPDATA> RowsOf(const ST_DISPDATA* table, const int (&positions)[N])
 {
@@ -79,6 +87,15 @@ int ValueOrDefault(const ST_DISPDATA* table, int value, int fallback)
 }
 
 } // namespace
+
+const PageTables& NewFileTables()
+{
+    static const PageTables tables{.name = "NewFile",
+                                   .formId = CFileNewDlg::kDialogId,
+                                   .controls = kNewFileControls,
+                                   .combos = kNewFileCombos};
+    return tables;
+}
 
 CFileNewDlg::CFileNewDlg(const Byte* image, NewFileAccept accept, QWidget* parent)
     : TableDialog(kDialogId, kNewFileControls, EnterKey::NeverCloses, parent), image_(image),

@@ -13,6 +13,7 @@
 #include <string>
 
 class CRD482Doc;
+struct PageTables;
 
 enum NewFileControls : int {
     kIdcNewFileTitle = 3202,
@@ -32,6 +33,9 @@ extern ST_DISPDATA NewFileBandOptions[];
 extern ST_DISPDATA NewFileProductTypeOptions[];
 extern ST_DISPDATA NewFileLcdTypeOptions[];
 extern ST_DISPDATA NewFileKeyTypeOptions[];
+
+// The dialog's tables, for the page registry.
+const PageTables& NewFileTables();
 
 // Decides, once a model was chosen, whether the dialog may close: it gets the model's default file and
 // answers true when the document took it. False keeps the dialog open.

@@ -1,14 +1,37 @@
 #include "app/ui/PageTable.h"
 
+#include "app/common/ui/AboutDlg.h"
+#include "app/common/ui/PassInputDlg.h"
+#include "app/ui/CommandIds.h"
+#include "app/ui/FileDialogRun.h"
+#include "app/ui/HexViewDlg.h"
+#include "app/ui/MainInfoDlg.h"
+#include "app/ui/NewFileDlg.h"
 #include "platform/ui/TableDialog.h"
+#include "serial/ui/UploadDownload.h"
+#include "settings/operation/LtrCommonSettings.h"
+#include "settings/operation/PowerSavingSettings.h"
+#include "settings/operation/ui/LTRPassportSettingDlg.h"
+#include "settings/operation/ui/PowerSavingDlg.h"
+#include "share/ui/PopupDlg.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
-// One row per page: {command, factory, protocol, print position, print filter, help form}.
-const std::vector<PageDescriptor> kPages = {};
+// One row per page: {command, factory, protocol, print position, print filter, help form, tables}.
+const std::vector<PageDescriptor> kPages = {
+    {.commandId = kCmdPowerSaving,
+     .factory = &CreatePowerSavingDlg,
+     .protocol = PageProtocol::A,
+     .helpForm = kPowerSavingFormId,
+     .tables = &PowerSavingTables},
+    {.commandId = kCmdLtrCommon,
+     .factory = &CreateLtrCommonSettingDlg,
+     .protocol = PageProtocol::A,
+     .helpForm = kLtrCommonFormId,
+     .tables = &LtrCommonTables},
+};
 
 } // namespace
 
@@ -23,4 +46,38 @@ const PageDescriptor* FindPage(int commandId)
         return page.commandId == commandId;
     });
     return found != kPages.end() ? &*found : nullptr;
+}
+
+std::span<const DialogDescriptor> DialogTable()
+{
+    // Built on first use: the tables it copies belong to other files' statics.
+    static const std::vector<DialogDescriptor> rows = {
+        {MainInfoTables()},
+        {FileDataTables(), &CreateFileDataDlg},
+        {FileDataJumpTables()},
+        {NewFileTables()},
+        {FileDialogTables()},
+        {{.name = "About", .formId = CAbout::kDialogId, .controls = CAbout::ControlTable()}},
+        {{.name = "PassInput",
+          .formId = CPassInputDlg::kDialogId,
+          .controls = CPassInputDlg::ControlTable()}},
+        {{.name = "PassInput2",
+          .formId = CPassInput2Dlg::kDialogId,
+          .controls = CPassInput2Dlg::ControlTable()}},
+        {{.name = "Popup", .formId = kPopupDialogId, .controls = CPopupDlg::ControlTable()}},
+        {{.name = "UploadDownload",
+          .formId = CUploadDownload::kDialogId,
+          .controls = CUploadDownload::ControlTable()}},
+    };
+    return rows;
+}
+
+std::vector<RegisteredWindow> PageRegistry()
+{
+    std::vector<RegisteredWindow> windows;
+    for (const PageDescriptor& page : kPages)
+        windows.push_back({&page.tables(), page.factory});
+    for (const DialogDescriptor& dialog : DialogTable())
+        windows.push_back({&dialog.tables, dialog.openOnImage});
+    return windows;
 }

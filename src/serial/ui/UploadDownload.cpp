@@ -56,6 +56,11 @@ int ResultTextId(int code)
 
 } // namespace
 
+std::span<const ControlSpec> CUploadDownload::ControlTable()
+{
+    return kUploadDownloadControls;
+}
+
 CUploadDownload::CUploadDownload(std::atomic<bool>& abortFlag, QWidget* parent)
     : TableDialog(kDialogId, kUploadDownloadControls, EnterKey::NeverCloses, &MakeProgressBar, parent),
       abort_(abortFlag), bar_(Controls().GetCustom<QProgressBar>(kIdcProgressBar))

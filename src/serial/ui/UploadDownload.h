@@ -27,6 +27,8 @@ public:
 
     explicit CUploadDownload(std::atomic<bool>& abortFlag, QWidget* parent = nullptr);
     ~CUploadDownload() override;
+    // The control table, for the page registry.
+    static std::span<const ControlSpec> ControlTable();
 
     int DoModal() override;
     void WaitForWorker(const std::function<bool()>& finished) override;

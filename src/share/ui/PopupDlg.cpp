@@ -28,6 +28,11 @@ void MakeMultiColumn(QListWidget* list)
 
 } // namespace
 
+std::span<const ControlSpec> CPopupDlg::ControlTable()
+{
+    return kPopupControls;
+}
+
 CPopupDlg::CPopupDlg(const std::string& caption, const ST_DISPDATA* options, int initialIndex,
                      QWidget* parent)
     : TableDialog(kPopupDialogId, kPopupControls, EnterKey::IsOk, parent), caption(caption), options(options),

@@ -20,6 +20,8 @@ class CPopupDlg : public TableDialog {
 public:
     CPopupDlg(const std::string& caption, const ST_DISPDATA* options, int initialIndex,
               QWidget* parent = nullptr);
+    // The control table, for the page registry.
+    static std::span<const ControlSpec> ControlTable();
 
     void SetWindowSize(const QSize& size) { windowSize = size; }
     // The selected item can be chosen: it exists and its row is no separator (value -1).

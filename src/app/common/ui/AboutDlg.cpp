@@ -46,6 +46,11 @@ UrlOpener& LinkOpener()
 
 } // namespace
 
+std::span<const ControlSpec> CAbout::ControlTable()
+{
+    return kAboutControls;
+}
+
 CAbout::CAbout(AboutEdition edition, QWidget* parent)
     : TableDialog(kDialogId, kAboutControls, EnterKey::IsOk, parent), edition_(edition)
 {

@@ -65,6 +65,11 @@ ST_DISPDATA PasswordTitleOptions[] = {{0, "Programming Password", ""}, {-1, "", 
 ST_DISPDATA PasswordPromptOptions[] = {{0, "Input the Programming Password.", ""}, {-1, "", ""}};
 const PasswordLengthLimit PasswordLengthLimits[] = {{0, 6}, {kOptionTableEnd, 30}};
 
+std::span<const ControlSpec> CPassInputDlg::ControlTable()
+{
+    return kPassInputControls;
+}
+
 CPassInputDlg::CPassInputDlg(QWidget* parent)
     : TableDialog(kDialogId, kPassInputControls, EnterKey::IsOk, parent)
 {
@@ -86,6 +91,11 @@ void CPassInputDlg::OnOK()
 {
     TakeSecret(Controls(), m_strPassword);
     EndDialog(kIdOk);
+}
+
+std::span<const ControlSpec> CPassInput2Dlg::ControlTable()
+{
+    return kPassInput2Controls;
 }
 
 CPassInput2Dlg::CPassInput2Dlg(QWidget* parent)

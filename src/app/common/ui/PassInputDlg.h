@@ -20,6 +20,8 @@ public:
 
     explicit CPassInputDlg(QWidget* parent = nullptr);
     ~CPassInputDlg() override; // wipes the typed text
+    // The control table, for the page registry.
+    static std::span<const ControlSpec> ControlTable();
 
     std::string m_strPassword; // the typed text after IDOK
 
@@ -44,6 +46,8 @@ public:
 
     explicit CPassInput2Dlg(QWidget* parent = nullptr);
     ~CPassInput2Dlg() override; // wipes the typed text
+    // The control table, for the page registry.
+    static std::span<const ControlSpec> ControlTable();
 
     std::string m_strPassword; // the typed text after IDOK
     int m_nKind = 0;           // selects title, prompt and length limit

@@ -10,8 +10,8 @@
 
 SettingsPageDlg::SettingsPageDlg(const SettingsPageForm& form, Byte* image,
                                  const ControlWidgetFactory& factory, QWidget* parent)
-    : TableDialog(form.formId, form.controls, EnterKey::NeverCloses, factory, parent), form_(form),
-      image_(image), frame_(Controls(), image, form.formId, form.bindings)
+    : TableDialog(form.tables.formId, form.tables.controls, EnterKey::NeverCloses, factory, parent),
+      form_(form), image_(image), frame_(Controls(), image, form.tables.formId, form.tables.bindings)
 {
 }
 
@@ -37,7 +37,7 @@ void SettingsPageDlg::OnInitDialog()
 
 void SettingsPageDlg::PrepareControls()
 {
-    LocalizeDialog(*this, form_.controls, form_.formId, 0);
+    LocalizeDialog(*this, form_.tables.controls, form_.tables.formId, 0);
     BuildRunTimeTables();
     frame_.FillCombos();
     ApplyEditDescriptors();
@@ -53,7 +53,7 @@ void SettingsPageDlg::LoadAndRestrict()
     // Restrictions come after the handlers so that they win; blanking comes last so that a stored value
     // without a row shows nothing even where a handler selected a row.
     std::unique_ptr<CRestraction> restraction = CreateRestraction();
-    frame_.ApplyRestrictions(GetRadioType(image_), form_.restrictions, *restraction);
+    frame_.ApplyRestrictions(GetRadioType(image_), form_.tables.restrictions, *restraction);
     if (form_.keepsRestraction)
         restraction_ = std::move(restraction);
     frame_.BlankControls();
@@ -67,7 +67,7 @@ std::unique_ptr<CRestraction> SettingsPageDlg::CreateRestraction()
 
 void SettingsPageDlg::ApplyEditDescriptors()
 {
-    for (const EditFieldDescriptor& row : form_.edits)
+    for (const EditFieldDescriptor& row : form_.tables.edits)
         if (auto* edit = dynamic_cast<HEditBase*>(Controls().GetWidget(row.controlId)))
             edit->SetFieldDescriptor(row);
 }
@@ -110,13 +110,13 @@ void SettingsPageDlg::OnCancel()
 void SettingsPageDlg::OnCommand(int controlId, ControlEvent event)
 {
     if (controlId == kHelpButtonId && event == ControlEvent::Clicked)
-        ShowFormHelp(this, Controls(), form_.formId, 0);
+        ShowFormHelp(this, Controls(), form_.tables.formId, 0);
 }
 
 bool SettingsPageDlg::PreTranslateMessage(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        ShowContextHelp(form_.formId, this, Controls(), form_.controls);
+        ShowContextHelp(form_.tables.formId, this, Controls(), form_.tables.controls);
         return true;
     }
     return PreTranslateEnterInCombo(event, focusWidget());

@@ -12,20 +12,17 @@
 #include "image/Restriction.h"
 #include "platform/ui/TableDialog.h"
 #include "settings/hardware/SettingsFrame.h"
+#include "settings/hardware/ui/PageTables.h"
 
 #include <memory>
 #include <span>
 
-// What a page is, as data.
+// What a page is, as data: its tables and how its window behaves.
 struct SettingsPageForm {
-    int formId;                               // template id: text ids and help topics
-    const char* placementSection;             // where the window's position is kept; null for nowhere
-    std::span<const ControlSpec> controls;    // the control table
-    std::span<const ControlBinding> bindings; // one row per bound control
-    std::span<const EditFieldDescriptor> edits;
-    const RestrictionEntry* restrictions; // also the print layout
-    bool sizable = false;                 // only a sizable page is moved to its stored position
-    bool keepsRestraction = true;         // keeps its restriction object for printing
+    PageTables tables;
+    const char* placementSection; // where the window's position is kept; null for nowhere
+    bool sizable = false;         // only a sizable page is moved to its stored position
+    bool keepsRestraction = true; // keeps its restriction object for printing
 };
 
 class SettingsPageDlg : public TableDialog {

@@ -24,12 +24,12 @@ const ControlSpec kLtrCommonControls[] = {
 };
 
 const SettingsPageForm kLtrCommonForm{
-    .formId = kLtrCommonFormId,
+    .tables = {.name = "LtrCommon",
+               .formId = kLtrCommonFormId,
+               .controls = kLtrCommonControls,
+               .bindings = LtrCommonBindings(),
+               .restrictions = LtrCommonRestrictionTable},
     .placementSection = nullptr, // keeps no window position
-    .controls = kLtrCommonControls,
-    .bindings = LtrCommonBindings(),
-    .edits = {},
-    .restrictions = LtrCommonRestrictionTable,
     .keepsRestraction = false,
 };
 
@@ -48,6 +48,11 @@ void CLTRPassportSettingDlg::BuildRunTimeTables()
 std::unique_ptr<CRestraction> CLTRPassportSettingDlg::CreateRestraction()
 {
     return std::make_unique<CLTRPassportSettingDlg_Restraction>(&Controls());
+}
+
+const PageTables& LtrCommonTables()
+{
+    return kLtrCommonForm.tables;
 }
 
 std::unique_ptr<TableDialog> CreateLtrCommonSettingDlg(std::uint8_t* image, QWidget* parent)

@@ -18,4 +18,5 @@ protected:
     std::unique_ptr<CRestraction> CreateRestraction() override;
 };
 
+const PageTables& LtrCommonTables();
 std::unique_ptr<TableDialog> CreateLtrCommonSettingDlg(std::uint8_t* image, QWidget* parent);

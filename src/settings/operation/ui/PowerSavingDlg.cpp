@@ -42,12 +42,13 @@ const ControlSpec kPowerSavingControls[] = {
 };
 
 const SettingsPageForm kPowerSavingForm{
-    .formId = kPowerSavingFormId,
+    .tables = {.name = "PowerSaving",
+               .formId = kPowerSavingFormId,
+               .controls = kPowerSavingControls,
+               .bindings = PowerSavingBindings(),
+               .edits = PowerSavingEditTable,
+               .restrictions = PowerSavingRestrictionTable},
     .placementSection = kPowerSavingSection,
-    .controls = kPowerSavingControls,
-    .bindings = PowerSavingBindings(),
-    .edits = PowerSavingEditTable,
-    .restrictions = PowerSavingRestrictionTable,
 };
 
 QWidget* CreateSpecialControl(const ControlSpec& row)
@@ -85,6 +86,11 @@ void CPowerSavingDlg::OnCommand(int controlId, ControlEvent event)
 std::unique_ptr<CRestraction> CPowerSavingDlg::CreateRestraction()
 {
     return std::make_unique<CPowerSavingDlg_Restraction>(&Controls(), Image());
+}
+
+const PageTables& PowerSavingTables()
+{
+    return kPowerSavingForm.tables;
 }
 
 std::unique_ptr<TableDialog> CreatePowerSavingDlg(std::uint8_t* image, QWidget* parent)

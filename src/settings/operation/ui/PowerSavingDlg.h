@@ -23,4 +23,5 @@ private:
     DimmerLevelCombo* dimmer_; // owned by the control pane
 };
 
+const PageTables& PowerSavingTables();
 std::unique_ptr<TableDialog> CreatePowerSavingDlg(std::uint8_t* image, QWidget* parent);
