@@ -10,9 +10,9 @@
 #include "image/SharedOptionTables.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "share/LanguageText.h"
-#include "share/ui/HPainBaseDlg.h"
 #include "share/ui/HSplitterWnd.h"
 #include "share/ui/LanguageFile.h"
+#include "share/ui/PaneInterfaces.h"
 #include "shareui/FakeProfileStore.h"
 #include "support/BlankImage.h"
 #include "support/TestHooks.h"
@@ -65,11 +65,12 @@ const QAction* FindAction(const QWidget* menu, int id)
     return found;
 }
 
-class FakeListPane : public HPainBaseDlg {
+class FakeListPane : public HPainBaseDlg, public ListPane {
 public:
     int kind = 1;
     bool rowHeader = true;
     int GetPaneKind() override { return kind; }
+    void MoveToFirstCell() override {}
     bool IsRowHeaderSelected() override { return rowHeader; }
     void AppendItemMenu(QMenu* menu) override { menu->addAction(QStringLiteral("&W/N"))->setData(32785); }
 };

@@ -1,12 +1,17 @@
-// The main information pane's texts from crafted images, its firmware version edit, and the pane
-// selector's tabs and the pane sets it asks the main window for.
+// The main information pane's texts from crafted images, its firmware version edit, the pane set table,
+// the pane selector's tabs and the pane sets it asks the main window for, and the command states the
+// frame's bars show.
 
 #include "ShellFixture.h"
 
+#include "app/ui/CommandIds.h"
+#include "app/ui/ConvertBandOptions.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/MenuBuilder.h"
 #include "app/ui/PaneSelector.h"
+#include "app/ui/PaneSetTable.h"
 #include "app/ui/RD482View.h"
+#include "image/BandCodes.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
 #include "platform/ui/ControlPane.h"
@@ -17,8 +22,11 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
+#include <QToolBar>
 
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -88,6 +96,15 @@ TEST(MainInfoTexts, ProductBandVersionVariantAndChannels)
         SetMaxChannel(image.data(), capacity);
         EXPECT_EQ(MainInfoChannelCount(image.data()), channels);
     }
+}
+
+TEST(MainInfoTexts, BandNamesAreTheBandCodeTablesRows)
+{
+    const ST_DISPDATA* names = ConvertBandOptions();
+    ASSERT_EQ(CountOptionRows(names), kNewFileBandCodeCount);
+    for (const NewFileBandCode& band : NewFileBandCodes)
+        EXPECT_EQ(GetOptionText(names, band.code), band.text);
+    EXPECT_EQ(names, ConvertBandOptions()); // one table for the run, localised in place
 }
 
 TEST(MainInfoTexts, TypedVersionIsStoredAsBcd)
@@ -169,6 +186,177 @@ TEST(MainInfoPane, LabelsFollowEachNewLanguage)
     pane.LocalizeMainInfo();
     EXPECT_TRUE(ShowsLabel(pane, "Serial No."));
     ClearLanguageTables();
+}
+
+// --- Pane set table ----------------------------------------------------------------------------------
+
+TEST(PaneSetTable, EachSetFillsItsRowsViewsOnce)
+{
+    const std::set<int> fixedViews{kViewTopLeft, kViewTopRight, kViewBottomLeft, kViewBottomRight};
+    const std::set<int> middleViews{kViewMiddleLeft, kViewMiddleRight};
+    for (const PaneSetRow& row : PaneSetTable()) {
+        std::set<int> views;
+        for (const PaneSlot& slot : row.panes)
+            EXPECT_TRUE(views.insert(slot.view).second) << static_cast<int>(row.set);
+        EXPECT_EQ(views, row.set == PaneSet::None ? fixedViews : middleViews) << static_cast<int>(row.set);
+        EXPECT_EQ(row.layoutSection == nullptr, row.set == PaneSet::None);
+        EXPECT_EQ(FindPaneSet(row.set), &row);
+    }
+    EXPECT_EQ(FindPaneSet(PaneSet::Passport), nullptr); // it keeps the panes it has
+}
+
+// A pane that counts itself, as a later pane's factory would build it.
+class CountedPane : public HPainBaseDlg {
+public:
+    CountedPane() { ++alive; }
+    ~CountedPane() override { --alive; }
+    static inline int alive = 0;
+};
+
+std::unique_ptr<HPainBaseDlg> MakeCountedPane(const PaneContext&)
+{
+    return std::make_unique<CountedPane>();
+}
+
+TEST(PaneSetTable, PlacingASetReplacesThePanesAndLeavesUnbuiltSlotsEmpty)
+{
+    CRD482View mainView;
+    HPainBaseView middleLeft;
+    HPainBaseView middleRight;
+    PaneViews views{&mainView, nullptr, &middleLeft, &middleRight, nullptr, nullptr};
+    RadioImage image{};
+    struct : PaneHost {
+        void RequestPaneSet(PaneSet) override {}
+        void SelectGroup(int) override {}
+        void SelectNextZone() override {}
+        void SelectPreviousZone() override {}
+        void RefreshAllPanes() override {}
+        void OnPaneLayoutReady() override {}
+    } host;
+    const PaneContext context{image.data(), host};
+
+    const PaneSlot built[] = {
+        {kViewMiddleLeft, PaneRole::ListPane, 134, false, MakeCountedPane},
+        {kViewMiddleRight, PaneRole::SecondListPane, 140, false, MakeCountedPane},
+    };
+    PlacePanes({PaneSet::Conventional, kListLayout, "Spl3A", built}, views, mainView, context);
+    EXPECT_EQ(CountedPane::alive, 2);
+    EXPECT_EQ(mainView.m_pListPane, middleLeft.GetPaneDialog());
+    EXPECT_EQ(mainView.m_pSecondListPane, middleRight.GetPaneDialog());
+    EXPECT_EQ(middleLeft.GetPaneDialog()->TemplateId(), 134);
+
+    // The zone list moves to the left; the channel detail is not built, so the right view empties.
+    const PaneSlot partly[] = {
+        {kViewMiddleLeft, PaneRole::SecondListPane, 140, false, MakeCountedPane},
+        {kViewMiddleRight, PaneRole::ChannelDetail, 143, true, nullptr},
+    };
+    PlacePanes({PaneSet::ZoneList, kZoneListLayout, "Spl3B", partly}, views, mainView, context);
+    EXPECT_EQ(CountedPane::alive, 1);
+    EXPECT_EQ(mainView.m_pListPane, nullptr);
+    EXPECT_EQ(mainView.m_pSecondListPane, middleLeft.GetPaneDialog());
+    EXPECT_EQ(middleRight.GetPaneDialog(), nullptr);
+    EXPECT_EQ(mainView.m_pChannelDetail, nullptr);
+}
+
+class FrameTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(Start());
+    }
+};
+
+TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndLeavesUnbuiltPanesOut)
+{
+    CRD482View* view = Frame().MainView();
+    ASSERT_NE(view->m_pMainInfo, nullptr);
+    EXPECT_EQ(Frame().PaneView(kViewTopLeft)->GetPaneDialog(), view->m_pMainInfo.data());
+    EXPECT_EQ(view->m_pMainInfo->TemplateId(), CMainInfoDlg::kTemplateId);
+    for (int unbuilt : {kViewTopRight, kViewBottomLeft, kViewBottomRight})
+        EXPECT_EQ(Frame().PaneView(unbuilt)->GetPaneDialog(), nullptr) << unbuilt;
+    EXPECT_EQ(view->m_pZoneInfo, nullptr);
+
+    for (PaneSet set : {PaneSet::Conventional, PaneSet::LtrSystem, PaneSet::ZoneList}) {
+        Frame().ShowPaneSet(set);
+        EXPECT_EQ(Frame().PaneView(kViewMiddleLeft)->GetPaneDialog(), nullptr);
+        EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), nullptr);
+        EXPECT_EQ(view->m_pListPane, nullptr);
+        EXPECT_EQ(view->GetMainItemTable(), nullptr);
+    }
+    EXPECT_EQ(Frame().PaneView(kViewTopLeft)->GetPaneDialog(), view->m_pMainInfo.data());
+}
+
+QAction* FindCommandAction(QWidget* bar, int command)
+{
+    for (QAction* action : bar->actions()) {
+        if (action->menu() != nullptr) {
+            if (QAction* found = FindCommandAction(action->menu(), command))
+                return found;
+        } else if (action->data().isValid() && action->data().toInt() == command) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(FrameTest, ToolBarButtonsAndMenuItemsFollowTheirCommandsPredicate)
+{
+    // A tool bar command whose work is not built yet: it is disabled, and stands in for one that is.
+    QAction* button = nullptr;
+    for (QAction* action : Frame().ToolBar()->actions())
+        if (action->data().isValid() && !Frame().Commands().IsRegistered(action->data().toInt())) {
+            button = action;
+            break;
+        }
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    const int command = button->data().toInt();
+    QAction* menuItem = FindCommandAction(Frame().menuBar(), command);
+    ASSERT_NE(menuItem, nullptr);
+
+    auto available = std::make_shared<bool>(true);
+    Frame().Commands().Register(
+        command, [] {}, [available] { return *available; });
+    Frame().OnCommand(kCmdViewStatusBar); // after any command
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(menuItem->isEnabled());
+
+    *available = false;
+    Frame().OnCommand(kCmdViewStatusBar);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(menuItem->isEnabled());
+
+    *available = true;
+    app->Document()->SetTitle("renamed"); // after a change of the document
+    EXPECT_TRUE(button->isEnabled());
+}
+
+// Records what a selector asks of its host.
+struct RecordingPaneHost : PaneHost {
+    void RequestPaneSet(PaneSet set) override { sets.push_back(set); }
+    void SelectGroup(int) override {}
+    void SelectNextZone() override { ++zoneSteps; }
+    void SelectPreviousZone() override { --zoneSteps; }
+    void RefreshAllPanes() override {}
+    void OnPaneLayoutReady() override {}
+    std::vector<PaneSet> sets;
+    int zoneSteps = 0;
+};
+
+TEST(PaneSelector, AsksItsHostForTheTabsSetAndStepsZonesWithF2AndF4)
+{
+    g_lastSelectorTab = 0;
+    RecordingPaneHost host;
+    inner_LtrDlg selector(host);
+    selector.Create(PaneSelectorDialog::kTemplateId, nullptr);
+    EXPECT_EQ(host.sets, std::vector<PaneSet>{PaneSet::LtrRf}); // tab 0 is not among the LTR tabs
+    for (int key : {Qt::Key_F2, Qt::Key_F2, Qt::Key_F4}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&selector, &press);
+    }
+    EXPECT_EQ(host.zoneSteps, 1);
+    g_lastSelectorTab = 0;
 }
 
 class SelectorTest : public ShellTest {

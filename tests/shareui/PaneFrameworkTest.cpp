@@ -4,6 +4,7 @@
 #include "share/ui/DynamicItemChangeComboBox.h"
 #include "share/ui/HPainBaseView.h"
 #include "share/ui/HighlightedTabCtrl.h"
+#include "share/ui/PaneHost.h"
 
 #include "share/ui/SettingsDialogKeys.h"
 
@@ -47,12 +48,23 @@ TEST(PaneFramework, AScrolledPaneKeepsItsSizeAFittedOneFollowsTheView)
     EXPECT_EQ(fitted->refreshes, 1);
 }
 
+// Counts the layout-ready calls; the other requests are not made here.
+class CountingPaneHost : public PaneHost {
+public:
+    void RequestPaneSet(PaneSet) override {}
+    void SelectGroup(int) override {}
+    void SelectNextZone() override {}
+    void SelectPreviousZone() override {}
+    void RefreshAllPanes() override {}
+    void OnPaneLayoutReady() override { ++readyCalls; }
+    int readyCalls = 0;
+};
+
 TEST(PaneFramework, SplitterViewHostsItsPaneInTheLowerRow)
 {
     g_paneLayoutReady = false;
-    int readyCalls = 0;
-    SetPaneLayoutReadyHandler([&] { ++readyCalls; });
-    HPaneSplitterView view;
+    CountingPaneHost host;
+    HPaneSplitterView view(&host);
     EXPECT_EQ(view.GetPaneDialog(), nullptr);
     view.OnUpdate(); // nothing to update yet
     auto* pane = new FixedPane;
@@ -61,13 +73,12 @@ TEST(PaneFramework, SplitterViewHostsItsPaneInTheLowerRow)
     EXPECT_EQ(view.innerFrame->Pane(1)->GetPaneDialog(), pane);
     EXPECT_TRUE(g_paneLayoutReady);
     QApplication::processEvents();
-    EXPECT_EQ(readyCalls, 1);
+    EXPECT_EQ(host.readyCalls, 1);
     view.OnUpdate();
     EXPECT_EQ(pane->refreshes, 1);
     view.show();
     EXPECT_EQ(view.innerFrame->Pane(0)->height(), 25);
     EXPECT_FALSE(view.innerFrame->splitter.handle(1)->isEnabled()); // the top row's bar is frozen
-    SetPaneLayoutReadyHandler(nullptr);
     g_paneLayoutReady = false;
 }
 

@@ -1,6 +1,19 @@
 #include "app/ui/ConvertBandOptions.h"
 
-ST_DISPDATA ConvertBandOptions[] = {
-    {0x62, "VHF", ""},   {0x80, "UHF A", ""}, {0x83, "UHF D", ""}, {0x88, "UHF I", ""}, {0x20, "Low A", ""},
-    {0x21, "Low B", ""}, {0x6A, "VHF K", ""}, {0x87, "UHF H", ""}, {0x8A, "UHF K", ""}, {-1, "", ""},
-};
+#include "image/BandCodes.h"
+
+#include <array>
+
+// Built on first use, not at static initialisation, so that it never reads the band code table before
+// that table is initialised.
+ST_DISPDATA* ConvertBandOptions()
+{
+    static std::array<ST_DISPDATA, kNewFileBandCodeCount + 1> table = [] {
+        std::array<ST_DISPDATA, kNewFileBandCodeCount + 1> rows;
+        for (int i = 0; i < kNewFileBandCodeCount; ++i)
+            rows[i] = {NewFileBandCodes[i].code, NewFileBandCodes[i].text, ""};
+        rows.back() = {kOptionTableEnd, "", ""};
+        return rows;
+    }();
+    return table.data();
+}

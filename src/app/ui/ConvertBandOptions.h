@@ -1,8 +1,9 @@
 #pragma once
-// The band names as the windows show them, keyed by band code (BandCodes.h), localised in place: the main
-// information pane shows the image's band with it, and the file conversion offers it.
+// The band names as the windows show them, keyed by band code: the rows of the band code table
+// (BandCodes.h) as an option table that localisation changes in place. The main information pane shows
+// the image's band with it, and the file conversion offers it.
 
-#include "image/BandCodes.h"
 #include "image/OptionTable.h"
 
-extern ST_DISPDATA ConvertBandOptions[];
+// The table, -1-terminated and writable; built on first use and kept for the whole run.
+ST_DISPDATA* ConvertBandOptions();

@@ -4,8 +4,6 @@
 #include "app/common/ui/AboutDlg.h"
 #include "app/common/ui/RecentFileList.h"
 #include "app/ui/CommandTable.h"
-#include "app/ui/ConvertBandOptions.h"
-#include "app/ui/MainInfoDlg.h"
 #include "app/ui/MainItems.h"
 #include "app/ui/MenuSetup.h"
 #include "app/ui/NewFileDlg.h"
@@ -26,6 +24,7 @@
 #include "share/ui/HPainBaseView.h"
 #include "share/ui/HSplitterWnd.h"
 #include "share/ui/PageSupport.h"
+#include "share/ui/PaneInterfaces.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -137,11 +136,7 @@ CMainFrame::CMainFrame(CRD482Doc& document) : document_(document)
     resize(width, height);
 }
 
-CMainFrame::~CMainFrame()
-{
-    SetPaneLayoutReadyHandler(nullptr);
-    SetSelectorZonePaneLookup(nullptr);
-}
+CMainFrame::~CMainFrame() = default;
 
 bool CMainFrame::OnCreate()
 {
@@ -156,8 +151,15 @@ bool CMainFrame::OnCreate()
     UpdateMinimumSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    document_.titleChanged = [this] { UpdateFrameTitle(); };
-    document_.imageReplaced = [this] { OnDocumentImageReplaced(); };
+    document_.titleChanged = [this] {
+        UpdateFrameTitle();
+        UpdateCommandStates();
+    };
+    document_.imageReplaced = [this] {
+        OnDocumentImageReplaced();
+        UpdateCommandStates();
+    };
+    UpdateCommandStates();
     return true;
 }
 
@@ -189,7 +191,6 @@ void CMainFrame::CreateToolBar()
         action->setData(command);
         connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
     }
-    commands_.ApplyStates(toolBar_);
     addToolBar(Qt::TopToolBarArea, toolBar_);
 }
 
@@ -231,7 +232,7 @@ bool CMainFrame::OnCreateClient()
     top_->setMinimumHeight(kTopRowMinimum);
 
     mainView_ = new CRD482View;
-    middleLeft_ = new HPaneSplitterView;
+    middleLeft_ = new HPaneSplitterView(this);
     views_ = {mainView_,         new HPainBaseView, middleLeft_,
               new HPainBaseView, new HPainBaseView, new HPainBaseView};
     top_->addWidget(views_[kViewTopLeft]);
@@ -254,30 +255,19 @@ bool CMainFrame::OnCreateClient()
     UpdateBottomStretch();
     setCentralWidget(outer_);
 
-    CreateFixedPanes();
-    SetSelectorZonePaneLookup(
-        [this]() -> HPainBaseDlg* { return mainView_ ? mainView_->m_pZoneInfo.data() : nullptr; });
-    // The zone information pane picks its group once the middle row can take panes, which shows them.
-    SetPaneLayoutReadyHandler([frame = QPointer<CMainFrame>(this)] {
-        if (frame && frame->mainView_ != nullptr && frame->mainView_->m_pZoneInfo != nullptr)
-            frame->mainView_->m_pZoneInfo->RefreshFromImage();
-    });
+    PlacePaneSet(*FindPaneSet(PaneSet::None)); // the panes of the top and bottom rows
     middleLeft_->OnInitialUpdate();
     return true;
 }
 
-// The panes that live as long as the window. The zone information, Help Topics and Related Items panes
-// belong to subsystems not built yet: their views stay empty until then.
-void CMainFrame::CreateFixedPanes()
+void CMainFrame::PlacePaneSet(const PaneSetRow& row)
 {
-    auto* mainInfo = new CMainInfoDlg(document_.Image());
-    mainView_->SetPaneDialog(mainInfo, CMainInfoDlg::kTemplateId, kSwShow, true);
-    mainView_->m_pMainInfo = mainInfo;
+    PlacePanes(row, views_, *mainView_, PaneContext{document_.Image(), *this});
 }
 
 void CMainFrame::UpdateMiddleStretch()
 {
-    const bool zoneList = paneSet_ == PaneSet::ZoneList;
+    const bool zoneList = ShowsZoneListLayout();
     middle_->setStretchFactor(0, zoneList ? 0 : 1);
     middle_->setStretchFactor(1, zoneList ? 1 : 0);
 }
@@ -324,42 +314,39 @@ void CMainFrame::OnDocumentImageReplaced()
 
 // --- Pane sets -------------------------------------------------------------------------------------------
 
-namespace {
-
-// Each pane set with the display mode it shows and the settings section of its middle columns. The panes
-// of the sets (channel lists, zone lists, LTR system information, channel detail) join their rows as their
-// windows are built; until then a set switches the layout and its remembered columns only.
-struct PaneSetRow {
-    PaneSet set;
-    int displayMode;
-    const char* layoutSection;
-};
-
-constexpr PaneSetRow kPaneSets[] = {
-    {PaneSet::Conventional, 0, "Spl3A"},  {PaneSet::LtrRf, 0, "Spl22A_LTR"},
-    {PaneSet::LtrGroup, 0, "Spl22A_LTR"}, {PaneSet::LtrSystem, 0, "Spl22A_LTR"},
-    {PaneSet::ZoneList, 1, "Spl3B"},
-};
-
-const PaneSetRow* FindPaneSet(PaneSet set)
-{
-    const auto found = std::find_if(std::begin(kPaneSets), std::end(kPaneSets),
-                                    [set](const PaneSetRow& row) { return row.set == set; });
-    return found != std::end(kPaneSets) ? &*found : nullptr;
-}
-
-} // namespace
-
 void CMainFrame::RequestPaneSet(PaneSet set)
 {
     QMetaObject::invokeMethod(
         this, [this, set] { ShowPaneSet(set); }, Qt::QueuedConnection);
 }
 
+ZoneSelectorPane* CMainFrame::ZoneSelector() const
+{
+    return mainView_ != nullptr ? PaneAs<ZoneSelectorPane>(mainView_->m_pZoneInfo) : nullptr;
+}
+
 void CMainFrame::SelectGroup(int group)
 {
-    if (HPainBaseDlg* zoneInfo = mainView_ != nullptr ? mainView_->m_pZoneInfo.data() : nullptr)
-        zoneInfo->SelectGroup(group);
+    if (ZoneSelectorPane* zones = ZoneSelector())
+        zones->SelectGroup(group);
+}
+
+void CMainFrame::SelectNextZone()
+{
+    if (ZoneSelectorPane* zones = ZoneSelector())
+        zones->SelectNextZone();
+}
+
+void CMainFrame::SelectPreviousZone()
+{
+    if (ZoneSelectorPane* zones = ZoneSelector())
+        zones->SelectPreviousZone();
+}
+
+void CMainFrame::OnPaneLayoutReady()
+{
+    if (mainView_ != nullptr && mainView_->m_pZoneInfo != nullptr)
+        mainView_->m_pZoneInfo->RefreshFromImage();
 }
 
 void CMainFrame::RefreshAllPanes()
@@ -372,14 +359,15 @@ void CMainFrame::ShowPaneSet(PaneSet set)
 {
     SaveMiddleLayout();
     const PaneSetRow* row = FindPaneSet(set);
-    g_displayMode = row != nullptr ? row->displayMode : 0;
+    g_displayMode = row != nullptr ? row->displayMode : kListLayout;
     if (row == nullptr) { // the Passport tabs keep the panes in the list layout
         RestoreMiddleLayout();
         return;
     }
-    if (set == PaneSet::ZoneList)
+    if (row->displayMode == kZoneListLayout)
         if (HPainBaseView* upper = middleLeft_->innerFrame->Pane(0))
             upper->hide();
+    PlacePaneSet(*row);
     paneSet_ = set;
     UpdateMiddleStretch();
     RestoreMiddleLayout();
@@ -387,9 +375,9 @@ void CMainFrame::ShowPaneSet(PaneSet set)
 
 void CMainFrame::ShowSystemPanes(int type)
 {
-    bool zone = g_displayMode == 1;
+    bool zone = g_displayMode == kZoneListLayout;
     if (displayModeToggle_) {
-        zone = g_displayMode == 0;
+        zone = g_displayMode == kListLayout;
         displayModeToggle_ = false;
     }
     switch (type) {
@@ -451,10 +439,16 @@ void CMainFrame::ShowVoidSelector()
 
 // --- Splitter layout -------------------------------------------------------------------------------------
 
+bool CMainFrame::ShowsZoneListLayout() const
+{
+    const PaneSetRow* row = FindPaneSet(paneSet_);
+    return row != nullptr && row->displayMode == kZoneListLayout;
+}
+
 std::string CMainFrame::MiddleSection() const
 {
     const PaneSetRow* row = FindPaneSet(paneSet_);
-    return row != nullptr ? row->layoutSection : std::string();
+    return row != nullptr && row->layoutSection != nullptr ? row->layoutSection : std::string();
 }
 
 void CMainFrame::SaveMiddleLayout()
@@ -469,9 +463,8 @@ void CMainFrame::RestoreMiddleLayout()
     const std::string section = MiddleSection();
     if (section.empty())
         return;
-    const SplitterPosition columns = paneSet_ == PaneSet::ZoneList
-                                         ? LoadSplitterPosition(section, kSpl3BDefaults)
-                                         : LoadListColumns(section);
+    const SplitterPosition columns =
+        ShowsZoneListLayout() ? LoadSplitterPosition(section, kSpl3BDefaults) : LoadListColumns(section);
     SetSizes(middle_, {columns[0], columns[1]});
 }
 
@@ -569,9 +562,11 @@ void CMainFrame::RegisterCommands()
     commands_.Register(kCmdFileOpen, [this] { document_.OnFileOpen(); });
     commands_.Register(kCmdFileSave, [this] { document_.OnFileSave(); });
     commands_.Register(kCmdFileSaveAs, [this] { document_.OnFileSaveAs(); });
+    static_assert(CRecentFileList::kFirstCommandId == kCmdRecentFileFirst,
+                  "the list's items run these commands");
     for (int index = 0; index < kRecentFileCount; ++index)
         commands_.Register(
-            kFirstRecentFileCommand + index,
+            kCmdRecentFileFirst + index,
             [index] {
                 if (CRD482App* app = AfxGetRD482App())
                     app->OpenRecentFile(index);
@@ -594,6 +589,13 @@ bool CMainFrame::IsCommandEnabled(int commandId) const
 void CMainFrame::OnCommand(int commandId)
 {
     commands_.Run(commandId);
+    UpdateCommandStates();
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    commands_.ApplyStates(toolBar_);
+    commands_.ApplyStates(menuBar());
 }
 
 // The page works on a copy; the document takes the copy only when the page ends with OK.

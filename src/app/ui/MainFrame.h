@@ -6,6 +6,7 @@
 // radio commands, and saves its settings when it closes.
 
 #include "app/ui/CommandRegistry.h"
+#include "app/ui/PaneSetTable.h"
 #include "share/ui/PaneHost.h"
 
 #include <QMainWindow>
@@ -24,17 +25,7 @@ class HSplitterWnd;
 class QLabel;
 class QMenu;
 class QToolBar;
-
-// The pane views by position.
-enum PaneViewIndex : int {
-    kViewTopLeft = 0,
-    kViewTopRight = 1,
-    kViewMiddleLeft = 2,
-    kViewMiddleRight = 3,
-    kViewBottomLeft = 4,
-    kViewBottomRight = 5,
-    kPaneViewCount = 6,
-};
+class ZoneSelectorPane;
 
 class CMainFrame : public QMainWindow, public PaneHost {
 public:
@@ -51,6 +42,10 @@ public:
     // Registered and available now.
     bool IsCommandEnabled(int commandId) const;
     const CommandRegistry& Commands() const { return commands_; }
+    CommandRegistry& Commands() { return commands_; }
+    // Enables the tool bar buttons and menu items whose commands are available now, disables the others:
+    // after each command and each change of the document, and before a menu opens.
+    void UpdateCommandStates();
 
     // Runs the page on a copy of the document's image, remembering and giving back the focus. On OK the
     // copy goes back into the document as the page's protocol says; on Cancel the document is untouched.
@@ -60,8 +55,13 @@ public:
     // What the panes ask of the frame.
     void RequestPaneSet(PaneSet set) override;
     void SelectGroup(int group) override;
+    void SelectNextZone() override;
+    void SelectPreviousZone() override;
     void RefreshAllPanes() override;
-    // Saves the outgoing set's column layout, switches the middle row to the set and restores its layout.
+    // The zone information pane picks its group, which shows the middle row's panes.
+    void OnPaneLayoutReady() override;
+    // Saves the outgoing set's column layout, puts the set's panes into the middle row and restores its
+    // layout.
     void ShowPaneSet(PaneSet set);
 
     void ShowSystemPanes(int type);
@@ -115,7 +115,9 @@ private:
     bool CreateBars();
     void CreateToolBar();
     bool OnCreateClient();
-    void CreateFixedPanes();
+    void PlacePaneSet(const PaneSetRow& row);
+    ZoneSelectorPane* ZoneSelector() const;
+    bool ShowsZoneListLayout() const;
     void RegisterCommands();
     void InstallMenus();
     void ShowSelector(HPainBaseDlg* selector, int rowHeight);

@@ -3,6 +3,7 @@
 #include "app/ui/ConvertBandOptions.h"
 #include "app/ui/HexViewDlg.h"
 #include "core/ProgramGlobals.h"
+#include "image/BandCodes.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
@@ -148,7 +149,7 @@ std::string MainInfoSerialText(const Byte* image)
 std::string MainInfoBandText(const Byte* image)
 {
     const int code = BandCodeOf(GetBandType(image), GetFrequencyType(image));
-    return GetOptionText(ConvertBandOptions, code) +
+    return GetOptionText(ConvertBandOptions(), code) +
            Format(" (%d-%d)", GetMinFrequency(image) / 10, GetMaxFrequency(image) / 10);
 }
 
@@ -257,7 +258,7 @@ void CMainInfoDlg::LocalizeMainInfo()
         ST_DISPDATA* table;
         int controlId;
     } tables[] = {{MainInfoProductNames, kProductTableTextId},
-                  {ConvertBandOptions, kBandTableTextId},
+                  {ConvertBandOptions(), kBandTableTextId},
                   {FirmwareVariantNames, kVariantTableTextId},
                   {SerialPrefixOptions, kProductTableTextId},
                   {UnknownSerialPrefix, kProductTableTextId}};

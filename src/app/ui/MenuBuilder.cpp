@@ -6,8 +6,8 @@
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
-#include "share/ui/HPainBaseDlg.h"
 #include "share/ui/LanguageFile.h"
+#include "share/ui/PaneInterfaces.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -275,8 +275,8 @@ void BuildViewMenu(QMenu* menu, const MenuContext& context)
         ClearMenu(mainItems);
         if (g_displayMode == 0) {
             AppendRows(mainItems, kMainItemsMenu.rows, nullptr);
-            if (context.listPane != nullptr)
-                context.listPane->AppendItemMenu(mainItems);
+            if (ListPane* list = PaneAs<ListPane>(context.listPane))
+                list->AppendItemMenu(mainItems);
             if (!IsLtrPane(context.listPane))
                 LocalizeMenu(mainItems, textId, true);
         }

@@ -9,6 +9,7 @@
 #include "share/ProfileStore.h"
 #include "share/ui/HPainBaseView.h"
 #include "share/ui/HSplitterWnd.h"
+#include "share/ui/PaneInterfaces.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -41,8 +42,8 @@ bool RowCommandsApply(const MenuSetupContext& context)
         window = view->GetPaneDialog();
     else if (dynamic_cast<HSplitterWnd*>(window) != nullptr)
         return false;
-    return window != nullptr && g_displayMode == 0 && context.listPane != nullptr &&
-           context.listPane->IsRowHeaderSelected();
+    ListPane* list = PaneAs<ListPane>(context.listPane);
+    return window != nullptr && g_displayMode == 0 && list != nullptr && list->IsRowHeaderSelected();
 }
 
 struct Pri1State {

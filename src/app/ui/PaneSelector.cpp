@@ -27,14 +27,7 @@ constexpr PaneSet kTabPaneSets[kPaneSelectorTabCount] = {
     PaneSet::LtrSystem,    PaneSet::Passport, PaneSet::Passport,
 };
 
-std::function<HPainBaseDlg*()> g_zonePaneLookup;
-
 } // namespace
-
-void SetSelectorZonePaneLookup(std::function<HPainBaseDlg*()> lookup)
-{
-    g_zonePaneLookup = std::move(lookup);
-}
 
 PaneSelectorDialog::PaneSelectorDialog(PaneHost& host, QWidget* parent)
     : HPainBaseDlg(parent), host_(host), tabs_(new HighlightedTabCtrl(this))
@@ -50,7 +43,8 @@ void PaneSelectorDialog::OnInitDialog()
 {
     HPainBaseDlg::OnInitDialog();
     // Only the first label is translated; the others are names of the trunking systems.
-    const std::string first = LocalizeText(kTabLabels[0], MakeTextId(0, PaneSelectorDialog::kTemplateId, kFirstTabTextId));
+    const std::string first =
+        LocalizeText(kTabLabels[0], MakeTextId(0, PaneSelectorDialog::kTemplateId, kFirstTabTextId));
     for (int tab = 0; tab < kPaneSelectorTabCount; ++tab) {
         const std::string label = tab == 0 ? first : kTabLabels[tab];
         const int index = tabs_->addTab(QString::fromStdString("  " + label + "  "));
@@ -109,14 +103,13 @@ void PaneSelectorDialog::resizeEvent(QResizeEvent* event)
 
 void PaneSelectorDialog::keyPressEvent(QKeyEvent* event)
 {
-    HPainBaseDlg* zones = g_zonePaneLookup ? g_zonePaneLookup() : nullptr;
-    if (event->key() == Qt::Key_F2 || event->key() == Qt::Key_F4) {
-        if (zones != nullptr) {
-            if (event->key() == Qt::Key_F2)
-                zones->SelectNextZone();
-            else
-                zones->SelectPreviousZone();
-        }
+    if (event->key() == Qt::Key_F2) {
+        host_.SelectNextZone();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F4) {
+        host_.SelectPreviousZone();
         event->accept();
         return;
     }

@@ -6,7 +6,6 @@
 #include "share/ui/HPainBaseDlg.h"
 #include "share/ui/PaneHost.h"
 
-#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -22,7 +21,7 @@ class PaneSelectorDialog : public HPainBaseDlg {
 public:
     static constexpr int kTemplateId = 641;
 
-    // Choosing a tab asks the host for the tab's pane set.
+    // Choosing a tab asks the host for the tab's pane set; F2 and F4 ask it to step through the zones.
     explicit PaneSelectorDialog(PaneHost& host, QWidget* parent = nullptr);
 
     void OnInitDialog() override;
@@ -70,6 +69,3 @@ public:
     using PaneSelectorDialog::PaneSelectorDialog;
     void OnInitDialog() override;
 };
-
-// The zone information pane the selector's F2 and F4 step through; null while there is none.
-void SetSelectorZonePaneLookup(std::function<HPainBaseDlg*()> lookup);

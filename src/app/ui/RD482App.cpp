@@ -99,7 +99,6 @@ CRD482App::~CRD482App()
     if (m_pSettings)
         SetProfileStore(nullptr);
     SetDocumentImageHook(nullptr);
-    SetPaneLayoutReadyHandler(nullptr);
     if (g_application == this)
         g_application = nullptr;
 }

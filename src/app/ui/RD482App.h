@@ -16,7 +16,6 @@ class SingleInstance;
 class XmlSettingsStore;
 
 constexpr const char* kProgramName = "RD482";
-constexpr int kFirstRecentFileCommand = 57616;
 constexpr int kRecentFileCount = 4;
 
 class CRD482App {

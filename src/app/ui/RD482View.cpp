@@ -5,6 +5,7 @@
 #include "app/ui/MenuBuilder.h"
 #include "app/ui/RD482App.h"
 #include "share/ProfileStore.h"
+#include "share/ui/PaneInterfaces.h"
 
 #include <QWidget>
 
@@ -18,17 +19,19 @@ void Refresh(HPainBaseDlg* pane)
 
 void MoveToFirstCell(HPainBaseDlg* first, HPainBaseDlg* second)
 {
-    if (first == nullptr || second == nullptr)
+    ListPane* firstList = PaneAs<ListPane>(first);
+    ListPane* secondList = PaneAs<ListPane>(second);
+    if (firstList == nullptr || secondList == nullptr)
         return;
-    first->MoveToFirstCell();
-    second->MoveToFirstCell();
+    firstList->MoveToFirstCell();
+    secondList->MoveToFirstCell();
 }
 
 } // namespace
 
 CRD482View::CRD482View(QWidget* parent) : HPainBaseView(parent)
 {
-    g_displayMode = 0;
+    g_displayMode = kListLayout;
     m_nHelpVisible = ReadProfileInt("HelpScreen", "Visible", 1);
     m_nRelatedVisible = ReadProfileInt("RelatedScreen", "Visible", 0);
     if (CRD482App* app = AfxGetRD482App())
@@ -53,7 +56,7 @@ void CRD482View::RefreshAllPanes()
 
 void CRD482View::MoveListPanesToFirstCell()
 {
-    if (g_displayMode == 1)
+    if (g_displayMode == kZoneListLayout)
         MoveToFirstCell(m_pChannelDetail, m_pSecondListPane);
     else
         MoveToFirstCell(m_pSecondListPane, m_pListPane);
@@ -61,6 +64,33 @@ void CRD482View::MoveListPanesToFirstCell()
 
 MainItemEntry* CRD482View::GetMainItemTable()
 {
-    HPainBaseDlg* pane = g_displayMode == 1 ? m_pSecondListPane.data() : m_pListPane.data();
+    HPainBaseDlg* pane = g_displayMode == kZoneListLayout ? m_pSecondListPane.data() : m_pListPane.data();
     return pane != nullptr ? MainItemTableOfKind(pane->GetPaneKind()) : nullptr;
+}
+
+void CRD482View::SetPane(PaneRole role, HPainBaseDlg* pane)
+{
+    switch (role) {
+    case PaneRole::MainInfo:
+        m_pMainInfo = dynamic_cast<CMainInfoDlg*>(pane);
+        break;
+    case PaneRole::ZoneInfo:
+        m_pZoneInfo = pane;
+        break;
+    case PaneRole::ListPane:
+        m_pListPane = pane;
+        break;
+    case PaneRole::SecondListPane:
+        m_pSecondListPane = pane;
+        break;
+    case PaneRole::ChannelDetail:
+        m_pChannelDetail = pane;
+        break;
+    case PaneRole::HelpTopics:
+        m_pHelpTopics = pane;
+        break;
+    case PaneRole::RelatedItems:
+        m_pRelatedItems = pane;
+        break;
+    }
 }

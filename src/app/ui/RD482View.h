@@ -3,6 +3,7 @@
 // subsystem reaches the panes through it: it keeps a pointer to each docked pane (null while that pane
 // does not exist) and refreshes them all after the document's image changed.
 
+#include "app/ui/PaneSetTable.h"
 #include "share/ui/HPainBaseView.h"
 
 #include <QPointer>
@@ -22,6 +23,8 @@ public:
     void MoveListPanesToFirstCell();
     // The Main Items table of the channel list shown; null when none is.
     MainItemEntry* GetMainItemTable();
+    // Keeps the pane (null: none) in the pointer of its role.
+    void SetPane(PaneRole role, HPainBaseDlg* pane);
 
     // The panes; QPointer clears itself when a layout change deletes its pane.
     QPointer<HPainBaseDlg> m_pZoneInfo;

@@ -2,12 +2,10 @@
 // The base of every docked pane of the main window (channel grids, channel detail, zone lists, the zone and
 // main information, the help panes). The main frame and the main view drive every pane through these
 // operations without knowing its class; a pane overrides what applies to it and keeps the base answer
-// otherwise. Only what the frame, the view and the menus call on any pane is here; a kind of pane declares
-// its own further operations. UI thread only.
+// otherwise. Only what the frame and the view call on every pane is here; what only list panes or the zone
+// information pane do is in PaneInterfaces.h. UI thread only.
 
 #include <QWidget>
-
-class QMenu;
 
 class HPainBaseDlg : public QWidget {
 public:
@@ -21,13 +19,8 @@ public:
     // 1 conventional channel list, 2 LTR RF channel list, 3 LTR group channel list, 4 LTR system
     // information, 0 any other pane.
     virtual int GetPaneKind() { return 0; }
+    // Reloads the whole pane from the document's image.
     virtual void RefreshFromImage() {}
-    virtual void SelectNextZone() {}
-    virtual void SelectPreviousZone() {}
-    virtual void SelectGroup(int /*group*/) {}
-    virtual bool IsRowHeaderSelected() { return false; }
-    virtual void AppendItemMenu(QMenu* /*menu*/) {}
-    virtual void MoveToFirstCell() {}
 
     int TemplateId() const { return templateId_; }
 

@@ -1,16 +1,14 @@
 #include "share/ui/HPainBaseView.h"
 
 #include "core/ProgramGlobals.h"
+#include "share/ui/PaneHost.h"
 
-#include <QCoreApplication>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
-
-std::function<void()> g_paneLayoutReadyHandler;
 
 constexpr int kFixedRowHeight = 25;
 
@@ -22,11 +20,6 @@ void UseButtonFace(QWidget* widget)
 }
 
 } // namespace
-
-void SetPaneLayoutReadyHandler(std::function<void()> handler)
-{
-    g_paneLayoutReadyHandler = std::move(handler);
-}
 
 HPainBaseView::HPainBaseView(QWidget* parent) : QScrollArea(parent)
 {
@@ -83,8 +76,8 @@ void HPainBaseView::resizeEvent(QResizeEvent* event)
     OnSize(viewport()->width(), viewport()->height());
 }
 
-HPaneSplitterView_innerFrame::HPaneSplitterView_innerFrame(QWidget* parent)
-    : QWidget(parent), splitter(Qt::Vertical, this)
+HPaneSplitterView_innerFrame::HPaneSplitterView_innerFrame(PaneHost* host, QWidget* parent)
+    : QWidget(parent), splitter(Qt::Vertical, this), host_(host)
 {
     UseButtonFace(this);
     auto* layout = new QVBoxLayout(this);
@@ -110,14 +103,14 @@ bool HPaneSplitterView_innerFrame::OnCreateClient()
     splitter.setStretchFactor(1, 1);
     splitter.ApplyBarFlags();
     g_paneLayoutReady = true;
-    if (g_paneLayoutReadyHandler)
-        QTimer::singleShot(0, QCoreApplication::instance(), g_paneLayoutReadyHandler);
+    if (host_ != nullptr)
+        QTimer::singleShot(0, this, [host = host_] { host->OnPaneLayoutReady(); });
     created = true;
     return true;
 }
 
-HPaneSplitterView::HPaneSplitterView(QWidget* parent)
-    : HPainBaseView(parent), innerFrame(new HPaneSplitterView_innerFrame)
+HPaneSplitterView::HPaneSplitterView(PaneHost* host, QWidget* parent)
+    : HPainBaseView(parent), innerFrame(new HPaneSplitterView_innerFrame(host))
 {
     setWidgetResizable(true);
     setWidget(innerFrame);

@@ -8,7 +8,7 @@
 
 #include <QScrollArea>
 
-#include <functional>
+class PaneHost;
 
 // Show commands of SetPaneDialog.
 constexpr int kSwHide = 0;
@@ -38,18 +38,23 @@ private:
 // The frame inside an HPaneSplitterView: a splitter of two rows whose bar is frozen.
 class HPaneSplitterView_innerFrame : public QWidget {
 public:
-    explicit HPaneSplitterView_innerFrame(QWidget* parent = nullptr);
-    // Creates the two rows; the first time it succeeds it marks the pane layout ready.
+    explicit HPaneSplitterView_innerFrame(PaneHost* host, QWidget* parent = nullptr);
+    // Creates the two rows; the first time it succeeds it marks the pane layout ready and tells the host,
+    // after the current event, so that the host's own creation has finished.
     bool OnCreateClient();
     HPainBaseView* Pane(int row);
 
     HSplitterWnd splitter;
     bool created = false;
+
+private:
+    PaneHost* host_;
 };
 
 class HPaneSplitterView : public HPainBaseView {
 public:
-    explicit HPaneSplitterView(QWidget* parent = nullptr);
+    // The host (none in a bare view) learns when the rows exist.
+    explicit HPaneSplitterView(PaneHost* host = nullptr, QWidget* parent = nullptr);
 
     // Creates the inner frame's rows, once.
     void OnInitialUpdate();
@@ -61,7 +66,3 @@ public:
 
     HPaneSplitterView_innerFrame* innerFrame;
 };
-
-// The main window's answer once the middle row has its panes (it refreshes the zone information pane);
-// posted, so it runs after the frame's creation has finished.
-void SetPaneLayoutReadyHandler(std::function<void()> handler);

@@ -1,10 +1,10 @@
 #pragma once
-// What a pane may ask of the window that hosts it. The main window implements it; panes and the pane
-// selector call it instead of sending the window private messages, so every request has a name and typed
-// arguments. Requests that change the pane layout run after the current event, since they may replace the
-// asking pane.
+// What a pane may ask of the window that hosts it. The main window implements it; panes, the pane selector
+// and the pane views call it instead of sending the window private messages, so every request has a name
+// and typed arguments. Requests that change the pane layout run after the current event, since they may
+// replace the asking pane.
 
-// The sets of panes the middle row shows.
+// The sets of panes the middle row shows. None: no set chosen yet.
 enum class PaneSet {
     None,
     Conventional,
@@ -19,10 +19,14 @@ class PaneHost {
 public:
     // Shows the set, after the current event.
     virtual void RequestPaneSet(PaneSet set) = 0;
-    // Selects the group in the zone information pane.
+    // The zone information pane selects the group, or steps to the next or previous zone (wrapping).
     virtual void SelectGroup(int group) = 0;
+    virtual void SelectNextZone() = 0;
+    virtual void SelectPreviousZone() = 0;
     // Every pane reloads from the document's image.
     virtual void RefreshAllPanes() = 0;
+    // The middle row can take panes now; called once, after the event in which its rows were built.
+    virtual void OnPaneLayoutReady() = 0;
 
 protected:
     ~PaneHost() = default;

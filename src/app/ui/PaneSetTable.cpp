@@ -1,0 +1,92 @@
+#include "app/ui/PaneSetTable.h"
+
+#include "app/ui/MainInfoDlg.h"
+#include "app/ui/RD482View.h"
+#include "share/ui/HPainBaseView.h"
+
+#include <algorithm>
+
+namespace {
+
+// Dialog templates of the panes.
+constexpr int kZoneInfoTemplate = 637;
+constexpr int kHelpTopicsTemplate = 138;
+constexpr int kRelatedItemsTemplate = 133;
+constexpr int kChannelListTemplate = 134;
+constexpr int kLtrRfChannelsTemplate = 173;
+constexpr int kLtrGroupChannelsTemplate = 172;
+constexpr int kLtrSystemInfoTemplate = 638;
+constexpr int kZoneListTemplate = 140;
+constexpr int kLtrRfZoneListTemplate = 175;
+constexpr int kLtrGroupZoneListTemplate = 174;
+constexpr int kChannelDetailTemplate = 143;
+
+std::unique_ptr<HPainBaseDlg> MakeMainInfo(const PaneContext& context)
+{
+    return std::make_unique<CMainInfoDlg>(context.image);
+}
+
+constexpr PaneSlot kFixedPanes[] = {
+    {kViewTopLeft, PaneRole::MainInfo, CMainInfoDlg::kTemplateId, true, MakeMainInfo},
+    {kViewTopRight, PaneRole::ZoneInfo, kZoneInfoTemplate, true, nullptr},
+    {kViewBottomLeft, PaneRole::HelpTopics, kHelpTopicsTemplate, false, nullptr},
+    {kViewBottomRight, PaneRole::RelatedItems, kRelatedItemsTemplate, false, nullptr},
+};
+
+constexpr PaneSlot kConventionalPanes[] = {
+    {kViewMiddleLeft, PaneRole::ListPane, kChannelListTemplate, false, nullptr},
+    {kViewMiddleRight, PaneRole::SecondListPane, kZoneListTemplate, false, nullptr},
+};
+
+constexpr PaneSlot kLtrRfPanes[] = {
+    {kViewMiddleLeft, PaneRole::ListPane, kLtrRfChannelsTemplate, false, nullptr},
+    {kViewMiddleRight, PaneRole::SecondListPane, kLtrRfZoneListTemplate, false, nullptr},
+};
+
+constexpr PaneSlot kLtrGroupPanes[] = {
+    {kViewMiddleLeft, PaneRole::ListPane, kLtrGroupChannelsTemplate, false, nullptr},
+    {kViewMiddleRight, PaneRole::SecondListPane, kLtrGroupZoneListTemplate, false, nullptr},
+};
+
+constexpr PaneSlot kLtrSystemPanes[] = {
+    {kViewMiddleLeft, PaneRole::ListPane, kLtrSystemInfoTemplate, true, nullptr},
+    {kViewMiddleRight, PaneRole::SecondListPane, kLtrGroupZoneListTemplate, false, nullptr},
+};
+
+constexpr PaneSlot kZoneListPanes[] = {
+    {kViewMiddleLeft, PaneRole::SecondListPane, kZoneListTemplate, false, nullptr},
+    {kViewMiddleRight, PaneRole::ChannelDetail, kChannelDetailTemplate, true, nullptr},
+};
+
+constexpr PaneSetRow kPaneSets[] = {
+    {PaneSet::None, kListLayout, nullptr, kFixedPanes},
+    {PaneSet::Conventional, kListLayout, "Spl3A", kConventionalPanes},
+    {PaneSet::LtrRf, kListLayout, "Spl22A_LTR", kLtrRfPanes},
+    {PaneSet::LtrGroup, kListLayout, "Spl22A_LTR", kLtrGroupPanes},
+    {PaneSet::LtrSystem, kListLayout, "Spl22A_LTR", kLtrSystemPanes},
+    {PaneSet::ZoneList, kZoneListLayout, "Spl3B", kZoneListPanes},
+};
+
+} // namespace
+
+std::span<const PaneSetRow> PaneSetTable()
+{
+    return kPaneSets;
+}
+
+const PaneSetRow* FindPaneSet(PaneSet set)
+{
+    const auto found = std::ranges::find(kPaneSets, set, &PaneSetRow::set);
+    return found != std::end(kPaneSets) ? &*found : nullptr;
+}
+
+void PlacePanes(const PaneSetRow& row, const PaneViews& views, CRD482View& mainView,
+                const PaneContext& context)
+{
+    for (const PaneSlot& slot : row.panes) {
+        HPainBaseDlg* pane = slot.factory != nullptr ? slot.factory(context).release() : nullptr;
+        // The view deletes the pane it held; the main view's pointer to that pane clears itself.
+        views[slot.view]->SetPaneDialog(pane, slot.templateId, kSwShow, slot.scrollToDialog);
+        mainView.SetPane(slot.role, pane);
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Operations only some kinds of pane have. A pane implements the interface of its kind next to
+// HPainBaseDlg; the frame, the main view and the menus ask a pane for it with PaneAs and pass over panes
+// that lack it. UI thread only.
+
+#include "share/ui/HPainBaseDlg.h"
+
+class QMenu;
+
+// A pane of the middle row: channel grids, zone lists, the LTR system information, the channel detail.
+class ListPane {
+public:
+    // The current cell goes to the first non-fixed row and column and the focus into the grid; a pane
+    // without a grid puts the focus on its first control.
+    virtual void MoveToFirstCell() = 0;
+    // The pane's grid has the focus on its row header column, so whole-row commands apply.
+    virtual bool IsRowHeaderSelected() { return false; }
+    // A channel grid appends its column visibility items to the menu.
+    virtual void AppendItemMenu(QMenu* /*menu*/) {}
+
+protected:
+    ~ListPane() = default;
+};
+
+// The zone information pane: the group and zone selection the other panes follow.
+class ZoneSelectorPane {
+public:
+    virtual void SelectGroup(int group) = 0;
+    virtual void SelectNextZone() = 0;
+    virtual void SelectPreviousZone() = 0;
+
+protected:
+    ~ZoneSelectorPane() = default;
+};
+
+// The pane's interface of that kind; null when the pane is null or not of that kind.
+template <class Interface> Interface* PaneAs(HPainBaseDlg* pane)
+{
+    return dynamic_cast<Interface*>(pane);
+}
