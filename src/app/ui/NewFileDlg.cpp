@@ -1,5 +1,7 @@
 #include "app/ui/NewFileDlg.h"
 
+#include "app/ui/ConvertBandOptions.h"
+
 #include "app/ui/RD482Doc.h"
 #include "core/CoreHooks.h"
 #include "image/FlashPage0Items.h"
@@ -19,10 +21,12 @@
 #include <memory>
 #include <vector>
 
-ST_DISPDATA NewFileBandOptions[] = {
-    {0x62, "VHF", ""},   {0x80, "UHF A", ""}, {0x83, "UHF D", ""},
-    {0x88, "UHF I", ""}, {0x8A, "UHF K", ""}, {-1, "", ""},
-};
+ST_DISPDATA* NewFileBandOptions()
+{
+    // The bands a new file can be made for, named as everywhere else.
+    static std::vector<ST_DISPDATA> table = BandOptionRows({0x62, 0x80, 0x83, 0x88, 0x8A});
+    return table.data();
+}
 ST_DISPDATA NewFileProductTypeOptions[] = {{0, "Mobile", ""}, {2, "Portable", ""}, {-1, "", ""}};
 ST_DISPDATA NewFileLcdTypeOptions[] = {
     {3, "LED(KR-6100)", ""}, {2, "LCD(KR-6200)", ""}, {0, "None(KR-611)", ""}, {2, "LCD", ""}, {-1, "", ""},
@@ -60,7 +64,7 @@ const ControlSpec kNewFileControls[] = {
 };
 
 const ComboTableRow kNewFileCombos[] = {
-    {kIdcNewFileBand, NewFileBandOptions},
+    {kIdcNewFileBand, NewFileBandOptions()},
     {kIdcNewFileProductType, NewFileProductTypeOptions},
     {kIdcNewFileLcdType, NewFileLcdTypeOptions},
     {kIdcNewFileKeyType, NewFileKeyTypeOptions},
@@ -115,8 +119,8 @@ void CFileNewDlg::OnInitDialog()
 {
     LocalizeDialog(*this, kNewFileControls, kDialogId, 0);
     const int band = BandCodeFromTypes(GetBandType(image_), GetFrequencyType(image_));
-    FillCombo(kIdcNewFileBand, NewFileBandOptions,
-              ValueOrDefault(NewFileBandOptions, band, NewFileBandOptions[0].value));
+    FillCombo(kIdcNewFileBand, NewFileBandOptions(),
+              ValueOrDefault(NewFileBandOptions(), band, NewFileBandOptions()[0].value));
     FillCombo(kIdcNewFileProductType, NewFileProductTypeOptions,
               ValueOrDefault(NewFileProductTypeOptions, GetProductType(image_), kProductMobile));
     FillCombo(kIdcNewFileLcdType, NewFileLcdTypeOptions,
@@ -194,7 +198,7 @@ void CFileNewDlg::RebuildKeypad(int lcdValue, int keyValue)
 // The default file of the model the four choices make; empty when the program folder is unknown.
 std::string CFileNewDlg::ChosenModelPath()
 {
-    const NewFileBandCode& band = FindNewFileBandCode(SelectedValue(kIdcNewFileBand, NewFileBandOptions));
+    const NewFileBandCode& band = FindNewFileBandCode(SelectedValue(kIdcNewFileBand, NewFileBandOptions()));
     const int key = SelectedValue(kIdcNewFileKeyType, NewFileKeyTypeOptions);
     ModelIdentity identity{};
     identity.productType = SelectedValue(kIdcNewFileProductType, NewFileProductTypeOptions);

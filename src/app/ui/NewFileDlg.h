@@ -29,7 +29,8 @@ enum NewFileControls : int {
 };
 
 // The combos' option tables (localised in place when the dialog opens), ended by value -1.
-extern ST_DISPDATA NewFileBandOptions[];
+// The bands offered for a new file: rows of the one band code table.
+ST_DISPDATA* NewFileBandOptions();
 extern ST_DISPDATA NewFileProductTypeOptions[];
 extern ST_DISPDATA NewFileLcdTypeOptions[];
 extern ST_DISPDATA NewFileKeyTypeOptions[];
