@@ -63,13 +63,6 @@ const ControlSpec kNewFileControls[] = {
     {kIdcCancelButton, ControlKind::PushButton, "Cancel", 5, 2, kNoGroup},
 };
 
-const ComboTableRow kNewFileCombos[] = {
-    {kIdcNewFileBand, NewFileBandOptions()},
-    {kIdcNewFileProductType, NewFileProductTypeOptions},
-    {kIdcNewFileLcdType, NewFileLcdTypeOptions},
-    {kIdcNewFileKeyType, NewFileKeyTypeOptions},
-};
-
 // The listed rows of the table, ended like a table.
 template <std::size_t N> std::vector<ST_DISPDATA> RowsOf(const ST_DISPDATA* table, const int (&positions)[N])
 {
@@ -94,10 +87,15 @@ int ValueOrDefault(const ST_DISPDATA* table, int value, int fallback)
 
 const PageTables& NewFileTables()
 {
-    static const PageTables tables{.name = "NewFile",
-                                   .formId = CFileNewDlg::kDialogId,
-                                   .controls = kNewFileControls,
-                                   .combos = kNewFileCombos};
+    // Built on first use: the band rows come from a table that static initialisation may not have reached.
+    static const ComboTableRow combos[] = {
+        {kIdcNewFileBand, NewFileBandOptions()},
+        {kIdcNewFileProductType, NewFileProductTypeOptions},
+        {kIdcNewFileLcdType, NewFileLcdTypeOptions},
+        {kIdcNewFileKeyType, NewFileKeyTypeOptions},
+    };
+    static const PageTables tables{
+        .name = "NewFile", .formId = CFileNewDlg::kDialogId, .controls = kNewFileControls, .combos = combos};
     return tables;
 }
 
