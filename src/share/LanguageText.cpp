@@ -18,6 +18,7 @@ struct BuiltInString {
 constexpr BuiltInString kBuiltInStrings[] = {
     {100, "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
     {106, "The File's attribute is Read_Only.\nFile Name = "},
+    {109, "Out of Frequency Range!"},
     {110, "Problem writing to file.\nFile Name = "},
     {104, "There may be possibility to have fatal damage to the radio control when using the Engineer Mode.\n"
           "Norvane does not have any responsibility for the defected radio by using Engineer Mode."},

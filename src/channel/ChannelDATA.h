@@ -1,0 +1,119 @@
+#pragma once
+// The edit rules of a conventional channel record. Many fields depend on each other: a receive frequency
+// pulls the transmit frequency after it, a DCS range-transponder mode forces DCS tones, MDC1200 ANI and
+// MDC1200 signalling exclude each other, a signalling system must exist for its type. A grid cell writer
+// parses its text and calls exactly one setter here; the setter stores the field and repairs the fields
+// that follow from it.
+
+#include "image/RadioImage.h"
+
+#include <string>
+
+constexpr int kOutOfFrequencyRangeMessage = 109; // "Out of Frequency Range!"
+constexpr int kNoListChannel = 0xFFFF;           // an empty member slot or an invalid look-up
+constexpr int kCurrentScanGroup = 255;           // scan group byte: the group the radio is in
+constexpr int kPowerHighNotUsed = 256;           // GetPowerHigh's answer when Power(H) follows Power(L)
+
+// Signalling types of the channel and LTR group records.
+enum SignalingType : int {
+    kSignalingNone = 0,
+    kSignalingTwoTone = 1,
+    kSignalingFiveTone = 2,
+    kSignalingPage = 3,
+    kSignalingMdc1200 = 4,
+    kSignalingMsk = 6,
+    kSignalingOptionUnit = 7,
+};
+constexpr int kAniTypeMdc1200 = 2; // the ANI kind that excludes MDC1200 signalling
+
+enum TraxMode : int { kTraxOff = 0, kTraxDcs = 1, kTraxMdc = 2 };
+
+// Sub-audio tone kinds of a channel side.
+enum ToneType : int { kToneNone = 0, kToneCtcss = 1, kToneDcsNormal = 2, kToneDcsInverted = 3 };
+
+// The frequency as a channel may hold it: limited to 100-555 MHz, rounded up to a permitted channel step,
+// then kept within the band edges. Leaving the band shows message 109 when `warn` is set. A value that is
+// not a number counts as the lowest frequency.
+double NormaliseChannelFrequency(const Byte* image, bool warn, double mhz);
+// Within the band edges (both included): true, mhz unchanged; outside: the nearer edge and false.
+bool ClampChannelFrequencyToBand(const Byte* image, double& mhz);
+
+// The group count of page 0 as the scan rules read it: signed (a negative count is 0) and at most 32.
+int ScanGroupCountOf(const Byte* image);
+
+// Whether the system number exists for the signalling type (the rule shared by channel and LTR group
+// records).
+bool IsSignalingSystemValidFor(const Byte* image, int signalingType, int system);
+
+class ChannelDATA {
+public:
+    ChannelDATA(Byte* image, int channel) : image_(image), channel_(channel) {}
+    virtual ~ChannelDATA() = default;
+
+    int Channel() const { return channel_; }
+
+    // A receive edit always moves the transmit frequency by the default split, silently, but never switches
+    // transmit on. A frequency the channel cannot hold is refused with message 109 and the record is left
+    // as it was.
+    void SetRxFrequency(double mhz);
+    // Transmit is switched on only once its word was stored; a refused frequency shows message 109 when
+    // `warn` is set and leaves the record as it was.
+    void SetTxFrequency(bool warn, double mhz);
+
+    void SetTag(const std::string& text);
+    std::string GetTag() const;
+    void SetPresent(bool present);
+    bool IsPresent() const;
+
+    // A decode edit copies itself to the encode side.
+    void SetDecodeTone(int type, int code, bool bothPolarities);
+    void SetEncodeTone(int type, int code);
+    void GetDecodeTone(int& type, int& code, bool& bothPolarities) const;
+    void GetEncodeTone(int& type, int& code) const;
+
+    // value: the level in the low byte; kPowerHighNotUsed (the high byte) when Power(H) follows Power(L).
+    void SetPowerHigh(int value);
+    int GetPowerHigh();
+    void SetPowerLow(int level);
+
+    void SetScanGroup(int group);
+    void SetAutoScan(int value);
+    int GetAutoScan();
+
+    void SetRxClockShift(bool on);
+    void SetTxClockShift(bool on);
+    bool GetRxClockShift() const;
+    bool GetTxClockShift() const;
+
+    void SetEncryption(int value);
+    void SetTrax(int mode);
+    void SetComp(bool on);
+
+    void SetSignalingType(int type);
+    void SetSignalingSystem(int system);
+    int GetSignalingType() const;
+    // The stored system when it exists for the type, else 0.
+    int GetSignalingSystem() const;
+    bool IsSignalingSystemValid(int system) const;
+
+    void SetAniType(int type);
+    void SetAnnounceType(int type);
+    void SetAnnounceNumber(int number);
+
+private:
+    int Get(const FlashItemDescriptor& field) const;
+    void Set(const FlashItemDescriptor& field, int value);
+    // Stores one direction; on refusal the record is put back and, when asked, message 109 is shown.
+    bool StoreFrequency(int rxTx, bool warn, double mhz);
+
+    Byte* image_;
+    int channel_;
+};
+
+// Whether a channel-list combo may offer the channel: a real channel whose slot is in use.
+bool IsListChannelPresent(const Byte* image, int channel);
+
+// The channel (or, in an LTR-type group, the LTR group record) of a member slot, as a channel-list combo
+// lists it: kNoListChannel when the slot is empty or names nothing valid. `channelCount` is the combo's
+// channel count; `groupType` the type the combo holds for the group.
+int GetGroupMemberChannel(const Byte* image, int channelCount, int groupType, int group, int slot);

@@ -1,0 +1,129 @@
+#pragma once
+// The model between the conventional channel grid and the image: for every column the text a cell shows for
+// a channel, how a typed, picked or pasted text becomes the value stored (through the channel edit rules),
+// how a value steps to the next one, which characters may be typed, and which texts a paste may bring.
+// Window-free, so the LTR grids can reuse its column handling.
+//
+// A cell text becomes its value through the list that the cell shows for that row (the row's own system or
+// announce list), never through the column's full table, where one short text may stand for another value.
+// A text that no row of that list holds writes nothing, and an edit whose text is unchanged writes nothing.
+
+#include "channel/ChannelDATA.h"
+#include "image/OptionTable.h"
+#include "image/RadioImage.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+constexpr int kConvGridColumnCount = 36;
+
+enum ChannelCellKind : int { kCellPlain = 1, kCellTextEdit = 2, kCellCombo = 3, kCellTick = 5 };
+enum ChannelCellAction : int {
+    kActionNone = 0,
+    kActionTogglePresence = 1,
+    kActionEdit = 2,
+    kActionGridCombo = 3,
+    kActionCycle = 4,
+    kActionCycleTick = 5,
+    kActionPopup = 6,
+};
+
+// Columns the model treats specially.
+enum ConvGridColumn : int {
+    kColListNo = 0,
+    kColBandwidth = 1,
+    kColTag = 2,
+    kColChannelInfo = 3,
+    kColRxFrequency = 4,
+    kColTxFrequency = 5,
+    kColDecodeTone = 6,
+    kColEncodeTone = 7,
+    kColPowerHigh = 10,
+    kColPowerLow = 11,
+    kColTot = 14,
+    kColAni = 19,
+    kColEncryption = 21,
+    kColSignalingSystem = 27,
+    kColAnnounceNumber = 31,
+};
+
+// One column of the grid: headers (equal upper and lower texts make one merged cell), width in twips, the
+// option table (none for text and picture columns), cell kind, edit length and the actions of Space, a
+// double click and Enter.
+struct ConvGridColumnRow {
+    const char* upperHeader;
+    const char* lowerHeader;
+    int widthTwips;
+    ST_DISPDATA* options;
+    int kind;
+    int maxEditLength;
+    int spaceAction;
+    int doubleClickAction;
+    int enterAction;
+};
+
+std::span<const ConvGridColumnRow, kConvGridColumnCount> ConvGridColumns();
+
+// The announce columns' own tables: type {0 "CH", 1 "User"}; number {255 "-", 0 "0" ... 16 "16"}.
+extern ST_DISPDATA AnnounceTypeOptions[];
+extern ST_DISPDATA AnnounceNumberOptions[];
+
+// A body cell whose stored value has no row in its list; the pane blanks it after painting the row.
+struct InvalidCell {
+    int row; // grid row: body row + the grid's fixed rows
+    int column;
+    friend bool operator==(const InvalidCell&, const InvalidCell&) = default;
+};
+
+class ChannelRowSet {
+public:
+    ChannelRowSet() = default;
+    ChannelRowSet(const ChannelRowSet&) = delete;
+    ChannelRowSet& operator=(const ChannelRowSet&) = delete;
+
+    // One row per channel slot (at most 640); fixedRows is added to the rows of the invalid-cell list.
+    void Build(Byte* image, int rowCount, int fixedRows = 2);
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    ChannelDATA* Row(int row) const;
+
+    std::string GetCellText(int column, int row);
+    void SetCellText(int column, int row, const std::string& text);
+    void CycleCell(int row, int column, const std::string& currentText);
+    // Whether a pasted text is a value that the row's cell offers.
+    bool IsValidCellText(const std::string& text, int column, int row);
+    // The option text of the value, or empty text with the cell put on the invalid-cell list.
+    std::string OptionTextOrMark(int column, int row, const ST_DISPDATA* options, int value);
+
+    // The list a cell of the column shows for the row (its rows ended by -1); empty for text columns.
+    std::vector<ST_DISPDATA> CellList(int column, int row);
+
+    std::vector<InvalidCell>& InvalidCells() { return invalidCells_; }
+    Byte* Image() const { return image_; }
+
+private:
+    std::string ToneText(int column, int row) const;
+    void WriteTone(int column, int row, const std::string& text);
+    void WriteOption(int column, ChannelDATA& data, int value);
+
+    Byte* image_ = nullptr;
+    std::vector<std::unique_ptr<ChannelDATA>> rows_;
+    const ST_DISPDATA* options_[kConvGridColumnCount] = {};
+    std::vector<InvalidCell> invalidCells_;
+    int fixedRows_ = 2;
+};
+
+// Per-row lists of the signalling system and announce number columns, ended by a -1 row. With keepTexts
+// false the option-unit systems show only their numbers ("0" ... "3").
+void BuildSignalingSystemList(std::vector<ST_DISPDATA>& out, int row, const ChannelRowSet& rowSet,
+                              bool keepTexts);
+void BuildAnnounceNumberList(std::vector<ST_DISPDATA>& out, const ChannelRowSet& rowSet, int row);
+
+// The tick columns in order, the remaining slots of 36 as -1, then a final -1.
+void ListTickColumns(int (&columns)[kConvGridColumnCount + 1]);
+
+// The in-cell editor's key filter: the character to insert, or 0 to reject it. For the tone columns the
+// caret position and the edit text matter; typing a tone prefix letter at the start replaces the whole
+// text with that prefix (editText then holds it, and the answer is 0).
+int FilterCellKey(int column, int ch, int caret, std::string& editText);

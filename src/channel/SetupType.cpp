@@ -1,0 +1,9 @@
+#include "channel/SetupType.h"
+
+#include "share/ProfileStore.h"
+
+int GetMdc1200SetupType()
+{
+    return ReadProfileInt("SetupType", "MDC1200", kSetupTypeBasic) == kSetupTypeExpert ? kSetupTypeExpert
+                                                                                       : kSetupTypeBasic;
+}

@@ -1,0 +1,162 @@
+#include "channel/ChannelRowSet.h"
+
+#include "ChannelRuleImage.h"
+#include "support/TestHooks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace rule_test;
+
+class RowSet : public ::testing::Test {
+protected:
+    void SetUp() override { rows.Build(image->data(), 80); }
+
+    ScopedTestHooks hooks;
+    std::unique_ptr<RadioImage> image = MakeRuleImage();
+    ChannelRowSet rows;
+    Byte& At(int channel, int byte) { return image->at(RecordOffset(channel, byte)); }
+};
+
+TEST_F(RowSet, ToneTextsToBytesAndBack)
+{
+    struct Case {
+        int column;
+        const char* typed;
+        Byte typeByte; // record byte 0x0E
+        int code;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {kColEncodeTone, "C-50", 0x40, 600, "C-60.0"},    {kColEncodeTone, "C-300", 0x40, 2541, "C-254.1"},
+        {kColEncodeTone, "C-88.55", 0x40, 886, "C-88.6"}, {kColEncodeTone, "D-023I", 0xC0, 19, "D-023I"},
+        {kColEncodeTone, "D-999N", 0x80, 0, "D-000N"},    {kColEncodeTone, "------", 0x00, 0, "------"},
+    };
+    for (const Case& c : cases) {
+        image->at(RecordOffset(3, 0x0E)) = 0;
+        rows.SetCellText(c.column, 3, c.typed);
+        EXPECT_EQ(At(3, 0x0E), c.typeByte) << c.typed;
+        EXPECT_EQ(At(3, 0x0F) | At(3, 0x10) << 8, c.code) << c.typed;
+        EXPECT_EQ(rows.GetCellText(c.column, 3), c.shown) << c.typed;
+    }
+    rows.SetCellText(kColDecodeTone, 4, "D-023B");
+    EXPECT_EQ(At(4, 0x0E), 0x89); // decode DCS with both, encode DCS normal
+    EXPECT_EQ(rows.GetCellText(kColDecodeTone, 4), "D-023B");
+    EXPECT_EQ(rows.GetCellText(kColEncodeTone, 4), "D-023N");
+}
+
+TEST_F(RowSet, OptionCellsShowTheirRowOrAreMarkedInvalid)
+{
+    At(2, 0x03) = 0x03; // Lock Out 3
+    EXPECT_EQ(rows.GetCellText(22, 2), "INV");
+    At(2, 0x00) = 0x60; // W/N 3 has no row
+    EXPECT_EQ(rows.GetCellText(kColBandwidth, 2), "");
+    EXPECT_EQ(rows.InvalidCells(), (std::vector<InvalidCell>{{4, kColBandwidth}}));
+    EXPECT_EQ(rows.GetCellText(kColSignalingSystem, 2), "-");
+    EXPECT_EQ(rows.GetCellText(kColTxFrequency, 2), "---.-----");
+}
+
+TEST_F(RowSet, ATextBecomesItsValueThroughTheRowsOwnList)
+{
+    // With signalling type 7 the row shows "0".."3"; in the column's full table "1" is system 0.
+    rows.SetCellText(26, 6, "OP");
+    rows.SetCellText(kColSignalingSystem, 6, "2");
+    EXPECT_EQ(At(6, 0x0B), 0xE2);
+    EXPECT_EQ(rows.GetCellText(kColSignalingSystem, 6), "2");
+    EXPECT_TRUE(rows.IsValidCellText("3", kColSignalingSystem, 6));
+    EXPECT_FALSE(rows.IsValidCellText("3:DTMF", kColSignalingSystem, 6));
+    EXPECT_FALSE(rows.IsValidCellText("12", kColSignalingSystem, 6));
+
+    // A text no row holds writes nothing.
+    const RadioImage before = *image;
+    rows.SetCellText(22, 6, "XYZ");
+    rows.SetCellText(kColAnnounceNumber, 6, "5"); // announce type 0 offers only "-"
+    EXPECT_TRUE(ChangedOffsets(before, *image).empty());
+}
+
+TEST_F(RowSet, AnEditEndingWithItsTextUnchangedWritesNothing)
+{
+    rows.SetCellText(kColTxFrequency, 1, "455.00000");
+    At(1, 0x00) &= ~0x10; // an RX = TX flag out of date: a rewrite of TX would refresh it
+    const RadioImage before = *image;
+    rows.SetCellText(kColTxFrequency, 1, "455.00000");
+    rows.SetCellText(kColBandwidth, 1, rows.GetCellText(kColBandwidth, 1));
+    EXPECT_TRUE(ChangedOffsets(before, *image).empty());
+}
+
+TEST_F(RowSet, FrequencyTextsTakeACommaAndRoundToTheHertz)
+{
+    rows.SetCellText(kColRxFrequency, 0, "460,0125");
+    EXPECT_EQ(rows.GetCellText(kColRxFrequency, 0), "460.01250");
+    rows.SetCellText(kColTxFrequency, 0, "455.00000049");
+    EXPECT_EQ(rows.GetCellText(kColTxFrequency, 0), "455.00000");
+    const RadioImage before = *image;
+    rows.SetCellText(kColRxFrequency, 0, "4.6.0");
+    rows.SetCellText(kColRxFrequency, 0, "");
+    EXPECT_TRUE(ChangedOffsets(before, *image).empty());
+    rows.SetCellText(kColTxFrequency, 0, "---.-----");
+    EXPECT_EQ(At(0, 0) & 0x02, 0);
+    EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(RowSet, CyclingStepsThroughTheRowsAndWraps)
+{
+    rows.CycleCell(2, 25, rows.GetCellText(25, 2)); // ST: "-" -> "A"
+    EXPECT_EQ(rows.GetCellText(25, 2), "A");
+    rows.CycleCell(2, 25, "A");
+    rows.CycleCell(2, 25, "B");
+    EXPECT_EQ(rows.GetCellText(25, 2), "-");
+
+    rows.CycleCell(2, kColDecodeTone, "------");
+    EXPECT_EQ(rows.GetCellText(kColDecodeTone, 2), "C-67.0");
+    rows.CycleCell(2, kColDecodeTone, "C-67.0");
+    EXPECT_EQ(rows.GetCellText(kColEncodeTone, 2), "D-023N");
+
+    PutPresent(image->data(), 0, true);
+    rows.CycleCell(0, kColListNo, "1");
+    EXPECT_TRUE(IsPresent(*image, 0)); // channel 1 cannot be emptied
+    rows.CycleCell(1, kColListNo, "2");
+    EXPECT_FALSE(IsPresent(*image, 1));
+}
+
+TEST(ChannelGridKeys, FilterByColumnAndCaret)
+{
+    struct Case {
+        int column;
+        char typed;
+        int caret;
+        const char* text;
+        int result;
+    };
+    const Case cases[] = {
+        {kColRxFrequency, '5', 0, "", '5'},     {kColRxFrequency, ',', 3, "460", ','},
+        {kColRxFrequency, 'a', 0, "", 0},       {kColDecodeTone, 'x', 0, "", 0},
+        {kColDecodeTone, '8', 3, "D-0", 0},     {kColDecodeTone, '7', 3, "D-0", '7'},
+        {kColDecodeTone, 'b', 5, "D-023", 'B'}, {kColEncodeTone, 'B', 5, "D-023", 0},
+        {kColDecodeTone, 'N', 3, "D-0", 0},     {kColDecodeTone, '1', 6, "D-023N", 0},
+        {kColDecodeTone, '.', 2, "C-", 0},      {kColDecodeTone, '.', 4, "C-88", '.'},
+        {kColDecodeTone, '\t', 3, "C-8", 0},    {22, 'q', 0, "", 'q'},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        EXPECT_EQ(FilterCellKey(c.column, c.typed, c.caret, text), c.result) << c.column << " " << c.typed;
+        EXPECT_EQ(text, c.text);
+    }
+    std::string text = "C-88.5";
+    EXPECT_EQ(FilterCellKey(kColDecodeTone, 'd', 0, text), 0);
+    EXPECT_EQ(text, "D-");
+}
+
+TEST(ChannelGridColumns, TickColumnsAndTableShape)
+{
+    int ticks[kConvGridColumnCount + 1];
+    ListTickColumns(ticks);
+    EXPECT_EQ(std::vector<int>(ticks, ticks + 7), (std::vector<int>{8, 9, 16, 17, 18, 24, -1}));
+    EXPECT_EQ(ticks[kConvGridColumnCount], -1);
+    EXPECT_EQ(ConvGridColumns()[kColTag].maxEditLength, 8);
+    EXPECT_EQ(GetOptionText(AnnounceNumberOptions, 16), "16");
+    EXPECT_EQ(GetOptionText(AnnounceNumberOptions, 255), "-");
+}
+
+} // namespace
