@@ -106,6 +106,24 @@ constexpr FactorySetting kFactorySettings[] = {
     {SetOptionBoard, 0},               // no option board fitted
     {SetProgrammingPasswordEnable, 1}, // "Disable"
     {SetPowerOnPasswordEnable, 1},     // "Disable"
+    // Power saving: lighting on, dimmer at its middle step, no automatic power off, battery saving on at 1:1
+    // with 100 ms on time, and the low-battery alerts on every 2 seconds.
+    {SetEeprom224Bit0, 0},
+    {SetEeprom225Bits4To5, 2},
+    {SetRxLcdKeyLighting, 0},
+    {SetAutoPowerOff, 0},
+    {SetSystemSave, 0},
+    {SetRxSaveMode, 1},
+    {SetRxSaveOnTime, 4},
+    {SetLowBatteryAlert, 0},
+    {SetTxLowBatteryAlert, 0},
+    {SetLowBatteryAlertInterval, 1},
+    // LTR common settings: no data system or group, PTT interlock off, one data frame, four retries.
+    {SetDataSystem, 255},
+    {SetDataGroup, 255},
+    {SetPttInterlock, 0},
+    {SetDataFrame, 0},
+    {SetRetryCounter, 0},
 };
 struct FactoryDirectSetting {
     FlashItemDescriptor item;
@@ -116,6 +134,8 @@ constexpr FactoryDirectSetting kFactoryDirectSettings[] = {
     {kFlashProgrammedDate, 0x000000},  // never programmed
     {kFlashProgrammedVersionMajor, 0}, // by no program version
     {kFlashProgrammedVersionMinor, 0},
+    {kFlashLcdKeyBacklightSwitch, 1}, // the display and every key light up ("All Key ON") ...
+    {kFlashLcdKeyBacklightTime, 5},   // ... for 5 seconds
 };
 constexpr int kFactoryPasswordDigit = 0; // programming password 000000, while it is disabled
 
