@@ -7,6 +7,7 @@
 #include "image/ModelIdentification.h"
 #include "settings/PageTestSupport.h"
 #include "settings/operation/PowerSavingSettings.h"
+#include "share/ui/PageSupport.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -57,6 +58,25 @@ TEST_F(PowerSavingDlgTest, CancelAfterChangesLeavesTheImageAsItWas)
     });
     EXPECT_EQ(result, kIdCancel);
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
+}
+
+// The Help button works only once a help system is installed; before that it is visibly unavailable.
+TEST_F(PowerSavingDlgTest, HelpButtonFollowsTheHelpSystem)
+{
+    auto image = ReadDefaultFile("default614ua.R482");
+    const auto helpEnabled = [&] {
+        bool enabled = false;
+        RunPage(&CreatePowerSavingDlg, *image, [&](const ModalRequest& request) {
+            enabled = request.controls->IsDlgItemEnabled(kHelpButtonId);
+            return kIdcCancelButton;
+        });
+        return enabled;
+    };
+    EXPECT_FALSE(helpEnabled());
+    int shownTopic = 0;
+    SetHelpHooks({[](int) { return true; }, [&](QWidget*, int topic) { shownTopic = topic; }});
+    EXPECT_TRUE(helpEnabled());
+    SetHelpHooks({});
 }
 
 TEST_F(PowerSavingDlgTest, DimmerRowsFollowTheDisplayType)

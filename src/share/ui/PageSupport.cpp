@@ -173,6 +173,11 @@ void SetHelpHooks(HelpHooks hooks)
     g_helpHooks = std::move(hooks);
 }
 
+bool IsHelpInstalled()
+{
+    return static_cast<bool>(g_helpHooks.showTopic);
+}
+
 void ShowContextHelp(int formId, QWidget* dialog, ControlPane& controls, std::span<const ControlSpec> table)
 {
     const int formTopic = MakeTextId(0, formId, 0);

@@ -72,6 +72,8 @@ struct HelpHooks {
     std::function<void(QWidget* owner, int topicId)> showTopic;
 };
 void SetHelpHooks(HelpHooks hooks);
+// Whether a help system is installed; the pages' Help buttons stay disabled until one is.
+bool IsHelpInstalled();
 
 // F1 in a dialog: the topic of the focused control (text id (0, form, control)) when the help has one, else
 // the form's topic (0, form, 0).

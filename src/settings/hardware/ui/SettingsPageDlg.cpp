@@ -57,6 +57,9 @@ void SettingsPageDlg::LoadAndRestrict()
     if (form_.keepsRestraction)
         restraction_ = std::move(restraction);
     frame_.BlankControls();
+    // A Help button that could open nothing would look like it works.
+    if (Controls().HasControl(kHelpButtonId))
+        Controls().EnableDlgItem(kHelpButtonId, IsHelpInstalled());
     initialised_ = true;
 }
 
