@@ -1,13 +1,13 @@
 #include "image/NarrowbandRules.h"
 
-#include "core/ProgramGlobals.h"
 #include "channel/ChannelAlignment.h"
 #include "channel/ChannelReencode.h"
 #include "channel/PllFrequency.h"
+#include "core/CoreHooks.h"
+#include "core/ProgramGlobals.h"
 #include "image/ChannelRecordItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
-#include "core/CoreHooks.h"
 
 #include <algorithm>
 #include <memory>
@@ -25,9 +25,9 @@ bool RuleYearReached()
     return !now || now->year >= kRuleFirstYear;
 }
 
-bool NarrowbandRuleInForce(const Byte* image)
+bool NarrowbandRuleInForce(const Byte* image, int accessLevel)
 {
-    return g_accessLevel == kAccessNormal && GetFlashItem(0, kFlashNarrowbandRuleSwitch, image, 0) == 0 &&
+    return accessLevel == kAccessNormal && GetFlashItem(0, kFlashNarrowbandRuleSwitch, image, 0) == 0 &&
            RuleYearReached();
 }
 
@@ -56,7 +56,7 @@ void ReencodeFromPrevious(Byte* image, const Byte* previous)
 
 bool IsWideBandAllowed(const Byte* image, int channel)
 {
-    return !(NarrowbandRuleInForce(image) && IsChannelInNarrowbandBands(image, channel));
+    return !(NarrowbandRuleInForce(image, g_accessLevel) && IsChannelInNarrowbandBands(image, channel));
 }
 
 int SetChannelBandwidth(int bandwidth, Byte* image, int channel)
@@ -72,17 +72,17 @@ int SetChannelBandwidth(int bandwidth, Byte* image, int channel)
     return 1;
 }
 
-void FinishReadImage(Byte* image, const Byte* previous)
+void FinishReadImage(Byte* image, const Byte* previous, int accessLevel)
 {
-    NarrowForbiddenWideChannels(image);
+    NarrowForbiddenWideChannels(image, accessLevel);
     if (previous != nullptr)
         ReencodeFromPrevious(image, previous);
     CalcAllChannelAlignValues(image);
 }
 
-void NarrowForbiddenWideChannels(Byte* image)
+void NarrowForbiddenWideChannels(Byte* image, int accessLevel)
 {
-    if (!NarrowbandRuleInForce(image))
+    if (!NarrowbandRuleInForce(image, accessLevel))
         return;
     const int channels = ChannelsToSweep(image);
     bool any = false;

@@ -77,7 +77,7 @@ void EndConnection(RDComCommandRetry& link, bool connected, bool succeeded, cons
 
 // The channel pages that were not read take the default file's channels, re-encoded for the radio's band
 // and PLL data; the pages that were read keep the radio's.
-void CompleteFromDefaultFile(Byte* image, const TransferLists& lists)
+void CompleteFromDefaultFile(Byte* image, const TransferLists& lists, int accessLevel)
 {
     auto defaults = std::make_unique<RadioImage>();
     defaults->fill(0xFF);
@@ -87,7 +87,7 @@ void CompleteFromDefaultFile(Byte* image, const TransferLists& lists)
     const auto previous = std::make_unique<RadioImage>(*defaults);
     CopyPage(image, defaults->data(), 0x00);
     CopyPage(image, defaults->data(), kFlashAlignPage);
-    FinishReadImage(defaults->data(), previous->data());
+    FinishReadImage(defaults->data(), previous->data(), accessLevel);
     for (const BlockRange& range : lists.flash)
         for (int page = std::max<int>(range.first, kChannelFirstPage);
              page <= std::min<int>(range.last, kChannelLastPage); ++page)
@@ -116,7 +116,7 @@ bool UploadOperation(OperationContext& context, Byte* image, int continuation)
     if (continuation == kOwnLink) {
         context.CloseDialog();
         if (succeeded)
-            CompleteFromDefaultFile(image, lists);
+            CompleteFromDefaultFile(image, lists, context.settings.accessLevel);
     }
     return succeeded;
 }

@@ -46,7 +46,7 @@ TEST_F(XmlFileTest, LoadsAWellFormedFileAndTellsMissingAndBrokenApart)
 TEST_F(XmlFileTest, SpecialFilesAreUnreadableAndNeverBlock)
 {
     ASSERT_EQ(::mkfifo(PathOf("fifo.xml").c_str(), 0600), 0);
-    for (const std::string path : {PathOf("fifo.xml"), std::string("/dev/zero")}) {
+    for (const std::string& path : {PathOf("fifo.xml"), std::string("/dev/zero")}) {
         SCOPED_TRACE(path);
         const int exitCode = RunInChild([&] {
             QDomDocument document;

@@ -1,7 +1,7 @@
 #include "image/NarrowbandRules.h"
-#include "core/ProgramGlobals.h"
 #include "channel/ChannelAlignment.h"
 #include "channel/PllFrequency.h"
+#include "core/ProgramGlobals.h"
 #include "image/FlashPage0Items.h"
 #include "support/BlankImage.h"
 #include "support/TestHooks.h"
@@ -145,7 +145,6 @@ TEST(NarrowbandRules, BandwidthIsForcedNarrowAndTxSplFollowsTheChange)
 
 TEST(NarrowbandRules, FinishReadImageNarrowsForbiddenWideChannelsWithOneMessage)
 {
-    AccessLevelGuard level(kAccessNormal);
     auto image = MakeImage();
     PutTxFrequency(*image, 0, 160.0);
     PutTxFrequency(*image, 1, 450.0);
@@ -160,10 +159,11 @@ TEST(NarrowbandRules, FinishReadImageNarrowsForbiddenWideChannelsWithOneMessage)
     for (const RuleCase& c : kRuleCases) {
         ScopedTestHooks hooks;
         hooks.clock = c.clock;
-        AccessLevelGuard caseLevel(c.level);
+        // The level passed in decides, whatever the program-wide level is meanwhile.
+        AccessLevelGuard otherLevel(c.level == kAccessNormal ? kAccessManufacture : kAccessNormal);
         RadioImage read = previous;
         read[kRuleSwitch] = static_cast<Byte>(c.ruleSwitch);
-        FinishReadImage(read.data(), previous.data());
+        FinishReadImage(read.data(), previous.data(), c.level);
 
         if (c.inForce) {
             ASSERT_EQ(hooks.messages.size(), 1u) << c.what;
@@ -185,11 +185,10 @@ TEST(NarrowbandRules, FinishReadImageShowsNothingWhenNoChannelNeedsNarrowing)
 {
     ScopedTestHooks hooks;
     hooks.clock = Year(2014);
-    AccessLevelGuard level(kAccessNormal);
     auto image = MakeImage();
     PutTxFrequency(*image, 0, 160.0);
     PutWideNarrow(*image, 0, 2, 0);
-    FinishReadImage(image->data(), image->data());
+    FinishReadImage(image->data(), image->data(), kAccessNormal);
     EXPECT_TRUE(hooks.messages.empty());
 }
 
@@ -202,7 +201,6 @@ TEST(NarrowbandRules, SweepStopsAtEightTimesCapacity)
     // Capacity 64 stops at channel 511 (no 640 rule here); a crafted 255 stops at the last record.
     const Case cases[] = {
         {64, true, false, false}, {80, true, true, true}, {255, true, true, true}, {0, false, false, false}};
-    AccessLevelGuard level(kAccessNormal);
     for (const Case& c : cases) {
         ScopedTestHooks hooks;
         hooks.clock = Year(2014);
@@ -212,7 +210,7 @@ TEST(NarrowbandRules, SweepStopsAtEightTimesCapacity)
             PutWideNarrow(*image, ch, 0, 1);
         }
         const RadioImage before = *image;
-        FinishReadImage(image->data(), before.data());
+        FinishReadImage(image->data(), before.data(), kAccessNormal);
         EXPECT_EQ(WideNarrow(*image, 511) == 2, c.narrowed511) << c.capacity;
         EXPECT_EQ(WideNarrow(*image, 512) == 2, c.narrowed512) << c.capacity;
         EXPECT_EQ(WideNarrow(*image, 639) == 2, c.narrowed639) << c.capacity;
@@ -224,7 +222,6 @@ TEST(NarrowbandRules, SweepStopsAtEightTimesCapacity)
 
 TEST(NarrowbandRules, FinishReadImageReencodesFromThePreviousPllData)
 {
-    AccessLevelGuard level(kAccessEngineer); // the narrowband rule stays out of this
     ScopedTestHooks hooks;
     auto previous = MakeImage(64, 12800);
     PutTxFrequency(*previous, 4, 455.0125);
@@ -233,7 +230,7 @@ TEST(NarrowbandRules, FinishReadImageReencodesFromThePreviousPllData)
     // The read image carries the previous image's channel words but a different reference oscillator.
     RadioImage read = *previous;
     SetRefXtal(read.data(), 16800);
-    FinishReadImage(read.data(), previous->data());
+    FinishReadImage(read.data(), previous->data(), kAccessEngineer); // no narrowband rule here
 
     EXPECT_NEAR(GetChannelFrequencyMHz(read.data(), 4, kTx), 455.0125, 0.0001);
     EXPECT_NEAR(GetChannelFrequencyMHz(read.data(), 600, kTx), 160.0, 0.0001) << "all 640 channels";
@@ -242,7 +239,6 @@ TEST(NarrowbandRules, FinishReadImageReencodesFromThePreviousPllData)
 
 TEST(NarrowbandRules, FinishReadImageEndsWithTheAlignmentRecalculation)
 {
-    AccessLevelGuard level(kAccessEngineer);
     ScopedTestHooks hooks;
     auto image = MakeImage();
     PutTxFrequency(*image, 0, 160.0);
@@ -252,7 +248,7 @@ TEST(NarrowbandRules, FinishReadImageEndsWithTheAlignmentRecalculation)
     RadioImage expected = *image;
     CalcAllChannelAlignValues(expected.data());
 
-    FinishReadImage(image->data(), image->data());
+    FinishReadImage(image->data(), image->data(), kAccessEngineer);
     EXPECT_EQ(*image, expected);
 }
 

@@ -420,7 +420,7 @@ TEST(DefaultFiles, NewDocumentsFollowTheNarrowbandRule)
     EXPECT_FALSE(IsWideBandAllowed(image->data(), 0));
 
     const RadioImage previous = *image;
-    FinishReadImage(image->data(), previous.data());
+    FinishReadImage(image->data(), previous.data(), kAccessNormal);
     EXPECT_EQ(GetChannelItem(0, kChannelWideNarrow, image->data()), 2);
     EXPECT_EQ(hooks.messages.size(), 1u);
     g_accessLevel = savedLevel;

@@ -53,7 +53,7 @@ inline std::unique_ptr<RadioImage> MakeSettledDefaultFile()
 {
     auto settled = LoadBuiltDefaultFile();
     const RadioImage built = *settled;
-    FinishReadImage(settled->data(), built.data());
+    FinishReadImage(settled->data(), built.data(), g_accessLevel);
     return settled;
 }
 

@@ -143,16 +143,18 @@ TEST_F(SimulatedRadio, TheRadioFileIsOneTheMergeLeavesUnchanged)
     for (int page : {0x00, 0x4F})
         std::copy_n(radioMemory->begin() + FlashOffset(page, 0), kFlashPageSize,
                     merged.begin() + FlashOffset(page, 0));
-    FinishReadImage(merged.data(), defaultFile->data());
+    FinishReadImage(merged.data(), defaultFile->data(), g_accessLevel);
     EXPECT_EQ(ChangedOffsets(*defaultFile, merged), std::vector<int>{});
 }
 
 // The radio's band data differ from the default file's, and the narrowband rule is in force: the default
 // file's channels that fill the unread pages keep their frequency under the radio's PLL data and are
-// narrowed; the pages read keep the radio's bytes.
+// narrowed; the pages read keep the radio's bytes. The merge follows the access level the operation started
+// with, even when the program's level changes meanwhile.
 TEST_F(SimulatedRadio, UnreadChannelPagesTakeTheDefaultFileFixedUpForTheRadio)
 {
     g_accessLevel = kAccessNormal;
+    Progress().beforeShowing = [] { g_accessLevel = kAccessEngineer; };
     hooks.clock = LocalTime{2014, 1, 1, 0, 0, 0, 0};
     auto defaults = LoadBuiltDefaultFile();
     constexpr int kDefaultChannel = 300; // on a page the radio does not use

@@ -1,5 +1,5 @@
 // The two-page dialog base, with two real pages: OK saves both pages, a page's OK does nothing, Esc in a
-// page cancels the whole dialog.
+// page cancels the whole dialog, and the tab labels follow the language file.
 #include "settings/hardware/ui/SettingsTabDlg.h"
 #include "image/FlashPage1Items.h"
 #include "platform/ui/ControlPane.h"
@@ -8,6 +8,8 @@
 #include "settings/operation/PowerSavingSettings.h"
 #include "settings/operation/ui/LTRPassportSettingDlg.h"
 #include "settings/operation/ui/PowerSavingDlg.h"
+#include "share/LanguageText.h"
+#include "share/TextIds.h"
 #include "share/ui/SettingsDialogKeys.h"
 
 #include <QApplication>
@@ -89,6 +91,26 @@ TEST(SettingsTabDlg, EscInAPageCancelsTheWholeDialog)
     });
     EXPECT_EQ(dialog.DoModal(), kIdCancel);
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
+}
+
+TEST(SettingsTabDlg, TabLabelsAreLocalisedUnderTheTabControlsId)
+{
+    InstallLanguageTexts(
+        {{MakeTextId(0, kTabDialogId, kIdcTabControl), {{"Power", "Energie", ""}, {"LTR", "LTR-Pass", ""}}}});
+    auto image = ReadDefaultFile("default614ua.R482");
+    QStringList labels;
+    {
+        TwoPageDlg dialog(image->data());
+        ScopedModalResponder responder(ModalKind::Dialog, kTabDialogId, [&](const ModalRequest&) {
+            const auto* tabs = static_cast<QTabBar*>(dialog.Controls().GetWidget(kIdcTabControl));
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                labels << tabs->tabText(tab);
+            return kIdCancel;
+        });
+        dialog.DoModal();
+    }
+    ClearLanguageTables();
+    EXPECT_EQ(labels, (QStringList{"Energie", "LTR-Pass"}));
 }
 
 } // namespace

@@ -228,7 +228,7 @@ bool CRD482Doc::SaveFile(const std::string& path)
 
 void CRD482Doc::ApplyNarrowbandRuleAtSave()
 {
-    NarrowForbiddenWideChannels(m_pImage->data());
+    NarrowForbiddenWideChannels(m_pImage->data(), g_accessLevel);
 }
 
 bool CRD482Doc::SaveModified()

@@ -37,15 +37,12 @@ void SettingsTabDlg::SetupTabs()
     HighlightedTabCtrl* tabs = BindTabControl(Controls());
     if (tabs == nullptr || !pages_[0] || !pages_[1])
         return; // OK saves only the pages that exist
-    tabTable_ = {ST_DISPDATA{0, tabLabels_[0], {}}, ST_DISPDATA{1, tabLabels_[1], {}},
-                 ST_DISPDATA{kOptionTableEnd, {}, {}}};
-    SaveOriginalTexts(tabTable_.data());
-    LocalizeTable(tabTable_.data(), MakeTextId(0, formId_, kIdcTabControl));
     tabs->blockSignals(true);
     while (tabs->count() > 0)
         tabs->removeTab(0);
-    for (int tab = 0; tab < 2; ++tab)
-        tabs->addTab(QString::fromStdString(tabTable_[tab].text));
+    // Each label on its own: a table localised in place must outlive the program, and the dialog does not.
+    for (const std::string& label : tabLabels_)
+        tabs->addTab(QString::fromStdString(LocalizeText(label, MakeTextId(0, formId_, kIdcTabControl))));
     tabs->blockSignals(false);
     // The pages sit under the tab bar, one shown at a time.
     const int tabRow = layout()->indexOf(&Controls());

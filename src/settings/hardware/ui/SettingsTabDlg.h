@@ -44,7 +44,6 @@ private:
     const char* placementSection_;
     std::span<const ControlSpec> controls_;
     std::array<std::string, 2> tabLabels_;
-    std::array<ST_DISPDATA, 3> tabTable_;
     std::array<std::unique_ptr<SettingsPageDlg>, 2> pages_;
     bool initialised_ = false;
 };
