@@ -23,8 +23,10 @@ ST_DISPDATA AnnounceNumberOptions[1 + 17 + 1];
 
 namespace {
 
+constexpr int kAnnounceNumberNone = 255; // "-" of the announce number table
+
 [[maybe_unused]] const int announceNumberRows =
-    OptionRowWriter(AnnounceNumberOptions).Row(255, "-").Numbers(0, 17).End();
+    OptionRowWriter(AnnounceNumberOptions).Row(kAnnounceNumberNone, "-").Numbers(0, 17).End();
 
 // clang-format off
 constexpr ConvGridColumnRow kColumns[kConvGridColumnCount] = {
@@ -504,7 +506,7 @@ void ChannelRowSet::WriteOption(int column, ChannelDATA& data, int value)
         data.SetAnnounceType(value);
         break;
     case kColAnnounceNumber:
-        data.SetAnnounceNumber(value == kCurrentScanGroup ? 0 : value);
+        data.SetAnnounceNumber(value == kAnnounceNumberNone ? 0 : value);
         break;
     default:
         break;

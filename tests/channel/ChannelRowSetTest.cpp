@@ -1,6 +1,7 @@
 #include "channel/ChannelRowSet.h"
 
 #include "ChannelRuleImage.h"
+#include "shareui/FakeProfileStore.h"
 #include "support/TestHooks.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,45 @@ TEST_F(RowSet, CellsReadThroughTheRadiosRules)
     EXPECT_EQ(At(1, 0x0C), 0x90);
     EXPECT_EQ(rows.GetCellText(kColAnnounceNumber, 1), "16");
     EXPECT_FALSE(rows.IsValidCellText("-", kColAnnounceNumber, 1));
+}
+
+TEST_F(RowSet, SignalingSystemListFollowsTheRowsType)
+{
+    FakeProfileStore settings;
+    struct Case {
+        int type;
+        int optionUnit;
+        bool expert;
+        bool keepTexts;
+        const char* texts; // the list's texts, first and last, and its row count
+    };
+    const Case cases[] = {
+        {kSignalingNone, 0, false, false, "- - 1"},
+        {kSignalingTwoTone, 0, false, false, "1 16 16"},
+        {kSignalingPage, 0, false, false, "1 10 10"},
+        {kSignalingMdc1200, 0, false, false, "1 1 1"},
+        {kSignalingMdc1200, 0, true, false, "1 16 16"},
+        {kSignalingFiveTone, 0, false, false, "1 32 32"},
+        {kSignalingOptionUnit, 0, false, false, "0 3 4"},
+        {kSignalingOptionUnit, 0, false, true, "0:OFF 3:DTMF 4"},
+        {kSignalingOptionUnit, 133, false, false, "1 3 3"},
+        {kSignalingOptionUnit, 135, false, true, "0:OFF 0:OFF 1"},
+    };
+    for (const Case& c : cases) {
+        image->at(0x207) = static_cast<Byte>(c.optionUnit);
+        settings.values[{"SetupType", "MDC1200"}] = c.expert ? "1" : "0";
+        At(7, 0x0B) = static_cast<Byte>(c.type << 5);
+        std::vector<ST_DISPDATA> list;
+        BuildSignalingSystemList(list, 7, rows, c.keepTexts);
+        ASSERT_GE(list.size(), 2u);
+        EXPECT_EQ(list.back().value, kOptionTableEnd);
+        const std::string shown =
+            list.front().text + " " + list[list.size() - 2].text + " " + std::to_string(list.size() - 1);
+        EXPECT_EQ(shown, c.texts) << c.type << " " << c.optionUnit;
+    }
+    std::vector<ST_DISPDATA> list;
+    BuildSignalingSystemList(list, 7, rows, false); // unit 135, numbers only: the name stays as second text
+    EXPECT_EQ(list[0].text2, "0:OFF");
 }
 
 TEST(ChannelGridKeys, FilterByColumnAndCaret)
