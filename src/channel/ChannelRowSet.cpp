@@ -23,61 +23,80 @@ ST_DISPDATA AnnounceNumberOptions[1 + 17 + 1];
 
 namespace {
 
+constexpr int kAnnounceNumberNone = 255; // "-" of the announce number table
+
 [[maybe_unused]] const int announceNumberRows =
-    OptionRowWriter(AnnounceNumberOptions).Row(255, "-").Numbers(0, 17).End();
+    OptionRowWriter(AnnounceNumberOptions).Row(kAnnounceNumberNone, "-").Numbers(0, 17).End();
 
 // clang-format off
-const ConvGridColumnRow kColumns[kConvGridColumnCount] = {
-    {"List\nNo.", "List\nNo.", 480, nullptr, kCellPlain, 0, 1, 1, 1},
-    {"W/N", "W/N", 480, BandwidthOptions, kCellPlain, 0, 4, 4, 4},
-    {"TAG", "TAG", 1500, nullptr, kCellTextEdit, 8, 2, 2, 2},
-    {"CH\nInfo", "CH\nInfo", 540, nullptr, kCellPlain, 0, 6, 6, 6},
-    {"Frequency", "RX", 1200, nullptr, kCellTextEdit, 9, 2, 2, 2},
-    {"Frequency", "TX", 1200, nullptr, kCellTextEdit, 9, 4, 2, 2},
-    {"Sub Audio", "Dec", 960, SubAudioTypeOptions, kCellTextEdit, 7, 4, 6, 6},
-    {"Sub Audio", "Enc", 960, SubAudioTypeOptions, kCellTextEdit, 7, 4, 6, 6},
-    {"Save", "RX", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
-    {"Save", "TX", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
-    {"TX PWR", "H", 480, TxPowerHighOptions, kCellPlain, 0, 4, 4, 4},
-    {"TX PWR", "L", 480, TxPowerLowOptions, kCellPlain, 0, 4, 4, 4},
-    {"SC\nGrp", "SC\nGrp", 480, ScanGroupOptions, kCellPlain, 0, 0, 6, 6},
-    {"Auto\nScan", "Auto\nScan", 520, AutoScanOptions, kCellCombo, 0, 3, 3, 3},
-    {"TOT", "TOT", 480, nullptr, kCellPlain, 0, 6, 6, 6},
-    {"SQL", "SQL", 480, SquelchLevelOptions, kCellCombo, 0, 3, 3, 3},
-    {"Clock Shift", "RX", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
-    {"Clock Shift", "TX", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
-    {"Clock Shift", "OP", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
-    {"ANI", "ANI", 480, nullptr, kCellPlain, 0, 6, 6, 6},
-    {"VOX", "VOX", 480, VoxLevelOptions, kCellPlain, 0, 6, 6, 6},
-    {"Encr", "Encr", 540, EncryptionOptions, kCellPlain, 0, 6, 6, 6},
-    {"Lock\nOut", "Lock\nOut", 480, LockOutOptions, kCellCombo, 0, 3, 3, 3},
-    {"TRAX", "TRAX", 540, TraxOptions, kCellPlain, 0, 6, 6, 6},
-    {"COMP", "COMP", 540, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
-    {"ST", "ST", 480, SelectableToneOptions, kCellPlain, 0, 4, 4, 4},
-    {"Signaling", "Type", 540, SignalingTypeOptions, kCellCombo, 0, 3, 3, 3},
-    {"Signaling", "No.", 480, SignalingNumberOptions, kCellPlain, 0, 6, 6, 6},
-    {"Surveil.", "Light", 680, SurveillanceOptions, kCellPlain, 0, 4, 4, 4},
-    {"Surveil.", "Beep", 680, SurveillanceOptions, kCellPlain, 0, 4, 4, 4},
-    {"Announce", "Type", 540, AnnounceTypeOptions, kCellPlain, 0, 4, 4, 4},
-    {"Announce", "No.", 480, AnnounceNumberOptions, kCellPlain, 0, 6, 6, 6},
-    {"HPF", "RX", 720, HpfOptions, kCellPlain, 0, 4, 4, 4},
-    {"HPF", "TX", 720, HpfOptions, kCellPlain, 0, 4, 4, 4},
-    {"SPL", "RX", 720, SplOptions, kCellPlain, 0, 4, 4, 4},
-    {"SPL", "TX", 720, SplTxOptions, kCellPlain, 0, 4, 4, 4},
+constexpr ConvGridColumnRow kColumns[kConvGridColumnCount] = {
+    {kColListNo, "List\nNo.", "List\nNo.", 480, nullptr, kCellPlain, 0, 1, 1, 1},
+    {kColBandwidth, "W/N", "W/N", 480, BandwidthOptions, kCellPlain, 0, 4, 4, 4},
+    {kColTag, "TAG", "TAG", 1500, nullptr, kCellTextEdit, 8, 2, 2, 2},
+    {kColChannelInfo, "CH\nInfo", "CH\nInfo", 540, nullptr, kCellPlain, 0, 6, 6, 6},
+    {kColRxFrequency, "Frequency", "RX", 1200, nullptr, kCellTextEdit, 9, 2, 2, 2},
+    {kColTxFrequency, "Frequency", "TX", 1200, nullptr, kCellTextEdit, 9, 4, 2, 2},
+    {kColDecodeTone, "Sub Audio", "Dec", 960, SubAudioTypeOptions, kCellTextEdit, 7, 4, 6, 6},
+    {kColEncodeTone, "Sub Audio", "Enc", 960, SubAudioTypeOptions, kCellTextEdit, 7, 4, 6, 6},
+    {kColPowerSaveRx, "Save", "RX", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
+    {kColPowerSaveTx, "Save", "TX", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
+    {kColPowerHigh, "TX PWR", "H", 480, TxPowerHighOptions, kCellPlain, 0, 4, 4, 4},
+    {kColPowerLow, "TX PWR", "L", 480, TxPowerLowOptions, kCellPlain, 0, 4, 4, 4},
+    {kColScanGroup, "SC\nGrp", "SC\nGrp", 480, ScanGroupOptions, kCellPlain, 0, 0, 6, 6},
+    {kColAutoScan, "Auto\nScan", "Auto\nScan", 520, AutoScanOptions, kCellCombo, 0, 3, 3, 3},
+    {kColTot, "TOT", "TOT", 480, nullptr, kCellPlain, 0, 6, 6, 6},
+    {kColSquelch, "SQL", "SQL", 480, SquelchLevelOptions, kCellCombo, 0, 3, 3, 3},
+    {kColRxClockShift, "Clock Shift", "RX", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
+    {kColTxClockShift, "Clock Shift", "TX", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
+    {kColClockShiftOption, "Clock Shift", "OP", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
+    {kColAni, "ANI", "ANI", 480, nullptr, kCellPlain, 0, 6, 6, 6},
+    {kColVox, "VOX", "VOX", 480, VoxLevelOptions, kCellPlain, 0, 6, 6, 6},
+    {kColEncryption, "Encr", "Encr", 540, EncryptionOptions, kCellPlain, 0, 6, 6, 6},
+    {kColLockOut, "Lock\nOut", "Lock\nOut", 480, LockOutOptions, kCellCombo, 0, 3, 3, 3},
+    {kColTrax, "TRAX", "TRAX", 540, TraxOptions, kCellPlain, 0, 6, 6, 6},
+    {kColComp, "COMP", "COMP", 540, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
+    {kColSelectableTone, "ST", "ST", 480, SelectableToneOptions, kCellPlain, 0, 4, 4, 4},
+    {kColSignalingType, "Signaling", "Type", 540, SignalingTypeOptions, kCellCombo, 0, 3, 3, 3},
+    {kColSignalingSystem, "Signaling", "No.", 480, SignalingNumberOptions, kCellPlain, 0, 6, 6, 6},
+    {kColSurveillanceLight, "Surveil.", "Light", 680, SurveillanceOptions, kCellPlain, 0, 4, 4, 4},
+    {kColSurveillanceBeep, "Surveil.", "Beep", 680, SurveillanceOptions, kCellPlain, 0, 4, 4, 4},
+    {kColAnnounceType, "Announce", "Type", 540, AnnounceTypeOptions, kCellPlain, 0, 4, 4, 4},
+    {kColAnnounceNumber, "Announce", "No.", 480, AnnounceNumberOptions, kCellPlain, 0, 6, 6, 6},
+    {kColRxHpf, "HPF", "RX", 720, HpfOptions, kCellPlain, 0, 4, 4, 4},
+    {kColTxHpf, "HPF", "TX", 720, HpfOptions, kCellPlain, 0, 4, 4, 4},
+    {kColRxSpl, "SPL", "RX", 720, SplOptions, kCellPlain, 0, 4, 4, 4},
+    {kColTxSpl, "SPL", "TX", 720, SplTxOptions, kCellPlain, 0, 4, 4, 4},
 };
+
+constexpr bool ColumnsAreInIdOrder()
+{
+    for (int column = 0; column < kConvGridColumnCount; ++column)
+        if (kColumns[column].id != column)
+            return false;
+    return true;
+}
+static_assert(ColumnsAreInIdOrder(), "the column table is indexed by column id");
 
 // Fields that a column shows and stores as they are; ticks read 1 only when the field holds 1.
 struct DirectField {
-    int column;
+    ConvGridColumn column;
     const FlashItemDescriptor* field;
     bool tick;
 };
 const DirectField kDirectFields[] = {
-    {8, &kChannelPowerSaveRx, true},     {9, &kChannelPowerSaveTx, true},  {15, &kChannelSqlLevel, false},
-    {18, &kChannelClockShiftOption, true}, {20, &kChannelVox, false},      {22, &kChannelLockOut, false},
-    {25, &kChannelSelectableTone, false}, {28, &kChannelLight, false},     {29, &kChannelBeepAnnounce, false},
-    {32, &kChannelRxHpf, false},         {33, &kChannelTxHpf, false},      {34, &kChannelRxSpl, false},
-    {35, &kChannelTxSpl, false},
+    {kColPowerSaveRx, &kChannelPowerSaveRx, true},
+    {kColPowerSaveTx, &kChannelPowerSaveTx, true},
+    {kColSquelch, &kChannelSqlLevel, false},
+    {kColClockShiftOption, &kChannelClockShiftOption, true},
+    {kColVox, &kChannelVox, false},
+    {kColLockOut, &kChannelLockOut, false},
+    {kColSelectableTone, &kChannelSelectableTone, false},
+    {kColSurveillanceLight, &kChannelLight, false},
+    {kColSurveillanceBeep, &kChannelBeepAnnounce, false},
+    {kColRxHpf, &kChannelRxHpf, false},
+    {kColTxHpf, &kChannelTxHpf, false},
+    {kColRxSpl, &kChannelRxSpl, false},
+    {kColTxSpl, &kChannelTxSpl, false},
 };
 // clang-format on
 
@@ -409,28 +428,28 @@ std::string ChannelRowSet::GetCellText(int column, int row)
         ClampChannelLowPower(channel, image_);
         value = GetChannelItem(channel, kChannelPowerLow, image_);
         break;
-    case 12:
+    case kColScanGroup:
         value = GetChannelItem(channel, kChannelScanGroup, image_);
         break;
-    case 13:
+    case kColAutoScan:
         value = data->GetAutoScan();
         break;
-    case 16:
+    case kColRxClockShift:
         value = data->GetRxClockShift();
         break;
-    case 17:
+    case kColTxClockShift:
         value = data->GetTxClockShift();
         break;
-    case 23:
+    case kColTrax:
         value = GetChannelItem(channel, kChannelTrax, image_);
         break;
-    case 24:
+    case kColComp:
         value = GetChannelItem(channel, kChannelCompander, image_) == 1;
         break;
-    case 26:
+    case kColSignalingType:
         value = data->GetSignalingType();
         break;
-    case 30:
+    case kColAnnounceType:
         value = GetChannelItem(channel, kChannelAnnounceEnable, image_);
         break;
     default:
@@ -456,38 +475,38 @@ void ChannelRowSet::WriteOption(int column, ChannelDATA& data, int value)
     case kColPowerLow:
         data.SetPowerLow(value);
         break;
-    case 12:
+    case kColScanGroup:
         data.SetScanGroup(value);
         break;
-    case 13:
+    case kColAutoScan:
         data.SetAutoScan(value);
         break;
-    case 16:
+    case kColRxClockShift:
         data.SetRxClockShift(value == 1);
         break;
-    case 17:
+    case kColTxClockShift:
         data.SetTxClockShift(value == 1);
         break;
     case kColEncryption:
         data.SetEncryption(value);
         break;
-    case 23:
+    case kColTrax:
         data.SetTrax(value);
         break;
-    case 24:
+    case kColComp:
         data.SetComp(value == 1);
         break;
-    case 26:
+    case kColSignalingType:
         data.SetSignalingType(value);
         break;
     case kColSignalingSystem:
         data.SetSignalingSystem(value);
         break;
-    case 30:
+    case kColAnnounceType:
         data.SetAnnounceType(value);
         break;
     case kColAnnounceNumber:
-        data.SetAnnounceNumber(value == kCurrentScanGroup ? 0 : value);
+        data.SetAnnounceNumber(value == kAnnounceNumberNone ? 0 : value);
         break;
     default:
         break;
@@ -630,6 +649,33 @@ void ChannelRowSet::CycleCell(int row, int column, const std::string& currentTex
             break;
     }
     SetCellText(column, row, list[next].text);
+}
+
+bool ChannelRowSet::ToggleDcsPolarity(int row, int column)
+{
+    ChannelDATA* data = Row(row);
+    if (data == nullptr || (column != kColDecodeTone && column != kColEncodeTone))
+        return false;
+    int type = 0, code = 0;
+    bool both = false;
+    if (column == kColDecodeTone)
+        data->GetDecodeTone(type, code, both);
+    else
+        data->GetEncodeTone(type, code);
+    if (type != kToneDcsNormal && type != kToneDcsInverted)
+        return false;
+    if (column == kColEncodeTone) {
+        data->SetEncodeTone(type == kToneDcsNormal ? kToneDcsInverted : kToneDcsNormal, code);
+        return true;
+    }
+    // N -> I -> B -> N. A decode edit is one edit of the cell, so it reaches the encode side as typing would.
+    if (both)
+        data->SetDecodeTone(kToneDcsNormal, code, false);
+    else if (type == kToneDcsNormal)
+        data->SetDecodeTone(kToneDcsInverted, code, false);
+    else
+        data->SetDecodeTone(kToneDcsNormal, code, true);
+    return true;
 }
 
 bool ChannelRowSet::IsValidCellText(const std::string& text, int column, int row)

@@ -30,7 +30,7 @@ enum ChannelCellAction : int {
     kActionPopup = 6,
 };
 
-// Columns the model treats specially.
+// The grid's columns, in grid order; the column table and the cell code both address columns by these ids.
 enum ConvGridColumn : int {
     kColListNo = 0,
     kColBandwidth = 1,
@@ -40,19 +40,42 @@ enum ConvGridColumn : int {
     kColTxFrequency = 5,
     kColDecodeTone = 6,
     kColEncodeTone = 7,
+    kColPowerSaveRx = 8,
+    kColPowerSaveTx = 9,
     kColPowerHigh = 10,
     kColPowerLow = 11,
+    kColScanGroup = 12,
+    kColAutoScan = 13,
     kColTot = 14,
+    kColSquelch = 15,
+    kColRxClockShift = 16,
+    kColTxClockShift = 17,
+    kColClockShiftOption = 18,
     kColAni = 19,
+    kColVox = 20,
     kColEncryption = 21,
+    kColLockOut = 22,
+    kColTrax = 23,
+    kColComp = 24,
+    kColSelectableTone = 25,
+    kColSignalingType = 26,
     kColSignalingSystem = 27,
+    kColSurveillanceLight = 28,
+    kColSurveillanceBeep = 29,
+    kColAnnounceType = 30,
     kColAnnounceNumber = 31,
+    kColRxHpf = 32,
+    kColTxHpf = 33,
+    kColRxSpl = 34,
+    kColTxSpl = 35,
 };
+static_assert(kColTxSpl + 1 == kConvGridColumnCount);
 
-// One column of the grid: headers (equal upper and lower texts make one merged cell), width in twips, the
-// option table (none for text and picture columns), cell kind, edit length and the actions of Space, a
+// One column of the grid: its id, headers (equal upper and lower texts make one merged cell), width in twips,
+// the option table (none for text and picture columns), cell kind, edit length and the actions of Space, a
 // double click and Enter.
 struct ConvGridColumnRow {
+    ConvGridColumn id; // the row's own position in the table
     const char* upperHeader;
     const char* lowerHeader;
     int widthTwips;
@@ -91,6 +114,9 @@ public:
     std::string GetCellText(int column, int row);
     void SetCellText(int column, int row, const std::string& text);
     void CycleCell(int row, int column, const std::string& currentText);
+    // The polarity key of the tone columns: a decode DCS tone steps N, I, B (both polarities), N; an encode
+    // DCS tone alternates N and I. Other tones and columns are left alone. True when the tone changed.
+    bool ToggleDcsPolarity(int row, int column);
     // Whether a pasted text is a value that the row's cell offers.
     bool IsValidCellText(const std::string& text, int column, int row);
     // The option text of the value, or empty text with the cell put on the invalid-cell list.

@@ -170,8 +170,7 @@ void TranslateRow(ST_DISPDATA& row, int textId)
 
 void ConvertRowForPrint(ST_DISPDATA& row)
 {
-    if (g_printMode && g_printTextConverter)
-        row.text = g_printTextConverter(row.text);
+    row.text = ConvertTextForPrint(row.text);
 }
 
 } // namespace
@@ -379,4 +378,14 @@ std::string LocalizeText(const std::string& english, int textId)
 void SetPrintTextConverter(PrintTextConverter converter)
 {
     g_printTextConverter = std::move(converter);
+}
+
+std::string ConvertTextForPrint(const std::string& text)
+{
+    return g_printMode && g_printTextConverter ? g_printTextConverter(text) : text;
+}
+
+std::string TranslateFixedText(const std::string& word)
+{
+    return ConvertTextForPrint(TranslateCommonWord(word));
 }

@@ -121,3 +121,9 @@ void RestoreLocalizedTables();
 // What makes a text fit for the printed page (installed by the printing code); only called while printing.
 using PrintTextConverter = std::function<std::string(const std::string&)>;
 void SetPrintTextConverter(PrintTextConverter converter);
+
+// A text as it goes where it is shown: unchanged on screen; while printing, the page's HTML form of it.
+std::string ConvertTextForPrint(const std::string& text);
+// A fixed English word of cells, combos and labels ("Disable", "CH", "RX") in the loaded language, made fit
+// for the page while printing.
+std::string TranslateFixedText(const std::string& word);

@@ -182,6 +182,38 @@ TEST_F(ChannelRules, PowerHighNotUsedFollowsPowerLow)
     EXPECT_EQ(row.GetPowerHigh(), 1);
 }
 
+TEST_F(ChannelRules, AusKind5MobileHasNoPowerHighLevel1)
+{
+    // That radio stores its top level as 1 and shows it as "H" (0); a stored 0 is repaired when read.
+    MakeAusUdMobileKind5(image->data());
+    struct Case {
+        int stored; // Power(H) level bits
+        int read;
+        int storedAfter;
+    };
+    const Case reads[] = {{0, 0, 1}, {1, 0, 1}, {2, 2, 2}, {3, 3, 3}};
+    for (const Case& c : reads) {
+        image->at(RecordOffset(5, 0x03)) = static_cast<Byte>(c.stored << 6 | 3 << 4);
+        EXPECT_EQ(row.GetPowerHigh(), c.read) << c.stored;
+        EXPECT_EQ(Field(*image, 5, 0x03, 0xC0), c.storedAfter) << c.stored;
+    }
+    row.SetPowerHigh(0);
+    EXPECT_EQ(Field(*image, 5, 0x03, 0xC0), 1);
+    row.SetPowerHigh(2);
+    EXPECT_EQ(Field(*image, 5, 0x03, 0xC0), 2);
+    row.SetPowerLow(3);
+    row.SetPowerHigh(kPowerHighNotUsed); // follows Power(L) as on every radio
+    EXPECT_EQ(Field(*image, 5, 0x03, 0xC0), 3);
+    EXPECT_EQ(row.GetPowerHigh(), kPowerHighNotUsed);
+
+    // Elsewhere level 0 is stored and read as it is.
+    const auto plain = MakeRuleImage();
+    ChannelDATA other{plain->data(), 5};
+    other.SetPowerHigh(0);
+    EXPECT_EQ(Field(*plain, 5, 0x03, 0xC0), 0);
+    EXPECT_EQ(other.GetPowerHigh(), 0);
+}
+
 TEST_F(ChannelRules, ScanGroupIsKeptOnlyForAGroupThatExists)
 {
     struct Case {
@@ -208,6 +240,15 @@ TEST_F(ChannelRules, GroupScanNeedsTwoGroupsAndOneGroupModeHasNoSingleGroupScan)
     EXPECT_EQ(row.GetAutoScan(), 3);
     row.SetAutoScan(2);
     EXPECT_EQ(row.GetAutoScan(), 2);
+
+    // From firmware 1.10 on, 1 Group Mode has no single-group scan: a stored SC reads and is kept as none.
+    PutOneGroupMode(image->data(), false);
+    EXPECT_EQ(row.GetAutoScan(), 2); // firmware 1.09 knows no 1 Group Mode
+    PutOneGroupMode(image->data(), true);
+    EXPECT_EQ(row.GetAutoScan(), 0);
+    EXPECT_EQ(Field(*image, 5, 0x06, 0x03), 0);
+    row.SetAutoScan(3);
+    EXPECT_EQ(row.GetAutoScan(), 3);
 }
 
 TEST_F(ChannelRules, AnnounceChannelNumberClearsTheNumber)

@@ -1,6 +1,7 @@
 #include "channel/ChannelRowSet.h"
 
 #include "ChannelRuleImage.h"
+#include "shareui/FakeProfileStore.h"
 #include "support/TestHooks.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ TEST_F(RowSet, ToneTextsToBytesAndBack)
 TEST_F(RowSet, OptionCellsShowTheirRowOrAreMarkedInvalid)
 {
     At(2, 0x03) = 0x03; // Lock Out 3
-    EXPECT_EQ(rows.GetCellText(22, 2), "INV");
+    EXPECT_EQ(rows.GetCellText(kColLockOut, 2), "INV");
     At(2, 0x00) = 0x60; // W/N 3 has no row
     EXPECT_EQ(rows.GetCellText(kColBandwidth, 2), "");
     EXPECT_EQ(rows.InvalidCells(), (std::vector<InvalidCell>{{4, kColBandwidth}}));
@@ -60,7 +61,7 @@ TEST_F(RowSet, OptionCellsShowTheirRowOrAreMarkedInvalid)
 TEST_F(RowSet, ATextBecomesItsValueThroughTheRowsOwnList)
 {
     // With signalling type 7 the row shows "0".."3"; in the column's full table "1" is system 0.
-    rows.SetCellText(26, 6, "OP");
+    rows.SetCellText(kColSignalingType, 6, "OP");
     rows.SetCellText(kColSignalingSystem, 6, "2");
     EXPECT_EQ(At(6, 0x0B), 0xE2);
     EXPECT_EQ(rows.GetCellText(kColSignalingSystem, 6), "2");
@@ -70,7 +71,7 @@ TEST_F(RowSet, ATextBecomesItsValueThroughTheRowsOwnList)
 
     // A text no row holds writes nothing.
     const RadioImage before = *image;
-    rows.SetCellText(22, 6, "XYZ");
+    rows.SetCellText(kColLockOut, 6, "XYZ");
     rows.SetCellText(kColAnnounceNumber, 6, "5"); // announce type 0 offers only "-"
     EXPECT_TRUE(ChangedOffsets(before, *image).empty());
 }
@@ -102,11 +103,11 @@ TEST_F(RowSet, FrequencyTextsTakeACommaAndRoundToTheHertz)
 
 TEST_F(RowSet, CyclingStepsThroughTheRowsAndWraps)
 {
-    rows.CycleCell(2, 25, rows.GetCellText(25, 2)); // ST: "-" -> "A"
-    EXPECT_EQ(rows.GetCellText(25, 2), "A");
-    rows.CycleCell(2, 25, "A");
-    rows.CycleCell(2, 25, "B");
-    EXPECT_EQ(rows.GetCellText(25, 2), "-");
+    rows.CycleCell(2, kColSelectableTone, rows.GetCellText(kColSelectableTone, 2)); // "-" -> "A"
+    EXPECT_EQ(rows.GetCellText(kColSelectableTone, 2), "A");
+    rows.CycleCell(2, kColSelectableTone, "A");
+    rows.CycleCell(2, kColSelectableTone, "B");
+    EXPECT_EQ(rows.GetCellText(kColSelectableTone, 2), "-");
 
     rows.CycleCell(2, kColDecodeTone, "------");
     EXPECT_EQ(rows.GetCellText(kColDecodeTone, 2), "C-67.0");
@@ -118,6 +119,113 @@ TEST_F(RowSet, CyclingStepsThroughTheRowsAndWraps)
     EXPECT_TRUE(IsPresent(*image, 0)); // channel 1 cannot be emptied
     rows.CycleCell(1, kColListNo, "2");
     EXPECT_FALSE(IsPresent(*image, 1));
+}
+
+TEST_F(RowSet, PolarityKeyStepsDcsTonesOnly)
+{
+    rows.SetCellText(kColDecodeTone, 3, "D-023N");
+    const char* decodeSteps[][2] = {{"D-023I", "D-023I"}, {"D-023B", "D-023N"}, {"D-023N", "D-023N"}};
+    for (const auto& [decode, encode] : decodeSteps) {
+        EXPECT_TRUE(rows.ToggleDcsPolarity(3, kColDecodeTone));
+        EXPECT_EQ(rows.GetCellText(kColDecodeTone, 3), decode);
+        EXPECT_EQ(rows.GetCellText(kColEncodeTone, 3), encode) << decode;
+    }
+    EXPECT_TRUE(rows.ToggleDcsPolarity(3, kColEncodeTone));
+    EXPECT_EQ(rows.GetCellText(kColEncodeTone, 3), "D-023I");
+    EXPECT_EQ(rows.GetCellText(kColDecodeTone, 3), "D-023N");
+    EXPECT_TRUE(rows.ToggleDcsPolarity(3, kColEncodeTone));
+    EXPECT_EQ(rows.GetCellText(kColEncodeTone, 3), "D-023N");
+
+    // The encode side alone keeps the DCS range-transponder mode, since it stays DCS.
+    At(3, 0x04) = kTraxDcs;
+    rows.ToggleDcsPolarity(3, kColEncodeTone);
+    EXPECT_EQ(At(3, 0x04), kTraxDcs);
+
+    rows.SetCellText(kColDecodeTone, 4, "C-88.5");
+    const RadioImage before = *image;
+    EXPECT_FALSE(rows.ToggleDcsPolarity(4, kColDecodeTone));
+    EXPECT_FALSE(rows.ToggleDcsPolarity(4, kColEncodeTone));
+    EXPECT_FALSE(rows.ToggleDcsPolarity(5, kColDecodeTone)); // no tone
+    EXPECT_FALSE(rows.ToggleDcsPolarity(3, kColRxFrequency));
+    EXPECT_FALSE(rows.ToggleDcsPolarity(200, kColDecodeTone));
+    EXPECT_TRUE(ChangedOffsets(before, *image).empty());
+}
+
+TEST_F(RowSet, AusKind5MobileCyclesPastPowerLevel1)
+{
+    MakeAusUdMobileKind5(image->data());
+    At(2, 0x03) = 0x30; // Power(H) "H", Power(L) "L1"
+    for (const char* expected : {"L2", "L1", "-", "H"}) {
+        rows.CycleCell(2, kColPowerHigh, rows.GetCellText(kColPowerHigh, 2));
+        EXPECT_EQ(rows.GetCellText(kColPowerHigh, 2), expected);
+    }
+    EXPECT_EQ(At(2, 0x03) >> 6, 1); // "H" is stored as level 1 there
+    for (const char* expected : {"L2", "L1", "L2"}) {
+        rows.CycleCell(2, kColPowerLow, rows.GetCellText(kColPowerLow, 2));
+        EXPECT_EQ(rows.GetCellText(kColPowerLow, 2), expected);
+    }
+}
+
+TEST_F(RowSet, CellsReadThroughTheRadiosRules)
+{
+    // Option units 10 and 11 have no encryption: reading the cell clears it.
+    At(1, 0x03) = 0x08; // encryption 2
+    EXPECT_EQ(rows.GetCellText(kColEncryption, 1), "2");
+    image->at(0x207) = 10;
+    EXPECT_EQ(rows.GetCellText(kColEncryption, 1), "-");
+    EXPECT_EQ(At(1, 0x03) & 0x0C, 0);
+
+    At(1, 0x06) = 0x02; // Auto Scan SC
+    EXPECT_EQ(rows.GetCellText(kColAutoScan, 1), "SC");
+    PutOneGroupMode(image->data(), true);
+    EXPECT_EQ(rows.GetCellText(kColAutoScan, 1), "-");
+    EXPECT_EQ(At(1, 0x06), 0);
+
+    // A user phrase offers the numbers 0-16 and no "-".
+    rows.SetCellText(kColAnnounceType, 1, "User");
+    rows.SetCellText(kColAnnounceNumber, 1, "16");
+    EXPECT_EQ(At(1, 0x0C), 0x90);
+    EXPECT_EQ(rows.GetCellText(kColAnnounceNumber, 1), "16");
+    EXPECT_FALSE(rows.IsValidCellText("-", kColAnnounceNumber, 1));
+}
+
+TEST_F(RowSet, SignalingSystemListFollowsTheRowsType)
+{
+    FakeProfileStore settings;
+    struct Case {
+        int type;
+        int optionUnit;
+        bool expert;
+        bool keepTexts;
+        const char* texts; // the list's texts, first and last, and its row count
+    };
+    const Case cases[] = {
+        {kSignalingNone, 0, false, false, "- - 1"},
+        {kSignalingTwoTone, 0, false, false, "1 16 16"},
+        {kSignalingPage, 0, false, false, "1 10 10"},
+        {kSignalingMdc1200, 0, false, false, "1 1 1"},
+        {kSignalingMdc1200, 0, true, false, "1 16 16"},
+        {kSignalingFiveTone, 0, false, false, "1 32 32"},
+        {kSignalingOptionUnit, 0, false, false, "0 3 4"},
+        {kSignalingOptionUnit, 0, false, true, "0:OFF 3:DTMF 4"},
+        {kSignalingOptionUnit, 133, false, false, "1 3 3"},
+        {kSignalingOptionUnit, 135, false, true, "0:OFF 0:OFF 1"},
+    };
+    for (const Case& c : cases) {
+        image->at(0x207) = static_cast<Byte>(c.optionUnit);
+        settings.values[{"SetupType", "MDC1200"}] = c.expert ? "1" : "0";
+        At(7, 0x0B) = static_cast<Byte>(c.type << 5);
+        std::vector<ST_DISPDATA> list;
+        BuildSignalingSystemList(list, 7, rows, c.keepTexts);
+        ASSERT_GE(list.size(), 2u);
+        EXPECT_EQ(list.back().value, kOptionTableEnd);
+        const std::string shown =
+            list.front().text + " " + list[list.size() - 2].text + " " + std::to_string(list.size() - 1);
+        EXPECT_EQ(shown, c.texts) << c.type << " " << c.optionUnit;
+    }
+    std::vector<ST_DISPDATA> list;
+    BuildSignalingSystemList(list, 7, rows, false); // unit 135, numbers only: the name stays as second text
+    EXPECT_EQ(list[0].text2, "0:OFF");
 }
 
 TEST(ChannelGridKeys, FilterByColumnAndCaret)
@@ -136,7 +244,7 @@ TEST(ChannelGridKeys, FilterByColumnAndCaret)
         {kColDecodeTone, 'b', 5, "D-023", 'B'}, {kColEncodeTone, 'B', 5, "D-023", 0},
         {kColDecodeTone, 'N', 3, "D-0", 0},     {kColDecodeTone, '1', 6, "D-023N", 0},
         {kColDecodeTone, '.', 2, "C-", 0},      {kColDecodeTone, '.', 4, "C-88", '.'},
-        {kColDecodeTone, '\t', 3, "C-8", 0},    {22, 'q', 0, "", 'q'},
+        {kColDecodeTone, '\t', 3, "C-8", 0},    {kColLockOut, 'q', 0, "", 'q'},
     };
     for (const Case& c : cases) {
         std::string text = c.text;

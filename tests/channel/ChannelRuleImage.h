@@ -5,6 +5,9 @@
 
 #include "PllTestImage.h"
 
+#include "image/FlashPage0Items.h"
+#include "image/ModelIdentification.h"
+
 namespace rule_test {
 
 using pll_test::RecordOffset;
@@ -39,6 +42,22 @@ inline void PutPresent(Byte* image, int channel, bool present)
 {
     Byte& bits = image[kPresenceBits + channel / 8];
     bits = static_cast<Byte>(present ? bits & ~(0x80 >> channel % 8) : bits | (0x80 >> channel % 8));
+}
+
+// The AUS firmware on a UHF "ud" mobile of the keypad kind 5: the radio that has no Power(H) level 1.
+inline void MakeAusUdMobileKind5(Byte* image)
+{
+    WriteModelIdentity(image, {kProductMobile, 0, 4, 3, 3, 2});
+    SetFlashItem(kFlashKeypadHighNibble, image, 0, 0, 5);
+    image[0x003] = kFirmwareAus; // EEPROM firmware variant
+}
+
+// Firmware 1.10 with 1 Group Mode set.
+inline void PutOneGroupMode(Byte* image, bool firmware110)
+{
+    image[0x000] = 0x01; // EEPROM firmware version, BCD
+    image[0x001] = firmware110 ? 0x10 : 0x09;
+    image[kPage1 + 0x10C] = 0x02;
 }
 
 inline std::unique_ptr<RadioImage> MakeRuleImage(int groupCount = 4, int capacity = 80)

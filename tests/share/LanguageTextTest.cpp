@@ -211,6 +211,22 @@ TEST_F(LanguageText, PrintModeConvertsTableTextsForThePage)
     EXPECT_EQ(table[1].text, "[Other]");
 }
 
+TEST_F(LanguageText, FixedWordsAreTranslatedThenConvertedForThePage)
+{
+    SetPrintTextConverter([](const std::string& text) { return "[" + text + "]"; });
+    InstallLanguageTexts({{70002, {{"Disable", "Aus", "Aus <p>"}}}, {70013, {{"CH", "%s%n", ""}}}});
+    EXPECT_EQ(TranslateFixedText("Disable"), "Aus");
+    EXPECT_EQ(TranslateFixedText("CH"), "%s%n"); // a language text is a word, never a format
+    EXPECT_EQ(TranslateFixedText("Tone"), "Tone");
+    EXPECT_EQ(ConvertTextForPrint("&Clock Shift"), "&Clock Shift");
+
+    g_printMode = true; // the print text is preferred, then made fit for the page
+    EXPECT_EQ(TranslateFixedText("Disable"), "[Aus <p>]");
+    EXPECT_EQ(TranslateFixedText("CH"), "[%s%n]");
+    EXPECT_EQ(TranslateFixedText("Tone"), "[Tone]");
+    EXPECT_EQ(ConvertTextForPrint("&Clock Shift"), "[&Clock Shift]");
+}
+
 TEST_F(LanguageText, LanguageTextsAreNeverFormats)
 {
     InstallLanguageTexts({{102, {{"Do you want to save changes ?", "%s%n%d %%", ""}}}});
