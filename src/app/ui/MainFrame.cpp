@@ -63,9 +63,9 @@ constexpr int kToolBarCommands[] = {
     0,           kCmdUpload,   kCmdDownload, 0, kCmdHelpTopics};
 
 // The Edit and channel-row commands the list pane runs.
-constexpr int kListPaneCommands[] = {kCmdEditCopy,     kCmdEditPaste,     kCmdChannelCopy,
-                                     kCmdChannelPaste, kCmdChannelCut,    kCmdChannelInsert,
-                                     kCmdChannelNew,   kCmdSetPri1,       kCmdCancelPri1};
+constexpr int kListPaneCommands[] = {kCmdEditCopy,     kCmdEditPaste,  kCmdChannelCopy,
+                                     kCmdChannelPaste, kCmdChannelCut, kCmdChannelInsert,
+                                     kCmdChannelNew,   kCmdSetPri1,    kCmdCancelPri1};
 
 // Suffix of the port text by interface type.
 const char* CableSuffix(int interfaceType)

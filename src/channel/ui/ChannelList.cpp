@@ -55,9 +55,8 @@ struct ColumnRestriction {
 constexpr std::array<std::uint8_t, 15> kAllShowRule{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
 constexpr std::array<std::uint8_t, 15> kHiddenOnMobiles{0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4};
 constexpr ColumnRestriction kColumnRestrictions[] = {
-    {kColTag, kAllShowRule},        {8, kHiddenOnMobiles},  {12, kAllShowRule},
-    {25, kAllShowRule},             {28, kHiddenOnMobiles}, {29, kHiddenOnMobiles},
-    {30, kAllShowRule},             {kColAnnounceNumber, kAllShowRule},
+    {kColTag, kAllShowRule}, {8, kHiddenOnMobiles},  {12, kAllShowRule}, {25, kAllShowRule},
+    {28, kHiddenOnMobiles},  {29, kHiddenOnMobiles}, {30, kAllShowRule}, {kColAnnounceNumber, kAllShowRule},
 };
 constexpr int kScanGroupColumn = 12;
 constexpr int kSelectableToneColumn = 25;
@@ -347,11 +346,15 @@ int ChannelList::CurrentChannel() const
 std::vector<int> ChannelList::SelectedChannels() const
 {
     std::vector<int> channels;
+    const int current = CurrentChannel();
+    if (current < 0 || current >= channelCount_)
+        return channels;
+    // A selection that left the current row behind no longer stands; the current row alone does.
+    if (!grid_->IsSelected(current + kFixedRows))
+        return {current};
     for (int n = 0; n < grid_->SelectedRows(); ++n)
         if (const int channel = grid_->SelectedRow(n) - kFixedRows; channel >= 0 && channel < channelCount_)
             channels.push_back(channel);
-    if (channels.empty() && CurrentChannel() >= 0 && CurrentChannel() < channelCount_)
-        channels.push_back(CurrentChannel());
     return channels;
 }
 
@@ -423,9 +426,9 @@ bool ChannelList::HandleGridKey(QKeyEvent& event)
         RunCellAction(kTriggerEnter);
         return true;
     case Qt::Key_F3:
-        if (const int column = grid_->Col();
-            plain && (column == kColDecodeTone || column == kColEncodeTone) &&
-            IsCellEditable(CurrentChannel(), column)) {
+        if (const int column = grid_->Col(); plain &&
+                                             (column == kColDecodeTone || column == kColEncodeTone) &&
+                                             IsCellEditable(CurrentChannel(), column)) {
             rows_->CycleCell(CurrentChannel(), column, painter_.GetCellText(CurrentChannel(), column));
             RepaintRow(CurrentChannel());
             RepaintSelection();
@@ -583,7 +586,8 @@ void ChannelList::PickTrax(int channel)
                                            {kTraxMdc, "MDC1200", ""},
                                            {kOptionTableEnd, "", ""}};
     const int current = FindOptionIndexByText(TraxOptions, rows_->GetCellText(kTraxColumn, channel));
-    const int initial = std::max(0, FindOptionIndex(list.data(), current >= 0 ? TraxOptions[current].value : 0));
+    const int initial =
+        std::max(0, FindOptionIndex(list.data(), current >= 0 ? TraxOptions[current].value : 0));
     int chosen = initial;
     if (RunPopupDlg(chosen, "TRAX", list.data(), initial, 0) != kIdOk || chosen == initial)
         return;
@@ -593,12 +597,14 @@ void ChannelList::PickTrax(int channel)
 }
 
 // The picker lists the row's own values; the choice is written as the cell text it shows.
-void ChannelList::PickFromList(int channel, int column, const std::string& title, std::vector<ST_DISPDATA> list)
+void ChannelList::PickFromList(int channel, int column, const std::string& title,
+                               std::vector<ST_DISPDATA> list)
 {
     std::vector<ST_DISPDATA> shown = rows_->CellList(column, channel);
     const int initial = std::max(0, FindOptionIndexByText(shown.data(), rows_->GetCellText(column, channel)));
     const int textId = MakeTextId(0, kTemplateId, kGridId);
-    const std::string caption = LocalizeText(title, textId) + " " + LocalizeText(ColumnOf(column).lowerHeader, textId);
+    const std::string caption =
+        LocalizeText(title, textId) + " " + LocalizeText(ColumnOf(column).lowerHeader, textId);
     int chosen = initial;
     if (RunPopupDlg(chosen, caption, list.data(), initial, 0) != kIdOk || chosen < 0 ||
         chosen >= static_cast<int>(shown.size()) - 1)
@@ -714,8 +720,9 @@ void ChannelList::CopyCell()
     const int channel = CurrentChannel();
     const std::string text = painter_.GetCellText(channel, column);
     const ConvGridColumnRow& spec = ColumnOf(column);
-    CopyTextToClipboard(spec.kind == kCellTick ? CheckMarkCellToClip(spec.options, rows_->GetCellText(column, channel))
-                                               : text);
+    CopyTextToClipboard(spec.kind == kCellTick
+                            ? CheckMarkCellToClip(spec.options, rows_->GetCellText(column, channel))
+                            : text);
 }
 
 void ChannelList::PasteCells()
