@@ -277,7 +277,11 @@ TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndLeavesUnbuiltPanesOut)
         EXPECT_EQ(Frame().PaneView(unbuilt)->GetPaneDialog(), nullptr) << unbuilt;
     EXPECT_EQ(view->m_pZoneInfo, nullptr);
 
-    for (PaneSet set : {PaneSet::Conventional, PaneSet::LtrSystem, PaneSet::ZoneList}) {
+    Frame().ShowPaneSet(PaneSet::Conventional);
+    ASSERT_NE(view->m_pListPane, nullptr);
+    EXPECT_EQ(view->m_pListPane->GetPaneKind(), 1);
+    EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), nullptr);
+    for (PaneSet set : {PaneSet::LtrSystem, PaneSet::ZoneList}) {
         Frame().ShowPaneSet(set);
         EXPECT_EQ(Frame().PaneView(kViewMiddleLeft)->GetPaneDialog(), nullptr);
         EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), nullptr);
@@ -366,6 +370,7 @@ protected:
         ShellTest::SetUp();
         g_lastSelectorTab = 0;
         ASSERT_TRUE(Start());
+        QApplication::processEvents(); // the pane set that group 0 asked for at start-up lands
     }
     void TearDown() override
     {
@@ -424,6 +429,7 @@ TEST_F(SelectorTest, TheDisplayModeToggleSwitchesAConventionalGroupToTheZoneList
 
 TEST_F(SelectorTest, NarrowStoredListColumnsAreRepaired)
 {
+    Frame().ShowPaneSet(PaneSet::LtrSystem); // leaving the conventional set stores its columns first
     ASSERT_TRUE(app->WriteProfileString("Spl3A", "SplitterPosition", "100,100,"));
     Frame().ShowSystemPanes(0);
     QApplication::processEvents();

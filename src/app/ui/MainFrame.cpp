@@ -62,6 +62,11 @@ constexpr int kToolBarCommands[] = {
     kCmdFileNew, kCmdFileOpen, kCmdFileSave, 0, kCmdFilePrint, 0, kCmdEditCopy, kCmdEditPaste,
     0,           kCmdUpload,   kCmdDownload, 0, kCmdHelpTopics};
 
+// The Edit and channel-row commands the list pane runs.
+constexpr int kListPaneCommands[] = {kCmdEditCopy,     kCmdEditPaste,  kCmdChannelCopy,
+                                     kCmdChannelPaste, kCmdChannelCut, kCmdChannelInsert,
+                                     kCmdChannelNew,   kCmdSetPri1,    kCmdCancelPri1};
+
 // Suffix of the port text by interface type.
 const char* CableSuffix(int interfaceType)
 {
@@ -345,8 +350,12 @@ void CMainFrame::SelectPreviousZone()
 
 void CMainFrame::OnPaneLayoutReady()
 {
-    if (mainView_ != nullptr && mainView_->m_pZoneInfo != nullptr)
+    if (mainView_ == nullptr)
+        return;
+    if (mainView_->m_pZoneInfo != nullptr)
         mainView_->m_pZoneInfo->RefreshFromImage();
+    else // without the zone information pane, the panes of group 0 stand
+        ShowSystemPanes(GetGroupType(0, document_.Image()));
 }
 
 void CMainFrame::RefreshAllPanes()
@@ -579,6 +588,21 @@ void CMainFrame::RegisterCommands()
     commands_.Register(kCmdAppAbout, [this] { RunAboutDlg(this); });
     for (const PageDescriptor& page : PageTable())
         commands_.Register(page.commandId, [this, &page] { RunPageOnCopy(page); });
+    for (int command : kListPaneCommands)
+        commands_.Register(
+            command, [this, command] { ListPaneFor(command)->RunPaneCommand(command); },
+            [this, command] { return ListPaneFor(command) != nullptr; });
+}
+
+// The list pane when the focus is inside it and it can run the command now; null otherwise.
+ListPane* CMainFrame::ListPaneFor(int commandId) const
+{
+    HPainBaseDlg* pane = mainView_ != nullptr ? mainView_->m_pListPane.data() : nullptr;
+    ListPane* list = PaneAs<ListPane>(pane);
+    const QWidget* focus = QApplication::focusWidget();
+    if (list == nullptr || focus == nullptr || !pane->isAncestorOf(focus))
+        return nullptr;
+    return list->IsPaneCommandEnabled(commandId) ? list : nullptr;
 }
 
 bool CMainFrame::IsCommandEnabled(int commandId) const

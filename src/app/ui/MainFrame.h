@@ -25,6 +25,7 @@ class HSplitterWnd;
 class QLabel;
 class QMenu;
 class QToolBar;
+class ListPane;
 class ZoneSelectorPane;
 
 class CMainFrame : public QMainWindow, public PaneHost {
@@ -117,6 +118,7 @@ private:
     bool OnCreateClient();
     void PlacePaneSet(const PaneSetRow& row);
     ZoneSelectorPane* ZoneSelector() const;
+    ListPane* ListPaneFor(int commandId) const;
     bool ShowsZoneListLayout() const;
     void RegisterCommands();
     void InstallMenus();

@@ -2,6 +2,7 @@
 
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/RD482View.h"
+#include "channel/ui/ChannelList.h"
 #include "share/ui/HPainBaseView.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace {
 constexpr int kZoneInfoTemplate = 637;
 constexpr int kHelpTopicsTemplate = 138;
 constexpr int kRelatedItemsTemplate = 133;
-constexpr int kChannelListTemplate = 134;
+constexpr int kChannelListTemplate = ChannelList::kTemplateId;
 constexpr int kLtrRfChannelsTemplate = 173;
 constexpr int kLtrGroupChannelsTemplate = 172;
 constexpr int kLtrSystemInfoTemplate = 638;
@@ -26,6 +27,11 @@ std::unique_ptr<HPainBaseDlg> MakeMainInfo(const PaneContext& context)
     return std::make_unique<CMainInfoDlg>(context.image);
 }
 
+std::unique_ptr<HPainBaseDlg> MakeChannelList(const PaneContext& context)
+{
+    return std::make_unique<ChannelList>(context.image, &context.host);
+}
+
 constexpr PaneSlot kFixedPanes[] = {
     {kViewTopLeft, PaneRole::MainInfo, CMainInfoDlg::kTemplateId, true, MakeMainInfo},
     {kViewTopRight, PaneRole::ZoneInfo, kZoneInfoTemplate, true, nullptr},
@@ -34,7 +40,7 @@ constexpr PaneSlot kFixedPanes[] = {
 };
 
 constexpr PaneSlot kConventionalPanes[] = {
-    {kViewMiddleLeft, PaneRole::ListPane, kChannelListTemplate, false, nullptr},
+    {kViewMiddleLeft, PaneRole::ListPane, kChannelListTemplate, false, MakeChannelList},
     {kViewMiddleRight, PaneRole::SecondListPane, kZoneListTemplate, false, nullptr},
 };
 

@@ -17,6 +17,10 @@ public:
     virtual bool IsRowHeaderSelected() { return false; }
     // A channel grid appends its column visibility items to the menu.
     virtual void AppendItemMenu(QMenu* /*menu*/) {}
+    // The main menu's Edit and channel-row commands the frame hands to the list pane: whether the pane can
+    // run the command now, and running it (false when it did not apply).
+    virtual bool IsPaneCommandEnabled(int /*commandId*/) { return false; }
+    virtual bool RunPaneCommand(int /*commandId*/) { return false; }
 
 protected:
     ~ListPane() = default;

@@ -1,0 +1,77 @@
+// The conventional channel grid on a 640-channel image: a full refresh (rebuild, every row painted with all
+// 36 columns and every frequency decoded, then the repaint the person sees), and one typed frequency from
+// the after-edit event to the image bytes and the repainted row.
+#include "channel/ChannelRowSet.h"
+#include "channel/ui/ChannelList.h"
+#include "platform/ui/CVSFlexGrid.h"
+
+#include "channel/ChannelRuleImage.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct Pane {
+    // The test image of the channel rules: UHF 400-470 MHz, 640 channels in use.
+    Pane() : image(rule_test::MakeRuleImage()), list(image->data())
+    {
+        list.Create(ChannelList::kTemplateId, nullptr);
+        list.resize(1400, 700);
+        list.show();
+        char text[16];
+        for (int channel = 0; channel < list.ChannelCount(); ++channel) {
+            std::snprintf(text, sizeof text, "%.5f", 400.0 + channel * 0.1);
+            list.Rows().SetCellText(kColRxFrequency, channel, text);
+            list.Rows().SetCellText(kColTxFrequency, channel, text);
+        }
+        QApplication::processEvents();
+    }
+    std::unique_ptr<RadioImage> image;
+    ChannelList list;
+};
+
+void BM_FullRefresh(benchmark::State& state)
+{
+    Pane pane;
+    for (auto _ : state) {
+        pane.list.RefreshFromImage();
+        benchmark::DoNotOptimize(pane.list.Grid().grab());
+    }
+    state.SetItemsProcessed(state.iterations() * pane.list.ChannelCount() * kConvGridColumnCount);
+}
+BENCHMARK(BM_FullRefresh)->Unit(benchmark::kMillisecond);
+
+void BM_TypedFrequency(benchmark::State& state)
+{
+    Pane pane;
+    CVSFlexGrid& grid = pane.list.Grid();
+    const int row = 300 + ChannelList::kFixedRows;
+    grid.SetRow(row);
+    grid.SetCol(kColRxFrequency);
+    int step = 0;
+    char text[16];
+    for (auto _ : state) {
+        std::snprintf(text, sizeof text, "%.5f", 420.0 + (++step % 400) * 0.0125);
+        grid.SetTextMatrix(row, kColRxFrequency, text);
+        grid.events.afterEdit(row, kColRxFrequency);
+    }
+}
+BENCHMARK(BM_TypedFrequency)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The conventional channel grid pane: one row per channel slot of the document's image, 36 columns of
+// channel fields. Every edit - a typed or picked cell, a cycled value, a pasted text, a whole-row command -
+// lands in the image at once. Column groups can be hidden from the View menu, columns the radio lacks are
+// hidden by the restriction table, and the column widths are kept in the settings.
+
+#include "channel/ChannelRowSet.h"
+#include "image/RadioImage.h"
+#include "share/ui/HPainBaseDlg.h"
+#include "share/ui/PaneInterfaces.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ChannelGridPainter;
+class ControlPane;
+class CVSFlexGrid;
+class PaneHost;
+class QKeyEvent;
+
+class ChannelList : public HPainBaseDlg, public ListPane {
+public:
+    static constexpr int kTemplateId = 134;
+    static constexpr int kGridId = 1063;
+    static constexpr int kFixedRows = 2;
+
+    // The image is the document's, edited in place; the host may be null (a pane on its own).
+    explicit ChannelList(Byte* image, PaneHost* host = nullptr, QWidget* parent = nullptr);
+    ~ChannelList() override;
+
+    void OnInitDialog() override;
+    int GetPaneKind() override { return 1; }
+    void RefreshFromImage() override;
+
+    void MoveToFirstCell() override;
+    bool IsRowHeaderSelected() override;
+    bool IsPaneCommandEnabled(int commandId) override;
+    bool RunPaneCommand(int commandId) override;
+
+    // The column's restriction code for the radio type and access level.
+    int GetItemRestriction(int column) const;
+    // Hidden by the restriction code, or by the pane's own condition behind code 5.
+    bool IsItemHidden(int column) const;
+    // Shows or hides each column as its Main Items flag and the restrictions say.
+    void ApplyHiddenColumns();
+
+    void RepaintAllRows();
+    void RepaintRow(int channel);
+    void RepaintSelection();
+    // Repaints the row of the Pri-1 channel (and the one that held the mark before).
+    void RefreshZoneMarks();
+
+    CVSFlexGrid& Grid() const { return *grid_; }
+    ChannelRowSet& Rows() { return *rows_; }
+    int ChannelCount() const { return channelCount_; }
+    // Space, a double click or Enter on the current cell.
+    void RunCellAction(int trigger);
+    // Action 6 of the column on the channel's cell.
+    void OpenCellPopup(int channel, int column);
+
+    enum Trigger : int { kTriggerSpace, kTriggerDoubleClick, kTriggerEnter };
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildGrid();
+    void SetUpHeaders();
+    void ConnectGridEvents();
+    void RepaintRowState(int channel);
+    bool IsCellEditable(int channel, int column) const;
+    bool HandleGridKey(QKeyEvent& event);
+    void CycleSelected(int column);
+    std::vector<int> SelectedChannels() const;
+    int CurrentChannel() const;
+
+    // In-cell editing.
+    bool PrepareCellEdit(int row, int column);
+    void FinishCellEdit(int row, int column);
+    std::vector<ST_DISPDATA> ComboChoices(int channel, int column);
+
+    // Clipboard.
+    void CopyCell();
+    void PasteCells();
+    bool PasteIntoCell(int channel, int column, const std::string& text);
+    void RunRecordCommand(int commandId);
+    void AfterRecordChange();
+
+    void PickTrax(int channel);
+    void PickFromList(int channel, int column, const std::string& title, std::vector<ST_DISPDATA> list);
+
+    void SaveColumnSettings() const;
+
+    Byte* image_;
+    PaneHost* host_;
+    ControlPane* controls_;
+    CVSFlexGrid* grid_;
+    ChannelGridPainter& painter_;
+    std::unique_ptr<ChannelRowSet> rows_;
+    int channelCount_ = 0;
+    int markedPri1_ = -1;
+    std::vector<int> rememberedRows_;
+};
