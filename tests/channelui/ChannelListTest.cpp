@@ -127,6 +127,20 @@ TEST_F(ChannelListTest, SpaceStepsTransmitAndEnterOpensTheEditor)
     EXPECT_EQ(Grid().EditWindow(), 0);
 }
 
+TEST_F(ChannelListTest, F3StepsTheDcsPolarityOfTheToneCells)
+{
+    Type(3, kColRxFrequency, "440");
+    Type(3, kColDecodeTone, "D-023N");
+    Go(3, kColDecodeTone);
+    Key(Qt::Key_F3);
+    EXPECT_EQ(Cell(3, kColDecodeTone), "D-023I");
+    EXPECT_EQ(Cell(3, kColEncodeTone), "D-023I"); // the decode edit carries the encode side along
+    Go(3, kColEncodeTone);
+    Key(Qt::Key_F3);
+    EXPECT_EQ(Cell(3, kColEncodeTone), "D-023N");
+    EXPECT_EQ(Cell(3, kColDecodeTone), "D-023I");
+}
+
 TEST_F(ChannelListTest, TraxPickerStoresTheChoiceAndCancelChangesNothing)
 {
     Go(4, 23);

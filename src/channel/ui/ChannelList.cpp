@@ -429,9 +429,10 @@ bool ChannelList::HandleGridKey(QKeyEvent& event)
         if (const int column = grid_->Col(); plain &&
                                              (column == kColDecodeTone || column == kColEncodeTone) &&
                                              IsCellEditable(CurrentChannel(), column)) {
-            rows_->CycleCell(CurrentChannel(), column, painter_.GetCellText(CurrentChannel(), column));
-            RepaintRow(CurrentChannel());
-            RepaintSelection();
+            if (rows_->ToggleDcsPolarity(CurrentChannel(), column)) {
+                RepaintRow(CurrentChannel());
+                RepaintSelection();
+            }
         }
         return plain;
     case Qt::Key_F2:
@@ -581,7 +582,7 @@ void ChannelList::OpenCellPopup(int channel, int column)
 
 void ChannelList::PickTrax(int channel)
 {
-    const std::vector<ST_DISPDATA> list = {{kTraxOff, TranslateCommonWord("Disable"), ""},
+    const std::vector<ST_DISPDATA> list = {{kTraxOff, TranslateFixedText("Disable"), ""},
                                            {kTraxDcs, GetOptionText(TraxOptions, kTraxDcs), ""},
                                            {kTraxMdc, "MDC1200", ""},
                                            {kOptionTableEnd, "", ""}};
