@@ -14,6 +14,9 @@ bare=$build/bench/startup_bare_window
 for program in "$rd482" "$bare"; do
     [ -x "$program" ] || { echo "no program at $program (build it first: ./bench.sh)" >&2; exit 1; }
 done
+# Without its default files RD482 would start with a message box that nobody answers.
+ls "$build"/bin/default*.R482 >/dev/null 2>&1 ||
+    { echo "no default files in $build/bin (build the default_files target)" >&2; exit 1; }
 
 display_file=$(mktemp)
 runtime_dir=$(mktemp -d)
