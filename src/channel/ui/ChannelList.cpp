@@ -16,6 +16,7 @@
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/TableDialog.h"
+#include "share/HtmlText.h"
 #include "share/LanguageText.h"
 #include "share/ProfileStore.h"
 #include "share/TextIds.h"
@@ -96,10 +97,43 @@ void DropValues(std::vector<ST_DISPDATA>& list, std::initializer_list<int> value
     });
 }
 
+// The grid as printed: its header rows, then the rows of the present channels only; a tick cell reads "v"
+// or "-" in place of its picture, and every column the pane does not print counts as hidden. The live grid
+// is only read, so printing leaves the screen as it was.
+class ChannelPrintView : public PrintGridView {
+public:
+    ChannelPrintView(const CVSFlexGrid& grid, std::vector<int> channels, std::vector<bool> printable)
+        : grid_(grid), channels_(std::move(channels)), printable_(std::move(printable))
+    {
+        int ticks[kConvGridColumnCount + 1];
+        ListTickColumns(ticks);
+        for (int i = 0; ticks[i] >= 0; ++i)
+            tick_[ticks[i]] = true;
+    }
+
+    int Rows() const override { return FixedRows() + static_cast<int>(channels_.size()); }
+    int Cols() const override { return kConvGridColumnCount; }
+    int FixedRows() const override { return ChannelList::kFixedRows; }
+    bool ColHidden(int column) const override { return !printable_[column]; }
+    std::string CellText(int row, int column) const override
+    {
+        if (row < FixedRows())
+            return grid_.TextMatrix(row, column);
+        const std::string text = grid_.TextMatrix(channels_[row - FixedRows()] + FixedRows(), column);
+        return tick_[column] ? CheckColumnPrintText(text) : text;
+    }
+
+private:
+    const CVSFlexGrid& grid_;
+    std::vector<int> channels_;
+    std::vector<bool> printable_;
+    std::array<bool, kConvGridColumnCount> tick_{};
+};
+
 } // namespace
 
 ChannelList::ChannelList(Byte* image, PaneHost* host, QWidget* parent)
-    : HPainBaseDlg(parent), image_(image), host_(host),
+    : HPainBaseDlg(parent), PrintableScreen(kTemplateId, nullptr, nullptr), image_(image), host_(host),
       controls_(new ControlPane(kChannelListControls, this)), grid_(controls_->GetGrid(kGridId)),
       painter_(ConvChannelPainter())
 {
@@ -774,4 +808,80 @@ bool ChannelList::PasteIntoCell(int channel, int column, const std::string& text
     rows_->SetCellText(column, channel, value);
     RepaintRow(channel);
     return true;
+}
+
+// --- Printing ----------------------------------------------------------------------------------------------
+
+std::string& ChannelList::GetHtmlCache()
+{
+    static std::string cache;
+    return cache;
+}
+
+bool& ChannelList::GetHtmlCacheValid()
+{
+    static bool valid = false;
+    return CacheValidFlag(valid);
+}
+
+bool ChannelList::IsColumnPrintable(int column) const
+{
+    return !grid_->ColHidden(column) && !IsItemHidden(column);
+}
+
+std::string ChannelList::BuildHtml(const Byte* /*image*/)
+{
+    // The grid shows the pane's own image, the one the print document prints.
+    std::vector<int> present;
+    for (int channel = 0; channel < channelCount_; ++channel)
+        if (rows_->Row(channel)->IsPresent())
+            present.push_back(channel);
+    std::vector<bool> printable(kConvGridColumnCount);
+    for (int column = 0; column < kConvGridColumnCount; ++column)
+        printable[column] = IsColumnPrintable(column);
+    const ChannelPrintView view(*grid_, std::move(present), std::move(printable));
+    return RenderTable(view, 0, view.Rows() - view.FixedRows(), true);
+}
+
+std::string ChannelList::RenderHeaderRow(const PrintGridView& grid)
+{
+    std::vector<int> columns;
+    for (int column = 0; column < grid.Cols(); ++column)
+        if (!grid.ColHidden(column))
+            columns.push_back(column);
+    const auto upper = [&](int column) { return grid.CellText(0, column); };
+    const auto lower = [&](int column) { return grid.CellText(1, column); };
+    const auto spansBothRows = [&](int column) { return upper(column) == lower(column); };
+
+    std::string out;
+    std::vector<bool> hasLowerCell(columns.size(), true);
+    {
+        HtmlTag tr(out, "tr");
+        for (std::size_t first = 0; first < columns.size();) {
+            std::size_t end = first + 1;
+            while (end < columns.size() && upper(columns[end]) == upper(columns[first]))
+                ++end;
+            const bool bothRows = std::all_of(columns.begin() + first, columns.begin() + end, spansBothRows);
+            std::string attributes;
+            if (end - first > 1)
+                attributes = "colspan=\"" + std::to_string(end - first) + "\"";
+            if (bothRows) {
+                attributes += (attributes.empty() ? "" : " ") + std::string("rowspan=\"2\"");
+                std::fill(hasLowerCell.begin() + first, hasLowerCell.begin() + end, false);
+            }
+            HtmlTag th(out, "th", attributes);
+            out += TextToHtml(upper(columns[first]));
+            first = end;
+        }
+    }
+    {
+        HtmlTag tr(out, "tr");
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (!hasLowerCell[i])
+                continue;
+            HtmlTag th(out, "th");
+            out += TextToHtml(lower(columns[i]));
+        }
+    }
+    return out;
 }

@@ -2,10 +2,12 @@
 // The conventional channel grid pane: one row per channel slot of the document's image, 36 columns of
 // channel fields. Every edit - a typed or picked cell, a cycled value, a pasted text, a whole-row command -
 // lands in the image at once. Column groups can be hidden from the View menu, columns the radio lacks are
-// hidden by the restriction table, and the column widths are kept in the settings.
+// hidden by the restriction table, and the column widths are kept in the settings. Printed, the pane is its
+// grid of present channels without the hidden columns.
 
 #include "channel/ChannelRowSet.h"
 #include "image/RadioImage.h"
+#include "share/PrintableScreen.h"
 #include "share/ui/HPainBaseDlg.h"
 #include "share/ui/PaneInterfaces.h"
 
@@ -19,7 +21,7 @@ class CVSFlexGrid;
 class PaneHost;
 class QKeyEvent;
 
-class ChannelList : public HPainBaseDlg, public ListPane {
+class ChannelList : public HPainBaseDlg, public PrintableScreen, public ListPane {
 public:
     static constexpr int kTemplateId = 134;
     static constexpr int kGridId = 1063;
@@ -42,6 +44,8 @@ public:
     int GetItemRestriction(int column) const;
     // Hidden by the restriction code, or by the pane's own condition behind code 5.
     bool IsItemHidden(int column) const;
+    // Shown in the grid and not hidden by the restriction code.
+    bool IsColumnPrintable(int column) const;
     // Shows or hides each column as its Main Items flag and the restrictions say.
     void ApplyHiddenColumns();
 
@@ -63,6 +67,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Printing: the fragment is built anew on every call, as the image may have changed since the last.
+    std::string& GetHtmlCache() override;
+    bool& GetHtmlCacheValid() override;
+    std::string BuildHtml(const Byte* image) override;
+    // The two header rows merged as on screen: equal neighbouring upper texts share one cell, and a
+    // column whose two texts are equal spans both rows.
+    std::string RenderHeaderRow(const PrintGridView& grid) override;
 
 private:
     void BuildGrid();
