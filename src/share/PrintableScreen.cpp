@@ -44,7 +44,8 @@ std::string PrintableScreen::RenderRow(const PrintGridView& grid, int row)
             if (grid.ColHidden(column))
                 continue;
             HtmlTag td(out, "td");
-            out += EscapeHtml(DashIfBlank(grid.CellText(row + grid.FixedRows(), column)));
+            const std::string text = grid.CellText(row + grid.FixedRows(), column);
+            out += text.empty() ? "-" : EscapeHtml(DashIfBlank(text));
         }
     }
     return out;

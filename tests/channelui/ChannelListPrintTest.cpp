@@ -1,0 +1,100 @@
+// The printed fragment of the conventional channel grid pane on a small image.
+#include "channel/ui/ChannelList.h"
+
+#include "app/ui/MainItems.h"
+#include "core/ProgramGlobals.h"
+#include "image/ChannelRecordItems.h"
+#include "platform/ui/CVSFlexGrid.h"
+
+#include "channel/ChannelRuleImage.h"
+#include "shareui/FakeProfileStore.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using namespace rule_test;
+
+// Shows only the Main Items groups of the given commands while it lives.
+class MainItemsShown {
+public:
+    explicit MainItemsShown(std::set<int> commands)
+    {
+        for (MainItemEntry* item = ConvMainItems; item->commandId != -1; ++item) {
+            saved_.push_back(item->visible);
+            item->visible = commands.contains(item->commandId) ? 1 : 0;
+        }
+    }
+    ~MainItemsShown()
+    {
+        for (std::size_t i = 0; i < saved_.size(); ++i)
+            ConvMainItems[i].visible = saved_[i];
+    }
+
+private:
+    std::vector<int> saved_;
+};
+
+constexpr int kTagItem = 32786, kChannelInfoItem = 32787, kFrequencyItem = 32788, kClockShiftItem = 32796,
+              kLockOutItem = 32800;
+
+class ChannelListPrintTest : public ::testing::Test {
+protected:
+    void TearDown() override { g_accessLevel = savedLevel; }
+
+    std::string Fragment(ChannelList& pane)
+    {
+        bool more = false;
+        std::string html = pane.GetHtml(image->data(), &more, true);
+        EXPECT_FALSE(more);
+        return html;
+    }
+
+    FakeProfileStore settings;
+    std::unique_ptr<RadioImage> image = MakeRuleImage(4, 1); // 8 channel slots
+    int savedLevel = g_accessLevel;
+};
+
+TEST_F(ChannelListPrintTest, PresentChannelsWithoutHiddenColumns)
+{
+    const MainItemsShown shown({kTagItem, kChannelInfoItem, kFrequencyItem, kClockShiftItem, kLockOutItem});
+    g_accessLevel = kAccessEngineer;
+    image->at(kPage0 + 0x1F) = 2; // a display: the TAG column shows
+    for (int channel = 0; channel < 8; ++channel)
+        PutPresent(image->data(), channel, channel == 0 || channel == 2 || channel == 5);
+    SetChannelTag(image->data(), 0, "R<D");
+
+    ChannelList pane(image->data());
+    pane.Create(ChannelList::kTemplateId, nullptr);
+    pane.Grid().SetRow(ChannelList::kFixedRows + 0);
+    pane.Grid().SetCol(kColRxClockShift);
+    pane.RunCellAction(ChannelList::kTriggerSpace);
+    // The radio's tag set has no "&" or quote, but a cell holding them must still print as text.
+    pane.Grid().SetTextMatrix(ChannelList::kFixedRows + 5, kColTag, "<&\"x\"");
+
+    const std::string expected =
+        "<table width=\"100%\"><tr><th rowspan=\"2\">List<BR>No.</th>\n"
+        "<th rowspan=\"2\">TAG</th>\n"
+        "<th rowspan=\"2\">CH<BR>Info</th>\n"
+        "<th colspan=\"2\">Frequency</th>\n"
+        "<th colspan=\"3\">Clock Shift</th>\n"
+        "<th rowspan=\"2\">Lock<BR>Out</th>\n"
+        "</tr>\n"
+        "<tr><th>RX</th>\n<th>TX</th>\n<th>RX</th>\n<th>TX</th>\n<th>OP</th>\n</tr>\n"
+        "<tr><td>1</td>\n<td>R&lt;D     </td>\n<td>-</td>\n<td>-45.10000</td>\n"
+        "<td>---.-----</td>\n<td>v</td>\n<td>-</td>\n<td>-</td>\n<td>-</td>\n</tr>\n"
+        "<tr><td>3</td>\n<td>-</td>\n<td>-</td>\n<td>-45.10000</td>\n"
+        "<td>---.-----</td>\n<td>-</td>\n<td>-</td>\n<td>-</td>\n<td>-</td>\n</tr>\n"
+        "<tr><td>6</td>\n<td>&lt;&amp;&quot;x&quot;</td>\n<td>-</td>\n<td>-45.10000</td>\n"
+        "<td>---.-----</td>\n<td>-</td>\n<td>-</td>\n<td>-</td>\n<td>-</td>\n</tr>\n"
+        "</table>\n";
+    EXPECT_EQ(Fragment(pane), expected);
+    // Printing reads the grid and leaves the tick cell as the screen shows it.
+    EXPECT_EQ(pane.Grid().TextMatrix(ChannelList::kFixedRows + 0, kColRxClockShift), " ");
+}
+
+} // namespace
