@@ -352,6 +352,55 @@ TEST_F(ChannelListTest, ColumnsHiddenByTheirRadioConditions)
     }
 }
 
+// Firmware 1.14.third, BCD.
+void PutFirmware114(Byte* image, Byte thirdBcd)
+{
+    PutFirmware(image, 0x14);
+    image[0x004] = thirdBcd;
+}
+
+TEST_F(ChannelListTest, InCellCombosOfferOnlyWhatTheRadioTakes)
+{
+    struct Case {
+        const char* what;
+        int column;
+        std::function<void(Byte*)> setUp;
+        const char* list;
+    };
+    const Case cases[] = {
+        {"auto scan", 13, [](Byte*) {}, "-|SC|GS"},
+        {"auto scan, 1 Group Mode", 13, [](Byte* b) { PutOneGroupMode(b, true); }, "-|GS"},
+        {"auto scan, one group", 13, [](Byte* b) { b[kPage0 + 0x1C] = 1; }, "-|SC"},
+        {"lock out, mobile 1.14.3", 22, [](Byte* b) { PutFirmware114(b, 0x03); }, "-|BC|BT"},
+        {"lock out, mobile 1.14.4", 22, [](Byte* b) { PutFirmware114(b, 0x04); }, "-|BC|INV|BT"},
+        {"lock out, portable 1.13.3", 22,
+         [](Byte* b) {
+             MakeLcdPortable(b);
+             PutFirmware(b, 0x13);
+             b[0x004] = 0x03;
+         },
+         "-|BC|BT"},
+        {"lock out, portable 1.13.4", 22,
+         [](Byte* b) {
+             MakeLcdPortable(b);
+             PutFirmware(b, 0x13);
+             b[0x004] = 0x04;
+         },
+         "-|BC|INV|BT"},
+        {"signalling without option unit", 26, [](Byte*) {}, "-|2T|5T|Page|MDC"},
+        {"signalling with option unit", 26, [](Byte* b) { b[0x207] = 133; }, "-|2T|5T|Page|MDC|OP"},
+    };
+    for (const Case& c : cases) {
+        image = MakeRuleImage();
+        c.setUp(image->data());
+        MakePane();
+        Go(3, c.column);
+        Grid().EditCell();
+        EXPECT_EQ(Grid().ComboList(), c.list) << c.what;
+        Grid().FinishEditing(true);
+    }
+}
+
 TEST_F(ChannelListTest, EnterOnTheListColumnTogglesPresenceExceptForChannelOne)
 {
     SetGroupMember(0, 5, image->data(), 0);
