@@ -249,12 +249,14 @@ TEST_F(ChannelListTest, ColumnsHiddenByMainItemAndRestriction)
     MainItemEntry* clockShift = ConvMainItems;
     while (clockShift->commandId != 32796)
         ++clockShift;
+    Go(3, 17);
     clockShift->visible = 0;
     pane->RefreshFromImage();
     clockShift->visible = 1;
     for (int column : {16, 17, 18})
         EXPECT_TRUE(Grid().ColHidden(column)) << column;
     EXPECT_FALSE(Grid().ColHidden(15));
+    EXPECT_EQ(Grid().Col(), kColListNo); // the current column was hidden
 
     // ST only in the service modes; TAG only with a display.
     EXPECT_TRUE(Grid().ColHidden(25));
