@@ -1,6 +1,7 @@
 // The conventional channel grid pane driven by cell and key, checked by image bytes and cell texts.
 #include "channel/ui/ChannelList.h"
 
+#include "app/common/ui/XmlSettingsStore.h"
 #include "app/ui/CommandIds.h"
 #include "app/ui/MainItems.h"
 #include "channel/RecordListOperations.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
 #include "share/ui/PageSupport.h"
+#include "share/ui/PaneHost.h"
 #include "share/ui/PopupDlg.h"
 
 #include "channel/ChannelRuleImage.h"
@@ -21,7 +23,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
+#include <QPalette>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -30,14 +36,31 @@ namespace {
 using namespace rule_test;
 constexpr int kFixed = ChannelList::kFixedRows;
 
+// Counts the zone steps a pane asks for.
+struct ZoneStepHost : PaneHost {
+    void RequestPaneSet(PaneSet) override {}
+    void SelectGroup(int) override {}
+    void SelectNextZone() override { ++zoneSteps; }
+    void SelectPreviousZone() override { --zoneSteps; }
+    void RefreshAllPanes() override {}
+    void OnPaneLayoutReady() override {}
+    int zoneSteps = 0;
+};
+
+int GridColour(const QColor& colour)
+{
+    return colour.red() | colour.green() << 8 | colour.blue() << 16;
+}
+
 class ChannelListTest : public ::testing::Test {
 protected:
     void SetUp() override { MakePane(); }
+    void TearDown() override { g_accessLevel = kAccessNormal; }
 
-    void MakePane()
+    void MakePane(PaneHost* host = nullptr)
     {
         pane.reset();
-        pane = std::make_unique<ChannelList>(image->data());
+        pane = std::make_unique<ChannelList>(image->data(), host);
         pane->Create(ChannelList::kTemplateId, nullptr);
         pane->resize(1000, 400);
         pane->show();
@@ -66,6 +89,11 @@ protected:
         Grid().FinishEditing();
     }
     std::string Cell(int channel, int column) { return Grid().TextMatrix(channel + kFixed, column); }
+    int CellProperty(int property, int channel, int column)
+    {
+        const int row = channel + kFixed;
+        return Grid().CellRangeProperty(property, row, column, row, column);
+    }
     Byte& At(int channel, int byte) { return image->at(RecordOffset(channel, byte)); }
     std::vector<Byte> Record(int channel)
     {
@@ -221,12 +249,14 @@ TEST_F(ChannelListTest, ColumnsHiddenByMainItemAndRestriction)
     MainItemEntry* clockShift = ConvMainItems;
     while (clockShift->commandId != 32796)
         ++clockShift;
+    Go(3, 17);
     clockShift->visible = 0;
     pane->RefreshFromImage();
     clockShift->visible = 1;
     for (int column : {16, 17, 18})
         EXPECT_TRUE(Grid().ColHidden(column)) << column;
     EXPECT_FALSE(Grid().ColHidden(15));
+    EXPECT_EQ(Grid().Col(), kColListNo); // the current column was hidden
 
     // ST only in the service modes; TAG only with a display.
     EXPECT_TRUE(Grid().ColHidden(25));
@@ -246,6 +276,210 @@ TEST_F(ChannelListTest, ColumnWidthsSurviveRecreation)
     EXPECT_EQ(Grid().ColWidth(kColRxFrequency), 2400);
     EXPECT_EQ(Grid().ColWidth(kColBandwidth), ConvGridColumns()[kColBandwidth].widthTwips);
     EXPECT_FALSE(settings.GetProfileString("CHSetting", "Grid_Visible", "").empty());
+}
+
+TEST_F(ChannelListTest, CellColoursShowPresenceValidityAndSelection)
+{
+    PutPresent(image->data(), 5, false);
+    At(2, 0x00) = 0x60; // W/N 3 has no option row
+    pane->RefreshFromImage();
+    const QPalette palette = QApplication::palette();
+    const int grey = GridColour(palette.color(QPalette::Disabled, QPalette::Text));
+    const int normal = GridColour(palette.color(QPalette::Active, QPalette::ButtonText));
+    ASSERT_NE(grey, normal);
+    for (int column : {int{kColBandwidth}, int{kColRxFrequency}, 35}) {
+        EXPECT_EQ(CellProperty(kGridCellForeColor, 5, column), grey) << column;
+        EXPECT_EQ(CellProperty(kGridCellForeColor, 4, column), normal) << column;
+    }
+    EXPECT_EQ(Cell(2, kColBandwidth), "");
+    EXPECT_EQ(Cell(3, kColBandwidth), "W5");
+
+    Grid().SetIsSelected(3 + kFixed, true);
+    Grid().SetIsSelected(4 + kFixed, true);
+    pane->RepaintSelection();
+    for (int column : {int{kColListNo}, int{kColRxFrequency}, 35}) {
+        EXPECT_EQ(CellProperty(kGridCellBackColor, 3, column), 0xFFFFE0) << column;
+        EXPECT_EQ(CellProperty(kGridCellBackColor, 4, column), 0xFFFFE0) << column;
+        EXPECT_EQ(CellProperty(kGridCellBackColor, 6, column), 0xFFFFFF) << column;
+    }
+}
+
+void PutFirmware(Byte* image, Byte minorBcd)
+{
+    image[0x000] = 0x01; // EEPROM firmware version, BCD
+    image[0x001] = minorBcd;
+}
+
+void MakeLcdPortable(Byte* image)
+{
+    WriteModelIdentity(image, {kProductPortable, 0, 4, 3, kRadioTypeKr611, 2});
+}
+
+TEST_F(ChannelListTest, ColumnsHiddenByTheirRadioConditions)
+{
+    struct Case {
+        const char* what;
+        int accessLevel;
+        std::function<void(Byte*)> setUp;
+        std::vector<int> hidden;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {"LED mobile", kAccessEngineer, [](Byte*) {}, {kColTag, 8, 28, 29}, {kColRxFrequency, 25}},
+        {"LCD portable", kAccessEngineer, MakeLcdPortable, {}, {kColTag, 8, 28, 29}},
+        {"1 Group Mode", kAccessNormal, [](Byte* b) { PutOneGroupMode(b, true); }, {12}, {}},
+        {"1 Group Mode before 1.10", kAccessNormal, [](Byte* b) { PutOneGroupMode(b, false); }, {}, {12}},
+        {"firmware 1.09", kAccessNormal, [](Byte* b) { PutFirmware(b, 0x09); }, {30, 31}, {}},
+        {"firmware 1.10", kAccessNormal, [](Byte* b) { PutFirmware(b, 0x10); }, {}, {30, 31}},
+        {"announcement off",
+         kAccessNormal,
+         [](Byte* b) {
+             PutFirmware(b, 0x10);
+             b[kPage1 + 0x114] = 0x20;
+         },
+         {30, 31},
+         {}},
+        {"normal level", kAccessNormal, [](Byte*) {}, {25}, {}},
+        {"service level", kAccessEngineer, [](Byte*) {}, {}, {25}},
+    };
+    for (const Case& c : cases) {
+        image = MakeRuleImage();
+        c.setUp(image->data());
+        g_accessLevel = c.accessLevel;
+        MakePane();
+        for (int column : c.hidden)
+            EXPECT_TRUE(Grid().ColHidden(column)) << c.what << " column " << column;
+        for (int column : c.shown)
+            EXPECT_FALSE(Grid().ColHidden(column)) << c.what << " column " << column;
+    }
+}
+
+// Firmware 1.14.third, BCD.
+void PutFirmware114(Byte* image, Byte thirdBcd)
+{
+    PutFirmware(image, 0x14);
+    image[0x004] = thirdBcd;
+}
+
+TEST_F(ChannelListTest, InCellCombosOfferOnlyWhatTheRadioTakes)
+{
+    struct Case {
+        const char* what;
+        int column;
+        std::function<void(Byte*)> setUp;
+        const char* list;
+    };
+    const Case cases[] = {
+        {"auto scan", 13, [](Byte*) {}, "-|SC|GS"},
+        {"auto scan, 1 Group Mode", 13, [](Byte* b) { PutOneGroupMode(b, true); }, "-|GS"},
+        {"auto scan, one group", 13, [](Byte* b) { b[kPage0 + 0x1C] = 1; }, "-|SC"},
+        {"lock out, mobile 1.14.3", 22, [](Byte* b) { PutFirmware114(b, 0x03); }, "-|BC|BT"},
+        {"lock out, mobile 1.14.4", 22, [](Byte* b) { PutFirmware114(b, 0x04); }, "-|BC|INV|BT"},
+        {"lock out, portable 1.13.3", 22,
+         [](Byte* b) {
+             MakeLcdPortable(b);
+             PutFirmware(b, 0x13);
+             b[0x004] = 0x03;
+         },
+         "-|BC|BT"},
+        {"lock out, portable 1.13.4", 22,
+         [](Byte* b) {
+             MakeLcdPortable(b);
+             PutFirmware(b, 0x13);
+             b[0x004] = 0x04;
+         },
+         "-|BC|INV|BT"},
+        {"signalling without option unit", 26, [](Byte*) {}, "-|2T|5T|Page|MDC"},
+        {"signalling with option unit", 26, [](Byte* b) { b[0x207] = 133; }, "-|2T|5T|Page|MDC|OP"},
+    };
+    for (const Case& c : cases) {
+        image = MakeRuleImage();
+        c.setUp(image->data());
+        MakePane();
+        Go(3, c.column);
+        Grid().EditCell();
+        EXPECT_EQ(Grid().ComboList(), c.list) << c.what;
+        Grid().FinishEditing(true);
+    }
+}
+
+TEST_F(ChannelListTest, EnterOnTheListColumnTogglesPresenceExceptForChannelOne)
+{
+    SetGroupMember(0, 5, image->data(), 0);
+    ASSERT_TRUE(IsChannelInAnyGroup(image->data(), 5));
+    Go(5, kColListNo);
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(IsPresent(*image, 5));
+    EXPECT_FALSE(IsChannelInAnyGroup(image->data(), 5));
+    EXPECT_NE(CellProperty(kGridCellForeColor, 5, kColRxFrequency),
+              CellProperty(kGridCellForeColor, 4, kColRxFrequency));
+    // The cells of an empty channel take no action.
+    Go(5, kColRxFrequency);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Grid().EditWindow(), 0);
+    Go(5, kColListNo);
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(IsPresent(*image, 5));
+
+    Go(0, kColListNo);
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(IsPresent(*image, 0));
+}
+
+TEST_F(ChannelListTest, F2AndF4StepTheZoneThroughTheHost)
+{
+    ZoneStepHost host;
+    MakePane(&host);
+    Go(3, kColRxFrequency);
+    Key(Qt::Key_F2);
+    Key(Qt::Key_F2);
+    EXPECT_EQ(host.zoneSteps, 2);
+    Key(Qt::Key_F4);
+    EXPECT_EQ(host.zoneSteps, 1);
+    pane.reset();
+}
+
+TEST_F(ChannelListTest, ColumnSettingsSurviveARestart)
+{
+    const std::string fileName = "ChannelListTest.xml";
+    std::string path;
+    {
+        XmlSettingsStore store(fileName);
+        path = store.FilePath();
+        ASSERT_FALSE(path.empty());
+        QFile::remove(QString::fromStdString(path));
+        SetProfileStore(&store);
+        MakePane();
+        Grid().SetColWidth(kColRxFrequency, 2400);
+        pane.reset();
+        EXPECT_TRUE(store.Flush());
+    }
+    {
+        XmlSettingsStore store(fileName);
+        SetProfileStore(&store);
+        MakePane();
+        EXPECT_EQ(Grid().ColWidth(kColRxFrequency), 2400);
+        EXPECT_EQ(Grid().ColWidth(kColBandwidth), ConvGridColumns()[kColBandwidth].widthTwips);
+        // TAG is hidden on a radio without a display.
+        EXPECT_TRUE(store.GetProfileString("CHSetting", "Grid_Visible", "").starts_with("1,1,0,1,"));
+        pane.reset();
+    }
+    SetProfileStore(&settings);
+    QFile::remove(QString::fromStdString(path));
+}
+
+TEST_F(ChannelListTest, FullRefreshLeavesEveryDefaultFileAsBuilt)
+{
+    for (const DefaultTemplateRow& row : DefaultTemplateTable()) {
+        image = MakeBlankImage();
+        ASSERT_EQ(ReadProjectFile(std::string(RD482_BIN_DIR) + "/" + row.fileName, image->data()), 1)
+            << row.fileName;
+        MakePane();
+        const RadioImage built = *image;
+        pane->RefreshFromImage();
+        EXPECT_TRUE(ChangedOffsets(built, *image).empty()) << row.fileName;
+        EXPECT_EQ(pane->ChannelCount(), std::min(8 * row.channelCapacity, 640)) << row.fileName;
+    }
 }
 
 class DefaultFileGrid : public ChannelListTest {
