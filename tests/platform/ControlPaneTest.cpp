@@ -34,7 +34,7 @@ enum : int {
     kIdMeter = 306,
 };
 
-const ControlSpec kControls[] = {
+const ControlRow kControls[] = {
     {kIdTitle, ControlKind::Label, "Radio settings", 0, 0, kNoGroup},
     {kIdNameLabel, ControlKind::Label, "Name", 1, kLabelColumn, kNoGroup},
     {kIdName, ControlKind::Edit, "", 1, kFieldColumn, kNoGroup},
@@ -164,11 +164,11 @@ TEST(ControlPane, ShowAndEnableActOnTheNamedControlOnly)
 
 TEST(ControlPane, GridAndCustomWidgetsAreRowsOfTheTable)
 {
-    const ControlSpec table[] = {
+    const ControlRow table[] = {
         {kIdGrid, ControlKind::Grid, "", 0, 0, kNoGroup},
         {kIdMeter, ControlKind::Custom, "", 1, 0, kNoGroup},
     };
-    ControlPane pane(table, [](const ControlSpec& row) -> QWidget* {
+    ControlPane pane(table, [](const ControlRow& row) -> QWidget* {
         return row.kind == ControlKind::Custom ? new QProgressBar : nullptr;
     });
     CVSFlexGrid* grid = pane.GetGrid(kIdGrid);
@@ -190,10 +190,9 @@ TEST(ControlPane, GridAndCustomWidgetsAreRowsOfTheTable)
 
 TEST(ControlPane, CustomRowWithoutItsWidgetIsAProgrammingError)
 {
-    const ControlSpec table[] = {{kIdMeter, ControlKind::Custom, "", 0, 0, kNoGroup}};
+    const ControlRow table[] = {{kIdMeter, ControlKind::Custom, "", 0, 0, kNoGroup}};
     EXPECT_THROW(ControlPane{table}, std::logic_error);
-    EXPECT_THROW(ControlPane(table, [](const ControlSpec&) -> QWidget* { return nullptr; }),
-                 std::logic_error);
+    EXPECT_THROW(ControlPane(table, [](const ControlRow&) -> QWidget* { return nullptr; }), std::logic_error);
 }
 
 TEST(ControlPane, VerbsByControlId)

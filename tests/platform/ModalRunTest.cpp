@@ -20,7 +20,7 @@ constexpr int kStringReadOnly = 106;
 constexpr int kStringWriteFailed = 110;
 constexpr int kStringOle = 100;
 
-const ControlSpec kNameControls[] = {
+const ControlRow kNameControls[] = {
     {kStaticControlId, ControlKind::Label, "Name", 0, kLabelColumn, kNoGroup},
     {kIdName, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup},
     {kIdDefault, ControlKind::PushButton, "Default", 1, 0, kNoGroup},

@@ -14,7 +14,7 @@ namespace {
 
 enum : int { kIdGroup = 2101, kIdFrequency = 2102, kIdTalkAround = 2103, kIdCaption = 2104, kIdApply = 2105 };
 
-const ControlSpec kControls[] = {
+const ControlRow kControls[] = {
     {kStaticControlId, ControlKind::Label, "Conv Grp/Sys", 0, kLabelColumn, kNoGroup},
     {kIdGroup, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup},
     {kStaticControlId, ControlKind::Label, "RX Freq", 1, kLabelColumn, kNoGroup},

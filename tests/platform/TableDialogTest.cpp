@@ -16,7 +16,7 @@ namespace {
 
 enum : int { kDialogId = 131, kIdName = 1001 };
 
-const ControlSpec kControls[] = {
+const ControlRow kControls[] = {
     {kStaticControlId, ControlKind::Label, "&Name", 0, kLabelColumn, kNoGroup},
     {kIdName, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 1, 0, kNoGroup},

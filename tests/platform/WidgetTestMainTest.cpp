@@ -46,7 +46,7 @@ TEST(WidgetTestMainSelfCheck, DISABLED_LeavesAMessageUnanswered)
 
 TEST(WidgetTestMainSelfCheck, DISABLED_NamesAControlTheDialogLacks)
 {
-    const ControlSpec table[] = {{1001, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup}};
+    const ControlRow table[] = {{1001, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup}};
     ControlPane pane(table);
     pane.SetDialogId(604);
     pane.EnableDlgItem(1002, false);

@@ -35,9 +35,9 @@ protected:
     const PageTables& Tables() const { return *GetParam().tables; }
 
     // The control of the id, or null (reported) when the control table has none.
-    const ControlSpec* Control(int controlId, const char* namedBy) const
+    const ControlRow* Control(int controlId, const char* namedBy) const
     {
-        for (const ControlSpec& row : Tables().controls)
+        for (const ControlRow& row : Tables().controls)
             if (row.id == controlId)
                 return &row;
         ADD_FAILURE() << namedBy << " names control " << controlId << ", which the control table lacks";
@@ -46,7 +46,7 @@ protected:
 
     void ExpectKind(int controlId, bool (*fits)(ControlKind), const char* namedBy) const
     {
-        if (const ControlSpec* control = Control(controlId, namedBy)) {
+        if (const ControlRow* control = Control(controlId, namedBy)) {
             EXPECT_TRUE(fits(control->kind)) << KindMismatch(namedBy, controlId);
         }
     }
@@ -70,7 +70,7 @@ TEST_P(PageRegistryTest, ControlIdsAreUnique)
 {
     EXPECT_FALSE(Tables().controls.empty());
     std::set<int> seen;
-    for (const ControlSpec& row : Tables().controls)
+    for (const ControlRow& row : Tables().controls)
         if (row.id != kStaticControlId) {
             EXPECT_TRUE(seen.insert(row.id).second) << "control " << row.id << " is listed twice";
         }

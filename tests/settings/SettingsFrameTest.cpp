@@ -32,7 +32,7 @@ const ControlBinding kBindings[] = {
     {.controlId = kIdcTime, .edit = &kTimeRow, .get = &GetAutoPowerOff, .set = &SetAutoPowerOff},
 };
 
-const ControlSpec kControls[] = {
+const ControlRow kControls[] = {
     {kIdcMode, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup},
     {kIdcDelay, ControlKind::Edit, "", 1, kFieldColumn, kNoGroup},
     {kIdcWatts, ControlKind::Edit, "", 2, kFieldColumn, kNoGroup},

@@ -24,7 +24,7 @@ using namespace page_test;
 
 constexpr int kTabDialogId = 777;
 constexpr int kButtonLine = 1;
-const ControlSpec kTabControls[] = {
+const ControlRow kTabControls[] = {
     {kIdcTabControl, ControlKind::TabControl, "", 0, kFieldColumn, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", kButtonLine, 0, kNoGroup},
     {kIdcCancelButton, ControlKind::PushButton, "Cancel", kButtonLine, 1, kNoGroup},

@@ -72,9 +72,9 @@ TEST(DynamicCombo, HidesRowsByValueUntilTheTableIsSetAgain)
 TEST(DynamicCombo, OnlyThePersonsChoiceRunsTheChangeHandling)
 {
     const std::vector<ST_DISPDATA> table = BandTable();
-    const ControlSpec controls[] = {{10, ControlKind::DynamicCombo, "", 0, kFieldColumn, kNoGroup}};
+    const ControlRow controls[] = {{10, ControlKind::DynamicCombo, "", 0, kFieldColumn, kNoGroup}};
     CountingCombo* combo = nullptr;
-    ControlPane pane(controls, [&](const ControlSpec&) { return combo = new CountingCombo; });
+    ControlPane pane(controls, [&](const ControlRow&) { return combo = new CountingCombo; });
     int pageChanges = 0;
     pane.SetCommandHandler([&](int, ControlEvent event) { pageChanges += event == ControlEvent::SelChange; });
 

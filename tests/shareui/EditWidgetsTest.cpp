@@ -187,7 +187,7 @@ TEST(EditWidgets, PageEditAndZeroPadding)
     EXPECT_EQ(address.Text(), "0001A");
 }
 
-const ControlSpec kEditKinds[] = {
+const ControlRow kEditKinds[] = {
     {kStaticControlId, ControlKind::Label, "Plain", 0, kLabelColumn, kNoGroup},
     {1, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup},
     {kStaticControlId, ControlKind::Label, "Frequency", 1, kLabelColumn, kNoGroup},

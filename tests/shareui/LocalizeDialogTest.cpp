@@ -29,7 +29,7 @@ enum : int {
     kIdNameLabel = 2100,
 };
 
-const ControlSpec kControls[] = {
+const ControlRow kControls[] = {
     {kIdType, ControlKind::Label, "Select Radio Type", 0, 0, kNoGroup},
     {kIdBandLabel, ControlKind::Label, "&Freq. Band", 1, kLabelColumn, kNoGroup},
     {kIdBand, ControlKind::Combo, "", 1, kFieldColumn, kNoGroup},

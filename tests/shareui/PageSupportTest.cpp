@@ -19,7 +19,7 @@ namespace {
 
 enum : int { kIdBand = 2101, kIdName = 2200 };
 
-const ControlSpec kControls[] = {
+const ControlRow kControls[] = {
     {kStaticControlId, ControlKind::Label, "Band", 0, kLabelColumn, kNoGroup},
     {kIdBand, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup},
     {kStaticControlId, ControlKind::Label, "Name", 1, kLabelColumn, kNoGroup},

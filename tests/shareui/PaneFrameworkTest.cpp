@@ -109,7 +109,7 @@ TEST(PaneFramework, HighlightedTabUsesBoldItalic)
 }
 
 // Every control kind in one dialog, grabbed offscreen into the build tree.
-const ControlSpec kSampleControls[] = {
+const ControlRow kSampleControls[] = {
     {900, ControlKind::GroupBox, "Fields", 0, 0, kNoGroup},
     {kStaticControlId, ControlKind::Label, "Plain edit", 0, kLabelColumn, 900},
     {901, ControlKind::Edit, "", 0, kFieldColumn, 900},

@@ -85,7 +85,7 @@ TEST(PopupDlg, AGivenSizeGrowsTheList)
 
 // A settings page: no default button, Enter in a combo opens its list.
 enum { kIdcBand = 2101, kIdcName = 2301 };
-const ControlSpec kPageControls[] = {
+const ControlRow kPageControls[] = {
     {kStaticControlId, ControlKind::Label, "Band", 0, kLabelColumn, kNoGroup},
     {kIdcBand, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup},
     {kStaticControlId, ControlKind::Label, "Name", 1, kLabelColumn, kNoGroup},

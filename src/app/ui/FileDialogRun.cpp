@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kIdcFileNameLabel = 1090;
 
-constexpr ControlSpec kFileDialogControls[] = {
+constexpr ControlRow kFileDialogControls[] = {
     {kIdcFileNameLabel, ControlKind::Label, "File &name:", 0, kLabelColumn, kNoGroup},
     {kIdcFileName, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup},
 };

@@ -140,7 +140,7 @@ constexpr int kShownRowsAtStart = 20;
 constexpr int kCellMarginPixels = 12;
 
 // The grid fills the window and grows with it; the page edit, its spin and the buttons sit on a line below.
-constexpr ControlSpec kFileDataControls[] = {
+constexpr ControlRow kFileDataControls[] = {
     {kIdcFileDataGrid, ControlKind::Grid, "", 0, 0, kNoGroup},
     {kIdcFileDataPage, ControlKind::EditPage, "", 1, 0, kNoGroup},
     {kIdcFileDataSpin, ControlKind::Custom, "", 1, 1, kNoGroup},
@@ -148,7 +148,7 @@ constexpr ControlSpec kFileDataControls[] = {
     {kIdOk, ControlKind::PushButton, "OK", 1, 3, kNoGroup},
 };
 
-constexpr ControlSpec kFileDataJumpControls[] = {
+constexpr ControlRow kFileDataJumpControls[] = {
     {kIdcJumpSelectBlock, ControlKind::RadioButton, "Select Block", 0, 0, kNoGroup},
     {kIdcJumpBlockCombo, ControlKind::Combo, "", 0, 1, kNoGroup},
     {kIdcJumpAddress, ControlKind::RadioButton, "Address", 1, 0, kNoGroup},
@@ -158,7 +158,7 @@ constexpr ControlSpec kFileDataJumpControls[] = {
 };
 
 // The page spin: a vertical scroll bar beside the page edit.
-QWidget* MakeFileDataWidget(const ControlSpec& row)
+QWidget* MakeFileDataWidget(const ControlRow& row)
 {
     return row.id == kIdcFileDataSpin ? new QScrollBar(Qt::Vertical) : nullptr;
 }

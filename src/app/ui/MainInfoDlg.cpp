@@ -59,7 +59,7 @@ constexpr const EepromItemDescriptor* kVersionItems[kVersionPartCount] = {
 
 // The labels' ids are their field's id minus 100. The version has an editable and a read-only field in one
 // place, one of them hidden by the access level.
-constexpr ControlSpec kMainInfoControls[] = {
+constexpr ControlRow kMainInfoControls[] = {
     {kIdcMainInfoSerialLabel, ControlKind::Label, "Serial No.", 0, kLabelColumn, kNoGroup},
     {kIdcMainInfoSerial, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup},
     {kIdcMainInfoBandLabel, ControlKind::Label, "Freq. Band", 1, kLabelColumn, kNoGroup},
@@ -245,7 +245,7 @@ void CMainInfoDlg::RestoreOriginalTexts()
     if (originalCaption_.isNull())
         originalCaption_ = windowTitle();
     setWindowTitle(originalCaption_);
-    for (const ControlSpec& row : kMainInfoControls)
+    for (const ControlRow& row : kMainInfoControls)
         if (row.id >= 1 && HasOwnText(row.kind))
             controls_->SetDlgItemText(row.id, row.text);
 }

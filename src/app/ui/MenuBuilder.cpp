@@ -33,34 +33,34 @@ enum class When {
 
 constexpr int kSeparator = 0;
 
-struct MenuSpec;
+struct MenuTree;
 
 // One item of a menu: a command (by id; its text comes from the command texts), a separator, or a submenu.
 struct MenuRow {
     int id = kSeparator;
     When when = When::Always;
     CommandTextStyle style = CommandTextStyle::Menu;
-    const MenuSpec* submenu = nullptr; // set: the row opens this submenu
+    const MenuTree* submenu = nullptr; // set: the row opens this submenu
 };
 
-struct MenuSpec {
+struct MenuTree {
     const char* title;
     std::span<const MenuRow> rows;
 };
 
-constexpr MenuRow Submenu(const MenuSpec& spec, When when = When::Always)
+constexpr MenuRow Submenu(const MenuTree& menu, When when = When::Always)
 {
-    return {kSeparator, when, CommandTextStyle::Menu, &spec};
+    return {kSeparator, when, CommandTextStyle::Menu, &menu};
 }
 
 // The submenus that are rebuilt when their menu opens are listed once and shared by the first build.
 constexpr MenuRow kMainItemsHeadRows[] = {{kCmdMainItemsVisible}, {kSeparator}};
 constexpr MenuRow kSubItemsRows[] = {{kCmdHelpTopic}, {kCmdRelatedItem, When::NotNormalAccess}};
-constexpr MenuSpec kMainItemsMenu{"&Main Items", kMainItemsHeadRows};
-constexpr MenuSpec kSubItemsMenu{"Sub &Items", kSubItemsRows};
+constexpr MenuTree kMainItemsMenu{"&Main Items", kMainItemsHeadRows};
+constexpr MenuTree kSubItemsMenu{"Sub &Items", kSubItemsRows};
 
 constexpr MenuRow kLtrRows[] = {{kCmdLtrCommon}, {kCmdLtrUniversalIdList}};
-constexpr MenuSpec kLtrMenu{"&LTR", kLtrRows};
+constexpr MenuTree kLtrMenu{"&LTR", kLtrRows};
 
 constexpr MenuRow kCommonRows[] = {
     {kCmdHardware},
@@ -92,10 +92,10 @@ constexpr MenuRow kMdc1200Rows[] = {
     {kCmdMdc1200System, When::MdcExpert},
     {kCmdMdc1200Call},
 };
-constexpr MenuSpec kDtmfMenu{"&DTMF", kDtmfRows};
-constexpr MenuSpec kTwoToneMenu{"&2-Tone", kTwoToneRows};
-constexpr MenuSpec kFiveToneMenu{"&5-Tone", kFiveToneRows};
-constexpr MenuSpec kMdc1200Menu{"&MDC1200", kMdc1200Rows};
+constexpr MenuTree kDtmfMenu{"&DTMF", kDtmfRows};
+constexpr MenuTree kTwoToneMenu{"&2-Tone", kTwoToneRows};
+constexpr MenuTree kFiveToneMenu{"&5-Tone", kFiveToneRows};
+constexpr MenuTree kMdc1200Menu{"&MDC1200", kMdc1200Rows};
 
 constexpr MenuRow kEditRowCommandRows[] = {
     {kCmdEditCopy, When::Always, CommandTextStyle::Channel},
@@ -142,7 +142,7 @@ constexpr MenuRow kChannelRows[] = {
 };
 constexpr MenuRow kHelpRows[] = {{kCmdHelpTopics}, {kCmdGetStarted}, {kSeparator}, {kCmdAppAbout}};
 
-constexpr MenuSpec kMainMenus[kMainMenuCount] = {
+constexpr MenuTree kMainMenus[kMainMenuCount] = {
     {"&File", kFileRows},       {"&Edit", kEditPlainRows},      {"&View", kViewRows},
     {"&Common", kCommonRows},   {"&Signaling", kSignalingRows}, {"&Radio", kRadioRows},
     {"&Channel", kChannelRows}, {"&Help", kHelpRows},
@@ -361,7 +361,7 @@ void LoadMainMenu(QMenuBar* bar)
         return;
     for (QAction* action : bar->actions())
         DropAction(bar, action);
-    for (const MenuSpec& menu : kMainMenus)
+    for (const MenuTree& menu : kMainMenus)
         AppendRows(bar->addMenu(QString::fromUtf8(menu.title)), menu.rows, nullptr, Offer::All);
 }
 

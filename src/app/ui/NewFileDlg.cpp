@@ -48,7 +48,7 @@ constexpr int kFourKeys = 1;
 constexpr int kSixteenKeys = 2;
 constexpr int kDefaultLcdType = 2;
 
-const ControlSpec kNewFileControls[] = {
+const ControlRow kNewFileControls[] = {
     {kIdcNewFileTitle, ControlKind::Label, "Select Radio Type", 0, kLabelColumn, kNoGroup},
     {kIdcNewFileBandLabel, ControlKind::Label, "&Freq. Band", 1, kLabelColumn, kNoGroup},
     {kIdcNewFileBand, ControlKind::Combo, "", 1, kFieldColumn, kNoGroup},

@@ -43,7 +43,7 @@ constexpr int kAutoScanScan = 2;
 constexpr int kAutoScanGroupScan = 3;
 constexpr int kLockOutInverted = 3;
 
-constexpr ControlSpec kChannelListControls[] = {
+constexpr ControlRow kChannelListControls[] = {
     {ChannelList::kGridId, ControlKind::Grid, "", 0, kLabelColumn, kNoGroup},
 };
 
@@ -555,15 +555,15 @@ bool ChannelList::PrepareCellEdit(int row, int column)
     const int channel = row - kFixedRows;
     if (column < 0 || column >= kConvGridColumnCount || !IsCellEditable(channel, column))
         return false;
-    const ConvGridColumnRow& spec = ColumnOf(column);
-    if (spec.kind == kCellTextEdit) {
-        grid_->SetEditMaxLength(spec.maxEditLength);
+    const ConvGridColumnRow& columnRow = ColumnOf(column);
+    if (columnRow.kind == kCellTextEdit) {
+        grid_->SetEditMaxLength(columnRow.maxEditLength);
         grid_->SetEditSelStart(-1);
         if (column == kColTxFrequency && rows_->GetCellText(column, channel) == BlankFrequencyText) {
             rows_->CycleCell(channel, column, BlankFrequencyText); // switches transmit on
             RepaintRow(channel);
         }
-    } else if (spec.kind == kCellCombo) {
+    } else if (columnRow.kind == kCellCombo) {
         const std::vector<ST_DISPDATA> choices = ComboChoices(channel, column);
         SetGridComboList(choices.data(), *grid_);
     } else {
@@ -754,9 +754,9 @@ void ChannelList::CopyCell()
     const int column = grid_->Col();
     const int channel = CurrentChannel();
     const std::string text = painter_.GetCellText(channel, column);
-    const ConvGridColumnRow& spec = ColumnOf(column);
-    CopyTextToClipboard(spec.kind == kCellTick
-                            ? CheckMarkCellToClip(spec.options, rows_->GetCellText(column, channel))
+    const ConvGridColumnRow& columnRow = ColumnOf(column);
+    CopyTextToClipboard(columnRow.kind == kCellTick
+                            ? CheckMarkCellToClip(columnRow.options, rows_->GetCellText(column, channel))
                             : text);
 }
 
@@ -776,9 +776,9 @@ void ChannelList::PasteCells()
 // any other column only a value its cell offers.
 bool ChannelList::PasteIntoCell(int channel, int column, const std::string& text)
 {
-    const ConvGridColumnRow& spec = ColumnOf(column);
+    const ConvGridColumnRow& columnRow = ColumnOf(column);
     std::string value;
-    if (spec.kind == kCellTextEdit && !(column == kColTxFrequency && text == BlankFrequencyText)) {
+    if (columnRow.kind == kCellTextEdit && !(column == kColTxFrequency && text == BlankFrequencyText)) {
         std::string typed;
         for (std::size_t at = 0; at < text.size(); ++at) {
             const std::string before = typed;
@@ -794,11 +794,11 @@ bool ChannelList::PasteIntoCell(int channel, int column, const std::string& text
             at += typed.size() - 1;
         }
         value = typed;
-    } else if (spec.kind == kCellTick) {
-        const int row = CheckMarkClipToRow(spec.options, text);
+    } else if (columnRow.kind == kCellTick) {
+        const int row = CheckMarkClipToRow(columnRow.options, text);
         if (row < 0)
             return false;
-        value = spec.options[row].text;
+        value = columnRow.options[row].text;
     } else if (column == kColTxFrequency || rows_->IsValidCellText(text, column, channel)) {
         value = text;
     } else {

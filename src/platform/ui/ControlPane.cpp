@@ -138,7 +138,7 @@ const KindTraits& TraitsOf(ControlKind kind)
     return kKindTraits[0];
 }
 
-QWidget* CreateWidget(const ControlSpec& row)
+QWidget* CreateWidget(const ControlRow& row)
 {
     const QString text = QString::fromUtf8(row.text != nullptr ? row.text : "");
     if (IsEditKind(row.kind))
@@ -277,12 +277,12 @@ int PaneControl::GetCheck() const
     return button != nullptr && button->isChecked() ? kBstChecked : kBstUnchecked;
 }
 
-ControlPane::ControlPane(std::span<const ControlSpec> table, QWidget* parent)
+ControlPane::ControlPane(std::span<const ControlRow> table, QWidget* parent)
     : ControlPane(table, ControlWidgetFactory(), parent)
 {
 }
 
-ControlPane::ControlPane(std::span<const ControlSpec> table, const ControlWidgetFactory& factory,
+ControlPane::ControlPane(std::span<const ControlRow> table, const ControlWidgetFactory& factory,
                          QWidget* parent)
     : QWidget(parent), grid_(new QGridLayout(this))
 {
@@ -301,7 +301,7 @@ QGridLayout* ControlPane::LayoutFor(int group) const
     return group != kNoGroup && found != groupLayouts_.end() ? found->second : grid_;
 }
 
-QWidget* ControlPane::MakeWidget(const ControlSpec& row, const ControlWidgetFactory& factory)
+QWidget* ControlPane::MakeWidget(const ControlRow& row, const ControlWidgetFactory& factory)
 {
     if (QWidget* widget = factory ? factory(row) : nullptr)
         return widget;
@@ -311,13 +311,13 @@ QWidget* ControlPane::MakeWidget(const ControlSpec& row, const ControlWidgetFact
     return CreateWidget(row);
 }
 
-void ControlPane::Build(std::span<const ControlSpec> table, const ControlWidgetFactory& factory)
+void ControlPane::Build(std::span<const ControlRow> table, const ControlWidgetFactory& factory)
 {
     std::map<std::pair<int, int>, int> controlsOnLine; // (group, line) -> count
-    for (const ControlSpec& row : table)
+    for (const ControlRow& row : table)
         ++controlsOnLine[{row.group, row.line}];
     std::map<QGridLayout*, LayoutExtent> extents;
-    for (const ControlSpec& row : table) {
+    for (const ControlRow& row : table) {
         QWidget* widget = MakeWidget(row, factory);
         widgets_.push_back(widget);
         QGridLayout* layout = LayoutFor(row.group);
@@ -346,13 +346,13 @@ void ControlPane::Build(std::span<const ControlSpec> table, const ControlWidgetF
     }
     // A label's mnemonic reaches the next control of its line.
     for (size_t index = 0; index < table.size(); ++index) {
-        const ControlSpec& label = table[index];
+        const ControlRow& label = table[index];
         if (label.kind != ControlKind::Label)
             continue;
         QWidget* buddy = nullptr;
         int buddyColumn = 0;
         for (size_t other = 0; other < table.size(); ++other) {
-            const ControlSpec& row = table[other];
+            const ControlRow& row = table[other];
             if (row.group == label.group && row.line == label.line && row.column > label.column &&
                 (buddy == nullptr || row.column < buddyColumn)) {
                 buddy = widgets_[other];

@@ -42,12 +42,12 @@ using ControlCommandHandler = std::function<void(int controlId, ControlEvent eve
 // row to the standard widget of its kind. A widget it makes must be of the kind's widget class (a QComboBox
 // for the combo kinds, a QLineEdit for the edit kinds, a CVSFlexGrid for a grid, ...). A Custom row it does
 // not make is a programming error: the pane's constructor throws std::logic_error.
-using ControlWidgetFactory = std::function<QWidget*(const ControlSpec& row)>;
+using ControlWidgetFactory = std::function<QWidget*(const ControlRow& row)>;
 
 class ControlPane : public QWidget, public DialogWindow {
 public:
-    explicit ControlPane(std::span<const ControlSpec> table, QWidget* parent = nullptr);
-    ControlPane(std::span<const ControlSpec> table, const ControlWidgetFactory& factory,
+    explicit ControlPane(std::span<const ControlRow> table, QWidget* parent = nullptr);
+    ControlPane(std::span<const ControlRow> table, const ControlWidgetFactory& factory,
                 QWidget* parent = nullptr);
     ~ControlPane() override;
     ControlPane(const ControlPane&) = delete;
@@ -103,8 +103,8 @@ private:
     ComboControl* AddressedList(int controlId);
     void ReportMissing(int controlId) const;
 
-    void Build(std::span<const ControlSpec> table, const ControlWidgetFactory& factory);
-    QWidget* MakeWidget(const ControlSpec& row, const ControlWidgetFactory& factory);
+    void Build(std::span<const ControlRow> table, const ControlWidgetFactory& factory);
+    QWidget* MakeWidget(const ControlRow& row, const ControlWidgetFactory& factory);
     QGridLayout* LayoutFor(int group) const;
     void Connect(int controlId, ControlKind kind, QWidget* widget);
     void ConnectList(int controlId, QListWidget* list);

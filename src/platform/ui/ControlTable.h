@@ -60,7 +60,7 @@ constexpr int kLabelColumn = 0;
 constexpr int kFieldColumn = 1;
 constexpr int kUnitColumn = 2;
 
-struct ControlSpec {
+struct ControlRow {
     int id;
     ControlKind kind;
     // The control's own text (a label, a button, a group box's title); "" for fields, lists and grids.

@@ -28,12 +28,12 @@ private:
     TableDialog& dialog_;
 };
 
-TableDialog::TableDialog(int dialogId, std::span<const ControlSpec> table, EnterKey enterKey, QWidget* parent)
+TableDialog::TableDialog(int dialogId, std::span<const ControlRow> table, EnterKey enterKey, QWidget* parent)
     : TableDialog(dialogId, table, enterKey, ControlWidgetFactory(), parent)
 {
 }
 
-TableDialog::TableDialog(int dialogId, std::span<const ControlSpec> table, EnterKey enterKey,
+TableDialog::TableDialog(int dialogId, std::span<const ControlRow> table, EnterKey enterKey,
                          const ControlWidgetFactory& factory, QWidget* parent)
     : QDialog(parent), dialogId_(dialogId), enterKey_(enterKey), controls_(new ControlPane(table, factory))
 {

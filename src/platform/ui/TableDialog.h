@@ -5,8 +5,8 @@
 // OnCancel; Enter runs OnOK only where the dialog takes Enter as OK. A dialog runs through DoModal, so a
 // test's responder can answer it.
 
-#include "platform/ui/ControlPane.h"
 #include "core/CoreHooks.h"
+#include "platform/ui/ControlPane.h"
 
 #include <QDialog>
 
@@ -23,10 +23,10 @@ constexpr int kIdcCancelButton = 1096;
 
 class TableDialog : public QDialog {
 public:
-    TableDialog(int dialogId, std::span<const ControlSpec> table, EnterKey enterKey,
+    TableDialog(int dialogId, std::span<const ControlRow> table, EnterKey enterKey,
                 QWidget* parent = nullptr);
     // With the page's own widgets for some rows (its special combos).
-    TableDialog(int dialogId, std::span<const ControlSpec> table, EnterKey enterKey,
+    TableDialog(int dialogId, std::span<const ControlRow> table, EnterKey enterKey,
                 const ControlWidgetFactory& factory, QWidget* parent = nullptr);
     ~TableDialog() override;
 

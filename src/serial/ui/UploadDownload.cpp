@@ -5,8 +5,8 @@
 #include "app/common/ui/PassInputDlg.h"
 #include "platform/ui/ModalRun.h"
 #include "serial/CommResultTable.h"
-#include "share/SecretWipe.h"
 #include "share/LanguageText.h"
+#include "share/SecretWipe.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
 
@@ -30,14 +30,14 @@ constexpr int kFastFinishStep = 999;
 constexpr int kTitleTableControlId = 3901;
 constexpr int kWorkerPollMs = 5;
 
-const ControlSpec kUploadDownloadControls[] = {
+const ControlRow kUploadDownloadControls[] = {
     {kIdcProgressMessage, ControlKind::Label, "message", 0, 0, kNoGroup},
     {kIdcProgressBar, ControlKind::Custom, "", 1, 0, kNoGroup},
     {kIdCancel, ControlKind::PushButton, "Cancel", 2, 0, kNoGroup},
     {kIdcDummyFocus, ControlKind::PushButton, "Dummy Focus", 3, 0, kNoGroup},
 };
 
-QWidget* MakeProgressBar(const ControlSpec& row)
+QWidget* MakeProgressBar(const ControlRow& row)
 {
     if (row.id != kIdcProgressBar)
         return nullptr;
@@ -56,7 +56,7 @@ int ResultTextId(int code)
 
 } // namespace
 
-std::span<const ControlSpec> CUploadDownload::ControlTable()
+std::span<const ControlRow> CUploadDownload::ControlTable()
 {
     return kUploadDownloadControls;
 }

@@ -28,7 +28,7 @@ public:
     explicit CUploadDownload(std::atomic<bool>& abortFlag, QWidget* parent = nullptr);
     ~CUploadDownload() override;
     // The control table, for the page registry.
-    static std::span<const ControlSpec> ControlTable();
+    static std::span<const ControlRow> ControlTable();
 
     int DoModal() override;
     void WaitForWorker(const std::function<bool()>& finished) override;

@@ -39,12 +39,12 @@ PlacementRect WorkArea()
 }
 
 // The id of the table's control that holds the dialog's focus; 0 for none.
-int FocusedControlId(QWidget* dialog, ControlPane& controls, std::span<const ControlSpec> table)
+int FocusedControlId(QWidget* dialog, ControlPane& controls, std::span<const ControlRow> table)
 {
     const QWidget* focus = dialog != nullptr ? dialog->focusWidget() : nullptr;
     if (focus == nullptr)
         return 0;
-    for (const ControlSpec& row : table) {
+    for (const ControlRow& row : table) {
         const QWidget* widget = row.id > 0 ? controls.GetWidget(row.id) : nullptr;
         if (widget != nullptr && (widget == focus || widget->isAncestorOf(focus)))
             return row.id;
@@ -114,17 +114,17 @@ SplitterPosition LoadSplitterPosition(const std::string& section, const Splitter
     return ParseSplitterPosition(ReadProfileString(section, kSplitterPositionEntry, ""), defaults);
 }
 
-void LocalizeDialog(QWidget* dialog, ControlPane& controls, std::span<const ControlSpec> table, int formId,
+void LocalizeDialog(QWidget* dialog, ControlPane& controls, std::span<const ControlRow> table, int formId,
                     int group)
 {
     ApplyLanguageFont(dialog);
     LocalizeWindowText(dialog, 0, formId, group);
-    for (const ControlSpec& row : table)
+    for (const ControlRow& row : table)
         if (row.id >= 1 && HasOwnText(row.kind))
             LocalizeWindowText(controls.GetWidget(row.id), row.id, formId, group);
 }
 
-void LocalizeDialog(TableDialog& dialog, std::span<const ControlSpec> table, int formId, int group)
+void LocalizeDialog(TableDialog& dialog, std::span<const ControlRow> table, int formId, int group)
 {
     LocalizeDialog(&dialog, dialog.Controls(), table, formId, group);
 }
@@ -178,7 +178,7 @@ bool IsHelpInstalled()
     return static_cast<bool>(g_helpHooks.showTopic);
 }
 
-void ShowContextHelp(int formId, QWidget* dialog, ControlPane& controls, std::span<const ControlSpec> table)
+void ShowContextHelp(int formId, QWidget* dialog, ControlPane& controls, std::span<const ControlRow> table)
 {
     const int formTopic = MakeTextId(0, formId, 0);
     const int focused = FocusedControlId(dialog, controls, table);

@@ -43,9 +43,9 @@ SplitterPosition LoadSplitterPosition(const std::string& section, const Splitter
 // Gives the dialog the language's screen font and its texts: the caption under control id 0, then every
 // control of the table with an id of 1 or more and a text of its own (labels, units, buttons, group boxes)
 // under its own id. A field's content is the user's and is never replaced.
-void LocalizeDialog(QWidget* dialog, ControlPane& controls, std::span<const ControlSpec> table, int formId,
+void LocalizeDialog(QWidget* dialog, ControlPane& controls, std::span<const ControlRow> table, int formId,
                     int group);
-void LocalizeDialog(TableDialog& dialog, std::span<const ControlSpec> table, int formId, int group);
+void LocalizeDialog(TableDialog& dialog, std::span<const ControlRow> table, int formId, int group);
 
 void SetControlText(DialogWindow& dialog, int controlId, const std::string& text);
 // The number in decimal followed by the suffix.
@@ -77,6 +77,6 @@ bool IsHelpInstalled();
 
 // F1 in a dialog: the topic of the focused control (text id (0, form, control)) when the help has one, else
 // the form's topic (0, form, 0).
-void ShowContextHelp(int formId, QWidget* dialog, ControlPane& controls, std::span<const ControlSpec> table);
+void ShowContextHelp(int formId, QWidget* dialog, ControlPane& controls, std::span<const ControlRow> table);
 // The "?" button: the form's topic (group, form, 0), only while the button itself has the focus.
 void ShowFormHelp(QWidget* window, ControlPane& controls, int formId, int group);

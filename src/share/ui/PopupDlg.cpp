@@ -7,7 +7,7 @@
 
 namespace {
 
-const ControlSpec kPopupControls[] = {
+const ControlRow kPopupControls[] = {
     {kIdcPopupList, ControlKind::ListBox, "", 0, 0, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 1, 0, kNoGroup},
     {kIdCancel, ControlKind::PushButton, "Cancel", 1, 1, kNoGroup},
@@ -28,7 +28,7 @@ void MakeMultiColumn(QListWidget* list)
 
 } // namespace
 
-std::span<const ControlSpec> CPopupDlg::ControlTable()
+std::span<const ControlRow> CPopupDlg::ControlTable()
 {
     return kPopupControls;
 }

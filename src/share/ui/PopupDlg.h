@@ -21,7 +21,7 @@ public:
     CPopupDlg(const std::string& caption, const ST_DISPDATA* options, int initialIndex,
               QWidget* parent = nullptr);
     // The control table, for the page registry.
-    static std::span<const ControlSpec> ControlTable();
+    static std::span<const ControlRow> ControlTable();
 
     void SetWindowSize(const QSize& size) { windowSize = size; }
     // The selected item can be chosen: it exists and its row is no separator (value -1).

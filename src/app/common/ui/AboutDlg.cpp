@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kVersionFontPixels = 18;
 
-const ControlSpec kAboutControls[] = {
+const ControlRow kAboutControls[] = {
     {kIdcAboutVersion, ControlKind::Label, "RD482 Ver. %s", 0, 0, kNoGroup},
     {kIdcAboutEdition, ControlKind::Label, "", 1, 0, kNoGroup},
     {kIdcAboutProductLine, ControlKind::Label, "KR-6100/6200/610 Series Programming Software", 2, 0,
@@ -29,12 +29,11 @@ const ControlSpec kAboutControls[] = {
 };
 
 // The version line keeps its own format and the link its address whatever the language file says.
-std::vector<ControlSpec> LocalizedControls()
+std::vector<ControlRow> LocalizedControls()
 {
-    std::vector<ControlSpec> rows;
-    std::copy_if(
-        std::begin(kAboutControls), std::end(kAboutControls), std::back_inserter(rows),
-        [](const ControlSpec& row) { return row.id != kIdcAboutVersion && row.id != kIdcAboutLink; });
+    std::vector<ControlRow> rows;
+    std::copy_if(std::begin(kAboutControls), std::end(kAboutControls), std::back_inserter(rows),
+                 [](const ControlRow& row) { return row.id != kIdcAboutVersion && row.id != kIdcAboutLink; });
     return rows;
 }
 
@@ -46,7 +45,7 @@ UrlOpener& LinkOpener()
 
 } // namespace
 
-std::span<const ControlSpec> CAbout::ControlTable()
+std::span<const ControlRow> CAbout::ControlTable()
 {
     return kAboutControls;
 }
@@ -73,7 +72,7 @@ void CAbout::OnInitDialog()
 
 void CAbout::LocalizeControls()
 {
-    const std::vector<ControlSpec> rows = LocalizedControls();
+    const std::vector<ControlRow> rows = LocalizedControls();
     LocalizeDialog(*this, rows, kDialogId, 0);
 }
 

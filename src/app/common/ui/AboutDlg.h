@@ -38,7 +38,7 @@ public:
     explicit CAbout(AboutEdition edition = AboutEdition::Rd482, QWidget* parent = nullptr);
 
     // The control table, for the page registry.
-    static std::span<const ControlSpec> ControlTable();
+    static std::span<const ControlRow> ControlTable();
 
     // The link's click: opens the fixed page in the browser.
     void OnLinkClicked();

@@ -1,7 +1,7 @@
 #include "app/common/ui/PassInputDlg.h"
 
-#include "share/SecretWipe.h"
 #include "share/LanguageText.h"
+#include "share/SecretWipe.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
 
@@ -13,13 +13,13 @@ constexpr int kAccessCodeLimit = 30;
 constexpr int kTitleTableControlId = 3901;
 constexpr int kPromptTableControlId = 3902;
 
-const ControlSpec kPassInputControls[] = {
+const ControlRow kPassInputControls[] = {
     {kIdcPassInputEdit, ControlKind::Edit, "", 0, 0, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 1, 0, kNoGroup},
     {kIdCancel, ControlKind::PushButton, "Cancel", 1, 1, kNoGroup},
 };
 
-const ControlSpec kPassInput2Controls[] = {
+const ControlRow kPassInput2Controls[] = {
     {kIdcPassInputPrompt, ControlKind::Label, "", 0, 0, kNoGroup},
     {kIdcPassInputEdit, ControlKind::Edit, "", 1, 0, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 2, 0, kNoGroup},
@@ -65,7 +65,7 @@ ST_DISPDATA PasswordTitleOptions[] = {{0, "Programming Password", ""}, {-1, "", 
 ST_DISPDATA PasswordPromptOptions[] = {{0, "Input the Programming Password.", ""}, {-1, "", ""}};
 const PasswordLengthLimit PasswordLengthLimits[] = {{0, 6}, {kOptionTableEnd, 30}};
 
-std::span<const ControlSpec> CPassInputDlg::ControlTable()
+std::span<const ControlRow> CPassInputDlg::ControlTable()
 {
     return kPassInputControls;
 }
@@ -93,7 +93,7 @@ void CPassInputDlg::OnOK()
     EndDialog(kIdOk);
 }
 
-std::span<const ControlSpec> CPassInput2Dlg::ControlTable()
+std::span<const ControlRow> CPassInput2Dlg::ControlTable()
 {
     return kPassInput2Controls;
 }

@@ -21,7 +21,7 @@ public:
     explicit CPassInputDlg(QWidget* parent = nullptr);
     ~CPassInputDlg() override; // wipes the typed text
     // The control table, for the page registry.
-    static std::span<const ControlSpec> ControlTable();
+    static std::span<const ControlRow> ControlTable();
 
     std::string m_strPassword; // the typed text after IDOK
 
@@ -47,7 +47,7 @@ public:
     explicit CPassInput2Dlg(QWidget* parent = nullptr);
     ~CPassInput2Dlg() override; // wipes the typed text
     // The control table, for the page registry.
-    static std::span<const ControlSpec> ControlTable();
+    static std::span<const ControlRow> ControlTable();
 
     std::string m_strPassword; // the typed text after IDOK
     int m_nKind = 0;           // selects title, prompt and length limit

@@ -15,7 +15,7 @@
 struct PageTables {
     const char* name; // one word, for messages and test names
     int formId;       // template id: text ids and help topics
-    std::span<const ControlSpec> controls;
+    std::span<const ControlRow> controls;
     // One row per bound control; a bound combo's option table is named here.
     std::span<const ControlBinding> bindings = {};
     // Combos the window fills from an option table of its own, outside any binding.

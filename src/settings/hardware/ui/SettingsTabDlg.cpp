@@ -10,9 +10,8 @@
 #include <QKeyEvent>
 #include <QLayout>
 
-SettingsTabDlg::SettingsTabDlg(int formId, const char* placementSection,
-                               std::span<const ControlSpec> controls, std::array<std::string, 2> tabLabels,
-                               QWidget* parent)
+SettingsTabDlg::SettingsTabDlg(int formId, const char* placementSection, std::span<const ControlRow> controls,
+                               std::array<std::string, 2> tabLabels, QWidget* parent)
     : TableDialog(formId, controls, EnterKey::NeverCloses, parent), formId_(formId),
       placementSection_(placementSection), controls_(controls), tabLabels_(std::move(tabLabels))
 {

@@ -16,7 +16,7 @@ class SettingsTabDlg : public TableDialog {
 public:
     // The dialog's control table holds the tab control, OK, Cancel and Help; tab labels are localised under
     // the tab control's id.
-    SettingsTabDlg(int formId, const char* placementSection, std::span<const ControlSpec> controls,
+    SettingsTabDlg(int formId, const char* placementSection, std::span<const ControlRow> controls,
                    std::array<std::string, 2> tabLabels, QWidget* parent = nullptr);
     ~SettingsTabDlg() override;
 
@@ -42,7 +42,7 @@ private:
 
     int formId_;
     const char* placementSection_;
-    std::span<const ControlSpec> controls_;
+    std::span<const ControlRow> controls_;
     std::array<std::string, 2> tabLabels_;
     std::array<std::unique_ptr<SettingsPageDlg>, 2> pages_;
     bool initialised_ = false;

@@ -7,7 +7,7 @@ namespace {
 
 // The value texts have no label of their own beside them: their labels are rows with ids, hidden with them.
 constexpr int kButtonLine = 5;
-const ControlSpec kLtrCommonControls[] = {
+const ControlRow kLtrCommonControls[] = {
     {kIdcLtrDataSystemLabel, ControlKind::Label, "Data System", 0, kLabelColumn, kNoGroup},
     {kIdcLtrDataSystem, ControlKind::Label, "", 0, kFieldColumn, kNoGroup},
     {kIdcLtrDataGroupLabel, ControlKind::Label, "Data Group", 1, kLabelColumn, kNoGroup},

@@ -8,7 +8,7 @@ namespace {
 
 // Labels are rows of their own, so that restrictions, localisation and printing reach them by id.
 constexpr int kButtonLine = 13;
-const ControlSpec kPowerSavingControls[] = {
+const ControlRow kPowerSavingControls[] = {
     {kIdcPowerOnTagLabel, ControlKind::Label, "Power ON TA&G", 0, kLabelColumn, kNoGroup},
     {kIdcPowerOnTag, ControlKind::EditNVTag, "", 0, kFieldColumn, kNoGroup},
     {kIdcLightingLabel, ControlKind::Label, "L&ighting", 1, kLabelColumn, kNoGroup},
@@ -51,7 +51,7 @@ const SettingsPageForm kPowerSavingForm{
     .placementSection = kPowerSavingSection,
 };
 
-QWidget* CreateSpecialControl(const ControlSpec& row)
+QWidget* CreateSpecialControl(const ControlRow& row)
 {
     return row.id == kIdcDimmerLevel ? new DimmerLevelCombo : nullptr;
 }
