@@ -108,6 +108,37 @@ const DirectField* FindDirectField(int column)
     return nullptr;
 }
 
+// Columns whose value goes through the record's edit rules, which keep the dependent fields consistent.
+struct RuledField {
+    ConvGridColumn column;
+    void (*write)(ChannelDATA& data, Byte* image, int value);
+};
+const RuledField kRuledFields[] = {
+    {kColBandwidth, [](ChannelDATA& d, Byte* image, int v) { SetChannelBandwidth(v, image, d.Channel()); }},
+    {kColPowerHigh, [](ChannelDATA& d, Byte*, int v) { d.SetPowerHigh(v); }},
+    {kColPowerLow, [](ChannelDATA& d, Byte*, int v) { d.SetPowerLow(v); }},
+    {kColScanGroup, [](ChannelDATA& d, Byte*, int v) { d.SetScanGroup(v); }},
+    {kColAutoScan, [](ChannelDATA& d, Byte*, int v) { d.SetAutoScan(v); }},
+    {kColRxClockShift, [](ChannelDATA& d, Byte*, int v) { d.SetRxClockShift(v == 1); }},
+    {kColTxClockShift, [](ChannelDATA& d, Byte*, int v) { d.SetTxClockShift(v == 1); }},
+    {kColEncryption, [](ChannelDATA& d, Byte*, int v) { d.SetEncryption(v); }},
+    {kColTrax, [](ChannelDATA& d, Byte*, int v) { d.SetTrax(v); }},
+    {kColComp, [](ChannelDATA& d, Byte*, int v) { d.SetComp(v == 1); }},
+    {kColSignalingType, [](ChannelDATA& d, Byte*, int v) { d.SetSignalingType(v); }},
+    {kColSignalingSystem, [](ChannelDATA& d, Byte*, int v) { d.SetSignalingSystem(v); }},
+    {kColAnnounceType, [](ChannelDATA& d, Byte*, int v) { d.SetAnnounceType(v); }},
+    {kColAnnounceNumber,
+     [](ChannelDATA& d, Byte*, int v) { d.SetAnnounceNumber(v == kAnnounceNumberNone ? 0 : v); }},
+};
+
+const RuledField* FindRuledField(int column)
+{
+    for (const RuledField& row : kRuledFields)
+        if (row.column == column)
+            return &row;
+    return nullptr;
+}
+
 // Option unit codes whose radios have no encryption.
 bool HasNoEncryption(const Byte* image)
 {
@@ -465,52 +496,8 @@ void ChannelRowSet::WriteOption(int column, ChannelDATA& data, int value)
         SetChannelItem(channel, *direct->field, image_, direct->tick ? value == 1 : value);
         return;
     }
-    switch (column) {
-    case kColBandwidth:
-        SetChannelBandwidth(value, image_, channel);
-        break;
-    case kColPowerHigh:
-        data.SetPowerHigh(value);
-        break;
-    case kColPowerLow:
-        data.SetPowerLow(value);
-        break;
-    case kColScanGroup:
-        data.SetScanGroup(value);
-        break;
-    case kColAutoScan:
-        data.SetAutoScan(value);
-        break;
-    case kColRxClockShift:
-        data.SetRxClockShift(value == 1);
-        break;
-    case kColTxClockShift:
-        data.SetTxClockShift(value == 1);
-        break;
-    case kColEncryption:
-        data.SetEncryption(value);
-        break;
-    case kColTrax:
-        data.SetTrax(value);
-        break;
-    case kColComp:
-        data.SetComp(value == 1);
-        break;
-    case kColSignalingType:
-        data.SetSignalingType(value);
-        break;
-    case kColSignalingSystem:
-        data.SetSignalingSystem(value);
-        break;
-    case kColAnnounceType:
-        data.SetAnnounceType(value);
-        break;
-    case kColAnnounceNumber:
-        data.SetAnnounceNumber(value == kAnnounceNumberNone ? 0 : value);
-        break;
-    default:
-        break;
-    }
+    if (const RuledField* ruled = FindRuledField(column))
+        ruled->write(data, image_, value);
 }
 
 void ChannelRowSet::WriteTone(int column, int row, const std::string& text)
