@@ -189,17 +189,6 @@ std::optional<std::int64_t> ParseDecimal(const std::string& text, int decimals)
     return whole + (roundUp ? 1 : 0);
 }
 
-std::vector<ST_DISPDATA> ListOf(const ST_DISPDATA* table)
-{
-    std::vector<ST_DISPDATA> list;
-    if (table == nullptr)
-        return list;
-    for (; table->value != kOptionTableEnd; ++table)
-        list.push_back(*table);
-    list.push_back({kOptionTableEnd, "", ""});
-    return list;
-}
-
 std::string FormatMhz(double mhz)
 {
     char text[32];
@@ -216,15 +205,12 @@ std::span<const ConvGridColumnRow, kConvGridColumnCount> ConvGridColumns()
 
 // ---- Per-row lists ----
 
-void BuildSignalingSystemList(std::vector<ST_DISPDATA>& out, int row, const ChannelRowSet& rowSet,
-                              bool keepTexts)
+std::vector<ST_DISPDATA> SignalingSystemChoices(const Byte* image, int signalingType, bool fullTexts)
 {
-    out.clear();
-    const ChannelDATA* data = rowSet.Row(row);
-    const int type = data != nullptr ? data->GetSignalingType() : kSignalingNone;
+    std::vector<ST_DISPDATA> out;
     const ST_DISPDATA* systems = SignalingNumberOptions;
     auto firstRows = [&](int count) { out.assign(systems, systems + count); };
-    switch (type) {
+    switch (signalingType) {
     case kSignalingNone:
         out.push_back(CheckMarkOptions[0]);
         out.back().value = 0;
@@ -236,10 +222,10 @@ void BuildSignalingSystemList(std::vector<ST_DISPDATA>& out, int row, const Chan
         firstRows(10);
         break;
     case kSignalingMdc1200:
-        firstRows(IsSignalingSystemValidFor(rowSet.Image(), type, 15) ? 16 : 1);
+        firstRows(IsSignalingSystemValidFor(image, signalingType, 15) ? 16 : 1);
         break;
     case kSignalingOptionUnit: {
-        const int unit = GetEeprom207(rowSet.Image());
+        const int unit = GetEeprom207(image);
         int first = kSignalingNumberOpRow, count = kSignalingNumberOpRows;
         if (unit == kOptionUnitGeStarOnly || unit == kOptionUnitGeStarOnly2) {
             first += 1;
@@ -248,7 +234,7 @@ void BuildSignalingSystemList(std::vector<ST_DISPDATA>& out, int row, const Chan
             count = 1;
         }
         out.assign(systems + first, systems + first + count);
-        if (!keepTexts)
+        if (!fullTexts)
             for (ST_DISPDATA& option : out) {
                 option.text2 = option.text2.empty() ? option.text : option.text2;
                 option.text = std::to_string(option.value);
@@ -260,6 +246,15 @@ void BuildSignalingSystemList(std::vector<ST_DISPDATA>& out, int row, const Chan
         break;
     }
     out.push_back({kOptionTableEnd, "", ""});
+    return out;
+}
+
+void BuildSignalingSystemList(std::vector<ST_DISPDATA>& out, int row, const ChannelRowSet& rowSet,
+                              bool keepTexts)
+{
+    const ChannelDATA* data = rowSet.Row(row);
+    out = SignalingSystemChoices(rowSet.Image(), data != nullptr ? data->GetSignalingType() : kSignalingNone,
+                                 keepTexts);
 }
 
 void BuildAnnounceNumberList(std::vector<ST_DISPDATA>& out, const ChannelRowSet& rowSet, int row)
@@ -268,7 +263,7 @@ void BuildAnnounceNumberList(std::vector<ST_DISPDATA>& out, const ChannelRowSet&
     const bool userPhrase =
         data != nullptr && GetChannelItem(data->Channel(), kChannelAnnounceEnable, rowSet.Image()) == 1;
     if (userPhrase) {
-        out = ListOf(AnnounceNumberOptions + 1); // "0" to "16"
+        out = OptionList(AnnounceNumberOptions + 1); // "0" to "16"
         return;
     }
     out = {{0, CheckMarkOptions[0].text, ""}, {kOptionTableEnd, "", ""}};
@@ -369,7 +364,7 @@ std::vector<ST_DISPDATA> ChannelRowSet::CellList(int column, int row)
     else if (column == kColAnnounceNumber)
         BuildAnnounceNumberList(list, *this, row);
     else if (column >= 0 && column < kConvGridColumnCount)
-        list = ListOf(options_[column]);
+        list = OptionList(options_[column]);
     return list;
 }
 

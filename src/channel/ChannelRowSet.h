@@ -9,6 +9,7 @@
 // A text that no row of that list holds writes nothing, and an edit whose text is unchanged writes nothing.
 
 #include "channel/ChannelDATA.h"
+#include "channel/ChannelGridColumn.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 
@@ -18,17 +19,6 @@
 #include <vector>
 
 constexpr int kConvGridColumnCount = 36;
-
-enum ChannelCellKind : int { kCellPlain = 1, kCellTextEdit = 2, kCellCombo = 3, kCellTick = 5 };
-enum ChannelCellAction : int {
-    kActionNone = 0,
-    kActionTogglePresence = 1,
-    kActionEdit = 2,
-    kActionGridCombo = 3,
-    kActionCycle = 4,
-    kActionCycleTick = 5,
-    kActionPopup = 6,
-};
 
 // The grid's columns, in grid order; the column table and the cell code both address columns by these ids.
 enum ConvGridColumn : int {
@@ -93,13 +83,6 @@ std::span<const ConvGridColumnRow, kConvGridColumnCount> ConvGridColumns();
 extern ST_DISPDATA AnnounceTypeOptions[];
 extern ST_DISPDATA AnnounceNumberOptions[];
 
-// A body cell whose stored value has no row in its list; the pane blanks it after painting the row.
-struct InvalidCell {
-    int row; // grid row: body row + the grid's fixed rows
-    int column;
-    friend bool operator==(const InvalidCell&, const InvalidCell&) = default;
-};
-
 class ChannelRowSet {
 public:
     ChannelRowSet() = default;
@@ -139,6 +122,11 @@ private:
     std::vector<InvalidCell> invalidCells_;
     int fixedRows_ = 2;
 };
+
+// The signalling systems a record of the type may use, ended by a -1 row: none "-", 2-Tone 16, Page 10,
+// MDC1200 16 in the Expert setup and 1 otherwise, the option unit's systems as the unit code allows, 32 for
+// the rest. With fullTexts false the option-unit systems show only their numbers ("0" ... "3").
+std::vector<ST_DISPDATA> SignalingSystemChoices(const Byte* image, int signalingType, bool fullTexts);
 
 // Per-row lists of the signalling system and announce number columns, ended by a -1 row. With keepTexts
 // false the option-unit systems show only their numbers ("0" ... "3").

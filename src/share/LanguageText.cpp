@@ -97,6 +97,7 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {33301,
      "Alignment is completed!\n\nDisable CHs are displayed for default data.\nIf it needs to edit disable "
      "CHs,\nyou should upload data from the radio."},
+    {33303, "Input the ID between 1 to 250"},
     {57344, "RD482"},
 };
 

@@ -3,6 +3,7 @@
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/RD482View.h"
 #include "channel/ui/ChannelList.h"
+#include "channel/ui/ChannelSetting_LTRGrp.h"
 #include "share/ui/HPainBaseView.h"
 
 #include <algorithm>
@@ -32,6 +33,11 @@ std::unique_ptr<HPainBaseDlg> MakeChannelList(const PaneContext& context)
     return std::make_unique<ChannelList>(context.image, &context.host);
 }
 
+std::unique_ptr<HPainBaseDlg> MakeLtrGroupChannels(const PaneContext& context)
+{
+    return std::make_unique<CChannelSetting_LTRGrp>(context.image, &context.host);
+}
+
 constexpr PaneSlot kFixedPanes[] = {
     {kViewTopLeft, PaneRole::MainInfo, CMainInfoDlg::kTemplateId, true, MakeMainInfo},
     {kViewTopRight, PaneRole::ZoneInfo, kZoneInfoTemplate, true, nullptr},
@@ -50,7 +56,7 @@ constexpr PaneSlot kLtrRfPanes[] = {
 };
 
 constexpr PaneSlot kLtrGroupPanes[] = {
-    {kViewMiddleLeft, PaneRole::ListPane, kLtrGroupChannelsTemplate, false, nullptr},
+    {kViewMiddleLeft, PaneRole::ListPane, kLtrGroupChannelsTemplate, false, MakeLtrGroupChannels},
     {kViewMiddleRight, PaneRole::SecondListPane, kLtrGroupZoneListTemplate, false, nullptr},
 };
 

@@ -1,0 +1,76 @@
+#pragma once
+// What every channel grid shares below its window: the kinds of cells, what a key or a click does on a
+// cell, one row of a grid's static column table, and the cell model a grid pane reads and writes the image
+// through. A grid pane knows nothing of records: it asks its model for a cell's text, hands it the texts
+// the person typed, picked or pasted, and repaints.
+
+#include "image/OptionTable.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+enum ChannelCellKind : int { kCellPlain = 1, kCellTextEdit = 2, kCellCombo = 3, kCellTick = 5 };
+
+// What Space, a double click, Enter or a click does on a cell.
+enum GridCellAction : int {
+    kActionNone = 0,
+    kActionTogglePresence = 1, // the row-header action of the grid
+    kActionEdit = 2,           // in-cell text editing
+    kActionGridCombo = 3,      // the grid's own drop-down editor opens by itself
+    kActionCycle = 4,          // step every selected row's cell to its next choice
+    kActionCycleTick = 5,      // the same, for tick cells
+    kActionPopup = 6,          // the cell's popup
+};
+
+// One column of a grid: width in twips, the choices, the cell kind, the characters a text cell takes, the
+// actions, and the two header texts (equal neighbouring texts merge into one header cell).
+struct ChannelGridColumn {
+    int column;
+    int defaultWidth;
+    const ST_DISPDATA* optionTable; // null for text cells and cells without a table
+    int cellKind;
+    int maximumLength;
+    int spaceAction;
+    int doubleClickAction;
+    int enterAction;
+    int clickAction;
+    const char* upperHeader;
+    const char* lowerHeader;
+};
+
+// A body cell whose stored value has no row in its list; the pane blanks it after painting the row.
+struct InvalidCell {
+    int row; // grid row: body row + the grid's fixed rows
+    int column;
+    friend bool operator==(const InvalidCell&, const InvalidCell&) = default;
+};
+
+// The image side of a grid: one body row per record, cells addressed by (row, column) as the column table
+// numbers them. Writers go through the record's edit rules; a text that the cell's list does not hold
+// writes nothing.
+class GridCellModel {
+public:
+    virtual ~GridCellModel() = default;
+
+    virtual std::span<const ChannelGridColumn> Columns() const = 0;
+    virtual int RowCount() const = 0;
+    // The text the cell shows; a stored value without a row in the cell's list reads "" and is listed in
+    // InvalidCells().
+    virtual std::string CellText(int row, int column) = 0;
+    virtual void SetCellText(int row, int column, const std::string& text) = 0;
+    // Whether a pasted text is one the cell takes.
+    virtual bool IsValidCellText(int row, int column, const std::string& text) = 0;
+    // Writes the choice after the current text (the first when it is the last or not found).
+    virtual void StepCell(int row, int column, const std::string& currentText) = 0;
+    // The choices the cell offers for the row, ended by a -1 row; empty for cells without choices.
+    virtual std::vector<ST_DISPDATA> CellList(int row, int column) = 0;
+
+    std::vector<InvalidCell>& InvalidCells() { return invalidCells_; }
+
+protected:
+    std::vector<InvalidCell> invalidCells_;
+};
+
+// The table's rows as a list ended by a -1 row; empty for no table.
+std::vector<ST_DISPDATA> OptionList(const ST_DISPDATA* table);
