@@ -3,6 +3,7 @@
 #include "channel/Mdc1200AniSettings.h"
 #include "image/Mdc1200Items.h"
 #include "image/ModelIdentification.h"
+#include "share/CodePage.h"
 #include "share/HtmlText.h"
 #include "share/LanguageText.h"
 #include "share/ui/PageSupport.h"
@@ -136,7 +137,8 @@ void CMDC1200ANISettingDlg::ShowCall()
                    TranslateFixedText("Call") + " " + std::to_string(callIndex_ + 1));
     // A row may name a call beyond the list; its TAG would be read from other data.
     const bool listed = callIndex_ >= 0 && callIndex_ < kMdc1200CallCount;
-    SetControlText(Controls(), kIdcMdc1200AniTag, listed ? GetMdc1200CallTag(Image(), callIndex_) : "");
+    SetControlText(Controls(), kIdcMdc1200AniTag,
+                   listed ? TagTextToUtf8(GetMdc1200CallTag(Image(), callIndex_)) : "");
 }
 
 void CMDC1200ANISettingDlg::StoreToImage()
