@@ -7,6 +7,7 @@
 #include "app/ui/HexViewDlg.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/NewFileDlg.h"
+#include "channel/ui/MDC1200ANISettingDlg.h"
 #include "platform/ui/TableDialog.h"
 #include "serial/ui/UploadDownload.h"
 #include "settings/operation/LtrCommonSettings.h"
@@ -68,6 +69,7 @@ std::span<const DialogDescriptor> DialogTable()
         {{.name = "UploadDownload",
           .formId = CUploadDownload::kDialogId,
           .controls = CUploadDownload::ControlTable()}},
+        {Mdc1200AniSettingTables(), &CreateMdc1200AniSettingDlg},
     };
     return rows;
 }
