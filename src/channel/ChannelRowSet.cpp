@@ -29,49 +29,49 @@ constexpr int kAnnounceNumberNone = 255; // "-" of the announce number table
     OptionRowWriter(AnnounceNumberOptions).Row(kAnnounceNumberNone, "-").Numbers(0, 17).End();
 
 // clang-format off
-constexpr ConvGridColumnRow kColumns[kConvGridColumnCount] = {
-    {kColListNo, "List\nNo.", "List\nNo.", 480, nullptr, kCellPlain, 0, 1, 1, 1},
-    {kColBandwidth, "W/N", "W/N", 480, BandwidthOptions, kCellPlain, 0, 4, 4, 4},
-    {kColTag, "TAG", "TAG", 1500, nullptr, kCellTextEdit, 8, 2, 2, 2},
-    {kColChannelInfo, "CH\nInfo", "CH\nInfo", 540, nullptr, kCellPlain, 0, 6, 6, 6},
-    {kColRxFrequency, "Frequency", "RX", 1200, nullptr, kCellTextEdit, 9, 2, 2, 2},
-    {kColTxFrequency, "Frequency", "TX", 1200, nullptr, kCellTextEdit, 9, 4, 2, 2},
-    {kColDecodeTone, "Sub Audio", "Dec", 960, SubAudioTypeOptions, kCellTextEdit, 7, 4, 6, 6},
-    {kColEncodeTone, "Sub Audio", "Enc", 960, SubAudioTypeOptions, kCellTextEdit, 7, 4, 6, 6},
-    {kColPowerSaveRx, "Save", "RX", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
-    {kColPowerSaveTx, "Save", "TX", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
-    {kColPowerHigh, "TX PWR", "H", 480, TxPowerHighOptions, kCellPlain, 0, 4, 4, 4},
-    {kColPowerLow, "TX PWR", "L", 480, TxPowerLowOptions, kCellPlain, 0, 4, 4, 4},
-    {kColScanGroup, "SC\nGrp", "SC\nGrp", 480, ScanGroupOptions, kCellPlain, 0, 0, 6, 6},
-    {kColAutoScan, "Auto\nScan", "Auto\nScan", 520, AutoScanOptions, kCellCombo, 0, 3, 3, 3},
-    {kColTot, "TOT", "TOT", 480, nullptr, kCellPlain, 0, 6, 6, 6},
-    {kColSquelch, "SQL", "SQL", 480, SquelchLevelOptions, kCellCombo, 0, 3, 3, 3},
-    {kColRxClockShift, "Clock Shift", "RX", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
-    {kColTxClockShift, "Clock Shift", "TX", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
-    {kColClockShiftOption, "Clock Shift", "OP", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
-    {kColAni, "ANI", "ANI", 480, nullptr, kCellPlain, 0, 6, 6, 6},
-    {kColVox, "VOX", "VOX", 480, VoxLevelOptions, kCellPlain, 0, 6, 6, 6},
-    {kColEncryption, "Encr", "Encr", 540, EncryptionOptions, kCellPlain, 0, 6, 6, 6},
-    {kColLockOut, "Lock\nOut", "Lock\nOut", 480, LockOutOptions, kCellCombo, 0, 3, 3, 3},
-    {kColTrax, "TRAX", "TRAX", 540, TraxOptions, kCellPlain, 0, 6, 6, 6},
-    {kColComp, "COMP", "COMP", 540, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
-    {kColSelectableTone, "ST", "ST", 480, SelectableToneOptions, kCellPlain, 0, 4, 4, 4},
-    {kColSignalingType, "Signaling", "Type", 540, SignalingTypeOptions, kCellCombo, 0, 3, 3, 3},
-    {kColSignalingSystem, "Signaling", "No.", 480, SignalingNumberOptions, kCellPlain, 0, 6, 6, 6},
-    {kColSurveillanceLight, "Surveil.", "Light", 680, SurveillanceOptions, kCellPlain, 0, 4, 4, 4},
-    {kColSurveillanceBeep, "Surveil.", "Beep", 680, SurveillanceOptions, kCellPlain, 0, 4, 4, 4},
-    {kColAnnounceType, "Announce", "Type", 540, AnnounceTypeOptions, kCellPlain, 0, 4, 4, 4},
-    {kColAnnounceNumber, "Announce", "No.", 480, AnnounceNumberOptions, kCellPlain, 0, 6, 6, 6},
-    {kColRxHpf, "HPF", "RX", 720, HpfOptions, kCellPlain, 0, 4, 4, 4},
-    {kColTxHpf, "HPF", "TX", 720, HpfOptions, kCellPlain, 0, 4, 4, 4},
-    {kColRxSpl, "SPL", "RX", 720, SplOptions, kCellPlain, 0, 4, 4, 4},
-    {kColTxSpl, "SPL", "TX", 720, SplTxOptions, kCellPlain, 0, 4, 4, 4},
+constexpr ChannelGridColumn kColumns[kConvGridColumnCount] = {
+    {kColListNo, 480, nullptr, kCellPlain, 0, 1, 1, 1, 0, "List\nNo.", "List\nNo."},
+    {kColBandwidth, 480, BandwidthOptions, kCellPlain, 0, 4, 4, 4, 0, "W/N", "W/N"},
+    {kColTag, 1500, nullptr, kCellTextEdit, 8, 2, 2, 2, 0, "TAG", "TAG"},
+    {kColChannelInfo, 540, nullptr, kCellPlain, 0, 6, 6, 6, 0, "CH\nInfo", "CH\nInfo"},
+    {kColRxFrequency, 1200, nullptr, kCellTextEdit, 9, 2, 2, 2, 0, "Frequency", "RX"},
+    {kColTxFrequency, 1200, nullptr, kCellTextEdit, 9, 4, 2, 2, 0, "Frequency", "TX"},
+    {kColDecodeTone, 960, SubAudioTypeOptions, kCellTextEdit, 7, 4, 6, 6, 0, "Sub Audio", "Dec"},
+    {kColEncodeTone, 960, SubAudioTypeOptions, kCellTextEdit, 7, 4, 6, 6, 0, "Sub Audio", "Enc"},
+    {kColPowerSaveRx, 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Save", "RX"},
+    {kColPowerSaveTx, 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Save", "TX"},
+    {kColPowerHigh, 480, TxPowerHighOptions, kCellPlain, 0, 4, 4, 4, 0, "TX PWR", "H"},
+    {kColPowerLow, 480, TxPowerLowOptions, kCellPlain, 0, 4, 4, 4, 0, "TX PWR", "L"},
+    {kColScanGroup, 480, ScanGroupOptions, kCellPlain, 0, 0, 6, 6, 0, "SC\nGrp", "SC\nGrp"},
+    {kColAutoScan, 520, AutoScanOptions, kCellCombo, 0, 3, 3, 3, 0, "Auto\nScan", "Auto\nScan"},
+    {kColTot, 480, nullptr, kCellPlain, 0, 6, 6, 6, 0, "TOT", "TOT"},
+    {kColSquelch, 480, SquelchLevelOptions, kCellCombo, 0, 3, 3, 3, 0, "SQL", "SQL"},
+    {kColRxClockShift, 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Clock Shift", "RX"},
+    {kColTxClockShift, 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Clock Shift", "TX"},
+    {kColClockShiftOption, 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Clock Shift", "OP"},
+    {kColAni, 480, nullptr, kCellPlain, 0, 6, 6, 6, 0, "ANI", "ANI"},
+    {kColVox, 480, VoxLevelOptions, kCellPlain, 0, 6, 6, 6, 0, "VOX", "VOX"},
+    {kColEncryption, 540, EncryptionOptions, kCellPlain, 0, 6, 6, 6, 0, "Encr", "Encr"},
+    {kColLockOut, 480, LockOutOptions, kCellCombo, 0, 3, 3, 3, 0, "Lock\nOut", "Lock\nOut"},
+    {kColTrax, 540, TraxOptions, kCellPlain, 0, 6, 6, 6, 0, "TRAX", "TRAX"},
+    {kColComp, 540, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "COMP", "COMP"},
+    {kColSelectableTone, 480, SelectableToneOptions, kCellPlain, 0, 4, 4, 4, 0, "ST", "ST"},
+    {kColSignalingType, 540, SignalingTypeOptions, kCellCombo, 0, 3, 3, 3, 0, "Signaling", "Type"},
+    {kColSignalingSystem, 480, SignalingNumberOptions, kCellPlain, 0, 6, 6, 6, 0, "Signaling", "No."},
+    {kColSurveillanceLight, 680, SurveillanceOptions, kCellPlain, 0, 4, 4, 4, 0, "Surveil.", "Light"},
+    {kColSurveillanceBeep, 680, SurveillanceOptions, kCellPlain, 0, 4, 4, 4, 0, "Surveil.", "Beep"},
+    {kColAnnounceType, 540, AnnounceTypeOptions, kCellPlain, 0, 4, 4, 4, 0, "Announce", "Type"},
+    {kColAnnounceNumber, 480, AnnounceNumberOptions, kCellPlain, 0, 6, 6, 6, 0, "Announce", "No."},
+    {kColRxHpf, 720, HpfOptions, kCellPlain, 0, 4, 4, 4, 0, "HPF", "RX"},
+    {kColTxHpf, 720, HpfOptions, kCellPlain, 0, 4, 4, 4, 0, "HPF", "TX"},
+    {kColRxSpl, 720, SplOptions, kCellPlain, 0, 4, 4, 4, 0, "SPL", "RX"},
+    {kColTxSpl, 720, SplTxOptions, kCellPlain, 0, 4, 4, 4, 0, "SPL", "TX"},
 };
 
 constexpr bool ColumnsAreInIdOrder()
 {
     for (int column = 0; column < kConvGridColumnCount; ++column)
-        if (kColumns[column].id != column)
+        if (kColumns[column].column != column)
             return false;
     return true;
 }
@@ -198,9 +198,9 @@ std::string FormatMhz(double mhz)
 
 } // namespace
 
-std::span<const ConvGridColumnRow, kConvGridColumnCount> ConvGridColumns()
+std::span<const ChannelGridColumn, kConvGridColumnCount> ConvGridColumns()
 {
-    return std::span<const ConvGridColumnRow, kConvGridColumnCount>(kColumns);
+    return std::span<const ChannelGridColumn, kConvGridColumnCount>(kColumns);
 }
 
 // ---- Per-row lists ----
@@ -274,7 +274,7 @@ void ListTickColumns(int (&columns)[kConvGridColumnCount + 1])
     std::fill(std::begin(columns), std::end(columns), -1);
     int next = 0;
     for (int column = 0; column < kConvGridColumnCount; ++column)
-        if (kColumns[column].kind == kCellTick)
+        if (kColumns[column].cellKind == kCellTick)
             columns[next++] = column;
 }
 
@@ -338,7 +338,7 @@ void ChannelRowSet::Build(Byte* image, int rowCount, int fixedRows)
     for (int channel = 0; channel < count; ++channel)
         rows_.push_back(std::make_unique<ChannelDATA>(image, channel));
     for (int column = 0; column < kConvGridColumnCount; ++column)
-        options_[column] = kColumns[column].options;
+        options_[column] = kColumns[column].optionTable;
     invalidCells_.clear();
 }
 

@@ -61,23 +61,8 @@ enum ConvGridColumn : int {
 };
 static_assert(kColTxSpl + 1 == kConvGridColumnCount);
 
-// One column of the grid: its id, headers (equal upper and lower texts make one merged cell), width in twips,
-// the option table (none for text and picture columns), cell kind, edit length and the actions of Space, a
-// double click and Enter.
-struct ConvGridColumnRow {
-    ConvGridColumn id; // the row's own position in the table
-    const char* upperHeader;
-    const char* lowerHeader;
-    int widthTwips;
-    ST_DISPDATA* options;
-    int kind;
-    int maxEditLength;
-    int spaceAction;
-    int doubleClickAction;
-    int enterAction;
-};
-
-std::span<const ConvGridColumnRow, kConvGridColumnCount> ConvGridColumns();
+// The grid's columns in id order; equal upper and lower header texts make one merged cell.
+std::span<const ChannelGridColumn, kConvGridColumnCount> ConvGridColumns();
 
 // The announce columns' own tables: type {0 "CH", 1 "User"}; number {255 "-", 0 "0" ... 16 "16"}.
 extern ST_DISPDATA AnnounceTypeOptions[];

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -273,14 +274,18 @@ void ChannelGridPane::RefreshRow(int row)
         return;
     std::vector<InvalidCell>& invalid = model_->InvalidCells();
     invalid.clear();
-    painter_.ShowRowEnabled(row);
-    PaintRowMarks(row);
+    PaintRowState(row);
     for (int column = 0; column < ColumnCount(); ++column)
         PaintCell(row, column, model_->CellText(row, column));
     std::vector<ST_CELL> cells;
     for (const InvalidCell& cell : invalid)
         cells.push_back({cell.row, cell.column});
     ClearGridCells(cells, *grid_);
+}
+
+void ChannelGridPane::PaintRowState(int row)
+{
+    painter_.ShowRowEnabled(row);
 }
 
 void ChannelGridPane::PaintCell(int row, int column, const std::string& text)
@@ -298,6 +303,8 @@ void ChannelGridPane::PaintCell(int row, int column, const std::string& text)
 void ChannelGridPane::RepaintSelection()
 {
     painter_.PaintRowColors();
+    for (int row : std::exchange(draggedRows_, {}))
+        grid_->SetIsSelected(row, true);
     for (int n = 0; n < grid_->SelectedRows(); ++n) {
         const int row = grid_->SelectedRow(n);
         grid_->SetCellRangeProperty(kGridCellBackColor, row, grid_->FixedCols(), row, grid_->Cols() - 1,
@@ -359,6 +366,7 @@ bool ChannelGridPane::RunCellAction(int trigger)
     case kActionTogglePresence:
         return RunRowHeaderAction();
     case kActionEdit:
+    case kActionGridCombo:
         grid_->EditCell();
         return true;
     case kActionCycle:
@@ -419,7 +427,7 @@ bool ChannelGridPane::HandleGridKey(QKeyEvent& event)
     case Qt::Key_F9:
         return RunHexViewOnShiftF9(event, image_);
     default:
-        return false;
+        return plain && HandleCellKey(event.key());
     }
 }
 
@@ -447,6 +455,15 @@ void ChannelGridPane::ConnectGridEvents()
         cancel = !ValidateEdit(row - kFixedRows, column, grid_->EditText());
     };
     grid_->events.afterEdit = [this](int row, int column) { FinishCellEdit(row, column); };
+    grid_->events.startDrag = [this](int&) {
+        draggedRows_.clear();
+        for (int n = 0; n < grid_->SelectedRows(); ++n)
+            draggedRows_.push_back(grid_->SelectedRow(n));
+    };
+    grid_->events.completeDrag = [this](int&) {
+        if (draggedRows_.size() <= 1)
+            draggedRows_.clear();
+    };
     grid_->events.selChange = [this] { RepaintSelection(); };
     grid_->events.rowColChange = [this] { RepaintSelection(); };
 }
@@ -499,9 +516,11 @@ bool ChannelGridPane::IsPaneCommandEnabled(int commandId)
         return false;
     switch (commandId) {
     case kCmdEditCopy:
-        return IsRowHeaderSelected() ? IsRecordCommandEnabled(kCmdChannelCopy) : true;
     case kCmdEditPaste:
-        return IsRowHeaderSelected() ? IsRecordCommandEnabled(kCmdChannelPaste) : true;
+        return true;
+    case kCmdChannelCopy:
+    case kCmdChannelPaste:
+        return HasRowCopyCommands() && IsRowHeaderSelected() && IsRecordCommandEnabled(commandId);
     case kCmdSetPri1:
     case kCmdCancelPri1:
         return IsPri1CommandEnabled(commandId);
@@ -526,12 +545,15 @@ bool ChannelGridPane::RunPaneCommand(int commandId)
             CopyCell();
         return true;
     case kCmdEditPaste:
-        if (IsRowHeaderSelected()) {
+        if (!IsRowHeaderSelected())
+            PasteCells();
+        else if (IsRecordCommandEnabled(kCmdChannelPaste)) {
             RunRecordCommand(kCmdChannelPaste, SelectedRows());
             AfterRowsChanged();
-        } else {
-            PasteCells();
         }
+        return true;
+    case kCmdChannelCopy:
+        RunRecordCommand(kCmdChannelCopy, SelectedRows());
         return true;
     case kCmdSetPri1:
     case kCmdCancelPri1:
@@ -570,18 +592,24 @@ void ChannelGridPane::PasteCells()
 bool ChannelGridPane::PasteIntoCell(int row, int column, const std::string& text)
 {
     const ChannelGridColumn& columnRow = ColumnOf(column);
-    std::string value = text;
+    std::string value;
     if (columnRow.cellKind == kCellTick) {
         const int choice = CheckMarkClipToRow(columnRow.optionTable, text);
         if (choice < 0)
             return false;
         value = columnRow.optionTable[choice].text;
-    } else if (!model_->IsValidCellText(row, column, text)) {
+    } else if (!PasteValue(row, column, text, value)) {
         return false;
     }
     painter_.SetCellText(column, row, value);
     FinishCellEdit(row + kFixedRows, column);
     return true;
+}
+
+bool ChannelGridPane::PasteValue(int row, int column, const std::string& text, std::string& value)
+{
+    value = text;
+    return model_->IsValidCellText(row, column, text);
 }
 
 // --- Printing ----------------------------------------------------------------------------------------------

@@ -1,9 +1,10 @@
 #pragma once
-// The base of the LTR channel grid panes: one grid (control 1063) filling the pane, two header rows, one
-// body row per record of the pane's cell model. The column table decides how each column looks and what
-// Space, Enter and a double click do on it; the restriction table and the View menu's Main Items decide
-// which columns show; every cell is read and written through the model, and every edit lands in the image
-// at once. The pane keeps its column widths in its settings section and prints in blocks of 52 rows.
+// The base of the channel grid panes (conventional, LTR group, LTR RF): one grid (control 1063) filling
+// the pane, two header rows, one body row per record of the pane's cell model. The column table decides how
+// each column looks and what Space, Enter and a double click do on it; the restriction table and the View
+// menu's Main Items decide which columns show; every cell is read and written through the model, and every
+// edit lands in the image at once. The pane keeps its column widths in its settings section and prints in
+// blocks of 52 rows.
 //
 // A grid built on this base gives its column table and model, and overrides only what differs: its row
 // painting, popups, edit preparation and checks, and its whole-row commands.
@@ -94,8 +95,8 @@ protected:
     virtual bool IsConditionallyHidden(int /*column*/) const { return false; }
     // Columns whose pictures are centred besides the tick columns.
     virtual std::vector<int> PictureColumns() const { return {}; }
-    // Marks a grid paints on a refreshed row beyond its texts (a Pri-1 mark).
-    virtual void PaintRowMarks(int /*row*/) {}
+    // The text colour of a refreshed row and its marks (a Pri-1 mark); the base shows the row enabled.
+    virtual void PaintRowState(int row);
     // Paints one cell from its text; the base shows the text, and a tick picture in tick columns.
     virtual void PaintCell(int row, int column, const std::string& text);
     // The row-header action (1) on the selected rows.
@@ -106,10 +107,17 @@ protected:
     virtual void PrepareTextEdit(int /*row*/, int /*column*/) {}
     virtual std::vector<ST_DISPDATA> DropDownList(int row, int column);
     virtual int FilterEditKey(int /*column*/, int key) { return key; }
+    // A key on the grid the pane handles itself besides the shared ones; true when it is consumed.
+    virtual bool HandleCellKey(int /*key*/) { return false; }
+    // What a pasted text becomes in a cell that is no tick cell; false refuses it. The base takes a text
+    // the model accepts as it is.
+    virtual bool PasteValue(int row, int column, const std::string& text, std::string& value);
     // Whether the editor's text may be committed; false keeps the editor open.
     virtual bool ValidateEdit(int /*row*/, int /*column*/, const std::string& /*text*/) { return true; }
     // Whole-row commands (copy, paste, cut, insert, new) on the selected rows, in grid order.
     virtual bool IsRecordCommandEnabled(int /*commandId*/) const { return false; }
+    // Whether "CH Copy" and "CH Paste" reach the pane besides Copy and Paste on the row header.
+    virtual bool HasRowCopyCommands() const { return false; }
     virtual void RunRecordCommand(int /*commandId*/, const std::vector<int>& /*rows*/) {}
     virtual bool IsPri1CommandEnabled(int /*commandId*/) const { return false; }
     virtual void RunPri1Command(int /*commandId*/) {}
@@ -118,7 +126,8 @@ protected:
     // no longer holds it.
     std::vector<int> SelectedRows() const;
     int CurrentRow() const;
-    bool IsCellEnabled(int row, int column) const;
+    // The cell's enable flag; a grid may lock more (the cells of an unused channel).
+    virtual bool IsCellEnabled(int row, int column) const;
     const ChannelGridColumn& ColumnOf(int column) const { return columns_[column]; }
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
     void AfterRowsChanged();
@@ -154,5 +163,6 @@ private:
     ControlPane* controls_;
     CVSFlexGrid* grid_;
     std::unique_ptr<GridCellModel> model_;
+    std::vector<int> draggedRows_; // selected again after a drop moved the selection
     int printBlock_ = 0;
 };

@@ -90,8 +90,9 @@ int CChannelSetting_LTRGrp::Pri1Record() const
     return GetFlashItem(0, kFlashLtrPri1Record, image_, 0);
 }
 
-void CChannelSetting_LTRGrp::PaintRowMarks(int row)
+void CChannelSetting_LTRGrp::PaintRowState(int row)
 {
+    ChannelGridPane::PaintRowState(row);
     if (row == Pri1Record() && IsLtrRecordInGroup(row, image_)) {
         markedPri1_ = row;
         const int gridRow = row + kFixedRows;

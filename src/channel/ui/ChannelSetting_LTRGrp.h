@@ -24,7 +24,7 @@ protected:
     std::unique_ptr<GridCellModel> BuildModel() override;
     bool IsConditionallyHidden(int column) const override;
     std::vector<int> PictureColumns() const override { return {kLtrColAni}; }
-    void PaintRowMarks(int row) override;
+    void PaintRowState(int row) override;
     void PaintCell(int row, int column, const std::string& text) override;
     bool OpenCellPopup(int row, int column) override;
     void PrepareTextEdit(int row, int column) override;
