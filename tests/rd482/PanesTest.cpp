@@ -7,13 +7,16 @@
 #include "app/ui/CommandIds.h"
 #include "app/ui/ConvertBandOptions.h"
 #include "app/ui/MainInfoDlg.h"
+#include "app/ui/MainItems.h"
 #include "app/ui/MenuBuilder.h"
 #include "app/ui/PaneSelector.h"
 #include "app/ui/PaneSetTable.h"
 #include "app/ui/RD482View.h"
+#include "channel/ui/ChannelSetting_LTRGrp.h"
 #include "image/BandCodes.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
+#include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ControlPane.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
@@ -289,6 +292,27 @@ TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndLeavesUnbuiltPanesOut)
         EXPECT_EQ(view->GetMainItemTable(), nullptr);
     }
     EXPECT_EQ(Frame().PaneView(kViewTopLeft)->GetPaneDialog(), view->m_pMainInfo.data());
+}
+
+// The LTR group set shows the LTR group grid on the document's image, and the frame's row commands reach it.
+TEST_F(FrameTest, TheLtrGroupSetShowsItsGridOnTheDocumentsImage)
+{
+    CRD482View* view = Frame().MainView();
+    Frame().ShowPaneSet(PaneSet::LtrGroup);
+    auto* grid = dynamic_cast<CChannelSetting_LTRGrp*>(view->m_pListPane.data());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetPaneKind(), 3);
+    EXPECT_EQ(view->GetMainItemTable(), LtrGroupMainItems);
+
+    Byte* record = Document().Image() + 0x17000 + 32 * 4;
+    record[16] = 'Q';
+    grid->RefreshFromImage();
+    grid->Grid().setFocus();
+    grid->Grid().SetRow(ChannelGridPane::kFixedRows + 3);
+    grid->Grid().SetCol(kLtrColListNo);
+    ASSERT_TRUE(Frame().IsCommandEnabled(kCmdChannelNew));
+    Frame().OnCommand(kCmdChannelNew); // record 3 moves up to 4, and record 4 to 5
+    EXPECT_EQ(record[32 + 16], 'Q');
 }
 
 QAction* FindCommandAction(QWidget* bar, int command)

@@ -72,6 +72,9 @@ public:
     // Codes 3 and 4 hide a column; code 5 hides it when the grid's own condition holds.
     bool IsItemHidden(int column) const;
 
+    // Repaints the Pri-1 marks after a group member was written; grids without marks have none to paint.
+    virtual void RefreshZoneMarks() {}
+
     void RefreshAllRows();
     void RefreshRow(int row);
     void RepaintSelection();

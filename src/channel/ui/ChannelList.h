@@ -18,7 +18,7 @@ public:
     ChannelRowSet& Rows();
     int ChannelCount() const { return RowCount(); }
     // Repaints the row of the Pri-1 channel (and the one that held the mark before).
-    void RefreshZoneMarks();
+    void RefreshZoneMarks() override;
 
     // Printed as one fragment of the present channels.
     std::string GetHtml(const Byte* image, bool* more, bool createWindow) override;

@@ -18,7 +18,7 @@ public:
 
     LtrGroupRowSet& Rows() { return static_cast<LtrGroupRowSet&>(Model()); }
     // Repaints the LTR Pri-1 record's row after a group member changed, and the row that held the mark.
-    void RefreshZoneMarks();
+    void RefreshZoneMarks() override;
 
 protected:
     std::unique_ptr<GridCellModel> BuildModel() override;
