@@ -147,6 +147,7 @@ std::vector<ST_DISPDATA> LtrDecodeLedModeList(const Byte* image, int record)
 std::vector<ST_DISPDATA> LtrDecodeLedColorList(const Byte* image, int record)
 {
     const ST_DISPDATA& none = LtrDecodeLedColorOptions[0];
+    // The record is only read here.
     switch (LtrGroupDATA(const_cast<Byte*>(image), record).GetDecodeLedMode()) {
     case 0:
         return {{3, none.text, none.text2}, {kOptionTableEnd, "", ""}};

@@ -87,6 +87,7 @@ public:
 
     CVSFlexGrid& Grid() const { return *grid_; }
     GridCellModel& Model() { return *model_; }
+    const GridCellModel& Model() const { return *model_; }
     int RowCount() const { return model_ != nullptr ? model_->RowCount() : 0; }
 
 protected:

@@ -145,6 +145,11 @@ ChannelRowSet& ChannelList::Rows()
     return static_cast<ConvChannelCells&>(Model()).rows;
 }
 
+const ChannelRowSet& ChannelList::Rows() const
+{
+    return static_cast<const ConvChannelCells&>(Model()).rows;
+}
+
 std::unique_ptr<GridCellModel> ChannelList::BuildModel()
 {
     return std::make_unique<ConvChannelCells>(image_);
@@ -178,10 +183,11 @@ std::vector<int> ChannelList::PictureColumns() const
 // The row-header cell stays editable on an unused channel, so the channel can be taken into use.
 bool ChannelList::IsCellEnabled(int row, int column) const
 {
-    if (!ChannelGridPane::IsCellEnabled(row, column) && column != kColListNo)
+    if (row < 0 || row >= RowCount())
         return false;
-    return column == kColListNo ? row >= 0 && row < RowCount()
-                                : const_cast<ChannelList*>(this)->Rows().Row(row)->IsPresent();
+    if (column == kColListNo)
+        return true;
+    return Rows().Row(row)->IsPresent() && ChannelGridPane::IsCellEnabled(row, column);
 }
 
 void ChannelList::PaintRowState(int row)

@@ -16,6 +16,7 @@ public:
     explicit ChannelList(Byte* image, PaneHost* host = nullptr, QWidget* parent = nullptr);
 
     ChannelRowSet& Rows();
+    const ChannelRowSet& Rows() const;
     int ChannelCount() const { return RowCount(); }
     // Repaints the row of the Pri-1 channel (and the one that held the mark before).
     void RefreshZoneMarks() override;
