@@ -7,6 +7,8 @@
 #include "app/ui/HexViewDlg.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/NewFileDlg.h"
+#include "channel/ui/CHSetupANI.h"
+#include "channel/ui/CHSetupTOT.h"
 #include "platform/ui/TableDialog.h"
 #include "serial/ui/UploadDownload.h"
 #include "settings/operation/LtrCommonSettings.h"
@@ -68,6 +70,9 @@ std::span<const DialogDescriptor> DialogTable()
         {{.name = "UploadDownload",
           .formId = CUploadDownload::kDialogId,
           .controls = CUploadDownload::ControlTable()}},
+        {ChSetupAniTables(), &CreateChSetupAniDlg},
+        {ChSetupAniLtrTables(), &CreateChSetupAniLtrDlg},
+        {ChSetupTotTables(), &CreateChSetupTotDlg},
     };
     return rows;
 }
