@@ -113,6 +113,7 @@ int BuildScanGroupSelect(OptionRowWriter writer)
 [[maybe_unused]] const int totRows = BuildTimeOutTimers(OptionRowWriter(TotOptions));
 [[maybe_unused]] const int callRows = BuildCalls(OptionRowWriter(Mdc1200AniCallOptions));
 [[maybe_unused]] const int ltrCallRows = BuildCalls(OptionRowWriter(LtrMdc1200AniCallOptions));
-[[maybe_unused]] const int scanGroupSelectRows = BuildScanGroupSelect(OptionRowWriter(ScanGroupSelectOptions));
+[[maybe_unused]] const int scanGroupSelectRows =
+    BuildScanGroupSelect(OptionRowWriter(ScanGroupSelectOptions));
 
 } // namespace

@@ -43,7 +43,8 @@ const ControlRow kAniControls[] = {
 };
 
 // Every row code 2 (the page's rule decides); the labels are not enforced, so only the controls follow it.
-constexpr std::array<std::uint8_t, kRestrictionCodeCount> kPageRule{2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+constexpr std::array<std::uint8_t, kRestrictionCodeCount> kPageRule{2, 2, 2, 2, 2, 2, 2, 2,
+                                                                    2, 2, 2, 2, 2, 2, 2};
 constexpr RestrictionEntry kAniRestrictions[] = {
     {kIdcAniTypeLabel, 0, kPageRule.data()}, {kIdcAniMonitorLabel, 0, kPageRule.data()},
     {kIdcAniCallLabel, 0, kPageRule.data()}, {kIdcAniType, 1, kPageRule.data()},
@@ -74,9 +75,10 @@ constexpr BindingOverride kChannelAniTypeSave{nullptr, &SaveAniType<ChannelDATA>
 constexpr BindingOverride kLtrAniTypeSave{nullptr, &SaveAniType<LtrGroupDATA>};
 
 // Stored in this order: type, monitor, call.
-template <const FlashItemDescriptor& Type, const FlashItemDescriptor& Monitor, const FlashItemDescriptor& Call,
-          int Stride>
-std::array<ControlBinding, 3> AniBindings(ST_DISPDATA* types, ST_DISPDATA* calls, const BindingOverride* typeSave)
+template <const FlashItemDescriptor& Type, const FlashItemDescriptor& Monitor,
+          const FlashItemDescriptor& Call, int Stride>
+std::array<ControlBinding, 3> AniBindings(ST_DISPDATA* types, ST_DISPDATA* calls,
+                                          const BindingOverride* typeSave)
 {
     std::array<ControlBinding, 3> rows{};
     rows[0] = {.controlId = kIdcAniType,
@@ -103,8 +105,8 @@ const std::array<ControlBinding, 3> kLtrAniBindings =
         LtrAniTypeOptions, LtrMdc1200AniCallOptions, &kLtrAniTypeSave);
 
 template <typename Restraction>
-std::unique_ptr<CRestraction> MakeRestraction(DialogWindow* dialog, const AniRecordKind& kind, const Byte* image,
-                                              int record)
+std::unique_ptr<CRestraction> MakeRestraction(DialogWindow* dialog, const AniRecordKind& kind,
+                                              const Byte* image, int record)
 {
     return std::make_unique<Restraction>(dialog, kind, image, record);
 }
@@ -215,14 +217,16 @@ void AniSetupDlg::OnCommand(int controlId, ControlEvent event)
 
 void AniSetupRestraction::ApplyEnableRule(int controlId)
 {
-    const bool aniControl = controlId == kIdcAniType || controlId == kIdcAniCall || controlId == kIdcAniMonitor ||
-                            controlId == kIdcAniSetting;
-    if (aniControl && GetFlashItem(record_, kind_.signalingType, image_, kind_.stride) == kSignalingOptionUnit)
+    const bool aniControl = controlId == kIdcAniType || controlId == kIdcAniCall ||
+                            controlId == kIdcAniMonitor || controlId == kIdcAniSetting;
+    if (aniControl &&
+        GetFlashItem(record_, kind_.signalingType, image_, kind_.stride) == kSignalingOptionUnit)
         if (ControlWindow* control = GetDialog()->GetDlgItem(controlId))
             control->EnableWindow(false);
 }
 
-CCHSetupANI::CCHSetupANI(Byte* image, int channel, QWidget* parent) : AniSetupDlg(kChannelAni, image, channel, parent)
+CCHSetupANI::CCHSetupANI(Byte* image, int channel, QWidget* parent)
+    : AniSetupDlg(kChannelAni, image, channel, parent)
 {
 }
 

@@ -45,8 +45,10 @@ const std::array<ControlBinding, 3> kTotBindings = {
     TimerBinding<kChannelReleaseTimer>(kIdcTotRelease, ReleaseTimerOptions),
 };
 
-const PageTables kTotTables{
-    .name = "ChSetupTot", .formId = CCHSetupTOT::kDialogId, .controls = kTotControls, .bindings = kTotBindings};
+const PageTables kTotTables{.name = "ChSetupTot",
+                            .formId = CCHSetupTOT::kDialogId,
+                            .controls = kTotControls,
+                            .bindings = kTotBindings};
 
 std::vector<ControlBinding> BindingsOf(int channel)
 {

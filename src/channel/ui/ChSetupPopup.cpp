@@ -76,6 +76,7 @@ void CChSetupPopup::OnOK()
         return;
     }
     const int position = Controls().GetDlgItemCurSel(kIdcPopupList);
-    SetFlashItem(row->field, image_.data(), row->stride, record_, rows_[static_cast<std::size_t>(position)].value);
+    SetFlashItem(row->field, image_.data(), row->stride, record_,
+                 rows_[static_cast<std::size_t>(position)].value);
     EndDialog(kIdOk);
 }

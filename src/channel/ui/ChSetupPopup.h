@@ -11,10 +11,10 @@
 class CChSetupPopup : public CPopupDlg {
 public:
     enum Kind : int {
-        kScanGroup = 0,       // channel scan group: "CurrentGrp" and the groups that exist
-        kVox = 1,             // channel VOX
-        kEncryption = 2,      // channel encryption
-        kLtrEncryption = 3,   // LTR group record encryption
+        kScanGroup = 0,     // channel scan group: "CurrentGrp" and the groups that exist
+        kVox = 1,           // channel VOX
+        kEncryption = 2,    // channel encryption
+        kLtrEncryption = 3, // LTR group record encryption
     };
 
     // Any other kind lists nothing, and OK then changes nothing.

@@ -51,7 +51,8 @@ CChSetupSubAudio::CChSetupSubAudio(RadioImage& image, int record, int side, QWid
 void CChSetupSubAudio::OnInitDialog()
 {
     SaveOriginalTexts(SubAudioPickerTitleTable);
-    LocalizeTable(SubAudioPickerTitleTable, MakeTextId(kCaptionTextGroup, kPopupDialogId, kCaptionTextControl));
+    LocalizeTable(SubAudioPickerTitleTable,
+                  MakeTextId(kCaptionTextGroup, kPopupDialogId, kCaptionTextControl));
     const int kind = GetSubAudioKind(image_.data(), record_, side_);
     caption = SubAudioPickerTitleTable[CaptionRow(kind, side_)].text;
 

@@ -684,10 +684,12 @@ void ChannelList::OpenAniPopup(int channel)
     int result = kIdCancel;
     RunOnImageCopy(channel, [&](RadioImage& copy) {
         result = CCHSetupANI(copy.data(), channel, this).DoModal();
-        return result == kIdOk || (result >= kAniSettingResult && result <= kAniSettingResult + kAniTypeMdc1200);
+        return result == kIdOk ||
+               (result >= kAniSettingResult && result <= kAniSettingResult + kAniTypeMdc1200);
     });
     if (result == kAniSettingResult + kAniTypeDtmf) {
-        RunOnImageCopy(channel, [&](RadioImage& copy) { return RunDtmfAniDialog(copy.data(), this) == kIdOk; });
+        RunOnImageCopy(channel,
+                       [&](RadioImage& copy) { return RunDtmfAniDialog(copy.data(), this) == kIdOk; });
     } else if (result == kAniSettingResult + kAniTypeMdc1200) {
 #if __has_include("channel/ui/MDC1200ANISettingDlg.h")
         const int call = GetChannelItem(channel, kChannelMdc1200Ani, image_);
