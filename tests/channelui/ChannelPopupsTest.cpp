@@ -5,8 +5,10 @@
 #include "channel/ui/ChSetupPopup.h"
 #include "channel/ui/ChSetupSubAudio.h"
 #include "channel/ui/ChannelList.h"
+#include "channel/ui/MDC1200ANISettingDlg.h"
 
 #include "channel/ChannelDATA.h"
+#include "channel/Mdc1200AniSettings.h"
 #include "image/LtrItems.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ControlPane.h"
@@ -277,6 +279,24 @@ TEST_F(ChannelPopupsTest, AniSettingKeepsTheChoicesAndOpensTheFollowUpOnAFreshCo
     OpenCell(kColAni);
     ExpectOnlyRecordBytes(before, {{0x04, 0xC0, 0x40}, {0x3F, 0xFF, 0x5A}});
     SetDtmfAniDialogHook(nullptr);
+}
+
+TEST_F(ChannelPopupsTest, MdcAniSettingOpensTheSettingsOfTheChosenCall)
+{
+    const RadioImage before = *image;
+    ScopedModalResponder ani(ModalKind::Dialog, CCHSetupANI::kDialogId, [](const ModalRequest& request) {
+        Choose(*request.controls, kIdcAniType, "MDC1200");
+        Choose(*request.controls, kIdcAniCall, "Call 6");
+        return kIdcAniSetting;
+    });
+    std::string shownCall;
+    ScopedModalResponder settings(ModalKind::Dialog, kMdc1200AniFormId, [&](const ModalRequest& request) {
+        shownCall = request.controls->GetDlgItemText(kIdcMdc1200AniCall);
+        return kIdCancel;
+    });
+    OpenCell(kColAni);
+    EXPECT_EQ(shownCall, "Call 6");
+    ExpectOnlyRecordBytes(before, {{0x04, 0xC0, 0x80}, {0x05, 0xFF, 5}});
 }
 
 // --- The ANI popup on its own --------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "app/ui/NewFileDlg.h"
 #include "channel/ui/CHSetupANI.h"
 #include "channel/ui/CHSetupTOT.h"
+#include "channel/ui/MDC1200ANISettingDlg.h"
 #include "platform/ui/TableDialog.h"
 #include "serial/ui/UploadDownload.h"
 #include "settings/operation/LtrCommonSettings.h"
@@ -73,6 +74,7 @@ std::span<const DialogDescriptor> DialogTable()
         {ChSetupAniTables(), &CreateChSetupAniDlg},
         {ChSetupAniLtrTables(), &CreateChSetupAniLtrDlg},
         {ChSetupTotTables(), &CreateChSetupTotDlg},
+        {Mdc1200AniSettingTables(), &CreateMdc1200AniSettingDlg},
     };
     return rows;
 }

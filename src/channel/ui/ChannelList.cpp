@@ -10,9 +10,7 @@
 #include "channel/ui/ChSetupPopup.h"
 #include "channel/ui/ChSetupSubAudio.h"
 #include "channel/ui/ChannelGridPainter.h"
-#if __has_include("channel/ui/MDC1200ANISettingDlg.h")
 #include "channel/ui/MDC1200ANISettingDlg.h"
-#endif
 #include "core/ProgramGlobals.h"
 #include "image/ChannelOptionTables.h"
 #include "image/ChannelRecordItems.h"
@@ -691,12 +689,10 @@ void ChannelList::OpenAniPopup(int channel)
         RunOnImageCopy(channel,
                        [&](RadioImage& copy) { return RunDtmfAniDialog(copy.data(), this) == kIdOk; });
     } else if (result == kAniSettingResult + kAniTypeMdc1200) {
-#if __has_include("channel/ui/MDC1200ANISettingDlg.h")
         const int call = GetChannelItem(channel, kChannelMdc1200Ani, image_);
         RunOnImageCopy(channel, [&](RadioImage& copy) {
             return CMDC1200ANISettingDlg(copy, call, this).DoModal() == kIdOk;
         });
-#endif
     }
 }
 
