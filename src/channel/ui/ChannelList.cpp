@@ -666,8 +666,7 @@ void ChannelList::OpenListPopup(int channel, int column)
 {
     if (column == kColEncryption) {
         // Encryption belongs to the option unit on these radios and channels.
-        const int unit = OptionUnitCode(image_);
-        if (unit == 10 || unit == 11 || rows_->Row(channel)->GetSignalingType() == kSignalingOptionUnit)
+        if (HasNoEncryption(image_) || rows_->Row(channel)->GetSignalingType() == kSignalingOptionUnit)
             return;
     }
     const int kind = column == kColScanGroup ? CChSetupPopup::kScanGroup
