@@ -3,10 +3,13 @@
 #include "app/common/ui/AboutDlg.h"
 #include "app/common/ui/PassInputDlg.h"
 #include "app/ui/CommandIds.h"
+#include "app/ui/FileConvDlg.h"
 #include "app/ui/FileDialogRun.h"
 #include "app/ui/HexViewDlg.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/NewFileDlg.h"
+#include "channel/ui/CHSetupANI.h"
+#include "channel/ui/CHSetupTOT.h"
 #include "channel/ui/MDC1200ANISettingDlg.h"
 #include "platform/ui/TableDialog.h"
 #include "serial/ui/UploadDownload.h"
@@ -57,6 +60,8 @@ std::span<const DialogDescriptor> DialogTable()
         {FileDataTables(), &CreateFileDataDlg},
         {FileDataJumpTables()},
         {NewFileTables()},
+        {FileConvModelTables()},
+        {FileConvDataTables()},
         {FileDialogTables()},
         {{.name = "About", .formId = CAbout::kDialogId, .controls = CAbout::ControlTable()}},
         {{.name = "PassInput",
@@ -69,6 +74,9 @@ std::span<const DialogDescriptor> DialogTable()
         {{.name = "UploadDownload",
           .formId = CUploadDownload::kDialogId,
           .controls = CUploadDownload::ControlTable()}},
+        {ChSetupAniTables(), &CreateChSetupAniDlg},
+        {ChSetupAniLtrTables(), &CreateChSetupAniLtrDlg},
+        {ChSetupTotTables(), &CreateChSetupTotDlg},
         {Mdc1200AniSettingTables(), &CreateMdc1200AniSettingDlg},
     };
     return rows;

@@ -498,9 +498,24 @@ void ChannelGridPane::FinishCellEdit(int gridRow, int column)
     const int row = gridRow - kFixedRows;
     if (row < 0 || row >= RowCount())
         return;
-    model_->SetCellText(row, column, grid_->TextMatrix(gridRow, column));
+    WriteEditedText(row, column, grid_->TextMatrix(gridRow, column));
     RefreshRow(row);
     RepaintSelection();
+}
+
+void ChannelGridPane::WriteEditedText(int row, int column, const std::string& text)
+{
+    model_->SetCellText(row, column, text);
+}
+
+bool ChannelGridPane::RunOnImageCopy(const std::function<bool(RadioImage& copy)>& popup)
+{
+    auto copy = std::make_unique<RadioImage>();
+    std::copy_n(image_, copy->size(), copy->begin());
+    if (!popup(*copy))
+        return false;
+    std::copy_n(copy->begin(), copy->size(), image_);
+    return true;
 }
 
 // --- Commands --------------------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -107,6 +108,11 @@ protected:
     virtual bool RunRowHeaderAction() { return false; }
     // The popup of the cell (action 6); true when it applied a change.
     virtual bool OpenCellPopup(int /*row*/, int /*column*/) { return false; }
+    // Runs a popup on a copy of the whole image; when the popup says the copy is to be kept, the copy
+    // replaces the image. Returns whether it was kept.
+    bool RunOnImageCopy(const std::function<bool(RadioImage& copy)>& popup);
+    // Stores the text of a finished edit or an accepted paste; the row is refreshed afterwards.
+    virtual void WriteEditedText(int row, int column, const std::string& text);
     // Grid-specific preparation of an in-cell edit, after the base checks.
     virtual void PrepareTextEdit(int /*row*/, int /*column*/) {}
     virtual std::vector<ST_DISPDATA> DropDownList(int row, int column);

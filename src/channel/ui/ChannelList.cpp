@@ -3,10 +3,17 @@
 #include "app/ui/CommandIds.h"
 #include "app/ui/MainItems.h"
 #include "channel/RecordListOperations.h"
+#include "channel/SubAudioCodes.h"
+#include "channel/ui/CHSetupANI.h"
+#include "channel/ui/CHSetupTOT.h"
+#include "channel/ui/ChSetupPopup.h"
+#include "channel/ui/ChSetupSubAudio.h"
 #include "channel/ui/ChannelGridPainter.h"
+#include "channel/ui/MDC1200ANISettingDlg.h"
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "image/ChannelOptionTables.h"
+#include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
@@ -335,7 +342,7 @@ bool ChannelList::PasteValue(int row, int column, const std::string& text, std::
 
 // --- Popups ----------------------------------------------------------------------------------------------
 
-// Only the pickers are built; the columns whose own dialogs are not built yet offer nothing.
+// Every popup that edits the record works on a copy of the image, which only the popup's OK keeps.
 bool ChannelList::OpenCellPopup(int channel, int column)
 {
     switch (column) {
@@ -357,9 +364,90 @@ bool ChannelList::OpenCellPopup(int channel, int column)
             BuildAnnounceNumberList(list, Rows(), channel);
             return PickFromList(channel, column, "Announce", std::move(list));
         }
+    case kColDecodeTone:
+    case kColEncodeTone:
+        return OpenSubAudioPopup(channel, column == kColDecodeTone ? kSubAudioDecode : kSubAudioEncode);
+    case kColScanGroup:
+    case kColVox:
+    case kColEncryption:
+        return OpenListPopup(channel, column);
+    case kColTot:
+        return RunOnImageCopy(
+            [&](RadioImage& copy) { return CCHSetupTOT(copy.data(), channel, this).DoModal() == kIdOk; });
+    case kColAni:
+        return OpenAniPopup(channel);
     default:
         return false;
     }
+}
+
+bool ChannelList::OpenSubAudioPopup(int channel, int side)
+{
+    if (GetSubAudioKind(image_, channel, side) == kToneNone)
+        return false;
+    const bool kept = RunOnImageCopy(
+        [&](RadioImage& copy) { return CChSetupSubAudio(copy, channel, side, this).DoModal() == kIdOk; });
+    RefreshRow(channel);
+    return kept;
+}
+
+bool ChannelList::OpenListPopup(int channel, int column)
+{
+    if (column == kColEncryption) {
+        // Encryption belongs to the option unit on these radios and channels.
+        const int unit = GetEeprom207(image_);
+        if (unit == 10 || unit == 11 || Rows().Row(channel)->GetSignalingType() == kSignalingOptionUnit)
+            return false;
+    }
+    const int kind = column == kColScanGroup ? CChSetupPopup::kScanGroup
+                     : column == kColVox     ? CChSetupPopup::kVox
+                                             : CChSetupPopup::kEncryption;
+    return RunOnImageCopy(
+        [&](RadioImage& copy) { return CChSetupPopup(copy, channel, kind, this).DoModal() == kIdOk; });
+}
+
+// "ANI Setting" keeps the ANI popup's choices and then opens the follow-up dialog of the ANI type on a
+// fresh copy, which only its own OK keeps.
+bool ChannelList::OpenAniPopup(int channel)
+{
+    int result = kIdCancel;
+    const bool kept = RunOnImageCopy([&](RadioImage& copy) {
+        result = CCHSetupANI(copy.data(), channel, this).DoModal();
+        return result == kIdOk ||
+               (result >= kAniSettingResult && result <= kAniSettingResult + kAniTypeMdc1200);
+    });
+    RefreshRow(channel);
+    if (result == kAniSettingResult + kAniTypeDtmf) {
+        RunOnImageCopy([&](RadioImage& copy) { return RunDtmfAniDialog(copy.data(), this) == kIdOk; });
+    } else if (result == kAniSettingResult + kAniTypeMdc1200) {
+        const int call = GetChannelItem(channel, kChannelMdc1200Ani, image_);
+        RunOnImageCopy(
+            [&](RadioImage& copy) { return CMDC1200ANISettingDlg(copy, call, this).DoModal() == kIdOk; });
+    }
+    return kept;
+}
+
+void ChannelList::WriteEditedText(int row, int column, const std::string& text)
+{
+    const int traxBefore = Rows().Row(row)->GetTrax();
+    ChannelGridPane::WriteEditedText(row, column, text);
+    if (column == kTraxColumn)
+        OpenTraxFollowUp(row, traxBefore);
+}
+
+// The DCS code of the side the transponder decodes on (the encode side when it only transmits), or the
+// MDC1200 ANI.
+void ChannelList::OpenTraxFollowUp(int channel, int traxBefore)
+{
+    const int trax = Rows().Row(channel)->GetTrax();
+    if (trax == traxBefore)
+        return;
+    RefreshRow(channel);
+    if (trax == kTraxDcs)
+        OpenSubAudioPopup(channel,
+                          GetTraxMode(image_) == kTraxTransmitOnly ? kSubAudioEncode : kSubAudioDecode);
+    else if (trax == kTraxMdc)
+        OpenAniPopup(channel);
 }
 
 bool ChannelList::PickTrax(int channel)
@@ -374,7 +462,9 @@ bool ChannelList::PickTrax(int channel)
     int chosen = initial;
     if (RunPopupDlg(chosen, "TRAX", list.data(), initial, 0) != kIdOk || chosen == initial)
         return false;
+    const int traxBefore = Rows().Row(channel)->GetTrax();
     Rows().Row(channel)->SetTrax(list[chosen].value);
+    OpenTraxFollowUp(channel, traxBefore);
     return true;
 }
 

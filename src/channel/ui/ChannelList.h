@@ -33,6 +33,7 @@ protected:
     void PaintCell(int row, int column, const std::string& text) override;
     bool RunRowHeaderAction() override;
     bool OpenCellPopup(int row, int column) override;
+    void WriteEditedText(int row, int column, const std::string& text) override;
     void PrepareTextEdit(int row, int column) override;
     std::vector<ST_DISPDATA> DropDownList(int row, int column) override;
     int FilterEditKey(int column, int key) override;
@@ -52,7 +53,12 @@ protected:
     std::string RenderHeaderRow(const PrintGridView& grid) override;
 
 private:
+    bool OpenSubAudioPopup(int channel, int side);
+    bool OpenListPopup(int channel, int column);
+    bool OpenAniPopup(int channel);
     bool PickTrax(int channel);
+    // A TRAX mode newly chosen asks at once for what it needs.
+    void OpenTraxFollowUp(int channel, int traxBefore);
     bool PickFromList(int channel, int column, const std::string& title, std::vector<ST_DISPDATA> list);
 
     int markedPri1_ = -1;
