@@ -4,7 +4,9 @@
 
 #include "app/ui/CommandIds.h"
 #include "app/ui/MainItems.h"
+#include "channel/Mdc1200AniSettings.h"
 #include "channel/RecordListOperations.h"
+#include "channel/ui/CHSetupANI.h"
 #include "core/ProgramGlobals.h"
 #include "image/GroupRules.h"
 #include "image/LtrItems.h"
@@ -16,6 +18,7 @@
 #include "share/ui/PopupDlg.h"
 
 #include "channel/ChannelRuleImage.h"
+#include "settings/PageTestSupport.h"
 #include "shareui/FakeProfileStore.h"
 
 #include <QApplication>
@@ -182,6 +185,56 @@ TEST_F(LtrGroupGridTest, SignalingNumberPickerOffersTheRecordsSystems)
     // Without a signalling type the cell opens nothing (an unanswered popup would fail the test).
     Go(4, kLtrColSignalingNo);
     Key(Qt::Key_Return);
+}
+
+// The ANI popup works on a copy: Cancel keeps nothing, OK keeps its choice, and "ANI Setting" keeps the
+// choice and opens the MDC1200 ANI settings of the call the record names, whose Cancel keeps nothing more.
+TEST_F(LtrGroupGridTest, AniPopupAndItsMdc1200FollowUp)
+{
+    Go(7, kLtrColAni);
+    const RadioImage before = *image;
+    {
+        ScopedModalResponder cancel(ModalKind::Dialog, CCHSetupANI_LTR::kDialogId, [](const ModalRequest& r) {
+            page_test::Choose(*r.controls, kIdcAniType, "MDC1200");
+            return kIdCancel;
+        });
+        Key(Qt::Key_Return);
+    }
+    EXPECT_TRUE(ChangedOffsets(before, *image).empty());
+    EXPECT_EQ(Grid().CellRangeProperty(kGridCellPicture, 7 + kFixed, kLtrColAni, 7 + kFixed, kLtrColAni), 1);
+
+    ScopedModalResponder ani(ModalKind::Dialog, CCHSetupANI_LTR::kDialogId, [](const ModalRequest& r) {
+        page_test::Choose(*r.controls, kIdcAniType, "MDC1200");
+        page_test::Choose(*r.controls, kIdcAniCall, "Call 6");
+        return kIdcAniSetting;
+    });
+    std::string shownCall;
+    ScopedModalResponder settings(ModalKind::Dialog, kMdc1200AniFormId, [&](const ModalRequest& r) {
+        shownCall = r.controls->GetDlgItemText(kIdcMdc1200AniCall);
+        return kIdCancel;
+    });
+    Key(Qt::Key_Return);
+    EXPECT_EQ(shownCall, "Call 6");
+    EXPECT_EQ(At(7, 2) & 0xC0, 0x80);
+    EXPECT_EQ(At(7, 3), 5);
+    EXPECT_EQ(Cell(7, kLtrColAni), "");
+}
+
+TEST_F(LtrGroupGridTest, EncryptionPopupUnlessTheOptionUnitSignals)
+{
+    ScopedModalResponder pick(ModalKind::Dialog, kPopupDialogId, [](const ModalRequest& r) {
+        r.controls->SetDlgItemCurSel(kIdcPopupList, 2);
+        return kIdOk;
+    });
+    Go(8, kLtrColEncryption);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(At(8, 1), 0x08);
+    EXPECT_EQ(Cell(8, kLtrColEncryption), "2");
+
+    At(9, 5) = 7 << 5; // the option unit's record: no popup
+    Go(9, kLtrColEncryption);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(At(9, 1), 0x00);
 }
 
 TEST_F(LtrGroupGridTest, PowerColumnsStayWithoutTheSecondLevel)

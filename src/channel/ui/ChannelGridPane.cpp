@@ -2,7 +2,10 @@
 
 #include "app/ui/CommandIds.h"
 #include "app/ui/HexViewDlg.h"
+#include "channel/ChannelDATA.h"
+#include "channel/ui/CHSetupANI.h"
 #include "channel/ui/ChannelGridPainter.h"
+#include "channel/ui/MDC1200ANISettingDlg.h"
 #include "core/ProgramGlobals.h"
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
@@ -516,6 +519,26 @@ bool ChannelGridPane::RunOnImageCopy(const std::function<bool(RadioImage& copy)>
         return false;
     std::copy_n(copy->begin(), copy->size(), image_);
     return true;
+}
+
+bool ChannelGridPane::RunAniPopup(int row, const std::function<int(Byte* copy)>& aniDialog,
+                                  const std::function<int()>& mdc1200Call)
+{
+    int result = kIdCancel;
+    const bool kept = RunOnImageCopy([&](RadioImage& copy) {
+        result = aniDialog(copy.data());
+        return result == kIdOk ||
+               (result >= kAniSettingResult && result <= kAniSettingResult + kAniTypeMdc1200);
+    });
+    RefreshRow(row);
+    if (result == kAniSettingResult + kAniTypeDtmf) {
+        RunOnImageCopy([&](RadioImage& copy) { return RunDtmfAniDialog(copy.data(), this) == kIdOk; });
+    } else if (result == kAniSettingResult + kAniTypeMdc1200) {
+        const int call = mdc1200Call();
+        RunOnImageCopy(
+            [&](RadioImage& copy) { return CMDC1200ANISettingDlg(copy, call, this).DoModal() == kIdOk; });
+    }
+    return kept;
 }
 
 // --- Commands --------------------------------------------------------------------------------------------

@@ -111,6 +111,12 @@ protected:
     // Runs a popup on a copy of the whole image; when the popup says the copy is to be kept, the copy
     // replaces the image. Returns whether it was kept.
     bool RunOnImageCopy(const std::function<bool(RadioImage& copy)>& popup);
+    // The ANI popup of a record on a copy of the image; its "ANI Setting" keeps the copy and opens the
+    // follow-up dialog of the chosen ANI type (DTMF ANI, or the MDC1200 ANI settings of the call the record
+    // names) on a fresh copy, which only that dialog's OK keeps. Returns whether the ANI popup's copy was
+    // kept.
+    bool RunAniPopup(int row, const std::function<int(Byte* copy)>& aniDialog,
+                     const std::function<int()>& mdc1200Call);
     // Stores the text of a finished edit or an accepted paste; the row is refreshed afterwards.
     virtual void WriteEditedText(int row, int column, const std::string& text);
     // Grid-specific preparation of an in-cell edit, after the base checks.

@@ -9,7 +9,6 @@
 #include "channel/ui/ChSetupPopup.h"
 #include "channel/ui/ChSetupSubAudio.h"
 #include "channel/ui/ChannelGridPainter.h"
-#include "channel/ui/MDC1200ANISettingDlg.h"
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "image/ChannelOptionTables.h"
@@ -406,25 +405,11 @@ bool ChannelList::OpenListPopup(int channel, int column)
         [&](RadioImage& copy) { return CChSetupPopup(copy, channel, kind, this).DoModal() == kIdOk; });
 }
 
-// "ANI Setting" keeps the ANI popup's choices and then opens the follow-up dialog of the ANI type on a
-// fresh copy, which only its own OK keeps.
 bool ChannelList::OpenAniPopup(int channel)
 {
-    int result = kIdCancel;
-    const bool kept = RunOnImageCopy([&](RadioImage& copy) {
-        result = CCHSetupANI(copy.data(), channel, this).DoModal();
-        return result == kIdOk ||
-               (result >= kAniSettingResult && result <= kAniSettingResult + kAniTypeMdc1200);
-    });
-    RefreshRow(channel);
-    if (result == kAniSettingResult + kAniTypeDtmf) {
-        RunOnImageCopy([&](RadioImage& copy) { return RunDtmfAniDialog(copy.data(), this) == kIdOk; });
-    } else if (result == kAniSettingResult + kAniTypeMdc1200) {
-        const int call = GetChannelItem(channel, kChannelMdc1200Ani, image_);
-        RunOnImageCopy(
-            [&](RadioImage& copy) { return CMDC1200ANISettingDlg(copy, call, this).DoModal() == kIdOk; });
-    }
-    return kept;
+    return RunAniPopup(
+        channel, [&](Byte* copy) { return CCHSetupANI(copy, channel, this).DoModal(); },
+        [&] { return GetChannelItem(channel, kChannelMdc1200Ani, image_); });
 }
 
 void ChannelList::WriteEditedText(int row, int column, const std::string& text)

@@ -3,6 +3,8 @@
 #include "app/ui/CommandIds.h"
 #include "channel/ChannelDATA.h"
 #include "channel/RecordListOperations.h"
+#include "channel/ui/CHSetupANI.h"
+#include "channel/ui/ChSetupPopup.h"
 #include "channel/ui/ChannelGridPainter.h"
 #include "core/CoreHooks.h"
 #include "image/EepromItems.h"
@@ -189,6 +191,17 @@ bool CChannelSetting_LTRGrp::OpenCellPopup(int row, int column)
                          std::max(0, FindOptionIndex(ids.data(), stored)),
                          [&](int id) { rx ? data.SetRxId(id) : data.SetTxId(id); });
     }
+    case kLtrColAni:
+        return RunAniPopup(
+            row, [&](Byte* copy) { return CCHSetupANI_LTR(copy, row, this).DoModal(); },
+            [&] { return GetFlashItem(row, kLtrGroupMdc1200Ani, image_, kLtrGroupRecordSize); });
+    case kLtrColEncryption:
+        // The option unit owns the encryption of its records.
+        if (data.GetSignalingType() == kSignalingOptionUnit)
+            return false;
+        return RunOnImageCopy([&](RadioImage& copy) {
+            return CChSetupPopup(copy, row, CChSetupPopup::kLtrEncryption, this).DoModal() == kIdOk;
+        });
     case kLtrColSignalingNo: {
         const int type = data.GetSignalingType();
         if (type == kSignalingNone)
