@@ -333,11 +333,14 @@ void LtrGroupRowSet::SetLtrGroupCellText(int column, int record, const std::stri
         return;
     case kLtrColRxId:
     case kLtrColTxId:
-        if (text.empty() || text == kNoIdText) {
+        // An emptied editor or a pasted "-" disables; a typed number may carry leading zeros.
+        if (text.empty() || text == kNoIdText)
             WriteValue(column, *data, 0);
-            return;
-        }
-        break;
+        else if (IsTypedLtrIdValid(text))
+            WriteValue(column, *data, std::stoi(text));
+        else if (const int id = FindOptionValue(LtrIdOptions, text); id >= 0)
+            WriteValue(column, *data, id);
+        return;
     default:
         break;
     }

@@ -72,7 +72,7 @@ TEST_F(LtrGroupRowSetTest, IdsShowDashForDisableAndRxSetsTx)
     rows.SetLtrGroupCellText(kLtrColRxId, 0, "17");
     EXPECT_EQ(At(0, 14), 17);
     EXPECT_EQ(At(0, 15), 17);
-    rows.SetLtrGroupCellText(kLtrColTxId, 0, "9");
+    rows.SetLtrGroupCellText(kLtrColTxId, 0, "09");
     EXPECT_EQ(At(0, 14), 17);
     EXPECT_EQ(At(0, 15), 9);
     // "-" (pasted) and an emptied editor both disable.
