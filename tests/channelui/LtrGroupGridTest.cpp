@@ -395,6 +395,22 @@ TEST_F(LtrGroupGridTest, ColumnsHiddenByRadioTypeDisplayAndMainItems)
     EXPECT_EQ(Grid().Col(), kLtrColListNo);
 }
 
+// A second pane of the kind (as the print list builds) leaves the first one painting its own grid.
+TEST_F(LtrGroupGridTest, APrintPaneLeavesTheScreenPaneItsGrid)
+{
+    {
+        CChannelSetting_LTRGrp printed(image->data());
+        printed.Create(CChannelSetting_LTRGrp::kTemplateId, nullptr);
+        Go(2, kLtrColSaveRx);
+        Key(Qt::Key_Space);
+        EXPECT_EQ(printed.Grid().TextMatrix(2 + kFixed, kLtrColSaveRx), "-");
+    }
+    EXPECT_EQ(Cell(2, kLtrColSaveRx), " ");
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Cell(2, kLtrColSaveRx), "-");
+    EXPECT_EQ(At(2, 0), 0x00);
+}
+
 TEST_F(LtrGroupGridTest, FullRefreshChangesNoByteAndIsGrabbed)
 {
     for (int record = 0; record < 250; ++record) {

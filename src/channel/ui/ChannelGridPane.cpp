@@ -204,9 +204,8 @@ void ChannelGridPane::BuildGrid()
     }
     ApplyHiddenColumns();
     SetUpHeaders();
-    if (!painter_.picturesLoaded)
-        painter_.LoadPictures();
-    painter_.grid = grid_;
+    if (!Painter().picturesLoaded)
+        Painter().LoadPictures();
     grid_->SetFrozenCols(grid_->FixedCols());
     grid_->SetRedraw(true);
 }
@@ -286,26 +285,32 @@ void ChannelGridPane::RefreshRow(int row)
     ClearGridCells(cells, *grid_);
 }
 
+ChannelGridPainter& ChannelGridPane::Painter() const
+{
+    painter_.grid = grid_;
+    return painter_;
+}
+
 void ChannelGridPane::PaintRowState(int row)
 {
-    painter_.ShowRowEnabled(row);
+    Painter().ShowRowEnabled(row);
 }
 
 void ChannelGridPane::PaintCell(int row, int column, const std::string& text)
 {
-    painter_.SetCellText(column, row, text);
+    Painter().SetCellText(column, row, text);
     const ChannelGridColumn& columnRow = ColumnOf(column);
     if (columnRow.cellKind != kCellTick)
         return;
     if (text != columnRow.optionTable[0].text)
-        painter_.SetCellTick(row, column);
+        Painter().SetCellTick(row, column);
     else
-        painter_.ClearCellPicture(column, row);
+        Painter().ClearCellPicture(column, row);
 }
 
 void ChannelGridPane::RepaintSelection()
 {
-    painter_.PaintRowColors();
+    Painter().PaintRowColors();
     for (int row : std::exchange(draggedRows_, {}))
         grid_->SetIsSelected(row, true);
     for (int n = 0; n < grid_->SelectedRows(); ++n) {
@@ -356,7 +361,7 @@ std::vector<int> ChannelGridPane::SelectedRows() const
 bool ChannelGridPane::IsCellEnabled(int row, int column) const
 {
     return row >= 0 && row < RowCount() && column >= 0 && column < ColumnCount() &&
-           painter_.CellFlag(row, column) == 1;
+           Painter().CellFlag(row, column) == 1;
 }
 
 bool ChannelGridPane::RunCellAction(int trigger)
@@ -393,7 +398,7 @@ bool ChannelGridPane::StepSelected(int column)
     for (int row : SelectedRows()) {
         if (!IsCellEnabled(row, column))
             continue;
-        model_->StepCell(row, column, painter_.GetCellText(row, column));
+        model_->StepCell(row, column, Painter().GetCellText(row, column));
         RefreshRow(row);
         stepped = true;
     }
@@ -609,7 +614,7 @@ void ChannelGridPane::CopyCell()
     const int column = grid_->Col();
     const int row = CurrentRow();
     const ChannelGridColumn& columnRow = ColumnOf(column);
-    const std::string text = painter_.GetCellText(row, column);
+    const std::string text = Painter().GetCellText(row, column);
     CopyTextToClipboard(columnRow.cellKind == kCellTick ? CheckMarkCellToClip(columnRow.optionTable, text)
                                                         : text);
 }
@@ -639,7 +644,7 @@ bool ChannelGridPane::PasteIntoCell(int row, int column, const std::string& text
     } else if (!PasteValue(row, column, text, value)) {
         return false;
     }
-    painter_.SetCellText(column, row, value);
+    Painter().SetCellText(column, row, value);
     FinishCellEdit(row + kFixedRows, column);
     return true;
 }

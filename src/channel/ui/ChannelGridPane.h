@@ -154,9 +154,12 @@ protected:
     std::string BuildHtml(const Byte* image) override;
     std::string RenderHeaderRow(const PrintGridView& grid) override;
 
+    // The grid kind's painter, bound to this pane's grid: another pane of the kind (one built for printing)
+    // may have taken it since.
+    ChannelGridPainter& Painter() const;
+
     Byte* image_;
     PaneHost* host_;
-    ChannelGridPainter& painter_;
 
 private:
     void BuildGrid();
@@ -174,6 +177,7 @@ private:
     void SaveColumnSettings() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    ChannelGridPainter& painter_;
     ChannelGridSpec spec_;
     std::span<const ChannelGridColumn> columns_;
     ControlPane* controls_;

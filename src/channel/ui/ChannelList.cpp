@@ -199,9 +199,9 @@ bool ChannelList::IsCellEnabled(int row, int column) const
 void ChannelList::PaintRowState(int row)
 {
     if (Rows().Row(row)->IsPresent())
-        painter_.ShowRowEnabled(row);
+        Painter().ShowRowEnabled(row);
     else
-        painter_.ShowRowDisabled(row);
+        Painter().ShowRowDisabled(row);
     if (GetPri1Channel(image_) == row && IsChannelInAnyGroup(image_, row)) {
         const int gridRow = row + kFixedRows;
         Grid().SetCellRangeProperty(kGridCellForeColor, gridRow, kColListNo, gridRow, kColListNo,
@@ -216,14 +216,14 @@ void ChannelList::PaintCell(int row, int column, const std::string& text)
 {
     switch (column) {
     case kColChannelInfo:
-        painter_.SetCellUncheckedBox(row, column);
+        Painter().SetCellUncheckedBox(row, column);
         return;
     case kColTot:
     case kColAni:
         if (text != CheckMarkOptions[0].text)
-            painter_.SetCellCheckedBox(row, column);
+            Painter().SetCellCheckedBox(row, column);
         else
-            painter_.SetCellUncheckedBox(row, column);
+            Painter().SetCellUncheckedBox(row, column);
         return;
     default:
         break;
@@ -232,7 +232,7 @@ void ChannelList::PaintCell(int row, int column, const std::string& text)
     const ChannelGridColumn& columnRow = ColumnOf(column);
     if (columnRow.cellKind == kCellTick && text != columnRow.optionTable[0].text &&
         !Rows().Row(row)->IsPresent())
-        painter_.SetCellBoldTick(row, column);
+        Painter().SetCellBoldTick(row, column);
 }
 
 void ChannelList::RefreshZoneMarks()

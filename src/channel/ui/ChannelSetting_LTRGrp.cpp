@@ -110,9 +110,9 @@ void CChannelSetting_LTRGrp::PaintCell(int row, int column, const std::string& t
         return;
     }
     if (text != CheckMarkOptions[0].text)
-        painter_.SetCellCheckedBox(row, column);
+        Painter().SetCellCheckedBox(row, column);
     else
-        painter_.SetCellUncheckedBox(row, column);
+        Painter().SetCellUncheckedBox(row, column);
 }
 
 void CChannelSetting_LTRGrp::RefreshZoneMarks()
@@ -135,8 +135,8 @@ void CChannelSetting_LTRGrp::RefreshPri1Rows()
 
 void CChannelSetting_LTRGrp::PrepareTextEdit(int row, int column)
 {
-    if ((column == kLtrColRxId || column == kLtrColTxId) && painter_.GetCellText(row, column) == "-")
-        painter_.SetCellText(column, row, "");
+    if ((column == kLtrColRxId || column == kLtrColTxId) && Painter().GetCellText(row, column) == "-")
+        Painter().SetCellText(column, row, "");
 }
 
 std::vector<ST_DISPDATA> CChannelSetting_LTRGrp::DropDownList(int row, int column)
