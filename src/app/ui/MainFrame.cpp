@@ -267,7 +267,7 @@ bool CMainFrame::OnCreateClient()
 
 void CMainFrame::PlacePaneSet(const PaneSetRow& row)
 {
-    PlacePanes(row, views_, *mainView_, PaneContext{document_.Image(), *this});
+    PlacePanes(row, views_, *mainView_, PaneContext{document_.Image(), *this, selectedGroup_});
 }
 
 void CMainFrame::UpdateMiddleStretch()

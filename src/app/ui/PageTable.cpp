@@ -7,6 +7,7 @@
 #include "app/ui/HexViewDlg.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/NewFileDlg.h"
+#include "channel/ui/LTRSystemInfo.h"
 #include "platform/ui/TableDialog.h"
 #include "serial/ui/UploadDownload.h"
 #include "settings/operation/LtrCommonSettings.h"
@@ -53,6 +54,7 @@ std::span<const DialogDescriptor> DialogTable()
     // Built on first use: the tables it copies belong to other files' statics.
     static const std::vector<DialogDescriptor> rows = {
         {MainInfoTables()},
+        {LtrSystemInfoTables()},
         {FileDataTables(), &CreateFileDataDlg},
         {FileDataJumpTables()},
         {NewFileTables()},
