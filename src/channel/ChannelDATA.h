@@ -24,6 +24,7 @@ enum SignalingType : int {
     kSignalingMsk = 6,
     kSignalingOptionUnit = 7,
 };
+constexpr int kAniTypeDtmf = 1;
 constexpr int kAniTypeMdc1200 = 2; // the ANI kind that excludes MDC1200 signalling
 
 enum TraxMode : int { kTraxOff = 0, kTraxDcs = 1, kTraxMdc = 2 };
