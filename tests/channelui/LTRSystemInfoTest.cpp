@@ -9,6 +9,7 @@
 #include "share/ui/PaneHost.h"
 #include "support/BlankImage.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -129,6 +130,7 @@ TEST_F(LtrSystemInfoTest, EachControlShowsItsFieldAndLoadingWritesNothing)
         {{{0x14, 0x22}}, kIdcLtrSysDecodeLedMode, "Flash(S)"},
         {{{0x14, 0x22}}, kIdcLtrSysDecodeLedColor, "Green"},
         {{{0x14, 0x00}}, kIdcLtrSysDecodeLedMode, "------"},
+        {{{0x14, 0x02}}, kIdcLtrSysDecodeLedColor, ""}, // a colour without a lit mode: blank, kept
     };
     for (const Case& c : cases) {
         Open(c.record);
@@ -355,12 +357,20 @@ TEST_F(LtrSystemInfoTest, ZoneKeysGoToTheHost)
 {
     ZoneStepHost host;
     Open({}, kSystem, &host);
-    QWidget* combo = Controls().GetWidget(kIdcLtrSysHangTime);
+    auto* combo = static_cast<QComboBox*>(Controls().GetWidget(kIdcLtrSysHangTime));
     for (int key : {Qt::Key_F2, Qt::Key_F2, Qt::Key_F4}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(combo, &press);
     }
     EXPECT_EQ(host.zoneSteps, 1);
+
+    // Enter in a combo opens its list (as F4 to the combo), which is no zone step.
+    combo->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(combo, &enter);
+    EXPECT_EQ(host.zoneSteps, 1);
+    EXPECT_TRUE(combo->view()->isVisible());
+    combo->hidePopup();
 }
 
 TEST_F(LtrSystemInfoTest, GrabsThePaneOffscreen)

@@ -162,9 +162,17 @@ bool CLTRSystemInfo::PreTranslateMessage(QKeyEvent& event)
             return false;
         ShowContextHelp(kTemplateId, this, *controls_, kControls);
         return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // The F4 this sends to a focused combo opens its list; it is no zone key.
+        translatingEnter_ = true;
+        const bool taken = PreTranslateEnterInCombo(&event, focusWidget());
+        translatingEnter_ = false;
+        return taken;
+    }
     case Qt::Key_F2:
     case Qt::Key_F4:
-        if (!plain || host_ == nullptr)
+        if (!plain || host_ == nullptr || translatingEnter_)
             return false;
         if (event.key() == Qt::Key_F2)
             host_->SelectNextZone();
@@ -174,7 +182,7 @@ bool CLTRSystemInfo::PreTranslateMessage(QKeyEvent& event)
     case Qt::Key_F9:
         return RunHexViewOnShiftF9(event, Image());
     default:
-        return PreTranslateEnterInCombo(&event, focusWidget());
+        return false;
     }
 }
 

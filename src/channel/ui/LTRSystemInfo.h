@@ -37,8 +37,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // F1 help, F2 and F4 zone steps, Shift+F9 hex view, Enter opening a combo's list; true when taken.
     bool PreTranslateMessage(QKeyEvent& event);
 
     ControlPane* controls_;
     PaneHost* host_;
+    bool translatingEnter_ = false;
 };
