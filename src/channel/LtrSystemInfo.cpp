@@ -537,8 +537,8 @@ void LtrSystemInfoForm::StoreToImage(std::span<const int> controlIds)
 
 bool LtrSystemInfoForm::LedColorShowsNone() const
 {
-    const ControlWindow* control = dialog_.GetDlgItem(kIdcLtrSysDecodeLedColor);
-    ComboControl* combo = control != nullptr ? const_cast<ControlWindow*>(control)->AsCombo() : nullptr;
+    ControlWindow* control = dialog_.GetDlgItem(kIdcLtrSysDecodeLedColor);
+    const ComboControl* combo = control != nullptr ? control->AsCombo() : nullptr;
     return combo == nullptr || (combo->GetCount() == 1 && combo->GetLBText(0) == LtrDecodeLedNoColor[0].text);
 }
 
