@@ -585,9 +585,12 @@ void ChannelList::FinishCellEdit(int row, int column)
     const int channel = row - kFixedRows;
     if (channel < 0 || channel >= channelCount_)
         return;
+    const int traxBefore = rows_->Row(channel)->GetTrax();
     rows_->SetCellText(column, channel, grid_->TextMatrix(row, column));
     RepaintRow(channel);
     RepaintSelection();
+    if (column == kTraxColumn)
+        OpenTraxFollowUp(channel, traxBefore);
 }
 
 // --- Popups ----------------------------------------------------------------------------------------------
@@ -663,8 +666,7 @@ void ChannelList::OpenListPopup(int channel, int column)
 {
     if (column == kColEncryption) {
         // Encryption belongs to the option unit on these radios and channels.
-        const int unit = OptionUnitCode(image_);
-        if (unit == 10 || unit == 11 || rows_->Row(channel)->GetSignalingType() == kSignalingOptionUnit)
+        if (HasNoEncryption(image_) || rows_->Row(channel)->GetSignalingType() == kSignalingOptionUnit)
             return;
     }
     const int kind = column == kColScanGroup ? CChSetupPopup::kScanGroup
@@ -708,9 +710,25 @@ void ChannelList::PickTrax(int channel)
     int chosen = initial;
     if (RunPopupDlg(chosen, "TRAX", list.data(), initial, 0) != kIdOk || chosen == initial)
         return;
+    const int traxBefore = rows_->Row(channel)->GetTrax();
     rows_->Row(channel)->SetTrax(list[chosen].value);
     RepaintRow(channel);
     RepaintSelection();
+    OpenTraxFollowUp(channel, traxBefore);
+}
+
+// A TRAX mode newly chosen asks at once for what it needs: the DCS code of the side the transponder
+// decodes on (the encode side when it only transmits), or the MDC1200 ANI.
+void ChannelList::OpenTraxFollowUp(int channel, int traxBefore)
+{
+    const int trax = rows_->Row(channel)->GetTrax();
+    if (trax == traxBefore)
+        return;
+    if (trax == kTraxDcs)
+        OpenSubAudioPopup(channel,
+                          GetTraxMode(image_) == kTraxTransmitOnly ? kSubAudioEncode : kSubAudioDecode);
+    else if (trax == kTraxMdc)
+        OpenAniPopup(channel);
 }
 
 // The picker lists the row's own values; the choice is written as the cell text it shows.

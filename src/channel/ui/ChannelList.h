@@ -107,6 +107,7 @@ private:
     void OpenListPopup(int channel, int column);
     void OpenAniPopup(int channel);
     void PickTrax(int channel);
+    void OpenTraxFollowUp(int channel, int traxBefore);
     void PickFromList(int channel, int column, const std::string& title, std::vector<ST_DISPDATA> list);
 
     void SaveColumnSettings() const;
