@@ -7,6 +7,7 @@
 #include "app/ui/HexViewDlg.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/NewFileDlg.h"
+#include "app/ui/PrintDocument.h"
 #include "platform/ui/TableDialog.h"
 #include "serial/ui/UploadDownload.h"
 #include "settings/operation/LtrCommonSettings.h"
@@ -24,11 +25,13 @@ const std::vector<PageDescriptor> kPages = {
     {.commandId = kCmdPowerSaving,
      .factory = &CreatePowerSavingDlg,
      .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CPowerSavingDlg"),
      .helpForm = kPowerSavingFormId,
      .tables = &PowerSavingTables},
     {.commandId = kCmdLtrCommon,
      .factory = &CreateLtrCommonSettingDlg,
      .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CLTRPassportSettingDlg"),
      .helpForm = kLtrCommonFormId,
      .tables = &LtrCommonTables},
 };
