@@ -38,7 +38,7 @@ constexpr int kMsgProblemWritingFile = 110;
 constexpr int kMinimumShowMs = 300;
 // The width, in document pixels, the document is laid out at before each page is scaled onto the paper:
 // wide enough that the channel grid's columns keep their numbers whole.
-constexpr double kLayoutWidth = 1200.0;
+constexpr double kLayoutWidth = 1500.0;
 
 // A Qt printer dialog as a modal run, so that a test answers it by id like any other dialog.
 class PrinterDialogRun : public ModalSubject {
@@ -103,8 +103,27 @@ std::optional<DivTag> NextDiv(const std::string& html, std::size_t from)
 
 } // namespace
 
-std::string LayOutForTextDocument(const std::string& html)
+namespace {
+
+// A QTextDocument draws table borders from the table's attributes and aligns by attribute, not by the
+// style sheet's classes: the screens' tables and the title get theirs here.
+std::string WithTextDocumentAttributes(std::string html)
 {
+    const std::pair<std::string, std::string> replacements[] = {
+        {"<table width=\"100%\">", "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"1\">"},
+        {"<p class=\"title\">", "<p class=\"title\" align=\"center\">"},
+    };
+    for (const auto& [from, to] : replacements)
+        for (std::size_t at = html.find(from); at != std::string::npos; at = html.find(from, at + to.size()))
+            html.replace(at, from.size(), to);
+    return html;
+}
+
+} // namespace
+
+std::string LayOutForTextDocument(const std::string& source)
+{
+    const std::string html = WithTextDocumentAttributes(source);
     std::string out;
     std::array<std::string, 2> halves; // first, second
     std::array<bool, 2> hasHalf{};
