@@ -30,11 +30,6 @@ constexpr int kOptionUnitGeStarOnly = 133;
 constexpr int kOptionUnitGeStarOnly2 = 134;
 constexpr int kOptionUnitOffOnly = 135;
 
-// Range-transponder DCS direction (page 1): which tone sides DCS mode forces.
-constexpr int kTraxBothSides = 0;
-constexpr int kTraxReceiveOnly = 1;
-constexpr int kTraxTransmitOnly = 2;
-
 bool IsDcs(int toneType)
 {
     return toneType == kToneDcsNormal || toneType == kToneDcsInverted;
@@ -54,6 +49,12 @@ double NormaliseFrequency(const Byte* image, double mhz, bool& inBand)
 }
 
 } // namespace
+
+bool HasNoEncryption(const Byte* image)
+{
+    const int unit = GetEeprom207(image);
+    return unit == 10 || unit == 11;
+}
 
 double NormaliseChannelFrequency(const Byte* image, bool warn, double mhz)
 {
@@ -284,6 +285,11 @@ void ChannelDATA::SetEncryption(int value)
 {
     if (GetSignalingType() != kSignalingOptionUnit)
         Set(kChannelEncryption, value);
+}
+
+int ChannelDATA::GetTrax() const
+{
+    return Get(kChannelTrax);
 }
 
 void ChannelDATA::SetTrax(int mode)

@@ -139,13 +139,6 @@ const RuledField* FindRuledField(int column)
     return nullptr;
 }
 
-// Option unit codes whose radios have no encryption.
-bool HasNoEncryption(const Byte* image)
-{
-    const int unit = GetEeprom207(image);
-    return unit == 10 || unit == 11;
-}
-
 constexpr int kOptionUnitGeStarOnly = 133;
 constexpr int kOptionUnitGeStarOnly2 = 134;
 constexpr int kOptionUnitOffOnly = 135;

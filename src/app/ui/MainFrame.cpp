@@ -6,6 +6,7 @@
 #include "app/common/ui/AboutDlg.h"
 #include "app/common/ui/RecentFileList.h"
 #include "app/ui/CommandTable.h"
+#include "app/ui/FileConvDlg.h"
 #include "app/ui/MainItems.h"
 #include "app/ui/MenuSetup.h"
 #include "app/ui/NewFileDlg.h"
@@ -588,6 +589,7 @@ void CMainFrame::RegisterCommands()
     commands_.Register(kCmdViewStatusBar, [this] { ToggleBar(statusBar(), "StatusBar"); });
     commands_.Register(kCmdUpload, [this] { OnUpload(); });
     commands_.Register(kCmdAppAbout, [this] { RunAboutDlg(this); });
+    commands_.Register(kCmdFileConvert, [this] { RunPageOnCopy(FileConvertPage()); });
     // The printer commands work on a copy, so that nothing the person does meanwhile reaches the printout.
     const auto onCopy = [this](auto command) {
         return [this, command] {

@@ -3,11 +3,15 @@
 #include "app/common/ui/AboutDlg.h"
 #include "app/common/ui/PassInputDlg.h"
 #include "app/ui/CommandIds.h"
+#include "app/ui/FileConvDlg.h"
 #include "app/ui/FileDialogRun.h"
 #include "app/ui/HexViewDlg.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/NewFileDlg.h"
 #include "app/ui/PrintDocument.h"
+#include "channel/ui/CHSetupANI.h"
+#include "channel/ui/CHSetupTOT.h"
+#include "channel/ui/MDC1200ANISettingDlg.h"
 #include "platform/ui/TableDialog.h"
 #include "serial/ui/UploadDownload.h"
 #include "settings/operation/LtrCommonSettings.h"
@@ -59,6 +63,8 @@ std::span<const DialogDescriptor> DialogTable()
         {FileDataTables(), &CreateFileDataDlg},
         {FileDataJumpTables()},
         {NewFileTables()},
+        {FileConvModelTables()},
+        {FileConvDataTables()},
         {FileDialogTables()},
         {{.name = "About", .formId = CAbout::kDialogId, .controls = CAbout::ControlTable()}},
         {{.name = "PassInput",
@@ -71,6 +77,10 @@ std::span<const DialogDescriptor> DialogTable()
         {{.name = "UploadDownload",
           .formId = CUploadDownload::kDialogId,
           .controls = CUploadDownload::ControlTable()}},
+        {ChSetupAniTables(), &CreateChSetupAniDlg},
+        {ChSetupAniLtrTables(), &CreateChSetupAniLtrDlg},
+        {ChSetupTotTables(), &CreateChSetupTotDlg},
+        {Mdc1200AniSettingTables(), &CreateMdc1200AniSettingDlg},
     };
     return rows;
 }
