@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -71,7 +73,7 @@ std::unique_ptr<QTextDocument> PrepareDocument(HtmlPrinter::PrinterProgressThrea
     return document;
 }
 
-// The position just after the next "<div ...>" or "</div>\n" from `from`; npos when none is left.
+// A div tag of the document: where it begins and ends (with its line feed), and an opening tag's class.
 struct DivTag {
     std::size_t begin;
     std::size_t end;
@@ -79,6 +81,7 @@ struct DivTag {
     std::string cls;
 };
 
+// The next div tag from `from`; nothing when none is left.
 std::optional<DivTag> NextDiv(const std::string& html, std::size_t from)
 {
     const std::size_t open = html.find("<div", from);
