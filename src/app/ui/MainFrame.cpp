@@ -1,5 +1,7 @@
 #include "app/ui/MainFrame.h"
 
+#include "app/ui/HtmlPrinter.h"
+
 #include "app/common/ServiceModeTable.h"
 #include "app/common/ui/AboutDlg.h"
 #include "app/common/ui/RecentFileList.h"
@@ -588,6 +590,19 @@ void CMainFrame::RegisterCommands()
     commands_.Register(kCmdUpload, [this] { OnUpload(); });
     commands_.Register(kCmdAppAbout, [this] { RunAboutDlg(this); });
     commands_.Register(kCmdFileConvert, [this] { RunPageOnCopy(FileConvertPage()); });
+    // The printer commands work on a copy, so that nothing the person does meanwhile reaches the printout.
+    const auto onCopy = [this](auto command) {
+        return [this, command] {
+            const auto local = std::make_unique<RadioImage>(*document_.m_pImage);
+            command(local->data());
+        };
+    };
+    commands_.Register(kCmdFilePrint, onCopy(&HtmlPrinter::PrintDocument));
+    commands_.Register(kCmdPrintPreview, onCopy(&HtmlPrinter::ShowPrintPreview));
+    commands_.Register(kCmdPageSetup, onCopy(&HtmlPrinter::ShowPageSetup));
+    commands_.Register(kCmdExportToFile, onCopy([this](const Byte* image) {
+                           HtmlPrinter::ExportToHtmlFile(image, document_.m_strExportPath);
+                       }));
     for (const PageDescriptor& page : PageTable())
         commands_.Register(page.commandId, [this, &page] { RunPageOnCopy(page); });
     for (int command : kListPaneCommands)

@@ -8,6 +8,7 @@
 #include "app/ui/HexViewDlg.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/NewFileDlg.h"
+#include "app/ui/PrintDocument.h"
 #include "channel/ui/CHSetupANI.h"
 #include "channel/ui/CHSetupTOT.h"
 #include "channel/ui/LTRSystemInfo.h"
@@ -29,11 +30,13 @@ const std::vector<PageDescriptor> kPages = {
     {.commandId = kCmdPowerSaving,
      .factory = &CreatePowerSavingDlg,
      .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CPowerSavingDlg"),
      .helpForm = kPowerSavingFormId,
      .tables = &PowerSavingTables},
     {.commandId = kCmdLtrCommon,
      .factory = &CreateLtrCommonSettingDlg,
      .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CLTRPassportSettingDlg"),
      .helpForm = kLtrCommonFormId,
      .tables = &LtrCommonTables},
 };
