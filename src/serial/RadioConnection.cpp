@@ -11,9 +11,9 @@
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "serial/CommResultTable.h"
-#include "share/SecretWipe.h"
 #include "share/DelayMilliseconds.h"
 #include "share/HLogPrint.h"
+#include "share/SecretWipe.h"
 
 #include <cctype>
 #include <memory>
@@ -127,6 +127,7 @@ bool cmd_PowerOn(OperationContext& context, int textKey, int connectType)
         }
         if (!OpenPort(context.link)) {
             context.CommErrorEvent(kCommPortOpenError);
+            context.progress.OnCommResultDetail(kCommPortOpenError, context.link.OpenFailure());
             return false;
         }
         if (ConnectAttempt(context, attempt, textKey, connectType)) {

@@ -3,6 +3,7 @@
 #include "app/common/ui/AboutDlg.h"
 #include "app/common/ui/PassInputDlg.h"
 #include "app/ui/CommandIds.h"
+#include "app/ui/FileConfigDlg.h"
 #include "app/ui/FileDialogRun.h"
 #include "app/ui/HexViewDlg.h"
 #include "app/ui/MainInfoDlg.h"
@@ -56,6 +57,7 @@ std::span<const DialogDescriptor> DialogTable()
         {FileDataTables(), &CreateFileDataDlg},
         {FileDataJumpTables()},
         {NewFileTables()},
+        {FileConfigTables()},
         {FileDialogTables()},
         {{.name = "About", .formId = CAbout::kDialogId, .controls = CAbout::ControlTable()}},
         {{.name = "PassInput",
