@@ -161,15 +161,23 @@ TEST_F(CompanionLaunchTest, OneVocamintAtATimeWhoeverStartedIt)
     EXPECT_EQ(running.ActivationRequests(), 0);
 }
 
-TEST_F(CompanionLaunchTest, AMissingProgramIsNamed)
+TEST_F(CompanionLaunchTest, AProgramThatCannotBeStartedIsNamed)
 {
     CaptureCannotExecute();
     Frame().OnCommand(kCmdFirmwareUpdate);
     StartVocamint(&Frame());
+    const std::string missing = "\nThe program file does not exist.";
     EXPECT_EQ(cannotExecuteTexts,
-              (std::vector<std::string>{
-                  "Can not execute\n" + hooks.PathOf("Brelm") + "\nThe program file does not exist.",
-                  "Can not execute\n" + hooks.PathOf("Vocamint") + "\nThe program file does not exist."}));
+              (std::vector<std::string>{"Can not execute\n" + hooks.PathOf("Brelm") + missing,
+                                        "Can not execute\n" + hooks.PathOf("Vocamint") + missing}));
+
+    // A file without execute permission: the system's reason follows the name.
+    std::ofstream(hooks.PathOf("Brelm")) << "not a program\n";
+    Frame().OnCommand(kCmdFirmwareUpdate);
+    ASSERT_EQ(cannotExecuteTexts.size(), 3u);
+    EXPECT_EQ(cannotExecuteTexts[2].rfind("Can not execute\n" + hooks.PathOf("Brelm") + "\n", 0), 0u);
+    EXPECT_GT(cannotExecuteTexts[2].size(), ("Can not execute\n" + hooks.PathOf("Brelm") + "\n").size());
+
     EXPECT_FALSE(IsBrelmRunning());
     EXPECT_FALSE(IsVocamintRunning());
     EXPECT_FALSE(Frame().isMinimized());
