@@ -31,7 +31,6 @@ constexpr int kProbeDelayMs = 100;
 constexpr int kAfterHandshakeMs = 1500;
 constexpr int kIdentityBytes = 6;
 constexpr int kPasswordTries = 3;
-constexpr int kSpecialCableInterface = 3; // QIC-20/SPECIAL: the radio's password is never asked
 constexpr int kProductCodes[] = {25, 26};
 constexpr int kLastFirmwareVariant = kFirmwareAus;
 
@@ -170,10 +169,11 @@ bool ReadAndCheckPassword(OperationContext& context)
     return passed;
 }
 
+// Through the QIC-20/SPECIAL cable the radio's password is never asked.
 bool CheckProgrammingPassword(OperationContext& context, const Byte* radioImage)
 {
     if (GetProgrammingPasswordEnable(radioImage) == 1 ||
-        context.settings.cableType == kSpecialCableInterface ||
+        context.settings.cableType == kInterfaceQic20Special ||
         CheckRadioPassword(context.settings.passwordDigits, radioImage))
         return true;
     return AskProgrammingPassword(context, radioImage);

@@ -4,18 +4,11 @@
 // product string the device reports, by the same text rules the cable makers' names follow. Window-free:
 // the list is built from device descriptions that the platform enumeration (or a test) supplies.
 
+#include "core/ProgramGlobals.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Interface type of a port: what is on the other end of the device.
-enum ComInterfaceType : int {
-    kInterfaceNotFound = 0, // no device claims the port
-    kInterfacePlainSerial = 1,
-    kInterfaceQic20 = 2,
-    kInterfaceQic20Special = 3,
-    kInterfaceQic22 = 4,
-};
 
 // The list holds at most this many ports.
 constexpr int kMaxComPorts = 64;
