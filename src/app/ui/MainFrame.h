@@ -92,6 +92,7 @@ public:
     void OnDocumentImageReplaced();
 
     void OnUpload();
+    void OnConfigure();
 
     // The settings the frame keeps, written when it closes.
     void OnDestroy();

@@ -3,6 +3,7 @@
 #include "app/common/ui/AboutDlg.h"
 #include "app/common/ui/PassInputDlg.h"
 #include "app/ui/CommandIds.h"
+#include "app/ui/FileConfigDlg.h"
 #include "app/ui/FileConvDlg.h"
 #include "app/ui/FileDialogRun.h"
 #include "app/ui/HexViewDlg.h"
@@ -67,6 +68,7 @@ std::span<const DialogDescriptor> DialogTable()
         {NewFileTables()},
         {FileConvModelTables()},
         {FileConvDataTables()},
+        {FileConfigTables()},
         {FileDialogTables()},
         {{.name = "About", .formId = CAbout::kDialogId, .controls = CAbout::ControlTable()}},
         {{.name = "PassInput",
