@@ -284,7 +284,9 @@ TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndLeavesUnbuiltPanesOut)
     for (PaneSet set : {PaneSet::LtrSystem, PaneSet::ZoneList}) {
         Frame().ShowPaneSet(set);
         EXPECT_EQ(Frame().PaneView(kViewMiddleLeft)->GetPaneDialog(), nullptr);
-        EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), nullptr);
+        // The zone-list layout shows the channel detail beside the (unbuilt) zone list.
+        EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), view->m_pChannelDetail.data());
+        EXPECT_EQ(view->m_pChannelDetail != nullptr, set == PaneSet::ZoneList);
         EXPECT_EQ(view->m_pListPane, nullptr);
         EXPECT_EQ(view->GetMainItemTable(), nullptr);
     }

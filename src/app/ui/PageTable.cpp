@@ -7,6 +7,8 @@
 #include "app/ui/HexViewDlg.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/NewFileDlg.h"
+#include "channel/ui/CHInfoSub.h"
+#include "channel/ui/CHInformation.h"
 #include "platform/ui/TableDialog.h"
 #include "serial/ui/UploadDownload.h"
 #include "settings/operation/LtrCommonSettings.h"
@@ -18,6 +20,12 @@
 #include <algorithm>
 
 namespace {
+
+// The channel information dialog on the first channel of the image.
+std::unique_ptr<TableDialog> CreateChannelInformation(std::uint8_t* image, QWidget* parent)
+{
+    return std::make_unique<CCHInformation>(0, image, parent);
+}
 
 // One row per page: {command, factory, protocol, print position, print filter, help form, tables}.
 const std::vector<PageDescriptor> kPages = {
@@ -57,6 +65,11 @@ std::span<const DialogDescriptor> DialogTable()
         {FileDataJumpTables()},
         {NewFileTables()},
         {FileDialogTables()},
+        {CCHInfoSub::Tables()},
+        {{.name = "ChannelInformation",
+          .formId = CCHInformation::kDialogId,
+          .controls = CCHInformation::ControlTable()},
+         &CreateChannelInformation},
         {{.name = "About", .formId = CAbout::kDialogId, .controls = CAbout::ControlTable()}},
         {{.name = "PassInput",
           .formId = CPassInputDlg::kDialogId,

@@ -1,7 +1,9 @@
 #include "app/ui/PaneSetTable.h"
 
 #include "app/ui/MainInfoDlg.h"
+#include "app/ui/RD482App.h"
 #include "app/ui/RD482View.h"
+#include "channel/ui/CHInfoSub.h"
 #include "channel/ui/ChannelList.h"
 #include "share/ui/HPainBaseView.h"
 
@@ -20,7 +22,7 @@ constexpr int kLtrSystemInfoTemplate = 638;
 constexpr int kZoneListTemplate = 140;
 constexpr int kLtrRfZoneListTemplate = 175;
 constexpr int kLtrGroupZoneListTemplate = 174;
-constexpr int kChannelDetailTemplate = 143;
+constexpr int kChannelDetailTemplate = CCHInfoSub::kTemplateId;
 
 std::unique_ptr<HPainBaseDlg> MakeMainInfo(const PaneContext& context)
 {
@@ -30,6 +32,18 @@ std::unique_ptr<HPainBaseDlg> MakeMainInfo(const PaneContext& context)
 std::unique_ptr<HPainBaseDlg> MakeChannelList(const PaneContext& context)
 {
     return std::make_unique<ChannelList>(context.image, &context.host);
+}
+
+// The detail pane keeps the zone list beside it in step, once that list exists.
+std::unique_ptr<HPainBaseDlg> MakeChannelDetail(const PaneContext& context)
+{
+    auto pane = std::make_unique<CCHInfoSub>(context.image, -1, 0);
+    pane->SetZoneListSource([]() -> HPainBaseDlg* {
+        CRD482App* app = AfxGetRD482App();
+        return app != nullptr && app->m_pMainView != nullptr ? app->m_pMainView->m_pSecondListPane.data()
+                                                             : nullptr;
+    });
+    return pane;
 }
 
 constexpr PaneSlot kFixedPanes[] = {
@@ -61,7 +75,7 @@ constexpr PaneSlot kLtrSystemPanes[] = {
 
 constexpr PaneSlot kZoneListPanes[] = {
     {kViewMiddleLeft, PaneRole::SecondListPane, kZoneListTemplate, false, nullptr},
-    {kViewMiddleRight, PaneRole::ChannelDetail, kChannelDetailTemplate, true, nullptr},
+    {kViewMiddleRight, PaneRole::ChannelDetail, kChannelDetailTemplate, true, MakeChannelDetail},
 };
 
 constexpr PaneSetRow kPaneSets[] = {

@@ -5,6 +5,7 @@
 #include "app/ui/MainItems.h"
 #include "channel/ChannelChoiceRules.h"
 #include "channel/RecordListOperations.h"
+#include "channel/ui/CHInformation.h"
 #include "channel/ui/ChannelGridPainter.h"
 #include "core/ProgramGlobals.h"
 #include "image/ChannelOptionTables.h"
@@ -567,6 +568,14 @@ void ChannelList::OpenCellPopup(int channel, int column)
     if (!IsCellEditable(channel, column))
         return;
     switch (column) {
+    case kColChannelInfo:
+        if (RunChannelInformationOnCopy(image_, channel, this)) {
+            if (host_ != nullptr)
+                host_->RefreshAllPanes();
+            else
+                RefreshFromImage();
+        }
+        break;
     case kTraxColumn:
         PickTrax(channel);
         break;
