@@ -373,6 +373,17 @@ int ScanGroupRowCount(const Byte* image)
     return 1 + ScanGroupCountOf(image); // "CurrentGrp" and the groups that exist
 }
 
+constexpr int kFrequencyTextLimit = 32;
+
+// A typed character that would make the edit's text longer than its table row allows.
+bool ExceedsTypingLimit(const HEditBase& edit, const QKeyEvent& key)
+{
+    const QString typed = key.text();
+    if (typed.isEmpty() || !typed.at(0).isPrint() || edit.descriptor.maxLength <= 0)
+        return false;
+    return edit.text().size() - edit.selectedText().size() >= edit.descriptor.maxLength;
+}
+
 bool IsPlainKey(const QKeyEvent& key)
 {
     return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -479,7 +490,13 @@ CCHInfoSub::CCHInfoSub(Byte* image, int channel, int flag, QWidget* parent)
     });
 }
 
-CCHInfoSub::~CCHInfoSub() = default;
+// The children outlive this body: an edit losing the focus as they go must reach nothing of the pane.
+CCHInfoSub::~CCHInfoSub()
+{
+    controls_->SetCommandHandler(nullptr);
+    for (QWidget* child : controls_->findChildren<QWidget*>())
+        child->removeEventFilter(this);
+}
 
 std::span<const ControlRow> CCHInfoSub::ControlTable()
 {
@@ -509,6 +526,9 @@ void CCHInfoSub::OnInitDialog()
     LocalizeDialog(this, *controls_, kControls, kTemplateId, 0);
     for (int i = 0; i < kEditCount; ++i)
         Edit(kEditRows[i].controlId)->SetFieldDescriptor(kEditRows[i]);
+    // A shown frequency has more characters than may be typed: the limit binds typing only.
+    for (int id : {kIdcChRxFrequency, kIdcChTxFrequency})
+        Edit(id)->setMaxLength(kFrequencyTextLimit);
     FillCombos();
     OnListNoChanged();
     for (int id : {kIdcChRxHeading, kIdcChTxHeading}) {
@@ -1088,6 +1108,8 @@ bool CCHInfoSub::HandleKey(QWidget* target, QKeyEvent& key)
             id = row.controlId;
     if (key.key() == Qt::Key_F9)
         return g_displayMode == kZoneListLayout && RunHexViewOnShiftF9(key, image_);
+    if ((id == kIdcChRxFrequency || id == kIdcChTxFrequency) && ExceedsTypingLimit(*Edit(id), key))
+        return true;
     if (!IsPlainKey(key))
         return false;
     switch (key.key()) {
