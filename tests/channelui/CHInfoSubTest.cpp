@@ -4,13 +4,13 @@
 
 #include "channel/ChannelDATA.h"
 #include "channel/PllFrequency.h"
+#include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "image/ChannelRecordItems.h"
 #include "image/GroupRules.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
 #include "support/BlankImage.h"
-#include "support/TestHooks.h"
 
 #include "channel/ChannelRuleImage.h"
 
@@ -55,7 +55,15 @@ struct FakeZoneList : HPainBaseDlg, ZoneListPane {
 class CHInfoSubTest : public ::testing::Test {
 protected:
     void SetUp() override { MakePane(Radio::Portable, 2); }
-    void TearDown() override { pane.reset(); }
+    void TearDown() override
+    {
+        pane.reset();
+        SetLocalTimeHook(nullptr);
+    }
+    void SetClock(std::optional<LocalTime> clock)
+    {
+        SetLocalTimeHook([clock] { return clock; });
+    }
 
     void MakePane(Radio radio, int channel, int capacity = 80)
     {
@@ -111,7 +119,12 @@ protected:
         return value;
     }
 
-    ScopedTestHooks hooks;
+    // Message 109 ("Out of Frequency Range!") as it is shown.
+    int rangeMessages = 0;
+    ScopedModalResponder rangeMessage{ModalKind::Message, 109, [this](const ModalRequest&) {
+                                          ++rangeMessages;
+                                          return kIdOk;
+                                      }};
     std::unique_ptr<RadioImage> image;
     std::unique_ptr<CCHInfoSub> pane;
 };
@@ -492,12 +505,11 @@ TEST_F(CHInfoSubTest, TypedFrequencies)
     Type(kIdcChTxFrequency, "440");
     EXPECT_EQ(Text(kIdcChRxFrequency), "450.12500");
     EXPECT_EQ(Text(kIdcChTxFrequency), "440.00000");
-    EXPECT_TRUE(hooks.messages.empty());
+    EXPECT_EQ(rangeMessages, 0);
 
     // Outside the band: the nearer edge, after message 109.
     Type(kIdcChRxFrequency, "150");
-    ASSERT_EQ(hooks.messages.size(), 1u);
-    EXPECT_EQ(hooks.messages[0].stringId, 109);
+    EXPECT_EQ(rangeMessages, 1);
     EXPECT_EQ(Text(kIdcChRxFrequency), "400.00000");
 
     // An edit left as shown stores nothing.
@@ -514,7 +526,7 @@ TEST_F(CHInfoSubTest, NarrowbandRuleFollowsTheClock)
     const std::optional<LocalTime> clocks[] = {LocalTime{2014, 1, 1, 0, 0, 0, 0}, std::nullopt,
                                                LocalTime{2012, 6, 1, 0, 0, 0, 0}};
     for (const std::optional<LocalTime>& clock : clocks) {
-        hooks.clock = clock;
+        SetClock(clock);
         At(2, 0x00) = 0x00; // wide
         At(2, 0x09) = 0x01; // TX SPL upper
         ShowPane(2);
@@ -547,8 +559,7 @@ TEST_F(CHInfoSubTest, PllReferenceChangeKeepsTheFrequency)
     const RadioImage before = *image;
     Choose(kIdcChRxPllRef, "REF 2");
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
-    ASSERT_FALSE(hooks.messages.empty());
-    EXPECT_EQ(hooks.messages.back().stringId, 109);
+    EXPECT_EQ(rangeMessages, 1);
     EXPECT_EQ(Text(kIdcChRxPllRef), "REF 3");
 }
 

@@ -897,7 +897,7 @@ void CCHInfoSub::StepToChannel(int channel)
 {
     if (ChannelCount() <= 0)
         return;
-    CommitFocusedEdit();
+    CommitPendingEdit();
     controls_->SetDlgItemCurSel(kIdcChListNo, channel);
     QWidget* focus = QApplication::focusWidget();
     OnListNoChanged();
@@ -1024,12 +1024,11 @@ void CCHInfoSub::OnEditKillFocus(int controlId)
     }
 }
 
-void CCHInfoSub::CommitFocusedEdit()
+// Only the edit being typed in can hold a text that was not stored: leaving an edit stores it.
+void CCHInfoSub::CommitPendingEdit()
 {
-    QWidget* focus = QApplication::focusWidget();
     for (const EditFieldDescriptor& row : kEditRows)
-        if (focus != nullptr && focus == controls_->GetWidget(row.controlId))
-            OnEditKillFocus(row.controlId);
+        OnEditKillFocus(row.controlId);
 }
 
 bool CCHInfoSub::CycleSubAudioKind(int controlId, int channel)

@@ -161,8 +161,8 @@ public:
     bool OpenSubAudioPopup(int channel, int controlId);
     bool ToggleDcsPolarity(int controlId, int channel);
     bool IsSubAudioPopupOpen() const { return popupOpen_; }
-    // Stores the text of the edit that has the focus, as leaving it would.
-    void CommitFocusedEdit();
+    // Stores the text of the edit being typed in, as leaving it would.
+    void CommitPendingEdit();
 
     // The value of the combo's selected row; -1 without a selection.
     int GetComboSelValue(int controlId);

@@ -97,7 +97,7 @@ void CCHInformation::PlaceOnSmallDesktop()
 // What the focused edit holds is the person's last edit: it goes into the copy before the dialog ends.
 void CCHInformation::OnOK()
 {
-    pane_->CommitFocusedEdit();
+    pane_->CommitPendingEdit();
     EndDialog(kIdOk);
 }
 
