@@ -11,6 +11,7 @@
 #include "app/ui/PaneSelector.h"
 #include "app/ui/PaneSetTable.h"
 #include "app/ui/RD482View.h"
+#include "channel/ui/CHInfoSub.h"
 #include "image/BandCodes.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
@@ -291,6 +292,27 @@ TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndLeavesUnbuiltPanesOut)
         EXPECT_EQ(view->GetMainItemTable(), nullptr);
     }
     EXPECT_EQ(Frame().PaneView(kViewTopLeft)->GetPaneDialog(), view->m_pMainInfo.data());
+}
+
+TEST_F(FrameTest, TheChannelDetailFollowsShowChannelDetail)
+{
+    CRD482View* view = Frame().MainView();
+    Frame().ShowPaneSet(PaneSet::ZoneList);
+    auto* detail = dynamic_cast<CCHInfoSub*>(view->m_pChannelDetail.data());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->GetCurrentChannel(), -1);
+    EXPECT_EQ(detail->Image(), app->Document()->Image());
+    view->ShowChannelDetail(4);
+    EXPECT_EQ(detail->GetCurrentChannel(), 4);
+    EXPECT_EQ(detail->Controls().GetDlgItemText(kIdcChListNo), "5");
+    EXPECT_NE(detail->Controls().GetDlgItemText(kIdcChStatus), "");
+    // A channel beyond the list shows the first one; -1 clears the pane.
+    view->ShowChannelDetail(5000);
+    EXPECT_EQ(detail->GetCurrentChannel(), 0);
+    view->ShowChannelDetail(-1);
+    EXPECT_EQ(detail->GetCurrentChannel(), -1);
+    EXPECT_EQ(detail->Controls().GetDlgItemText(kIdcChListNo), "");
+    EXPECT_FALSE(detail->Controls().IsDlgItemEnabled(kIdcChRxFrequency));
 }
 
 QAction* FindCommandAction(QWidget* bar, int command)
