@@ -30,11 +30,6 @@ constexpr int kOptionUnitGeStarOnly = 133;
 constexpr int kOptionUnitGeStarOnly2 = 134;
 constexpr int kOptionUnitOffOnly = 135;
 
-// Range-transponder DCS direction (page 1): which tone sides DCS mode forces.
-constexpr int kTraxBothSides = 0;
-constexpr int kTraxReceiveOnly = 1;
-constexpr int kTraxTransmitOnly = 2;
-
 bool IsDcs(int toneType)
 {
     return toneType == kToneDcsNormal || toneType == kToneDcsInverted;
@@ -286,6 +281,11 @@ void ChannelDATA::SetEncryption(int value)
 {
     if (GetSignalingType() != kSignalingOptionUnit)
         Set(kChannelEncryption, value);
+}
+
+int ChannelDATA::GetTrax() const
+{
+    return Get(kChannelTrax);
 }
 
 void ChannelDATA::SetTrax(int mode)

@@ -24,9 +24,12 @@ enum SignalingType : int {
     kSignalingMsk = 6,
     kSignalingOptionUnit = 7,
 };
+constexpr int kAniTypeDtmf = 1;
 constexpr int kAniTypeMdc1200 = 2; // the ANI kind that excludes MDC1200 signalling
 
 enum TraxMode : int { kTraxOff = 0, kTraxDcs = 1, kTraxMdc = 2 };
+// The sides the range transponder's DCS works on (a radio-wide item).
+enum TraxDcsDirection : int { kTraxBothSides = 0, kTraxReceiveOnly = 1, kTraxTransmitOnly = 2 };
 
 // Sub-audio tone kinds of a channel side.
 enum ToneType : int { kToneNone = 0, kToneCtcss = 1, kToneDcsNormal = 2, kToneDcsInverted = 3 };
@@ -89,6 +92,7 @@ public:
     bool GetTxClockShift() const;
 
     void SetEncryption(int value);
+    int GetTrax() const;
     void SetTrax(int mode);
     void SetComp(bool on);
 

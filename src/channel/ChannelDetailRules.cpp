@@ -11,20 +11,14 @@
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 
-#include <cstdio>
 #include <cstring>
 
 // clang-format off
-ST_DISPDATA DetailPenaltyTimerOptions[] = {{0, "0 sec", ""}, {1, "6 sec", ""}, {2, "20 sec", ""}, {3, "60 sec", ""}, {-1, "", ""}};
-ST_DISPDATA DetailReleaseTimerOptions[] = {{0, "0 sec", ""}, {1, "2 sec", ""}, {2, "3 sec", ""}, {3, "5 sec", ""}, {-1, "", ""}};
-ST_DISPDATA DetailAniTypeOptions[] = {{0, "Disable", ""}, {1, "DTMF", ""}, {2, "MDC1200", ""}, {-1, "", ""}};
 ST_DISPDATA DetailSignalingTypeOptions[] = {
     {0, "-------", ""}, {1, "2-Tone", ""}, {2, "5-Tone", ""}, {3, "DTMF Page", ""},
     {4, "MDC1200", ""}, {7, "Option", ""}, {6, "MSK", ""}, {-1, "", ""},
 };
 ST_DISPDATA DetailAutoScanOptions[] = {{0, "-", ""}, {2, "Scan", ""}, {3, "Group Scan", ""}, {-1, "", ""}};
-ST_DISPDATA DetailVoxOptions[] = {{0, "-:OFF", ""}, {1, "1:Key ON", ""}, {2, "2:Power ON", ""}, {3, "3:ON", ""}, {-1, "", ""}};
-ST_DISPDATA DetailEncryptionOptions[] = {{0, "-:OFF", ""}, {1, "1:Key ON", ""}, {2, "2:Power ON", ""}, {3, "3:ON", ""}, {-1, "", ""}};
 ST_DISPDATA DetailLockOutOptions[] = {{0, "-", ""}, {1, "BCLO", ""}, {3, "Invert BCLO", ""}, {2, "BTLO", ""}, {-1, "", ""}};
 ST_DISPDATA DetailPreEmphasisOptions[] = {{0, "Disable", ""}, {1, "Enable", ""}, {-1, "", ""}};
 ST_DISPDATA DetailDeEmphasisOptions[] = {{0, "Disable", ""}, {1, "Enable", ""}, {-1, "", ""}};
@@ -49,9 +43,6 @@ ST_DISPDATA DetailStandardRefText[] = {{3901, "Standard", ""}, {-1, "", ""}};
 // clang-format on
 
 // The numbered tables follow a rule; each array holds its rows and the end row.
-ST_DISPDATA DetailTimeOutTimerOptions[1 + 20 + 1];
-ST_DISPDATA DetailMdc1200CallOptions[128 + 1];
-ST_DISPDATA DetailScanGroupOptions[1 + 32 + 1];
 ST_DISPDATA DetailPllRefOptions[8 + 1];
 ST_DISPDATA DetailAnnounceOptions[1 + 17 + 1];
 
@@ -69,31 +60,9 @@ OptionRowWriter& NamedNumbers(OptionRowWriter& writer, int firstValue, int count
     return writer;
 }
 
-int BuildTimeOutTimer()
-{
-    OptionRowWriter writer(DetailTimeOutTimerOptions);
-    writer.Row(0, "Disable");
-    for (int halfMinutes = 1; halfMinutes <= 20; ++halfMinutes) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%.1f min", halfMinutes * 0.5);
-        writer.Row(halfMinutes, text);
-    }
-    return writer.End();
-}
-
-int BuildNumbered(OptionRowWriter writer, int firstValue, int count, const std::string& prefix, int firstText)
-{
-    return NamedNumbers(writer, firstValue, count, prefix, firstText).End();
-}
-
-[[maybe_unused]] const int timeOutTimerRows = BuildTimeOutTimer();
-[[maybe_unused]] const int callRows =
-    BuildNumbered(OptionRowWriter(DetailMdc1200CallOptions), 0, 128, "Call ", 1);
-[[maybe_unused]] const int pllRefRows = BuildNumbered(OptionRowWriter(DetailPllRefOptions), 0, 8, "REF ", 1);
-[[maybe_unused]] const int scanGroupRows = [] {
-    OptionRowWriter writer(DetailScanGroupOptions);
-    writer.Row(255, "CurrentGrp");
-    return NamedNumbers(writer, 0, 32, "Group-", 1).End();
+[[maybe_unused]] const int pllRefRows = [] {
+    OptionRowWriter writer(DetailPllRefOptions);
+    return NamedNumbers(writer, 0, 8, "REF ", 1).End();
 }();
 [[maybe_unused]] const int announceRows = [] {
     OptionRowWriter writer(DetailAnnounceOptions);

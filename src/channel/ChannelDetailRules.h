@@ -9,17 +9,10 @@
 
 #include <string>
 
-// The pane's own option tables, in its long texts; writable for localisation like every option table.
-extern ST_DISPDATA DetailTimeOutTimerOptions[];   // 0 "Disable", 1-20 "0.5 min" ... "10.0 min"
-extern ST_DISPDATA DetailPenaltyTimerOptions[];   // "0 sec" ... "60 sec"
-extern ST_DISPDATA DetailReleaseTimerOptions[];   // "0 sec" ... "5 sec"
-extern ST_DISPDATA DetailAniTypeOptions[];        // 0 "Disable", 1 "DTMF", 2 "MDC1200"
-extern ST_DISPDATA DetailMdc1200CallOptions[];    // 0-127 "Call 1" ... "Call 128"
+// The pane's own option tables, in its long texts; writable for localisation like every option table. The
+// timer, ANI, scan group, VOX and encryption tables are the channel popups' (image/ChannelOptionTables.h).
 extern ST_DISPDATA DetailSignalingTypeOptions[];  // "-------" ... "Option", "MSK"
-extern ST_DISPDATA DetailScanGroupOptions[];      // 255 "CurrentGrp", 0-31 "Group-1" ... "Group-32"
 extern ST_DISPDATA DetailAutoScanOptions[];       // 0 "-", 2 "Scan", 3 "Group Scan"
-extern ST_DISPDATA DetailVoxOptions[];            // "-:OFF" ... "3:ON"
-extern ST_DISPDATA DetailEncryptionOptions[];     // "-:OFF" ... "3:ON"
 extern ST_DISPDATA DetailLockOutOptions[];        // 0 "-", 1 "BCLO", 3 "Invert BCLO", 2 "BTLO"
 extern ST_DISPDATA DetailPreEmphasisOptions[];    // "Disable", "Enable"
 extern ST_DISPDATA DetailDeEmphasisOptions[];     // "Disable", "Enable"

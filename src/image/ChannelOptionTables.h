@@ -37,3 +37,25 @@ extern ST_DISPDATA SignalingNumberOptions2[];
 constexpr int kSignalingNumberFirstRows = 32;
 constexpr int kSignalingNumberOpRow = 32; // first row of the signalling type 7 choices
 constexpr int kSignalingNumberOpRows = 4;
+
+// The channel popups and the channel detail pane.
+// Time-out timer byte: 0 "Disable", then n = 1..20 as n x 0.5 minutes ("0.5 min" ... "10.0 min").
+extern ST_DISPDATA TotOptions[];
+extern ST_DISPDATA PenaltyTimerOptions[]; // 0 "0 sec", 1 "6 sec", 2 "20 sec", 3 "60 sec"
+extern ST_DISPDATA ReleaseTimerOptions[]; // 0 "0 sec", 1 "2 sec", 2 "3 sec", 3 "5 sec"
+// ANI type of a channel; an LTR group record has no DTMF ANI.
+extern ST_DISPDATA AniTypeOptions[];
+extern ST_DISPDATA LtrAniTypeOptions[];
+// MDC1200 ANI call entry: 0..127 as "Call 1" ... "Call 128"; the LTR dialog localises a table of its own.
+extern ST_DISPDATA Mdc1200AniCallOptions[];
+extern ST_DISPDATA LtrMdc1200AniCallOptions[];
+// Scan group byte as the pane and its picker name it: 255 "CurrentGrp", then 0..31 as "Group-1" ...
+extern ST_DISPDATA ScanGroupSelectOptions[];
+// VOX and encryption modes as the pickers and the pane name them: "-:OFF", "1:Key ON", "2:Power ON", "3:ON".
+extern ST_DISPDATA VoxModeOptions[];
+extern ST_DISPDATA EncryptionModeOptions[];
+extern ST_DISPDATA LtrEncryptionModeOptions[];
+// Captions of the sub-audio picker by tone kind and side: CTCSS decode, CTCSS encode, DCS decode, DCS encode.
+extern ST_DISPDATA SubAudioPickerTitleTable[];
+constexpr int kTotRows = 1 + 20;
+constexpr int kScanGroupSelectGroups = 32;

@@ -5,6 +5,7 @@
 #include "app/ui/CommandIds.h"
 #include "app/ui/MainItems.h"
 #include "channel/RecordListOperations.h"
+#include "channel/ui/CHSetupANI.h"
 #include "channel/ui/ChannelGridPainter.h"
 #include "core/ProgramGlobals.h"
 #include "image/ChannelRecordItems.h"
@@ -188,6 +189,33 @@ TEST_F(ChannelListTest, TraxPickerStoresTheChoiceAndCancelChangesNothing)
     Key(Qt::Key_Return);
     EXPECT_EQ(Cell(4, 23), "DCS");
     EXPECT_FALSE(ChangedOffsets(before, *image).empty());
+}
+
+// A newly chosen TRAX mode asks for what it needs: DCS for the code, MDC for the ANI.
+TEST_F(ChannelListTest, TraxChoiceOpensTheDialogItNeeds)
+{
+    struct Case {
+        int traxRow;
+        int followUpId;
+        const char* cell;
+    };
+    for (const Case& c : {Case{1, kPopupDialogId, "DCS"}, Case{2, CCHSetupANI::kDialogId, "MDC"}}) {
+        Go(4, 23);
+        std::vector<int> opened;
+        auto record = [&](const ModalRequest& request) {
+            opened.push_back(request.id);
+            if (opened.size() == 1) {
+                request.controls->SetDlgItemCurSel(kIdcPopupList, c.traxRow);
+                return kIdOk;
+            }
+            return kIdCancel;
+        };
+        ScopedModalResponder picker(ModalKind::Dialog, kPopupDialogId, record);
+        ScopedModalResponder ani(ModalKind::Dialog, CCHSetupANI::kDialogId, record);
+        Key(Qt::Key_Return);
+        EXPECT_EQ(opened, (std::vector<int>{kPopupDialogId, c.followUpId})) << c.cell;
+        EXPECT_EQ(Cell(4, 23), c.cell);
+    }
 }
 
 TEST_F(ChannelListTest, PasteTakesOnlyTextsTheCellAccepts)

@@ -9,6 +9,9 @@
 #include "app/ui/NewFileDlg.h"
 #include "channel/ui/CHInfoSub.h"
 #include "channel/ui/CHInformation.h"
+#include "channel/ui/CHSetupANI.h"
+#include "channel/ui/CHSetupTOT.h"
+#include "channel/ui/MDC1200ANISettingDlg.h"
 #include "platform/ui/TableDialog.h"
 #include "serial/ui/UploadDownload.h"
 #include "settings/operation/LtrCommonSettings.h"
@@ -81,6 +84,10 @@ std::span<const DialogDescriptor> DialogTable()
         {{.name = "UploadDownload",
           .formId = CUploadDownload::kDialogId,
           .controls = CUploadDownload::ControlTable()}},
+        {ChSetupAniTables(), &CreateChSetupAniDlg},
+        {ChSetupAniLtrTables(), &CreateChSetupAniLtrDlg},
+        {ChSetupTotTables(), &CreateChSetupTotDlg},
+        {Mdc1200AniSettingTables(), &CreateMdc1200AniSettingDlg},
     };
     return rows;
 }

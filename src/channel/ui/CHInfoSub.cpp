@@ -9,6 +9,8 @@
 #include "channel/ChannelTones.h"
 #include "channel/PllFrequency.h"
 #include "channel/RecordListOperations.h"
+#include "channel/SubAudioCodes.h"
+#include "channel/ui/ChSetupSubAudio.h"
 #include "core/ProgramGlobals.h"
 #include "image/ChannelOptionTables.h"
 #include "image/ChannelRecordItems.h"
@@ -26,11 +28,6 @@
 #include "share/ui/HEditBase.h"
 #include "share/ui/PageSupport.h"
 
-#if __has_include("channel/ui/ChSetupSubAudio.h")
-#include "channel/ui/ChSetupSubAudio.h"
-#define RD482_HAS_SUB_AUDIO_PICKER 1
-#endif
-
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
@@ -41,6 +38,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -201,19 +199,19 @@ const DetailComboRow kComboRows[] = {
     {kIdcChPowerHigh, TxPowerHighOptions, nullptr},
     {kIdcChPowerLow, TxPowerLowOptions, &kChannelPowerLow},
     {kIdcChStandardTxPower, StandardTxPowerOptions, nullptr},
-    {kIdcChTimeOutTimer, DetailTimeOutTimerOptions, &kChannelTimeOutTimer},
-    {kIdcChPenaltyTimer, DetailPenaltyTimerOptions, &kChannelPenaltyTimer},
-    {kIdcChReleaseTimer, DetailReleaseTimerOptions, &kChannelReleaseTimer},
-    {kIdcChAniType, DetailAniTypeOptions, &kChannelAniType},
-    {kIdcChMdc1200Ani, DetailMdc1200CallOptions, &kChannelMdc1200Ani},
+    {kIdcChTimeOutTimer, TotOptions, &kChannelTimeOutTimer},
+    {kIdcChPenaltyTimer, PenaltyTimerOptions, &kChannelPenaltyTimer},
+    {kIdcChReleaseTimer, ReleaseTimerOptions, &kChannelReleaseTimer},
+    {kIdcChAniType, AniTypeOptions, &kChannelAniType},
+    {kIdcChMdc1200Ani, Mdc1200AniCallOptions, &kChannelMdc1200Ani},
     {kIdcChSignalingType, DetailSignalingTypeOptions, &kChannelSignalingType},
     {kIdcChSpareNumber, SignalingNumberOptions2, nullptr},
     {kIdcChSystemNo, SignalingNumberOptions, nullptr},
-    {kIdcChScanGroup, DetailScanGroupOptions, &kChannelScanGroup},
+    {kIdcChScanGroup, ScanGroupSelectOptions, &kChannelScanGroup},
     {kIdcChAutoScan, DetailAutoScanOptions, &kChannelAutoScan},
     {kIdcChSqlLevel, SquelchLevelOptions, &kChannelSqlLevel},
-    {kIdcChVox, DetailVoxOptions, &kChannelVox},
-    {kIdcChEncryption, DetailEncryptionOptions, &kChannelEncryption},
+    {kIdcChVox, VoxModeOptions, &kChannelVox},
+    {kIdcChEncryption, EncryptionModeOptions, &kChannelEncryption},
     {kIdcChLockOut, DetailLockOutOptions, &kChannelLockOut},
     {kIdcChSelectableTone, SelectableToneOptions, &kChannelSelectableTone},
     {kIdcChPreEmphasis, DetailPreEmphasisOptions, &kChannelPreEmphasis},
@@ -643,7 +641,7 @@ void CCHInfoSub::FillCombos()
               RowsWhere(DetailFlatAfTxOptions, [sources](int value) { return sources || value <= 1; }));
     FillPllRefCombos();
     FillCombo(kIdcChSignalingType, OfferedRows(DetailSignalingTypeOptions, image_, &IsSignalingTypeOffered));
-    const std::vector<ST_DISPDATA> groups = RowsOf(DetailScanGroupOptions);
+    const std::vector<ST_DISPDATA> groups = RowsOf(ScanGroupSelectOptions);
     std::vector<ST_DISPDATA> offeredGroups(groups.begin(), groups.begin() + ScanGroupRowCount(image_));
     offeredGroups.push_back({kOptionTableEnd, "", ""});
     FillCombo(kIdcChScanGroup, offeredGroups);
@@ -1068,17 +1066,18 @@ bool CCHInfoSub::OpenSubAudioPopup(int channel, int controlId)
     const bool decode = controlId == kIdcChDecodeTone;
     if ((decode ? GetDecodeTone(data) : GetEncodeTone(data)).type == kToneNone)
         return false;
-#ifdef RD482_HAS_SUB_AUDIO_PICKER
+    // The picker works on a copy that comes back on OK, so it never sees the pane half way through an edit.
     popupOpen_ = true;
-    CChSetupSubAudio picker(image_, channel, decode ? 0 : 1, this);
+    auto copy = std::make_unique<RadioImage>();
+    std::copy_n(image_, kImageSize, copy->begin());
+    CChSetupSubAudio picker(*copy, channel, decode ? kSubAudioDecode : kSubAudioEncode, this);
     const bool accepted = picker.DoModal() == kIdOk;
     popupOpen_ = false;
-    if (accepted)
+    if (accepted) {
+        std::copy_n(copy->begin(), kImageSize, image_);
         AfterEdit();
+    }
     return true;
-#else
-    return false; // the tone picker is not available: Enter opens nothing
-#endif
 }
 
 // --- Keys ------------------------------------------------------------------------------------------------

@@ -5,10 +5,17 @@
 #include "app/ui/MainItems.h"
 #include "channel/ChannelChoiceRules.h"
 #include "channel/RecordListOperations.h"
+#include "channel/SubAudioCodes.h"
 #include "channel/ui/CHInformation.h"
+#include "channel/ui/CHSetupANI.h"
+#include "channel/ui/CHSetupTOT.h"
+#include "channel/ui/ChSetupPopup.h"
+#include "channel/ui/ChSetupSubAudio.h"
 #include "channel/ui/ChannelGridPainter.h"
+#include "channel/ui/MDC1200ANISettingDlg.h"
 #include "core/ProgramGlobals.h"
 #include "image/ChannelOptionTables.h"
+#include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
@@ -555,14 +562,17 @@ void ChannelList::FinishCellEdit(int row, int column)
     const int channel = row - kFixedRows;
     if (channel < 0 || channel >= channelCount_)
         return;
+    const int traxBefore = rows_->Row(channel)->GetTrax();
     rows_->SetCellText(column, channel, grid_->TextMatrix(row, column));
     RepaintRow(channel);
     RepaintSelection();
+    if (column == kTraxColumn)
+        OpenTraxFollowUp(channel, traxBefore);
 }
 
 // --- Popups ----------------------------------------------------------------------------------------------
 
-// Only the pickers are built; the columns whose own dialogs are not built yet offer nothing.
+// Every popup that edits the record works on a copy of the image, which only the popup's OK keeps.
 void ChannelList::OpenCellPopup(int channel, int column)
 {
     if (!IsCellEditable(channel, column))
@@ -593,10 +603,84 @@ void ChannelList::OpenCellPopup(int channel, int column)
             PickFromList(channel, column, "Announce", std::move(list));
         }
         break;
+    case kColDecodeTone:
+    case kColEncodeTone:
+        OpenSubAudioPopup(channel, column == kColDecodeTone ? kSubAudioDecode : kSubAudioEncode);
+        break;
+    case kColScanGroup:
+    case kColVox:
+    case kColEncryption:
+        OpenListPopup(channel, column);
+        break;
+    case kColTot:
+        RunOnImageCopy(channel, [&](RadioImage& copy) {
+            return CCHSetupTOT(copy.data(), channel, this).DoModal() == kIdOk;
+        });
+        break;
+    case kColAni:
+        OpenAniPopup(channel);
+        break;
     default:
         break;
     }
     grid_->setFocus();
+}
+
+bool ChannelList::RunOnImageCopy(int channel, const std::function<bool(RadioImage& copy)>& popup)
+{
+    auto copy = std::make_unique<RadioImage>();
+    std::copy_n(image_, copy->size(), copy->begin());
+    if (!popup(*copy))
+        return false;
+    std::copy_n(copy->begin(), copy->size(), image_);
+    RepaintRow(channel);
+    RepaintSelection();
+    return true;
+}
+
+void ChannelList::OpenSubAudioPopup(int channel, int side)
+{
+    if (GetSubAudioKind(image_, channel, side) == kToneNone)
+        return;
+    RunOnImageCopy(channel, [&](RadioImage& copy) {
+        return CChSetupSubAudio(copy, channel, side, this).DoModal() == kIdOk;
+    });
+}
+
+void ChannelList::OpenListPopup(int channel, int column)
+{
+    if (column == kColEncryption) {
+        // Encryption belongs to the option unit on these radios and channels.
+        if (IsOpvOptionUnit(image_) || rows_->Row(channel)->GetSignalingType() == kSignalingOptionUnit)
+            return;
+    }
+    const int kind = column == kColScanGroup ? CChSetupPopup::kScanGroup
+                     : column == kColVox     ? CChSetupPopup::kVox
+                                             : CChSetupPopup::kEncryption;
+    RunOnImageCopy(channel, [&](RadioImage& copy) {
+        return CChSetupPopup(copy, channel, kind, this).DoModal() == kIdOk;
+    });
+}
+
+// "ANI Setting" keeps the ANI popup's choices and then opens the follow-up dialog of the ANI type on a
+// fresh copy, which only its own OK keeps.
+void ChannelList::OpenAniPopup(int channel)
+{
+    int result = kIdCancel;
+    RunOnImageCopy(channel, [&](RadioImage& copy) {
+        result = CCHSetupANI(copy.data(), channel, this).DoModal();
+        return result == kIdOk ||
+               (result >= kAniSettingResult && result <= kAniSettingResult + kAniTypeMdc1200);
+    });
+    if (result == kAniSettingResult + kAniTypeDtmf) {
+        RunOnImageCopy(channel,
+                       [&](RadioImage& copy) { return RunDtmfAniDialog(copy.data(), this) == kIdOk; });
+    } else if (result == kAniSettingResult + kAniTypeMdc1200) {
+        const int call = GetChannelItem(channel, kChannelMdc1200Ani, image_);
+        RunOnImageCopy(channel, [&](RadioImage& copy) {
+            return CMDC1200ANISettingDlg(copy, call, this).DoModal() == kIdOk;
+        });
+    }
 }
 
 void ChannelList::PickTrax(int channel)
@@ -611,9 +695,25 @@ void ChannelList::PickTrax(int channel)
     int chosen = initial;
     if (RunPopupDlg(chosen, "TRAX", list.data(), initial, 0) != kIdOk || chosen == initial)
         return;
+    const int traxBefore = rows_->Row(channel)->GetTrax();
     rows_->Row(channel)->SetTrax(list[chosen].value);
     RepaintRow(channel);
     RepaintSelection();
+    OpenTraxFollowUp(channel, traxBefore);
+}
+
+// A TRAX mode newly chosen asks at once for what it needs: the DCS code of the side the transponder
+// decodes on (the encode side when it only transmits), or the MDC1200 ANI.
+void ChannelList::OpenTraxFollowUp(int channel, int traxBefore)
+{
+    const int trax = rows_->Row(channel)->GetTrax();
+    if (trax == traxBefore)
+        return;
+    if (trax == kTraxDcs)
+        OpenSubAudioPopup(channel,
+                          GetTraxMode(image_) == kTraxTransmitOnly ? kSubAudioEncode : kSubAudioDecode);
+    else if (trax == kTraxMdc)
+        OpenAniPopup(channel);
 }
 
 // The picker lists the row's own values; the choice is written as the cell text it shows.

@@ -11,6 +11,7 @@
 #include "share/ui/HPainBaseDlg.h"
 #include "share/ui/PaneInterfaces.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,7 +100,14 @@ private:
     void RunRecordCommand(int commandId);
     void AfterRecordChange();
 
+    // Runs the popup on a copy of the image; when it says the copy is to be kept, the copy replaces the
+    // image and the channel's row shows it. Returns whether it was kept.
+    bool RunOnImageCopy(int channel, const std::function<bool(RadioImage& copy)>& popup);
+    void OpenSubAudioPopup(int channel, int side);
+    void OpenListPopup(int channel, int column);
+    void OpenAniPopup(int channel);
     void PickTrax(int channel);
+    void OpenTraxFollowUp(int channel, int traxBefore);
     void PickFromList(int channel, int column, const std::string& title, std::vector<ST_DISPDATA> list);
 
     void SaveColumnSettings() const;

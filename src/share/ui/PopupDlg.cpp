@@ -44,7 +44,7 @@ CPopupDlg::CPopupDlg(const std::string& caption, const ST_DISPDATA* options, int
 
 void CPopupDlg::OnInitDialog()
 {
-    LocalizeDialog(*this, kPopupControls, kPopupDialogId, 0);
+    LocalizeDialog(*this, kPopupControls, kPopupDialogId, languageGroup);
     setWindowTitle(QString::fromStdString(caption));
     FillList();
     EnableOk();

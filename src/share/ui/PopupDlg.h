@@ -32,6 +32,7 @@ public:
     int initialIndex;
     int selectedValue = 0; // the chosen list position, after OK
     int helpTopicId = 0;
+    int languageGroup = 0;           // the text group its controls are localised under
     std::optional<QSize> windowSize; // in pixels
 
 protected:

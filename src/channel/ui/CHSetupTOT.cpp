@@ -1,0 +1,113 @@
+#include "channel/ui/CHSetupTOT.h"
+
+#include "image/ChannelOptionTables.h"
+#include "image/ChannelRecordItems.h"
+#include "share/ui/PageSupport.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kButtonLine = 4;
+const ControlRow kTotControls[] = {
+    {kIdcTotChannelLabel, ControlKind::Label, "Channel", 0, kLabelColumn, kNoGroup},
+    {kIdcTotChannelNumber, ControlKind::Label, "", 0, kFieldColumn, kNoGroup},
+    {kIdcTotTimeOutLabel, ControlKind::Label, "Time Out Timer", 1, kLabelColumn, kNoGroup},
+    {kIdcTotTimeOut, ControlKind::Combo, "", 1, kFieldColumn, kNoGroup},
+    {kIdcTotPenaltyLabel, ControlKind::Label, "Penalty Timer", 2, kLabelColumn, kNoGroup},
+    {kIdcTotPenalty, ControlKind::Combo, "", 2, kFieldColumn, kNoGroup},
+    {kIdcTotReleaseLabel, ControlKind::Label, "Release Timer", 3, kLabelColumn, kNoGroup},
+    {kIdcTotRelease, ControlKind::Combo, "", 3, kFieldColumn, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", kButtonLine, 0, kNoGroup},
+    {kIdCancel, ControlKind::PushButton, "Cancel", kButtonLine, 1, kNoGroup},
+};
+
+template <const FlashItemDescriptor& Field> int GetChannelField(const Byte* image, int channel)
+{
+    return GetChannelItem(channel, Field, image);
+}
+template <const FlashItemDescriptor& Field> int SetChannelField(Byte* image, int channel, int value)
+{
+    return SetChannelItem(channel, Field, image, value);
+}
+
+template <const FlashItemDescriptor& Field> ControlBinding TimerBinding(int controlId, ST_DISPDATA* options)
+{
+    return {.controlId = controlId,
+            .options = options,
+            .getIndexed = &GetChannelField<Field>,
+            .setIndexed = &SetChannelField<Field>};
+}
+
+const std::array<ControlBinding, 3> kTotBindings = {
+    TimerBinding<kChannelTimeOutTimer>(kIdcTotTimeOut, TotOptions),
+    TimerBinding<kChannelPenaltyTimer>(kIdcTotPenalty, PenaltyTimerOptions),
+    TimerBinding<kChannelReleaseTimer>(kIdcTotRelease, ReleaseTimerOptions),
+};
+
+const PageTables kTotTables{.name = "ChSetupTot",
+                            .formId = CCHSetupTOT::kDialogId,
+                            .controls = kTotControls,
+                            .bindings = kTotBindings};
+
+std::vector<ControlBinding> BindingsOf(int channel)
+{
+    std::vector<ControlBinding> rows(kTotBindings.begin(), kTotBindings.end());
+    for (ControlBinding& row : rows)
+        row.index = channel;
+    return rows;
+}
+
+SettingsPageForm FormOf(std::span<const ControlBinding> bindings)
+{
+    SettingsPageForm form{.tables = kTotTables, .placementSection = nullptr};
+    form.tables.bindings = bindings;
+    return form;
+}
+
+} // namespace
+
+CCHSetupTOT::CCHSetupTOT(Byte* image, int channel, QWidget* parent)
+    : TotChannelBindings{BindingsOf(channel)},
+      SettingsPageDlg(FormOf(bindings), image, ControlWidgetFactory(), parent), channel_(channel)
+{
+    setWindowTitle(QStringLiteral("TOT"));
+}
+
+void CCHSetupTOT::OnInitDialog()
+{
+    SettingsPageDlg::OnInitDialog();
+    SetControlNumberText(Controls(), kIdcTotChannelNumber, channel_ + 1, "");
+}
+
+// Decided on what the combo shows: a stored timer without a row still shows the first row ("Disable") at
+// this point, and is blanked afterwards.
+void CCHSetupTOT::EnableByTimeOut()
+{
+    const bool running = Frame().SelectedValue(kIdcTotTimeOut) > 0;
+    Controls().EnableDlgItem(kIdcTotPenalty, running);
+    Controls().EnableDlgItem(kIdcTotRelease, running);
+}
+
+void CCHSetupTOT::RunDependentHandlers()
+{
+    EnableByTimeOut();
+}
+
+void CCHSetupTOT::OnCommand(int controlId, ControlEvent event)
+{
+    if (controlId == kIdcTotTimeOut && event == ControlEvent::SelChange)
+        EnableByTimeOut();
+    else
+        SettingsPageDlg::OnCommand(controlId, event);
+}
+
+const PageTables& ChSetupTotTables()
+{
+    return kTotTables;
+}
+
+std::unique_ptr<TableDialog> CreateChSetupTotDlg(Byte* image, QWidget* parent)
+{
+    return std::make_unique<CCHSetupTOT>(image, 0, parent);
+}

@@ -1,0 +1,82 @@
+#include "channel/ui/ChSetupPopup.h"
+
+#include "channel/ChannelDATA.h"
+#include "image/ChannelOptionTables.h"
+#include "image/ChannelRecordItems.h"
+#include "image/LtrItems.h"
+#include "share/LanguageText.h"
+#include "share/TextIds.h"
+
+#include <algorithm>
+
+namespace {
+
+struct PopupKindRow {
+    const char* caption;
+    const FlashItemDescriptor& field;
+    int stride;
+    ST_DISPDATA* options;
+    int group; // language group of its texts
+};
+
+const PopupKindRow kPopupKinds[] = {
+    {"Scan Group Select", kChannelScanGroup, kChannelRecordSize, ScanGroupSelectOptions, 0},
+    {"VOX", kChannelVox, kChannelRecordSize, VoxModeOptions, 1},
+    {"Encryption", kChannelEncryption, kChannelRecordSize, EncryptionModeOptions, 2},
+    {"Encryption", kLtrGroupEncryption, kLtrGroupRecordSize, LtrEncryptionModeOptions, 3},
+};
+
+const PopupKindRow* KindRow(int kind)
+{
+    return kind >= 0 && kind < static_cast<int>(std::size(kPopupKinds)) ? &kPopupKinds[kind] : nullptr;
+}
+
+// The rows a kind lists: the scan group offers the current group and only the groups that exist.
+std::vector<ST_DISPDATA> ListedRows(const PopupKindRow& row, int kind, const Byte* image)
+{
+    const int count = CountOptionRows(row.options);
+    const int listed = kind == CChSetupPopup::kScanGroup
+                           ? std::min(count, 1 + std::min(ScanGroupCountOf(image), kScanGroupSelectGroups))
+                           : count;
+    std::vector<ST_DISPDATA> rows(row.options, row.options + listed);
+    rows.push_back({kOptionTableEnd, "", ""});
+    return rows;
+}
+
+} // namespace
+
+CChSetupPopup::CChSetupPopup(RadioImage& image, int record, int kind, QWidget* parent)
+    : CPopupDlg("", nullptr, -1, parent), image_(image), record_(record), kind_(kind)
+{
+}
+
+void CChSetupPopup::OnInitDialog()
+{
+    rows_.assign(1, {kOptionTableEnd, "", ""});
+    initialIndex = -1;
+    if (const PopupKindRow* row = KindRow(kind_)) {
+        caption = row->caption;
+        languageGroup = row->group;
+        SaveOriginalTexts(row->options);
+        LocalizeTable(row->options, MakeTextId(row->group, kPopupDialogId, kIdcPopupList));
+        rows_ = ListedRows(*row, kind_, image_.data());
+        const int stored = GetFlashItem(record_, row->field, image_.data(), row->stride);
+        initialIndex = std::max(0, FindOptionIndex(rows_.data(), stored));
+    }
+    options = rows_.data();
+    CPopupDlg::OnInitDialog();
+}
+
+// A kind without a list, or no choice, changes nothing.
+void CChSetupPopup::OnOK()
+{
+    const PopupKindRow* row = KindRow(kind_);
+    if (row == nullptr || !IsSelectionValid()) {
+        EndDialog(kIdCancel);
+        return;
+    }
+    const int position = Controls().GetDlgItemCurSel(kIdcPopupList);
+    SetFlashItem(row->field, image_.data(), row->stride, record_,
+                 rows_[static_cast<std::size_t>(position)].value);
+    EndDialog(kIdOk);
+}

@@ -1,0 +1,88 @@
+#include "channel/ui/ChSetupSubAudio.h"
+
+#include "channel/ChannelDATA.h"
+#include "image/ChannelOptionTables.h"
+#include "share/LanguageText.h"
+#include "share/TextIds.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kCaptionTextGroup = 77;
+constexpr int kCaptionTextControl = 3901;
+constexpr int kCtcssTextGroup = 3;
+constexpr int kDcsTextGroup = 4;
+constexpr int kCtcssMin = 600;
+constexpr int kCtcssMax = 2541;
+constexpr int kDcsMax = 511;
+
+bool IsDcsKind(int kind)
+{
+    return kind == kToneDcsNormal || kind == kToneDcsInverted;
+}
+
+// Row of the caption table: CTCSS decode/encode, DCS decode/encode; a side without a kind shows row 0.
+int CaptionRow(int kind, int side)
+{
+    if (kind == kToneCtcss)
+        return side;
+    return IsDcsKind(kind) ? 2 + side : 0;
+}
+
+std::string ToneText(int code, bool dcs)
+{
+    char text[16];
+    if (dcs)
+        std::snprintf(text, sizeof text, "%03o", code);
+    else
+        std::snprintf(text, sizeof text, "%4.1f", code / 10.0);
+    return text;
+}
+
+} // namespace
+
+CChSetupSubAudio::CChSetupSubAudio(RadioImage& image, int record, int side, QWidget* parent)
+    : CPopupDlg("", nullptr, -1, parent), image_(image), record_(record), side_(side)
+{
+}
+
+void CChSetupSubAudio::OnInitDialog()
+{
+    SaveOriginalTexts(SubAudioPickerTitleTable);
+    LocalizeTable(SubAudioPickerTitleTable,
+                  MakeTextId(kCaptionTextGroup, kPopupDialogId, kCaptionTextControl));
+    const int kind = GetSubAudioKind(image_.data(), record_, side_);
+    caption = SubAudioPickerTitleTable[CaptionRow(kind, side_)].text;
+
+    rows_.clear();
+    initialIndex = -1;
+    const bool dcs = IsDcsKind(kind);
+    if (kind == kToneCtcss || dcs) {
+        languageGroup = dcs ? kDcsTextGroup : kCtcssTextGroup;
+        for (int code : dcs ? DcsCodeList() : CtcssToneList())
+            rows_.push_back({code, ToneText(code, dcs), ""});
+    }
+    rows_.push_back({kOptionTableEnd, "", ""});
+    if (rows_.size() > 1) {
+        const int stored = GetSubAudioCode(image_.data(), record_, side_);
+        const int shown = dcs ? std::clamp(stored, 0, kDcsMax) : std::clamp(stored, kCtcssMin, kCtcssMax);
+        initialIndex = std::max(0, FindOptionIndex(rows_.data(), shown));
+    }
+    options = rows_.data();
+    CPopupDlg::OnInitDialog();
+}
+
+// The kind is read again: a side without a tone, or no choice, changes nothing.
+void CChSetupSubAudio::OnOK()
+{
+    if (!IsSelectionValid()) {
+        EndDialog(kIdCancel);
+        return;
+    }
+    const int position = Controls().GetDlgItemCurSel(kIdcPopupList);
+    const bool stored = StorePickedSubAudioCode(image_.data(), record_, side_,
+                                                rows_[static_cast<std::size_t>(position)].value);
+    EndDialog(stored ? kIdOk : kIdCancel);
+}
