@@ -10,6 +10,7 @@
 #include "image/GroupRules.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
+#include "share/ui/PopupDlg.h"
 #include "support/BlankImage.h"
 
 #include "channel/ChannelRuleImage.h"
@@ -492,6 +493,37 @@ TEST_F(CHInfoSubTest, SubAudioKeys)
     const RadioImage before = *image;
     Key(kIdcChDecodeTone, Qt::Key_Return);
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
+}
+
+// The picker's list item with the text, selected.
+void PickInList(ControlPane& list, const std::string& text)
+{
+    ComboControl* items = list.GetComboBox(kIdcPopupList);
+    for (int position = 0; position < items->GetCount(); ++position)
+        if (items->GetLBText(position) == text)
+            list.SetDlgItemCurSel(kIdcPopupList, position);
+}
+
+TEST_F(CHInfoSubTest, EnterOpensTheTonePicker)
+{
+    Type(kIdcChDecodeTone, "C-88.5");
+    for (int answer : {kIdCancel, kIdOk}) {
+        int runs = 0;
+        ScopedModalResponder responder(ModalKind::Dialog, kPopupDialogId, [&](const ModalRequest& request) {
+            ++runs;
+            // The picker took the focus: the edit's old text must not be stored over its choice.
+            pane->OnEditKillFocus(kIdcChDecodeTone);
+            PickInList(*request.controls, "100.0");
+            return answer;
+        });
+        C().SetDlgItemText(kIdcChDecodeTone, "C-9"); // typed, not yet stored
+        Key(kIdcChDecodeTone, Qt::Key_Return);
+        EXPECT_EQ(runs, 1);
+        const int code = answer == kIdOk ? 1000 : 885;
+        EXPECT_EQ(At(2, 0x11) | At(2, 0x12) << 8, code);
+        EXPECT_EQ(At(2, 0x0F) | At(2, 0x10) << 8, code); // the decode tone reaches the encode side
+    }
+    EXPECT_EQ(Text(kIdcChDecodeTone), "C-100.0");
 }
 
 TEST_F(CHInfoSubTest, TypedFrequencies)
