@@ -628,13 +628,10 @@ void CCHInfoSub::FillCombos()
     LocalizeTables();
     for (const DetailComboRow& row : kComboRows)
         FillCombo(row.id, RowsOf(row.options));
-    const Byte* image = image_;
-    FillCombo(kIdcChAutoScan, RowsWhere(DetailAutoScanOptions,
-                                        [image](int value) { return IsAutoScanOffered(image, value); }));
+    FillCombo(kIdcChAutoScan, OfferedRows(DetailAutoScanOptions, image_, &IsAutoScanOffered));
     FillCombo(kIdcChPowerHigh, PowerHighRows(image_));
     FillPowerLowCombo();
-    FillCombo(kIdcChLockOut,
-              RowsWhere(DetailLockOutOptions, [image](int value) { return IsLockOutOffered(image, value); }));
+    FillCombo(kIdcChLockOut, OfferedRows(DetailLockOutOptions, image_, &IsLockOutOffered));
     controls_->ShowDlgItem(kIdcChFlatAfTxLabel, true);
     const bool sources = HasFlatAfTxSources(image_);
     FillCombo(kIdcChFlatAfTx,
