@@ -9,8 +9,6 @@ namespace {
 
 // Option units whose radios carry signalling type 7 ("Option").
 constexpr int kOptionUnitsWithSignaling[] = {133, 134, 135};
-constexpr int kOptionUnitOpv8 = 10;
-constexpr int kOptionUnitOpv9 = 11;
 
 } // namespace
 
@@ -53,12 +51,6 @@ bool IsSignalingTypeOffered(const Byte* image, int value)
 bool HasFlatAfTxSources(const Byte* image)
 {
     return GetProductType(image) == kProductMobile && CompareFirmwareVersion(image, 13, 3, 0) >= 0;
-}
-
-bool IsOpvOptionUnit(const Byte* image)
-{
-    const int unit = GetEeprom207(image);
-    return unit == kOptionUnitOpv8 || unit == kOptionUnitOpv9;
 }
 
 std::vector<ST_DISPDATA> OfferedRows(const ST_DISPDATA* table, const Byte* image,

@@ -20,8 +20,6 @@ bool IsSignalingTypeOffered(const Byte* image, int value);
 // The Flat AF(TX) choices beyond "Flat" (the external and internal sources) exist on mobiles from firmware
 // 1.13.3 on.
 bool HasFlatAfTxSources(const Byte* image);
-// The OPV option units: no encryption, and pre-emphasis always on.
-bool IsOpvOptionUnit(const Byte* image);
 
 // The rows of the table (ended by -1) that the predicate keeps, followed by the end row.
 std::vector<ST_DISPDATA> OfferedRows(const ST_DISPDATA* table, const Byte* image,

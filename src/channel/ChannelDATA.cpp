@@ -50,6 +50,12 @@ double NormaliseFrequency(const Byte* image, double mhz, bool& inBand)
 
 } // namespace
 
+bool HasNoEncryption(const Byte* image)
+{
+    const int unit = GetEeprom207(image);
+    return unit == 10 || unit == 11;
+}
+
 double NormaliseChannelFrequency(const Byte* image, bool warn, double mhz)
 {
     bool inBand = true;

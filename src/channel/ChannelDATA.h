@@ -27,6 +27,9 @@ enum SignalingType : int {
 constexpr int kAniTypeDtmf = 1;
 constexpr int kAniTypeMdc1200 = 2; // the ANI kind that excludes MDC1200 signalling
 
+// Radios whose option unit (codes 10 and 11) leaves them without encryption.
+bool HasNoEncryption(const Byte* image);
+
 enum TraxMode : int { kTraxOff = 0, kTraxDcs = 1, kTraxMdc = 2 };
 // The sides the range transponder's DCS works on (a radio-wide item).
 enum TraxDcsDirection : int { kTraxBothSides = 0, kTraxReceiveOnly = 1, kTraxTransmitOnly = 2 };

@@ -1,6 +1,5 @@
 #include "channel/ChannelRowSet.h"
 
-#include "channel/ChannelChoiceRules.h"
 #include "channel/ChannelTones.h"
 #include "channel/PllFrequency.h"
 #include "image/ChannelOptionTables.h"
@@ -365,7 +364,7 @@ std::string ChannelRowSet::GetCellText(int column, int row)
     case kColAni:
         return GetOptionText(CheckMarkOptions, GetChannelItem(channel, kChannelAniType, image_) != 0);
     case kColEncryption:
-        if (IsOpvOptionUnit(image_)) {
+        if (HasNoEncryption(image_)) {
             data->SetEncryption(0);
             return GetOptionText(options_[column], 0);
         }

@@ -4,6 +4,7 @@
 #include "app/common/ui/AboutDlg.h"
 #include "app/common/ui/RecentFileList.h"
 #include "app/ui/CommandTable.h"
+#include "app/ui/FileConvDlg.h"
 #include "app/ui/MainItems.h"
 #include "app/ui/MenuSetup.h"
 #include "app/ui/NewFileDlg.h"
@@ -586,6 +587,7 @@ void CMainFrame::RegisterCommands()
     commands_.Register(kCmdViewStatusBar, [this] { ToggleBar(statusBar(), "StatusBar"); });
     commands_.Register(kCmdUpload, [this] { OnUpload(); });
     commands_.Register(kCmdAppAbout, [this] { RunAboutDlg(this); });
+    commands_.Register(kCmdFileConvert, [this] { RunPageOnCopy(FileConvertPage()); });
     for (const PageDescriptor& page : PageTable())
         commands_.Register(page.commandId, [this, &page] { RunPageOnCopy(page); });
     for (int command : kListPaneCommands)

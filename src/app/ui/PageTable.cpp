@@ -3,6 +3,7 @@
 #include "app/common/ui/AboutDlg.h"
 #include "app/common/ui/PassInputDlg.h"
 #include "app/ui/CommandIds.h"
+#include "app/ui/FileConvDlg.h"
 #include "app/ui/FileDialogRun.h"
 #include "app/ui/HexViewDlg.h"
 #include "app/ui/MainInfoDlg.h"
@@ -67,6 +68,8 @@ std::span<const DialogDescriptor> DialogTable()
         {FileDataTables(), &CreateFileDataDlg},
         {FileDataJumpTables()},
         {NewFileTables()},
+        {FileConvModelTables()},
+        {FileConvDataTables()},
         {FileDialogTables()},
         {CCHInfoSub::Tables()},
         {{.name = "ChannelInformation",

@@ -426,11 +426,11 @@ void CCHInfoSub_Restraction::ApplyEnableRule(int controlId)
         break;
     case kIdcChEncryption:
         if (GetChannelItem(channel_, kChannelSignalingType, image_) == kSignalingOptionUnit ||
-            IsOpvOptionUnit(image_))
+            HasNoEncryption(image_))
             controls.EnableDlgItem(controlId, false);
         break;
     case kIdcChPreEmphasis:
-        if (IsOpvOptionUnit(image_))
+        if (HasNoEncryption(image_))
             controls.EnableDlgItem(controlId, false);
         break;
     case kIdcChDsubAfInputLevel:
@@ -733,8 +733,8 @@ void CCHInfoSub::ShowChannel(int channel)
 void CCHInfoSub::ShowCombos()
 {
     const int channel = channel_;
-    // A radio with an OPV option unit always transmits with pre-emphasis.
-    if (IsOpvOptionUnit(image_))
+    // The option units that take encryption away (OPV) need pre-emphasis on every channel.
+    if (HasNoEncryption(image_))
         SetChannelPreEmphasis(1, image_, channel);
     FillPowerLowCombo();
     for (const DetailComboRow& row : kComboRows) {

@@ -651,7 +651,7 @@ void ChannelList::OpenListPopup(int channel, int column)
 {
     if (column == kColEncryption) {
         // Encryption belongs to the option unit on these radios and channels.
-        if (IsOpvOptionUnit(image_) || rows_->Row(channel)->GetSignalingType() == kSignalingOptionUnit)
+        if (HasNoEncryption(image_) || rows_->Row(channel)->GetSignalingType() == kSignalingOptionUnit)
             return;
     }
     const int kind = column == kColScanGroup ? CChSetupPopup::kScanGroup
