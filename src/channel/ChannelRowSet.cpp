@@ -1,5 +1,6 @@
 #include "channel/ChannelRowSet.h"
 
+#include "channel/ChannelTones.h"
 #include "channel/DecimalText.h"
 #include "channel/PllFrequency.h"
 #include "image/ChannelOptionTables.h"
@@ -144,12 +145,6 @@ constexpr int kOptionUnitGeStarOnly = 133;
 constexpr int kOptionUnitGeStarOnly2 = 134;
 constexpr int kOptionUnitOffOnly = 135;
 
-constexpr int kCtcssMin = 600;  // 60.0 Hz
-constexpr int kCtcssMax = 2541; // 254.1 Hz
-constexpr int kDcsMax = 511;
-constexpr int kFirstCtcssCode = 670; // 67.0 Hz
-constexpr int kFirstDcsCode = 19;    // DCS 023
-
 std::vector<ST_DISPDATA> ListOf(const ST_DISPDATA* table)
 {
     std::vector<ST_DISPDATA> list;
@@ -161,13 +156,6 @@ std::vector<ST_DISPDATA> ListOf(const ST_DISPDATA* table)
     return list;
 }
 
-std::string FormatMhz(double mhz)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.5f", mhz);
-    return text;
-}
-
 } // namespace
 
 std::span<const ConvGridColumnRow, kConvGridColumnCount> ConvGridColumns()
@@ -177,12 +165,9 @@ std::span<const ConvGridColumnRow, kConvGridColumnCount> ConvGridColumns()
 
 // ---- Per-row lists ----
 
-void BuildSignalingSystemList(std::vector<ST_DISPDATA>& out, int row, const ChannelRowSet& rowSet,
-                              bool keepTexts)
+std::vector<ST_DISPDATA> SignalingSystemChoices(const Byte* image, int type, bool keepTexts)
 {
-    out.clear();
-    const ChannelDATA* data = rowSet.Row(row);
-    const int type = data != nullptr ? data->GetSignalingType() : kSignalingNone;
+    std::vector<ST_DISPDATA> out;
     const ST_DISPDATA* systems = SignalingNumberOptions;
     auto firstRows = [&](int count) { out.assign(systems, systems + count); };
     switch (type) {
@@ -197,10 +182,10 @@ void BuildSignalingSystemList(std::vector<ST_DISPDATA>& out, int row, const Chan
         firstRows(10);
         break;
     case kSignalingMdc1200:
-        firstRows(IsSignalingSystemValidFor(rowSet.Image(), type, 15) ? 16 : 1);
+        firstRows(IsSignalingSystemValidFor(image, type, 15) ? 16 : 1);
         break;
     case kSignalingOptionUnit: {
-        const int unit = GetEeprom207(rowSet.Image());
+        const int unit = GetEeprom207(image);
         int first = kSignalingNumberOpRow, count = kSignalingNumberOpRows;
         if (unit == kOptionUnitGeStarOnly || unit == kOptionUnitGeStarOnly2) {
             first += 1;
@@ -221,6 +206,15 @@ void BuildSignalingSystemList(std::vector<ST_DISPDATA>& out, int row, const Chan
         break;
     }
     out.push_back({kOptionTableEnd, "", ""});
+    return out;
+}
+
+void BuildSignalingSystemList(std::vector<ST_DISPDATA>& out, int row, const ChannelRowSet& rowSet,
+                              bool keepTexts)
+{
+    const ChannelDATA* data = rowSet.Row(row);
+    out = SignalingSystemChoices(rowSet.Image(), data != nullptr ? data->GetSignalingType() : kSignalingNone,
+                                 keepTexts);
 }
 
 void BuildAnnounceNumberList(std::vector<ST_DISPDATA>& out, const ChannelRowSet& rowSet, int row)
@@ -337,27 +331,7 @@ std::vector<ST_DISPDATA> ChannelRowSet::CellList(int column, int row)
 std::string ChannelRowSet::ToneText(int column, int row) const
 {
     const ChannelDATA& data = *rows_[row];
-    int type = 0, code = 0;
-    bool both = false;
-    if (column == kColDecodeTone)
-        data.GetDecodeTone(type, code, both);
-    else
-        data.GetEncodeTone(type, code);
-    char number[16];
-    switch (type) {
-    case kToneCtcss:
-        std::snprintf(number, sizeof number, "%.1f", code / 10.0);
-        return GetOptionText(options_[column], type) + number;
-    case kToneDcsNormal:
-    case kToneDcsInverted:
-        std::snprintf(number, sizeof number, "%03o", code & 0xFFFF);
-        return GetOptionText(options_[column], kToneDcsNormal) + number +
-               (both                     ? "B"
-                : type == kToneDcsNormal ? "N"
-                                         : "I");
-    default:
-        return GetOptionText(options_[column], type);
-    }
+    return ::ToneText(options_[column], column == kColDecodeTone ? GetDecodeTone(data) : GetEncodeTone(data));
 }
 
 std::string ChannelRowSet::GetCellText(int column, int row)
@@ -463,38 +437,7 @@ void ChannelRowSet::WriteOption(int column, ChannelDATA& data, int value)
 
 void ChannelRowSet::WriteTone(int column, int row, const std::string& text)
 {
-    const ST_DISPDATA* types = options_[column];
-    int type = FindOptionValue(types, text);
-    if (type < 0) {
-        type = 0;
-        for (const ST_DISPDATA* option = types; option->value != kOptionTableEnd; ++option)
-            if (!option->text.empty() && text.compare(0, 2, option->text.substr(0, 2)) == 0) {
-                type = option->value;
-                break;
-            }
-    }
-    const std::string rest = text.size() > 2 ? text.substr(2) : std::string();
-    int code = 0;
-    bool both = false;
-    if (type == kToneCtcss) {
-        const std::int64_t tenths = ParseDecimal(rest, 1).value_or(0);
-        code = static_cast<int>(std::clamp<std::int64_t>(tenths, kCtcssMin, kCtcssMax));
-    } else if (type == kToneDcsNormal) {
-        for (char c : rest) {
-            if (c < '0' || c > '7')
-                break;
-            code = std::min(code * 8 + (c - '0'), kDcsMax + 1);
-        }
-        code = std::min(code, kDcsMax);
-        const char last = text.empty() ? '\0' : text.back();
-        both = last == 'B';
-        type = last == 'I' ? kToneDcsInverted : kToneDcsNormal;
-    }
-    ChannelDATA& data = *rows_[row];
-    if (column == kColDecodeTone)
-        data.SetDecodeTone(type, code, both);
-    else
-        data.SetEncodeTone(type, code);
+    SetChannelTone(*rows_[row], column == kColDecodeTone, ParseToneText(options_[column], text));
 }
 
 void ChannelRowSet::SetCellText(int column, int row, const std::string& text)
@@ -561,20 +504,9 @@ void ChannelRowSet::CycleCell(int row, int column, const std::string& currentTex
         return;
     case kColDecodeTone:
     case kColEncodeTone: {
-        int type = 0, code = 0;
-        bool both = false;
-        if (column == kColDecodeTone)
-            data->GetDecodeTone(type, code, both);
-        else
-            data->GetEncodeTone(type, code);
-        const int next = type == kToneNone ? kToneCtcss : type == kToneCtcss ? kToneDcsNormal : kToneNone;
-        const int nextCode = next == kToneCtcss       ? kFirstCtcssCode
-                             : next == kToneDcsNormal ? kFirstDcsCode
-                                                      : 0;
-        if (column == kColDecodeTone)
-            data->SetDecodeTone(next, nextCode, false);
-        else
-            data->SetEncodeTone(next, nextCode);
+        const bool decode = column == kColDecodeTone;
+        SetChannelTone(*data, decode,
+                       NextToneKind((decode ? GetDecodeTone(*data) : GetEncodeTone(*data)).type));
         return;
     }
     default:
@@ -599,26 +531,7 @@ bool ChannelRowSet::ToggleDcsPolarity(int row, int column)
     ChannelDATA* data = Row(row);
     if (data == nullptr || (column != kColDecodeTone && column != kColEncodeTone))
         return false;
-    int type = 0, code = 0;
-    bool both = false;
-    if (column == kColDecodeTone)
-        data->GetDecodeTone(type, code, both);
-    else
-        data->GetEncodeTone(type, code);
-    if (type != kToneDcsNormal && type != kToneDcsInverted)
-        return false;
-    if (column == kColEncodeTone) {
-        data->SetEncodeTone(type == kToneDcsNormal ? kToneDcsInverted : kToneDcsNormal, code);
-        return true;
-    }
-    // N -> I -> B -> N. A decode edit is one edit of the cell, so it reaches the encode side as typing would.
-    if (both)
-        data->SetDecodeTone(kToneDcsNormal, code, false);
-    else if (type == kToneDcsNormal)
-        data->SetDecodeTone(kToneDcsInverted, code, false);
-    else
-        data->SetDecodeTone(kToneDcsNormal, code, true);
-    return true;
+    return ::ToggleDcsPolarity(*data, column == kColDecodeTone);
 }
 
 bool ChannelRowSet::IsValidCellText(const std::string& text, int column, int row)

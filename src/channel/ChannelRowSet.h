@@ -140,6 +140,10 @@ private:
     int fixedRows_ = 2;
 };
 
+// The system numbers a channel of the signalling type may take, as the option rows to offer, ended by a -1
+// row. With keepTexts false the option-unit systems show only their numbers ("0" ... "3").
+std::vector<ST_DISPDATA> SignalingSystemChoices(const Byte* image, int signalingType, bool keepTexts);
+
 // Per-row lists of the signalling system and announce number columns, ended by a -1 row. With keepTexts
 // false the option-unit systems show only their numbers ("0" ... "3").
 void BuildSignalingSystemList(std::vector<ST_DISPDATA>& out, int row, const ChannelRowSet& rowSet,

@@ -11,6 +11,7 @@
 #include "app/ui/PaneSelector.h"
 #include "app/ui/PaneSetTable.h"
 #include "app/ui/RD482View.h"
+#include "channel/ui/CHInfoSub.h"
 #include "channel/ui/LTRSystemInfo.h"
 #include "image/BandCodes.h"
 #include "image/FlashPage0Items.h"
@@ -284,7 +285,9 @@ TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndLeavesUnbuiltPanesOut)
     EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), nullptr);
     Frame().ShowPaneSet(PaneSet::ZoneList);
     EXPECT_EQ(Frame().PaneView(kViewMiddleLeft)->GetPaneDialog(), nullptr);
-    EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), nullptr);
+    // The zone-list layout shows the channel detail beside the (unbuilt) zone list.
+    ASSERT_NE(view->m_pChannelDetail, nullptr);
+    EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), view->m_pChannelDetail.data());
     EXPECT_EQ(view->m_pListPane, nullptr);
     EXPECT_EQ(view->GetMainItemTable(), nullptr);
     EXPECT_EQ(Frame().PaneView(kViewTopLeft)->GetPaneDialog(), view->m_pMainInfo.data());
@@ -305,6 +308,27 @@ TEST_F(FrameTest, TheLtrSystemSetShowsTheSelectedGroupsSystem)
         EXPECT_EQ(pane->Controls().IsDlgItemEnabled(kIdcLtrSysAreaCode), group >= 0) << group;
     }
     Frame().SetSelectedGroup(-1);
+}
+
+TEST_F(FrameTest, TheChannelDetailFollowsShowChannelDetail)
+{
+    CRD482View* view = Frame().MainView();
+    Frame().ShowPaneSet(PaneSet::ZoneList);
+    auto* detail = dynamic_cast<CCHInfoSub*>(view->m_pChannelDetail.data());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->GetCurrentChannel(), -1);
+    EXPECT_EQ(detail->Image(), app->Document()->Image());
+    view->ShowChannelDetail(4);
+    EXPECT_EQ(detail->GetCurrentChannel(), 4);
+    EXPECT_EQ(detail->Controls().GetDlgItemText(kIdcChListNo), "5");
+    EXPECT_NE(detail->Controls().GetDlgItemText(kIdcChStatus), "");
+    // A channel beyond the list shows the first one; -1 clears the pane.
+    view->ShowChannelDetail(5000);
+    EXPECT_EQ(detail->GetCurrentChannel(), 0);
+    view->ShowChannelDetail(-1);
+    EXPECT_EQ(detail->GetCurrentChannel(), -1);
+    EXPECT_EQ(detail->Controls().GetDlgItemText(kIdcChListNo), "");
+    EXPECT_FALSE(detail->Controls().IsDlgItemEnabled(kIdcChRxFrequency));
 }
 
 QAction* FindCommandAction(QWidget* bar, int command)

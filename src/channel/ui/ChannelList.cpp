@@ -3,8 +3,10 @@
 #include "app/ui/CommandIds.h"
 #include "app/ui/HexViewDlg.h"
 #include "app/ui/MainItems.h"
+#include "channel/ChannelChoiceRules.h"
 #include "channel/RecordListOperations.h"
 #include "channel/SubAudioCodes.h"
+#include "channel/ui/CHInformation.h"
 #include "channel/ui/CHSetupANI.h"
 #include "channel/ui/CHSetupTOT.h"
 #include "channel/ui/ChSetupPopup.h"
@@ -47,9 +49,6 @@ constexpr const char* kSettingsSection = "CHSetting";
 constexpr int kPri1MarkColour = 0x0000FF;
 constexpr int kSelectedRowColour = 0xFFFFE0;
 constexpr int kEditBackColour = 0xFFFFFF;
-constexpr int kAutoScanScan = 2;
-constexpr int kAutoScanGroupScan = 3;
-constexpr int kLockOutInverted = 3;
 
 constexpr ControlRow kChannelListControls[] = {
     {ChannelList::kGridId, ControlKind::Grid, "", 0, kLabelColumn, kNoGroup},
@@ -90,19 +89,6 @@ int ActionOf(const ConvGridColumnRow& row, int trigger)
     default:
         return row.enterAction;
     }
-}
-
-int OptionUnitCode(const Byte* image)
-{
-    return GetEeprom207(image);
-}
-
-// The list without the rows whose values are dropped.
-void DropValues(std::vector<ST_DISPDATA>& list, std::initializer_list<int> values)
-{
-    std::erase_if(list, [&](const ST_DISPDATA& row) {
-        return row.value != kOptionTableEnd && std::ranges::find(values, row.value) != values.end();
-    });
 }
 
 // The grid as printed: its header rows, then the rows of the present channels only; a tick cell reads "v"
@@ -538,23 +524,14 @@ void ChannelList::ConnectGridEvents()
 std::vector<ST_DISPDATA> ChannelList::ComboChoices(int channel, int column)
 {
     std::vector<ST_DISPDATA> list = rows_->CellList(column, channel);
-    if (column == kAutoScanColumn) {
-        if (IsOneGroupMode(image_))
-            DropValues(list, {kAutoScanScan});
-        if (ScanGroupCountOf(image_) <= 1)
-            DropValues(list, {kAutoScanGroupScan});
-    } else if (column == kLockOutColumn) {
-        const bool mobile = GetProductType(image_) == 0;
-        const bool older = mobile ? CompareFirmwareVersion(image_, 14, 4, 0) < 0
-                                  : CompareFirmwareVersion(image_, 13, 4, 0) < 0;
-        if (older)
-            DropValues(list, {kLockOutInverted});
-    } else if (column == kSignalingTypeColumn) {
-        const int unit = OptionUnitCode(image_);
-        DropValues(list, {kSignalingMsk});
-        if (unit != 133 && unit != 134 && unit != 135)
-            DropValues(list, {kSignalingOptionUnit});
-    }
+    bool (*offered)(const Byte*, int) = column == kAutoScanColumn        ? &IsAutoScanOffered
+                                        : column == kLockOutColumn       ? &IsLockOutOffered
+                                        : column == kSignalingTypeColumn ? &IsSignalingTypeOffered
+                                                                         : nullptr;
+    if (offered != nullptr)
+        std::erase_if(list, [&](const ST_DISPDATA& row) {
+            return row.value != kOptionTableEnd && !offered(image_, row.value);
+        });
     return list;
 }
 
@@ -602,6 +579,14 @@ void ChannelList::OpenCellPopup(int channel, int column)
     if (!IsCellEditable(channel, column))
         return;
     switch (column) {
+    case kColChannelInfo:
+        if (RunChannelInformationOnCopy(image_, channel, this)) {
+            if (host_ != nullptr)
+                host_->RefreshAllPanes();
+            else
+                RefreshFromImage();
+        }
+        break;
     case kTraxColumn:
         PickTrax(channel);
         break;
