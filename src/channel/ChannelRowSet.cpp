@@ -1,5 +1,7 @@
 #include "channel/ChannelRowSet.h"
 
+#include "channel/ChannelTones.h"
+#include "channel/DecimalText.h"
 #include "channel/PllFrequency.h"
 #include "image/ChannelOptionTables.h"
 #include "image/ChannelRecordItems.h"
@@ -142,52 +144,6 @@ const RuledField* FindRuledField(int column)
 constexpr int kOptionUnitGeStarOnly = 133;
 constexpr int kOptionUnitGeStarOnly2 = 134;
 constexpr int kOptionUnitOffOnly = 135;
-
-constexpr int kCtcssMin = 600;  // 60.0 Hz
-constexpr int kCtcssMax = 2541; // 254.1 Hz
-constexpr int kDcsMax = 511;
-constexpr int kFirstCtcssCode = 670; // 67.0 Hz
-constexpr int kFirstDcsCode = 19;    // DCS 023
-
-// A decimal text ("146.52", "146,52") as a whole number of 10^-decimals units, rounded to the nearest unit;
-// nothing when it is not a plain decimal number.
-std::optional<std::int64_t> ParseDecimal(const std::string& text, int decimals)
-{
-    std::int64_t whole = 0;
-    int fractionDigits = 0;
-    bool point = false, digits = false, roundUp = false;
-    for (char c : text) {
-        if (c == '.' || c == ',') {
-            if (point)
-                return std::nullopt;
-            point = true;
-        } else if (std::isdigit(static_cast<unsigned char>(c))) {
-            digits = true;
-            if (!point || fractionDigits < decimals) {
-                if (whole > 100000000000LL)
-                    return std::nullopt;
-                whole = whole * 10 + (c - '0');
-                fractionDigits += point ? 1 : 0;
-            } else if (fractionDigits++ == decimals) {
-                roundUp = c >= '5';
-            }
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!digits)
-        return std::nullopt;
-    for (int i = std::min(fractionDigits, decimals); i < decimals; ++i)
-        whole *= 10;
-    return whole + (roundUp ? 1 : 0);
-}
-
-std::string FormatMhz(double mhz)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.5f", mhz);
-    return text;
-}
 
 } // namespace
 
@@ -364,27 +320,7 @@ std::vector<ST_DISPDATA> ChannelRowSet::CellList(int column, int row)
 std::string ChannelRowSet::ToneText(int column, int row) const
 {
     const ChannelDATA& data = *rows_[row];
-    int type = 0, code = 0;
-    bool both = false;
-    if (column == kColDecodeTone)
-        data.GetDecodeTone(type, code, both);
-    else
-        data.GetEncodeTone(type, code);
-    char number[16];
-    switch (type) {
-    case kToneCtcss:
-        std::snprintf(number, sizeof number, "%.1f", code / 10.0);
-        return GetOptionText(options_[column], type) + number;
-    case kToneDcsNormal:
-    case kToneDcsInverted:
-        std::snprintf(number, sizeof number, "%03o", code & 0xFFFF);
-        return GetOptionText(options_[column], kToneDcsNormal) + number +
-               (both                     ? "B"
-                : type == kToneDcsNormal ? "N"
-                                         : "I");
-    default:
-        return GetOptionText(options_[column], type);
-    }
+    return ::ToneText(options_[column], column == kColDecodeTone ? GetDecodeTone(data) : GetEncodeTone(data));
 }
 
 std::string ChannelRowSet::GetCellText(int column, int row)
@@ -490,38 +426,7 @@ void ChannelRowSet::WriteOption(int column, ChannelDATA& data, int value)
 
 void ChannelRowSet::WriteTone(int column, int row, const std::string& text)
 {
-    const ST_DISPDATA* types = options_[column];
-    int type = FindOptionValue(types, text);
-    if (type < 0) {
-        type = 0;
-        for (const ST_DISPDATA* option = types; option->value != kOptionTableEnd; ++option)
-            if (!option->text.empty() && text.compare(0, 2, option->text.substr(0, 2)) == 0) {
-                type = option->value;
-                break;
-            }
-    }
-    const std::string rest = text.size() > 2 ? text.substr(2) : std::string();
-    int code = 0;
-    bool both = false;
-    if (type == kToneCtcss) {
-        const std::int64_t tenths = ParseDecimal(rest, 1).value_or(0);
-        code = static_cast<int>(std::clamp<std::int64_t>(tenths, kCtcssMin, kCtcssMax));
-    } else if (type == kToneDcsNormal) {
-        for (char c : rest) {
-            if (c < '0' || c > '7')
-                break;
-            code = std::min(code * 8 + (c - '0'), kDcsMax + 1);
-        }
-        code = std::min(code, kDcsMax);
-        const char last = text.empty() ? '\0' : text.back();
-        both = last == 'B';
-        type = last == 'I' ? kToneDcsInverted : kToneDcsNormal;
-    }
-    ChannelDATA& data = *rows_[row];
-    if (column == kColDecodeTone)
-        data.SetDecodeTone(type, code, both);
-    else
-        data.SetEncodeTone(type, code);
+    SetChannelTone(*rows_[row], column == kColDecodeTone, ParseToneText(options_[column], text));
 }
 
 void ChannelRowSet::SetCellText(int column, int row, const std::string& text)
@@ -580,12 +485,7 @@ void ChannelRowSet::CycleCell(int row, int column, const std::string& currentTex
     const int channel = data->Channel();
     switch (column) {
     case kColListNo:
-        if (!data->IsPresent()) {
-            data->SetPresent(true);
-        } else if (channel != 0) { // channel 1 always stays
-            data->SetPresent(false);
-            RemoveChannelFromGroups(image_, channel);
-        }
+        data->TogglePresence();
         return;
     case kColTxFrequency:
         SetChannelItem(channel, kChannelTxEnable, image_,
@@ -593,20 +493,9 @@ void ChannelRowSet::CycleCell(int row, int column, const std::string& currentTex
         return;
     case kColDecodeTone:
     case kColEncodeTone: {
-        int type = 0, code = 0;
-        bool both = false;
-        if (column == kColDecodeTone)
-            data->GetDecodeTone(type, code, both);
-        else
-            data->GetEncodeTone(type, code);
-        const int next = type == kToneNone ? kToneCtcss : type == kToneCtcss ? kToneDcsNormal : kToneNone;
-        const int nextCode = next == kToneCtcss       ? kFirstCtcssCode
-                             : next == kToneDcsNormal ? kFirstDcsCode
-                                                      : 0;
-        if (column == kColDecodeTone)
-            data->SetDecodeTone(next, nextCode, false);
-        else
-            data->SetEncodeTone(next, nextCode);
+        const bool decode = column == kColDecodeTone;
+        SetChannelTone(*data, decode,
+                       NextToneKind((decode ? GetDecodeTone(*data) : GetEncodeTone(*data)).type));
         return;
     }
     default:
@@ -631,26 +520,7 @@ bool ChannelRowSet::ToggleDcsPolarity(int row, int column)
     ChannelDATA* data = Row(row);
     if (data == nullptr || (column != kColDecodeTone && column != kColEncodeTone))
         return false;
-    int type = 0, code = 0;
-    bool both = false;
-    if (column == kColDecodeTone)
-        data->GetDecodeTone(type, code, both);
-    else
-        data->GetEncodeTone(type, code);
-    if (type != kToneDcsNormal && type != kToneDcsInverted)
-        return false;
-    if (column == kColEncodeTone) {
-        data->SetEncodeTone(type == kToneDcsNormal ? kToneDcsInverted : kToneDcsNormal, code);
-        return true;
-    }
-    // N -> I -> B -> N. A decode edit is one edit of the cell, so it reaches the encode side as typing would.
-    if (both)
-        data->SetDecodeTone(kToneDcsNormal, code, false);
-    else if (type == kToneDcsNormal)
-        data->SetDecodeTone(kToneDcsInverted, code, false);
-    else
-        data->SetDecodeTone(kToneDcsNormal, code, true);
-    return true;
+    return ::ToggleDcsPolarity(*data, column == kColDecodeTone);
 }
 
 bool ChannelRowSet::IsValidCellText(const std::string& text, int column, int row)

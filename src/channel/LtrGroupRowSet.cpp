@@ -14,7 +14,7 @@
 ST_DISPDATA LtrSignalingTypeOptions[] = {
     {0, "-", ""}, {1, "2T", ""}, {2, "5T", ""}, {4, "MDC", ""}, {7, "OP", ""}, {6, "MSK", ""}, {-1, "", ""},
 };
-ST_DISPDATA LtrDecodeLedColorOptions[] = {
+ST_DISPDATA LtrGroupLedColorOptions[] = {
     {0, "------", ""}, {3, "Yellow", ""}, {2, "Green", ""}, {1, "Red", ""}, {-1, "", ""},
 };
 
@@ -47,7 +47,7 @@ constexpr ChannelGridColumn kColumns[kLtrGroupColumnCount] = {
     {kLtrColSignalingNo, 32 * kPixel, SignalingNumberOptions, kCellPlain, 0, 6, 6, 6, 0, "Signaling", "No."},
     {kLtrColHornAlert, 48 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Horn\nAlert", "Horn\nAlert"},
     {kLtrColDecodeLedMode, 69 * kPixel, DecodeLedModeOptions, kCellPlain, 0, 4, 4, 4, 0, "Decode LED", "Mode"},
-    {kLtrColDecodeLedColor, 55 * kPixel, LtrDecodeLedColorOptions, kCellPlain, 0, 4, 4, 4, 0, "Decode LED", "Color"},
+    {kLtrColDecodeLedColor, 55 * kPixel, LtrGroupLedColorOptions, kCellPlain, 0, 4, 4, 4, 0, "Decode LED", "Color"},
     {kLtrColAnnounceType, 41 * kPixel, AnnounceTypeOptions, kCellPlain, 0, 4, 4, 4, 0, "Announce", "Type"},
     {kLtrColAnnounceNo, 34 * kPixel, AnnounceNumberOptions, kCellPlain, 0, 6, 6, 6, 0, "Announce", "No."},
     {kLtrColTalkAroundUser, 41 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Talk Around", "User"},
@@ -57,7 +57,7 @@ constexpr ChannelGridColumn kColumns[kLtrGroupColumnCount] = {
 const OptionTableTextId kOptionTableIds[] = {
     {LtrIdOptions, 3301},         {TxPowerHighOptions, 3302},       {TxPowerLowOptions, 3303},
     {MicSelectOptions, 3304},     {EncryptionOptions, 3305},        {LtrSignalingTypeOptions, 3306},
-    {SignalingNumberOptions, 3307}, {DecodeLedModeOptions, 3308}, {LtrDecodeLedColorOptions, 3309},
+    {SignalingNumberOptions, 3307}, {DecodeLedModeOptions, 3308}, {LtrGroupLedColorOptions, 3309},
     {AnnounceTypeOptions, 3310},  {AnnounceNumberOptions, 3311},
 };
 
@@ -146,7 +146,7 @@ std::vector<ST_DISPDATA> LtrDecodeLedModeList(const Byte* image, int record)
 
 std::vector<ST_DISPDATA> LtrDecodeLedColorList(const Byte* image, int record)
 {
-    const ST_DISPDATA& none = LtrDecodeLedColorOptions[0];
+    const ST_DISPDATA& none = LtrGroupLedColorOptions[0];
     // The record is only read here.
     switch (LtrGroupDATA(const_cast<Byte*>(image), record).GetDecodeLedMode()) {
     case 0:
@@ -154,7 +154,7 @@ std::vector<ST_DISPDATA> LtrDecodeLedColorList(const Byte* image, int record)
     case kDecodeLedModeNoColour:
         return {{0, none.text, none.text2}, {kOptionTableEnd, "", ""}};
     default:
-        return OptionList(LtrDecodeLedColorOptions + 1);
+        return OptionList(LtrGroupLedColorOptions + 1);
     }
 }
 

@@ -50,7 +50,7 @@ enum LtrGroupColumn : int {
 // The grid's own tables: signalling type {0 "-", 1 "2T", 2 "5T", 4 "MDC", 7 "OP", 6 "MSK"} and decode LED
 // colour {0 "------", 3 "Yellow", 2 "Green", 1 "Red"}.
 extern ST_DISPDATA LtrSignalingTypeOptions[];
-extern ST_DISPDATA LtrDecodeLedColorOptions[];
+extern ST_DISPDATA LtrGroupLedColorOptions[];
 
 std::span<const ChannelGridColumn, kLtrGroupColumnCount> LtrGroupColumnTable();
 

@@ -45,6 +45,7 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {33302, "There is a possibility of the garble. \nDo you continue?"},
     {33304, "There is no corresponding default file.\nIt needs to update the RD482 programming software."},
     {61697, "Failed to open document.\nFile Name = "},
+    {57356, "F2 for Next CH   F5 for Previous CH"},
     // The radio link's progress texts and result messages.
     {107, "Error"},
     {115, "(Mobile) Please wait...\n\n(Portable) Switch Radio ON, then start uploading."},

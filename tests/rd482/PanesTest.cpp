@@ -12,7 +12,9 @@
 #include "app/ui/PaneSelector.h"
 #include "app/ui/PaneSetTable.h"
 #include "app/ui/RD482View.h"
+#include "channel/ui/CHInfoSub.h"
 #include "channel/ui/ChannelSetting_LTRGrp.h"
+#include "channel/ui/LTRSystemInfo.h"
 #include "image/BandCodes.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
@@ -284,13 +286,13 @@ TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndLeavesUnbuiltPanesOut)
     ASSERT_NE(view->m_pListPane, nullptr);
     EXPECT_EQ(view->m_pListPane->GetPaneKind(), 1);
     EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), nullptr);
-    for (PaneSet set : {PaneSet::LtrSystem, PaneSet::ZoneList}) {
-        Frame().ShowPaneSet(set);
-        EXPECT_EQ(Frame().PaneView(kViewMiddleLeft)->GetPaneDialog(), nullptr);
-        EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), nullptr);
-        EXPECT_EQ(view->m_pListPane, nullptr);
-        EXPECT_EQ(view->GetMainItemTable(), nullptr);
-    }
+    Frame().ShowPaneSet(PaneSet::ZoneList);
+    EXPECT_EQ(Frame().PaneView(kViewMiddleLeft)->GetPaneDialog(), nullptr);
+    // The zone-list layout shows the channel detail beside the (unbuilt) zone list.
+    ASSERT_NE(view->m_pChannelDetail, nullptr);
+    EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), view->m_pChannelDetail.data());
+    EXPECT_EQ(view->m_pListPane, nullptr);
+    EXPECT_EQ(view->GetMainItemTable(), nullptr);
     EXPECT_EQ(Frame().PaneView(kViewTopLeft)->GetPaneDialog(), view->m_pMainInfo.data());
 }
 
@@ -313,6 +315,44 @@ TEST_F(FrameTest, TheLtrGroupSetShowsItsGridOnTheDocumentsImage)
     ASSERT_TRUE(Frame().IsCommandEnabled(kCmdChannelNew));
     Frame().OnCommand(kCmdChannelNew); // record 3 moves up to 4, and record 4 to 5
     EXPECT_EQ(record[32 + 16], 'Q');
+}
+
+// Without a selected group the LTR system pane is the empty form; with one it edits that group's system.
+TEST_F(FrameTest, TheLtrSystemSetShowsTheSelectedGroupsSystem)
+{
+    CRD482View* view = Frame().MainView();
+    for (int group : {-1, 4}) {
+        Frame().SetSelectedGroup(group);
+        Frame().ShowPaneSet(PaneSet::LtrSystem);
+        auto* pane = dynamic_cast<CLTRSystemInfo*>(view->m_pListPane.data());
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(Frame().PaneView(kViewMiddleLeft)->GetPaneDialog(), pane);
+        EXPECT_EQ(pane->GetPaneKind(), 4);
+        EXPECT_EQ(pane->System(), group);
+        EXPECT_EQ(pane->Controls().IsDlgItemEnabled(kIdcLtrSysAreaCode), group >= 0) << group;
+    }
+    Frame().SetSelectedGroup(-1);
+}
+
+TEST_F(FrameTest, TheChannelDetailFollowsShowChannelDetail)
+{
+    CRD482View* view = Frame().MainView();
+    Frame().ShowPaneSet(PaneSet::ZoneList);
+    auto* detail = dynamic_cast<CCHInfoSub*>(view->m_pChannelDetail.data());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->GetCurrentChannel(), -1);
+    EXPECT_EQ(detail->Image(), app->Document()->Image());
+    view->ShowChannelDetail(4);
+    EXPECT_EQ(detail->GetCurrentChannel(), 4);
+    EXPECT_EQ(detail->Controls().GetDlgItemText(kIdcChListNo), "5");
+    EXPECT_NE(detail->Controls().GetDlgItemText(kIdcChStatus), "");
+    // A channel beyond the list shows the first one; -1 clears the pane.
+    view->ShowChannelDetail(5000);
+    EXPECT_EQ(detail->GetCurrentChannel(), 0);
+    view->ShowChannelDetail(-1);
+    EXPECT_EQ(detail->GetCurrentChannel(), -1);
+    EXPECT_EQ(detail->Controls().GetDlgItemText(kIdcChListNo), "");
+    EXPECT_FALSE(detail->Controls().IsDlgItemEnabled(kIdcChRxFrequency));
 }
 
 QAction* FindCommandAction(QWidget* bar, int command)

@@ -1,9 +1,12 @@
 #include "app/ui/PaneSetTable.h"
 
 #include "app/ui/MainInfoDlg.h"
+#include "app/ui/RD482App.h"
 #include "app/ui/RD482View.h"
+#include "channel/ui/CHInfoSub.h"
 #include "channel/ui/ChannelList.h"
 #include "channel/ui/ChannelSetting_LTRGrp.h"
+#include "channel/ui/LTRSystemInfo.h"
 #include "share/ui/HPainBaseView.h"
 
 #include <algorithm>
@@ -17,11 +20,11 @@ constexpr int kRelatedItemsTemplate = 133;
 constexpr int kChannelListTemplate = ChannelList::kTemplateId;
 constexpr int kLtrRfChannelsTemplate = 173;
 constexpr int kLtrGroupChannelsTemplate = 172;
-constexpr int kLtrSystemInfoTemplate = 638;
+constexpr int kLtrSystemInfoTemplate = CLTRSystemInfo::kTemplateId;
 constexpr int kZoneListTemplate = 140;
 constexpr int kLtrRfZoneListTemplate = 175;
 constexpr int kLtrGroupZoneListTemplate = 174;
-constexpr int kChannelDetailTemplate = 143;
+constexpr int kChannelDetailTemplate = CCHInfoSub::kTemplateId;
 
 std::unique_ptr<HPainBaseDlg> MakeMainInfo(const PaneContext& context)
 {
@@ -36,6 +39,24 @@ std::unique_ptr<HPainBaseDlg> MakeChannelList(const PaneContext& context)
 std::unique_ptr<HPainBaseDlg> MakeLtrGroupChannels(const PaneContext& context)
 {
     return std::make_unique<CChannelSetting_LTRGrp>(context.image, &context.host);
+}
+
+// The LTR system of a group is the record of the same number.
+std::unique_ptr<HPainBaseDlg> MakeLtrSystemInfo(const PaneContext& context)
+{
+    return std::make_unique<CLTRSystemInfo>(context.image, context.group, &context.host);
+}
+
+// The detail pane keeps the zone list beside it in step, once that list exists.
+std::unique_ptr<HPainBaseDlg> MakeChannelDetail(const PaneContext& context)
+{
+    auto pane = std::make_unique<CCHInfoSub>(context.image, -1, 0);
+    pane->SetZoneListSource([]() -> HPainBaseDlg* {
+        CRD482App* app = AfxGetRD482App();
+        return app != nullptr && app->m_pMainView != nullptr ? app->m_pMainView->m_pSecondListPane.data()
+                                                             : nullptr;
+    });
+    return pane;
 }
 
 constexpr PaneSlot kFixedPanes[] = {
@@ -61,13 +82,13 @@ constexpr PaneSlot kLtrGroupPanes[] = {
 };
 
 constexpr PaneSlot kLtrSystemPanes[] = {
-    {kViewMiddleLeft, PaneRole::ListPane, kLtrSystemInfoTemplate, true, nullptr},
+    {kViewMiddleLeft, PaneRole::ListPane, kLtrSystemInfoTemplate, true, MakeLtrSystemInfo},
     {kViewMiddleRight, PaneRole::SecondListPane, kLtrGroupZoneListTemplate, false, nullptr},
 };
 
 constexpr PaneSlot kZoneListPanes[] = {
     {kViewMiddleLeft, PaneRole::SecondListPane, kZoneListTemplate, false, nullptr},
-    {kViewMiddleRight, PaneRole::ChannelDetail, kChannelDetailTemplate, true, nullptr},
+    {kViewMiddleRight, PaneRole::ChannelDetail, kChannelDetailTemplate, true, MakeChannelDetail},
 };
 
 constexpr PaneSetRow kPaneSets[] = {

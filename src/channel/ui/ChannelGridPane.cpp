@@ -18,6 +18,7 @@
 #include "share/ui/GridSupport.h"
 #include "share/ui/PageSupport.h"
 #include "share/ui/PaneHost.h"
+#include "share/ui/PrintWindows.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -675,10 +676,17 @@ bool ChannelGridPane::IsColumnPrinted(int column) const
     return !grid_->ColHidden(column) && code != 3 && code != 4 && code != 6;
 }
 
+void ChannelGridPane::CreateWindowForPrint()
+{
+    if (TemplateId() == 0) // a pane on screen already shows the image
+        Create(spec_.templateId, PrintParentWindow());
+}
+
 std::string ChannelGridPane::GetHtml(const Byte* image, bool* more, bool pageStart)
 {
     std::string out;
     if (pageStart) {
+        CreateWindowForPrint();
         HtmlTag table(out, "table", "width=\"100%\"");
         {
             HtmlTag colgroup(out, "colgroup", "span=\"1\"");

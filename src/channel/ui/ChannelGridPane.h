@@ -85,6 +85,8 @@ public:
     // One print block: a caption table when pageStart is set, then the header and up to 52 body rows;
     // *more is set while rows remain for another call.
     std::string GetHtml(const Byte* image, bool* more, bool pageStart) override;
+    // A pane printed without one on screen builds its window, hidden, under the print parent.
+    void CreateWindowForPrint() override;
 
     CVSFlexGrid& Grid() const { return *grid_; }
     GridCellModel& Model() { return *model_; }

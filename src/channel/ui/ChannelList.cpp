@@ -2,8 +2,10 @@
 
 #include "app/ui/CommandIds.h"
 #include "app/ui/MainItems.h"
+#include "channel/ChannelChoiceRules.h"
 #include "channel/RecordListOperations.h"
 #include "channel/SubAudioCodes.h"
+#include "channel/ui/CHInformation.h"
 #include "channel/ui/CHSetupANI.h"
 #include "channel/ui/CHSetupTOT.h"
 #include "channel/ui/ChSetupPopup.h"
@@ -23,6 +25,7 @@
 #include "share/HtmlText.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
+#include "share/ui/PaneHost.h"
 #include "share/ui/PopupDlg.h"
 
 #include <algorithm>
@@ -31,9 +34,6 @@
 namespace {
 
 constexpr int kPri1MarkColour = 0x0000FF;
-constexpr int kAutoScanScan = 2;
-constexpr int kAutoScanGroupScan = 3;
-constexpr int kLockOutInverted = 3;
 
 // Restriction codes of the columns that have any, by radio type x 3 + access level; every other column
 // has code 0.
@@ -97,14 +97,6 @@ public:
 
     ChannelRowSet rows;
 };
-
-// The list without the rows whose values are dropped.
-void DropValues(std::vector<ST_DISPDATA>& list, std::initializer_list<int> values)
-{
-    std::erase_if(list, [&](const ST_DISPDATA& row) {
-        return row.value != kOptionTableEnd && std::ranges::find(values, row.value) != values.end();
-    });
-}
 
 // The grid as printed: its header rows, then the rows of the present channels only; a tick cell reads "v"
 // or "-" in place of its picture, and every column the pane does not print counts as hidden. The live grid
@@ -283,23 +275,14 @@ int ChannelList::FilterEditKey(int column, int key)
 std::vector<ST_DISPDATA> ChannelList::DropDownList(int row, int column)
 {
     std::vector<ST_DISPDATA> list = ChannelGridPane::DropDownList(row, column);
-    if (column == kAutoScanColumn) {
-        if (IsOneGroupMode(image_))
-            DropValues(list, {kAutoScanScan});
-        if (ScanGroupCountOf(image_) <= 1)
-            DropValues(list, {kAutoScanGroupScan});
-    } else if (column == kLockOutColumn) {
-        const bool mobile = GetProductType(image_) == 0;
-        const bool older = mobile ? CompareFirmwareVersion(image_, 14, 4, 0) < 0
-                                  : CompareFirmwareVersion(image_, 13, 4, 0) < 0;
-        if (older)
-            DropValues(list, {kLockOutInverted});
-    } else if (column == kSignalingTypeColumn) {
-        const int unit = GetEeprom207(image_);
-        DropValues(list, {kSignalingMsk});
-        if (unit != 133 && unit != 134 && unit != 135)
-            DropValues(list, {kSignalingOptionUnit});
-    }
+    bool (*offered)(const Byte*, int) = column == kAutoScanColumn        ? &IsAutoScanOffered
+                                        : column == kLockOutColumn       ? &IsLockOutOffered
+                                        : column == kSignalingTypeColumn ? &IsSignalingTypeOffered
+                                                                         : nullptr;
+    if (offered != nullptr)
+        std::erase_if(list, [&](const ST_DISPDATA& choice) {
+            return choice.value != kOptionTableEnd && !offered(image_, choice.value);
+        });
     return list;
 }
 
@@ -345,6 +328,15 @@ bool ChannelList::PasteValue(int row, int column, const std::string& text, std::
 bool ChannelList::OpenCellPopup(int channel, int column)
 {
     switch (column) {
+    case kColChannelInfo:
+        // The dialog moves through the channels, so any of them may have changed.
+        if (!RunChannelInformationOnCopy(image_, channel, this))
+            return false;
+        if (host_ != nullptr)
+            host_->RefreshAllPanes();
+        else
+            RefreshFromImage();
+        return true;
     case kTraxColumn:
         return PickTrax(channel);
     case kColSignalingSystem:
