@@ -88,6 +88,8 @@ public:
     void OnDocumentImageReplaced();
 
     void OnUpload();
+    // View > Main Items > Visible.
+    void OnViewItemVisible();
 
     // The settings the frame keeps, written when it closes.
     void OnDestroy();

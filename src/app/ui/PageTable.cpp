@@ -5,9 +5,12 @@
 #include "app/ui/CommandIds.h"
 #include "app/ui/FileConvDlg.h"
 #include "app/ui/FileDialogRun.h"
+#include "app/ui/FileLanguageDlg.h"
 #include "app/ui/HexViewDlg.h"
+#include "app/ui/ItemVisible.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/NewFileDlg.h"
+#include "app/ui/ViewSetup.h"
 #include "channel/ui/CHSetupANI.h"
 #include "channel/ui/CHSetupTOT.h"
 #include "channel/ui/MDC1200ANISettingDlg.h"
@@ -78,6 +81,9 @@ std::span<const DialogDescriptor> DialogTable()
         {ChSetupAniLtrTables(), &CreateChSetupAniLtrDlg},
         {ChSetupTotTables(), &CreateChSetupTotDlg},
         {Mdc1200AniSettingTables(), &CreateMdc1200AniSettingDlg},
+        {ItemVisibleTables()},
+        {ViewSetupTables(), &CreateViewSetupDlg},
+        {FileLanguageTables()},
     };
     return rows;
 }
