@@ -95,6 +95,7 @@ CFileLanguageDlg::CFileLanguageDlg(std::function<bool()> mayReplace, QWidget* pa
 void CFileLanguageDlg::OnInitDialog()
 {
     LocalizeDialog(*this, kControls, kDialogId, 0);
+    Controls().EnableDlgItem(kHelpButtonId, IsHelpInstalled());
     const std::string stored = ReadProfileString(kLanguageSection, kLanguageEntry, "");
     if (IsExistingFile(stored))
         ShowChosenFile(stored);
