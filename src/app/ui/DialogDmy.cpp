@@ -46,9 +46,9 @@ constexpr int kCmdRowCopy = 32901;
 constexpr int kCmdRowPaste = 32902;
 constexpr int kForwardedCommands[] = {kCmdEditCopy, kCmdEditPaste, kCmdRowCopy, kCmdRowPaste};
 
-const std::string& SectionName(int row)
+std::string SectionName(int row)
 {
-    return DmySectionTable[row - 1].text;
+    return GetOptionText(DmySectionTable, row);
 }
 
 double Ratio(int part, int whole)
@@ -56,12 +56,18 @@ double Ratio(int part, int whole)
     return whole > 0 ? static_cast<double>(part) / whole : 0.0;
 }
 
+// A stored ratio comes from the settings file: anything outside 0 to 1 is cut to that range.
+int ShareOf(int length, double ratio)
+{
+    return static_cast<int>(length * std::clamp(ratio, 0.0, 1.0));
+}
+
 // The two table rows' heights for the usable height: their shares of it, each at least its minimum, and
 // together leaving room for the buttons (the larger row gives way; the middle one when they are equal).
 std::pair<int, int> TableRowHeights(int usableHeight, const BarPosition& ratios)
 {
-    int top = std::max(static_cast<int>(usableHeight * ratios[0]), kMinTopHeight);
-    int middle = std::max(static_cast<int>(usableHeight * ratios[1]), kMinMiddleHeight);
+    int top = std::max(ShareOf(usableHeight, ratios[0]), kMinTopHeight);
+    int middle = std::max(ShareOf(usableHeight, ratios[1]), kMinMiddleHeight);
     const int excess = top + middle - (usableHeight - kRowsBelowTables);
     if (excess > 0)
         (top > middle ? top : middle) -= excess;
@@ -343,7 +349,7 @@ void CDialogDmy::ApplyRatios(QSize frameSize)
     const auto [top, middle] = TableRowHeights(frameSize.height(), loadedRatios_);
     helpFrame_->SetPaneHeight(kTopRow, top);
     helpFrame_->SetPaneHeight(kMiddleRow, middle);
-    helpFrame_->SetFirstColumnWidth(static_cast<int>(frameSize.width() * loadedRatios_[2]));
+    helpFrame_->SetFirstColumnWidth(ShareOf(frameSize.width(), loadedRatios_[2]));
 }
 
 // The window's first showing gives the frame its final size: the loaded split positions are laid out
@@ -437,8 +443,8 @@ DmyPaneView* CDialogDmy::FocusedPane() const
 void CDialogDmy::OnEditMenuAboutToShow(QMenu* menu)
 {
     // Whole rows are copied while the first data column of the focused grid is current.
-    const DmyPaneView* pane = FocusedPane();
-    const CVSFlexGrid* grid = pane != nullptr ? const_cast<DmyPaneView*>(pane)->Grid() : nullptr;
+    DmyPaneView* pane = FocusedPane();
+    const CVSFlexGrid* grid = pane != nullptr ? pane->Grid() : nullptr;
     g_menuGridRowMode = grid != nullptr && grid->Col() == grid->FixedCols();
     BuildMenu(kMenuKindGrid, menu);
 }
