@@ -6,10 +6,13 @@
 #include "app/ui/FileConfigDlg.h"
 #include "app/ui/FileConvDlg.h"
 #include "app/ui/FileDialogRun.h"
+#include "app/ui/FileLanguageDlg.h"
 #include "app/ui/HexViewDlg.h"
+#include "app/ui/ItemVisible.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/NewFileDlg.h"
 #include "app/ui/PrintDocument.h"
+#include "app/ui/ViewSetup.h"
 #include "channel/ui/CHInfoSub.h"
 #include "channel/ui/CHInformation.h"
 #include "channel/ui/CHSetupANI.h"
@@ -98,6 +101,9 @@ std::span<const DialogDescriptor> DialogTable()
         {ChSetupAniLtrTables(), &CreateChSetupAniLtrDlg},
         {ChSetupTotTables(), &CreateChSetupTotDlg},
         {Mdc1200AniSettingTables(), &CreateMdc1200AniSettingDlg},
+        {ItemVisibleTables()},
+        {ViewSetupTables(), &CreateViewSetupDlg},
+        {FileLanguageTables()},
     };
     return rows;
 }

@@ -371,17 +371,6 @@ int ScanGroupRowCount(const Byte* image)
     return 1 + ScanGroupCountOf(image); // "CurrentGrp" and the groups that exist
 }
 
-constexpr int kFrequencyTextLimit = 32;
-
-// A typed character that would make the edit's text longer than its table row allows.
-bool ExceedsTypingLimit(const HEditBase& edit, const QKeyEvent& key)
-{
-    const QString typed = key.text();
-    if (typed.isEmpty() || !typed.at(0).isPrint() || edit.descriptor.maxLength <= 0)
-        return false;
-    return edit.text().size() - edit.selectedText().size() >= edit.descriptor.maxLength;
-}
-
 bool IsPlainKey(const QKeyEvent& key)
 {
     return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -524,9 +513,6 @@ void CCHInfoSub::OnInitDialog()
     LocalizeDialog(this, *controls_, kControls, kTemplateId, 0);
     for (int i = 0; i < kEditCount; ++i)
         Edit(kEditRows[i].controlId)->SetFieldDescriptor(kEditRows[i]);
-    // A shown frequency has more characters than may be typed: the limit binds typing only.
-    for (int id : {kIdcChRxFrequency, kIdcChTxFrequency})
-        Edit(id)->setMaxLength(kFrequencyTextLimit);
     FillCombos();
     OnListNoChanged();
     for (int id : {kIdcChRxHeading, kIdcChTxHeading}) {
@@ -1103,8 +1089,6 @@ bool CCHInfoSub::HandleKey(QWidget* target, QKeyEvent& key)
             id = row.controlId;
     if (key.key() == Qt::Key_F9)
         return g_displayMode == kZoneListLayout && RunHexViewOnShiftF9(key, image_);
-    if ((id == kIdcChRxFrequency || id == kIdcChTxFrequency) && ExceedsTypingLimit(*Edit(id), key))
-        return true;
     if (!IsPlainKey(key))
         return false;
     switch (key.key()) {
