@@ -18,6 +18,7 @@
 #include "settings/operation/ui/LTRPassportSettingDlg.h"
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "share/ui/PopupDlg.h"
+#include "zone/ui/ZoneAllocationDlg.h"
 
 #include <algorithm>
 
@@ -35,6 +36,11 @@ const std::vector<PageDescriptor> kPages = {
      .protocol = PageProtocol::A,
      .helpForm = kLtrCommonFormId,
      .tables = &LtrCommonTables},
+    {.commandId = kCmdGroupAllocation,
+     .factory = &CreateZoneAllocationDlg,
+     .protocol = PageProtocol::A,
+     .helpForm = kZoneAllocationFormId,
+     .tables = &ZoneAllocationTables},
 };
 
 } // namespace
