@@ -25,6 +25,8 @@ inline std::unique_ptr<RadioImage> MakeZoneImage(int groups, int capacity, int d
     SetMaxChannel(image->data(), capacity);
     SetDisplayType(image->data(), displayType);
     SetChannelSelectorType(image->data(), 0);
+    SetOneGroupMode(image->data(), 0);
+    SetRotarySwAction(image->data(), 0);
     return image;
 }
 
