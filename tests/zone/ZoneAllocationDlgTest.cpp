@@ -85,24 +85,6 @@ int RunAllocation(RadioImage& image, const std::function<void(Person&)>& edit, i
     return dialog.DoModal();
 }
 
-// 32 conventional groups of 640 channels, all in use; group 6 is LTR, group 7 KR-Trunk, group 9 Passport.
-// Every slot s of group g holds channel (g x 32 + s) mod 640, scan on; no Pri-2.
-std::unique_ptr<RadioImage> MakeFullImage()
-{
-    auto image = MakeZoneImage(32, 80, 2);
-    for (int channel = 0; channel < kChannelCount; ++channel)
-        UseChannel(*image, channel);
-    for (int group = 0; group < kGroupCount; ++group) {
-        UseGroup(*image, group, group == 6 ? kLtr : group == 7 ? kKrTrunk : group == 9 ? 2 : kConventional);
-        SetPri2Slot(*image, group, 0xFF);
-        for (int slot = 0; slot < kGroupSlotCount; ++slot) {
-            SetMember(*image, group, slot, (group * kGroupSlotCount + slot) % kChannelCount);
-            SetEepromBit720(group * kGroupSlotCount + slot, image->data(), 0);
-        }
-    }
-    return image;
-}
-
 class ZoneAllocationDlgTest : public ::testing::Test {
 protected:
     ScopedTestHooks hooks;

@@ -11,6 +11,7 @@
 #include "support/BlankImage.h"
 
 #include <memory>
+#include <string>
 
 namespace zone_test {
 
@@ -69,6 +70,27 @@ inline void SetPri1Channel(RadioImage& image, int channel)
 inline void SetPri2Slot(RadioImage& image, int group, int slot)
 {
     SetEepromItem(kEepromGroupPriority2Slot, image.data(), 1, group, slot);
+}
+
+// 32 conventional groups of 640 channels, all in use; group 6 is LTR, group 7 KR-Trunk, group 9 Passport.
+// Every slot s of group g holds channel (g x 32 + s) mod 640, scan on; no Pri-2.
+inline std::unique_ptr<RadioImage> MakeFullImage()
+{
+    auto image = MakeZoneImage(32, 80, 2);
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        UseChannel(*image, channel);
+        SetChannelTag(image->data(), channel, "CH" + std::to_string(channel + 1));
+    }
+    for (int group = 0; group < kGroupCount; ++group) {
+        UseGroup(*image, group, group == 6 ? kLtr : group == 7 ? kKrTrunk : group == 9 ? 2 : kConventional);
+        SetPri2Slot(*image, group, 0xFF);
+        SetGroupTag(image->data(), group, "ZONE" + std::to_string(group + 1));
+        for (int slot = 0; slot < kGroupSlotCount; ++slot) {
+            SetMember(*image, group, slot, (group * kGroupSlotCount + slot) % kChannelCount);
+            SetEepromBit720(group * kGroupSlotCount + slot, image->data(), 0);
+        }
+    }
+    return image;
 }
 
 } // namespace zone_test

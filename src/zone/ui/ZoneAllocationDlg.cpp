@@ -39,10 +39,21 @@ constexpr ControlRow kControls[] = {
     {kIdcCancelButton, ControlKind::PushButton, "Cancel", 1, 2, kNoGroup},
 };
 
-// Widths in twips: the label column, then per group List, TAG, SC, P2 and the separator.
-constexpr int kLabelColumnWidth = 1080;
-constexpr int kGroupColumnWidths[kAllocationColumnsPerGroup] = {720, 1500, 480, 480, 0};
-constexpr const char* kPartTitles[kAllocationColumnsPerGroup] = {"List", "TAG", "SC", "P2", ""};
+// The least width in twips and the title of the label column and of each group's five columns (List, TAG,
+// SC, P2 and the separator, which stays 0 wide), ended by -1.
+struct ZoneAllocationColumn {
+    int width;
+    const char* title;
+};
+constexpr ZoneAllocationColumn ZoneAllocationColumnTable[] = {
+    {1080, "CH No."}, {720, "List"}, {1500, "TAG"}, {480, "SC"}, {480, "P2"}, {0, ""}, {-1, nullptr},
+};
+constexpr int kSeparatorPart = kAllocationColumnsPerGroup - 1;
+
+const ZoneAllocationColumn& ColumnRow(int col)
+{
+    return ZoneAllocationColumnTable[col == 0 ? 0 : 1 + (col - 1) % kAllocationColumnsPerGroup];
+}
 
 bool ShowsTags(const Byte* image)
 {
@@ -222,8 +233,7 @@ void CZoneAllocationDlg::BuildGridLayout()
     grid_->SetMergeRow(kAllocationGroupRow, true);
     grid_->SetTextMatrix(kAllocationGroupRow, 0, "Group No.");
     grid_->SetTextMatrix(kAllocationGroupTagRow, 0, "Group TAG");
-    grid_->SetTextMatrix(kAllocationTitleRow, 0, "CH No.");
-    grid_->SetColWidth(0, kLabelColumnWidth);
+    grid_->SetTextMatrix(kAllocationTitleRow, 0, ColumnRow(0).title);
     grid_->SetFixedAlignment(0, kGridAlignCenterCenter);
     for (int slot = 0; slot < kGroupSlotCount; ++slot)
         grid_->SetTextMatrix(SlotRow(slot), 0, "No." + std::to_string(slot + 1));
@@ -231,20 +241,30 @@ void CZoneAllocationDlg::BuildGridLayout()
         for (int part = 0; part < kAllocationColumnsPerGroup; ++part) {
             const int col = 1 + kAllocationColumnsPerGroup * group + part;
             grid_->SetTextMatrix(kAllocationGroupRow, col, "Group-" + std::to_string(group + 1));
-            grid_->SetTextMatrix(kAllocationTitleRow, col, kPartTitles[part]);
-            grid_->SetColWidth(col, kGroupColumnWidths[part]);
+            grid_->SetTextMatrix(kAllocationTitleRow, col, ColumnRow(col).title);
             grid_->SetColAlignment(col, kGridAlignCenterCenter);
             grid_->SetFixedAlignment(col, kGridAlignCenterCenter);
         }
     }
     grid_->SetCellRangeProperty(kGridCellBackColor, kAllocationTitleRow, 1, kAllocationTitleRow,
                                 kAllocationCols - 1, kGridGreyColor);
+    FitColumnWidths();
     if (!ShowsTags(image_)) {
         for (int group = 0; group < kGroupCount; ++group)
             grid_->SetColHidden(Column(group, AllocationPart::Tag), true);
         grid_->SetRowHidden(kAllocationGroupTagRow, true);
     }
     grid_->SetRedraw(true);
+}
+
+// Wide enough for the texts and never narrower than the table says; separators take no room.
+void CZoneAllocationDlg::FitColumnWidths()
+{
+    grid_->AutoSizeColumns();
+    for (int col = 0; col < kAllocationCols; ++col) {
+        const bool separator = col > 0 && (col - 1) % kAllocationColumnsPerGroup == kSeparatorPart;
+        grid_->SetColWidth(col, separator ? 0 : std::max(grid_->ColWidth(col), ColumnRow(col).width));
+    }
 }
 
 void CZoneAllocationDlg::ConnectGridEvents()
@@ -368,7 +388,7 @@ void CZoneAllocationDlg::OnInitDialog()
     OnInitMenuPopup(GridEditPopup(menuBar_));
     LoadGridColumnWidths(*grid_, kSection);
     for (int group = 0; group < kGroupCount; ++group)
-        grid_->SetColWidth(Column(group, AllocationPart::Pri2) + 1, 0);
+        grid_->SetColWidth(Column(group, AllocationPart::Pri2) + 1, 0); // a stored width never shows one
     resize(std::max(width(), kMinimumWidth), std::max(height(), kMinimumHeight));
     QRect rect = frameGeometry();
     const QRect opened = rect;

@@ -26,10 +26,8 @@ enum ZoneAllocationControls : int {
 constexpr int kZoneAllocationFormId = 601;
 
 // Paints the cells of the allocation grid: grey cells may not be edited, white ones may; check cells show
-// the tick picture when on.
-struct AllocationCellPainter : GridCellHelper {
-    std::array<bool, kGroupCount> limitedTo16{};
-};
+// the tick picture when on. (Which slots a group may fill is the model's to say.)
+struct AllocationCellPainter : GridCellHelper {};
 
 class CZoneAllocationDlg : public TableDialog, public PrintableScreen {
 public:
@@ -98,6 +96,7 @@ protected:
 
 private:
     void BuildGridLayout();
+    void FitColumnWidths();
     void ConnectGridEvents();
     void BuildMenuBar();
     bool TranslateAccelerator(QKeyEvent* event, bool gridHasFocus);
