@@ -65,6 +65,10 @@ public:
     // layout.
     void ShowPaneSet(PaneSet set);
 
+    // The group the zone information pane selected (-1: none), which the LTR system pane edits.
+    void SetSelectedGroup(int group) { selectedGroup_ = group; }
+    int SelectedGroup() const { return selectedGroup_; }
+
     void ShowSystemPanes(int type);
     void ShowConvSelector();
     void ShowLtrSelector();
@@ -88,6 +92,7 @@ public:
     void OnDocumentImageReplaced();
 
     void OnUpload();
+    void OnConfigure();
 
     // The settings the frame keeps, written when it closes.
     void OnDestroy();
@@ -142,6 +147,7 @@ private:
     HPaneSplitterView* middleLeft_ = nullptr;
     std::array<HPainBaseView*, kPaneViewCount> views_{};
     PaneSet paneSet_ = PaneSet::None;
+    int selectedGroup_ = -1;
     bool bottomRowShown_ = true;
     bool bothBottomShown_ = true;
     bool displayModeToggle_ = false;
