@@ -216,10 +216,23 @@ protected:
 TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrintOrder)
 {
     const std::vector<std::string> withoutLtr = {
-        "container", "first", "[Power Saving]", "footer", "container", "full", "grid"};
-    const std::vector<std::string> withLtr = {
-        "container", "first",     "[Power Saving]", "footer", "container", "first", "[LTR Common Setting]",
-        "footer",    "container", "full",           "grid"};
+        "container",          "first",  "[Power Saving]", "footer", "container", "full",
+        "[Group Allocation]", "footer", "container",      "full",   "grid"};
+    const std::vector<std::string> withLtr = {"container",
+                                              "first",
+                                              "[Power Saving]",
+                                              "footer",
+                                              "container",
+                                              "first",
+                                              "[LTR Common Setting]",
+                                              "footer",
+                                              "container",
+                                              "full",
+                                              "[Group Allocation]",
+                                              "footer",
+                                              "container",
+                                              "full",
+                                              "grid"};
     for (const bool portable : {false, true}) {
         for (const bool ltr : {false, true}) {
             SCOPED_TRACE(std::string(portable ? "portable" : "mobile") + (ltr ? " with an LTR group" : ""));
@@ -275,10 +288,10 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the grid starts on the third.
+    // Each footer ends a page: the channel grid starts on the fourth, after the Group Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 2);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 3);
 }
 
 TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)

@@ -44,6 +44,7 @@ const std::vector<PageDescriptor> kPages = {
     {.commandId = kCmdGroupAllocation,
      .factory = &CreateZoneAllocationDlg,
      .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CZoneAllocationDlg"),
      .helpForm = kZoneAllocationFormId,
      .tables = &ZoneAllocationTables},
 };

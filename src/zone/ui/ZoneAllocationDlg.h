@@ -77,6 +77,8 @@ public:
     // Writes the grid anew from the model (also what a refresh of the whole grid costs).
     void RefreshGrid();
 
+    void CreateWindowForPrint() override;
+
 protected:
     void OnInitDialog() override;
     void OnOK() override;
@@ -91,7 +93,6 @@ protected:
     std::string GetHtml(const Byte* image, bool* more, bool createWindow) override;
     std::string& GetHtmlCache() override;
     bool& GetHtmlCacheValid() override;
-    void CreateWindowForPrint() override;
     std::string BuildHtml(const Byte* image) override;
 
 private:
