@@ -6,12 +6,14 @@
 #include "image/ProjectFile.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ModalRun.h"
+#include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
 #include "support/TestHooks.h"
 #include "zone/ZoneImageFixture.h"
 
 #include "shareui/FakeProfileStore.h"
 
+#include <QApplication>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -281,6 +283,27 @@ TEST_F(ZoneAllocationDlgTest, OffscreenGrab)
     QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
     EXPECT_TRUE(dialog.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/zone_allocation.png")));
     dialog.hide();
+}
+
+TEST_F(ZoneAllocationDlgTest, F1OnTheGridOpensTheTopicOfTheCellsKind)
+{
+    std::vector<int> shown;
+    SetHelpHooks({[](int topic) { return topic == MakeTextId(4, CZoneAllocationDlg::kDialogId, 1013); },
+                  [&](QWidget*, int topic) { shown.push_back(topic); }});
+    auto image = MakeFullImage();
+    CZoneAllocationDlg dialog(image->data());
+    dialog.show();
+    dialog.Grid().setFocus();
+    QApplication::setActiveWindow(&dialog);
+    for (int col : {Col(2, AllocationPart::Scan), Col(2, AllocationPart::Pri2) + 1}) { // then a separator
+        dialog.Grid().SetRow(Row(5));
+        dialog.Grid().SetCol(col);
+        dialog.OnHelpInfo();
+    }
+    SetHelpHooks({});
+    dialog.hide();
+    EXPECT_EQ(shown, (std::vector<int>{MakeTextId(4, CZoneAllocationDlg::kDialogId, 1013),
+                                       MakeTextId(0, CZoneAllocationDlg::kDialogId, 0)}));
 }
 
 } // namespace

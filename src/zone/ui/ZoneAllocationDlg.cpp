@@ -9,6 +9,7 @@
 #include "settings/hardware/ui/PageTables.h"
 #include "share/HtmlText.h"
 #include "share/NVTagString.h"
+#include "share/TextIds.h"
 #include "share/TextNormalizers.h"
 #include "share/ui/GridSupport.h"
 #include "share/ui/PageSupport.h"
@@ -444,13 +445,39 @@ bool CZoneAllocationDlg::TranslateAccelerator(QKeyEvent* event, bool gridHasFocu
 
 bool CZoneAllocationDlg::PreTranslateMessage(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        OnHelpInfo();
+        return true;
+    }
     return TranslateAccelerator(event, false);
+}
+
+// The grid's topics tell the group TAG row and the four kinds of slot column apart.
+void CZoneAllocationDlg::OnHelpInfo()
+{
+    if (!grid_->hasFocus()) {
+        ShowContextHelp(kDialogId, this, Controls(), kControls);
+        return;
+    }
+    const int row = grid_->Row();
+    const int col = grid_->Col();
+    const int part = col > 0 ? (col - 1) % kAllocationColumnsPerGroup : kSeparatorPart;
+    int group = 0;
+    if (row == kAllocationGroupTagRow)
+        group = 1;
+    else if (row >= kAllocationTitleRow && row < kAllocationRows && part != kSeparatorPart)
+        group = 2 + part;
+    ShowHelpTopicOr(this, MakeTextId(group, kDialogId, kIdcZoneAllocationGrid), MakeTextId(0, kDialogId, 0));
 }
 
 bool CZoneAllocationDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == grid_ && event->type() == QEvent::KeyPress && grid_->EditWindow() == 0) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            OnHelpInfo();
+            return true;
+        }
         if (TranslateAccelerator(key, true))
             return true;
         if (key->modifiers() == Qt::NoModifier &&

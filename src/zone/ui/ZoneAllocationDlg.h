@@ -71,6 +71,7 @@ public:
     void OnCellAction(); // Enter, Space or a double click
     void OnEditCopy();   // 57634
     void OnEditPaste();  // 57637
+    void OnHelpInfo();   // F1: the topic of the focused control or grid cell
     // Applies a text to a cell as an edit or paste would; false when the cell takes none.
     bool ApplyCellText(int row, int col, const std::string& text, bool pasted);
 
