@@ -385,6 +385,7 @@ void CZoneAllocationDlg::OnInitDialog()
         return;
     prepared_ = true;
     LocalizeDialog(*this, kControls, kDialogId, 0);
+    Controls().EnableDlgItem(kHelpButtonId, IsHelpInstalled());
     BuildMenu(kMenuKindPage, GridEditPopup(menuBar_));
     OnInitMenuPopup(GridEditPopup(menuBar_));
     LoadGridColumnWidths(*grid_, kSection);
