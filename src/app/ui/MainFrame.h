@@ -93,6 +93,8 @@ public:
 
     void OnUpload();
     void OnConfigure();
+    // View > Main Items > Visible.
+    void OnViewItemVisible();
 
     // The settings the frame keeps, written when it closes.
     void OnDestroy();

@@ -47,6 +47,8 @@ public:
     bool OnOpenDocument(const std::string& path);
     // Asks to save changes; true when the caller may go on (saved, or No). Shows the mobile-radio warning.
     bool SaveModified();
+    // Asks to save unsaved changes (no warning about the radio); true when the caller may replace the data.
+    bool QuerySaveChanges() { return !IsModified() || AskToSaveChanges(); }
 
     void OnFileNew();
     void OnFileOpen();
