@@ -8,12 +8,15 @@
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/PageTable.h"
 #include "app/ui/RD482View.h"
+#include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage1Items.h"
+#include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/TableDialog.h"
 #include "settings/PageTestSupport.h"
 #include "settings/operation/LtrCommonSettings.h"
 #include "settings/operation/PowerSavingSettings.h"
+#include "zone/ui/ZoneAllocationDlg.h"
 
 #include <memory>
 
@@ -153,6 +156,37 @@ TEST_F(PageRunTest, MenuPagesEditTheDocumentOnOkOnly)
         EXPECT_TRUE(Document().IsModified());
         Answer(kMsgSaveChangesTo, kIdNo);
     }
+}
+
+// Group Allocation through the Channel menu: a channel typed into group 1's first slot reaches the
+// document on OK only.
+TEST_F(PageRunTest, GroupAllocationEditsTheDocumentOnOkOnly)
+{
+    ASSERT_TRUE(Document().OnOpenDocument(hooks.PathOf(kStartupDefaultFile)));
+    ASSERT_TRUE(Frame().IsCommandEnabled(kCmdGroupAllocation));
+    const int current = GetGroupMember(0, Document().Image(), 0);
+    const int channel = current == 0 ? 1 : 0;
+    SetFlashBitMsb(channel, kChannelAllocationBits, Document().m_pImage->data(), 0); // in use
+    const RadioImage before = *Document().m_pImage;
+    const std::string typed = std::to_string(channel + 1);
+    for (const int button : {kIdcCancelButton, static_cast<int>(kIdOk)}) {
+        ScopedModalResponder page(ModalKind::Dialog, kZoneAllocationFormId, [&](const ModalRequest& request) {
+            CVSFlexGrid& grid = *request.controls->GetGrid(kIdcZoneAllocationGrid);
+            grid.SetRow(kAllocationFirstSlotRow);
+            grid.SetCol(AllocationColumn(0, AllocationPart::List));
+            grid.EditCell();
+            grid.SetEditText(typed);
+            grid.FinishEditing();
+            return button;
+        });
+        Frame().OnCommand(kCmdGroupAllocation);
+        if (button == kIdcCancelButton) {
+            EXPECT_EQ(ChangedOffsets(before, *Document().m_pImage), std::vector<int>());
+        }
+    }
+    EXPECT_EQ(GetGroupMember(0, Document().Image(), 0), channel);
+    EXPECT_TRUE(Document().IsModified());
+    Answer(kMsgSaveChangesTo, kIdNo);
 }
 
 } // namespace

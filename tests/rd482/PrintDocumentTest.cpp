@@ -215,26 +215,28 @@ protected:
 
 TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrintOrder)
 {
-    const std::vector<std::string> withoutLtr = {
-        "container", "first", "[Power Saving]", "footer", "container", "full", "grid"};
-    std::vector<std::string> withLtr = {"container",
-                                        "first",
-                                        "[Power Saving]",
-                                        "footer",
-                                        "container",
-                                        "first",
-                                        "[LTR Common Setting]",
-                                        "footer",
-                                        "container",
-                                        "full",
-                                        "grid",
-                                        "footer",
-                                        "container",
-                                        "full",
-                                        "[LTR Group DATA]"};
+    // Each block is a page: the div that opens it, its half, then the screen's caption or grid header.
+    const auto page = [](std::initializer_list<const char*> block) {
+        std::vector<std::string> texts = {"container"};
+        texts.insert(texts.end(), block.begin(), block.end());
+        return texts;
+    };
+    const auto join = [](std::initializer_list<std::vector<std::string>> pages) {
+        std::vector<std::string> outline;
+        for (const auto& texts : pages) {
+            if (!outline.empty())
+                outline.push_back("footer");
+            outline.insert(outline.end(), texts.begin(), texts.end());
+        }
+        return outline;
+    };
+    const std::vector<std::string> withoutLtr = join(
+        {page({"first", "[Power Saving]"}), page({"full", "[Group Allocation]"}), page({"full", "grid"})});
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own.
-    for (int block = 1; block < 5; ++block)
-        withLtr.insert(withLtr.end(), {"footer", "container", "full"});
+    const std::vector<std::string> withLtr = join(
+        {page({"first", "[Power Saving]"}), page({"first", "[LTR Common Setting]"}),
+         page({"full", "[Group Allocation]"}), page({"full", "grid"}), page({"full", "[LTR Group DATA]"}),
+         page({"full"}), page({"full"}), page({"full"}), page({"full"})});
     for (const bool portable : {false, true}) {
         for (const bool ltr : {false, true}) {
             SCOPED_TRACE(std::string(portable ? "portable" : "mobile") + (ltr ? " with an LTR group" : ""));
@@ -290,10 +292,10 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the grid starts on the third.
+    // Each footer ends a page: the channel grid starts on the fourth, after the Group Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 2);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 3);
 }
 
 TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)

@@ -26,6 +26,7 @@
 #include "settings/operation/ui/LTRPassportSettingDlg.h"
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "share/ui/PopupDlg.h"
+#include "zone/ui/ZoneAllocationDlg.h"
 
 #include <algorithm>
 
@@ -51,6 +52,12 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CLTRPassportSettingDlg"),
      .helpForm = kLtrCommonFormId,
      .tables = &LtrCommonTables},
+    {.commandId = kCmdGroupAllocation,
+     .factory = &CreateZoneAllocationDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CZoneAllocationDlg"),
+     .helpForm = kZoneAllocationFormId,
+     .tables = &ZoneAllocationTables},
 };
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "share/ui/ChListCombo.h"
 
+#include "channel/ChannelDATA.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
 #include "image/GroupRules.h"
+#include "zone/ZoneSelection.h"
 
 #include <algorithm>
 
@@ -43,6 +45,35 @@ bool ChListCombo::OnSelectionChanged()
     return true;
 }
 
+void ChListCombo::LoadGroupRows(int zone, bool& pri1)
+{
+    pri1 = false;
+    if (zone < 0 || zone >= kGroupCount)
+        return;
+    const auto group = static_cast<std::size_t>(zone);
+    const int type = groupTypes[group];
+    const SlotRowSource source{image, channelCapacity, type,
+                               type == kGroupTypeLtr ? pri1LtrRecord : pri1Channel, systemKinds.data()};
+    pri1 = BuildGroupSlotRows(source, zone, zoneRows[group]);
+    for (int slot = 0; slot < kGroupSlotCount; ++slot) {
+        const int member = GetGroupMemberChannel(image, channelCapacity, type, zone, slot);
+        pri1Slots[group][static_cast<std::size_t>(slot)] =
+            member != kNoListChannel && member == source.pri1Value;
+    }
+}
+
+bool ChListCombo::SelectPri1Only(int zone, bool keep)
+{
+    if (zone < 0 || zone >= kGroupCount)
+        return SelectGroup(-1, keep);
+    SetItemTable(zoneRows[static_cast<std::size_t>(zone)].data());
+    const auto& holdsPri1 = pri1Slots[static_cast<std::size_t>(zone)];
+    for (int row = 0; row < std::min(rowCount, kGroupSlotCount); ++row)
+        visible[static_cast<std::size_t>(row)] =
+            visible[static_cast<std::size_t>(row)] && holdsPri1[static_cast<std::size_t>(row)];
+    return ShowGroupRows(keep);
+}
+
 bool ChListCombo::SelectGroup(int zone, bool keep)
 {
     if (zone < 0 || zone >= kGroupCount) {
@@ -51,12 +82,17 @@ bool ChListCombo::SelectGroup(int zone, bool keep)
         return false;
     }
     SetItemTable(zoneRows[static_cast<std::size_t>(zone)].data());
-    DynamicItemChangeComboBox::RebuildItems();
+    return ShowGroupRows(keep);
+}
+
+bool ChListCombo::ShowGroupRows(bool keep)
+{
+    RebuildItems();
     const int kept = selectedValue;
     OnSelectionChanged();
     if (keep)
         selectedValue = kept;
-    const auto used =
-        visible.begin() + std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(visible.size()), kGroupSlotCount);
+    const auto used = visible.begin() +
+                      std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(visible.size()), kGroupSlotCount);
     return std::any_of(visible.begin(), used, [](bool shown) { return shown; });
 }

@@ -20,16 +20,28 @@ public:
     virtual bool SelectGroup(int zone, bool keep);
     void RebuildItems() override;
     bool OnSelectionChanged() override;
+    // Writes the group's 32 slot rows from the image; pri1 tells whether a slot holds the Pri-1 channel (the
+    // Pri-1 LTR record in an LTR group).
+    void LoadGroupRows(int zone, bool& pri1);
+    // Lists only the group's slots that hold the Pri-1 value (zone -1 empties the list); true when one is
+    // listed. The keep rule is SelectGroup's.
+    bool SelectPri1Only(int zone, bool keep);
 
     Byte* image = nullptr;
     int channelCapacity = 0;
     std::array<int, kGroupCount> groupTypes{};
     // One option table per group: 32 channel rows and the end row.
     std::array<std::array<ST_DISPDATA, kGroupSlotCount + 1>, kGroupCount> zoneRows;
+    // Per group, the slots that LoadGroupRows found holding the Pri-1 value.
+    std::array<std::array<bool, kGroupSlotCount>, kGroupCount> pri1Slots{};
     int currentZone = -1;
     int pri1Channel = 0xFFFF;
     int pri1LtrRecord = 0xFFFF;
     int selectedValue = 0;
     // Prefixes of the channel labels; the page localises the texts.
     std::array<ST_DISPDATA, 4> systemKinds;
+
+protected:
+    // Lists the visible rows of the table in place and runs the selection handler under the keep rule.
+    bool ShowGroupRows(bool keep);
 };

@@ -186,6 +186,11 @@ void ShowContextHelp(int formId, QWidget* dialog, ControlPane& controls, std::sp
     OpenHelpTopic(dialog, controlTopic >= 0 && HasHelpTopic(controlTopic) ? controlTopic : formTopic);
 }
 
+void ShowHelpTopicOr(QWidget* owner, int topicId, int fallbackTopicId)
+{
+    OpenHelpTopic(owner, HasHelpTopic(topicId) ? topicId : fallbackTopicId);
+}
+
 void ShowFormHelp(QWidget* window, ControlPane& controls, int formId, int group)
 {
     const QWidget* help = controls.GetWidget(kHelpButtonId);

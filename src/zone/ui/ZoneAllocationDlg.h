@@ -1,0 +1,117 @@
+#pragma once
+// "Group Allocation": every conventional group of the radio side by side in one grid, each with its member
+// slots (List: the channel number, TAG: the channel's TAG, SC: takes part in scan, P2: the group's Pri-2
+// slot) under its group TAG. It edits a copy of the image; OK writes what the person changed. Printed, it
+// is a run of tables of up to four groups in use.
+
+#include "image/RadioImage.h"
+#include "platform/ui/TableDialog.h"
+#include "share/PrintableScreen.h"
+#include "share/ui/GridCellHelper.h"
+#include "zone/ZoneAllocation.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CVSFlexGrid;
+class QKeyEvent;
+class QMenuBar;
+struct PageTables;
+
+enum ZoneAllocationControls : int {
+    kIdcZoneAllocationGrid = 1013,
+};
+
+constexpr int kZoneAllocationFormId = 601;
+
+// Paints the cells of the allocation grid: grey cells may not be edited, white ones may; check cells show
+// the tick picture when on. (Which slots a group may fill is the model's to say.)
+struct AllocationCellPainter : GridCellHelper {};
+
+class CZoneAllocationDlg : public TableDialog, public PrintableScreen {
+public:
+    static constexpr int kDialogId = kZoneAllocationFormId;
+
+    explicit CZoneAllocationDlg(Byte* image, QWidget* parent = nullptr);
+    ~CZoneAllocationDlg() override;
+
+    // The dialog's model of the allocation and the grid that shows it.
+    class zone_allocation_grid {
+    public:
+        zone_allocation_grid(CVSFlexGrid& grid, const Byte* image);
+        void LoadFromImage(const Byte* image);
+        void SaveToImage(Byte* image) const { model.SaveToImage(image); }
+        AllocationCell HitTest(int row, int col) const
+        {
+            return AllocationHitTest(row, col, model.GroupCount());
+        }
+        void AssignSlot(int group, int slot, int channel);
+        void TogglePri2(int group, int slot);
+        void SetScan(int group, int slot, bool on);
+        void SetGroupTag(int group, const std::string& text);
+        void SetChannelTag(int group, int slot, const std::string& text);
+        void ShowSlot(int group, int slot);
+        void ClearSlotCells(int group, int slot);
+
+        ZoneAllocationModel model;
+        AllocationCellPainter painter;
+
+    private:
+        void PaintGroup(int group);
+        void ShowChecks(int group, int slot);
+        CVSFlexGrid& grid_;
+    };
+
+    CVSFlexGrid& Grid() { return *grid_; }
+    zone_allocation_grid& Allocation() { return *allocation_; }
+    QMenuBar& MenuBar() { return *menuBar_; }
+
+    // The person's actions on the current cell.
+    void OnCellAction(); // Enter, Space or a double click
+    void OnEditCopy();   // 57634
+    void OnEditPaste();  // 57637
+    void OnHelpInfo();   // F1: the topic of the focused control or grid cell
+    // Applies a text to a cell as an edit or paste would; false when the cell takes none.
+    bool ApplyCellText(int row, int col, const std::string& text, bool pasted);
+
+    // Writes the grid anew from the model (also what a refresh of the whole grid costs).
+    void RefreshGrid();
+
+    void CreateWindowForPrint() override;
+
+protected:
+    void OnInitDialog() override;
+    void OnOK() override;
+    void OnCommand(int controlId, ControlEvent event) override;
+    bool PreTranslateMessage(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int result) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    // Printing.
+    std::string GetHtml(const Byte* image, bool* more, bool createWindow) override;
+    std::string& GetHtmlCache() override;
+    bool& GetHtmlCacheValid() override;
+    std::string BuildHtml(const Byte* image) override;
+
+private:
+    void BuildGridLayout();
+    void FitColumnWidths();
+    void ConnectGridEvents();
+    void BuildMenuBar();
+    bool TranslateAccelerator(QKeyEvent* event, bool gridHasFocus);
+    std::string PrintGroups(const std::vector<int>& groups) const;
+
+    Byte* image_;
+    CVSFlexGrid* grid_;
+    QMenuBar* menuBar_;
+    std::unique_ptr<zone_allocation_grid> allocation_;
+    GridDialogFrame frame_;
+    bool prepared_ = false;
+    int nextPrintGroup_ = 0;
+};
+
+const PageTables& ZoneAllocationTables();
+std::unique_ptr<TableDialog> CreateZoneAllocationDlg(std::uint8_t* image, QWidget* parent);
