@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -52,9 +53,9 @@ std::string SystemExecutableFolder()
 
 } // namespace
 
-void SetMessageHook(MessageHook hook)
+MessageHook SetMessageHook(MessageHook hook)
 {
-    g_messageHook = std::move(hook);
+    return std::exchange(g_messageHook, std::move(hook));
 }
 void SetLocalTimeHook(LocalTimeHook hook)
 {

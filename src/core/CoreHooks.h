@@ -39,8 +39,9 @@ using LocalTimeHook = std::function<std::optional<LocalTime>()>;
 using ProgramFolderHook = std::function<std::string()>;
 using DocumentImageHook = std::function<std::uint8_t*()>;
 
-// Installing an empty function restores the built-in behaviour.
-void SetMessageHook(MessageHook hook);
+// Installing an empty function restores the built-in behaviour. The message hook returns the one it
+// replaces, so a temporary hook can put the program's back.
+MessageHook SetMessageHook(MessageHook hook);
 void SetLocalTimeHook(LocalTimeHook hook);
 void SetProgramFolderHook(ProgramFolderHook hook);
 void SetDocumentImageHook(DocumentImageHook hook);

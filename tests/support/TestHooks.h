@@ -22,7 +22,7 @@ public:
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "rd482-test-XXXXXX").string();
         folder_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-        SetMessageHook([this](int id, const std::string& text, unsigned flags) {
+        previousMessageHook_ = SetMessageHook([this](int id, const std::string& text, unsigned flags) {
             messages.push_back({id, text, flags});
             return answer;
         });
@@ -31,7 +31,7 @@ public:
     }
     ~ScopedTestHooks()
     {
-        SetMessageHook(nullptr);
+        SetMessageHook(std::move(previousMessageHook_));
         SetProgramFolderHook(nullptr);
         SetLocalTimeHook(nullptr);
         SetDocumentImageHook(nullptr);
@@ -64,4 +64,5 @@ public:
 
 private:
     std::string folder_;
+    MessageHook previousMessageHook_; // the program's own, put back at the end
 };
