@@ -7,3 +7,9 @@ int GetMdc1200SetupType()
     return ReadProfileInt("SetupType", "MDC1200", kSetupTypeBasic) == kSetupTypeExpert ? kSetupTypeExpert
                                                                                        : kSetupTypeBasic;
 }
+
+int GetScanSetupType()
+{
+    return ReadProfileInt("SetupType", "Scan", kSetupTypeBasic) == kSetupTypeExpert ? kSetupTypeExpert
+                                                                                    : kSetupTypeBasic;
+}

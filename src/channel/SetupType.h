@@ -7,3 +7,5 @@ constexpr int kSetupTypeExpert = 1;
 
 // "SetupType"/"MDC1200": 1 Expert; any other value reads as Basic.
 int GetMdc1200SetupType();
+// "SetupType"/"Scan": 1 Expert; any other value reads as Basic.
+int GetScanSetupType();

@@ -3,9 +3,9 @@
 
 #include "ShellFixture.h"
 
+#include "app/common/ui/RecentFileList.h"
 #include "app/ui/FileDialogRun.h"
 #include "app/ui/NewFileDlg.h"
-#include "app/common/ui/RecentFileList.h"
 #include "image/FlashPage0Items.h"
 
 #include <QComboBox>
@@ -82,7 +82,7 @@ TEST_F(DocumentTest, ASaveThatFailsKeepsTheChangesUnsaved)
     Frame().OnCommand(57604);
     EXPECT_EQ(shown[106], 1);
     EXPECT_TRUE(Document().IsModified());
-    EXPECT_EQ(Document().GetPathName(), hooks.PathOf(kStartupDefaultFile));
+    EXPECT_EQ(Document().GetPathName(), "");
 }
 
 TEST_F(DocumentTest, OpenLoadsAFileAndListsItAsRecent)
@@ -244,7 +244,7 @@ TEST_P(NewFile, LoadsTheChosenModelsDefaultFile)
         return static_cast<int>(kIdOk);
     });
     Frame().OnCommand(57600);
-    EXPECT_EQ(Document().GetPathName(), hooks.PathOf(c.file));
+    EXPECT_EQ(Document().GetPathName(), "");
     EXPECT_FALSE(Document().IsModified());
 }
 

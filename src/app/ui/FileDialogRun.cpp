@@ -6,6 +6,7 @@
 #include "settings/hardware/ui/PageTables.h"
 #include "share/ui/PageSupport.h"
 
+#include <QDir>
 #include <QFileDialog>
 
 #include <filesystem>
@@ -26,6 +27,7 @@ public:
     ModalRequest Begin() override
     {
         controls_ = std::make_unique<ControlPane>(kFileDialogControls);
+        controls_->SetDlgItemText(kIdcFileName, options_.proposedName);
         return {ModalKind::Dialog, options_.dialogId, controls_.get(), std::string(), 0};
     }
 
@@ -36,7 +38,12 @@ public:
         dialog.setFileMode(options_.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setNameFilter(QString::fromStdString(options_.filter));
         dialog.setDefaultSuffix(QString::fromStdString(options_.defaultExtension));
-        SetFileDialogFolder(options_.startPath, dialog);
+        if (options_.startPath.empty())
+            dialog.setDirectory(QDir::homePath());
+        else
+            SetFileDialogFolder(options_.startPath, dialog);
+        if (!options_.proposedName.empty())
+            dialog.selectFile(QString::fromStdString(options_.proposedName));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return kIdCancel;
         chosen_ = dialog.selectedFiles().front().toStdString();

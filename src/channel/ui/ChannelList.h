@@ -40,11 +40,14 @@ public:
     bool IsRowHeaderSelected() override;
     bool IsPaneCommandEnabled(int commandId) override;
     bool RunPaneCommand(int commandId) override;
+    CVSFlexGrid* ListGrid() override { return grid_; }
+    // The column groups the View menu shows and hides.
+    void AppendItemMenu(QMenu* menu) override;
 
     // The column's restriction code for the radio type and access level.
-    int GetItemRestriction(int column) const;
+    int GetItemRestriction(int column) const override;
     // Hidden by the restriction code, or by the pane's own condition behind code 5.
-    bool IsItemHidden(int column) const;
+    bool IsItemHidden(int column) const override;
     // Shown in the grid and not hidden by the restriction code.
     bool IsColumnPrintable(int column) const;
     // Shows or hides each column as its Main Items flag and the restrictions say.
