@@ -155,8 +155,12 @@ bool CMainFrame::OnCreate()
         return false;
     InstallMenus();
     UpdateMinimumSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // A size kept from a larger screen is cut to this one, so the whole window can be reached.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        resize(std::min(width(), available.width()), std::min(height(), available.height()));
+        move(available.center() - rect().center());
+    }
     document_.titleChanged = [this] {
         UpdateFrameTitle();
         UpdateCommandStates();
