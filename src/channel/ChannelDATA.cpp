@@ -175,6 +175,16 @@ bool ChannelDATA::IsPresent() const
     return IsChannelEmpty(channel_, image_) == 0;
 }
 
+void ChannelDATA::TogglePresence()
+{
+    if (!IsPresent()) {
+        SetPresent(true);
+    } else if (channel_ != 0) {
+        SetPresent(false);
+        RemoveChannelFromGroups(image_, channel_);
+    }
+}
+
 void ChannelDATA::SetDecodeTone(int type, int code, bool bothPolarities)
 {
     SetChannelDecodeToneType(type, image_, channel_);

@@ -70,6 +70,8 @@ public:
     std::string GetTag() const;
     void SetPresent(bool present);
     bool IsPresent() const;
+    // A channel in use leaves every group as it goes out of use; channel 1 always stays in use.
+    void TogglePresence();
 
     // A decode edit copies itself to the encode side.
     void SetDecodeTone(int type, int code, bool bothPolarities);

@@ -1,5 +1,6 @@
 #include "channel/ChannelRowSet.h"
 
+#include "channel/DecimalText.h"
 #include "channel/PllFrequency.h"
 #include "image/ChannelOptionTables.h"
 #include "image/ChannelRecordItems.h"
@@ -148,39 +149,6 @@ constexpr int kCtcssMax = 2541; // 254.1 Hz
 constexpr int kDcsMax = 511;
 constexpr int kFirstCtcssCode = 670; // 67.0 Hz
 constexpr int kFirstDcsCode = 19;    // DCS 023
-
-// A decimal text ("146.52", "146,52") as a whole number of 10^-decimals units, rounded to the nearest unit;
-// nothing when it is not a plain decimal number.
-std::optional<std::int64_t> ParseDecimal(const std::string& text, int decimals)
-{
-    std::int64_t whole = 0;
-    int fractionDigits = 0;
-    bool point = false, digits = false, roundUp = false;
-    for (char c : text) {
-        if (c == '.' || c == ',') {
-            if (point)
-                return std::nullopt;
-            point = true;
-        } else if (std::isdigit(static_cast<unsigned char>(c))) {
-            digits = true;
-            if (!point || fractionDigits < decimals) {
-                if (whole > 100000000000LL)
-                    return std::nullopt;
-                whole = whole * 10 + (c - '0');
-                fractionDigits += point ? 1 : 0;
-            } else if (fractionDigits++ == decimals) {
-                roundUp = c >= '5';
-            }
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!digits)
-        return std::nullopt;
-    for (int i = std::min(fractionDigits, decimals); i < decimals; ++i)
-        whole *= 10;
-    return whole + (roundUp ? 1 : 0);
-}
 
 std::vector<ST_DISPDATA> ListOf(const ST_DISPDATA* table)
 {
@@ -585,12 +553,7 @@ void ChannelRowSet::CycleCell(int row, int column, const std::string& currentTex
     const int channel = data->Channel();
     switch (column) {
     case kColListNo:
-        if (!data->IsPresent()) {
-            data->SetPresent(true);
-        } else if (channel != 0) { // channel 1 always stays
-            data->SetPresent(false);
-            RemoveChannelFromGroups(image_, channel);
-        }
+        data->TogglePresence();
         return;
     case kColTxFrequency:
         SetChannelItem(channel, kChannelTxEnable, image_,

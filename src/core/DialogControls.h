@@ -48,6 +48,8 @@ public:
     virtual std::string GetWindowText() const = 0;
     virtual void SetCheck(int state) = 0;
     virtual int GetCheck() const = 0;
+    // A control whose text is a secret (a password): nothing prints or exports it.
+    virtual bool IsSecret() const { return false; }
     // The combo's list; null for any other control.
     virtual ComboControl* AsCombo() = 0;
 };

@@ -14,8 +14,15 @@ extern int g_startMode;
 
 // Serial device through which the radio is reached (a device path, not a port number).
 extern std::string g_comPort;
-// Interface type of that port: 0 not found, 1 plain serial port, 2 QIC-20, 3 QIC-20/SPECIAL, 4 QIC-22.
+// Interface type of that port: what is on the other end of the device.
 extern int g_comInterfaceType;
+enum ComInterfaceType : int {
+    kInterfaceNotFound = 0, // no device claims the port
+    kInterfacePlainSerial = 1,
+    kInterfaceQic20 = 2,
+    kInterfaceQic20Special = 3,
+    kInterfaceQic22 = 4,
+};
 // Baud rate of the radio link; starts at the first row of BaudRateOptions.
 extern int g_comBaudRate;
 

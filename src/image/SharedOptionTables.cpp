@@ -12,7 +12,7 @@ ST_DISPDATA InvertedCheckMarkOptions[] = {{1, "-", ""}, {0, " ", ""}, {-1, "", "
 ST_DISPDATA InvertedCheckMarkClipOptions[] = {{1, "-", ""}, {0, "v", ""}, {-1, "", ""}};
 
 // The first built-in serial port, as COM1 was on the original platform; the settings load replaces it
-// with the stored port when that port is present.
+// with the stored port.
 std::string g_comPort = "/dev/ttyS0";
 int g_comInterfaceType = 1;
 int g_comBaudRate = BaudRateOptions[0].value;

@@ -43,6 +43,9 @@ public:
     virtual void OnCommReset() = 0;  // WM_COMM_RESET
     // A message box owned by the dialog with a text and caption of the caller's; returns the button.
     virtual int MessageBoxOnDialog(const std::string& text, const std::string& caption, unsigned flags) = 0;
+    // What the system said of the failure behind a result code (the port's device and why it would not
+    // open); shown on a line of its own under the code's message when that code is the one shown at closing.
+    virtual void OnCommResultDetail(int /*resultCode*/, const std::string& /*detail*/) {}
     // WM_CLOSE: shows the result message unless Cancel was pressed, then ends the modal run.
     virtual void OnClose() = 0;
 };

@@ -11,9 +11,9 @@
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "serial/CommResultTable.h"
-#include "share/SecretWipe.h"
 #include "share/DelayMilliseconds.h"
 #include "share/HLogPrint.h"
+#include "share/SecretWipe.h"
 
 #include <cctype>
 #include <memory>
@@ -31,7 +31,6 @@ constexpr int kProbeDelayMs = 100;
 constexpr int kAfterHandshakeMs = 1500;
 constexpr int kIdentityBytes = 6;
 constexpr int kPasswordTries = 3;
-constexpr int kSpecialCableInterface = 3; // QIC-20/SPECIAL: the radio's password is never asked
 constexpr int kProductCodes[] = {25, 26};
 constexpr int kLastFirmwareVariant = kFirmwareAus;
 
@@ -127,6 +126,7 @@ bool cmd_PowerOn(OperationContext& context, int textKey, int connectType)
         }
         if (!OpenPort(context.link)) {
             context.CommErrorEvent(kCommPortOpenError);
+            context.progress.OnCommResultDetail(kCommPortOpenError, context.link.OpenFailure());
             return false;
         }
         if (ConnectAttempt(context, attempt, textKey, connectType)) {
@@ -169,10 +169,11 @@ bool ReadAndCheckPassword(OperationContext& context)
     return passed;
 }
 
+// Through the QIC-20/SPECIAL cable the radio's password is never asked.
 bool CheckProgrammingPassword(OperationContext& context, const Byte* radioImage)
 {
     if (GetProgrammingPasswordEnable(radioImage) == 1 ||
-        context.settings.cableType == kSpecialCableInterface ||
+        context.settings.cableType == kInterfaceQic20Special ||
         CheckRadioPassword(context.settings.passwordDigits, radioImage))
         return true;
     return AskProgrammingPassword(context, radioImage);

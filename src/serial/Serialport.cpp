@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
@@ -83,19 +84,29 @@ bool IsSerialTerminalDevice(dev_t device)
 }
 
 // Opens the device for reading and writing only when it is a serial line and nobody else holds it; -1
-// otherwise. Opening a device that way may already act on it, so the path is first looked at through a
-// descriptor that cannot read or write, and the device checked there is the one reopened.
-int OpenExclusiveTerminal(const std::string& path)
+// otherwise, with `failure` saying why in a person's words. Opening a device that way may already act on
+// it, so the path is first looked at through a descriptor that cannot read or write, and the device
+// checked there is the one reopened.
+int OpenExclusiveTerminal(const std::string& path, std::string& failure)
 {
     const int pathFd = ::open(path.c_str(), O_PATH | O_CLOEXEC);
-    if (pathFd < 0)
+    if (pathFd < 0) {
+        const int error = errno;
+        failure = path + (error == ENOENT ? ": the device does not exist"
+                                          : ": " + std::string(std::strerror(error)));
         return -1;
+    }
     struct stat checked {};
     int fd = -1;
     if (::fstat(pathFd, &checked) == 0 && S_ISCHR(checked.st_mode) &&
         IsSerialTerminalDevice(checked.st_rdev)) {
         const std::string samePath = "/proc/self/fd/" + std::to_string(pathFd);
         fd = ::open(samePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        const int error = errno;
+        if (fd < 0)
+            failure = path + ": " + std::strerror(error);
+    } else {
+        failure = path + ": not a serial port";
     }
     ::close(pathFd);
     if (fd < 0)
@@ -108,6 +119,7 @@ int OpenExclusiveTerminal(const std::string& path)
                         ::ioctl(fd, TIOCGEXCL, &othersExclusive) == 0 && othersExclusive == 0 &&
                         ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::ioctl(fd, TIOCEXCL) == 0;
     if (!usable) {
+        failure = path + ": in use by another program";
         ::close(fd);
         return -1;
     }
@@ -147,7 +159,8 @@ bool CSerialport::PortOpen()
     if (IsOpen())
         return true;
     PORT_LOG("CSerialport::PortOpen", "[IN]");
-    fd_ = OpenExclusiveTerminal(portName_);
+    openFailure_.clear();
+    fd_ = OpenExclusiveTerminal(portName_, openFailure_);
     PORT_LOG("CSerialport::PortOpen", "[OUT]");
     return IsOpen();
 }

@@ -36,6 +36,9 @@ public:
     // end of a pseudo-terminal, before the device is ever opened for reading and writing, and a port
     // another program holds (its lock, or the terminal's exclusive mode, which binds root here too).
     bool PortOpen();
+    // Why the last PortOpen failed, naming the device ("/dev/ttyUSB0: the device does not exist"); empty
+    // after a success.
+    const std::string& OpenFailure() const { return openFailure_; }
     void SetTimeouts();
     // Raw 8N1 at the stored rate, modem lines raised; true when the port reads back the wanted rate.
     bool InitializePort();
@@ -78,5 +81,6 @@ private:
     int fd_ = -1;
     SerialTimeouts timeouts_;
     std::string portName_;
+    std::string openFailure_;
     int baudRate_;
 };

@@ -1,7 +1,55 @@
 #include "share/PrintableScreen.h"
 
+#include "image/ModelIdentification.h"
 #include "share/HtmlText.h"
+#include "share/LanguageText.h"
 #include "share/TextNormalizers.h"
+
+#include <optional>
+
+namespace {
+
+std::string g_checkWord = "Enable";
+std::string g_uncheckWord = "Disable";
+
+// Where the control walk stands: the open cell and row, the entries written into the row so far, the code
+// row they share, and whether the row was a full-width one (which no later entry may join).
+struct ControlWalk {
+    explicit ControlWalk(std::string& output) : out(output) {}
+
+    std::string& out;
+    std::optional<HtmlTag> row;
+    std::optional<HtmlTag> cell;
+    int count = 0;
+    const std::uint8_t* codes = nullptr;
+    int line = -1;
+    bool fullRow = false;
+
+    void CloseRow()
+    {
+        cell.reset();
+        row.reset();
+    }
+    void OpenCell() { cell.emplace(out, "td"); }
+};
+
+} // namespace
+
+void InitCheckWords()
+{
+    g_checkWord = TranslateFixedText("Enable");
+    g_uncheckWord = TranslateFixedText("Disable");
+}
+
+const std::string& GetCheckWord(bool checked)
+{
+    return checked ? g_checkWord : g_uncheckWord;
+}
+
+bool IsExtraSectionRow(int controlId)
+{
+    return controlId == kExtraSectionRowId;
+}
 
 std::string PrintableScreen::GetHtml(const Byte* image, bool* /*more*/, bool createWindow)
 {
@@ -19,6 +67,99 @@ bool& PrintableScreen::CacheValidFlag(bool& flag)
     if (g_printCachesInvalid)
         flag = false;
     return flag;
+}
+
+std::string PrintableScreen::BuildHtml(const Byte* image)
+{
+    return controlTable != nullptr ? RenderControls(image, 2, nullptr) : RenderDefaultBody();
+}
+
+std::string PrintableScreen::RenderDefaultBody()
+{
+    const std::string caption = PrintWindow() != nullptr
+                                    ? EscapeHtml(PrintCaption())
+                                    : "CWnd dynamic cast fail IDD =" + std::to_string(templateId);
+    return "<p>" + caption + "</p>" + "<P style= \"font-size:10pt; color:red; \"> !!Not Implemented!! </P>";
+}
+
+std::string PrintableScreen::RenderControls(const Byte* image, int columns, const RestrictionEntry* table)
+{
+    if (PrintWindow() == nullptr)
+        return RenderDefaultBody();
+    if (table == nullptr)
+        table = controlTable;
+    const int radioType = GetRadioType(image);
+    std::string out;
+    {
+        HtmlTag tableTag(out, "table", "width=\"100%\"");
+        out += RenderCaptionHeader(image, columns);
+        ControlWalk walk(out);
+        for (const RestrictionEntry* entry = table;
+             entry != nullptr && entry->controlId != kRestrictionTableEnd; ++entry) {
+            if (!IsRestrictedControlShown(radioType, *entry, restriction.get()) ||
+                IsExcludedFromPrint(entry->controlId))
+                continue;
+            const int line = PrintLineOf(entry->controlId);
+            if (entry->codes == walk.codes && line == walk.line && !walk.fullRow) {
+                ++walk.count;
+            } else {
+                walk.CloseRow();
+                walk.count = 0;
+                walk.fullRow = false;
+            }
+            const std::string text = GetControlText(entry->controlId);
+            if (walk.count == 0) {
+                if (IsFullWidthRow(entry->controlId)) {
+                    HtmlTag row(out, "tr");
+                    HtmlTag cell(out, "td", "colspan=\"" + std::to_string(columns) + "\"");
+                    out += RenderExtraSection(image);
+                    walk.fullRow = true;
+                } else {
+                    walk.row.emplace(out, "tr");
+                    walk.OpenCell();
+                    out += text + ":";
+                }
+            } else if (walk.count < columns) {
+                walk.cell.reset();
+                walk.OpenCell();
+                out += text;
+            } else {
+                out += " " + text;
+            }
+            walk.codes = entry->codes;
+            walk.line = line;
+        }
+        walk.CloseRow();
+    }
+    return out;
+}
+
+std::string PrintableScreen::RenderCaptionHeader(const Byte* /*image*/, int columns)
+{
+    const std::string span = std::to_string(columns);
+    std::string out = "<colgroup span=\"" + span + "\"></colgroup>\n";
+    HtmlTag row(out, "tr");
+    HtmlTag cell(out, "th", "colspan=\"" + span + "\"");
+    out += "[" + TextToHtml(PrintCaption()) + "]";
+    return out;
+}
+
+std::string PrintableScreen::GetControlText(int controlId)
+{
+    DialogWindow* window = PrintWindow();
+    ControlWindow* control = window != nullptr ? window->GetDlgItem(controlId) : nullptr;
+    if (control == nullptr)
+        return {};
+    if (control->IsSecret())
+        return kSecretPrintText;
+    if (IsCheckBox(control))
+        return EscapeHtml(GetCheckWord(control->GetCheck() == kBstChecked));
+    const std::string text = control->GetWindowText();
+    if (text.empty())
+        return "&nbsp;";
+    // Texts of their own (labels, buttons) carry access-key marks; what a field holds is the person's text.
+    const std::string className = control->GetClassName();
+    return className == "Static" || className == "Button" ? TextToHtml(text) : EscapeHtml(text);
 }
 
 std::string PrintableScreen::RenderTable(const PrintGridView& grid, int firstRow, int rowCount,

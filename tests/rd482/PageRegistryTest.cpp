@@ -85,6 +85,11 @@ TEST_P(PageRegistryTest, BindingsNameControlsOfTheirKind)
         } else if (row.edit != nullptr) {
             ExpectKind(row.controlId, &IsEditKind, "an edit binding");
             EXPECT_EQ(row.edit->controlId, row.controlId) << "the edit row bound to " << row.controlId;
+        } else if (row.checkValues != nullptr) {
+            ExpectKind(
+                row.controlId, [](ControlKind kind) { return kind == ControlKind::CheckBox; },
+                "a check binding");
+            ExpectEnded(row.checkValues, row.controlId);
         } else {
             // Without an option table or an edit row, only an override can show and store the item.
             EXPECT_NE(row.override, nullptr) << "binding " << row.controlId << " shows nothing";

@@ -11,6 +11,7 @@
 #include "app/ui/PaneSelector.h"
 #include "app/ui/PaneSetTable.h"
 #include "app/ui/RD482View.h"
+#include "channel/ui/LTRSystemInfo.h"
 #include "image/BandCodes.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
@@ -281,14 +282,29 @@ TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndLeavesUnbuiltPanesOut)
     ASSERT_NE(view->m_pListPane, nullptr);
     EXPECT_EQ(view->m_pListPane->GetPaneKind(), 1);
     EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), nullptr);
-    for (PaneSet set : {PaneSet::LtrSystem, PaneSet::ZoneList}) {
-        Frame().ShowPaneSet(set);
-        EXPECT_EQ(Frame().PaneView(kViewMiddleLeft)->GetPaneDialog(), nullptr);
-        EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), nullptr);
-        EXPECT_EQ(view->m_pListPane, nullptr);
-        EXPECT_EQ(view->GetMainItemTable(), nullptr);
-    }
+    Frame().ShowPaneSet(PaneSet::ZoneList);
+    EXPECT_EQ(Frame().PaneView(kViewMiddleLeft)->GetPaneDialog(), nullptr);
+    EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), nullptr);
+    EXPECT_EQ(view->m_pListPane, nullptr);
+    EXPECT_EQ(view->GetMainItemTable(), nullptr);
     EXPECT_EQ(Frame().PaneView(kViewTopLeft)->GetPaneDialog(), view->m_pMainInfo.data());
+}
+
+// Without a selected group the LTR system pane is the empty form; with one it edits that group's system.
+TEST_F(FrameTest, TheLtrSystemSetShowsTheSelectedGroupsSystem)
+{
+    CRD482View* view = Frame().MainView();
+    for (int group : {-1, 4}) {
+        Frame().SetSelectedGroup(group);
+        Frame().ShowPaneSet(PaneSet::LtrSystem);
+        auto* pane = dynamic_cast<CLTRSystemInfo*>(view->m_pListPane.data());
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(Frame().PaneView(kViewMiddleLeft)->GetPaneDialog(), pane);
+        EXPECT_EQ(pane->GetPaneKind(), 4);
+        EXPECT_EQ(pane->System(), group);
+        EXPECT_EQ(pane->Controls().IsDlgItemEnabled(kIdcLtrSysAreaCode), group >= 0) << group;
+    }
+    Frame().SetSelectedGroup(-1);
 }
 
 QAction* FindCommandAction(QWidget* bar, int command)

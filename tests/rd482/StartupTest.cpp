@@ -5,6 +5,7 @@
 
 #include "support/FileTraffic.h"
 
+#include "app/common/ComPortList.h"
 #include "app/common/ui/PassInputDlg.h"
 #include "app/ui/CommandTable.h"
 #include "app/ui/MainInfoDlg.h"
@@ -48,7 +49,7 @@ TEST_F(ShellTest, StartsWithTheDefaultFileShowsTheRadioAndKeepsItsSettingsOnClos
     EXPECT_EQ(Document().GetPathName(), "");
     EXPECT_FALSE(Document().IsModified());
     EXPECT_EQ(Frame().windowTitle().toStdString(), "<none> - RD482 for KR-6100/6200/610 Series");
-    EXPECT_EQ(Frame().StatusPortText().toStdString(), g_comPort + " / 9600bps");
+    EXPECT_EQ(Frame().StatusPortText().toStdString(), ComPortDeviceName(g_comPort) + " / 9600bps");
 
     CMainInfoDlg* info = Frame().MainView()->m_pMainInfo;
     ASSERT_NE(info, nullptr);

@@ -57,6 +57,7 @@ TEST_F(OpenPort, OpenTwiceKeepsTheSamePortAndASecondHolderIsRefused)
     EXPECT_TRUE(port_->IsOpen());
     CSerialport other(line.SlavePath(), kLinkBaudRate);
     EXPECT_FALSE(other.PortOpen());
+    EXPECT_EQ(other.OpenFailure(), line.SlavePath() + ": in use by another program");
 }
 
 TEST_F(OpenPort, CloseLeavesThePortFreeForTheNextHolder)
@@ -73,12 +74,14 @@ TEST(SerialportOpen, RefusesMissingDevicesAndPlainFiles)
 {
     CSerialport missing("/dev/rd482-no-such-port", 9600);
     EXPECT_FALSE(missing.PortOpen());
+    EXPECT_EQ(missing.OpenFailure(), "/dev/rd482-no-such-port: the device does not exist");
     const std::string plain = (std::filesystem::temp_directory_path() / "rd482-not-a-port").string();
     std::FILE* file = std::fopen(plain.c_str(), "w");
     ASSERT_NE(file, nullptr);
     std::fclose(file);
     CSerialport notATerminal(plain, 9600);
     EXPECT_FALSE(notATerminal.PortOpen());
+    EXPECT_EQ(notATerminal.OpenFailure(), plain + ": not a serial port");
     std::filesystem::remove(plain);
     EXPECT_FALSE(missing.InitializePort());
 }
@@ -117,10 +120,12 @@ TEST(SerialportOpen, RefusesALineAnotherProgramHoldsExclusively)
 
     CSerialport port(line.SlavePath(), kLinkBaudRate);
     EXPECT_FALSE(port.PortOpen());
+    EXPECT_EQ(port.OpenFailure(), line.SlavePath() + ": in use by another program");
 
     ASSERT_EQ(::ioctl(other, TIOCNXCL), 0);
     ::close(other);
     EXPECT_TRUE(port.PortOpen());
+    EXPECT_EQ(port.OpenFailure(), "");
 }
 
 TEST(SerialportOpen, InitializeRefusesARateThePortCannotRun)

@@ -1,10 +1,14 @@
 #include "app/ui/MainFrame.h"
 
+#include "app/common/ComPortList.h"
 #include "app/common/ServiceModeTable.h"
 #include "app/common/ui/AboutDlg.h"
 #include "app/common/ui/RecentFileList.h"
 #include "app/ui/CommandTable.h"
+#include "app/ui/CompanionLaunch.h"
+#include "app/ui/FileConfigDlg.h"
 #include "app/ui/FileConvDlg.h"
+#include "app/ui/HtmlPrinter.h"
 #include "app/ui/MainItems.h"
 #include "app/ui/MenuSetup.h"
 #include "app/ui/NewFileDlg.h"
@@ -67,21 +71,6 @@ constexpr int kToolBarCommands[] = {
 constexpr int kListPaneCommands[] = {kCmdEditCopy,     kCmdEditPaste,  kCmdChannelCopy,
                                      kCmdChannelPaste, kCmdChannelCut, kCmdChannelInsert,
                                      kCmdChannelNew,   kCmdSetPri1,    kCmdCancelPri1};
-
-// Suffix of the port text by interface type.
-const char* CableSuffix(int interfaceType)
-{
-    switch (interfaceType) {
-    case 2:
-        return " (QIC-20)";
-    case 3:
-        return " (QIC-20/S)";
-    case 4:
-        return " (QIC-22)";
-    default:
-        return "";
-    }
-}
 
 // Sizes in the splitter's own terms: the given parts exactly, the last part taking what is left (or given
 // as is while the splitter has no size yet).
@@ -281,7 +270,7 @@ bool CMainFrame::OnCreateClient()
 
 void CMainFrame::PlacePaneSet(const PaneSetRow& row)
 {
-    PlacePanes(row, views_, *mainView_, PaneContext{document_.Image(), *this});
+    PlacePanes(row, views_, *mainView_, PaneContext{document_.Image(), *this, selectedGroup_});
 }
 
 void CMainFrame::UpdateMiddleStretch()
@@ -299,6 +288,16 @@ void CMainFrame::UpdateBottomStretch()
     bottom_->setStretchFactor(1, keepRight ? 0 : 1);
 }
 
+// Whatever the dialog's result, the status bar shows the port as it now is.
+void CMainFrame::OnConfigure()
+{
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    RunFileConfigDlg(this);
+    UpdateStatusPortText();
+    if (focus)
+        focus->setFocus();
+}
+
 void CMainFrame::UpdateStatusPortText()
 {
     portText_->setText(StatusPortText());
@@ -306,7 +305,7 @@ void CMainFrame::UpdateStatusPortText()
 
 QString CMainFrame::StatusPortText() const
 {
-    return QString::fromStdString(g_comPort + CableSuffix(g_comInterfaceType) + " / " +
+    return QString::fromStdString(ComPortDeviceName(g_comPort) + CableSuffix(g_comInterfaceType) + " / " +
                                   std::to_string(g_comBaudRate) + "bps");
 }
 
@@ -604,6 +603,21 @@ void CMainFrame::RegisterCommands()
     commands_.Register(kCmdUpload, [this] { OnUpload(); });
     commands_.Register(kCmdAppAbout, [this] { RunAboutDlg(this); });
     commands_.Register(kCmdFileConvert, [this] { RunPageOnCopy(FileConvertPage()); });
+    // The printer commands work on a copy, so that nothing the person does meanwhile reaches the printout.
+    const auto onCopy = [this](auto command) {
+        return [this, command] {
+            const auto local = std::make_unique<RadioImage>(*document_.m_pImage);
+            command(local->data());
+        };
+    };
+    commands_.Register(kCmdFilePrint, onCopy(&HtmlPrinter::PrintDocument));
+    commands_.Register(kCmdPrintPreview, onCopy(&HtmlPrinter::ShowPrintPreview));
+    commands_.Register(kCmdPageSetup, onCopy(&HtmlPrinter::ShowPageSetup));
+    commands_.Register(kCmdExportToFile, onCopy([this](const Byte* image) {
+                           HtmlPrinter::ExportToHtmlFile(image, document_.m_strExportPath);
+                       }));
+    commands_.Register(kCmdConfigure, [this] { OnConfigure(); });
+    commands_.Register(kCmdFirmwareUpdate, [this] { StartBrelm(this); });
     RegisterPageCommands();
     RegisterViewCommands();
     for (int command : kListPaneCommands)
@@ -702,6 +716,7 @@ void CMainFrame::OnDestroy()
     destroyed_ = true;
     WriteProfileString("Configure", "ComPort", g_comPort);
     WriteProfileInt("Configure", "BaudRate", g_comBaudRate);
+    WriteProfileInt("Configure", "InterfaceType", g_comInterfaceType);
     SaveHardwareSettings();
     SaveMainItemVisibility();
     SaveSplitters();

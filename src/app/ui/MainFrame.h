@@ -66,6 +66,10 @@ public:
     // layout.
     void ShowPaneSet(PaneSet set);
 
+    // The group the zone information pane selected (-1: none), which the LTR system pane edits.
+    void SetSelectedGroup(int group) { selectedGroup_ = group; }
+    int SelectedGroup() const { return selectedGroup_; }
+
     void ShowSystemPanes(int type);
     void ShowConvSelector();
     void ShowLtrSelector();
@@ -89,6 +93,7 @@ public:
     void OnDocumentImageReplaced();
 
     void OnUpload();
+    void OnConfigure();
 
     // The View menu's commands.
     // Shows or hides the columns of the Main Items entry in the list pane's grid (flip: the entry changes
@@ -164,6 +169,7 @@ private:
     HPaneSplitterView* middleLeft_ = nullptr;
     std::array<HPainBaseView*, kPaneViewCount> views_{};
     PaneSet paneSet_ = PaneSet::None;
+    int selectedGroup_ = -1;
     bool bottomRowShown_ = true;
     bool bothBottomShown_ = true;
     bool displayModeToggle_ = false;

@@ -155,7 +155,6 @@ constexpr int kFiveTonePosition = 2;
 constexpr int kMdc1200Position = 3;
 
 constexpr int kDisplayTypeNone = 0;
-constexpr int kQic20SpecialInterface = 3;
 
 int MenuTextId(int position)
 {
@@ -315,7 +314,7 @@ void BuildRadioMenu(QMenu* menu, const MenuContext&)
         RemoveCommand(menu, kCmdDownloadManufacture);
     // The maintenance item goes last, and only with the cable that can run it.
     RemoveCommand(menu, kCmdMaintenance);
-    if (g_comInterfaceType == kQic20SpecialInterface)
+    if (g_comInterfaceType == kInterfaceQic20Special)
         AddCommand(menu, kCmdMaintenance);
     LocalizeMenu(menu, MenuTextId(kMenuPosRadio), true);
 }

@@ -3,13 +3,16 @@
 #include "app/common/ui/AboutDlg.h"
 #include "app/common/ui/PassInputDlg.h"
 #include "app/ui/CommandIds.h"
+#include "app/ui/FileConfigDlg.h"
 #include "app/ui/FileConvDlg.h"
 #include "app/ui/FileDialogRun.h"
 #include "app/ui/HexViewDlg.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/NewFileDlg.h"
+#include "app/ui/PrintDocument.h"
 #include "channel/ui/CHSetupANI.h"
 #include "channel/ui/CHSetupTOT.h"
+#include "channel/ui/LTRSystemInfo.h"
 #include "channel/ui/MDC1200ANISettingDlg.h"
 #include "platform/ui/TableDialog.h"
 #include "serial/ui/UploadDownload.h"
@@ -28,11 +31,13 @@ const std::vector<PageDescriptor> kPages = {
     {.commandId = kCmdPowerSaving,
      .factory = &CreatePowerSavingDlg,
      .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CPowerSavingDlg"),
      .helpForm = kPowerSavingFormId,
      .tables = &PowerSavingTables},
     {.commandId = kCmdLtrCommon,
      .factory = &CreateLtrCommonSettingDlg,
      .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CLTRPassportSettingDlg"),
      .helpForm = kLtrCommonFormId,
      .tables = &LtrCommonTables},
 };
@@ -57,11 +62,13 @@ std::span<const DialogDescriptor> DialogTable()
     // Built on first use: the tables it copies belong to other files' statics.
     static const std::vector<DialogDescriptor> rows = {
         {MainInfoTables()},
+        {LtrSystemInfoTables()},
         {FileDataTables(), &CreateFileDataDlg},
         {FileDataJumpTables()},
         {NewFileTables()},
         {FileConvModelTables()},
         {FileConvDataTables()},
+        {FileConfigTables()},
         {FileDialogTables()},
         {{.name = "About", .formId = CAbout::kDialogId, .controls = CAbout::ControlTable()}},
         {{.name = "PassInput",

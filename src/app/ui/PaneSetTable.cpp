@@ -3,6 +3,7 @@
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/RD482View.h"
 #include "channel/ui/ChannelList.h"
+#include "channel/ui/LTRSystemInfo.h"
 #include "share/ui/HPainBaseView.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ constexpr int kRelatedItemsTemplate = 133;
 constexpr int kChannelListTemplate = ChannelList::kTemplateId;
 constexpr int kLtrRfChannelsTemplate = 173;
 constexpr int kLtrGroupChannelsTemplate = 172;
-constexpr int kLtrSystemInfoTemplate = 638;
+constexpr int kLtrSystemInfoTemplate = CLTRSystemInfo::kTemplateId;
 constexpr int kZoneListTemplate = 140;
 constexpr int kLtrRfZoneListTemplate = 175;
 constexpr int kLtrGroupZoneListTemplate = 174;
@@ -30,6 +31,12 @@ std::unique_ptr<HPainBaseDlg> MakeMainInfo(const PaneContext& context)
 std::unique_ptr<HPainBaseDlg> MakeChannelList(const PaneContext& context)
 {
     return std::make_unique<ChannelList>(context.image, &context.host);
+}
+
+// The LTR system of a group is the record of the same number.
+std::unique_ptr<HPainBaseDlg> MakeLtrSystemInfo(const PaneContext& context)
+{
+    return std::make_unique<CLTRSystemInfo>(context.image, context.group, &context.host);
 }
 
 constexpr PaneSlot kFixedPanes[] = {
@@ -55,7 +62,7 @@ constexpr PaneSlot kLtrGroupPanes[] = {
 };
 
 constexpr PaneSlot kLtrSystemPanes[] = {
-    {kViewMiddleLeft, PaneRole::ListPane, kLtrSystemInfoTemplate, true, nullptr},
+    {kViewMiddleLeft, PaneRole::ListPane, kLtrSystemInfoTemplate, true, MakeLtrSystemInfo},
     {kViewMiddleRight, PaneRole::SecondListPane, kLtrGroupZoneListTemplate, false, nullptr},
 };
 

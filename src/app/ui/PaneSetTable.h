@@ -41,6 +41,7 @@ enum class PaneRole {
 struct PaneContext {
     Byte* image; // the document's image
     PaneHost& host;
+    int group = -1; // the group selected in the zone information pane; -1 when none
 };
 
 using PaneFactory = std::unique_ptr<HPainBaseDlg> (*)(const PaneContext& context);

@@ -1,6 +1,8 @@
 #include "app/ui/RD482App.h"
 
+#include "app/common/ComPortList.h"
 #include "app/common/ServiceModeTable.h"
+#include "app/common/ui/ComPortEnumeration.h"
 #include "app/common/ui/RecentFileList.h"
 #include "app/common/ui/ServiceModeSelection.h"
 #include "app/common/ui/XmlSettingsStore.h"
@@ -25,7 +27,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -50,12 +51,6 @@ bool IsServiceSwitch(const std::string& argument)
     return false;
 }
 
-bool IsCharacterDevice(const std::string& path)
-{
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISCHR(status.st_mode);
-}
-
 std::string SettingsFolder(const XmlSettingsStore& settings)
 {
     const std::string path = settings.FilePath();
@@ -75,15 +70,6 @@ std::string CommandLineFile(const std::vector<std::string>& arguments)
         if (!arguments[i].empty() && !IsServiceSwitch(arguments[i]))
             return arguments[i];
     return std::string();
-}
-
-// Without a cable list yet, a stored device counts when it exists; its cable is then a plain serial port.
-void ApplyStoredComPort(const std::string& storedPort)
-{
-    if (storedPort.empty() || !IsCharacterDevice(storedPort))
-        return;
-    g_comPort = storedPort;
-    g_comInterfaceType = 1;
 }
 
 CRD482App::CRD482App(std::vector<std::string> arguments) : arguments_(std::move(arguments))
@@ -139,7 +125,10 @@ void CRD482App::InstallHooks()
 
 void CRD482App::LoadSettings()
 {
-    ApplyStoredComPort(GetProfileString("Configure", "ComPort", std::string()));
+    ComPortList ports;
+    EnumerateComPorts(ports);
+    ApplyStoredComPort(GetProfileString("Configure", "ComPort", std::string()),
+                       GetProfileInt("Configure", "InterfaceType", kInterfaceNotFound), ports);
     const int rate = GetProfileInt("Configure", "BaudRate", BaudRateOptions[0].value);
     g_comBaudRate = FindOptionIndex(BaudRateOptions, rate) >= 0 ? rate : BaudRateOptions[0].value;
     LoadMainItemVisibility();

@@ -287,7 +287,7 @@ bool CRD482Doc::AskToSaveChanges()
 void CRD482Doc::WarnMobileRadioOff() const
 {
     if (GetProductType(m_pImage->data()) == kProductMobile &&
-        (g_comInterfaceType == 2 || g_comInterfaceType == 3))
+        (g_comInterfaceType == kInterfaceQic20 || g_comInterfaceType == kInterfaceQic20Special))
         ShowMessage(kMsgSwitchMobileOff, std::string(), kMbOk | kMbIconInformation);
 }
 

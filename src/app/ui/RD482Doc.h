@@ -64,7 +64,8 @@ public:
     std::unique_ptr<RadioImage> m_pImage;
     std::unique_ptr<RadioImage> m_pSavedImage;
     std::string m_strStartPath;
-    std::string m_strLastPath; // the last file chosen in a file dialog; empty: the dialogs start at home
+    std::string m_strLastPath;   // the last file chosen in a file dialog; empty: the dialogs start at home
+    std::string m_strExportPath; // the last file the print document was exported to
     bool m_bStartFileLoaded = true;
     int m_nSaveAsResult = 0; // 1 Save As ended with OK, 2 cancelled
 

@@ -108,6 +108,20 @@ std::string SingleInstance::SocketPath(const std::string& folder, const std::str
     return {};
 }
 
+bool SingleInstance::IsRunning(const std::string& folder, const std::string& name)
+{
+    const std::optional<sockaddr_un> address = SocketAddress(SocketPath(folder, name));
+    if (!address)
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    // A connection that carries no request is dropped by the first instance without a word.
+    const bool listening = ::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
+    ::close(fd);
+    return listening;
+}
+
 bool SingleInstance::Acquire()
 {
     const QString lockPath =

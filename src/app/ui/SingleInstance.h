@@ -36,6 +36,8 @@ public:
     // The socket file: in the user's runtime folder ($XDG_RUNTIME_DIR), else in the temporary folder,
     // whichever gives a path that fits a socket address; empty when none does.
     static std::string SocketPath(const std::string& folder, const std::string& name);
+    // True when a first instance for the folder and program listens now. It is not asked to come forward.
+    static bool IsRunning(const std::string& folder, const std::string& name);
 
 private:
     struct Connection;

@@ -31,6 +31,7 @@
 #include "share/ui/PageSupport.h"
 #include "share/ui/PaneHost.h"
 #include "share/ui/PopupDlg.h"
+#include "share/ui/PrintWindows.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -949,6 +950,12 @@ bool ChannelList::PasteIntoCell(int channel, int column, const std::string& text
 }
 
 // --- Printing ----------------------------------------------------------------------------------------------
+
+void ChannelList::CreateWindowForPrint()
+{
+    if (HPainBaseDlg::TemplateId() == 0) // a pane on screen already shows the image
+        Create(kTemplateId, PrintParentWindow());
+}
 
 std::string& ChannelList::GetHtmlCache()
 {

@@ -72,7 +72,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // Printing: the fragment is built anew on every call, as the image may have changed since the last.
+    // Printing: the pane is created hidden under the print parent; the fragment is built anew on every
+    // call, as the image may have changed since the last.
+    void CreateWindowForPrint() override;
     std::string& GetHtmlCache() override;
     bool& GetHtmlCacheValid() override;
     std::string BuildHtml(const Byte* image) override;

@@ -98,11 +98,11 @@ CMDC1200ANISettingDlg::CMDC1200ANISettingDlg(RadioImage& image, int callIndex, Q
 }
 
 CMDC1200ANISettingDlg::CMDC1200ANISettingDlg(Byte* image, int callIndex, QWidget* parent)
-    : SettingsPageDlg(kMdc1200AniForm, image, ControlWidgetFactory(), parent),
-      PrintableScreen(kMdc1200AniFormId, Mdc1200AniPrintControls(),
-                      std::make_unique<CMDC1200ANISettingDlg_Restraction>(&Controls())),
-      callIndex_(callIndex)
+    : SettingsPageDlg(kMdc1200AniForm, image, ControlWidgetFactory(), parent), callIndex_(callIndex)
 {
+    // It prints a table of its own, not the restriction table its page frame applies.
+    controlTable = Mdc1200AniPrintControls();
+    restriction = std::make_unique<CMDC1200ANISettingDlg_Restraction>(&Controls());
     setWindowTitle(QStringLiteral("MDC1200 ANI Setting"));
 }
 

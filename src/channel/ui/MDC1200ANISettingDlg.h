@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-class CMDC1200ANISettingDlg : public SettingsPageDlg, public PrintableScreen {
+class CMDC1200ANISettingDlg : public SettingsPageDlg {
 public:
     // callIndex: the call of the call list the caller's row names (0-based).
     CMDC1200ANISettingDlg(RadioImage& image, int callIndex, QWidget* parent = nullptr);
@@ -27,7 +27,7 @@ public:
 
     // The print text of a control, as plain text: a check box gives its caption on the first of its two
     // print entries and its state word on the second; other controls their text, without access-key marks.
-    std::string GetControlText(int controlId);
+    std::string GetControlText(int controlId) override;
 
 protected:
     void OnInitDialog() override;

@@ -25,7 +25,8 @@
 // would report, and the verbs the core code uses.
 class PaneControl final : public ControlWindow, public ComboControl {
 public:
-    PaneControl(ControlKind kind, QWidget* widget) : kind_(kind), widget_(widget), list_(ListOf(kind, widget))
+    PaneControl(ControlKind kind, QWidget* widget, bool secret)
+        : kind_(kind), widget_(widget), list_(ListOf(kind, widget)), secret_(secret)
     {
     }
 
@@ -42,6 +43,7 @@ public:
     std::string GetWindowText() const override;
     void SetCheck(int state) override;
     int GetCheck() const override;
+    bool IsSecret() const override { return secret_; }
     // Combos and list boxes answer the list verbs.
     ComboControl* AsCombo() override { return list_ ? this : nullptr; }
 
@@ -59,6 +61,7 @@ private:
     ControlKind kind_;
     QWidget* widget_;
     std::unique_ptr<ComboControl> list_;
+    bool secret_;
 };
 
 std::unique_ptr<ComboControl> PaneControl::ListOf(ControlKind kind, QWidget* widget)
@@ -334,7 +337,7 @@ void ControlPane::Build(std::span<const ControlRow> table, const ControlWidgetFa
             groupLayouts_[row.id] = new QGridLayout(widget);
         if (row.id == kStaticControlId)
             continue;
-        controls_[row.id] = std::make_unique<PaneControl>(row.kind, widget);
+        controls_[row.id] = std::make_unique<PaneControl>(row.kind, widget, row.secret);
         Connect(row.id, row.kind, widget);
     }
     // Controls keep their natural size; what the window gains goes below and to the right of them, or to

@@ -72,4 +72,6 @@ struct ControlRow {
     int column;
     // The id of a group box listed earlier in the table, or kNoGroup.
     int group;
+    // The control holds a secret: shown on screen, never printed or exported.
+    bool secret = false;
 };

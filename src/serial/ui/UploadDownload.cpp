@@ -163,6 +163,14 @@ void CUploadDownload::OnCommResult(int resultCode)
     OnUiThread([this, resultCode] { resultCode_ = resultCode; });
 }
 
+void CUploadDownload::OnCommResultDetail(int resultCode, const std::string& detail)
+{
+    OnUiThread([this, resultCode, detail] {
+        detailCode_ = resultCode;
+        resultDetail_ = detail;
+    });
+}
+
 void CUploadDownload::OnCommCancelButton(bool show)
 {
     OnUiThread([this, show] {
@@ -261,11 +269,13 @@ int CUploadDownload::ShowResultMessage(int code)
 {
     if (code <= 0)
         return 0;
-    const std::string text = GetCommResultText(code);
+    std::string text = GetCommResultText(code);
     raise();
     activateWindow();
     if (text.empty())
         return 0;
+    if (code == detailCode_ && !resultDetail_.empty())
+        text += "\n" + resultDetail_;
     return RunMessageBox(this, ResultTextId(code), text, GetCommResultCaption(code),
                          static_cast<unsigned>(GetCommResultFlags(code)));
 }

@@ -38,6 +38,7 @@ public:
 
     void OnCommText(int textKey) override;
     void OnCommResult(int resultCode) override;
+    void OnCommResultDetail(int resultCode, const std::string& detail) override;
     void OnCommCancelButton(bool show) override;
     void OnCommProgressBar(bool show) override;
     void OnCommRange(int units) override;
@@ -73,6 +74,8 @@ private:
 
     std::atomic<bool>& abort_;
     int resultCode_ = -1;
+    int detailCode_ = -1;
+    std::string resultDetail_;
     QTimer timer_;
     std::atomic<int> pending_{0}; // bar steps reported but not yet shown; the worker polls it
     bool fastFinish_ = false;

@@ -179,6 +179,9 @@ void SettingsFrame::LoadFromImage()
             ShowComboValue(row.controlId, ReadItem(row));
         else if (row.edit != nullptr && (row.get != nullptr || row.getIndexed != nullptr))
             LoadEdit(row);
+        else if (row.checkValues != nullptr && (row.get != nullptr || row.getIndexed != nullptr))
+            if (ControlWindow* control = Control(row.controlId))
+                control->SetCheck(ReadItem(row) != row.checkValues[0].value ? kBstChecked : kBstUnchecked);
     }
 }
 
@@ -217,9 +220,12 @@ void SettingsFrame::SaveEdit(const ControlBinding& row)
 {
     if (!IsEditChanged(row.controlId))
         return;
+    const std::string text = Control(row.controlId)->GetWindowText();
     int stored = 0;
-    if (ParseEditValue(row, Control(row.controlId)->GetWindowText(), stored))
+    if (ParseEditValue(row, text, stored)) {
         WriteItem(row, stored);
+        RememberLoadedText(row.controlId, text);
+    }
 }
 
 void SettingsFrame::SaveCombo(const ControlBinding& row)
@@ -229,19 +235,33 @@ void SettingsFrame::SaveCombo(const ControlBinding& row)
         WriteItem(row, value);
 }
 
+void SettingsFrame::SaveRow(const ControlBinding& row)
+{
+    if (row.override != nullptr) {
+        if (row.override->save != nullptr)
+            row.override->save(*this, row);
+        return;
+    }
+    if (IsRestricted(row.controlId) || (row.set == nullptr && row.setIndexed == nullptr))
+        return;
+    if (row.options != nullptr)
+        SaveCombo(row);
+    else if (row.edit != nullptr)
+        SaveEdit(row);
+    else if (row.checkValues != nullptr)
+        if (const ControlWindow* control = Control(row.controlId))
+            WriteItem(row, row.checkValues[control->GetCheck() == kBstChecked ? 1 : 0].value);
+}
+
 void SettingsFrame::SaveToImage()
 {
-    for (const ControlBinding& row : bindings_) {
-        if (row.override != nullptr) {
-            if (row.override->save != nullptr)
-                row.override->save(*this, row);
-            continue;
-        }
-        if (IsRestricted(row.controlId) || (row.set == nullptr && row.setIndexed == nullptr))
-            continue;
-        if (row.options != nullptr)
-            SaveCombo(row);
-        else if (row.edit != nullptr)
-            SaveEdit(row);
-    }
+    for (const ControlBinding& row : bindings_)
+        SaveRow(row);
+}
+
+void SettingsFrame::SaveControl(int controlId)
+{
+    for (const ControlBinding& row : bindings_)
+        if (row.controlId == controlId)
+            SaveRow(row);
 }

@@ -38,9 +38,11 @@ struct BindingOverride {
     void (*save)(SettingsFrame& frame, const ControlBinding& row);
 };
 
-// One control bound to its item. A combo names its option table; an edit its edit-table row; the item is
-// reached through a plain or an indexed accessor pair. An edit shows the stored value times `scale` through
-// `format` ("%d" for whole numbers, otherwise one floating-point conversion).
+// One control bound to its item. A combo names its option table; an edit its edit-table row; a check box
+// its value table {unchecked value, checked value}; the item is reached through a plain or an indexed
+// accessor pair. An edit shows the stored value times `scale` through `format` ("%d" for whole numbers,
+// otherwise one floating-point conversion). A check box shows checked when the stored value differs from
+// its unchecked value.
 struct ControlBinding {
     int controlId;
     ST_DISPDATA* options = nullptr;
@@ -53,6 +55,7 @@ struct ControlBinding {
     double scale = 1.0;
     const char* format = "%d";
     const BindingOverride* override = nullptr;
+    const ST_DISPDATA* checkValues = nullptr;
 };
 
 class SettingsFrame {
@@ -83,9 +86,13 @@ public:
     void ApplyRestrictions(int radioType, const RestrictionEntry* table, CRestraction& restraction);
     // Blanks every control of the invalid list.
     void BlankControls();
-    // Writes back what OK may store: a combo with a selection, an edit whose text changed since the load;
-    // restricted controls are left alone.
+    // Writes back what OK may store: a combo with a selection, an edit whose text changed since the load
+    // (or since it was last written), a check box; restricted controls are left alone.
     void SaveToImage();
+    // The same for one bound control, for panes that write each change at once.
+    void SaveControl(int controlId);
+    // Forgets the controls found without a row, before the page loads again.
+    void ClearInvalidControls() { invalid_.clear(); }
 
     bool IsRestricted(int controlId) const { return restricted_.contains(controlId); }
     // The edit's text differs from the one the load wrote.
@@ -107,6 +114,7 @@ private:
     void LoadEdit(const ControlBinding& row);
     void SaveEdit(const ControlBinding& row);
     void SaveCombo(const ControlBinding& row);
+    void SaveRow(const ControlBinding& row);
 
     DialogWindow& dialog_;
     Byte* image_;

@@ -4,6 +4,7 @@
 #include "share/WindowPlacement.h"
 #include "share/ui/HEditBase.h"
 #include "share/ui/PageSupport.h"
+#include "share/ui/PrintWindows.h"
 #include "share/ui/SettingsDialogKeys.h"
 
 #include <QKeyEvent>
@@ -11,14 +12,17 @@
 SettingsPageDlg::SettingsPageDlg(const SettingsPageForm& form, Byte* image,
                                  const ControlWidgetFactory& factory, QWidget* parent)
     : TableDialog(form.tables.formId, form.tables.controls, EnterKey::NeverCloses, factory, parent),
-      form_(form), image_(image), frame_(Controls(), image, form.tables.formId, form.tables.bindings)
+      PrintableScreen(form.tables.formId, form.tables.restrictions, nullptr), form_(form), image_(image),
+      frame_(Controls(), image, form.tables.formId, form.tables.bindings)
 {
+    setWindowTitle(QString::fromUtf8(form.caption));
 }
 
 SettingsPageDlg::~SettingsPageDlg()
 {
-    // The window goes away here: its position is kept whether or not it was moved there.
-    if (initialised_ && !tabPage_ && form_.placementSection != nullptr)
+    // The window goes away here: its position is kept whether or not it was moved there. A page built for
+    // printing was never where the person put it.
+    if (initialised_ && !tabPage_ && !builtForPrint_ && form_.placementSection != nullptr)
         SaveWindowPosition();
 }
 
@@ -55,12 +59,36 @@ void SettingsPageDlg::LoadAndRestrict()
     std::unique_ptr<CRestraction> restraction = CreateRestraction();
     frame_.ApplyRestrictions(GetRadioType(image_), form_.tables.restrictions, *restraction);
     if (form_.keepsRestraction)
-        restraction_ = std::move(restraction);
+        restriction = std::move(restraction);
     frame_.BlankControls();
     // A Help button that could open nothing would look like it works.
     if (Controls().HasControl(kHelpButtonId))
         Controls().EnableDlgItem(kHelpButtonId, IsHelpInstalled());
     initialised_ = true;
+}
+
+void SettingsPageDlg::CreateWindowForPrint()
+{
+    if (tabPage_)
+        return; // its dialog made it
+    builtForPrint_ = true;
+    setParent(PrintParentWindow(), windowFlags());
+    OnInitDialog();
+}
+
+std::string SettingsPageDlg::PrintCaption()
+{
+    return windowTitle().toStdString();
+}
+
+int SettingsPageDlg::PrintLineOf(int controlId)
+{
+    // Lines are counted inside their group box; a page has far fewer than this many lines in one.
+    constexpr int kLinesPerGroup = 10000;
+    for (const ControlRow& row : form_.tables.controls)
+        if (row.id == controlId)
+            return row.group * kLinesPerGroup + row.line;
+    return -1;
 }
 
 std::unique_ptr<CRestraction> SettingsPageDlg::CreateRestraction()

@@ -6,13 +6,15 @@
 // restrictions (so they win over the handlers), keep a restriction object for printing, and blank the
 // controls whose stored value has no row (so they always show nothing). OK saves and closes; Enter never
 // closes the page and opens a focused combo's list; Esc and Cancel drop the image copy. As a tab page it
-// leaves OK to its dialog, and its Esc cancels the whole dialog.
+// leaves OK to its dialog, and its Esc cancels the whole dialog. Printed, a page is its restriction table
+// as lines of label and values, built hidden on the printed image and never saved.
 
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
 #include "platform/ui/TableDialog.h"
 #include "settings/hardware/SettingsFrame.h"
 #include "settings/hardware/ui/PageTables.h"
+#include "share/PrintableScreen.h"
 
 #include <memory>
 #include <span>
@@ -23,9 +25,10 @@ struct SettingsPageForm {
     const char* placementSection; // where the window's position is kept; null for nowhere
     bool sizable = false;         // only a sizable page is moved to its stored position
     bool keepsRestraction = true; // keeps its restriction object for printing
+    const char* caption = "";     // the window's title (localised under control id 0)
 };
 
-class SettingsPageDlg : public TableDialog {
+class SettingsPageDlg : public TableDialog, public PrintableScreen {
 public:
     SettingsPageDlg(const SettingsPageForm& form, Byte* image, const ControlWidgetFactory& factory,
                     QWidget* parent = nullptr);
@@ -35,7 +38,7 @@ public:
     Byte* Image() const { return image_; }
     const SettingsPageForm& Form() const { return form_; }
     // The restriction object kept for printing; null until the page is initialised (or when it keeps none).
-    CRestraction* Restraction() const { return restraction_.get(); }
+    CRestraction* Restraction() const { return restriction.get(); }
 
     // A page inside a tab dialog: OK belongs to the dialog, Esc cancels the whole dialog.
     void MakeTabPage();
@@ -62,6 +65,16 @@ protected:
     // The page's restriction class, on this page's controls.
     virtual std::unique_ptr<CRestraction> CreateRestraction();
 
+    // Printing: the page is created hidden under the print parent and initialised as when it opens.
+    void CreateWindowForPrint() override;
+    std::string& GetHtmlCache() override { return htmlCache_; }
+    bool& GetHtmlCacheValid() override { return CacheValidFlag(htmlCacheValid_); }
+    DialogWindow* PrintWindow() override { return &Controls(); }
+    std::string PrintCaption() override;
+    int PrintLineOf(int controlId) override;
+    // The layout of the pages with two controls for each label: label, first control, second control.
+    std::string BuildHtmlThreeColumns(const Byte* image) { return RenderControls(image, 3, nullptr); }
+
 private:
     void ApplyEditDescriptors();
     void ApplyStoredPlacement();
@@ -70,7 +83,9 @@ private:
     SettingsPageForm form_;
     Byte* image_;
     SettingsFrame frame_;
-    std::unique_ptr<CRestraction> restraction_;
     bool tabPage_ = false;
+    bool builtForPrint_ = false;
+    std::string htmlCache_;
+    bool htmlCacheValid_ = false;
     bool initialised_ = false;
 };

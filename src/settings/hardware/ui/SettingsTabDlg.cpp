@@ -5,6 +5,7 @@
 #include "share/WindowPlacement.h"
 #include "share/ui/HighlightedTabCtrl.h"
 #include "share/ui/PageSupport.h"
+#include "share/ui/PrintWindows.h"
 #include "share/ui/SettingsDialogKeys.h"
 
 #include <QKeyEvent>
@@ -12,14 +13,15 @@
 
 SettingsTabDlg::SettingsTabDlg(int formId, const char* placementSection, std::span<const ControlRow> controls,
                                std::array<std::string, 2> tabLabels, QWidget* parent)
-    : TableDialog(formId, controls, EnterKey::NeverCloses, parent), formId_(formId),
-      placementSection_(placementSection), controls_(controls), tabLabels_(std::move(tabLabels))
+    : TableDialog(formId, controls, EnterKey::NeverCloses, parent), PrintableScreen(formId, nullptr, nullptr),
+      formId_(formId), placementSection_(placementSection), controls_(controls),
+      tabLabels_(std::move(tabLabels))
 {
 }
 
 SettingsTabDlg::~SettingsTabDlg()
 {
-    if (initialised_)
+    if (initialised_ && !builtForPrint_)
         SaveWindowPlacement(placementSection_, this, kPlacementPosition);
 }
 
@@ -29,6 +31,33 @@ void SettingsTabDlg::OnInitDialog()
     SetupTabs();
     LocalizeDialog(*this, controls_, formId_, 0);
     initialised_ = true;
+}
+
+void SettingsTabDlg::CreateWindowForPrint()
+{
+    builtForPrint_ = true;
+    setParent(PrintParentWindow(), windowFlags());
+    OnInitDialog();
+}
+
+std::string SettingsTabDlg::BuildTabbedHtml(const Byte* image)
+{
+    const HighlightedTabCtrl* tabs = BindTabControl(Controls());
+    if (renderCounter == 0 && tabs != nullptr) {
+        const QString title = windowTitle();
+        for (int index = 0; index < 2; ++index)
+            if (pages_[index])
+                pages_[index]->setWindowTitle(title + QStringLiteral(" - ") + QString::number(index + 1) +
+                                              QStringLiteral("(") + tabs->tabText(index) +
+                                              QStringLiteral(")"));
+    }
+    if (renderCounter >= 2)
+        return "!!! ERROR[invalid page] !!!";
+    SettingsPageDlg* page = pages_[renderCounter++].get();
+    if (page == nullptr)
+        return {};
+    bool more = false;
+    return page->GetHtml(image, &more, false);
 }
 
 void SettingsTabDlg::SetupTabs()

@@ -2,7 +2,7 @@
 // The base of the two-page settings dialogs: a tab control (1130) over two settings pages that share the
 // dialog's image. The pages are created and loaded when the dialog opens; the tabs show one page at a time.
 // OK saves page 1, then page 2, then the dialog's own final steps; a page's OK does nothing and Esc in a
-// page cancels the whole dialog.
+// page cancels the whole dialog. Printed, the dialog is its two pages, one per request.
 
 #include "settings/hardware/ui/SettingsPageDlg.h"
 
@@ -12,7 +12,7 @@
 
 class HighlightedTabCtrl;
 
-class SettingsTabDlg : public TableDialog {
+class SettingsTabDlg : public TableDialog, public PrintableScreen {
 public:
     // The dialog's control table holds the tab control, OK, Cancel and Help; tab labels are localised under
     // the tab control's id.
@@ -32,6 +32,13 @@ protected:
     virtual void SaveFinalSteps() {}
 
     void OnInitDialog() override;
+    // Printing: the dialog and its pages are created hidden under the print parent.
+    void CreateWindowForPrint() override;
+    std::string& GetHtmlCache() override { return htmlCache_; }
+    bool& GetHtmlCacheValid() override { return CacheValidFlag(htmlCacheValid_); }
+    std::string BuildHtml(const Byte* image) override { return BuildTabbedHtml(image); }
+    // Page 1 on the first request, page 2 on the second, each captioned "<title> - n(<tab text>)".
+    std::string BuildTabbedHtml(const Byte* image);
     void OnOK() override;
     void OnCommand(int controlId, ControlEvent event) override;
     int OnGetDefID() override { return 0; }
@@ -46,4 +53,7 @@ private:
     std::array<std::string, 2> tabLabels_;
     std::array<std::unique_ptr<SettingsPageDlg>, 2> pages_;
     bool initialised_ = false;
+    bool builtForPrint_ = false;
+    std::string htmlCache_;
+    bool htmlCacheValid_ = false;
 };

@@ -31,6 +31,7 @@ const SettingsPageForm kLtrCommonForm{
                .restrictions = LtrCommonRestrictionTable},
     .placementSection = nullptr, // keeps no window position
     .keepsRestraction = false,
+    .caption = "LTR Common Setting",
 };
 
 } // namespace

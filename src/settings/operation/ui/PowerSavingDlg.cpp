@@ -49,6 +49,7 @@ const SettingsPageForm kPowerSavingForm{
                .edits = PowerSavingEditTable,
                .restrictions = PowerSavingRestrictionTable},
     .placementSection = kPowerSavingSection,
+    .caption = "Power Saving",
 };
 
 QWidget* CreateSpecialControl(const ControlRow& row)

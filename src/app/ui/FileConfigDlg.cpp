@@ -1,0 +1,179 @@
+#include "app/ui/FileConfigDlg.h"
+
+#include "app/common/ui/ComPortEnumeration.h"
+#include "core/CoreHooks.h"
+#include "core/ProgramGlobals.h"
+#include "image/SharedOptionTables.h"
+#include "platform/ui/PlatformMessageBox.h"
+#include "settings/hardware/ui/PageTables.h"
+#include "share/LanguageText.h"
+#include "share/ProfileStore.h"
+#include "share/ui/PageSupport.h"
+#include "share/ui/SettingsDialogKeys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMsgCautionCaption = 111;
+constexpr int kMsgBaudRateNotRecommended = 112;
+// A plain serial line above this rate may lose bytes on the way to the radio.
+constexpr int kHighestRecommendedRate = 19199;
+// A QIC-20 cable runs at the first two rates only; a rate it cannot take becomes this one.
+constexpr int kQic20RateRows = 2;
+constexpr int kQic20FallbackRate = 38400;
+
+const ControlRow kFileConfigControls[] = {
+    {kIdcConfigPortLabel, ControlKind::Label, "COM &Port", 0, kLabelColumn, kNoGroup},
+    {kIdcConfigPort, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup},
+    {kIdcConfigBaudRateLabel, ControlKind::Label, "&BaudRate", 1, kLabelColumn, kNoGroup},
+    {kIdcConfigBaudRate, ControlKind::Combo, "", 1, kFieldColumn, kNoGroup},
+    {kHelpButtonId, ControlKind::PushButton, "?", 2, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", 2, 1, kNoGroup},
+    {kIdcCancelButton, ControlKind::PushButton, "Cancel", 2, 2, kNoGroup},
+};
+
+bool IsQic20Cable(int interfaceType)
+{
+    return interfaceType == kInterfaceQic20 || interfaceType == kInterfaceQic20Special;
+}
+
+// A cable made for the radio is trusted at every rate it offers.
+bool IsProgrammingCable(int interfaceType)
+{
+    return IsQic20Cable(interfaceType) || interfaceType == kInterfaceQic22;
+}
+
+std::vector<ST_DISPDATA> FirstRows(const ST_DISPDATA* table, int count)
+{
+    std::vector<ST_DISPDATA> rows(table, table + count);
+    rows.push_back({kOptionTableEnd, "", ""});
+    return rows;
+}
+
+} // namespace
+
+const PageTables& FileConfigTables()
+{
+    static const ComboTableRow combos[] = {{kIdcConfigBaudRate, BaudRateOptions}};
+    static const PageTables tables{.name = "FileConfig",
+                                   .formId = CFileConfigDlg::kDialogId,
+                                   .controls = kFileConfigControls,
+                                   .combos = combos};
+    return tables;
+}
+
+CFileConfigDlg::CFileConfigDlg(QWidget* parent)
+    : TableDialog(kDialogId, kFileConfigControls, EnterKey::NeverCloses, parent)
+{
+    setWindowTitle(QStringLiteral("Configuration"));
+}
+
+void CFileConfigDlg::OnInitDialog()
+{
+    LocalizeDialog(*this, kFileConfigControls, kDialogId, 0);
+    EnumerateComPorts(ports_);
+    if (ports_.count == 0) {
+        Controls().EnableDlgItem(kIdcConfigPort, false);
+        Controls().EnableDlgItem(kIdcConfigBaudRate, false);
+        Controls().EnableDlgItem(kIdOk, false);
+        return;
+    }
+    FillPortCombo();
+    FillComboFromOptions(Controls().GetComboBox(kIdcConfigBaudRate), BaudRateOptions, g_comBaudRate);
+    RestrictBaudRates();
+}
+
+// Ports that no device claims have no name and are not offered.
+void CFileConfigDlg::FillPortCombo()
+{
+    ComboControl* combo = Controls().GetComboBox(kIdcConfigPort);
+    combo->ResetContent();
+    rowEntries_.clear();
+    int currentRow = 0;
+    for (int index = 0; index < ports_.count; ++index) {
+        const std::string name = GetComPortName(index, ports_);
+        if (name.empty())
+            continue;
+        if (ports_.entries[static_cast<std::size_t>(index)].port == g_comPort)
+            currentRow = static_cast<int>(rowEntries_.size());
+        combo->AddString(name);
+        rowEntries_.push_back(index);
+    }
+    if (combo->GetCount() > 0)
+        combo->SetCurSel(currentRow);
+}
+
+const ComPortEntry* CFileConfigDlg::SelectedPort()
+{
+    const int row = Controls().GetComboBox(kIdcConfigPort)->GetCurSel();
+    if (row < 0 || row >= static_cast<int>(rowEntries_.size()))
+        return nullptr;
+    return &ports_.entries[static_cast<std::size_t>(rowEntries_[static_cast<std::size_t>(row)])];
+}
+
+const ST_DISPDATA* CFileConfigDlg::ShownBaudTable() const
+{
+    return shownRates_.empty() ? BaudRateOptions : shownRates_.data();
+}
+
+void CFileConfigDlg::RestrictBaudRates()
+{
+    const ComPortEntry* port = SelectedPort();
+    if (port == nullptr)
+        return;
+    ComboControl* combo = Controls().GetComboBox(kIdcConfigBaudRate);
+    const int rate = GetComboSelValue(combo, ShownBaudTable());
+    if (IsQic20Cable(port->interfaceType)) {
+        shownRates_ = FirstRows(BaudRateOptions, kQic20RateRows);
+        const bool offered = FindOptionIndex(shownRates_.data(), rate) >= 0;
+        FillComboFromOptions(combo, shownRates_.data(), offered ? rate : kQic20FallbackRate);
+    } else {
+        shownRates_.clear();
+        FillComboFromOptions(combo, BaudRateOptions, rate);
+    }
+}
+
+void CFileConfigDlg::OnCommand(int controlId, ControlEvent event)
+{
+    if (controlId == kHelpButtonId && event == ControlEvent::Clicked)
+        ShowFormHelp(this, Controls(), kDialogId, 0);
+    else if (controlId == kIdcConfigPort && event == ControlEvent::SelChange)
+        RestrictBaudRates();
+}
+
+bool CFileConfigDlg::PreTranslateMessage(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        ShowContextHelp(kDialogId, this, Controls(), kFileConfigControls);
+        return true;
+    }
+    return PreTranslateEnterInCombo(event, QApplication::focusWidget());
+}
+
+void CFileConfigDlg::OnOK()
+{
+    if (const ComPortEntry* port = SelectedPort()) {
+        g_comPort = port->port;
+        g_comInterfaceType = port->interfaceType;
+    }
+    const int rate = GetComboSelValue(Controls().GetComboBox(kIdcConfigBaudRate), ShownBaudTable());
+    if (rate > 0)
+        g_comBaudRate = rate;
+    WriteProfileString("Configure", "ComPort", g_comPort);
+    WriteProfileInt("Configure", "BaudRate", g_comBaudRate);
+    WriteProfileInt("Configure", "InterfaceType", g_comInterfaceType);
+    if (!IsProgrammingCable(g_comInterfaceType) && g_comBaudRate > kHighestRecommendedRate)
+        RunMessageBox(this, kMsgBaudRateNotRecommended, LoadLanguageString(kMsgBaudRateNotRecommended),
+                      LoadLanguageString(kMsgCautionCaption), kMbOk | kMbIconWarning);
+    EndDialog(kIdOk);
+}
+
+int RunFileConfigDlg(QWidget* parent)
+{
+    CFileConfigDlg dialog(parent);
+    return dialog.DoModal();
+}

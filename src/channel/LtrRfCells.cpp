@@ -1,0 +1,227 @@
+#include "channel/LtrRfCells.h"
+
+#include "channel/ChannelDATA.h"
+#include "channel/DecimalText.h"
+#include "channel/PllFrequency.h"
+#include "image/ChannelOptionTables.h"
+#include "image/ChannelRecordItems.h"
+#include "image/FlashPage0Items.h"
+#include "image/ModelIdentification.h"
+#include "image/NarrowbandRules.h"
+#include "image/SharedOptionTables.h"
+#include "image/SignalOptionTables.h"
+#include "share/GridOptionTables.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace {
+
+constexpr int kFrequencyLength = 9;
+constexpr int kHzDecimals = 6;
+constexpr int kFullCapacityAlias = 512; // the 640-channel models report 512
+
+// clang-format off
+const ChannelGridColumn kColumns[] = {
+    {kLtrRfListNo, 480, nullptr, kGridCellList, 0, 1, 1, 1, 0},
+    {kLtrRfBandwidth, 480, BandwidthOptions, kGridCellList, 0, 4, 4, 4, 0},
+    {kLtrRfRxFrequency, 1170, nullptr, kGridCellText, kFrequencyLength, 2, 2, 2, 0},
+    {kLtrRfTxFrequency, 1170, nullptr, kGridCellText, kFrequencyLength, 2, 2, 2, 0},
+    {kLtrRfSquelch, 510, SquelchLevelOptions, kGridCellDropDown, 0, 3, 3, 3, 0},
+    {kLtrRfDispatch, 1035, CheckMarkOptions, kGridCellCheck, 0, 5, 5, 5, 0},
+    {kLtrRfInterconnect, 930, CheckMarkOptions, kGridCellCheck, 0, 5, 5, 5, 0},
+    {kLtrRfRxDataPolarity, 775, DataPolarityOptions, kGridCellList, 0, 4, 4, 4, 0},
+    {kLtrRfTxDataPolarity, 775, DataPolarityOptions, kGridCellList, 0, 4, 4, 4, 0},
+    {kLtrRfRxClockShift, 645, CheckMarkOptions, kGridCellCheck, 0, 5, 5, 5, 0},
+    {kLtrRfTxClockShift, 645, CheckMarkOptions, kGridCellCheck, 0, 5, 5, 5, 0},
+    {kLtrRfRxHpf, 720, HpfOptions, kGridCellList, 0, 4, 4, 4, 0},
+    {kLtrRfTxHpf, 720, HpfOptions, kGridCellList, 0, 4, 4, 4, 0},
+    {kLtrRfRxSpl, 720, SplOptions, kGridCellList, 0, 4, 4, 4, 0},
+    {kLtrRfTxSpl, 720, SplTxOptions, kGridCellList, 0, 4, 4, 4, 0},
+    {-1, 0, nullptr, 0, 0, 0, 0, 0, 0},
+};
+
+// The field behind each list and check column; on/off fields show the on/off table's text of (field = 1).
+// The bandwidth and the clock shifts go through the channel's edit rules.
+struct LtrRfField {
+    LtrRfColumn column;
+    const FlashItemDescriptor* field;
+    bool onOff;
+    void (*write)(Byte* image, int channel, int value);
+};
+const LtrRfField kFields[] = {
+    {kLtrRfBandwidth, &kChannelWideNarrow, false,
+     [](Byte* image, int channel, int value) { SetChannelBandwidth(value, image, channel); }},
+    {kLtrRfSquelch, &kChannelSqlLevel, false, nullptr},
+    {kLtrRfDispatch, &kChannelLtrDispatch, true, nullptr},
+    {kLtrRfInterconnect, &kChannelLtrInterconnect, true, nullptr},
+    {kLtrRfRxDataPolarity, &kChannelLtrRxDataPolarity, false, nullptr},
+    {kLtrRfTxDataPolarity, &kChannelLtrTxDataPolarity, false, nullptr},
+    {kLtrRfRxClockShift, &kChannelClockShiftRx, true,
+     [](Byte* image, int channel, int value) { ChannelDATA(image, channel).SetRxClockShift(value == 1); }},
+    {kLtrRfTxClockShift, &kChannelClockShiftTx, true,
+     [](Byte* image, int channel, int value) { ChannelDATA(image, channel).SetTxClockShift(value == 1); }},
+    {kLtrRfRxHpf, &kChannelRxHpf, false, nullptr},
+    {kLtrRfTxHpf, &kChannelTxHpf, false, nullptr},
+    {kLtrRfRxSpl, &kChannelRxSpl, false, nullptr},
+    {kLtrRfTxSpl, &kChannelTxSpl, false, nullptr},
+};
+// clang-format on
+
+const LtrRfField* FindField(int column)
+{
+    for (const LtrRfField& row : kFields)
+        if (row.column == column)
+            return &row;
+    return nullptr;
+}
+
+const ST_DISPDATA* OptionsOf(int column)
+{
+    return column >= 0 && column < kLtrRfColumnCount ? kColumns[column].options : nullptr;
+}
+
+bool IsFrequencyColumn(int column)
+{
+    return column == kLtrRfRxFrequency || column == kLtrRfTxFrequency;
+}
+
+bool IsInUse(const Byte* image, int channel)
+{
+    return IsChannelEmpty(channel, image) == 0;
+}
+
+bool IsChannelIndex(const Byte* image, int channel)
+{
+    return channel >= 0 && channel < LtrRfRowCount(image);
+}
+
+} // namespace
+
+const LtrRfColumnHeader LtrRfColumnHeaders[kLtrRfColumnCount] = {
+    {"List\nNo.", "List\nNo."},
+    {"W/N", "W/N"},
+    {"Frequency", "RX"},
+    {"Frequency", "TX"},
+    {"SQL", "SQL"},
+    {"Dispatch", "Dispatch"},
+    {"Inter\nConnect", "Inter\nConnect"},
+    {"Data Polarity", "RX"},
+    {"Data Polarity", "TX"},
+    {"Clock Shift", "RX"},
+    {"Clock Shift", "TX"},
+    {"HPF", "RX"},
+    {"HPF", "TX"},
+    {"SPL", "RX"},
+    {"SPL", "TX"},
+};
+
+std::span<const ChannelGridColumn> LtrRfColumnTable()
+{
+    return kColumns;
+}
+
+int LtrRfRowCount(const Byte* image)
+{
+    const int count = 8 * GetMaxChannel(image);
+    return count == kFullCapacityAlias ? kChannelCount : std::clamp(count, 0, kChannelCount);
+}
+
+std::string LtrRfCellText(const Byte* image, int channel, int column)
+{
+    if (!IsChannelIndex(image, channel))
+        return {};
+    if (column == kLtrRfListNo)
+        return std::to_string(channel + 1);
+    if (IsFrequencyColumn(column)) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.5f",
+                      GetChannelFrequencyMHz(image, channel, column == kLtrRfRxFrequency ? kRx : kTx));
+        return text;
+    }
+    const LtrRfField* field = FindField(column);
+    if (field == nullptr)
+        return {};
+    const int value = GetChannelItem(channel, *field->field, image);
+    return GetOptionTextOrEmpty(OptionsOf(column), field->onOff ? value == 1 : value);
+}
+
+void SetLtrRfCellText(Byte* image, int channel, int column, const std::string& text)
+{
+    if (!IsChannelIndex(image, channel) || column == kLtrRfListNo || !IsInUse(image, channel) ||
+        text == LtrRfCellText(image, channel, column))
+        return;
+    if (IsFrequencyColumn(column)) {
+        const auto hz = ParseDecimal(LeadingDecimalNumber(text), kHzDecimals);
+        if (!hz)
+            return;
+        const double mhz = static_cast<double>(*hz) / 1000000.0;
+        ChannelDATA data(image, channel);
+        if (column == kLtrRfRxFrequency)
+            data.SetRxFrequency(mhz);
+        else
+            data.SetTxFrequency(true, mhz);
+        return;
+    }
+    const LtrRfField* field = FindField(column);
+    const int value = FindOptionValue(OptionsOf(column), text);
+    if (field == nullptr || value < 0)
+        return;
+    if (field->write != nullptr)
+        field->write(image, channel, value);
+    else
+        SetChannelItem(channel, *field->field, image, value);
+}
+
+bool IsValidLtrRfCellText(int column, const std::string& text)
+{
+    if (column == kLtrRfListNo || IsFrequencyColumn(column))
+        return true;
+    const ST_DISPDATA* options = OptionsOf(column);
+    return options != nullptr && FindOptionIndexByText(options, text) >= 0;
+}
+
+void StepLtrRfCell(Byte* image, int channel, int column, const std::string& currentText)
+{
+    if (!IsChannelIndex(image, channel))
+        return;
+    if (column == kLtrRfListNo) {
+        if (!IsLtrRfPresenceLocked(image))
+            ChannelDATA(image, channel).TogglePresence();
+        return;
+    }
+    const ST_DISPDATA* options = OptionsOf(column);
+    const int rows = options != nullptr ? CountOptionRows(options) : 0;
+    if (rows == 0 || !IsInUse(image, channel))
+        return;
+    const int current = FindOptionIndexByText(options, currentText);
+    SetLtrRfCellText(image, channel, column, options[(current + 1) % rows].text);
+}
+
+int FilterLtrRfCellKey(int column, int ch)
+{
+    constexpr int kBackspace = 8, kTab = 9, kEnter = 13, kEscape = 27;
+    if (ch == kTab)
+        return 0;
+    if (ch == kBackspace || ch == kEnter || ch == kEscape || !IsFrequencyColumn(column))
+        return ch;
+    const bool passes = ch > 0 && ch < 128 && (std::isdigit(ch) || ch == '.' || ch == ',');
+    return passes ? ch : 0;
+}
+
+bool IsLtrRfPasteText(int column, const std::string& text)
+{
+    if (IsFrequencyColumn(column))
+        return std::ranges::all_of(text, [column](char c) {
+            return FilterLtrRfCellKey(column, static_cast<unsigned char>(c)) != 0;
+        });
+    if (column >= 0 && column < kLtrRfColumnCount && kColumns[column].kind == kGridCellCheck)
+        return FindOptionIndexByText(CheckMarkClipOptions, text) >= 0;
+    return IsValidLtrRfCellText(column, text);
+}
+
+bool IsLtrRfPresenceLocked(const Byte* image)
+{
+    return IsOneGroupMode(image);
+}

@@ -1,0 +1,210 @@
+// File > Configure: the ports of this machine with their cables, the baud rates a cable allows, the choice
+// stored and shown; and a stored port whose device is missing, which stays the port until the person
+// chooses another and is named when an operation cannot open it.
+
+#include "ShellFixture.h"
+
+#include "app/common/ui/ComPortEnumeration.h"
+#include "app/ui/CommandIds.h"
+#include "app/ui/FileConfigDlg.h"
+
+#include <QComboBox>
+#include <QDir>
+
+namespace {
+
+constexpr int kMsgBaudRateNotRecommended = 112;
+constexpr int kMsgPortOpenError = 32909;
+
+using Items = std::vector<std::string>;
+
+struct ComboView {
+    Items items;
+    std::string selected;
+    bool operator==(const ComboView&) const = default;
+};
+
+ComboView ViewOf(ControlPane& controls, int id)
+{
+    ComboView view;
+    ComboControl* combo = controls.GetComboBox(id);
+    for (int i = 0; i < combo->GetCount(); ++i)
+        view.items.push_back(combo->GetLBText(i));
+    view.selected = GetComboSelText(combo);
+    return view;
+}
+
+// Chooses the item as a person would, so the dialog hears of it.
+void Pick(ControlPane& controls, int id, const std::string& text)
+{
+    auto* combo = qobject_cast<QComboBox*>(controls.GetWidget(id));
+    const int index = combo->findText(QString::fromStdString(text));
+    ASSERT_GE(index, 0) << text;
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+const Items kAllRates = {"9600", "38400", "115200", "230400"};
+
+class ConfigureTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        SetSerialDeviceSource([this] { return devices; });
+    }
+    void TearDown() override
+    {
+        SetSerialDeviceSource({});
+        g_comBaudRate = BaudRateOptions[0].value;
+        ShellTest::TearDown();
+    }
+
+    // Runs Configure through the main window; the steps act on the open dialog, which then ends with the
+    // button.
+    void RunConfigure(const std::function<void(ControlPane&)>& steps, int button)
+    {
+        ScopedModalResponder responder(ModalKind::Dialog, CFileConfigDlg::kDialogId,
+                                       [&](const ModalRequest& request) {
+                                           steps(*request.controls);
+                                           return button;
+                                       });
+        Frame().OnCommand(kCmdConfigure);
+        QApplication::processEvents(); // the settings reach the file
+    }
+
+    // Counts the high-rate warnings.
+    void CountWarnings()
+    {
+        warningResponder_ = std::make_unique<ScopedModalResponder>(
+            ModalKind::Message, kMsgBaudRateNotRecommended, [this](const ModalRequest&) {
+                ++warnings;
+                return static_cast<int>(kIdOk);
+            });
+    }
+
+    std::vector<SerialDeviceInfo> devices = {{"/dev/ttyUSB1", "QIC-22 Programming Cable"},
+                                             {"/dev/ttyS0", ""},
+                                             {"/dev/ttyUSB0", "QIC-20 Programming Cable"}};
+    int warnings = 0;
+
+private:
+    std::unique_ptr<ScopedModalResponder> warningResponder_;
+};
+
+TEST_F(ConfigureTest, ListsThePortsWithTheirCablesAndRestrictsTheRatesOfAQic20Cable)
+{
+    ASSERT_TRUE(Start());
+    g_comPort = "/dev/ttyUSB0";
+    g_comInterfaceType = kInterfaceQic20;
+    g_comBaudRate = 115200;
+    RunConfigure(
+        [](ControlPane& controls) {
+            EXPECT_EQ(ViewOf(controls, kIdcConfigPort),
+                      (ComboView{{"ttyS0", "ttyUSB0 (QIC-20)", "ttyUSB1 (QIC-22)"}, "ttyUSB0 (QIC-20)"}));
+            EXPECT_EQ(ViewOf(controls, kIdcConfigBaudRate), (ComboView{{"9600", "38400"}, "38400"}));
+            Pick(controls, kIdcConfigPort, "ttyS0");
+            EXPECT_EQ(ViewOf(controls, kIdcConfigBaudRate), (ComboView{kAllRates, "38400"}));
+            Pick(controls, kIdcConfigBaudRate, "9600");
+            Pick(controls, kIdcConfigPort, "ttyUSB0 (QIC-20)");
+            EXPECT_EQ(ViewOf(controls, kIdcConfigBaudRate), (ComboView{{"9600", "38400"}, "9600"}));
+
+            const QString folder = QStringLiteral(RD482_BIN_DIR "/../screenshots");
+            QDir().mkpath(folder);
+            EXPECT_TRUE(controls.window()->grab().save(folder + "/configure.png"));
+        },
+        kIdCancel);
+    EXPECT_EQ(g_comPort, "/dev/ttyUSB0");
+    EXPECT_EQ(g_comBaudRate, 115200);
+    EXPECT_EQ(Setting("Configure", "ComPort"), "");
+}
+
+TEST_F(ConfigureTest, OkMakesTheChoiceThePortOfTheProgramStoresItAndShowsItInTheStatusBar)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Frame().StatusPortText().toStdString(), "ttyS0 / 9600bps");
+    RunConfigure(
+        [](ControlPane& controls) {
+            Pick(controls, kIdcConfigPort, "ttyUSB1 (QIC-22)");
+            Pick(controls, kIdcConfigBaudRate, "230400");
+        },
+        kIdOk);
+    EXPECT_EQ(g_comPort, "/dev/ttyUSB1");
+    EXPECT_EQ(g_comInterfaceType, kInterfaceQic22);
+    EXPECT_EQ(g_comBaudRate, 230400);
+    EXPECT_EQ(Frame().StatusPortText().toStdString(), "ttyUSB1 (QIC-22) / 230400bps");
+    EXPECT_EQ(Setting("Configure", "ComPort"), "/dev/ttyUSB1");
+    EXPECT_EQ(Setting("Configure", "BaudRate"), "230400");
+    EXPECT_EQ(Setting("Configure", "InterfaceType"), "4");
+}
+
+TEST_F(ConfigureTest, WarnsOfAHighRateOnAPlainPortOnly)
+{
+    struct Case {
+        const char* port;
+        const char* rate;
+        int warnings;
+    };
+    const Case cases[] = {{"ttyS0", "38400", 1}, {"ttyS0", "9600", 0}, {"ttyUSB1 (QIC-22)", "230400", 0}};
+    ASSERT_TRUE(Start());
+    CountWarnings();
+    for (const Case& c : cases) {
+        warnings = 0;
+        RunConfigure(
+            [&c](ControlPane& controls) {
+                Pick(controls, kIdcConfigPort, c.port);
+                Pick(controls, kIdcConfigBaudRate, c.rate);
+            },
+            kIdOk);
+        EXPECT_EQ(warnings, c.warnings) << c.port << " at " << c.rate;
+        EXPECT_EQ(std::to_string(g_comBaudRate), c.rate);
+    }
+}
+
+TEST_F(ConfigureTest, WithoutSerialPortsOnlyCancelIsOffered)
+{
+    devices.clear();
+    ASSERT_TRUE(Start());
+    const std::string port = g_comPort;
+    RunConfigure(
+        [](ControlPane& controls) {
+            EXPECT_FALSE(controls.IsDlgItemEnabled(kIdcConfigPort));
+            EXPECT_FALSE(controls.IsDlgItemEnabled(kIdcConfigBaudRate));
+            EXPECT_FALSE(controls.IsDlgItemEnabled(kIdOk));
+            EXPECT_TRUE(controls.IsDlgItemEnabled(kIdcCancelButton));
+        },
+        kIdCancel);
+    EXPECT_EQ(g_comPort, port);
+}
+
+TEST_F(ConfigureTest, AMissingStoredPortSurvivesARestartAndTheUploadNamesIt)
+{
+    ASSERT_TRUE(Start());
+    g_comPort = "/dev/rd482-unplugged";
+    g_comInterfaceType = kInterfaceQic22;
+    ASSERT_TRUE(Close());
+    Stop();
+    g_comPort = "/dev/ttyS0";
+    g_comInterfaceType = kInterfacePlainSerial;
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(g_comPort, "/dev/rd482-unplugged");
+    EXPECT_EQ(g_comInterfaceType, kInterfaceQic22);
+    EXPECT_EQ(Frame().StatusPortText().toStdString(), "rd482-unplugged (QIC-22) / 9600bps");
+
+    std::string shown;
+    {
+        ScopedModalResponder failure(ModalKind::Message, kMsgPortOpenError,
+                                     [&shown](const ModalRequest& request) {
+                                         shown = request.text;
+                                         return static_cast<int>(kIdOk);
+                                     });
+        Frame().OnCommand(kCmdUpload);
+    }
+    EXPECT_EQ(shown, "Port Open Error!\n/dev/rd482-unplugged: the device does not exist");
+
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(Setting("Configure", "ComPort"), "/dev/rd482-unplugged");
+}
+
+} // namespace

@@ -1,0 +1,368 @@
+// The print document: a page's control walk and its escaping, the document of a default file as exported,
+// printed to PDF and previewed, its cache, and the export's failures.
+#include "app/ui/PrintDocument.h"
+#include "app/ui/FileDialogRun.h"
+#include "app/ui/HtmlPrinter.h"
+#include "channel/ChannelDATA.h"
+#include "channel/ChannelRuleImage.h"
+#include "channel/ClockShift.h"
+#include "core/CoreHooks.h"
+#include "core/ProgramGlobals.h"
+#include "image/ChannelRecordItems.h"
+#include "image/EepromItems.h"
+#include "image/FlashPage0Items.h"
+#include "image/GroupRules.h"
+#include "image/ModelIdentification.h"
+#include "image/ProjectFile.h"
+#include "platform/ui/ModalRun.h"
+#include "platform/ui/TableDialog.h"
+#include "settings/operation/PowerSavingSettings.h"
+#include "share/LanguageText.h"
+#include "share/PrintableScreen.h"
+#include "share/TextIds.h"
+#include "share/ui/PrintWindows.h"
+#include "shareui/FakeProfileStore.h"
+#include "support/BlankImage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+// --- A page's control walk ---------------------------------------------------------------------------------
+
+constexpr std::uint8_t kShown[kRestrictionCodeCount] = {};
+constexpr std::uint8_t kHidden[kRestrictionCodeCount] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+constexpr std::uint8_t kShownToo[kRestrictionCodeCount] = {};
+constexpr std::uint8_t kOwnLine[kRestrictionCodeCount] = {};
+constexpr std::uint8_t kLastLine[kRestrictionCodeCount] = {};
+
+enum : int {
+    kLabel = 10,
+    kValue,
+    kUnit,
+    kExtra,
+    kHiddenLabel,
+    kHiddenValue,
+    kCheck,
+    kPassLabel,
+    kPass,
+    kEmpty
+};
+
+const ControlRow kPageControls[] = {
+    {kLabel, ControlKind::Label, "&Tone <A> & \"B\"", 0, kLabelColumn, kNoGroup},
+    {kValue, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup},
+    {kUnit, ControlKind::Label, "MHz", 0, kUnitColumn, kNoGroup},
+    {kExtra, ControlKind::Edit, "", 0, 3, kNoGroup},
+    {kHiddenLabel, ControlKind::Label, "Hidden", 1, kLabelColumn, kNoGroup},
+    {kHiddenValue, ControlKind::Edit, "", 1, kFieldColumn, kNoGroup},
+    {kCheck, ControlKind::CheckBox, "Beep", 2, kLabelColumn, kNoGroup},
+    {kPassLabel, ControlKind::Label, "Password", 3, kLabelColumn, kNoGroup},
+    {kPass, ControlKind::Edit, "", 3, kFieldColumn, kNoGroup, true},
+    {kEmpty, ControlKind::Edit, "", 4, kFieldColumn, kNoGroup},
+};
+
+// Label, value, unit and a fourth control on one code row; a hidden line; a check box alone; a secret
+// password; a line whose label is hidden, so its value opens the line.
+const RestrictionEntry kPageLayout[] = {
+    {kLabel, 0, kShown},        {kValue, 1, kShown},        {kUnit, 0, kShown},
+    {kExtra, 1, kShown},        {kHiddenLabel, 0, kHidden}, {kHiddenValue, 1, kHidden},
+    {kCheck, 1, kOwnLine},      {kPassLabel, 0, kShownToo}, {kPass, 1, kShownToo},
+    {kHiddenLabel, 0, kHidden}, {kEmpty, 1, kLastLine},     {kRestrictionTableEnd, 0, nullptr},
+};
+
+class FakePage : public TableDialog, public PrintableScreen {
+public:
+    FakePage() : TableDialog(901, kPageControls, EnterKey::IsOk), PrintableScreen(901, kPageLayout, nullptr)
+    {
+        setWindowTitle("Fake & <Page>");
+    }
+    std::string Fragment(const Byte* image, int columns) { return RenderControls(image, columns, nullptr); }
+
+protected:
+    std::string& GetHtmlCache() override { return cache_; }
+    bool& GetHtmlCacheValid() override { return CacheValidFlag(valid_); }
+    DialogWindow* PrintWindow() override { return &Controls(); }
+    std::string PrintCaption() override { return windowTitle().toStdString(); }
+
+private:
+    std::string cache_;
+    bool valid_ = false;
+};
+
+TEST(PrintableScreen, ControlWalkPrintsLinesEscapedAndHidesTheSecret)
+{
+    InitCheckWords();
+    const auto image = MakeBlankImage();
+    FakePage page;
+    ControlPane& c = page.Controls();
+    c.SetDlgItemText(kValue, "1<2 & \"3\"");
+    c.SetDlgItemText(kExtra, "x>y");
+    c.SetDlgItemText(kHiddenValue, "never");
+    c.CheckDlgButton(kCheck, kBstChecked);
+    c.SetDlgItemText(kPass, "123456");
+
+    const std::string head = "<table width=\"100%\"><colgroup span=\"N\"></colgroup>\n"
+                             "<tr><th colspan=\"N\">[Fake &amp; &lt;Page&gt;]</th>\n</tr>\n";
+    const std::string tail = "<tr><td>Enable:</td>\n</tr>\n"
+                             "<tr><td>Password:</td>\n<td>******</td>\n</tr>\n"
+                             "<tr><td>&nbsp;:</td>\n</tr>\n"
+                             "</table>\n";
+    const struct {
+        int columns;
+        std::string firstLine;
+    } cases[] = {
+        {2, "<tr><td>Tone &lt;A&gt; &amp; &quot;B&quot;:</td>\n<td>1&lt;2 &amp; &quot;3&quot; MHz "
+            "x&gt;y</td>\n</tr>\n"},
+        {3, "<tr><td>Tone &lt;A&gt; &amp; &quot;B&quot;:</td>\n<td>1&lt;2 &amp; &quot;3&quot;</td>\n<td>MHz "
+            "x&gt;y</td>\n</tr>\n"},
+    };
+    for (const auto& test : cases) {
+        std::string expected = head + test.firstLine + tail;
+        expected =
+            std::regex_replace(expected, std::regex("\"N\""), "\"" + std::to_string(test.columns) + "\"");
+        EXPECT_EQ(page.Fragment(image->data(), test.columns), expected) << test.columns << " columns";
+    }
+    // The screen stays as it was: printing only reads it.
+    EXPECT_EQ(c.GetDlgItemText(kPass), "123456");
+}
+
+// --- The document of a default file
+// -------------------------------------------------------------------------
+
+std::unique_ptr<RadioImage> ReadDefault(const std::string& name)
+{
+    auto image = MakeBlankImage();
+    EXPECT_EQ(ReadProjectFile(std::string(RD482_BIN_DIR) + "/" + name, image->data()), 1) << name;
+    return image;
+}
+
+// The first default file of the product kind.
+std::string DefaultFileOf(bool portable)
+{
+    for (const DefaultTemplateRow& row : DefaultTemplateTable())
+        if ((GetProductType(ReadDefault(row.fileName)->data()) == kProductPortable) == portable)
+            return row.fileName;
+    ADD_FAILURE() << "no default file of that kind";
+    return {};
+}
+
+void AddLtrGroup(RadioImage& image)
+{
+    image[3] = kFirmwareLtr;
+    SetEepromItem(kEepromGroupTypeNew, image.data(), 1, 0, kGroupTypeLtr);
+}
+
+// The document's page blocks in order: each div's class and each screen's "[caption]"; a channel grid
+// counts as "grid".
+std::vector<std::string> Outline(const std::string& html)
+{
+    std::vector<std::string> outline;
+    const std::regex token(R"re(<div class="(\w+)">|<th colspan="\d">\[([^\]]*)\]|<th rowspan="2">List)re");
+    for (std::sregex_iterator it(html.begin(), html.end(), token), end; it != end; ++it)
+        outline.push_back((*it)[1].matched   ? (*it)[1].str()
+                          : (*it)[2].matched ? "[" + (*it)[2].str() + "]"
+                                             : "grid");
+    return outline;
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class PrintDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override { DestroyPrintDocumentCache(); }
+    void TearDown() override
+    {
+        DestroyPrintDocumentCache();
+        g_accessLevel = savedLevel;
+    }
+
+    // Exports through the command's file dialog; the file's text, or nothing when no file was written.
+    std::string Export(const RadioImage& image, const std::string& path, bool expectWritten = true)
+    {
+        ScopedModalResponder answer(ModalKind::Dialog, kExportDialogId, [&](const ModalRequest& request) {
+            request.controls->SetDlgItemText(kIdcFileName, path);
+            return kIdOk;
+        });
+        std::string last;
+        EXPECT_EQ(HtmlPrinter::ExportToHtmlFile(image.data(), last), expectWritten);
+        EXPECT_EQ(last, path);
+        return ReadText(path);
+    }
+
+    FakeProfileStore settings;
+    QTemporaryDir folder;
+    int savedLevel = g_accessLevel;
+};
+
+TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrintOrder)
+{
+    const std::vector<std::string> withoutLtr = {
+        "container", "first", "[Power Saving]", "footer", "container", "full", "grid"};
+    const std::vector<std::string> withLtr = {
+        "container", "first",     "[Power Saving]", "footer", "container", "first", "[LTR Common Setting]",
+        "footer",    "container", "full",           "grid"};
+    for (const bool portable : {false, true}) {
+        for (const bool ltr : {false, true}) {
+            SCOPED_TRACE(std::string(portable ? "portable" : "mobile") + (ltr ? " with an LTR group" : ""));
+            auto image = ReadDefault(DefaultFileOf(portable));
+            if (ltr)
+                AddLtrGroup(*image);
+            const std::string html = Export(*image, folder.filePath("out.html").toStdString());
+            EXPECT_EQ(html.rfind("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                                 "\"http://www.w3.org/TR/html4/loose.dtd\"><html><head><title>Norvane "
+                                 "KR-6100/6200/610 Series Programming Information</title>\n"
+                                 "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n",
+                                 0),
+                      0u);
+            EXPECT_NE(html.find("<style type=\"text/css\"><!--\ndiv.container {"), std::string::npos);
+            EXPECT_NE(html.find("p       { font-family: \"Courier New\"; font-size: 6pt;"),
+                      std::string::npos);
+            EXPECT_NE(html.find("-->\n</style>\n</head>\n<body><p class=\"title\">Norvane KR-6100/6200/610 "
+                                "Series Programming Information</p>\n<div class=\"container\">"),
+                      std::string::npos);
+            EXPECT_TRUE(html.ends_with("</table>\n</div>\n</div>\n</body>\n</html>\n"));
+            EXPECT_EQ(Outline(html), ltr ? withLtr : withoutLtr);
+        }
+    }
+}
+
+TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
+{
+    auto image = ReadDefault(DefaultFileOf(false));
+    AddLtrGroup(*image);
+    double rx = 155.125, tx = 155.725;
+    ClampChannelFrequencyToBand(image->data(), rx);
+    ClampChannelFrequencyToBand(image->data(), tx);
+    SetChannelRxFrequency(rx, image->data(), 0);
+    SetChannelTxFrequency(tx, image->data(), 0);
+    SetChannelTag(image->data(), 0, "PRINT1");
+    rule_test::PutPresent(image->data(), 0, true);
+    SetDisplayType(image->data(), 2); // a display: the grid prints the TAG column
+    const std::string html = GetPrintDocument(image->data());
+
+    const std::string pdf = folder.filePath("out.pdf").toStdString();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    HtmlPrinter::PrintHtml(printer, html);
+
+    const std::string textFile = folder.filePath("out.txt").toStdString();
+    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + textFile + "'").c_str()), 0);
+    const std::string text = ReadText(textFile);
+    char rxText[32], txText[32];
+    std::snprintf(rxText, sizeof rxText, "%.5f", rx);
+    std::snprintf(txText, sizeof txText, "%.5f", tx);
+    for (const std::string& wanted : {std::string("Norvane KR-6100/6200/610 Series Programming Information"),
+                                      std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
+                                      std::string("PRINT1"), std::string(rxText), std::string(txText)})
+        EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
+    // Each footer ends a page: the grid starts on the third.
+    const std::size_t grid = text.find("PRINT1");
+    ASSERT_NE(grid, std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 2);
+}
+
+TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)
+{
+    auto image = ReadDefault(DefaultFileOf(true));
+    QPrinter printer(QPrinter::HighResolution);
+    auto preview = HtmlPrinter::MakePreviewDialog(printer, GetPrintDocument(image->data()));
+    preview->resize(900, 1100);
+    preview->show();
+    QApplication::processEvents();
+    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
+    EXPECT_TRUE(preview->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/print-preview.png")));
+    preview->close();
+}
+
+TEST_F(PrintDocumentTest, CachedDocumentHoldsUntilTheImageTheLanguageOrASetupTypeChanges)
+{
+    auto image = ReadDefault(DefaultFileOf(false));
+    const std::string first = GetPrintDocument(image->data());
+    // A text the pages would now print differently: the cached document builds no page to notice it.
+    InstallLanguageTexts(
+        {{MakeTextId(0, kPowerSavingFormId, kIdcLightingLabel), {{"L&ighting", "Licht", ""}}}});
+    EXPECT_EQ(GetPrintDocument(image->data()), first);
+
+    settings.values[{"SetupType", "MDC1200"}] = "1";
+    EXPECT_NE(GetPrintDocument(image->data()).find("<td>Licht:</td>"), std::string::npos);
+    settings.values[{"SetupType", "Scan"}] = "1";
+    ClearLanguageTables();
+    EXPECT_EQ(GetPrintDocument(image->data()), first);
+
+    // A Thai language file on a Thai system: the head is built again, with the font of that code page.
+    const char* savedLocale = std::getenv("LC_ALL");
+    const std::string restoreLocale = savedLocale != nullptr ? savedLocale : "";
+    setenv("LC_ALL", "th_TH.UTF-8", 1);
+    settings.values[{"LanguageFilePath", "Language"}] = "lang_th.xml";
+    g_printCachesInvalid = true;
+    EXPECT_NE(GetPrintDocument(image->data()).find("font-family: \"Tahoma\""), std::string::npos);
+    EXPECT_FALSE(g_printCachesInvalid);
+    setenv("LC_ALL", restoreLocale.c_str(), 1);
+
+    rule_test::PutPresent(image->data(), 0, true);
+    SetChannelTag(image->data(), 0, "NEWTAG");
+    SetDisplayType(image->data(), 2);
+    EXPECT_NE(GetPrintDocument(image->data()).find("NEWTAG"), std::string::npos);
+    g_printCachesInvalid = true; // the next test starts with the head of the built-in texts
+}
+
+TEST_F(PrintDocumentTest, ExportCancelledOrRefusedLeavesTheFolderAsItWas)
+{
+    auto image = ReadDefault(DefaultFileOf(false));
+    {
+        ScopedModalResponder cancel(ModalKind::Dialog, kExportDialogId,
+                                    [](const ModalRequest&) { return kIdCancel; });
+        std::string last = "/somewhere/old.html";
+        EXPECT_FALSE(HtmlPrinter::ExportToHtmlFile(image->data(), last));
+        EXPECT_EQ(last, "/somewhere/old.html");
+    }
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    // The target is a folder: nothing is replaced and the person is told.
+    const std::string target = folder.filePath("taken.html").toStdString();
+    QDir().mkpath(QString::fromStdString(target));
+    int told = 0;
+    ScopedModalResponder message(ModalKind::Message, 110, [&](const ModalRequest& request) {
+        ++told;
+        EXPECT_NE(request.text.find(target), std::string::npos);
+        return kIdOk;
+    });
+    Export(*image, target, false);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(target)).isDir());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+}
+
+TEST(HtmlPrinterLayout, HalvesShareOneRowAndFootersBreakThePage)
+{
+    const std::string html = "<body><div class=\"container\"><div class=\"first\">L1</div>\n<p></p>\n"
+                             "<div class=\"second\">R1</div>\n<p></p>\n<div class=\"footer\"></div>\n</div>\n"
+                             "<div class=\"container\"><div class=\"full\">F</div>\n</div>\n</body>";
+    EXPECT_EQ(LayOutForTextDocument(html),
+              "<body><table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" style=\"border: none\"><tr>"
+              "<td width=\"50%\" valign=\"top\" style=\"border: none\">L1</td>"
+              "<td width=\"50%\" valign=\"top\" style=\"border: none\">R1</td></tr></table>\n"
+              "<p style=\"page-break-before: always\"></p>\nF</body>");
+}
+
+} // namespace
