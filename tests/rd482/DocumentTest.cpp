@@ -10,6 +10,8 @@
 
 #include <QComboBox>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -83,6 +85,22 @@ TEST_F(DocumentTest, ASaveThatFailsKeepsTheChangesUnsaved)
     EXPECT_EQ(shown[106], 1);
     EXPECT_TRUE(Document().IsModified());
     EXPECT_EQ(Document().GetPathName(), "");
+}
+
+TEST_F(DocumentTest, AWriteTheSystemRefusesSaysWhyOnALineOfItsOwn)
+{
+    const std::string path = hooks.PathOf("missing-folder/mine.R482");
+    std::string text;
+    ScopedModalResponder failure(ModalKind::Message, kMsgFileWriteError,
+                                 [&text](const ModalRequest& request) {
+                                     text = request.text;
+                                     return static_cast<int>(kIdOk);
+                                 });
+    Edit();
+    AnswerFileDialog(kFileSaveAsDialogId, path);
+    Frame().OnCommand(57604);
+    EXPECT_NE(text.find(path + "\n" + std::strerror(ENOENT)), std::string::npos) << text;
+    EXPECT_TRUE(Document().IsModified());
 }
 
 TEST_F(DocumentTest, OpenLoadsAFileAndListsItAsRecent)
