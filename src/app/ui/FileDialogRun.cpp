@@ -6,6 +6,7 @@
 #include "settings/hardware/ui/PageTables.h"
 #include "share/ui/PageSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 
@@ -33,7 +34,7 @@ public:
 
     int Exec() override
     {
-        QFileDialog dialog;
+        QFileDialog dialog(QApplication::activeWindow()); // centred on the window that asked
         dialog.setAcceptMode(options_.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(options_.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setNameFilter(QString::fromStdString(options_.filter));
