@@ -264,6 +264,9 @@ bool CMainFrame::OnCreateClient()
     setCentralWidget(outer_);
 
     PlacePaneSet(*FindPaneSet(PaneSet::None)); // the panes of the top and bottom rows
+    // The top row is as high as the main information needs, so all its fields show without scrolling.
+    if (const HPainBaseDlg* info = mainView_->GetPaneDialog())
+        outer_->setSizes({std::max(kTopRowIdeal, info->sizeHint().height()), 200, 200});
     middleLeft_->OnInitialUpdate();
     return true;
 }
