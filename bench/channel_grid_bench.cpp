@@ -1,8 +1,11 @@
 // The conventional channel grid on a 640-channel image: a full refresh (rebuild, every row painted with all
 // 36 columns and every frequency decoded, then the repaint the person sees), and one typed frequency from
-// the after-edit event to the image bytes and the repainted row.
+// the after-edit event to the image bytes and the repainted row. The LTR group grid's full refresh: 250
+// records of 28 columns with their own choice lists.
 #include "channel/ChannelRowSet.h"
 #include "channel/ui/ChannelList.h"
+#include "channel/ui/ChannelSetting_LTRGrp.h"
+#include "image/LtrItems.h"
 #include "platform/ui/CVSFlexGrid.h"
 
 #include "channel/ChannelRuleImage.h"
@@ -62,5 +65,29 @@ void BM_TypedFrequency(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TypedFrequency)->Unit(benchmark::kMicrosecond);
+
+void BM_LtrGroupFullRefresh(benchmark::State& state)
+{
+    auto image = rule_test::MakeRuleImage();
+    for (int record = 0; record < kLtrGroupRecordCount; ++record) {
+        Byte* bytes = image->data() + 0x17000 + 32 * record;
+        bytes[0] = static_cast<Byte>(0x02 | record);
+        bytes[5] = static_cast<Byte>((record % 3) << 5 | record % 16);
+        bytes[7] = static_cast<Byte>(record * 7);
+        bytes[14] = bytes[15] = static_cast<Byte>(record);
+        bytes[16] = static_cast<Byte>('A' + record % 26);
+    }
+    CChannelSetting_LTRGrp pane(image->data());
+    pane.Create(CChannelSetting_LTRGrp::kTemplateId, nullptr);
+    pane.resize(1400, 700);
+    pane.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        pane.RefreshFromImage();
+        benchmark::DoNotOptimize(pane.Grid().grab());
+    }
+    state.SetItemsProcessed(state.iterations() * kLtrGroupRecordCount * kLtrGroupColumnCount);
+}
+BENCHMARK(BM_LtrGroupFullRefresh)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -21,6 +21,8 @@ std::unique_ptr<RadioImage> FullImage()
 {
     auto image = rule_test::MakeRuleImage();
     (*image)[3] = kFirmwareLtr;
+    (*image)[0] = 0x01; // firmware 1.14: group types in their own table
+    (*image)[1] = 0x14;
     SetEepromItem(kEepromGroupTypeNew, image->data(), 1, 1, kGroupTypeLtr);
     g_accessLevel = kAccessEngineer;
     return image;
@@ -29,10 +31,11 @@ std::unique_ptr<RadioImage> FullImage()
 void BM_WholeDocument(benchmark::State& state)
 {
     const auto image = FullImage();
-    std::size_t bytes = 0;
+    std::string html;
     for (auto _ : state)
-        bytes = BuildPrintDocument(image->data()).size();
-    state.counters["bytes"] = static_cast<double>(bytes);
+        html = BuildPrintDocument(image->data());
+    state.counters["bytes"] = static_cast<double>(html.size());
+    state.counters["ltrScreens"] = html.find("[LTR") != std::string::npos;
 }
 BENCHMARK(BM_WholeDocument)->Unit(benchmark::kMillisecond);
 
@@ -73,6 +76,7 @@ BENCHMARK(BM_Screen)
     ->Arg(PrintCandidateIndex("CPowerSavingDlg"))
     ->Arg(PrintCandidateIndex("CLTRPassportSettingDlg"))
     ->Arg(PrintCandidateIndex("ChannelList"))
+    ->Arg(PrintCandidateIndex("CChannelSetting_LTRGrp"))
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

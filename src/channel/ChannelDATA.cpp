@@ -135,24 +135,26 @@ bool ChannelDATA::StoreFrequency(int rxTx, bool warn, double mhz)
     return false;
 }
 
-void ChannelDATA::SetRxFrequency(double mhz)
+bool ChannelDATA::SetRxFrequency(double mhz, TransmitAfterRx transmit)
 {
     if (!StoreFrequency(kRx, true, mhz))
-        return;
+        return false;
     const int txOn = Get(kChannelTxEnable);
     const double rxMhz = NormaliseChannelFrequency(image_, false, mhz);
-    SetTxFrequency(false, rxMhz + GetDefaultSplit(image_) / 10.0);
-    if (txOn == 0)
+    const bool txStored = SetTxFrequency(false, rxMhz + GetDefaultSplit(image_) / 10.0);
+    if (txOn == 0 && !(txStored && transmit == TransmitAfterRx::SwitchOn))
         Set(kChannelTxEnable, 0);
+    return true;
 }
 
-void ChannelDATA::SetTxFrequency(bool warn, double mhz)
+bool ChannelDATA::SetTxFrequency(bool warn, double mhz)
 {
     if (!StoreFrequency(kTx, warn, mhz))
-        return;
+        return false;
     Set(kChannelTxEnable, 1);
     if (!IsWideBandAllowed(image_, channel_))
         SetChannelBandwidth(2, image_, channel_);
+    return true;
 }
 
 void ChannelDATA::SetTag(const std::string& text)

@@ -58,13 +58,16 @@ public:
 
     int Channel() const { return channel_; }
 
-    // A receive edit always moves the transmit frequency by the default split, silently, but never switches
-    // transmit on. A frequency the channel cannot hold is refused with message 109 and the record is left
-    // as it was.
-    void SetRxFrequency(double mhz);
+    // What a receive edit does to a transmit side that is off: the grid leaves it off, the detail pane
+    // switches it on.
+    enum class TransmitAfterRx { KeepState, SwitchOn };
+    // A receive edit always moves the transmit frequency by the default split, silently. A frequency the
+    // channel cannot hold is refused with message 109 and the record is left as it was. True when the
+    // receive frequency was stored.
+    bool SetRxFrequency(double mhz, TransmitAfterRx transmit = TransmitAfterRx::KeepState);
     // Transmit is switched on only once its word was stored; a refused frequency shows message 109 when
-    // `warn` is set and leaves the record as it was.
-    void SetTxFrequency(bool warn, double mhz);
+    // `warn` is set and leaves the record as it was. True when it was stored.
+    bool SetTxFrequency(bool warn, double mhz);
 
     void SetTag(const std::string& text);
     std::string GetTag() const;

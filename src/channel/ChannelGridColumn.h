@@ -1,36 +1,76 @@
 #pragma once
-// One row of an LTR channel grid's column table: how the column looks and what keys and mouse gestures do
-// in it. The table ends with a row whose column is -1.
+// What every channel grid shares below its window: the kinds of cells, what a key or a click does on a
+// cell, one row of a grid's static column table, and the cell model a grid pane reads and writes the image
+// through. A grid pane knows nothing of records: it asks its model for a cell's text, hands it the texts
+// the person typed, picked or pasted, and repaints.
 
 #include "image/OptionTable.h"
 
-// What a gesture does in a cell.
+#include <span>
+#include <string>
+#include <vector>
+
+enum ChannelCellKind : int { kCellPlain = 1, kCellTextEdit = 2, kCellCombo = 3, kCellTick = 5 };
+
+// What Space, a double click, Enter or a click does on a cell.
 enum GridCellAction : int {
-    kGridActionNone = 0,
-    kGridActionRowHeader = 1, // the grid's row-header action (the presence toggle in the LTR RF grid)
-    kGridActionEdit = 2,      // in-cell text editing
-    kGridActionDropDown = 3,  // nothing: the grid's own in-cell list edits the cell
-    kGridActionStep = 4,      // the cell of every selected row steps to its next choice
-    kGridActionStepCheck = 5, // the same, for check cells
-    kGridActionPopup = 6,     // the cell's popup
+    kActionNone = 0,
+    kActionTogglePresence = 1, // the row-header action of the grid
+    kActionEdit = 2,           // in-cell text editing
+    kActionGridCombo = 3,      // the grid's own drop-down editor opens by itself
+    kActionCycle = 4,          // step every selected row's cell to its next choice
+    kActionCycleTick = 5,      // the same, for tick cells
+    kActionPopup = 6,          // the cell's popup
 };
 
-// Cell kinds.
-enum GridCellKind : int {
-    kGridCellList = 1,     // a value chosen by stepping or a popup
-    kGridCellText = 2,     // typed in the cell
-    kGridCellDropDown = 3, // the grid's in-cell list
-    kGridCellCheck = 5,    // an on/off table, drawn as a picture
-};
-
+// One column of a grid: width in twips, the choices, the cell kind, the characters a text cell takes, the
+// actions, and the two header texts (equal neighbouring texts merge into one header cell).
 struct ChannelGridColumn {
-    int column;       // -1 ends the table
-    int defaultWidth; // twips, when the settings hold none
-    ST_DISPDATA* options;
-    int kind;
-    int maxLength; // characters a text cell accepts
+    int column;
+    int defaultWidth;
+    const ST_DISPDATA* optionTable; // null for text cells and cells without a table
+    int cellKind;
+    int maximumLength;
     int spaceAction;
     int doubleClickAction;
     int enterAction;
     int clickAction;
+    const char* upperHeader;
+    const char* lowerHeader;
 };
+
+// A body cell whose stored value has no row in its list; the pane blanks it after painting the row.
+struct InvalidCell {
+    int row; // grid row: body row + the grid's fixed rows
+    int column;
+    friend bool operator==(const InvalidCell&, const InvalidCell&) = default;
+};
+
+// The image side of a grid: one body row per record, cells addressed by (row, column) as the column table
+// numbers them. Writers go through the record's edit rules; a text that the cell's list does not hold
+// writes nothing.
+class GridCellModel {
+public:
+    virtual ~GridCellModel() = default;
+
+    virtual std::span<const ChannelGridColumn> Columns() const = 0;
+    virtual int RowCount() const = 0;
+    // The text the cell shows; a stored value without a row in the cell's list reads "" and is listed in
+    // InvalidCells().
+    virtual std::string CellText(int row, int column) = 0;
+    virtual void SetCellText(int row, int column, const std::string& text) = 0;
+    // Whether a pasted text is one the cell takes.
+    virtual bool IsValidCellText(int row, int column, const std::string& text) = 0;
+    // Writes the choice after the current text (the first when it is the last or not found).
+    virtual void StepCell(int row, int column, const std::string& currentText) = 0;
+    // The choices the cell offers for the row, ended by a -1 row; empty for cells without choices.
+    virtual std::vector<ST_DISPDATA> CellList(int row, int column) = 0;
+
+    std::vector<InvalidCell>& InvalidCells() { return invalidCells_; }
+
+protected:
+    std::vector<InvalidCell> invalidCells_;
+};
+
+// The table's rows as a list ended by a -1 row; empty for no table.
+std::vector<ST_DISPDATA> OptionList(const ST_DISPDATA* table);

@@ -1,5 +1,6 @@
 #include "channel/ChannelRowSet.h"
 
+#include "channel/ChannelTones.h"
 #include "channel/DecimalText.h"
 #include "channel/PllFrequency.h"
 #include "image/ChannelOptionTables.h"
@@ -30,49 +31,49 @@ constexpr int kAnnounceNumberNone = 255; // "-" of the announce number table
     OptionRowWriter(AnnounceNumberOptions).Row(kAnnounceNumberNone, "-").Numbers(0, 17).End();
 
 // clang-format off
-constexpr ConvGridColumnRow kColumns[kConvGridColumnCount] = {
-    {kColListNo, "List\nNo.", "List\nNo.", 480, nullptr, kCellPlain, 0, 1, 1, 1},
-    {kColBandwidth, "W/N", "W/N", 480, BandwidthOptions, kCellPlain, 0, 4, 4, 4},
-    {kColTag, "TAG", "TAG", 1500, nullptr, kCellTextEdit, 8, 2, 2, 2},
-    {kColChannelInfo, "CH\nInfo", "CH\nInfo", 540, nullptr, kCellPlain, 0, 6, 6, 6},
-    {kColRxFrequency, "Frequency", "RX", 1200, nullptr, kCellTextEdit, 9, 2, 2, 2},
-    {kColTxFrequency, "Frequency", "TX", 1200, nullptr, kCellTextEdit, 9, 4, 2, 2},
-    {kColDecodeTone, "Sub Audio", "Dec", 960, SubAudioTypeOptions, kCellTextEdit, 7, 4, 6, 6},
-    {kColEncodeTone, "Sub Audio", "Enc", 960, SubAudioTypeOptions, kCellTextEdit, 7, 4, 6, 6},
-    {kColPowerSaveRx, "Save", "RX", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
-    {kColPowerSaveTx, "Save", "TX", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
-    {kColPowerHigh, "TX PWR", "H", 480, TxPowerHighOptions, kCellPlain, 0, 4, 4, 4},
-    {kColPowerLow, "TX PWR", "L", 480, TxPowerLowOptions, kCellPlain, 0, 4, 4, 4},
-    {kColScanGroup, "SC\nGrp", "SC\nGrp", 480, ScanGroupOptions, kCellPlain, 0, 0, 6, 6},
-    {kColAutoScan, "Auto\nScan", "Auto\nScan", 520, AutoScanOptions, kCellCombo, 0, 3, 3, 3},
-    {kColTot, "TOT", "TOT", 480, nullptr, kCellPlain, 0, 6, 6, 6},
-    {kColSquelch, "SQL", "SQL", 480, SquelchLevelOptions, kCellCombo, 0, 3, 3, 3},
-    {kColRxClockShift, "Clock Shift", "RX", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
-    {kColTxClockShift, "Clock Shift", "TX", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
-    {kColClockShiftOption, "Clock Shift", "OP", 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
-    {kColAni, "ANI", "ANI", 480, nullptr, kCellPlain, 0, 6, 6, 6},
-    {kColVox, "VOX", "VOX", 480, VoxLevelOptions, kCellPlain, 0, 6, 6, 6},
-    {kColEncryption, "Encr", "Encr", 540, EncryptionOptions, kCellPlain, 0, 6, 6, 6},
-    {kColLockOut, "Lock\nOut", "Lock\nOut", 480, LockOutOptions, kCellCombo, 0, 3, 3, 3},
-    {kColTrax, "TRAX", "TRAX", 540, TraxOptions, kCellPlain, 0, 6, 6, 6},
-    {kColComp, "COMP", "COMP", 540, CheckMarkOptions, kCellTick, 0, 5, 5, 5},
-    {kColSelectableTone, "ST", "ST", 480, SelectableToneOptions, kCellPlain, 0, 4, 4, 4},
-    {kColSignalingType, "Signaling", "Type", 540, SignalingTypeOptions, kCellCombo, 0, 3, 3, 3},
-    {kColSignalingSystem, "Signaling", "No.", 480, SignalingNumberOptions, kCellPlain, 0, 6, 6, 6},
-    {kColSurveillanceLight, "Surveil.", "Light", 680, SurveillanceOptions, kCellPlain, 0, 4, 4, 4},
-    {kColSurveillanceBeep, "Surveil.", "Beep", 680, SurveillanceOptions, kCellPlain, 0, 4, 4, 4},
-    {kColAnnounceType, "Announce", "Type", 540, AnnounceTypeOptions, kCellPlain, 0, 4, 4, 4},
-    {kColAnnounceNumber, "Announce", "No.", 480, AnnounceNumberOptions, kCellPlain, 0, 6, 6, 6},
-    {kColRxHpf, "HPF", "RX", 720, HpfOptions, kCellPlain, 0, 4, 4, 4},
-    {kColTxHpf, "HPF", "TX", 720, HpfOptions, kCellPlain, 0, 4, 4, 4},
-    {kColRxSpl, "SPL", "RX", 720, SplOptions, kCellPlain, 0, 4, 4, 4},
-    {kColTxSpl, "SPL", "TX", 720, SplTxOptions, kCellPlain, 0, 4, 4, 4},
+constexpr ChannelGridColumn kColumns[kConvGridColumnCount] = {
+    {kColListNo, 480, nullptr, kCellPlain, 0, 1, 1, 1, 0, "List\nNo.", "List\nNo."},
+    {kColBandwidth, 480, BandwidthOptions, kCellPlain, 0, 4, 4, 4, 0, "W/N", "W/N"},
+    {kColTag, 1500, nullptr, kCellTextEdit, 8, 2, 2, 2, 0, "TAG", "TAG"},
+    {kColChannelInfo, 540, nullptr, kCellPlain, 0, 6, 6, 6, 0, "CH\nInfo", "CH\nInfo"},
+    {kColRxFrequency, 1200, nullptr, kCellTextEdit, 9, 2, 2, 2, 0, "Frequency", "RX"},
+    {kColTxFrequency, 1200, nullptr, kCellTextEdit, 9, 4, 2, 2, 0, "Frequency", "TX"},
+    {kColDecodeTone, 960, SubAudioTypeOptions, kCellTextEdit, 7, 4, 6, 6, 0, "Sub Audio", "Dec"},
+    {kColEncodeTone, 960, SubAudioTypeOptions, kCellTextEdit, 7, 4, 6, 6, 0, "Sub Audio", "Enc"},
+    {kColPowerSaveRx, 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Save", "RX"},
+    {kColPowerSaveTx, 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Save", "TX"},
+    {kColPowerHigh, 480, TxPowerHighOptions, kCellPlain, 0, 4, 4, 4, 0, "TX PWR", "H"},
+    {kColPowerLow, 480, TxPowerLowOptions, kCellPlain, 0, 4, 4, 4, 0, "TX PWR", "L"},
+    {kColScanGroup, 480, ScanGroupOptions, kCellPlain, 0, 0, 6, 6, 0, "SC\nGrp", "SC\nGrp"},
+    {kColAutoScan, 520, AutoScanOptions, kCellCombo, 0, 3, 3, 3, 0, "Auto\nScan", "Auto\nScan"},
+    {kColTot, 480, nullptr, kCellPlain, 0, 6, 6, 6, 0, "TOT", "TOT"},
+    {kColSquelch, 480, SquelchLevelOptions, kCellCombo, 0, 3, 3, 3, 0, "SQL", "SQL"},
+    {kColRxClockShift, 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Clock Shift", "RX"},
+    {kColTxClockShift, 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Clock Shift", "TX"},
+    {kColClockShiftOption, 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Clock Shift", "OP"},
+    {kColAni, 480, nullptr, kCellPlain, 0, 6, 6, 6, 0, "ANI", "ANI"},
+    {kColVox, 480, VoxLevelOptions, kCellPlain, 0, 6, 6, 6, 0, "VOX", "VOX"},
+    {kColEncryption, 540, EncryptionOptions, kCellPlain, 0, 6, 6, 6, 0, "Encr", "Encr"},
+    {kColLockOut, 480, LockOutOptions, kCellCombo, 0, 3, 3, 3, 0, "Lock\nOut", "Lock\nOut"},
+    {kColTrax, 540, TraxOptions, kCellPlain, 0, 6, 6, 6, 0, "TRAX", "TRAX"},
+    {kColComp, 540, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "COMP", "COMP"},
+    {kColSelectableTone, 480, SelectableToneOptions, kCellPlain, 0, 4, 4, 4, 0, "ST", "ST"},
+    {kColSignalingType, 540, SignalingTypeOptions, kCellCombo, 0, 3, 3, 3, 0, "Signaling", "Type"},
+    {kColSignalingSystem, 480, SignalingNumberOptions, kCellPlain, 0, 6, 6, 6, 0, "Signaling", "No."},
+    {kColSurveillanceLight, 680, SurveillanceOptions, kCellPlain, 0, 4, 4, 4, 0, "Surveil.", "Light"},
+    {kColSurveillanceBeep, 680, SurveillanceOptions, kCellPlain, 0, 4, 4, 4, 0, "Surveil.", "Beep"},
+    {kColAnnounceType, 540, AnnounceTypeOptions, kCellPlain, 0, 4, 4, 4, 0, "Announce", "Type"},
+    {kColAnnounceNumber, 480, AnnounceNumberOptions, kCellPlain, 0, 6, 6, 6, 0, "Announce", "No."},
+    {kColRxHpf, 720, HpfOptions, kCellPlain, 0, 4, 4, 4, 0, "HPF", "RX"},
+    {kColTxHpf, 720, HpfOptions, kCellPlain, 0, 4, 4, 4, 0, "HPF", "TX"},
+    {kColRxSpl, 720, SplOptions, kCellPlain, 0, 4, 4, 4, 0, "SPL", "RX"},
+    {kColTxSpl, 720, SplTxOptions, kCellPlain, 0, 4, 4, 4, 0, "SPL", "TX"},
 };
 
 constexpr bool ColumnsAreInIdOrder()
 {
     for (int column = 0; column < kConvGridColumnCount; ++column)
-        if (kColumns[column].id != column)
+        if (kColumns[column].column != column)
             return false;
     return true;
 }
@@ -144,48 +145,21 @@ constexpr int kOptionUnitGeStarOnly = 133;
 constexpr int kOptionUnitGeStarOnly2 = 134;
 constexpr int kOptionUnitOffOnly = 135;
 
-constexpr int kCtcssMin = 600;  // 60.0 Hz
-constexpr int kCtcssMax = 2541; // 254.1 Hz
-constexpr int kDcsMax = 511;
-constexpr int kFirstCtcssCode = 670; // 67.0 Hz
-constexpr int kFirstDcsCode = 19;    // DCS 023
-
-std::vector<ST_DISPDATA> ListOf(const ST_DISPDATA* table)
-{
-    std::vector<ST_DISPDATA> list;
-    if (table == nullptr)
-        return list;
-    for (; table->value != kOptionTableEnd; ++table)
-        list.push_back(*table);
-    list.push_back({kOptionTableEnd, "", ""});
-    return list;
-}
-
-std::string FormatMhz(double mhz)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.5f", mhz);
-    return text;
-}
-
 } // namespace
 
-std::span<const ConvGridColumnRow, kConvGridColumnCount> ConvGridColumns()
+std::span<const ChannelGridColumn, kConvGridColumnCount> ConvGridColumns()
 {
-    return std::span<const ConvGridColumnRow, kConvGridColumnCount>(kColumns);
+    return std::span<const ChannelGridColumn, kConvGridColumnCount>(kColumns);
 }
 
 // ---- Per-row lists ----
 
-void BuildSignalingSystemList(std::vector<ST_DISPDATA>& out, int row, const ChannelRowSet& rowSet,
-                              bool keepTexts)
+std::vector<ST_DISPDATA> SignalingSystemChoices(const Byte* image, int signalingType, bool fullTexts)
 {
-    out.clear();
-    const ChannelDATA* data = rowSet.Row(row);
-    const int type = data != nullptr ? data->GetSignalingType() : kSignalingNone;
+    std::vector<ST_DISPDATA> out;
     const ST_DISPDATA* systems = SignalingNumberOptions;
     auto firstRows = [&](int count) { out.assign(systems, systems + count); };
-    switch (type) {
+    switch (signalingType) {
     case kSignalingNone:
         out.push_back(CheckMarkOptions[0]);
         out.back().value = 0;
@@ -197,10 +171,10 @@ void BuildSignalingSystemList(std::vector<ST_DISPDATA>& out, int row, const Chan
         firstRows(10);
         break;
     case kSignalingMdc1200:
-        firstRows(IsSignalingSystemValidFor(rowSet.Image(), type, 15) ? 16 : 1);
+        firstRows(IsSignalingSystemValidFor(image, signalingType, 15) ? 16 : 1);
         break;
     case kSignalingOptionUnit: {
-        const int unit = GetEeprom207(rowSet.Image());
+        const int unit = GetEeprom207(image);
         int first = kSignalingNumberOpRow, count = kSignalingNumberOpRows;
         if (unit == kOptionUnitGeStarOnly || unit == kOptionUnitGeStarOnly2) {
             first += 1;
@@ -209,7 +183,7 @@ void BuildSignalingSystemList(std::vector<ST_DISPDATA>& out, int row, const Chan
             count = 1;
         }
         out.assign(systems + first, systems + first + count);
-        if (!keepTexts)
+        if (!fullTexts)
             for (ST_DISPDATA& option : out) {
                 option.text2 = option.text2.empty() ? option.text : option.text2;
                 option.text = std::to_string(option.value);
@@ -221,6 +195,15 @@ void BuildSignalingSystemList(std::vector<ST_DISPDATA>& out, int row, const Chan
         break;
     }
     out.push_back({kOptionTableEnd, "", ""});
+    return out;
+}
+
+void BuildSignalingSystemList(std::vector<ST_DISPDATA>& out, int row, const ChannelRowSet& rowSet,
+                              bool keepTexts)
+{
+    const ChannelDATA* data = rowSet.Row(row);
+    out = SignalingSystemChoices(rowSet.Image(), data != nullptr ? data->GetSignalingType() : kSignalingNone,
+                                 keepTexts);
 }
 
 void BuildAnnounceNumberList(std::vector<ST_DISPDATA>& out, const ChannelRowSet& rowSet, int row)
@@ -229,7 +212,7 @@ void BuildAnnounceNumberList(std::vector<ST_DISPDATA>& out, const ChannelRowSet&
     const bool userPhrase =
         data != nullptr && GetChannelItem(data->Channel(), kChannelAnnounceEnable, rowSet.Image()) == 1;
     if (userPhrase) {
-        out = ListOf(AnnounceNumberOptions + 1); // "0" to "16"
+        out = OptionList(AnnounceNumberOptions + 1); // "0" to "16"
         return;
     }
     out = {{0, CheckMarkOptions[0].text, ""}, {kOptionTableEnd, "", ""}};
@@ -240,7 +223,7 @@ void ListTickColumns(int (&columns)[kConvGridColumnCount + 1])
     std::fill(std::begin(columns), std::end(columns), -1);
     int next = 0;
     for (int column = 0; column < kConvGridColumnCount; ++column)
-        if (kColumns[column].kind == kCellTick)
+        if (kColumns[column].cellKind == kCellTick)
             columns[next++] = column;
 }
 
@@ -304,7 +287,7 @@ void ChannelRowSet::Build(Byte* image, int rowCount, int fixedRows)
     for (int channel = 0; channel < count; ++channel)
         rows_.push_back(std::make_unique<ChannelDATA>(image, channel));
     for (int column = 0; column < kConvGridColumnCount; ++column)
-        options_[column] = kColumns[column].options;
+        options_[column] = kColumns[column].optionTable;
     invalidCells_.clear();
 }
 
@@ -330,34 +313,14 @@ std::vector<ST_DISPDATA> ChannelRowSet::CellList(int column, int row)
     else if (column == kColAnnounceNumber)
         BuildAnnounceNumberList(list, *this, row);
     else if (column >= 0 && column < kConvGridColumnCount)
-        list = ListOf(options_[column]);
+        list = OptionList(options_[column]);
     return list;
 }
 
 std::string ChannelRowSet::ToneText(int column, int row) const
 {
     const ChannelDATA& data = *rows_[row];
-    int type = 0, code = 0;
-    bool both = false;
-    if (column == kColDecodeTone)
-        data.GetDecodeTone(type, code, both);
-    else
-        data.GetEncodeTone(type, code);
-    char number[16];
-    switch (type) {
-    case kToneCtcss:
-        std::snprintf(number, sizeof number, "%.1f", code / 10.0);
-        return GetOptionText(options_[column], type) + number;
-    case kToneDcsNormal:
-    case kToneDcsInverted:
-        std::snprintf(number, sizeof number, "%03o", code & 0xFFFF);
-        return GetOptionText(options_[column], kToneDcsNormal) + number +
-               (both                     ? "B"
-                : type == kToneDcsNormal ? "N"
-                                         : "I");
-    default:
-        return GetOptionText(options_[column], type);
-    }
+    return ::ToneText(options_[column], column == kColDecodeTone ? GetDecodeTone(data) : GetEncodeTone(data));
 }
 
 std::string ChannelRowSet::GetCellText(int column, int row)
@@ -463,38 +426,7 @@ void ChannelRowSet::WriteOption(int column, ChannelDATA& data, int value)
 
 void ChannelRowSet::WriteTone(int column, int row, const std::string& text)
 {
-    const ST_DISPDATA* types = options_[column];
-    int type = FindOptionValue(types, text);
-    if (type < 0) {
-        type = 0;
-        for (const ST_DISPDATA* option = types; option->value != kOptionTableEnd; ++option)
-            if (!option->text.empty() && text.compare(0, 2, option->text.substr(0, 2)) == 0) {
-                type = option->value;
-                break;
-            }
-    }
-    const std::string rest = text.size() > 2 ? text.substr(2) : std::string();
-    int code = 0;
-    bool both = false;
-    if (type == kToneCtcss) {
-        const std::int64_t tenths = ParseDecimal(rest, 1).value_or(0);
-        code = static_cast<int>(std::clamp<std::int64_t>(tenths, kCtcssMin, kCtcssMax));
-    } else if (type == kToneDcsNormal) {
-        for (char c : rest) {
-            if (c < '0' || c > '7')
-                break;
-            code = std::min(code * 8 + (c - '0'), kDcsMax + 1);
-        }
-        code = std::min(code, kDcsMax);
-        const char last = text.empty() ? '\0' : text.back();
-        both = last == 'B';
-        type = last == 'I' ? kToneDcsInverted : kToneDcsNormal;
-    }
-    ChannelDATA& data = *rows_[row];
-    if (column == kColDecodeTone)
-        data.SetDecodeTone(type, code, both);
-    else
-        data.SetEncodeTone(type, code);
+    SetChannelTone(*rows_[row], column == kColDecodeTone, ParseToneText(options_[column], text));
 }
 
 void ChannelRowSet::SetCellText(int column, int row, const std::string& text)
@@ -561,20 +493,9 @@ void ChannelRowSet::CycleCell(int row, int column, const std::string& currentTex
         return;
     case kColDecodeTone:
     case kColEncodeTone: {
-        int type = 0, code = 0;
-        bool both = false;
-        if (column == kColDecodeTone)
-            data->GetDecodeTone(type, code, both);
-        else
-            data->GetEncodeTone(type, code);
-        const int next = type == kToneNone ? kToneCtcss : type == kToneCtcss ? kToneDcsNormal : kToneNone;
-        const int nextCode = next == kToneCtcss       ? kFirstCtcssCode
-                             : next == kToneDcsNormal ? kFirstDcsCode
-                                                      : 0;
-        if (column == kColDecodeTone)
-            data->SetDecodeTone(next, nextCode, false);
-        else
-            data->SetEncodeTone(next, nextCode);
+        const bool decode = column == kColDecodeTone;
+        SetChannelTone(*data, decode,
+                       NextToneKind((decode ? GetDecodeTone(*data) : GetEncodeTone(*data)).type));
         return;
     }
     default:
@@ -599,26 +520,7 @@ bool ChannelRowSet::ToggleDcsPolarity(int row, int column)
     ChannelDATA* data = Row(row);
     if (data == nullptr || (column != kColDecodeTone && column != kColEncodeTone))
         return false;
-    int type = 0, code = 0;
-    bool both = false;
-    if (column == kColDecodeTone)
-        data->GetDecodeTone(type, code, both);
-    else
-        data->GetEncodeTone(type, code);
-    if (type != kToneDcsNormal && type != kToneDcsInverted)
-        return false;
-    if (column == kColEncodeTone) {
-        data->SetEncodeTone(type == kToneDcsNormal ? kToneDcsInverted : kToneDcsNormal, code);
-        return true;
-    }
-    // N -> I -> B -> N. A decode edit is one edit of the cell, so it reaches the encode side as typing would.
-    if (both)
-        data->SetDecodeTone(kToneDcsNormal, code, false);
-    else if (type == kToneDcsNormal)
-        data->SetDecodeTone(kToneDcsInverted, code, false);
-    else
-        data->SetDecodeTone(kToneDcsNormal, code, true);
-    return true;
+    return ::ToggleDcsPolarity(*data, column == kColDecodeTone);
 }
 
 bool ChannelRowSet::IsValidCellText(const std::string& text, int column, int row)

@@ -9,6 +9,7 @@
 // A text that no row of that list holds writes nothing, and an edit whose text is unchanged writes nothing.
 
 #include "channel/ChannelDATA.h"
+#include "channel/ChannelGridColumn.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 
@@ -18,17 +19,6 @@
 #include <vector>
 
 constexpr int kConvGridColumnCount = 36;
-
-enum ChannelCellKind : int { kCellPlain = 1, kCellTextEdit = 2, kCellCombo = 3, kCellTick = 5 };
-enum ChannelCellAction : int {
-    kActionNone = 0,
-    kActionTogglePresence = 1,
-    kActionEdit = 2,
-    kActionGridCombo = 3,
-    kActionCycle = 4,
-    kActionCycleTick = 5,
-    kActionPopup = 6,
-};
 
 // The grid's columns, in grid order; the column table and the cell code both address columns by these ids.
 enum ConvGridColumn : int {
@@ -71,34 +61,12 @@ enum ConvGridColumn : int {
 };
 static_assert(kColTxSpl + 1 == kConvGridColumnCount);
 
-// One column of the grid: its id, headers (equal upper and lower texts make one merged cell), width in twips,
-// the option table (none for text and picture columns), cell kind, edit length and the actions of Space, a
-// double click and Enter.
-struct ConvGridColumnRow {
-    ConvGridColumn id; // the row's own position in the table
-    const char* upperHeader;
-    const char* lowerHeader;
-    int widthTwips;
-    ST_DISPDATA* options;
-    int kind;
-    int maxEditLength;
-    int spaceAction;
-    int doubleClickAction;
-    int enterAction;
-};
-
-std::span<const ConvGridColumnRow, kConvGridColumnCount> ConvGridColumns();
+// The grid's columns in id order; equal upper and lower header texts make one merged cell.
+std::span<const ChannelGridColumn, kConvGridColumnCount> ConvGridColumns();
 
 // The announce columns' own tables: type {0 "CH", 1 "User"}; number {255 "-", 0 "0" ... 16 "16"}.
 extern ST_DISPDATA AnnounceTypeOptions[];
 extern ST_DISPDATA AnnounceNumberOptions[];
-
-// A body cell whose stored value has no row in its list; the pane blanks it after painting the row.
-struct InvalidCell {
-    int row; // grid row: body row + the grid's fixed rows
-    int column;
-    friend bool operator==(const InvalidCell&, const InvalidCell&) = default;
-};
 
 class ChannelRowSet {
 public:
@@ -139,6 +107,11 @@ private:
     std::vector<InvalidCell> invalidCells_;
     int fixedRows_ = 2;
 };
+
+// The signalling systems a record of the type may use, ended by a -1 row: none "-", 2-Tone 16, Page 10,
+// MDC1200 16 in the Expert setup and 1 otherwise, the option unit's systems as the unit code allows, 32 for
+// the rest. With fullTexts false the option-unit systems show only their numbers ("0" ... "3").
+std::vector<ST_DISPDATA> SignalingSystemChoices(const Byte* image, int signalingType, bool fullTexts);
 
 // Per-row lists of the signalling system and announce number columns, ended by a -1 row. With keepTexts
 // false the option-unit systems show only their numbers ("0" ... "3").

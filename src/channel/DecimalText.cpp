@@ -57,3 +57,8 @@ std::string LeadingDecimalNumber(const std::string& text)
     }
     return text.substr(0, end);
 }
+
+std::int64_t ParseLeadingDecimal(const std::string& text, int decimals)
+{
+    return ParseDecimal(LeadingDecimalNumber(text), decimals).value_or(0);
+}

@@ -13,3 +13,5 @@ std::optional<std::int64_t> ParseDecimal(const std::string& text, int decimals);
 // The longest start of the text that is a plain decimal number ("146,52x" gives "146,52"; "146.5.2" gives
 // "146.5"); empty when the text starts with no digit or point.
 std::string LeadingDecimalNumber(const std::string& text);
+// The number the text starts with, as ParseDecimal reads it; 0 when the text starts with none.
+std::int64_t ParseLeadingDecimal(const std::string& text, int decimals);

@@ -23,23 +23,22 @@ constexpr int kHzDecimals = 6;
 constexpr int kFullCapacityAlias = 512; // the 640-channel models report 512
 
 // clang-format off
-const ChannelGridColumn kColumns[] = {
-    {kLtrRfListNo, 480, nullptr, kGridCellList, 0, 1, 1, 1, 0},
-    {kLtrRfBandwidth, 480, BandwidthOptions, kGridCellList, 0, 4, 4, 4, 0},
-    {kLtrRfRxFrequency, 1170, nullptr, kGridCellText, kFrequencyLength, 2, 2, 2, 0},
-    {kLtrRfTxFrequency, 1170, nullptr, kGridCellText, kFrequencyLength, 2, 2, 2, 0},
-    {kLtrRfSquelch, 510, SquelchLevelOptions, kGridCellDropDown, 0, 3, 3, 3, 0},
-    {kLtrRfDispatch, 1035, CheckMarkOptions, kGridCellCheck, 0, 5, 5, 5, 0},
-    {kLtrRfInterconnect, 930, CheckMarkOptions, kGridCellCheck, 0, 5, 5, 5, 0},
-    {kLtrRfRxDataPolarity, 775, DataPolarityOptions, kGridCellList, 0, 4, 4, 4, 0},
-    {kLtrRfTxDataPolarity, 775, DataPolarityOptions, kGridCellList, 0, 4, 4, 4, 0},
-    {kLtrRfRxClockShift, 645, CheckMarkOptions, kGridCellCheck, 0, 5, 5, 5, 0},
-    {kLtrRfTxClockShift, 645, CheckMarkOptions, kGridCellCheck, 0, 5, 5, 5, 0},
-    {kLtrRfRxHpf, 720, HpfOptions, kGridCellList, 0, 4, 4, 4, 0},
-    {kLtrRfTxHpf, 720, HpfOptions, kGridCellList, 0, 4, 4, 4, 0},
-    {kLtrRfRxSpl, 720, SplOptions, kGridCellList, 0, 4, 4, 4, 0},
-    {kLtrRfTxSpl, 720, SplTxOptions, kGridCellList, 0, 4, 4, 4, 0},
-    {-1, 0, nullptr, 0, 0, 0, 0, 0, 0},
+constexpr ChannelGridColumn kColumns[kLtrRfColumnCount] = {
+    {kLtrRfListNo, 480, nullptr, kCellPlain, 0, 1, 1, 1, 0, "List\nNo.", "List\nNo."},
+    {kLtrRfBandwidth, 480, BandwidthOptions, kCellPlain, 0, 4, 4, 4, 0, "W/N", "W/N"},
+    {kLtrRfRxFrequency, 1170, nullptr, kCellTextEdit, kFrequencyLength, 2, 2, 2, 0, "Frequency", "RX"},
+    {kLtrRfTxFrequency, 1170, nullptr, kCellTextEdit, kFrequencyLength, 2, 2, 2, 0, "Frequency", "TX"},
+    {kLtrRfSquelch, 510, SquelchLevelOptions, kCellCombo, 0, 3, 3, 3, 0, "SQL", "SQL"},
+    {kLtrRfDispatch, 1035, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Dispatch", "Dispatch"},
+    {kLtrRfInterconnect, 930, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Inter\nConnect", "Inter\nConnect"},
+    {kLtrRfRxDataPolarity, 775, DataPolarityOptions, kCellPlain, 0, 4, 4, 4, 0, "Data Polarity", "RX"},
+    {kLtrRfTxDataPolarity, 775, DataPolarityOptions, kCellPlain, 0, 4, 4, 4, 0, "Data Polarity", "TX"},
+    {kLtrRfRxClockShift, 645, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Clock Shift", "RX"},
+    {kLtrRfTxClockShift, 645, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Clock Shift", "TX"},
+    {kLtrRfRxHpf, 720, HpfOptions, kCellPlain, 0, 4, 4, 4, 0, "HPF", "RX"},
+    {kLtrRfTxHpf, 720, HpfOptions, kCellPlain, 0, 4, 4, 4, 0, "HPF", "TX"},
+    {kLtrRfRxSpl, 720, SplOptions, kCellPlain, 0, 4, 4, 4, 0, "SPL", "RX"},
+    {kLtrRfTxSpl, 720, SplTxOptions, kCellPlain, 0, 4, 4, 4, 0, "SPL", "TX"},
 };
 
 // The field behind each list and check column; on/off fields show the on/off table's text of (field = 1).
@@ -79,7 +78,7 @@ const LtrRfField* FindField(int column)
 
 const ST_DISPDATA* OptionsOf(int column)
 {
-    return column >= 0 && column < kLtrRfColumnCount ? kColumns[column].options : nullptr;
+    return column >= 0 && column < kLtrRfColumnCount ? kColumns[column].optionTable : nullptr;
 }
 
 bool IsFrequencyColumn(int column)
@@ -98,24 +97,6 @@ bool IsChannelIndex(const Byte* image, int channel)
 }
 
 } // namespace
-
-const LtrRfColumnHeader LtrRfColumnHeaders[kLtrRfColumnCount] = {
-    {"List\nNo.", "List\nNo."},
-    {"W/N", "W/N"},
-    {"Frequency", "RX"},
-    {"Frequency", "TX"},
-    {"SQL", "SQL"},
-    {"Dispatch", "Dispatch"},
-    {"Inter\nConnect", "Inter\nConnect"},
-    {"Data Polarity", "RX"},
-    {"Data Polarity", "TX"},
-    {"Clock Shift", "RX"},
-    {"Clock Shift", "TX"},
-    {"HPF", "RX"},
-    {"HPF", "TX"},
-    {"SPL", "RX"},
-    {"SPL", "TX"},
-};
 
 std::span<const ChannelGridColumn> LtrRfColumnTable()
 {
@@ -216,7 +197,7 @@ bool IsLtrRfPasteText(int column, const std::string& text)
         return std::ranges::all_of(text, [column](char c) {
             return FilterLtrRfCellKey(column, static_cast<unsigned char>(c)) != 0;
         });
-    if (column >= 0 && column < kLtrRfColumnCount && kColumns[column].kind == kGridCellCheck)
+    if (column >= 0 && column < kLtrRfColumnCount && kColumns[column].cellKind == kCellTick)
         return FindOptionIndexByText(CheckMarkClipOptions, text) >= 0;
     return IsValidLtrRfCellText(column, text);
 }

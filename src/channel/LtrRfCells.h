@@ -30,15 +30,8 @@ enum LtrRfColumn : int {
     kLtrRfColumnCount = 15,
 };
 
-// The 15 columns in grid order and the end row.
+// The 15 columns in grid order, with their header texts.
 std::span<const ChannelGridColumn> LtrRfColumnTable();
-
-// Header texts: row 1 (a group title, or a single title on two lines) and row 2.
-struct LtrRfColumnHeader {
-    const char* upper;
-    const char* lower;
-};
-extern const LtrRfColumnHeader LtrRfColumnHeaders[kLtrRfColumnCount];
 
 // Body rows: 8 x the capacity item, where 512 counts as 640, at most 640.
 int LtrRfRowCount(const Byte* image);

@@ -162,6 +162,14 @@ void ClampChannelLowPower(int channel, Byte* image)
     SetChannelPowerLow(low, image, channel);
 }
 
+int ChannelLowPowerMinimum(int channel, const Byte* image)
+{
+    const bool highNotUsed = GetChannelItem(channel, kChannelPowerHighNone, image) == 1;
+    return kLowPowerRanges[highNotUsed ? 0
+                                       : std::clamp(GetChannelItem(channel, kChannelPowerHigh, image), 0, 3)]
+        .min;
+}
+
 void ClampLtrGroupLowPower(int record, Byte* image)
 {
     const bool highNotUsed = GetFlashItem(record, kLtrGroupHighPowerNone, image, kLtrGroupRecordSize) == 1;

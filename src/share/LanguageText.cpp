@@ -45,6 +45,10 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {33302, "There is a possibility of the garble. \nDo you continue?"},
     {33304, "There is no corresponding default file.\nIt needs to update the RD482 programming software."},
     {61697, "Failed to open document.\nFile Name = "},
+    {57356, "F2 for Next CH   F5 for Previous CH"},
+    // Our own messages, in a range the string table leaves free.
+    {34001, "The MDC1200 setup type was changed.\nThe System No. of every MDC1200 channel was reset."},
+    {34002, "The language file could not be loaded; the current language stays.\nFile Name = "},
     // The radio link's progress texts and result messages.
     {107, "Error"},
     {115, "(Mobile) Please wait...\n\n(Portable) Switch Radio ON, then start uploading."},
@@ -97,6 +101,7 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {33301,
      "Alignment is completed!\n\nDisable CHs are displayed for default data.\nIf it needs to edit disable "
      "CHs,\nyou should upload data from the radio."},
+    {33303, "Input the ID between 1 to 250"},
     {57344, "RD482"},
 };
 

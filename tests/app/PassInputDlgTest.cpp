@@ -31,7 +31,11 @@ ModalResponder TypeAndPress(Seen& seen, const std::string& typed, int button)
             seen.prompt = request.controls->GetDlgItemText(kIdcPassInputPrompt);
         seen.masked = edit != nullptr && edit->echoMode() == QLineEdit::Password;
         seen.limit = edit != nullptr ? edit->maxLength() : 0;
-        request.controls->SetDlgItemText(kIdcPassInputEdit, typed);
+        // Typed as a person types: the limit binds typing, not a text the program sets.
+        if (edit != nullptr) {
+            edit->clear();
+            edit->insert(QString::fromStdString(typed));
+        }
         return button;
     };
 }

@@ -262,7 +262,7 @@ TEST(ChannelGridColumns, TickColumnsAndTableShape)
     ListTickColumns(ticks);
     EXPECT_EQ(std::vector<int>(ticks, ticks + 7), (std::vector<int>{8, 9, 16, 17, 18, 24, -1}));
     EXPECT_EQ(ticks[kConvGridColumnCount], -1);
-    EXPECT_EQ(ConvGridColumns()[kColTag].maxEditLength, 8);
+    EXPECT_EQ(ConvGridColumns()[kColTag].maximumLength, 8);
     EXPECT_EQ(GetOptionText(AnnounceNumberOptions, 16), "16");
     EXPECT_EQ(GetOptionText(AnnounceNumberOptions, 255), "-");
 }

@@ -302,7 +302,7 @@ TEST_F(ChannelListTest, ColumnWidthsSurviveRecreation)
     Grid().SetColWidth(kColRxFrequency, 2400);
     MakePane();
     EXPECT_EQ(Grid().ColWidth(kColRxFrequency), 2400);
-    EXPECT_EQ(Grid().ColWidth(kColBandwidth), ConvGridColumns()[kColBandwidth].widthTwips);
+    EXPECT_EQ(Grid().ColWidth(kColBandwidth), ConvGridColumns()[kColBandwidth].defaultWidth);
     EXPECT_FALSE(settings.GetProfileString("CHSetting", "Grid_Visible", "").empty());
 }
 
@@ -487,7 +487,7 @@ TEST_F(ChannelListTest, ColumnSettingsSurviveARestart)
         SetProfileStore(&store);
         MakePane();
         EXPECT_EQ(Grid().ColWidth(kColRxFrequency), 2400);
-        EXPECT_EQ(Grid().ColWidth(kColBandwidth), ConvGridColumns()[kColBandwidth].widthTwips);
+        EXPECT_EQ(Grid().ColWidth(kColBandwidth), ConvGridColumns()[kColBandwidth].defaultWidth);
         // TAG is hidden on a radio without a display.
         EXPECT_TRUE(store.GetProfileString("CHSetting", "Grid_Visible", "").starts_with("1,1,0,1,"));
         pane.reset();

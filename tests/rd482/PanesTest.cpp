@@ -7,14 +7,18 @@
 #include "app/ui/CommandIds.h"
 #include "app/ui/ConvertBandOptions.h"
 #include "app/ui/MainInfoDlg.h"
+#include "app/ui/MainItems.h"
 #include "app/ui/MenuBuilder.h"
 #include "app/ui/PaneSelector.h"
 #include "app/ui/PaneSetTable.h"
 #include "app/ui/RD482View.h"
+#include "channel/ui/CHInfoSub.h"
+#include "channel/ui/ChannelSetting_LTRGrp.h"
 #include "channel/ui/LTRSystemInfo.h"
 #include "image/BandCodes.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
+#include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ControlPane.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
@@ -284,10 +288,33 @@ TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndLeavesUnbuiltPanesOut)
     EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), nullptr);
     Frame().ShowPaneSet(PaneSet::ZoneList);
     EXPECT_EQ(Frame().PaneView(kViewMiddleLeft)->GetPaneDialog(), nullptr);
-    EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), nullptr);
+    // The zone-list layout shows the channel detail beside the (unbuilt) zone list.
+    ASSERT_NE(view->m_pChannelDetail, nullptr);
+    EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), view->m_pChannelDetail.data());
     EXPECT_EQ(view->m_pListPane, nullptr);
     EXPECT_EQ(view->GetMainItemTable(), nullptr);
     EXPECT_EQ(Frame().PaneView(kViewTopLeft)->GetPaneDialog(), view->m_pMainInfo.data());
+}
+
+// The LTR group set shows the LTR group grid on the document's image, and the frame's row commands reach it.
+TEST_F(FrameTest, TheLtrGroupSetShowsItsGridOnTheDocumentsImage)
+{
+    CRD482View* view = Frame().MainView();
+    Frame().ShowPaneSet(PaneSet::LtrGroup);
+    auto* grid = dynamic_cast<CChannelSetting_LTRGrp*>(view->m_pListPane.data());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetPaneKind(), 3);
+    EXPECT_EQ(view->GetMainItemTable(), LtrGroupMainItems);
+
+    Byte* record = Document().Image() + 0x17000 + 32 * 4;
+    record[16] = 'Q';
+    grid->RefreshFromImage();
+    grid->Grid().setFocus();
+    grid->Grid().SetRow(ChannelGridPane::kFixedRows + 3);
+    grid->Grid().SetCol(kLtrColListNo);
+    ASSERT_TRUE(Frame().IsCommandEnabled(kCmdChannelNew));
+    Frame().OnCommand(kCmdChannelNew); // record 3 moves up to 4, and record 4 to 5
+    EXPECT_EQ(record[32 + 16], 'Q');
 }
 
 // Without a selected group the LTR system pane is the empty form; with one it edits that group's system.
@@ -305,6 +332,27 @@ TEST_F(FrameTest, TheLtrSystemSetShowsTheSelectedGroupsSystem)
         EXPECT_EQ(pane->Controls().IsDlgItemEnabled(kIdcLtrSysAreaCode), group >= 0) << group;
     }
     Frame().SetSelectedGroup(-1);
+}
+
+TEST_F(FrameTest, TheChannelDetailFollowsShowChannelDetail)
+{
+    CRD482View* view = Frame().MainView();
+    Frame().ShowPaneSet(PaneSet::ZoneList);
+    auto* detail = dynamic_cast<CCHInfoSub*>(view->m_pChannelDetail.data());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->GetCurrentChannel(), -1);
+    EXPECT_EQ(detail->Image(), app->Document()->Image());
+    view->ShowChannelDetail(4);
+    EXPECT_EQ(detail->GetCurrentChannel(), 4);
+    EXPECT_EQ(detail->Controls().GetDlgItemText(kIdcChListNo), "5");
+    EXPECT_NE(detail->Controls().GetDlgItemText(kIdcChStatus), "");
+    // A channel beyond the list shows the first one; -1 clears the pane.
+    view->ShowChannelDetail(5000);
+    EXPECT_EQ(detail->GetCurrentChannel(), 0);
+    view->ShowChannelDetail(-1);
+    EXPECT_EQ(detail->GetCurrentChannel(), -1);
+    EXPECT_EQ(detail->Controls().GetDlgItemText(kIdcChListNo), "");
+    EXPECT_FALSE(detail->Controls().IsDlgItemEnabled(kIdcChRxFrequency));
 }
 
 QAction* FindCommandAction(QWidget* bar, int command)

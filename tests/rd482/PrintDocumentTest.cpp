@@ -217,9 +217,24 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
 {
     const std::vector<std::string> withoutLtr = {
         "container", "first", "[Power Saving]", "footer", "container", "full", "grid"};
-    const std::vector<std::string> withLtr = {
-        "container", "first",     "[Power Saving]", "footer", "container", "first", "[LTR Common Setting]",
-        "footer",    "container", "full",           "grid"};
+    std::vector<std::string> withLtr = {"container",
+                                        "first",
+                                        "[Power Saving]",
+                                        "footer",
+                                        "container",
+                                        "first",
+                                        "[LTR Common Setting]",
+                                        "footer",
+                                        "container",
+                                        "full",
+                                        "grid",
+                                        "footer",
+                                        "container",
+                                        "full",
+                                        "[LTR Group DATA]"};
+    // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own.
+    for (int block = 1; block < 5; ++block)
+        withLtr.insert(withLtr.end(), {"footer", "container", "full"});
     for (const bool portable : {false, true}) {
         for (const bool ltr : {false, true}) {
             SCOPED_TRACE(std::string(portable ? "portable" : "mobile") + (ltr ? " with an LTR group" : ""));

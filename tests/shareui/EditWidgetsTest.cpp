@@ -62,6 +62,25 @@ TEST(EditWidgets, TypingIsFilteredAndLimited)
     EXPECT_EQ(edit.Text(), "-5");
 }
 
+// The limit binds typing only: a wider text the program sets shows whole, and the limit is back once the
+// person's edits bring the text within it.
+TEST(EditWidgets, AWiderStoredTextShowsWholeAndTypingStaysLimited)
+{
+    HEditBase edit;
+    edit.SetFieldDescriptor(Row(kEditModeDecimal, 3));
+    edit.SetText("146.52000");
+    EXPECT_EQ(edit.Text(), "146.52000");
+    edit.end(false);
+    TypeText(&edit, "9");
+    EXPECT_EQ(edit.Text(), "146.52000");
+    edit.selectAll();
+    TypeText(&edit, "1234");
+    EXPECT_EQ(edit.Text(), "123");
+    EXPECT_EQ(EditTypingLimit(edit), 3);
+    edit.SetText("12");
+    EXPECT_EQ(edit.maxLength(), 3);
+}
+
 TEST(EditWidgets, PasteTakesMixedTextAndLeavingTheFieldPutsItRight)
 {
     HEditDtmf dtmf;

@@ -8,7 +8,9 @@
 #include "app/ui/CompanionLaunch.h"
 #include "app/ui/FileConfigDlg.h"
 #include "app/ui/FileConvDlg.h"
+#include "app/ui/FileLanguageDlg.h"
 #include "app/ui/HtmlPrinter.h"
+#include "app/ui/ItemVisible.h"
 #include "app/ui/MainItems.h"
 #include "app/ui/MenuSetup.h"
 #include "app/ui/NewFileDlg.h"
@@ -17,6 +19,7 @@
 #include "app/ui/RD482App.h"
 #include "app/ui/RD482Doc.h"
 #include "app/ui/RD482View.h"
+#include "app/ui/ViewSetup.h"
 #include "core/ProgramGlobals.h"
 #include "image/FlashPage0Items.h"
 #include "image/GroupRules.h"
@@ -56,6 +59,7 @@ constexpr int kTopRowMinimum = 70;
 constexpr int kSelectorRowHeight = 25;
 constexpr int kBottomRowMinimum = 200;
 constexpr int kNarrowColumn = 150;
+constexpr int kMainItemsMenuPosition = 3; // "&Main Items" in the View menu
 
 constexpr SplitterPosition kSpl1Defaults{300, 200};
 constexpr SplitterPosition kSpl3ADefaults{506, 275};
@@ -606,6 +610,14 @@ void CMainFrame::RegisterCommands()
     commands_.Register(kCmdUpload, [this] { OnUpload(); });
     commands_.Register(kCmdAppAbout, [this] { RunAboutDlg(this); });
     commands_.Register(kCmdFileConvert, [this] { RunPageOnCopy(FileConvertPage()); });
+    commands_.Register(kCmdSetupType, [this] { RunPageOnCopy(ViewSetupPage()); });
+    commands_.Register(kCmdLanguage, [this] {
+        if (RunPageOnCopy(FileLanguagePage()) == kIdOk)
+            ReloadAfterLanguageChange();
+    });
+    commands_.Register(
+        kCmdMainItemsVisible, [this] { OnViewItemVisible(); },
+        [this] { return mainView_ != nullptr && mainView_->GetMainItemTable() != nullptr; });
     // The printer commands work on a copy, so that nothing the person does meanwhile reaches the printout.
     const auto onCopy = [this](auto command) {
         return [this, command] {
@@ -696,6 +708,32 @@ void CMainFrame::OnUpload()
     OnDocumentImageReplaced();
     if (CRD482App* app = AfxGetRD482App())
         app->m_bSerialWriteCheck = false;
+}
+
+// The Main Items as the View menu offers them now; the items whose choice changed are toggled.
+void CMainFrame::OnViewItemVisible()
+{
+    MainItemEntry* table = mainView_->GetMainItemTable();
+    QMenu* view = MainMenuAt(menuBar(), kMenuPosView);
+    if (table == nullptr || view == nullptr)
+        return;
+    BuildMenu(kMenuKindView, view, MenuContext{document_.Image(), mainView_->m_pListPane.data()});
+    commands_.ApplyStates(view);
+    const QList<QAction*> viewItems = view->actions();
+    QMenu* mainItems =
+        viewItems.size() > kMainItemsMenuPosition ? viewItems[kMainItemsMenuPosition]->menu() : nullptr;
+    if (mainItems == nullptr)
+        return;
+    HPainBaseDlg* list = mainView_->m_pListPane.data();
+    RunItemVisibleDialog(
+        MainItemEntriesOfMenu(*mainItems, table), list != nullptr ? list->GetPaneKind() : 0,
+        [this, table](int command) {
+            for (MainItemEntry* row = table; row->commandId != -1; ++row)
+                if (row->commandId == command)
+                    row->visible = row->visible != 0 ? 0 : 1;
+            RefreshAllPanes();
+        },
+        this);
 }
 
 // --- Closing ---------------------------------------------------------------------------------------------

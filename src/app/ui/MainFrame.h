@@ -94,6 +94,8 @@ public:
 
     void OnUpload();
     void OnConfigure();
+    // View > Main Items > Visible.
+    void OnViewItemVisible();
 
     // The View menu's commands.
     // Shows or hides the columns of the Main Items entry in the list pane's grid (flip: the entry changes

@@ -6,10 +6,15 @@
 #include "app/ui/FileConfigDlg.h"
 #include "app/ui/FileConvDlg.h"
 #include "app/ui/FileDialogRun.h"
+#include "app/ui/FileLanguageDlg.h"
 #include "app/ui/HexViewDlg.h"
+#include "app/ui/ItemVisible.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/NewFileDlg.h"
 #include "app/ui/PrintDocument.h"
+#include "app/ui/ViewSetup.h"
+#include "channel/ui/CHInfoSub.h"
+#include "channel/ui/CHInformation.h"
 #include "channel/ui/CHSetupANI.h"
 #include "channel/ui/CHSetupTOT.h"
 #include "channel/ui/LTRSystemInfo.h"
@@ -25,6 +30,12 @@
 #include <algorithm>
 
 namespace {
+
+// The channel information dialog on the first channel of the image.
+std::unique_ptr<TableDialog> CreateChannelInformation(std::uint8_t* image, QWidget* parent)
+{
+    return std::make_unique<CCHInformation>(0, image, parent);
+}
 
 // One row per page: {command, factory, protocol, print position, print filter, help form, tables}.
 const std::vector<PageDescriptor> kPages = {
@@ -70,6 +81,11 @@ std::span<const DialogDescriptor> DialogTable()
         {FileConvDataTables()},
         {FileConfigTables()},
         {FileDialogTables()},
+        {CCHInfoSub::Tables()},
+        {{.name = "ChannelInformation",
+          .formId = CCHInformation::kDialogId,
+          .controls = CCHInformation::ControlTable()},
+         &CreateChannelInformation},
         {{.name = "About", .formId = CAbout::kDialogId, .controls = CAbout::ControlTable()}},
         {{.name = "PassInput",
           .formId = CPassInputDlg::kDialogId,
@@ -85,6 +101,9 @@ std::span<const DialogDescriptor> DialogTable()
         {ChSetupAniLtrTables(), &CreateChSetupAniLtrDlg},
         {ChSetupTotTables(), &CreateChSetupTotDlg},
         {Mdc1200AniSettingTables(), &CreateMdc1200AniSettingDlg},
+        {ItemVisibleTables()},
+        {ViewSetupTables(), &CreateViewSetupDlg},
+        {FileLanguageTables()},
     };
     return rows;
 }

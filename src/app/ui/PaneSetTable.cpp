@@ -1,8 +1,11 @@
 #include "app/ui/PaneSetTable.h"
 
 #include "app/ui/MainInfoDlg.h"
+#include "app/ui/RD482App.h"
 #include "app/ui/RD482View.h"
+#include "channel/ui/CHInfoSub.h"
 #include "channel/ui/ChannelList.h"
+#include "channel/ui/ChannelSetting_LTRGrp.h"
 #include "channel/ui/LTRSystemInfo.h"
 #include "share/ui/HPainBaseView.h"
 
@@ -21,7 +24,7 @@ constexpr int kLtrSystemInfoTemplate = CLTRSystemInfo::kTemplateId;
 constexpr int kZoneListTemplate = 140;
 constexpr int kLtrRfZoneListTemplate = 175;
 constexpr int kLtrGroupZoneListTemplate = 174;
-constexpr int kChannelDetailTemplate = 143;
+constexpr int kChannelDetailTemplate = CCHInfoSub::kTemplateId;
 
 std::unique_ptr<HPainBaseDlg> MakeMainInfo(const PaneContext& context)
 {
@@ -33,10 +36,27 @@ std::unique_ptr<HPainBaseDlg> MakeChannelList(const PaneContext& context)
     return std::make_unique<ChannelList>(context.image, &context.host);
 }
 
+std::unique_ptr<HPainBaseDlg> MakeLtrGroupChannels(const PaneContext& context)
+{
+    return std::make_unique<CChannelSetting_LTRGrp>(context.image, &context.host);
+}
+
 // The LTR system of a group is the record of the same number.
 std::unique_ptr<HPainBaseDlg> MakeLtrSystemInfo(const PaneContext& context)
 {
     return std::make_unique<CLTRSystemInfo>(context.image, context.group, &context.host);
+}
+
+// The detail pane keeps the zone list beside it in step, once that list exists.
+std::unique_ptr<HPainBaseDlg> MakeChannelDetail(const PaneContext& context)
+{
+    auto pane = std::make_unique<CCHInfoSub>(context.image, -1, 0);
+    pane->SetZoneListSource([]() -> HPainBaseDlg* {
+        CRD482App* app = AfxGetRD482App();
+        return app != nullptr && app->m_pMainView != nullptr ? app->m_pMainView->m_pSecondListPane.data()
+                                                             : nullptr;
+    });
+    return pane;
 }
 
 constexpr PaneSlot kFixedPanes[] = {
@@ -57,7 +77,7 @@ constexpr PaneSlot kLtrRfPanes[] = {
 };
 
 constexpr PaneSlot kLtrGroupPanes[] = {
-    {kViewMiddleLeft, PaneRole::ListPane, kLtrGroupChannelsTemplate, false, nullptr},
+    {kViewMiddleLeft, PaneRole::ListPane, kLtrGroupChannelsTemplate, false, MakeLtrGroupChannels},
     {kViewMiddleRight, PaneRole::SecondListPane, kLtrGroupZoneListTemplate, false, nullptr},
 };
 
@@ -68,7 +88,7 @@ constexpr PaneSlot kLtrSystemPanes[] = {
 
 constexpr PaneSlot kZoneListPanes[] = {
     {kViewMiddleLeft, PaneRole::SecondListPane, kZoneListTemplate, false, nullptr},
-    {kViewMiddleRight, PaneRole::ChannelDetail, kChannelDetailTemplate, true, nullptr},
+    {kViewMiddleRight, PaneRole::ChannelDetail, kChannelDetailTemplate, true, MakeChannelDetail},
 };
 
 constexpr PaneSetRow kPaneSets[] = {

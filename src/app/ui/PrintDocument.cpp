@@ -2,6 +2,7 @@
 
 #include "app/ui/PageTable.h"
 #include "channel/ui/ChannelList.h"
+#include "channel/ui/ChannelSetting_LTRGrp.h"
 #include "core/ProgramGlobals.h"
 #include "image/FlashPage0Items.h"
 #include "image/GroupRules.h"
@@ -20,6 +21,11 @@ using enum PrintSource;
 std::unique_ptr<PrintableScreen> MakeChannelList(Byte* image)
 {
     return std::make_unique<ChannelList>(image);
+}
+
+std::unique_ptr<PrintableScreen> MakeLtrGroupChannels(Byte* image)
+{
+    return std::make_unique<CChannelSetting_LTRGrp>(image);
 }
 
 constexpr bool kDestroy = true;
@@ -84,7 +90,7 @@ const PrintCandidate kPrintCandidates[] = {
     {"", kPrintFooter, 1, kDestroy, Footer, Always},
     {"ChannelList", kPrintFull, 1, kDestroy, Pane, Always, &MakeChannelList},
     {"", kPrintFooter, 1, kDestroy, Footer, Ltr},
-    {"CChannelSetting_LTRGrp", kPrintFull, 1, kDestroy, Pane, Ltr},
+    {"CChannelSetting_LTRGrp", kPrintFull, 1, kDestroy, Pane, Ltr, &MakeLtrGroupChannels},
     {"", kPrintFooter, 1, kDestroy, Footer, Ltr},
     {"CChannelSetting_LTRRF", kPrintFull, 1, kDestroy, Pane, Ltr},
 };

@@ -89,6 +89,7 @@ CRD482Doc::~CRD482Doc() = default;
 void CRD482Doc::LoadStartFile(const std::string& commandLineFile)
 {
     if (!commandLineFile.empty() && LoadImageFile(commandLineFile, true) == 1) {
+        m_bCommandLineFileLoaded = true;
         m_strStartPath = commandLineFile;
         return;
     }

@@ -47,6 +47,8 @@ public:
     bool OnOpenDocument(const std::string& path);
     // Asks to save changes; true when the caller may go on (saved, or No). Shows the mobile-radio warning.
     bool SaveModified();
+    // Asks to save unsaved changes (no warning about the radio); true when the caller may replace the data.
+    bool QuerySaveChanges() { return !IsModified() || AskToSaveChanges(); }
 
     void OnFileNew();
     void OnFileOpen();
@@ -67,7 +69,8 @@ public:
     std::string m_strLastPath;   // the last file chosen in a file dialog; empty: the dialogs start at home
     std::string m_strExportPath; // the last file the print document was exported to
     bool m_bStartFileLoaded = true;
-    int m_nSaveAsResult = 0; // 1 Save As ended with OK, 2 cancelled
+    bool m_bCommandLineFileLoaded = false; // a default file named there loads as well, untitled
+    int m_nSaveAsResult = 0;               // 1 Save As ended with OK, 2 cancelled
 
     // Reads a project file into an image (1 when read); a seam for read failures in tests.
     std::function<int(const std::string& path, Byte* image)> readProjectFile;

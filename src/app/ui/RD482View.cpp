@@ -4,6 +4,8 @@
 #include "app/ui/MainItems.h"
 #include "app/ui/MenuBuilder.h"
 #include "app/ui/RD482App.h"
+#include "channel/ui/CHInfoSub.h"
+#include "platform/ui/ControlPane.h"
 #include "share/ProfileStore.h"
 #include "share/ui/PaneInterfaces.h"
 
@@ -66,6 +68,22 @@ MainItemEntry* CRD482View::GetMainItemTable()
 {
     HPainBaseDlg* pane = g_displayMode == kZoneListLayout ? m_pSecondListPane.data() : m_pListPane.data();
     return pane != nullptr ? MainItemTableOfKind(pane->GetPaneKind()) : nullptr;
+}
+
+void CRD482View::ShowChannelDetail(int channel)
+{
+    auto* detail = dynamic_cast<CCHInfoSub*>(m_pChannelDetail.data());
+    if (g_displayMode != kZoneListLayout || detail == nullptr || detail->GetCurrentChannel() == channel)
+        return;
+    ControlPane& controls = detail->Controls();
+    if (channel < 0) {
+        controls.SetDlgItemCurSel(kIdcChListNo, -1);
+        detail->ClearFields();
+        return;
+    }
+    ComboControl* list = controls.GetComboBox(kIdcChListNo);
+    controls.SetDlgItemCurSel(kIdcChListNo, list != nullptr && channel < list->GetCount() ? channel : 0);
+    detail->OnListNoChanged();
 }
 
 void CRD482View::SetPane(PaneRole role, HPainBaseDlg* pane)

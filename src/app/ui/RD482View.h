@@ -23,6 +23,8 @@ public:
     void MoveListPanesToFirstCell();
     // The Main Items table of the channel list shown; null when none is.
     MainItemEntry* GetMainItemTable();
+    // Zone-list layout: the channel detail pane shows the channel (-1: none), unless it shows it already.
+    void ShowChannelDetail(int channel);
     // Keeps the pane (null: none) in the pointer of its role.
     void SetPane(PaneRole role, HPainBaseDlg* pane);
 

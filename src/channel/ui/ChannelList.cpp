@@ -1,16 +1,17 @@
 #include "channel/ui/ChannelList.h"
 
 #include "app/ui/CommandIds.h"
-#include "app/ui/HexViewDlg.h"
 #include "app/ui/MainItems.h"
+#include "channel/ChannelChoiceRules.h"
 #include "channel/RecordListOperations.h"
 #include "channel/SubAudioCodes.h"
+#include "channel/ui/CHInformation.h"
 #include "channel/ui/CHSetupANI.h"
 #include "channel/ui/CHSetupTOT.h"
 #include "channel/ui/ChSetupPopup.h"
 #include "channel/ui/ChSetupSubAudio.h"
 #include "channel/ui/ChannelGridPainter.h"
-#include "channel/ui/MDC1200ANISettingDlg.h"
+#include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "image/ChannelOptionTables.h"
 #include "image/ChannelRecordItems.h"
@@ -21,53 +22,25 @@
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "platform/ui/CVSFlexGrid.h"
-#include "platform/ui/ControlPane.h"
-#include "platform/ui/TableDialog.h"
 #include "share/HtmlText.h"
 #include "share/LanguageText.h"
-#include "share/ProfileStore.h"
 #include "share/TextIds.h"
-#include "share/ui/GridSupport.h"
-#include "share/ui/PageSupport.h"
 #include "share/ui/PaneHost.h"
 #include "share/ui/PopupDlg.h"
-#include "share/ui/PrintWindows.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QMenu>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 
 namespace {
 
-constexpr const char* kSettingsSection = "CHSetting";
 constexpr int kPri1MarkColour = 0x0000FF;
-constexpr int kSelectedRowColour = 0xFFFFE0;
-constexpr int kEditBackColour = 0xFFFFFF;
-constexpr int kAutoScanScan = 2;
-constexpr int kAutoScanGroupScan = 3;
-constexpr int kLockOutInverted = 3;
-
-constexpr ControlRow kChannelListControls[] = {
-    {ChannelList::kGridId, ControlKind::Grid, "", 0, kLabelColumn, kNoGroup},
-};
 
 // Restriction codes of the columns that have any, by radio type x 3 + access level; every other column
 // has code 0.
-struct ColumnRestriction {
-    int column;
-    std::array<std::uint8_t, 15> codes;
-};
-constexpr std::array<std::uint8_t, 15> kAllShowRule{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
-constexpr std::array<std::uint8_t, 15> kHiddenOnMobiles{0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4};
-constexpr ColumnRestriction kColumnRestrictions[] = {
-    {kColTag, kAllShowRule}, {8, kHiddenOnMobiles},  {12, kAllShowRule}, {25, kAllShowRule},
-    {28, kHiddenOnMobiles},  {29, kHiddenOnMobiles}, {30, kAllShowRule}, {kColAnnounceNumber, kAllShowRule},
-};
+constexpr ColumnRestrictionCodes kAllShowRule{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+constexpr ColumnRestrictionCodes kHiddenOnMobiles{0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4};
 constexpr int kScanGroupColumn = 12;
 constexpr int kSelectableToneColumn = 25;
 constexpr int kAutoScanColumn = 13;
@@ -75,7 +48,6 @@ constexpr int kLockOutColumn = 22;
 constexpr int kTraxColumn = 23;
 constexpr int kSignalingTypeColumn = 26;
 constexpr int kAnnounceTypeColumn = 30;
-
 constexpr int kSurveillanceColumn = 28;
 
 // The View menu's column groups of this grid: {command, text}, in menu order.
@@ -100,35 +72,57 @@ bool IsRestrictedAway(int code)
     return code == 3 || code == 4;
 }
 
-const ConvGridColumnRow& ColumnOf(int column)
-{
-    return ConvGridColumns()[column];
-}
+constexpr GridColumnRestriction kColumnRestrictions[] = {
+    {kColTag, kAllShowRule},
+    {8, kHiddenOnMobiles},
+    {kScanGroupColumn, kAllShowRule},
+    {kSelectableToneColumn, kAllShowRule},
+    {28, kHiddenOnMobiles},
+    {29, kHiddenOnMobiles},
+    {kAnnounceTypeColumn, kAllShowRule},
+    {kColAnnounceNumber, kAllShowRule},
+};
 
-int ActionOf(const ConvGridColumnRow& row, int trigger)
-{
-    switch (trigger) {
-    case ChannelList::kTriggerSpace:
-        return row.spaceAction;
-    case ChannelList::kTriggerDoubleClick:
-        return row.doubleClickAction;
-    default:
-        return row.enterAction;
+const ChannelGridSpec kSpec{
+    ChannelList::kTemplateId, "CH DATA",           "CHSetting",        1, ConvMainItems,
+    ConvGridColumns(),        kColumnRestrictions, ConvChannelPainter,
+};
+
+// The channel row set seen through the grid pane's cell model; the row set's own interface stays as the
+// conventional cell rules use it.
+class ConvChannelCells : public GridCellModel {
+public:
+    explicit ConvChannelCells(Byte* image)
+    {
+        rows.Build(image, ChannelRecordsInUse(image), ChannelList::kFixedRows);
     }
-}
 
-int OptionUnitCode(const Byte* image)
-{
-    return GetEeprom207(image);
-}
+    std::span<const ChannelGridColumn> Columns() const override { return ConvGridColumns(); }
+    int RowCount() const override { return rows.RowCount(); }
+    std::string CellText(int row, int column) override
+    {
+        std::string text = rows.GetCellText(column, row);
+        std::vector<InvalidCell>& marked = rows.InvalidCells();
+        invalidCells_.insert(invalidCells_.end(), marked.begin(), marked.end());
+        marked.clear();
+        return text;
+    }
+    void SetCellText(int row, int column, const std::string& text) override
+    {
+        rows.SetCellText(column, row, text);
+    }
+    bool IsValidCellText(int row, int column, const std::string& text) override
+    {
+        return rows.IsValidCellText(text, column, row);
+    }
+    void StepCell(int row, int column, const std::string& currentText) override
+    {
+        rows.CycleCell(row, column, currentText);
+    }
+    std::vector<ST_DISPDATA> CellList(int row, int column) override { return rows.CellList(column, row); }
 
-// The list without the rows whose values are dropped.
-void DropValues(std::vector<ST_DISPDATA>& list, std::initializer_list<int> values)
-{
-    std::erase_if(list, [&](const ST_DISPDATA& row) {
-        return row.value != kOptionTableEnd && std::ranges::find(values, row.value) != values.end();
-    });
-}
+    ChannelRowSet rows;
+};
 
 // The grid as printed: its header rows, then the rows of the present channels only; a tick cell reads "v"
 // or "-" in place of its picture, and every column the pane does not print counts as hidden. The live grid
@@ -166,147 +160,27 @@ private:
 } // namespace
 
 ChannelList::ChannelList(Byte* image, PaneHost* host, QWidget* parent)
-    : HPainBaseDlg(parent), PrintableScreen(kTemplateId, nullptr, nullptr), image_(image), host_(host),
-      controls_(new ControlPane(kChannelListControls, this)), grid_(controls_->GetGrid(kGridId)),
-      painter_(ConvChannelPainter())
+    : ChannelGridPane(kSpec, image, host, parent)
 {
-    controls_->SetDialogId(kTemplateId);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(controls_);
-    grid_->installEventFilter(this);
-    grid_->viewport()->installEventFilter(this);
-    ConnectGridEvents();
 }
 
-ChannelList::~ChannelList()
+ChannelRowSet& ChannelList::Rows()
 {
-    SaveColumnSettings();
+    return static_cast<ConvChannelCells&>(Model()).rows;
 }
 
-void ChannelList::OnInitDialog()
+const ChannelRowSet& ChannelList::Rows() const
 {
-    HPainBaseDlg::OnInitDialog();
-    BuildGrid();
-    RepaintAllRows();
+    return static_cast<const ConvChannelCells&>(Model()).rows;
 }
 
-void ChannelList::RefreshFromImage()
+std::unique_ptr<GridCellModel> ChannelList::BuildModel()
 {
-    SaveGridColumnWidths(*grid_, kSettingsSection);
-    rows_.reset();
-    BuildGrid();
-    RepaintAllRows();
+    return std::make_unique<ConvChannelCells>(image_);
 }
 
-void ChannelList::SaveColumnSettings() const
+bool ChannelList::IsConditionallyHidden(int column) const
 {
-    std::string visible;
-    for (int column = 0; column < grid_->Cols(); ++column)
-        visible += grid_->ColHidden(column) ? "0," : "1,";
-    WriteProfileString(kSettingsSection, "Grid_Visible", visible);
-    SaveGridColumnWidths(*grid_, kSettingsSection);
-}
-
-// --- Building and painting -------------------------------------------------------------------------------
-
-void ChannelList::BuildGrid()
-{
-    channelCount_ = ChannelRecordsInUse(image_);
-    grid_->SetRedraw(false);
-    grid_->SetCols(kConvGridColumnCount);
-    grid_->SetFixedCols(0);
-    grid_->SetRows(kFixedRows + channelCount_);
-    grid_->SetFixedRows(kFixedRows);
-    for (int column = 0; column < kConvGridColumnCount; ++column) {
-        grid_->SetColAlignment(column, kGridAlignCenterCenter);
-        grid_->SetFixedAlignment(column, kGridAlignCenterCenter);
-        grid_->SetColWidth(column, ColumnOf(column).widthTwips);
-    }
-    LoadGridColumnWidths(*grid_, kSettingsSection);
-    SetUpHeaders();
-    if (!painter_.picturesLoaded)
-        painter_.LoadPictures();
-    painter_.grid = grid_;
-    if (channelCount_ > 0) {
-        const int last = kFixedRows + channelCount_ - 1;
-        int ticks[kConvGridColumnCount + 1];
-        ListTickColumns(ticks);
-        for (int i = 0; ticks[i] >= 0; ++i)
-            grid_->SetCellRangeProperty(kGridCellPictureAlignment, kFixedRows, ticks[i], last, ticks[i],
-                                        kGridAlignCenterCenter);
-        for (int column : {kColChannelInfo, kColTot, kColAni})
-            grid_->SetCellRangeProperty(kGridCellPictureAlignment, kFixedRows, column, last, column,
-                                        kGridAlignCenterCenter);
-        for (int channel = 0; channel < channelCount_; ++channel)
-            painter_.SetCellUncheckedBox(channel, kColChannelInfo);
-    }
-    ApplyHiddenColumns();
-    grid_->SetRedraw(true);
-    rows_ = std::make_unique<ChannelRowSet>();
-    rows_->Build(image_, channelCount_, kFixedRows);
-}
-
-// Upper and lower header rows; equal neighbours merge into one cell.
-void ChannelList::SetUpHeaders()
-{
-    const int textId = MakeTextId(0, kTemplateId, kGridId);
-    for (int column = 0; column < kConvGridColumnCount; ++column) {
-        grid_->SetTextMatrix(0, column, LocalizeText(ColumnOf(column).upperHeader, textId));
-        grid_->SetTextMatrix(1, column, LocalizeText(ColumnOf(column).lowerHeader, textId));
-        grid_->SetMergeCol(column, true);
-    }
-    grid_->SetMergeRow(0, true);
-    grid_->SetMergeCells(kGridMergeFixedOnly);
-}
-
-void ChannelList::ApplyHiddenColumns()
-{
-    std::array<bool, kConvGridColumnCount> hidden{};
-    for (const MainItemEntry* item = ConvMainItems; item->commandId != -1; ++item)
-        for (int column : item->columns)
-            if (column > 0 && column < kConvGridColumnCount && item->visible == 0)
-                hidden[column] = true;
-    for (int column = 0; column < kConvGridColumnCount; ++column)
-        grid_->SetColHidden(column, hidden[column] || IsItemHidden(column));
-    if (grid_->ColHidden(grid_->Col()))
-        grid_->SetCol(0);
-}
-
-int ChannelList::GetItemRestriction(int column) const
-{
-    const int radioType = std::clamp(GetRadioType(image_), 0, 4);
-    const int level = std::clamp(g_accessLevel, 0, 2);
-    for (const ColumnRestriction& row : kColumnRestrictions)
-        if (row.column == column)
-            return row.codes[radioType * 3 + level];
-    return 0;
-}
-
-void ChannelList::AppendItemMenu(QMenu* menu)
-{
-    for (const ColumnGroupItem& item : kColumnGroupItems) {
-        if (item.commandId == kSelectableToneItem && g_accessLevel == kAccessNormal)
-            continue;
-        if ((item.commandId == kSurveillanceItem &&
-             IsRestrictedAway(GetItemRestriction(kSurveillanceColumn))) ||
-            (item.commandId == kAnnounceItem && IsRestrictedAway(GetItemRestriction(kAnnounceTypeColumn))))
-            continue;
-        menu->addAction(QString::fromUtf8(item.text))->setData(item.commandId);
-    }
-}
-
-bool ChannelList::IsItemHidden(int column) const
-{
-    switch (GetItemRestriction(column)) {
-    case 3:
-    case 4:
-        return true;
-    case 5:
-        break;
-    default:
-        return false;
-    }
     switch (column) {
     case kColTag:
         return HasNoLcd(image_);
@@ -323,446 +197,255 @@ bool ChannelList::IsItemHidden(int column) const
     }
 }
 
-void ChannelList::RepaintAllRows()
+// --- Painting ----------------------------------------------------------------------------------------------
+
+std::vector<int> ChannelList::PictureColumns() const
 {
-    grid_->SetRedraw(false);
-    for (int channel = 0; channel < channelCount_; ++channel)
-        RepaintRow(channel);
-    RepaintSelection();
-    grid_->SetRedraw(true);
-    markedPri1_ = GetPri1Channel(image_);
+    return {kColChannelInfo, kColTot, kColAni};
 }
 
-void ChannelList::RepaintRow(int channel)
+// The row-header cell stays editable on an unused channel, so the channel can be taken into use.
+bool ChannelList::IsCellEnabled(int row, int column) const
 {
-    if (channel < 0 || channel >= channelCount_)
-        return;
-    std::vector<InvalidCell>& invalid = rows_->InvalidCells();
-    invalid.clear();
-    RepaintRowState(channel);
-    const bool present = rows_->Row(channel)->IsPresent();
-    for (int column = 0; column < kConvGridColumnCount; ++column) {
-        const std::string text = rows_->GetCellText(column, channel);
-        if (column == kColTot || column == kColAni) {
-            if (text != CheckMarkOptions[0].text)
-                painter_.SetCellCheckedBox(channel, column);
-            else
-                painter_.SetCellUncheckedBox(channel, column);
-            continue;
-        }
-        painter_.SetCellText(column, channel, text);
-        const ConvGridColumnRow& row = ColumnOf(column);
-        if (row.kind != kCellTick)
-            continue;
-        if (text != row.options[0].text) {
-            if (present)
-                painter_.SetCellTick(channel, column);
-            else
-                painter_.SetCellBoldTick(channel, column);
-        } else {
-            painter_.ClearCellPicture(column, channel);
-        }
-    }
-    std::vector<ST_CELL> cells;
-    for (const InvalidCell& cell : invalid)
-        cells.push_back({cell.row, cell.column});
-    ClearGridCells(cells, *grid_);
+    if (row < 0 || row >= RowCount())
+        return false;
+    if (column == kColListNo)
+        return true;
+    return Rows().Row(row)->IsPresent() && ChannelGridPane::IsCellEnabled(row, column);
 }
 
-void ChannelList::RepaintRowState(int channel)
+void ChannelList::PaintRowState(int row)
 {
-    if (rows_->Row(channel)->IsPresent())
-        painter_.ShowRowEnabled(channel);
+    if (Rows().Row(row)->IsPresent())
+        Painter().ShowRowEnabled(row);
     else
-        painter_.ShowRowDisabled(channel);
-    const int pri1 = GetPri1Channel(image_);
-    if (pri1 == channel && IsChannelInAnyGroup(image_, channel)) {
-        const int gridRow = channel + kFixedRows;
-        grid_->SetCellRangeProperty(kGridCellForeColor, gridRow, kColListNo, gridRow, kColListNo,
+        Painter().ShowRowDisabled(row);
+    if (GetPri1Channel(image_) == row && IsChannelInAnyGroup(image_, row)) {
+        const int gridRow = row + kFixedRows;
+        Grid().SetCellRangeProperty(kGridCellForeColor, gridRow, kColListNo, gridRow, kColListNo,
                                     kPri1MarkColour);
+        markedPri1_ = row;
     }
 }
 
-void ChannelList::RepaintSelection()
+// TOT and ANI show a check box for their state and the channel information an empty one; a set tick of an
+// unused channel is drawn bold.
+void ChannelList::PaintCell(int row, int column, const std::string& text)
 {
-    painter_.PaintRowColors();
-    if (!rememberedRows_.empty()) {
-        for (int row : rememberedRows_)
-            grid_->SetIsSelected(row, true);
-        rememberedRows_.clear();
+    switch (column) {
+    case kColChannelInfo:
+        Painter().SetCellUncheckedBox(row, column);
+        return;
+    case kColTot:
+    case kColAni:
+        if (text != CheckMarkOptions[0].text)
+            Painter().SetCellCheckedBox(row, column);
+        else
+            Painter().SetCellUncheckedBox(row, column);
+        return;
+    default:
+        break;
     }
-    for (int n = 0; n < grid_->SelectedRows(); ++n) {
-        const int row = grid_->SelectedRow(n);
-        grid_->SetCellRangeProperty(kGridCellBackColor, row, 0, row, grid_->Cols() - 1, kSelectedRowColour);
-    }
+    ChannelGridPane::PaintCell(row, column, text);
+    const ChannelGridColumn& columnRow = ColumnOf(column);
+    if (columnRow.cellKind == kCellTick && text != columnRow.optionTable[0].text &&
+        !Rows().Row(row)->IsPresent())
+        Painter().SetCellBoldTick(row, column);
 }
 
 void ChannelList::RefreshZoneMarks()
 {
-    const int previous = markedPri1_;
-    markedPri1_ = GetPri1Channel(image_);
-    RepaintRow(previous);
-    RepaintRow(markedPri1_);
-}
-
-void ChannelList::MoveToFirstCell()
-{
-    if (channelCount_ > 0) {
-        grid_->SetRow(kFixedRows);
-        grid_->SetCol(grid_->FixedCols());
-        grid_->SetTopRow(kFixedRows);
-        grid_->SetLeftCol(grid_->FixedCols());
-    }
-    grid_->setFocus();
-}
-
-// --- Keys, mouse and cell actions ------------------------------------------------------------------------
-
-int ChannelList::CurrentChannel() const
-{
-    return grid_->Row() - kFixedRows;
-}
-
-std::vector<int> ChannelList::SelectedChannels() const
-{
-    std::vector<int> channels;
-    const int current = CurrentChannel();
-    if (current < 0 || current >= channelCount_)
-        return channels;
-    // A selection that left the current row behind no longer stands; the current row alone does.
-    if (!grid_->IsSelected(current + kFixedRows))
-        return {current};
-    for (int n = 0; n < grid_->SelectedRows(); ++n)
-        if (const int channel = grid_->SelectedRow(n) - kFixedRows; channel >= 0 && channel < channelCount_)
-            channels.push_back(channel);
-    return channels;
-}
-
-bool ChannelList::IsCellEditable(int channel, int column) const
-{
-    if (channel < 0 || channel >= channelCount_)
-        return false;
-    if (column == kColListNo)
-        return true;
-    return rows_->Row(channel)->IsPresent() && painter_.CellFlag(channel, column) == 1;
-}
-
-void ChannelList::RunCellAction(int trigger)
-{
-    const int column = grid_->Col();
-    const int channel = CurrentChannel();
-    if (column < 0 || column >= kConvGridColumnCount || !IsCellEditable(channel, column))
-        return;
-    switch (ActionOf(ColumnOf(column), trigger)) {
-    case kActionTogglePresence:
-        if (column == kColListNo) {
-            for (int selected : SelectedChannels())
-                rows_->CycleCell(selected, kColListNo, rows_->GetCellText(kColListNo, selected));
-            RepaintAllRows();
-        }
-        break;
-    case kActionEdit:
-    case kActionGridCombo:
-        grid_->EditCell();
-        break;
-    case kActionCycle:
-    case kActionCycleTick:
-        CycleSelected(column);
-        break;
-    case kActionPopup:
-        OpenCellPopup(channel, column);
-        break;
-    default:
-        break;
-    }
-}
-
-void ChannelList::CycleSelected(int column)
-{
-    for (int channel : SelectedChannels()) {
-        if (!IsCellEditable(channel, column))
-            continue;
-        rows_->CycleCell(channel, column, painter_.GetCellText(channel, column));
-        RepaintRow(channel);
-    }
+    RefreshRow(std::exchange(markedPri1_, -1));
+    RefreshRow(GetPri1Channel(image_));
     RepaintSelection();
 }
 
-bool ChannelList::HandleGridKey(QKeyEvent& event)
-{
-    if (grid_->EditWindow() != 0)
-        return false;
-    const bool plain = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    switch (event.key()) {
-    case Qt::Key_Space:
-        if (!plain)
-            return false;
-        RunCellAction(kTriggerSpace);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!plain)
-            return false;
-        RunCellAction(kTriggerEnter);
-        return true;
-    case Qt::Key_F3:
-        if (const int column = grid_->Col(); plain &&
-                                             (column == kColDecodeTone || column == kColEncodeTone) &&
-                                             IsCellEditable(CurrentChannel(), column)) {
-            if (rows_->ToggleDcsPolarity(CurrentChannel(), column)) {
-                RepaintRow(CurrentChannel());
-                RepaintSelection();
-            }
-        }
-        return plain;
-    case Qt::Key_F2:
-    case Qt::Key_F4:
-        if (!plain || host_ == nullptr)
-            return false;
-        if (event.key() == Qt::Key_F2)
-            host_->SelectNextZone();
-        else
-            host_->SelectPreviousZone();
-        return true;
-    case Qt::Key_F9:
-        return RunHexViewOnShiftF9(event, image_);
-    default:
-        return false;
-    }
-}
+// --- Cell actions and editing
+// --------------------------------------------------------------------------------
 
-bool ChannelList::eventFilter(QObject* watched, QEvent* event)
+bool ChannelList::RunRowHeaderAction()
 {
-    if (watched == grid_ && event->type() == QEvent::KeyPress)
-        return HandleGridKey(*static_cast<QKeyEvent*>(event));
-    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        RunCellAction(kTriggerDoubleClick);
-        return true;
-    }
-    return HPainBaseDlg::eventFilter(watched, event);
-}
-
-// --- In-cell editing -------------------------------------------------------------------------------------
-
-void ChannelList::ConnectGridEvents()
-{
-    grid_->events.beforeEdit = [this](int, int, bool&) { grid_->SetComboList(""); };
-    grid_->events.startEdit = [this](int row, int column, bool& cancel) {
-        cancel = !PrepareCellEdit(row, column);
-    };
-    grid_->events.keyPressEdit = [this](int, int column, int& key) {
-        std::string text = grid_->EditText();
-        const std::string before = text;
-        key = FilterCellKey(column, key, grid_->EditSelStart(), text);
-        if (text != before) {
-            grid_->SetEditText(text);
-            grid_->SetEditSelStart(static_cast<int>(text.size()));
-            grid_->SetEditSelLength(0);
-        }
-    };
-    grid_->events.afterEdit = [this](int row, int column) { FinishCellEdit(row, column); };
-    grid_->events.startDrag = [this](int&) {
-        rememberedRows_.clear();
-        for (int n = 0; n < grid_->SelectedRows(); ++n)
-            rememberedRows_.push_back(grid_->SelectedRow(n));
-    };
-    grid_->events.completeDrag = [this](int&) {
-        if (rememberedRows_.size() <= 1)
-            rememberedRows_.clear();
-    };
-    grid_->events.selChange = [this] { RepaintSelection(); };
-}
-
-std::vector<ST_DISPDATA> ChannelList::ComboChoices(int channel, int column)
-{
-    std::vector<ST_DISPDATA> list = rows_->CellList(column, channel);
-    if (column == kAutoScanColumn) {
-        if (IsOneGroupMode(image_))
-            DropValues(list, {kAutoScanScan});
-        if (ScanGroupCountOf(image_) <= 1)
-            DropValues(list, {kAutoScanGroupScan});
-    } else if (column == kLockOutColumn) {
-        const bool mobile = GetProductType(image_) == 0;
-        const bool older = mobile ? CompareFirmwareVersion(image_, 14, 4, 0) < 0
-                                  : CompareFirmwareVersion(image_, 13, 4, 0) < 0;
-        if (older)
-            DropValues(list, {kLockOutInverted});
-    } else if (column == kSignalingTypeColumn) {
-        const int unit = OptionUnitCode(image_);
-        DropValues(list, {kSignalingMsk});
-        if (unit != 133 && unit != 134 && unit != 135)
-            DropValues(list, {kSignalingOptionUnit});
-    }
-    return list;
-}
-
-bool ChannelList::PrepareCellEdit(int row, int column)
-{
-    const int channel = row - kFixedRows;
-    if (column < 0 || column >= kConvGridColumnCount || !IsCellEditable(channel, column))
-        return false;
-    const ConvGridColumnRow& columnRow = ColumnOf(column);
-    if (columnRow.kind == kCellTextEdit) {
-        grid_->SetEditMaxLength(columnRow.maxEditLength);
-        grid_->SetEditSelStart(-1);
-        if (column == kColTxFrequency && rows_->GetCellText(column, channel) == BlankFrequencyText) {
-            rows_->CycleCell(channel, column, BlankFrequencyText); // switches transmit on
-            RepaintRow(channel);
-        }
-    } else if (columnRow.kind == kCellCombo) {
-        const std::vector<ST_DISPDATA> choices = ComboChoices(channel, column);
-        SetGridComboList(choices.data(), *grid_);
-    } else {
-        return false;
-    }
-    grid_->SetEditBackColor(kEditBackColour);
+    for (int channel : SelectedRows())
+        Rows().CycleCell(channel, kColListNo, Rows().GetCellText(kColListNo, channel));
+    RefreshAllRows();
     return true;
 }
 
-void ChannelList::FinishCellEdit(int row, int column)
+bool ChannelList::HandleCellKey(int key)
 {
-    const int channel = row - kFixedRows;
-    if (channel < 0 || channel >= channelCount_)
-        return;
-    const int traxBefore = rows_->Row(channel)->GetTrax();
-    rows_->SetCellText(column, channel, grid_->TextMatrix(row, column));
-    RepaintRow(channel);
-    RepaintSelection();
-    if (column == kTraxColumn)
-        OpenTraxFollowUp(channel, traxBefore);
+    if (key != Qt::Key_F3)
+        return false;
+    const int column = Grid().Col();
+    const int channel = CurrentRow();
+    if ((column == kColDecodeTone || column == kColEncodeTone) && IsCellEnabled(channel, column) &&
+        Rows().ToggleDcsPolarity(channel, column)) {
+        RefreshRow(channel);
+        RepaintSelection();
+    }
+    return true;
+}
+
+int ChannelList::FilterEditKey(int column, int key)
+{
+    std::string text = Grid().EditText();
+    const std::string before = text;
+    key = FilterCellKey(column, key, Grid().EditSelStart(), text);
+    if (text != before) {
+        Grid().SetEditText(text);
+        Grid().SetEditSelStart(static_cast<int>(text.size()));
+        Grid().SetEditSelLength(0);
+    }
+    return key;
+}
+
+std::vector<ST_DISPDATA> ChannelList::DropDownList(int row, int column)
+{
+    std::vector<ST_DISPDATA> list = ChannelGridPane::DropDownList(row, column);
+    bool (*offered)(const Byte*, int) = column == kAutoScanColumn        ? &IsAutoScanOffered
+                                        : column == kLockOutColumn       ? &IsLockOutOffered
+                                        : column == kSignalingTypeColumn ? &IsSignalingTypeOffered
+                                                                         : nullptr;
+    if (offered != nullptr)
+        std::erase_if(list, [&](const ST_DISPDATA& choice) {
+            return choice.value != kOptionTableEnd && !offered(image_, choice.value);
+        });
+    return list;
+}
+
+void ChannelList::PrepareTextEdit(int row, int column)
+{
+    if (column == kColTxFrequency && Rows().GetCellText(column, row) == BlankFrequencyText) {
+        Rows().CycleCell(row, column, BlankFrequencyText); // switches transmit on
+        RefreshRow(row);
+    }
+}
+
+// A text column takes the text when every character passes the key filter; the TX frequency also its blank
+// text; any other column only a value its cell offers.
+bool ChannelList::PasteValue(int row, int column, const std::string& text, std::string& value)
+{
+    if (column == kColTxFrequency && text == BlankFrequencyText) {
+        value = text;
+        return true;
+    }
+    if (ColumnOf(column).cellKind != kCellTextEdit)
+        return ChannelGridPane::PasteValue(row, column, text, value);
+    std::string typed;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::string before = typed;
+        const int accepted = FilterCellKey(column, static_cast<unsigned char>(text[at]),
+                                           static_cast<int>(typed.size()), typed);
+        if (accepted != 0) {
+            typed += static_cast<char>(accepted);
+            continue;
+        }
+        // A tone prefix letter puts the whole prefix in; the pasted rest of that prefix is skipped.
+        if (typed == before || text.compare(at, typed.size(), typed) != 0)
+            return false;
+        at += typed.size() - 1;
+    }
+    value = typed;
+    return true;
 }
 
 // --- Popups ----------------------------------------------------------------------------------------------
 
 // Every popup that edits the record works on a copy of the image, which only the popup's OK keeps.
-void ChannelList::OpenCellPopup(int channel, int column)
+bool ChannelList::OpenCellPopup(int channel, int column)
 {
-    if (!IsCellEditable(channel, column))
-        return;
     switch (column) {
+    case kColChannelInfo:
+        // The dialog moves through the channels, so any of them may have changed.
+        if (!RunChannelInformationOnCopy(image_, channel, this))
+            return false;
+        if (host_ != nullptr)
+            host_->RefreshAllPanes();
+        else
+            RefreshFromImage();
+        return true;
     case kTraxColumn:
-        PickTrax(channel);
-        break;
+        return PickTrax(channel);
     case kColSignalingSystem:
-        if (rows_->Row(channel)->GetSignalingType() != kSignalingNone) {
+        if (Rows().Row(channel)->GetSignalingType() == kSignalingNone)
+            return false;
+        {
             std::vector<ST_DISPDATA> list;
-            BuildSignalingSystemList(list, channel, *rows_, true);
-            PickFromList(channel, column, "Signaling", std::move(list));
+            BuildSignalingSystemList(list, channel, Rows(), true);
+            return PickFromList(channel, column, "Signaling", std::move(list));
         }
-        break;
     case kColAnnounceNumber:
-        if (rows_->GetCellText(kAnnounceTypeColumn, channel) != AnnounceTypeOptions[0].text) {
+        if (Rows().GetCellText(kAnnounceTypeColumn, channel) == AnnounceTypeOptions[0].text)
+            return false;
+        {
             std::vector<ST_DISPDATA> list;
-            BuildAnnounceNumberList(list, *rows_, channel);
-            PickFromList(channel, column, "Announce", std::move(list));
+            BuildAnnounceNumberList(list, Rows(), channel);
+            return PickFromList(channel, column, "Announce", std::move(list));
         }
-        break;
     case kColDecodeTone:
     case kColEncodeTone:
-        OpenSubAudioPopup(channel, column == kColDecodeTone ? kSubAudioDecode : kSubAudioEncode);
-        break;
+        return OpenSubAudioPopup(channel, column == kColDecodeTone ? kSubAudioDecode : kSubAudioEncode);
     case kColScanGroup:
     case kColVox:
     case kColEncryption:
-        OpenListPopup(channel, column);
-        break;
+        return OpenListPopup(channel, column);
     case kColTot:
-        RunOnImageCopy(channel, [&](RadioImage& copy) {
-            return CCHSetupTOT(copy.data(), channel, this).DoModal() == kIdOk;
-        });
-        break;
+        return RunOnImageCopy(
+            [&](RadioImage& copy) { return CCHSetupTOT(copy.data(), channel, this).DoModal() == kIdOk; });
     case kColAni:
-        OpenAniPopup(channel);
-        break;
+        return OpenAniPopup(channel);
     default:
-        break;
-    }
-    grid_->setFocus();
-}
-
-bool ChannelList::RunOnImageCopy(int channel, const std::function<bool(RadioImage& copy)>& popup)
-{
-    auto copy = std::make_unique<RadioImage>();
-    std::copy_n(image_, copy->size(), copy->begin());
-    if (!popup(*copy))
         return false;
-    std::copy_n(copy->begin(), copy->size(), image_);
-    RepaintRow(channel);
-    RepaintSelection();
-    return true;
+    }
 }
 
-void ChannelList::OpenSubAudioPopup(int channel, int side)
+bool ChannelList::OpenSubAudioPopup(int channel, int side)
 {
     if (GetSubAudioKind(image_, channel, side) == kToneNone)
-        return;
-    RunOnImageCopy(channel, [&](RadioImage& copy) {
-        return CChSetupSubAudio(copy, channel, side, this).DoModal() == kIdOk;
-    });
+        return false;
+    const bool kept = RunOnImageCopy(
+        [&](RadioImage& copy) { return CChSetupSubAudio(copy, channel, side, this).DoModal() == kIdOk; });
+    RefreshRow(channel);
+    return kept;
 }
 
-void ChannelList::OpenListPopup(int channel, int column)
+bool ChannelList::OpenListPopup(int channel, int column)
 {
     if (column == kColEncryption) {
         // Encryption belongs to the option unit on these radios and channels.
-        if (HasNoEncryption(image_) || rows_->Row(channel)->GetSignalingType() == kSignalingOptionUnit)
-            return;
+        const int unit = GetEeprom207(image_);
+        if (unit == 10 || unit == 11 || Rows().Row(channel)->GetSignalingType() == kSignalingOptionUnit)
+            return false;
     }
     const int kind = column == kColScanGroup ? CChSetupPopup::kScanGroup
                      : column == kColVox     ? CChSetupPopup::kVox
                                              : CChSetupPopup::kEncryption;
-    RunOnImageCopy(channel, [&](RadioImage& copy) {
-        return CChSetupPopup(copy, channel, kind, this).DoModal() == kIdOk;
-    });
+    return RunOnImageCopy(
+        [&](RadioImage& copy) { return CChSetupPopup(copy, channel, kind, this).DoModal() == kIdOk; });
 }
 
-// "ANI Setting" keeps the ANI popup's choices and then opens the follow-up dialog of the ANI type on a
-// fresh copy, which only its own OK keeps.
-void ChannelList::OpenAniPopup(int channel)
+bool ChannelList::OpenAniPopup(int channel)
 {
-    int result = kIdCancel;
-    RunOnImageCopy(channel, [&](RadioImage& copy) {
-        result = CCHSetupANI(copy.data(), channel, this).DoModal();
-        return result == kIdOk ||
-               (result >= kAniSettingResult && result <= kAniSettingResult + kAniTypeMdc1200);
-    });
-    if (result == kAniSettingResult + kAniTypeDtmf) {
-        RunOnImageCopy(channel,
-                       [&](RadioImage& copy) { return RunDtmfAniDialog(copy.data(), this) == kIdOk; });
-    } else if (result == kAniSettingResult + kAniTypeMdc1200) {
-        const int call = GetChannelItem(channel, kChannelMdc1200Ani, image_);
-        RunOnImageCopy(channel, [&](RadioImage& copy) {
-            return CMDC1200ANISettingDlg(copy, call, this).DoModal() == kIdOk;
-        });
-    }
+    return RunAniPopup(
+        channel, [&](Byte* copy) { return CCHSetupANI(copy, channel, this).DoModal(); },
+        [&] { return GetChannelItem(channel, kChannelMdc1200Ani, image_); });
 }
 
-void ChannelList::PickTrax(int channel)
+void ChannelList::WriteEditedText(int row, int column, const std::string& text)
 {
-    const std::vector<ST_DISPDATA> list = {{kTraxOff, TranslateFixedText("Disable"), ""},
-                                           {kTraxDcs, GetOptionText(TraxOptions, kTraxDcs), ""},
-                                           {kTraxMdc, "MDC1200", ""},
-                                           {kOptionTableEnd, "", ""}};
-    const int current = FindOptionIndexByText(TraxOptions, rows_->GetCellText(kTraxColumn, channel));
-    const int initial =
-        std::max(0, FindOptionIndex(list.data(), current >= 0 ? TraxOptions[current].value : 0));
-    int chosen = initial;
-    if (RunPopupDlg(chosen, "TRAX", list.data(), initial, 0) != kIdOk || chosen == initial)
-        return;
-    const int traxBefore = rows_->Row(channel)->GetTrax();
-    rows_->Row(channel)->SetTrax(list[chosen].value);
-    RepaintRow(channel);
-    RepaintSelection();
-    OpenTraxFollowUp(channel, traxBefore);
+    const int traxBefore = Rows().Row(row)->GetTrax();
+    ChannelGridPane::WriteEditedText(row, column, text);
+    if (column == kTraxColumn)
+        OpenTraxFollowUp(row, traxBefore);
 }
 
-// A TRAX mode newly chosen asks at once for what it needs: the DCS code of the side the transponder
-// decodes on (the encode side when it only transmits), or the MDC1200 ANI.
+// The DCS code of the side the transponder decodes on (the encode side when it only transmits), or the
+// MDC1200 ANI.
 void ChannelList::OpenTraxFollowUp(int channel, int traxBefore)
 {
-    const int trax = rows_->Row(channel)->GetTrax();
+    const int trax = Rows().Row(channel)->GetTrax();
     if (trax == traxBefore)
         return;
+    RefreshRow(channel);
     if (trax == kTraxDcs)
         OpenSubAudioPopup(channel,
                           GetTraxMode(image_) == kTraxTransmitOnly ? kSubAudioEncode : kSubAudioDecode);
@@ -770,100 +453,67 @@ void ChannelList::OpenTraxFollowUp(int channel, int traxBefore)
         OpenAniPopup(channel);
 }
 
+bool ChannelList::PickTrax(int channel)
+{
+    const std::vector<ST_DISPDATA> list = {{kTraxOff, TranslateFixedText("Disable"), ""},
+                                           {kTraxDcs, GetOptionText(TraxOptions, kTraxDcs), ""},
+                                           {kTraxMdc, "MDC1200", ""},
+                                           {kOptionTableEnd, "", ""}};
+    const int current = FindOptionIndexByText(TraxOptions, Rows().GetCellText(kTraxColumn, channel));
+    const int initial =
+        std::max(0, FindOptionIndex(list.data(), current >= 0 ? TraxOptions[current].value : 0));
+    int chosen = initial;
+    if (RunPopupDlg(chosen, "TRAX", list.data(), initial, 0) != kIdOk || chosen == initial)
+        return false;
+    const int traxBefore = Rows().Row(channel)->GetTrax();
+    Rows().Row(channel)->SetTrax(list[chosen].value);
+    OpenTraxFollowUp(channel, traxBefore);
+    return true;
+}
+
 // The picker lists the row's own values; the choice is written as the cell text it shows.
-void ChannelList::PickFromList(int channel, int column, const std::string& title,
+bool ChannelList::PickFromList(int channel, int column, const std::string& title,
                                std::vector<ST_DISPDATA> list)
 {
-    std::vector<ST_DISPDATA> shown = rows_->CellList(column, channel);
-    const int initial = std::max(0, FindOptionIndexByText(shown.data(), rows_->GetCellText(column, channel)));
+    std::vector<ST_DISPDATA> shown = Rows().CellList(column, channel);
+    const int initial = std::max(0, FindOptionIndexByText(shown.data(), Rows().GetCellText(column, channel)));
     const int textId = MakeTextId(0, kTemplateId, kGridId);
     const std::string caption =
         LocalizeText(title, textId) + " " + LocalizeText(ColumnOf(column).lowerHeader, textId);
     int chosen = initial;
     if (RunPopupDlg(chosen, caption, list.data(), initial, 0) != kIdOk || chosen < 0 ||
         chosen >= static_cast<int>(shown.size()) - 1)
-        return;
-    rows_->SetCellText(column, channel, shown[chosen].text);
-    RepaintRow(channel);
-    RepaintSelection();
+        return false;
+    Rows().SetCellText(column, channel, shown[chosen].text);
+    return true;
 }
 
 // --- Commands --------------------------------------------------------------------------------------------
 
-bool ChannelList::IsRowHeaderSelected()
+bool ChannelList::IsRecordCommandEnabled(int commandId) const
 {
-    return grid_->hasFocus() && grid_->Col() == kColListNo;
-}
-
-bool ChannelList::IsPaneCommandEnabled(int commandId)
-{
-    if (!grid_->hasFocus() || rows_ == nullptr)
-        return false;
-    const int channel = CurrentChannel();
     switch (commandId) {
-    case kCmdEditCopy:
-    case kCmdEditPaste:
-        return channel >= 0;
     case kCmdChannelCopy:
     case kCmdChannelCut:
     case kCmdChannelInsert:
     case kCmdChannelNew:
-        return IsRowHeaderSelected() && channel >= 0;
+        return true;
     case kCmdChannelPaste:
-        return IsRowHeaderSelected() && channel >= 0 && ChannelClipboard().Count() > 0;
-    case kCmdSetPri1:
-    case kCmdCancelPri1: {
-        if (!IsRowHeaderSelected() || channel < 0 || grid_->SelectedRows() > 1)
-            return false;
-        const bool isPri1 = GetPri1Channel(image_) == channel;
-        return commandId == kCmdCancelPri1 ? isPri1 : !isPri1 && IsChannelInAnyGroup(image_, channel);
-    }
+        return ChannelClipboard().Count() > 0;
     default:
         return false;
     }
 }
 
-bool ChannelList::RunPaneCommand(int commandId)
+void ChannelList::RunRecordCommand(int commandId, const std::vector<int>& channels)
 {
-    if (!IsPaneCommandEnabled(commandId))
-        return false;
-    switch (commandId) {
-    case kCmdEditCopy:
-        if (IsRowHeaderSelected())
-            RunRecordCommand(kCmdChannelCopy);
-        else
-            CopyCell();
-        return true;
-    case kCmdEditPaste:
-        if (IsRowHeaderSelected())
-            RunRecordCommand(kCmdChannelPaste);
-        else
-            PasteCells();
-        return true;
-    case kCmdSetPri1:
-        SetPriorityChannel(true, CurrentChannel(), image_);
-        RefreshZoneMarks();
-        return true;
-    case kCmdCancelPri1:
-        SetPriorityChannel(true, kNoListChannel, image_);
-        RefreshZoneMarks();
-        return true;
-    default:
-        RunRecordCommand(commandId);
-        return true;
-    }
-}
-
-void ChannelList::RunRecordCommand(int commandId)
-{
-    const std::vector<int> channels = SelectedChannels();
     if (channels.empty())
         return;
     const int count = static_cast<int>(channels.size());
     switch (commandId) {
     case kCmdChannelCopy:
         CopyChannelRecords(count, channels.data(), image_);
-        return; // nothing changed
+        break;
     case kCmdChannelPaste:
         PasteChannelRecords(channels.data(), image_, count);
         break;
@@ -877,84 +527,30 @@ void ChannelList::RunRecordCommand(int commandId)
         InsertNewChannelRecord(image_, channels.front());
         break;
     default:
-        return;
+        break;
     }
-    AfterRecordChange();
 }
 
-void ChannelList::AfterRecordChange()
+bool ChannelList::IsPri1CommandEnabled(int commandId) const
 {
-    RepaintAllRows();
-    grid_->viewport()->update();
-}
-
-void ChannelList::CopyCell()
-{
-    const int column = grid_->Col();
-    const int channel = CurrentChannel();
-    const std::string text = painter_.GetCellText(channel, column);
-    const ConvGridColumnRow& columnRow = ColumnOf(column);
-    CopyTextToClipboard(columnRow.kind == kCellTick
-                            ? CheckMarkCellToClip(columnRow.options, rows_->GetCellText(column, channel))
-                            : text);
-}
-
-void ChannelList::PasteCells()
-{
-    const std::string text = GetClipboardText();
-    const int column = grid_->Col();
-    bool changed = false;
-    for (int channel : SelectedChannels())
-        if (IsCellEditable(channel, column) && PasteIntoCell(channel, column, text))
-            changed = true;
-    if (changed)
-        RepaintSelection();
-}
-
-// A text column takes the text when every character passes the key filter; a tick column only "-" or "v";
-// any other column only a value its cell offers.
-bool ChannelList::PasteIntoCell(int channel, int column, const std::string& text)
-{
-    const ConvGridColumnRow& columnRow = ColumnOf(column);
-    std::string value;
-    if (columnRow.kind == kCellTextEdit && !(column == kColTxFrequency && text == BlankFrequencyText)) {
-        std::string typed;
-        for (std::size_t at = 0; at < text.size(); ++at) {
-            const std::string before = typed;
-            const int accepted = FilterCellKey(column, static_cast<unsigned char>(text[at]),
-                                               static_cast<int>(typed.size()), typed);
-            if (accepted != 0) {
-                typed += static_cast<char>(accepted);
-                continue;
-            }
-            // A tone prefix letter puts the whole prefix in; the pasted rest of that prefix is skipped.
-            if (typed == before || text.compare(at, typed.size(), typed) != 0)
-                return false;
-            at += typed.size() - 1;
-        }
-        value = typed;
-    } else if (columnRow.kind == kCellTick) {
-        const int row = CheckMarkClipToRow(columnRow.options, text);
-        if (row < 0)
-            return false;
-        value = columnRow.options[row].text;
-    } else if (column == kColTxFrequency || rows_->IsValidCellText(text, column, channel)) {
-        value = text;
-    } else {
+    const int channel = CurrentRow();
+    if (Grid().Col() != kColListNo || channel < 0 || Grid().SelectedRows() > 1)
         return false;
-    }
-    painter_.SetCellText(column, channel, value);
-    rows_->SetCellText(column, channel, value);
-    RepaintRow(channel);
-    return true;
+    const bool isPri1 = GetPri1Channel(image_) == channel;
+    return commandId == kCmdCancelPri1 ? isPri1 : !isPri1 && IsChannelInAnyGroup(image_, channel);
+}
+
+void ChannelList::RunPri1Command(int commandId)
+{
+    SetPriorityChannel(true, commandId == kCmdSetPri1 ? CurrentRow() : kNoListChannel, image_);
+    RefreshZoneMarks();
 }
 
 // --- Printing ----------------------------------------------------------------------------------------------
 
-void ChannelList::CreateWindowForPrint()
+std::string ChannelList::GetHtml(const Byte* image, bool* more, bool createWindow)
 {
-    if (HPainBaseDlg::TemplateId() == 0) // a pane on screen already shows the image
-        Create(kTemplateId, PrintParentWindow());
+    return PrintableScreen::GetHtml(image, more, createWindow);
 }
 
 std::string& ChannelList::GetHtmlCache()
@@ -969,22 +565,17 @@ bool& ChannelList::GetHtmlCacheValid()
     return CacheValidFlag(valid);
 }
 
-bool ChannelList::IsColumnPrintable(int column) const
-{
-    return !grid_->ColHidden(column) && !IsItemHidden(column);
-}
-
 std::string ChannelList::BuildHtml(const Byte* /*image*/)
 {
     // The grid shows the pane's own image, the one the print document prints.
     std::vector<int> present;
-    for (int channel = 0; channel < channelCount_; ++channel)
-        if (rows_->Row(channel)->IsPresent())
+    for (int channel = 0; channel < ChannelCount(); ++channel)
+        if (Rows().Row(channel)->IsPresent())
             present.push_back(channel);
     std::vector<bool> printable(kConvGridColumnCount);
     for (int column = 0; column < kConvGridColumnCount; ++column)
-        printable[column] = IsColumnPrintable(column);
-    const ChannelPrintView view(*grid_, std::move(present), std::move(printable));
+        printable[column] = !Grid().ColHidden(column) && !IsItemHidden(column);
+    const ChannelPrintView view(Grid(), std::move(present), std::move(printable));
     return RenderTable(view, 0, view.Rows() - view.FixedRows(), true);
 }
 
@@ -1029,4 +620,17 @@ std::string ChannelList::RenderHeaderRow(const PrintGridView& grid)
         }
     }
     return out;
+}
+
+void ChannelList::AppendItemMenu(QMenu* menu)
+{
+    for (const ColumnGroupItem& item : kColumnGroupItems) {
+        if (item.commandId == kSelectableToneItem && g_accessLevel == kAccessNormal)
+            continue;
+        if ((item.commandId == kSurveillanceItem &&
+             IsRestrictedAway(GetItemRestriction(kSurveillanceColumn))) ||
+            (item.commandId == kAnnounceItem && IsRestrictedAway(GetItemRestriction(kAnnounceTypeColumn))))
+            continue;
+        menu->addAction(QString::fromUtf8(item.text))->setData(item.commandId);
+    }
 }

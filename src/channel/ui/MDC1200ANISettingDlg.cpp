@@ -8,8 +8,6 @@
 #include "share/LanguageText.h"
 #include "share/ui/PageSupport.h"
 
-#include <QLineEdit>
-
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -112,23 +110,8 @@ void CMDC1200ANISettingDlg::OnInitDialog()
     Controls().ShowDlgItem(kIdcMdc1200AniAlertRepeatLabel, false);
     Controls().ShowDlgItem(kIdcMdc1200AniAlertRepeat, false);
     ShowCall();
-    MakeRoomForStoredValues();
     LoadAndRestrict(); // the shared settings through the binding rows, then restrictions and blanking
     prepared_ = true;
-}
-
-void CMDC1200ANISettingDlg::MakeRoomForStoredValues()
-{
-    // A line edit cuts any text longer than its limit, where the limit should bind typing only: a stored
-    // value wider than the limit would show cut and an untouched OK would store the cut number.
-    for (const ControlBinding& row : Mdc1200AniBindingTable()) {
-        auto* edit =
-            row.edit != nullptr ? qobject_cast<QLineEdit*>(Controls().GetWidget(row.controlId)) : nullptr;
-        if (edit == nullptr)
-            continue;
-        const int width = static_cast<int>(FormatEditValue(row, Frame().ReadItem(row)).size());
-        edit->setMaxLength(std::max(edit->maxLength(), width));
-    }
 }
 
 void CMDC1200ANISettingDlg::ShowCall()

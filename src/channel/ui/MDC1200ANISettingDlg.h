@@ -42,7 +42,6 @@ protected:
 
 private:
     void ShowCall();
-    void MakeRoomForStoredValues();
 
     int callIndex_;
     bool prepared_ = false;

@@ -1,6 +1,7 @@
 #include "platform/ui/ControlPane.h"
 
 #include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/EditText.h"
 #include "platform/ui/ListControls.h"
 #include "share/ui/DynamicItemChangeComboBox.h"
 #include "share/ui/HEditBase.h"
@@ -218,7 +219,7 @@ void PaneControl::SetWindowText(const std::string& text)
 {
     const QString value = QString::fromStdString(text);
     if (IsEditKind(kind_)) {
-        static_cast<QLineEdit*>(widget_)->setText(value);
+        SetEditTextWhole(*static_cast<QLineEdit*>(widget_), value);
         return;
     }
     switch (kind_) {

@@ -260,9 +260,9 @@ void HEditMDC1200ID::ValidateText()
 void PadEditWithZeros(QLineEdit& edit)
 {
     const std::string text = edit.text().toStdString();
-    const std::string padded = PadWithZeros(text, edit.maxLength());
+    const std::string padded = PadWithZeros(text, EditTypingLimit(edit));
     if (padded != text)
-        edit.setText(QString::fromStdString(padded));
+        SetEditTextWhole(edit, QString::fromStdString(padded));
 }
 
 HEditBase* CreateEditForMode(int mode, QWidget* parent)

@@ -8,6 +8,7 @@
 // put it right), except where a subclass refuses pasting altogether. Return, Escape and the editing keys
 // are never filtered, so the dialog keeps its keyboard handling.
 
+#include "platform/ui/EditText.h"
 #include "share/EditFieldRules.h"
 
 #include <QLineEdit>
@@ -37,7 +38,7 @@ public:
     void SetKillFocusHandler(std::function<void()> handler) { killFocusHandler_ = std::move(handler); }
 
     std::string Text() const { return text().toStdString(); }
-    void SetText(const std::string& value) { setText(QString::fromStdString(value)); }
+    void SetText(const std::string& value) { SetEditTextWhole(*this, QString::fromStdString(value)); }
 
     EditFieldDescriptor descriptor{};
     bool allowNegative = false; // a minus sign may be typed in the modes 1, 4 and 10

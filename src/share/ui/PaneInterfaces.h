@@ -46,6 +46,22 @@ protected:
     ~ZoneSelectorPane() = default;
 };
 
+// A zone list: the channel detail pane keeps it in step with the channel it shows.
+class ZoneListPane {
+public:
+    // The list's selected row holds no channel yet.
+    virtual bool IsLastRowEmpty() = 0;
+    // Puts the channel into that row.
+    virtual void AppendChannel(int channel) = 0;
+    // The channel's data changed; the list repaints it.
+    virtual void OnChannelChanged(int channel) = 0;
+    // Recomputes which cells may be edited, after a channel went out of use.
+    virtual void UpdateCellStates() = 0;
+
+protected:
+    ~ZoneListPane() = default;
+};
+
 // The pane's interface of that kind; null when the pane is null or not of that kind.
 template <class Interface> Interface* PaneAs(HPainBaseDlg* pane)
 {

@@ -1,0 +1,65 @@
+#include "channel/ChannelChoiceRules.h"
+
+#include "channel/ChannelDATA.h"
+#include "image/EepromItems.h"
+#include "image/FlashPage0Items.h"
+#include "image/ModelIdentification.h"
+
+namespace {
+
+// Option units whose radios carry signalling type 7 ("Option").
+constexpr int kOptionUnitsWithSignaling[] = {133, 134, 135};
+
+} // namespace
+
+bool IsAutoScanOffered(const Byte* image, int value)
+{
+    if (value == kAutoScanSingleGroup)
+        return !IsOneGroupMode(image);
+    if (value == kAutoScanGroupScan)
+        return ScanGroupCountOf(image) > 1;
+    return true;
+}
+
+bool IsLockOutOffered(const Byte* image, int value)
+{
+    if (value != kLockOutInverted)
+        return true;
+    switch (GetProductType(image)) {
+    case kProductPortable:
+        return CompareFirmwareVersion(image, 13, 4, 0) >= 0;
+    case kProductMobile:
+        return CompareFirmwareVersion(image, 14, 4, 0) >= 0;
+    default:
+        return true;
+    }
+}
+
+bool IsSignalingTypeOffered(const Byte* image, int value)
+{
+    if (value == kSignalingMsk)
+        return false;
+    if (value != kSignalingOptionUnit)
+        return true;
+    const int unit = GetEeprom207(image);
+    for (int withSignaling : kOptionUnitsWithSignaling)
+        if (unit == withSignaling)
+            return true;
+    return false;
+}
+
+bool HasFlatAfTxSources(const Byte* image)
+{
+    return GetProductType(image) == kProductMobile && CompareFirmwareVersion(image, 13, 3, 0) >= 0;
+}
+
+std::vector<ST_DISPDATA> OfferedRows(const ST_DISPDATA* table, const Byte* image,
+                                     bool (*offered)(const Byte* image, int value))
+{
+    std::vector<ST_DISPDATA> rows;
+    for (; table->value != kOptionTableEnd; ++table)
+        if (offered(image, table->value))
+            rows.push_back(*table);
+    rows.push_back({kOptionTableEnd, "", ""});
+    return rows;
+}

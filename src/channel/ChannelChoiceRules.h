@@ -1,0 +1,26 @@
+#pragma once
+// Which values of a channel field the channel pages offer for the radio an image describes: the grid's
+// in-cell lists and the detail pane's combos leave out the same rows.
+
+#include "image/OptionTable.h"
+#include "image/RadioImage.h"
+
+#include <vector>
+
+constexpr int kAutoScanSingleGroup = 2; // "Scan"
+constexpr int kAutoScanGroupScan = 3;   // "Group Scan"
+constexpr int kLockOutInverted = 3;     // "Invert BCLO"
+
+// "Scan" needs more than the one group of the one-group mode; "Group Scan" needs two groups.
+bool IsAutoScanOffered(const Byte* image, int value);
+// Inverted busy-channel lock-out came with portable firmware 1.13.4 and mobile firmware 1.14.4.
+bool IsLockOutOffered(const Byte* image, int value);
+// "MSK" is never offered; "Option" only with an option unit that has signalling of its own.
+bool IsSignalingTypeOffered(const Byte* image, int value);
+// The Flat AF(TX) choices beyond "Flat" (the external and internal sources) exist on mobiles from firmware
+// 1.13.3 on.
+bool HasFlatAfTxSources(const Byte* image);
+
+// The rows of the table (ended by -1) that the predicate keeps, followed by the end row.
+std::vector<ST_DISPDATA> OfferedRows(const ST_DISPDATA* table, const Byte* image,
+                                     bool (*offered)(const Byte* image, int value));

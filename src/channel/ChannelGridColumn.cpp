@@ -1,0 +1,12 @@
+#include "channel/ChannelGridColumn.h"
+
+std::vector<ST_DISPDATA> OptionList(const ST_DISPDATA* table)
+{
+    std::vector<ST_DISPDATA> list;
+    if (table == nullptr)
+        return list;
+    for (; table->value != kOptionTableEnd; ++table)
+        list.push_back(*table);
+    list.push_back({kOptionTableEnd, "", ""});
+    return list;
+}

@@ -1,0 +1,130 @@
+#include "channel/ChannelTones.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace {
+
+bool IsDcs(int type)
+{
+    return type == kToneDcsNormal || type == kToneDcsInverted;
+}
+
+// The kind whose prefix the text starts with; none when no prefix fits.
+int ToneKindOf(const ST_DISPDATA* types, const std::string& text)
+{
+    const int exact = FindOptionValue(types, text);
+    if (exact >= 0)
+        return exact;
+    for (const ST_DISPDATA* option = types; option->value != kOptionTableEnd; ++option)
+        if (!option->text.empty() && text.compare(0, 2, option->text.substr(0, 2)) == 0)
+            return option->value;
+    return kToneNone;
+}
+
+} // namespace
+
+std::string FormatMhz(double mhz)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.5f", mhz);
+    return text;
+}
+
+std::string ToneText(const ST_DISPDATA* types, const ChannelTone& tone)
+{
+    char number[16];
+    switch (tone.type) {
+    case kToneCtcss:
+        std::snprintf(number, sizeof number, "%.1f", tone.code / 10.0);
+        return GetOptionText(types, kToneCtcss) + number;
+    case kToneDcsNormal:
+    case kToneDcsInverted:
+        std::snprintf(number, sizeof number, "%03o", tone.code & 0xFFFF);
+        return GetOptionText(types, kToneDcsNormal) + number +
+               (tone.bothPolarities           ? "B"
+                : tone.type == kToneDcsNormal ? "N"
+                                              : "I");
+    default:
+        return GetOptionText(types, tone.type);
+    }
+}
+
+ChannelTone ParseToneText(const ST_DISPDATA* types, const std::string& text)
+{
+    ChannelTone tone{ToneKindOf(types, text), 0, false};
+    const std::string rest = text.size() > 2 ? text.substr(2) : std::string();
+    if (tone.type == kToneCtcss) {
+        const std::int64_t tenths = ParseDecimal(rest, 1).value_or(0);
+        tone.code = static_cast<int>(std::clamp<std::int64_t>(tenths, kCtcssMin, kCtcssMax));
+    } else if (IsDcs(tone.type)) {
+        for (char c : rest) {
+            if (c < '0' || c > '7')
+                break;
+            tone.code = std::min(tone.code * 8 + (c - '0'), kDcsMax + 1);
+        }
+        tone.code = std::min(tone.code, kDcsMax);
+        const char last = text.back();
+        tone.bothPolarities = last == 'B';
+        tone.type = last == 'I' ? kToneDcsInverted : kToneDcsNormal;
+    } else {
+        tone.type = kToneNone;
+    }
+    return tone;
+}
+
+ChannelTone NextToneKind(int type)
+{
+    switch (type) {
+    case kToneNone:
+        return {kToneCtcss, kFirstCtcssCode, false};
+    case kToneCtcss:
+        return {kToneDcsNormal, kFirstDcsCode, false};
+    default:
+        return {};
+    }
+}
+
+ChannelTone GetDecodeTone(const ChannelDATA& data)
+{
+    ChannelTone tone;
+    data.GetDecodeTone(tone.type, tone.code, tone.bothPolarities);
+    return tone;
+}
+
+ChannelTone GetEncodeTone(const ChannelDATA& data)
+{
+    ChannelTone tone;
+    data.GetEncodeTone(tone.type, tone.code);
+    return tone;
+}
+
+void SetChannelTone(ChannelDATA& data, bool decodeSide, const ChannelTone& tone)
+{
+    if (decodeSide)
+        data.SetDecodeTone(tone.type, tone.code, tone.bothPolarities);
+    else
+        data.SetEncodeTone(tone.type, tone.code);
+}
+
+bool ToggleDcsPolarity(ChannelDATA& data, bool decodeSide)
+{
+    ChannelTone tone = decodeSide ? GetDecodeTone(data) : GetEncodeTone(data);
+    if (!IsDcs(tone.type))
+        return false;
+    if (!decodeSide) {
+        data.SetEncodeTone(tone.type == kToneDcsNormal ? kToneDcsInverted : kToneDcsNormal, tone.code);
+        return true;
+    }
+    // N -> I -> B -> N. A decode edit is one edit of the channel, so it reaches the encode side as typing
+    // would.
+    if (tone.bothPolarities)
+        tone = {kToneDcsNormal, tone.code, false};
+    else if (tone.type == kToneDcsNormal)
+        tone = {kToneDcsInverted, tone.code, false};
+    else
+        tone = {kToneDcsNormal, tone.code, true};
+    SetChannelTone(data, true, tone);
+    return true;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The sub-audio tones of a channel as texts and as edits: the text a tone shows ("C-88.5", "D-023N"), how
+// a typed text becomes a tone, and the keyboard steps (the next tone kind, the DCS polarity). The channel
+// grid and the channel detail pane share these rules, so a tone reads and edits alike in both.
+
+#include "channel/ChannelDATA.h"
+#include "channel/DecimalText.h"
+#include "image/OptionTable.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+constexpr int kCtcssMin = 600;       // 60.0 Hz
+constexpr int kCtcssMax = 2541;      // 254.1 Hz
+constexpr int kDcsMax = 511;         // octal 777
+constexpr int kFirstCtcssCode = 670; // 67.0 Hz
+constexpr int kFirstDcsCode = 19;    // DCS 023
+
+struct ChannelTone {
+    int type = kToneNone;
+    int code = 0;
+    bool bothPolarities = false; // decode side only: a DCS code heard in either polarity
+    friend bool operator==(const ChannelTone&, const ChannelTone&) = default;
+};
+
+// "%.5f" of the frequency.
+std::string FormatMhz(double mhz);
+
+// The text of the tone; `types` is the kind table whose texts are the prefixes (none, "C-", "D-").
+std::string ToneText(const ST_DISPDATA* types, const ChannelTone& tone);
+// The tone a typed text stands for: the kind by its first two characters, the code limited to its kind's
+// range, a trailing "I" for inverted DCS and "B" for both polarities. A text of no kind is no tone.
+ChannelTone ParseToneText(const ST_DISPDATA* types, const std::string& text);
+// The kind table row after the kind: none, CTCSS, DCS, none; with the first code of the new kind.
+ChannelTone NextToneKind(int type);
+
+ChannelTone GetDecodeTone(const ChannelDATA& data);
+ChannelTone GetEncodeTone(const ChannelDATA& data);
+// A decode tone is copied to the encode side with its kind, as one edit of the channel.
+void SetChannelTone(ChannelDATA& data, bool decodeSide, const ChannelTone& tone);
+// The polarity key: a decode DCS tone steps N, I, B (both polarities), N; an encode DCS tone alternates N
+// and I. Other tones are left alone. True when the tone changed.
+bool ToggleDcsPolarity(ChannelDATA& data, bool decodeSide);

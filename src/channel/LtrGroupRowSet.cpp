@@ -1,0 +1,384 @@
+#include "channel/LtrGroupRowSet.h"
+
+#include "channel/ChannelRowSet.h"
+#include "image/ChannelOptionTables.h"
+#include "image/ImageRules.h"
+#include "image/LtrItems.h"
+#include "image/SharedOptionTables.h"
+#include "image/SignalOptionTables.h"
+#include "share/TagCharRule.h"
+
+#include <algorithm>
+#include <cctype>
+
+ST_DISPDATA LtrSignalingTypeOptions[] = {
+    {0, "-", ""}, {1, "2T", ""}, {2, "5T", ""}, {4, "MDC", ""}, {7, "OP", ""}, {6, "MSK", ""}, {-1, "", ""},
+};
+ST_DISPDATA LtrGroupLedColorOptions[] = {
+    {0, "------", ""}, {3, "Yellow", ""}, {2, "Green", ""}, {1, "Red", ""}, {-1, "", ""},
+};
+
+namespace {
+
+constexpr int kPixel = 15; // twips
+
+// clang-format off
+constexpr ChannelGridColumn kColumns[kLtrGroupColumnCount] = {
+    {kLtrColListNo, 32 * kPixel, nullptr, kCellPlain, 0, 1, 1, 1, 0, "List\nNo.", "List\nNo."},
+    {kLtrColTag, 100 * kPixel, nullptr, kCellTextEdit, 8, 2, 2, 2, 0, "TAG", "TAG"},
+    {kLtrColRxId, 30 * kPixel, LtrIdOptions, kCellTextEdit, 3, 2, 6, 6, 0, "ID", "RX"},
+    {kLtrColTxId, 30 * kPixel, LtrIdOptions, kCellTextEdit, 3, 2, 6, 6, 0, "ID", "TX"},
+    {kLtrColTxInhibit, 34 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "TX\nINH", "TX\nINH"},
+    {kLtrColSaveRx, 32 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Save", "RX"},
+    {kLtrColSaveTx, 32 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Save", "TX"},
+    {kLtrColPower2nd, 32 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "TX PWR", "2nd"},
+    {kLtrColPowerHigh, 32 * kPixel, TxPowerHighOptions, kCellPlain, 0, 4, 4, 4, 0, "TX PWR", "H"},
+    {kLtrColPowerLow, 32 * kPixel, TxPowerLowOptions, kCellPlain, 0, 4, 4, 4, 0, "TX PWR", "L"},
+    {kLtrColTot, 32 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "TOT", "TOT"},
+    {kLtrColAni, 32 * kPixel, nullptr, kCellPlain, 0, 6, 6, 6, 0, "ANI", "ANI"},
+    {kLtrColEncryption, 36 * kPixel, EncryptionOptions, kCellPlain, 0, 6, 6, 6, 0, "Encr", "Encr"},
+    {kLtrColComp, 36 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "COMP", "COMP"},
+    {kLtrColEmphasis, 45 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Emp", "Emp"},
+    {kLtrColMic, 34 * kPixel, MicSelectOptions, kCellPlain, 0, 4, 4, 4, 0, "Mic", "Mic"},
+    {kLtrColFlatRx, 32 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Flat", "RX"},
+    {kLtrColFlatTx, 32 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Flat", "TX"},
+    {kLtrColDsubAfOut, 48 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "DSUB\nAFout", "DSUB\nAFout"},
+    {kLtrColSignalingType, 41 * kPixel, LtrSignalingTypeOptions, kCellCombo, 0, 3, 3, 3, 0, "Signaling", "Type"},
+    {kLtrColSignalingNo, 32 * kPixel, SignalingNumberOptions, kCellPlain, 0, 6, 6, 6, 0, "Signaling", "No."},
+    {kLtrColHornAlert, 48 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Horn\nAlert", "Horn\nAlert"},
+    {kLtrColDecodeLedMode, 69 * kPixel, DecodeLedModeOptions, kCellPlain, 0, 4, 4, 4, 0, "Decode LED", "Mode"},
+    {kLtrColDecodeLedColor, 55 * kPixel, LtrGroupLedColorOptions, kCellPlain, 0, 4, 4, 4, 0, "Decode LED", "Color"},
+    {kLtrColAnnounceType, 41 * kPixel, AnnounceTypeOptions, kCellPlain, 0, 4, 4, 4, 0, "Announce", "Type"},
+    {kLtrColAnnounceNo, 34 * kPixel, AnnounceNumberOptions, kCellPlain, 0, 6, 6, 6, 0, "Announce", "No."},
+    {kLtrColTalkAroundUser, 41 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Talk Around", "User"},
+    {kLtrColTalkAroundFixed, 48 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Talk Around", "Fixed"},
+};
+
+const OptionTableTextId kOptionTableIds[] = {
+    {LtrIdOptions, 3301},         {TxPowerHighOptions, 3302},       {TxPowerLowOptions, 3303},
+    {MicSelectOptions, 3304},     {EncryptionOptions, 3305},        {LtrSignalingTypeOptions, 3306},
+    {SignalingNumberOptions, 3307}, {DecodeLedModeOptions, 3308}, {LtrGroupLedColorOptions, 3309},
+    {AnnounceTypeOptions, 3310},  {AnnounceNumberOptions, 3311},
+};
+
+// Tick fields shown and stored as they are; TX INH shows the inverse of the "TX allowed" bit.
+struct TickField {
+    LtrGroupColumn column;
+    const FlashItemDescriptor* field;
+    bool inverted;
+};
+const TickField kTickFields[] = {
+    {kLtrColTxInhibit, &kLtrGroupTxInhibit, true},   {kLtrColSaveRx, &kLtrGroupSaveRx, false},
+    {kLtrColSaveTx, &kLtrGroupSaveTx, false},         {kLtrColPower2nd, &kLtrGroupTxPower2nd, false},
+    {kLtrColTot, &kLtrGroupTot, false},               {kLtrColFlatRx, &kLtrGroupFlatRx, false},
+    {kLtrColFlatTx, &kLtrGroupFlatTx, false},         {kLtrColDsubAfOut, &kLtrGroupDsubAfOut, false},
+    {kLtrColHornAlert, &kLtrGroupHornAlert, false},   {kLtrColTalkAroundUser, &kLtrGroupTalkAroundUser, false},
+    {kLtrColTalkAroundFixed, &kLtrGroupTalkAroundFixed, false},
+};
+
+// Columns whose value goes through the record's edit rules, which keep the dependent fields consistent.
+struct RuledField {
+    LtrGroupColumn column;
+    void (*write)(LtrGroupDATA& data, int value);
+};
+const RuledField kRuledFields[] = {
+    {kLtrColRxId, [](LtrGroupDATA& d, int v) { d.SetRxId(v); }},
+    {kLtrColTxId, [](LtrGroupDATA& d, int v) { d.SetTxId(v); }},
+    {kLtrColPowerHigh, [](LtrGroupDATA& d, int v) { if (d.HasSecondPower()) d.SetPowerHigh(v); }},
+    {kLtrColPowerLow, [](LtrGroupDATA& d, int v) { if (d.HasSecondPower()) d.SetPowerLow(v); }},
+    {kLtrColEncryption, [](LtrGroupDATA& d, int v) { d.SetEncryption(v); }},
+    {kLtrColComp, [](LtrGroupDATA& d, int v) { d.SetComp(v == 1); }},
+    {kLtrColEmphasis, [](LtrGroupDATA& d, int v) { d.SetEmphasis(v == 1); }},
+    {kLtrColSignalingType, [](LtrGroupDATA& d, int v) { d.SetSignalingType(v); }},
+    {kLtrColSignalingNo, [](LtrGroupDATA& d, int v) { d.SetSignalingSystem(v); }},
+    {kLtrColDecodeLedMode, [](LtrGroupDATA& d, int v) { d.SetDecodeLedMode(v); }},
+    {kLtrColDecodeLedColor, [](LtrGroupDATA& d, int v) { d.SetDecodeLedColor(v); }},
+    {kLtrColAnnounceType, [](LtrGroupDATA& d, int v) { d.SetAnnounceType(v); }},
+    {kLtrColAnnounceNo, [](LtrGroupDATA& d, int v) { d.SetAnnounceNumber(v == 255 ? 0 : v); }},
+};
+// clang-format on
+
+template <class Row> const Row* FindRow(std::span<const Row> rows, int column)
+{
+    const auto found = std::ranges::find(rows, column, &Row::column);
+    return found != rows.end() ? &*found : nullptr;
+}
+
+constexpr int kMaxLtrId = 250;
+const std::string kNoIdText = "-";
+
+int Field(const Byte* image, int record, const FlashItemDescriptor& field)
+{
+    return GetFlashItem(record, field, image, kLtrGroupRecordSize);
+}
+
+void SetField(Byte* image, int record, const FlashItemDescriptor& field, int value)
+{
+    SetFlashItem(field, image, kLtrGroupRecordSize, record, value);
+}
+
+} // namespace
+
+std::span<const ChannelGridColumn, kLtrGroupColumnCount> LtrGroupColumnTable()
+{
+    return std::span<const ChannelGridColumn, kLtrGroupColumnCount>(kColumns);
+}
+
+std::span<const OptionTableTextId> LtrGroupOptionTableIds()
+{
+    return kOptionTableIds;
+}
+
+// ---- The record's own lists ----
+
+std::vector<ST_DISPDATA> LtrSignalingNoList(const Byte* image, int record, bool fullTexts)
+{
+    return SignalingSystemChoices(image, Field(image, record, kLtrGroupSignalingType), fullTexts);
+}
+
+std::vector<ST_DISPDATA> LtrDecodeLedModeList(const Byte* image, int record)
+{
+    // Signalling owns the decode LED: only "------" while a signalling type is set.
+    if (Field(image, record, kLtrGroupSignalingType) != kSignalingNone)
+        return {DecodeLedModeOptions[0], {kOptionTableEnd, "", ""}};
+    return OptionList(DecodeLedModeOptions);
+}
+
+std::vector<ST_DISPDATA> LtrDecodeLedColorList(const Byte* image, int record)
+{
+    const ST_DISPDATA& none = LtrGroupLedColorOptions[0];
+    // The record is only read here.
+    switch (LtrGroupDATA(const_cast<Byte*>(image), record).GetDecodeLedMode()) {
+    case 0:
+        return {{3, none.text, none.text2}, {kOptionTableEnd, "", ""}};
+    case kDecodeLedModeNoColour:
+        return {{0, none.text, none.text2}, {kOptionTableEnd, "", ""}};
+    default:
+        return OptionList(LtrGroupLedColorOptions + 1);
+    }
+}
+
+std::vector<ST_DISPDATA> LtrAnnounceNoList(const Byte* image, int record)
+{
+    if (Field(image, record, kLtrGroupAnnounceType) == 1)
+        return OptionList(AnnounceNumberOptions + 1); // "0" to "16"
+    return {{0, CheckMarkOptions[0].text, ""}, {kOptionTableEnd, "", ""}};
+}
+
+bool IsTypedLtrIdValid(const std::string& text)
+{
+    if (text.empty())
+        return true;
+    if (text.size() > 3 || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const int id = std::stoi(text);
+    return id >= 1 && id <= kMaxLtrId;
+}
+
+int FilterLtrGroupKey(int column, int key)
+{
+    constexpr int kBackspace = 8, kTab = 9, kEnter = 13, kEscape = 27;
+    if (key == kBackspace || key == kEnter || key == kEscape)
+        return key;
+    if (key == kTab)
+        return 0;
+    if (column == kLtrColTag) {
+        if (key <= 0 || key > 0xFFFF || g_activeTagCharRule == nullptr)
+            return 0;
+        const auto ch = static_cast<TagChar>(key);
+        return g_activeTagCharRule->IsValidChar(ch) ? g_activeTagCharRule->NormalizeChar(ch) : 0;
+    }
+    if (column == kLtrColRxId || column == kLtrColTxId)
+        return key < 128 && std::isdigit(key) ? key : 0;
+    return key;
+}
+
+// ---- LtrGroupRowSet ----
+
+LtrGroupRowSet::LtrGroupRowSet(Byte* image, int fixedRows) : image_(image), fixedRows_(fixedRows)
+{
+    for (int record = 0; record < kLtrGroupRecordCount; ++record)
+        rows_.push_back(std::make_unique<LtrGroupDATA>(image, record));
+}
+
+LtrGroupDATA* LtrGroupRowSet::Row(int record) const
+{
+    return record >= 0 && record < RowCount() ? rows_[record].get() : nullptr;
+}
+
+std::string LtrGroupRowSet::TextOrMark(int record, int column, const ST_DISPDATA* list, int value)
+{
+    if (FindOptionIndex(list, value) < 0) {
+        invalidCells_.push_back({record + fixedRows_, column});
+        return {};
+    }
+    return GetOptionText(list, value);
+}
+
+std::string LtrGroupRowSet::IdText(int value) const
+{
+    return value == 0 || FindOptionIndex(LtrIdOptions, value) < 0 ? kNoIdText
+                                                                  : GetOptionText(LtrIdOptions, value);
+}
+
+std::vector<ST_DISPDATA> LtrGroupRowSet::CellList(int row, int column)
+{
+    if (Row(row) == nullptr)
+        return {};
+    switch (column) {
+    case kLtrColSignalingNo:
+        return LtrSignalingNoList(image_, row, false);
+    case kLtrColDecodeLedMode:
+        return LtrDecodeLedModeList(image_, row);
+    case kLtrColDecodeLedColor:
+        return LtrDecodeLedColorList(image_, row);
+    case kLtrColAnnounceNo:
+        return LtrAnnounceNoList(image_, row);
+    default:
+        return column >= 0 && column < kLtrGroupColumnCount ? OptionList(kColumns[column].optionTable)
+                                                            : std::vector<ST_DISPDATA>{};
+    }
+}
+
+std::string LtrGroupRowSet::LtrGroupCellText(int record, int column)
+{
+    LtrGroupDATA* data = Row(record);
+    if (data == nullptr || column < 0 || column >= kLtrGroupColumnCount)
+        return {};
+    const ST_DISPDATA* options = kColumns[column].optionTable;
+    if (const TickField* tick = FindRow<TickField>(kTickFields, column)) {
+        const bool on = (Field(image_, record, *tick->field) == 1) != tick->inverted;
+        return GetOptionText(CheckMarkOptions, on ? 1 : 0);
+    }
+    const bool secondPower = data->HasSecondPower();
+    switch (column) {
+    case kLtrColListNo:
+        return std::to_string(record + 1);
+    case kLtrColTag:
+        return data->GetTag();
+    case kLtrColRxId:
+        return IdText(Field(image_, record, kLtrGroupRxId));
+    case kLtrColTxId:
+        return IdText(Field(image_, record, kLtrGroupTxId));
+    case kLtrColPowerHigh:
+        return secondPower ? TextOrMark(record, column, options, data->GetPowerHigh()) : kNoIdText;
+    case kLtrColPowerLow:
+        if (!secondPower)
+            return kNoIdText;
+        ClampLtrGroupLowPower(record, image_);
+        return TextOrMark(record, column, options, Field(image_, record, kLtrGroupTxPowerLow));
+    case kLtrColAni:
+        return GetOptionText(CheckMarkOptions, Field(image_, record, kLtrGroupAniType) != 0 ? 1 : 0);
+    case kLtrColEncryption:
+        return TextOrMark(record, column, options, Field(image_, record, kLtrGroupEncryption));
+    case kLtrColComp:
+        return GetOptionText(CheckMarkOptions, Field(image_, record, kLtrGroupCompanderBit4));
+    case kLtrColEmphasis:
+        return GetOptionText(CheckMarkOptions, Field(image_, record, kLtrGroupEmphasisBit6));
+    case kLtrColMic:
+        return TextOrMark(record, column, options, Field(image_, record, kLtrGroupMic));
+    case kLtrColSignalingType:
+        return TextOrMark(record, column, options, data->GetSignalingType());
+    case kLtrColSignalingNo:
+        return TextOrMark(record, column, CellList(record, column).data(), data->GetSignalingSystem());
+    case kLtrColDecodeLedMode:
+        return TextOrMark(record, column, CellList(record, column).data(), data->GetDecodeLedMode());
+    case kLtrColDecodeLedColor: {
+        // A colour the list lacks shows the list's first text rather than a blank.
+        const std::vector<ST_DISPDATA> list = CellList(record, column);
+        const int value = data->GetDecodeLedColor();
+        return FindOptionIndex(list.data(), value) >= 0 ? GetOptionText(list.data(), value)
+                                                        : list.front().text;
+    }
+    case kLtrColAnnounceType:
+        return TextOrMark(record, column, options, Field(image_, record, kLtrGroupAnnounceType));
+    case kLtrColAnnounceNo:
+        return TextOrMark(record, column, CellList(record, column).data(),
+                          Field(image_, record, kLtrGroupAnnounceNo));
+    default:
+        return {};
+    }
+}
+
+void LtrGroupRowSet::WriteValue(int column, LtrGroupDATA& data, int value)
+{
+    if (const TickField* tick = FindRow<TickField>(kTickFields, column)) {
+        SetField(image_, data.Record(), *tick->field, (value == 1) != tick->inverted ? 1 : 0);
+        return;
+    }
+    if (column == kLtrColMic) {
+        SetField(image_, data.Record(), kLtrGroupMic, value);
+        return;
+    }
+    if (const RuledField* ruled = FindRow<RuledField>(kRuledFields, column))
+        ruled->write(data, value);
+}
+
+void LtrGroupRowSet::SetLtrGroupCellText(int column, int record, const std::string& text)
+{
+    LtrGroupDATA* data = Row(record);
+    if (data == nullptr || column < 0 || column >= kLtrGroupColumnCount)
+        return;
+    const std::size_t marked = invalidCells_.size();
+    const bool unchanged = text == LtrGroupCellText(record, column);
+    invalidCells_.resize(marked);
+    if (unchanged)
+        return;
+    switch (column) {
+    case kLtrColListNo:
+    case kLtrColAni:
+        return; // the ANI changes through its popup only
+    case kLtrColTag:
+        data->SetTag(text);
+        return;
+    case kLtrColRxId:
+    case kLtrColTxId:
+        // An emptied editor or a pasted "-" disables; a typed number may carry leading zeros.
+        if (text.empty() || text == kNoIdText)
+            WriteValue(column, *data, 0);
+        else if (IsTypedLtrIdValid(text))
+            WriteValue(column, *data, std::stoi(text));
+        else if (const int id = FindOptionValue(LtrIdOptions, text); id >= 0)
+            WriteValue(column, *data, id);
+        return;
+    default:
+        break;
+    }
+    const std::vector<ST_DISPDATA> list = CellList(record, column);
+    const int value = list.empty() ? -1 : FindOptionValue(list.data(), text);
+    if (value >= 0)
+        WriteValue(column, *data, value);
+}
+
+bool LtrGroupRowSet::IsValidLtrGroupCellText(int column, int record, const std::string& text)
+{
+    switch (column) {
+    case kLtrColListNo:
+    case kLtrColTag:
+    case kLtrColAni:
+        return true;
+    case kLtrColRxId:
+    case kLtrColTxId:
+        if (text == kNoIdText)
+            return true;
+        break;
+    default:
+        if (column < 0 || column >= kLtrGroupColumnCount)
+            return true;
+        break;
+    }
+    // Texts resolve in the list the cell shows for this record (short system numbers included).
+    const std::vector<ST_DISPDATA> list = CellList(record, column);
+    return !list.empty() && FindOptionIndexByText(list.data(), text) >= 0;
+}
+
+void LtrGroupRowSet::StepLtrGroupCell(int column, int record, const std::string& currentText)
+{
+    const std::vector<ST_DISPDATA> list = CellList(record, column);
+    const int rows = static_cast<int>(list.size()) - 1;
+    if (rows <= 0)
+        return;
+    const int current = FindOptionIndexByText(list.data(), currentText);
+    const int next = current < 0 || current + 1 >= rows ? 0 : current + 1;
+    SetLtrGroupCellText(column, record, list[next].text);
+}

@@ -1,0 +1,740 @@
+#include "channel/ui/ChannelGridPane.h"
+
+#include "app/ui/CommandIds.h"
+#include "app/ui/HexViewDlg.h"
+#include "channel/ChannelDATA.h"
+#include "channel/ui/CHSetupANI.h"
+#include "channel/ui/ChannelGridPainter.h"
+#include "channel/ui/MDC1200ANISettingDlg.h"
+#include "core/ProgramGlobals.h"
+#include "image/ModelIdentification.h"
+#include "image/SharedOptionTables.h"
+#include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/ControlPane.h"
+#include "share/HtmlText.h"
+#include "share/LanguageText.h"
+#include "share/ProfileStore.h"
+#include "share/TextIds.h"
+#include "share/ui/GridSupport.h"
+#include "share/ui/PageSupport.h"
+#include "share/ui/PaneHost.h"
+#include "share/ui/PrintWindows.h"
+
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kSelectedRowColour = 0xFFFFE0;
+constexpr int kEditBackColour = 0xFFFFFF;
+
+constexpr ControlRow kGridPaneControls[] = {
+    {ChannelGridPane::kGridId, ControlKind::Grid, "", 0, kLabelColumn, kNoGroup},
+};
+
+int ActionOf(const ChannelGridColumn& column, int trigger)
+{
+    switch (trigger) {
+    case ChannelGridPane::kTriggerSpace:
+        return column.spaceAction;
+    case ChannelGridPane::kTriggerDoubleClick:
+        return column.doubleClickAction;
+    default:
+        return column.enterAction;
+    }
+}
+
+// One header cell of the print: rows and columns it spans; (0, 0) when a neighbour covers it.
+struct HeaderSpan {
+    int rowspan = 0;
+    int colspan = 0;
+    bool Covered() const { return rowspan == 0 && colspan == 0; }
+};
+using SpanMatrix = std::array<std::vector<HeaderSpan>, ChannelGridPane::kFixedRows>;
+
+// The spans as the grid merges its header: equal neighbouring upper texts share one cell, which covers the
+// lower row too when every column of it has equal upper and lower texts.
+SpanMatrix HeaderSpans(const PrintGridView& grid)
+{
+    const int columns = grid.Cols();
+    SpanMatrix spans{std::vector<HeaderSpan>(columns), std::vector<HeaderSpan>(columns)};
+    for (int first = 0; first < columns;) {
+        int end = first + 1;
+        while (end < columns && grid.CellText(0, end) == grid.CellText(0, first))
+            ++end;
+        bool bothRows = true;
+        for (int column = first; column < end; ++column)
+            bothRows = bothRows && grid.CellText(0, column) == grid.CellText(1, column);
+        spans[0][first] = {bothRows ? 2 : 1, end - first};
+        for (int column = first; column < end; ++column)
+            if (!bothRows)
+                spans[1][column] = {1, 1};
+        first = end;
+    }
+    return spans;
+}
+
+// Takes the hidden and unprinted columns out of the spans, last column first: a covered cell shortens the
+// cell to its left that reaches over it; a spanning cell hands its rest to the next column still printed.
+void DropHiddenColumns(SpanMatrix& spans, const PrintGridView& grid)
+{
+    const int columns = grid.Cols();
+    for (int column = columns - 1; column >= 0; --column) {
+        if (!grid.ColHidden(column))
+            continue;
+        for (std::vector<HeaderSpan>& row : spans) {
+            HeaderSpan& cell = row[column];
+            if (cell.Covered()) {
+                for (int left = column - 1; left >= 0; --left) {
+                    if (row[left].Covered())
+                        continue;
+                    if (left + row[left].colspan - 1 >= column && row[left].colspan > 1)
+                        --row[left].colspan;
+                    break;
+                }
+            } else if (cell.colspan >= 2) {
+                for (int right = column + 1; right < columns; ++right)
+                    if (!grid.ColHidden(right)) {
+                        row[right] = {cell.rowspan, cell.colspan - 1};
+                        break;
+                    }
+            }
+            cell = {};
+        }
+    }
+}
+
+// The grid as printed: every body row, tick cells as "v" or "-", and a column that is hidden or not printed
+// counts as hidden. The live grid is only read.
+class GridPrintView : public PrintGridView {
+public:
+    GridPrintView(const CVSFlexGrid& grid, std::vector<bool> printed, std::vector<bool> tick)
+        : grid_(grid), printed_(std::move(printed)), tick_(std::move(tick))
+    {
+    }
+    int Rows() const override { return grid_.Rows(); }
+    int Cols() const override { return static_cast<int>(printed_.size()); }
+    int FixedRows() const override { return ChannelGridPane::kFixedRows; }
+    bool ColHidden(int column) const override { return !printed_[column]; }
+    std::string CellText(int row, int column) const override
+    {
+        const std::string text = grid_.TextMatrix(row, column);
+        return row >= FixedRows() && tick_[column] ? CheckColumnPrintText(text) : text;
+    }
+
+private:
+    const CVSFlexGrid& grid_;
+    std::vector<bool> printed_;
+    std::vector<bool> tick_;
+};
+
+} // namespace
+
+ChannelGridPane::ChannelGridPane(const ChannelGridSpec& spec, Byte* image, PaneHost* host, QWidget* parent)
+    : HPainBaseDlg(parent), PrintableScreen(spec.templateId, nullptr, nullptr), image_(image), host_(host),
+      painter_(spec.painter()), spec_(spec), columns_(spec.columns),
+      controls_(new ControlPane(kGridPaneControls, this)), grid_(controls_->GetGrid(kGridId))
+{
+    controls_->SetDialogId(spec.templateId);
+    setWindowTitle(QString::fromStdString(spec.windowTitle));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(controls_);
+    grid_->installEventFilter(this);
+    grid_->viewport()->installEventFilter(this);
+    ConnectGridEvents();
+}
+
+ChannelGridPane::~ChannelGridPane()
+{
+    SaveColumnSettings();
+}
+
+void ChannelGridPane::OnInitDialog()
+{
+    HPainBaseDlg::OnInitDialog();
+    BuildGrid();
+    RefreshAllRows();
+}
+
+void ChannelGridPane::RefreshFromImage()
+{
+    SaveGridColumnWidths(*grid_, spec_.settingsSection);
+    model_.reset();
+    BuildGrid();
+    RefreshAllRows();
+}
+
+void ChannelGridPane::SaveColumnSettings() const
+{
+    std::string visible;
+    for (int column = 0; column < grid_->Cols(); ++column)
+        visible += grid_->ColHidden(column) ? "0," : "1,";
+    WriteProfileString(spec_.settingsSection, "Grid_Visible", visible);
+    SaveGridColumnWidths(*grid_, spec_.settingsSection);
+}
+
+// --- Building and painting -------------------------------------------------------------------------------
+
+void ChannelGridPane::BuildGrid()
+{
+    model_ = BuildModel();
+    const int rows = model_->RowCount();
+    grid_->SetRedraw(false);
+    grid_->SetCols(ColumnCount());
+    grid_->SetFixedCols(0);
+    grid_->SetRows(kFixedRows + rows);
+    grid_->SetFixedRows(kFixedRows);
+    for (int column = 0; column < ColumnCount(); ++column) {
+        grid_->SetColAlignment(column, kGridAlignCenterCenter);
+        grid_->SetFixedAlignment(column, kGridAlignCenterCenter);
+        grid_->SetColWidth(column, ColumnOf(column).defaultWidth);
+    }
+    LoadGridColumnWidths(*grid_, spec_.settingsSection);
+    if (rows > 0) {
+        std::vector<int> pictures = PictureColumns();
+        for (const ChannelGridColumn& column : columns_)
+            if (column.cellKind == kCellTick)
+                pictures.push_back(column.column);
+        for (int column : pictures)
+            grid_->SetCellRangeProperty(kGridCellPictureAlignment, kFixedRows, column, kFixedRows + rows - 1,
+                                        column, kGridAlignCenterCenter);
+    }
+    ApplyHiddenColumns();
+    SetUpHeaders();
+    if (!Painter().picturesLoaded)
+        Painter().LoadPictures();
+    grid_->SetFrozenCols(grid_->FixedCols());
+    grid_->SetRedraw(true);
+}
+
+void ChannelGridPane::SetUpHeaders()
+{
+    const int textId = MakeTextId(0, spec_.templateId, kGridId);
+    for (int column = 0; column < ColumnCount(); ++column) {
+        grid_->SetTextMatrix(0, column, LocalizeText(ColumnOf(column).upperHeader, textId));
+        grid_->SetTextMatrix(1, column, LocalizeText(ColumnOf(column).lowerHeader, textId));
+        grid_->SetMergeCol(column, true);
+    }
+    grid_->SetMergeRow(0, true);
+    grid_->SetMergeCells(kGridMergeFixedOnly);
+}
+
+// A Main Items flag hides its columns but never shows one the restrictions hide.
+void ChannelGridPane::ApplyHiddenColumns()
+{
+    std::vector<bool> hidden(ColumnCount());
+    for (int column = 1; column < ColumnCount(); ++column)
+        hidden[column] = IsItemHidden(column);
+    for (const MainItemEntry* item = spec_.mainItems; item->commandId != -1; ++item)
+        for (int column : item->columns)
+            if (column > 0 && column < ColumnCount() && item->visible == 0)
+                hidden[column] = true;
+    for (int column = 0; column < ColumnCount(); ++column)
+        grid_->SetColHidden(column, hidden[column]);
+    if (grid_->ColHidden(grid_->Col()))
+        grid_->SetCol(0);
+}
+
+int ChannelGridPane::GetItemRestriction(int column) const
+{
+    const int radioType = std::clamp(GetRadioType(image_), 0, 4);
+    const int level = std::clamp(g_accessLevel, 0, 2);
+    for (const GridColumnRestriction& row : spec_.restrictions)
+        if (row.column == column)
+            return row.codes[radioType * 3 + level];
+    return 0;
+}
+
+bool ChannelGridPane::IsItemHidden(int column) const
+{
+    switch (GetItemRestriction(column)) {
+    case 3:
+    case 4:
+        return true;
+    case 5:
+        return IsConditionallyHidden(column);
+    default:
+        return false;
+    }
+}
+
+void ChannelGridPane::RefreshAllRows()
+{
+    grid_->SetRedraw(false);
+    for (int row = 0; row < RowCount(); ++row)
+        RefreshRow(row);
+    RepaintSelection();
+    grid_->SetRedraw(true);
+}
+
+void ChannelGridPane::RefreshRow(int row)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    std::vector<InvalidCell>& invalid = model_->InvalidCells();
+    invalid.clear();
+    PaintRowState(row);
+    for (int column = 0; column < ColumnCount(); ++column)
+        PaintCell(row, column, model_->CellText(row, column));
+    std::vector<ST_CELL> cells;
+    for (const InvalidCell& cell : invalid)
+        cells.push_back({cell.row, cell.column});
+    ClearGridCells(cells, *grid_);
+}
+
+ChannelGridPainter& ChannelGridPane::Painter() const
+{
+    painter_.grid = grid_;
+    return painter_;
+}
+
+void ChannelGridPane::PaintRowState(int row)
+{
+    Painter().ShowRowEnabled(row);
+}
+
+void ChannelGridPane::PaintCell(int row, int column, const std::string& text)
+{
+    Painter().SetCellText(column, row, text);
+    const ChannelGridColumn& columnRow = ColumnOf(column);
+    if (columnRow.cellKind != kCellTick)
+        return;
+    if (text != columnRow.optionTable[0].text)
+        Painter().SetCellTick(row, column);
+    else
+        Painter().ClearCellPicture(column, row);
+}
+
+void ChannelGridPane::RepaintSelection()
+{
+    Painter().PaintRowColors();
+    for (int row : std::exchange(draggedRows_, {}))
+        grid_->SetIsSelected(row, true);
+    for (int n = 0; n < grid_->SelectedRows(); ++n) {
+        const int row = grid_->SelectedRow(n);
+        grid_->SetCellRangeProperty(kGridCellBackColor, row, grid_->FixedCols(), row, grid_->Cols() - 1,
+                                    kSelectedRowColour);
+    }
+}
+
+void ChannelGridPane::AfterRowsChanged()
+{
+    RefreshAllRows();
+    grid_->viewport()->update();
+}
+
+void ChannelGridPane::MoveToFirstCell()
+{
+    if (RowCount() > 0) {
+        grid_->SetRow(kFixedRows);
+        grid_->SetCol(grid_->FixedCols());
+        grid_->SetTopRow(kFixedRows);
+        grid_->SetLeftCol(grid_->FixedCols());
+    }
+    grid_->setFocus();
+}
+
+// --- Keys, mouse and cell actions ------------------------------------------------------------------------
+
+int ChannelGridPane::CurrentRow() const
+{
+    return grid_->Row() - kFixedRows;
+}
+
+std::vector<int> ChannelGridPane::SelectedRows() const
+{
+    const int current = CurrentRow();
+    if (current < 0 || current >= RowCount())
+        return {};
+    if (!grid_->IsSelected(current + kFixedRows))
+        return {current};
+    std::vector<int> rows;
+    for (int n = 0; n < grid_->SelectedRows(); ++n)
+        if (const int row = grid_->SelectedRow(n) - kFixedRows; row >= 0 && row < RowCount())
+            rows.push_back(row);
+    return rows;
+}
+
+bool ChannelGridPane::IsCellEnabled(int row, int column) const
+{
+    return row >= 0 && row < RowCount() && column >= 0 && column < ColumnCount() &&
+           Painter().CellFlag(row, column) == 1;
+}
+
+bool ChannelGridPane::RunCellAction(int trigger)
+{
+    const int column = grid_->Col();
+    const int row = CurrentRow();
+    if (!IsCellEnabled(row, column))
+        return false;
+    switch (ActionOf(ColumnOf(column), trigger)) {
+    case kActionTogglePresence:
+        return RunRowHeaderAction();
+    case kActionEdit:
+    case kActionGridCombo:
+        grid_->EditCell();
+        return true;
+    case kActionCycle:
+    case kActionCycleTick:
+        return StepSelected(column);
+    case kActionPopup: {
+        const bool applied = OpenCellPopup(row, column);
+        RefreshRow(row);
+        RepaintSelection();
+        grid_->setFocus();
+        return applied;
+    }
+    default:
+        return false;
+    }
+}
+
+bool ChannelGridPane::StepSelected(int column)
+{
+    bool stepped = false;
+    for (int row : SelectedRows()) {
+        if (!IsCellEnabled(row, column))
+            continue;
+        model_->StepCell(row, column, Painter().GetCellText(row, column));
+        RefreshRow(row);
+        stepped = true;
+    }
+    RepaintSelection();
+    return stepped;
+}
+
+bool ChannelGridPane::HandleGridKey(QKeyEvent& event)
+{
+    if (grid_->EditWindow() != 0)
+        return false;
+    const bool plain = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    switch (event.key()) {
+    case Qt::Key_Space:
+        if (!plain)
+            return false;
+        RunCellAction(kTriggerSpace);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!plain)
+            return false;
+        RunCellAction(kTriggerEnter);
+        return true;
+    case Qt::Key_F2:
+    case Qt::Key_F4:
+        if (!plain || host_ == nullptr)
+            return false;
+        if (event.key() == Qt::Key_F2)
+            host_->SelectNextZone();
+        else
+            host_->SelectPreviousZone();
+        return true;
+    case Qt::Key_F9:
+        return RunHexViewOnShiftF9(event, image_);
+    default:
+        return plain && HandleCellKey(event.key());
+    }
+}
+
+bool ChannelGridPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grid_ && event->type() == QEvent::KeyPress)
+        return HandleGridKey(*static_cast<QKeyEvent*>(event));
+    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        RunCellAction(kTriggerDoubleClick);
+        return true;
+    }
+    return HPainBaseDlg::eventFilter(watched, event);
+}
+
+// --- In-cell editing -------------------------------------------------------------------------------------
+
+void ChannelGridPane::ConnectGridEvents()
+{
+    grid_->events.beforeEdit = [this](int, int, bool&) { grid_->SetComboList(""); };
+    grid_->events.startEdit = [this](int row, int column, bool& cancel) {
+        cancel = !PrepareCellEdit(row, column);
+    };
+    grid_->events.keyPressEdit = [this](int, int column, int& key) { key = FilterEditKey(column, key); };
+    grid_->events.validateEdit = [this](int row, int column, bool& cancel) {
+        cancel = !ValidateEdit(row - kFixedRows, column, grid_->EditText());
+    };
+    grid_->events.afterEdit = [this](int row, int column) { FinishCellEdit(row, column); };
+    grid_->events.startDrag = [this](int&) {
+        draggedRows_.clear();
+        for (int n = 0; n < grid_->SelectedRows(); ++n)
+            draggedRows_.push_back(grid_->SelectedRow(n));
+    };
+    grid_->events.completeDrag = [this](int&) {
+        if (draggedRows_.size() <= 1)
+            draggedRows_.clear();
+    };
+    grid_->events.selChange = [this] { RepaintSelection(); };
+    grid_->events.rowColChange = [this] { RepaintSelection(); };
+}
+
+std::vector<ST_DISPDATA> ChannelGridPane::DropDownList(int row, int column)
+{
+    return model_->CellList(row, column);
+}
+
+bool ChannelGridPane::PrepareCellEdit(int gridRow, int column)
+{
+    const int row = gridRow - kFixedRows;
+    if (!IsCellEnabled(row, column))
+        return false;
+    const ChannelGridColumn& columnRow = ColumnOf(column);
+    if (columnRow.cellKind == kCellTextEdit) {
+        PrepareTextEdit(row, column);
+        grid_->SetEditMaxLength(columnRow.maximumLength);
+        grid_->SetEditSelStart(-1);
+    } else if (columnRow.cellKind == kCellCombo) {
+        const std::vector<ST_DISPDATA> choices = DropDownList(row, column);
+        SetGridComboList(choices.data(), *grid_);
+    } else {
+        return false;
+    }
+    grid_->SetEditBackColor(kEditBackColour);
+    return true;
+}
+
+void ChannelGridPane::FinishCellEdit(int gridRow, int column)
+{
+    const int row = gridRow - kFixedRows;
+    if (row < 0 || row >= RowCount())
+        return;
+    WriteEditedText(row, column, grid_->TextMatrix(gridRow, column));
+    RefreshRow(row);
+    RepaintSelection();
+}
+
+void ChannelGridPane::WriteEditedText(int row, int column, const std::string& text)
+{
+    model_->SetCellText(row, column, text);
+}
+
+bool ChannelGridPane::RunOnImageCopy(const std::function<bool(RadioImage& copy)>& popup)
+{
+    auto copy = std::make_unique<RadioImage>();
+    std::copy_n(image_, copy->size(), copy->begin());
+    if (!popup(*copy))
+        return false;
+    std::copy_n(copy->begin(), copy->size(), image_);
+    return true;
+}
+
+bool ChannelGridPane::RunAniPopup(int row, const std::function<int(Byte* copy)>& aniDialog,
+                                  const std::function<int()>& mdc1200Call)
+{
+    int result = kIdCancel;
+    const bool kept = RunOnImageCopy([&](RadioImage& copy) {
+        result = aniDialog(copy.data());
+        return result == kIdOk ||
+               (result >= kAniSettingResult && result <= kAniSettingResult + kAniTypeMdc1200);
+    });
+    RefreshRow(row);
+    if (result == kAniSettingResult + kAniTypeDtmf) {
+        RunOnImageCopy([&](RadioImage& copy) { return RunDtmfAniDialog(copy.data(), this) == kIdOk; });
+    } else if (result == kAniSettingResult + kAniTypeMdc1200) {
+        const int call = mdc1200Call();
+        RunOnImageCopy(
+            [&](RadioImage& copy) { return CMDC1200ANISettingDlg(copy, call, this).DoModal() == kIdOk; });
+    }
+    return kept;
+}
+
+// --- Commands --------------------------------------------------------------------------------------------
+
+bool ChannelGridPane::IsRowHeaderSelected()
+{
+    return grid_->hasFocus() && grid_->Col() == 0;
+}
+
+bool ChannelGridPane::IsPaneCommandEnabled(int commandId)
+{
+    if (!grid_->hasFocus() || model_ == nullptr || CurrentRow() < 0)
+        return false;
+    switch (commandId) {
+    case kCmdEditCopy:
+    case kCmdEditPaste:
+        return true;
+    case kCmdChannelCopy:
+    case kCmdChannelPaste:
+        return HasRowCopyCommands() && IsRowHeaderSelected() && IsRecordCommandEnabled(commandId);
+    case kCmdSetPri1:
+    case kCmdCancelPri1:
+        return IsPri1CommandEnabled(commandId);
+    case kCmdChannelCut:
+    case kCmdChannelInsert:
+    case kCmdChannelNew:
+        return IsRowHeaderSelected() && IsRecordCommandEnabled(commandId);
+    default:
+        return false;
+    }
+}
+
+bool ChannelGridPane::RunPaneCommand(int commandId)
+{
+    if (!IsPaneCommandEnabled(commandId))
+        return false;
+    switch (commandId) {
+    case kCmdEditCopy:
+        if (IsRowHeaderSelected())
+            RunRecordCommand(kCmdChannelCopy, SelectedRows());
+        else
+            CopyCell();
+        return true;
+    case kCmdEditPaste:
+        if (!IsRowHeaderSelected())
+            PasteCells();
+        else if (IsRecordCommandEnabled(kCmdChannelPaste)) {
+            RunRecordCommand(kCmdChannelPaste, SelectedRows());
+            AfterRowsChanged();
+        }
+        return true;
+    case kCmdChannelCopy:
+        RunRecordCommand(kCmdChannelCopy, SelectedRows());
+        return true;
+    case kCmdSetPri1:
+    case kCmdCancelPri1:
+        RunPri1Command(commandId);
+        return true;
+    default:
+        RunRecordCommand(commandId, SelectedRows());
+        AfterRowsChanged();
+        return true;
+    }
+}
+
+void ChannelGridPane::CopyCell()
+{
+    const int column = grid_->Col();
+    const int row = CurrentRow();
+    const ChannelGridColumn& columnRow = ColumnOf(column);
+    const std::string text = Painter().GetCellText(row, column);
+    CopyTextToClipboard(columnRow.cellKind == kCellTick ? CheckMarkCellToClip(columnRow.optionTable, text)
+                                                        : text);
+}
+
+void ChannelGridPane::PasteCells()
+{
+    const std::string text = GetClipboardText();
+    const int column = grid_->Col();
+    bool changed = false;
+    for (int row : SelectedRows())
+        if (IsCellEnabled(row, column) && PasteIntoCell(row, column, text))
+            changed = true;
+    if (changed)
+        RepaintSelection();
+}
+
+// A tick cell takes "v" or "-"; any other cell a text its model accepts. A refused text leaves the row.
+bool ChannelGridPane::PasteIntoCell(int row, int column, const std::string& text)
+{
+    const ChannelGridColumn& columnRow = ColumnOf(column);
+    std::string value;
+    if (columnRow.cellKind == kCellTick) {
+        const int choice = CheckMarkClipToRow(columnRow.optionTable, text);
+        if (choice < 0)
+            return false;
+        value = columnRow.optionTable[choice].text;
+    } else if (!PasteValue(row, column, text, value)) {
+        return false;
+    }
+    Painter().SetCellText(column, row, value);
+    FinishCellEdit(row + kFixedRows, column);
+    return true;
+}
+
+bool ChannelGridPane::PasteValue(int row, int column, const std::string& text, std::string& value)
+{
+    value = text;
+    return model_->IsValidCellText(row, column, text);
+}
+
+// --- Printing ----------------------------------------------------------------------------------------------
+
+std::string& ChannelGridPane::GetHtmlCache()
+{
+    static std::string cache;
+    return cache;
+}
+
+bool& ChannelGridPane::GetHtmlCacheValid()
+{
+    static bool valid = false;
+    return CacheValidFlag(valid);
+}
+
+bool ChannelGridPane::IsColumnPrinted(int column) const
+{
+    const int code = GetItemRestriction(column);
+    return !grid_->ColHidden(column) && code != 3 && code != 4 && code != 6;
+}
+
+void ChannelGridPane::CreateWindowForPrint()
+{
+    if (TemplateId() == 0) // a pane on screen already shows the image
+        Create(spec_.templateId, PrintParentWindow());
+}
+
+std::string ChannelGridPane::GetHtml(const Byte* image, bool* more, bool pageStart)
+{
+    std::string out;
+    if (pageStart) {
+        CreateWindowForPrint();
+        HtmlTag table(out, "table", "width=\"100%\"");
+        {
+            HtmlTag colgroup(out, "colgroup", "span=\"1\"");
+        }
+        HtmlTag tr(out, "tr");
+        HtmlTag th(out, "th", "colspan=\"1\"");
+        out += TextToHtml("[" + windowTitle().toStdString() + "]");
+    }
+    out += BuildHtml(image);
+    if (more != nullptr)
+        *more = printBlock_ * kPrintBlockRows < RowCount();
+    return out;
+}
+
+// One block per call; the block counter runs on through the print run of this pane object.
+std::string ChannelGridPane::BuildHtml(const Byte* /*image*/)
+{
+    std::vector<bool> printed(ColumnCount()), tick(ColumnCount());
+    for (int column = 0; column < ColumnCount(); ++column) {
+        printed[column] = IsColumnPrinted(column);
+        tick[column] = ColumnOf(column).cellKind == kCellTick;
+    }
+    const GridPrintView view(*grid_, std::move(printed), std::move(tick));
+    const int first = printBlock_ * kPrintBlockRows;
+    const int count = std::clamp(RowCount() - first, 0, kPrintBlockRows);
+    ++printBlock_;
+    return count > 0 ? RenderTable(view, first, count, true) : std::string();
+}
+
+std::string ChannelGridPane::RenderHeaderRow(const PrintGridView& grid)
+{
+    SpanMatrix spans = HeaderSpans(grid);
+    DropHiddenColumns(spans, grid);
+    std::string out;
+    for (int row = 0; row < kFixedRows; ++row) {
+        HtmlTag tr(out, "tr");
+        for (int column = 0; column < grid.Cols(); ++column) {
+            const HeaderSpan& cell = spans[row][column];
+            if (cell.Covered())
+                continue;
+            std::string attributes;
+            if (cell.rowspan >= 2)
+                attributes += " rowspan=\"" + std::to_string(cell.rowspan) + "\"";
+            if (cell.colspan > 1)
+                attributes += " colspan=\"" + std::to_string(cell.colspan) + "\"";
+            BorderlessHtmlTag th(out, "th", attributes.empty() ? "" : attributes.substr(1));
+            out += TextToHtml(grid.CellText(row, column));
+        }
+    }
+    return out;
+}

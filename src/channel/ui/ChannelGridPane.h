@@ -1,0 +1,191 @@
+#pragma once
+// The base of the channel grid panes (conventional, LTR group, LTR RF): one grid (control 1063) filling
+// the pane, two header rows, one body row per record of the pane's cell model. The column table decides how
+// each column looks and what Space, Enter and a double click do on it; the restriction table and the View
+// menu's Main Items decide which columns show; every cell is read and written through the model, and every
+// edit lands in the image at once. The pane keeps its column widths in its settings section and prints in
+// blocks of 52 rows.
+//
+// A grid built on this base gives its column table and model, and overrides only what differs: its row
+// painting, popups, edit preparation and checks, and its whole-row commands.
+
+#include "app/ui/MainItems.h"
+#include "channel/ChannelGridColumn.h"
+#include "image/RadioImage.h"
+#include "share/PrintableScreen.h"
+#include "share/ui/HPainBaseDlg.h"
+#include "share/ui/PaneInterfaces.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class ChannelGridPainter;
+class ControlPane;
+class CVSFlexGrid;
+class PaneHost;
+class QKeyEvent;
+
+// The restriction codes of one column, by radio type x 3 + access level.
+using ColumnRestrictionCodes = std::array<std::uint8_t, 15>;
+struct GridColumnRestriction {
+    int column;
+    ColumnRestrictionCodes codes;
+};
+
+// What makes one grid: its dialog, title, settings section, pane kind, Main Items table, column table, the
+// columns with restriction codes other than 0, and the painter it draws with.
+struct ChannelGridSpec {
+    int templateId;
+    const char* windowTitle;
+    const char* settingsSection;
+    int paneKind;
+    MainItemEntry* mainItems;
+    std::span<const ChannelGridColumn> columns;
+    std::span<const GridColumnRestriction> restrictions;
+    ChannelGridPainter& (*painter)();
+};
+
+class ChannelGridPane : public HPainBaseDlg, public PrintableScreen, public ListPane {
+public:
+    static constexpr int kGridId = 1063;
+    static constexpr int kFixedRows = 2;
+    static constexpr int kPrintBlockRows = 52;
+
+    enum Trigger : int { kTriggerSpace, kTriggerDoubleClick, kTriggerEnter };
+
+    ~ChannelGridPane() override;
+
+    void OnInitDialog() override;
+    int GetPaneKind() override { return spec_.paneKind; }
+    void RefreshFromImage() override;
+    void MoveToFirstCell() override;
+    bool IsRowHeaderSelected() override;
+    bool IsPaneCommandEnabled(int commandId) override;
+    bool RunPaneCommand(int commandId) override;
+
+    // The column's restriction code for the radio type and access level.
+    int GetItemRestriction(int column) const override;
+    // Codes 3 and 4 hide a column; code 5 hides it when the grid's own condition holds.
+    bool IsItemHidden(int column) const override;
+    CVSFlexGrid* ListGrid() override { return grid_; }
+
+    // Repaints the Pri-1 marks after a group member was written; grids without marks have none to paint.
+    virtual void RefreshZoneMarks() {}
+
+    void RefreshAllRows();
+    void RefreshRow(int row);
+    void RepaintSelection();
+    // Space, a double click or Enter on the current cell; true when the action did something.
+    bool RunCellAction(int trigger);
+
+    // One print block: a caption table when pageStart is set, then the header and up to 52 body rows;
+    // *more is set while rows remain for another call.
+    std::string GetHtml(const Byte* image, bool* more, bool pageStart) override;
+    // A pane printed without one on screen builds its window, hidden, under the print parent.
+    void CreateWindowForPrint() override;
+
+    CVSFlexGrid& Grid() const { return *grid_; }
+    GridCellModel& Model() { return *model_; }
+    const GridCellModel& Model() const { return *model_; }
+    int RowCount() const { return model_ != nullptr ? model_->RowCount() : 0; }
+
+protected:
+    ChannelGridPane(const ChannelGridSpec& spec, Byte* image, PaneHost* host, QWidget* parent);
+
+    // The grid's model over the image, built with every grid build.
+    virtual std::unique_ptr<GridCellModel> BuildModel() = 0;
+    // Code 5: whether the grid's own condition hides the column.
+    virtual bool IsConditionallyHidden(int /*column*/) const { return false; }
+    // Columns whose pictures are centred besides the tick columns.
+    virtual std::vector<int> PictureColumns() const { return {}; }
+    // The text colour of a refreshed row and its marks (a Pri-1 mark); the base shows the row enabled.
+    virtual void PaintRowState(int row);
+    // Paints one cell from its text; the base shows the text, and a tick picture in tick columns.
+    virtual void PaintCell(int row, int column, const std::string& text);
+    // The row-header action (1) on the selected rows.
+    virtual bool RunRowHeaderAction() { return false; }
+    // The popup of the cell (action 6); true when it applied a change.
+    virtual bool OpenCellPopup(int /*row*/, int /*column*/) { return false; }
+    // Runs a popup on a copy of the whole image; when the popup says the copy is to be kept, the copy
+    // replaces the image. Returns whether it was kept.
+    bool RunOnImageCopy(const std::function<bool(RadioImage& copy)>& popup);
+    // The ANI popup of a record on a copy of the image; its "ANI Setting" keeps the copy and opens the
+    // follow-up dialog of the chosen ANI type (DTMF ANI, or the MDC1200 ANI settings of the call the record
+    // names) on a fresh copy, which only that dialog's OK keeps. Returns whether the ANI popup's copy was
+    // kept.
+    bool RunAniPopup(int row, const std::function<int(Byte* copy)>& aniDialog,
+                     const std::function<int()>& mdc1200Call);
+    // Stores the text of a finished edit or an accepted paste; the row is refreshed afterwards.
+    virtual void WriteEditedText(int row, int column, const std::string& text);
+    // Grid-specific preparation of an in-cell edit, after the base checks.
+    virtual void PrepareTextEdit(int /*row*/, int /*column*/) {}
+    virtual std::vector<ST_DISPDATA> DropDownList(int row, int column);
+    virtual int FilterEditKey(int /*column*/, int key) { return key; }
+    // A key on the grid the pane handles itself besides the shared ones; true when it is consumed.
+    virtual bool HandleCellKey(int /*key*/) { return false; }
+    // What a pasted text becomes in a cell that is no tick cell; false refuses it. The base takes a text
+    // the model accepts as it is.
+    virtual bool PasteValue(int row, int column, const std::string& text, std::string& value);
+    // Whether the editor's text may be committed; false keeps the editor open.
+    virtual bool ValidateEdit(int /*row*/, int /*column*/, const std::string& /*text*/) { return true; }
+    // Whole-row commands (copy, paste, cut, insert, new) on the selected rows, in grid order.
+    virtual bool IsRecordCommandEnabled(int /*commandId*/) const { return false; }
+    // Whether "CH Copy" and "CH Paste" reach the pane besides Copy and Paste on the row header.
+    virtual bool HasRowCopyCommands() const { return false; }
+    virtual void RunRecordCommand(int /*commandId*/, const std::vector<int>& /*rows*/) {}
+    virtual bool IsPri1CommandEnabled(int /*commandId*/) const { return false; }
+    virtual void RunPri1Command(int /*commandId*/) {}
+
+    // The rows a command or a step acts on: the selected rows, or the current row alone when the selection
+    // no longer holds it.
+    std::vector<int> SelectedRows() const;
+    int CurrentRow() const;
+    // The cell's enable flag; a grid may lock more (the cells of an unused channel).
+    virtual bool IsCellEnabled(int row, int column) const;
+    const ChannelGridColumn& ColumnOf(int column) const { return columns_[column]; }
+    int ColumnCount() const { return static_cast<int>(columns_.size()); }
+    void AfterRowsChanged();
+
+    // Printing reads the live grid; these are the span-matrix rules of its header.
+    std::string& GetHtmlCache() override;
+    bool& GetHtmlCacheValid() override;
+    std::string BuildHtml(const Byte* image) override;
+    std::string RenderHeaderRow(const PrintGridView& grid) override;
+
+    // The grid kind's painter, bound to this pane's grid: another pane of the kind (one built for printing)
+    // may have taken it since.
+    ChannelGridPainter& Painter() const;
+
+    Byte* image_;
+    PaneHost* host_;
+
+private:
+    void BuildGrid();
+    void SetUpHeaders();
+    void ApplyHiddenColumns();
+    void ConnectGridEvents();
+    bool HandleGridKey(QKeyEvent& event);
+    bool StepSelected(int column);
+    bool PrepareCellEdit(int row, int column);
+    void FinishCellEdit(int row, int column);
+    void CopyCell();
+    void PasteCells();
+    bool PasteIntoCell(int row, int column, const std::string& text);
+    bool IsColumnPrinted(int column) const;
+    void SaveColumnSettings() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    ChannelGridPainter& painter_;
+    ChannelGridSpec spec_;
+    std::span<const ChannelGridColumn> columns_;
+    ControlPane* controls_;
+    CVSFlexGrid* grid_;
+    std::unique_ptr<GridCellModel> model_;
+    std::vector<int> draggedRows_; // selected again after a drop moved the selection
+    int printBlock_ = 0;
+};

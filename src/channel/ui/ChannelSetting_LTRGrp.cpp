@@ -1,0 +1,280 @@
+#include "channel/ui/ChannelSetting_LTRGrp.h"
+
+#include "app/ui/CommandIds.h"
+#include "channel/ChannelDATA.h"
+#include "channel/RecordListOperations.h"
+#include "channel/ui/CHSetupANI.h"
+#include "channel/ui/ChSetupPopup.h"
+#include "channel/ui/ChannelGridPainter.h"
+#include "core/CoreHooks.h"
+#include "image/EepromItems.h"
+#include "image/FlashPage1Items.h"
+#include "image/GroupRules.h"
+#include "image/LtrItems.h"
+#include "image/ModelIdentification.h"
+#include "image/SharedOptionTables.h"
+#include "image/SignalOptionTables.h"
+#include "platform/ui/CVSFlexGrid.h"
+#include "share/LanguageText.h"
+#include "share/TextIds.h"
+#include "share/ui/PopupDlg.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kPri1MarkColour = 0x0000FF;
+constexpr int kNoLtrPri1 = 255;
+constexpr int kNoPriorityNumber = 0xFFFF;
+
+constexpr ColumnRestrictionCodes kTagRule{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+constexpr ColumnRestrictionCodes kMobilesOnly{4, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0};
+constexpr GridColumnRestriction kRestrictions[] = {
+    {kLtrColTag, kTagRule},
+    {kLtrColDsubAfOut, kMobilesOnly},
+    {kLtrColHornAlert, kMobilesOnly},
+};
+
+ChannelGridPainter& LtrGroupPainter()
+{
+    static ChannelGridPainter painter(kLtrGroupColumnCount, kLtrGroupRecordCount);
+    return painter;
+}
+
+const ChannelGridSpec kSpec{
+    CChannelSetting_LTRGrp::kTemplateId,
+    "LTR Group DATA",
+    "LTRGRP_CHSetting",
+    3,
+    LtrGroupMainItems,
+    LtrGroupColumnTable(),
+    kRestrictions,
+    LtrGroupPainter,
+};
+
+bool OffersOptionUnit(const Byte* image)
+{
+    const int unit = GetEeprom207(image);
+    return unit == 133 || unit == 134 || unit == 135;
+}
+
+} // namespace
+
+CChannelSetting_LTRGrp::CChannelSetting_LTRGrp(Byte* image, PaneHost* host, QWidget* parent)
+    : ChannelGridPane(kSpec, image, host, parent)
+{
+    LocalizeOptionTables();
+}
+
+void CChannelSetting_LTRGrp::LocalizeOptionTables()
+{
+    for (const OptionTableTextId& row : LtrGroupOptionTableIds()) {
+        SaveOriginalTexts(row.table);
+        LocalizeTable(row.table, MakeTextId(0, kTemplateId, row.textId));
+    }
+}
+
+std::unique_ptr<GridCellModel> CChannelSetting_LTRGrp::BuildModel()
+{
+    return std::make_unique<LtrGroupRowSet>(image_, kFixedRows);
+}
+
+bool CChannelSetting_LTRGrp::IsConditionallyHidden(int column) const
+{
+    return column == kLtrColTag && HasNoLcd(image_);
+}
+
+// --- Rows ------------------------------------------------------------------------------------------------
+
+int CChannelSetting_LTRGrp::Pri1Record() const
+{
+    return GetFlashItem(0, kFlashLtrPri1Record, image_, 0);
+}
+
+void CChannelSetting_LTRGrp::PaintRowState(int row)
+{
+    ChannelGridPane::PaintRowState(row);
+    if (row == Pri1Record() && IsLtrRecordInGroup(row, image_)) {
+        markedPri1_ = row;
+        const int gridRow = row + kFixedRows;
+        Grid().SetCellRangeProperty(kGridCellForeColor, gridRow, kLtrColListNo, gridRow, kLtrColListNo,
+                                    kPri1MarkColour);
+    }
+}
+
+void CChannelSetting_LTRGrp::PaintCell(int row, int column, const std::string& text)
+{
+    if (column != kLtrColAni) {
+        ChannelGridPane::PaintCell(row, column, text);
+        return;
+    }
+    if (text != CheckMarkOptions[0].text)
+        Painter().SetCellCheckedBox(row, column);
+    else
+        Painter().SetCellUncheckedBox(row, column);
+}
+
+void CChannelSetting_LTRGrp::RefreshZoneMarks()
+{
+    const int record = Pri1Record();
+    // Stored again so that the group of the record is looked up anew.
+    SetPriorityChannel(false, record == kNoLtrPri1 ? kNoPriorityNumber : record, image_);
+    RefreshPri1Rows();
+}
+
+// The row that showed the mark gets its normal colour back; the Pri-1 row is marked when it stands.
+void CChannelSetting_LTRGrp::RefreshPri1Rows()
+{
+    RefreshRow(std::exchange(markedPri1_, -1));
+    RefreshRow(Pri1Record());
+    RepaintSelection();
+}
+
+// --- Editing ---------------------------------------------------------------------------------------------
+
+void CChannelSetting_LTRGrp::PrepareTextEdit(int row, int column)
+{
+    if ((column == kLtrColRxId || column == kLtrColTxId) && Painter().GetCellText(row, column) == "-")
+        Painter().SetCellText(column, row, "");
+}
+
+std::vector<ST_DISPDATA> CChannelSetting_LTRGrp::DropDownList(int row, int column)
+{
+    std::vector<ST_DISPDATA> list = ChannelGridPane::DropDownList(row, column);
+    if (column == kLtrColSignalingType) {
+        const bool optionUnit = OffersOptionUnit(image_);
+        std::erase_if(list, [&](const ST_DISPDATA& choice) {
+            return choice.value == kSignalingMsk || (choice.value == kSignalingOptionUnit && !optionUnit);
+        });
+    }
+    return list;
+}
+
+bool CChannelSetting_LTRGrp::ValidateEdit(int /*row*/, int column, const std::string& text)
+{
+    if ((column != kLtrColRxId && column != kLtrColTxId) || IsTypedLtrIdValid(text))
+        return true;
+    ShowMessage(kIdRangeMessage, "", kMbOk | kMbIconWarning);
+    return false;
+}
+
+// --- Popups ----------------------------------------------------------------------------------------------
+
+std::string CChannelSetting_LTRGrp::Caption(const char* first, const char* second) const
+{
+    const int textId = MakeTextId(0, kTemplateId, kGridId);
+    return LocalizeText(first, textId) + " " + LocalizeText(second, textId);
+}
+
+bool CChannelSetting_LTRGrp::PickValue(const std::string& caption, const std::vector<ST_DISPDATA>& list,
+                                       int initialRow, const std::function<void(int value)>& store)
+{
+    int chosen = initialRow;
+    const int rows = static_cast<int>(list.size()) - 1;
+    if (RunPopupDlg(chosen, caption, list.data(), initialRow, 0) != kIdOk || chosen < 0 || chosen >= rows)
+        return false;
+    store(list[chosen].value);
+    return true;
+}
+
+bool CChannelSetting_LTRGrp::OpenCellPopup(int row, int column)
+{
+    LtrGroupDATA& data = *Rows().Row(row);
+    switch (column) {
+    case kLtrColRxId:
+    case kLtrColTxId: {
+        const bool rx = column == kLtrColRxId;
+        const int stored = GetFlashItem(row, rx ? kLtrGroupRxId : kLtrGroupTxId, image_, kLtrGroupRecordSize);
+        const std::vector<ST_DISPDATA> ids = OptionList(LtrIdOptions);
+        return PickValue(Caption("ID", rx ? "RX" : "TX"), ids,
+                         std::max(0, FindOptionIndex(ids.data(), stored)),
+                         [&](int id) { rx ? data.SetRxId(id) : data.SetTxId(id); });
+    }
+    case kLtrColAni:
+        return RunAniPopup(
+            row, [&](Byte* copy) { return CCHSetupANI_LTR(copy, row, this).DoModal(); },
+            [&] { return GetFlashItem(row, kLtrGroupMdc1200Ani, image_, kLtrGroupRecordSize); });
+    case kLtrColEncryption:
+        // The option unit owns the encryption of its records.
+        if (data.GetSignalingType() == kSignalingOptionUnit)
+            return false;
+        return RunOnImageCopy([&](RadioImage& copy) {
+            return CChSetupPopup(copy, row, CChSetupPopup::kLtrEncryption, this).DoModal() == kIdOk;
+        });
+    case kLtrColSignalingNo: {
+        const int type = data.GetSignalingType();
+        if (type == kSignalingNone)
+            return false;
+        const std::vector<ST_DISPDATA> systems = LtrSignalingNoList(image_, row, true);
+        const int stored = GetFlashItem(row, kLtrGroupSignalingNo, image_, kLtrGroupRecordSize);
+        const int initial = FindOptionIndex(systems.data(), data.IsSignalingSystemValid(stored) ? stored : 0);
+        return PickValue(Caption("Signaling", "No."), systems, initial,
+                         [&](int system) { data.SetSignalingSystem(system); });
+    }
+    case kLtrColAnnounceNo: {
+        if (GetFlashItem(row, kLtrGroupAnnounceType, image_, kLtrGroupRecordSize) == 0)
+            return false;
+        const std::vector<ST_DISPDATA> numbers = LtrAnnounceNoList(image_, row);
+        const int stored = GetFlashItem(row, kLtrGroupAnnounceNo, image_, kLtrGroupRecordSize);
+        return PickValue(Caption("Announce", "No."), numbers, FindOptionIndex(numbers.data(), stored),
+                         [&](int number) { data.SetAnnounceNumber(number); });
+    }
+    default:
+        return false;
+    }
+}
+
+// --- Commands --------------------------------------------------------------------------------------------
+
+bool CChannelSetting_LTRGrp::IsRecordCommandEnabled(int commandId) const
+{
+    switch (commandId) {
+    case kCmdChannelCopy:
+    case kCmdChannelCut:
+    case kCmdChannelNew:
+        return true;
+    case kCmdChannelPaste:
+    case kCmdChannelInsert:
+        return LtrGroupClipboard().Count() > 0;
+    default:
+        return false;
+    }
+}
+
+void CChannelSetting_LTRGrp::RunRecordCommand(int commandId, const std::vector<int>& rows)
+{
+    if (rows.empty())
+        return;
+    const int count = static_cast<int>(rows.size());
+    switch (commandId) {
+    case kCmdChannelCopy:
+        CopyLtrGroupRecords(count, rows.data(), image_);
+        break;
+    case kCmdChannelPaste:
+        PasteLtrGroupRecords(image_, rows.data(), count);
+        break;
+    case kCmdChannelCut:
+        CutLtrGroupRecords(count, rows.data(), image_);
+        break;
+    case kCmdChannelInsert:
+        InsertCopiedLtrGroupRecords(rows.front(), image_);
+        break;
+    case kCmdChannelNew:
+        InsertNewLtrGroupRecord(image_, rows.front());
+        break;
+    default:
+        break;
+    }
+}
+
+bool CChannelSetting_LTRGrp::IsPri1CommandEnabled(int commandId) const
+{
+    return commandId == kCmdSetPri1 || Pri1Record() != kNoLtrPri1;
+}
+
+void CChannelSetting_LTRGrp::RunPri1Command(int commandId)
+{
+    SetPriorityChannel(false, commandId == kCmdSetPri1 ? CurrentRow() : kNoPriorityNumber, image_);
+    RefreshPri1Rows();
+}
