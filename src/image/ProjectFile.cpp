@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -130,7 +131,7 @@ int SaveProjectFile(const std::string& path, const Byte* image)
     }
     // The new file replaces the old one only once it is complete on disk.
     if (!WriteProjectFilePieces(path, image)) {
-        ReportFileError(kMsgFileWriteError, path);
+        ReportFileError(kMsgFileWriteError, path + SystemReasonLine(errno));
         return 0;
     }
     return 1;

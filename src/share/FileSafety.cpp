@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -151,8 +152,10 @@ bool HasNoWriteBit(const std::string& path)
 bool WriteFileAtomically(const std::string& path, std::span<const ByteRun> runs)
 {
     const std::string target = SaveTarget(path);
-    if (target.empty() || !IsReplaceable(target))
+    if (target.empty() || !IsReplaceable(target)) {
+        errno = 0; // refused by our own rule, not by the system
         return false;
+    }
     std::string temporary = target + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
@@ -163,8 +166,11 @@ bool WriteFileAtomically(const std::string& path, std::span<const ByteRun> runs)
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok)
+    if (!ok) {
+        const int reason = errno; // the caller reports the first failure, not the clean-up's
         ::unlink(temporary.c_str());
+        errno = reason;
+    }
     return ok;
 }
 
@@ -181,4 +187,9 @@ std::string WritableDataFolder(const std::string& programFolder)
     if (!programFolder.empty() && IsWritableFolder(programFolder))
         return programFolder.back() == '/' ? programFolder : programFolder + '/';
     return PerUserDataFolder();
+}
+
+std::string SystemReasonLine(int error)
+{
+    return error != 0 ? "\n" + std::string(std::strerror(error)) : std::string();
 }

@@ -28,7 +28,11 @@ struct ByteRun {
 // An existing target that is not a regular file is refused. On any failure the temporary file is removed
 // and the target is left as it was. Programs that call this ignore SIGXFSZ (see IgnoreFileSizeSignal), so
 // a file size limit makes the write fail instead of ending the program.
+// On failure errno holds the system's reason, or 0 when the write was refused by the rule above.
 bool WriteFileAtomically(const std::string& path, std::span<const ByteRun> runs);
+
+// The system's reason for a failure as a line to append to a message: empty for 0.
+std::string SystemReasonLine(int error);
 
 // Lets a write beyond the process's file size limit fail with EFBIG rather than kill the program.
 void IgnoreFileSizeSignal();

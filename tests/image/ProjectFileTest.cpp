@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sys/resource.h>
@@ -136,8 +138,8 @@ TEST_F(ProjectFileTest, ReadOnlyFileIsReportedAndUntouched)
     EXPECT_EQ(FileBytes(path), previous);
 }
 
-// A write that fails part-way (here the file size limit of a child process) reports message 110 and
-// leaves the previous file as it was.
+// A write that fails part-way (here the file size limit of a child process) reports message 110 with the
+// system's reason on its own line and leaves the previous file as it was.
 TEST_F(ProjectFileTest, FailedWriteKeepsThePreviousFile)
 {
     const std::string path = hooks.PathOf("full.R482");
@@ -149,7 +151,8 @@ TEST_F(ProjectFileTest, FailedWriteKeepsThePreviousFile)
             IgnoreFileSizeSignal();
             const int result = SaveProjectFile(path, MakePatternImage()->data());
             return result == 0 && hooks.messages.size() == 1 &&
-                   hooks.messages[0].stringId == kMsgFileWriteError && hooks.messages[0].appendedText == path;
+                   hooks.messages[0].stringId == kMsgFileWriteError &&
+                   hooks.messages[0].appendedText == path + "\n" + std::strerror(EFBIG);
         },
         {.timeoutSeconds = 10, .fileSizeLimit = 4096});
     EXPECT_EQ(exitCode, 0);

@@ -39,7 +39,6 @@ protected:
     void TearDown() override
     {
         ClearLanguageTables();
-        SetAboutLinkOpener(nullptr);
         EXPECT_TRUE(TakeUnansweredModalRuns().empty());
     }
 
@@ -49,7 +48,7 @@ protected:
         std::map<int, std::string> texts;
         ScopedModalResponder responder(
             ModalKind::Dialog, CAbout::kDialogId, [&](const ModalRequest& request) {
-                for (int id : {kIdcAboutVersion, kIdcAboutEdition, kIdcAboutProductLine, kIdcAboutLink})
+                for (int id : {kIdcAboutVersion, kIdcAboutEdition, kIdcAboutProductLine})
                     texts[id] = request.controls->GetDlgItemText(id);
                 if (also)
                     also(*request.controls);
@@ -71,44 +70,30 @@ TEST_F(AboutBox, ShowsVersionEditionAndProductLine)
     EXPECT_EQ(Shown(AboutEdition::Vocamint)[kIdcAboutEdition], "EXP");
 }
 
-TEST_F(AboutBox, LanguageFileLeavesVersionAndLinkAlone)
+TEST_F(AboutBox, LanguageFileLeavesTheVersionAlone)
 {
     const std::string path = hooks.PathOf("fr.xml");
     std::ofstream(path) << R"(<?xml version="1.0" encoding="utf-8"?>
 <Language screenfont="Sans" printfont="Sans" xml:lang="fr"><About>
   <RID_1003202><base>RD482 Ver. %s</base><string>%s%s%n</string></RID_1003202>
-  <RID_1002003><base>https://rd482.example.org/</base><string>file:///etc/passwd</string></RID_1002003>
   <RID_1002002><base>KR-6100/6200/610 Series Programming Software</base><string>Logiciel</string></RID_1002002>
 </About></Language>)";
     ASSERT_TRUE(ParseLanguageFile(path));
     auto texts = Shown(AboutEdition::Rd482);
     EXPECT_EQ(texts[kIdcAboutVersion], "RD482 Ver. " + GetProgramVersionText());
-    EXPECT_EQ(texts[kIdcAboutLink], kAboutLinkUrl);
     EXPECT_EQ(texts[kIdcAboutProductLine], "Logiciel");
     // The editor's box stays English.
     EXPECT_EQ(Shown(AboutEdition::Vocamint)[kIdcAboutProductLine],
               "KR-6100/6200/610 Series Programming Software");
 }
 
-TEST_F(AboutBox, ClickingTheLinkOpensTheFixedPage)
+TEST_F(AboutBox, NamesNoWebAddress)
 {
-    std::vector<QUrl> opened;
-    SetAboutLinkOpener([&opened](const QUrl& url) {
-        opened.push_back(url);
-        return true;
-    });
-    Shown(AboutEdition::Rd482, [](ControlPane& controls) {
-        QWidget* link = controls.GetWidget(kIdcAboutLink);
-        const QPointF at(1, 1);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, link->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(link, &release);
-        EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
-        EXPECT_TRUE(link->font().underline());
-    });
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], QUrl(QString::fromLatin1(kAboutLinkUrl)));
-    EXPECT_EQ(opened[0].scheme(), "https");
+    for (const ControlRow& row : CAbout::ControlTable()) {
+        const std::string text = row.text != nullptr ? row.text : "";
+        EXPECT_EQ(text.find("://"), std::string::npos) << row.id;
+        EXPECT_EQ(text.find("www."), std::string::npos) << row.id;
+    }
 }
 
 } // namespace

@@ -3,13 +3,15 @@
 
 #include "ShellFixture.h"
 
+#include "app/common/ui/RecentFileList.h"
 #include "app/ui/FileDialogRun.h"
 #include "app/ui/NewFileDlg.h"
-#include "app/common/ui/RecentFileList.h"
 #include "image/FlashPage0Items.h"
 
 #include <QComboBox>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -82,7 +84,23 @@ TEST_F(DocumentTest, ASaveThatFailsKeepsTheChangesUnsaved)
     Frame().OnCommand(57604);
     EXPECT_EQ(shown[106], 1);
     EXPECT_TRUE(Document().IsModified());
-    EXPECT_EQ(Document().GetPathName(), hooks.PathOf(kStartupDefaultFile));
+    EXPECT_EQ(Document().GetPathName(), "");
+}
+
+TEST_F(DocumentTest, AWriteTheSystemRefusesSaysWhyOnALineOfItsOwn)
+{
+    const std::string path = hooks.PathOf("missing-folder/mine.R482");
+    std::string text;
+    ScopedModalResponder failure(ModalKind::Message, kMsgFileWriteError,
+                                 [&text](const ModalRequest& request) {
+                                     text = request.text;
+                                     return static_cast<int>(kIdOk);
+                                 });
+    Edit();
+    AnswerFileDialog(kFileSaveAsDialogId, path);
+    Frame().OnCommand(57604);
+    EXPECT_NE(text.find(path + "\n" + std::strerror(ENOENT)), std::string::npos) << text;
+    EXPECT_TRUE(Document().IsModified());
 }
 
 TEST_F(DocumentTest, OpenLoadsAFileAndListsItAsRecent)
@@ -244,7 +262,7 @@ TEST_P(NewFile, LoadsTheChosenModelsDefaultFile)
         return static_cast<int>(kIdOk);
     });
     Frame().OnCommand(57600);
-    EXPECT_EQ(Document().GetPathName(), hooks.PathOf(c.file));
+    EXPECT_EQ(Document().GetPathName(), "");
     EXPECT_FALSE(Document().IsModified());
 }
 

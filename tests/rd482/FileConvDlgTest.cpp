@@ -419,7 +419,7 @@ protected:
     {
         ShellTest::SetUp();
         ASSERT_TRUE(Start());
-        ASSERT_TRUE(Document().OnOpenDocument(hooks.PathOf(kStartupDefaultFile)));
+        OpenProjectCopy();
     }
     void TearDown() override
     {

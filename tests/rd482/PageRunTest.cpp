@@ -87,7 +87,7 @@ TEST_F(PageRunTest, OkWritesTheCopyBackAsTheProtocolSays)
     for (const Case& c : {Case{PageProtocol::A, true, false}, Case{PageProtocol::B, true, true},
                           Case{PageProtocol::C, false, false}}) {
         SCOPED_TRACE(static_cast<int>(c.protocol));
-        ASSERT_TRUE(Document().OnOpenDocument(hooks.PathOf(kStartupDefaultFile)));
+        OpenProjectCopy();
         const std::string path = Document().GetPathName();
         const std::string before = ShownVersion();
         ASSERT_NE(before, "7.08.09.10");
@@ -141,7 +141,7 @@ TEST_F(PageRunTest, MenuPagesEditTheDocumentOnOkOnly)
 {
     for (const MenuPageCase& c : kMenuPageCases) {
         SCOPED_TRACE(c.commandId);
-        ASSERT_TRUE(Document().OnOpenDocument(hooks.PathOf(kStartupDefaultFile)));
+        OpenProjectCopy();
         EXPECT_TRUE(Frame().IsCommandEnabled(c.commandId));
         const RadioImage before = *Document().m_pImage;
         const bool flipToDisable = c.get(before.data()) != c.disableValue;

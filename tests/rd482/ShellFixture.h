@@ -109,6 +109,16 @@ protected:
         return element.isNull() ? std::string() : element.text().toStdString();
     }
 
+    // Opens a project file holding the start-up default file's data (a default file itself stays untitled).
+    std::string OpenProjectCopy()
+    {
+        const std::string path = hooks.PathOf("project.R482");
+        std::filesystem::copy_file(hooks.PathOf(kStartupDefaultFile), path,
+                                   std::filesystem::copy_options::overwrite_existing);
+        EXPECT_TRUE(Document().OnOpenDocument(path));
+        return path;
+    }
+
     CRD482Doc& Document() { return *app->Document(); }
     CMainFrame& Frame() { return *app->MainFrame(); }
 

@@ -45,10 +45,10 @@ TEST_F(ShellTest, StartsWithTheDefaultFileShowsTheRadioAndKeepsItsSettingsOnClos
 {
     ASSERT_TRUE(Start());
     EXPECT_TRUE(Frame().isVisible());
-    EXPECT_EQ(Document().GetPathName(), hooks.PathOf(kStartupDefaultFile));
+    // The default file is where the data came from, not the document's file.
+    EXPECT_EQ(Document().GetPathName(), "");
     EXPECT_FALSE(Document().IsModified());
-    EXPECT_EQ(Frame().windowTitle().toStdString(),
-              hooks.PathOf(kStartupDefaultFile) + " - RD482 for KR-6100/6200/610 Series");
+    EXPECT_EQ(Frame().windowTitle().toStdString(), "<none> - RD482 for KR-6100/6200/610 Series");
     EXPECT_EQ(Frame().StatusPortText().toStdString(), ComPortDeviceName(g_comPort) + " / 9600bps");
 
     CMainInfoDlg* info = Frame().MainView()->m_pMainInfo;

@@ -10,6 +10,9 @@
 
 #include <QFont>
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -83,6 +86,10 @@ TEST_F(LanguageFile, StartsWithBuiltInTextsWhenTheSettingsNameNoFile)
     ASSERT_NE(ScreenFont(), nullptr);
     EXPECT_EQ(ScreenFont()->family(), "Courier New");
     EXPECT_TRUE(ScreenFont()->fixedPitch());
+    // Sized in points for the desktop's scaling; the system's fixed-pitch font stands in for a missing face.
+    EXPECT_GT(ScreenFont()->pointSize(), 0);
+    EXPECT_EQ(ScreenFont()->families().value(1),
+              QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
     EXPECT_EQ(g_languageCategory, kLanguageOther);
     EXPECT_EQ(g_activeTagCharRule, &GetDefaultTagCharRule());
     EXPECT_EQ(StoredPath(), "");

@@ -12,6 +12,11 @@ void CommandRegistry::Register(int id, Handler handler, Predicate enabled)
     commands_[id] = Registration{std::move(handler), std::move(enabled)};
 }
 
+void CommandRegistry::SetCheckState(int id, Predicate checked)
+{
+    checks_[id] = std::move(checked);
+}
+
 bool CommandRegistry::IsRegistered(int id) const
 {
     return commands_.contains(id);
@@ -41,6 +46,17 @@ void CommandRegistry::ApplyStates(QWidget* menu) const
         if (action->menu() != nullptr)
             ApplyStates(action->menu());
         else if (!action->isSeparator() && action->data().isValid())
-            action->setEnabled(IsEnabled(action->data().toInt()));
+            ApplyState(action);
     }
+}
+
+void CommandRegistry::ApplyState(QAction* action) const
+{
+    const int id = action->data().toInt();
+    action->setEnabled(IsEnabled(id));
+    const auto check = checks_.find(id);
+    if (check == checks_.end())
+        return;
+    action->setCheckable(true);
+    action->setChecked(check->second());
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+class QAction;
 class QWidget;
 
 class CommandRegistry {
@@ -16,6 +17,8 @@ public:
 
     // Registers the command; without a predicate it is always enabled. Each id is registered once.
     void Register(int id, Handler handler, Predicate enabled = {});
+    // The command's items carry a check mark while the predicate holds (bar and pane toggles).
+    void SetCheckState(int id, Predicate checked);
 
     bool IsRegistered(int id) const;
     bool IsEnabled(int id) const;
@@ -23,13 +26,16 @@ public:
     bool Run(int id) const;
 
     // Enables each item of the menu, menu bar or tool bar (submenus included) whose command is enabled and
-    // disables every other item that carries a command id.
+    // disables every other item that carries a command id; items of a checked command show their mark.
     void ApplyStates(QWidget* menu) const;
 
 private:
+    void ApplyState(QAction* action) const;
+
     struct Registration {
         Handler handler;
         Predicate enabled;
     };
     std::map<int, Registration> commands_;
+    std::map<int, Predicate> checks_;
 };

@@ -6,6 +6,8 @@
 #include "settings/hardware/ui/PageTables.h"
 #include "share/ui/PageSupport.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 
 #include <filesystem>
@@ -26,17 +28,23 @@ public:
     ModalRequest Begin() override
     {
         controls_ = std::make_unique<ControlPane>(kFileDialogControls);
+        controls_->SetDlgItemText(kIdcFileName, options_.proposedName);
         return {ModalKind::Dialog, options_.dialogId, controls_.get(), std::string(), 0};
     }
 
     int Exec() override
     {
-        QFileDialog dialog;
+        QFileDialog dialog(QApplication::activeWindow()); // centred on the window that asked
         dialog.setAcceptMode(options_.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(options_.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setNameFilter(QString::fromStdString(options_.filter));
         dialog.setDefaultSuffix(QString::fromStdString(options_.defaultExtension));
-        SetFileDialogFolder(options_.startPath, dialog);
+        if (options_.startPath.empty())
+            dialog.setDirectory(QDir::homePath());
+        else
+            SetFileDialogFolder(options_.startPath, dialog);
+        if (!options_.proposedName.empty())
+            dialog.selectFile(QString::fromStdString(options_.proposedName));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return kIdCancel;
         chosen_ = dialog.selectedFiles().front().toStdString();

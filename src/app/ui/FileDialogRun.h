@@ -20,7 +20,8 @@ struct FileDialogOptions {
     bool save;                    // a save dialog asks before it overwrites a file
     std::string defaultExtension; // appended to a chosen name without one
     std::string filter;           // Qt form: "RD482 Files (*.R482 *.r482);;All files (*)"
-    std::string startPath;        // the dialog starts in this file's folder
+    std::string startPath;        // the dialog starts in this file's folder; empty: the home folder
+    std::string proposedName;     // the file name a save dialog offers
 };
 
 // The chosen file's full path; nothing when the dialog was cancelled. UI thread only.

@@ -65,7 +65,8 @@ int CLanguageFileDialog::DoModal()
                                                              .save = false,
                                                              .defaultExtension = "xml",
                                                              .filter = filter_,
-                                                             .startPath = g_languageFolder});
+                                                             .startPath = g_languageFolder,
+                                                             .proposedName = {}});
     if (!chosen)
         return kIdCancel;
     path_ = *chosen;

@@ -277,7 +277,7 @@ void HtmlPrinter::ShowPageSetup(const Byte* image)
 bool HtmlPrinter::ExportToHtmlFile(const Byte* image, std::string& lastExportPath)
 {
     const std::optional<std::string> path =
-        RunFileDialog({kExportDialogId, true, "html", "Html Files (*.html)", lastExportPath});
+        RunFileDialog({kExportDialogId, true, "html", "Html Files (*.html)", lastExportPath, {}});
     if (!path)
         return false;
     lastExportPath = *path;

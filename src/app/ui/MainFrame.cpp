@@ -148,8 +148,12 @@ bool CMainFrame::OnCreate()
         return false;
     InstallMenus();
     UpdateMinimumSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // A size kept from a larger screen is cut to this one, so the whole window can be reached.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        resize(std::min(width(), available.width()), std::min(height(), available.height()));
+        move(available.center() - rect().center());
+    }
     document_.titleChanged = [this] {
         UpdateFrameTitle();
         UpdateCommandStates();
@@ -200,6 +204,13 @@ void CMainFrame::InstallMenus()
         if (action->data().isValid())
             OnCommand(action->data().toInt());
     });
+    ConnectMenuSetUp();
+    RegisterAccelerators();
+}
+
+// Each of the bar's menus is set up as it opens.
+void CMainFrame::ConnectMenuSetUp()
+{
     for (QAction* entry : menuBar()->actions()) {
         QMenu* menu = entry->menu();
         if (menu == nullptr)
@@ -208,6 +219,8 @@ void CMainFrame::InstallMenus()
             MenuSetupContext context;
             context.focus = QApplication::focusWidget();
             context.listPane = mainView_ != nullptr ? mainView_->m_pListPane.data() : nullptr;
+            if (ListPane* list = PaneAs<ListPane>(context.listPane))
+                context.listGrid = list->ListGrid();
             context.image = document_.Image();
             SetUpMainMenus(menuBar(), context, commands_);
             if (CRD482App* app = AfxGetRD482App();
@@ -255,6 +268,9 @@ bool CMainFrame::OnCreateClient()
     setCentralWidget(outer_);
 
     PlacePaneSet(*FindPaneSet(PaneSet::None)); // the panes of the top and bottom rows
+    // The top row is as high as the main information needs, so all its fields show without scrolling.
+    if (const HPainBaseDlg* info = mainView_->GetPaneDialog())
+        outer_->setSizes({std::max(kTopRowIdeal, info->sizeHint().height()), 200, 200});
     middleLeft_->OnInitialUpdate();
     return true;
 }
@@ -554,8 +570,8 @@ namespace {
 
 void ToggleBar(QWidget* bar, const char* section)
 {
-    bar->setVisible(!bar->isVisible());
-    WriteProfileInt(section, "Visible", bar->isVisible() ? 1 : 0);
+    bar->setVisible(bar->isHidden());
+    WriteProfileInt(section, "Visible", bar->isHidden() ? 0 : 1);
 }
 
 bool HasRecentFile(int index)
@@ -588,11 +604,17 @@ void CMainFrame::RegisterCommands()
     commands_.Register(kCmdAppExit, [this] { close(); });
     commands_.Register(kCmdViewToolBar, [this] { ToggleBar(toolBar_, "ToolBar"); });
     commands_.Register(kCmdViewStatusBar, [this] { ToggleBar(statusBar(), "StatusBar"); });
+    // Hidden bars count as not visible while the window itself is not shown yet.
+    commands_.SetCheckState(kCmdViewToolBar, [this] { return !toolBar_->isHidden(); });
+    commands_.SetCheckState(kCmdViewStatusBar, [this] { return !statusBar()->isHidden(); });
     commands_.Register(kCmdUpload, [this] { OnUpload(); });
     commands_.Register(kCmdAppAbout, [this] { RunAboutDlg(this); });
     commands_.Register(kCmdFileConvert, [this] { RunPageOnCopy(FileConvertPage()); });
     commands_.Register(kCmdSetupType, [this] { RunPageOnCopy(ViewSetupPage()); });
-    commands_.Register(kCmdLanguage, [this] { RunPageOnCopy(FileLanguagePage()); });
+    commands_.Register(kCmdLanguage, [this] {
+        if (RunPageOnCopy(FileLanguagePage()) == kIdOk)
+            ReloadAfterLanguageChange();
+    });
     commands_.Register(
         kCmdMainItemsVisible, [this] { OnViewItemVisible(); },
         [this] { return mainView_ != nullptr && mainView_->GetMainItemTable() != nullptr; });
@@ -611,23 +633,29 @@ void CMainFrame::RegisterCommands()
                        }));
     commands_.Register(kCmdConfigure, [this] { OnConfigure(); });
     commands_.Register(kCmdFirmwareUpdate, [this] { StartBrelm(this); });
-    for (const PageDescriptor& page : PageTable())
-        commands_.Register(page.commandId, [this, &page] { RunPageOnCopy(page); });
+    RegisterPageCommands();
+    RegisterViewCommands();
     for (int command : kListPaneCommands)
         commands_.Register(
             command, [this, command] { ListPaneFor(command)->RunPaneCommand(command); },
             [this, command] { return ListPaneFor(command) != nullptr; });
 }
 
-// The list pane when the focus is inside it and it can run the command now; null otherwise.
+// The list pane that holds the focus and can run the command now; null otherwise. Copy and Paste go to
+// either list pane, the whole-row commands to the first only; any other pane has nothing to run them on.
 ListPane* CMainFrame::ListPaneFor(int commandId) const
 {
-    HPainBaseDlg* pane = mainView_ != nullptr ? mainView_->m_pListPane.data() : nullptr;
-    ListPane* list = PaneAs<ListPane>(pane);
-    const QWidget* focus = QApplication::focusWidget();
-    if (list == nullptr || focus == nullptr || !pane->isAncestorOf(focus))
+    if (mainView_ == nullptr)
         return nullptr;
-    return list->IsPaneCommandEnabled(commandId) ? list : nullptr;
+    const bool eitherList = commandId == kCmdEditCopy || commandId == kCmdEditPaste;
+    const QWidget* focus = QApplication::focusWidget();
+    for (HPainBaseDlg* pane :
+         {mainView_->m_pListPane.data(), eitherList ? mainView_->m_pSecondListPane.data() : nullptr}) {
+        ListPane* list = PaneAs<ListPane>(pane);
+        if (list != nullptr && focus != nullptr && pane->isAncestorOf(focus))
+            return list->IsPaneCommandEnabled(commandId) ? list : nullptr;
+    }
+    return nullptr;
 }
 
 bool CMainFrame::IsCommandEnabled(int commandId) const
@@ -734,8 +762,8 @@ void CMainFrame::OnDestroy()
     SaveMainItemVisibility();
     SaveSplitters();
     SaveWindowSettings();
-    WriteProfileInt("ToolBar", "Visible", toolBar_->isVisible() ? 1 : 0);
-    WriteProfileInt("StatusBar", "Visible", statusBar()->isVisible() ? 1 : 0);
+    WriteProfileInt("ToolBar", "Visible", toolBar_->isHidden() ? 0 : 1);
+    WriteProfileInt("StatusBar", "Visible", statusBar()->isHidden() ? 0 : 1);
 }
 
 void CMainFrame::SaveHardwareSettings()

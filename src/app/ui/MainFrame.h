@@ -16,6 +16,7 @@
 #include <string>
 
 class CRD482Doc;
+struct MainItemEntry;
 struct PageDescriptor;
 class CRD482View;
 class HPainBaseDlg;
@@ -96,6 +97,18 @@ public:
     // View > Main Items > Visible.
     void OnViewItemVisible();
 
+    // The View menu's commands.
+    // Shows or hides the columns of the Main Items entry in the list pane's grid (flip: the entry changes
+    // first); the restriction rules keep a column hidden whatever the entry says.
+    void ToggleMainItem(bool flip, int commandId);
+    void OnHelpTopicToggle();
+    void OnRelatedItemToggle();
+    // Switches the middle row between the list layout and the zone-list layout.
+    void OnChangeDisplayMode();
+    // After the language changed: the menus and every open pane are built again in the new language; the
+    // document's image is untouched.
+    void ReloadAfterLanguageChange();
+
     // The settings the frame keeps, written when it closes.
     void OnDestroy();
 
@@ -128,7 +141,16 @@ private:
     ListPane* ListPaneFor(int commandId) const;
     bool ShowsZoneListLayout() const;
     void RegisterCommands();
+    void RegisterPageCommands();
+    void RegisterViewCommands();
+    void RegisterAccelerators();
     void InstallMenus();
+    void ConnectMenuSetUp();
+    // The Main Items entry of the command in the list pane's table; null when there is none.
+    MainItemEntry* MainItemOf(int commandId) const;
+    bool IsMainItemEnabled(int commandId) const;
+    // After a bottom pane was shown or hidden: the bottom row and its panes follow the two flags.
+    void ArrangeBottomRow();
     void ShowSelector(HPainBaseDlg* selector, int rowHeight);
     void UpdateMiddleStretch();
     void UpdateBottomStretch();

@@ -57,6 +57,10 @@ constexpr int kVersionPartMax = 99;
 constexpr const EepromItemDescriptor* kVersionItems[kVersionPartCount] = {
     &kEepromFirmwareMajor, &kEepromFirmwareSecond, &kEepromFirmwareThird, &kEepromFirmwareFourth};
 
+// Two columns of three lines, so every field shows in the top row's default height.
+constexpr int kSecondLabelColumn = kFieldColumn + 1;
+constexpr int kSecondFieldColumn = kFieldColumn + 2;
+
 // The labels' ids are their field's id minus 100. The version has an editable and a read-only field in one
 // place, one of them hidden by the access level.
 constexpr ControlRow kMainInfoControls[] = {
@@ -66,13 +70,13 @@ constexpr ControlRow kMainInfoControls[] = {
     {kIdcMainInfoBand, ControlKind::Edit, "", 1, kFieldColumn, kNoGroup},
     {kIdcMainInfoProductLabel, ControlKind::Label, "Product Type", 2, kLabelColumn, kNoGroup},
     {kIdcMainInfoProduct, ControlKind::Edit, "", 2, kFieldColumn, kNoGroup},
-    {kIdcMainInfoVersionLabel, ControlKind::Label, "FW Version", 3, kLabelColumn, kNoGroup},
-    {kIdcMainInfoVersionEdit, ControlKind::EditFirmwareVersion, "", 3, kFieldColumn, kNoGroup},
-    {kIdcMainInfoVersionText, ControlKind::Edit, "", 3, kFieldColumn, kNoGroup},
-    {kIdcMainInfoChannelsLabel, ControlKind::Label, "Radio Channel", 4, kLabelColumn, kNoGroup},
-    {kIdcMainInfoChannels, ControlKind::Edit, "", 4, kFieldColumn, kNoGroup},
-    {kIdcMainInfoVariantLabel, ControlKind::Label, "Custom Ver.", 5, kLabelColumn, kNoGroup},
-    {kIdcMainInfoVariant, ControlKind::Edit, "", 5, kFieldColumn, kNoGroup},
+    {kIdcMainInfoVersionLabel, ControlKind::Label, "FW Version", 0, kSecondLabelColumn, kNoGroup},
+    {kIdcMainInfoVersionEdit, ControlKind::EditFirmwareVersion, "", 0, kSecondFieldColumn, kNoGroup},
+    {kIdcMainInfoVersionText, ControlKind::Edit, "", 0, kSecondFieldColumn, kNoGroup},
+    {kIdcMainInfoChannelsLabel, ControlKind::Label, "Radio Channel", 1, kSecondLabelColumn, kNoGroup},
+    {kIdcMainInfoChannels, ControlKind::Edit, "", 1, kSecondFieldColumn, kNoGroup},
+    {kIdcMainInfoVariantLabel, ControlKind::Label, "Custom Ver.", 2, kSecondLabelColumn, kNoGroup},
+    {kIdcMainInfoVariant, ControlKind::Edit, "", 2, kSecondFieldColumn, kNoGroup},
 };
 
 // The fields that only show a value.

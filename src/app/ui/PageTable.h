@@ -29,6 +29,16 @@ using PagePrintFilter = bool (*)(const std::uint8_t* image);
 
 constexpr int kPageNotPrinted = -1;
 
+// A few commands open one of two pages, chosen when the command runs (PageDispatch.h); every other
+// command has its only page.
+enum PageVariant : int {
+    kOnlyPage = 0,
+    kPortablePage, // Key Function of a portable radio
+    kMobilePage,   // Key Function of a mobile radio
+    kExpertPage,   // the setup type chosen in the settings is Expert
+    kBasicPage,    // ... and Basic
+};
+
 struct PageDescriptor {
     int commandId;
     PageFactory factory;
@@ -37,6 +47,7 @@ struct PageDescriptor {
     PagePrintFilter printFilter = nullptr;   // null: printed for every image
     int helpForm = 0;                        // the form id of the page's help topics
     const PageTables& (*tables)() = nullptr; // the page's own description of its tables
+    PageVariant variant = kOnlyPage;
 };
 
 std::span<const PageDescriptor> PageTable();

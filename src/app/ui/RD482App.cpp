@@ -148,7 +148,7 @@ bool CRD482App::ProcessCommandLine()
     if (!m_pDocument->m_bStartFileLoaded)
         return true; // the document said why; the program ends
     // A named file the document could not load ends the program, as any failed open from the command line.
-    if (!m_strCommandLineFile.empty() && m_pDocument->GetPathName() != m_strCommandLineFile) {
+    if (!m_strCommandLineFile.empty() && !m_pDocument->m_bCommandLineFileLoaded) {
         ShowMessage(kMsgFailedToOpenDocument, "Failed to open document.\nFile Name = " + m_strCommandLineFile,
                     kMbOk | kMbIconWarning);
         return false;
@@ -179,7 +179,7 @@ void CRD482App::ShowMainWindow()
     else
         m_pMainFrame->show();
     m_pMainFrame->RestoreLayout();
-    if (m_pDocument->GetPathName() == m_strCommandLineFile && !m_strCommandLineFile.empty())
+    if (m_pDocument->m_bCommandLineFileLoaded)
         m_pMainFrame->OnDocumentImageReplaced();
 }
 

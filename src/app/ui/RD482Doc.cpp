@@ -3,8 +3,9 @@
 #include "app/ui/FileDialogRun.h"
 #include "app/ui/NewFileDlg.h"
 #include "app/ui/RD482App.h"
-#include "core/ProgramGlobals.h"
 #include "channel/PllFrequency.h"
+#include "core/CoreHooks.h"
+#include "core/ProgramGlobals.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
 #include "image/GroupRules.h"
@@ -13,7 +14,6 @@
 #include "image/NarrowbandRules.h"
 #include "image/ProjectFile.h"
 #include "image/SharedOptionTables.h"
-#include "core/CoreHooks.h"
 #include "share/ProfileStore.h"
 
 #include <algorithm>
@@ -47,6 +47,22 @@ std::unique_ptr<RadioImage> NewImage(Byte fill)
 
 } // namespace
 
+bool IsShippedDefaultFile(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = GetProgramFolder();
+    if (folder.empty() || path.empty())
+        return false;
+    std::error_code error;
+    const fs::path file = fs::weakly_canonical(path, error);
+    if (error || file.parent_path() != fs::weakly_canonical(folder, error) || error)
+        return false;
+    const std::string name = file.filename().string();
+    return std::ranges::any_of(kAnyDefaultFiles, [&name](const char* shipped) { return name == shipped; }) ||
+           std::ranges::any_of(DefaultTemplateTable(),
+                               [&name](const DefaultTemplateRow& row) { return name == row.fileName; });
+}
+
 std::string StartupDefaultFileName()
 {
     const int band = ReadProfileInt("Hardware", "FreqBand", 0);
@@ -65,7 +81,6 @@ std::string StartupDefaultFileName()
 CRD482Doc::CRD482Doc(const std::string& commandLineFile)
     : m_pImage(NewImage(0xFF)), m_pSavedImage(NewImage(0xFF)), readProjectFile(LoadProjectFile)
 {
-    m_strLastPath = GetProgramFolder();
     LoadStartFile(commandLineFile);
 }
 
@@ -74,6 +89,7 @@ CRD482Doc::~CRD482Doc() = default;
 void CRD482Doc::LoadStartFile(const std::string& commandLineFile)
 {
     if (!commandLineFile.empty() && LoadImageFile(commandLineFile, true) == 1) {
+        m_bCommandLineFileLoaded = true;
         m_strStartPath = commandLineFile;
         return;
     }
@@ -117,8 +133,10 @@ int CRD482Doc::LoadImageFile(const std::string& path, bool addToRecentList)
     UpdateGroupEmptyFlags(scratch->data());
     LimitUhfUpperEdge(scratch->data());
     *m_pImage = *scratch;
-    SetPathName(path, addToRecentList);
-    SetTitle(path);
+    // A shipped default file is a starting point, never the document's file: it stays untitled.
+    m_bFromDefaultFile = IsShippedDefaultFile(path);
+    SetPathName(m_bFromDefaultFile ? std::string() : path, addToRecentList);
+    SetTitle(m_strPathName);
     m_bModified = false;
     *m_pSavedImage = *m_pImage;
     return 1;
@@ -143,13 +161,16 @@ void CRD482Doc::SetTitle(const std::string& name)
 
 bool CRD482Doc::IsModified() const
 {
-    return m_strPathName.empty() || CompareImages(m_pImage->data(), m_pSavedImage->data()) != 0;
+    return (m_strPathName.empty() && !m_bFromDefaultFile) ||
+           CompareImages(m_pImage->data(), m_pSavedImage->data()) != 0;
 }
 
 bool CRD482Doc::OnNewDocument()
 {
-    if (m_strStartPath.empty())
+    if (m_strStartPath.empty() || IsShippedDefaultFile(m_strStartPath)) {
+        m_strStartPath.clear();
         return true;
+    }
     SetPathName(m_strStartPath, false);
     SetTitle(m_strStartPath);
     m_strStartPath.clear();
@@ -179,7 +200,7 @@ void CRD482Doc::OnFileNew()
 void CRD482Doc::OnFileOpen()
 {
     const std::optional<std::string> path =
-        RunFileDialog({kFileOpenDialogId, false, kProjectExtension, kOpenFilter, m_strLastPath});
+        RunFileDialog({kFileOpenDialogId, false, kProjectExtension, kOpenFilter, m_strLastPath, {}});
     if (!path)
         return;
     m_strLastPath = *path;
@@ -201,8 +222,9 @@ void CRD482Doc::OnFileSave()
 void CRD482Doc::OnFileSaveAs()
 {
     ApplyNarrowbandRuleAtSave();
+    const std::string proposed = std::filesystem::path(m_strPathName).filename().string();
     const std::optional<std::string> path =
-        RunFileDialog({kFileSaveAsDialogId, true, kProjectExtension, kSaveFilter, m_strLastPath});
+        RunFileDialog({kFileSaveAsDialogId, true, kProjectExtension, kSaveFilter, m_strLastPath, proposed});
     if (!path) {
         m_nSaveAsResult = kSaveAsCancelled;
         return;
@@ -219,6 +241,10 @@ void CRD482Doc::OnFileSaveAs()
 
 bool CRD482Doc::SaveFile(const std::string& path)
 {
+    if (IsShippedDefaultFile(path)) {
+        ShowMessage(kMsgFileReadOnly, path, kMbOk | kMbIconError);
+        return false;
+    }
     if (SaveProjectFile(path, m_pImage->data()) != 1)
         return false; // the file's own message was shown; images and modified state stay
     m_bModified = false;
@@ -269,6 +295,7 @@ void CRD482Doc::WarnMobileRadioOff() const
 void CRD482Doc::DetachFromFile()
 {
     m_strPathName.clear();
+    m_bFromDefaultFile = false;
     SetTitle(kNoDocumentTitle);
 }
 

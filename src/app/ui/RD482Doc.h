@@ -66,10 +66,11 @@ public:
     std::unique_ptr<RadioImage> m_pImage;
     std::unique_ptr<RadioImage> m_pSavedImage;
     std::string m_strStartPath;
-    std::string m_strLastPath;
+    std::string m_strLastPath;   // the last file chosen in a file dialog; empty: the dialogs start at home
     std::string m_strExportPath; // the last file the print document was exported to
     bool m_bStartFileLoaded = true;
-    int m_nSaveAsResult = 0; // 1 Save As ended with OK, 2 cancelled
+    bool m_bCommandLineFileLoaded = false; // a default file named there loads as well, untitled
+    int m_nSaveAsResult = 0;               // 1 Save As ended with OK, 2 cancelled
 
     // Reads a project file into an image (1 when read); a seam for read failures in tests.
     std::function<int(const std::string& path, Byte* image)> readProjectFile;
@@ -90,8 +91,13 @@ private:
 
     std::string m_strPathName;
     std::string m_strTitle = kNoDocumentTitle;
+    // The image came from a shipped default file and has no file of its own yet.
+    bool m_bFromDefaultFile = false;
     bool m_bModified = false;
 };
+
+// The path names one of the default files shipped in the program folder, which nothing may overwrite.
+bool IsShippedDefaultFile(const std::string& path);
 
 // The model's default file path the settings "Hardware" keys name, as start-up chooses it.
 std::string StartupDefaultFileName();

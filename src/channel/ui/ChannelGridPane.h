@@ -69,9 +69,10 @@ public:
     bool RunPaneCommand(int commandId) override;
 
     // The column's restriction code for the radio type and access level.
-    int GetItemRestriction(int column) const;
+    int GetItemRestriction(int column) const override;
     // Codes 3 and 4 hide a column; code 5 hides it when the grid's own condition holds.
-    bool IsItemHidden(int column) const;
+    bool IsItemHidden(int column) const override;
+    CVSFlexGrid* ListGrid() override { return grid_; }
 
     // Repaints the Pri-1 marks after a group member was written; grids without marks have none to paint.
     virtual void RefreshZoneMarks() {}

@@ -28,6 +28,8 @@
 #include "share/ui/PaneHost.h"
 #include "share/ui/PopupDlg.h"
 
+#include <QMenu>
+
 #include <algorithm>
 #include <array>
 
@@ -46,6 +48,30 @@ constexpr int kLockOutColumn = 22;
 constexpr int kTraxColumn = 23;
 constexpr int kSignalingTypeColumn = 26;
 constexpr int kAnnounceTypeColumn = 30;
+constexpr int kSurveillanceColumn = 28;
+
+// The View menu's column groups of this grid: {command, text}, in menu order.
+struct ColumnGroupItem {
+    int commandId;
+    const char* text;
+};
+constexpr ColumnGroupItem kColumnGroupItems[] = {
+    {32785, "&W/N"},          {32786, "&TAG"},        {32787, "&Info"},    {32788, "&Frequency"},
+    {32789, "&Sub Audio"},    {32790, "Power Sa&ve"}, {32791, "&Power"},   {32792, "&Scan"},
+    {32793, "&Dial Scan"},    {32794, "T&OT"},        {32795, "S&quelch"}, {32796, "&Clock Shift"},
+    {32797, "&ANI"},          {32798, "VO&X"},        {32799, "&Encr"},    {32800, "&Lock Out"},
+    {32801, "T&RAX"},         {32802, "CO&MP"},       {32803, "ST"},       {32804, "Si&gnaling"},
+    {32805, "S&urveillance"}, {32806, "A&nnounce"},   {32807, "&HPF"},     {32808, "&SPL"},
+};
+constexpr int kSelectableToneItem = 32803;
+constexpr int kSurveillanceItem = 32805;
+constexpr int kAnnounceItem = 32806;
+
+bool IsRestrictedAway(int code)
+{
+    return code == 3 || code == 4;
+}
+
 constexpr GridColumnRestriction kColumnRestrictions[] = {
     {kColTag, kAllShowRule},
     {8, kHiddenOnMobiles},
@@ -594,4 +620,17 @@ std::string ChannelList::RenderHeaderRow(const PrintGridView& grid)
         }
     }
     return out;
+}
+
+void ChannelList::AppendItemMenu(QMenu* menu)
+{
+    for (const ColumnGroupItem& item : kColumnGroupItems) {
+        if (item.commandId == kSelectableToneItem && g_accessLevel == kAccessNormal)
+            continue;
+        if ((item.commandId == kSurveillanceItem &&
+             IsRestrictedAway(GetItemRestriction(kSurveillanceColumn))) ||
+            (item.commandId == kAnnounceItem && IsRestrictedAway(GetItemRestriction(kAnnounceTypeColumn))))
+            continue;
+        menu->addAction(QString::fromUtf8(item.text))->setData(item.commandId);
+    }
 }

@@ -20,6 +20,8 @@ public:
     int ChannelCount() const { return RowCount(); }
     // Repaints the row of the Pri-1 channel (and the one that held the mark before).
     void RefreshZoneMarks() override;
+    // The column groups the View menu shows and hides.
+    void AppendItemMenu(QMenu* menu) override;
 
     // Printed as one fragment of the present channels.
     std::string GetHtml(const Byte* image, bool* more, bool createWindow) override;

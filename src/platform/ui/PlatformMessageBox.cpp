@@ -161,7 +161,9 @@ std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* owner, const std::string&
 {
     const QString title =
         caption.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(caption);
-    auto box = std::make_unique<QMessageBox>(IconOf(flags), title, QString(), ButtonsOf(flags), owner);
+    // Without an owner the box belongs to the active window, so it opens centred on it, not on the screen.
+    QWidget* parent = owner != nullptr ? owner : QApplication::activeWindow();
+    auto box = std::make_unique<QMessageBox>(IconOf(flags), title, QString(), ButtonsOf(flags), parent);
     box->setTextFormat(Qt::PlainText);
     box->setText(QString::fromStdString(text));
     return box;

@@ -7,6 +7,7 @@
 #include "share/ui/LanguageFile.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QWidget>
 
 #include <memory>
@@ -20,7 +21,8 @@ std::unique_ptr<QFont> g_screenFont;
 std::unique_ptr<QFont> g_printFont;
 
 constexpr int kFaceNameLimit = 31;
-constexpr int kFontPixelHeight = 11;
+// In points, so that the desktop's scaling applies (8 points is 11 pixels at 96 dots per inch).
+constexpr int kFontPointSize = 8;
 
 QString FaceName(const std::string& name)
 {
@@ -30,7 +32,9 @@ QString FaceName(const std::string& name)
 std::unique_ptr<QFont> CreateFixedFont(const std::string& faceName)
 {
     auto font = std::make_unique<QFont>(FaceName(faceName));
-    font->setPixelSize(kFontPixelHeight);
+    // A face this system lacks gives way to the system's own fixed-pitch font, not to an arbitrary one.
+    font->setFamilies({FaceName(faceName), QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+    font->setPointSize(kFontPointSize);
     font->setWeight(QFont::Normal);
     font->setItalic(false);
     font->setUnderline(false);

@@ -5,6 +5,7 @@
 
 #include "share/ui/HPainBaseDlg.h"
 
+class CVSFlexGrid;
 class QMenu;
 
 // A pane of the middle row: channel grids, zone lists, the LTR system information, the channel detail.
@@ -21,6 +22,12 @@ public:
     // run the command now, and running it (false when it did not apply).
     virtual bool IsPaneCommandEnabled(int /*commandId*/) { return false; }
     virtual bool RunPaneCommand(int /*commandId*/) { return false; }
+    // The pane's grid, whose columns the View menu's Main Items show and hide; null for a pane without one.
+    virtual CVSFlexGrid* ListGrid() { return nullptr; }
+    // The column's restriction code for the radio type and access level (3 and 4 hide it).
+    virtual int GetItemRestriction(int /*column*/) const { return 0; }
+    // The column is hidden for this model and access level, whatever the Main Items say.
+    virtual bool IsItemHidden(int /*column*/) const { return false; }
 
 protected:
     ~ListPane() = default;
@@ -30,6 +37,8 @@ protected:
 class ZoneSelectorPane {
 public:
     virtual void SelectGroup(int group) = 0;
+    // The group chosen in the pane's group list.
+    virtual int GetCurrentGroupNumber() const = 0;
     virtual void SelectNextZone() = 0;
     virtual void SelectPreviousZone() = 0;
 

@@ -2,10 +2,6 @@
 
 #include "share/ui/PageSupport.h"
 
-#include <QDesktopServices>
-#include <QMouseEvent>
-#include <QUrl>
-
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -20,7 +16,6 @@ const ControlRow kAboutControls[] = {
     {kIdcAboutEdition, ControlKind::Label, "", 1, 0, kNoGroup},
     {kIdcAboutProductLine, ControlKind::Label, "KR-6100/6200/610 Series Programming Software", 2, 0,
      kNoGroup},
-    {kIdcAboutLink, ControlKind::Label, kAboutLinkUrl, 3, 0, kNoGroup},
     {kIdcAboutMaker, ControlKind::Label, "The RD482 developers", 4, 0, kNoGroup},
     {kIdcAboutLine1, ControlKind::Label, "Reads, edits and writes the data of the radios.", 5, 0, kNoGroup},
     {kIdcAboutLine2, ControlKind::Label, "Keep a copy of the radio's data before writing to it.", 6, 0,
@@ -28,19 +23,13 @@ const ControlRow kAboutControls[] = {
     {kIdOk, ControlKind::PushButton, "OK", 7, 0, kNoGroup},
 };
 
-// The version line keeps its own format and the link its address whatever the language file says.
+// The version line keeps its own format whatever the language file says.
 std::vector<ControlRow> LocalizedControls()
 {
     std::vector<ControlRow> rows;
     std::copy_if(std::begin(kAboutControls), std::end(kAboutControls), std::back_inserter(rows),
-                 [](const ControlRow& row) { return row.id != kIdcAboutVersion && row.id != kIdcAboutLink; });
+                 [](const ControlRow& row) { return row.id != kIdcAboutVersion; });
     return rows;
-}
-
-UrlOpener& LinkOpener()
-{
-    static UrlOpener opener;
-    return opener;
 }
 
 } // namespace
@@ -81,49 +70,14 @@ void CAbout::SetUpFonts()
     versionFont_ = font();
     versionFont_.setPixelSize(kVersionFontPixels);
     versionFont_.setWeight(QFont::Normal);
-    linkFont_ = versionFont_;
-    linkFont_.setUnderline(true);
     if (QWidget* version = Controls().GetWidget(kIdcAboutVersion))
         version->setFont(versionFont_);
-    QWidget* link = Controls().GetWidget(kIdcAboutLink);
-    if (link == nullptr)
-        return;
-    link->setFont(linkFont_);
-    QPalette palette = link->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    link->setPalette(palette);
-    link->setCursor(Qt::PointingHandCursor);
-    link->installEventFilter(this);
-}
-
-bool CAbout::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Controls().GetWidget(kIdcAboutLink) && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        OnLinkClicked();
-        return true;
-    }
-    return TableDialog::eventFilter(watched, event);
-}
-
-void CAbout::OnLinkClicked()
-{
-    const QUrl url(QString::fromLatin1(kAboutLinkUrl));
-    if (LinkOpener())
-        LinkOpener()(url);
-    else
-        QDesktopServices::openUrl(url);
 }
 
 int RunAboutDlg(QWidget* parent, AboutEdition edition)
 {
     CAbout dialog(edition, parent);
     return dialog.DoModal();
-}
-
-void SetAboutLinkOpener(UrlOpener opener)
-{
-    LinkOpener() = std::move(opener);
 }
 
 int ParseProgramVersion(const std::string& version, int& third, int& major, int& minor)

@@ -1,8 +1,8 @@
 #pragma once
-// The about box (dialog 100): program name and version, edition, product line, a web link that opens in
-// the browser, the maker and two further lines. RD482 shows it localised with the edition "USA"; the
-// announcement phrase editor shows it in English with the edition "EXP". The version is the one the build
-// gives the program.
+// The about box (dialog 100): program name and version, edition, product line, the maker and two further
+// lines. It names no web address: the program has none to offer. RD482 shows it localised with the edition
+// "USA"; the announcement phrase editor shows it in English with the edition "EXP". The version is the one
+// the build gives the program.
 
 #include "platform/ui/TableDialog.h"
 
@@ -11,20 +11,14 @@
 #include <functional>
 #include <string>
 
-class QUrl;
-
 enum AboutControls : int {
     kIdcAboutVersion = 3202,
     kIdcAboutEdition = 2001,
     kIdcAboutProductLine = 2002,
-    kIdcAboutLink = 2003,
     kIdcAboutMaker = 2004,
     kIdcAboutLine1 = 2005,
     kIdcAboutLine2 = 2006,
 };
-
-// The page the link opens; fixed here, never taken from a control or a file.
-constexpr const char* kAboutLinkUrl = "https://rd482.example.org/";
 
 enum class AboutEdition {
     Rd482,    // "USA", localised
@@ -40,12 +34,8 @@ public:
     // The control table, for the page registry.
     static std::span<const ControlRow> ControlTable();
 
-    // The link's click: opens the fixed page in the browser.
-    void OnLinkClicked();
-
 protected:
     void OnInitDialog() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void LocalizeControls();
@@ -53,16 +43,10 @@ private:
 
     AboutEdition edition_;
     QFont versionFont_;
-    QFont linkFont_;
 };
 
 // Runs the about box modally; returns how it ended.
 int RunAboutDlg(QWidget* parent = nullptr, AboutEdition edition = AboutEdition::Rd482);
-
-// Opens a web page; the default asks the desktop's browser. Tests install their own (an empty function
-// restores the default).
-using UrlOpener = std::function<bool(const QUrl& url)>;
-void SetAboutLinkOpener(UrlOpener opener);
 
 // The program's version as the build gives it (major.minor[.third]): 1 with the three numbers, 0 when the
 // build gives none or it does not read as numbers (the outputs are then left alone).

@@ -1,0 +1,336 @@
+// The main frame's page dispatch, its View menu commands, the keys of its menus, the rebuild after a
+// language change, and a document started from a default file.
+
+#include "ShellFixture.h"
+
+#include "app/ui/CommandIds.h"
+#include "app/ui/CommandTable.h"
+#include "app/ui/FileDialogRun.h"
+#include "app/ui/MainInfoDlg.h"
+#include "app/ui/MainItems.h"
+#include "app/ui/MenuBuilder.h"
+#include "app/ui/PageDispatch.h"
+#include "app/ui/RD482View.h"
+#include "image/FlashPage0Items.h"
+#include "image/ModelIdentification.h"
+#include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/TableDialog.h"
+#include "share/LanguageText.h"
+#include "share/ProfileStore.h"
+#include "share/TextIds.h"
+#include "share/ui/LanguageFile.h"
+#include "share/ui/PaneInterfaces.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The bar's item (searching its submenus) that runs the command; null when none does.
+QAction* MenuItem(QWidget* menu, int commandId)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->menu() != nullptr) {
+            if (QAction* found = MenuItem(action->menu(), commandId))
+                return found;
+        } else if (action->data().isValid() && action->data().toInt() == commandId) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+// --- Dispatch ----------------------------------------------------------------------------------------------
+
+class FrameCommandsTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(Start());
+        QApplication::processEvents(); // the middle row's panes follow the selector
+    }
+    void TearDown() override
+    {
+        Answer(kMsgSaveChangesTo, kIdNo);
+        ShellTest::TearDown();
+    }
+
+    QMenuBar* Bar() { return Frame().menuBar(); }
+    // Opens the bar's menu as a person would, so that it is set up, and gives it back.
+    QMenu* OpenMenu(int position)
+    {
+        QMenu* menu = MainMenuAt(Bar(), position);
+        emit menu->aboutToShow();
+        return menu;
+    }
+    CVSFlexGrid* ListGrid()
+    {
+        ListPane* list = PaneAs<ListPane>(Frame().MainView()->m_pListPane.data());
+        return list != nullptr ? list->ListGrid() : nullptr;
+    }
+};
+
+std::unique_ptr<TableDialog> NoPage(std::uint8_t*, QWidget*)
+{
+    return nullptr;
+}
+
+TEST_F(FrameCommandsTest, TwoPageCommandsOpenThePageTheRadioAndTheSetupTypeName)
+{
+    const PageDescriptor pages[] = {
+        {.commandId = kCmdKeyFunction,
+         .factory = NoPage,
+         .protocol = PageProtocol::A,
+         .variant = kPortablePage},
+        {.commandId = kCmdKeyFunction,
+         .factory = NoPage,
+         .protocol = PageProtocol::A,
+         .variant = kMobilePage},
+        {.commandId = kCmdScanSetting,
+         .factory = NoPage,
+         .protocol = PageProtocol::A,
+         .variant = kExpertPage},
+        {.commandId = kCmdScanSetting, .factory = NoPage, .protocol = PageProtocol::A, .variant = kBasicPage},
+        {.commandId = kCmdMdc1200Common,
+         .factory = NoPage,
+         .protocol = PageProtocol::C,
+         .variant = kExpertPage},
+        {.commandId = kCmdMdc1200Common,
+         .factory = NoPage,
+         .protocol = PageProtocol::C,
+         .variant = kBasicPage},
+        {.commandId = kCmdTwoToneSystem, .factory = NoPage, .protocol = PageProtocol::C},
+    };
+    RadioImage image{};
+    struct Case {
+        int command;
+        int productType;
+        int scanSetup;
+        int mdcSetup;
+        PageVariant expected;
+    };
+    const Case cases[] = {
+        {kCmdKeyFunction, kProductPortable, 0, 0, kPortablePage},
+        {kCmdKeyFunction, kProductMobile, 0, 0, kMobilePage},
+        {kCmdKeyFunction, 1, 0, 0, kPortablePage}, // any product but the mobile radio
+        {kCmdScanSetting, kProductMobile, 1, 0, kExpertPage},
+        {kCmdScanSetting, kProductMobile, 0, 1, kBasicPage},
+        {kCmdScanSetting, kProductMobile, 7, 0, kBasicPage}, // an unknown setting reads as Basic
+        {kCmdMdc1200Common, kProductMobile, 0, 1, kExpertPage},
+        {kCmdMdc1200Common, kProductMobile, 1, 0, kBasicPage},
+        {kCmdTwoToneSystem, kProductPortable, 1, 1, kOnlyPage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.command << " product " << c.productType);
+        SetProductType(image.data(), c.productType);
+        WriteProfileInt("SetupType", "Scan", c.scanSetup);
+        WriteProfileInt("SetupType", "MDC1200", c.mdcSetup);
+        const PageDescriptor* page = FindPageFor(pages, c.command, image.data());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->commandId, c.command);
+        EXPECT_EQ(page->variant, c.expected);
+    }
+    // Only one of the two pages built: the other choice opens nothing.
+    WriteProfileInt("SetupType", "Scan", 0);
+    EXPECT_EQ(FindPageFor(std::span(pages).first(3), kCmdScanSetting, image.data()), nullptr);
+}
+
+TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
+{
+    for (int command :
+         {kCmdHardware, kCmdKeyFunction, kCmdScanSetting, kCmdGroupAllocation, kCmdTwoToneSystem,
+          kCmdFiveToneSystem, kCmdMdc1200Common, kCmdHelpTopics, kCmdGetStarted}) {
+        SCOPED_TRACE(command);
+        for (int position = 0; position < kMainMenuCount; ++position)
+            OpenMenu(position);
+        QAction* item = MenuItem(Bar(), command);
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->isEnabled());
+        EXPECT_FALSE(Frame().IsCommandEnabled(command));
+    }
+    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdPowerSaving)); // a built page
+}
+
+TEST_F(FrameCommandsTest, MainItemsHideAndShowTheirColumnsAndSurviveARestart)
+{
+    constexpr int kClockShift = 32796; // columns 16-18
+    ASSERT_NE(ListGrid(), nullptr);
+    QAction* item = MenuItem(OpenMenu(kMenuPosView), kClockShift);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(item->isChecked());
+
+    Frame().OnCommand(kClockShift);
+    for (int column : {16, 17, 18})
+        EXPECT_TRUE(ListGrid()->ColHidden(column));
+    EXPECT_FALSE(MenuItem(OpenMenu(kMenuPosView), kClockShift)->isChecked());
+
+    Stop(); // closing keeps the choice
+    ASSERT_TRUE(Start());
+    QApplication::processEvents();
+    ASSERT_NE(ListGrid(), nullptr);
+    EXPECT_TRUE(ListGrid()->ColHidden(17));
+    Frame().OnCommand(kClockShift);
+    for (int column : {16, 17, 18})
+        EXPECT_FALSE(ListGrid()->ColHidden(column));
+}
+
+TEST_F(FrameCommandsTest, AMainItemTheModelHidesCannotBeShown)
+{
+    constexpr int kSelectableTone = 32803; // column 25, hidden at the normal access level
+    EXPECT_EQ(MenuItem(OpenMenu(kMenuPosView), kSelectableTone), nullptr);
+    EXPECT_FALSE(Frame().IsCommandEnabled(kSelectableTone));
+    ASSERT_NE(ListGrid(), nullptr);
+    EXPECT_TRUE(ListGrid()->ColHidden(25));
+}
+
+TEST_F(FrameCommandsTest, BarTogglesShowTheirCheckMarks)
+{
+    for (int command : {kCmdViewToolBar, kCmdViewStatusBar}) {
+        SCOPED_TRACE(command);
+        EXPECT_TRUE(MenuItem(OpenMenu(kMenuPosView), command)->isChecked());
+        Frame().OnCommand(command);
+        EXPECT_FALSE(MenuItem(OpenMenu(kMenuPosView), command)->isChecked());
+        Frame().OnCommand(command);
+        EXPECT_TRUE(MenuItem(OpenMenu(kMenuPosView), command)->isChecked());
+    }
+}
+
+TEST_F(FrameCommandsTest, HelpPaneTogglesWaitForTheirPanes)
+{
+    OpenMenu(kMenuPosView);
+    for (int command : {kCmdHelpTopic, kCmdRelatedItem})
+        EXPECT_FALSE(MenuItem(Bar(), command) != nullptr && MenuItem(Bar(), command)->isEnabled());
+}
+
+TEST_F(FrameCommandsTest, DisplayModeSwitchesTheMiddleRowBackAndForth)
+{
+    ASSERT_EQ(Frame().CurrentPaneSet(), PaneSet::Conventional);
+    Frame().OnCommand(kCmdChangeDisplayMode);
+    QApplication::processEvents();
+    EXPECT_EQ(g_displayMode, 1);
+    EXPECT_EQ(Frame().CurrentPaneSet(), PaneSet::ZoneList);
+    EXPECT_EQ(Frame().MainView()->m_pListPane, nullptr);
+    EXPECT_EQ(ReadProfileInt("MainScreen", "DisplayMode", -1), 1);
+
+    Frame().OnCommand(kCmdChangeDisplayMode);
+    QApplication::processEvents();
+    EXPECT_EQ(g_displayMode, 0);
+    EXPECT_EQ(Frame().CurrentPaneSet(), PaneSet::Conventional);
+    EXPECT_NE(Frame().MainView()->m_pListPane, nullptr);
+    EXPECT_EQ(ReadProfileInt("MainScreen", "DisplayMode", -1), 0);
+}
+
+TEST_F(FrameCommandsTest, LanguageReloadLocalisesMenusAndPanesAndKeepsTheData)
+{
+    const std::string path = OpenProjectCopy();
+    Document().Image()[0x2000] ^= 0x5A; // an unsaved edit survives
+    const RadioImage before = *Document().m_pImage;
+    const int labelId = MakeTextId(0, CMainInfoDlg::kTemplateId, kIdcMainInfoProductLabel);
+    const std::string file = hooks.PathOf("de.xml");
+    std::ofstream(file) << R"(<?xml version="1.0" encoding="utf-8"?>
+<Language screenfont="Sans" printfont="Sans" xml:lang="de"><Menu>
+  <RID_66000><base>&amp;File</base><string>&amp;Datei</string></RID_66000>
+  <RID_)" << labelId << R"(><base>Product Type</base><string>Produkttyp</string></RID_)"
+                        << labelId << R"(>
+</Menu></Language>)";
+    ASSERT_TRUE(ParseLanguageFile(file));
+    const HPainBaseDlg* oldList = Frame().MainView()->m_pListPane;
+
+    Frame().ReloadAfterLanguageChange();
+    QApplication::processEvents();
+
+    EXPECT_EQ(Bar()->actions().front()->text().toStdString(), "&Datei");
+    ASSERT_NE(Frame().MainView()->m_pMainInfo, nullptr);
+    EXPECT_EQ(Frame().MainView()->m_pMainInfo->Controls().GetDlgItemText(kIdcMainInfoProductLabel),
+              "Produkttyp");
+    EXPECT_NE(Frame().MainView()->m_pListPane, nullptr);
+    EXPECT_NE(Frame().MainView()->m_pListPane, oldList);
+    EXPECT_TRUE(*Document().m_pImage == before);
+    EXPECT_EQ(Document().GetPathName(), path);
+    // The rebuilt menus still run their commands.
+    EXPECT_NE(MenuItem(OpenMenu(kMenuPosView), 32796), nullptr);
+    ParseLanguageFile(std::string());
+}
+
+// --- Keys --------------------------------------------------------------------------------------------------
+
+TEST_F(FrameCommandsTest, EveryKeyAMenuShowsRunsItsCommand)
+{
+    std::map<int, QKeySequence> keys;
+    for (const CommandTextRow& row : CommandTexts()) {
+        const QString text = QString::fromUtf8(row.text);
+        if (row.style == CommandTextStyle::Menu && text.contains(u'\t'))
+            keys[row.id] = QKeySequence(text.section(u'\t', 1));
+    }
+    ASSERT_GE(keys.size(), 11u);
+    for (const auto& [command, key] : keys) {
+        SCOPED_TRACE(key.toString().toStdString());
+        const auto actions = Frame().actions();
+        const auto bound = std::ranges::find_if(actions, [&](QAction* action) {
+            return action->shortcut() == key && action->data().toInt() == command;
+        });
+        EXPECT_NE(bound, actions.end());
+    }
+
+    // Pressed for real: Ctrl+O opens the Open dialog, Ctrl+S on an untitled document the Save As dialog.
+    Frame().activateWindow();
+    QApplication::setActiveWindow(&Frame());
+    AnswerFileDialog(kFileOpenDialogId, "");
+    AnswerFileDialog(kFileSaveAsDialogId, "");
+    QTest::keyClick(&Frame(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(&Frame(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(shown[kFileOpenDialogId], 1);
+    EXPECT_EQ(shown[kFileSaveAsDialogId], 1);
+}
+
+// --- A document from a default file ------------------------------------------------------------------------
+
+TEST_F(FrameCommandsTest, SaveOnADefaultFileAsksForANameAndNeverWritesTheDefaultFile)
+{
+    const std::string shipped = hooks.PathOf(kStartupDefaultFile);
+    const std::string original = FileBytes(shipped);
+    Document().Image()[0x2000] ^= 0x5A;
+    EXPECT_TRUE(Document().IsModified());
+
+    AnswerFileDialog(kFileSaveAsDialogId, ""); // Save asks for a name; cancelled
+    Frame().OnCommand(kCmdFileSave);
+    EXPECT_EQ(shown[kFileSaveAsDialogId], 1);
+
+    Answer(kMsgFileReadOnly, kIdOk); // naming the default file itself is refused
+    AnswerFileDialog(kFileSaveAsDialogId, shipped);
+    Frame().OnCommand(kCmdFileSaveAs);
+    EXPECT_EQ(shown[kMsgFileReadOnly], 1);
+    EXPECT_TRUE(Document().IsModified());
+    EXPECT_EQ(Document().GetPathName(), "");
+    EXPECT_EQ(FileBytes(shipped), original);
+}
+
+TEST_F(FrameCommandsTest, DialogsStartAtHomeAndSaveAsProposesTheDocumentsName)
+{
+    EXPECT_EQ(Document().m_strLastPath, "");
+    const std::string path = OpenProjectCopy();
+    std::string proposed;
+    ScopedModalResponder saveAs(ModalKind::Dialog, kFileSaveAsDialogId, [&](const ModalRequest& request) {
+        proposed = request.controls->GetDlgItemText(kIdcFileName);
+        return static_cast<int>(kIdCancel);
+    });
+    Frame().OnCommand(kCmdFileSaveAs);
+    EXPECT_EQ(proposed, "project.R482");
+}
+
+} // namespace
