@@ -151,9 +151,8 @@ TEST_F(FrameCommandsTest, TwoPageCommandsOpenThePageTheRadioAndTheSetupTypeName)
 
 TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
 {
-    for (int command :
-         {kCmdHardware, kCmdKeyFunction, kCmdScanSetting, kCmdGroupAllocation, kCmdTwoToneSystem,
-          kCmdFiveToneSystem, kCmdMdc1200Common, kCmdHelpTopics, kCmdGetStarted}) {
+    for (int command : {kCmdHardware, kCmdKeyFunction, kCmdScanSetting, kCmdTwoToneSystem, kCmdFiveToneSystem,
+                        kCmdMdc1200Common, kCmdHelpTopics, kCmdGetStarted}) {
         SCOPED_TRACE(command);
         for (int position = 0; position < kMainMenuCount; ++position)
             OpenMenu(position);
@@ -162,7 +161,8 @@ TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
         EXPECT_FALSE(item->isEnabled());
         EXPECT_FALSE(Frame().IsCommandEnabled(command));
     }
-    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdPowerSaving)); // a built page
+    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdPowerSaving)); // built pages
+    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdGroupAllocation));
 }
 
 TEST_F(FrameCommandsTest, MainItemsHideAndShowTheirColumnsAndSurviveARestart)

@@ -727,13 +727,7 @@ void CMainFrame::OnViewItemVisible()
     HPainBaseDlg* list = mainView_->m_pListPane.data();
     RunItemVisibleDialog(
         MainItemEntriesOfMenu(*mainItems, table), list != nullptr ? list->GetPaneKind() : 0,
-        [this, table](int command) {
-            for (MainItemEntry* row = table; row->commandId != -1; ++row)
-                if (row->commandId == command)
-                    row->visible = row->visible != 0 ? 0 : 1;
-            RefreshAllPanes();
-        },
-        this);
+        [this](int command) { ToggleMainItem(true, command); }, this);
 }
 
 // --- Closing ---------------------------------------------------------------------------------------------
