@@ -6,6 +6,7 @@
 #include "channel/ChannelDATA.h"
 #include "channel/ChannelRuleImage.h"
 #include "channel/ClockShift.h"
+#include "channel/LtrRfCells.h"
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "image/ChannelRecordItems.h"
@@ -232,15 +233,22 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
                                         "container",
                                         "full",
                                         "[LTR Group DATA]"};
-    // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own.
+    // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
+    // the LTR RF channels after them.
     for (int block = 1; block < 5; ++block)
         withLtr.insert(withLtr.end(), {"footer", "container", "full"});
+    withLtr.insert(withLtr.end(), {"footer", "container", "full", "[LTR RF DATA]"});
+    const std::vector<std::string> beforeLtrRfBlocks = withLtr;
     for (const bool portable : {false, true}) {
         for (const bool ltr : {false, true}) {
             SCOPED_TRACE(std::string(portable ? "portable" : "mobile") + (ltr ? " with an LTR group" : ""));
             auto image = ReadDefault(DefaultFileOf(portable));
             if (ltr)
                 AddLtrGroup(*image);
+            withLtr = beforeLtrRfBlocks;
+            const int ltrRfBlocks = (LtrRfRowCount(image->data()) + 51) / 52;
+            for (int block = 1; block < ltrRfBlocks; ++block)
+                withLtr.insert(withLtr.end(), {"footer", "container", "full"});
             const std::string html = Export(*image, folder.filePath("out.html").toStdString());
             EXPECT_EQ(html.rfind("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
                                  "\"http://www.w3.org/TR/html4/loose.dtd\"><html><head><title>Norvane "
