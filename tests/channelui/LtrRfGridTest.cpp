@@ -280,6 +280,11 @@ TEST_F(LtrRfGridTest, PrintsBlocksOf52ChannelsWithTheMoreFlag)
 
 TEST_F(LtrRfGridTest, GrabbedForReview)
 {
+    for (int channel = 0; channel < 20; ++channel) {
+        const std::string mhz = std::to_string(450.0 + channel * 0.025);
+        SetLtrRfCellText(image->data(), channel, kLtrRfRxFrequency, mhz);
+        SetLtrRfCellText(image->data(), channel, kLtrRfTxFrequency, mhz);
+    }
     At(1, 0x20) = 0x90;
     At(2, 0x09) = 0x0F;
     PutPresent(image->data(), 3, false);
