@@ -1,10 +1,13 @@
 // The conventional channel grid on a 640-channel image: a full refresh (rebuild, every row painted with all
 // 36 columns and every frequency decoded, then the repaint the person sees), and one typed frequency from
 // the after-edit event to the image bytes and the repainted row. The LTR group grid's full refresh: 250
-// records of 28 columns with their own choice lists.
+// records of 28 columns with their own choice lists. The LTR RF grid's full refresh: 640 channels of 15
+// columns, every frequency decoded.
 #include "channel/ChannelRowSet.h"
+#include "channel/LtrRfCells.h"
 #include "channel/ui/ChannelList.h"
 #include "channel/ui/ChannelSetting_LTRGrp.h"
+#include "channel/ui/ChannelSetting_LTRRF.h"
 #include "image/LtrItems.h"
 #include "platform/ui/CVSFlexGrid.h"
 
@@ -89,5 +92,26 @@ void BM_LtrGroupFullRefresh(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kLtrGroupRecordCount * kLtrGroupColumnCount);
 }
 BENCHMARK(BM_LtrGroupFullRefresh)->Unit(benchmark::kMillisecond);
+
+void BM_LtrRfFullRefresh(benchmark::State& state)
+{
+    Pane filled; // 640 channels with frequencies, shown through the LTR RF grid instead
+    Byte* image = filled.image->data();
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        image[rule_test::RecordOffset(channel, 0x20)] = static_cast<Byte>(channel * 0x18);
+        image[rule_test::RecordOffset(channel, 0x09)] = static_cast<Byte>(channel % 16);
+    }
+    CChannelSetting_LTRRF pane(image);
+    pane.Create(CChannelSetting_LTRRF::kTemplateId, nullptr);
+    pane.resize(1400, 700);
+    pane.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        pane.RefreshFromImage();
+        benchmark::DoNotOptimize(pane.Grid().grab());
+    }
+    state.SetItemsProcessed(state.iterations() * kChannelCount * kLtrRfColumnCount);
+}
+BENCHMARK(BM_LtrRfFullRefresh)->Unit(benchmark::kMillisecond);
 
 } // namespace

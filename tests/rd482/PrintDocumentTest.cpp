@@ -6,6 +6,7 @@
 #include "channel/ChannelDATA.h"
 #include "channel/ChannelRuleImage.h"
 #include "channel/ClockShift.h"
+#include "channel/LtrRfCells.h"
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "image/ChannelRecordItems.h"
@@ -216,14 +217,15 @@ protected:
 TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrintOrder)
 {
     // Each block is a page: the div that opens it, its half, then the screen's caption or grid header.
+    using Page = std::vector<std::string>;
     const auto page = [](std::initializer_list<const char*> block) {
-        std::vector<std::string> texts = {"container"};
+        Page texts = {"container"};
         texts.insert(texts.end(), block.begin(), block.end());
         return texts;
     };
-    const auto join = [](std::initializer_list<std::vector<std::string>> pages) {
+    const auto join = [](const std::vector<Page>& pages) {
         std::vector<std::string> outline;
-        for (const auto& texts : pages) {
+        for (const Page& texts : pages) {
             if (!outline.empty())
                 outline.push_back("footer");
             outline.insert(outline.end(), texts.begin(), texts.end());
@@ -232,17 +234,24 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     };
     const std::vector<std::string> withoutLtr = join(
         {page({"first", "[Power Saving]"}), page({"full", "[Group Allocation]"}), page({"full", "grid"})});
-    // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own.
-    const std::vector<std::string> withLtr = join(
-        {page({"first", "[Power Saving]"}), page({"first", "[LTR Common Setting]"}),
-         page({"full", "[Group Allocation]"}), page({"full", "grid"}), page({"full", "[LTR Group DATA]"}),
-         page({"full"}), page({"full"}), page({"full"}), page({"full"})});
+    // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
+    // the LTR RF channels after them.
+    const auto withLtr = [&](int ltrRfBlocks) {
+        std::vector<Page> pages = {page({"first", "[Power Saving]"}), page({"first", "[LTR Common Setting]"}),
+                                   page({"full", "[Group Allocation]"}), page({"full", "grid"}),
+                                   page({"full", "[LTR Group DATA]"})};
+        pages.insert(pages.end(), 4, page({"full"}));
+        pages.push_back(page({"full", "[LTR RF DATA]"}));
+        pages.insert(pages.end(), ltrRfBlocks - 1, page({"full"}));
+        return join(pages);
+    };
     for (const bool portable : {false, true}) {
         for (const bool ltr : {false, true}) {
             SCOPED_TRACE(std::string(portable ? "portable" : "mobile") + (ltr ? " with an LTR group" : ""));
             auto image = ReadDefault(DefaultFileOf(portable));
             if (ltr)
                 AddLtrGroup(*image);
+            const int ltrRfBlocks = (LtrRfRowCount(image->data()) + 51) / 52;
             const std::string html = Export(*image, folder.filePath("out.html").toStdString());
             EXPECT_EQ(html.rfind("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
                                  "\"http://www.w3.org/TR/html4/loose.dtd\"><html><head><title>Norvane "
@@ -257,7 +266,7 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
                                 "Series Programming Information</p>\n<div class=\"container\">"),
                       std::string::npos);
             EXPECT_TRUE(html.ends_with("</table>\n</div>\n</div>\n</body>\n</html>\n"));
-            EXPECT_EQ(Outline(html), ltr ? withLtr : withoutLtr);
+            EXPECT_EQ(Outline(html), ltr ? withLtr(ltrRfBlocks) : withoutLtr);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "channel/ui/CHInfoSub.h"
 #include "channel/ui/ChannelList.h"
 #include "channel/ui/ChannelSetting_LTRGrp.h"
+#include "channel/ui/ChannelSetting_LTRRF.h"
 #include "channel/ui/LTRSystemInfo.h"
 #include "share/ui/HPainBaseView.h"
 
@@ -18,7 +19,7 @@ constexpr int kZoneInfoTemplate = 637;
 constexpr int kHelpTopicsTemplate = 138;
 constexpr int kRelatedItemsTemplate = 133;
 constexpr int kChannelListTemplate = ChannelList::kTemplateId;
-constexpr int kLtrRfChannelsTemplate = 173;
+constexpr int kLtrRfChannelsTemplate = CChannelSetting_LTRRF::kTemplateId;
 constexpr int kLtrGroupChannelsTemplate = 172;
 constexpr int kLtrSystemInfoTemplate = CLTRSystemInfo::kTemplateId;
 constexpr int kZoneListTemplate = 140;
@@ -34,6 +35,11 @@ std::unique_ptr<HPainBaseDlg> MakeMainInfo(const PaneContext& context)
 std::unique_ptr<HPainBaseDlg> MakeChannelList(const PaneContext& context)
 {
     return std::make_unique<ChannelList>(context.image, &context.host);
+}
+
+std::unique_ptr<HPainBaseDlg> MakeLtrRfChannels(const PaneContext& context)
+{
+    return std::make_unique<CChannelSetting_LTRRF>(context.image, &context.host);
 }
 
 std::unique_ptr<HPainBaseDlg> MakeLtrGroupChannels(const PaneContext& context)
@@ -72,7 +78,7 @@ constexpr PaneSlot kConventionalPanes[] = {
 };
 
 constexpr PaneSlot kLtrRfPanes[] = {
-    {kViewMiddleLeft, PaneRole::ListPane, kLtrRfChannelsTemplate, false, nullptr},
+    {kViewMiddleLeft, PaneRole::ListPane, kLtrRfChannelsTemplate, false, MakeLtrRfChannels},
     {kViewMiddleRight, PaneRole::SecondListPane, kLtrRfZoneListTemplate, false, nullptr},
 };
 

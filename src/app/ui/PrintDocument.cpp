@@ -3,6 +3,7 @@
 #include "app/ui/PageTable.h"
 #include "channel/ui/ChannelList.h"
 #include "channel/ui/ChannelSetting_LTRGrp.h"
+#include "channel/ui/ChannelSetting_LTRRF.h"
 #include "core/ProgramGlobals.h"
 #include "image/FlashPage0Items.h"
 #include "image/GroupRules.h"
@@ -26,6 +27,11 @@ std::unique_ptr<PrintableScreen> MakeChannelList(Byte* image)
 std::unique_ptr<PrintableScreen> MakeLtrGroupChannels(Byte* image)
 {
     return std::make_unique<CChannelSetting_LTRGrp>(image);
+}
+
+std::unique_ptr<PrintableScreen> MakeLtrRfChannels(Byte* image)
+{
+    return std::make_unique<CChannelSetting_LTRRF>(image);
 }
 
 constexpr bool kDestroy = true;
@@ -92,7 +98,7 @@ const PrintCandidate kPrintCandidates[] = {
     {"", kPrintFooter, 1, kDestroy, Footer, Ltr},
     {"CChannelSetting_LTRGrp", kPrintFull, 1, kDestroy, Pane, Ltr, &MakeLtrGroupChannels},
     {"", kPrintFooter, 1, kDestroy, Footer, Ltr},
-    {"CChannelSetting_LTRRF", kPrintFull, 1, kDestroy, Pane, Ltr},
+    {"CChannelSetting_LTRRF", kPrintFull, 1, kDestroy, Pane, Ltr, &MakeLtrRfChannels},
 };
 
 // The page whose descriptor prints it at the row, built hidden on the image; null when none is built.

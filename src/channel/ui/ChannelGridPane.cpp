@@ -265,6 +265,7 @@ bool ChannelGridPane::IsItemHidden(int column) const
 void ChannelGridPane::RefreshAllRows()
 {
     grid_->SetRedraw(false);
+    BeforeFullRefresh();
     for (int row = 0; row < RowCount(); ++row)
         RefreshRow(row);
     RepaintSelection();
@@ -294,7 +295,10 @@ ChannelGridPainter& ChannelGridPane::Painter() const
 
 void ChannelGridPane::PaintRowState(int row)
 {
-    Painter().ShowRowEnabled(row);
+    if (IsRowInUse(row))
+        Painter().ShowRowEnabled(row);
+    else
+        Painter().ShowRowDisabled(row);
 }
 
 void ChannelGridPane::PaintCell(int row, int column, const std::string& text)
@@ -303,10 +307,12 @@ void ChannelGridPane::PaintCell(int row, int column, const std::string& text)
     const ChannelGridColumn& columnRow = ColumnOf(column);
     if (columnRow.cellKind != kCellTick)
         return;
-    if (text != columnRow.optionTable[0].text)
+    if (text == columnRow.optionTable[0].text)
+        Painter().ClearCellPicture(column, row);
+    else if (IsRowInUse(row))
         Painter().SetCellTick(row, column);
     else
-        Painter().ClearCellPicture(column, row);
+        Painter().SetCellBoldTick(row, column);
 }
 
 void ChannelGridPane::RepaintSelection()
@@ -362,7 +368,7 @@ std::vector<int> ChannelGridPane::SelectedRows() const
 bool ChannelGridPane::IsCellEnabled(int row, int column) const
 {
     return row >= 0 && row < RowCount() && column >= 0 && column < ColumnCount() &&
-           Painter().CellFlag(row, column) == 1;
+           Painter().CellFlag(row, column) == 1 && (column == 0 || IsRowInUse(row));
 }
 
 bool ChannelGridPane::RunCellAction(int trigger)

@@ -103,9 +103,16 @@ protected:
     virtual bool IsConditionallyHidden(int /*column*/) const { return false; }
     // Columns whose pictures are centred besides the tick columns.
     virtual std::vector<int> PictureColumns() const { return {}; }
-    // The text colour of a refreshed row and its marks (a Pri-1 mark); the base shows the row enabled.
+    // Whether the row's record is in use; a record out of use shows grey text and bold ticks, and only its
+    // List No. cell takes actions.
+    virtual bool IsRowInUse(int /*row*/) const { return true; }
+    // Called before every full refresh, so that column locks that follow the image are decided anew.
+    virtual void BeforeFullRefresh() {}
+    // The text colour of a refreshed row and its marks (a Pri-1 mark); the base shows the row enabled
+    // when it is in use, grey otherwise.
     virtual void PaintRowState(int row);
-    // Paints one cell from its text; the base shows the text, and a tick picture in tick columns.
+    // Paints one cell from its text; the base shows the text, and a tick picture in tick columns (bold
+    // in a row out of use).
     virtual void PaintCell(int row, int column, const std::string& text);
     // The row-header action (1) on the selected rows.
     virtual bool RunRowHeaderAction() { return false; }
@@ -145,7 +152,7 @@ protected:
     // no longer holds it.
     std::vector<int> SelectedRows() const;
     int CurrentRow() const;
-    // The cell's enable flag; a grid may lock more (the cells of an unused channel).
+    // The cell's enable flag, and for any column but List No. a row in use.
     virtual bool IsCellEnabled(int row, int column) const;
     const ChannelGridColumn& ColumnOf(int column) const { return columns_[column]; }
     int ColumnCount() const { return static_cast<int>(columns_.size()); }

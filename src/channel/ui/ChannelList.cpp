@@ -204,22 +204,14 @@ std::vector<int> ChannelList::PictureColumns() const
     return {kColChannelInfo, kColTot, kColAni};
 }
 
-// The row-header cell stays editable on an unused channel, so the channel can be taken into use.
-bool ChannelList::IsCellEnabled(int row, int column) const
+bool ChannelList::IsRowInUse(int row) const
 {
-    if (row < 0 || row >= RowCount())
-        return false;
-    if (column == kColListNo)
-        return true;
-    return Rows().Row(row)->IsPresent() && ChannelGridPane::IsCellEnabled(row, column);
+    return Rows().Row(row)->IsPresent();
 }
 
 void ChannelList::PaintRowState(int row)
 {
-    if (Rows().Row(row)->IsPresent())
-        Painter().ShowRowEnabled(row);
-    else
-        Painter().ShowRowDisabled(row);
+    ChannelGridPane::PaintRowState(row);
     if (GetPri1Channel(image_) == row && IsChannelInAnyGroup(image_, row)) {
         const int gridRow = row + kFixedRows;
         Grid().SetCellRangeProperty(kGridCellForeColor, gridRow, kColListNo, gridRow, kColListNo,
@@ -228,8 +220,7 @@ void ChannelList::PaintRowState(int row)
     }
 }
 
-// TOT and ANI show a check box for their state and the channel information an empty one; a set tick of an
-// unused channel is drawn bold.
+// TOT and ANI show a check box for their state and the channel information an empty one.
 void ChannelList::PaintCell(int row, int column, const std::string& text)
 {
     switch (column) {
@@ -247,10 +238,6 @@ void ChannelList::PaintCell(int row, int column, const std::string& text)
         break;
     }
     ChannelGridPane::PaintCell(row, column, text);
-    const ChannelGridColumn& columnRow = ColumnOf(column);
-    if (columnRow.cellKind == kCellTick && text != columnRow.optionTable[0].text &&
-        !Rows().Row(row)->IsPresent())
-        Painter().SetCellBoldTick(row, column);
 }
 
 void ChannelList::RefreshZoneMarks()

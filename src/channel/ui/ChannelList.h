@@ -30,7 +30,7 @@ protected:
     std::unique_ptr<GridCellModel> BuildModel() override;
     bool IsConditionallyHidden(int column) const override;
     std::vector<int> PictureColumns() const override;
-    bool IsCellEnabled(int row, int column) const override;
+    bool IsRowInUse(int row) const override;
     void PaintRowState(int row) override;
     void PaintCell(int row, int column, const std::string& text) override;
     bool RunRowHeaderAction() override;

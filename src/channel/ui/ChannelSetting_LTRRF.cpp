@@ -1,0 +1,169 @@
+#include "channel/ui/ChannelSetting_LTRRF.h"
+
+#include "app/ui/CommandIds.h"
+#include "channel/LtrRfCells.h"
+#include "channel/RecordListOperations.h"
+#include "channel/ui/ChannelGridPainter.h"
+#include "image/ChannelOptionTables.h"
+#include "image/ChannelRecordItems.h"
+#include "image/SignalOptionTables.h"
+#include "share/LanguageText.h"
+#include "share/TextIds.h"
+
+namespace {
+
+ChannelGridPainter& LtrRfPainter()
+{
+    static ChannelGridPainter painter(kLtrRfColumnCount, kChannelCount);
+    return painter;
+}
+
+// Every column shows on every radio, so the grid has no restriction codes.
+const ChannelGridSpec kSpec{
+    CChannelSetting_LTRRF::kTemplateId,
+    "LTR RF DATA",
+    "LTRRF_CHSetting",
+    2,
+    LtrRfMainItems,
+    LtrRfColumnTable(),
+    {},
+    LtrRfPainter,
+};
+
+// The channel records seen through the grid pane's cell model; a value without a row in its table already
+// reads as an empty text, so no cell is listed invalid.
+class LtrRfCellModel : public GridCellModel {
+public:
+    explicit LtrRfCellModel(Byte* image) : image_(image), rows_(LtrRfRowCount(image)) {}
+
+    std::span<const ChannelGridColumn> Columns() const override { return LtrRfColumnTable(); }
+    int RowCount() const override { return rows_; }
+    std::string CellText(int row, int column) override { return LtrRfCellText(image_, row, column); }
+    void SetCellText(int row, int column, const std::string& text) override
+    {
+        SetLtrRfCellText(image_, row, column, text);
+    }
+    bool IsValidCellText(int /*row*/, int column, const std::string& text) override
+    {
+        return IsLtrRfPasteText(column, text);
+    }
+    void StepCell(int row, int column, const std::string& currentText) override
+    {
+        StepLtrRfCell(image_, row, column, currentText);
+    }
+    std::vector<ST_DISPDATA> CellList(int /*row*/, int column) override
+    {
+        return column == kLtrRfSquelch ? OptionList(LtrRfColumnTable()[column].optionTable)
+                                       : std::vector<ST_DISPDATA>{};
+    }
+
+private:
+    Byte* image_;
+    int rows_;
+};
+
+struct LocalizedTable {
+    ST_DISPDATA* table;
+    int textId;
+};
+const LocalizedTable kLocalizedTables[] = {
+    {BandwidthOptions, 3301},
+    {SquelchLevelOptions, 3302},
+    {DataPolarityOptions, 3303},
+};
+
+} // namespace
+
+CChannelSetting_LTRRF::CChannelSetting_LTRRF(Byte* image, PaneHost* host, QWidget* parent)
+    : ChannelGridPane(kSpec, image, host, parent)
+{
+    LocalizeOptionTables();
+}
+
+void CChannelSetting_LTRRF::LocalizeOptionTables()
+{
+    for (const LocalizedTable& row : kLocalizedTables) {
+        SaveOriginalTexts(row.table);
+        LocalizeTable(row.table, MakeTextId(0, kTemplateId, row.textId));
+    }
+}
+
+std::unique_ptr<GridCellModel> CChannelSetting_LTRRF::BuildModel()
+{
+    return std::make_unique<LtrRfCellModel>(image_);
+}
+
+bool CChannelSetting_LTRRF::IsRowInUse(int row) const
+{
+    return IsChannelEmpty(row, image_) == 0;
+}
+
+// In One Group Mode the groups decide which channels are in use, so List No. is locked in every row.
+void CChannelSetting_LTRRF::BeforeFullRefresh()
+{
+    ChannelGridPainter& painter = Painter();
+    if (!IsLtrRfPresenceLocked(image_)) {
+        painter.ResetCellFlags();
+        return;
+    }
+    for (int row = 0; row < painter.rowCount; ++row)
+        painter.SetCellFlag(row, kLtrRfListNo, 0);
+}
+
+bool CChannelSetting_LTRRF::RunRowHeaderAction()
+{
+    for (int row : SelectedRows()) {
+        if (!IsCellEnabled(row, kLtrRfListNo))
+            continue;
+        Model().StepCell(row, kLtrRfListNo, Painter().GetCellText(row, kLtrRfListNo));
+        RefreshRow(row);
+    }
+    RepaintSelection();
+    return true;
+}
+
+int CChannelSetting_LTRRF::FilterEditKey(int column, int key)
+{
+    return FilterLtrRfCellKey(column, key);
+}
+
+bool CChannelSetting_LTRRF::IsRecordCommandEnabled(int commandId) const
+{
+    switch (commandId) {
+    case kCmdChannelCopy:
+    case kCmdChannelCut:
+    case kCmdChannelNew:
+        return true;
+    case kCmdChannelPaste:
+    case kCmdChannelInsert:
+        return ChannelClipboard().Count() > 0;
+    default:
+        return false;
+    }
+}
+
+void CChannelSetting_LTRRF::RunRecordCommand(int commandId, const std::vector<int>& channels)
+{
+    if (channels.empty())
+        return;
+    const int count = static_cast<int>(channels.size());
+    switch (commandId) {
+    case kCmdChannelCopy:
+        CopyChannelRecords(count, channels.data(), image_);
+        break;
+    case kCmdChannelPaste:
+        PasteChannelRecords(channels.data(), image_, count);
+        break;
+    case kCmdChannelCut:
+        CutChannelRecords(count, channels.data(), image_);
+        break;
+    case kCmdChannelInsert:
+        InsertCopiedChannelRecords(image_, channels.front());
+        break;
+    case kCmdChannelNew:
+        InsertNewChannelRecord(image_, channels.front());
+        break;
+    default:
+        break;
+    }
+}
