@@ -76,7 +76,9 @@ BENCHMARK(BM_Screen)
     ->Arg(PrintCandidateIndex("CPowerSavingDlg"))
     ->Arg(PrintCandidateIndex("CLTRPassportSettingDlg"))
     ->Arg(PrintCandidateIndex("ChannelList"))
+    ->Arg(PrintCandidateIndex("CZoneAllocationDlg"))
     ->Arg(PrintCandidateIndex("CChannelSetting_LTRGrp"))
+    ->Arg(PrintCandidateIndex("CChannelSetting_LTRRF"))
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
