@@ -344,6 +344,11 @@ void BuildLtrHangFadeTables()
     LtrChannelFadeTimeOptions[kTableRows] = {kOptionTableEnd, "", ""};
 }
 
+namespace {
+// Complete from the start, as the other tables are, so a reader before the first pane finds the end row.
+[[maybe_unused]] const bool hangFadeTablesBuilt = (BuildLtrHangFadeTables(), true);
+} // namespace
+
 std::span<const ComboTableRow> LtrSystemComboTable()
 {
     return kComboTable;
