@@ -1,5 +1,7 @@
 #include "channel/ui/ChannelGridPane.h"
 
+#include "channel/RecordListOperations.h"
+
 #include "app/ui/CommandIds.h"
 #include "app/ui/HexViewDlg.h"
 #include "channel/ChannelDATA.h"
@@ -133,13 +135,14 @@ private:
 
 } // namespace
 
-ChannelGridPane::ChannelGridPane(const ChannelGridSpec& spec, Byte* image, PaneHost* host, QWidget* parent)
-    : HPainBaseDlg(parent), PrintableScreen(spec.templateId, nullptr, nullptr), image_(image), host_(host),
-      painter_(spec.painter()), spec_(spec), columns_(spec.columns),
+ChannelGridPane::ChannelGridPane(const ChannelGridDescription& description, Byte* image, PaneHost* host,
+                                 QWidget* parent)
+    : HPainBaseDlg(parent), PrintableScreen(description.templateId, nullptr, nullptr), image_(image),
+      host_(host), painter_(description.painter()), description_(description), columns_(description.columns),
       controls_(new ControlPane(kGridPaneControls, this)), grid_(controls_->GetGrid(kGridId))
 {
-    controls_->SetDialogId(spec.templateId);
-    setWindowTitle(QString::fromStdString(spec.windowTitle));
+    controls_->SetDialogId(description.templateId);
+    setWindowTitle(QString::fromStdString(description.windowTitle));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(controls_);
@@ -162,7 +165,7 @@ void ChannelGridPane::OnInitDialog()
 
 void ChannelGridPane::RefreshFromImage()
 {
-    SaveGridColumnWidths(*grid_, spec_.settingsSection);
+    SaveGridColumnWidths(*grid_, description_.settingsSection);
     model_.reset();
     BuildGrid();
     RefreshAllRows();
@@ -173,8 +176,8 @@ void ChannelGridPane::SaveColumnSettings() const
     std::string visible;
     for (int column = 0; column < grid_->Cols(); ++column)
         visible += grid_->ColHidden(column) ? "0," : "1,";
-    WriteProfileString(spec_.settingsSection, "Grid_Visible", visible);
-    SaveGridColumnWidths(*grid_, spec_.settingsSection);
+    WriteProfileString(description_.settingsSection, "Grid_Visible", visible);
+    SaveGridColumnWidths(*grid_, description_.settingsSection);
 }
 
 // --- Building and painting -------------------------------------------------------------------------------
@@ -193,7 +196,7 @@ void ChannelGridPane::BuildGrid()
         grid_->SetFixedAlignment(column, kGridAlignCenterCenter);
         grid_->SetColWidth(column, ColumnOf(column).defaultWidth);
     }
-    LoadGridColumnWidths(*grid_, spec_.settingsSection);
+    LoadGridColumnWidths(*grid_, description_.settingsSection);
     if (rows > 0) {
         std::vector<int> pictures = PictureColumns();
         for (const ChannelGridColumn& column : columns_)
@@ -213,7 +216,7 @@ void ChannelGridPane::BuildGrid()
 
 void ChannelGridPane::SetUpHeaders()
 {
-    const int textId = MakeTextId(0, spec_.templateId, kGridId);
+    const int textId = MakeTextId(0, description_.templateId, kGridId);
     for (int column = 0; column < ColumnCount(); ++column) {
         grid_->SetTextMatrix(0, column, LocalizeText(ColumnOf(column).upperHeader, textId));
         grid_->SetTextMatrix(1, column, LocalizeText(ColumnOf(column).lowerHeader, textId));
@@ -229,7 +232,7 @@ void ChannelGridPane::ApplyHiddenColumns()
     std::vector<bool> hidden(ColumnCount());
     for (int column = 1; column < ColumnCount(); ++column)
         hidden[column] = IsItemHidden(column);
-    for (const MainItemEntry* item = spec_.mainItems; item->commandId != -1; ++item)
+    for (const MainItemEntry* item = description_.mainItems; item->commandId != -1; ++item)
         for (int column : item->columns)
             if (column > 0 && column < ColumnCount() && item->visible == 0)
                 hidden[column] = true;
@@ -243,7 +246,7 @@ int ChannelGridPane::GetItemRestriction(int column) const
 {
     const int radioType = std::clamp(GetRadioType(image_), 0, 4);
     const int level = std::clamp(g_accessLevel, 0, 2);
-    for (const GridColumnRestriction& row : spec_.restrictions)
+    for (const GridColumnRestriction& row : description_.restrictions)
         if (row.column == column)
             return row.codes[radioType * 3 + level];
     return 0;
@@ -583,6 +586,58 @@ bool ChannelGridPane::IsPaneCommandEnabled(int commandId)
     }
 }
 
+bool ChannelGridPane::HasRowCopyCommands() const
+{
+    return description_.recordCommands != nullptr && description_.recordCommands->rowCopyCommands;
+}
+
+bool ChannelGridPane::IsRecordCommandEnabled(int commandId) const
+{
+    const GridRecordCommands* commands = description_.recordCommands;
+    if (commands == nullptr)
+        return false;
+    const bool copied = commands->clipboard().Count() > 0;
+    switch (commandId) {
+    case kCmdChannelCopy:
+    case kCmdChannelCut:
+    case kCmdChannelNew:
+        return true;
+    case kCmdChannelPaste:
+        return copied;
+    case kCmdChannelInsert:
+        return copied || !commands->insertNeedsCopies;
+    default:
+        return false;
+    }
+}
+
+void ChannelGridPane::RunRecordCommand(int commandId, const std::vector<int>& rows)
+{
+    const GridRecordCommands* commands = description_.recordCommands;
+    if (commands == nullptr || rows.empty())
+        return;
+    const int count = static_cast<int>(rows.size());
+    switch (commandId) {
+    case kCmdChannelCopy:
+        commands->copy(count, rows.data(), image_);
+        break;
+    case kCmdChannelPaste:
+        commands->paste(rows.data(), image_, count);
+        break;
+    case kCmdChannelCut:
+        commands->cut(count, rows.data(), image_);
+        break;
+    case kCmdChannelInsert:
+        commands->insertCopied(image_, rows.front());
+        break;
+    case kCmdChannelNew:
+        commands->insertNew(image_, rows.front());
+        break;
+    default:
+        break;
+    }
+}
+
 bool ChannelGridPane::RunPaneCommand(int commandId)
 {
     if (!IsPaneCommandEnabled(commandId))
@@ -685,7 +740,7 @@ bool ChannelGridPane::IsColumnPrinted(int column) const
 void ChannelGridPane::CreateWindowForPrint()
 {
     if (TemplateId() == 0) // a pane on screen already shows the image
-        Create(spec_.templateId, PrintParentWindow());
+        Create(description_.templateId, PrintParentWindow());
 }
 
 std::string ChannelGridPane::GetHtml(const Byte* image, bool* more, bool pageStart)

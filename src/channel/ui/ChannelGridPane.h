@@ -37,9 +37,24 @@ struct GridColumnRestriction {
     ColumnRestrictionCodes codes;
 };
 
+class RecordClipboard;
+
+// The record commands of a grid: the operations of its record list and the clipboard they fill. Grids differ
+// only in whether Insert needs copied records and whether Channel Copy/Paste work on whole rows.
+struct GridRecordCommands {
+    RecordClipboard& (*clipboard)();
+    void (*copy)(int count, const int* rows, const Byte* image);
+    void (*paste)(const int* rows, Byte* image, int count);
+    void (*cut)(int count, const int* rows, Byte* image);
+    void (*insertCopied)(Byte* image, int row);
+    void (*insertNew)(Byte* image, int row);
+    bool insertNeedsCopies;
+    bool rowCopyCommands; // Channel Copy and Channel Paste on the selected rows
+};
+
 // What makes one grid: its dialog, title, settings section, pane kind, Main Items table, column table, the
-// columns with restriction codes other than 0, and the painter it draws with.
-struct ChannelGridSpec {
+// columns with restriction codes other than 0, the painter it draws with, and its record commands.
+struct ChannelGridDescription {
     int templateId;
     const char* windowTitle;
     const char* settingsSection;
@@ -48,6 +63,7 @@ struct ChannelGridSpec {
     std::span<const ChannelGridColumn> columns;
     std::span<const GridColumnRestriction> restrictions;
     ChannelGridPainter& (*painter)();
+    const GridRecordCommands* recordCommands;
 };
 
 class ChannelGridPane : public HPainBaseDlg, public PrintableScreen, public ListPane {
@@ -61,7 +77,7 @@ public:
     ~ChannelGridPane() override;
 
     void OnInitDialog() override;
-    int GetPaneKind() override { return spec_.paneKind; }
+    int GetPaneKind() override { return description_.paneKind; }
     void RefreshFromImage() override;
     void MoveToFirstCell() override;
     bool IsRowHeaderSelected() override;
@@ -95,7 +111,7 @@ public:
     int RowCount() const { return model_ != nullptr ? model_->RowCount() : 0; }
 
 protected:
-    ChannelGridPane(const ChannelGridSpec& spec, Byte* image, PaneHost* host, QWidget* parent);
+    ChannelGridPane(const ChannelGridDescription& description, Byte* image, PaneHost* host, QWidget* parent);
 
     // The grid's model over the image, built with every grid build.
     virtual std::unique_ptr<GridCellModel> BuildModel() = 0;
@@ -140,11 +156,6 @@ protected:
     virtual bool PasteValue(int row, int column, const std::string& text, std::string& value);
     // Whether the editor's text may be committed; false keeps the editor open.
     virtual bool ValidateEdit(int /*row*/, int /*column*/, const std::string& /*text*/) { return true; }
-    // Whole-row commands (copy, paste, cut, insert, new) on the selected rows, in grid order.
-    virtual bool IsRecordCommandEnabled(int /*commandId*/) const { return false; }
-    // Whether "CH Copy" and "CH Paste" reach the pane besides Copy and Paste on the row header.
-    virtual bool HasRowCopyCommands() const { return false; }
-    virtual void RunRecordCommand(int /*commandId*/, const std::vector<int>& /*rows*/) {}
     virtual bool IsPri1CommandEnabled(int /*commandId*/) const { return false; }
     virtual void RunPri1Command(int /*commandId*/) {}
 
@@ -172,6 +183,12 @@ protected:
     PaneHost* host_;
 
 private:
+    // Whole-row commands (copy, paste, cut, insert, new) on the given rows, in grid order, through the grid's
+    // record commands; none for a grid without them.
+    bool IsRecordCommandEnabled(int commandId) const;
+    bool HasRowCopyCommands() const;
+    void RunRecordCommand(int commandId, const std::vector<int>& rows);
+
     void BuildGrid();
     void SetUpHeaders();
     void ApplyHiddenColumns();
@@ -188,7 +205,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     ChannelGridPainter& painter_;
-    ChannelGridSpec spec_;
+    ChannelGridDescription description_;
     std::span<const ChannelGridColumn> columns_;
     ControlPane* controls_;
     CVSFlexGrid* grid_;

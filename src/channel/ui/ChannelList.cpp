@@ -83,9 +83,28 @@ constexpr GridColumnRestriction kColumnRestrictions[] = {
     {kColAnnounceNumber, kAllShowRule},
 };
 
-const ChannelGridSpec kSpec{
-    ChannelList::kTemplateId, "CH DATA",           "CHSetting",        1, ConvMainItems,
-    ConvGridColumns(),        kColumnRestrictions, ConvChannelPainter,
+// Insert adds blank records when nothing was copied.
+constexpr GridRecordCommands kChannelRecordCommands{
+    .clipboard = &ChannelClipboard,
+    .copy = &CopyChannelRecords,
+    .paste = &PasteChannelRecords,
+    .cut = &CutChannelRecords,
+    .insertCopied = &InsertCopiedChannelRecords,
+    .insertNew = &InsertNewChannelRecord,
+    .insertNeedsCopies = false,
+    .rowCopyCommands = true,
+};
+
+const ChannelGridDescription kGridDescription{
+    ChannelList::kTemplateId,
+    "CH DATA",
+    "CHSetting",
+    1,
+    ConvMainItems,
+    ConvGridColumns(),
+    kColumnRestrictions,
+    ConvChannelPainter,
+    &kChannelRecordCommands,
 };
 
 // The channel row set seen through the grid pane's cell model; the row set's own interface stays as the
@@ -160,7 +179,7 @@ private:
 } // namespace
 
 ChannelList::ChannelList(Byte* image, PaneHost* host, QWidget* parent)
-    : ChannelGridPane(kSpec, image, host, parent)
+    : ChannelGridPane(kGridDescription, image, host, parent)
 {
 }
 
@@ -476,47 +495,6 @@ bool ChannelList::PickFromList(int channel, int column, const std::string& title
 }
 
 // --- Commands --------------------------------------------------------------------------------------------
-
-bool ChannelList::IsRecordCommandEnabled(int commandId) const
-{
-    switch (commandId) {
-    case kCmdChannelCopy:
-    case kCmdChannelCut:
-    case kCmdChannelInsert:
-    case kCmdChannelNew:
-        return true;
-    case kCmdChannelPaste:
-        return ChannelClipboard().Count() > 0;
-    default:
-        return false;
-    }
-}
-
-void ChannelList::RunRecordCommand(int commandId, const std::vector<int>& channels)
-{
-    if (channels.empty())
-        return;
-    const int count = static_cast<int>(channels.size());
-    switch (commandId) {
-    case kCmdChannelCopy:
-        CopyChannelRecords(count, channels.data(), image_);
-        break;
-    case kCmdChannelPaste:
-        PasteChannelRecords(channels.data(), image_, count);
-        break;
-    case kCmdChannelCut:
-        CutChannelRecords(count, channels.data(), image_);
-        break;
-    case kCmdChannelInsert:
-        InsertCopiedChannelRecords(image_, channels.front());
-        break;
-    case kCmdChannelNew:
-        InsertNewChannelRecord(image_, channels.front());
-        break;
-    default:
-        break;
-    }
-}
 
 bool ChannelList::IsPri1CommandEnabled(int commandId) const
 {

@@ -41,9 +41,6 @@ protected:
     int FilterEditKey(int column, int key) override;
     bool HandleCellKey(int key) override;
     bool PasteValue(int row, int column, const std::string& text, std::string& value) override;
-    bool IsRecordCommandEnabled(int commandId) const override;
-    bool HasRowCopyCommands() const override { return true; }
-    void RunRecordCommand(int commandId, const std::vector<int>& rows) override;
     bool IsPri1CommandEnabled(int commandId) const override;
     void RunPri1Command(int commandId) override;
 

@@ -42,7 +42,18 @@ ChannelGridPainter& LtrGroupPainter()
     return painter;
 }
 
-const ChannelGridSpec kSpec{
+constexpr GridRecordCommands kLtrGroupRecordCommands{
+    .clipboard = &LtrGroupClipboard,
+    .copy = &CopyLtrGroupRecords,
+    .paste = [](const int* rows, Byte* image, int count) { PasteLtrGroupRecords(image, rows, count); },
+    .cut = &CutLtrGroupRecords,
+    .insertCopied = [](Byte* image, int row) { InsertCopiedLtrGroupRecords(row, image); },
+    .insertNew = &InsertNewLtrGroupRecord,
+    .insertNeedsCopies = true,
+    .rowCopyCommands = false,
+};
+
+const ChannelGridDescription kGridDescription{
     CChannelSetting_LTRGrp::kTemplateId,
     "LTR Group DATA",
     "LTRGRP_CHSetting",
@@ -51,6 +62,7 @@ const ChannelGridSpec kSpec{
     LtrGroupColumnTable(),
     kRestrictions,
     LtrGroupPainter,
+    &kLtrGroupRecordCommands,
 };
 
 bool OffersOptionUnit(const Byte* image)
@@ -62,7 +74,7 @@ bool OffersOptionUnit(const Byte* image)
 } // namespace
 
 CChannelSetting_LTRGrp::CChannelSetting_LTRGrp(Byte* image, PaneHost* host, QWidget* parent)
-    : ChannelGridPane(kSpec, image, host, parent)
+    : ChannelGridPane(kGridDescription, image, host, parent)
 {
     LocalizeOptionTables();
 }
@@ -226,47 +238,6 @@ bool CChannelSetting_LTRGrp::OpenCellPopup(int row, int column)
 }
 
 // --- Commands --------------------------------------------------------------------------------------------
-
-bool CChannelSetting_LTRGrp::IsRecordCommandEnabled(int commandId) const
-{
-    switch (commandId) {
-    case kCmdChannelCopy:
-    case kCmdChannelCut:
-    case kCmdChannelNew:
-        return true;
-    case kCmdChannelPaste:
-    case kCmdChannelInsert:
-        return LtrGroupClipboard().Count() > 0;
-    default:
-        return false;
-    }
-}
-
-void CChannelSetting_LTRGrp::RunRecordCommand(int commandId, const std::vector<int>& rows)
-{
-    if (rows.empty())
-        return;
-    const int count = static_cast<int>(rows.size());
-    switch (commandId) {
-    case kCmdChannelCopy:
-        CopyLtrGroupRecords(count, rows.data(), image_);
-        break;
-    case kCmdChannelPaste:
-        PasteLtrGroupRecords(image_, rows.data(), count);
-        break;
-    case kCmdChannelCut:
-        CutLtrGroupRecords(count, rows.data(), image_);
-        break;
-    case kCmdChannelInsert:
-        InsertCopiedLtrGroupRecords(rows.front(), image_);
-        break;
-    case kCmdChannelNew:
-        InsertNewLtrGroupRecord(image_, rows.front());
-        break;
-    default:
-        break;
-    }
-}
 
 bool CChannelSetting_LTRGrp::IsPri1CommandEnabled(int commandId) const
 {

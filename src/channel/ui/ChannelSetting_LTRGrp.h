@@ -31,8 +31,6 @@ protected:
     std::vector<ST_DISPDATA> DropDownList(int row, int column) override;
     int FilterEditKey(int column, int key) override { return FilterLtrGroupKey(column, key); }
     bool ValidateEdit(int row, int column, const std::string& text) override;
-    bool IsRecordCommandEnabled(int commandId) const override;
-    void RunRecordCommand(int commandId, const std::vector<int>& rows) override;
     bool IsPri1CommandEnabled(int commandId) const override;
     void RunPri1Command(int commandId) override;
 

@@ -18,8 +18,20 @@ ChannelGridPainter& LtrRfPainter()
     return painter;
 }
 
+// The LTR RF rows are channel records: they share the conventional grid's clipboard.
+constexpr GridRecordCommands kLtrRfRecordCommands{
+    .clipboard = &ChannelClipboard,
+    .copy = &CopyChannelRecords,
+    .paste = &PasteChannelRecords,
+    .cut = &CutChannelRecords,
+    .insertCopied = &InsertCopiedChannelRecords,
+    .insertNew = &InsertNewChannelRecord,
+    .insertNeedsCopies = true,
+    .rowCopyCommands = false,
+};
+
 // Every column shows on every radio, so the grid has no restriction codes.
-const ChannelGridSpec kSpec{
+const ChannelGridDescription kGridDescription{
     CChannelSetting_LTRRF::kTemplateId,
     "LTR RF DATA",
     "LTRRF_CHSetting",
@@ -28,6 +40,7 @@ const ChannelGridSpec kSpec{
     LtrRfColumnTable(),
     {},
     LtrRfPainter,
+    &kLtrRfRecordCommands,
 };
 
 // The channel records seen through the grid pane's cell model; a value without a row in its table already
@@ -75,7 +88,7 @@ const LocalizedTable kLocalizedTables[] = {
 } // namespace
 
 CChannelSetting_LTRRF::CChannelSetting_LTRRF(Byte* image, PaneHost* host, QWidget* parent)
-    : ChannelGridPane(kSpec, image, host, parent)
+    : ChannelGridPane(kGridDescription, image, host, parent)
 {
     LocalizeOptionTables();
 }
@@ -125,45 +138,4 @@ bool CChannelSetting_LTRRF::RunRowHeaderAction()
 int CChannelSetting_LTRRF::FilterEditKey(int column, int key)
 {
     return FilterLtrRfCellKey(column, key);
-}
-
-bool CChannelSetting_LTRRF::IsRecordCommandEnabled(int commandId) const
-{
-    switch (commandId) {
-    case kCmdChannelCopy:
-    case kCmdChannelCut:
-    case kCmdChannelNew:
-        return true;
-    case kCmdChannelPaste:
-    case kCmdChannelInsert:
-        return ChannelClipboard().Count() > 0;
-    default:
-        return false;
-    }
-}
-
-void CChannelSetting_LTRRF::RunRecordCommand(int commandId, const std::vector<int>& channels)
-{
-    if (channels.empty())
-        return;
-    const int count = static_cast<int>(channels.size());
-    switch (commandId) {
-    case kCmdChannelCopy:
-        CopyChannelRecords(count, channels.data(), image_);
-        break;
-    case kCmdChannelPaste:
-        PasteChannelRecords(channels.data(), image_, count);
-        break;
-    case kCmdChannelCut:
-        CutChannelRecords(count, channels.data(), image_);
-        break;
-    case kCmdChannelInsert:
-        InsertCopiedChannelRecords(image_, channels.front());
-        break;
-    case kCmdChannelNew:
-        InsertNewChannelRecord(image_, channels.front());
-        break;
-    default:
-        break;
-    }
 }

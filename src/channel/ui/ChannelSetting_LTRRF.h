@@ -19,8 +19,6 @@ protected:
     void BeforeFullRefresh() override;
     bool RunRowHeaderAction() override;
     int FilterEditKey(int column, int key) override;
-    bool IsRecordCommandEnabled(int commandId) const override;
-    void RunRecordCommand(int commandId, const std::vector<int>& rows) override;
 
 private:
     void LocalizeOptionTables();
