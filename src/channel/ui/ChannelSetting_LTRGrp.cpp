@@ -1,6 +1,7 @@
 #include "channel/ui/ChannelSetting_LTRGrp.h"
 
 #include "app/ui/CommandIds.h"
+#include "channel/ChannelChoiceRules.h"
 #include "channel/ChannelDATA.h"
 #include "channel/RecordListOperations.h"
 #include "channel/ui/CHSetupANI.h"
@@ -64,12 +65,6 @@ const ChannelGridDescription kGridDescription{
     LtrGroupPainter,
     &kLtrGroupRecordCommands,
 };
-
-bool OffersOptionUnit(const Byte* image)
-{
-    const int unit = GetEeprom207(image);
-    return unit == 133 || unit == 134 || unit == 135;
-}
 
 } // namespace
 
@@ -155,9 +150,8 @@ std::vector<ST_DISPDATA> CChannelSetting_LTRGrp::DropDownList(int row, int colum
 {
     std::vector<ST_DISPDATA> list = ChannelGridPane::DropDownList(row, column);
     if (column == kLtrColSignalingType) {
-        const bool optionUnit = OffersOptionUnit(image_);
         std::erase_if(list, [&](const ST_DISPDATA& choice) {
-            return choice.value == kSignalingMsk || (choice.value == kSignalingOptionUnit && !optionUnit);
+            return choice.value != kOptionTableEnd && !IsSignalingTypeOffered(image_, choice.value);
         });
     }
     return list;
