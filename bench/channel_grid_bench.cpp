@@ -41,14 +41,20 @@ struct Pane {
     ChannelList list;
 };
 
+// Refreshes the whole grid from the image and paints it, as a refresh of every pane does.
+void MeasureFullRefresh(benchmark::State& state, ChannelGridPane& pane, int cells)
+{
+    for (auto _ : state) {
+        pane.RefreshFromImage();
+        benchmark::DoNotOptimize(pane.Grid().grab());
+    }
+    state.SetItemsProcessed(state.iterations() * cells);
+}
+
 void BM_FullRefresh(benchmark::State& state)
 {
     Pane pane;
-    for (auto _ : state) {
-        pane.list.RefreshFromImage();
-        benchmark::DoNotOptimize(pane.list.Grid().grab());
-    }
-    state.SetItemsProcessed(state.iterations() * pane.list.ChannelCount() * kConvGridColumnCount);
+    MeasureFullRefresh(state, pane.list, pane.list.ChannelCount() * kConvGridColumnCount);
 }
 BENCHMARK(BM_FullRefresh)->Unit(benchmark::kMillisecond);
 
@@ -85,11 +91,7 @@ void BM_LtrGroupFullRefresh(benchmark::State& state)
     pane.resize(1400, 700);
     pane.show();
     QApplication::processEvents();
-    for (auto _ : state) {
-        pane.RefreshFromImage();
-        benchmark::DoNotOptimize(pane.Grid().grab());
-    }
-    state.SetItemsProcessed(state.iterations() * kLtrGroupRecordCount * kLtrGroupColumnCount);
+    MeasureFullRefresh(state, pane, kLtrGroupRecordCount * kLtrGroupColumnCount);
 }
 BENCHMARK(BM_LtrGroupFullRefresh)->Unit(benchmark::kMillisecond);
 
@@ -106,11 +108,7 @@ void BM_LtrRfFullRefresh(benchmark::State& state)
     pane.resize(1400, 700);
     pane.show();
     QApplication::processEvents();
-    for (auto _ : state) {
-        pane.RefreshFromImage();
-        benchmark::DoNotOptimize(pane.Grid().grab());
-    }
-    state.SetItemsProcessed(state.iterations() * kChannelCount * kLtrRfColumnCount);
+    MeasureFullRefresh(state, pane, kChannelCount * kLtrRfColumnCount);
 }
 BENCHMARK(BM_LtrRfFullRefresh)->Unit(benchmark::kMillisecond);
 

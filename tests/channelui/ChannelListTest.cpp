@@ -1,6 +1,7 @@
 // The conventional channel grid pane driven by cell and key, checked by image bytes and cell texts.
 #include "channel/ui/ChannelList.h"
 
+#include "GridPaneDriver.h"
 #include "app/common/ui/XmlSettingsStore.h"
 #include "app/ui/CommandIds.h"
 #include "app/ui/MainItems.h"
@@ -61,26 +62,12 @@ protected:
     void MakePane(PaneHost* host = nullptr)
     {
         pane.reset();
-        pane = std::make_unique<ChannelList>(image->data(), host);
-        pane->Create(ChannelList::kTemplateId, nullptr);
-        pane->resize(1000, 400);
-        pane->show();
-        QApplication::setActiveWindow(pane.get());
-        pane->Grid().setFocus();
-        QApplication::processEvents();
+        pane = ShowGridPane<ChannelList>(1000, image->data(), host);
     }
 
     CVSFlexGrid& Grid() { return pane->Grid(); }
-    void Go(int channel, int column)
-    {
-        Grid().SetRow(channel + kFixed);
-        Grid().SetCol(column);
-    }
-    void Key(int key)
-    {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(&Grid(), &press);
-    }
+    void Go(int channel, int column) { GoToCell(Grid(), channel, column); }
+    void Key(int key) { PressGridKey(Grid(), key); }
     void Type(int channel, int column, const std::string& text)
     {
         Go(channel, column);

@@ -7,6 +7,7 @@
 #include "channel/ui/ChannelList.h"
 #include "channel/ui/MDC1200ANISettingDlg.h"
 
+#include "GridPaneDriver.h"
 #include "channel/ChannelDATA.h"
 #include "channel/Mdc1200AniSettings.h"
 #include "image/LtrItems.h"
@@ -114,16 +115,7 @@ protected:
         MakePane();
     }
 
-    void MakePane()
-    {
-        pane = std::make_unique<ChannelList>(image->data());
-        pane->Create(ChannelList::kTemplateId, nullptr);
-        pane->resize(1000, 400);
-        pane->show();
-        QApplication::setActiveWindow(pane.get());
-        pane->Grid().setFocus();
-        QApplication::processEvents();
-    }
+    void MakePane() { pane = ShowGridPane<ChannelList>(1000, image->data()); }
 
     Byte& At(int byte, int channel = kTestChannel) { return image->at(RecordOffset(channel, byte)); }
     void PutCode(int lowByte, int code)

@@ -2,6 +2,7 @@
 // printed blocks.
 #include "channel/ui/ChannelSetting_LTRGrp.h"
 
+#include "GridPaneDriver.h"
 #include "app/ui/CommandIds.h"
 #include "app/ui/MainItems.h"
 #include "channel/Mdc1200AniSettings.h"
@@ -55,13 +56,7 @@ protected:
     void MakePane()
     {
         pane.reset();
-        pane = std::make_unique<CChannelSetting_LTRGrp>(image->data());
-        pane->Create(CChannelSetting_LTRGrp::kTemplateId, nullptr);
-        pane->resize(1200, 400);
-        pane->show();
-        QApplication::setActiveWindow(pane.get());
-        pane->Grid().setFocus();
-        QApplication::processEvents();
+        pane = ShowGridPane<CChannelSetting_LTRGrp>(1200, image->data());
     }
     // Record r in slot s of group g, which becomes an LTR group.
     void PutMember(int group, int slot, int record)
@@ -71,16 +66,8 @@ protected:
     }
 
     CVSFlexGrid& Grid() { return pane->Grid(); }
-    void Go(int record, int column)
-    {
-        Grid().SetRow(record + kFixed);
-        Grid().SetCol(column);
-    }
-    void Key(int key)
-    {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(&Grid(), &press);
-    }
+    void Go(int record, int column) { GoToCell(Grid(), record, column); }
+    void Key(int key) { PressGridKey(Grid(), key); }
     void Select(std::initializer_list<int> records)
     {
         while (Grid().SelectedRows() > 0)

@@ -3,6 +3,7 @@
 // commands, and its printed blocks.
 #include "channel/ui/ChannelSetting_LTRRF.h"
 
+#include "GridPaneDriver.h"
 #include "app/ui/CommandIds.h"
 #include "channel/LtrRfCells.h"
 #include "channel/RecordListOperations.h"
@@ -38,26 +39,12 @@ protected:
     void MakePane()
     {
         pane.reset();
-        pane = std::make_unique<CChannelSetting_LTRRF>(image->data());
-        pane->Create(CChannelSetting_LTRRF::kTemplateId, nullptr);
-        pane->resize(1200, 400);
-        pane->show();
-        QApplication::setActiveWindow(pane.get());
-        pane->Grid().setFocus();
-        QApplication::processEvents();
+        pane = ShowGridPane<CChannelSetting_LTRRF>(1200, image->data());
     }
 
     CVSFlexGrid& Grid() { return pane->Grid(); }
-    void Go(int channel, int column)
-    {
-        Grid().SetRow(channel + kFixed);
-        Grid().SetCol(column);
-    }
-    void Key(int key)
-    {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(&Grid(), &press);
-    }
+    void Go(int channel, int column) { GoToCell(Grid(), channel, column); }
+    void Key(int key) { PressGridKey(Grid(), key); }
     void Select(std::initializer_list<int> channels, int column)
     {
         while (Grid().SelectedRows() > 0)

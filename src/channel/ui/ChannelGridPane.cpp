@@ -586,6 +586,18 @@ bool ChannelGridPane::IsPaneCommandEnabled(int commandId)
     }
 }
 
+GridRecordCommands ChannelRecordCommands(bool insertNeedsCopies, bool rowCopyCommands)
+{
+    return {.clipboard = &ChannelClipboard,
+            .copy = &CopyChannelRecords,
+            .paste = &PasteChannelRecords,
+            .cut = &CutChannelRecords,
+            .insertCopied = &InsertCopiedChannelRecords,
+            .insertNew = &InsertNewChannelRecord,
+            .insertNeedsCopies = insertNeedsCopies,
+            .rowCopyCommands = rowCopyCommands};
+}
+
 bool ChannelGridPane::HasRowCopyCommands() const
 {
     return description_.recordCommands != nullptr && description_.recordCommands->rowCopyCommands;

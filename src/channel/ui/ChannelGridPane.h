@@ -52,6 +52,10 @@ struct GridRecordCommands {
     bool rowCopyCommands; // Channel Copy and Channel Paste on the selected rows
 };
 
+// The commands of the channel records, which the conventional and the LTR RF grids show and share one
+// clipboard for.
+GridRecordCommands ChannelRecordCommands(bool insertNeedsCopies, bool rowCopyCommands);
+
 // What makes one grid: its dialog, title, settings section, pane kind, Main Items table, column table, the
 // columns with restriction codes other than 0, the painter it draws with, and its record commands.
 struct ChannelGridDescription {

@@ -84,16 +84,8 @@ constexpr GridColumnRestriction kColumnRestrictions[] = {
 };
 
 // Insert adds blank records when nothing was copied.
-constexpr GridRecordCommands kChannelRecordCommands{
-    .clipboard = &ChannelClipboard,
-    .copy = &CopyChannelRecords,
-    .paste = &PasteChannelRecords,
-    .cut = &CutChannelRecords,
-    .insertCopied = &InsertCopiedChannelRecords,
-    .insertNew = &InsertNewChannelRecord,
-    .insertNeedsCopies = false,
-    .rowCopyCommands = true,
-};
+const GridRecordCommands kChannelRecordCommands =
+    ChannelRecordCommands(/*insertNeedsCopies=*/false, /*rowCopyCommands=*/true);
 
 const ChannelGridDescription kGridDescription{
     ChannelList::kTemplateId,

@@ -19,16 +19,8 @@ ChannelGridPainter& LtrRfPainter()
 }
 
 // The LTR RF rows are channel records: they share the conventional grid's clipboard.
-constexpr GridRecordCommands kLtrRfRecordCommands{
-    .clipboard = &ChannelClipboard,
-    .copy = &CopyChannelRecords,
-    .paste = &PasteChannelRecords,
-    .cut = &CutChannelRecords,
-    .insertCopied = &InsertCopiedChannelRecords,
-    .insertNew = &InsertNewChannelRecord,
-    .insertNeedsCopies = true,
-    .rowCopyCommands = false,
-};
+const GridRecordCommands kLtrRfRecordCommands =
+    ChannelRecordCommands(/*insertNeedsCopies=*/true, /*rowCopyCommands=*/false);
 
 // Every column shows on every radio, so the grid has no restriction codes.
 const ChannelGridDescription kGridDescription{
