@@ -5,6 +5,7 @@
 #include "settings/operation/MiscPowerOnRules.h"
 
 #include "CraftedImage.h"
+#include "support/TestHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,34 @@ TEST(KeepRadioIdentity, TheTransferFlagStaysOnlyWhereBothImagesSetIt)
             EXPECT_FALSE(KeepRadioIdentity(lists, user.data(), NormalSettings())) << "not an LTR radio";
             EXPECT_EQ(radio.At(kPage1 + 6), (radioFlag & userFlag) << 7 | 0x11) << radioFlag << userFlag;
         }
+    }
+}
+
+TEST(KeepRadioIdentity, AnLtrRadioThatAsksForThemGetsTheTemplatesAdjustmentValues)
+{
+    ScopedTestHooks hooks;
+    hooks.InstallDefaultFile("default6100vc.R482");
+    struct Case {
+        const char* what;
+        int accessLevel;
+        Byte variant, flag;
+        bool copied;
+    };
+    const Case cases[] = {
+        {"LTR radio asking", 0, 1, 0x80, true},
+        {"Manufacture Mode never copies", 2, 1, 0x80, false},
+        {"the radio does not ask", 0, 1, 0x00, false},
+        {"not LTR firmware", 1, 0, 0x80, false},
+    };
+    for (const Case& c : cases) {
+        auto user = ReadDefaultFile("default6100vc.R482");
+        auto radio = std::make_unique<RadioImage>(*user);
+        (*radio)[3] = c.variant;
+        (*radio)[kPage1 + 6] = c.flag;
+        TransferLists lists{radio->data(), {}, {}};
+        DownloadPreparationSettings settings = NormalSettings();
+        settings.accessLevel = c.accessLevel;
+        EXPECT_EQ(KeepRadioIdentity(lists, user->data(), settings), c.copied) << c.what;
     }
 }
 
