@@ -196,11 +196,7 @@ std::string FirstCharacters(const std::string& text, int characters)
 
 // ---- References to a group slot ----
 
-// {group byte, slot byte} pairs on flash page 1 that point at a member slot.
-struct SlotReference {
-    int groupOffset;
-    int count; // entries of two bytes each
-};
+// Offsets on flash page 1 of {group, slot} byte pairs that point at a member slot (the slot byte follows).
 constexpr int kPowerOnGroupOffset = 0x101;
 constexpr int kDirectChFirst = 0x168;
 constexpr int kDirectChCount = 4;
