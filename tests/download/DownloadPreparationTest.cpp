@@ -443,6 +443,10 @@ TEST(PrepareDownloadData, APreparedImageIsLeftUnchangedByASecondRun)
             KeepRadioIdentity(lists, user->data(), settings);
             PrepareDownloadData(lists, user->data(), settings);
             EXPECT_EQ((*outgoing)[0x2B], 0x26) << name << " is stamped";
+            // Outside ship mode the factory alignment and its EEPROM copy stay as they were.
+            EXPECT_TRUE(std::equal(user->begin() + 0x040, user->begin() + 0x200, outgoing->begin() + 0x040));
+            EXPECT_TRUE(std::equal(user->begin() + kDefaultAlignPage, user->begin() + kDefaultAlignPage + 512,
+                                   outgoing->begin() + kDefaultAlignPage));
 
             const RadioImage prepared = *outgoing;
             KeepRadioIdentity(lists, prepared.data(), settings);
