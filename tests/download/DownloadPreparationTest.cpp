@@ -438,6 +438,8 @@ TEST(PrepareDownloadData, APreparedImageIsLeftUnchangedByASecondRun)
             DownloadPreparationSettings settings = NormalSettings();
             settings.accessLevel = accessLevel;
             auto user = ReadDefaultFile(name);
+            for (int i = 0; i < 3; ++i)
+                (*user)[kPage1 + 0x110 + i] = static_cast<Byte>(10 + i); // mic gains inside their range
             auto outgoing = std::make_unique<RadioImage>(*user);
             TransferLists lists{outgoing->data(), {}, {}};
             KeepRadioIdentity(lists, user->data(), settings);
