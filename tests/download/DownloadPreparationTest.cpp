@@ -349,6 +349,32 @@ TEST(LimitAusChannelPower, ARadioBecomingAnAustralianUdMobileKeepsItsPowerLevels
     EXPECT_EQ(*radio, prepared) << "nothing when the user's image is already such a radio";
 }
 
+TEST(ClearAbsentKeysOnChange, KeysTheNewKeypadLacksLoseTheirFunction)
+{
+    struct Case {
+        const char* what;
+        int productType, userKeyType;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"a mobile keeping its keypad", 3, 1, false},
+        {"a mobile whose keypad changed", 3, 0, true},
+        {"a portable always", 2, 1, true},
+    };
+    for (const Case& c : cases) {
+        CraftedImage radio;
+        CraftedImage user;
+        radio.At(kPage0 + 0x18) = static_cast<Byte>(c.productType << 4);
+        radio.At(kPage0 + 0x1E) = 0x01; // key type 1: keys 14, 15, 30 and 31 are absent
+        user.At(kPage0 + 0x1E) = static_cast<Byte>(c.userKeyType);
+        radio.At(kPage1 + 0x120 + 14) = 0x30;
+        radio.At(kPage1 + 0x120 + 13) = 0x30;
+        ClearAbsentKeysOnChange(radio.data(), user.data());
+        EXPECT_EQ(radio.At(kPage1 + 0x120 + 14), c.cleared ? 0 : 0x30) << c.what;
+        EXPECT_EQ(radio.At(kPage1 + 0x120 + 13), 0x30) << c.what;
+    }
+}
+
 TEST(ForcePreEmphasis, OptionUnitsTenAndElevenSetItOnEveryChannelOfTheCapacity)
 {
     for (int unit : {9, 10, 11}) {
