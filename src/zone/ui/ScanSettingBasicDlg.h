@@ -38,6 +38,8 @@ public:
 protected:
     void AttachSpecialControls() override;
     void RunDependentHandlers() override;
+    // Printed, each label shares a line with its control and every check box has one of its own.
+    int PrintLineOf(int controlId) override { return controlId % 100; }
 
     ScanPageComboIds ids_;
     ChListCombo* channel_;
