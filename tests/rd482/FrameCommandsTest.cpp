@@ -151,7 +151,7 @@ TEST_F(FrameCommandsTest, TwoPageCommandsOpenThePageTheRadioAndTheSetupTypeName)
 
 TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
 {
-    for (int command : {kCmdHardware, kCmdKeyFunction, kCmdScanSetting, kCmdTwoToneSystem, kCmdFiveToneSystem,
+    for (int command : {kCmdHardware, kCmdKeyFunction, kCmdTwoToneSystem, kCmdFiveToneSystem,
                         kCmdMdc1200Common, kCmdHelpTopics, kCmdGetStarted}) {
         SCOPED_TRACE(command);
         for (int position = 0; position < kMainMenuCount; ++position)
@@ -163,6 +163,11 @@ TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
     }
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdPowerSaving)); // built pages
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdGroupAllocation));
+    // Scan Setting has its Basic page only: under Expert it opens nothing.
+    WriteProfileInt("SetupType", "Scan", 1);
+    EXPECT_FALSE(Frame().IsCommandEnabled(kCmdScanSetting));
+    WriteProfileInt("SetupType", "Scan", 0);
+    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdScanSetting));
 }
 
 TEST_F(FrameCommandsTest, MainItemsHideAndShowTheirColumnsAndSurviveARestart)

@@ -232,13 +232,19 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         }
         return outline;
     };
-    const std::vector<std::string> withoutLtr = join(
-        {page({"first", "[Power Saving]"}), page({"full", "[Group Allocation]"}), page({"full", "grid"})});
+    // The default files are in one-group mode, so the basic scan settings print their Group Scan page alone.
+    const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
+    const std::vector<std::string> withoutLtr =
+        join({page({"first", "[Power Saving]"}), scanBasic, page({"full", "[Group Allocation]"}),
+              page({"full", "grid"})});
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.
     const auto withLtr = [&](int ltrRfBlocks) {
-        std::vector<Page> pages = {page({"first", "[Power Saving]"}), page({"first", "[LTR Common Setting]"}),
-                                   page({"full", "[Group Allocation]"}), page({"full", "grid"}),
+        std::vector<Page> pages = {page({"first", "[Power Saving]"}),
+                                   page({"first", "[LTR Common Setting]"}),
+                                   scanBasic,
+                                   page({"full", "[Group Allocation]"}),
+                                   page({"full", "grid"}),
                                    page({"full", "[LTR Group DATA]"})};
         pages.insert(pages.end(), 4, page({"full"}));
         pages.push_back(page({"full", "[LTR RF DATA]"}));
@@ -301,10 +307,11 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the channel grid starts on the fourth, after the Group Allocation.
+    // Each footer ends a page: the channel grid starts on the fifth, after the scan settings and the Group
+    // Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 3);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 4);
 }
 
 TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)
@@ -331,7 +338,7 @@ TEST_F(PrintDocumentTest, CachedDocumentHoldsUntilTheImageTheLanguageOrASetupTyp
 
     settings.values[{"SetupType", "MDC1200"}] = "1";
     EXPECT_NE(GetPrintDocument(image->data()).find("<td>Licht:</td>"), std::string::npos);
-    settings.values[{"SetupType", "Scan"}] = "1";
+    settings.values[{"SetupType", "MDC1200"}] = "0";
     ClearLanguageTables();
     EXPECT_EQ(GetPrintDocument(image->data()), first);
 

@@ -26,6 +26,7 @@
 #include "settings/operation/ui/LTRPassportSettingDlg.h"
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "share/ui/PopupDlg.h"
+#include "zone/ui/ScanSettingBasicDlg.h"
 #include "zone/ui/ZoneAllocationDlg.h"
 
 #include <algorithm>
@@ -58,6 +59,15 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CZoneAllocationDlg"),
      .helpForm = kZoneAllocationFormId,
      .tables = &ZoneAllocationTables},
+    // "Scan Setting" opens the page of the setup type chosen in the settings; the Expert row sits beside
+    // this one, and until it is there the command is unavailable under Expert.
+    {.commandId = kCmdScanSetting,
+     .factory = &CreateScanSettingBasicDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CScanSettingBasicDlg"),
+     .helpForm = kScanSettingBasicFormId,
+     .tables = &ScanSettingBasicTables,
+     .variant = kBasicPage},
 };
 
 } // namespace
@@ -111,6 +121,8 @@ std::span<const DialogDescriptor> DialogTable()
         {ItemVisibleTables()},
         {ViewSetupTables(), &CreateViewSetupDlg},
         {FileLanguageTables()},
+        {ScanCommonTables()},
+        {ScanGroupScanTables()},
     };
     return rows;
 }
