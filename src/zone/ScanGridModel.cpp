@@ -177,6 +177,12 @@ bool ScanGridModel::IsChanged(int rowIndex, int column) const
     return changed_[static_cast<std::size_t>(rowIndex)][static_cast<std::size_t>(column)];
 }
 
+void ScanGridModel::MarkChanged(int rowIndex, int column)
+{
+    if (rowIndex >= 0 && rowIndex <= kScanGroupScanIndex && column >= 0 && column < kScanGridCols)
+        changed_[static_cast<std::size_t>(rowIndex)][static_cast<std::size_t>(column)] = true;
+}
+
 // The list a stored value is shown from: what the column offers.
 const ST_DISPDATA* ScanGridModel::LoadList(int column) const
 {

@@ -112,6 +112,8 @@ public:
     void SetTick(int rowIndex, int column, bool on);
     bool IsTicked(int rowIndex, int column) const;
     bool IsChanged(int rowIndex, int column) const;
+    // The grid's own editor stored a new text into the cell.
+    void MarkChanged(int rowIndex, int column);
 
     int GroupCount() const { return groupCount_; }
     ScanGridPainter& Painter() { return painter_; }
