@@ -66,16 +66,6 @@ void WriteItem(const ScanItemBinding& binding, Byte* image, int rowIndex, int va
         binding.setGroup(image, rowIndex, value);
 }
 
-// The text of the last row with the value: "Vote" shares its value with "Last Busy" and comes after it.
-std::string LastOptionText(const ST_DISPDATA* table, int value)
-{
-    std::string text;
-    for (int row = 0; table != nullptr && table[row].value != kOptionTableEnd; ++row)
-        if (table[row].value == value)
-            text = table[row].text;
-    return text;
-}
-
 std::string FirstText(const std::vector<ST_DISPDATA>& rows)
 {
     return rows.empty() || rows.front().value == kOptionTableEnd ? std::string() : rows.front().text;
@@ -397,15 +387,15 @@ void ScanGridModel::EnterVote(int rowIndex)
     if (!IsValidRow(rowIndex))
         return;
     const int row = ScanGridRow(rowIndex);
-    SetCellText(rowIndex, kScanColPriCheck, GetOptionText(lists_.priCheckTable, kScanPriCheckDisable));
+    SetCellText(rowIndex, kScanColPriCheck, lists_.priCheckTable[kPriCheckTimeDisableRow].text);
     SetTick(rowIndex, kScanColTalkBack, true);
     SetCellText(rowIndex, kScanColRevert, GetOptionText(lists_.revertTable, kScanRevertLastBusy));
     SyncCombosFromRow(rowIndex, false);
     WriteSelectCells(rowIndex);
-    SetCellText(rowIndex, kScanColRevert, LastOptionText(lists_.revertTable, kScanRevertLastBusy));
+    SetCellText(rowIndex, kScanColRevert, lists_.revertTable[kScanRevertShortVoteRow].text);
     for (int column : {kScanColPri1, kScanColPri2, kScanColGroupScan})
         SetTick(rowIndex, column, false);
-    SetCellText(rowIndex, kScanColDisplay, GetOptionText(lists_.displayTable, kScanDisplayVote));
+    SetCellText(rowIndex, kScanColDisplay, lists_.displayTable[kScanDisplayVoteRow].text);
     for (int column : {kScanColPriCheck, kScanColTalkBack, kScanColRevert, kScanColPri1, kScanColPri2,
                        kScanColDisplay, kScanColGroupScan})
         painter_.SetCellGrey(row, column);

@@ -11,6 +11,7 @@
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "zone/ScanGridPainter.h"
+#include "zone/ScanOptions.h"
 
 #include <array>
 #include <string>
@@ -39,9 +40,10 @@ public:
     virtual std::vector<ST_DISPDATA> ChannelRows() const = 0;
 };
 
-// The choices of the list columns (each ended by the end row), as the hidden combos list them once the grid
-// is set up, and the full tables that give a cell text its stored value (they also hold the texts that only
-// Vote sets: "Disable" and "Vote").
+// The choices of the list columns (each ended by the end row) and the full tables that give a cell text its
+// stored value; these are laid out as ScanTypeOptions, PriCheckTimeOptions, ScanRevertShortOptions and
+// ScanDisplayOptions (the grid's localised copies), which also hold the texts only Vote sets ("Disable",
+// "Vote").
 struct ScanGridLists {
     std::vector<ST_DISPDATA> scanType;   // "Scan", and "Vote" in Engineer and Manufacture Mode
     std::vector<ST_DISPDATA> priCheck;   // without "Disable"
@@ -59,11 +61,6 @@ int ScanGridGroupCount(const Byte* image);
 
 // The visible rows of a table as a list ended by the end row.
 std::vector<ST_DISPDATA> OptionRows(const ST_DISPDATA* table);
-
-constexpr int kScanTypeVote = 2;
-constexpr int kScanRevertLastBusy = 3;
-constexpr int kScanDisplayVote = 1;
-constexpr int kScanPriCheckDisable = 0;
 
 // The six tick columns, and whether a column is one.
 constexpr int kScanTickColumns[] = {kScanColTalkBack,  kScanColPri1, kScanColPri2,

@@ -15,31 +15,23 @@ namespace {
 
 using namespace zone_test;
 
-const ST_DISPDATA kTypes[] = {{1, "Scan", {}}, {2, "Vote", {}}, {-1, {}, {}}};
-const ST_DISPDATA kPriCheck[] = {{0, "Disable", {}}, {5, "0.5 sec", {}}, {10, "1.0 sec", {}}, {-1, {}, {}}};
-const ST_DISPDATA kRevert[] = {{0, "PRI-1", {}},  {1, "PRI-2", {}}, {2, "CH Posi", {}}, {3, "Last Busy", {}},
-                               {4, "Select", {}}, {3, "Vote", {}},  {-1, {}, {}}};
-const ST_DISPDATA kDisplay[] = {{0, "-SCAN-", {}}, {1, "Vote", {}}, {2, "Revert CH", {}}, {-1, {}, {}}};
-const ST_DISPDATA kResume[] = {{1, "0.25 sec", {}}, {2, "0.50 sec", {}}, {-1, {}, {}}};
-
-std::vector<ST_DISPDATA> Without(const ST_DISPDATA* table, const std::string& text)
-{
-    std::vector<ST_DISPDATA> rows = OptionRows(table);
-    std::erase_if(rows, [&](const ST_DISPDATA& row) { return row.text == text; });
-    return rows;
-}
-
+// The grid's lists on a radio with a display that shows the scan state.
 ScanGridLists Lists(bool vote)
 {
-    return {vote ? OptionRows(kTypes) : Without(kTypes, "Vote"),
-            Without(kPriCheck, "Disable"),
-            Without(kRevert, "Vote"),
-            Without(kDisplay, "Vote"),
-            OptionRows(kResume),
-            kTypes,
-            kPriCheck,
-            kRevert,
-            kDisplay};
+    ScanRadioTraits radio;
+    radio.hasScanDisplay = true;
+    std::vector<ST_DISPDATA> types = OptionRows(ScanTypeOptions);
+    if (!vote)
+        std::erase_if(types, [](const ST_DISPDATA& row) { return row.value == kScanTypeVote; });
+    return {types,
+            ShownRows(PriCheckTimeOptions, PriCheckTimeRowsShown()),
+            ShownRows(ScanRevertShortOptions, RevertRowsShown(ScanRevertList::Short, radio)),
+            ShownRows(ScanDisplayOptions, ScanDisplayRowsShown(radio)),
+            OptionRows(ScanResumeTimeOptions().data()),
+            ScanTypeOptions,
+            PriCheckTimeOptions,
+            ScanRevertShortOptions,
+            ScanDisplayOptions};
 }
 
 // Conventional groups (group 2 is LTR) whose scan records say Scan, 1.0 sec, Last Busy, ticks on.

@@ -26,6 +26,7 @@
 #include "settings/operation/ui/LTRPassportSettingDlg.h"
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "share/ui/PopupDlg.h"
+#include "zone/ui/ScanSettingDlg.h"
 #include "zone/ui/ZoneAllocationDlg.h"
 
 #include <algorithm>
@@ -58,6 +59,13 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CZoneAllocationDlg"),
      .helpForm = kZoneAllocationFormId,
      .tables = &ZoneAllocationTables},
+    {.commandId = kCmdScanSetting,
+     .factory = &CreateScanSettingDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CScanSettingDlg"),
+     .helpForm = kScanSettingFormId,
+     .tables = &ScanSettingTables,
+     .variant = kExpertPage},
 };
 
 } // namespace
