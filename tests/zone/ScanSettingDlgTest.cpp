@@ -226,6 +226,8 @@ TEST_F(ScanSettingDlgTest, PrintsOnePageOfMergedHeadersAndTickWords)
     EXPECT_NE(html.find("<td>No.1</td><td>Scan</td><td>1.0 sec</td><td>v</td>"), std::string::npos);
     EXPECT_NE(html.find("<td>-</td><td>v</td><td>-SCAN-</td>"), std::string::npos);
     EXPECT_NE(html.find("<td>Grp SC</td>"), std::string::npos);
+    // Groups beyond the count (8) hold no ticks.
+    EXPECT_NE(html.find("<td>No.9</td><td>-</td><td>-</td><td>-</td>"), std::string::npos);
 }
 
 TEST_F(ScanSettingDlgTest, OffscreenGrab)

@@ -455,8 +455,14 @@ std::string CScanSettingDlg::GetHtml(const Byte* /*image*/, bool* more, bool cre
         HtmlTag th(out, "th", "colspan=\"1\"");
         out += EscapeHtml("[" + windowTitle().toStdString() + "]");
     }
-    if (printPage_ == 0)
+    if (printPage_ == 0) {
         SetCheckColumnPrintTexts(*grid_, kScanGridFixedRows, kPrintTickColumns);
+        // Rows of groups the radio does not have hold no ticks; they print blank, not as ticks set.
+        for (int rowIndex = 0; rowIndex < kScanGridGroupRows; ++rowIndex)
+            if (!model_->IsValidRow(rowIndex))
+                for (int column : kScanTickColumns)
+                    grid_->SetTextMatrix(ScanGridRow(rowIndex), column, "");
+    }
     const ScanPrintSlice slice = ScanPrintPage(printPage_, grid_->Rows() - kScanGridFixedRows);
     out += RenderTable(surface_, slice.firstRow, slice.rowCount, true);
     ++printPage_;
