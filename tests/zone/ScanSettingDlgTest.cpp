@@ -15,7 +15,9 @@
 
 #include "shareui/FakeProfileStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -134,11 +136,20 @@ TEST_F(ScanSettingDlgTest, ChoicesAndTicksReachTheirRecordsOnly)
         EXPECT_FALSE(p.Choose(9, kScanColBeep, "Scan")); // beyond the group count
         p.Tick(2, kScanColEdit);
         p.Tick(kScanGroupScanIndex, kScanColPri2); // grey: no PRI-2 in group scan
+        // Space on a tick cell toggles it; Enter too, and never closes the dialog.
+        for (const auto& [rowIndex, key] : {std::pair{3, Qt::Key_Space}, std::pair{4, Qt::Key_Return}}) {
+            p.Go(ScanGridRow(rowIndex), kScanColBeep);
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(&p.grid(), &press);
+        }
+        EXPECT_FALSE(p.dialog.HasEnded());
     });
     expected.data()[kScanRecords + 1] = 20;
     expected.data()[kScanRecords + 16 + 6] = 255;
     expected.data()[kGroupScanRecord + 4] = 0x82;
     expected.data()[kScanRecords + 32 + 4] = 0x84;
+    expected.data()[kScanRecords + 48 + 4] = 0x88;
+    expected.data()[kScanRecords + 64 + 4] = 0x88;
     EXPECT_EQ(ChangedOffsets(expected, *image), std::vector<int>());
 }
 
