@@ -340,7 +340,10 @@ TEST_F(PrintDocumentTest, CachedDocumentHoldsUntilTheImageTheLanguageOrASetupTyp
     EXPECT_NE(GetPrintDocument(image->data()).find("<td>Licht:</td>"), std::string::npos);
     settings.values[{"SetupType", "MDC1200"}] = "0";
     ClearLanguageTables();
-    EXPECT_EQ(GetPrintDocument(image->data()), first);
+    const std::string expertScan = GetPrintDocument(image->data());
+    EXPECT_EQ(expertScan.find("Licht"), std::string::npos);
+    EXPECT_NE(expertScan.find("[Scan Setting (Expert)]"), std::string::npos);
+    EXPECT_EQ(first.find("[Scan Setting (Expert)]"), std::string::npos);
 
     // A Thai language file on a Thai system: the head is built again, with the font of that code page.
     const char* savedLocale = std::getenv("LC_ALL");

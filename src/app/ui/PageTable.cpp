@@ -27,6 +27,7 @@
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "share/ui/PopupDlg.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
+#include "zone/ui/ScanSettingDlg.h"
 #include "zone/ui/ZoneAllocationDlg.h"
 
 #include <algorithm>
@@ -59,8 +60,7 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CZoneAllocationDlg"),
      .helpForm = kZoneAllocationFormId,
      .tables = &ZoneAllocationTables},
-    // "Scan Setting" opens the page of the setup type chosen in the settings; the Expert row sits beside
-    // this one, and until it is there the command is unavailable under Expert.
+    // "Scan Setting" opens the page of the setup type chosen in the settings.
     {.commandId = kCmdScanSetting,
      .factory = &CreateScanSettingBasicDlg,
      .protocol = PageProtocol::A,
@@ -68,6 +68,13 @@ const std::vector<PageDescriptor> kPages = {
      .helpForm = kScanSettingBasicFormId,
      .tables = &ScanSettingBasicTables,
      .variant = kBasicPage},
+    {.commandId = kCmdScanSetting,
+     .factory = &CreateScanSettingDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CScanSettingDlg"),
+     .helpForm = kScanSettingFormId,
+     .tables = &ScanSettingTables,
+     .variant = kExpertPage},
 };
 
 } // namespace
