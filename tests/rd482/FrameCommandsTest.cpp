@@ -151,7 +151,7 @@ TEST_F(FrameCommandsTest, TwoPageCommandsOpenThePageTheRadioAndTheSetupTypeName)
 
 TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
 {
-    for (int command : {kCmdHardware, kCmdKeyFunction, kCmdScanSetting, kCmdTwoToneSystem, kCmdFiveToneSystem,
+    for (int command : {kCmdKeyFunction, kCmdScanSetting, kCmdTwoToneSystem, kCmdFiveToneSystem,
                         kCmdMdc1200Common, kCmdHelpTopics, kCmdGetStarted}) {
         SCOPED_TRACE(command);
         for (int position = 0; position < kMainMenuCount; ++position)
@@ -162,6 +162,7 @@ TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
         EXPECT_FALSE(Frame().IsCommandEnabled(command));
     }
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdPowerSaving)); // built pages
+    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdHardware));
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdGroupAllocation));
 }
 

@@ -232,12 +232,16 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         }
         return outline;
     };
-    const std::vector<std::string> withoutLtr = join(
-        {page({"first", "[Power Saving]"}), page({"full", "[Group Allocation]"}), page({"full", "grid"})});
+    // The two-page dialogs print a section for each page.
+    const Page commonSettings =
+        page({"first", "[Hardware - 1(Hardware)]", "[Hardware - 2(Radio Information)]", "[Power Saving]",
+              "second", "[Front Panel - 1(Front Panel)]", "[Front Panel - 2(LED Color)]"});
+    const std::vector<std::string> withoutLtr =
+        join({commonSettings, page({"full", "[Group Allocation]"}), page({"full", "grid"})});
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.
     const auto withLtr = [&](int ltrRfBlocks) {
-        std::vector<Page> pages = {page({"first", "[Power Saving]"}), page({"first", "[LTR Common Setting]"}),
+        std::vector<Page> pages = {commonSettings, page({"first", "[LTR Common Setting]"}),
                                    page({"full", "[Group Allocation]"}), page({"full", "grid"}),
                                    page({"full", "[LTR Group DATA]"})};
         pages.insert(pages.end(), 4, page({"full"}));
