@@ -181,25 +181,29 @@ std::vector<Byte> ChannelRecords(const RadioImage& image, int first, int last)
 TEST_F(HardwareDlgTest, ChangedPllBlockReencodesEveryChannelBelowCapacity)
 {
     g_accessLevel = kAccessManufacture;
-    auto image = ReadDefaultFile("default6200ua.R482");
-    SpreadChannelFrequencies(*image);
-    SetMaxChannel(image->data(), 20); // 160 channels
-    const RadioImage before = *image;
-    RunHardware(*image, [](CHardwareDlg& dialog) {
-        Type(PageControls(dialog, 0), kIdcHwFirstIf, "21.40", true);
-        return kIdOk;
-    });
-    ASSERT_EQ(GetFirstIfFrequency(image->data()), 21400);
-    for (int channel = 0; channel < 160; ++channel) {
-        EXPECT_NEAR(GetChannelFrequencyMHz(image->data(), channel, kTx),
-                    GetChannelFrequencyMHz(before.data(), channel, kTx), 1e-4)
-            << channel;
-        EXPECT_NEAR(GetChannelFrequencyMHz(image->data(), channel, kRx),
-                    GetChannelFrequencyMHz(before.data(), channel, kRx), 1e-4)
-            << channel;
+    // The first IF moves only the RX words; a new reference crystal moves both.
+    for (const auto& [controlId, typed] :
+         {std::pair{kIdcHwFirstIf, "21.40"}, std::pair{kIdcHwRefXtal, "16.8"}}) {
+        auto image = ReadDefaultFile("default6200ua.R482");
+        SpreadChannelFrequencies(*image);
+        SetMaxChannel(image->data(), 20); // 160 channels
+        const RadioImage before = *image;
+        RunHardware(*image, [&](CHardwareDlg& dialog) {
+            Type(PageControls(dialog, 0), controlId, typed, true);
+            return kIdOk;
+        });
+        ASSERT_TRUE(IsPllBlockChanged(before.data(), image->data())) << typed;
+        for (int channel = 0; channel < 160; ++channel) {
+            EXPECT_NEAR(GetChannelFrequencyMHz(image->data(), channel, kTx),
+                        GetChannelFrequencyMHz(before.data(), channel, kTx), 1e-4)
+                << channel;
+            EXPECT_NEAR(GetChannelFrequencyMHz(image->data(), channel, kRx),
+                        GetChannelFrequencyMHz(before.data(), channel, kRx), 1e-4)
+                << channel;
+        }
+        EXPECT_NE(ChannelRecords(*image, 0, 160), ChannelRecords(before, 0, 160)) << "no word changed";
+        EXPECT_EQ(ChannelRecords(*image, 160, kChannelCount), ChannelRecords(before, 160, kChannelCount));
     }
-    EXPECT_NE(ChannelRecords(*image, 0, 160), ChannelRecords(before, 0, 160)) << "no RX word changed";
-    EXPECT_EQ(ChannelRecords(*image, 160, kChannelCount), ChannelRecords(before, 160, kChannelCount));
 }
 
 TEST_F(HardwareDlgTest, ChangesOutsideThePllBlockLeaveChannelWordsAlone)

@@ -104,6 +104,8 @@ TEST_F(SettingsFrameTest, ChangedEditsAreStoredByTheirRowsRule)
         {kIdcDelay, "9999", kDelayAt, 50}, // out of range: the nearest bound
         {kIdcDelay, "", kDelayAt, 1},      // empty with a range: the minimum
         {kIdcWatts, "3.06", kWattsAt, 31}, // a fraction rounds to the nearest unit
+        {kIdcWatts, "3.05", kWattsAt, 31}, // from its digits: 3.05 / 0.1 in binary falls just short
+        {kIdcWatts, " 2.7", kWattsAt, 27}, // a padded display format's leading blank
         {kIdcTime, "x1", kTimeAt, 3},      // unreadable without a range: not stored
         {kIdcTime, "12", kTimeAt, 12},
     };
