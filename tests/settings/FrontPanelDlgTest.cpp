@@ -180,7 +180,7 @@ TEST_F(FrontPanelDlgTest, CancelAtTheConfirmationKeepsTheDialogOpenWithNothingSt
                                  });
     const int result = RunFrontPanel(*image, [](CFrontPanelDlg& dialog) -> int {
         Choose(PageControls(dialog, 0), kIdcFpOneGroupMode, "Enable");
-        Choose(PageControls(dialog, 1), 2102, "Green");
+        Choose(PageControls(dialog, 1), kIdcFpTxLed, "Green");
         dialog.PressButton(kIdOk);
         EXPECT_FALSE(dialog.HasEnded());
         return kIdcCancelButton;
@@ -340,8 +340,8 @@ TEST_F(FrontPanelDlgTest, LedColoursByteByByte)
         for (int n = 0; n < kFpLedColorCount; ++n)
             EXPECT_EQ(controls.GetDlgItemText(kIdcFpFirstLedColor + n), expected[n]) << n;
         EXPECT_TRUE(controls.IsDlgItemEnabled(kIdcFpGroup2Led)) << "no display: Group-2 has a colour";
-        Choose(controls, 2107, "Yellow"); // Encryption
-        Choose(controls, 2108, "OFF");    // Low Power
+        Choose(controls, kIdcFpEncryptionLed, "Yellow");
+        Choose(controls, kIdcFpLowPowerLed, "OFF");
         return kIdOk;
     });
     EXPECT_EQ((*image)[ledAt + 7], 3);
@@ -390,9 +390,9 @@ TEST_F(FrontPanelDlgTest, EscapeInAPageLeavesTheImageAsItWas)
     const RadioImage before = *image;
     const int result = RunFrontPanel(*image, [](CFrontPanelDlg& dialog) -> int {
         Choose(PageControls(dialog, 0), kIdcFpKeyLock, "Disable");
-        Choose(PageControls(dialog, 1), 2103, "Yellow");
+        Choose(PageControls(dialog, 1), kIdcFpSqlOpenBusyLed, "Yellow");
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(PageControls(dialog, 1).GetWidget(2103), &esc);
+        QApplication::sendEvent(PageControls(dialog, 1).GetWidget(kIdcFpSqlOpenBusyLed), &esc);
         QApplication::processEvents();
         return kIdCancel;
     });

@@ -63,12 +63,21 @@ enum FrontPanelPage1Controls : int {
     kIdcFpVoxReleaseTimeUnit = 1099,
 };
 
-// The LED colour page: nine combos 2101-2109 with their labels 2001-2009.
+// The LED colour page: nine combos, each labelled by the static of its id - 100.
+enum FrontPanelPage2Controls : int {
+    kIdcFpLowBatteryLed = 2101,
+    kIdcFpTxLed = 2102,
+    kIdcFpSqlOpenBusyLed = 2103,
+    kIdcFpMonitorLed = 2104,
+    kIdcFpScanLed = 2105,
+    kIdcFpGroup2Led = 2106,
+    kIdcFpEncryptionLed = 2107,
+    kIdcFpLowPowerLed = 2108,
+    kIdcFpVoxLed = 2109,
+};
 constexpr int kFpLedColorCount = 9;
-constexpr int kIdcFpFirstLedColor = 2101;
-constexpr int kIdcFpFirstLedColorLabel = 2001;
-constexpr int kIdcFpLowBatteryLed = 2101;
-constexpr int kIdcFpGroup2Led = 2106;
+constexpr int kIdcFpFirstLedColor = kIdcFpLowBatteryLed;
+constexpr int kFpLedLabelOffset = 100;
 
 extern const EditFieldDescriptor FrontPanelEditTable[4];
 
