@@ -135,3 +135,27 @@ TEST_F(SettingsFrameTest, RestrictedControlsAreNeverWritten)
 }
 
 } // namespace
+
+namespace {
+
+// Two rows may read alike (a translation, or "ON" beside a level of the same value): the row the combo shows
+// is what OK stores, never the first row with its text.
+TEST(SettingsFrameCombo, TheShownRowsValueIsStoredNotTheFirstRowWithItsText)
+{
+    static ST_DISPDATA alike[] = {{4, "Same", {}}, {6, "Same", {}}, {-1, {}, {}}};
+    const ControlBinding bindings[] = {
+        {.controlId = kIdcMode, .options = alike, .get = &GetRxSaveMode, .set = &SetRxSaveMode}};
+    const ControlRow controls[] = {{kIdcMode, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup}};
+    auto image = MakeBlankImage(0);
+    (*image)[kModeAt] = 4;
+    ControlPane pane(controls);
+    SettingsFrame frame(pane, image->data(), 999, bindings);
+    frame.FillCombos();
+    frame.LoadFromImage();
+    pane.SetDlgItemCurSel(kIdcMode, 1);
+    EXPECT_EQ(frame.SelectedValue(kIdcMode), 6);
+    frame.SaveToImage();
+    EXPECT_EQ((*image)[kModeAt], 6);
+}
+
+} // namespace
