@@ -151,7 +151,7 @@ TEST_F(FrameCommandsTest, TwoPageCommandsOpenThePageTheRadioAndTheSetupTypeName)
 
 TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
 {
-    for (int command : {kCmdHardware, kCmdKeyFunction, kCmdTwoToneSystem, kCmdFiveToneSystem,
+    for (int command : {kCmdKeyFunction, kCmdTwoToneSystem, kCmdFiveToneSystem,
                         kCmdMdc1200Common, kCmdHelpTopics, kCmdGetStarted}) {
         SCOPED_TRACE(command);
         for (int position = 0; position < kMainMenuCount; ++position)
@@ -162,10 +162,11 @@ TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
         EXPECT_FALSE(Frame().IsCommandEnabled(command));
     }
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdPowerSaving)); // built pages
+    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdHardware));
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdGroupAllocation));
-    // Scan Setting has its Basic page only: under Expert it opens nothing.
+    // Scan Setting opens the page of either setup type.
     WriteProfileInt("SetupType", "Scan", 1);
-    EXPECT_FALSE(Frame().IsCommandEnabled(kCmdScanSetting));
+    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdScanSetting));
     WriteProfileInt("SetupType", "Scan", 0);
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdScanSetting));
 }

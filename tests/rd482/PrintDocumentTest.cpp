@@ -232,19 +232,19 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         }
         return outline;
     };
-    // The default files are in one-group mode, so the basic scan settings print their Group Scan page alone.
+    // The two-page dialogs print a section for each page. The default files are in one-group mode, so the
+    // basic scan settings print their Group Scan page alone.
+    const Page commonSettings =
+        page({"first", "[Hardware - 1(Hardware)]", "[Hardware - 2(Radio Information)]", "[Power Saving]",
+              "second", "[Front Panel - 1(Front Panel)]", "[Front Panel - 2(LED Color)]"});
     const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
     const std::vector<std::string> withoutLtr =
-        join({page({"first", "[Power Saving]"}), scanBasic, page({"full", "[Group Allocation]"}),
-              page({"full", "grid"})});
+        join({commonSettings, scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"})});
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.
     const auto withLtr = [&](int ltrRfBlocks) {
-        std::vector<Page> pages = {page({"first", "[Power Saving]"}),
-                                   page({"first", "[LTR Common Setting]"}),
-                                   scanBasic,
-                                   page({"full", "[Group Allocation]"}),
-                                   page({"full", "grid"}),
+        std::vector<Page> pages = {commonSettings, page({"first", "[LTR Common Setting]"}), scanBasic,
+                                   page({"full", "[Group Allocation]"}), page({"full", "grid"}),
                                    page({"full", "[LTR Group DATA]"})};
         pages.insert(pages.end(), 4, page({"full"}));
         pages.push_back(page({"full", "[LTR RF DATA]"}));

@@ -21,6 +21,10 @@
 #include "channel/ui/MDC1200ANISettingDlg.h"
 #include "platform/ui/TableDialog.h"
 #include "serial/ui/UploadDownload.h"
+#include "settings/hardware/FrontPanelSettings.h"
+#include "settings/hardware/HardwareSettings.h"
+#include "settings/hardware/ui/FrontPanelDlg.h"
+#include "settings/hardware/ui/HardwareDlg.h"
 #include "settings/operation/LtrCommonSettings.h"
 #include "settings/operation/PowerSavingSettings.h"
 #include "settings/operation/ui/LTRPassportSettingDlg.h"
@@ -54,6 +58,18 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CLTRPassportSettingDlg"),
      .helpForm = kLtrCommonFormId,
      .tables = &LtrCommonTables},
+    {.commandId = kCmdHardware,
+     .factory = &CreateHardwareDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CHardwareDlg"),
+     .helpForm = kHardwareFormId,
+     .tables = &HardwareTables},
+    {.commandId = kCmdFrontPanel,
+     .factory = &CreateFrontPanelDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CFrontPanelDlg"),
+     .helpForm = kFrontPanelFormId,
+     .tables = &FrontPanelTables},
     {.commandId = kCmdGroupAllocation,
      .factory = &CreateZoneAllocationDlg,
      .protocol = PageProtocol::A,
@@ -130,6 +146,10 @@ std::span<const DialogDescriptor> DialogTable()
         {FileLanguageTables()},
         {ScanCommonTables()},
         {ScanGroupScanTables()},
+        {HardwarePage1Tables()},
+        {HardwarePage2Tables()},
+        {FrontPanelPage1Tables()},
+        {FrontPanelPage2Tables()},
     };
     return rows;
 }

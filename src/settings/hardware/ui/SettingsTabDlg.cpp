@@ -28,6 +28,12 @@ SettingsTabDlg::~SettingsTabDlg()
 void SettingsTabDlg::OnInitDialog()
 {
     pages_ = CreatePages();
+    if (!pages_[0] || !pages_[1]) {
+        // Half a dialog would store half its items: say so and end as Cancel, writing nothing.
+        ShowMessage(kMsgPagesNotCreated, "", kMbOk | kMbIconError);
+        EndDialog(kIdCancel);
+        return;
+    }
     SetupTabs();
     LocalizeDialog(*this, controls_, formId_, 0);
     initialised_ = true;
@@ -116,6 +122,8 @@ void SettingsTabDlg::OnSelchangeTab()
 
 void SettingsTabDlg::OnOK()
 {
+    if (!ConfirmOk())
+        return;
     for (const auto& page : pages_)
         if (page)
             page->SaveToImage();

@@ -13,6 +13,9 @@
 
 class HighlightedTabCtrl;
 
+// "The dialog could not be opened." (a page of a tab dialog could not be created)
+constexpr int kMsgPagesNotCreated = 34003;
+
 class SettingsTabDlg : public TableDialog, public PrintableScreen {
 public:
     // The dialog's control table holds the tab control, OK, Cancel and Help; tab labels are localised under
@@ -31,6 +34,8 @@ public:
 protected:
     // The two pages, on the dialog's image.
     virtual std::array<std::unique_ptr<SettingsPageDlg>, 2> CreatePages() = 0;
+    // Asked before anything is saved: false keeps the dialog open with nothing stored.
+    virtual bool ConfirmOk() { return true; }
     // What OK does after both pages saved.
     virtual void SaveFinalSteps() {}
 
