@@ -350,22 +350,44 @@ ZoneSelectorPane* CMainFrame::ZoneSelector() const
     return mainView_ != nullptr ? PaneAs<ZoneSelectorPane>(mainView_->m_pZoneInfo) : nullptr;
 }
 
+// A group change rebuilds the middle row, which may hold the asking pane, so it runs after the current event.
 void CMainFrame::SelectGroup(int group)
 {
-    if (ZoneSelectorPane* zones = ZoneSelector())
-        zones->SelectGroup(group);
+    QMetaObject::invokeMethod(
+        this,
+        [this, group] {
+            if (ZoneSelectorPane* zones = ZoneSelector())
+                zones->SelectGroup(group);
+        },
+        Qt::QueuedConnection);
 }
 
 void CMainFrame::SelectNextZone()
 {
-    if (ZoneSelectorPane* zones = ZoneSelector())
-        zones->SelectNextZone();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (ZoneSelectorPane* zones = ZoneSelector())
+                zones->SelectNextZone();
+        },
+        Qt::QueuedConnection);
 }
 
 void CMainFrame::SelectPreviousZone()
 {
-    if (ZoneSelectorPane* zones = ZoneSelector())
-        zones->SelectPreviousZone();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (ZoneSelectorPane* zones = ZoneSelector())
+                zones->SelectPreviousZone();
+        },
+        Qt::QueuedConnection);
+}
+
+void CMainFrame::ShowGroupPanes(int group, int type)
+{
+    selectedGroup_ = group;
+    ShowSystemPanes(type);
 }
 
 void CMainFrame::OnPaneLayoutReady()

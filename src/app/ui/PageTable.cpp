@@ -27,6 +27,7 @@
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "share/ui/PopupDlg.h"
 #include "zone/ui/ZoneAllocationDlg.h"
+#include "zone/ui/ZoneInfoDlg.h"
 
 #include <algorithm>
 
@@ -81,6 +82,7 @@ std::span<const DialogDescriptor> DialogTable()
     static const std::vector<DialogDescriptor> rows = {
         {MainInfoTables()},
         {LtrSystemInfoTables()},
+        {ZoneInfoTables()},
         {FileDataTables(), &CreateFileDataDlg},
         {FileDataJumpTables()},
         {NewFileTables()},
