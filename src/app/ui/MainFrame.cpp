@@ -268,9 +268,12 @@ bool CMainFrame::OnCreateClient()
     setCentralWidget(outer_);
 
     PlacePaneSet(*FindPaneSet(PaneSet::None)); // the panes of the top and bottom rows
-    // The top row is as high as the main information needs, so all its fields show without scrolling.
-    if (const HPainBaseDlg* info = mainView_->GetPaneDialog())
-        outer_->setSizes({std::max(kTopRowIdeal, info->sizeHint().height()), 200, 200});
+    // The top row is as high as its panes need, so all their fields show without scrolling.
+    int topHeight = kTopRowIdeal;
+    for (const HPainBaseDlg* pane : {mainView_->GetPaneDialog(), views_[kViewTopRight]->GetPaneDialog()})
+        if (pane != nullptr)
+            topHeight = std::max(topHeight, pane->sizeHint().height());
+    outer_->setSizes({topHeight, 200, 200});
     middleLeft_->OnInitialUpdate();
     return true;
 }

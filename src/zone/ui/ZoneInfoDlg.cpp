@@ -15,12 +15,17 @@
 #include "share/ui/PageSupport.h"
 #include "share/ui/PaneHost.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace {
 
-// One line per setting: its label, then its field.
+// One line per setting: its label, then its field. The lines sit close, as the main window's top row is
+// low.
+constexpr int kLineSpacing = 2;
+constexpr int kMargin = 2;
+
 // clang-format off
 constexpr ControlRow kControls[] = {
     {kIdcZoneGroupLabel, ControlKind::Label, "Conv Grp/Sys", 0, kLabelColumn, kNoGroup},
@@ -74,8 +79,12 @@ CZoneInfoDlg::CZoneInfoDlg(Byte* image, PaneHost* host, QWidget* parent)
 {
     controls_->SetDialogId(kTemplateId);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addWidget(controls_);
+    if (auto* lines = qobject_cast<QGridLayout*>(controls_->layout())) {
+        lines->setVerticalSpacing(kLineSpacing);
+        lines->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    }
     setFocusPolicy(Qt::ClickFocus); // a click on the pane lets it take Shift+F9
     installEventFilter(this);
     for (QWidget* child : controls_->findChildren<QWidget*>())
