@@ -3,14 +3,18 @@
 // and the group switch reaching the main window's panes.
 #include "zone/ui/ZoneInfoDlg.h"
 
+#include "app/ui/HexViewDlg.h"
 #include "core/ProgramGlobals.h"
 #include "image/GroupRules.h"
 #include "platform/ui/ControlPane.h"
+#include "platform/ui/ModalRun.h"
 #include "share/ui/GroupStatusCombo.h"
 #include "share/ui/PaneHost.h"
 #include "zone/ZoneImageFixture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -295,6 +299,24 @@ TEST_F(ZoneInfoTest, RestrictionsFollowTheModelAndTheGroup)
             EXPECT_EQ(GetGroupTag(image->data(), 0), before) << c.name;
         }
     }
+}
+
+// The hex view opens from any of the pane's fields, in a service start mode only.
+TEST_F(ZoneInfoTest, ShiftF9OpensTheHexViewInAServiceMode)
+{
+    Pane();
+    int runs = 0;
+    ScopedModalResponder responder(ModalKind::Dialog, CFileDataDlg::kDialogId, [&](const ModalRequest&) {
+        ++runs;
+        return kIdCancel;
+    });
+    for (int startMode : {0, 1}) {
+        g_startMode = startMode;
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_F9, Qt::ShiftModifier);
+        QApplication::sendEvent(Controls().GetWidget(kIdcZoneTag), &key);
+    }
+    g_startMode = 0;
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(ZoneInfoTest, GrabOffscreen)
