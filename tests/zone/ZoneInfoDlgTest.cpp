@@ -152,7 +152,12 @@ TEST_F(ZoneInfoTest, ShowsTheSelectedGroupAndAsksForItsPanes)
     EXPECT_EQ(Controls().IsDlgButtonChecked(kIdcZoneAnnounce), kBstChecked);
     EXPECT_EQ(Controls().IsDlgButtonChecked(kIdcZoneGroupScan), kBstUnchecked);
     EXPECT_EQ(host.shown.back(), std::make_pair(4, 0));
+
+    // Without LTR on offer the combo shows its first row, yet the stored LTR status still picks the panes.
     g_accessLevel = kAccessNormal;
+    pane->SelectGroup(3);
+    EXPECT_EQ(Controls().GetDlgItemText(kIdcZoneStatus), "Conventional");
+    EXPECT_EQ(host.shown.back(), std::make_pair(3, 1));
 }
 
 TEST_F(ZoneInfoTest, TagAnnounceAndGroupScanEditsGoStraightIntoTheImage)
