@@ -8,24 +8,9 @@
 #include "image/ModelIdentification.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cstdio>
 
 namespace {
-
-// Rows "01" to "32", built once for the whole run.
-std::array<ST_DISPDATA, kGroupCount + 1> MakeGroupNumberRows()
-{
-    std::array<ST_DISPDATA, kGroupCount + 1> rows{};
-    for (int group = 0; group < kGroupCount; ++group) {
-        char text[4];
-        std::snprintf(text, sizeof text, "%02d", group + 1);
-        rows[static_cast<std::size_t>(group)] = {group, text, {}};
-    }
-    rows[kGroupCount] = {kOptionTableEnd, {}, {}};
-    return rows;
-}
 
 template <std::uint8_t code>
 constexpr std::uint8_t kEveryCode[kRestrictionCodeCount] = {code, code, code, code, code, code, code, code,
@@ -42,20 +27,24 @@ bool IsTagDisplay(int displayType)
 
 } // namespace
 
-ST_DISPDATA GroupNumberTable[kGroupCount + 1];
+ST_DISPDATA GroupNumberTable[kGroupCount + 1] = {
+    {0, "01", {}},  {1, "02", {}},  {2, "03", {}},
+    {3, "04", {}},  {4, "05", {}},  {5, "06", {}},
+    {6, "07", {}},  {7, "08", {}},  {8, "09", {}},
+    {9, "10", {}},  {10, "11", {}}, {11, "12", {}},
+    {12, "13", {}}, {13, "14", {}}, {14, "15", {}},
+    {15, "16", {}}, {16, "17", {}}, {17, "18", {}},
+    {18, "19", {}}, {19, "20", {}}, {20, "21", {}},
+    {21, "22", {}}, {22, "23", {}}, {23, "24", {}},
+    {24, "25", {}}, {25, "26", {}}, {26, "27", {}},
+    {27, "28", {}}, {28, "29", {}}, {29, "30", {}},
+    {30, "31", {}}, {31, "32", {}}, {kOptionTableEnd, {}, {}},
+};
+
 ST_DISPDATA GroupStatusTable[6] = {
     {0, "Conventional", {}}, {1, "LTR", {}},      {2, "Passport", {}},
     {3, "CB", {}},           {4, "KR-Trunk", {}}, {kOptionTableEnd, {}, {}},
 };
-
-namespace {
-// Fills GroupNumberTable before main, like the other tables built at start-up.
-const bool kGroupNumbersBuilt = [] {
-    const auto rows = MakeGroupNumberRows();
-    std::copy(rows.begin(), rows.end(), GroupNumberTable);
-    return true;
-}();
-} // namespace
 
 const RestrictionEntry ZoneInfoRestrictionTable[] = {
     {kIdcZoneGroupLabel, 0, kFree},         {kIdcZoneGroup, 1, kFree},

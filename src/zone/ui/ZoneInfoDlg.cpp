@@ -48,6 +48,17 @@ constexpr EditFieldDescriptor kEdits[] = {{kIdcZoneTag, kZoneTagLength, 0, 0, kE
 ST_DISPDATA TranslatedStatusNames[] = {
     {0, "Conventional", {}}, {3, "CB", {}}, {4, "KR-Trunk", {}}, {kOptionTableEnd, {}, {}}};
 
+// The status field is the pane's own combo, which offers only the statuses the radio allows.
+ControlWidgetFactory StatusComboFactory(GroupStatusCombo*& made)
+{
+    return [&made](const ControlRow& row) -> QWidget* {
+        if (row.id != kIdcZoneStatus)
+            return nullptr;
+        made = new GroupStatusCombo;
+        return made;
+    };
+}
+
 int GroupNumberTextId()
 {
     return MakeTextId(0, kZoneInfoFormId, kIdcZoneGroup);
@@ -67,15 +78,8 @@ const PageTables& ZoneInfoTables()
 }
 
 CZoneInfoDlg::CZoneInfoDlg(Byte* image, PaneHost* host, QWidget* parent)
-    : HPainBaseDlg(parent), image_(image), host_(host), controls_(new ControlPane(
-                                                            kControls,
-                                                            [this](const ControlRow& row) -> QWidget* {
-                                                                if (row.id != kIdcZoneStatus)
-                                                                    return nullptr;
-                                                                statusCombo_ = new GroupStatusCombo;
-                                                                return statusCombo_;
-                                                            },
-                                                            this))
+    : HPainBaseDlg(parent), image_(image), host_(host),
+      controls_(new ControlPane(kControls, StatusComboFactory(statusCombo_), this))
 {
     controls_->SetDialogId(kTemplateId);
     auto* layout = new QVBoxLayout(this);
