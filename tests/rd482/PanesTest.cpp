@@ -235,6 +235,7 @@ TEST(PaneSetTable, PlacingASetReplacesThePanesAndLeavesUnbuiltSlotsEmpty)
         void SelectGroup(int) override {}
         void SelectNextZone() override {}
         void SelectPreviousZone() override {}
+        void ShowGroupPanes(int, int) override {}
         void RefreshAllPanes() override {}
         void OnPaneLayoutReady() override {}
     } host;
@@ -278,9 +279,10 @@ TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndLeavesUnbuiltPanesOut)
     ASSERT_NE(view->m_pMainInfo, nullptr);
     EXPECT_EQ(Frame().PaneView(kViewTopLeft)->GetPaneDialog(), view->m_pMainInfo.data());
     EXPECT_EQ(view->m_pMainInfo->TemplateId(), CMainInfoDlg::kTemplateId);
-    for (int unbuilt : {kViewTopRight, kViewBottomLeft, kViewBottomRight})
+    for (int unbuilt : {kViewBottomLeft, kViewBottomRight})
         EXPECT_EQ(Frame().PaneView(unbuilt)->GetPaneDialog(), nullptr) << unbuilt;
-    EXPECT_EQ(view->m_pZoneInfo, nullptr);
+    ASSERT_NE(view->m_pZoneInfo, nullptr);
+    EXPECT_EQ(Frame().PaneView(kViewTopRight)->GetPaneDialog(), view->m_pZoneInfo.data());
 
     Frame().ShowPaneSet(PaneSet::Conventional);
     ASSERT_NE(view->m_pListPane, nullptr);
@@ -406,6 +408,7 @@ struct RecordingPaneHost : PaneHost {
     void SelectGroup(int) override {}
     void SelectNextZone() override { ++zoneSteps; }
     void SelectPreviousZone() override { --zoneSteps; }
+    void ShowGroupPanes(int, int) override {}
     void RefreshAllPanes() override {}
     void OnPaneLayoutReady() override {}
     std::vector<PaneSet> sets;

@@ -33,6 +33,7 @@
 #include "zone/ui/ScanSettingBasicDlg.h"
 #include "zone/ui/ScanSettingDlg.h"
 #include "zone/ui/ZoneAllocationDlg.h"
+#include "zone/ui/ZoneInfoDlg.h"
 
 #include <algorithm>
 
@@ -114,6 +115,7 @@ std::span<const DialogDescriptor> DialogTable()
     static const std::vector<DialogDescriptor> rows = {
         {MainInfoTables()},
         {LtrSystemInfoTables()},
+        {ZoneInfoTables()},
         {FileDataTables(), &CreateFileDataDlg},
         {FileDataJumpTables()},
         {NewFileTables()},

@@ -9,13 +9,14 @@
 #include "channel/ui/ChannelSetting_LTRRF.h"
 #include "channel/ui/LTRSystemInfo.h"
 #include "share/ui/HPainBaseView.h"
+#include "zone/ui/ZoneInfoDlg.h"
 
 #include <algorithm>
 
 namespace {
 
 // Dialog templates of the panes.
-constexpr int kZoneInfoTemplate = 637;
+constexpr int kZoneInfoTemplate = CZoneInfoDlg::kTemplateId;
 constexpr int kHelpTopicsTemplate = 138;
 constexpr int kRelatedItemsTemplate = 133;
 constexpr int kChannelListTemplate = ChannelList::kTemplateId;
@@ -30,6 +31,11 @@ constexpr int kChannelDetailTemplate = CCHInfoSub::kTemplateId;
 std::unique_ptr<HPainBaseDlg> MakeMainInfo(const PaneContext& context)
 {
     return std::make_unique<CMainInfoDlg>(context.image);
+}
+
+std::unique_ptr<HPainBaseDlg> MakeZoneInfo(const PaneContext& context)
+{
+    return std::make_unique<CZoneInfoDlg>(context.image, &context.host);
 }
 
 std::unique_ptr<HPainBaseDlg> MakeChannelList(const PaneContext& context)
@@ -67,7 +73,7 @@ std::unique_ptr<HPainBaseDlg> MakeChannelDetail(const PaneContext& context)
 
 constexpr PaneSlot kFixedPanes[] = {
     {kViewTopLeft, PaneRole::MainInfo, CMainInfoDlg::kTemplateId, true, MakeMainInfo},
-    {kViewTopRight, PaneRole::ZoneInfo, kZoneInfoTemplate, true, nullptr},
+    {kViewTopRight, PaneRole::ZoneInfo, kZoneInfoTemplate, true, MakeZoneInfo},
     {kViewBottomLeft, PaneRole::HelpTopics, kHelpTopicsTemplate, false, nullptr},
     {kViewBottomRight, PaneRole::RelatedItems, kRelatedItemsTemplate, false, nullptr},
 };
