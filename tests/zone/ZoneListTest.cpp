@@ -3,12 +3,15 @@
 #include "zone/ui/ZoneList.h"
 
 #include "app/ui/CommandIds.h"
+#include "app/ui/GridDialogMenus.h"
+#include "channel/ui/CHInformation.h"
 #include "channel/ui/ChannelList.h"
 #include "core/ProgramGlobals.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ModalRun.h"
 #include "share/ProfileStore.h"
 #include "share/ui/PageSupport.h"
+#include "share/ui/PaneHost.h"
 #include "support/TestHooks.h"
 #include "zone/ChannelDragState.h"
 #include "zone/ZoneImageFixture.h"
@@ -17,6 +20,7 @@
 #include "shareui/FakeProfileStore.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -71,6 +75,17 @@ std::vector<int> Expect(std::vector<int> members)
     return members;
 }
 
+// The main window as the list sees it: records what the list asks of it.
+struct RecordingHost : PaneHost {
+    void RequestPaneSet(PaneSet) override {}
+    void SelectGroup(int) override {}
+    void SelectNextZone() override { asked.push_back("next"); }
+    void SelectPreviousZone() override { asked.push_back("previous"); }
+    void RefreshAllPanes() override { asked.push_back("refresh"); }
+    void OnPaneLayoutReady() override {}
+    std::vector<std::string> asked;
+};
+
 class ZoneListTest : public ::testing::Test {
 protected:
     void SetUp() override { image = MakeListImage(); }
@@ -83,7 +98,7 @@ protected:
     CZoneList& Show(int group, int displayMode = 0)
     {
         g_displayMode = displayMode;
-        list = std::make_unique<CZoneList>(image->data(), nullptr, group);
+        list = std::make_unique<CZoneList>(image->data(), &host, group);
         list->Create(CZoneList::kTemplateId, nullptr);
         list->resize(list->width(), 700);
         list->show();
@@ -118,10 +133,22 @@ protected:
             grid().SetIsSelected(kFixed + slot, true);
         grid().SetRow(kFixed + *chosen.begin());
     }
-    void Key(int key)
+    void Key(int key, QWidget* target = nullptr, const QString& text = {})
     {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(&grid(), &press);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target != nullptr ? target : &grid(), &press);
+    }
+    // The items of the context menu opened from the keyboard.
+    std::string ContextMenuItems()
+    {
+        std::string items;
+        ScopedModalResponder menu(ModalKind::Menu, kGridEditMenuId, [&](const ModalRequest& request) {
+            items = request.text;
+            return 0;
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(0, 0), grid().mapToGlobal(QPoint(0, 0)));
+        QCoreApplication::sendEvent(&grid(), &event);
+        return items;
     }
     // Drops what the drag state holds on the List cell of the slot: the drag enters the grid, drops and
     // ends.
@@ -144,6 +171,7 @@ protected:
 
     ScopedTestHooks hooks;
     FakeProfileStore settings;
+    RecordingHost host;
     std::unique_ptr<RadioImage> image;
     std::unique_ptr<CZoneList> list;
 };
@@ -365,6 +393,76 @@ TEST_F(ZoneListTest, StoredWidthsComeFirstThenTheTableWidths)
     grid().SetColWidth(3, 1000);
     list.reset();
     EXPECT_EQ(ReadProfileString("ZoneList", "Grid_Width", "").substr(0, 15), "600,0,300,1000,");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZoneListTest, KeysStepZonesAndEnterAdvancesButNotPastTheLastRow)
+{
+    Show(0);
+    Key(Qt::Key_F2);
+    Key(Qt::Key_F4);
+    EXPECT_EQ(host.asked, std::vector<std::string>({"next", "previous"}));
+    for (int slot : {6, 31}) {
+        SCOPED_TRACE(slot);
+        Go(slot, kList);
+        Key(Qt::Key_7, nullptr, "7");
+        ASSERT_NE(grid().EditWindow(), 0);
+        Key(Qt::Key_Tab, QApplication::focusWidget(), "\t"); // swallowed
+        Key(Qt::Key_Return, QApplication::focusWidget(), "\r");
+        EXPECT_EQ(Member(*image, 0, slot), 6);
+        EXPECT_EQ(grid().Row(), kFixed + std::min(slot + 1, 31));
+    }
+}
+
+TEST_F(ZoneListTest, ContextMenuOffersInsertExceptInAKrTrunkGroup)
+{
+    Show(0);
+    EXPECT_EQ(ContextMenuItems(), "&Insert\n&Delete\n");
+    Show(7);
+    EXPECT_EQ(ContextMenuItems(), "&Delete\n");
+}
+
+TEST_F(ZoneListTest, InfoOpensTheChannelOnACopyThatCancelDrops)
+{
+    Show(0);
+    const RadioImage before = *image;
+    for (int answer : {kIdCancel, kIdOk}) {
+        int shown = -1;
+        ScopedModalResponder dialog(ModalKind::Dialog, CCHInformation::kDialogId, [&](const ModalRequest&) {
+            shown = list->GetCurrentChannel();
+            return answer;
+        });
+        Go(2, CZoneList::kColInfo);
+        Key(Qt::Key_Return);
+        EXPECT_EQ(shown, 2);
+        if (answer == kIdCancel) {
+            EXPECT_EQ(*image, before);
+        }
+    }
+    EXPECT_EQ(host.asked, std::vector<std::string>({"refresh"}));
+}
+
+TEST_F(ZoneListTest, AssignToCurrentGroupInsertsTheSelectedChannels)
+{
+    Show(9);
+    Select({0});
+    ChannelList channels(image->data(), nullptr);
+    channels.Create(ChannelList::kTemplateId, nullptr);
+    channels.SetZoneListSource([this]() -> HPainBaseDlg* { return list.get(); });
+    channels.show();
+    QApplication::setActiveWindow(&channels);
+    CVSFlexGrid& source = channels.Grid();
+    source.setFocus();
+    source.SetRow(kFixed + 3);
+    source.SetCol(0);
+    source.SetIsSelected(kFixed + 3, true);
+    source.SetIsSelected(kFixed + 7, true);
+    ASSERT_TRUE(channels.IsPaneCommandEnabled(kCmdAssignToCurrentGroup));
+    ASSERT_TRUE(channels.RunPaneCommand(kCmdAssignToCurrentGroup));
+    EXPECT_EQ(Members(*image, 9, 3), std::vector<int>({3, 7, kEmpty}));
 }
 
 } // namespace

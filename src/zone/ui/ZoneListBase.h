@@ -124,7 +124,8 @@ protected:
     virtual int FilterEditKey(int /*column*/, int key) { return key; }
     // Restriction code 2: the list decides; the base shows the column only on the displays with tags.
     virtual bool IsShownUnderCode2(int column) const;
-    // The cell actions of one row (step a channel field, toggle a check cell, the channel information).
+    // The cell actions of one row (step a channel field, toggle a check cell, the channel information). Step
+    // and toggle reach only rows whose key cell holds a number.
     virtual void StepCell(int /*row*/, int /*column*/) {}
     virtual void ToggleCell(int /*row*/, int /*column*/) {}
     virtual void OpenChannelInformation(int /*row*/) {}
@@ -185,6 +186,7 @@ private:
     int FilterKey(int column, int key);
     bool HandleGridKey(QKeyEvent& event);
     bool HandleMouseDown(int button);
+    void ShowHelp();
     void ShowContextMenu(int x, int y);
     void FitWidthToColumns();
     void SelectOnly(int row);
