@@ -4,9 +4,11 @@
 
 #include "app/ui/CommandIds.h"
 #include "app/ui/GridDialogMenus.h"
+#include "channel/ClockShift.h"
 #include "channel/ui/CHInformation.h"
 #include "channel/ui/ChannelList.h"
 #include "core/ProgramGlobals.h"
+#include "image/ProjectFile.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ModalRun.h"
 #include "share/ProfileStore.h"
@@ -57,6 +59,27 @@ std::unique_ptr<RadioImage> MakeListImage()
     }
     for (int slot = 0; slot < 6; ++slot)
         SetMember(*image, 0, slot, slot);
+    return image;
+}
+
+// A VHF default file whose group 0 holds channels 1-6 with tags, frequencies and bandwidths; channel 3 does
+// not transmit.
+std::unique_ptr<RadioImage> MakeVhfImage()
+{
+    auto image = std::make_unique<RadioImage>();
+    EXPECT_EQ(ReadProjectFile(std::string(RD482_BIN_DIR) + "/default6100vc.R482", image->data()), 1);
+    SetDisplayType(image->data(), 2);
+    UseGroup(*image, 0);
+    for (int slot = 0; slot < kGroupSlotCount; ++slot)
+        SetMember(*image, 0, slot, slot < 6 ? slot : kEmptyGroupSlot);
+    for (int channel = 0; channel < 6; ++channel) {
+        UseChannel(*image, channel);
+        SetChannelTag(image->data(), channel, "CH" + std::to_string(channel + 1));
+        EXPECT_EQ(SetChannelRxFrequency(150.0 + channel * 0.0125, image->data(), channel), 1);
+        EXPECT_EQ(SetChannelTxFrequency(150.5 + channel * 0.0125, image->data(), channel), 1);
+        SetChannelItem(channel, kChannelTxEnable, image->data(), channel == 2 ? 0 : 1);
+        SetChannelWideNarrow(channel % 3, image->data(), channel);
+    }
     return image;
 }
 
@@ -355,6 +378,7 @@ TEST_F(ZoneListTest, DisplayModesShowTheirColumnSets)
         {0, {2, 5, 6}, {0, 1, 3, 4, 7, 8}, "zone_list_mode0.png"},
         {1, {4}, {0, 1, 2, 3, 5, 6, 7, 8}, "zone_list_mode1.png"},
     };
+    image = MakeVhfImage();
     SetChannelTag(image->data(), 0, "PUMP");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -371,6 +395,29 @@ TEST_F(ZoneListTest, DisplayModesShowTheirColumnSets)
         list->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/") + c.file);
     }
     EXPECT_EQ(GetChannelTag(image->data(), 0), "GATE    ");
+}
+
+TEST_F(ZoneListTest, FrequencyEditsAndStepsWriteTheChannel)
+{
+    image = MakeVhfImage();
+    Show(0, 1);
+    EXPECT_EQ(grid().TextMatrix(kFixed + 2, CZoneList::kColTx), "---.-----");
+    ASSERT_TRUE(Type(1, CZoneList::kColRx, "155.0125"));
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, CZoneList::kColRx), "155.01250");
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, CZoneList::kColTx), "155.01250");
+    EXPECT_DOUBLE_EQ(GetChannelFrequencyMHz(image->data(), 1, kTx), 155.0125);
+
+    Go(1, CZoneList::kColTx);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, CZoneList::kColTx), "---.-----");
+    EXPECT_EQ(GetChannelItem(1, kChannelTxEnable, image->data()), 0);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, CZoneList::kColTx), "155.01250");
+
+    Go(2, CZoneList::kColBandwidth); // "N" steps round to "W5"
+    Key(Qt::Key_Space);
+    EXPECT_EQ(GetChannelItem(2, kChannelWideNarrow, image->data()), 0);
+    EXPECT_FALSE(Type(6, CZoneList::kColRx, "150")); // no channel in the slot
 }
 
 TEST_F(ZoneListTest, RowCountFollowsSelectorAndCapacity)

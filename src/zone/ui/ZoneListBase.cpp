@@ -345,12 +345,13 @@ void ZoneListBase::AdvanceAfterEnter()
 
 std::vector<int> ZoneListBase::SelectedBodyRows() const
 {
+    const int current = grid_->Row();
+    if (IsBodyRow(current) && !grid_->IsSelected(current))
+        return {current};
     std::vector<int> rows;
     for (int n = 0; n < grid_->SelectedRows(); ++n)
         if (const int row = grid_->SelectedRow(n); IsBodyRow(row))
             rows.push_back(row);
-    if (rows.empty() && IsBodyRow(grid_->Row()))
-        rows.push_back(grid_->Row());
     return rows;
 }
 

@@ -165,7 +165,7 @@ protected:
     void AdvanceAfterEnter();
     // Adds a cell whose stored value has no option; it ends blank.
     void AddInvalidCell(int row, int column) { invalidCells_.push_back({row, column}); }
-    // The selected rows in the grid's order; the current row alone when none is selected.
+    // The selected rows in the grid's order; the current row alone when the selection does not hold it.
     std::vector<int> SelectedBodyRows() const;
     int FirstSelectedRow() const;
 
