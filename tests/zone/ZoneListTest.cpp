@@ -513,3 +513,25 @@ TEST_F(ZoneListTest, AssignToCurrentGroupInsertsTheSelectedChannels)
 }
 
 } // namespace
+
+namespace {
+
+// Group and slot numbers come from the image and the grid; none outside the 32 x 32 slots is ever touched.
+TEST(ZoneSlotsTest, SlotsOutsideTheGroupsReadEmptyAndAreNeverWritten)
+{
+    auto image = MakeListImage();
+    const RadioImage before = *image;
+    for (auto [group, slot] : {std::pair{32, 0}, std::pair{-1, 0}, std::pair{0, 32}, std::pair{0, -1}}) {
+        EXPECT_EQ(ReadZoneMember(image->data(), group, slot), kEmpty);
+        WriteZoneMember(image->data(), group, slot, 3);
+        EXPECT_EQ(AssignZoneListText(image->data(), group, slot, "3", false), ZoneAssignResult::Refused);
+        SetZoneSlotScanned(image->data(), group, slot, true);
+        SetZonePri2Slot(image->data(), group, slot);
+    }
+    SetZonePri2Slot(image->data(), 0, 40); // a slot past the group: no Pri-2
+    EXPECT_EQ(GetZonePri2Slot(image->data(), 0), kNoPri2Slot);
+    SetZonePri2Slot(image->data(), 0, 0xFF);
+    EXPECT_EQ(*image, before);
+}
+
+} // namespace

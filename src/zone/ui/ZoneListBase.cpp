@@ -34,9 +34,9 @@ namespace {
 constexpr int kStatusKrTrunk = 4;
 constexpr int kEditBackColour = 0xFFFFFF;
 constexpr int kWidthFitMargin = 8;
-// Without a status bit of the firmware before 1.09 a dragged selection is shown on at most this many rows.
+// Unless the group's status bit of the firmware before 1.09 is set, dropped channels are selected again on
+// at most this many rows.
 constexpr int kReselectRowsWithoutStatus = 20;
-constexpr int kGroupStatusBitBase = 0x870;
 
 constexpr ControlRow kZoneListControls[] = {
     {ZoneListBase::kGridId, ControlKind::Grid, "", 0, kLabelColumn, kNoGroup},
@@ -59,15 +59,6 @@ int ActionOf(const ZoneListColumn& column, int trigger)
 bool IsDecimalText(const std::string& text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// The group's status bit of the firmware before 1.09 (EEPROM bit array at 0x870, most significant bit
-// first).
-bool GroupStatusBit(const Byte* image, int group)
-{
-    if (!IsZoneGroup(group))
-        return false;
-    return (image[kGroupStatusBitBase + group / 8] & (0x80 >> (group % 8))) != 0;
 }
 
 // The grid as printed: every row, check cells as their clipboard texts.
@@ -255,6 +246,8 @@ void ZoneListBase::UpdateCellStates()
     for (int row = FirstBodyRow(); row <= LastRow(); ++row) {
         if (group != -1)
             FillRow(row, group);
+        else // no group selected: the rows hold nothing
+            ClearRowCells(row);
         for (int column = grid_->FixedCols(); column < ColumnCount(); ++column)
             grid_->SetCellRangeProperty(kGridCellBackColor, row, column, row, column,
                                         IsCellEditable(row, column) ? kGridWhiteColor : kGridGreyColor);
@@ -318,9 +311,11 @@ void ZoneListBase::ShowCheckCell(int row, int column, int value)
 
 void ZoneListBase::ClearRowCells(int row)
 {
-    for (int column = kListColumn; column < ColumnCount(); ++column)
+    for (int column = kListColumn; column < ColumnCount(); ++column) {
         grid_->SetTextMatrix(row, column, "");
-    grid_->SetCellRangePicture(row, kListColumn, row, ColumnCount() - 1, QPixmap());
+        if (ColumnOf(column).cellKind == kZoneCellCheck)
+            grid_->SetCellRangePicture(row, column, row, column, QPixmap());
+    }
 }
 
 void ZoneListBase::StoreListText(int row, const std::string& text)
@@ -749,7 +744,8 @@ void ZoneListBase::RestoreSelection()
     if ((state.flags & kDragReselectSource) != 0 && IsBodyRow(mouseRow)) {
         state.flags &= ~kDragReselectTarget;
         grid_->SetRow(mouseRow);
-        const int limit = GroupStatusBit(image_, CurrentGroup())
+        const int group = CurrentGroup();
+        const int limit = IsZoneGroup(group) && GetOldGroupTypeBit(group, image_) != 0
                               ? grid_->Rows()
                               : FirstBodyRow() + kReselectRowsWithoutStatus;
         int row = mouseRow;

@@ -156,7 +156,7 @@ protected:
     int CellNumber(int row, int column) const;
     // Shows a check cell: the option text of the value and the tick when the text is not the "off" row.
     void ShowCheckCell(int row, int column, int value);
-    // Clears the row's cells from the List column on, and their pictures.
+    // Clears the row's cells from the List column on, and the pictures of its check cells.
     void ClearRowCells(int row);
     // Writes the List text of the row and stores it.
     void StoreListText(int row, const std::string& text);
