@@ -340,6 +340,7 @@ TEST_F(PrintDocumentTest, CachedDocumentHoldsUntilTheImageTheLanguageOrASetupTyp
     EXPECT_NE(GetPrintDocument(image->data()).find("<td>Licht:</td>"), std::string::npos);
     settings.values[{"SetupType", "MDC1200"}] = "0";
     ClearLanguageTables();
+    settings.values[{"SetupType", "Scan"}] = "1";
     const std::string expertScan = GetPrintDocument(image->data());
     EXPECT_EQ(expertScan.find("Licht"), std::string::npos);
     EXPECT_NE(expertScan.find("[Scan Setting (Expert)]"), std::string::npos);

@@ -104,6 +104,7 @@ struct RecordingHost : PaneHost {
     void SelectGroup(int) override {}
     void SelectNextZone() override { asked.push_back("next"); }
     void SelectPreviousZone() override { asked.push_back("previous"); }
+    void ShowGroupPanes(int, int) override {}
     void RefreshAllPanes() override { asked.push_back("refresh"); }
     void OnPaneLayoutReady() override {}
     std::vector<std::string> asked;

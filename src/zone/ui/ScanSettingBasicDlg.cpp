@@ -397,13 +397,19 @@ CScanSettingBasicDlg::CScanSettingBasicDlg(Byte* image, QWidget* parent)
 
 std::array<std::unique_ptr<SettingsPageDlg>, 2> CScanSettingBasicDlg::CreatePages()
 {
-    const ScanBasicPages pages = ChooseScanBasicPages(ReadScanRadioTraits(image_));
     std::array<std::unique_ptr<SettingsPageDlg>, 2> created;
-    if (pages.common)
+    if (OffersPage(0))
         created[0] = std::make_unique<CScanSettingBasicPage1Dlg>(image_);
-    if (pages.groupScan)
+    if (OffersPage(1))
         created[1] = std::make_unique<CScanSettingBasicPage2Dlg>(image_);
     return created;
+}
+
+// Which pages a radio gets follows its group count and one-group mode.
+bool CScanSettingBasicDlg::OffersPage(int index) const
+{
+    const ScanBasicPages pages = ChooseScanBasicPages(ReadScanRadioTraits(image_));
+    return index == 0 ? pages.common : pages.groupScan;
 }
 
 const PageTables& ScanSettingBasicTables()

@@ -76,6 +76,7 @@ public:
 
 protected:
     std::array<std::unique_ptr<SettingsPageDlg>, 2> CreatePages() override;
+    bool OffersPage(int index) const override;
 
 private:
     Byte* image_;

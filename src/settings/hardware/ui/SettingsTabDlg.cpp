@@ -28,7 +28,8 @@ SettingsTabDlg::~SettingsTabDlg()
 void SettingsTabDlg::OnInitDialog()
 {
     pages_ = CreatePages();
-    if (!pages_[0] || !pages_[1]) {
+    const auto missing = [this](int index) { return OffersPage(index) && !pages_[index]; };
+    if (missing(0) || missing(1)) {
         // Half a dialog would store half its items: say so and end as Cancel, writing nothing.
         ShowMessage(kMsgPagesNotCreated, "", kMbOk | kMbIconError);
         EndDialog(kIdCancel);

@@ -34,6 +34,8 @@ public:
 protected:
     // The two pages, on the dialog's image.
     virtual std::array<std::unique_ptr<SettingsPageDlg>, 2> CreatePages() = 0;
+    // Whether the dialog has that page on this radio; a page it has but could not create ends the dialog.
+    virtual bool OffersPage(int /*index*/) const { return true; }
     // Asked before anything is saved: false keeps the dialog open with nothing stored.
     virtual bool ConfirmOk() { return true; }
     // What OK does after both pages saved.
