@@ -40,7 +40,7 @@ std::string LtrGroupZoneSlots::CellText(int slot, int column) const
         return GetLtrGroupTag(image_, record);
     case kLtrGrpZoneRevert:
     case kLtrGrpZoneScan:
-        return TickText(IsTickOn(slot, column));
+        return TickText(IsTicked(slot, column));
     default:
         return {};
     }
@@ -62,7 +62,7 @@ void LtrGroupZoneSlots::ToggleTick(int slot, int column)
 {
     if (Record(slot) < 0 || (column != kLtrGrpZoneRevert && column != kLtrGrpZoneScan))
         return;
-    SetTick(slot, column, !IsTickOn(slot, column));
+    SetTick(slot, column, !IsTicked(slot, column));
 }
 
 void LtrGroupZoneSlots::PasteCell(int slot, int column, const std::string& text)
@@ -76,7 +76,7 @@ void LtrGroupZoneSlots::PasteCell(int slot, int column, const std::string& text)
         SetTick(slot, column, *on);
 }
 
-bool LtrGroupZoneSlots::IsTickOn(int slot, int column) const
+bool LtrGroupZoneSlots::IsTicked(int slot, int column) const
 {
     if (column == kLtrGrpZoneRevert)
         return GetEepromItem(kEepromGroupPriority2Slot, group_, image_, 1) == slot;
@@ -91,7 +91,7 @@ void LtrGroupZoneSlots::SetTick(int slot, int column, bool on)
     }
     // The revert slot is one per system, fixed in One Group Mode. Turning off a slot that is not the
     // revert leaves the system's revert where it is.
-    if (IsOneGroupMode(image_) || on == IsTickOn(slot, column))
+    if (IsOneGroupMode(image_) || on == IsTicked(slot, column))
         return;
     SetEepromItem(kEepromGroupPriority2Slot, image_, 1, group_, on ? slot : kNoRevertSlot);
 }

@@ -37,6 +37,9 @@ public:
     // exists is not checked: the LTR group grid decides that.
     ZoneSlotStore StoreListText(int slot, const std::string& text, bool editorOpen);
 
+    // Whether the tick cell (Revert or SC) of the slot is on.
+    bool IsTicked(int slot, int column) const;
+
     // Space or a click on a tick cell of an occupied slot: Revert moves the system's revert slot here, or
     // clears it when this slot is the revert (not in One Group Mode); SC flips the slot's scan-list bit.
     void ToggleTick(int slot, int column);
@@ -47,7 +50,6 @@ public:
 
 private:
     bool IsSlot(int slot) const { return hasGroup_ && slot >= 0 && slot < kLtrGroupZoneSlotCount; }
-    bool IsTickOn(int slot, int column) const;
     void SetTick(int slot, int column, bool on);
     void WriteRecord(int slot, int value);
 

@@ -65,9 +65,12 @@ ZoneSlotStore LtrRfZoneSlots::StoreListText(int slot, const std::string& text, b
         UpdateGroupEmptyFlags(image_);
         result = ZoneSlotStore::Written;
     }
-    // While this is the only slot that may hold a member, the Home stays with it.
+    // While this is the only slot that may hold a member, the Home stays with it. With other members, a
+    // Home whose slot was just emptied moves to the first occupied slot, so the system never shows none.
     if (!AnyOtherMember(slot))
         SetHome(Member(slot) >= 0 ? slot : 0);
+    else
+        AfterInsertChannels();
     return result;
 }
 

@@ -38,7 +38,8 @@ public:
 
     // A List text typed into the slot (editorOpen) or written by a command. A channel out of use is not
     // stored; a number naming no channel empties the slot, except in the open editor, where it leaves the
-    // slot as it was. When the slot is the only one that may hold a member, the Home follows it.
+    // slot as it was. When the slot is the only one that may hold a member, the Home follows it; a Home
+    // left on an empty slot while others hold members goes to the first occupied slot.
     ZoneSlotStore StoreListText(int slot, const std::string& text, bool editorOpen);
 
     // A click or Space on the Home cell of an occupied slot makes it the Home; clicking the Home again
@@ -59,7 +60,7 @@ public:
     void BeforeDelete(int slot);
     // Delete, as the member of slot + 1 moves up into slot: the Home moves up with its member.
     void BeforeMoveUp(int slot);
-    // After channels were inserted: a Home beyond the list or on an empty slot is reset.
+    // After channels were inserted or rows dropped: a Home beyond the list or on an empty slot is reset.
     void AfterInsertChannels();
 
 private:

@@ -264,6 +264,17 @@ TEST(LtrRfZoneSlots, TheOnlyMemberCarriesTheHome)
     EXPECT_EQ(empty.HomeByte(), 0x83);
 }
 
+TEST(LtrRfZoneSlots, EmptyingTheHomeSlotMovesTheHomeToTheFirstMember)
+{
+    RfSystem system({{2, 10}, {5, 11}, {9, 12}}, 5);
+    system.slots.StoreListText(5, "", false);
+    EXPECT_EQ(system.HomeByte(), 0x82);
+    system.slots.StoreListText(2, "0", false);
+    EXPECT_EQ(system.HomeByte(), 0x89);
+    system.slots.StoreListText(4, "", false); // not the Home: nothing moves
+    EXPECT_EQ(system.HomeByte(), 0x89);
+}
+
 TEST(LtrRfZoneSlots, ClickingMovesTheHomeButNeverClearsIt)
 {
     RfSystem system({{0, 1}, {4, 2}}, 0);
