@@ -72,9 +72,9 @@ constexpr int kToolBarCommands[] = {
     0,           kCmdUpload,   kCmdDownload, 0, kCmdHelpTopics};
 
 // The Edit and channel-row commands the list pane runs.
-constexpr int kListPaneCommands[] = {kCmdEditCopy,     kCmdEditPaste,  kCmdChannelCopy,
-                                     kCmdChannelPaste, kCmdChannelCut, kCmdChannelInsert,
-                                     kCmdChannelNew,   kCmdSetPri1,    kCmdCancelPri1};
+constexpr int kListPaneCommands[] = {
+    kCmdEditCopy,      kCmdEditPaste,  kCmdChannelCopy, kCmdChannelPaste, kCmdChannelCut,
+    kCmdChannelInsert, kCmdChannelNew, kCmdSetPri1,     kCmdCancelPri1,   kCmdAssignToCurrentGroup};
 
 // Sizes in the splitter's own terms: the given parts exactly, the last part taking what is left (or given
 // as is while the splitter has no size yet).

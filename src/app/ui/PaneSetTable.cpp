@@ -1,5 +1,6 @@
 #include "app/ui/PaneSetTable.h"
 
+#include "app/ui/MainFrame.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/RD482App.h"
 #include "app/ui/RD482View.h"
@@ -9,6 +10,7 @@
 #include "channel/ui/ChannelSetting_LTRRF.h"
 #include "channel/ui/LTRSystemInfo.h"
 #include "share/ui/HPainBaseView.h"
+#include "zone/ui/ZoneList.h"
 
 #include <algorithm>
 
@@ -22,10 +24,64 @@ constexpr int kChannelListTemplate = ChannelList::kTemplateId;
 constexpr int kLtrRfChannelsTemplate = CChannelSetting_LTRRF::kTemplateId;
 constexpr int kLtrGroupChannelsTemplate = 172;
 constexpr int kLtrSystemInfoTemplate = CLTRSystemInfo::kTemplateId;
-constexpr int kZoneListTemplate = 140;
+constexpr int kZoneListTemplate = CZoneList::kTemplateId;
 constexpr int kLtrRfZoneListTemplate = 175;
 constexpr int kLtrGroupZoneListTemplate = 174;
 constexpr int kChannelDetailTemplate = CCHInfoSub::kTemplateId;
+
+CRD482View* MainView()
+{
+    CRD482App* app = AfxGetRD482App();
+    return app != nullptr ? app->m_pMainView : nullptr;
+}
+
+// The zone list shown beside a channel grid, which its "Assign to Current Group" fills.
+HPainBaseDlg* ShownZoneList()
+{
+    CRD482View* view = MainView();
+    return view != nullptr ? view->m_pSecondListPane.data() : nullptr;
+}
+
+template <class Grid> std::unique_ptr<HPainBaseDlg> WithZoneList(std::unique_ptr<Grid> grid)
+{
+    grid->SetZoneListSource(&ShownZoneList);
+    return grid;
+}
+
+// The group the zone information pane selected; the list reads it whenever it fills its rows.
+int SelectedGroup()
+{
+    CRD482App* app = AfxGetRD482App();
+    return app != nullptr && app->MainFrame() != nullptr ? app->MainFrame()->SelectedGroup() : -1;
+}
+
+std::unique_ptr<HPainBaseDlg> MakeZoneList(const PaneContext& context)
+{
+    auto pane = std::make_unique<CZoneList>(context.image, &context.host, context.group);
+    pane->SetGroupSource(&SelectedGroup);
+    pane->SetNeighbours({
+        .refreshZoneMarks =
+            [] {
+                CRD482View* view = MainView();
+                if (auto* grid =
+                        view != nullptr ? dynamic_cast<ChannelGridPane*>(view->m_pListPane.data()) : nullptr)
+                    grid->RefreshZoneMarks();
+            },
+        .channelChanged =
+            [](int channel) {
+                CRD482View* view = MainView();
+                if (auto* detail =
+                        view != nullptr ? dynamic_cast<CCHInfoSub*>(view->m_pChannelDetail.data()) : nullptr)
+                    detail->OnChannelChanged(channel);
+            },
+        .showChannel =
+            [](int channel) {
+                if (CRD482View* view = MainView())
+                    view->ShowChannelDetail(channel);
+            },
+    });
+    return pane;
+}
 
 std::unique_ptr<HPainBaseDlg> MakeMainInfo(const PaneContext& context)
 {
@@ -34,17 +90,17 @@ std::unique_ptr<HPainBaseDlg> MakeMainInfo(const PaneContext& context)
 
 std::unique_ptr<HPainBaseDlg> MakeChannelList(const PaneContext& context)
 {
-    return std::make_unique<ChannelList>(context.image, &context.host);
+    return WithZoneList(std::make_unique<ChannelList>(context.image, &context.host));
 }
 
 std::unique_ptr<HPainBaseDlg> MakeLtrRfChannels(const PaneContext& context)
 {
-    return std::make_unique<CChannelSetting_LTRRF>(context.image, &context.host);
+    return WithZoneList(std::make_unique<CChannelSetting_LTRRF>(context.image, &context.host));
 }
 
 std::unique_ptr<HPainBaseDlg> MakeLtrGroupChannels(const PaneContext& context)
 {
-    return std::make_unique<CChannelSetting_LTRGrp>(context.image, &context.host);
+    return WithZoneList(std::make_unique<CChannelSetting_LTRGrp>(context.image, &context.host));
 }
 
 // The LTR system of a group is the record of the same number.
@@ -57,11 +113,7 @@ std::unique_ptr<HPainBaseDlg> MakeLtrSystemInfo(const PaneContext& context)
 std::unique_ptr<HPainBaseDlg> MakeChannelDetail(const PaneContext& context)
 {
     auto pane = std::make_unique<CCHInfoSub>(context.image, -1, 0);
-    pane->SetZoneListSource([]() -> HPainBaseDlg* {
-        CRD482App* app = AfxGetRD482App();
-        return app != nullptr && app->m_pMainView != nullptr ? app->m_pMainView->m_pSecondListPane.data()
-                                                             : nullptr;
-    });
+    pane->SetZoneListSource(&ShownZoneList);
     return pane;
 }
 
@@ -74,7 +126,7 @@ constexpr PaneSlot kFixedPanes[] = {
 
 constexpr PaneSlot kConventionalPanes[] = {
     {kViewMiddleLeft, PaneRole::ListPane, kChannelListTemplate, false, MakeChannelList},
-    {kViewMiddleRight, PaneRole::SecondListPane, kZoneListTemplate, false, nullptr},
+    {kViewMiddleRight, PaneRole::SecondListPane, kZoneListTemplate, false, MakeZoneList},
 };
 
 constexpr PaneSlot kLtrRfPanes[] = {
@@ -93,7 +145,7 @@ constexpr PaneSlot kLtrSystemPanes[] = {
 };
 
 constexpr PaneSlot kZoneListPanes[] = {
-    {kViewMiddleLeft, PaneRole::SecondListPane, kZoneListTemplate, false, nullptr},
+    {kViewMiddleLeft, PaneRole::SecondListPane, kZoneListTemplate, false, MakeZoneList},
     {kViewMiddleRight, PaneRole::ChannelDetail, kChannelDetailTemplate, true, MakeChannelDetail},
 };
 
