@@ -22,6 +22,20 @@ constexpr int kCompactedMembers = 16;
 constexpr int kNoPri1Byte = 0xFF;
 constexpr int kNoChannel = 0xFFFF;
 
+int MemberAt(const Byte* image, int group, int slot)
+{
+    return group < kLowerGroupCount ? GetGroupMember(group, image, slot)
+                                    : GetUpperGroupMember(group, image, slot);
+}
+
+void SetMemberAt(Byte* image, int group, int slot, int value)
+{
+    if (group < kLowerGroupCount)
+        SetGroupMember(group, value, image, slot);
+    else
+        SetUpperGroupMember(group, value, image, slot);
+}
+
 // Groups in use; the byte may claim more than the image has room for.
 int GroupsInUse(const Byte* image)
 {
@@ -69,20 +83,6 @@ bool ConventionalPri1Stands(const Byte* image)
 
 } // namespace
 
-int GetGroupSlotMember(const Byte* image, int group, int slot)
-{
-    return group < kLowerGroupCount ? GetGroupMember(group, image, slot)
-                                    : GetUpperGroupMember(group, image, slot);
-}
-
-void SetGroupSlotMember(Byte* image, int group, int slot, int value)
-{
-    if (group < kLowerGroupCount)
-        SetGroupMember(group, value, image, slot);
-    else
-        SetUpperGroupMember(group, value, image, slot);
-}
-
 int GetGroupType(int group, const Byte* image)
 {
     if (CompareFirmwareVersion(image, 9, 0, 0) < 0)
@@ -107,7 +107,7 @@ void UpdateGroupEmptyFlags(Byte* image)
             continue;
         // All 32 slots count here, even where the selector reaches only 16 of them.
         for (int s = 0; s < kGroupSlotCount; ++s) {
-            if (GetGroupSlotMember(image, g, s) != kEmptyGroupSlot) {
+            if (MemberAt(image, g, s) != kEmptyGroupSlot) {
                 SetFlashBitMsb(g, kGroupAllocationBits, image, 0);
                 break;
             }
@@ -121,8 +121,8 @@ void RemoveChannelFromGroups(Byte* image, int channel)
         return;
     for (int g = 0; g < kGroupCount; ++g)
         for (int s = 0; s < kGroupSlotCount; ++s)
-            if (GetGroupSlotMember(image, g, s) == channel)
-                SetGroupSlotMember(image, g, s, kEmptyGroupSlot);
+            if (MemberAt(image, g, s) == channel)
+                SetMemberAt(image, g, s, kEmptyGroupSlot);
 }
 
 void PurgeInvalidGroupMembers(Byte* image)
@@ -132,8 +132,8 @@ void PurgeInvalidGroupMembers(Byte* image)
     const int groups = GroupsInUse(image);
     for (int g = 0; g < kGroupCount; ++g) {
         for (int s = 0; s < kGroupSlotCount; ++s) {
-            if (g >= groups || !MemberMayStand(image, s, GetGroupSlotMember(image, g, s), maxMembers, limit))
-                SetGroupSlotMember(image, g, s, kEmptyGroupSlot);
+            if (g >= groups || !MemberMayStand(image, s, MemberAt(image, g, s), maxMembers, limit))
+                SetMemberAt(image, g, s, kEmptyGroupSlot);
         }
     }
 }
@@ -150,13 +150,12 @@ void CompactGroupMembers(Byte* image, int group)
         return;
     std::vector<int> members;
     for (int s = 0; s < kGroupSlotCount; ++s) {
-        const int member = GetGroupSlotMember(image, group, s);
+        const int member = MemberAt(image, group, s);
         if (member != kEmptyGroupSlot && static_cast<int>(members.size()) < kCompactedMembers)
             members.push_back(member);
     }
     for (int s = 0; s < kGroupSlotCount; ++s)
-        SetGroupSlotMember(image, group, s,
-                           s < static_cast<int>(members.size()) ? members[s] : kEmptyGroupSlot);
+        SetMemberAt(image, group, s, s < static_cast<int>(members.size()) ? members[s] : kEmptyGroupSlot);
 }
 
 bool IsChannelInAnyGroup(const Byte* image, int channel)
@@ -170,7 +169,7 @@ bool IsChannelInAnyGroup(const Byte* image, int channel)
         if (ltrAvailable && GetGroupType(g, image) == kGroupTypeLtr)
             continue;
         for (int s = 0; s < maxMembers; ++s)
-            if (GetGroupSlotMember(image, g, s) == channel)
+            if (MemberAt(image, g, s) == channel)
                 return true;
     }
     return false;

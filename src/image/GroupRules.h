@@ -16,11 +16,6 @@ constexpr int kNoLtrSlot = 255;      // FindLtrRecordSlot's answer when the reco
 // 0x870 bit (1 = type 0, 0 = type 4).
 int GetGroupType(int group, const Byte* image);
 
-// The channel in slot 0-31 of group 0-31 (kEmptyGroupSlot when none), wherever the group keeps its slots:
-// groups 0-7 in the EEPROM part, the others on flash page 0x39.
-int GetGroupSlotMember(const Byte* image, int group, int slot);
-void SetGroupSlotMember(Byte* image, int group, int slot, int value);
-
 // min(8 x capacity, 16 with channel selector type 2 else 32).
 int GetMaxGroupMembers(const Byte* image);
 

@@ -8,6 +8,7 @@
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "zone/ZoneChannelCount.h"
+#include "zone/ZoneSlots.h"
 
 LtrRfZoneSlots::LtrRfZoneSlots(Byte* image, int group)
     : image_(image), group_(group), hasGroup_(image != nullptr && group >= 0 && group < kGroupCount),
@@ -19,7 +20,7 @@ int LtrRfZoneSlots::Member(int slot) const
 {
     if (!IsSlot(slot))
         return -1;
-    const int channel = GetGroupSlotMember(image_, group_, slot);
+    const int channel = ReadZoneMember(image_, group_, slot);
     return channel < channelCount_ ? channel : -1;
 }
 
@@ -61,7 +62,7 @@ ZoneSlotStore LtrRfZoneSlots::StoreListText(int slot, const std::string& text, b
     const bool namesChannel = *entry >= 0 && *entry < channelCount_;
     ZoneSlotStore result = ZoneSlotStore::Kept;
     if (namesChannel ? IsChannelEmpty(*entry, image_) == 0 : !editorOpen) {
-        SetGroupSlotMember(image_, group_, slot, namesChannel ? *entry : kEmptyGroupSlot);
+        WriteZoneMember(image_, group_, slot, namesChannel ? *entry : kEmptyGroupSlot);
         UpdateGroupEmptyFlags(image_);
         result = ZoneSlotStore::Written;
     }
