@@ -67,10 +67,6 @@ void LtrGroupZoneSlots::ToggleTick(int slot, int column)
 
 void LtrGroupZoneSlots::PasteCell(int slot, int column, const std::string& text)
 {
-    if (column == kLtrGrpZoneList) {
-        StoreListText(slot, text, false);
-        return;
-    }
     const std::optional<bool> on = TickFromText(text);
     if (on && Record(slot) >= 0 && (column == kLtrGrpZoneRevert || column == kLtrGrpZoneScan))
         SetTick(slot, column, *on);

@@ -44,8 +44,8 @@ public:
     // clears it when this slot is the revert (not in One Group Mode); SC flips the slot's scan-list bit.
     void ToggleTick(int slot, int column);
 
-    // A clipboard text pasted into a cell: the List takes digits only, a tick cell one of its two texts,
-    // which sets that state. Nothing else changes the slot.
+    // A clipboard text pasted into a tick cell of an occupied slot: one of its two texts sets that state;
+    // any other text changes nothing. (A pasted List text is stored as a written one.)
     void PasteCell(int slot, int column, const std::string& text);
 
 private:

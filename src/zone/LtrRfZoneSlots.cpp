@@ -83,9 +83,7 @@ void LtrRfZoneSlots::ToggleHome(int slot)
 
 void LtrRfZoneSlots::PasteCell(int slot, int column, const std::string& text)
 {
-    if (column == kLtrRfZoneList)
-        StoreListText(slot, text, false);
-    else if (column == kLtrRfZoneHome && !IsOneGroupMode(image_) && TickFromText(text))
+    if (column == kLtrRfZoneHome && !IsOneGroupMode(image_) && TickFromText(text))
         ToggleHome(slot);
 }
 

@@ -46,8 +46,8 @@ public:
     // changes nothing, so the Home can move but never be turned off.
     void ToggleHome(int slot);
 
-    // A clipboard text pasted into a cell: the List takes digits only; either tick text in the Home column
-    // acts as a click (not in One Group Mode). Frequencies are not pasted here.
+    // A clipboard text pasted into the Home cell: either tick text acts as a click (not in One Group
+    // Mode). Frequencies are not pasted here; a pasted List text is stored as a written one.
     void PasteCell(int slot, int column, const std::string& text);
 
     // The Home goes to the first occupied slot; unchanged when there is none.

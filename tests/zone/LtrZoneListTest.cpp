@@ -238,7 +238,8 @@ TEST_F(LtrGroupZoneListTest, InsertDeleteAndPasteMoveRecordsOnly)
 
     Paste("201", kList, {4, 5});
     EXPECT_EQ(Records(*image, 7), std::vector<int>({10, 11, 12, 13, 200, 200, kNone}));
-    Paste("1x", kList, {0});
+    Paste("1x", kList, {0}); // not a number: the cell keeps showing its record
+    EXPECT_EQ(grid().TextMatrix(kFixed, kList), "11");
     Paste(" ", kLtrGrpZoneRevert, {5});
     Paste("-", kLtrGrpZoneRevert, {2}); // off on a slot that is not the revert changes nothing
     EXPECT_EQ(Records(*image, 1), std::vector<int>({10}));

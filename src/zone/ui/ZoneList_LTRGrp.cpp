@@ -114,12 +114,10 @@ bool CZoneList_LTRGrp::PasteIntoCell(int row, int column, const std::string& tex
     const int group = CurrentGroup();
     if (group == -1)
         return false;
-    if (column == kListColumn) {
-        StoreListText(row, text);
-    } else {
-        LtrGroupZoneSlots(image_, group).PasteCell(SlotOf(row), column, text);
-        for (int other = FirstBodyRow(); other <= LastRow(); ++other)
-            FillRow(other, group);
-    }
+    if (column == kListColumn)
+        return ZoneListBase::PasteIntoCell(row, column, text);
+    LtrGroupZoneSlots(image_, group).PasteCell(SlotOf(row), column, text);
+    for (int other = FirstBodyRow(); other <= LastRow(); ++other)
+        FillRow(other, group);
     return true;
 }

@@ -128,9 +128,8 @@ bool CZoneList_LTRRF::PasteIntoCell(int row, int column, const std::string& text
     if (CurrentGroup() == -1)
         return false;
     if (column == kListColumn)
-        StoreListText(row, text);
-    else
-        KeepHome([&](LtrRfZoneSlots& model) { model.PasteCell(SlotOf(row), column, text); });
+        return ZoneListBase::PasteIntoCell(row, column, text);
+    KeepHome([&](LtrRfZoneSlots& model) { model.PasteCell(SlotOf(row), column, text); });
     return true;
 }
 
