@@ -274,7 +274,7 @@ protected:
     }
 };
 
-TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndLeavesUnbuiltPanesOut)
+TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndTheListSetsTheirPanes)
 {
     CRD482View* view = Frame().MainView();
     ASSERT_NE(view->m_pMainInfo, nullptr);
@@ -287,13 +287,14 @@ TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndLeavesUnbuiltPanesOut)
     Frame().ShowPaneSet(PaneSet::Conventional);
     ASSERT_NE(view->m_pListPane, nullptr);
     EXPECT_EQ(view->m_pListPane->GetPaneKind(), 1);
+    // The conventional zone list stands beside the channel grid, and is the main list of the zone-list
+    // layout, beside the channel detail.
     ASSERT_NE(view->m_pSecondListPane, nullptr);
     EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), view->m_pSecondListPane.data());
     EXPECT_EQ(view->m_pSecondListPane->TemplateId(), 140);
     Frame().ShowPaneSet(PaneSet::ZoneList);
     ASSERT_NE(view->m_pSecondListPane, nullptr);
     EXPECT_EQ(Frame().PaneView(kViewMiddleLeft)->GetPaneDialog(), view->m_pSecondListPane.data());
-    // The zone-list layout shows the channel detail beside the zone list.
     ASSERT_NE(view->m_pChannelDetail, nullptr);
     EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), view->m_pChannelDetail.data());
     EXPECT_EQ(view->m_pListPane, nullptr);

@@ -3,12 +3,17 @@
 #include "zone/ui/ZoneList.h"
 
 #include "app/ui/CommandIds.h"
+#include "app/ui/GridDialogMenus.h"
+#include "channel/ClockShift.h"
+#include "channel/ui/CHInformation.h"
 #include "channel/ui/ChannelList.h"
 #include "core/ProgramGlobals.h"
+#include "image/ProjectFile.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ModalRun.h"
 #include "share/ProfileStore.h"
 #include "share/ui/PageSupport.h"
+#include "share/ui/PaneHost.h"
 #include "support/TestHooks.h"
 #include "zone/ChannelDragState.h"
 #include "zone/ZoneImageFixture.h"
@@ -17,6 +22,7 @@
 #include "shareui/FakeProfileStore.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -56,6 +62,27 @@ std::unique_ptr<RadioImage> MakeListImage()
     return image;
 }
 
+// A VHF default file whose group 0 holds channels 1-6 with tags, frequencies and bandwidths; channel 3 does
+// not transmit.
+std::unique_ptr<RadioImage> MakeVhfImage()
+{
+    auto image = std::make_unique<RadioImage>();
+    EXPECT_EQ(ReadProjectFile(std::string(RD482_BIN_DIR) + "/default6100vc.R482", image->data()), 1);
+    SetDisplayType(image->data(), 2);
+    UseGroup(*image, 0);
+    for (int slot = 0; slot < kGroupSlotCount; ++slot)
+        SetMember(*image, 0, slot, slot < 6 ? slot : kEmptyGroupSlot);
+    for (int channel = 0; channel < 6; ++channel) {
+        UseChannel(*image, channel);
+        SetChannelTag(image->data(), channel, "CH" + std::to_string(channel + 1));
+        EXPECT_EQ(SetChannelRxFrequency(150.0 + channel * 0.0125, image->data(), channel), 1);
+        EXPECT_EQ(SetChannelTxFrequency(150.5 + channel * 0.0125, image->data(), channel), 1);
+        SetChannelItem(channel, kChannelTxEnable, image->data(), channel == 2 ? 0 : 1);
+        SetChannelWideNarrow(channel % 3, image->data(), channel);
+    }
+    return image;
+}
+
 std::vector<int> Members(const RadioImage& image, int group, int count = kGroupSlotCount)
 {
     std::vector<int> members;
@@ -71,6 +98,17 @@ std::vector<int> Expect(std::vector<int> members)
     return members;
 }
 
+// The main window as the list sees it: records what the list asks of it.
+struct RecordingHost : PaneHost {
+    void RequestPaneSet(PaneSet) override {}
+    void SelectGroup(int) override {}
+    void SelectNextZone() override { asked.push_back("next"); }
+    void SelectPreviousZone() override { asked.push_back("previous"); }
+    void RefreshAllPanes() override { asked.push_back("refresh"); }
+    void OnPaneLayoutReady() override {}
+    std::vector<std::string> asked;
+};
+
 class ZoneListTest : public ::testing::Test {
 protected:
     void SetUp() override { image = MakeListImage(); }
@@ -83,7 +121,7 @@ protected:
     CZoneList& Show(int group, int displayMode = 0)
     {
         g_displayMode = displayMode;
-        list = std::make_unique<CZoneList>(image->data(), nullptr, group);
+        list = std::make_unique<CZoneList>(image->data(), &host, group);
         list->Create(CZoneList::kTemplateId, nullptr);
         list->resize(list->width(), 700);
         list->show();
@@ -118,10 +156,22 @@ protected:
             grid().SetIsSelected(kFixed + slot, true);
         grid().SetRow(kFixed + *chosen.begin());
     }
-    void Key(int key)
+    void Key(int key, QWidget* target = nullptr, const QString& text = {})
     {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(&grid(), &press);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target != nullptr ? target : &grid(), &press);
+    }
+    // The items of the context menu opened from the keyboard.
+    std::string ContextMenuItems()
+    {
+        std::string items;
+        ScopedModalResponder menu(ModalKind::Menu, kGridEditMenuId, [&](const ModalRequest& request) {
+            items = request.text;
+            return 0;
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(0, 0), grid().mapToGlobal(QPoint(0, 0)));
+        QCoreApplication::sendEvent(&grid(), &event);
+        return items;
     }
     // Drops what the drag state holds on the List cell of the slot: the drag enters the grid, drops and
     // ends.
@@ -144,6 +194,7 @@ protected:
 
     ScopedTestHooks hooks;
     FakeProfileStore settings;
+    RecordingHost host;
     std::unique_ptr<RadioImage> image;
     std::unique_ptr<CZoneList> list;
 };
@@ -327,6 +378,7 @@ TEST_F(ZoneListTest, DisplayModesShowTheirColumnSets)
         {0, {2, 5, 6}, {0, 1, 3, 4, 7, 8}, "zone_list_mode0.png"},
         {1, {4}, {0, 1, 2, 3, 5, 6, 7, 8}, "zone_list_mode1.png"},
     };
+    image = MakeVhfImage();
     SetChannelTag(image->data(), 0, "PUMP");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -343,6 +395,29 @@ TEST_F(ZoneListTest, DisplayModesShowTheirColumnSets)
         list->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/") + c.file);
     }
     EXPECT_EQ(GetChannelTag(image->data(), 0), "GATE    ");
+}
+
+TEST_F(ZoneListTest, FrequencyEditsAndStepsWriteTheChannel)
+{
+    image = MakeVhfImage();
+    Show(0, 1);
+    EXPECT_EQ(grid().TextMatrix(kFixed + 2, CZoneList::kColTx), "---.-----");
+    ASSERT_TRUE(Type(1, CZoneList::kColRx, "155.0125"));
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, CZoneList::kColRx), "155.01250");
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, CZoneList::kColTx), "155.01250");
+    EXPECT_DOUBLE_EQ(GetChannelFrequencyMHz(image->data(), 1, kTx), 155.0125);
+
+    Go(1, CZoneList::kColTx);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, CZoneList::kColTx), "---.-----");
+    EXPECT_EQ(GetChannelItem(1, kChannelTxEnable, image->data()), 0);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, CZoneList::kColTx), "155.01250");
+
+    Go(2, CZoneList::kColBandwidth); // "N" steps round to "W5"
+    Key(Qt::Key_Space);
+    EXPECT_EQ(GetChannelItem(2, kChannelWideNarrow, image->data()), 0);
+    EXPECT_FALSE(Type(6, CZoneList::kColRx, "150")); // no channel in the slot
 }
 
 TEST_F(ZoneListTest, RowCountFollowsSelectorAndCapacity)
@@ -365,6 +440,76 @@ TEST_F(ZoneListTest, StoredWidthsComeFirstThenTheTableWidths)
     grid().SetColWidth(3, 1000);
     list.reset();
     EXPECT_EQ(ReadProfileString("ZoneList", "Grid_Width", "").substr(0, 15), "600,0,300,1000,");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZoneListTest, KeysStepZonesAndEnterAdvancesButNotPastTheLastRow)
+{
+    Show(0);
+    Key(Qt::Key_F2);
+    Key(Qt::Key_F4);
+    EXPECT_EQ(host.asked, std::vector<std::string>({"next", "previous"}));
+    for (int slot : {6, 31}) {
+        SCOPED_TRACE(slot);
+        Go(slot, kList);
+        Key(Qt::Key_7, nullptr, "7");
+        ASSERT_NE(grid().EditWindow(), 0);
+        Key(Qt::Key_Tab, QApplication::focusWidget(), "\t"); // swallowed
+        Key(Qt::Key_Return, QApplication::focusWidget(), "\r");
+        EXPECT_EQ(Member(*image, 0, slot), 6);
+        EXPECT_EQ(grid().Row(), kFixed + std::min(slot + 1, 31));
+    }
+}
+
+TEST_F(ZoneListTest, ContextMenuOffersInsertExceptInAKrTrunkGroup)
+{
+    Show(0);
+    EXPECT_EQ(ContextMenuItems(), "&Insert\n&Delete\n");
+    Show(7);
+    EXPECT_EQ(ContextMenuItems(), "&Delete\n");
+}
+
+TEST_F(ZoneListTest, InfoOpensTheChannelOnACopyThatCancelDrops)
+{
+    Show(0);
+    const RadioImage before = *image;
+    for (int answer : {kIdCancel, kIdOk}) {
+        int shown = -1;
+        ScopedModalResponder dialog(ModalKind::Dialog, CCHInformation::kDialogId, [&](const ModalRequest&) {
+            shown = list->GetCurrentChannel();
+            return answer;
+        });
+        Go(2, CZoneList::kColInfo);
+        Key(Qt::Key_Return);
+        EXPECT_EQ(shown, 2);
+        if (answer == kIdCancel) {
+            EXPECT_EQ(*image, before);
+        }
+    }
+    EXPECT_EQ(host.asked, std::vector<std::string>({"refresh"}));
+}
+
+TEST_F(ZoneListTest, AssignToCurrentGroupInsertsTheSelectedChannels)
+{
+    Show(9);
+    Select({0});
+    ChannelList channels(image->data(), nullptr);
+    channels.Create(ChannelList::kTemplateId, nullptr);
+    channels.SetZoneListSource([this]() -> HPainBaseDlg* { return list.get(); });
+    channels.show();
+    QApplication::setActiveWindow(&channels);
+    CVSFlexGrid& source = channels.Grid();
+    source.setFocus();
+    source.SetRow(kFixed + 3);
+    source.SetCol(0);
+    source.SetIsSelected(kFixed + 3, true);
+    source.SetIsSelected(kFixed + 7, true);
+    ASSERT_TRUE(channels.IsPaneCommandEnabled(kCmdAssignToCurrentGroup));
+    ASSERT_TRUE(channels.RunPaneCommand(kCmdAssignToCurrentGroup));
+    EXPECT_EQ(Members(*image, 9, 3), std::vector<int>({3, 7, kEmpty}));
 }
 
 } // namespace

@@ -350,12 +350,13 @@ void ZoneListBase::AdvanceAfterEnter()
 
 std::vector<int> ZoneListBase::SelectedBodyRows() const
 {
+    const int current = grid_->Row();
+    if (IsBodyRow(current) && !grid_->IsSelected(current))
+        return {current};
     std::vector<int> rows;
     for (int n = 0; n < grid_->SelectedRows(); ++n)
         if (const int row = grid_->SelectedRow(n); IsBodyRow(row))
             rows.push_back(row);
-    if (rows.empty() && IsBodyRow(grid_->Row()))
-        rows.push_back(grid_->Row());
     return rows;
 }
 
@@ -435,11 +436,13 @@ void ZoneListBase::RunCellAction(int trigger)
         break;
     case kZoneActionStep:
         for (int selected : SelectedBodyRows())
-            StepCell(selected, column);
+            if (CellNumber(selected, KeyColumn()) >= 0)
+                StepCell(selected, column);
         break;
     case kZoneActionToggle:
         for (int selected : SelectedBodyRows())
-            ToggleCell(selected, column);
+            if (CellNumber(selected, KeyColumn()) >= 0)
+                ToggleCell(selected, column);
         break;
     case kZoneActionChannelInfo:
         OpenChannelInformation(row);
@@ -468,6 +471,9 @@ bool ZoneListBase::HandleGridKey(QKeyEvent& event)
         return true;
     case Qt::Key_F9:
         return RunHexViewOnShiftF9(event, image_);
+    case Qt::Key_F1:
+        ShowHelp();
+        return true;
     default:
         break;
     }
@@ -490,6 +496,13 @@ bool ZoneListBase::HandleGridKey(QKeyEvent& event)
     default:
         return false;
     }
+}
+
+// The topic of the current column, else the list's own topic.
+void ZoneListBase::ShowHelp()
+{
+    const int form = description_.templateId;
+    ShowHelpTopicOr(this, MakeTextId(grid_->Col(), form, kGridId), MakeTextId(0, form, 0));
 }
 
 // A press on the List cell of a selected row drags the selected rows, where the list lets it.

@@ -124,7 +124,8 @@ protected:
     virtual int FilterEditKey(int /*column*/, int key) { return key; }
     // Restriction code 2: the list decides; the base shows the column only on the displays with tags.
     virtual bool IsShownUnderCode2(int column) const;
-    // The cell actions of one row (step a channel field, toggle a check cell, the channel information).
+    // The cell actions of one row (step a channel field, toggle a check cell, the channel information). Step
+    // and toggle reach only rows whose key cell holds a number.
     virtual void StepCell(int /*row*/, int /*column*/) {}
     virtual void ToggleCell(int /*row*/, int /*column*/) {}
     virtual void OpenChannelInformation(int /*row*/) {}
@@ -169,7 +170,7 @@ protected:
     void AdvanceAfterEnter();
     // Adds a cell whose stored value has no option; it ends blank.
     void AddInvalidCell(int row, int column) { invalidCells_.push_back({row, column}); }
-    // The selected rows in the grid's order; the current row alone when none is selected.
+    // The selected rows in the grid's order; the current row alone when the selection does not hold it.
     std::vector<int> SelectedBodyRows() const;
     int FirstSelectedRow() const;
 
@@ -190,6 +191,7 @@ private:
     int FilterKey(int column, int key);
     bool HandleGridKey(QKeyEvent& event);
     bool HandleMouseDown(int button);
+    void ShowHelp();
     void ShowContextMenu(int x, int y);
     void FitWidthToColumns();
     void SelectOnly(int row);
