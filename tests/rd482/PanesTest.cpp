@@ -24,6 +24,8 @@
 #include "share/TextIds.h"
 #include "share/ui/HighlightedTabCtrl.h"
 #include "share/ui/LanguageFile.h"
+#include "zone/ui/ZoneList_LTRGrp.h"
+#include "zone/ui/ZoneList_LTRRF.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -321,6 +323,36 @@ TEST_F(FrameTest, TheLtrGroupSetShowsItsGridOnTheDocumentsImage)
     ASSERT_TRUE(Frame().IsCommandEnabled(kCmdChannelNew));
     Frame().OnCommand(kCmdChannelNew); // record 3 moves up to 4, and record 4 to 5
     EXPECT_EQ(record[32 + 16], 'Q');
+}
+
+// Each LTR set shows its zone list beside the grid, on the document's image and the selected group.
+TEST_F(FrameTest, TheLtrSetsShowTheirZoneListsOfTheSelectedGroup)
+{
+    CRD482View* view = Frame().MainView();
+    Byte* image = Document().Image();
+    SetMaxChannel(image, 80);
+    image[0x16800 + 4 * 32] = 6; // group 4's first LTR slot: record 7
+    image[0x4E0 + 4 * 64] = 9;   // its first member slot: channel 10
+    image[0x4E0 + 4 * 64 + 1] = 0;
+    Frame().SetSelectedGroup(4);
+    const struct {
+        PaneSet set;
+        int templateId;
+        const char* firstMember;
+    } cases[] = {
+        {PaneSet::LtrGroup, CZoneList_LTRGrp::kTemplateId, "7"},
+        {PaneSet::LtrSystem, CZoneList_LTRGrp::kTemplateId, "7"},
+        {PaneSet::LtrRf, CZoneList_LTRRF::kTemplateId, "10"},
+    };
+    for (const auto& c : cases) {
+        Frame().ShowPaneSet(c.set);
+        auto* list = dynamic_cast<ZoneListBase*>(view->m_pSecondListPane.data());
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), list);
+        EXPECT_EQ(list->TemplateId(), c.templateId);
+        EXPECT_EQ(list->Grid().TextMatrix(ZoneListBase::kFixedRows, ZoneListBase::kListColumn),
+                  c.firstMember);
+    }
 }
 
 // Without a selected group the LTR system pane is the empty form; with one it edits that group's system.

@@ -12,6 +12,8 @@
 #include "share/ui/HPainBaseView.h"
 #include "zone/ui/ZoneInfoDlg.h"
 #include "zone/ui/ZoneList.h"
+#include "zone/ui/ZoneList_LTRGrp.h"
+#include "zone/ui/ZoneList_LTRRF.h"
 
 #include <algorithm>
 
@@ -26,8 +28,8 @@ constexpr int kLtrRfChannelsTemplate = CChannelSetting_LTRRF::kTemplateId;
 constexpr int kLtrGroupChannelsTemplate = 172;
 constexpr int kLtrSystemInfoTemplate = CLTRSystemInfo::kTemplateId;
 constexpr int kZoneListTemplate = CZoneList::kTemplateId;
-constexpr int kLtrRfZoneListTemplate = 175;
-constexpr int kLtrGroupZoneListTemplate = 174;
+constexpr int kLtrRfZoneListTemplate = CZoneList_LTRRF::kTemplateId;
+constexpr int kLtrGroupZoneListTemplate = CZoneList_LTRGrp::kTemplateId;
 constexpr int kChannelDetailTemplate = CCHInfoSub::kTemplateId;
 
 CRD482View* MainView()
@@ -56,11 +58,10 @@ int SelectedGroup()
     return app != nullptr && app->MainFrame() != nullptr ? app->MainFrame()->SelectedGroup() : -1;
 }
 
-std::unique_ptr<HPainBaseDlg> MakeZoneList(const PaneContext& context)
+// The panes beside a zone list that follow its edits, reached through the main view.
+ZoneListNeighbours ViewNeighbours()
 {
-    auto pane = std::make_unique<CZoneList>(context.image, &context.host, context.group);
-    pane->SetGroupSource(&SelectedGroup);
-    pane->SetNeighbours({
+    return {
         .refreshZoneMarks =
             [] {
                 CRD482View* view = MainView();
@@ -80,7 +81,14 @@ std::unique_ptr<HPainBaseDlg> MakeZoneList(const PaneContext& context)
                 if (CRD482View* view = MainView())
                     view->ShowChannelDetail(channel);
             },
-    });
+    };
+}
+
+template <class List> std::unique_ptr<HPainBaseDlg> MakeZoneListOf(const PaneContext& context)
+{
+    auto pane = std::make_unique<List>(context.image, &context.host, context.group);
+    pane->SetGroupSource(&SelectedGroup);
+    pane->SetNeighbours(ViewNeighbours());
     return pane;
 }
 
@@ -132,26 +140,29 @@ constexpr PaneSlot kFixedPanes[] = {
 
 constexpr PaneSlot kConventionalPanes[] = {
     {kViewMiddleLeft, PaneRole::ListPane, kChannelListTemplate, false, MakeChannelList},
-    {kViewMiddleRight, PaneRole::SecondListPane, kZoneListTemplate, false, MakeZoneList},
+    {kViewMiddleRight, PaneRole::SecondListPane, kZoneListTemplate, false, MakeZoneListOf<CZoneList>},
 };
 
 constexpr PaneSlot kLtrRfPanes[] = {
     {kViewMiddleLeft, PaneRole::ListPane, kLtrRfChannelsTemplate, false, MakeLtrRfChannels},
-    {kViewMiddleRight, PaneRole::SecondListPane, kLtrRfZoneListTemplate, false, nullptr},
+    {kViewMiddleRight, PaneRole::SecondListPane, kLtrRfZoneListTemplate, false,
+     MakeZoneListOf<CZoneList_LTRRF>},
 };
 
 constexpr PaneSlot kLtrGroupPanes[] = {
     {kViewMiddleLeft, PaneRole::ListPane, kLtrGroupChannelsTemplate, false, MakeLtrGroupChannels},
-    {kViewMiddleRight, PaneRole::SecondListPane, kLtrGroupZoneListTemplate, false, nullptr},
+    {kViewMiddleRight, PaneRole::SecondListPane, kLtrGroupZoneListTemplate, false,
+     MakeZoneListOf<CZoneList_LTRGrp>},
 };
 
 constexpr PaneSlot kLtrSystemPanes[] = {
     {kViewMiddleLeft, PaneRole::ListPane, kLtrSystemInfoTemplate, true, MakeLtrSystemInfo},
-    {kViewMiddleRight, PaneRole::SecondListPane, kLtrGroupZoneListTemplate, false, nullptr},
+    {kViewMiddleRight, PaneRole::SecondListPane, kLtrGroupZoneListTemplate, false,
+     MakeZoneListOf<CZoneList_LTRGrp>},
 };
 
 constexpr PaneSlot kZoneListPanes[] = {
-    {kViewMiddleLeft, PaneRole::SecondListPane, kZoneListTemplate, false, MakeZoneList},
+    {kViewMiddleLeft, PaneRole::SecondListPane, kZoneListTemplate, false, MakeZoneListOf<CZoneList>},
     {kViewMiddleRight, PaneRole::ChannelDetail, kChannelDetailTemplate, true, MakeChannelDetail},
 };
 

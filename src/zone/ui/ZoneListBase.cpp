@@ -309,6 +309,11 @@ void ZoneListBase::ShowCheckCell(int row, int column, int value)
     grid_->SetCellRangePicture(row, column, row, column, index == 0 ? QPixmap() : tick_);
 }
 
+void ZoneListBase::ShowTickCell(int row, int column, bool on)
+{
+    ShowCheckCell(row, column, ColumnOf(column).optionTable[on ? 1 : 0].value);
+}
+
 void ZoneListBase::ClearRowCells(int row)
 {
     for (int column = kListColumn; column < ColumnCount(); ++column) {
@@ -610,8 +615,11 @@ void ZoneListBase::DeleteRows()
     std::vector<int> rows = SelectedBodyRows();
     grid_->SetRedraw(false);
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        for (int to = *row; to < LastRow(); ++to)
+        BeforeDeleteRow(*row);
+        for (int to = *row; to < LastRow(); ++to) {
+            BeforeMoveUp(to);
             StoreListText(to, grid_->TextMatrix(to + 1, kListColumn));
+        }
         StoreListText(LastRow(), "");
     }
     grid_->SetRedraw(true);

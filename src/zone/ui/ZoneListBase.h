@@ -137,6 +137,9 @@ protected:
     virtual int SlotLimitRow() const { return LastRow() + 1; }
     // After Insert shifted the members down, before the inserted row is emptied.
     virtual void AfterInsertShift() {}
+    // Delete of the row, before any member moves; then before the member of row + 1 moves up into row.
+    virtual void BeforeDeleteRow(int /*row*/) {}
+    virtual void BeforeMoveUp(int /*row*/) {}
     // After InsertChannels wrote its channels.
     virtual void AfterInsertChannels() {}
     // Whether Insert is offered (not in a group limited by its status).
@@ -156,6 +159,8 @@ protected:
     int CellNumber(int row, int column) const;
     // Shows a check cell: the option text of the value and the tick when the text is not the "off" row.
     void ShowCheckCell(int row, int column, int value);
+    // Shows a check cell by its state: the column's second option row is the ticked one.
+    void ShowTickCell(int row, int column, bool on);
     // Clears the row's cells from the List column on, and the pictures of its check cells.
     void ClearRowCells(int row);
     // Writes the List text of the row and stores it.
