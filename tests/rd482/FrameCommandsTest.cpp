@@ -151,7 +151,7 @@ TEST_F(FrameCommandsTest, TwoPageCommandsOpenThePageTheRadioAndTheSetupTypeName)
 
 TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
 {
-    for (int command : {kCmdHardware, kCmdKeyFunction, kCmdScanSetting, kCmdTwoToneSystem, kCmdFiveToneSystem,
+    for (int command : {kCmdHardware, kCmdScanSetting, kCmdTwoToneSystem, kCmdFiveToneSystem,
                         kCmdMdc1200Common, kCmdHelpTopics, kCmdGetStarted}) {
         SCOPED_TRACE(command);
         for (int position = 0; position < kMainMenuCount; ++position)
@@ -163,6 +163,8 @@ TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
     }
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdPowerSaving)); // built pages
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdGroupAllocation));
+    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdKeyFunction));
+    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdMobileDSub15));
 }
 
 TEST_F(FrameCommandsTest, MainItemsHideAndShowTheirColumnsAndSurviveARestart)

@@ -232,14 +232,27 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         }
         return outline;
     };
-    const std::vector<std::string> withoutLtr = join(
-        {page({"first", "[Power Saving]"}), page({"full", "[Group Allocation]"}), page({"full", "grid"})});
+    // The key functions print beside the power saving page; the accessory connector's two pages only for
+    // the mobiles.
+    const auto settingsPage = page({"first", "[Power Saving]", "second", "[Key Function]"});
+    const auto dsubPage =
+        page({"first", "[Mobile D-SUB15 - 1(Port)]", "[Mobile D-SUB15 - 2(CH Switch Table)]"});
+    const auto withoutLtr = [&](bool portable) {
+        std::vector<Page> pages = {settingsPage};
+        if (!portable)
+            pages.push_back(dsubPage);
+        pages.push_back(page({"full", "[Group Allocation]"}));
+        pages.push_back(page({"full", "grid"}));
+        return join(pages);
+    };
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.
-    const auto withLtr = [&](int ltrRfBlocks) {
-        std::vector<Page> pages = {page({"first", "[Power Saving]"}), page({"first", "[LTR Common Setting]"}),
-                                   page({"full", "[Group Allocation]"}), page({"full", "grid"}),
-                                   page({"full", "[LTR Group DATA]"})};
+    const auto withLtr = [&](bool portable, int ltrRfBlocks) {
+        std::vector<Page> pages = {settingsPage, page({"first", "[LTR Common Setting]"})};
+        if (!portable)
+            pages.push_back(dsubPage);
+        pages.insert(pages.end(), {page({"full", "[Group Allocation]"}), page({"full", "grid"}),
+                                   page({"full", "[LTR Group DATA]"})});
         pages.insert(pages.end(), 4, page({"full"}));
         pages.push_back(page({"full", "[LTR RF DATA]"}));
         pages.insert(pages.end(), ltrRfBlocks - 1, page({"full"}));
@@ -266,7 +279,7 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
                                 "Series Programming Information</p>\n<div class=\"container\">"),
                       std::string::npos);
             EXPECT_TRUE(html.ends_with("</table>\n</div>\n</div>\n</body>\n</html>\n"));
-            EXPECT_EQ(Outline(html), ltr ? withLtr(ltrRfBlocks) : withoutLtr);
+            EXPECT_EQ(Outline(html), ltr ? withLtr(portable, ltrRfBlocks) : withoutLtr(portable));
         }
     }
 }
@@ -301,10 +314,11 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the channel grid starts on the fourth, after the Group Allocation.
+    // Each footer ends a page: the channel grid starts on the fifth, after the accessory connector and the
+    // Group Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 3);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 4);
 }
 
 TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)

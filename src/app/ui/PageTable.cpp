@@ -21,6 +21,9 @@
 #include "channel/ui/MDC1200ANISettingDlg.h"
 #include "platform/ui/TableDialog.h"
 #include "serial/ui/UploadDownload.h"
+#include "settings/hardware/MobileDSubRules.h"
+#include "settings/hardware/ui/KeyFunctionDlg.h"
+#include "settings/hardware/ui/MobileDSubDlg.h"
 #include "settings/operation/LtrCommonSettings.h"
 #include "settings/operation/PowerSavingSettings.h"
 #include "settings/operation/ui/LTRPassportSettingDlg.h"
@@ -58,6 +61,28 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CZoneAllocationDlg"),
      .helpForm = kZoneAllocationFormId,
      .tables = &ZoneAllocationTables},
+    // Key Function: the portable dialog on screen for every product type but the mobile one; printed only
+    // for the portable product type, the mobile dialog for the others.
+    {.commandId = kCmdKeyFunction,
+     .factory = &CreateKeyFunctionDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CKeyFunctionDlg"),
+     .helpForm = 358,
+     .tables = &KeyFunctionTables,
+     .variant = kPortablePage},
+    {.commandId = kCmdKeyFunction,
+     .factory = &CreateKeyFunctionDlgM,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CKeyFunctionDlgM"),
+     .helpForm = 606,
+     .tables = &KeyFunctionTablesM,
+     .variant = kMobilePage},
+    {.commandId = kCmdMobileDSub15,
+     .factory = &CreateMobileDSubDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CMobileDSubDlg"),
+     .helpForm = kMobileDSubFormId,
+     .tables = &MobileDSubTables},
 };
 
 } // namespace
@@ -111,6 +136,8 @@ std::span<const DialogDescriptor> DialogTable()
         {ItemVisibleTables()},
         {ViewSetupTables(), &CreateViewSetupDlg},
         {FileLanguageTables()},
+        {MobileDSubPortTables()},
+        {MobileDSubSwitchTables()},
     };
     return rows;
 }

@@ -64,6 +64,8 @@ protected:
     virtual void RunDependentHandlers() {}
     // The page's restriction class, on this page's controls.
     virtual std::unique_ptr<CRestraction> CreateRestraction();
+    // The group of the page's help topics (0 unless the page serves two kinds of radio with their own).
+    virtual int HelpGroup() const { return 0; }
 
     // Printing: the page is created hidden under the print parent and initialised as when it opens.
     void CreateWindowForPrint() override;
