@@ -1,6 +1,6 @@
 #include "settings/hardware/MobileDSubRules.h"
 
-#include "image/AlignmentItems.h"
+#include "image/AlignmentChecksums.h"
 #include "image/FlashPage1Items.h"
 
 #include <algorithm>
@@ -13,6 +13,8 @@ constexpr int kAlignedStep = 8; // the step of the aligned level itself (" 0.0 d
 constexpr int kLastInput = 24;
 constexpr int kLastPort6Input = 25; // port 6 keeps a 25, which no table row shows
 constexpr int kLastOutput = 17;
+// The external AF output level as aligned: the low four bits of its byte on the alignment page.
+constexpr FlashItemDescriptor kAlignedExtAfOutputLevel{kFlashAlignPage, 0x1C, 1, 0x0F, 0};
 
 using RestrictionCodes = std::array<std::uint8_t, kRestrictionCodeCount>;
 constexpr RestrictionCodes MobilesOnly(std::uint8_t mobileCode)
@@ -145,7 +147,7 @@ int AfIndexToLevel(int alignedLevel, int step)
 
 int GetAlignedAfOutputLevel(const Byte* image)
 {
-    return GetDefaultAlignExtAfOutputLevel(image);
+    return GetFlashItem(0, kAlignedExtAfOutputLevel, image, 0);
 }
 
 int GetStoredAfOutputLevel(const Byte* image)
