@@ -156,10 +156,10 @@ TEST(MobileDSubDlg, StoredPortValuesOutsideTheTablesAndSharedFunctions)
         EXPECT_EQ(c.GetDlgItemCurSel(kIdcAccPort4Input), -1);
         EXPECT_EQ(c.GetDlgItemCurSel(kIdcAccPort6Input), -1);
         EXPECT_EQ(c.GetDlgItemText(kIdcAccPort2Output), "None");
-        // Port 2 holds Monitor: port 1's list lacks it and shows None, but port 1 keeps it until changed.
+        // Port 2 holds Monitor: port 1's list lacks it and shows blank, and port 1 keeps it until changed.
         Enter(c.GetWidget(kIdcAccPort1Input));
         EXPECT_FALSE(Offers(c, kIdcAccPort1Input, "Monitor"));
-        EXPECT_EQ(c.GetDlgItemText(kIdcAccPort1Input), "None");
+        EXPECT_EQ(c.GetDlgItemCurSel(kIdcAccPort1Input), -1);
         return kIdOk;
     });
     EXPECT_EQ(GetAccPort1Input(image->data()), 1);

@@ -279,9 +279,10 @@ void CMobileDSubPage1Dlg::OnPortSetFocus(int controlId)
     if (port == nullptr)
         return;
     FillPortCombo(*port);
-    // A function another port took meanwhile shows as "None", but stays the port's until it is changed.
+    // A function another port took meanwhile stays the port's until the person picks an entry; the combo
+    // shows blank rather than a "None" that OK would not store.
     if (!ShowPortFunction(*port))
-        ComboOf(Controls(), controlId)->SetCurSel(0);
+        ComboOf(Controls(), controlId)->SetCurSel(-1);
 }
 
 void CMobileDSubPage1Dlg::OnCommand(int controlId, ControlEvent event)
