@@ -29,6 +29,7 @@ constexpr double kHighestChannelMhz = 555.0;
 constexpr int kOptionUnitGeStarOnly = 133;
 constexpr int kOptionUnitGeStarOnly2 = 134;
 constexpr int kOptionUnitOffOnly = 135;
+constexpr int kLastOptionUnitSystem = 3;
 
 bool IsDcs(int toneType)
 {
@@ -70,6 +71,16 @@ bool ClampChannelFrequencyToBand(const Byte* image, double& mhz)
     return ClampToBandEdges(image, mhz);
 }
 
+SystemRange OptionUnitSystems(const Byte* image)
+{
+    const int unit = GetEeprom207(image);
+    if (unit == kOptionUnitGeStarOnly || unit == kOptionUnitGeStarOnly2)
+        return {1, kLastOptionUnitSystem};
+    if (unit == kOptionUnitOffOnly)
+        return {0, 0};
+    return {0, kLastOptionUnitSystem};
+}
+
 int ScanGroupCountOf(const Byte* image)
 {
     const int count = static_cast<std::int8_t>(GetMaxGroup(image));
@@ -89,12 +100,8 @@ bool IsSignalingSystemValidFor(const Byte* image, int signalingType, int system)
     case kSignalingMdc1200:
         return GetMdc1200SetupType() == kSetupTypeExpert ? system >= 0 && system <= 15 : system == 0;
     case kSignalingOptionUnit: {
-        const int unit = GetEeprom207(image);
-        if (unit == kOptionUnitGeStarOnly || unit == kOptionUnitGeStarOnly2)
-            return system >= 1 && system <= 3;
-        if (unit == kOptionUnitOffOnly)
-            return system == 0;
-        return unsignedSystem <= 3;
+        const SystemRange offered = OptionUnitSystems(image);
+        return system >= offered.first && system <= offered.last;
     }
     default:
         return unsignedSystem <= 31;

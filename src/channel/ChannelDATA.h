@@ -47,6 +47,14 @@ bool ClampChannelFrequencyToBand(const Byte* image, double& mhz);
 // The group count of page 0 as the scan rules read it: signed (a negative count is 0) and at most 32.
 int ScanGroupCountOf(const Byte* image);
 
+// The systems signalling type 7 offers, first to last: the option unit narrows them to the GE-Star
+// systems (1-3) or to Off alone (0); any other unit offers 0-3.
+struct SystemRange {
+    int first;
+    int last;
+};
+SystemRange OptionUnitSystems(const Byte* image);
+
 // Whether the system number exists for the signalling type (the rule shared by channel and LTR group
 // records).
 bool IsSignalingSystemValidFor(const Byte* image, int signalingType, int system);

@@ -141,10 +141,6 @@ const RuledField* FindRuledField(int column)
     return nullptr;
 }
 
-constexpr int kOptionUnitGeStarOnly = 133;
-constexpr int kOptionUnitGeStarOnly2 = 134;
-constexpr int kOptionUnitOffOnly = 135;
-
 } // namespace
 
 std::span<const ChannelGridColumn, kConvGridColumnCount> ConvGridColumns()
@@ -174,15 +170,10 @@ std::vector<ST_DISPDATA> SignalingSystemChoices(const Byte* image, int signaling
         firstRows(IsSignalingSystemValidFor(image, signalingType, 15) ? 16 : 1);
         break;
     case kSignalingOptionUnit: {
-        const int unit = GetEeprom207(image);
-        int first = kSignalingNumberOpRow, count = kSignalingNumberOpRows;
-        if (unit == kOptionUnitGeStarOnly || unit == kOptionUnitGeStarOnly2) {
-            first += 1;
-            count -= 1;
-        } else if (unit == kOptionUnitOffOnly) {
-            count = 1;
-        }
-        out.assign(systems + first, systems + first + count);
+        // The type 7 rows hold systems 0-3 in order.
+        const SystemRange offered = OptionUnitSystems(image);
+        const ST_DISPDATA* first = systems + kSignalingNumberOpRow + offered.first;
+        out.assign(first, first + (offered.last - offered.first + 1));
         if (!fullTexts)
             for (ST_DISPDATA& option : out) {
                 option.text2 = option.text2.empty() ? option.text : option.text2;

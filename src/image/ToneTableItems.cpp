@@ -34,6 +34,12 @@ constexpr ToneDecodeWindow kNoWindow{kToneNotSet, kToneNotSet};
 
 } // namespace
 
+ToneDecodeWindow DecodeWindowFromTicks(double ticks, double tolerance)
+{
+    const double spread = ticks * tolerance;
+    return {WindowBound(ticks - spread), WindowBound(ticks + spread)};
+}
+
 // ---- Accessors ----
 
 #define RD_TONE_DEFINE_LE16_INDEXED_PAIR(get, set, page, offset, stride, count)                              \
@@ -175,9 +181,7 @@ ToneDecodeWindow ComputeToneDecodeWindow(double frequencyHz, std::uint32_t clock
 {
     if (!(frequencyHz > 0.0) || !std::isfinite(frequencyHz) || clockHz == 0)
         return kNoWindow;
-    const double ticks = clockHz / frequencyHz; // clock periods in one tone period
-    const double spread = ticks * tolerance;
-    return {WindowBound(ticks - spread), WindowBound(ticks + spread)};
+    return DecodeWindowFromTicks(clockHz / frequencyHz, tolerance); // clock periods in one tone period
 }
 
 ToneDecodeWindow FiveToneDecodeWindow(int count, int scale, std::uint32_t clockHz, double tolerance)

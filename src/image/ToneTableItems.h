@@ -201,6 +201,9 @@ struct ToneDecodeWindow {
     int low;
     int high;
 };
+// The window around a tone period of `ticks` clock ticks, `tolerance` (a fraction) either side; each bound
+// rounded half up.
+ToneDecodeWindow DecodeWindowFromTicks(double ticks, double tolerance);
 ToneDecodeWindow ComputeToneDecodeWindow(double frequencyHz, std::uint32_t clockHz, double tolerance);
 // The window of a 5-Tone tone count (its frequency in whole Hz, as the table shows it).
 ToneDecodeWindow FiveToneDecodeWindow(int count, int scale, std::uint32_t clockHz, double tolerance);

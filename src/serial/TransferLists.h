@@ -27,7 +27,10 @@ struct TransferLists {
 enum BlockInclude : std::uint8_t {
     kBlockSkipped = 0,
     kBlockTaken = 1,
-    kBlockTakenIfLtr = 2, // taken when the radio runs the LTR firmware
+    kBlockTakenIfLtr = 2,             // taken when the LTR pages are to be moved
+    kBlockTakenIfSerialWrite = 3,     // taken when the serial number is to be written
+    kBlockTakenUnlessSerialWrite = 4, // taken unless the serial number is to be written
+    kBlockTakenIfTemplateCopied = 5,  // taken when the template's adjustment values were copied in
 };
 
 struct BlockTableRow {
@@ -47,6 +50,24 @@ void AddFlashRange(std::vector<BlockRange>& list, int first, int last);
 // The upload's lists for the access level and what lists.image holds: the firmware variant (EEPROM byte 3)
 // and, at level 0, the channels in use (their pages only).
 void BuildUploadLists(TransferLists& lists, int accessLevel);
+
+// What a download writes besides the access level's fixed blocks.
+struct DownloadListSettings {
+    int accessLevel = 0;
+    bool shipMode = false;             // start mode 4
+    bool serialWriteCheck = false;     // the Marketing page's Serial Write Check
+    bool templateAdjustCopied = false; // the preparation copied the template's adjustment values
+    bool writeLtrPages = false;        // the preparation's choice for the LTR pages
+};
+
+// The radio-owned areas a download reads back into its outgoing image before preparing it. In serial-number
+// mode with Serial Write Check on, the serial number (EEPROM 0x00C-0x017) is not read back.
+void BuildReadBackLists(TransferLists& lists, int accessLevel, bool serialNumberWrite);
+
+// The download's write lists for what lists.image holds: at level 0 the group areas are sized by the group
+// count (flash page 0 offset 0x1C, negative as 0, at most 32) and only the channel pages in use are written;
+// ship mode adds the alignment copies and every channel page.
+void BuildDownloadLists(TransferLists& lists, const DownloadListSettings& settings);
 
 // EEPROM ranges + 3 x the pages of every flash range (a range whose last page lies below its first counts 0).
 int CountTransferUnits(const TransferLists& lists);

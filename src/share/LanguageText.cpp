@@ -42,6 +42,9 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {33053, "File Not Found"},
     {33058, "Can not execute"},
     {33061, "Save changes to"},
+    {33057,
+     "If \"1 Goup Mode\" is changed to Enable\" ,\nit will be changed the Group Status of all groups to "
+     "\"Conventional\"."},
     {33302, "There is a possibility of the garble. \nDo you continue?"},
     {33304, "There is no corresponding default file.\nIt needs to update the RD482 programming software."},
     {61697, "Failed to open document.\nFile Name = "},
@@ -49,6 +52,7 @@ constexpr BuiltInString kBuiltInStrings[] = {
     // Our own messages, in a range the string table leaves free.
     {34001, "The MDC1200 setup type was changed.\nThe System No. of every MDC1200 channel was reset."},
     {34002, "The language file could not be loaded; the current language stays.\nFile Name = "},
+    {34003, "The dialog could not be opened."},
     // The radio link's progress texts and result messages.
     {107, "Error"},
     {115, "(Mobile) Please wait...\n\n(Portable) Switch Radio ON, then start uploading."},

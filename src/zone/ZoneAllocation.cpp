@@ -9,6 +9,7 @@
 #include "image/ScanGroupItems.h"
 #include "share/NVTagString.h"
 #include "zone/ZoneChannelCount.h"
+#include "zone/ZoneSlots.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,37 +18,10 @@ namespace {
 
 constexpr int kStatusConventional = 0;
 constexpr int kStatusKrTrunk = 4;
-constexpr int kRotarySwLimitsGroups = 1;
-constexpr int kLimitedMembers = 16;
-constexpr int kNoPri2 = 0xFF;
-
-bool IsGroup(int group)
-{
-    return group >= 0 && group < kGroupCount;
-}
-
-bool IsSlot(int slot)
-{
-    return slot >= 0 && slot < kGroupSlotCount;
-}
 
 bool IsChannel(int channel)
 {
     return channel >= 0 && channel < kChannelCount;
-}
-
-int ReadMember(const Byte* image, int group, int slot)
-{
-    return group < kLowerGroupCount ? GetGroupMember(group, image, slot)
-                                    : GetUpperGroupMember(group, image, slot);
-}
-
-void WriteMember(Byte* image, int group, int slot, int channel)
-{
-    if (group < kLowerGroupCount)
-        SetGroupMember(group, channel, image, slot);
-    else
-        SetUpperGroupMember(group, channel, image, slot);
 }
 
 std::string RadioTagText(const std::string& text)
@@ -64,7 +38,7 @@ int AllocationColumn(int group, AllocationPart part)
     static constexpr AllocationPart kOrder[] = {AllocationPart::List, AllocationPart::Tag,
                                                 AllocationPart::Scan, AllocationPart::Pri2};
     const auto found = std::find(std::begin(kOrder), std::end(kOrder), part);
-    if (!IsGroup(group) || found == std::end(kOrder))
+    if (!IsZoneGroup(group) || found == std::end(kOrder))
         return -1;
     return 1 + kAllocationColumnsPerGroup * group + static_cast<int>(found - std::begin(kOrder));
 }
@@ -94,17 +68,16 @@ void ZoneAllocationModel::LoadFromImage(const Byte* image)
     channelCount_ = ZoneChannelCount(image, ChannelCountRule::Above632As640);
     memberCount_ = std::min(channelCount_, GetMaxGroupMembers(image));
     oneGroupMode_ = ::IsOneGroupMode(image);
-    const bool rotaryLimits = GetRotarySwAction(image) == kRotarySwLimitsGroups;
     for (int group = 0; group < kGroupCount; ++group) {
         const auto g = static_cast<std::size_t>(group);
         const int status = GetGroupType(group, image);
         shown_[g] = group < groupCount_ && (status == kStatusConventional || status == kStatusKrTrunk);
-        limitedTo16_[g] = rotaryLimits || status == kStatusKrTrunk;
+        limitedTo16_[g] = IsZoneLimitedTo16(image, group);
         storedPri2_[g] = GetEepromItem(kEepromGroupPriority2Slot, group, image, 1);
         groupTags_[g] = GetGroupTag(image, group);
         for (int slot = 0; slot < kGroupSlotCount; ++slot) {
             Slot& at = At(group, slot);
-            const int member = ReadMember(image, group, slot);
+            const int member = ReadZoneMember(image, group, slot);
             if (member >= 0 && member < channelCount_) {
                 at.member = member;
                 places_[static_cast<std::size_t>(member)].push_back({group, slot});
@@ -134,7 +107,7 @@ void ZoneAllocationModel::SaveToImage(Byte* image) const
         for (int slot = 0; slot < memberCount_; ++slot) {
             const Slot& at = At(group, slot);
             if (at.memberEdited)
-                WriteMember(image, group, slot, at.member);
+                WriteZoneMember(image, group, slot, at.member);
             if (at.scanEdited)
                 SetEepromBit720(kGroupSlotCount * group + slot, image, at.scan ? 0 : 1);
             if (at.pri2)
@@ -142,24 +115,24 @@ void ZoneAllocationModel::SaveToImage(Byte* image) const
         }
         // A stored Pri-2 slot beyond the slots shown cannot be seen or turned off, so it stays.
         const int stored = storedPri2_[static_cast<std::size_t>(group)];
-        if (pri2 < 0 && stored >= memberCount_ && IsSlot(stored))
+        if (pri2 < 0 && stored >= memberCount_ && IsZoneSlot(stored))
             pri2 = stored;
         if (pri2Edited_[static_cast<std::size_t>(group)])
-            SetEepromItem(kEepromGroupPriority2Slot, image, 1, group, pri2 < 0 ? kNoPri2 : pri2);
+            SetEepromItem(kEepromGroupPriority2Slot, image, 1, group, pri2 < 0 ? kNoPri2Slot : pri2);
     }
     UpdateGroupEmptyFlags(image);
 }
 
 bool ZoneAllocationModel::IsGroupShown(int group) const
 {
-    return IsGroup(group) && shown_[static_cast<std::size_t>(group)];
+    return IsZoneGroup(group) && shown_[static_cast<std::size_t>(group)];
 }
 
 bool ZoneAllocationModel::IsSlotOpen(int group, int slot) const
 {
-    if (!IsGroupShown(group) || !IsSlot(slot) || slot >= memberCount_)
+    if (!IsGroupShown(group) || !IsZoneSlot(slot) || slot >= memberCount_)
         return false;
-    return !limitedTo16_[static_cast<std::size_t>(group)] || slot < kLimitedMembers;
+    return !limitedTo16_[static_cast<std::size_t>(group)] || slot < kLimitedZoneSlots;
 }
 
 ZoneAllocationModel::Slot& ZoneAllocationModel::At(int group, int slot)
@@ -174,22 +147,22 @@ const ZoneAllocationModel::Slot& ZoneAllocationModel::At(int group, int slot) co
 
 int ZoneAllocationModel::Member(int group, int slot) const
 {
-    return IsGroup(group) && IsSlot(slot) ? At(group, slot).member : kEmptyGroupSlot;
+    return IsZoneGroup(group) && IsZoneSlot(slot) ? At(group, slot).member : kEmptyGroupSlot;
 }
 
 bool ZoneAllocationModel::IsScanOn(int group, int slot) const
 {
-    return IsGroup(group) && IsSlot(slot) && At(group, slot).scan;
+    return IsZoneGroup(group) && IsZoneSlot(slot) && At(group, slot).scan;
 }
 
 bool ZoneAllocationModel::IsPri2On(int group, int slot) const
 {
-    return IsGroup(group) && IsSlot(slot) && At(group, slot).pri2;
+    return IsZoneGroup(group) && IsZoneSlot(slot) && At(group, slot).pri2;
 }
 
 std::string ZoneAllocationModel::GroupTag(int group) const
 {
-    return IsGroup(group) ? groupTags_[static_cast<std::size_t>(group)] : std::string();
+    return IsZoneGroup(group) ? groupTags_[static_cast<std::size_t>(group)] : std::string();
 }
 
 std::string ZoneAllocationModel::ChannelTag(int channel) const
@@ -243,7 +216,7 @@ bool ZoneAllocationModel::AssignSlot(int group, int slot, int channel)
 
 void ZoneAllocationModel::TogglePri2(int group, int slot)
 {
-    if (!IsGroupShown(group) || !IsSlot(slot) || oneGroupMode_)
+    if (!IsGroupShown(group) || !IsZoneSlot(slot) || oneGroupMode_)
         return;
     pri2Edited_[static_cast<std::size_t>(group)] = true;
     Slot& at = At(group, slot);
@@ -258,7 +231,7 @@ void ZoneAllocationModel::TogglePri2(int group, int slot)
 
 void ZoneAllocationModel::SetScan(int group, int slot, bool on)
 {
-    if (!IsGroupShown(group) || !IsSlot(slot))
+    if (!IsGroupShown(group) || !IsZoneSlot(slot))
         return;
     Slot& at = At(group, slot);
     at.scan = on;

@@ -47,6 +47,9 @@ struct FakeZoneList : HPainBaseDlg, ZoneListPane {
     void AppendChannel(int channel) override { appended.push_back(channel); }
     void OnChannelChanged(int channel) override { changed.push_back(channel); }
     void UpdateCellStates() override { ++cellStateUpdates; }
+    void InsertChannels(std::span<const int>) override {}
+    int GetRowChannel(int) const override { return -1; }
+    int GetCurrentChannel() const override { return -1; }
     bool lastRowEmpty = false;
     std::vector<int> appended;
     std::vector<int> changed;

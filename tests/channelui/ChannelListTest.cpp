@@ -44,6 +44,7 @@ struct ZoneStepHost : PaneHost {
     void SelectGroup(int) override {}
     void SelectNextZone() override { ++zoneSteps; }
     void SelectPreviousZone() override { --zoneSteps; }
+    void ShowGroupPanes(int, int) override {}
     void RefreshAllPanes() override {}
     void OnPaneLayoutReady() override {}
     int zoneSteps = 0;

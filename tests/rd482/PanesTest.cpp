@@ -24,6 +24,8 @@
 #include "share/TextIds.h"
 #include "share/ui/HighlightedTabCtrl.h"
 #include "share/ui/LanguageFile.h"
+#include "zone/ui/ZoneList_LTRGrp.h"
+#include "zone/ui/ZoneList_LTRRF.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -235,6 +237,7 @@ TEST(PaneSetTable, PlacingASetReplacesThePanesAndLeavesUnbuiltSlotsEmpty)
         void SelectGroup(int) override {}
         void SelectNextZone() override {}
         void SelectPreviousZone() override {}
+        void ShowGroupPanes(int, int) override {}
         void RefreshAllPanes() override {}
         void OnPaneLayoutReady() override {}
     } host;
@@ -272,23 +275,28 @@ protected:
     }
 };
 
-TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndLeavesUnbuiltPanesOut)
+TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndTheListSetsTheirPanes)
 {
     CRD482View* view = Frame().MainView();
     ASSERT_NE(view->m_pMainInfo, nullptr);
     EXPECT_EQ(Frame().PaneView(kViewTopLeft)->GetPaneDialog(), view->m_pMainInfo.data());
     EXPECT_EQ(view->m_pMainInfo->TemplateId(), CMainInfoDlg::kTemplateId);
-    for (int unbuilt : {kViewTopRight, kViewBottomLeft, kViewBottomRight})
+    for (int unbuilt : {kViewBottomLeft, kViewBottomRight})
         EXPECT_EQ(Frame().PaneView(unbuilt)->GetPaneDialog(), nullptr) << unbuilt;
-    EXPECT_EQ(view->m_pZoneInfo, nullptr);
+    ASSERT_NE(view->m_pZoneInfo, nullptr);
+    EXPECT_EQ(Frame().PaneView(kViewTopRight)->GetPaneDialog(), view->m_pZoneInfo.data());
 
     Frame().ShowPaneSet(PaneSet::Conventional);
     ASSERT_NE(view->m_pListPane, nullptr);
     EXPECT_EQ(view->m_pListPane->GetPaneKind(), 1);
-    EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), nullptr);
+    // The conventional zone list stands beside the channel grid, and is the main list of the zone-list
+    // layout, beside the channel detail.
+    ASSERT_NE(view->m_pSecondListPane, nullptr);
+    EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), view->m_pSecondListPane.data());
+    EXPECT_EQ(view->m_pSecondListPane->TemplateId(), 140);
     Frame().ShowPaneSet(PaneSet::ZoneList);
-    EXPECT_EQ(Frame().PaneView(kViewMiddleLeft)->GetPaneDialog(), nullptr);
-    // The zone-list layout shows the channel detail beside the (unbuilt) zone list.
+    ASSERT_NE(view->m_pSecondListPane, nullptr);
+    EXPECT_EQ(Frame().PaneView(kViewMiddleLeft)->GetPaneDialog(), view->m_pSecondListPane.data());
     ASSERT_NE(view->m_pChannelDetail, nullptr);
     EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), view->m_pChannelDetail.data());
     EXPECT_EQ(view->m_pListPane, nullptr);
@@ -315,6 +323,36 @@ TEST_F(FrameTest, TheLtrGroupSetShowsItsGridOnTheDocumentsImage)
     ASSERT_TRUE(Frame().IsCommandEnabled(kCmdChannelNew));
     Frame().OnCommand(kCmdChannelNew); // record 3 moves up to 4, and record 4 to 5
     EXPECT_EQ(record[32 + 16], 'Q');
+}
+
+// Each LTR set shows its zone list beside the grid, on the document's image and the selected group.
+TEST_F(FrameTest, TheLtrSetsShowTheirZoneListsOfTheSelectedGroup)
+{
+    CRD482View* view = Frame().MainView();
+    Byte* image = Document().Image();
+    SetMaxChannel(image, 80);
+    image[0x16800 + 4 * 32] = 6; // group 4's first LTR slot: record 7
+    image[0x4E0 + 4 * 64] = 9;   // its first member slot: channel 10
+    image[0x4E0 + 4 * 64 + 1] = 0;
+    Frame().SetSelectedGroup(4);
+    const struct {
+        PaneSet set;
+        int templateId;
+        const char* firstMember;
+    } cases[] = {
+        {PaneSet::LtrGroup, CZoneList_LTRGrp::kTemplateId, "7"},
+        {PaneSet::LtrSystem, CZoneList_LTRGrp::kTemplateId, "7"},
+        {PaneSet::LtrRf, CZoneList_LTRRF::kTemplateId, "10"},
+    };
+    for (const auto& c : cases) {
+        Frame().ShowPaneSet(c.set);
+        auto* list = dynamic_cast<ZoneListBase*>(view->m_pSecondListPane.data());
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(Frame().PaneView(kViewMiddleRight)->GetPaneDialog(), list);
+        EXPECT_EQ(list->TemplateId(), c.templateId);
+        EXPECT_EQ(list->Grid().TextMatrix(ZoneListBase::kFixedRows, ZoneListBase::kListColumn),
+                  c.firstMember);
+    }
 }
 
 // Without a selected group the LTR system pane is the empty form; with one it edits that group's system.
@@ -406,6 +444,7 @@ struct RecordingPaneHost : PaneHost {
     void SelectGroup(int) override {}
     void SelectNextZone() override { ++zoneSteps; }
     void SelectPreviousZone() override { --zoneSteps; }
+    void ShowGroupPanes(int, int) override {}
     void RefreshAllPanes() override {}
     void OnPaneLayoutReady() override {}
     std::vector<PaneSet> sets;

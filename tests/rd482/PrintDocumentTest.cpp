@@ -232,26 +232,29 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         }
         return outline;
     };
-    // The key functions print beside the power saving page; the accessory connector's two pages only for
-    // the mobiles.
-    const auto settingsPage = page({"first", "[Power Saving]", "second", "[Key Function]"});
+    // The two-page dialogs print a section for each page; the key functions print after the front panel,
+    // the accessory connector's two pages only for the mobiles. The default files are in one-group mode, so
+    // the basic scan settings print their Group Scan page alone.
+    const Page commonSettings =
+        page({"first", "[Hardware - 1(Hardware)]", "[Hardware - 2(Radio Information)]", "[Power Saving]",
+              "second", "[Front Panel - 1(Front Panel)]", "[Front Panel - 2(LED Color)]", "[Key Function]"});
     const auto dsubPage =
         page({"first", "[Mobile D-SUB15 - 1(Port)]", "[Mobile D-SUB15 - 2(CH Switch Table)]"});
+    const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
     const auto withoutLtr = [&](bool portable) {
-        std::vector<Page> pages = {settingsPage};
+        std::vector<Page> pages = {commonSettings};
         if (!portable)
             pages.push_back(dsubPage);
-        pages.push_back(page({"full", "[Group Allocation]"}));
-        pages.push_back(page({"full", "grid"}));
+        pages.insert(pages.end(), {scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"})});
         return join(pages);
     };
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.
     const auto withLtr = [&](bool portable, int ltrRfBlocks) {
-        std::vector<Page> pages = {settingsPage, page({"first", "[LTR Common Setting]"})};
+        std::vector<Page> pages = {commonSettings, page({"first", "[LTR Common Setting]"})};
         if (!portable)
             pages.push_back(dsubPage);
-        pages.insert(pages.end(), {page({"full", "[Group Allocation]"}), page({"full", "grid"}),
+        pages.insert(pages.end(), {scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"}),
                                    page({"full", "[LTR Group DATA]"})});
         pages.insert(pages.end(), 4, page({"full"}));
         pages.push_back(page({"full", "[LTR RF DATA]"}));
@@ -314,11 +317,11 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the channel grid starts on the fifth, after the accessory connector and the
-    // Group Allocation.
+    // Each footer ends a page: the channel grid starts on the sixth, after the accessory connector, the scan
+    // settings and the Group Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 4);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 5);
 }
 
 TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)
@@ -345,9 +348,13 @@ TEST_F(PrintDocumentTest, CachedDocumentHoldsUntilTheImageTheLanguageOrASetupTyp
 
     settings.values[{"SetupType", "MDC1200"}] = "1";
     EXPECT_NE(GetPrintDocument(image->data()).find("<td>Licht:</td>"), std::string::npos);
-    settings.values[{"SetupType", "Scan"}] = "1";
+    settings.values[{"SetupType", "MDC1200"}] = "0";
     ClearLanguageTables();
-    EXPECT_EQ(GetPrintDocument(image->data()), first);
+    settings.values[{"SetupType", "Scan"}] = "1";
+    const std::string expertScan = GetPrintDocument(image->data());
+    EXPECT_EQ(expertScan.find("Licht"), std::string::npos);
+    EXPECT_NE(expertScan.find("[Scan Setting (Expert)]"), std::string::npos);
+    EXPECT_EQ(first.find("[Scan Setting (Expert)]"), std::string::npos);
 
     // A Thai language file on a Thai system: the head is built again, with the font of that code page.
     const char* savedLocale = std::getenv("LC_ALL");

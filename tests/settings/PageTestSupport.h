@@ -8,15 +8,15 @@
 #include "image/ProjectFile.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
+#include "settings/hardware/FrontPanelSettings.h"
 #include "settings/operation/LtrCommonSettings.h"
 #include "support/BlankImage.h"
 
 #include <QComboBox>
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -89,12 +89,35 @@ inline void NormaliseAccessoryPorts(RadioImage& image)
         level = static_cast<Byte>(aligned);
 }
 
+// Front Panel: a microphone level that is no step away from its aligned reference shows blank and goes
+// back as the reference; under the option units 131 and 132 CH Selector CH Mode goes back as "Group"
+// (unless 1 Group Mode leaves it blank).
+inline void NormaliseFrontPanel(RadioImage& image)
+{
+    constexpr int referenceAt = FlashOffset(0x4F, 0x14);
+    constexpr int levelAt = FlashOffset(kFlashPage1, 0x110);
+    constexpr int steps[] = {-7, -4, -2, 0, 2, 4, 7};
+    for (int gain = 0; gain < 3; ++gain) {
+        const int reference = image[referenceAt + gain] & 0x1F;
+        const int level = image[levelAt + gain];
+        if (level > 31 || std::find(std::begin(steps), std::end(steps), level - reference) == std::end(steps))
+            image[levelAt + gain] = static_cast<Byte>(reference);
+    }
+    const int unit = image[0x207];
+    constexpr int modesAt = FlashOffset(kFlashPage1, 0x10E);
+    constexpr int oneGroupAt = FlashOffset(kFlashPage1, 0x10C);
+    if ((unit == 131 || unit == 132) && (image[oneGroupAt] & 0x02) == 0)
+        image[modesAt] &= static_cast<Byte>(~0x20);
+}
+
 // What the page of the form deliberately rewrites on OK; empty for the pages that rewrite nothing.
 inline Normalisation PageNormalisation(int formId)
 {
     switch (formId) {
     case kLtrCommonFormId:
         return &NormaliseLtrDataSystemAndGroup;
+    case kFrontPanelFormId:
+        return &NormaliseFrontPanel;
     case 358:
         return &NormalisePortableKeys;
     case 606:

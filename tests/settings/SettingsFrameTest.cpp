@@ -104,6 +104,8 @@ TEST_F(SettingsFrameTest, ChangedEditsAreStoredByTheirRowsRule)
         {kIdcDelay, "9999", kDelayAt, 50}, // out of range: the nearest bound
         {kIdcDelay, "", kDelayAt, 1},      // empty with a range: the minimum
         {kIdcWatts, "3.06", kWattsAt, 31}, // a fraction rounds to the nearest unit
+        {kIdcWatts, "3.05", kWattsAt, 31}, // from its digits: 3.05 / 0.1 in binary falls just short
+        {kIdcWatts, " 2.7", kWattsAt, 27}, // a padded display format's leading blank
         {kIdcTime, "x1", kTimeAt, 3},      // unreadable without a range: not stored
         {kIdcTime, "12", kTimeAt, 12},
     };
@@ -130,6 +132,30 @@ TEST_F(SettingsFrameTest, RestrictedControlsAreNeverWritten)
     frame.SaveToImage();
     EXPECT_TRUE(frame.IsRestricted(kIdcMode) && frame.IsRestricted(kIdcDelay));
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
+}
+
+} // namespace
+
+namespace {
+
+// Two rows may read alike (a translation, or "ON" beside a level of the same value): the row the combo shows
+// is what OK stores, never the first row with its text.
+TEST(SettingsFrameCombo, TheShownRowsValueIsStoredNotTheFirstRowWithItsText)
+{
+    static ST_DISPDATA alike[] = {{4, "Same", {}}, {6, "Same", {}}, {-1, {}, {}}};
+    const ControlBinding bindings[] = {
+        {.controlId = kIdcMode, .options = alike, .get = &GetRxSaveMode, .set = &SetRxSaveMode}};
+    const ControlRow controls[] = {{kIdcMode, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup}};
+    auto image = MakeBlankImage(0);
+    (*image)[kModeAt] = 4;
+    ControlPane pane(controls);
+    SettingsFrame frame(pane, image->data(), 999, bindings);
+    frame.FillCombos();
+    frame.LoadFromImage();
+    pane.SetDlgItemCurSel(kIdcMode, 1);
+    EXPECT_EQ(frame.SelectedValue(kIdcMode), 6);
+    frame.SaveToImage();
+    EXPECT_EQ((*image)[kModeAt], 6);
 }
 
 } // namespace

@@ -114,3 +114,38 @@ TEST(SettingsTabDlg, TabLabelsAreLocalisedUnderTheTabControlsId)
 }
 
 } // namespace
+
+namespace {
+
+class HalfDlg : public TwoPageDlg {
+public:
+    using TwoPageDlg::TwoPageDlg;
+
+protected:
+    std::array<std::unique_ptr<SettingsPageDlg>, 2> CreatePages() override
+    {
+        auto pages = TwoPageDlg::CreatePages();
+        pages[1].reset();
+        return pages;
+    }
+};
+
+TEST(SettingsTabDlg, APageThatCannotBeCreatedEndsTheDialogAsCancel)
+{
+    auto image = ReadDefaultFile("default614ua.R482");
+    const RadioImage before = *image;
+    HalfDlg dialog(image->data());
+    int told = 0;
+    ScopedModalResponder message(ModalKind::Message, kMsgPagesNotCreated, [&](const ModalRequest&) {
+        ++told;
+        return kIdOk;
+    });
+    ScopedModalResponder responder(ModalKind::Dialog, kTabDialogId,
+                                   [](const ModalRequest&) { return kIdOk; });
+    EXPECT_EQ(dialog.DoModal(), kIdCancel);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(dialog.finalSteps, 0);
+    EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
+}
+
+} // namespace

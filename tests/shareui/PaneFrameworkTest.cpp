@@ -55,6 +55,7 @@ public:
     void SelectGroup(int) override {}
     void SelectNextZone() override {}
     void SelectPreviousZone() override {}
+    void ShowGroupPanes(int, int) override {}
     void RefreshAllPanes() override {}
     void OnPaneLayoutReady() override { ++readyCalls; }
     int readyCalls = 0;

@@ -72,9 +72,9 @@ constexpr int kToolBarCommands[] = {
     0,           kCmdUpload,   kCmdDownload, 0, kCmdHelpTopics};
 
 // The Edit and channel-row commands the list pane runs.
-constexpr int kListPaneCommands[] = {kCmdEditCopy,     kCmdEditPaste,  kCmdChannelCopy,
-                                     kCmdChannelPaste, kCmdChannelCut, kCmdChannelInsert,
-                                     kCmdChannelNew,   kCmdSetPri1,    kCmdCancelPri1};
+constexpr int kListPaneCommands[] = {
+    kCmdEditCopy,      kCmdEditPaste,  kCmdChannelCopy, kCmdChannelPaste, kCmdChannelCut,
+    kCmdChannelInsert, kCmdChannelNew, kCmdSetPri1,     kCmdCancelPri1,   kCmdAssignToCurrentGroup};
 
 // Sizes in the splitter's own terms: the given parts exactly, the last part taking what is left (or given
 // as is while the splitter has no size yet).
@@ -268,9 +268,12 @@ bool CMainFrame::OnCreateClient()
     setCentralWidget(outer_);
 
     PlacePaneSet(*FindPaneSet(PaneSet::None)); // the panes of the top and bottom rows
-    // The top row is as high as the main information needs, so all its fields show without scrolling.
-    if (const HPainBaseDlg* info = mainView_->GetPaneDialog())
-        outer_->setSizes({std::max(kTopRowIdeal, info->sizeHint().height()), 200, 200});
+    // The top row is as high as its panes need, so all their fields show without scrolling.
+    int topHeight = kTopRowIdeal;
+    for (const HPainBaseDlg* pane : {mainView_->GetPaneDialog(), views_[kViewTopRight]->GetPaneDialog()})
+        if (pane != nullptr)
+            topHeight = std::max(topHeight, pane->sizeHint().height());
+    outer_->setSizes({topHeight, 200, 200});
     middleLeft_->OnInitialUpdate();
     return true;
 }
@@ -350,22 +353,44 @@ ZoneSelectorPane* CMainFrame::ZoneSelector() const
     return mainView_ != nullptr ? PaneAs<ZoneSelectorPane>(mainView_->m_pZoneInfo) : nullptr;
 }
 
+// A group change rebuilds the middle row, which may hold the asking pane, so it runs after the current event.
 void CMainFrame::SelectGroup(int group)
 {
-    if (ZoneSelectorPane* zones = ZoneSelector())
-        zones->SelectGroup(group);
+    QMetaObject::invokeMethod(
+        this,
+        [this, group] {
+            if (ZoneSelectorPane* zones = ZoneSelector())
+                zones->SelectGroup(group);
+        },
+        Qt::QueuedConnection);
 }
 
 void CMainFrame::SelectNextZone()
 {
-    if (ZoneSelectorPane* zones = ZoneSelector())
-        zones->SelectNextZone();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (ZoneSelectorPane* zones = ZoneSelector())
+                zones->SelectNextZone();
+        },
+        Qt::QueuedConnection);
 }
 
 void CMainFrame::SelectPreviousZone()
 {
-    if (ZoneSelectorPane* zones = ZoneSelector())
-        zones->SelectPreviousZone();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (ZoneSelectorPane* zones = ZoneSelector())
+                zones->SelectPreviousZone();
+        },
+        Qt::QueuedConnection);
+}
+
+void CMainFrame::ShowGroupPanes(int group, int type)
+{
+    selectedGroup_ = group;
+    ShowSystemPanes(type);
 }
 
 void CMainFrame::OnPaneLayoutReady()

@@ -59,6 +59,7 @@ public:
     void SelectGroup(int group) override;
     void SelectNextZone() override;
     void SelectPreviousZone() override;
+    void ShowGroupPanes(int group, int type) override;
     void RefreshAllPanes() override;
     // The zone information pane picks its group, which shows the middle row's panes.
     void OnPaneLayoutReady() override;

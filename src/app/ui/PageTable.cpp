@@ -21,7 +21,11 @@
 #include "channel/ui/MDC1200ANISettingDlg.h"
 #include "platform/ui/TableDialog.h"
 #include "serial/ui/UploadDownload.h"
+#include "settings/hardware/FrontPanelSettings.h"
+#include "settings/hardware/HardwareSettings.h"
 #include "settings/hardware/MobileDSubRules.h"
+#include "settings/hardware/ui/FrontPanelDlg.h"
+#include "settings/hardware/ui/HardwareDlg.h"
 #include "settings/hardware/ui/KeyFunctionDlg.h"
 #include "settings/hardware/ui/MobileDSubDlg.h"
 #include "settings/operation/LtrCommonSettings.h"
@@ -29,7 +33,10 @@
 #include "settings/operation/ui/LTRPassportSettingDlg.h"
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "share/ui/PopupDlg.h"
+#include "zone/ui/ScanSettingBasicDlg.h"
+#include "zone/ui/ScanSettingDlg.h"
 #include "zone/ui/ZoneAllocationDlg.h"
+#include "zone/ui/ZoneInfoDlg.h"
 
 #include <algorithm>
 
@@ -55,6 +62,18 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CLTRPassportSettingDlg"),
      .helpForm = kLtrCommonFormId,
      .tables = &LtrCommonTables},
+    {.commandId = kCmdHardware,
+     .factory = &CreateHardwareDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CHardwareDlg"),
+     .helpForm = kHardwareFormId,
+     .tables = &HardwareTables},
+    {.commandId = kCmdFrontPanel,
+     .factory = &CreateFrontPanelDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CFrontPanelDlg"),
+     .helpForm = kFrontPanelFormId,
+     .tables = &FrontPanelTables},
     {.commandId = kCmdGroupAllocation,
      .factory = &CreateZoneAllocationDlg,
      .protocol = PageProtocol::A,
@@ -83,6 +102,21 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CMobileDSubDlg"),
      .helpForm = kMobileDSubFormId,
      .tables = &MobileDSubTables},
+    // "Scan Setting" opens the page of the setup type chosen in the settings.
+    {.commandId = kCmdScanSetting,
+     .factory = &CreateScanSettingBasicDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CScanSettingBasicDlg"),
+     .helpForm = kScanSettingBasicFormId,
+     .tables = &ScanSettingBasicTables,
+     .variant = kBasicPage},
+    {.commandId = kCmdScanSetting,
+     .factory = &CreateScanSettingDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CScanSettingDlg"),
+     .helpForm = kScanSettingFormId,
+     .tables = &ScanSettingTables,
+     .variant = kExpertPage},
 };
 
 } // namespace
@@ -106,6 +140,7 @@ std::span<const DialogDescriptor> DialogTable()
     static const std::vector<DialogDescriptor> rows = {
         {MainInfoTables()},
         {LtrSystemInfoTables()},
+        {ZoneInfoTables()},
         {FileDataTables(), &CreateFileDataDlg},
         {FileDataJumpTables()},
         {NewFileTables()},
@@ -138,6 +173,12 @@ std::span<const DialogDescriptor> DialogTable()
         {FileLanguageTables()},
         {MobileDSubPortTables()},
         {MobileDSubSwitchTables()},
+        {ScanCommonTables()},
+        {ScanGroupScanTables()},
+        {HardwarePage1Tables()},
+        {HardwarePage2Tables()},
+        {FrontPanelPage1Tables()},
+        {FrontPanelPage2Tables()},
     };
     return rows;
 }

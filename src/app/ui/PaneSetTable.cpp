@@ -1,5 +1,6 @@
 #include "app/ui/PaneSetTable.h"
 
+#include "app/ui/MainFrame.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/RD482App.h"
 #include "app/ui/RD482View.h"
@@ -9,42 +10,111 @@
 #include "channel/ui/ChannelSetting_LTRRF.h"
 #include "channel/ui/LTRSystemInfo.h"
 #include "share/ui/HPainBaseView.h"
+#include "zone/ui/ZoneInfoDlg.h"
+#include "zone/ui/ZoneList.h"
+#include "zone/ui/ZoneList_LTRGrp.h"
+#include "zone/ui/ZoneList_LTRRF.h"
 
 #include <algorithm>
 
 namespace {
 
 // Dialog templates of the panes.
-constexpr int kZoneInfoTemplate = 637;
+constexpr int kZoneInfoTemplate = CZoneInfoDlg::kTemplateId;
 constexpr int kHelpTopicsTemplate = 138;
 constexpr int kRelatedItemsTemplate = 133;
 constexpr int kChannelListTemplate = ChannelList::kTemplateId;
 constexpr int kLtrRfChannelsTemplate = CChannelSetting_LTRRF::kTemplateId;
 constexpr int kLtrGroupChannelsTemplate = 172;
 constexpr int kLtrSystemInfoTemplate = CLTRSystemInfo::kTemplateId;
-constexpr int kZoneListTemplate = 140;
-constexpr int kLtrRfZoneListTemplate = 175;
-constexpr int kLtrGroupZoneListTemplate = 174;
+constexpr int kZoneListTemplate = CZoneList::kTemplateId;
+constexpr int kLtrRfZoneListTemplate = CZoneList_LTRRF::kTemplateId;
+constexpr int kLtrGroupZoneListTemplate = CZoneList_LTRGrp::kTemplateId;
 constexpr int kChannelDetailTemplate = CCHInfoSub::kTemplateId;
+
+CRD482View* MainView()
+{
+    CRD482App* app = AfxGetRD482App();
+    return app != nullptr ? app->m_pMainView : nullptr;
+}
+
+// The zone list shown beside a channel grid, which its "Assign to Current Group" fills.
+HPainBaseDlg* ShownZoneList()
+{
+    CRD482View* view = MainView();
+    return view != nullptr ? view->m_pSecondListPane.data() : nullptr;
+}
+
+template <class Grid> std::unique_ptr<HPainBaseDlg> WithZoneList(std::unique_ptr<Grid> grid)
+{
+    grid->SetZoneListSource(&ShownZoneList);
+    return grid;
+}
+
+// The group the zone information pane selected; the list reads it whenever it fills its rows.
+int SelectedGroup()
+{
+    CRD482App* app = AfxGetRD482App();
+    return app != nullptr && app->MainFrame() != nullptr ? app->MainFrame()->SelectedGroup() : -1;
+}
+
+// The panes beside a zone list that follow its edits, reached through the main view.
+ZoneListNeighbours ViewNeighbours()
+{
+    return {
+        .refreshZoneMarks =
+            [] {
+                CRD482View* view = MainView();
+                if (auto* grid =
+                        view != nullptr ? dynamic_cast<ChannelGridPane*>(view->m_pListPane.data()) : nullptr)
+                    grid->RefreshZoneMarks();
+            },
+        .channelChanged =
+            [](int channel) {
+                CRD482View* view = MainView();
+                if (auto* detail =
+                        view != nullptr ? dynamic_cast<CCHInfoSub*>(view->m_pChannelDetail.data()) : nullptr)
+                    detail->OnChannelChanged(channel);
+            },
+        .showChannel =
+            [](int channel) {
+                if (CRD482View* view = MainView())
+                    view->ShowChannelDetail(channel);
+            },
+    };
+}
+
+template <class List> std::unique_ptr<HPainBaseDlg> MakeZoneListOf(const PaneContext& context)
+{
+    auto pane = std::make_unique<List>(context.image, &context.host, context.group);
+    pane->SetGroupSource(&SelectedGroup);
+    pane->SetNeighbours(ViewNeighbours());
+    return pane;
+}
 
 std::unique_ptr<HPainBaseDlg> MakeMainInfo(const PaneContext& context)
 {
     return std::make_unique<CMainInfoDlg>(context.image);
 }
 
+std::unique_ptr<HPainBaseDlg> MakeZoneInfo(const PaneContext& context)
+{
+    return std::make_unique<CZoneInfoDlg>(context.image, &context.host);
+}
+
 std::unique_ptr<HPainBaseDlg> MakeChannelList(const PaneContext& context)
 {
-    return std::make_unique<ChannelList>(context.image, &context.host);
+    return WithZoneList(std::make_unique<ChannelList>(context.image, &context.host));
 }
 
 std::unique_ptr<HPainBaseDlg> MakeLtrRfChannels(const PaneContext& context)
 {
-    return std::make_unique<CChannelSetting_LTRRF>(context.image, &context.host);
+    return WithZoneList(std::make_unique<CChannelSetting_LTRRF>(context.image, &context.host));
 }
 
 std::unique_ptr<HPainBaseDlg> MakeLtrGroupChannels(const PaneContext& context)
 {
-    return std::make_unique<CChannelSetting_LTRGrp>(context.image, &context.host);
+    return WithZoneList(std::make_unique<CChannelSetting_LTRGrp>(context.image, &context.host));
 }
 
 // The LTR system of a group is the record of the same number.
@@ -57,43 +127,42 @@ std::unique_ptr<HPainBaseDlg> MakeLtrSystemInfo(const PaneContext& context)
 std::unique_ptr<HPainBaseDlg> MakeChannelDetail(const PaneContext& context)
 {
     auto pane = std::make_unique<CCHInfoSub>(context.image, -1, 0);
-    pane->SetZoneListSource([]() -> HPainBaseDlg* {
-        CRD482App* app = AfxGetRD482App();
-        return app != nullptr && app->m_pMainView != nullptr ? app->m_pMainView->m_pSecondListPane.data()
-                                                             : nullptr;
-    });
+    pane->SetZoneListSource(&ShownZoneList);
     return pane;
 }
 
 constexpr PaneSlot kFixedPanes[] = {
     {kViewTopLeft, PaneRole::MainInfo, CMainInfoDlg::kTemplateId, true, MakeMainInfo},
-    {kViewTopRight, PaneRole::ZoneInfo, kZoneInfoTemplate, true, nullptr},
+    {kViewTopRight, PaneRole::ZoneInfo, kZoneInfoTemplate, true, MakeZoneInfo},
     {kViewBottomLeft, PaneRole::HelpTopics, kHelpTopicsTemplate, false, nullptr},
     {kViewBottomRight, PaneRole::RelatedItems, kRelatedItemsTemplate, false, nullptr},
 };
 
 constexpr PaneSlot kConventionalPanes[] = {
     {kViewMiddleLeft, PaneRole::ListPane, kChannelListTemplate, false, MakeChannelList},
-    {kViewMiddleRight, PaneRole::SecondListPane, kZoneListTemplate, false, nullptr},
+    {kViewMiddleRight, PaneRole::SecondListPane, kZoneListTemplate, false, MakeZoneListOf<CZoneList>},
 };
 
 constexpr PaneSlot kLtrRfPanes[] = {
     {kViewMiddleLeft, PaneRole::ListPane, kLtrRfChannelsTemplate, false, MakeLtrRfChannels},
-    {kViewMiddleRight, PaneRole::SecondListPane, kLtrRfZoneListTemplate, false, nullptr},
+    {kViewMiddleRight, PaneRole::SecondListPane, kLtrRfZoneListTemplate, false,
+     MakeZoneListOf<CZoneList_LTRRF>},
 };
 
 constexpr PaneSlot kLtrGroupPanes[] = {
     {kViewMiddleLeft, PaneRole::ListPane, kLtrGroupChannelsTemplate, false, MakeLtrGroupChannels},
-    {kViewMiddleRight, PaneRole::SecondListPane, kLtrGroupZoneListTemplate, false, nullptr},
+    {kViewMiddleRight, PaneRole::SecondListPane, kLtrGroupZoneListTemplate, false,
+     MakeZoneListOf<CZoneList_LTRGrp>},
 };
 
 constexpr PaneSlot kLtrSystemPanes[] = {
     {kViewMiddleLeft, PaneRole::ListPane, kLtrSystemInfoTemplate, true, MakeLtrSystemInfo},
-    {kViewMiddleRight, PaneRole::SecondListPane, kLtrGroupZoneListTemplate, false, nullptr},
+    {kViewMiddleRight, PaneRole::SecondListPane, kLtrGroupZoneListTemplate, false,
+     MakeZoneListOf<CZoneList_LTRGrp>},
 };
 
 constexpr PaneSlot kZoneListPanes[] = {
-    {kViewMiddleLeft, PaneRole::SecondListPane, kZoneListTemplate, false, nullptr},
+    {kViewMiddleLeft, PaneRole::SecondListPane, kZoneListTemplate, false, MakeZoneListOf<CZoneList>},
     {kViewMiddleRight, PaneRole::ChannelDetail, kChannelDetailTemplate, true, MakeChannelDetail},
 };
 

@@ -50,10 +50,12 @@ void CRD482View::RefreshAllPanes()
 {
     if (QWidget* frame = window())
         frame->update(); // a repainting re-layout of the whole window
-    for (HPainBaseDlg* pane :
-         {m_pZoneInfo.data(), static_cast<HPainBaseDlg*>(m_pMainInfo.data()), m_pListPane.data(),
-          m_pSecondListPane.data(), m_pChannelDetail.data(), m_pRelatedItems.data(), m_pHelpTopics.data()})
-        Refresh(pane);
+    // The zone information may rebuild the middle row for its group, so each pointer is read at its turn.
+    Refresh(m_pZoneInfo);
+    Refresh(m_pMainInfo);
+    for (const QPointer<HPainBaseDlg>* pane :
+         {&m_pListPane, &m_pSecondListPane, &m_pChannelDetail, &m_pRelatedItems, &m_pHelpTopics})
+        Refresh(pane->data());
 }
 
 void CRD482View::MoveListPanesToFirstCell()

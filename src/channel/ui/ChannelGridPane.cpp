@@ -21,6 +21,7 @@
 #include "share/ui/PageSupport.h"
 #include "share/ui/PaneHost.h"
 #include "share/ui/PrintWindows.h"
+#include "zone/ChannelDragState.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -244,12 +245,7 @@ void ChannelGridPane::ApplyHiddenColumns()
 
 int ChannelGridPane::GetItemRestriction(int column) const
 {
-    const int radioType = std::clamp(GetRadioType(image_), 0, 4);
-    const int level = std::clamp(g_accessLevel, 0, 2);
-    for (const GridColumnRestriction& row : description_.restrictions)
-        if (row.column == column)
-            return row.codes[radioType * 3 + level];
-    return 0;
+    return FindColumnRestriction(description_.restrictions, column, image_);
 }
 
 bool ChannelGridPane::IsItemHidden(int column) const
@@ -321,8 +317,16 @@ void ChannelGridPane::PaintCell(int row, int column, const std::string& text)
 void ChannelGridPane::RepaintSelection()
 {
     Painter().PaintRowColors();
-    for (int row : std::exchange(draggedRows_, {}))
-        grid_->SetIsSelected(row, true);
+    // Channels dropped on a zone list leave this grid's selection on the rows they came from.
+    ChannelDragState& drag = TheChannelDragState();
+    if (!reselecting_ && (drag.flags & kDragReselectSource) != 0) {
+        reselecting_ = true;
+        drag.flags &= ~kDragReselectSource;
+        for (int row = 0; row < RowCount(); ++row)
+            if (drag.IsMarked(row))
+                grid_->SetIsSelected(row + kFixedRows, true);
+        reselecting_ = false;
+    }
     for (int n = 0; n < grid_->SelectedRows(); ++n) {
         const int row = grid_->SelectedRow(n);
         grid_->SetCellRangeProperty(kGridCellBackColor, row, grid_->FixedCols(), row, grid_->Cols() - 1,
@@ -473,14 +477,20 @@ void ChannelGridPane::ConnectGridEvents()
         cancel = !ValidateEdit(row - kFixedRows, column, grid_->EditText());
     };
     grid_->events.afterEdit = [this](int row, int column) { FinishCellEdit(row, column); };
-    grid_->events.startDrag = [this](int&) {
-        draggedRows_.clear();
-        for (int n = 0; n < grid_->SelectedRows(); ++n)
-            draggedRows_.push_back(grid_->SelectedRow(n));
+    grid_->events.beforeMouseDown = [this](int button, int, bool& cancel) {
+        const int row = grid_->MouseRow();
+        if (button == kGridButtonLeft && grid_->MouseCol() == 0 && row >= kFixedRows &&
+            grid_->IsSelected(row)) {
+            grid_->StartDragRows();
+            cancel = true;
+        }
     };
+    grid_->events.startDrag = [this](int&) { StartChannelDrag(); };
     grid_->events.completeDrag = [this](int&) {
-        if (draggedRows_.size() <= 1)
-            draggedRows_.clear();
+        ChannelDragState& drag = TheChannelDragState();
+        drag.kind = kDragNone;
+        if (grid_->SelectedRows() <= 1)
+            drag.flags &= ~kDragReselectSource;
     };
     grid_->events.selChange = [this] { RepaintSelection(); };
     grid_->events.rowColChange = [this] { RepaintSelection(); };
@@ -556,6 +566,33 @@ bool ChannelGridPane::RunAniPopup(int row, const std::function<int(Byte* copy)>&
     return kept;
 }
 
+// --- Channels to the zone list
+// ------------------------------------------------------------------------------
+
+// The selected rows' records travel as channel marks: row n carries channel (or LTR group record) n.
+void ChannelGridPane::StartChannelDrag()
+{
+    ChannelDragState& drag = TheChannelDragState();
+    drag.Clear();
+    drag.kind = kDragChannels;
+    for (int n = 0; n < grid_->SelectedRows(); ++n)
+        if (const int row = grid_->SelectedRow(n) - kFixedRows; row >= 0 && row < RowCount())
+            drag.Mark(row);
+}
+
+ZoneListPane* ChannelGridPane::ShownZoneList() const
+{
+    return zoneListSource_ ? PaneAs<ZoneListPane>(zoneListSource_()) : nullptr;
+}
+
+void ChannelGridPane::AssignToCurrentGroup()
+{
+    if (ZoneListPane* zoneList = ShownZoneList()) {
+        const std::vector<int> rows = SelectedRows();
+        zoneList->InsertChannels(rows);
+    }
+}
+
 // --- Commands --------------------------------------------------------------------------------------------
 
 bool ChannelGridPane::IsRowHeaderSelected()
@@ -577,6 +614,8 @@ bool ChannelGridPane::IsPaneCommandEnabled(int commandId)
     case kCmdSetPri1:
     case kCmdCancelPri1:
         return IsPri1CommandEnabled(commandId);
+    case kCmdAssignToCurrentGroup:
+        return IsRowHeaderSelected() && ShownZoneList() != nullptr;
     case kCmdChannelCut:
     case kCmdChannelInsert:
     case kCmdChannelNew:
@@ -675,6 +714,9 @@ bool ChannelGridPane::RunPaneCommand(int commandId)
     case kCmdSetPri1:
     case kCmdCancelPri1:
         RunPri1Command(commandId);
+        return true;
+    case kCmdAssignToCurrentGroup:
+        AssignToCurrentGroup();
         return true;
     default:
         RunRecordCommand(commandId, SelectedRows());

@@ -12,6 +12,7 @@
 #include "app/ui/MainItems.h"
 #include "channel/ChannelGridColumn.h"
 #include "image/RadioImage.h"
+#include "share/GridColumnRestriction.h"
 #include "share/PrintableScreen.h"
 #include "share/ui/HPainBaseDlg.h"
 #include "share/ui/PaneInterfaces.h"
@@ -29,13 +30,6 @@ class ControlPane;
 class CVSFlexGrid;
 class PaneHost;
 class QKeyEvent;
-
-// The restriction codes of one column, by radio type x 3 + access level.
-using ColumnRestrictionCodes = std::array<std::uint8_t, 15>;
-struct GridColumnRestriction {
-    int column;
-    ColumnRestrictionCodes codes;
-};
 
 class RecordClipboard;
 
@@ -108,6 +102,9 @@ public:
     std::string GetHtml(const Byte* image, bool* more, bool pageStart) override;
     // A pane printed without one on screen builds its window, hidden, under the print parent.
     void CreateWindowForPrint() override;
+
+    // The zone list shown beside the grid, which "Assign to Current Group" fills; null when none.
+    void SetZoneListSource(std::function<HPainBaseDlg*()> source) { zoneListSource_ = std::move(source); }
 
     CVSFlexGrid& Grid() const { return *grid_; }
     GridCellModel& Model() { return *model_; }
@@ -214,6 +211,11 @@ private:
     ControlPane* controls_;
     CVSFlexGrid* grid_;
     std::unique_ptr<GridCellModel> model_;
-    std::vector<int> draggedRows_; // selected again after a drop moved the selection
+    void StartChannelDrag();
+    void AssignToCurrentGroup();
+    ZoneListPane* ShownZoneList() const;
+
+    std::function<HPainBaseDlg*()> zoneListSource_;
+    bool reselecting_ = false;
     int printBlock_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDrag>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -27,13 +28,33 @@ constexpr int kTextMargin = 2;
 // Drop effects as the drag events carry them.
 constexpr int kDropEffectCopy = 1;
 constexpr int kDropEffectMove = 2;
-constexpr const char* kRowsMimeType = "application/x-rd482-grid-rows";
 
 constexpr int kBodyBackColor = 0xFFFFFF;
 constexpr int kFixedBackColor = 0xF0F0F0;
 constexpr int kFixedForeColor = 0x000000;
 constexpr int kBodyForeColor = 0x000000;
 const QColor kFixedLineColor(0x80, 0x80, 0x80);
+
+int MouseButtonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return kGridButtonLeft;
+    case Qt::RightButton:
+        return kGridButtonRight;
+    case Qt::MiddleButton:
+        return kGridButtonMiddle;
+    default:
+        return 0;
+    }
+}
+
+int ShiftStateCode(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers.testFlag(Qt::ShiftModifier) ? kGridShift : 0) |
+           (modifiers.testFlag(Qt::ControlModifier) ? kGridCtrl : 0) |
+           (modifiers.testFlag(Qt::AltModifier) ? kGridAlt : 0);
+}
 
 QColor ToQColor(int color)
 {
@@ -971,6 +992,50 @@ int CVSFlexGrid::SelectedRow(int n) const
     return n >= 0 && n < SelectedRows() ? selectedRows_[static_cast<size_t>(n)] : -1;
 }
 
+void CVSFlexGrid::SetOLEDropMode(int mode)
+{
+    oleDropMode_ = mode;
+    setAcceptDrops(mode != 0);
+    viewport()->setAcceptDrops(mode != 0);
+    setDropIndicatorShown(false);
+}
+
+bool CVSFlexGrid::TakesDrop(const QDropEvent& event) const
+{
+    return oleDropMode_ != 0 && event.mimeData()->hasFormat(QString::fromLatin1(kGridRowsMimeType));
+}
+
+void CVSFlexGrid::dragEnterEvent(QDragEnterEvent* event)
+{
+    dragMoveEvent(event);
+}
+
+void CVSFlexGrid::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (TakesDrop(*event))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void CVSFlexGrid::dropEvent(QDropEvent* event)
+{
+    if (!TakesDrop(*event)) {
+        event->ignore();
+        return;
+    }
+    lastMouse_ = viewport()->mapTo(this, event->position().toPoint());
+    int effect = event->dropAction() == Qt::MoveAction ? kDropEffectMove : kDropEffectCopy;
+    if (events.dragDrop)
+        events.dragDrop(effect);
+    if (effect == 0) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(effect == kDropEffectMove ? Qt::MoveAction : Qt::CopyAction);
+    event->accept();
+}
+
 void CVSFlexGrid::StartDragRows()
 {
     int allowed = kDropEffectCopy | kDropEffectMove;
@@ -983,7 +1048,7 @@ void CVSFlexGrid::StartDragRows()
         QByteArray rows;
         for (int n = 0; n < SelectedRows(); ++n)
             rows += QByteArray::number(SelectedRow(n)) + '\n';
-        data->setData(QString::fromLatin1(kRowsMimeType), rows);
+        data->setData(QString::fromLatin1(kGridRowsMimeType), rows);
         QDrag drag(this);
         drag.setMimeData(data);
         Qt::DropActions actions;
@@ -1316,10 +1381,18 @@ bool CVSFlexGrid::eventFilter(QObject* watched, QEvent* event)
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget == nullptr || !isAncestorOf(widget))
             break;
-        lastMouse_ = widget->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint());
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        lastMouse_ = widget->mapTo(this, mouse->position().toPoint());
         // A click elsewhere ends the edit first; an edit the page keeps open keeps the click too.
         if (event->type() != QEvent::MouseMove && editor_ != nullptr && !FinishEditing(false))
             return true;
+        if (event->type() == QEvent::MouseButtonPress && events.beforeMouseDown) {
+            bool cancel = false;
+            events.beforeMouseDown(MouseButtonCode(mouse->button()), ShiftStateCode(mouse->modifiers()),
+                                   cancel);
+            if (cancel)
+                return true;
+        }
         break;
     }
     default:

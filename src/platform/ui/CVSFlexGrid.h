@@ -20,6 +20,7 @@
 
 class GridModel;
 class QComboBox;
+class QDropEvent;
 class QLineEdit;
 
 // Settings of the cell-range property (158).
@@ -71,9 +72,21 @@ struct GridEvents {
     std::function<void(int row, int col)> afterEdit;                  // 24: the text was stored
     std::function<void(int row, int col, int& key)> keyPressEdit;     // 25: a character typed into the
                                                                       //     editor; change it, or 0 drops it
+    // 5: a mouse button went down on the grid (MouseRow/MouseCol give the cell); cancel swallows the press.
+    std::function<void(int button, int shift, bool& cancel)> beforeMouseDown;
     std::function<void(int& allowedEffects)> startDrag; // 37: a drag of the selected rows begins
-    std::function<void(int& effect)> completeDrag;      // 40: the drag ended
+    // 42: rows of one of the program's grids were dropped on this one (OLEDropMode 1); MouseRow/MouseCol give
+    // the cell under the drop. The handler sets the effect it performed.
+    std::function<void(int& effect)> dragDrop;
+    std::function<void(int& effect)> completeDrag; // 40: the drag ended
 };
+
+// Mouse buttons and shift states of the mouse events.
+enum GridMouseButton : int { kGridButtonLeft = 1, kGridButtonRight = 2, kGridButtonMiddle = 4 };
+enum GridShiftState : int { kGridShift = 1, kGridCtrl = 2, kGridAlt = 4 };
+
+// The data type a drag of grid rows carries; a drop of anything else is not taken.
+inline constexpr const char* kGridRowsMimeType = "application/x-rd482-grid-rows";
 
 class CVSFlexGrid : public QTableView {
 public:
@@ -162,6 +175,9 @@ public:
     void SetIsSelected(int row, bool selected); // 143: fixed rows are never selected
     int SelectedRows() const;                   // 167
     int SelectedRow(int n) const;               // 168: the n-th selected row, top to bottom; -1 past the end
+    int OLEDropMode() const { return oleDropMode_; } // 183
+    // 183: 1 takes drops of grid rows and raises the drop event (42); 0 takes none.
+    void SetOLEDropMode(int mode);
     // 150: drags the selected rows. Raises the drag start (37); a drag its handler allows runs (in test
     // mode it ends at once, nothing dropped) and the drag end (40) follows.
     void StartDragRows();
@@ -200,6 +216,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
@@ -252,6 +271,7 @@ private:
     void ApplyEditorSelection();
 
     void ActivateCombo();
+    bool TakesDrop(const QDropEvent& event) const;
 
     GridModel* model_;
     GridHeaderBand* topBand_ = nullptr;
@@ -266,6 +286,7 @@ private:
     int mergeCompare_ = 0;
     int frozenCols_ = 0;
     int editable_ = 2;
+    int oleDropMode_ = 0;
     QPoint lastMouse_{-1, -1};
     mutable std::vector<int> selectedRows_;
     mutable bool selectedRowsValid_ = false;

@@ -16,10 +16,12 @@ public:
         dialog_.BeginRun();
         return {ModalKind::Dialog, dialog_.DialogId(), &dialog_.Controls(), {}, 0};
     }
-    int Exec() override { return dialog_.exec(); }
+    // A dialog that ended while it initialised (it could not open) has nothing to show.
+    int Exec() override { return dialog_.HasEnded() ? dialog_.result() : dialog_.exec(); }
     std::optional<int> Answer(int button) override
     {
-        dialog_.PressButton(button);
+        if (!dialog_.HasEnded())
+            dialog_.PressButton(button);
         return dialog_.HasEnded() ? std::optional<int>(dialog_.result()) : std::nullopt;
     }
     bool EndsByItself() const override { return dialog_.EndsByItself(); }

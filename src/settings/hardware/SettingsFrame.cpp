@@ -1,5 +1,6 @@
 #include "settings/hardware/SettingsFrame.h"
 
+#include "channel/DecimalText.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 
@@ -7,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -40,6 +42,22 @@ bool ParseNumber(const std::string& text, bool whole, double& number)
     return error == std::errc() && end == last && std::isfinite(number);
 }
 
+// The number of decimals of a unit that is a power of ten below one (0.1, 0.001); 0 for any other scale.
+int UnitDecimals(double scale)
+{
+    for (int decimals = 1; decimals <= 6; ++decimals)
+        if (std::fabs(scale * std::pow(10.0, decimals) - 1.0) < 1e-9)
+            return decimals;
+    return 0;
+}
+
+std::string TrimSpaces(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string()
+                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 } // namespace
 
 std::string FormatEditValue(const ControlBinding& row, int stored)
@@ -52,20 +70,33 @@ std::string FormatEditValue(const ControlBinding& row, int stored)
     return text;
 }
 
-bool ParseEditValue(const ControlBinding& row, const std::string& text, int& stored)
+bool ParseEditValue(const ControlBinding& row, const std::string& typed, int& stored)
 {
     const bool whole = IsWholeNumberFormat(row.format);
+    // A fraction format pads its numbers ("%5.1f" shows " 12.8"); the padding is no part of the number.
+    const std::string text = whole ? typed : TrimSpaces(typed);
     double shown = 0;
     const bool readable = ParseNumber(text, whole, shown);
+    bool clamped = false;
     if (HasRange(row.edit)) {
         // As leaving the edit would: unreadable or empty text takes the minimum, the rest is clamped.
-        shown = readable && !text.empty() ? std::clamp(shown, row.edit->minValue, row.edit->maxValue)
-                                          : row.edit->minValue;
+        const double inRange = readable && !text.empty()
+                                   ? std::clamp(shown, row.edit->minValue, row.edit->maxValue)
+                                   : row.edit->minValue;
+        clamped = inRange != shown || !readable || text.empty();
+        shown = inRange;
     } else if (!readable) {
         return false;
     }
     if (row.scale == 0)
         return false;
+    // A typed decimal fraction goes to the nearest unit from its digits, not through a binary double.
+    if (const int decimals = UnitDecimals(row.scale); !whole && !clamped && decimals > 0)
+        if (const std::optional<std::int64_t> units = ParseDecimal(text, decimals);
+            units && *units <= 2147483647LL) {
+            stored = static_cast<int>(*units);
+            return true;
+        }
     // Whole numbers split into units keep the integer division; typed fractions round to the nearest unit.
     const double value = shown / row.scale;
     if (!std::isfinite(value) || std::fabs(value) > 2147483647.0)
@@ -98,8 +129,7 @@ void SettingsFrame::UseVisibleRows(int controlId, const ST_DISPDATA* rows)
 
 int SettingsFrame::FindOptionRow(int value, int controlId)
 {
-    const auto visible = visibleRows_.find(controlId);
-    const ST_DISPDATA* table = visible != visibleRows_.end() ? visible->second : FindOptionTable(controlId);
+    const ST_DISPDATA* table = ListedRows(controlId);
     if (table == nullptr)
         return -1;
     int position = 0;
@@ -120,9 +150,24 @@ ComboControl* SettingsFrame::Combo(int controlId) const
     return control != nullptr ? control->AsCombo() : nullptr;
 }
 
+const ST_DISPDATA* SettingsFrame::ListedRows(int controlId) const
+{
+    const auto visible = visibleRows_.find(controlId);
+    return visible != visibleRows_.end() ? visible->second : FindOptionTable(controlId);
+}
+
 int SettingsFrame::SelectedValue(int controlId) const
 {
-    return GetComboSelValue(Combo(controlId), FindOptionTable(controlId));
+    const ComboControl* combo = Combo(controlId);
+    const ST_DISPDATA* table = ListedRows(controlId);
+    if (combo == nullptr || table == nullptr || combo->GetCurSel() < 0)
+        return -1;
+    // The combo lists the rows that have a text, in table order.
+    int position = combo->GetCurSel();
+    for (const ST_DISPDATA* row = table; row->value != kOptionTableEnd; ++row)
+        if (!row->text.empty() && position-- == 0)
+            return row->value;
+    return -1;
 }
 
 void SettingsFrame::ShowComboValue(int controlId, int value)

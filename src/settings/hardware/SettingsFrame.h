@@ -97,6 +97,8 @@ public:
     void ClearInvalidControls() { invalid_.clear(); }
 
     bool IsRestricted(int controlId) const { return restricted_.contains(controlId); }
+    // Before the restrictions are applied again (a page's rules changed what they depend on).
+    void ClearRestrictedControls() { restricted_.clear(); }
     // The edit's text differs from the one the load wrote.
     bool IsEditChanged(int controlId) const;
     // The control's text as the load showed it (for overrides that show text).
@@ -107,12 +109,15 @@ public:
     void WriteItem(const ControlBinding& row, int value) const;
     ControlWindow* Control(int controlId) const { return dialog_.GetDlgItem(controlId); }
     ComboControl* Combo(int controlId) const;
-    // The value of the combo's selected row in its option table; -1 when blank.
+    // The value of the row the combo shows selected (its visible-row table when it has one), found by its
+    // position, never by its text; -1 when blank.
     int SelectedValue(int controlId) const;
     // Selects the row of the value (FindOptionRow's rule).
     void ShowComboValue(int controlId, int value);
 
 private:
+    // The rows the combo lists: its visible-row table, else its option table.
+    const ST_DISPDATA* ListedRows(int controlId) const;
     void LoadEdit(const ControlBinding& row);
     void SaveEdit(const ControlBinding& row);
     void SaveCombo(const ControlBinding& row);

@@ -23,6 +23,9 @@ public:
     virtual void SelectGroup(int group) = 0;
     virtual void SelectNextZone() = 0;
     virtual void SelectPreviousZone() = 0;
+    // The zone information pane shows the group (0-31) whose status is the type: the middle row shows that
+    // status's panes, built for the group.
+    virtual void ShowGroupPanes(int group, int type) = 0;
     // Every pane reloads from the document's image.
     virtual void RefreshAllPanes() = 0;
     // The middle row can take panes now; called once, after the event in which its rows were built.

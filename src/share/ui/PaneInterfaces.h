@@ -5,6 +5,8 @@
 
 #include "share/ui/HPainBaseDlg.h"
 
+#include <span>
+
 class CVSFlexGrid;
 class QMenu;
 
@@ -46,9 +48,18 @@ protected:
     ~ZoneSelectorPane() = default;
 };
 
-// A zone list: the channel detail pane keeps it in step with the channel it shows.
+// A zone list: the channel detail pane keeps it in step with the channel it shows, and the channel grids
+// put channels into it.
 class ZoneListPane {
 public:
+    // Inserts the channels (0-based) at the list's first selected row; members pushed past the last usable
+    // row drop out.
+    virtual void InsertChannels(std::span<const int> channels) = 0;
+    // The 0-based channel (or record) the row's List cell names; -1 when none.
+    virtual int GetRowChannel(int row) const = 0;
+    virtual int GetCurrentChannel() const = 0;
+    // The zone information pane selected another group.
+    virtual void SelectGroup(int /*group*/) {}
     // The list's selected row holds no channel yet.
     virtual bool IsLastRowEmpty() = 0;
     // Puts the channel into that row.

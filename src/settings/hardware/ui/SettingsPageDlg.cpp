@@ -9,6 +9,9 @@
 
 #include <QKeyEvent>
 
+#include <charconv>
+#include <string>
+
 SettingsPageDlg::SettingsPageDlg(const SettingsPageForm& form, Byte* image,
                                  const ControlWidgetFactory& factory, QWidget* parent)
     : TableDialog(form.tables.formId, form.tables.controls, EnterKey::NeverCloses, factory, parent),
@@ -61,6 +64,7 @@ void SettingsPageDlg::LoadAndRestrict()
     if (form_.keepsRestraction)
         restriction = std::move(restraction);
     frame_.BlankControls();
+    FinishLoading();
     // A Help button that could open nothing would look like it works.
     if (Controls().HasControl(kHelpButtonId))
         Controls().EnableDlgItem(kHelpButtonId, IsHelpInstalled());
@@ -101,6 +105,23 @@ void SettingsPageDlg::ApplyEditDescriptors()
     for (const EditFieldDescriptor& row : form_.tables.edits)
         if (auto* edit = dynamic_cast<HEditBase*>(Controls().GetWidget(row.controlId)))
             edit->SetFieldDescriptor(row);
+    // A frequency edit shows its value in the format of its binding.
+    for (const ControlBinding& row : form_.tables.bindings)
+        if (auto* edit = dynamic_cast<HEditFrequency*>(Controls().GetWidget(row.controlId)))
+            edit->format = row.format != nullptr ? row.format : "%d";
+}
+
+void SettingsPageDlg::ClampEditToStep(int controlId, int step)
+{
+    auto* edit = dynamic_cast<HEditBase*>(Controls().GetWidget(controlId));
+    if (edit == nullptr || step <= 0)
+        return;
+    edit->ClampValue();
+    const std::string text = edit->Text();
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size() && !text.empty())
+        edit->SetText(std::to_string(value / step * step));
 }
 
 void SettingsPageDlg::ApplyStoredPlacement()
@@ -119,6 +140,11 @@ void SettingsPageDlg::SaveWindowPosition()
 
 void SettingsPageDlg::SaveToImage()
 {
+    // A value typed and never left is stored as leaving the edit would give it.
+    for (const EditFieldDescriptor& row : form_.tables.edits)
+        if (frame_.IsEditChanged(row.controlId))
+            if (auto* edit = dynamic_cast<HEditBase*>(Controls().GetWidget(row.controlId)))
+                edit->OnKillFocus();
     frame_.SaveToImage();
 }
 
@@ -142,6 +168,8 @@ void SettingsPageDlg::OnCommand(int controlId, ControlEvent event)
 {
     if (controlId == kHelpButtonId && event == ControlEvent::Clicked)
         ShowFormHelp(this, Controls(), form_.tables.formId, HelpGroup());
+    if (event == ControlEvent::KillFocus)
+        OnEditKillFocus(controlId);
 }
 
 bool SettingsPageDlg::PreTranslateMessage(QKeyEvent* event)

@@ -66,6 +66,13 @@ protected:
     virtual std::unique_ptr<CRestraction> CreateRestraction();
     // The group of the page's help topics (0 unless the page serves two kinds of radio with their own).
     virtual int HelpGroup() const { return 0; }
+    // An edit lost the focus: the page's clamping and rounding. OK has every edit whose text changed leave
+    // the field first, so a value typed and never left is stored as leaving the edit gives it.
+    virtual void OnEditKillFocus(int /*controlId*/) {}
+    // The last step of loading, after the invalid controls were blanked: what a page offers in their place.
+    virtual void FinishLoading() {}
+    // The edit's range check, then its whole number cut down to a multiple of the step ("%d").
+    void ClampEditToStep(int controlId, int step);
 
     // Printing: the page is created hidden under the print parent and initialised as when it opens.
     void CreateWindowForPrint() override;

@@ -28,6 +28,13 @@ SettingsTabDlg::~SettingsTabDlg()
 void SettingsTabDlg::OnInitDialog()
 {
     pages_ = CreatePages();
+    const auto missing = [this](int index) { return OffersPage(index) && !pages_[index]; };
+    if (missing(0) || missing(1)) {
+        // Half a dialog would store half its items: say so and end as Cancel, writing nothing.
+        ShowMessage(kMsgPagesNotCreated, "", kMbOk | kMbIconError);
+        EndDialog(kIdCancel);
+        return;
+    }
     SetupTabs();
     LocalizeDialog(*this, controls_, formId_, 0);
     initialised_ = true;
@@ -48,7 +55,7 @@ std::string SettingsTabDlg::BuildTabbedHtml(const Byte* image)
         for (int index = 0; index < 2; ++index)
             if (pages_[index])
                 pages_[index]->setWindowTitle(title + QStringLiteral(" - ") + QString::number(index + 1) +
-                                              QStringLiteral("(") + tabs->tabText(index) +
+                                              QStringLiteral("(") + tabs->tabText(TabOfPage(index)) +
                                               QStringLiteral(")"));
     }
     if (renderCounter >= 2)
@@ -63,23 +70,28 @@ std::string SettingsTabDlg::BuildTabbedHtml(const Byte* image)
 void SettingsTabDlg::SetupTabs()
 {
     HighlightedTabCtrl* tabs = BindTabControl(Controls());
-    if (tabs == nullptr || !pages_[0] || !pages_[1])
+    if (tabs == nullptr || (!pages_[0] && !pages_[1]))
         return; // OK saves only the pages that exist
     tabs->blockSignals(true);
     while (tabs->count() > 0)
         tabs->removeTab(0);
     // Each label on its own: a table localised in place must outlive the program, and the dialog does not.
-    for (const std::string& label : tabLabels_)
-        tabs->addTab(QString::fromStdString(LocalizeText(label, MakeTextId(0, formId_, kIdcTabControl))));
+    // A dialog may hold only one of its pages; it then has that page's tab alone.
+    for (int index = 0; index < 2; ++index)
+        if (pages_[index])
+            tabs->addTab(QString::fromStdString(
+                LocalizeText(tabLabels_[index], MakeTextId(0, formId_, kIdcTabControl))));
     tabs->blockSignals(false);
     // The pages sit under the tab bar, one shown at a time.
-    const int tabRow = layout()->indexOf(&Controls());
+    int nextRow = layout()->indexOf(&Controls()) + 1;
     for (int index = 0; index < 2; ++index) {
+        if (!pages_[index])
+            continue;
         SettingsPageDlg& page = *pages_[index];
         page.MakeTabPage();
         page.setParent(this, Qt::Widget);
         if (auto* box = qobject_cast<QBoxLayout*>(layout()))
-            box->insertWidget(tabRow + 1 + index, &page);
+            box->insertWidget(nextRow++, &page);
         page.PrepareControls();
         page.LoadAndRestrict();
     }
@@ -93,12 +105,17 @@ int SettingsTabDlg::CurrentTab() const
     return tabs != nullptr ? tabs->currentIndex() : -1;
 }
 
+int SettingsTabDlg::TabOfPage(int index) const
+{
+    return index == 1 && !pages_[0] ? 0 : index;
+}
+
 void SettingsTabDlg::OnSelchangeTab()
 {
     const int tab = CurrentTab();
     for (int index = 0; index < 2; ++index)
         if (pages_[index])
-            pages_[index]->setVisible(tab == index);
+            pages_[index]->setVisible(tab == TabOfPage(index));
     if (isVisible())
         if (QWidget* tabs = Controls().GetWidget(kIdcTabControl))
             tabs->setFocus();
@@ -106,6 +123,8 @@ void SettingsTabDlg::OnSelchangeTab()
 
 void SettingsTabDlg::OnOK()
 {
+    if (!ConfirmOk())
+        return;
     for (const auto& page : pages_)
         if (page)
             page->SaveToImage();

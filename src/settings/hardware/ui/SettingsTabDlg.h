@@ -1,8 +1,9 @@
 #pragma once
 // The base of the two-page settings dialogs: a tab control (1130) over two settings pages that share the
-// dialog's image. The pages are created and loaded when the dialog opens; the tabs show one page at a time.
-// OK saves page 1, then page 2, then the dialog's own final steps; a page's OK does nothing and Esc in a
-// page cancels the whole dialog. Printed, the dialog is its two pages, one per request.
+// dialog's image; a dialog may create only one of them for a radio, and then shows that page's tab alone. The
+// pages are created and loaded when the dialog opens; the tabs show one page at a time. OK saves page 1, then
+// page 2, then the dialog's own final steps; a page's OK does nothing and Esc in a page cancels the whole
+// dialog. Printed, the dialog is its two pages, one per request.
 
 #include "settings/hardware/ui/SettingsPageDlg.h"
 
@@ -11,6 +12,9 @@
 #include <string>
 
 class HighlightedTabCtrl;
+
+// "The dialog could not be opened." (a page of a tab dialog could not be created)
+constexpr int kMsgPagesNotCreated = 34003;
 
 class SettingsTabDlg : public TableDialog, public PrintableScreen {
 public:
@@ -22,12 +26,18 @@ public:
 
     SettingsPageDlg* Page(int index) const { return pages_[index].get(); }
     int CurrentTab() const;
+    // The tab of page 0 or 1; a dialog without page 1 shows page 2 under tab 0.
+    int TabOfPage(int index) const;
     // Shows page 1 for tab 0 and page 2 for tab 1.
     void OnSelchangeTab();
 
 protected:
     // The two pages, on the dialog's image.
     virtual std::array<std::unique_ptr<SettingsPageDlg>, 2> CreatePages() = 0;
+    // Whether the dialog has that page on this radio; a page it has but could not create ends the dialog.
+    virtual bool OffersPage(int /*index*/) const { return true; }
+    // Asked before anything is saved: false keeps the dialog open with nothing stored.
+    virtual bool ConfirmOk() { return true; }
     // What OK does after both pages saved.
     virtual void SaveFinalSteps() {}
 

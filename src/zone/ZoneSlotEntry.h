@@ -1,0 +1,27 @@
+#pragma once
+// What the zone lists share about a slot's List cell: the cell shows the slot's member (channel or LTR group
+// record) as its 1-based number, and typing, pasting, inserting and dropping all hand that text back to the
+// list to store. One reading of the text serves every list.
+
+#include <optional>
+#include <string>
+
+// The 0-based member a List text names. An empty text names none (-1), and so does 0 or a number too long
+// to name any member. A text holding anything but decimal digits gives nothing: such a text is no entry
+// at all and leaves the slot alone.
+std::optional<int> ListTextEntry(const std::string& text);
+
+// The List cell of a member: its 1-based number, empty for none (a negative member).
+std::string ListTextOf(int member);
+
+// What storing a List text did.
+enum class ZoneSlotStore {
+    NotAnEntry, // the text held something other than digits: nothing happened
+    Kept,       // the slot keeps its member (an invalid number in the open editor, a channel out of use)
+    Written,    // the slot was written
+};
+
+// Tick cells show " " when on and "-" when off (the table's first row is off).
+std::string TickText(bool on);
+// The state a pasted tick text asks for; nothing when the text is neither.
+std::optional<bool> TickFromText(const std::string& text);

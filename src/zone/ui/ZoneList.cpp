@@ -1,0 +1,438 @@
+#include "zone/ui/ZoneList.h"
+
+#include "channel/ClockShift.h"
+#include "channel/PllFrequency.h"
+#include "channel/ui/CHInformation.h"
+#include "core/ProgramGlobals.h"
+#include "image/ChannelOptionTables.h"
+#include "image/ChannelRecordItems.h"
+#include "image/FlashPage1Items.h"
+#include "image/ModelIdentification.h"
+#include "image/SharedOptionTables.h"
+#include "platform/ui/CVSFlexGrid.h"
+#include "share/LanguageText.h"
+#include "share/NVTagString.h"
+#include "share/TagCharRule.h"
+#include "share/TextIds.h"
+#include "share/ui/GridCellHelper.h"
+#include "share/ui/PaneHost.h"
+#include "zone/ZoneSlots.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kListLayout = 0;
+constexpr int kZoneListLayout = 1;
+constexpr int kTagEditLength = 12;
+constexpr int kInfoPictureSize = 14;
+
+constexpr ZoneListColumn kZoneListColumns[] = {
+    {"CH", "CH", 480, nullptr, kZoneCellText, 0, kZoneActionNone, kZoneActionNone, kZoneActionNone, 0},
+    {"List", "List", 480, nullptr, kZoneCellEdit, 3, kZoneActionEdit, kZoneActionEdit, kZoneActionEdit, 0},
+    {"W/N", "W/N", 480, BandwidthOptions, kZoneCellText, 0, kZoneActionStep, kZoneActionStep, kZoneActionStep,
+     0},
+    {"TAG", "TAG", 1500, nullptr, kZoneCellEdit, kTagEditLength, kZoneActionEdit, kZoneActionEdit,
+     kZoneActionEdit, 0},
+    {"Info", "Info", 540, nullptr, kZoneCellText, 0, kZoneActionChannelInfo, kZoneActionChannelInfo,
+     kZoneActionChannelInfo, 0},
+    {"Frequency", "RX", 1200, nullptr, kZoneCellEdit, 9, kZoneActionEdit, kZoneActionEdit, kZoneActionEdit,
+     0},
+    {"Frequency", "TX", 1200, nullptr, kZoneCellEdit, 9, kZoneActionStep, kZoneActionEdit, kZoneActionEdit,
+     0},
+    {"SC", "SC", 405, InvertedCheckMarkOptions, kZoneCellCheck, 0, kZoneActionToggle, kZoneActionToggle,
+     kZoneActionToggle, 0},
+    {"P2", "P2", 405, CheckMarkOptions, kZoneCellCheck, 0, kZoneActionToggle, kZoneActionToggle,
+     kZoneActionToggle, 0},
+};
+
+// The TAG column shows only on the displays that show tags; the list decides that (code 2).
+constexpr GridColumnRestriction kZoneListRestrictions[] = {
+    {CZoneList::kColTag, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+};
+
+constexpr ZoneListDescription kZoneListDescription{CZoneList::kTemplateId, "Zone List", "ZoneList",
+                                                   kZoneListColumns, kZoneListRestrictions};
+
+// Which cells are shown editable, by grid row and column.
+std::array<std::array<std::uint8_t, CZoneList::kColumnCount>, 64> g_zoneListCellEditable{};
+
+// The headers of the CH and List columns in the zone-list layout, over both header rows.
+ST_DISPDATA ZoneListHeaderTable[] = {{0, "CH\nNo.", ""}, {1, "List\nNo.", ""}, {-1, "", ""}};
+
+// The picture of the Info cells: a small "i" in a circle.
+const QPixmap& InfoPixmap()
+{
+    static const QPixmap info = [] {
+        QPixmap pixmap(kInfoPictureSize, kInfoPictureSize);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(0, 0, 160), 1.2));
+        painter.drawEllipse(QRectF(1, 1, kInfoPictureSize - 2, kInfoPictureSize - 2));
+        QFont font = painter.font();
+        font.setPixelSize(10);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(QRect(0, 0, kInfoPictureSize, kInfoPictureSize), Qt::AlignCenter, "i");
+        return pixmap;
+    }();
+    return info;
+}
+
+std::string FormatMHz(double mhz)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.5f", mhz);
+    return text;
+}
+
+// A typed frequency: a decimal number of MHz, "," taken as the decimal point.
+double ParseMHz(std::string text)
+{
+    for (char& c : text)
+        if (c == ',')
+            c = '.';
+    return std::strtod(text.c_str(), nullptr);
+}
+
+bool IsDecimalText(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int GreyTextColour()
+{
+    const QColor colour = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+} // namespace
+
+CZoneList::CZoneList(Byte* image, PaneHost* host, int group, QWidget* parent)
+    : ZoneListBase(kZoneListDescription, image, host, group, parent)
+{
+}
+
+std::string& CZoneList::GetHtmlCache()
+{
+    static std::string cache;
+    return cache;
+}
+
+bool& CZoneList::GetHtmlCacheValid()
+{
+    static bool valid = false;
+    return CacheValidFlag(valid);
+}
+
+int CZoneList::SlotCount() const
+{
+    return ConventionalZoneRowCount(image_);
+}
+
+bool CZoneList::IsLimitedTo16() const
+{
+    const int group = CurrentGroup();
+    return group != -1 && IsZoneLimitedTo16(image_, group);
+}
+
+bool CZoneList::IsOneGroup() const
+{
+    return IsOneGroupMode(image_);
+}
+
+bool CZoneList::IsRowPastLimit(int row) const
+{
+    return IsLimitedTo16() && SlotOf(row) >= kLimitedZoneSlots;
+}
+
+int CZoneList::SlotLimitRow() const
+{
+    const int rows = LastRow() + 1;
+    return IsLimitedTo16() ? std::min(rows, FirstBodyRow() + kLimitedZoneSlots) : rows;
+}
+
+bool CZoneList::AcceptsAppendedChannels() const
+{
+    return !IsOneGroup();
+}
+
+// --- Set-up and rows -----------------------------------------------------------------------------------
+
+void CZoneList::SetUpColumns()
+{
+    SaveOriginalTexts(BandwidthOptions);
+    LocalizeTable(BandwidthOptions, MakeTextId(0, kTemplateId, kInfoTextId));
+    SaveOriginalTexts(ZoneListHeaderTable);
+    LocalizeTable(ZoneListHeaderTable, MakeTextId(0, kTemplateId, kHeaderTextId));
+    CVSFlexGrid& grid = Grid();
+    const bool zoneLayout = g_displayMode == kZoneListLayout;
+    if (zoneLayout)
+        for (int row = 0; row < kFixedRows; ++row) {
+            grid.SetTextMatrix(row, kColSlot, ZoneListHeaderTable[0].text);
+            grid.SetTextMatrix(row, kColList, ZoneListHeaderTable[1].text);
+        }
+    grid.SetRowHidden(0, !zoneLayout);
+    for (int column : {kColBandwidth, kColRx, kColTx})
+        grid.SetColHidden(column, !zoneLayout);
+    grid.SetColHidden(kColInfo, zoneLayout);
+    if (grid.Rows() > kFixedRows) {
+        grid.SetCellRangeProperty(kGridCellPictureAlignment, kFixedRows, kColInfo, LastRow(), kColInfo,
+                                  kGridAlignCenterCenter);
+        grid.SetCellRangePicture(kFixedRows, kColInfo, LastRow(), kColInfo, InfoPixmap());
+    }
+}
+
+void CZoneList::UpdateCellStates()
+{
+    const bool oneGroup = IsOneGroup();
+    const bool zoneLayout = g_displayMode == kZoneListLayout;
+    const bool limited = IsLimitedTo16();
+    for (std::size_t row = 0; row < g_zoneListCellEditable.size(); ++row)
+        for (std::size_t column = 0; column < kColumnCount; ++column) {
+            bool editable = true;
+            if (column == kColPri2 && oneGroup)
+                editable = false;
+            if (column == kColTag && !zoneLayout)
+                editable = false;
+            if (limited && static_cast<int>(row) >= FirstBodyRow() + kLimitedZoneSlots)
+                editable = false;
+            g_zoneListCellEditable[row][column] = editable ? 1 : 0;
+        }
+    ZoneListBase::UpdateCellStates();
+}
+
+bool CZoneList::IsCellEditable(int row, int column) const
+{
+    if (row < 0 || row >= static_cast<int>(g_zoneListCellEditable.size()) || column < 0 ||
+        column >= kColumnCount)
+        return false;
+    return g_zoneListCellEditable[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] != 0;
+}
+
+void CZoneList::FillRow(int row, int group)
+{
+    CVSFlexGrid& grid = Grid();
+    const int slot = SlotOf(row);
+    grid.SetTextMatrix(row, kColSlot, std::to_string(slot + 1));
+    grid.SetCellRangeProperty(kGridCellForeColor, row, kColSlot, row, kColSlot,
+                              IsRowPastLimit(row) ? GreyTextColour() : grid.ForeColorFixed());
+    const int member = ReadZoneMember(image_, group, slot);
+    if (!IsZoneMemberShown(member, ConventionalZoneChannelCount(image_))) {
+        ClearRowCells(row);
+        return;
+    }
+    grid.SetTextMatrix(row, kColList, std::to_string(member + 1));
+    const int bandwidth = GetChannelItem(member, kChannelWideNarrow, image_);
+    const std::string bandwidthText = GetOptionTextOrEmpty(BandwidthOptions, bandwidth);
+    if (FindOptionIndex(BandwidthOptions, bandwidth) < 0)
+        AddInvalidCell(row, kColBandwidth);
+    grid.SetTextMatrix(row, kColBandwidth, bandwidthText);
+    grid.SetTextMatrix(row, kColTag, GetChannelTag(image_, member));
+    grid.SetTextMatrix(row, kColInfo, "");
+    ShowFrequencyCells(row, member);
+    ShowCheckCell(row, kColScan, IsZoneSlotScanned(image_, group, slot) ? 0 : 1);
+    ShowCheckCell(row, kColPri2, GetZonePri2Slot(image_, group) == slot ? 1 : 0);
+}
+
+void CZoneList::ShowFrequencyCells(int row, int channel)
+{
+    CVSFlexGrid& grid = Grid();
+    grid.SetTextMatrix(row, kColRx, FormatMHz(GetChannelFrequencyMHz(image_, channel, kRx)));
+    grid.SetTextMatrix(row, kColTx,
+                       GetChannelItem(channel, kChannelTxEnable, image_) != 0
+                           ? FormatMHz(GetChannelFrequencyMHz(image_, channel, kTx))
+                           : BlankFrequencyText);
+}
+
+// --- Editing -------------------------------------------------------------------------------------------
+
+bool CZoneList::CanEditCell(int row, int column) const
+{
+    if (column == kColList)
+        return !IsRowPastLimit(row);
+    if (column == kColTag || column == kColRx || column == kColTx)
+        return g_displayMode == kZoneListLayout && !Grid().TextMatrix(row, kColList).empty();
+    return true;
+}
+
+int CZoneList::FilterEditKey(int column, int key)
+{
+    if (column == kColTag) {
+        const TagChar normalised = g_activeTagCharRule->NormalizeChar(static_cast<TagChar>(key));
+        return g_activeTagCharRule->IsValidChar(static_cast<TagChar>(key)) ? static_cast<int>(normalised) : 0;
+    }
+    if (column == kColRx || column == kColTx) {
+        const bool accepted = key < 0x80 && ((key >= '0' && key <= '9') || key == '.' || key == ',');
+        return accepted ? key : 0;
+    }
+    return key;
+}
+
+void CZoneList::RefreshRow(int row, int column)
+{
+    const int group = CurrentGroup();
+    if (!IsBodyRow(row) || group == -1)
+        return;
+    const int channel = CellNumber(row, kColList);
+    switch (column) {
+    case kColList:
+        if (!IsDecimalText(Grid().TextMatrix(row, kColList)))
+            return;
+        StoreListCell(row);
+        AdvanceAfterEnter();
+        break;
+    case kColTag:
+        if (channel >= 0) {
+            const std::string tag =
+                NVTagString::FromText(Grid().TextMatrix(row, kColTag), kTagEditLength).GetText();
+            Grid().SetTextMatrix(row, kColTag, tag);
+            SetChannelTag(image_, channel, tag);
+        }
+        break;
+    case kColRx:
+    case kColTx:
+        if (channel >= 0)
+            StoreFrequency(row, column, channel);
+        break;
+    default:
+        return;
+    }
+    const int stored = CellNumber(row, kColList);
+    if (stored >= 0)
+        ChannelEdited(stored);
+}
+
+void CZoneList::StoreListCell(int row)
+{
+    const int group = CurrentGroup();
+    const bool stored = AssignZoneListText(image_, group, SlotOf(row), Grid().TextMatrix(row, kColList),
+                                           IsEditorOpen()) == ZoneAssignResult::Stored;
+    if (stored && g_displayMode == kListLayout && neighbours_.refreshZoneMarks)
+        neighbours_.refreshZoneMarks();
+    FillRow(row, group);
+}
+
+// An RX frequency that was stored becomes the TX frequency too.
+void CZoneList::StoreFrequency(int row, int column, int channel)
+{
+    const double mhz = ParseMHz(Grid().TextMatrix(row, column));
+    if (column == kColRx) {
+        if (SetChannelRxFrequency(mhz, image_, channel) != 0)
+            SetChannelTxFrequency(mhz, image_, channel);
+    } else {
+        SetChannelTxFrequency(mhz, image_, channel);
+    }
+    ShowFrequencyCells(row, channel);
+}
+
+void CZoneList::ChannelEdited(int channel)
+{
+    if (g_displayMode == kZoneListLayout && neighbours_.channelChanged)
+        neighbours_.channelChanged(channel);
+}
+
+// --- Cell actions --------------------------------------------------------------------------------------
+
+void CZoneList::StepCell(int row, int column)
+{
+    const int channel = GetRowChannel(row);
+    if (channel < 0)
+        return;
+    if (column == kColTx) {
+        SetChannelItem(channel, kChannelTxEnable, image_,
+                       GetChannelItem(channel, kChannelTxEnable, image_) ^ 1);
+        ShowFrequencyCells(row, channel);
+    } else if (column == kColBandwidth) {
+        const int index = FindOptionIndexByText(BandwidthOptions, Grid().TextMatrix(row, column));
+        const int next = index < 0 || index + 1 >= CountOptionRows(BandwidthOptions) ? 0 : index + 1;
+        SetChannelWideNarrow(BandwidthOptions[next].value, image_, channel);
+        Grid().SetTextMatrix(row, column, BandwidthOptions[next].text);
+    } else {
+        return;
+    }
+    ChannelEdited(channel);
+}
+
+void CZoneList::ToggleCell(int row, int column)
+{
+    const int group = CurrentGroup();
+    const int slot = SlotOf(row);
+    if (GetRowChannel(row) < 0 || group == -1)
+        return;
+    if (column == kColScan) {
+        SetZoneSlotScanned(image_, group, slot, !IsZoneSlotScanned(image_, group, slot));
+        ShowCheckCell(row, kColScan, IsZoneSlotScanned(image_, group, slot) ? 0 : 1);
+    } else if (column == kColPri2 && !IsOneGroup()) {
+        // Only one slot of a group can be priority 2.
+        SetZonePri2Slot(image_, group, GetZonePri2Slot(image_, group) == slot ? kNoPri2Slot : slot);
+        for (int other = FirstBodyRow(); other <= LastRow(); ++other)
+            if (GetRowChannel(other) >= 0)
+                ShowCheckCell(other, kColPri2, GetZonePri2Slot(image_, group) == SlotOf(other) ? 1 : 0);
+    }
+}
+
+void CZoneList::OpenChannelInformation(int row)
+{
+    const int channel = GetRowChannel(row);
+    if (channel < 0)
+        return;
+    if (RunChannelInformationOnCopy(image_, channel, this) && host_ != nullptr)
+        host_->RefreshAllPanes();
+    else
+        UpdateCellStates();
+}
+
+void CZoneList::OnGridClick()
+{
+    if (g_displayMode == kZoneListLayout && neighbours_.showChannel)
+        neighbours_.showChannel(GetRowChannel(Grid().Row()));
+}
+
+// --- Insert and paste ----------------------------------------------------------------------------------
+
+// While the rotary switch selects groups, only 16 slots count: the member pushed past slot 15 goes.
+void CZoneList::AfterInsertShift()
+{
+    if (GetRotarySwAction(image_) != 1)
+        return;
+    for (int row = FirstBodyRow() + kLimitedZoneSlots; row < LastRow(); ++row)
+        StoreListText(row, "");
+}
+
+bool CZoneList::PasteIntoCell(int row, int column, const std::string& text)
+{
+    if (column == kColPri2 && IsOneGroup())
+        return true;
+    if (text.empty() && column != kColList)
+        return true;
+    const ZoneListColumn& columnRow = ColumnOf(column);
+    if (columnRow.cellKind == kZoneCellText && columnRow.optionTable != nullptr) {
+        // The slot takes the named option, or the first one when the text names none.
+        const int index = FindOptionIndexByText(columnRow.optionTable, text);
+        const int before = index <= 0 ? -1 : index - 1;
+        Grid().SetTextMatrix(row, column, before < 0 ? "" : columnRow.optionTable[before].text);
+        StepCell(row, column);
+    } else if (columnRow.cellKind == kZoneCellEdit) {
+        if (column == kColTag && g_displayMode != kZoneListLayout)
+            return true;
+        for (char c : text)
+            if (column == kColList ? (c < '0' || c > '9') : FilterEditKey(column, c) == 0)
+                return true;
+        Grid().SetTextMatrix(row, column, text);
+        RefreshRow(row, column);
+    } else if (columnRow.cellKind == kZoneCellCheck) {
+        const int index = FindOptionIndexByText(columnRow.optionTable, text);
+        if (index >= 0 &&
+            FindOptionIndexByText(columnRow.optionTable, Grid().TextMatrix(row, column)) != index)
+            ToggleCell(row, column);
+    }
+    return true;
+}

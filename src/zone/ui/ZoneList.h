@@ -1,0 +1,77 @@
+#pragma once
+// The zone list of a conventional or KR-Trunk group (pane 140): one row per member slot of the selected
+// group with the channel it holds, that channel's main fields, the slot's scan-list mark and whether it is
+// the group's priority-2 slot. Beside the channel grid (list layout) it shows a compact column set; as the
+// main list beside the channel detail pane (zone-list layout) it shows the bandwidth and frequencies too.
+// A KR-Trunk group, and every group while the rotary switch selects groups, uses its first 16 slots only.
+
+#include "zone/ui/ZoneListBase.h"
+
+#include <functional>
+
+// The panes beside the list that follow its edits; each may be unset.
+struct ZoneListNeighbours {
+    std::function<void()> refreshZoneMarks;          // the channel grid marks the group's members again
+    std::function<void(int channel)> channelChanged; // the channel detail pane reloads the channel
+    std::function<void(int channel)> showChannel;    // the channel detail pane shows the channel
+};
+
+class CZoneList : public ZoneListBase {
+public:
+    static constexpr int kTemplateId = 140;
+    static constexpr int kInfoTextId = 3301;
+    static constexpr int kHeaderTextId = 3302;
+
+    enum Column : int {
+        kColSlot = 0,
+        kColList = 1,
+        kColBandwidth = 2,
+        kColTag = 3,
+        kColInfo = 4,
+        kColRx = 5,
+        kColTx = 6,
+        kColScan = 7,
+        kColPri2 = 8,
+        kColumnCount = 9,
+    };
+
+    CZoneList(Byte* image, PaneHost* host, int group, QWidget* parent = nullptr);
+
+    void RefreshRow(int row, int column) override;
+    void UpdateCellStates() override;
+    void SetNeighbours(ZoneListNeighbours neighbours) { neighbours_ = std::move(neighbours); }
+
+    // Whether the selected group uses only its first 16 slots.
+    bool IsLimitedTo16() const;
+
+protected:
+    int SlotCount() const override;
+    void FillRow(int row, int group) override;
+    void SetUpColumns() override;
+    bool IsCellEditable(int row, int column) const override;
+    bool CanEditCell(int row, int column) const override;
+    int FilterEditKey(int column, int key) override;
+    void StepCell(int row, int column) override;
+    void ToggleCell(int row, int column) override;
+    void OpenChannelInformation(int row) override;
+    void OnGridClick() override;
+    bool PasteIntoCell(int row, int column, const std::string& text) override;
+    int SlotLimitRow() const override;
+    void AfterInsertShift() override;
+    bool DragsRowsFromList() const override { return !IsLimitedTo16(); }
+    bool AcceptsAppendedChannels() const override;
+
+    std::string& GetHtmlCache() override;
+    bool& GetHtmlCacheValid() override;
+
+private:
+    int SlotOf(int row) const { return row - FirstBodyRow(); }
+    bool IsOneGroup() const;
+    bool IsRowPastLimit(int row) const;
+    void StoreListCell(int row);
+    void StoreFrequency(int row, int column, int channel);
+    void ShowFrequencyCells(int row, int channel);
+    void ChannelEdited(int channel);
+
+    ZoneListNeighbours neighbours_;
+};

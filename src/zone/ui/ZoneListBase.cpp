@@ -1,0 +1,781 @@
+#include "zone/ui/ZoneListBase.h"
+
+#include "app/ui/CommandIds.h"
+#include "app/ui/GridDialogMenus.h"
+#include "app/ui/HexViewDlg.h"
+#include "app/ui/MenuBuilder.h"
+#include "core/ProgramGlobals.h"
+#include "image/FlashPage0Items.h"
+#include "image/GroupRules.h"
+#include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/ControlPane.h"
+#include "share/LanguageText.h"
+#include "share/ProfileStore.h"
+#include "share/TextIds.h"
+#include "share/ui/GridCellHelper.h"
+#include "share/ui/PageSupport.h"
+#include "share/ui/PaneHost.h"
+#include "zone/ChannelDragState.h"
+#include "zone/ZoneSlots.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+constexpr int kStatusKrTrunk = 4;
+constexpr int kEditBackColour = 0xFFFFFF;
+constexpr int kWidthFitMargin = 8;
+// Unless the group's status bit of the firmware before 1.09 is set, dropped channels are selected again on
+// at most this many rows.
+constexpr int kReselectRowsWithoutStatus = 20;
+
+constexpr ControlRow kZoneListControls[] = {
+    {ZoneListBase::kGridId, ControlKind::Grid, "", 0, kLabelColumn, kNoGroup},
+};
+
+int ActionOf(const ZoneListColumn& column, int trigger)
+{
+    switch (trigger) {
+    case ZoneListBase::kTriggerSpace:
+        return column.spaceAction;
+    case ZoneListBase::kTriggerDoubleClick:
+        return column.doubleClickAction;
+    case ZoneListBase::kTriggerEnter:
+        return column.enterAction;
+    default:
+        return column.clickAction;
+    }
+}
+
+bool IsDecimalText(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The grid as printed: every row, check cells as their clipboard texts.
+class ZoneListPrintView : public PrintGridView {
+public:
+    ZoneListPrintView(const CVSFlexGrid& grid, std::span<const ZoneListColumn> columns)
+        : grid_(grid), columns_(columns)
+    {
+    }
+    int Rows() const override { return grid_.Rows(); }
+    int Cols() const override { return grid_.Cols(); }
+    int FixedRows() const override { return grid_.FixedRows(); }
+    bool ColHidden(int column) const override { return grid_.ColHidden(column); }
+    std::string CellText(int row, int column) const override
+    {
+        const std::string text = grid_.TextMatrix(row, column);
+        const ZoneListColumn& columnRow = columns_[static_cast<std::size_t>(column)];
+        if (row < FixedRows() || columnRow.cellKind != kZoneCellCheck || text.empty())
+            return text;
+        return FindOptionIndexByText(columnRow.optionTable, text) == 1 ? "v" : "-";
+    }
+
+private:
+    const CVSFlexGrid& grid_;
+    std::span<const ZoneListColumn> columns_;
+};
+
+} // namespace
+
+ZoneListBase::ZoneListBase(const ZoneListDescription& description, Byte* image, PaneHost* host, int group,
+                           QWidget* parent)
+    : HPainBaseDlg(parent), PrintableScreen(description.templateId, nullptr, nullptr), image_(image),
+      host_(host), description_(description), columns_(description.columns),
+      controls_(new ControlPane(kZoneListControls, this)), grid_(controls_->GetGrid(kGridId)), group_(group)
+{
+    controls_->SetDialogId(description.templateId);
+    setWindowTitle(QString::fromStdString(description.windowTitle));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(controls_);
+    grid_->installEventFilter(this);
+    grid_->viewport()->installEventFilter(this);
+    grid_->setContextMenuPolicy(Qt::DefaultContextMenu);
+    grid_->SetOLEDropMode(1);
+    GridCellHelper cells;
+    cells.Bind(grid_);
+    tick_ = cells.tickPicture;
+    ConnectGridEvents();
+}
+
+ZoneListBase::~ZoneListBase()
+{
+    if (grid_->Cols() > 0)
+        SaveSettings();
+}
+
+void ZoneListBase::SaveSettings()
+{
+    SaveGridColumnWidths(*grid_, description_.settingsSection);
+}
+
+int ZoneListBase::CurrentGroup() const
+{
+    return groupSource_ ? groupSource_() : group_;
+}
+
+int ZoneListBase::LastRow() const
+{
+    return grid_->Rows() - 1;
+}
+
+// --- Building ------------------------------------------------------------------------------------------
+
+void ZoneListBase::OnInitDialog()
+{
+    HPainBaseDlg::OnInitDialog();
+    BuildGrid();
+    UpdateCellStates();
+    FitWidthToColumns();
+    RestoreSelection();
+}
+
+void ZoneListBase::RefreshFromImage()
+{
+    SaveSettings();
+    BuildGrid();
+    UpdateCellStates();
+    RestoreSelection();
+}
+
+void ZoneListBase::BuildGrid()
+{
+    grid_->SetRedraw(false);
+    grid_->SetCols(ColumnCount());
+    grid_->SetFixedCols(1);
+    grid_->SetRows(kFixedRows + std::clamp(SlotCount(), 0, kGroupSlotCount));
+    grid_->SetFixedRows(kFixedRows);
+    const int textId = MakeTextId(0, description_.templateId, kGridId);
+    for (int column = 0; column < ColumnCount(); ++column) {
+        const ZoneListColumn& columnRow = ColumnOf(column);
+        grid_->SetTextMatrix(0, column, LocalizeText(columnRow.upperHeader, textId));
+        grid_->SetTextMatrix(1, column, LocalizeText(columnRow.lowerHeader, textId));
+        grid_->SetColAlignment(column, kGridAlignCenterCenter);
+        grid_->SetFixedAlignment(column, kGridAlignCenterCenter);
+        grid_->SetColHidden(column, false);
+    }
+    LoadColumnWidths();
+    SetUpColumns();
+    if (grid_->Rows() > kFixedRows)
+        for (int column = 0; column < ColumnCount(); ++column)
+            if (ColumnOf(column).cellKind == kZoneCellCheck)
+                grid_->SetCellRangeProperty(kGridCellPictureAlignment, kFixedRows, column, LastRow(), column,
+                                            kGridAlignCenterCenter);
+    grid_->SetMergeCells(kGridMergeFixedOnly);
+    grid_->SetMergeRow(0, true);
+    for (int column = 0; column < ColumnCount(); ++column)
+        grid_->SetMergeCol(column, true);
+    grid_->SetMergeCompare(1);
+    grid_->SetRedraw(true);
+    HideRestrictedColumns();
+}
+
+// Every column takes its stored width while the stored list lasts (an empty entry is a width of 0), and its
+// table width after that.
+void ZoneListBase::LoadColumnWidths()
+{
+    std::string stored = ReadProfileString(description_.settingsSection, "Grid_Width", "");
+    for (int column = 0; column < ColumnCount(); ++column) {
+        int width = ColumnOf(column).width;
+        if (!stored.empty()) {
+            const std::size_t comma = stored.find(',');
+            const std::string entry = stored.substr(0, comma);
+            stored = comma == std::string::npos ? std::string() : stored.substr(comma + 1);
+            width = 0;
+            std::from_chars(entry.data(), entry.data() + entry.size(), width);
+        }
+        grid_->SetColWidth(column, width);
+    }
+}
+
+void ZoneListBase::HideRestrictedColumns()
+{
+    for (int column = grid_->FixedCols(); column < ColumnCount(); ++column) {
+        const int code = GetItemRestriction(column);
+        if (code == 3 || code == 4 || (code == 2 && !IsShownUnderCode2(column)))
+            grid_->SetColHidden(column, true);
+    }
+}
+
+int ZoneListBase::GetItemRestriction(int column) const
+{
+    return FindColumnRestriction(description_.restrictions, column, image_);
+}
+
+bool ZoneListBase::IsItemHidden(int /*column*/) const
+{
+    return false;
+}
+
+bool ZoneListBase::IsShownUnderCode2(int /*column*/) const
+{
+    const int display = GetDisplayType(image_);
+    return display == 2 || display == 5 || display == 6;
+}
+
+// The pane is as wide as its shown columns and a vertical scroll bar, so no column needs scrolling to.
+void ZoneListBase::FitWidthToColumns()
+{
+    int twips = 0;
+    for (int column = 0; column < ColumnCount(); ++column)
+        if (!grid_->ColHidden(column))
+            twips += grid_->ColWidth(column);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int width = grid_->TwipsToPixels(twips) + scrollBar + 2 * grid_->frameWidth() + kWidthFitMargin;
+    setMinimumWidth(width);
+    resize(width, height());
+    initialWidth = width;
+}
+
+void ZoneListBase::UpdateCellStates()
+{
+    invalidCells_.clear();
+    const int group = CurrentGroup();
+    grid_->SetRedraw(false);
+    for (int row = FirstBodyRow(); row <= LastRow(); ++row) {
+        if (group != -1)
+            FillRow(row, group);
+        else // no group selected: the rows hold nothing
+            ClearRowCells(row);
+        for (int column = grid_->FixedCols(); column < ColumnCount(); ++column)
+            grid_->SetCellRangeProperty(kGridCellBackColor, row, column, row, column,
+                                        IsCellEditable(row, column) ? kGridWhiteColor : kGridGreyColor);
+    }
+    ClearGridCells(invalidCells_, *grid_);
+    grid_->SetRedraw(true);
+}
+
+void ZoneListBase::OnChannelChanged(int /*channel*/)
+{
+    UpdateCellStates();
+}
+
+void ZoneListBase::MoveToFirstCell()
+{
+    if (grid_->Rows() > kFixedRows) {
+        grid_->SetRow(FirstBodyRow());
+        grid_->SetTopRow(FirstBodyRow());
+    }
+    if (grid_->Cols() > grid_->FixedCols()) {
+        grid_->SetCol(grid_->FixedCols());
+        grid_->SetLeftCol(grid_->FixedCols());
+    }
+    grid_->setFocus();
+}
+
+// --- Cells -----------------------------------------------------------------------------------------------
+
+int ZoneListBase::CellNumber(int row, int column) const
+{
+    const std::string text = grid_->TextMatrix(row, column);
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return -1;
+    return number - 1;
+}
+
+int ZoneListBase::GetRowChannel(int row) const
+{
+    return IsBodyRow(row) ? CellNumber(row, kListColumn) : -1;
+}
+
+int ZoneListBase::GetCurrentChannel() const
+{
+    return GetRowChannel(grid_->Row());
+}
+
+void ZoneListBase::ShowCheckCell(int row, int column, int value)
+{
+    const ST_DISPDATA* table = ColumnOf(column).optionTable;
+    const int index = FindOptionIndex(table, value);
+    if (index < 0) {
+        AddInvalidCell(row, column);
+        grid_->SetCellRangePicture(row, column, row, column, QPixmap());
+        return;
+    }
+    grid_->SetTextMatrix(row, column, table[index].text);
+    grid_->SetCellRangePicture(row, column, row, column, index == 0 ? QPixmap() : tick_);
+}
+
+void ZoneListBase::ShowTickCell(int row, int column, bool on)
+{
+    ShowCheckCell(row, column, ColumnOf(column).optionTable[on ? 1 : 0].value);
+}
+
+void ZoneListBase::ClearRowCells(int row)
+{
+    for (int column = kListColumn; column < ColumnCount(); ++column) {
+        grid_->SetTextMatrix(row, column, "");
+        if (ColumnOf(column).cellKind == kZoneCellCheck)
+            grid_->SetCellRangePicture(row, column, row, column, QPixmap());
+    }
+}
+
+void ZoneListBase::StoreListText(int row, const std::string& text)
+{
+    grid_->SetTextMatrix(row, kListColumn, text);
+    RefreshRow(row, kListColumn);
+}
+
+bool ZoneListBase::IsEditorOpen() const
+{
+    return grid_->EditWindow() != 0;
+}
+
+void ZoneListBase::AdvanceAfterEnter()
+{
+    if (!IsEditorOpen() || lastEditKey_ != kGridKeyEnter)
+        return;
+    const int next = std::min(grid_->Row() + 1, LastRow());
+    grid_->SetRow(next);
+    grid_->ShowCell(next, kListColumn);
+}
+
+std::vector<int> ZoneListBase::SelectedBodyRows() const
+{
+    const int current = grid_->Row();
+    if (IsBodyRow(current) && !grid_->IsSelected(current))
+        return {current};
+    std::vector<int> rows;
+    for (int n = 0; n < grid_->SelectedRows(); ++n)
+        if (const int row = grid_->SelectedRow(n); IsBodyRow(row))
+            rows.push_back(row);
+    return rows;
+}
+
+int ZoneListBase::FirstSelectedRow() const
+{
+    const std::vector<int> rows = SelectedBodyRows();
+    return rows.empty() ? FirstBodyRow() : std::max(rows.front(), FirstBodyRow());
+}
+
+void ZoneListBase::SelectOnly(int row)
+{
+    for (int other = FirstBodyRow(); other <= LastRow(); ++other)
+        grid_->SetIsSelected(other, other == row);
+}
+
+// --- Editing ---------------------------------------------------------------------------------------------
+
+void ZoneListBase::ConnectGridEvents()
+{
+    grid_->events.startEdit = [this](int row, int column, bool& cancel) { PrepareEdit(row, column, cancel); };
+    grid_->events.keyPressEdit = [this](int, int column, int& key) { key = FilterKey(column, key); };
+    grid_->events.afterEdit = [this](int row, int column) { RefreshRow(row, column); };
+    grid_->events.beforeMouseDown = [this](int button, int, bool& cancel) {
+        cancel = HandleMouseDown(button);
+    };
+    grid_->events.startDrag = [this](int& allowed) { OnStartDrag(allowed); };
+    grid_->events.dragDrop = [this](int& effect) { OnDrop(effect); };
+    grid_->events.completeDrag = [this](int& effect) { OnCompleteDrag(effect); };
+    grid_->events.selChange = [this] { RestoreSelection(); };
+}
+
+void ZoneListBase::PrepareEdit(int row, int column, bool& cancel)
+{
+    if (column < 0 || column >= ColumnCount() || ColumnOf(column).cellKind != kZoneCellEdit ||
+        !IsBodyRow(row) || !CanEditCell(row, column)) {
+        cancel = true;
+        return;
+    }
+    grid_->SetComboList("");
+    grid_->SetEditMaxLength(ColumnOf(column).editLength);
+    grid_->SetEditSelStart(0);
+    grid_->SetEditSelLength(ColumnOf(column).editLength);
+    grid_->SetEditBackColor(kEditBackColour);
+}
+
+// Backspace, Enter and Escape reach the editor; Tab never does; the List column takes digits only.
+int ZoneListBase::FilterKey(int column, int key)
+{
+    switch (key) {
+    case kGridKeyBackspace:
+    case kGridKeyEnter:
+    case kGridKeyEscape:
+        lastEditKey_ = key;
+        return key;
+    case kGridKeyTab:
+        return 0;
+    default:
+        break;
+    }
+    lastEditKey_ = key;
+    if (column == kListColumn)
+        return key >= '0' && key <= '9' ? key : 0;
+    return FilterEditKey(column, key);
+}
+
+// --- Keys, mouse and cell actions ----------------------------------------------------------------------
+
+void ZoneListBase::RunCellAction(int trigger)
+{
+    const int row = grid_->Row();
+    const int column = grid_->Col();
+    if (!IsBodyRow(row) || column < 0 || column >= ColumnCount())
+        return;
+    switch (ActionOf(ColumnOf(column), trigger)) {
+    case kZoneActionEdit:
+        grid_->EditCell();
+        break;
+    case kZoneActionStep:
+        for (int selected : SelectedBodyRows())
+            if (CellNumber(selected, KeyColumn()) >= 0)
+                StepCell(selected, column);
+        break;
+    case kZoneActionToggle:
+        for (int selected : SelectedBodyRows())
+            if (CellNumber(selected, KeyColumn()) >= 0)
+                ToggleCell(selected, column);
+        break;
+    case kZoneActionChannelInfo:
+        OpenChannelInformation(row);
+        grid_->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+bool ZoneListBase::HandleGridKey(QKeyEvent& event)
+{
+    const bool plain = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    switch (event.key()) {
+    case Qt::Key_F2:
+    case Qt::Key_F4:
+        if (!plain)
+            return false;
+        grid_->FinishEditing(false);
+        if (host_ != nullptr) {
+            if (event.key() == Qt::Key_F2)
+                host_->SelectNextZone();
+            else
+                host_->SelectPreviousZone();
+        }
+        return true;
+    case Qt::Key_F9:
+        return RunHexViewOnShiftF9(event, image_);
+    case Qt::Key_F1:
+        ShowHelp();
+        return true;
+    default:
+        break;
+    }
+    if (IsEditorOpen() || !plain)
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Space:
+        RunCellAction(kTriggerSpace);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        RunCellAction(kTriggerEnter);
+        return true;
+    case Qt::Key_Delete: {
+        const int current = grid_->Row();
+        DeleteRows();
+        SelectOnly(current);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// The topic of the current column, else the list's own topic.
+void ZoneListBase::ShowHelp()
+{
+    const int form = description_.templateId;
+    ShowHelpTopicOr(this, MakeTextId(grid_->Col(), form, kGridId), MakeTextId(0, form, 0));
+}
+
+// A press on the List cell of a selected row drags the selected rows, where the list lets it.
+bool ZoneListBase::HandleMouseDown(int button)
+{
+    const int row = grid_->MouseRow();
+    const int column = grid_->MouseCol();
+    if (button != kGridButtonLeft || row < 0 || column < 0)
+        return false;
+    if (column == kListColumn && IsBodyRow(row) && grid_->IsSelected(row) && DragsRowsFromList()) {
+        grid_->StartDragRows();
+        return true;
+    }
+    return false;
+}
+
+bool ZoneListBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grid_ && event->type() == QEvent::KeyPress)
+        return HandleGridKey(*static_cast<QKeyEvent*>(event));
+    if (watched == grid_ && event->type() == QEvent::ContextMenu) {
+        const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        if (menuEvent->reason() == QContextMenuEvent::Keyboard)
+            ShowContextMenu(-1, -1);
+        else
+            ShowContextMenu(menuEvent->globalPos().x(), menuEvent->globalPos().y());
+        return true;
+    }
+    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        RunCellAction(kTriggerDoubleClick);
+        return true;
+    }
+    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const bool handled = HPainBaseDlg::eventFilter(watched, event);
+        OnGridClick();
+        return handled;
+    }
+    return HPainBaseDlg::eventFilter(watched, event);
+}
+
+// --- Commands ----------------------------------------------------------------------------------------------
+
+bool ZoneListBase::OffersInsert() const
+{
+    const int group = CurrentGroup();
+    return !IsZoneGroup(group) || GetGroupType(group, image_) != kStatusKrTrunk;
+}
+
+void ZoneListBase::ShowContextMenu(int x, int y)
+{
+    grid_->setFocus();
+    OnGridContextMenu(this, *grid_, x, y, [this](QMenu* menu) {
+        g_menuNoInsert = !OffersInsert();
+        BuildMenu(kMenuKindZoneList, menu);
+        connect(menu, &QMenu::triggered, this,
+                [this](QAction* action) { RunPaneCommand(action->data().toInt()); });
+    });
+}
+
+bool ZoneListBase::IsPaneCommandEnabled(int commandId)
+{
+    switch (commandId) {
+    case kCmdEditCopy:
+    case kCmdEditPaste:
+        return grid_->hasFocus() && IsBodyRow(grid_->Row());
+    case kCmdZoneInsert:
+        return OffersInsert() && IsBodyRow(grid_->Row());
+    case kCmdZoneDelete:
+        return IsBodyRow(grid_->Row());
+    default:
+        return false;
+    }
+}
+
+bool ZoneListBase::RunPaneCommand(int commandId)
+{
+    if (!IsPaneCommandEnabled(commandId))
+        return false;
+    switch (commandId) {
+    case kCmdEditCopy:
+        CopyCell();
+        break;
+    case kCmdEditPaste:
+        PasteCells();
+        break;
+    case kCmdZoneInsert:
+        InsertRows();
+        break;
+    case kCmdZoneDelete:
+        DeleteRows();
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// Each selected row becomes an empty slot; the members from it on move down one row and the last one
+// drops out.
+void ZoneListBase::InsertRows()
+{
+    grid_->SetRedraw(false);
+    for (int row : SelectedBodyRows()) {
+        for (int from = LastRow() - 1; from >= row; --from)
+            StoreListText(from + 1, grid_->TextMatrix(from, kListColumn));
+        AfterInsertShift();
+        StoreListText(row, "");
+    }
+    grid_->SetRedraw(true);
+}
+
+// Each selected row's member goes; the members below move up one row, last selected row first.
+void ZoneListBase::DeleteRows()
+{
+    std::vector<int> rows = SelectedBodyRows();
+    grid_->SetRedraw(false);
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        BeforeDeleteRow(*row);
+        for (int to = *row; to < LastRow(); ++to) {
+            BeforeMoveUp(to);
+            StoreListText(to, grid_->TextMatrix(to + 1, kListColumn));
+        }
+        StoreListText(LastRow(), "");
+    }
+    grid_->SetRedraw(true);
+}
+
+void ZoneListBase::CopyCell()
+{
+    CopyTextToClipboard(grid_->TextMatrix(grid_->Row(), grid_->Col()));
+}
+
+void ZoneListBase::PasteCells()
+{
+    const std::string text = GetClipboardText();
+    const int column = grid_->Col();
+    if (column < grid_->FixedCols() || column >= ColumnCount())
+        return;
+    grid_->SetRedraw(false);
+    for (int row : SelectedBodyRows()) {
+        if (row >= SlotLimitRow() || !PasteIntoCell(row, column, text))
+            break;
+    }
+    grid_->SetRedraw(true);
+}
+
+// The base takes a pasted List number as if it were typed; other cells are the list's.
+bool ZoneListBase::PasteIntoCell(int row, int column, const std::string& text)
+{
+    if (column != kListColumn)
+        return true;
+    if (!IsDecimalText(text))
+        return true;
+    StoreListText(row, text);
+    return true;
+}
+
+bool ZoneListBase::IsLastRowEmpty()
+{
+    return grid_->Rows() > kFixedRows && grid_->TextMatrix(FirstSelectedRow(), kListColumn).empty();
+}
+
+void ZoneListBase::AppendChannel(int channel)
+{
+    if (!AcceptsAppendedChannels() || grid_->Rows() <= kFixedRows)
+        return;
+    StoreListText(FirstSelectedRow(), std::to_string(channel + 1));
+}
+
+// The channels go in at the first selected row; the members there and below move down past them, and what
+// would move past the last usable row drops out.
+void ZoneListBase::InsertChannels(std::span<const int> channels)
+{
+    const int limit = std::min(SlotLimitRow(), LastRow() + 1);
+    const int first = FirstSelectedRow();
+    const int count = std::clamp(static_cast<int>(channels.size()), 0, std::max(limit - first, 0));
+    if (count == 0)
+        return;
+    grid_->SetRedraw(false);
+    for (int row = limit - count - 1; row >= first; --row)
+        StoreListText(row + count, grid_->TextMatrix(row, kListColumn));
+    for (int k = 0; k < count; ++k)
+        StoreListText(first + k, std::to_string(channels[static_cast<std::size_t>(k)] + 1));
+    const int next = first + count < limit ? first + count : FirstBodyRow();
+    grid_->SetRow(next);
+    SelectOnly(next);
+    AfterInsertChannels();
+    grid_->SetRedraw(true);
+}
+
+// --- Drag and drop -----------------------------------------------------------------------------------------
+
+void ZoneListBase::OnStartDrag(int& /*allowedEffects*/)
+{
+    ChannelDragState& state = TheChannelDragState();
+    state.Clear();
+    state.kind = kDragZoneRows;
+    state.zoneRows.fill(kNoDraggedZoneRow);
+    for (int row : SelectedBodyRows()) {
+        const int number = CellNumber(row, kListColumn);
+        const int slot = row - FirstBodyRow();
+        if (number >= 0 && IsZoneSlot(slot))
+            state.zoneRows[static_cast<std::size_t>(slot)] = static_cast<std::uint16_t>(number + 1);
+    }
+}
+
+void ZoneListBase::OnDrop(int& effect)
+{
+    ChannelDragState& state = TheChannelDragState();
+    int row = grid_->MouseRow();
+    if (state.kind == kDragNone || row < FirstBodyRow()) {
+        effect = 0;
+        return;
+    }
+    grid_->SetRedraw(false);
+    if (state.kind == kDragChannels) {
+        const int limit = std::min(SlotLimitRow(), LastRow() + 1);
+        for (int channel = 0; channel < kChannelCount && row < limit; ++channel)
+            if (state.IsMarked(channel))
+                StoreListText(row++, std::to_string(channel + 1));
+        state.flags = kDragReselectSource | kDragReselectTarget;
+    } else {
+        for (int slot = 0; slot < kGroupSlotCount; ++slot)
+            if (state.zoneRows[static_cast<std::size_t>(slot)] != kNoDraggedZoneRow &&
+                FirstBodyRow() + slot <= LastRow())
+                StoreListText(FirstBodyRow() + slot, "");
+        for (std::uint16_t number : state.zoneRows)
+            if (number != kNoDraggedZoneRow && row <= LastRow())
+                StoreListText(row++, std::to_string(number));
+        state.flags = kDragReselectTarget;
+    }
+    RestoreSelection();
+    grid_->SetRedraw(true);
+}
+
+// Rows moved within the list are selected at their new place once the drag is over.
+void ZoneListBase::OnCompleteDrag(int& /*effect*/)
+{
+    TheChannelDragState().kind = kDragNone;
+    RestoreSelection();
+}
+
+// After a drop the dropped rows are selected from the drop row on.
+void ZoneListBase::RestoreSelection()
+{
+    if (restoring_)
+        return;
+    restoring_ = true;
+    ChannelDragState& state = TheChannelDragState();
+    const int mouseRow = grid_->MouseRow();
+    grid_->SetRedraw(false);
+    if ((state.flags & kDragReselectSource) != 0 && IsBodyRow(mouseRow)) {
+        state.flags &= ~kDragReselectTarget;
+        grid_->SetRow(mouseRow);
+        const int group = CurrentGroup();
+        const int limit = IsZoneGroup(group) && GetOldGroupTypeBit(group, image_) != 0
+                              ? grid_->Rows()
+                              : FirstBodyRow() + kReselectRowsWithoutStatus;
+        int row = mouseRow;
+        for (int channel = 0; channel < kChannelCount && row < std::min(limit, grid_->Rows()); ++channel)
+            if (state.IsMarked(channel))
+                grid_->SetIsSelected(row++, true);
+    } else if (state.kind == kDragNone && (state.flags & kDragReselectTarget) != 0 && IsBodyRow(mouseRow)) {
+        state.flags &= ~kDragReselectTarget;
+        grid_->SetRow(mouseRow);
+        int row = mouseRow;
+        for (std::uint16_t number : state.zoneRows)
+            if (number != kNoDraggedZoneRow && row <= LastRow())
+                grid_->SetIsSelected(row++, true);
+    }
+    grid_->SetRedraw(true);
+    restoring_ = false;
+}
+
+// --- Printing ----------------------------------------------------------------------------------------------
+
+std::string ZoneListBase::BuildHtml(const Byte* /*image*/)
+{
+    const ZoneListPrintView view(*grid_, columns_);
+    return RenderTable(view, 0, grid_->Rows() - kFixedRows, true);
+}

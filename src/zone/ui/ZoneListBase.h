@@ -1,0 +1,211 @@
+#pragma once
+// The base of the zone lists: one grid (control 1013) with two header rows, a fixed slot-number column and
+// one body row per member slot of the group the zone information pane selected. The column table decides
+// widths, which cells are edited in place and what Space, Enter and a double click do; the list gives its
+// slot count, fills its rows from the image and stores what a cell holds. Every command that moves members
+// (Insert, Delete, Paste, the channels dropped or assigned from a channel grid, rows dragged within the
+// list) works on the List column's text and stores each changed row through RefreshRow, so each list's own
+// rules decide what a slot may hold. Every change lands in the image at once.
+//
+// A list built on this base gives its description and overrides SlotCount, FillRow and RefreshRow, and
+// whichever of the other hooks its rules need. UI thread only.
+
+#include "image/RadioImage.h"
+#include "share/GridColumnRestriction.h"
+#include "share/PrintableScreen.h"
+#include "share/ui/GridSupport.h"
+#include "share/ui/HPainBaseDlg.h"
+#include "share/ui/PaneInterfaces.h"
+#include "zone/ZoneListColumn.h"
+
+#include <QPixmap>
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+class ControlPane;
+class CVSFlexGrid;
+class PaneHost;
+class QKeyEvent;
+
+// What makes one zone list: its dialog, title, settings section, column table and the columns whose
+// restriction codes are not 0.
+struct ZoneListDescription {
+    int templateId;
+    const char* windowTitle;
+    const char* settingsSection;
+    std::span<const ZoneListColumn> columns;
+    std::span<const GridColumnRestriction> restrictions;
+};
+
+class ZoneListBase : public HPainBaseDlg, public PrintableScreen, public ListPane, public ZoneListPane {
+public:
+    static constexpr int kGridId = 1013;
+    static constexpr int kFixedRows = 2;
+    static constexpr int kSlotColumn = 0;
+    static constexpr int kListColumn = 1;
+
+    enum Trigger : int { kTriggerSpace, kTriggerDoubleClick, kTriggerEnter, kTriggerClick };
+
+    ~ZoneListBase() override;
+
+    void OnInitDialog() override;
+    // Builds the grid again (columns, rows, widths, headers, hidden columns) and refills every row.
+    void RefreshFromImage() override;
+
+    // ListPane
+    void MoveToFirstCell() override;
+    bool IsPaneCommandEnabled(int commandId) override;
+    bool RunPaneCommand(int commandId) override;
+    CVSFlexGrid* ListGrid() override { return grid_; }
+    int GetItemRestriction(int column) const override;
+    bool IsItemHidden(int column) const override;
+
+    // ZoneListPane
+    bool IsLastRowEmpty() override;
+    void AppendChannel(int channel) override;
+    void OnChannelChanged(int channel) override;
+    // Refills every row from the image for the selected group and colours the cells by their state.
+    void UpdateCellStates() override;
+    void InsertChannels(std::span<const int> channels) override;
+    int GetRowChannel(int row) const override;
+    int GetCurrentChannel() const override;
+
+    // Stores the text of the cell (grid row and column) into its slot or channel field and repaints what
+    // depends on it; a text the list's rules refuse leaves the image and shows the stored value again.
+    virtual void RefreshRow(int row, int column) = 0;
+    // Keeps the column widths in the list's settings section.
+    virtual void SaveSettings();
+
+    // The group whose slots are shown; -1 when none. The frame gives the source; without one the group the
+    // list was built for stands.
+    int CurrentGroup() const;
+    void SetGroupSource(std::function<int()> source) { groupSource_ = std::move(source); }
+
+    // The commands of the context menu and the Edit menu, on the selected rows.
+    void InsertRows();
+    void DeleteRows();
+    void CopyCell();
+    void PasteCells();
+    // Space, Enter, a double click or a click on the current cell.
+    void RunCellAction(int trigger);
+
+    // The grid's drag and drop events: a drag of the selected rows starts, rows of a grid were dropped on
+    // the mouse row, the drag ended; and the selection of the dropped rows after a drop.
+    void OnStartDrag(int& allowedEffects);
+    void OnDrop(int& effect);
+    void OnCompleteDrag(int& effect);
+    void RestoreSelection();
+
+    CVSFlexGrid& Grid() const { return *grid_; }
+    int FirstBodyRow() const { return kFixedRows; }
+    int LastRow() const;
+    const ZoneListDescription& Description() const { return description_; }
+
+protected:
+    ZoneListBase(const ZoneListDescription& description, Byte* image, PaneHost* host, int group,
+                 QWidget* parent);
+
+    // --- What each list gives ------------------------------------------------------------------------------
+    // Body rows: the slots the list shows for this image.
+    virtual int SlotCount() const = 0;
+    // Fills body row `row` (a grid row) from the image for the group; cells whose value has no row in
+    // their option table go on the invalid-cell list.
+    virtual void FillRow(int row, int group) = 0;
+    // Headers and hidden columns that depend on the display mode, after the common set-up.
+    virtual void SetUpColumns() {}
+    // Whether a cell is shown as editable (white) or greyed; it only colours the cell.
+    virtual bool IsCellEditable(int /*row*/, int /*column*/) const { return true; }
+    // Refusals of an in-place edit besides the column's kind.
+    virtual bool CanEditCell(int /*row*/, int /*column*/) const { return true; }
+    // The key filter of the edited columns other than List: the key, changed, or 0 to drop it.
+    virtual int FilterEditKey(int /*column*/, int key) { return key; }
+    // Restriction code 2: the list decides; the base shows the column only on the displays with tags.
+    virtual bool IsShownUnderCode2(int column) const;
+    // The cell actions of one row (step a channel field, toggle a check cell, the channel information). Step
+    // and toggle reach only rows whose key cell holds a number.
+    virtual void StepCell(int /*row*/, int /*column*/) {}
+    virtual void ToggleCell(int /*row*/, int /*column*/) {}
+    virtual void OpenChannelInformation(int /*row*/) {}
+    // A single click on the grid (after the grid moved its current cell).
+    virtual void OnGridClick() {}
+    // Paste of the clipboard text into one cell of a selected row; false ends the paste at that row.
+    virtual bool PasteIntoCell(int row, int column, const std::string& text);
+    // The rows past which Insert, InsertChannels, a drop of channels and Paste do not write.
+    virtual int SlotLimitRow() const { return LastRow() + 1; }
+    // After Insert shifted the members down, before the inserted row is emptied.
+    virtual void AfterInsertShift() {}
+    // Delete of the row, before any member moves; then before the member of row + 1 moves up into row.
+    virtual void BeforeDeleteRow(int /*row*/) {}
+    virtual void BeforeMoveUp(int /*row*/) {}
+    // After InsertChannels wrote its channels.
+    virtual void AfterInsertChannels() {}
+    // Whether Insert is offered (not in a group limited by its status).
+    virtual bool OffersInsert() const;
+    // Whether a press on the List cell of a selected row starts a drag of the selected rows.
+    virtual bool DragsRowsFromList() const { return false; }
+    // Whether AppendChannel may write a channel.
+    virtual bool AcceptsAppendedChannels() const { return true; }
+    // The column whose number is the row's key (the List cell, or the slot number in the LTR lists).
+    virtual int KeyColumn() const { return kListColumn; }
+
+    // --- Helpers for the lists -----------------------------------------------------------------------------
+    const ZoneListColumn& ColumnOf(int column) const { return columns_[static_cast<std::size_t>(column)]; }
+    int ColumnCount() const { return static_cast<int>(columns_.size()); }
+    bool IsBodyRow(int row) const { return row >= FirstBodyRow() && row <= LastRow(); }
+    // The number in the cell, minus 1 (the 0-based channel or record); -1 when the cell holds none.
+    int CellNumber(int row, int column) const;
+    // Shows a check cell: the option text of the value and the tick when the text is not the "off" row.
+    void ShowCheckCell(int row, int column, int value);
+    // Shows a check cell by its state: the column's second option row is the ticked one.
+    void ShowTickCell(int row, int column, bool on);
+    // Clears the row's cells from the List column on, and the pictures of its check cells.
+    void ClearRowCells(int row);
+    // Writes the List text of the row and stores it.
+    void StoreListText(int row, const std::string& text);
+    bool IsEditorOpen() const;
+    // After a List commit ended with Enter: the next row becomes current (never past the last row).
+    void AdvanceAfterEnter();
+    // Adds a cell whose stored value has no option; it ends blank.
+    void AddInvalidCell(int row, int column) { invalidCells_.push_back({row, column}); }
+    // The selected rows in the grid's order; the current row alone when the selection does not hold it.
+    std::vector<int> SelectedBodyRows() const;
+    int FirstSelectedRow() const;
+
+    // The printout is the grid as shown; each list keeps its own cached copy.
+    std::string& GetHtmlCache() override = 0;
+    bool& GetHtmlCacheValid() override = 0;
+
+    Byte* image_;
+    PaneHost* host_;
+    QPixmap tick_;
+
+private:
+    void BuildGrid();
+    void LoadColumnWidths();
+    void HideRestrictedColumns();
+    void ConnectGridEvents();
+    void PrepareEdit(int row, int column, bool& cancel);
+    int FilterKey(int column, int key);
+    bool HandleGridKey(QKeyEvent& event);
+    bool HandleMouseDown(int button);
+    void ShowHelp();
+    void ShowContextMenu(int x, int y);
+    void FitWidthToColumns();
+    void SelectOnly(int row);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    std::string BuildHtml(const Byte* image) override;
+
+    ZoneListDescription description_;
+    std::span<const ZoneListColumn> columns_;
+    ControlPane* controls_;
+    CVSFlexGrid* grid_;
+    int group_;
+    std::function<int()> groupSource_;
+    std::vector<ST_CELL> invalidCells_;
+    int lastEditKey_ = 0;
+    bool restoring_ = false;
+};

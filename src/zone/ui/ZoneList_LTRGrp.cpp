@@ -1,0 +1,123 @@
+#include "zone/ui/ZoneList_LTRGrp.h"
+
+#include "core/ProgramGlobals.h"
+#include "image/ModelIdentification.h"
+#include "image/SharedOptionTables.h"
+#include "platform/ui/CVSFlexGrid.h"
+#include "zone/LtrGroupZoneSlots.h"
+
+namespace {
+
+constexpr int kListLayout = 0;
+constexpr int kTagLength = 12;
+
+constexpr ZoneListColumn kLtrGroupZoneColumns[] = {
+    {"LTR Grp", "LTR Grp", 825, nullptr, kZoneCellText, 0, kZoneActionNone, kZoneActionNone, kZoneActionNone,
+     0},
+    {"List", "List", 795, nullptr, kZoneCellEdit, 3, kZoneActionEdit, kZoneActionEdit, kZoneActionEdit, 0},
+    {"TAG", "TAG", 1500, nullptr, kZoneCellText, kTagLength, kZoneActionNone, kZoneActionNone,
+     kZoneActionNone, 0},
+    {"Revert", "Revert", 705, CheckMarkOptions, kZoneCellCheck, 0, kZoneActionToggle, kZoneActionToggle,
+     kZoneActionToggle, 0},
+    {"SC", "SC", 705, InvertedCheckMarkOptions, kZoneCellCheck, 0, kZoneActionToggle, kZoneActionToggle,
+     kZoneActionToggle, 0},
+};
+static_assert(std::size(kLtrGroupZoneColumns) == kLtrGrpZoneColumnCount);
+
+// The TAG column shows only on the displays that show tags; the SC column always shows.
+constexpr GridColumnRestriction kLtrGroupZoneRestrictions[] = {
+    {kLtrGrpZoneTag, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+};
+
+constexpr ZoneListDescription kLtrGroupZoneDescription{CZoneList_LTRGrp::kTemplateId, "LTR Group Zone List",
+                                                       "LTRGRP_ZoneList", kLtrGroupZoneColumns,
+                                                       kLtrGroupZoneRestrictions};
+
+} // namespace
+
+CZoneList_LTRGrp::CZoneList_LTRGrp(Byte* image, PaneHost* host, int group, QWidget* parent)
+    : ZoneListBase(kLtrGroupZoneDescription, image, host, group, parent)
+{
+}
+
+std::string& CZoneList_LTRGrp::GetHtmlCache()
+{
+    static std::string cache;
+    return cache;
+}
+
+bool& CZoneList_LTRGrp::GetHtmlCacheValid()
+{
+    static bool valid = false;
+    return CacheValidFlag(valid);
+}
+
+int CZoneList_LTRGrp::SlotCount() const
+{
+    return kLtrGroupZoneSlotCount;
+}
+
+void CZoneList_LTRGrp::FillRow(int row, int group)
+{
+    const LtrGroupZoneSlots model(image_, group);
+    const int slot = SlotOf(row);
+    Grid().SetTextMatrix(row, kLtrGrpZoneSlot, model.CellText(slot, kLtrGrpZoneSlot));
+    if (model.Record(slot) < 0) {
+        ClearRowCells(row);
+        return;
+    }
+    for (int column : {kLtrGrpZoneList, kLtrGrpZoneTag})
+        Grid().SetTextMatrix(row, column, model.CellText(slot, column));
+    for (int column : {kLtrGrpZoneRevert, kLtrGrpZoneScan})
+        ShowTickCell(row, column, model.IsTicked(slot, column));
+}
+
+bool CZoneList_LTRGrp::IsCellEditable(int /*row*/, int column) const
+{
+    return column != kLtrGrpZoneTag;
+}
+
+bool CZoneList_LTRGrp::CanEditCell(int /*row*/, int column) const
+{
+    return column == kListColumn;
+}
+
+void CZoneList_LTRGrp::RefreshRow(int row, int column)
+{
+    const int group = CurrentGroup();
+    if (column != kListColumn || !IsBodyRow(row) || group == -1)
+        return;
+    LtrGroupZoneSlots model(image_, group);
+    const ZoneSlotStore result =
+        model.StoreListText(SlotOf(row), Grid().TextMatrix(row, kListColumn), IsEditorOpen());
+    if (result == ZoneSlotStore::NotAnEntry)
+        return;
+    if (result == ZoneSlotStore::Written && g_displayMode == kListLayout && neighbours_.refreshZoneMarks)
+        neighbours_.refreshZoneMarks();
+    FillRow(row, group);
+    AdvanceAfterEnter();
+}
+
+// Turning the revert on clears it on every other row; the whole column is shown again.
+void CZoneList_LTRGrp::ToggleCell(int row, int column)
+{
+    const int group = CurrentGroup();
+    if (group == -1)
+        return;
+    LtrGroupZoneSlots(image_, group).ToggleTick(SlotOf(row), column);
+    for (int other = FirstBodyRow(); other <= LastRow(); ++other)
+        FillRow(other, group);
+}
+
+bool CZoneList_LTRGrp::PasteIntoCell(int row, int column, const std::string& text)
+{
+    const int group = CurrentGroup();
+    if (group == -1)
+        return false;
+    if (column == kListColumn)
+        return ZoneListBase::PasteIntoCell(row, column, text);
+    LtrGroupZoneSlots(image_, group).PasteCell(SlotOf(row), column, text);
+    for (int other = FirstBodyRow(); other <= LastRow(); ++other)
+        FillRow(other, group);
+    return true;
+}

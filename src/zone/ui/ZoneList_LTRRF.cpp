@@ -1,0 +1,162 @@
+#include "zone/ui/ZoneList_LTRRF.h"
+
+#include "core/ProgramGlobals.h"
+#include "image/SharedOptionTables.h"
+#include "platform/ui/CVSFlexGrid.h"
+#include "zone/LtrRfZoneSlots.h"
+
+namespace {
+
+constexpr int kListLayout = 0;
+constexpr int kZoneListLayout = 1;
+constexpr int kFrequencyLength = 12;
+
+constexpr ZoneListColumn kLtrRfZoneColumns[] = {
+    {"RF CH", "RF CH", 720, nullptr, kZoneCellText, 0, kZoneActionNone, kZoneActionNone, kZoneActionNone, 0},
+    {"List", "List", 795, nullptr, kZoneCellEdit, 3, kZoneActionEdit, kZoneActionEdit, kZoneActionEdit, 0},
+    {"RX Freq", "RX Freq", 1560, nullptr, kZoneCellText, kFrequencyLength, kZoneActionNone, kZoneActionNone,
+     kZoneActionNone, 0},
+    {"TX Freq", "TX Freq", 1560, nullptr, kZoneCellText, kFrequencyLength, kZoneActionNone, kZoneActionNone,
+     kZoneActionNone, 0},
+    {"Home", "Home", 550, CheckMarkOptions, kZoneCellCheck, 0, kZoneActionToggle, kZoneActionToggle,
+     kZoneActionToggle, 0},
+};
+static_assert(std::size(kLtrRfZoneColumns) == kLtrRfZoneColumnCount);
+
+// Every column shows for every radio type and access level.
+constexpr ZoneListDescription kLtrRfZoneDescription{
+    CZoneList_LTRRF::kTemplateId, "LTR RF Zone List", "LTRRF_ZoneList", kLtrRfZoneColumns, {}};
+
+} // namespace
+
+CZoneList_LTRRF::CZoneList_LTRRF(Byte* image, PaneHost* host, int group, QWidget* parent)
+    : ZoneListBase(kLtrRfZoneDescription, image, host, group, parent)
+{
+}
+
+template <class Rule> void CZoneList_LTRRF::KeepHome(Rule rule)
+{
+    const int group = CurrentGroup();
+    if (group == -1)
+        return;
+    LtrRfZoneSlots model(image_, group);
+    rule(model);
+    ShowHomeColumn();
+}
+
+void CZoneList_LTRRF::ShowHomeColumn()
+{
+    const int group = CurrentGroup();
+    if (group == -1)
+        return;
+    const LtrRfZoneSlots model(image_, group);
+    for (int row = FirstBodyRow(); row <= LastRow(); ++row) {
+        if (model.Member(SlotOf(row)) >= 0)
+            ShowTickCell(row, kLtrRfZoneHome, model.Home() == SlotOf(row));
+    }
+}
+
+std::string& CZoneList_LTRRF::GetHtmlCache()
+{
+    static std::string cache;
+    return cache;
+}
+
+bool& CZoneList_LTRRF::GetHtmlCacheValid()
+{
+    static bool valid = false;
+    return CacheValidFlag(valid);
+}
+
+int CZoneList_LTRRF::SlotCount() const
+{
+    return kLtrRfZoneSlotCount;
+}
+
+void CZoneList_LTRRF::FillRow(int row, int group)
+{
+    const LtrRfZoneSlots model(image_, group);
+    const int slot = SlotOf(row);
+    Grid().SetTextMatrix(row, kLtrRfZoneSlot, model.CellText(slot, kLtrRfZoneSlot));
+    if (model.Member(slot) < 0) {
+        ClearRowCells(row);
+        return;
+    }
+    for (int column : {kLtrRfZoneList, kLtrRfZoneRxFrequency, kLtrRfZoneTxFrequency})
+        Grid().SetTextMatrix(row, column, model.CellText(slot, column));
+    ShowTickCell(row, kLtrRfZoneHome, model.Home() == slot);
+}
+
+bool CZoneList_LTRRF::IsCellEditable(int /*row*/, int column) const
+{
+    return column != kLtrRfZoneRxFrequency && column != kLtrRfZoneTxFrequency;
+}
+
+bool CZoneList_LTRRF::CanEditCell(int /*row*/, int column) const
+{
+    return column == kListColumn;
+}
+
+void CZoneList_LTRRF::RefreshRow(int row, int column)
+{
+    const int group = CurrentGroup();
+    if (column != kListColumn || !IsBodyRow(row) || group == -1)
+        return;
+    const std::string text = Grid().TextMatrix(row, kListColumn);
+    const ZoneSlotStore result =
+        LtrRfZoneSlots(image_, group).StoreListText(SlotOf(row), text, IsEditorOpen());
+    if (result == ZoneSlotStore::NotAnEntry)
+        return;
+    if (result == ZoneSlotStore::Written && g_displayMode == kListLayout && neighbours_.refreshZoneMarks)
+        neighbours_.refreshZoneMarks();
+    FillRow(row, group);
+    AdvanceAfterEnter();
+    ShowHomeColumn();
+    const int channel = ListTextEntry(text).value_or(-1);
+    if (channel >= 0 && g_displayMode == kZoneListLayout && neighbours_.channelChanged)
+        neighbours_.channelChanged(channel);
+}
+
+void CZoneList_LTRRF::ToggleCell(int row, int column)
+{
+    if (column == kLtrRfZoneHome)
+        KeepHome([this, row](LtrRfZoneSlots& model) { model.ToggleHome(SlotOf(row)); });
+}
+
+bool CZoneList_LTRRF::PasteIntoCell(int row, int column, const std::string& text)
+{
+    if (CurrentGroup() == -1)
+        return false;
+    if (column == kListColumn)
+        return ZoneListBase::PasteIntoCell(row, column, text);
+    KeepHome([&](LtrRfZoneSlots& model) { model.PasteCell(SlotOf(row), column, text); });
+    return true;
+}
+
+void CZoneList_LTRRF::SelectGroup(int group)
+{
+    if (group == CurrentGroup())
+        KeepHome([](LtrRfZoneSlots& model) { model.ResetHome(); });
+    else
+        LtrRfZoneSlots(image_, group).ResetHome();
+}
+
+void CZoneList_LTRRF::AfterInsertShift()
+{
+    KeepHome([](LtrRfZoneSlots& model) { model.AfterInsertShift(); });
+}
+
+void CZoneList_LTRRF::BeforeDeleteRow(int row)
+{
+    KeepHome([this, row](LtrRfZoneSlots& model) { model.BeforeDelete(SlotOf(row)); });
+}
+
+void CZoneList_LTRRF::BeforeMoveUp(int row)
+{
+    KeepHome([this, row](LtrRfZoneSlots& model) { model.BeforeMoveUp(SlotOf(row)); });
+}
+
+void CZoneList_LTRRF::AfterInsertChannels()
+{
+    KeepHome([](LtrRfZoneSlots& model) { model.AfterInsertChannels(); });
+}

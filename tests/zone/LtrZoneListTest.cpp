@@ -1,0 +1,374 @@
+// The two LTR zone lists in their panes, edited by cell, key, command and drop as a person would, checked by
+// the LTR slot bytes, the member slots, the revert byte and the Home of the system record; and their grabs.
+#include "zone/ui/ZoneList_LTRGrp.h"
+#include "zone/ui/ZoneList_LTRRF.h"
+
+#include "app/ui/CommandIds.h"
+#include "channel/ClockShift.h"
+#include "channel/ui/ChannelSetting_LTRGrp.h"
+#include "channel/ui/ChannelSetting_LTRRF.h"
+#include "core/ProgramGlobals.h"
+#include "platform/ui/CVSFlexGrid.h"
+#include "share/ui/PageSupport.h"
+#include "support/TestHooks.h"
+#include "zone/ChannelDragState.h"
+#include "zone/LtrGroupZoneSlots.h"
+#include "zone/LtrRfZoneSlots.h"
+#include "zone/ZoneImageFixture.h"
+
+#include "shareui/FakeProfileStore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zone_test;
+
+constexpr int kFixed = ZoneListBase::kFixedRows;
+constexpr int kList = ZoneListBase::kListColumn;
+constexpr int kSystem = 3;
+constexpr int kLtrSlotBase = 0x16800 + kSystem * 32;
+constexpr int kHomeByte = 0x16000 + kSystem * 32 + 9;
+constexpr int kNone = -1;
+
+// 640 channels, 1 to 40 in use; system 3 is LTR. Its group view holds records 11-14 in slots 0-3 with slot
+// 1 the revert; its RF view channels 21-24 in slots 0-3 with slot 2 the Home.
+std::unique_ptr<RadioImage> MakeLtrImage()
+{
+    auto image = MakeZoneImage(8, 80, 2);
+    for (int channel = 0; channel < 40; ++channel)
+        UseChannel(*image, channel);
+    UseGroup(*image, kSystem, kLtr);
+    for (int slot = 0; slot < kGroupSlotCount; ++slot) {
+        SetMember(*image, kSystem, slot, slot < 4 ? 20 + slot : kEmptyGroupSlot);
+        SetLtrSlot(*image, kSystem, slot, slot < 4 ? 10 + slot : 0xFF);
+        SetEepromBit720(kSystem * 32 + slot, image->data(), 1);
+    }
+    SetPri2Slot(*image, kSystem, 1);
+    image->data()[kHomeByte] = 0x80 | 2;
+    for (int record = 10; record < 14; ++record)
+        SetLtrGroupTag(image->data(), record, "TEAM " + std::to_string(record + 1));
+    return image;
+}
+
+template <class List> class LtrZoneListTest : public ::testing::Test {
+protected:
+    void SetUp() override { image = MakeLtrImage(); }
+    void TearDown() override
+    {
+        list.reset();
+        TheChannelDragState().Clear();
+    }
+
+    List& Show()
+    {
+        g_displayMode = 0;
+        list = std::make_unique<List>(image->data(), nullptr, kSystem);
+        list->Create(List::kTemplateId, nullptr);
+        list->resize(list->width(), 700);
+        list->show();
+        QApplication::setActiveWindow(list.get());
+        grid().setFocus();
+        QApplication::processEvents();
+        return *list;
+    }
+    CVSFlexGrid& grid() { return list->Grid(); }
+
+    void Go(int slot, int column)
+    {
+        grid().SetRow(kFixed + slot);
+        grid().SetCol(column);
+    }
+    bool Type(int slot, int column, const std::string& text)
+    {
+        Go(slot, column);
+        grid().EditCell();
+        if (grid().EditWindow() == 0)
+            return false;
+        grid().SetEditText(text);
+        grid().FinishEditing();
+        return true;
+    }
+    void Select(std::initializer_list<int> chosen)
+    {
+        for (int row = kFixed; row < grid().Rows(); ++row)
+            grid().SetIsSelected(row, false);
+        for (int slot : chosen)
+            grid().SetIsSelected(kFixed + slot, true);
+        grid().SetRow(kFixed + *chosen.begin());
+    }
+    void Space(int slot, int column)
+    {
+        Select({slot});
+        grid().SetCol(column);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+        QCoreApplication::sendEvent(&grid(), &press);
+    }
+    void Key(int key, int slot)
+    {
+        Select({slot});
+        grid().SetCol(kList);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&grid(), &press);
+    }
+    void Run(int command, std::initializer_list<int> rows)
+    {
+        Select(rows);
+        ASSERT_TRUE(list->RunPaneCommand(command));
+    }
+    void Paste(const std::string& text, int column, std::initializer_list<int> rows)
+    {
+        Select(rows);
+        CopyTextToClipboard(text);
+        grid().setFocus();
+        grid().SetCol(column);
+        ASSERT_TRUE(list->RunPaneCommand(kCmdEditPaste));
+    }
+    // Drops what the drag state holds on the slot's row, as the mouse would, and ends the drag.
+    void DropOn(int slot)
+    {
+        grid().SetTopRow(kFixed);
+        const QPoint point = grid().visualRect(grid().model()->index(slot, 0)).center();
+        QMimeData data;
+        data.setData(kGridRowsMimeType, QByteArray());
+        QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(QPointF(point), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                        Qt::NoModifier);
+        QCoreApplication::sendEvent(grid().viewport(), &enter);
+        QCoreApplication::sendEvent(grid().viewport(), &drop);
+        int effect = 0;
+        if (grid().events.completeDrag)
+            grid().events.completeDrag(effect);
+    }
+    void Grab(const char* file)
+    {
+        QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
+        list->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/") + file);
+    }
+
+    ScopedTestHooks hooks;
+    FakeProfileStore settings;
+    std::unique_ptr<RadioImage> image;
+    std::unique_ptr<List> list;
+};
+
+// ---- LTR group view ----
+
+using LtrGroupZoneListTest = LtrZoneListTest<CZoneList_LTRGrp>;
+
+// The records of the system's first slots, kNone for an empty slot.
+std::vector<int> Records(const RadioImage& image, int count)
+{
+    std::vector<int> records;
+    for (int slot = 0; slot < count; ++slot) {
+        const int value = image.data()[kLtrSlotBase + slot];
+        records.push_back(value < 250 ? value : kNone);
+    }
+    return records;
+}
+
+TEST_F(LtrGroupZoneListTest, ShowsRecordsTagsRevertAndScanOnThirtyTwoRows)
+{
+    Show();
+    EXPECT_EQ(grid().Rows(), kFixed + 32);
+    const std::vector<std::string> row1 = {"2", "12", "TEAM 12 ", " ", "-"};
+    for (int column = 0; column < kLtrGrpZoneColumnCount; ++column)
+        EXPECT_EQ(grid().TextMatrix(kFixed + 1, column), row1[static_cast<std::size_t>(column)]) << column;
+    EXPECT_EQ(grid().TextMatrix(kFixed + 4, kList), "");
+    EXPECT_FALSE(grid().ColHidden(kLtrGrpZoneTag));
+    Grab("zone_list_ltr_group.png");
+
+    SetDisplayType(image->data(), 1); // no display: no TAG column
+    Show();
+    EXPECT_TRUE(grid().ColHidden(kLtrGrpZoneTag));
+    EXPECT_FALSE(grid().ColHidden(kLtrGrpZoneScan));
+}
+
+TEST_F(LtrGroupZoneListTest, TypingStoresRecordsWithinTheTwoHundredFifty)
+{
+    Show();
+    ASSERT_TRUE(Type(5, kList, "250"));
+    EXPECT_EQ(image->data()[kLtrSlotBase + 5], 249);
+    ASSERT_TRUE(Type(5, kList, "251"));
+    EXPECT_EQ(image->data()[kLtrSlotBase + 5], 249);
+    EXPECT_EQ(grid().TextMatrix(kFixed + 5, kList), "250");
+    ASSERT_TRUE(Type(0, kList, "0"));
+    EXPECT_EQ(image->data()[kLtrSlotBase + 0], 10);
+    EXPECT_FALSE(Type(0, kLtrGrpZoneTag, "X")); // the TAG belongs to the group grid
+    EXPECT_FALSE(Type(0, kLtrGrpZoneRevert, " "));
+}
+
+TEST_F(LtrGroupZoneListTest, SpaceMovesTheRevertAndFlipsTheScanMark)
+{
+    Show();
+    Space(3, kLtrGrpZoneRevert);
+    EXPECT_EQ(image->data()[0x830 + kSystem], 3);
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, kLtrGrpZoneRevert), "-");
+    EXPECT_EQ(grid().TextMatrix(kFixed + 3, kLtrGrpZoneRevert), " ");
+    Space(3, kLtrGrpZoneRevert);
+    EXPECT_EQ(image->data()[0x830 + kSystem], 0xFF);
+
+    Space(2, kLtrGrpZoneScan);
+    EXPECT_EQ(GetEepromBit720(kSystem * 32 + 2, image->data()), 0);
+    Space(8, kLtrGrpZoneScan); // an empty slot
+    EXPECT_EQ(GetEepromBit720(kSystem * 32 + 8, image->data()), 1);
+}
+
+TEST_F(LtrGroupZoneListTest, InsertDeleteAndPasteMoveRecordsOnly)
+{
+    image->data()[kLtrSlotBase + 31] = 40;
+    Show();
+    Run(kCmdZoneInsert, {1, 3});
+    EXPECT_EQ(Records(*image, 7), std::vector<int>({10, kNone, 11, kNone, 12, 13, kNone}));
+    EXPECT_EQ(image->data()[kLtrSlotBase + 31], 0xFF); // record 41 of the last slot is gone
+    EXPECT_EQ(image->data()[0x830 + kSystem], 1);      // the revert keeps its slot
+
+    Run(kCmdZoneDelete, {1, 3});
+    EXPECT_EQ(Records(*image, 5), std::vector<int>({10, 11, 12, 13, kNone}));
+
+    Paste("201", kList, {4, 5});
+    EXPECT_EQ(Records(*image, 7), std::vector<int>({10, 11, 12, 13, 200, 200, kNone}));
+    Paste("1x", kList, {0}); // not a number: the cell keeps showing its record
+    EXPECT_EQ(grid().TextMatrix(kFixed, kList), "11");
+    Paste(" ", kLtrGrpZoneRevert, {5});
+    Paste("-", kLtrGrpZoneRevert, {2}); // off on a slot that is not the revert changes nothing
+    EXPECT_EQ(Records(*image, 1), std::vector<int>({10}));
+    EXPECT_EQ(image->data()[0x830 + kSystem], 5);
+}
+
+TEST_F(LtrGroupZoneListTest, RecordsDraggedFromTheGroupGridFillFromTheDropRow)
+{
+    Show();
+    CChannelSetting_LTRGrp records(image->data(), nullptr);
+    records.Create(CChannelSetting_LTRGrp::kTemplateId, nullptr);
+    for (int record : {30, 31, 33})
+        records.Grid().SetIsSelected(records.Grid().FixedRows() + record, true);
+    int allowed = 3;
+    records.Grid().events.startDrag(allowed);
+    DropOn(30);
+    EXPECT_EQ(Records(*image, 32).back(), 31); // what does not fit below the drop row is left out
+    EXPECT_EQ(image->data()[kLtrSlotBase + 30], 30);
+
+    // Rows dragged within the list move to the drop row.
+    Select({0, 1});
+    grid().events.startDrag(allowed);
+    DropOn(6);
+    EXPECT_EQ(Records(*image, 8), std::vector<int>({kNone, kNone, 12, 13, kNone, kNone, 10, 11}));
+}
+
+// ---- LTR RF view ----
+
+using LtrRfZoneListTest = LtrZoneListTest<CZoneList_LTRRF>;
+
+std::vector<int> Channels(const RadioImage& image, int count)
+{
+    std::vector<int> channels;
+    for (int slot = 0; slot < count; ++slot) {
+        const int member = Member(image, kSystem, slot);
+        channels.push_back(member == kEmptyGroupSlot ? kNone : member);
+    }
+    return channels;
+}
+
+int Home(const RadioImage& image)
+{
+    return image.data()[kHomeByte] & 0x7F;
+}
+
+TEST_F(LtrRfZoneListTest, ShowsTwentyRfChannelsWithTheHomeTicked)
+{
+    for (int channel = 20; channel < 24; ++channel) {
+        ASSERT_NE(SetChannelRxFrequency(851.0125 + 0.025 * channel, image->data(), channel), 0);
+        ASSERT_NE(SetChannelTxFrequency(806.0125 + 0.025 * channel, image->data(), channel), 0);
+    }
+    SetChannelItem(21, kChannelTxEnable, image->data(), 0);
+    Show();
+    // The PLL words of this bare image hold the frequencies to within a few hertz.
+    EXPECT_EQ(grid().TextMatrix(kFixed + 0, kLtrRfZoneRxFrequency).substr(0, 7), "851.512");
+    EXPECT_EQ(grid().TextMatrix(kFixed + 0, kLtrRfZoneTxFrequency).substr(0, 7), "806.512");
+    EXPECT_EQ(grid().Rows(), kFixed + 20);
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, kList), "22");
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, kLtrRfZoneTxFrequency), "---.-----");
+    EXPECT_EQ(grid().TextMatrix(kFixed + 2, kLtrRfZoneHome), " ");
+    EXPECT_EQ(grid().TextMatrix(kFixed + 0, kLtrRfZoneHome), "-");
+    EXPECT_FALSE(Type(0, kLtrRfZoneRxFrequency, "155.0"));
+    Grab("zone_list_ltr_rf.png");
+}
+
+TEST_F(LtrRfZoneListTest, TypingKeepsOutChannelsOutOfUseAndTheHomeOnAMember)
+{
+    Show();
+    ASSERT_TRUE(Type(6, kList, "41")); // channel 41 is not in use
+    EXPECT_EQ(Channels(*image, 7).back(), kNone);
+    ASSERT_TRUE(Type(6, kList, "40"));
+    EXPECT_EQ(Channels(*image, 7).back(), 39);
+
+    Key(Qt::Key_Delete, 2); // the Home's member goes: the Home moves to the first member first
+    EXPECT_EQ(Channels(*image, 6), std::vector<int>({20, 21, 23, kNone, kNone, 39}));
+    EXPECT_EQ(Home(*image), 0);
+    EXPECT_EQ(image->data()[kHomeByte] & 0x80, 0x80);
+    EXPECT_EQ(grid().TextMatrix(kFixed + 0, kLtrRfZoneHome), " ");
+
+    Space(5, kLtrRfZoneHome);
+    EXPECT_EQ(Home(*image), 5);
+    Space(5, kLtrRfZoneHome); // the Home cannot be turned off
+    EXPECT_EQ(Home(*image), 5);
+    Space(9, kLtrRfZoneHome); // nor moved to an empty slot
+    EXPECT_EQ(Home(*image), 5);
+}
+
+TEST_F(LtrRfZoneListTest, DeleteInsertAndInsertedChannelsKeepOneHome)
+{
+    Show();
+    Run(kCmdZoneDelete, {0}); // above the Home: it follows its member up
+    EXPECT_EQ(Channels(*image, 4), std::vector<int>({21, 22, 23, kNone}));
+    EXPECT_EQ(Home(*image), 1);
+
+    Run(kCmdZoneInsert, {0}); // the Home keeps its slot number
+    EXPECT_EQ(Channels(*image, 4), std::vector<int>({kNone, 21, 22, 23}));
+    EXPECT_EQ(Home(*image), 1);
+
+    // Five channels at slot 17: three fit, and the Home, still on slot 1, keeps it.
+    Select({17});
+    list->InsertChannels(std::vector<int>{30, 31, 32, 33, 34});
+    EXPECT_EQ(Channels(*image, 20).back(), 32);
+    EXPECT_EQ(Home(*image), 1);
+
+    Paste("-", kLtrRfZoneHome, {3}); // either tick text acts as a click
+    EXPECT_EQ(Home(*image), 3);
+    for (int row = kFixed; row < grid().Rows(); ++row)
+        EXPECT_EQ(grid().TextMatrix(row, kLtrRfZoneHome) == " ", row == kFixed + 3) << row;
+}
+
+TEST_F(LtrRfZoneListTest, ChannelsDroppedFromTheRfGridAndRowsMovedKeepTheHomeOnAMember)
+{
+    Show();
+    CChannelSetting_LTRRF channels(image->data(), nullptr);
+    channels.Create(CChannelSetting_LTRRF::kTemplateId, nullptr);
+    for (int channel : {5, 7})
+        channels.Grid().SetIsSelected(channels.Grid().FixedRows() + channel, true);
+    int allowed = 3;
+    channels.Grid().events.startDrag(allowed);
+    DropOn(4);
+    EXPECT_EQ(Channels(*image, 7), std::vector<int>({20, 21, 22, 23, 5, 7, kNone}));
+
+    // Moving the Home's row away leaves its slot empty; the Home goes to the first member.
+    Select({2});
+    grid().events.startDrag(allowed);
+    DropOn(10);
+    EXPECT_EQ(Channels(*image, 11).at(10), 22);
+    EXPECT_EQ(Channels(*image, 3).at(2), kNone);
+    EXPECT_EQ(Home(*image), 0);
+}
+
+} // namespace

@@ -1,0 +1,538 @@
+// The conventional zone list on small crafted images, edited by cell, key, command and drop as a person
+// would, and checked by the member, scan and Pri-2 bytes of the image.
+#include "zone/ui/ZoneList.h"
+
+#include "app/ui/CommandIds.h"
+#include "app/ui/GridDialogMenus.h"
+#include "channel/ClockShift.h"
+#include "channel/ui/CHInformation.h"
+#include "channel/ui/ChannelList.h"
+#include "core/ProgramGlobals.h"
+#include "image/ProjectFile.h"
+#include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/ModalRun.h"
+#include "share/ProfileStore.h"
+#include "share/ui/PageSupport.h"
+#include "share/ui/PaneHost.h"
+#include "support/TestHooks.h"
+#include "zone/ChannelDragState.h"
+#include "zone/ZoneImageFixture.h"
+#include "zone/ZoneSlots.h"
+
+#include "shareui/FakeProfileStore.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zone_test;
+
+constexpr int kFixed = ZoneListBase::kFixedRows;
+constexpr int kList = CZoneList::kColList;
+constexpr int kEmpty = kEmptyGroupSlot;
+
+// 512 channels (capacity 64), 1 to 20 in use; group 0 conventional holding channels 1-6 in slots 0-5, group
+// 7 KR-Trunk, group 9 conventional.
+std::unique_ptr<RadioImage> MakeListImage()
+{
+    auto image = MakeZoneImage(12, 64, 2);
+    for (int channel = 0; channel < 20; ++channel)
+        UseChannel(*image, channel);
+    for (int group = 0; group < 12; ++group) {
+        UseGroup(*image, group, group == 7 ? kKrTrunk : kConventional);
+        SetPri2Slot(*image, group, 0xFF);
+        for (int slot = 0; slot < kGroupSlotCount; ++slot) {
+            SetMember(*image, group, slot, kEmpty);
+            SetEepromBit720(group * kGroupSlotCount + slot, image->data(), 1);
+        }
+    }
+    for (int slot = 0; slot < 6; ++slot)
+        SetMember(*image, 0, slot, slot);
+    return image;
+}
+
+// A VHF default file whose group 0 holds channels 1-6 with tags, frequencies and bandwidths; channel 3 does
+// not transmit.
+std::unique_ptr<RadioImage> MakeVhfImage()
+{
+    auto image = std::make_unique<RadioImage>();
+    EXPECT_EQ(ReadProjectFile(std::string(RD482_BIN_DIR) + "/default6100vc.R482", image->data()), 1);
+    SetDisplayType(image->data(), 2);
+    UseGroup(*image, 0);
+    for (int slot = 0; slot < kGroupSlotCount; ++slot)
+        SetMember(*image, 0, slot, slot < 6 ? slot : kEmptyGroupSlot);
+    for (int channel = 0; channel < 6; ++channel) {
+        UseChannel(*image, channel);
+        SetChannelTag(image->data(), channel, "CH" + std::to_string(channel + 1));
+        EXPECT_EQ(SetChannelRxFrequency(150.0 + channel * 0.0125, image->data(), channel), 1);
+        EXPECT_EQ(SetChannelTxFrequency(150.5 + channel * 0.0125, image->data(), channel), 1);
+        SetChannelItem(channel, kChannelTxEnable, image->data(), channel == 2 ? 0 : 1);
+        SetChannelWideNarrow(channel % 3, image->data(), channel);
+    }
+    return image;
+}
+
+std::vector<int> Members(const RadioImage& image, int group, int count = kGroupSlotCount)
+{
+    std::vector<int> members;
+    for (int slot = 0; slot < count; ++slot)
+        members.push_back(Member(image, group, slot));
+    return members;
+}
+
+// The slots' members, the unused rest empty.
+std::vector<int> Expect(std::vector<int> members)
+{
+    members.resize(kGroupSlotCount, kEmpty);
+    return members;
+}
+
+// The main window as the list sees it: records what the list asks of it.
+struct RecordingHost : PaneHost {
+    void RequestPaneSet(PaneSet) override {}
+    void SelectGroup(int) override {}
+    void SelectNextZone() override { asked.push_back("next"); }
+    void SelectPreviousZone() override { asked.push_back("previous"); }
+    void ShowGroupPanes(int, int) override {}
+    void RefreshAllPanes() override { asked.push_back("refresh"); }
+    void OnPaneLayoutReady() override {}
+    std::vector<std::string> asked;
+};
+
+class ZoneListTest : public ::testing::Test {
+protected:
+    void SetUp() override { image = MakeListImage(); }
+    void TearDown() override
+    {
+        list.reset();
+        TheChannelDragState().Clear();
+    }
+
+    CZoneList& Show(int group, int displayMode = 0)
+    {
+        g_displayMode = displayMode;
+        list = std::make_unique<CZoneList>(image->data(), &host, group);
+        list->Create(CZoneList::kTemplateId, nullptr);
+        list->resize(list->width(), 700);
+        list->show();
+        QApplication::setActiveWindow(list.get());
+        grid().setFocus();
+        QApplication::processEvents();
+        return *list;
+    }
+    CVSFlexGrid& grid() { return list->Grid(); }
+
+    void Go(int slot, int column)
+    {
+        grid().SetRow(kFixed + slot);
+        grid().SetCol(column);
+    }
+    // Types into the cell's editor; false when no editor opened.
+    bool Type(int slot, int column, const std::string& text)
+    {
+        Go(slot, column);
+        grid().EditCell();
+        if (grid().EditWindow() == 0)
+            return false;
+        grid().SetEditText(text);
+        grid().FinishEditing();
+        return true;
+    }
+    void Select(std::initializer_list<int> chosen)
+    {
+        for (int row = kFixed; row < grid().Rows(); ++row)
+            grid().SetIsSelected(row, false);
+        for (int slot : chosen)
+            grid().SetIsSelected(kFixed + slot, true);
+        grid().SetRow(kFixed + *chosen.begin());
+    }
+    void Key(int key, QWidget* target = nullptr, const QString& text = {})
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target != nullptr ? target : &grid(), &press);
+    }
+    // The items of the context menu opened from the keyboard.
+    std::string ContextMenuItems()
+    {
+        std::string items;
+        ScopedModalResponder menu(ModalKind::Menu, kGridEditMenuId, [&](const ModalRequest& request) {
+            items = request.text;
+            return 0;
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(0, 0), grid().mapToGlobal(QPoint(0, 0)));
+        QCoreApplication::sendEvent(&grid(), &event);
+        return items;
+    }
+    // Drops what the drag state holds on the List cell of the slot: the drag enters the grid, drops and
+    // ends.
+    void DropOn(CVSFlexGrid& target, int slot)
+    {
+        target.SetTopRow(kFixed);
+        const QModelIndex index = target.model()->index(slot, 0);
+        const QPoint point = target.visualRect(index).center();
+        QMimeData data;
+        data.setData(kGridRowsMimeType, QByteArray());
+        QDropEvent drop(QPointF(point), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                        Qt::NoModifier);
+        QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target.viewport(), &enter);
+        QCoreApplication::sendEvent(target.viewport(), &drop);
+        int effect = 0;
+        if (target.events.completeDrag)
+            target.events.completeDrag(effect);
+    }
+
+    ScopedTestHooks hooks;
+    FakeProfileStore settings;
+    RecordingHost host;
+    std::unique_ptr<RadioImage> image;
+    std::unique_ptr<CZoneList> list;
+};
+
+TEST_F(ZoneListTest, TypedListNumbersStoreOnlyChannelsTheRadioHas)
+{
+    Show(0);
+    SetFlashBitMsb(8, kChannelAllocationBits, image->data(), 1); // channel 9 does not exist
+    struct Case {
+        int slot;
+        std::string text;
+        int member; // expected afterwards
+    };
+    const Case cases[] = {
+        {6, "12", 11},   // a channel in use
+        {0, "0", 0},     // names no channel: kept
+        {1, "513", 1},   // beyond the 512 channels: kept
+        {2, "9", 2},     // a channel that does not exist: kept
+        {3, "", 3},      // emptied text in the editor: kept
+        {4, "512", 511}, // the last channel (in use or not, the radio has it)
+    };
+    UseChannel(*image, 511);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(Type(c.slot, kList, c.text));
+        EXPECT_EQ(Member(*image, 0, c.slot), c.member);
+        const std::string shown = c.member == kEmpty ? "" : std::to_string(c.member + 1);
+        EXPECT_EQ(grid().TextMatrix(kFixed + c.slot, kList), shown);
+    }
+}
+
+TEST_F(ZoneListTest, UpperGroupsLiveOnTheirFlashPage)
+{
+    Show(9);
+    ASSERT_TRUE(Type(3, kList, "3"));
+    EXPECT_EQ(image->data()[0x8246], 2);
+    EXPECT_EQ(image->data()[0x8247], 0);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(image->data()[0x8246], 0xFF);
+    EXPECT_EQ(image->data()[0x8247], 0xFF);
+}
+
+TEST_F(ZoneListTest, InsertAndDeleteMoveMembersButNotScanOrPri2)
+{
+    SetEepromBit720(2, image->data(), 0); // slot 2 scanned
+    SetPri2Slot(*image, 0, 4);
+    SetMember(*image, 0, 31, 19);
+    Show(0);
+    Select({1});
+    ASSERT_TRUE(list->RunPaneCommand(kCmdZoneInsert));
+    EXPECT_EQ(Members(*image, 0), Expect({0, kEmpty, 1, 2, 3, 4, 5})); // channel 20 of slot 31 drops out
+    EXPECT_EQ(GetEepromBit720(2, image->data()), 0);
+    EXPECT_EQ(GetZonePri2Slot(image->data(), 0), 4);
+
+    Select({3, 5});
+    ASSERT_TRUE(list->RunPaneCommand(kCmdZoneDelete));
+    EXPECT_EQ(Members(*image, 0), Expect({0, kEmpty, 1, 3, 5}));
+    Select({31});
+    ASSERT_TRUE(list->RunPaneCommand(kCmdZoneInsert));
+    EXPECT_EQ(Members(*image, 0), Expect({0, kEmpty, 1, 3, 5}));
+}
+
+TEST_F(ZoneListTest, PasteFillsTheSelectedRowsUpToTheSixteenSlotLimit)
+{
+    Show(7); // KR-Trunk: 16 slots
+    Select({14, 15, 16});
+    CopyTextToClipboard("7");
+    grid().setFocus();
+    Go(14, kList);
+    ASSERT_TRUE(list->RunPaneCommand(kCmdEditPaste));
+    EXPECT_EQ(Members(*image, 7, 17),
+              std::vector<int>({kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty,
+                                kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, 6, 6, kEmpty}));
+    EXPECT_FALSE(Type(16, kList, "3"));
+    EXPECT_FALSE(list->IsPaneCommandEnabled(kCmdZoneInsert));
+}
+
+TEST_F(ZoneListTest, PastedChecksAndRefusedTextsFollowTheCellRules)
+{
+    Show(0, 1);
+    Select({0, 1, 6}); // slot 6 holds no channel
+    CopyTextToClipboard(" ");
+    grid().setFocus();
+    Go(0, CZoneList::kColScan);
+    ASSERT_TRUE(list->RunPaneCommand(kCmdEditPaste));
+    EXPECT_EQ(GetEepromBit720(0, image->data()), 0);
+    EXPECT_EQ(GetEepromBit720(1, image->data()), 0);
+    EXPECT_EQ(GetEepromBit720(6, image->data()), 1);
+
+    CopyTextToClipboard("4x");
+    Go(0, kList);
+    ASSERT_TRUE(list->RunPaneCommand(kCmdEditPaste));
+    EXPECT_EQ(Members(*image, 0, 2), std::vector<int>({0, 1}));
+}
+
+TEST_F(ZoneListTest, ScanAndPri2TogglesWriteTheirBytes)
+{
+    for (int slot = 0; slot < 8; ++slot)
+        SetMember(*image, 2, slot, slot);
+    SetPri2Slot(*image, 2, 1);
+    Show(2);
+    Go(5, CZoneList::kColPri2);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(image->data()[0x832], 5);
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, CZoneList::kColPri2), "-");
+    EXPECT_EQ(grid().TextMatrix(kFixed + 5, CZoneList::kColPri2), " ");
+    Key(Qt::Key_Space);
+    EXPECT_EQ(image->data()[0x832], 0xFF);
+
+    Go(3, CZoneList::kColScan);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(GetEepromBit720(2 * 32 + 3, image->data()), 0);
+    Go(9, CZoneList::kColScan); // no channel: nothing
+    Key(Qt::Key_Space);
+    EXPECT_EQ(GetEepromBit720(2 * 32 + 9, image->data()), 1);
+}
+
+TEST_F(ZoneListTest, InsertChannelsStopsAtTheLastRowAndSelectsTheFirst)
+{
+    Show(0);
+    Select({29});
+    const std::vector<int> channels{10, 11, 12, 13, 14};
+    list->InsertChannels(channels);
+    const std::vector<int> members = Members(*image, 0);
+    EXPECT_EQ(std::vector<int>(members.begin() + 29, members.end()), std::vector<int>({10, 11, 12}));
+    EXPECT_EQ(grid().Row(), kFixed);
+    EXPECT_TRUE(grid().IsSelected(kFixed));
+
+    Select({1});
+    list->InsertChannels(std::vector<int>{15});
+    EXPECT_EQ(Members(*image, 0, 4), std::vector<int>({0, 15, 1, 2}));
+    EXPECT_EQ(grid().Row(), kFixed + 2);
+}
+
+TEST_F(ZoneListTest, ChannelsDraggedFromTheChannelGridFillSlotsFromTheDropRow)
+{
+    Show(9);
+    ChannelList channels(image->data(), nullptr);
+    channels.Create(ChannelList::kTemplateId, nullptr);
+    CVSFlexGrid& source = channels.Grid();
+    for (int channel : {2, 4, 600 % 20, 9}) // channel 10 is dropped but does not exist
+        source.SetIsSelected(kFixed + channel, true);
+    SetFlashBitMsb(9, kChannelAllocationBits, image->data(), 1);
+    int allowed = 3;
+    source.events.startDrag(allowed);
+    EXPECT_EQ(TheChannelDragState().kind, kDragChannels);
+
+    DropOn(grid(), 4);
+    EXPECT_EQ(Members(*image, 9, 9),
+              std::vector<int>({kEmpty, kEmpty, kEmpty, kEmpty, 0, 2, 4, kEmpty, kEmpty}));
+    EXPECT_TRUE(grid().IsSelected(kFixed + 4));
+    EXPECT_EQ(TheChannelDragState().kind, kDragNone);
+
+    // Without a drag in progress a drop does nothing.
+    const RadioImage before = *image;
+    DropOn(grid(), 0);
+    EXPECT_EQ(*image, before);
+}
+
+TEST_F(ZoneListTest, RowsDraggedWithinTheListMoveToTheDropRow)
+{
+    Show(0);
+    Select({1, 2});
+    int allowed = 3;
+    grid().events.startDrag(allowed);
+    DropOn(grid(), 5);
+    EXPECT_EQ(Members(*image, 0, 8), std::vector<int>({0, kEmpty, kEmpty, 3, 4, 1, 2, kEmpty}));
+    EXPECT_TRUE(grid().IsSelected(kFixed + 5));
+    EXPECT_TRUE(grid().IsSelected(kFixed + 6));
+}
+
+TEST_F(ZoneListTest, DisplayModesShowTheirColumnSets)
+{
+    struct Case {
+        int mode;
+        std::vector<int> hidden;
+        std::vector<int> shown;
+        const char* file;
+    };
+    const Case cases[] = {
+        {0, {2, 5, 6}, {0, 1, 3, 4, 7, 8}, "zone_list_mode0.png"},
+        {1, {4}, {0, 1, 2, 3, 5, 6, 7, 8}, "zone_list_mode1.png"},
+    };
+    image = MakeVhfImage();
+    SetChannelTag(image->data(), 0, "PUMP");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Show(0, c.mode);
+        for (int column : c.hidden)
+            EXPECT_TRUE(grid().ColHidden(column)) << column;
+        for (int column : c.shown)
+            EXPECT_FALSE(grid().ColHidden(column)) << column;
+        EXPECT_EQ(grid().RowHidden(0), c.mode == 0);
+        EXPECT_EQ(grid().TextMatrix(kFixed, CZoneList::kColTag), "PUMP    ");
+        // TAG is edited in the zone-list layout only.
+        EXPECT_EQ(Type(0, CZoneList::kColTag, "gate"), c.mode == 1);
+        QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
+        list->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/") + c.file);
+    }
+    EXPECT_EQ(GetChannelTag(image->data(), 0), "GATE    ");
+}
+
+TEST_F(ZoneListTest, FrequencyEditsAndStepsWriteTheChannel)
+{
+    image = MakeVhfImage();
+    Show(0, 1);
+    EXPECT_EQ(grid().TextMatrix(kFixed + 2, CZoneList::kColTx), "---.-----");
+    ASSERT_TRUE(Type(1, CZoneList::kColRx, "155.0125"));
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, CZoneList::kColRx), "155.01250");
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, CZoneList::kColTx), "155.01250");
+    EXPECT_DOUBLE_EQ(GetChannelFrequencyMHz(image->data(), 1, kTx), 155.0125);
+
+    Go(1, CZoneList::kColTx);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, CZoneList::kColTx), "---.-----");
+    EXPECT_EQ(GetChannelItem(1, kChannelTxEnable, image->data()), 0);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, CZoneList::kColTx), "155.01250");
+
+    Go(2, CZoneList::kColBandwidth); // "N" steps round to "W5"
+    Key(Qt::Key_Space);
+    EXPECT_EQ(GetChannelItem(2, kChannelWideNarrow, image->data()), 0);
+    EXPECT_FALSE(Type(6, CZoneList::kColRx, "150")); // no channel in the slot
+}
+
+TEST_F(ZoneListTest, RowCountFollowsSelectorAndCapacity)
+{
+    SetMaxChannel(image->data(), 2); // 16 channels
+    SetMember(*image, 0, 0, 0x10);   // channel 17: beyond the 16 channels, shown empty
+    Show(0);
+    EXPECT_EQ(grid().Rows(), kFixed + 16);
+    EXPECT_EQ(grid().TextMatrix(kFixed, kList), "");
+}
+
+TEST_F(ZoneListTest, StoredWidthsComeFirstThenTheTableWidths)
+{
+    WriteProfileString("ZoneList", "Grid_Width", "600,,300,");
+    Show(0, 1);
+    EXPECT_EQ(grid().ColWidth(0), 600);
+    EXPECT_EQ(grid().ColWidth(1), 0);
+    EXPECT_EQ(grid().ColWidth(2), 300);
+    EXPECT_EQ(grid().ColWidth(3), 1500);
+    grid().SetColWidth(3, 1000);
+    list.reset();
+    EXPECT_EQ(ReadProfileString("ZoneList", "Grid_Width", "").substr(0, 15), "600,0,300,1000,");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZoneListTest, KeysStepZonesAndEnterAdvancesButNotPastTheLastRow)
+{
+    Show(0);
+    Key(Qt::Key_F2);
+    Key(Qt::Key_F4);
+    EXPECT_EQ(host.asked, std::vector<std::string>({"next", "previous"}));
+    for (int slot : {6, 31}) {
+        SCOPED_TRACE(slot);
+        Go(slot, kList);
+        Key(Qt::Key_7, nullptr, "7");
+        ASSERT_NE(grid().EditWindow(), 0);
+        Key(Qt::Key_Tab, QApplication::focusWidget(), "\t"); // swallowed
+        Key(Qt::Key_Return, QApplication::focusWidget(), "\r");
+        EXPECT_EQ(Member(*image, 0, slot), 6);
+        EXPECT_EQ(grid().Row(), kFixed + std::min(slot + 1, 31));
+    }
+}
+
+TEST_F(ZoneListTest, ContextMenuOffersInsertExceptInAKrTrunkGroup)
+{
+    Show(0);
+    EXPECT_EQ(ContextMenuItems(), "&Insert\n&Delete\n");
+    Show(7);
+    EXPECT_EQ(ContextMenuItems(), "&Delete\n");
+}
+
+TEST_F(ZoneListTest, InfoOpensTheChannelOnACopyThatCancelDrops)
+{
+    Show(0);
+    const RadioImage before = *image;
+    for (int answer : {kIdCancel, kIdOk}) {
+        int shown = -1;
+        ScopedModalResponder dialog(ModalKind::Dialog, CCHInformation::kDialogId, [&](const ModalRequest&) {
+            shown = list->GetCurrentChannel();
+            return answer;
+        });
+        Go(2, CZoneList::kColInfo);
+        Key(Qt::Key_Return);
+        EXPECT_EQ(shown, 2);
+        if (answer == kIdCancel) {
+            EXPECT_EQ(*image, before);
+        }
+    }
+    EXPECT_EQ(host.asked, std::vector<std::string>({"refresh"}));
+}
+
+TEST_F(ZoneListTest, AssignToCurrentGroupInsertsTheSelectedChannels)
+{
+    Show(9);
+    Select({0});
+    ChannelList channels(image->data(), nullptr);
+    channels.Create(ChannelList::kTemplateId, nullptr);
+    channels.SetZoneListSource([this]() -> HPainBaseDlg* { return list.get(); });
+    channels.show();
+    QApplication::setActiveWindow(&channels);
+    CVSFlexGrid& source = channels.Grid();
+    source.setFocus();
+    source.SetRow(kFixed + 3);
+    source.SetCol(0);
+    source.SetIsSelected(kFixed + 3, true);
+    source.SetIsSelected(kFixed + 7, true);
+    ASSERT_TRUE(channels.IsPaneCommandEnabled(kCmdAssignToCurrentGroup));
+    ASSERT_TRUE(channels.RunPaneCommand(kCmdAssignToCurrentGroup));
+    EXPECT_EQ(Members(*image, 9, 3), std::vector<int>({3, 7, kEmpty}));
+}
+
+} // namespace
+
+namespace {
+
+// Group and slot numbers come from the image and the grid; none outside the 32 x 32 slots is ever touched.
+TEST(ZoneSlotsTest, SlotsOutsideTheGroupsReadEmptyAndAreNeverWritten)
+{
+    auto image = MakeListImage();
+    const RadioImage before = *image;
+    for (auto [group, slot] : {std::pair{32, 0}, std::pair{-1, 0}, std::pair{0, 32}, std::pair{0, -1}}) {
+        EXPECT_EQ(ReadZoneMember(image->data(), group, slot), kEmpty);
+        WriteZoneMember(image->data(), group, slot, 3);
+        EXPECT_EQ(AssignZoneListText(image->data(), group, slot, "3", false), ZoneAssignResult::Refused);
+        SetZoneSlotScanned(image->data(), group, slot, true);
+        SetZonePri2Slot(image->data(), group, slot);
+    }
+    SetZonePri2Slot(image->data(), 0, 40); // a slot past the group: no Pri-2
+    EXPECT_EQ(GetZonePri2Slot(image->data(), 0), kNoPri2Slot);
+    SetZonePri2Slot(image->data(), 0, 0xFF);
+    EXPECT_EQ(*image, before);
+}
+
+} // namespace
