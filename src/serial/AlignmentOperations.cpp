@@ -238,9 +238,12 @@ bool EndAlignment(OperationContext& context, Byte* image, bool (*write)(Operatio
     progress.OnCommTitle(kTitleAlignment);
     progress.OnCommText(kTextDownloading);
     progress.OnCommCancelButton(false);
-    // The end frame takes the radio out of its test mode.
-    bool succeeded = context.link.SendEnd() && cmd_PowerOn(context, kTextSwitchOnDownload, kConnectProgram) &&
-                     write(context, image);
+    // The end frame takes the radio out of its test mode. A link already closed belongs to an earlier end
+    // that failed: that one sent the end frame as it closed, so this try only reconnects.
+    RDComCommandRetry& link = context.link;
+    const bool succeeded = (!link.IsOpen() || link.SendEnd()) &&
+                           cmd_PowerOn(context, kTextSwitchOnDownload, kConnectProgram) &&
+                           write(context, image);
     CloseRadioLink(context, true);
     RefreshUnusedChannelPages(image, succeeded ? LastUsedChannelPage(image) : 0);
     progress.OnCommResult(succeeded ? kCommAlignmentCompleted : context.ErrorCode());

@@ -3,6 +3,7 @@
 // unfinished and the caller's image untouched.
 
 #include "SimulatedRadio.h"
+#include "WrittenAreas.h"
 
 #include "image/FlashPage0Items.h"
 #include "serial/CommResultTable.h"
@@ -84,15 +85,6 @@ protected:
         return addresses;
     }
 };
-
-std::set<int> WrittenAddresses(const Bytes& mask)
-{
-    std::set<int> addresses;
-    for (int address = 0; address < static_cast<int>(mask.size()); ++address)
-        if (mask[address] != 0)
-            addresses.insert(address);
-    return addresses;
-}
 
 std::vector<int> PagesOf(const std::vector<BlockRange>& ranges)
 {

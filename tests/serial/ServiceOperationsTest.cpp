@@ -3,6 +3,7 @@
 // exactly its pages.
 
 #include "SimulatedRadio.h"
+#include "WrittenAreas.h"
 
 #include "image/AlignmentChecksums.h"
 #include "image/FlashPage0Items.h"
@@ -21,29 +22,6 @@
 namespace {
 
 using radiosim::RadioCondition;
-
-std::set<int> WrittenAddresses(const Bytes& mask)
-{
-    std::set<int> addresses;
-    for (int address = 0; address < static_cast<int>(mask.size()); ++address)
-        if (mask[address] != 0)
-            addresses.insert(address);
-    return addresses;
-}
-
-std::set<int> Span(int first, int last)
-{
-    std::set<int> addresses;
-    for (int address = first; address <= last; ++address)
-        addresses.insert(address);
-    return addresses;
-}
-
-std::set<int> Joined(std::set<int> a, const std::set<int>& b)
-{
-    a.insert(b.begin(), b.end());
-    return a;
-}
 
 const std::set<int> kMarker = Span(0xFFE, 0xFFF);
 
