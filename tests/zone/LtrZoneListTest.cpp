@@ -81,13 +81,7 @@ protected:
     {
         return TypeInCell(grid(), kFixed + slot, column, text);
     }
-    void Select(std::initializer_list<int> chosen)
-    {
-        std::vector<int> rows;
-        for (int slot : chosen)
-            rows.push_back(kFixed + slot);
-        SelectOnlyRows(grid(), rows);
-    }
+    void Select(std::initializer_list<int> chosen) { SelectSlots(grid(), chosen); }
     void Space(int slot, int column)
     {
         Select({slot});
@@ -115,7 +109,7 @@ protected:
         grid().SetCol(column);
         ASSERT_TRUE(list->RunPaneCommand(kCmdEditPaste));
     }
-    void DropOn(int slot) { DropOnRow(grid(), kFixed + slot); }
+    void DropOn(int slot) { DropOnSlot(grid(), slot); }
     void Grab(const char* file)
     {
         QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));

@@ -1,6 +1,7 @@
 #pragma once
-// Drives a zone grid as a person does: the current cell moved, a text typed into a cell's editor, rows
-// selected, and what the drag state holds dropped on a row. Rows are grid rows (fixed rows counted).
+// Drives a zone grid as a person does: the current cell moved, a text typed into a cell's editor, slots
+// selected, and what the drag state holds dropped on a slot's row. Cells are by grid row (fixed rows
+// counted); a slot is a body row of a zone list, 0 the first below the header.
 
 #include "image/RadioImage.h"
 #include "platform/ui/CVSFlexGrid.h"
@@ -9,9 +10,9 @@
 #include <QDropEvent>
 #include <QMimeData>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
-#include <vector>
 
 class PaneHost;
 
@@ -48,22 +49,22 @@ inline bool TypeInCell(CVSFlexGrid& grid, int row, int column, const std::string
     return true;
 }
 
-// Selects exactly the body rows given; the first becomes current.
-inline void SelectOnlyRows(CVSFlexGrid& grid, const std::vector<int>& rows)
+// Selects exactly the slots given; the first becomes current.
+inline void SelectSlots(CVSFlexGrid& grid, std::initializer_list<int> chosen)
 {
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
         grid.SetIsSelected(row, false);
-    for (int row : rows)
-        grid.SetIsSelected(row, true);
-    grid.SetRow(rows.front());
+    for (int slot : chosen)
+        grid.SetIsSelected(grid.FixedRows() + slot, true);
+    grid.SetRow(grid.FixedRows() + *chosen.begin());
 }
 
-// Drops what the drag state holds on the row, as the mouse would: the drag enters the grid, drops and
-// ends.
-inline void DropOnRow(CVSFlexGrid& grid, int row)
+// Drops what the drag state holds on the slot's row, as the mouse would: the drag enters the grid, drops
+// and ends.
+inline void DropOnSlot(CVSFlexGrid& grid, int slot)
 {
     grid.SetTopRow(grid.FixedRows());
-    const QPoint point = grid.visualRect(grid.model()->index(row - grid.FixedRows(), 0)).center();
+    const QPoint point = grid.visualRect(grid.model()->index(slot, 0)).center();
     QMimeData data;
     data.setData(kGridRowsMimeType, QByteArray());
     QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);

@@ -132,13 +132,7 @@ protected:
     {
         return TypeInCell(grid(), kFixed + slot, column, text);
     }
-    void Select(std::initializer_list<int> chosen)
-    {
-        std::vector<int> rows;
-        for (int slot : chosen)
-            rows.push_back(kFixed + slot);
-        SelectOnlyRows(grid(), rows);
-    }
+    void Select(std::initializer_list<int> chosen) { SelectSlots(grid(), chosen); }
     void Key(int key, QWidget* target = nullptr, const QString& text = {})
     {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -156,7 +150,7 @@ protected:
         QCoreApplication::sendEvent(&grid(), &event);
         return items;
     }
-    void DropOn(CVSFlexGrid& target, int slot) { DropOnRow(target, kFixed + slot); }
+    void DropOn(CVSFlexGrid& target, int slot) { DropOnSlot(target, slot); }
 
     ScopedTestHooks hooks;
     FakeProfileStore settings;
