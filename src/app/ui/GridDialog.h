@@ -39,7 +39,7 @@ public:
     void CreateWindowForPrint() override { OnInitDialog(); }
 
 protected:
-    // The grid is the control `gridId` of the table.
+    // The table holds the grid (control `gridId`) and the Help button.
     GridDialog(int dialogId, std::span<const ControlRow> controls, int gridId, const QString& title,
                QWidget* parent);
 
