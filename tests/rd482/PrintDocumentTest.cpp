@@ -243,8 +243,11 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.
     const auto withLtr = [&](int ltrRfBlocks) {
-        std::vector<Page> pages = {commonSettings, page({"first", "[LTR Common Setting]"}), scanBasic,
-                                   page({"full", "[Group Allocation]"}), page({"full", "grid"}),
+        std::vector<Page> pages = {commonSettings,
+                                   page({"first", "[LTR Common Setting]", "full", "[LTR Universal ID List]"}),
+                                   scanBasic,
+                                   page({"full", "[Group Allocation]"}),
+                                   page({"full", "grid"}),
                                    page({"full", "[LTR Group DATA]"})};
         pages.insert(pages.end(), 4, page({"full"}));
         pages.push_back(page({"full", "[LTR RF DATA]"}));
