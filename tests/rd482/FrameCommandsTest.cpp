@@ -151,8 +151,8 @@ TEST_F(FrameCommandsTest, TwoPageCommandsOpenThePageTheRadioAndTheSetupTypeName)
 
 TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
 {
-    for (int command : {kCmdKeyFunction, kCmdTwoToneSystem, kCmdFiveToneSystem,
-                        kCmdMdc1200Common, kCmdHelpTopics, kCmdGetStarted}) {
+    for (int command :
+         {kCmdTwoToneSystem, kCmdFiveToneSystem, kCmdMdc1200Common, kCmdHelpTopics, kCmdGetStarted}) {
         SCOPED_TRACE(command);
         for (int position = 0; position < kMainMenuCount; ++position)
             OpenMenu(position);
@@ -163,7 +163,10 @@ TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
     }
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdPowerSaving)); // built pages
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdHardware));
+    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdFrontPanel));
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdGroupAllocation));
+    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdKeyFunction));
+    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdMobileDSub15));
     // Scan Setting opens the page of either setup type.
     WriteProfileInt("SetupType", "Scan", 1);
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdScanSetting));

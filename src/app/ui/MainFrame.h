@@ -72,6 +72,8 @@ public:
     int SelectedGroup() const { return selectedGroup_; }
 
     void ShowSystemPanes(int type);
+    // The panes standing now are those a group of this type gets, and none of them is tied to one group.
+    bool PanesServeGroupType(int type) const;
     void ShowConvSelector();
     void ShowLtrSelector();
     void ShowPassportSelector();
