@@ -170,6 +170,15 @@ TEST_F(UniversalIdListTest, TypedAndPastedTextsPassTheCellsFilters)
         EXPECT_EQ(p.Text(0, kUnivIdColId), "12");
         p.TypeKeys(1, kUnivIdColId, "300");
         EXPECT_EQ(p.Text(1, kUnivIdColId), "1") << "an ID outside 1-250 is stored as 1";
+        p.Go(7, kUnivIdColId);
+        p.Key(Qt::Key_Return);
+        QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+        QApplication::sendEvent(QApplication::focusWidget(), &seven);
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        QApplication::processEvents();
+        EXPECT_EQ(p.grid().EditWindow(), 0) << "Tab ends the edit";
+        EXPECT_EQ(p.Text(7, kUnivIdColId), "7");
         p.TypeKeys(2, kUnivIdColTag, "ab");
         EXPECT_EQ(p.Text(2, kUnivIdColTag).substr(0, 2), "AB");
 
@@ -197,6 +206,7 @@ TEST_F(UniversalIdListTest, TypedAndPastedTextsPassTheCellsFilters)
     EXPECT_EQ((*image)[RecordByte(0, 0)], 12);
     EXPECT_EQ((*image)[RecordByte(0, 1)], 1);
     EXPECT_EQ((*image)[RecordByte(1, 1)], 45);
+    EXPECT_EQ((*image)[RecordByte(3, 1)], 7);
     EXPECT_EQ((*image)[RecordByte(2, 4)] & 0xC0, 0x40) << "only the pasted Pri row is ticked";
     EXPECT_EQ((*image)[RecordByte(2, 3)] & 0x73, 0x31);
 }

@@ -78,10 +78,17 @@ const UnivIdColumnDef UnivIdColumnTable[] = {
     {-1, 0, nullptr, 0, 0, 0, 0, 0, 0, nullptr, nullptr},
 };
 
-void BuildUniversalIdNumberList()
+int BuildUniversalIdNumberList()
 {
-    OptionRowWriter(g_ltrUnivIdNumberList).Numbers(1, kUnivIdIdNumberCount).End();
+    return OptionRowWriter(g_ltrUnivIdNumberList).Numbers(1, kUnivIdIdNumberCount).End();
 }
+
+namespace {
+
+// Built at start-up as well, so the model is whole before any list window has opened.
+[[maybe_unused]] const int idNumberRows = BuildUniversalIdNumberList();
+
+} // namespace
 
 // --- One grid row's fields ---------------------------------------------------------------------------------
 

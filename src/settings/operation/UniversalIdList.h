@@ -65,7 +65,8 @@ extern ST_DISPDATA g_ltrUnivIdPriSecList[];
 extern ST_DISPDATA
     g_ltrUnivIdNumberList[kUnivIdIdNumberCount + 1]; // 1-250, filled by BuildUniversalIdNumberList
 extern ST_DISPDATA g_ltrDecodeLedColorList[];
-void BuildUniversalIdNumberList();
+// Writes the 250 ID rows; returns their number.
+int BuildUniversalIdNumberList();
 
 // The mode value that stands for "lit, no colour" (stored as mode 1 with colour 0).
 constexpr int kUnivIdLedModeOff = 16;

@@ -178,13 +178,26 @@ void LTRUniversalIDList::ConnectGridEvents()
         grid_->SetEditSelStart(0);
         grid_->SetEditSelLength(def->maxLength);
     };
-    grid_->events.keyPressEdit = [](int, int column, int& key) { key = FilterUniversalIdKey(column, key); };
+    grid_->events.keyPressEdit = [this](int, int column, int& key) {
+        if (key == kGridKeyTab)
+            QMetaObject::invokeMethod(
+                this, [this] { EndEditAndTab(); }, Qt::QueuedConnection);
+        key = FilterUniversalIdKey(column, key);
+    };
     grid_->events.afterEdit = [this](int row, int column) {
         CommitCell(row - grid_->FixedRows(), column, grid_->TextMatrix(row, column));
         editing_ = false;
     };
     grid_->installEventFilter(this);
     grid_->viewport()->installEventFilter(this);
+}
+
+// Tab in the cell editor stores the edit, then moves on to the next control as Tab does elsewhere.
+void LTRUniversalIDList::EndEditAndTab()
+{
+    if (grid_->EditWindow() != 0)
+        grid_->FinishEditing(false);
+    focusNextChild();
 }
 
 void LTRUniversalIDList::RefreshGrid()

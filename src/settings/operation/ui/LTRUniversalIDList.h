@@ -72,6 +72,7 @@ private:
     bool TranslateAccelerator(QKeyEvent* event);
     bool HandleGridKey(QKeyEvent* event);
     void OnHelpInfo();
+    void EndEditAndTab();
     void ApplyStoredPlacement();
 
     Byte* image_;
