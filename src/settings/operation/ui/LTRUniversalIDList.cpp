@@ -67,6 +67,17 @@ ChannelGridPainter& UnivIdGridPainter()
     return painter;
 }
 
+// The painter is shared by every list window (one shown, one built for printing): bind it to this one's
+// grid before each use.
+ChannelGridPainter& LTRUniversalIDList::Painter()
+{
+    ChannelGridPainter& painter = UnivIdGridPainter();
+    painter.grid = grid_;
+    if (!painter.picturesLoaded)
+        painter.LoadPictures();
+    return painter;
+}
+
 LTRUniversalIDList::LTRUniversalIDList(Byte* image, QWidget* parent)
     : TableDialog(kDialogId, kControls, EnterKey::NeverCloses, parent),
       PrintableScreen(kDialogId, nullptr, nullptr), image_(image), grid_(Controls().GetGrid(kIdcUnivIdGrid)),
@@ -132,10 +143,7 @@ void LTRUniversalIDList::SetupGrid()
     grid_->SetMergeRow(1, true);
     for (int column = 0; column < kUnivIdColumnCount; ++column)
         grid_->SetMergeCol(column, true);
-    ChannelGridPainter& painter = UnivIdGridPainter();
-    painter.grid = grid_;
-    if (!painter.picturesLoaded)
-        painter.LoadPictures();
+    ChannelGridPainter& painter = Painter();
     grid_->SetCellRangeProperty(kGridCellBackColor, kFixedRows, 0, lastRow, kUnivIdColumnCount - 1,
                                 painter.normalColour);
     grid_->SetRedraw(true);
@@ -169,7 +177,7 @@ void LTRUniversalIDList::ConnectGridEvents()
     grid_->events.startEdit = [this](int row, int column, bool& cancel) {
         const UnivIdColumnDef* def = FindUnivIdColumn(column);
         if (def == nullptr || def->kind != kUnivIdCellText ||
-            UnivIdGridPainter().CellFlag(row - grid_->FixedRows(), column) == 0) {
+            Painter().CellFlag(row - grid_->FixedRows(), column) == 0) {
             cancel = true;
             editing_ = false;
             return;
@@ -202,8 +210,7 @@ void LTRUniversalIDList::EndEditAndTab()
 
 void LTRUniversalIDList::RefreshGrid()
 {
-    ChannelGridPainter& painter = UnivIdGridPainter();
-    painter.grid = grid_;
+    ChannelGridPainter& painter = Painter();
     grid_->SetRedraw(false);
     for (int row = 0; row < kUnivIdRowCount; ++row)
         LoadGridRow(row);
@@ -213,7 +220,7 @@ void LTRUniversalIDList::RefreshGrid()
 
 void LTRUniversalIDList::LoadGridRow(int row)
 {
-    ChannelGridPainter& painter = UnivIdGridPainter();
+    ChannelGridPainter& painter = Painter();
     std::vector<UnivIdCell> invalid;
     for (int column = 0; column < kUnivIdColumnCount; ++column) {
         const std::string text = model_->GetCellText(column, row, &invalid);
@@ -227,7 +234,7 @@ void LTRUniversalIDList::LoadGridRow(int row)
 
 void LTRUniversalIDList::ShowCheckCell(int row, int column, const std::string& text)
 {
-    ChannelGridPainter& painter = UnivIdGridPainter();
+    ChannelGridPainter& painter = Painter();
     if (text != ColumnDef(column).options[0].text)
         painter.SetCellTick(row, column);
     else
@@ -239,12 +246,12 @@ void LTRUniversalIDList::CommitCell(int row, int column, const std::string& text
 {
     model_->SetCellValue(column, row, text);
     LoadGridRow(row);
-    UnivIdGridPainter().PaintRowColors();
+    Painter().PaintRowColors();
 }
 
 bool LTRUniversalIDList::AdvanceCell(int row, int column)
 {
-    ChannelGridPainter& painter = UnivIdGridPainter();
+    ChannelGridPainter& painter = Painter();
     if (column >= kUnivIdColumnCount || painter.CellFlag(row, column) == 0)
         return false;
     model_->AdvanceCellValue(painter.GetCellText(row, column), column, row);
@@ -254,10 +261,7 @@ bool LTRUniversalIDList::AdvanceCell(int row, int column)
 
 bool LTRUniversalIDList::DoCellAction(int row, int column, int action)
 {
-    ChannelGridPainter& painter = UnivIdGridPainter();
-    painter.grid = grid_;
-    if (!painter.picturesLoaded)
-        painter.LoadPictures();
+    ChannelGridPainter& painter = Painter();
     const int selected = grid_->SelectedRows();
     switch (action) {
     case kUnivIdActionIgnore:
@@ -303,7 +307,7 @@ void LTRUniversalIDList::OnPaste()
         return;
     for (int i = 0; i < grid_->SelectedRows(); ++i) {
         const int row = grid_->SelectedRow(i) - grid_->FixedRows();
-        if (UnivIdGridPainter().CellFlag(row, column) == 0)
+        if (Painter().CellFlag(row, column) == 0)
             continue;
         if (const std::optional<std::string> text = model_->PastedCellText(column, row, clip))
             CommitCell(row, column, *text);

@@ -72,6 +72,7 @@ private:
     bool TranslateAccelerator(QKeyEvent* event);
     bool HandleGridKey(QKeyEvent* event);
     void OnHelpInfo();
+    ChannelGridPainter& Painter();
     void EndEditAndTab();
     void ApplyStoredPlacement();
 
