@@ -343,3 +343,17 @@ TEST_F(FrameCommandsTest, DialogsStartAtHomeAndSaveAsProposesTheDocumentsName)
 }
 
 } // namespace
+
+// The radio's writing and service commands are built; Alignment waits for its session pages; Download(Manu)
+// belongs to Manufacture Mode and does nothing elsewhere, not even ask.
+TEST_F(FrameCommandsTest, RadioCommandsAreAvailableAsTheyAreBuilt)
+{
+    for (int command : {kCmdDownload, kCmdMaintenance, kCmdRadioDataRecovery, kCmdAdjDataToDefault})
+        EXPECT_TRUE(Frame().IsCommandEnabled(command)) << command;
+    EXPECT_FALSE(Frame().IsCommandEnabled(kCmdAlignment));
+    g_accessLevel = kAccessEngineer;
+    EXPECT_FALSE(Frame().IsCommandEnabled(kCmdDownloadManufacture));
+    Frame().OnCommand(kCmdDownloadManufacture); // an unanswered question would fail the test
+    g_accessLevel = kAccessManufacture;
+    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdDownloadManufacture));
+}

@@ -657,6 +657,7 @@ void CMainFrame::RegisterCommands()
     commands_.SetCheckState(kCmdViewToolBar, [this] { return !toolBar_->isHidden(); });
     commands_.SetCheckState(kCmdViewStatusBar, [this] { return !statusBar()->isHidden(); });
     commands_.Register(kCmdUpload, [this] { OnUpload(); });
+    RegisterRadioCommands();
     commands_.Register(kCmdAppAbout, [this] { RunAboutDlg(this); });
     commands_.Register(kCmdFileConvert, [this] { RunPageOnCopy(FileConvertPage()); });
     commands_.Register(kCmdSetupType, [this] { RunPageOnCopy(ViewSetupPage()); });

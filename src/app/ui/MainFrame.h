@@ -29,6 +29,8 @@ class QToolBar;
 class ListPane;
 class ZoneSelectorPane;
 
+struct RadioCommandServices;
+
 class CMainFrame : public QMainWindow, public PaneHost {
 public:
     explicit CMainFrame(CRD482Doc& document);
@@ -96,6 +98,13 @@ public:
     void OnDocumentImageReplaced();
 
     void OnUpload();
+    // The Radio menu's writing and service commands (MainFrameRadio.cpp).
+    void RegisterRadioCommands();
+    void OnDownload();
+    void DownloadDocumentImage(bool refresh);
+    void OnMaintenance();
+    void OnRadioService(int question, int operation);
+    RadioCommandServices RadioServices();
     void OnConfigure();
     // View > Main Items > Visible.
     void OnViewItemVisible();
