@@ -251,7 +251,8 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.
     const auto withLtr = [&](bool portable, int ltrRfBlocks) {
-        std::vector<Page> pages = {commonSettings, page({"first", "[LTR Common Setting]"})};
+        std::vector<Page> pages = {
+            commonSettings, page({"first", "[LTR Common Setting]", "full", "[LTR Universal ID List]"})};
         if (!portable)
             pages.push_back(dsubPage);
         pages.insert(pages.end(), {scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"}),

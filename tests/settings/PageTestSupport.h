@@ -5,11 +5,13 @@
 
 #include "core/ProgramGlobals.h"
 #include "image/FlashPage1Items.h"
+#include "image/LtrItems.h"
 #include "image/ProjectFile.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
 #include "settings/hardware/FrontPanelSettings.h"
 #include "settings/operation/LtrCommonSettings.h"
+#include "settings/operation/UniversalIdList.h"
 #include "support/BlankImage.h"
 
 #include <QComboBox>
@@ -110,6 +112,37 @@ inline void NormaliseFrontPanel(RadioImage& image)
         image[modesAt] &= static_cast<Byte>(~0x20);
 }
 
+inline int UniversalIdRecordByte(int entry, int offset)
+{
+    return FlashOffset(kLtrUniversalIdPage, 0) + entry * kLtrUniversalIdRecordSize + offset;
+}
+
+// LTR Universal ID List: OK stores every cell from its shown value: an ID outside 1-250 becomes 1, an LED
+// mode without a choice becomes off, a lit mode without a colour is "OFF" (mode 1), an unlit mode keeps no
+// colour, and a TAG is stored in its normalised form.
+inline void NormaliseUniversalIds(RadioImage& image)
+{
+    for (int entry = 0; entry < kLtrUniversalIdRecordCount; ++entry) {
+        for (int sub = 0; sub < 2; ++sub) {
+            Byte& id = image[UniversalIdRecordByte(entry, sub)];
+            if (id == 0 || id > kUnivIdIdNumberCount)
+                id = 1;
+            Byte& led = image[UniversalIdRecordByte(entry, 2 + sub)];
+            int mode = (led >> 4) & 7;
+            int colour = led & 3;
+            if (mode == 0)
+                colour = 0;
+            else if (colour == 0)
+                mode = 1;
+            else if (mode > 5)
+                mode = colour = 0;
+            led = static_cast<Byte>((led & 0x8C) | mode << 4 | colour);
+        }
+        SetLtrUniversalIdTag1(image.data(), entry, GetLtrUniversalIdTag1(image.data(), entry));
+        SetLtrUniversalIdTag2(image.data(), entry, GetLtrUniversalIdTag2(image.data(), entry));
+    }
+}
+
 // What the page of the form deliberately rewrites on OK; empty for the pages that rewrite nothing.
 inline Normalisation PageNormalisation(int formId)
 {
@@ -118,6 +151,8 @@ inline Normalisation PageNormalisation(int formId)
         return &NormaliseLtrDataSystemAndGroup;
     case kFrontPanelFormId:
         return &NormaliseFrontPanel;
+    case kUnivIdFormId:
+        return &NormaliseUniversalIds;
     case 358:
         return &NormalisePortableKeys;
     case 606:

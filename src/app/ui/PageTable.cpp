@@ -28,9 +28,12 @@
 #include "settings/hardware/ui/HardwareDlg.h"
 #include "settings/hardware/ui/KeyFunctionDlg.h"
 #include "settings/hardware/ui/MobileDSubDlg.h"
+#include "settings/operation/ChAnnouncementSettings.h"
 #include "settings/operation/LtrCommonSettings.h"
 #include "settings/operation/PowerSavingSettings.h"
+#include "settings/operation/ui/CHAnnouncementDlg.h"
 #include "settings/operation/ui/LTRPassportSettingDlg.h"
+#include "settings/operation/ui/LTRUniversalIDList.h"
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "share/ui/PopupDlg.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
@@ -62,6 +65,17 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CLTRPassportSettingDlg"),
      .helpForm = kLtrCommonFormId,
      .tables = &LtrCommonTables},
+    {.commandId = kCmdLtrUniversalIdList,
+     .factory = &CreateUniversalIdListDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("LTRUniversalIDList"),
+     .helpForm = kUnivIdFormId,
+     .tables = &UniversalIdListTables},
+    {.commandId = kCmdChannelAnnouncement,
+     .factory = &CreateChAnnouncementDlg,
+     .protocol = PageProtocol::A,
+     .helpForm = kChAnnouncementFormId,
+     .tables = &ChAnnouncementTables},
     {.commandId = kCmdHardware,
      .factory = &CreateHardwareDlg,
      .protocol = PageProtocol::A,

@@ -50,7 +50,7 @@ const PrintCandidate kPrintCandidates[] = {
     {"CPasswordDlg", kPrintSecond, 2, kDestroy, Page, Always},
     {"", kPrintFooter, 1, kDestroy, Footer, Always},
     {"CLTRPassportSettingDlg", kPrintFirst, 1, kDestroy, Page, Ltr},
-    {"LTRUniversalIDList", kPrintFull, 1, kDestroy, Pane, Ltr},
+    {"LTRUniversalIDList", kPrintFull, 1, kDestroy, Page, Ltr},
     {"", kPrintFooter, 1, kDestroy, Footer, Ltr},
     {"CEmergencyDlg", kPrintFirst, 1, kDestroy, Page, Always},
     {"CMobileDSubDlg", kPrintFirst, 2, kDestroy, Page, Mobile},
