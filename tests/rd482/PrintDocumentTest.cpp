@@ -238,13 +238,18 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         page({"first", "[Hardware - 1(Hardware)]", "[Hardware - 2(Radio Information)]", "[Power Saving]",
               "second", "[Front Panel - 1(Front Panel)]", "[Front Panel - 2(LED Color)]"});
     const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
+    const auto misc = page({"second", "[Miscellaneous - 1(Misc 1)]", "[Miscellaneous - 2(Misc 2)]"});
     const std::vector<std::string> withoutLtr =
-        join({commonSettings, scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"})});
+        join({commonSettings, misc, scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"})});
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.
     const auto withLtr = [&](int ltrRfBlocks) {
-        std::vector<Page> pages = {commonSettings, page({"first", "[LTR Common Setting]"}), scanBasic,
-                                   page({"full", "[Group Allocation]"}), page({"full", "grid"}),
+        std::vector<Page> pages = {commonSettings,
+                                   page({"first", "[LTR Common Setting]"}),
+                                   misc,
+                                   scanBasic,
+                                   page({"full", "[Group Allocation]"}),
+                                   page({"full", "grid"}),
                                    page({"full", "[LTR Group DATA]"})};
         pages.insert(pages.end(), 4, page({"full"}));
         pages.push_back(page({"full", "[LTR RF DATA]"}));
@@ -307,11 +312,11 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the channel grid starts on the fifth, after the scan settings and the Group
-    // Allocation.
+    // Each footer ends a page: the channel grid starts on the sixth, after the miscellaneous settings, the
+    // scan settings and the Group Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 4);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 5);
 }
 
 TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)

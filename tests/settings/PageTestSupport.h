@@ -10,6 +10,8 @@
 #include "platform/ui/TableDialog.h"
 #include "settings/hardware/FrontPanelSettings.h"
 #include "settings/operation/LtrCommonSettings.h"
+#include "settings/operation/MiscPowerOnRules.h"
+#include "settings/operation/MiscSettings.h"
 #include "support/BlankImage.h"
 
 #include <QComboBox>
@@ -60,9 +62,21 @@ inline void NormaliseFrontPanel(RadioImage& image)
         image[modesAt] &= static_cast<Byte>(~0x20);
 }
 
+// Miscellaneous: a power-on condition its group and channel cannot meet goes back as "Backup", "PRI-1 CH"
+// mirrors its group and slot to EEPROM 0x20E/0x20F, and without a programming password Radio to Radio Clone
+// goes back as "Disable".
+inline void NormaliseMisc(RadioImage& image)
+{
+    SavePowerOnSelection(image.data(), ResolvePowerOnSelection(image.data()));
+    if (GetProgrammingPasswordEnable(image.data()) == 0)
+        SetRadioToRadioClone(image.data(), kRadioToRadioCloneDisable);
+}
+
 // What the page of the form deliberately rewrites on OK; empty for the pages that rewrite nothing.
 inline Normalisation PageNormalisation(int formId)
 {
+    if (formId == kMiscFormId)
+        return &NormaliseMisc;
     if (formId == kFrontPanelFormId)
         return &NormaliseFrontPanel;
     return formId == kLtrCommonFormId ? Normalisation(&NormaliseLtrDataSystemAndGroup) : Normalisation();

@@ -26,8 +26,10 @@
 #include "settings/hardware/ui/FrontPanelDlg.h"
 #include "settings/hardware/ui/HardwareDlg.h"
 #include "settings/operation/LtrCommonSettings.h"
+#include "settings/operation/MiscSettings.h"
 #include "settings/operation/PowerSavingSettings.h"
 #include "settings/operation/ui/LTRPassportSettingDlg.h"
+#include "settings/operation/ui/MiscDlg.h"
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "share/ui/PopupDlg.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
@@ -59,6 +61,12 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CLTRPassportSettingDlg"),
      .helpForm = kLtrCommonFormId,
      .tables = &LtrCommonTables},
+    {.commandId = kCmdMiscellaneous,
+     .factory = &CreateMiscDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CMiscDlg"),
+     .helpForm = kMiscFormId,
+     .tables = &MiscTables},
     {.commandId = kCmdHardware,
      .factory = &CreateHardwareDlg,
      .protocol = PageProtocol::A,
@@ -148,6 +156,8 @@ std::span<const DialogDescriptor> DialogTable()
         {FileLanguageTables()},
         {ScanCommonTables()},
         {ScanGroupScanTables()},
+        {MiscPage1Tables()},
+        {MiscPage2Tables()},
         {HardwarePage1Tables()},
         {HardwarePage2Tables()},
         {FrontPanelPage1Tables()},
