@@ -238,15 +238,22 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         page({"first", "[Hardware - 1(Hardware)]", "[Hardware - 2(Radio Information)]", "[Power Saving]",
               "second", "[Front Panel - 1(Front Panel)]", "[Front Panel - 2(LED Color)]"});
     const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
-    const auto misc = page({"second", "[Miscellaneous - 1(Misc 1)]", "[Miscellaneous - 2(Misc 2)]"});
-    const std::vector<std::string> withoutLtr =
-        join({commonSettings, misc, scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"})});
+    // Direct CH prints only for a radio with a display.
+    const auto misc = [&](bool directCh) {
+        return directCh ? page({"second", "[Direct CH]", "[Miscellaneous - 1(Misc 1)]",
+                                "[Miscellaneous - 2(Misc 2)]"})
+                        : page({"second", "[Miscellaneous - 1(Misc 1)]", "[Miscellaneous - 2(Misc 2)]"});
+    };
+    const auto withoutLtr = [&](bool directCh) {
+        return join({commonSettings, misc(directCh), scanBasic, page({"full", "[Group Allocation]"}),
+                     page({"full", "grid"})});
+    };
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.
-    const auto withLtr = [&](int ltrRfBlocks) {
+    const auto withLtr = [&](int ltrRfBlocks, bool directCh) {
         std::vector<Page> pages = {commonSettings,
                                    page({"first", "[LTR Common Setting]"}),
-                                   misc,
+                                   misc(directCh),
                                    scanBasic,
                                    page({"full", "[Group Allocation]"}),
                                    page({"full", "grid"}),
@@ -277,7 +284,8 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
                                 "Series Programming Information</p>\n<div class=\"container\">"),
                       std::string::npos);
             EXPECT_TRUE(html.ends_with("</table>\n</div>\n</div>\n</body>\n</html>\n"));
-            EXPECT_EQ(Outline(html), ltr ? withLtr(ltrRfBlocks) : withoutLtr);
+            const bool directCh = GetDisplayType(image->data()) != 0;
+            EXPECT_EQ(Outline(html), ltr ? withLtr(ltrRfBlocks, directCh) : withoutLtr(directCh));
         }
     }
 }

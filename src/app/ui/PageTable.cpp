@@ -25,9 +25,11 @@
 #include "settings/hardware/HardwareSettings.h"
 #include "settings/hardware/ui/FrontPanelDlg.h"
 #include "settings/hardware/ui/HardwareDlg.h"
+#include "settings/operation/DirectChSettings.h"
 #include "settings/operation/LtrCommonSettings.h"
 #include "settings/operation/MiscSettings.h"
 #include "settings/operation/PowerSavingSettings.h"
+#include "settings/operation/ui/DirectCHDlg.h"
 #include "settings/operation/ui/LTRPassportSettingDlg.h"
 #include "settings/operation/ui/MiscDlg.h"
 #include "settings/operation/ui/PowerSavingDlg.h"
@@ -61,6 +63,12 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CLTRPassportSettingDlg"),
      .helpForm = kLtrCommonFormId,
      .tables = &LtrCommonTables},
+    {.commandId = kCmdDirectChannel,
+     .factory = &CreateDirectCHDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CDirectCHDlg"),
+     .helpForm = kDirectChFormId,
+     .tables = &DirectChTables},
     {.commandId = kCmdMiscellaneous,
      .factory = &CreateMiscDlg,
      .protocol = PageProtocol::A,
