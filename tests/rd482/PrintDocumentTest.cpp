@@ -232,28 +232,35 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         }
         return outline;
     };
-    // The two-page dialogs print a section for each page. The default files are in one-group mode, so the
-    // basic scan settings print their Group Scan page alone.
+    // The two-page dialogs print a section for each page; the key functions print after the front panel,
+    // the accessory connector's two pages only for the mobiles. The default files are in one-group mode, so
+    // the basic scan settings print their Group Scan page alone.
     const Page commonSettings =
         page({"first", "[Hardware - 1(Hardware)]", "[Hardware - 2(Radio Information)]", "[Power Saving]",
-              "second", "[Front Panel - 1(Front Panel)]", "[Front Panel - 2(LED Color)]"});
+              "second", "[Front Panel - 1(Front Panel)]", "[Front Panel - 2(LED Color)]", "[Key Function]"});
+    const auto dsubPage =
+        page({"first", "[Mobile D-SUB15 - 1(Port)]", "[Mobile D-SUB15 - 2(CH Switch Table)]"});
     const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
-    // Direct CH prints only for a radio with a display.
-    const auto misc = [&](bool directCh) {
-        return directCh ? page({"second", "[Direct CH]", "[Miscellaneous - 1(Misc 1)]",
-                                "[Miscellaneous - 2(Misc 2)]"})
-                        : page({"second", "[Miscellaneous - 1(Misc 1)]", "[Miscellaneous - 2(Misc 2)]"});
+    // The accessory connector's pages print only for the mobiles, Direct CH only for a radio with a display;
+    // both share a page with the miscellaneous settings.
+    const auto miscPage = [&](bool portable, bool directCh) {
+        Page texts = portable ? page({}) : dsubPage;
+        texts.push_back("second");
+        if (directCh)
+            texts.push_back("[Direct CH]");
+        texts.insert(texts.end(), {"[Miscellaneous - 1(Misc 1)]", "[Miscellaneous - 2(Misc 2)]"});
+        return texts;
     };
-    const auto withoutLtr = [&](bool directCh) {
-        return join({commonSettings, misc(directCh), scanBasic, page({"full", "[Group Allocation]"}),
-                     page({"full", "grid"})});
+    const auto withoutLtr = [&](bool portable, bool directCh) {
+        return join({commonSettings, miscPage(portable, directCh), scanBasic,
+                     page({"full", "[Group Allocation]"}), page({"full", "grid"})});
     };
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.
-    const auto withLtr = [&](int ltrRfBlocks, bool directCh) {
+    const auto withLtr = [&](bool portable, bool directCh, int ltrRfBlocks) {
         std::vector<Page> pages = {commonSettings,
                                    page({"first", "[LTR Common Setting]"}),
-                                   misc(directCh),
+                                   miscPage(portable, directCh),
                                    scanBasic,
                                    page({"full", "[Group Allocation]"}),
                                    page({"full", "grid"}),
@@ -285,7 +292,8 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
                       std::string::npos);
             EXPECT_TRUE(html.ends_with("</table>\n</div>\n</div>\n</body>\n</html>\n"));
             const bool directCh = GetDisplayType(image->data()) != 0;
-            EXPECT_EQ(Outline(html), ltr ? withLtr(ltrRfBlocks, directCh) : withoutLtr(directCh));
+            EXPECT_EQ(Outline(html),
+                      ltr ? withLtr(portable, directCh, ltrRfBlocks) : withoutLtr(portable, directCh));
         }
     }
 }
@@ -320,8 +328,8 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the channel grid starts on the sixth, after the miscellaneous settings, the
-    // scan settings and the Group Allocation.
+    // Each footer ends a page: the channel grid starts on the sixth, after the accessory connector and the
+    // miscellaneous settings, the scan settings and the Group Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 5);
