@@ -241,22 +241,30 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     const auto dsubPage =
         page({"first", "[Mobile D-SUB15 - 1(Port)]", "[Mobile D-SUB15 - 2(CH Switch Table)]"});
     const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
-    const auto withoutLtr = [&](bool portable) {
-        std::vector<Page> pages = {commonSettings};
-        if (!portable)
-            pages.push_back(dsubPage);
-        pages.insert(pages.end(), {scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"})});
-        return join(pages);
+    // The accessory connector's pages print only for the mobiles, Direct CH only for a radio with a display;
+    // both share a page with the miscellaneous settings.
+    const auto miscPage = [&](bool portable, bool directCh) {
+        Page texts = portable ? page({}) : dsubPage;
+        texts.push_back("second");
+        if (directCh)
+            texts.push_back("[Direct CH]");
+        texts.insert(texts.end(), {"[Miscellaneous - 1(Misc 1)]", "[Miscellaneous - 2(Misc 2)]"});
+        return texts;
+    };
+    const auto withoutLtr = [&](bool portable, bool directCh) {
+        return join({commonSettings, miscPage(portable, directCh), scanBasic,
+                     page({"full", "[Group Allocation]"}), page({"full", "grid"})});
     };
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.
-    const auto withLtr = [&](bool portable, int ltrRfBlocks) {
-        std::vector<Page> pages = {
-            commonSettings, page({"first", "[LTR Common Setting]", "full", "[LTR Universal ID List]"})};
-        if (!portable)
-            pages.push_back(dsubPage);
-        pages.insert(pages.end(), {scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"}),
-                                   page({"full", "[LTR Group DATA]"})});
+    const auto withLtr = [&](bool portable, bool directCh, int ltrRfBlocks) {
+        std::vector<Page> pages = {commonSettings,
+                                   page({"first", "[LTR Common Setting]", "full", "[LTR Universal ID List]"}),
+                                   miscPage(portable, directCh),
+                                   scanBasic,
+                                   page({"full", "[Group Allocation]"}),
+                                   page({"full", "grid"}),
+                                   page({"full", "[LTR Group DATA]"})};
         pages.insert(pages.end(), 4, page({"full"}));
         pages.push_back(page({"full", "[LTR RF DATA]"}));
         pages.insert(pages.end(), ltrRfBlocks - 1, page({"full"}));
@@ -283,7 +291,9 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
                                 "Series Programming Information</p>\n<div class=\"container\">"),
                       std::string::npos);
             EXPECT_TRUE(html.ends_with("</table>\n</div>\n</div>\n</body>\n</html>\n"));
-            EXPECT_EQ(Outline(html), ltr ? withLtr(portable, ltrRfBlocks) : withoutLtr(portable));
+            const bool directCh = GetDisplayType(image->data()) != 0;
+            EXPECT_EQ(Outline(html),
+                      ltr ? withLtr(portable, directCh, ltrRfBlocks) : withoutLtr(portable, directCh));
         }
     }
 }
@@ -318,8 +328,8 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the channel grid starts on the sixth, after the accessory connector, the scan
-    // settings and the Group Allocation.
+    // Each footer ends a page: the channel grid starts on the sixth, after the accessory connector and the
+    // miscellaneous settings, the scan settings and the Group Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 5);

@@ -12,6 +12,8 @@
 #include "settings/hardware/FrontPanelSettings.h"
 #include "settings/operation/LtrCommonSettings.h"
 #include "settings/operation/UniversalIdList.h"
+#include "settings/operation/MiscPowerOnRules.h"
+#include "settings/operation/MiscSettings.h"
 #include "support/BlankImage.h"
 
 #include <QComboBox>
@@ -143,10 +145,22 @@ inline void NormaliseUniversalIds(RadioImage& image)
     }
 }
 
+// Miscellaneous: a power-on condition its group and channel cannot meet goes back as "Backup", "PRI-1 CH"
+// mirrors its group and slot to EEPROM 0x20E/0x20F, and without a programming password Radio to Radio Clone
+// goes back as "Disable".
+inline void NormaliseMisc(RadioImage& image)
+{
+    SavePowerOnSelection(image.data(), ResolvePowerOnSelection(image.data()));
+    if (GetProgrammingPasswordEnable(image.data()) == 0)
+        SetRadioToRadioClone(image.data(), kRadioToRadioCloneDisable);
+}
+
 // What the page of the form deliberately rewrites on OK; empty for the pages that rewrite nothing.
 inline Normalisation PageNormalisation(int formId)
 {
     switch (formId) {
+    case kMiscFormId:
+        return &NormaliseMisc;
     case kLtrCommonFormId:
         return &NormaliseLtrDataSystemAndGroup;
     case kFrontPanelFormId:

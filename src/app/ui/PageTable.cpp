@@ -29,11 +29,15 @@
 #include "settings/hardware/ui/KeyFunctionDlg.h"
 #include "settings/hardware/ui/MobileDSubDlg.h"
 #include "settings/operation/ChAnnouncementSettings.h"
+#include "settings/operation/DirectChSettings.h"
 #include "settings/operation/LtrCommonSettings.h"
+#include "settings/operation/MiscSettings.h"
 #include "settings/operation/PowerSavingSettings.h"
 #include "settings/operation/ui/CHAnnouncementDlg.h"
 #include "settings/operation/ui/LTRPassportSettingDlg.h"
 #include "settings/operation/ui/LTRUniversalIDList.h"
+#include "settings/operation/ui/DirectCHDlg.h"
+#include "settings/operation/ui/MiscDlg.h"
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "share/ui/PopupDlg.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
@@ -76,6 +80,18 @@ const std::vector<PageDescriptor> kPages = {
      .protocol = PageProtocol::A,
      .helpForm = kChAnnouncementFormId,
      .tables = &ChAnnouncementTables},
+    {.commandId = kCmdDirectChannel,
+     .factory = &CreateDirectCHDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CDirectCHDlg"),
+     .helpForm = kDirectChFormId,
+     .tables = &DirectChTables},
+    {.commandId = kCmdMiscellaneous,
+     .factory = &CreateMiscDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CMiscDlg"),
+     .helpForm = kMiscFormId,
+     .tables = &MiscTables},
     {.commandId = kCmdHardware,
      .factory = &CreateHardwareDlg,
      .protocol = PageProtocol::A,
@@ -189,6 +205,8 @@ std::span<const DialogDescriptor> DialogTable()
         {MobileDSubSwitchTables()},
         {ScanCommonTables()},
         {ScanGroupScanTables()},
+        {MiscPage1Tables()},
+        {MiscPage2Tables()},
         {HardwarePage1Tables()},
         {HardwarePage2Tables()},
         {FrontPanelPage1Tables()},

@@ -30,6 +30,22 @@ void ChListCombo::Attach(int zone, Byte* radioImage)
         groupTypes[static_cast<std::size_t>(group)] = GetGroupType(group, image);
 }
 
+void ChListCombo::ResetFromImage(Byte* radioImage)
+{
+    for (auto& rows : zoneRows) {
+        for (int slot = 0; slot < kGroupSlotCount; ++slot)
+            rows[static_cast<std::size_t>(slot)] = {kNotUsedValue, "Not Used", {}};
+        rows[kGroupSlotCount] = {kOptionTableEnd, {}, {}};
+    }
+    pri1Slots = {};
+    if (radioImage != nullptr)
+        image = radioImage;
+    channelCapacity = GetMaxChannel(image) * 8;
+    pri1Channel = GetFlashItem(0, kFlashPri1ChannelHigh, image, 0) * 256 +
+                  GetFlashItem(0, kFlashPri1ChannelLow, image, 0);
+    pri1LtrRecord = GetFlashItem(0, kFlashLtrPri1Record, image, 0);
+}
+
 void ChListCombo::RebuildItems()
 {
     const int count = std::min(rowCount, kGroupSlotCount);

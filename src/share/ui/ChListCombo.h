@@ -19,6 +19,9 @@ public:
     // selectedValue survives the change.
     virtual bool SelectGroup(int zone, bool keep);
     void RebuildItems() override;
+    // Forgets every group's slot rows and reads the channel capacity and the Pri-1 again (the group types
+    // stay as attached); a null image keeps the one attached.
+    void ResetFromImage(Byte* radioImage);
     bool OnSelectionChanged() override;
     // Writes the group's 32 slot rows from the image; pri1 tells whether a slot holds the Pri-1 channel (the
     // Pri-1 LTR record in an LTR group).

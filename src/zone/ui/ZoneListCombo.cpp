@@ -102,6 +102,23 @@ bool ZoneListCombo::OnSelectionChanged()
     return false;
 }
 
+void ZoneListCombo::RebuildGroupRows()
+{
+    items = MakeNotUsedRows();
+    pri1Group = -1;
+    channelCombo->ResetFromImage(image);
+    BuildGroupRows();
+    SetItemTable(items.data());
+    const bool savedWarnings = warningsEnabled;
+    warningsEnabled = false;
+    SetMode(mode == kZoneModeSelect || mode == kZoneModePri1 || mode == kZoneModePri2 ||
+                    mode == kZoneModeFirstGroup
+                ? mode
+                : kZoneModeDisabled,
+            false);
+    warningsEnabled = savedWarnings;
+}
+
 bool ZoneListCombo::SetMode(int newMode, bool keep)
 {
     mode = newMode;

@@ -24,6 +24,9 @@ public:
     virtual void Attach(const ST_DISPDATA* groupNames, Byte* image);
     // Packs the listed groups into `items` (and has the channel combo write their slot rows).
     void BuildGroupRows();
+    // Lists the groups again after the image's Pri-1 changed, then sets the current mode afresh without a
+    // warning.
+    void RebuildGroupRows();
 
     void RebuildItems() override;
     bool OnSelectionChanged() override;

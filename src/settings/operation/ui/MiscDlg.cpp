@@ -1,0 +1,431 @@
+#include "settings/operation/ui/MiscDlg.h"
+
+#include "core/ProgramGlobals.h"
+#include "image/FlashPage1Items.h"
+#include "image/ModelIdentification.h"
+#include "platform/ui/ControlPane.h"
+#include "settings/operation/MiscPowerOnRules.h"
+#include "settings/operation/MiscSettings.h"
+#include "share/HtmlText.h"
+#include "share/LanguageText.h"
+#include "share/TextIds.h"
+#include "share/ui/HEditBase.h"
+#include "share/ui/PageSupport.h"
+#include "share/ui/PopupDlg.h"
+#include "share/ui/SettingsDialogKeys.h"
+#include "zone/ui/ZoneListCombo.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <memory>
+
+// --- The power-on condition combo -------------------------------------------------------------------------
+
+PowerOnCondCombo::PowerOnCondCombo(ZoneListCombo* zone, QWidget* parent)
+    : DynamicItemChangeComboBox(parent), zoneCombo(zone)
+{
+}
+
+void PowerOnCondCombo::Attach(const ST_DISPDATA* table, const Byte* image)
+{
+    SetItemTable(table);
+    for (const ST_DISPDATA* row = table; row->value != kOptionTableEnd; ++row)
+        if (!IsPowerOnConditionOffered(image, row->value))
+            HideItem(row->value);
+    RebuildItems();
+}
+
+bool PowerOnCondCombo::ApplyCondition(int condition, bool keep)
+{
+    switch (PowerOnConditionMode(condition)) {
+    case kZoneModeSelect:
+        return zoneCombo->SetSelectMode(keep);
+    case kZoneModePri1:
+        if (pri1Changed) {
+            pri1Changed = false;
+            zoneCombo->RebuildGroupRows();
+        }
+        return zoneCombo->SetPri1Mode(keep);
+    case kZoneModePri2:
+        return zoneCombo->SetPri2Mode(keep);
+    case kZoneModeFirstGroup:
+        return zoneCombo->SetFirstGroupMode(keep);
+    default:
+        return zoneCombo->SetDisabledMode(keep);
+    }
+}
+
+bool PowerOnCondCombo::OnSelectionChanged()
+{
+    const int value = GetSelectedValue();
+    if (ApplyCondition(value, false)) {
+        acceptedCondition = value;
+        return true;
+    }
+    SelectValue(acceptedCondition);
+    if (!ApplyCondition(acceptedCondition, true)) {
+        SelectValue(defaultCondition);
+        ApplyCondition(defaultCondition, false);
+        acceptedCondition = defaultCondition;
+    }
+    return true;
+}
+
+// --- The PRI-1 field --------------------------------------------------------------------------------------
+
+Pri1Field::Pri1Field()
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+void Pri1Field::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QLabel::mousePressEvent(event);
+    setFocus(Qt::MouseFocusReason);
+    if (onPick)
+        onPick();
+}
+
+void Pri1Field::mouseDoubleClickEvent(QMouseEvent* /*event*/)
+{
+    if (onPick)
+        onPick();
+}
+
+void Pri1Field::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && onPick)
+        onPick();
+    else
+        QLabel::keyPressEvent(event);
+}
+
+namespace {
+
+// --- Control tables ---------------------------------------------------------------------------------------
+
+constexpr ControlKind kLabel = ControlKind::Label;
+constexpr ControlKind kCombo = ControlKind::Combo;
+constexpr ControlKind kDynamic = ControlKind::DynamicCombo;
+
+const ControlRow kPage1Controls[] = {
+    {kIdcPri1FieldLabel, kLabel, "&PRI-1 CH/Grp", 0, kLabelColumn, kNoGroup},
+    {kIdcPri1Field, kLabel, "", 0, kFieldColumn, kNoGroup},
+    {kIdcDefaultSplitLabel, kLabel, "&Default Split", 1, kLabelColumn, kNoGroup},
+    {kIdcDefaultSplit, ControlKind::EditFrequency, "", 1, kFieldColumn, kNoGroup},
+    {kIdcDefaultSplitUnit, kLabel, "MHz", 1, kUnitColumn, kNoGroup},
+    {kIdcPowerOnConditionLabel, kLabel, "Po&wer ON Condition", 2, kLabelColumn, kNoGroup},
+    {kIdcPowerOnCondition, kDynamic, "", 2, kFieldColumn, kNoGroup},
+    {kIdcPowerOnGroupLabel, kLabel, "Pwr ON(Conv &Grp/LTR Sys)", 3, kLabelColumn, kNoGroup},
+    {kIdcPowerOnGroup, kDynamic, "", 3, kFieldColumn, kNoGroup},
+    {kIdcPowerOnChannelLabel, kLabel, "Pwr ON(Conv C&H/LTR Grp)", 4, kLabelColumn, kNoGroup},
+    {kIdcPowerOnChannel, kDynamic, "", 4, kFieldColumn, kNoGroup},
+    {kIdcKeyBeepLabel, kLabel, "&Key Beep", 5, kLabelColumn, kNoGroup},
+    {kIdcKeyBeep, kCombo, "", 5, kFieldColumn, kNoGroup},
+    {kIdcBeepLevelLabel, kLabel, "Beep &Level", 6, kLabelColumn, kNoGroup},
+    {kIdcBeepLevel, kCombo, "", 6, kFieldColumn, kNoGroup},
+    {kIdcAfMinimumVolumeLabel, kLabel, "A&F Minimum Volume", 7, kLabelColumn, kNoGroup},
+    {kIdcAfMinimumVolume, ControlKind::Edit, "", 7, kFieldColumn, kNoGroup},
+    {kIdcExternalMicLabel, kLabel, "External &MIC", 8, kLabelColumn, kNoGroup},
+    {kIdcExternalMic, kCombo, "", 8, kFieldColumn, kNoGroup},
+    {kIdcRadioToRadioCloneLabel, kLabel, "&Radio to Radio Clone", 9, kLabelColumn, kNoGroup},
+    {kIdcRadioToRadioClone, kCombo, "", 9, kFieldColumn, kNoGroup},
+    {kIdcBusyAlertLabel, kLabel, "Busy &Alert", 10, kLabelColumn, kNoGroup},
+    {kIdcBusyAlert, kCombo, "", 10, kFieldColumn, kNoGroup},
+    {kIdcDualWatchBox, ControlKind::GroupBox, "Dual Watch", 11, 0, kNoGroup},
+    {kIdcPri1DualWatchLabel, kLabel, "PRI-&1 DW", 0, kLabelColumn, kIdcDualWatchBox},
+    {kIdcPri1DualWatch, kCombo, "", 0, kFieldColumn, kIdcDualWatchBox},
+    {kIdcPri2DualWatchLabel, kLabel, "PRI-&2 DW", 1, kLabelColumn, kIdcDualWatchBox},
+    {kIdcPri2DualWatch, kCombo, "", 1, kFieldColumn, kIdcDualWatchBox},
+    {kIdcDualWatchTimeLabel, kLabel, "&Dual Watch Time", 2, kLabelColumn, kIdcDualWatchBox},
+    {kIdcDualWatchTime, kCombo, "", 2, kFieldColumn, kIdcDualWatchBox},
+    {kIdcDualWatchResumeTime1Label, kLabel, "Dual Watch &Resume Time 1", 3, kLabelColumn, kIdcDualWatchBox},
+    {kIdcDualWatchResumeTime1, kCombo, "", 3, kFieldColumn, kIdcDualWatchBox},
+    {kIdcDualWatchResumeTime2Label, kLabel, "Dual Watch Resume &Time 2", 4, kLabelColumn, kIdcDualWatchBox},
+    {kIdcDualWatchResumeTime2, kCombo, "", 4, kFieldColumn, kIdcDualWatchBox},
+    {kIdcDualWatchTalkBackLabel, kLabel, "Dual Watch Talk &Back", 5, kLabelColumn, kIdcDualWatchBox},
+    {kIdcDualWatchTalkBack, kCombo, "", 5, kFieldColumn, kIdcDualWatchBox},
+    {kIdcDualWatchRevertChLabel, kLabel, "Dual Watch Re&vert CH", 6, kLabelColumn, kIdcDualWatchBox},
+    {kIdcDualWatchRevertCh, kCombo, "", 6, kFieldColumn, kIdcDualWatchBox},
+    {kIdcFmScanPri2OverwriteLabel, kLabel, "FM Scan PRI-2 Over&write", 7, kLabelColumn, kIdcDualWatchBox},
+    {kIdcFmScanPri2Overwrite, kCombo, "", 7, kFieldColumn, kIdcDualWatchBox},
+    {kIdcPri2ChannelBeepLabel, kLabel, "PRI-2 &CH Beep", 8, kLabelColumn, kIdcDualWatchBox},
+    {kIdcPri2ChannelBeep, kCombo, "", 8, kFieldColumn, kIdcDualWatchBox},
+    {kIdcDualWatchBeepLabel, kLabel, "Dual Watch B&eep", 9, kLabelColumn, kIdcDualWatchBox},
+    {kIdcDualWatchBeep, kCombo, "", 9, kFieldColumn, kIdcDualWatchBox},
+};
+
+const ControlRow kPage2Controls[] = {
+    {kIdcSubAudioBox, ControlKind::GroupBox, "Sub Audio/Signaling", 0, 0, kNoGroup},
+    {kIdcTraxModeLabel, kLabel, "&TRAX Mode", 0, kLabelColumn, kIdcSubAudioBox},
+    {kIdcTraxMode, kCombo, "", 0, kFieldColumn, kIdcSubAudioBox},
+    {kIdcTraxBeepLabel, kLabel, "TRAX Bee&p", 1, kLabelColumn, kIdcSubAudioBox},
+    {kIdcTraxBeep, kCombo, "", 1, kFieldColumn, kIdcSubAudioBox},
+    {kIdcTraxTxTimeLabel, kLabel, "TRAX T&X Time", 2, kLabelColumn, kIdcSubAudioBox},
+    {kIdcTraxTxTime, kCombo, "", 2, kFieldColumn, kIdcSubAudioBox},
+    {kIdcCtcssTailEliminationLabel, kLabel, "&CTCSS Tail Elimination", 3, kLabelColumn, kIdcSubAudioBox},
+    {kIdcCtcssTailElimination, kCombo, "", 3, kFieldColumn, kIdcSubAudioBox},
+    {kIdcTailEliminationTimeLabel, kLabel, "Tail &Elimination Time", 4, kLabelColumn, kIdcSubAudioBox},
+    {kIdcTailEliminationTime, kCombo, "", 4, kFieldColumn, kIdcSubAudioBox},
+    {kIdcBellLabel, kLabel, "&Bell", 5, kLabelColumn, kIdcSubAudioBox},
+    {kIdcBell, kCombo, "", 5, kFieldColumn, kIdcSubAudioBox},
+    {kIdcClockShiftBox, ControlKind::GroupBox, "Clock Shift Width", 1, 0, kNoGroup},
+    {kIdcClockShiftRxPositiveLabel, kLabel, "RX (Positive)", 0, kLabelColumn, kIdcClockShiftBox},
+    {kIdcClockShiftRxPositive, ControlKind::Edit, "", 0, kFieldColumn, kIdcClockShiftBox},
+    {kIdcClockShiftRxPositiveUnit, kLabel, "ppm", 0, kUnitColumn, kIdcClockShiftBox},
+    {kIdcClockShiftRxNegativeLabel, kLabel, "RX (Negative)", 1, kLabelColumn, kIdcClockShiftBox},
+    {kIdcClockShiftRxNegative, ControlKind::Edit, "", 1, kFieldColumn, kIdcClockShiftBox},
+    {kIdcClockShiftRxNegativeUnit, kLabel, "ppm", 1, kUnitColumn, kIdcClockShiftBox},
+    {kIdcClockShiftTxPositiveLabel, kLabel, "TX (Positive)", 2, kLabelColumn, kIdcClockShiftBox},
+    {kIdcClockShiftTxPositive, ControlKind::Edit, "", 2, kFieldColumn, kIdcClockShiftBox},
+    {kIdcClockShiftTxPositiveUnit, kLabel, "ppm", 2, kUnitColumn, kIdcClockShiftBox},
+    {kIdcClockShiftTxNegativeLabel, kLabel, "TX (Negative)", 3, kLabelColumn, kIdcClockShiftBox},
+    {kIdcClockShiftTxNegative, ControlKind::Edit, "", 3, kFieldColumn, kIdcClockShiftBox},
+    {kIdcClockShiftTxNegativeUnit, kLabel, "ppm", 3, kUnitColumn, kIdcClockShiftBox},
+    {kIdcMobileBox, ControlKind::GroupBox, "Mobile", 2, 0, kNoGroup},
+    {kIdcExternalPttLabel, kLabel, "External PT&T", 0, kLabelColumn, kIdcMobileBox},
+    {kIdcExternalPtt, kCombo, "", 0, kFieldColumn, kIdcMobileBox},
+    {kIdcHookFunctionLabel, kLabel, "Hoo&k Function", 1, kLabelColumn, kIdcMobileBox},
+    {kIdcHookFunction, kCombo, "", 1, kFieldColumn, kIdcMobileBox},
+    {kIdcOffHookScanLabel, kLabel, "O&FF Hook Scan", 2, kLabelColumn, kIdcMobileBox},
+    {kIdcOffHookScan, kCombo, "", 2, kFieldColumn, kIdcMobileBox},
+    {kIdcOffHookSignalingLabel, kLabel, "OFF Hook Si&gnaling", 3, kLabelColumn, kIdcMobileBox},
+    {kIdcOffHookSignaling, kCombo, "", 3, kFieldColumn, kIdcMobileBox},
+    {kIdcOffHookCall4Label, kLabel, "OFF Hook Call &4", 4, kLabelColumn, kIdcMobileBox},
+    {kIdcOffHookCall4, kCombo, "", 4, kFieldColumn, kIdcMobileBox},
+    {kIdcOnHookCall5Label, kLabel, "ON Hook Call &5", 5, kLabelColumn, kIdcMobileBox},
+    {kIdcOnHookCall5, kCombo, "", 5, kFieldColumn, kIdcMobileBox},
+    {kIdcIgnitionSenseLabel, kLabel, "&Ignition Sense", 6, kLabelColumn, kIdcMobileBox},
+    {kIdcIgnitionSense, kCombo, "", 6, kFieldColumn, kIdcMobileBox},
+    {kIdcHornAlertTimeLabel, kLabel, "&Horn Alert Time", 7, kLabelColumn, kIdcMobileBox},
+    {kIdcHornAlertTime, kCombo, "", 7, kFieldColumn, kIdcMobileBox},
+    {kIdcHornAlertOneTimeLabel, kLabel, "Horn Alert &One Time", 8, kLabelColumn, kIdcMobileBox},
+    {kIdcHornAlertOneTime, kCombo, "", 8, kFieldColumn, kIdcMobileBox},
+};
+
+const ControlRow kDialogControls[] = {
+    {kIdcTabControl, ControlKind::TabControl, "", 0, kFieldColumn, kNoGroup},
+    {kHelpButtonId, ControlKind::PushButton, "Help", 1, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", 1, 1, kNoGroup},
+    {kIdcCancelButton, ControlKind::PushButton, "Cancel", 1, 2, kNoGroup},
+};
+
+const SettingsPageForm kPage1Form{
+    .tables = {.name = "Misc1",
+               .formId = kMiscPage1FormId,
+               .controls = kPage1Controls,
+               .bindings = MiscPage1Bindings(),
+               .edits = MiscPage1EditTable,
+               .restrictions = MiscPage1RestrictionTable},
+    .placementSection = nullptr,
+};
+
+const SettingsPageForm kPage2Form{
+    .tables = {.name = "Misc2",
+               .formId = kMiscPage2FormId,
+               .controls = kPage2Controls,
+               .bindings = MiscPage2Bindings(),
+               .edits = MiscPage2EditTable,
+               .restrictions = MiscPage2RestrictionTable},
+    .placementSection = nullptr,
+};
+
+const PageTables kDialogTables{.name = "Miscellaneous", .formId = kMiscFormId, .controls = kDialogControls};
+
+// The power-on group combo drives the channel combo, which the condition combo reaches through it.
+ControlWidgetFactory MakePage1Factory()
+{
+    auto channel = std::make_shared<ChListCombo*>(nullptr);
+    auto group = std::make_shared<ZoneListCombo*>(nullptr);
+    auto pairedChannel = [channel] { return *channel != nullptr ? *channel : (*channel = new ChListCombo); };
+    auto pairedGroup = [group, pairedChannel] {
+        return *group != nullptr ? *group : (*group = new ZoneListCombo(pairedChannel()));
+    };
+    return [pairedChannel, pairedGroup](const ControlRow& row) -> QWidget* {
+        switch (row.id) {
+        case kIdcPri1Field:
+            return new Pri1Field;
+        case kIdcPowerOnCondition:
+            return new PowerOnCondCombo(pairedGroup());
+        case kIdcPowerOnGroup:
+            return pairedGroup();
+        case kIdcPowerOnChannel:
+            return pairedChannel();
+        default:
+            return nullptr;
+        }
+    };
+}
+
+void AllowNegativeIn(ControlPane& pane, int controlId)
+{
+    if (auto* edit = dynamic_cast<HEditBase*>(pane.GetWidget(controlId)))
+        edit->allowNegative = true;
+}
+
+template <typename Widget> Widget* WidgetOf(ControlPane& pane, int controlId)
+{
+    return static_cast<Widget*>(pane.GetWidget(controlId));
+}
+
+} // namespace
+
+// --- Page 1 -----------------------------------------------------------------------------------------------
+
+CMiscPage1Dlg::CMiscPage1Dlg(Byte* image, QWidget* parent)
+    : SettingsPageDlg(kPage1Form, image, MakePage1Factory(), parent),
+      channel_(WidgetOf<ChListCombo>(Controls(), kIdcPowerOnChannel)),
+      group_(WidgetOf<ZoneListCombo>(Controls(), kIdcPowerOnGroup)),
+      condition_(WidgetOf<PowerOnCondCombo>(Controls(), kIdcPowerOnCondition)),
+      pri1_(WidgetOf<Pri1Field>(Controls(), kIdcPri1Field))
+{
+    pri1_->onPick = [this] { PickListValue(kIdcPri1Field); };
+}
+
+void CMiscPage1Dlg::BuildPri1List()
+{
+    pri1Rows_ = BuildPri1Rows(Image(), g_accessLevel, TranslateFixedText("Disable"));
+}
+
+void CMiscPage1Dlg::AttachSpecialControls()
+{
+    const ST_DISPDATA* names = MiscGroupNames(Image());
+    group_->warningsEnabled = false;
+    group_->Attach(names, Image());
+    BuildPri1List();
+    condition_->Attach(MiscPowerOnConditionOptions, Image());
+    AllowNegativeIn(Controls(), kIdcDefaultSplit);
+}
+
+void CMiscPage1Dlg::RunDependentHandlers()
+{
+    const int pri1 = GetPri1Selection(Image(), pri1Rows_.data());
+    const int row = FindOptionIndex(pri1Rows_.data(), pri1);
+    pri1_->setText(QString::fromStdString(pri1Rows_[static_cast<std::size_t>(std::max(row, 0))].text));
+    LoadPowerOn();
+    // From here on a refused condition is the person's and is reported.
+    group_->warningsEnabled = true;
+}
+
+// Shows the stored condition, group and slot among the rows the pair offers; a condition the pair cannot
+// satisfy falls back to "Backup" without a warning.
+void CMiscPage1Dlg::LoadPowerOn()
+{
+    condition_->acceptedCondition = condition_->defaultCondition;
+    if (condition_->SelectValue(ShownPowerOnCondition(Image())))
+        condition_->OnSelectionChanged();
+    else
+        condition_->ApplyCondition(kPowerOnBackup, false);
+    if (group_->SelectValue(GetPowerOnGroup(Image())))
+        group_->OnSelectionChanged();
+    channel_->SelectValue(GetPowerOnChannel(Image()));
+}
+
+void CMiscPage1Dlg::SaveToImage()
+{
+    SettingsPageDlg::SaveToImage();
+    SavePowerOnSelection(
+        Image(), {condition_->GetSelectedValue(), group_->GetSelectedValue(), channel_->GetSelectedValue()});
+}
+
+void CMiscPage1Dlg::PickListValue(int controlId)
+{
+    const std::string caption = StripMnemonic(Controls().GetDlgItem(kIdcPri1FieldLabel)->GetWindowText());
+    const int current = std::max(FindOptionIndexByText(pri1Rows_.data(), pri1_->text().toStdString()), 0);
+    int chosen = current;
+    if (RunPopupDlg(chosen, caption, pri1Rows_.data(), current, MakeTextId(0, kMiscPage1FormId, controlId)) !=
+            kIdOk ||
+        chosen == current)
+        return;
+    const ST_DISPDATA& row = pri1Rows_[static_cast<std::size_t>(chosen)];
+    pri1_->setText(QString::fromStdString(row.text));
+    SetPri1Selection(Image(), row.value);
+    condition_->pri1Changed = true;
+    if (condition_->GetSelectedValue() == kPowerOnPri1Ch)
+        condition_->OnSelectionChanged();
+}
+
+void CMiscPage1Dlg::OnEditKillFocus(int controlId)
+{
+    if (controlId == kIdcDefaultSplit || controlId == kIdcAfMinimumVolume)
+        if (auto* edit = dynamic_cast<HEditBase*>(Controls().GetWidget(controlId)))
+            edit->ClampValue();
+}
+
+std::unique_ptr<CRestraction> CMiscPage1Dlg::CreateRestraction()
+{
+    return std::make_unique<CMiscPage1Dlg_Restraction>(&Controls(), Image());
+}
+
+// --- Page 2 -----------------------------------------------------------------------------------------------
+
+CMiscPage2Dlg::CMiscPage2Dlg(Byte* image, QWidget* parent)
+    : SettingsPageDlg(kPage2Form, image, nullptr, parent)
+{
+}
+
+void CMiscPage2Dlg::AttachSpecialControls()
+{
+    AllowNegativeIn(Controls(), kIdcClockShiftRxNegative);
+    AllowNegativeIn(Controls(), kIdcClockShiftTxNegative);
+}
+
+void CMiscPage2Dlg::RunDependentHandlers()
+{
+    ApplyHookFunctionRule(Frame());
+}
+
+void CMiscPage2Dlg::OnCommand(int controlId, ControlEvent event)
+{
+    SettingsPageDlg::OnCommand(controlId, event);
+    if (event == ControlEvent::SelChange && controlId == kIdcHookFunction)
+        ApplyHookFunctionRule(Frame());
+}
+
+// The widths are kept in steps of 10 ppm.
+void CMiscPage2Dlg::OnEditKillFocus(int controlId)
+{
+    if (controlId >= kIdcClockShiftRxPositive && controlId <= kIdcClockShiftTxNegative)
+        ClampEditToStep(controlId, 10);
+}
+
+// --- The dialog -------------------------------------------------------------------------------------------
+
+CMiscDlg::CMiscDlg(Byte* image, QWidget* parent)
+    : SettingsTabDlg(kMiscFormId, kMiscSection, kDialogControls, {"Misc 1", "Misc 2"}, parent), image_(image)
+{
+    setWindowTitle(QStringLiteral("Miscellaneous"));
+}
+
+std::array<std::unique_ptr<SettingsPageDlg>, 2> CMiscDlg::CreatePages()
+{
+    return {std::make_unique<CMiscPage1Dlg>(image_), std::make_unique<CMiscPage2Dlg>(image_)};
+}
+
+const PageTables& MiscTables()
+{
+    return kDialogTables;
+}
+
+const PageTables& MiscPage1Tables()
+{
+    return kPage1Form.tables;
+}
+
+const PageTables& MiscPage2Tables()
+{
+    return kPage2Form.tables;
+}
+
+std::unique_ptr<TableDialog> CreateMiscDlg(std::uint8_t* image, QWidget* parent)
+{
+    return std::make_unique<CMiscDlg>(image, parent);
+}
