@@ -7,7 +7,9 @@
 #include "SimulatedRadio.h"
 #include "WrittenAreas.h"
 
+#include "channel/PllFrequency.h"
 #include "image/FlashPage0Items.h"
+#include "image/ModelIdentification.h"
 #include "serial/CommResultTable.h"
 #include "serial/OperationTable.h"
 #include "support/BlankImage.h"
@@ -36,6 +38,56 @@ TEST(AlignmentFileNames, FollowTheRadiosKindAndBand)
     EXPECT_EQ(MakeAlignmentBackupFileName(image, LocalTime{2024, 1, 31, 9, 45, 0, 0}),
               "3C12ABCD_20240131_0945.a482");
     EXPECT_EQ(MakeAlignmentBackupFileName(image, std::nullopt), "");
+}
+
+std::string AlignmentFileNameOf(const Byte* image)
+{
+    return MakeAlignmentFileName(GetFrequencyType(image), GetProductType(image), GetBandType(image));
+}
+
+std::filesystem::path BuiltAlignmentFile(const std::string& name)
+{
+    return std::filesystem::path(RD482_BIN_DIR) / "Alignment Data" / name;
+}
+
+constexpr int kTestChannelCount = 160; // ten blocks of sixteen, one channel per alignment point
+constexpr int kAlignPoints = 16;
+constexpr int kNarrowBandwidth = 2;
+
+// Every model's default alignment file is in the build's program folder, is a project file of a radio with
+// the same name, and holds the test channels: each block of sixteen steps from the band's lower edge up to
+// its upper edge, receive and transmit alike, on the narrow setting in the blocks of the narrow pages.
+TEST(BuiltAlignmentFiles, EveryModelHasItsTestChannelsAcrossTheBand)
+{
+    for (const DefaultTemplateRow& model : DefaultTemplateTable()) {
+        SCOPED_TRACE(model.fileName);
+        const auto defaults = LoadBuiltDefaultFile(model.fileName);
+        const std::string name = AlignmentFileNameOf(defaults->data());
+        ASSERT_FALSE(name.empty());
+        auto file = std::make_unique<RadioImage>();
+        file->fill(0xFF);
+        ASSERT_TRUE(LoadProjectFile(BuiltAlignmentFile(name).string(), file->data())) << name;
+        const Byte* image = file->data();
+        EXPECT_EQ(AlignmentFileNameOf(image), name);
+        EXPECT_EQ(GetMinFrequency(image), GetMinFrequency(defaults->data()));
+        EXPECT_EQ(GetMaxFrequency(image), GetMaxFrequency(defaults->data()));
+        EXPECT_EQ(FindLastUsedChannel(image), kTestChannelCount - 1);
+        const double lower = GetMinFrequency(image) / 10.0;
+        const double upper = GetMaxFrequency(image) / 10.0;
+        for (int first = 0; first < kTestChannelCount; first += kAlignPoints) {
+            EXPECT_NEAR(GetChannelFrequencyMHz(image, first, kTx), lower, 1e-6) << first;
+            EXPECT_NEAR(GetChannelFrequencyMHz(image, first + kAlignPoints - 1, kTx), upper, 1e-6) << first;
+            const bool narrow = first == 16 || first == 48 || first == 96 || first == 144;
+            for (int channel = first; channel < first + kAlignPoints; ++channel) {
+                EXPECT_EQ(GetFlashBitMsb(channel, kChannelAllocationBits, image), 0) << channel;
+                EXPECT_EQ(GetChannelFrequencyMHz(image, channel, kRx), GetChannelFrequencyMHz(image, channel, kTx));
+                EXPECT_EQ(GetChannelItem(channel, kChannelWideNarrow, image) == kNarrowBandwidth, narrow) << channel;
+                if (channel > first)
+                    EXPECT_GT(GetChannelFrequencyMHz(image, channel, kTx),
+                              GetChannelFrequencyMHz(image, channel - 1, kTx) + 0.1) << channel;
+            }
+        }
+    }
 }
 
 class AlignmentSession : public SimulatedRadio {
@@ -109,6 +161,31 @@ TEST_F(AlignmentSession, StartSavesTheBackupAndLoadsTheTestChannels)
         EXPECT_EQ((*caller)[offset], (*radioMemory)[offset]) << offset;
     EXPECT_EQ(FindLastUsedChannel(caller->data()), 2);
     EXPECT_EQ(Progress().shownResult, 0);
+}
+
+// The session starts from the alignment file the build wrote for the radio's model, and the radio then holds
+// its test channels (the single-value pages tune on channels 7 and 119).
+TEST_F(AlignmentSession, StartsFromTheBuiltAlignmentFile)
+{
+    const std::string name = AlignmentFileNameOf(radioMemory->data());
+    std::filesystem::copy_file(BuiltAlignmentFile(name), hooks.PathOf("Alignment Data/" + name),
+                               std::filesystem::copy_options::overwrite_existing);
+    auto built = std::make_unique<RadioImage>();
+    built->fill(0xFF);
+    ASSERT_TRUE(LoadProjectFile(BuiltAlignmentFile(name).string(), built->data()));
+
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(hooks.messages.empty());
+    EXPECT_EQ(FindLastUsedChannel(caller->data()), kTestChannelCount - 1);
+    for (int channel : {0, 7, 119, kTestChannelCount - 1})
+        EXPECT_NEAR(GetChannelFrequencyMHz(caller->data(), channel, kTx),
+                    GetChannelFrequencyMHz(built->data(), channel, kTx), 1e-6)
+            << channel;
+    // The allocation page, then every channel page up to the one of channel 159.
+    std::vector<int> expectedPages{0x4E};
+    for (int page = 0x58; page <= 0x58 + (kTestChannelCount - 1) / 8; ++page)
+        expectedPages.push_back(page);
+    EXPECT_EQ(radio->WrittenPages(), expectedPages);
 }
 
 TEST_F(AlignmentSession, StartWithoutTheAlignmentFileFailsWithItsMessage)

@@ -1,17 +1,25 @@
 // Writes one default file per model into the given folder: an erased image (0xFF) carrying the model's
 // identity as the radio reports it (product code, firmware version and variant, hardware code, serial
 // number), its capacity, band edges and PLL references, and the factory settings below, with every checksum
-// correct.
+// correct. Into its "Alignment Data" subfolder it writes the default alignment files: one per name that
+// MakeAlignmentFileName gives for these models, the model's default image with the test channels below.
+#include "channel/ChannelAlignment.h"
+#include "channel/PllFrequency.h"
 #include "image/AlignmentChecksums.h"
+#include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
 #include "image/ModelIdentification.h"
 #include "image/ProjectFile.h"
+#include "serial/AlignmentOperations.h"
 #include "share/FileSafety.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -213,6 +221,46 @@ void BuildDefaultImage(const DefaultTemplateRow& model, const ModelIdentity& ide
     UpdateAdjBackupChecksum(image);
 }
 
+// Test channels of the default alignment files: ten blocks of sixteen channels (0-159), one channel per
+// alignment point. A tuning page measures one block (its first channel is a multiple of 16), so every block
+// steps from the band's lower edge to its upper edge; the pages for narrow channels use blocks 1, 3, 6 and
+// 9. Frequencies lie on the 12.5 kHz raster, receive and transmit alike.
+constexpr int kTestChannelBlocks = 10;
+constexpr bool kNarrowTestBlock[kTestChannelBlocks] = {false, true,  false, true,  false,
+                                                       false, true,  false, false, true};
+constexpr int kWideBandwidth = 0;   // "W5"
+constexpr int kNarrowBandwidth = 2; // "N"
+constexpr double kTestChannelRasterMHz = 0.0125;
+constexpr double kBandUnitMHz = 0.1;
+
+const char* const kAlignmentFolder = "Alignment Data";
+
+bool WriteTestChannels(Byte* image, const BandEdges& band)
+{
+    PllParameters params{};
+    LoadPllParameters(params, image);
+    const double lower = band.lower * kBandUnitMHz;
+    const double upper = band.upper * kBandUnitMHz;
+    for (int block = 0; block < kTestChannelBlocks; ++block) {
+        for (int point = 0; point < kAlignPointCount; ++point) {
+            const int channel = block * kAlignPointCount + point;
+            const double spread = lower + (upper - lower) * point / (kAlignPointCount - 1);
+            const double mhz = std::round(spread / kTestChannelRasterMHz) * kTestChannelRasterMHz;
+            SetFlashBitMsb(channel, kChannelAllocationBits, image, 0);
+            SetChannelWideNarrow(kNarrowTestBlock[block] ? kNarrowBandwidth : kWideBandwidth, image, channel);
+            if (!SetChannelFrequencyMHz(image, kRx, channel, params, mhz) ||
+                !SetChannelFrequencyMHz(image, kTx, channel, params, mhz))
+                return false;
+        }
+    }
+    return true;
+}
+
+std::string AlignmentFileNameOf(const Byte* image)
+{
+    return MakeAlignmentFileName(GetFrequencyType(image), GetProductType(image), GetBandType(image));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -224,6 +272,8 @@ int main(int argc, char* argv[])
     IgnoreFileSizeSignal();
     const std::string folder = std::string(argv[1]) + "/";
     auto image = std::make_unique<RadioImage>();
+    // Models that share an alignment file name: the one with the most channels gives the file.
+    std::map<std::string, const DefaultTemplateRow*> alignmentModels;
     for (const DefaultTemplateRow& model : DefaultTemplateTable()) {
         const ModelIdentity* identity = IdentityOf(model.code);
         const FamilyIdentity* family = FamilyOf(model.code);
@@ -235,6 +285,26 @@ int main(int argc, char* argv[])
         if (IdentifyModel(image->data()) != model.code ||
             !SaveProjectFile(folder + model.fileName, image->data())) {
             std::fprintf(stderr, "mkdefaults: cannot write %s\n", model.fileName);
+            return 1;
+        }
+        const std::string alignmentName = AlignmentFileNameOf(image->data());
+        if (alignmentName.empty()) {
+            std::fprintf(stderr, "mkdefaults: no alignment file name for model %04X\n", model.code);
+            return 1;
+        }
+        const DefaultTemplateRow*& chosen = alignmentModels[alignmentName];
+        if (chosen == nullptr || chosen->channelCapacity < model.channelCapacity)
+            chosen = &model;
+    }
+
+    const std::string alignmentFolder = folder + kAlignmentFolder + "/";
+    std::error_code error;
+    std::filesystem::create_directories(alignmentFolder, error);
+    for (const auto& [name, model] : alignmentModels) {
+        BuildDefaultImage(*model, *IdentityOf(model->code), *FamilyOf(model->code), image->data());
+        if (!WriteTestChannels(image->data(), kBandEdges[model->code & 0x0F]) ||
+            !SaveProjectFile(alignmentFolder + name, image->data())) {
+            std::fprintf(stderr, "mkdefaults: cannot write %s%s\n", alignmentFolder.c_str(), name.c_str());
             return 1;
         }
     }
