@@ -235,7 +235,8 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     // The two-page dialogs print a section for each page. The default files are in one-group mode, so the
     // basic scan settings print their Group Scan page alone.
     const Page commonSettings =
-        page({"first", "[Hardware - 1(Hardware)]", "[Hardware - 2(Radio Information)]", "[Power Saving]",
+        page({"first", "[Hardware - 1(Hardware)]", "[Hardware - 2(Radio Information)]", "[Option]",
+              "[Power Saving]",
               "second", "[Front Panel - 1(Front Panel)]", "[Front Panel - 2(LED Color)]"});
     const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
     const std::vector<std::string> withoutLtr =

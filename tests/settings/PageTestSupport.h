@@ -10,6 +10,7 @@
 #include "platform/ui/TableDialog.h"
 #include "settings/hardware/FrontPanelSettings.h"
 #include "settings/operation/LtrCommonSettings.h"
+#include "settings/operation/OptionSettings.h"
 #include "support/BlankImage.h"
 
 #include <QComboBox>
@@ -60,9 +61,23 @@ inline void NormaliseFrontPanel(RadioImage& image)
         image[modesAt] &= static_cast<Byte>(~0x20);
 }
 
+// Option: an older "Backup" form of Power ON Mandown goes back as "Backup"; a unit offered at the access
+// level forces its encryption path (and OPB-19 the option board key); OK removes the data the stored unit
+// cannot use.
+inline void NormaliseOption(RadioImage& image)
+{
+    NormalizePowerOnMandown(image.data());
+    const int unit = image[0x207];
+    if (IsOptionUnitOffered(unit, g_accessLevel, image.data()))
+        ApplyOptionUnitChoice(image.data(), unit, g_accessLevel);
+    RemoveDataUnsupportedByOptionUnit(image.data());
+}
+
 // What the page of the form deliberately rewrites on OK; empty for the pages that rewrite nothing.
 inline Normalisation PageNormalisation(int formId)
 {
+    if (formId == kOptionFormId)
+        return &NormaliseOption;
     if (formId == kFrontPanelFormId)
         return &NormaliseFrontPanel;
     return formId == kLtrCommonFormId ? Normalisation(&NormaliseLtrDataSystemAndGroup) : Normalisation();

@@ -28,6 +28,8 @@
 #include "settings/operation/LtrCommonSettings.h"
 #include "settings/operation/PowerSavingSettings.h"
 #include "settings/operation/ui/LTRPassportSettingDlg.h"
+#include "settings/operation/OptionSettings.h"
+#include "settings/operation/ui/OptionDlg.h"
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "share/ui/PopupDlg.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
@@ -71,6 +73,12 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CFrontPanelDlg"),
      .helpForm = kFrontPanelFormId,
      .tables = &FrontPanelTables},
+    {.commandId = kCmdOptionPage,
+     .factory = &CreateOptionDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("COptionDlg"),
+     .helpForm = kOptionFormId,
+     .tables = &OptionTables},
     {.commandId = kCmdGroupAllocation,
      .factory = &CreateZoneAllocationDlg,
      .protocol = PageProtocol::A,
