@@ -237,7 +237,8 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     const Page commonSettings =
         page({"first", "[Hardware - 1(Hardware)]", "[Hardware - 2(Radio Information)]", "[Option]",
               "[Power Saving]",
-              "second", "[Front Panel - 1(Front Panel)]", "[Front Panel - 2(LED Color)]"});
+              "second", "[Front Panel - 1(Front Panel)]", "[Front Panel - 2(LED Color)]",
+              "[Password - 1(Power ON)]", "[Password - 2(Programming)]"});
     const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
     const std::vector<std::string> withoutLtr =
         join({commonSettings, scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"})});

@@ -30,6 +30,8 @@
 #include "settings/operation/ui/LTRPassportSettingDlg.h"
 #include "settings/operation/OptionSettings.h"
 #include "settings/operation/ui/OptionDlg.h"
+#include "settings/operation/PasswordSettings.h"
+#include "settings/operation/ui/PasswordDlg.h"
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "share/ui/PopupDlg.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
@@ -79,6 +81,12 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("COptionDlg"),
      .helpForm = kOptionFormId,
      .tables = &OptionTables},
+    {.commandId = kCmdPassword,
+     .factory = &CreatePasswordDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CPasswordDlg"),
+     .helpForm = kPasswordFormId,
+     .tables = &PasswordTables},
     {.commandId = kCmdGroupAllocation,
      .factory = &CreateZoneAllocationDlg,
      .protocol = PageProtocol::A,
@@ -160,6 +168,8 @@ std::span<const DialogDescriptor> DialogTable()
         {HardwarePage2Tables()},
         {FrontPanelPage1Tables()},
         {FrontPanelPage2Tables()},
+        {PasswordPage1Tables()},
+        {PasswordPage2Tables()},
     };
     return rows;
 }
