@@ -64,6 +64,8 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {34160, "The \"Programming Password\" must be exactly six hexadecimal digits (0-9, A-F) while it is "
             "enabled."},
     {34161, "A \"Custom Type Code\" field holds a character that is not a hexadecimal digit (0-9, A-F)."},
+    {34162, "The \"Serial Number\" cannot be stored: it needs a digit, a letter B-N or Q-S, then six "
+            "digits."},
     // The radio link's progress texts and result messages.
     {107, "Error"},
     {115, "(Mobile) Please wait...\n\n(Portable) Switch Radio ON, then start uploading."},

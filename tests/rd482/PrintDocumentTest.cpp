@@ -241,11 +241,13 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
               "[Password - 1(Power ON)]", "[Password - 2(Programming)]"});
     const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
     const std::vector<std::string> withoutLtr =
-        join({commonSettings, scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"})});
+        join({commonSettings, page({"first", "[Marketing]"}), scanBasic, page({"full", "[Group Allocation]"}),
+              page({"full", "grid"})});
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.
     const auto withLtr = [&](int ltrRfBlocks) {
-        std::vector<Page> pages = {commonSettings, page({"first", "[LTR Common Setting]"}), scanBasic,
+        std::vector<Page> pages = {commonSettings, page({"first", "[LTR Common Setting]"}),
+                                   page({"first", "[Marketing]"}), scanBasic,
                                    page({"full", "[Group Allocation]"}), page({"full", "grid"}),
                                    page({"full", "[LTR Group DATA]"})};
         pages.insert(pages.end(), 4, page({"full"}));
@@ -309,11 +311,11 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the channel grid starts on the fifth, after the scan settings and the Group
-    // Allocation.
+    // Each footer ends a page: the channel grid starts on the sixth, after Marketing, the scan settings and
+    // the Group Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 4);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 5);
 }
 
 TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)

@@ -10,6 +10,7 @@
 #include "platform/ui/TableDialog.h"
 #include "settings/hardware/FrontPanelSettings.h"
 #include "settings/operation/LtrCommonSettings.h"
+#include "settings/operation/MarketingSettings.h"
 #include "settings/operation/OptionSettings.h"
 #include "support/BlankImage.h"
 
@@ -73,9 +74,17 @@ inline void NormaliseOption(RadioImage& image)
     RemoveDataUnsupportedByOptionUnit(image.data());
 }
 
+// Marketing: a storable serial number is written back as shown, so its EEPROM copy follows the flash.
+inline void NormaliseMarketing(RadioImage& image)
+{
+    StoreSerialNumber(image.data(), SerialNumberText(image.data()));
+}
+
 // What the page of the form deliberately rewrites on OK; empty for the pages that rewrite nothing.
 inline Normalisation PageNormalisation(int formId)
 {
+    if (formId == kMarketingFormId)
+        return &NormaliseMarketing;
     if (formId == kOptionFormId)
         return &NormaliseOption;
     if (formId == kFrontPanelFormId)

@@ -30,6 +30,7 @@
 #include "settings/operation/ui/LTRPassportSettingDlg.h"
 #include "settings/operation/OptionSettings.h"
 #include "settings/operation/ui/OptionDlg.h"
+#include "settings/operation/ui/MarketingDlg.h"
 #include "settings/operation/PasswordSettings.h"
 #include "settings/operation/ui/PasswordDlg.h"
 #include "settings/operation/ui/PowerSavingDlg.h"
@@ -87,6 +88,12 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CPasswordDlg"),
      .helpForm = kPasswordFormId,
      .tables = &PasswordTables},
+    {.commandId = kCmdMarketing,
+     .factory = &CreateMarketingDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CMarketingDlg"),
+     .helpForm = kMarketingFormId,
+     .tables = &MarketingTables},
     {.commandId = kCmdGroupAllocation,
      .factory = &CreateZoneAllocationDlg,
      .protocol = PageProtocol::A,
