@@ -236,19 +236,21 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     // basic scan settings print their Group Scan page alone.
     const Page commonSettings =
         page({"first", "[Hardware - 1(Hardware)]", "[Hardware - 2(Radio Information)]", "[Option]",
-              "[Power Saving]",
-              "second", "[Front Panel - 1(Front Panel)]", "[Front Panel - 2(LED Color)]",
+              "[Power Saving]", "second", "[Front Panel - 1(Front Panel)]", "[Front Panel - 2(LED Color)]",
               "[Password - 1(Power ON)]", "[Password - 2(Programming)]"});
     const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
     const std::vector<std::string> withoutLtr =
-        join({commonSettings, page({"first", "[Marketing]"}), scanBasic, page({"full", "[Group Allocation]"}),
-              page({"full", "grid"})});
+        join({commonSettings, page({"first", "[Marketing]", "[Vote Menu]"}), scanBasic,
+              page({"full", "[Group Allocation]"}), page({"full", "grid"})});
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.
     const auto withLtr = [&](int ltrRfBlocks) {
-        std::vector<Page> pages = {commonSettings, page({"first", "[LTR Common Setting]"}),
-                                   page({"first", "[Marketing]"}), scanBasic,
-                                   page({"full", "[Group Allocation]"}), page({"full", "grid"}),
+        std::vector<Page> pages = {commonSettings,
+                                   page({"first", "[LTR Common Setting]"}),
+                                   page({"first", "[Marketing]", "[Vote Menu]"}),
+                                   scanBasic,
+                                   page({"full", "[Group Allocation]"}),
+                                   page({"full", "grid"}),
                                    page({"full", "[LTR Group DATA]"})};
         pages.insert(pages.end(), 4, page({"full"}));
         pages.push_back(page({"full", "[LTR RF DATA]"}));

@@ -26,14 +26,16 @@
 #include "settings/hardware/ui/FrontPanelDlg.h"
 #include "settings/hardware/ui/HardwareDlg.h"
 #include "settings/operation/LtrCommonSettings.h"
-#include "settings/operation/PowerSavingSettings.h"
-#include "settings/operation/ui/LTRPassportSettingDlg.h"
 #include "settings/operation/OptionSettings.h"
-#include "settings/operation/ui/OptionDlg.h"
-#include "settings/operation/ui/MarketingDlg.h"
 #include "settings/operation/PasswordSettings.h"
+#include "settings/operation/PowerSavingSettings.h"
+#include "settings/operation/VoteMenuSettings.h"
+#include "settings/operation/ui/LTRPassportSettingDlg.h"
+#include "settings/operation/ui/MarketingDlg.h"
+#include "settings/operation/ui/OptionDlg.h"
 #include "settings/operation/ui/PasswordDlg.h"
 #include "settings/operation/ui/PowerSavingDlg.h"
+#include "settings/operation/ui/VoteMenuDlg.h"
 #include "share/ui/PopupDlg.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
 #include "zone/ui/ScanSettingDlg.h"
@@ -94,6 +96,12 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CMarketingDlg"),
      .helpForm = kMarketingFormId,
      .tables = &MarketingTables},
+    {.commandId = kCmdVoteMenu,
+     .factory = &CreateVoteMenuDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CVoteMenuDlg"),
+     .helpForm = kVoteMenuFormId,
+     .tables = &VoteMenuTables},
     {.commandId = kCmdGroupAllocation,
      .factory = &CreateZoneAllocationDlg,
      .protocol = PageProtocol::A,
