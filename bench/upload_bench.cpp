@@ -8,6 +8,8 @@
 // (5 ms: its quiet read ends at once on a pseudo-terminal); over_floor and over_port_floor (wall / floor -
 // 1); cpu_share (processor time / wall time).
 
+#include "RadioBenchSupport.h"
+
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "image/ProjectFile.h"
@@ -30,129 +32,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kModelFile = "default614vc.R482";
-constexpr int kPortBaudRate = 115200; // the pseudo-terminal ignores it; the simulator paces the wire
-
-// Pauses the protocol prescribes.
-constexpr double kDrainPauseS = 0.005 + 0.011; // before every exchange: 5 ms, then one quiet read deadline
-constexpr double kPortDrainPauseS = 0.005;     // what the port spends there now
-constexpr double kProbeDelayS = 0.100;         // before the first direct read
-constexpr double kLineSetupS = 0.280;          // between the two passes of the line set-up
-constexpr double kCloseS = 0.200;              // the close's reopening pauses
-constexpr int kEepromFrameBytes = 8;
-constexpr int kEepromReplyOverhead = 4;
-constexpr int kFlashExchangeBytes = 6 + 516;
-constexpr int kEndFrameBytes = 4;
-
-// A progress dialog that shows nothing: the benchmark measures the link, not the window.
-class SilentProgress : public CommProgressDialog {
-public:
-    explicit SilentProgress(std::atomic<bool>& abortFlag) : abort_(abortFlag) {}
-    int DoModal() override
-    {
-        abort_.store(false);
-        ready_.store(true);
-        while (!closed_.load())
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        ended_.store(true);
-        return 2;
-    }
-    void WaitForWorker(const std::function<bool()>& finished) override
-    {
-        while (!finished())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    bool HasWindow() const override { return ready_.load(); }
-    bool HasModalRunEnded() const override { return ended_.load(); }
-    int PendingUnits() const override { return 0; }
-    void OnCommText(int) override {}
-    void OnCommResult(int code) override { result_ = code; }
-    void OnCommCancelButton(bool) override {}
-    void OnCommProgressBar(bool) override {}
-    void OnCommRange(int) override {}
-    void OnCommPosition(int) override {}
-    void OnCommStep(int) override {}
-    void OnCommTitle(int) override {}
-    int OnCommMessageBox(int) override { return 0; }
-    int OnCommPassword(std::string&) override { return kIdCancel; }
-    void OnCommFinish() override {}
-    void OnCommReset() override {}
-    int MessageBoxOnDialog(const std::string&, const std::string&, unsigned) override { return kIdOk; }
-    void OnClose() override { closed_.store(true); }
-
-private:
-    std::atomic<bool>& abort_;
-    std::atomic<bool> ready_{false};
-    std::atomic<bool> ended_{false};
-    std::atomic<bool> closed_{false};
-    int result_ = -1;
-};
-
-fs::path BinFolder()
-{
-    return fs::canonical("/proc/self/exe").parent_path().parent_path() / "bin";
-}
-
-// The radio's memory: the model's default file with a product code that passes and no password.
-fs::path WriteRadioFile(const fs::path& folder)
-{
-    auto image = std::make_unique<RadioImage>();
-    image->fill(0xFF);
-    LoadProjectFile((BinFolder() / kModelFile).string(), image->data());
-    (*image)[2] = 25;
-    (*image)[3] = 0;
-    const fs::path path = folder / "radio.R482";
-    SaveProjectFile(path.string(), image->data());
-    return path;
-}
-
-struct SimulatorProcess {
-    pid_t pid = -1;
-    std::string device;
-};
-
-SimulatorProcess StartSimulator(int baudRate, const fs::path& radioFile)
-{
-    int out[2];
-    if (::pipe(out) != 0)
-        return {};
-    SimulatorProcess process;
-    process.pid = ::fork();
-    if (process.pid == 0) {
-        ::dup2(out[1], STDOUT_FILENO);
-        ::close(out[0]);
-        const std::string program = (BinFolder() / "radiosim").string();
-        const std::string baud = std::to_string(baudRate);
-        ::execl(program.c_str(), program.c_str(), "--baud", baud.c_str(), "--direct", "--quiet",
-                radioFile.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(out[1]);
-    char line[256] = {};
-    FILE* stream = ::fdopen(out[0], "r");
-    if (stream != nullptr && std::fgets(line, sizeof line, stream) != nullptr)
-        process.device = std::string(line, std::strcspn(line, "\n"));
-    if (stream != nullptr)
-        std::fclose(stream);
-    return process;
-}
-
-void StopSimulator(const SimulatorProcess& process)
-{
-    if (process.pid <= 0)
-        return;
-    ::kill(process.pid, SIGTERM);
-    ::waitpid(process.pid, nullptr, 0);
-}
-
-double ProcessorSeconds()
-{
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using namespace radiobench;
 
 // Bytes on the wire and exchanges of the upload at level 1: connection probe, identity, password page, the
 // first pass (4 EEPROM blocks and page 0x4E), every EEPROM block and flash page, and the end frame.

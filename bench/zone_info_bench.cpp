@@ -1,11 +1,13 @@
 // Switching the current group in the zone information pane on a full image (32 groups, 640 channels):
-// the pane alone (TAG, flags, status list, restrictions), and with the middle row's panes built again for
-// the group as the main window does after each switch.
+// the pane alone (TAG, flags, status list, restrictions); with the zone list beside the channel grid read
+// again, as the main window does between groups of one kind; and with the middle row built anew, as it does
+// when the kind changes.
 #include "app/ui/PaneSetTable.h"
 #include "app/ui/RD482View.h"
 #include "share/ui/HPainBaseView.h"
 #include "share/ui/PaneHost.h"
 #include "zone/ui/ZoneInfoDlg.h"
+#include "zone/ui/ZoneListBase.h"
 
 #include "core/ProgramGlobals.h"
 #include "zone/ZoneImageFixture.h"
@@ -18,7 +20,9 @@ namespace {
 
 using namespace zone_test;
 
-// Places the conventional set's panes for each group the pane shows, as the main window does.
+enum class MiddleRow { Untouched, Refreshed, Rebuilt };
+
+// Places the conventional set's panes for the group the pane shows, then refreshes or rebuilds them.
 struct PlacingHost : PaneHost {
     void RequestPaneSet(PaneSet) override {}
     void SelectGroup(int) override {}
@@ -26,34 +30,43 @@ struct PlacingHost : PaneHost {
     void SelectPreviousZone() override {}
     void ShowGroupPanes(int group, int) override
     {
-        if (placing)
-            PlacePanes(*FindPaneSet(PaneSet::Conventional), views, mainView,
-                       PaneContext{image, *this, group});
+        selected = group;
+        if (middleRow == MiddleRow::Untouched)
+            return;
+        if (middleRow == MiddleRow::Refreshed && mainView.m_pSecondListPane != nullptr) {
+            mainView.m_pSecondListPane->RefreshFromImage();
+            return;
+        }
+        PlacePanes(*FindPaneSet(PaneSet::Conventional), views, mainView, PaneContext{image, *this, group});
+        if (auto* list = dynamic_cast<ZoneListBase*>(mainView.m_pSecondListPane.data()))
+            list->SetGroupSource([this] { return selected; });
     }
     void RefreshAllPanes() override {}
     void OnPaneLayoutReady() override {}
 
     Byte* image = nullptr;
-    bool placing = false;
+    MiddleRow middleRow = MiddleRow::Untouched;
+    int selected = 0;
     CRD482View mainView;
     HPainBaseView middleLeft;
     HPainBaseView middleRight;
     PaneViews views{&mainView, nullptr, &middleLeft, &middleRight, nullptr, nullptr};
 };
 
-void RunGroupSwitch(benchmark::State& state, bool placing)
+void RunGroupSwitch(benchmark::State& state, MiddleRow middleRow)
 {
     g_paneLayoutReady = true;
     auto image = MakeFullImage();
     PlacingHost host;
     host.image = image->data();
-    host.placing = placing;
+    host.middleRow = middleRow;
     host.middleLeft.resize(700, 400);
     host.middleLeft.show();
     CZoneInfoDlg pane(image->data(), &host);
     pane.Create(CZoneInfoDlg::kTemplateId, nullptr);
     pane.show();
     pane.RefreshFromImage();
+    host.ShowGroupPanes(0, 0); // the panes of the first group stand before the first switch
     QApplication::processEvents();
     for (auto _ : state) {
         pane.SelectNextZone();
@@ -64,14 +77,20 @@ void RunGroupSwitch(benchmark::State& state, bool placing)
 
 void BM_ZoneInfoGroupSwitch(benchmark::State& state)
 {
-    RunGroupSwitch(state, false);
+    RunGroupSwitch(state, MiddleRow::Untouched);
 }
 BENCHMARK(BM_ZoneInfoGroupSwitch)->Unit(benchmark::kMillisecond);
 
-void BM_ZoneInfoGroupSwitchWithMiddleRow(benchmark::State& state)
+void BM_ZoneInfoGroupSwitchRefreshingTheZoneList(benchmark::State& state)
 {
-    RunGroupSwitch(state, true);
+    RunGroupSwitch(state, MiddleRow::Refreshed);
 }
-BENCHMARK(BM_ZoneInfoGroupSwitchWithMiddleRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoneInfoGroupSwitchRefreshingTheZoneList)->Unit(benchmark::kMillisecond);
+
+void BM_ZoneInfoGroupSwitchRebuildingTheMiddleRow(benchmark::State& state)
+{
+    RunGroupSwitch(state, MiddleRow::Rebuilt);
+}
+BENCHMARK(BM_ZoneInfoGroupSwitchRebuildingTheMiddleRow)->Unit(benchmark::kMillisecond);
 
 } // namespace

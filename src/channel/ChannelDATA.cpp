@@ -412,8 +412,7 @@ int GetGroupMemberChannel(const Byte* image, int channelCount, int groupType, in
         const int record = GetFlashItem(group * kGroupSlotCount + slot, kLtrGroupMemberSlot, image, 1);
         return record < kLtrGroupRecordCount ? record : kNoListChannel;
     }
-    const int channel = group < kLowerGroupCount ? GetGroupMember(group, image, slot)
-                                                 : GetUpperGroupMember(group, image, slot);
+    const int channel = GetGroupSlotMember(group, image, slot);
     const int count = std::clamp(channelCount, 0, kChannelCount);
     return channel < count && IsListChannelPresent(image, channel) ? channel : kNoListChannel;
 }

@@ -42,20 +42,6 @@ int ChannelCapacity(const Byte* image)
     return std::clamp(8 * GetMaxChannel(image), 0, kChannelCount);
 }
 
-int MemberAt(const Byte* image, int group, int slot)
-{
-    return group < kLowerGroupCount ? GetGroupMember(group, image, slot)
-                                    : GetUpperGroupMember(group, image, slot);
-}
-
-void SetMemberAt(Byte* image, int group, int slot, int value)
-{
-    if (group < kLowerGroupCount)
-        SetGroupMember(group, value, image, slot);
-    else
-        SetUpperGroupMember(group, value, image, slot);
-}
-
 void FillEeprom(Byte* image, int first, int last, Byte value)
 {
     std::fill(image + first, image + last + 1, value);
@@ -215,7 +201,7 @@ bool IsValidSlotReference(const Byte* image, int groupOffset)
     const int slot = Page1Byte(image, groupOffset + 1);
     if (group >= GroupCount(image) || slot >= kGroupSlotCount)
         return false;
-    const int member = MemberAt(image, group, slot);
+    const int member = GetGroupSlotMember(group, image, slot);
     return member != kNoMember && member < ChannelCapacity(image);
 }
 
@@ -331,7 +317,7 @@ void ClearUnusedGroupMembers(Byte* image)
     for (int group = 0; group < kGroupCount; ++group) {
         const int firstUnused = group < groupsInUse ? limit : 0;
         for (int slot = firstUnused; slot < kGroupSlotCount; ++slot)
-            SetMemberAt(image, group, slot, kNoMember);
+            SetGroupSlotMember(group, kNoMember, image, slot);
     }
     UpdateGroupEmptyFlags(image);
 }
@@ -361,7 +347,7 @@ void ResetPowerOnState(Byte* image)
         if (GetFlashBitMsb(group, kGroupAllocationBits, image) != 0)
             continue;
         for (int slot = 0; slot < kGroupSlotCount; ++slot) {
-            if (MemberAt(image, group, slot) < kChannelCount) {
+            if (GetGroupSlotMember(group, image, slot) < kChannelCount) {
                 foundGroup = group;
                 foundSlot = slot;
                 break;

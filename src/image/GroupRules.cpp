@@ -22,20 +22,6 @@ constexpr int kCompactedMembers = 16;
 constexpr int kNoPri1Byte = 0xFF;
 constexpr int kNoChannel = 0xFFFF;
 
-int MemberAt(const Byte* image, int group, int slot)
-{
-    return group < kLowerGroupCount ? GetGroupMember(group, image, slot)
-                                    : GetUpperGroupMember(group, image, slot);
-}
-
-void SetMemberAt(Byte* image, int group, int slot, int value)
-{
-    if (group < kLowerGroupCount)
-        SetGroupMember(group, value, image, slot);
-    else
-        SetUpperGroupMember(group, value, image, slot);
-}
-
 // Groups in use; the byte may claim more than the image has room for.
 int GroupsInUse(const Byte* image)
 {
@@ -107,7 +93,7 @@ void UpdateGroupEmptyFlags(Byte* image)
             continue;
         // All 32 slots count here, even where the selector reaches only 16 of them.
         for (int s = 0; s < kGroupSlotCount; ++s) {
-            if (MemberAt(image, g, s) != kEmptyGroupSlot) {
+            if (GetGroupSlotMember(g, image, s) != kEmptyGroupSlot) {
                 SetFlashBitMsb(g, kGroupAllocationBits, image, 0);
                 break;
             }
@@ -121,8 +107,8 @@ void RemoveChannelFromGroups(Byte* image, int channel)
         return;
     for (int g = 0; g < kGroupCount; ++g)
         for (int s = 0; s < kGroupSlotCount; ++s)
-            if (MemberAt(image, g, s) == channel)
-                SetMemberAt(image, g, s, kEmptyGroupSlot);
+            if (GetGroupSlotMember(g, image, s) == channel)
+                SetGroupSlotMember(g, kEmptyGroupSlot, image, s);
 }
 
 void PurgeInvalidGroupMembers(Byte* image)
@@ -132,8 +118,8 @@ void PurgeInvalidGroupMembers(Byte* image)
     const int groups = GroupsInUse(image);
     for (int g = 0; g < kGroupCount; ++g) {
         for (int s = 0; s < kGroupSlotCount; ++s) {
-            if (g >= groups || !MemberMayStand(image, s, MemberAt(image, g, s), maxMembers, limit))
-                SetMemberAt(image, g, s, kEmptyGroupSlot);
+            if (g >= groups || !MemberMayStand(image, s, GetGroupSlotMember(g, image, s), maxMembers, limit))
+                SetGroupSlotMember(g, kEmptyGroupSlot, image, s);
         }
     }
 }
@@ -150,12 +136,13 @@ void CompactGroupMembers(Byte* image, int group)
         return;
     std::vector<int> members;
     for (int s = 0; s < kGroupSlotCount; ++s) {
-        const int member = MemberAt(image, group, s);
+        const int member = GetGroupSlotMember(group, image, s);
         if (member != kEmptyGroupSlot && static_cast<int>(members.size()) < kCompactedMembers)
             members.push_back(member);
     }
     for (int s = 0; s < kGroupSlotCount; ++s)
-        SetMemberAt(image, group, s, s < static_cast<int>(members.size()) ? members[s] : kEmptyGroupSlot);
+        SetGroupSlotMember(group, s < static_cast<int>(members.size()) ? members[s] : kEmptyGroupSlot, image,
+                           s);
 }
 
 bool IsChannelInAnyGroup(const Byte* image, int channel)
@@ -169,7 +156,7 @@ bool IsChannelInAnyGroup(const Byte* image, int channel)
         if (ltrAvailable && GetGroupType(g, image) == kGroupTypeLtr)
             continue;
         for (int s = 0; s < maxMembers; ++s)
-            if (MemberAt(image, g, s) == channel)
+            if (GetGroupSlotMember(g, image, s) == channel)
                 return true;
     }
     return false;

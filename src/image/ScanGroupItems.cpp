@@ -31,6 +31,32 @@ int SetUpperGroupMember(int group, int value, Byte* image, int slot)
     return SetJoinedItem(kUpperMemberBytes, image, value, UpperSlotIndex(group, slot), kUpperMemberSlotSize);
 }
 
+namespace {
+bool IsGroupSlot(int group, int slot)
+{
+    return group >= 0 && group < kGroupCount && slot >= 0 && slot < kGroupSlotCount;
+}
+constexpr int kEmptyMemberSlot = 0xFFFF;
+} // namespace
+
+int GetGroupSlotMember(int group, const Byte* image, int slot)
+{
+    if (!IsGroupSlot(group, slot))
+        return kEmptyMemberSlot;
+    return group < kLowerGroupCount ? GetGroupMember(group, image, slot)
+                                    : GetUpperGroupMember(group, image, slot);
+}
+
+void SetGroupSlotMember(int group, int value, Byte* image, int slot)
+{
+    if (!IsGroupSlot(group, slot))
+        return;
+    if (group < kLowerGroupCount)
+        SetGroupMember(group, value, image, slot);
+    else
+        SetUpperGroupMember(group, value, image, slot);
+}
+
 std::string GetGroupTag(const Byte* image, int group)
 {
     return ReadRecordTag16(group, kGroupTag, image);

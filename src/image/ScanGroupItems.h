@@ -84,6 +84,10 @@ RD_DUAL_WATCH_PAIRS(RD_DECLARE_PAIR)
 constexpr int kUpperGroupMemberPage = 0x39;
 int GetUpperGroupMember(int group, const Byte* image, int slot);
 int SetUpperGroupMember(int group, int value, Byte* image, int slot);
+// The member slot of any group, in the EEPROM part or on page 0x39 by the group number. Reading outside
+// 32 x 32 gives an empty slot (0xFFFF); writing there changes nothing.
+int GetGroupSlotMember(int group, const Byte* image, int slot);
+void SetGroupSlotMember(int group, int value, Byte* image, int slot);
 
 // Group TAGs: the first 8 bytes of a 16-byte record per group; the other 8 bytes are not used.
 constexpr int kGroupTagPage = 0x4A;

@@ -1,10 +1,12 @@
-// The block read loop every operation uses, and the wait for the progress bar at its end.
+// The block read and write loops every operation uses, the progress bar around them, and closing the link.
 
 #include "serial/OperationSteps.h"
 
 #include "serial/CommResultTable.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 namespace {
@@ -22,6 +24,45 @@ bool FitsEeprom(const BlockRange& range)
 bool FitsImage(int page)
 {
     return FlashOffset(page + 1, 0) <= kImageSize;
+}
+
+// The download marker: FF FF while a write is under way, 5A A5 once it is complete.
+constexpr int kMarkerAddress = 0xFFE;
+constexpr std::uint8_t kMarkerWriting[] = {0xFF, 0xFF};
+constexpr std::uint8_t kMarkerFinished[] = {0x5A, 0xA5};
+constexpr int kLastBlockAddress = kMarkerAddress - 1;
+
+struct WriteRules {
+    bool clampBelowMarker;
+    int pageOffset;
+};
+
+bool WriteEachBlock(OperationContext& context, const TransferLists& lists, const WriteRules& rules)
+{
+    RDComCommandRetry& link = context.link;
+    for (const BlockRange& range : lists.eeprom) {
+        const int last = rules.clampBelowMarker ? std::min<int>(range.last, kLastBlockAddress) : range.last;
+        if (context.IsCancelled() || !FitsEeprom({range.first, static_cast<std::uint16_t>(last)}))
+            return false;
+        if (!link.ExtendEepromSpecialWriteRetry(range.first, last - range.first + 1,
+                                                lists.image + range.first))
+            return false;
+        context.progress.OnCommStep(1);
+    }
+    for (const BlockRange& range : lists.flash) {
+        for (int page = range.first; page <= range.last; ++page) {
+            if (context.IsCancelled() || !FitsImage(page) ||
+                !link.FlashPageWriteRetry(page + rules.pageOffset, lists.image + FlashOffset(page, 0)))
+                return false;
+            context.progress.OnCommStep(kFlashPageUnits);
+        }
+    }
+    return true;
+}
+
+bool WriteMarker(RDComCommandRetry& link, const std::uint8_t (&marker)[2])
+{
+    return link.ExtendEepromSpecialWriteRetry(kMarkerAddress, 2, marker);
 }
 
 } // namespace
@@ -50,6 +91,50 @@ bool ReadBlocks(OperationContext& context, TransferLists& lists)
     if (!complete)
         context.CommErrorEvent(kCommReadError); // 0 after Cancel
     return complete;
+}
+
+bool WriteBlocks(OperationContext& context, const TransferLists& lists, int pageOffset)
+{
+    const bool written = WriteMarker(context.link, kMarkerWriting) &&
+                         WriteEachBlock(context, lists, {true, pageOffset}) &&
+                         WriteMarker(context.link, kMarkerFinished);
+    if (!written)
+        context.CommErrorEvent(kCommReadError); // 0 after Cancel
+    return written;
+}
+
+bool WriteBlocksPlain(OperationContext& context, const TransferLists& lists)
+{
+    const bool written = WriteEachBlock(context, lists, {false, 0});
+    if (!written)
+        context.CommErrorEvent(kCommReadError);
+    return written;
+}
+
+void BeginTransferProgress(OperationContext& context, const TransferLists& lists, int extraUnits)
+{
+    context.progress.OnCommRange(CountTransferUnits(lists) + extraUnits);
+    context.progress.OnCommPosition(0);
+    context.progress.OnCommProgressBar(true);
+}
+
+void EndTransferProgress(OperationContext& context, bool succeeded)
+{
+    if (succeeded)
+        context.progress.OnCommFinish();
+    else
+        context.progress.OnCommReset();
+    WaitForProgressBar(context);
+}
+
+void CloseRadioLink(OperationContext& context, bool sendEnd)
+{
+    RDComCommandRetry& link = context.link;
+    if (sendEnd)
+        link.SendEnd();
+    link.DrainInput();
+    link.PurgeTransmit();
+    link.PortClose();
 }
 
 void WaitForProgressBar(OperationContext& context)

@@ -25,6 +25,32 @@ enum CommResultCode : int {
     kCommBandMismatch = 12,
     kCommRangeMismatch = 13,
     kCommNoEnabledChannel = 14,
+    // Radio Data Recovery
+    kCommRecoveryStart = 15,
+    kCommRecoveryProductError = 16,
+    kCommAlignChecksumRecovered = 17,   // ERROR_1
+    kCommDownloadMarkerRecovered = 18,  // ERROR_2
+    kCommPasswordLockoutRecovered = 19, // ERROR_3
+    kCommKillStunRecovered = 20,        // ERROR_4
+    kCommNoErrorCodeContinue = 21,
+    kCommRadioInfoRecovered = 22,
+    kCommRadioInfoBroken = 23,
+    kCommAdjBackupRecovered = 24,
+    kCommAdjBackupBroken = 25,
+    kCommHardwareBroken = 27,
+    kCommSubAudioFilterRecovered = 28,
+    kCommSubAudioFilterBroken = 29,
+    kCommLcdTagRecovered = 30,
+    kCommLcdTagBroken = 31,
+    kCommNothingBroken = 32,
+    kCommHardwareRecovered = 33,
+    // ADJ-Data Return to Default
+    kCommAdjDefaultStart = 34,
+    kCommAdjDefaultProductError = 35,
+    kCommAdjBackupMismatch = 36,
+    kCommAdjDefaultCompleted = 37,
+    // Alignment
+    kCommAlignmentCompleted = 38,
 };
 
 struct CommResultRow {

@@ -1,7 +1,7 @@
 #include "serial/OperationContext.h"
 
-#include "share/SecretWipe.h"
 #include "share/HLogPrint.h"
+#include "share/SecretWipe.h"
 
 namespace {
 

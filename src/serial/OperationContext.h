@@ -6,8 +6,11 @@
 #include "serial/CommProgressDialog.h"
 #include "serial/RDComCommandRetry.h"
 
+#include "core/CoreHooks.h"
+
 #include <array>
 #include <atomic>
+#include <optional>
 #include <string>
 
 // The settings an operation depends on, as they were when it started.
@@ -15,6 +18,11 @@ struct OperationSettings {
     int accessLevel = 0;
     int cableType = 0;                   // g_comInterfaceType
     std::array<int, 6> passwordDigits{}; // the programming password of the image, one digit (0-15) each
+    int startMode = 0;                   // g_startMode: 3 serial-number mode, 4 ship mode
+    bool serialWriteCheck = false;       // the Marketing page's Serial Write Check
+    std::optional<LocalTime> localTime;  // the clock when the operation started; nothing when unreadable
+    int programMajor = 0;                // this program's version, stamped into the radio
+    int programMinor = 0;
 };
 
 class OperationContext {

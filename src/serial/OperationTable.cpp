@@ -1,6 +1,10 @@
 #include "serial/OperationTable.h"
 
 #include "core/CoreHooks.h"
+#include "serial/AlignmentOperations.h"
+#include "serial/AnnouncementDownload.h"
+#include "serial/DownloadOperation.h"
+#include "serial/ServiceOperations.h"
 #include "serial/UploadOperation.h"
 
 #include <algorithm>
@@ -12,6 +16,21 @@ namespace {
 bool RunUpload(OperationContext& context, Byte* image)
 {
     return UploadOperation(context, image, kOwnLink);
+}
+
+bool RunDownload(OperationContext& context, Byte* image)
+{
+    return DownloadOperation(context, image, kOwnLink);
+}
+
+template <int Operation> bool RunAlignmentBlocks(OperationContext& context, Byte* image)
+{
+    return DownloadAlignmentBlocks(context, Operation, image);
+}
+
+template <int Operation> bool RunAlignmentWrite(OperationContext& context, Byte* image)
+{
+    return AlignmentWriteOperation(context, Operation, image);
 }
 
 // The two adjustment numbers only show an empty box with their name, and fail.
@@ -31,18 +50,26 @@ bool ChannelFineAdjPlaceholder(OperationContext& context, Byte*)
     return ShowEmptyAdjustmentBox(context, "CH Fine ADJ");
 }
 
-// Every number the program knows. Those without a function end at once with a failure, never pretending
-// success.
+// Every number the program knows; any other number ends at once with a failure.
 constexpr OperationRow kOperations[] = {
-    {kOpUpload, &RunUpload, &FinishUploadedImage}, {kOpDownload, nullptr, nullptr},
-    {kOpBasicAdj, &BasicAdjPlaceholder, nullptr},  {kOpChannelFineAdj, &ChannelFineAdjPlaceholder, nullptr},
-    {kOpAlignmentRead, nullptr, nullptr},          {kOpAlignmentBaseline1, nullptr, nullptr},
-    {kOpAlignmentBaseline2, nullptr, nullptr},     {kOpRecovery, nullptr, nullptr},
-    {kOpAdjToDefault, nullptr, nullptr},           {kOpMaintenance, nullptr, nullptr},
-    {kOpAnnouncementDownload, nullptr, nullptr},   {kOpPartialDownload1, nullptr, nullptr},
-    {kOpPartialDownload2, nullptr, nullptr},       {kOpPartialDownload3, nullptr, nullptr},
-    {kOpChannelPageDownload, nullptr, nullptr},    {kOpAlignmentWrite1, nullptr, nullptr},
-    {kOpAlignmentWrite2, nullptr, nullptr},        {kOpAlignmentWrite3, nullptr, nullptr},
+    {kOpUpload, &RunUpload, &FinishUploadedImage},
+    {kOpDownload, &RunDownload, nullptr},
+    {kOpBasicAdj, &BasicAdjPlaceholder, nullptr},
+    {kOpChannelFineAdj, &ChannelFineAdjPlaceholder, nullptr},
+    {kOpAlignmentRead, &AlignmentStartOperation, nullptr},
+    {kOpAlignmentBaseline1, &AlignmentFinishOperation, nullptr},
+    {kOpAlignmentBaseline2, &AlignmentCancelOperation, nullptr},
+    {kOpRecovery, &RecoveryOperation, nullptr},
+    {kOpAdjToDefault, &AdjDefaultOperation, nullptr},
+    {kOpMaintenance, &MaintenanceOperation, nullptr},
+    {kOpAnnouncementDownload, &AnnouncementDownloadOperation, nullptr},
+    {kOpPartialDownload1, &RunAlignmentBlocks<kOpPartialDownload1>, nullptr},
+    {kOpPartialDownload2, &RunAlignmentBlocks<kOpPartialDownload2>, nullptr},
+    {kOpPartialDownload3, &RunAlignmentBlocks<kOpPartialDownload3>, nullptr},
+    {kOpChannelPageDownload, &DownloadChannelPages, nullptr},
+    {kOpAlignmentWrite1, &RunAlignmentWrite<kOpAlignmentWrite1>, nullptr},
+    {kOpAlignmentWrite2, &RunAlignmentWrite<kOpAlignmentWrite2>, nullptr},
+    {kOpAlignmentWrite3, &RunAlignmentWrite<kOpAlignmentWrite3>, nullptr},
 };
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "serial/OperationSteps.h"
-#include "share/SecretWipe.h"
 #include "share/HLogPrint.h"
+#include "share/SecretWipe.h"
 
 #include <algorithm>
 #include <atomic>
@@ -90,7 +90,9 @@ bool RDCommunicationEvent::RunOperation(int operation, Byte* image)
     link_->SetAbort(false);
     SetClearProgressTextHook(&ClearProgressText);
     // Everything the worker needs of the program is taken here, on the UI thread.
-    OperationContext context(*link_, *dialog, {g_accessLevel, g_comInterfaceType, passwordDigits});
+    OperationContext context(*link_, *dialog,
+                             {g_accessLevel, g_comInterfaceType, passwordDigits, g_startMode,
+                              serialWriteCheck, ReadLocalTime(), programMajor, programMinor});
     // The worker changes a copy; the caller's image takes it only after success.
     auto working = std::make_unique<RadioImage>();
     std::copy_n(image, kImageSize, working->begin());

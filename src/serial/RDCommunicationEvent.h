@@ -39,6 +39,10 @@ public:
 
     // The programming password of the image being worked on, one digit (0-15) each.
     std::array<int, 6> passwordDigits{};
+    // What a download stamps and writes besides the program-wide flags; the caller sets them.
+    bool serialWriteCheck = false; // the Marketing page's Serial Write Check
+    int programMajor = 0;          // this program's version
+    int programMinor = 0;
 
 private:
     RDComCommandRetry* link_;

@@ -1,20 +1,28 @@
 #include "serial/RadioCommand.h"
 
 #include "core/ProgramGlobals.h"
+#include "serial/OperationTable.h"
 #include "serial/RDCommunicationEvent.h"
 
 #include <memory>
 
-bool RunRadioCommand(int operation, RadioImage& documentImage)
+bool RunRadioOperation(int operation, Byte* image, const RadioRunOptions& options,
+                       const std::function<void(Byte*)>& prepare)
+{
+    RDCommunicationEvent runner(g_comPort, g_comBaudRate);
+    CopyPasswordDigitsToComm(runner, image);
+    runner.serialWriteCheck = options.serialWriteCheck;
+    runner.programMajor = options.programMajor;
+    runner.programMinor = options.programMinor;
+    if (prepare)
+        prepare(image);
+    return runner.RunOperation(operation, image);
+}
+
+bool RunRadioCommand(int operation, RadioImage& documentImage, const RadioRunOptions& options)
 {
     auto local = std::make_unique<RadioImage>(documentImage);
-    bool succeeded = false;
-    {
-        RDCommunicationEvent runner(g_comPort, g_comBaudRate);
-        CopyPasswordDigitsToComm(runner, local->data());
-        succeeded = runner.RunOperation(operation, local->data());
-    }
-    if (!succeeded)
+    if (!RunRadioOperation(operation, local->data(), options))
         return false;
     ApplyOperationFollowUp(operation, local->data());
     documentImage = *local;

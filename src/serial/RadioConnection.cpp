@@ -34,14 +34,6 @@ constexpr int kPasswordTries = 3;
 constexpr int kProductCodes[] = {25, 26};
 constexpr int kLastFirmwareVariant = kFirmwareAus;
 
-bool IsKnownProduct(int code)
-{
-    for (int known : kProductCodes)
-        if (code == known)
-            return true;
-    return false;
-}
-
 // A typed password is exactly the six digits in hexadecimal, in either case.
 bool TypedPasswordMatches(const std::string& typed, const std::array<int, 6>& digits)
 {
@@ -148,7 +140,7 @@ bool CheckProductType(OperationContext& context)
     const int level = context.settings.accessLevel;
     if (level == kAccessManufacture)
         return true;
-    if (!IsKnownProduct(GetEepromItem(kEepromProductCode, 0, identity.data(), 0)))
+    if (!IsSupportedProductCode(GetEepromItem(kEepromProductCode, 0, identity.data(), 0)))
         return false;
     if (level == kAccessEngineer)
         return true;
@@ -205,4 +197,24 @@ bool CheckFrequencyRange(const Byte* radioImage, const Byte* fileImage, int acce
         return true;
     return GetMinFrequency(radioImage) <= GetMinFrequency(fileImage) &&
            GetMaxFrequency(radioImage) >= GetMaxFrequency(fileImage);
+}
+
+bool IsSupportedProductCode(int code)
+{
+    for (int known : kProductCodes)
+        if (code == known)
+            return true;
+    return false;
+}
+
+int CheckRadioIdentity(const Byte* radioImage, int accessLevel)
+{
+    if (accessLevel == kAccessManufacture)
+        return kCommOk;
+    if (!IsSupportedProductCode(GetEepromItem(kEepromProductCode, 0, radioImage, 0)))
+        return kCommProductMismatch1;
+    if (accessLevel == kAccessNormal &&
+        GetEepromItem(kEepromFirmwareVariant, 0, radioImage, 0) > kLastFirmwareVariant)
+        return kCommProductMismatch2;
+    return kCommOk;
 }

@@ -21,7 +21,6 @@ constexpr BlockInclude S = kBlockTakenIfSerialWrite;
 constexpr BlockInclude R = kBlockTakenUnlessSerialWrite;
 constexpr BlockInclude T = kBlockTakenIfTemplateCopied;
 constexpr int kTableEnd = -1;
-constexpr int kChannelsPerPage = kFlashPageSize / kChannelRecordSize;
 constexpr int kUpperMemberFirstPage = 0x39;
 constexpr int kFactoryAlignPage = 0x50;
 

@@ -41,6 +41,7 @@ struct BlockTableRow {
 constexpr int kMaxEepromRangeBytes = 16;
 constexpr int kChannelFirstPage = 0x58;
 constexpr int kChannelLastPage = 0x97;
+constexpr int kChannelsPerPage = kFlashPageSize / kChannelRecordSize;
 
 // Appends {s, min(s + 15, last)} for s = first, first + 16 ... up to last; nothing when last < first.
 void AddEepromRange(std::vector<BlockRange>& list, int first, int last);

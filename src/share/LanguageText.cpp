@@ -40,6 +40,9 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {32922, "Programming password have been set to "},
     {33050, "No Priority CH!"},
     {33051, "No Active CH!"},
+    {33024, "FCC Rule Caution!\nYour Data includes some Wide bandwidth CHs in 150 - 174 MHz or 421 - 512 MHz "
+            "band.\nAfter Jan.1, 2013, You must change their CHs to Narrow bandwidth.\nDo you change them to "
+            "Narrow bandwidth before downloading?\n(No: they are downloaded as they are.)"},
     {33025,
      "FCC Rule Caution!\nYour Data includes some Wide bandwidth CHs in 150 - 174 MHz or 421 - 512 MHz "
      "band.\nAfter Jan.1, 2013, You must change their CHs to Narrow bandwidth.\nSo, the Wide bandwidth CHs "
@@ -48,6 +51,8 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {33027, "Download"},
     {33052, "Please wait..."},
     {33053, "File Not Found"},
+    {33055,
+     "File Not Found!\nThere is no corresponding alignment file.\nUpdate the RD482 PC programming software."},
     {33058, "Can not execute"},
     {33061, "Save changes to"},
     {33057,
@@ -55,6 +60,8 @@ constexpr BuiltInString kBuiltInStrings[] = {
      "\"Conventional\"."},
     {33302, "There is a possibility of the garble. \nDo you continue?"},
     {33304, "There is no corresponding default file.\nIt needs to update the RD482 programming software."},
+    {33305, "It doesn't need maintenance."},
+    {33306, "Could you start maintenance?"},
     {61697, "Failed to open document.\nFile Name = "},
     {57356, "F2 for Next CH   F5 for Previous CH"},
     // Our own messages, in a range the string table leaves free.

@@ -12,7 +12,7 @@ constexpr int kEmptyLtrSlot = 0xFF;
 } // namespace
 
 LtrGroupZoneSlots::LtrGroupZoneSlots(Byte* image, int group)
-    : image_(image), group_(group), hasGroup_(image != nullptr && group >= 0 && group < kGroupCount)
+    : LtrSystemSlots(image, group, kLtrGroupZoneSlotCount)
 {
 }
 
@@ -29,7 +29,7 @@ std::string LtrGroupZoneSlots::CellText(int slot, int column) const
     if (!IsSlot(slot))
         return {};
     if (column == kLtrGrpZoneSlot)
-        return std::to_string(slot + 1);
+        return SlotNumberText(slot);
     const int record = Record(slot);
     if (record < 0)
         return {};

@@ -21,12 +21,10 @@ enum LtrGroupZoneColumn : int {
 constexpr int kLtrGroupZoneSlotCount = 32;
 constexpr int kNoRevertSlot = 255;
 
-class LtrGroupZoneSlots {
+class LtrGroupZoneSlots : public LtrSystemSlots {
 public:
-    // A group outside 0-31 has no slots: nothing is shown and nothing written.
     LtrGroupZoneSlots(Byte* image, int group);
 
-    int SlotCount() const { return hasGroup_ ? kLtrGroupZoneSlotCount : 0; }
     // The slot's record, -1 when the slot is empty (a byte above 249).
     int Record(int slot) const;
 
@@ -49,11 +47,6 @@ public:
     void PasteCell(int slot, int column, const std::string& text);
 
 private:
-    bool IsSlot(int slot) const { return hasGroup_ && slot >= 0 && slot < kLtrGroupZoneSlotCount; }
     void SetTick(int slot, int column, bool on);
     void WriteRecord(int slot, int value);
-
-    Byte* image_;
-    int group_;
-    bool hasGroup_;
 };

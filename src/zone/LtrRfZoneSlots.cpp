@@ -1,17 +1,15 @@
 #include "zone/LtrRfZoneSlots.h"
 
-#include "channel/ChannelTones.h"
 #include "channel/PllFrequency.h"
 #include "image/ChannelRecordItems.h"
 #include "image/GroupRules.h"
 #include "image/LtrItems.h"
 #include "image/ModelIdentification.h"
-#include "image/SharedOptionTables.h"
 #include "zone/ZoneChannelCount.h"
 #include "zone/ZoneSlots.h"
 
 LtrRfZoneSlots::LtrRfZoneSlots(Byte* image, int group)
-    : image_(image), group_(group), hasGroup_(image != nullptr && group >= 0 && group < kGroupCount),
+    : LtrSystemSlots(image, group, kLtrRfZoneSlotCount),
       channelCount_(image != nullptr ? ZoneChannelCount(image, ChannelCountRule::Only512As640) : 0)
 {
 }
@@ -34,7 +32,7 @@ std::string LtrRfZoneSlots::CellText(int slot, int column) const
     if (!IsSlot(slot))
         return {};
     if (column == kLtrRfZoneSlot)
-        return std::to_string(slot + 1);
+        return SlotNumberText(slot);
     const int channel = Member(slot);
     if (channel < 0)
         return {};
@@ -42,11 +40,9 @@ std::string LtrRfZoneSlots::CellText(int slot, int column) const
     case kLtrRfZoneList:
         return ListTextOf(channel);
     case kLtrRfZoneRxFrequency:
-        return FormatMhz(GetChannelFrequencyMHz(image_, channel, kRx));
+        return MemberFrequencyText(image_, channel, kRx);
     case kLtrRfZoneTxFrequency:
-        return GetChannelItem(channel, kChannelTxEnable, image_) == 1
-                   ? FormatMhz(GetChannelFrequencyMHz(image_, channel, kTx))
-                   : BlankFrequencyText;
+        return MemberFrequencyText(image_, channel, kTx);
     case kLtrRfZoneHome:
         return TickText(Home() == slot);
     default:

@@ -21,12 +21,10 @@ enum LtrRfZoneColumn : int {
 
 constexpr int kLtrRfZoneSlotCount = 20;
 
-class LtrRfZoneSlots {
+class LtrRfZoneSlots : public LtrSystemSlots {
 public:
-    // A group outside 0-31 has no slots: nothing is shown and nothing written.
     LtrRfZoneSlots(Byte* image, int group);
 
-    int SlotCount() const { return hasGroup_ ? kLtrRfZoneSlotCount : 0; }
     // 8 x capacity, 512 counting as 640.
     int ChannelCount() const { return channelCount_; }
     // The slot's channel; -1 when the slot is empty (0xFFFF or not below the channel count).
@@ -64,12 +62,8 @@ public:
     void AfterInsertChannels();
 
 private:
-    bool IsSlot(int slot) const { return hasGroup_ && slot >= 0 && slot < kLtrRfZoneSlotCount; }
     bool AnyOtherMember(int slot) const;
     void SetHome(int slot);
 
-    Byte* image_;
-    int group_;
-    bool hasGroup_;
     int channelCount_;
 };

@@ -1,5 +1,8 @@
 #include "zone/ZoneSlotEntry.h"
 
+#include "channel/ChannelTones.h"
+#include "channel/PllFrequency.h"
+#include "image/ChannelRecordItems.h"
 #include "image/OptionTable.h"
 #include "image/SharedOptionTables.h"
 
@@ -27,6 +30,19 @@ std::optional<int> ListTextEntry(const std::string& text)
 std::string ListTextOf(int member)
 {
     return member < 0 ? std::string() : std::to_string(member + 1);
+}
+
+LtrSystemSlots::LtrSystemSlots(Byte* image, int group, int slotCount)
+    : image_(image), group_(group), hasGroup_(image != nullptr && group >= 0 && group < kGroupCount),
+      slotCount_(slotCount)
+{
+}
+
+std::string MemberFrequencyText(const Byte* image, int channel, int direction)
+{
+    if (direction == kTx && GetChannelItem(channel, kChannelTxEnable, image) == 0)
+        return BlankFrequencyText;
+    return FormatMhz(GetChannelFrequencyMHz(image, channel, direction));
 }
 
 std::string TickText(bool on)

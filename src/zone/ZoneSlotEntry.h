@@ -1,7 +1,10 @@
 #pragma once
-// What the zone lists share about a slot's List cell: the cell shows the slot's member (channel or LTR group
+// What the zone lists share about a slot's cells: the List cell shows the slot's member (channel or LTR group
 // record) as its 1-based number, and typing, pasting, inserting and dropping all hand that text back to the
-// list to store. One reading of the text serves every list.
+// list to store. One reading of the text serves every list, and so does one text of a member's frequencies
+// and tick cells.
+
+#include "image/RadioImage.h"
 
 #include <optional>
 #include <string>
@@ -19,6 +22,29 @@ enum class ZoneSlotStore {
     NotAnEntry, // the text held something other than digits: nothing happened
     Kept,       // the slot keeps its member (an invalid number in the open editor, a channel out of use)
     Written,    // the slot was written
+};
+
+// The member channel's frequency cell for the direction (kRx, kTx): its MHz to five places; the TX cell of
+// a channel that does not transmit shows the blank frequency.
+std::string MemberFrequencyText(const Byte* image, int channel, int direction);
+
+// The slots of one LTR system's view, as both LTR lists read them: a group outside 0-31 (or no image) has no
+// slots, so nothing is shown and nothing written. The slot number column shows the 1-based slot.
+class LtrSystemSlots {
+public:
+    int SlotCount() const { return hasGroup_ ? slotCount_ : 0; }
+
+protected:
+    LtrSystemSlots(Byte* image, int group, int slotCount);
+    bool IsSlot(int slot) const { return hasGroup_ && slot >= 0 && slot < slotCount_; }
+    static std::string SlotNumberText(int slot) { return std::to_string(slot + 1); }
+
+    Byte* image_;
+    int group_;
+    bool hasGroup_;
+
+private:
+    int slotCount_;
 };
 
 // Tick cells show " " when on and "-" when off (the table's first row is off).

@@ -151,8 +151,8 @@ TEST_F(FrameCommandsTest, TwoPageCommandsOpenThePageTheRadioAndTheSetupTypeName)
 
 TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
 {
-    for (int command : {kCmdKeyFunction, kCmdTwoToneSystem, kCmdFiveToneSystem,
-                        kCmdMdc1200Common, kCmdHelpTopics, kCmdGetStarted}) {
+    for (int command :
+         {kCmdTwoToneSystem, kCmdFiveToneSystem, kCmdMdc1200Common, kCmdHelpTopics, kCmdGetStarted}) {
         SCOPED_TRACE(command);
         for (int position = 0; position < kMainMenuCount; ++position)
             OpenMenu(position);
@@ -163,7 +163,10 @@ TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
     }
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdPowerSaving)); // built pages
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdHardware));
+    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdFrontPanel));
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdGroupAllocation));
+    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdKeyFunction));
+    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdMobileDSub15));
     // Scan Setting opens the page of either setup type.
     WriteProfileInt("SetupType", "Scan", 1);
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdScanSetting));
@@ -340,3 +343,17 @@ TEST_F(FrameCommandsTest, DialogsStartAtHomeAndSaveAsProposesTheDocumentsName)
 }
 
 } // namespace
+
+// The radio's writing and service commands are built; Alignment waits for its session pages; Download(Manu)
+// belongs to Manufacture Mode and does nothing elsewhere, not even ask.
+TEST_F(FrameCommandsTest, RadioCommandsAreAvailableAsTheyAreBuilt)
+{
+    for (int command : {kCmdDownload, kCmdMaintenance, kCmdRadioDataRecovery, kCmdAdjDataToDefault})
+        EXPECT_TRUE(Frame().IsCommandEnabled(command)) << command;
+    EXPECT_FALSE(Frame().IsCommandEnabled(kCmdAlignment));
+    g_accessLevel = kAccessEngineer;
+    EXPECT_FALSE(Frame().IsCommandEnabled(kCmdDownloadManufacture));
+    Frame().OnCommand(kCmdDownloadManufacture); // an unanswered question would fail the test
+    g_accessLevel = kAccessManufacture;
+    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdDownloadManufacture));
+}

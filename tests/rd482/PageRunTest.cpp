@@ -14,6 +14,7 @@
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/TableDialog.h"
 #include "settings/PageTestSupport.h"
+#include "settings/hardware/MobileDSubRules.h"
 #include "settings/operation/LtrCommonSettings.h"
 #include "settings/operation/PowerSavingSettings.h"
 #include "zone/ui/ZoneAllocationDlg.h"
@@ -187,6 +188,38 @@ TEST_F(PageRunTest, GroupAllocationEditsTheDocumentOnOkOnly)
     EXPECT_EQ(GetGroupMember(0, Document().Image(), 0), channel);
     EXPECT_TRUE(Document().IsModified());
     Answer(kMsgSaveChangesTo, kIdNo);
+}
+
+// Key Function and Mobile D-SUB 15 rewrite key bytes and port bytes of the copy as soon as they open (blank
+// keys and ports out of range become "None"); Cancel and Esc drop all of it, OK brings it into the document.
+TEST_F(PageRunTest, KeyAndConnectorPagesChangeTheDocumentOnOkOnly)
+{
+    const struct {
+        const char* file;
+        int command;
+        int dialogId;
+        int changedAt; // a byte the page's OK normalises in a default file
+    } cases[] = {
+        {"default611ua.R482", kCmdKeyFunction, 358, FlashOffset(kFlashPage1, 0x120 + 10)},
+        {"default6100ua.R482", kCmdKeyFunction, 606, FlashOffset(kFlashPage1, 0x120 + 32)},
+        {"default6200ua.R482", kCmdMobileDSub15, kMobileDSubFormId, FlashOffset(kFlashPage1, 0x18A)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(Document().OnOpenDocument(hooks.PathOf(c.file)));
+        const RadioImage before = *Document().m_pImage;
+        ASSERT_NE(before[c.changedAt], 0);
+        for (const int button : {kIdcCancelButton, static_cast<int>(kIdCancel), static_cast<int>(kIdOk)}) {
+            ScopedModalResponder page(ModalKind::Dialog, c.dialogId,
+                                      [&](const ModalRequest&) { return button; });
+            Frame().OnCommand(c.command);
+            if (button != kIdOk) {
+                EXPECT_EQ(ChangedOffsets(before, *Document().m_pImage), std::vector<int>());
+            }
+        }
+        EXPECT_EQ((*Document().m_pImage)[c.changedAt], 0);
+        Answer(kMsgSaveChangesTo, kIdNo);
+    }
 }
 
 } // namespace

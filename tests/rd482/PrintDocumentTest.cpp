@@ -232,26 +232,33 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         }
         return outline;
     };
-    // The two-page dialogs print a section for each page. The default files are in one-group mode, so the
-    // basic scan settings print their Group Scan page alone.
+    // The two-page dialogs print a section for each page; the key functions print after the front panel,
+    // the accessory connector's two pages only for the mobiles. The default files are in one-group mode, so
+    // the basic scan settings print their Group Scan page alone.
     const Page commonSettings =
         page({"first", "[Hardware - 1(Hardware)]", "[Hardware - 2(Radio Information)]", "[Option]",
               "[Power Saving]", "second", "[Front Panel - 1(Front Panel)]", "[Front Panel - 2(LED Color)]",
-              "[Password - 1(Power ON)]", "[Password - 2(Programming)]"});
+              "[Key Function]", "[Password - 1(Power ON)]", "[Password - 2(Programming)]"});
+    const auto dsubPage =
+        page({"first", "[Mobile D-SUB15 - 1(Port)]", "[Mobile D-SUB15 - 2(CH Switch Table)]"});
+    const auto marketingPage = page({"first", "[Marketing]", "[Vote Menu]"});
     const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
-    const std::vector<std::string> withoutLtr =
-        join({commonSettings, page({"first", "[Marketing]", "[Vote Menu]"}), scanBasic,
-              page({"full", "[Group Allocation]"}), page({"full", "grid"})});
+    const auto withoutLtr = [&](bool portable) {
+        std::vector<Page> pages = {commonSettings};
+        if (!portable)
+            pages.push_back(dsubPage);
+        pages.insert(pages.end(), {marketingPage, scanBasic, page({"full", "[Group Allocation]"}),
+                                   page({"full", "grid"})});
+        return join(pages);
+    };
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.
-    const auto withLtr = [&](int ltrRfBlocks) {
-        std::vector<Page> pages = {commonSettings,
-                                   page({"first", "[LTR Common Setting]"}),
-                                   page({"first", "[Marketing]", "[Vote Menu]"}),
-                                   scanBasic,
-                                   page({"full", "[Group Allocation]"}),
-                                   page({"full", "grid"}),
-                                   page({"full", "[LTR Group DATA]"})};
+    const auto withLtr = [&](bool portable, int ltrRfBlocks) {
+        std::vector<Page> pages = {commonSettings, page({"first", "[LTR Common Setting]"})};
+        if (!portable)
+            pages.push_back(dsubPage);
+        pages.insert(pages.end(), {marketingPage, scanBasic, page({"full", "[Group Allocation]"}),
+                                   page({"full", "grid"}), page({"full", "[LTR Group DATA]"})});
         pages.insert(pages.end(), 4, page({"full"}));
         pages.push_back(page({"full", "[LTR RF DATA]"}));
         pages.insert(pages.end(), ltrRfBlocks - 1, page({"full"}));
@@ -278,7 +285,7 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
                                 "Series Programming Information</p>\n<div class=\"container\">"),
                       std::string::npos);
             EXPECT_TRUE(html.ends_with("</table>\n</div>\n</div>\n</body>\n</html>\n"));
-            EXPECT_EQ(Outline(html), ltr ? withLtr(ltrRfBlocks) : withoutLtr);
+            EXPECT_EQ(Outline(html), ltr ? withLtr(portable, ltrRfBlocks) : withoutLtr(portable));
         }
     }
 }
@@ -313,11 +320,11 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the channel grid starts on the sixth, after Marketing, the scan settings and
-    // the Group Allocation.
+    // Each footer ends a page: the channel grid starts on the seventh, after the accessory connector,
+    // Marketing, the scan settings and the Group Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 5);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 6);
 }
 
 TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)

@@ -30,6 +30,8 @@ struct ProgressRecord {
     int closes = 0;
     std::vector<std::string> boxCaptions;
     std::vector<std::string> boxTexts;
+    std::vector<int> questions; // result codes asked through the dialog
+    int questionAnswer = kIdOk; // the button each of them gets
     int passwordPrompts = 0;
     std::deque<std::optional<std::string>> passwordAnswers; // nothing: Cancel
     int cancelAtUnits = -1;                                 // Cancel once this many units were reported
@@ -92,7 +94,15 @@ public:
     {
         Record([&](ProgressRecord& r) { r.titles.push_back(key); });
     }
-    int OnCommMessageBox(int code) override { return code > 0 ? kIdOk : 0; }
+    int OnCommMessageBox(int code) override
+    {
+        int answer = 0;
+        Record([&](ProgressRecord& r) {
+            r.questions.push_back(code);
+            answer = code > 0 ? r.questionAnswer : 0;
+        });
+        return answer;
+    }
     int OnCommPassword(std::string& typed) override
     {
         std::optional<std::string> answer;

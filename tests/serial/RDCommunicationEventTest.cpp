@@ -12,13 +12,13 @@
 
 namespace {
 
-// Numbers that do not exist, and operations this program cannot perform yet, end at once: false, the
-// dialog closed, nothing shown, nothing sent, the image as it was.
-TEST_F(SimulatedRadio, OperationsNotAvailableEndAtOnceWithAFailure)
+// Numbers that name no operation end at once: false, the dialog closed, nothing shown, nothing sent, the
+// image as it was.
+TEST_F(SimulatedRadio, UnknownOperationsEndAtOnceWithAFailure)
 {
     StartRadio();
     const RadioImage callerBefore = *caller;
-    for (int operation : {-1, 1, 3, 4, 6, 7, 8, 11, 14, 18, 21, 22, 1000}) {
+    for (int operation : {-1, 3, 4, 6, 7, 22, 1000}) {
         Progress().closes = 0;
         EXPECT_FALSE(Run(operation)) << operation;
         EXPECT_EQ(Progress().closes, 1) << operation;

@@ -41,6 +41,56 @@ inline void NormaliseLtrDataSystemAndGroup(RadioImage& image)
         image[groupAt] = kLtrDataDisabled;
 }
 
+// Key Function: a key byte holding no function at all (reserved, or above 105) is blank and goes back as
+// "None" (0); so do the portable keys that the image's keypad lacks (keypad type 1: * and #; type 0: A-D,
+// * and #), which opening either dialog clears.
+inline void NormaliseKeyBytes(RadioImage& image, std::initializer_list<std::pair<int, int>> keyRanges)
+{
+    constexpr int keysAt = FlashOffset(kFlashPage1, 0x120);
+    const auto isFunction = [](int value) {
+        constexpr int reserved[] = {23, 26, 27, 28, 29, 30, 31, 52, 57, 58, 59, 60, 61, 62, 63, 76, 98};
+        return value <= 105 && !(value >= 84 && value <= 95) &&
+               std::ranges::find(reserved, value) == std::end(reserved);
+    };
+    for (const auto& [first, last] : keyRanges)
+        for (int key = first; key <= last; ++key)
+            if (!isFunction(image[keysAt + key]))
+                image[keysAt + key] = 0;
+    const int keypadType = image[FlashOffset(kFlashPage0, 0x1E)] & 0x0F;
+    if (keypadType == 0 || keypadType == 1)
+        for (int press : {10, 11, 12, 13, 14, 15})
+            if (keypadType == 0 || press >= 14)
+                image[keysAt + press] = image[keysAt + press + 16] = 0;
+}
+
+inline void NormalisePortableKeys(RadioImage& image)
+{
+    NormaliseKeyBytes(image, {{0, 0}, {2, 5}, {10, 16}, {18, 21}, {26, 31}});
+}
+
+inline void NormaliseMobileKeys(RadioImage& image)
+{
+    NormaliseKeyBytes(image, {{32, 37}, {42, 53}, {58, 63}});
+}
+
+// Mobile D-SUB15: a port function outside the port's range goes back as "None" (0); an AF output level
+// that is no step of -4.0 to +3.5 dB from the aligned level goes back as the aligned level.
+inline void NormaliseAccessoryPorts(RadioImage& image)
+{
+    constexpr int outputsAt = FlashOffset(kFlashPage1, 0x184);
+    constexpr int inputsAt = FlashOffset(kFlashPage1, 0x18A);
+    for (int port = 0; port < 5; ++port)
+        if (image[outputsAt + port] > 17)
+            image[outputsAt + port] = 0;
+    for (int port : {0, 1, 2, 3, 5})
+        if (image[inputsAt + port] > (port == 5 ? 25 : 24))
+            image[inputsAt + port] = 0;
+    const int aligned = image[FlashOffset(0x4F, 0x1C)] & 0x0F;
+    Byte& level = image[FlashOffset(kFlashPage1, 0x113)];
+    if (level > 15 || level - aligned < -8 || level - aligned > 7)
+        level = static_cast<Byte>(aligned);
+}
+
 // Front Panel: a microphone level that is no step away from its aligned reference shows blank and goes
 // back as the reference; under the option units 131 and 132 CH Selector CH Mode goes back as "Group"
 // (unless 1 Group Mode leaves it blank).
@@ -83,13 +133,24 @@ inline void NormaliseMarketing(RadioImage& image)
 // What the page of the form deliberately rewrites on OK; empty for the pages that rewrite nothing.
 inline Normalisation PageNormalisation(int formId)
 {
-    if (formId == kMarketingFormId)
+    switch (formId) {
+    case kLtrCommonFormId:
+        return &NormaliseLtrDataSystemAndGroup;
+    case kMarketingFormId:
         return &NormaliseMarketing;
-    if (formId == kOptionFormId)
+    case kOptionFormId:
         return &NormaliseOption;
-    if (formId == kFrontPanelFormId)
+    case kFrontPanelFormId:
         return &NormaliseFrontPanel;
-    return formId == kLtrCommonFormId ? Normalisation(&NormaliseLtrDataSystemAndGroup) : Normalisation();
+    case 358:
+        return &NormalisePortableKeys;
+    case 606:
+        return &NormaliseMobileKeys;
+    case 364:
+        return &NormaliseAccessoryPorts;
+    default:
+        return {};
+    }
 }
 
 inline std::unique_ptr<RadioImage> ReadDefaultFile(const std::string& name)

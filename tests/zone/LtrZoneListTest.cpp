@@ -14,15 +14,14 @@
 #include "zone/ChannelDragState.h"
 #include "zone/LtrGroupZoneSlots.h"
 #include "zone/LtrRfZoneSlots.h"
+#include "zone/ZoneGridDriver.h"
 #include "zone/ZoneImageFixture.h"
 
 #include "shareui/FakeProfileStore.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDropEvent>
 #include <QKeyEvent>
-#include <QMimeData>
 
 #include <gtest/gtest.h>
 
@@ -73,40 +72,16 @@ protected:
     List& Show()
     {
         g_displayMode = 0;
-        list = std::make_unique<List>(image->data(), nullptr, kSystem);
-        list->Create(List::kTemplateId, nullptr);
-        list->resize(list->width(), 700);
-        list->show();
-        QApplication::setActiveWindow(list.get());
-        grid().setFocus();
-        QApplication::processEvents();
+        list = ShowZoneList<List>(image->data(), nullptr, kSystem);
         return *list;
     }
     CVSFlexGrid& grid() { return list->Grid(); }
 
-    void Go(int slot, int column)
-    {
-        grid().SetRow(kFixed + slot);
-        grid().SetCol(column);
-    }
     bool Type(int slot, int column, const std::string& text)
     {
-        Go(slot, column);
-        grid().EditCell();
-        if (grid().EditWindow() == 0)
-            return false;
-        grid().SetEditText(text);
-        grid().FinishEditing();
-        return true;
+        return TypeInCell(grid(), kFixed + slot, column, text);
     }
-    void Select(std::initializer_list<int> chosen)
-    {
-        for (int row = kFixed; row < grid().Rows(); ++row)
-            grid().SetIsSelected(row, false);
-        for (int slot : chosen)
-            grid().SetIsSelected(kFixed + slot, true);
-        grid().SetRow(kFixed + *chosen.begin());
-    }
+    void Select(std::initializer_list<int> chosen) { SelectSlots(grid(), chosen); }
     void Space(int slot, int column)
     {
         Select({slot});
@@ -134,22 +109,7 @@ protected:
         grid().SetCol(column);
         ASSERT_TRUE(list->RunPaneCommand(kCmdEditPaste));
     }
-    // Drops what the drag state holds on the slot's row, as the mouse would, and ends the drag.
-    void DropOn(int slot)
-    {
-        grid().SetTopRow(kFixed);
-        const QPoint point = grid().visualRect(grid().model()->index(slot, 0)).center();
-        QMimeData data;
-        data.setData(kGridRowsMimeType, QByteArray());
-        QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QDropEvent drop(QPointF(point), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
-                        Qt::NoModifier);
-        QCoreApplication::sendEvent(grid().viewport(), &enter);
-        QCoreApplication::sendEvent(grid().viewport(), &drop);
-        int effect = 0;
-        if (grid().events.completeDrag)
-            grid().events.completeDrag(effect);
-    }
+    void DropOn(int slot) { DropOnSlot(grid(), slot); }
     void Grab(const char* file)
     {
         QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));

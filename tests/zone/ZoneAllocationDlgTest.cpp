@@ -9,6 +9,7 @@
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
 #include "support/TestHooks.h"
+#include "zone/ZoneGridDriver.h"
 #include "zone/ZoneImageFixture.h"
 
 #include "shareui/FakeProfileStore.h"
@@ -39,22 +40,9 @@ int Row(int slot)
 struct Person {
     CZoneAllocationDlg& dialog;
     CVSFlexGrid& grid() { return dialog.Grid(); }
-    void Go(int row, int col)
-    {
-        grid().SetRow(row);
-        grid().SetCol(col);
-    }
+    void Go(int row, int col) { GoToCell(grid(), row, col); }
     // True when an editor opened and took the text.
-    bool Type(int row, int col, const std::string& text)
-    {
-        Go(row, col);
-        grid().EditCell();
-        if (grid().EditWindow() == 0)
-            return false;
-        grid().SetEditText(text);
-        grid().FinishEditing();
-        return true;
-    }
+    bool Type(int row, int col, const std::string& text) { return TypeInCell(grid(), row, col, text); }
     void Action(int row, int col)
     {
         Go(row, col);

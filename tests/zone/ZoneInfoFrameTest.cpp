@@ -5,10 +5,12 @@
 #include "app/ui/PaneSelector.h"
 #include "app/ui/RD482View.h"
 #include "channel/ui/LTRSystemInfo.h"
+#include "image/ChannelRecordItems.h"
 #include "image/GroupRules.h"
 #include "share/ui/GroupStatusCombo.h"
 #include "zone/ZoneImageFixture.h"
 #include "zone/ui/ZoneInfoDlg.h"
+#include "zone/ui/ZoneListBase.h"
 
 namespace {
 
@@ -105,6 +107,28 @@ TEST_F(ZoneFrameTest, AStatusChangeSwitchesThePaneSet)
     EXPECT_EQ(GetGroupType(5, Document().Image()), kLtr);
     EXPECT_EQ(Frame().CurrentPaneSet(), PaneSet::LtrSystem);
     EXPECT_EQ(LtrSystemShown(), 5);
+}
+
+// Between groups of one kind the panes stay and the zone list shows the new group's members.
+TEST_F(ZoneFrameTest, AGroupOfTheSameKindKeepsThePanesAndRefreshesTheZoneList)
+{
+    Byte* image = Document().Image();
+    for (const auto& [group, channel] : {std::pair{0, 7}, std::pair{1, 5}}) {
+        SetFlashBitMsb(channel, kChannelAllocationBits, image, 0);
+        SetGroupMember(group, channel, image, 0);
+    }
+    Frame().RefreshAllPanes();
+    const HPainBaseDlg* channels = View().m_pListPane.data();
+    auto* zoneList = PaneAs<ZoneListPane>(View().m_pSecondListPane.data());
+    ASSERT_NE(zoneList, nullptr);
+    EXPECT_EQ(zoneList->GetRowChannel(ZoneListBase::kFixedRows), 7);
+
+    Zones().SelectGroup(1);
+    Settle();
+    EXPECT_EQ(Frame().CurrentPaneSet(), PaneSet::Conventional);
+    EXPECT_EQ(View().m_pListPane.data(), channels);
+    EXPECT_EQ(PaneAs<ZoneListPane>(View().m_pSecondListPane.data()), zoneList);
+    EXPECT_EQ(zoneList->GetRowChannel(ZoneListBase::kFixedRows), 5);
 }
 
 // In the zone-list layout a group switch replaces the middle row at once; refreshing every pane after it

@@ -16,6 +16,7 @@
 #include "share/ui/PaneHost.h"
 #include "support/TestHooks.h"
 #include "zone/ChannelDragState.h"
+#include "zone/ZoneGridDriver.h"
 #include "zone/ZoneImageFixture.h"
 #include "zone/ZoneSlots.h"
 
@@ -24,9 +25,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QDropEvent>
 #include <QKeyEvent>
-#include <QMimeData>
 
 #include <gtest/gtest.h>
 
@@ -122,41 +121,18 @@ protected:
     CZoneList& Show(int group, int displayMode = 0)
     {
         g_displayMode = displayMode;
-        list = std::make_unique<CZoneList>(image->data(), &host, group);
-        list->Create(CZoneList::kTemplateId, nullptr);
-        list->resize(list->width(), 700);
-        list->show();
-        QApplication::setActiveWindow(list.get());
-        grid().setFocus();
-        QApplication::processEvents();
+        list = ShowZoneList<CZoneList>(image->data(), &host, group);
         return *list;
     }
     CVSFlexGrid& grid() { return list->Grid(); }
 
-    void Go(int slot, int column)
-    {
-        grid().SetRow(kFixed + slot);
-        grid().SetCol(column);
-    }
+    void Go(int slot, int column) { GoToCell(grid(), kFixed + slot, column); }
     // Types into the cell's editor; false when no editor opened.
     bool Type(int slot, int column, const std::string& text)
     {
-        Go(slot, column);
-        grid().EditCell();
-        if (grid().EditWindow() == 0)
-            return false;
-        grid().SetEditText(text);
-        grid().FinishEditing();
-        return true;
+        return TypeInCell(grid(), kFixed + slot, column, text);
     }
-    void Select(std::initializer_list<int> chosen)
-    {
-        for (int row = kFixed; row < grid().Rows(); ++row)
-            grid().SetIsSelected(row, false);
-        for (int slot : chosen)
-            grid().SetIsSelected(kFixed + slot, true);
-        grid().SetRow(kFixed + *chosen.begin());
-    }
+    void Select(std::initializer_list<int> chosen) { SelectSlots(grid(), chosen); }
     void Key(int key, QWidget* target = nullptr, const QString& text = {})
     {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -174,24 +150,7 @@ protected:
         QCoreApplication::sendEvent(&grid(), &event);
         return items;
     }
-    // Drops what the drag state holds on the List cell of the slot: the drag enters the grid, drops and
-    // ends.
-    void DropOn(CVSFlexGrid& target, int slot)
-    {
-        target.SetTopRow(kFixed);
-        const QModelIndex index = target.model()->index(slot, 0);
-        const QPoint point = target.visualRect(index).center();
-        QMimeData data;
-        data.setData(kGridRowsMimeType, QByteArray());
-        QDropEvent drop(QPointF(point), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
-                        Qt::NoModifier);
-        QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target.viewport(), &enter);
-        QCoreApplication::sendEvent(target.viewport(), &drop);
-        int effect = 0;
-        if (target.events.completeDrag)
-            target.events.completeDrag(effect);
-    }
+    void DropOn(CVSFlexGrid& target, int slot) { DropOnSlot(target, slot); }
 
     ScopedTestHooks hooks;
     FakeProfileStore settings;

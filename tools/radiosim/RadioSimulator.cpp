@@ -67,7 +67,7 @@ std::chrono::nanoseconds ByteTime(int baudRate)
 
 RadioSimulator::RadioSimulator(SimulatorOptions options)
     : options_(options), eeprom_(kEepromSize, 0xFF),
-      flash_(static_cast<std::size_t>(kPageCount) * kPageSize, 0xFF)
+      flash_(static_cast<std::size_t>(kPageCount) * kPageSize, 0xFF), eepromWritten_(kEepromSize, 0)
 {
 }
 
@@ -145,6 +145,52 @@ void RadioSimulator::SetFlashPage(int page, const Bytes& bytes)
     std::lock_guard guard(lock_);
     if (page >= 0 && page < kPageCount && bytes.size() <= static_cast<std::size_t>(kPageSize))
         std::copy(bytes.begin(), bytes.end(), flash_.begin() + static_cast<std::ptrdiff_t>(page) * kPageSize);
+}
+
+void RadioSimulator::ApplyCondition(RadioCondition condition)
+{
+    std::lock_guard guard(lock_);
+    switch (condition) {
+    case RadioCondition::PasswordLockout:
+        eeprom_[0x205] |= 0x07;
+        break;
+    case RadioCondition::KillStun:
+        eeprom_[0x208] = 0x00;
+        eeprom_[0x209] = 0x00;
+        break;
+    case RadioCondition::BadAlignChecksum:
+        flash_[static_cast<std::size_t>(0x4F) * kPageSize] ^= 0xFF;
+        break;
+    case RadioCondition::InterruptedDownload:
+        eeprom_[0xFFE] = 0xFF;
+        eeprom_[0xFFF] = 0xFF;
+        break;
+    }
+}
+
+void RadioSimulator::FailWritesToPage(int page)
+{
+    std::lock_guard guard(lock_);
+    failingPages_.push_back(page);
+}
+
+Bytes RadioSimulator::EepromWriteMask() const
+{
+    std::lock_guard guard(lock_);
+    return eepromWritten_;
+}
+
+std::vector<int> RadioSimulator::WrittenPages() const
+{
+    std::lock_guard guard(lock_);
+    return pagesWritten_;
+}
+
+void RadioSimulator::ClearWriteRecord()
+{
+    std::lock_guard guard(lock_);
+    std::fill(eepromWritten_.begin(), eepromWritten_.end(), 0);
+    pagesWritten_.clear();
 }
 
 void RadioSimulator::InjectFault(std::uint8_t command, Fault fault, int times)
@@ -399,6 +445,7 @@ Bytes RadioSimulator::AnswerEepromWrite(const Bytes& payload)
     if (address + length > kEepromSize)
         return {kNak};
     std::copy(payload.begin() + 2, payload.end(), eeprom_.begin() + address);
+    std::fill_n(eepromWritten_.begin() + address, length, 1);
     // The radio reads back what it stored.
     return Reply(0xF5, eeprom_.begin() + address, eeprom_.begin() + address + length);
 }
@@ -413,10 +460,13 @@ Bytes RadioSimulator::AnswerFlashRead(const Bytes& payload)
 
 Bytes RadioSimulator::AnswerFlashWrite(const Bytes& payload)
 {
-    if (payload.size() != 2 + kPageSize || Word(payload, 0) >= kPageCount)
+    const int page = Word(payload, 0);
+    if (payload.size() != 2 + kPageSize || page >= kPageCount ||
+        std::find(failingPages_.begin(), failingPages_.end(), page) != failingPages_.end())
         return {kNak};
     std::copy(payload.begin() + 2, payload.end(),
-              flash_.begin() + static_cast<std::ptrdiff_t>(Word(payload, 0)) * kPageSize);
+              flash_.begin() + static_cast<std::ptrdiff_t>(page) * kPageSize);
+    pagesWritten_.push_back(page);
     return {kAck};
 }
 

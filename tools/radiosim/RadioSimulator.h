@@ -47,6 +47,14 @@ enum class Fault {
     WrongData,   // a reply frame carries one data byte other than the memory holds (its sum still right)
 };
 
+// Damage a radio can carry into a programming session, as the recovery looks for it.
+enum class RadioCondition {
+    PasswordLockout,     // too many wrong passwords typed on the radio (EEPROM 0x205 bits 0-2)
+    KillStun,            // killed or stunned over the air (EEPROM 0x208-0x209 not FF FF)
+    BadAlignChecksum,    // the alignment page's checksum (page 0x4F offsets 0-1) does not match
+    InterruptedDownload, // the download marker (EEPROM 0xFFE-0xFFF) left at FF FF
+};
+
 struct SimulatorOptions {
     RadioKind kind = RadioKind::PromptsUntilAnswered;
     int baudRate = 0;          // 0: no wire time
@@ -72,6 +80,17 @@ public:
     Bytes FlashPage(int page) const;
     void SetEeprom(int address, const Bytes& bytes);
     void SetFlashPage(int page, const Bytes& bytes);
+
+    // Puts the damage into the radio's memory.
+    void ApplyCondition(RadioCondition condition);
+    // Every write to the flash page is refused (0x15) and changes nothing, however often it is tried.
+    void FailWritesToPage(int page);
+
+    // Which EEPROM bytes (one entry per address, 1 = written) and which flash pages, in order, the program
+    // has written since the start or the last ClearWriteRecord.
+    Bytes EepromWriteMask() const;
+    std::vector<int> WrittenPages() const;
+    void ClearWriteRecord();
 
     // The next `times` frames of the command meet the fault.
     void InjectFault(std::uint8_t command, Fault fault, int times = 1);
@@ -134,6 +153,9 @@ private:
     std::array<std::uint8_t, 7> meterReading_{};
     std::uint8_t value3B_ = 0;
     std::vector<Bytes> frames_;
+    Bytes eepromWritten_;
+    std::vector<int> pagesWritten_;
+    std::vector<int> failingPages_;
     Bytes connectAnswers_;
     int promptsSent_ = 0;
     bool programming_ = false;

@@ -1,10 +1,15 @@
 // radiosim: a simulated radio on a pseudo-terminal, for trying RD482 without a radio. Prints the device path
 // to point RD482's port at, then plays the radio until interrupted, listing every frame it receives.
 //
-//   radiosim [--baud RATE] [--direct] [--quiet] [PROJECT_FILE]
+//   radiosim [--baud RATE] [--direct] [--quiet] [--state NAME]... [--blank-page N]... [--fail-page N]...
+//            [PROJECT_FILE]
 //
 // --baud    wire time of that rate (default 9600; 0 for none)
 // --direct  the radio is already in programming mode (default: it sends 'P' until answered)
+// --state   damage the radio carries: lockout (password lock-out), killstun, badsum (alignment page
+//           checksum), interrupted (download marker left unfinished)
+// --blank-page  a flash page (decimal or 0x hex) reads all 0xFF
+// --fail-page   every write to that flash page is refused
 // PROJECT_FILE  an .R482 file whose EEPROM and flash the radio holds (default: all 0xFF)
 
 #include "RadioSimulator.h"
@@ -18,6 +23,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,7 +31,41 @@ struct Arguments {
     radiosim::SimulatorOptions options;
     std::string projectFile;
     bool quiet = false;
+    std::vector<radiosim::RadioCondition> conditions;
+    std::vector<int> blankPages;
+    std::vector<int> failingPages;
 };
+
+struct ConditionName {
+    const char* name;
+    radiosim::RadioCondition condition;
+};
+constexpr ConditionName kConditionNames[] = {
+    {"lockout", radiosim::RadioCondition::PasswordLockout},
+    {"killstun", radiosim::RadioCondition::KillStun},
+    {"badsum", radiosim::RadioCondition::BadAlignChecksum},
+    {"interrupted", radiosim::RadioCondition::InterruptedDownload},
+};
+
+bool ParseCondition(const std::string& name, std::vector<radiosim::RadioCondition>& conditions)
+{
+    for (const ConditionName& row : kConditionNames)
+        if (name == row.name) {
+            conditions.push_back(row.condition);
+            return true;
+        }
+    return false;
+}
+
+bool ParsePage(const char* text, std::vector<int>& pages)
+{
+    char* end = nullptr;
+    const long page = std::strtol(text, &end, 0);
+    if (end == text || *end != '\0' || page < 0 || page >= radiosim::kPageCount)
+        return false;
+    pages.push_back(static_cast<int>(page));
+    return true;
+}
 
 bool ParseArguments(int argc, char** argv, Arguments& arguments)
 {
@@ -38,7 +78,16 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments)
             arguments.options.kind = radiosim::RadioKind::InProgrammingMode;
         else if (argument == "--quiet")
             arguments.quiet = true;
-        else if (!argument.empty() && argument[0] != '-' && arguments.projectFile.empty())
+        else if (argument == "--state" && i + 1 < argc) {
+            if (!ParseCondition(argv[++i], arguments.conditions))
+                return false;
+        } else if (argument == "--blank-page" && i + 1 < argc) {
+            if (!ParsePage(argv[++i], arguments.blankPages))
+                return false;
+        } else if (argument == "--fail-page" && i + 1 < argc) {
+            if (!ParsePage(argv[++i], arguments.failingPages))
+                return false;
+        } else if (!argument.empty() && argument[0] != '-' && arguments.projectFile.empty())
             arguments.projectFile = argument;
         else
             return false;
@@ -62,7 +111,9 @@ int main(int argc, char** argv)
 {
     Arguments arguments;
     if (!ParseArguments(argc, argv, arguments)) {
-        std::fprintf(stderr, "usage: radiosim [--baud RATE] [--direct] [--quiet] [PROJECT_FILE]\n");
+        std::fprintf(stderr, "usage: radiosim [--baud RATE] [--direct] [--quiet] [--state "
+                             "lockout|killstun|badsum|interrupted]... [--blank-page N]... [--fail-page N]... "
+                             "[PROJECT_FILE]\n");
         return 2;
     }
     // Block the stop signals before the simulator's thread starts, so only sigwait below receives them.
@@ -82,6 +133,12 @@ int main(int argc, char** argv)
         }
         radio.LoadImage(image->data(), image->size());
     }
+    for (radiosim::RadioCondition condition : arguments.conditions)
+        radio.ApplyCondition(condition);
+    for (int page : arguments.blankPages)
+        radio.SetFlashPage(page, radiosim::Bytes(radiosim::kPageSize, 0xFF));
+    for (int page : arguments.failingPages)
+        radio.FailWritesToPage(page);
     if (!arguments.quiet)
         radio.SetFrameObserver(PrintFrame);
     if (!radio.Start()) {

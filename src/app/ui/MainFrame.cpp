@@ -387,10 +387,34 @@ void CMainFrame::SelectPreviousZone()
         Qt::QueuedConnection);
 }
 
+// Panes that serve a group of the same kind stay: the zone list and the channel detail read the new group
+// again, which spares building the 640-row channel grid anew on every switch.
 void CMainFrame::ShowGroupPanes(int group, int type)
 {
     selectedGroup_ = group;
-    ShowSystemPanes(type);
+    if (!PanesServeGroupType(type)) {
+        ShowSystemPanes(type);
+        return;
+    }
+    for (HPainBaseDlg* pane : {mainView_->m_pSecondListPane.data(), mainView_->m_pChannelDetail.data()})
+        if (pane != nullptr)
+            pane->RefreshFromImage();
+}
+
+bool CMainFrame::PanesServeGroupType(int type) const
+{
+    if (mainView_ == nullptr || displayModeToggle_)
+        return false;
+    switch (paneSet_) {
+    case PaneSet::Conventional:
+    case PaneSet::ZoneList:
+        return type == 0 || type == 4;
+    case PaneSet::LtrRf:
+    case PaneSet::LtrGroup:
+        return type == 1;
+    default: // the LTR system pane shows one group's system; the Passport tabs and no panes rebuild
+        return false;
+    }
 }
 
 void CMainFrame::OnPaneLayoutReady()
@@ -633,6 +657,7 @@ void CMainFrame::RegisterCommands()
     commands_.SetCheckState(kCmdViewToolBar, [this] { return !toolBar_->isHidden(); });
     commands_.SetCheckState(kCmdViewStatusBar, [this] { return !statusBar()->isHidden(); });
     commands_.Register(kCmdUpload, [this] { OnUpload(); });
+    RegisterRadioCommands();
     commands_.Register(kCmdAppAbout, [this] { RunAboutDlg(this); });
     commands_.Register(kCmdFileConvert, [this] { RunPageOnCopy(FileConvertPage()); });
     commands_.Register(kCmdSetupType, [this] { RunPageOnCopy(ViewSetupPage()); });

@@ -29,6 +29,8 @@ class QToolBar;
 class ListPane;
 class ZoneSelectorPane;
 
+struct RadioCommandServices;
+
 class CMainFrame : public QMainWindow, public PaneHost {
 public:
     explicit CMainFrame(CRD482Doc& document);
@@ -72,6 +74,8 @@ public:
     int SelectedGroup() const { return selectedGroup_; }
 
     void ShowSystemPanes(int type);
+    // The panes standing now are those a group of this type gets, and none of them is tied to one group.
+    bool PanesServeGroupType(int type) const;
     void ShowConvSelector();
     void ShowLtrSelector();
     void ShowPassportSelector();
@@ -94,6 +98,13 @@ public:
     void OnDocumentImageReplaced();
 
     void OnUpload();
+    // The Radio menu's writing and service commands (MainFrameRadio.cpp).
+    void RegisterRadioCommands();
+    void OnDownload();
+    void DownloadDocumentImage(bool refresh);
+    void OnMaintenance();
+    void OnRadioService(int question, int operation);
+    RadioCommandServices RadioServices();
     void OnConfigure();
     // View > Main Items > Visible.
     void OnViewItemVisible();

@@ -23,8 +23,11 @@
 #include "serial/ui/UploadDownload.h"
 #include "settings/hardware/FrontPanelSettings.h"
 #include "settings/hardware/HardwareSettings.h"
+#include "settings/hardware/MobileDSubRules.h"
 #include "settings/hardware/ui/FrontPanelDlg.h"
 #include "settings/hardware/ui/HardwareDlg.h"
+#include "settings/hardware/ui/KeyFunctionDlg.h"
+#include "settings/hardware/ui/MobileDSubDlg.h"
 #include "settings/operation/LtrCommonSettings.h"
 #include "settings/operation/OptionSettings.h"
 #include "settings/operation/PasswordSettings.h"
@@ -108,6 +111,28 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CZoneAllocationDlg"),
      .helpForm = kZoneAllocationFormId,
      .tables = &ZoneAllocationTables},
+    // Key Function: the portable dialog on screen for every product type but the mobile one; printed only
+    // for the portable product type, the mobile dialog for the others.
+    {.commandId = kCmdKeyFunction,
+     .factory = &CreateKeyFunctionDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CKeyFunctionDlg"),
+     .helpForm = 358,
+     .tables = &KeyFunctionTables,
+     .variant = kPortablePage},
+    {.commandId = kCmdKeyFunction,
+     .factory = &CreateKeyFunctionDlgM,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CKeyFunctionDlgM"),
+     .helpForm = 606,
+     .tables = &KeyFunctionTablesM,
+     .variant = kMobilePage},
+    {.commandId = kCmdMobileDSub15,
+     .factory = &CreateMobileDSubDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CMobileDSubDlg"),
+     .helpForm = kMobileDSubFormId,
+     .tables = &MobileDSubTables},
     // "Scan Setting" opens the page of the setup type chosen in the settings.
     {.commandId = kCmdScanSetting,
      .factory = &CreateScanSettingBasicDlg,
@@ -177,6 +202,8 @@ std::span<const DialogDescriptor> DialogTable()
         {ItemVisibleTables()},
         {ViewSetupTables(), &CreateViewSetupDlg},
         {FileLanguageTables()},
+        {MobileDSubPortTables()},
+        {MobileDSubSwitchTables()},
         {ScanCommonTables()},
         {ScanGroupScanTables()},
         {HardwarePage1Tables()},

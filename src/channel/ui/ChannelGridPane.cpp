@@ -24,7 +24,6 @@
 #include "zone/ChannelDragState.h"
 
 #include <QKeyEvent>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
@@ -142,13 +141,7 @@ ChannelGridPane::ChannelGridPane(const ChannelGridDescription& description, Byte
       host_(host), painter_(description.painter()), description_(description), columns_(description.columns),
       controls_(new ControlPane(kGridPaneControls, this)), grid_(controls_->GetGrid(kGridId))
 {
-    controls_->SetDialogId(description.templateId);
-    setWindowTitle(QString::fromStdString(description.windowTitle));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(controls_);
-    grid_->installEventFilter(this);
-    grid_->viewport()->installEventFilter(this);
+    LayOutGridPane(*this, *controls_, *grid_, description.templateId, description.windowTitle);
     ConnectGridEvents();
 }
 

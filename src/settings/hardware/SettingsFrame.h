@@ -91,6 +91,8 @@ public:
     void SaveToImage();
     // The same for one bound control, for panes that write each change at once.
     void SaveControl(int controlId);
+    // A control whose stored value the page's own rule found without a row.
+    void AddInvalidControl(int controlId) { invalid_.push_back(controlId); }
     // Forgets the controls found without a row, before the page loads again.
     void ClearInvalidControls() { invalid_.clear(); }
 

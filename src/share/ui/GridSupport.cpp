@@ -1,12 +1,14 @@
 #include "share/ui/GridSupport.h"
 
 #include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
 #include "share/ProfileStore.h"
 #include "share/WindowPlacement.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <vector>
@@ -64,6 +66,18 @@ private:
 };
 
 } // namespace
+
+void LayOutGridPane(QWidget& pane, ControlPane& controls, CVSFlexGrid& grid, int templateId,
+                    const char* title)
+{
+    controls.SetDialogId(templateId);
+    pane.setWindowTitle(QString::fromStdString(title));
+    auto* layout = new QVBoxLayout(&pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(&controls);
+    grid.installEventFilter(&pane);
+    grid.viewport()->installEventFilter(&pane);
+}
 
 void SaveGridColumnWidths(const CVSFlexGrid& grid, const std::string& section)
 {

@@ -1,12 +1,13 @@
 #pragma once
-// What every grid page shares besides the grid itself: remembering its column widths in the settings
-// ("Grid_Width" under the page's section, one width in twips per column), blanking listed cells, and the
-// context menu placed at the mouse or, for a request from the keyboard, at the current cell. UI thread
-// only.
+// What every grid page shares besides the grid itself: the pane made of one grid, remembering its column
+// widths in the settings ("Grid_Width" under the page's section, one width in twips per column), blanking
+// listed cells, and the context menu placed at the mouse or, for a request from the keyboard, at the
+// current cell. UI thread only.
 
 #include <span>
 #include <string>
 
+class ControlPane;
 class CVSFlexGrid;
 class QMenu;
 class QPoint;
@@ -17,6 +18,12 @@ struct ST_CELL {
     int row = 0;
     int column = 0;
 };
+
+// Lays out a pane that is one grid: the control pane holding the grid fills the pane without margins and
+// carries the page's template id, the pane takes the title, and the pane filters the grid's keys and the
+// mouse on its viewport.
+void LayOutGridPane(QWidget& pane, ControlPane& controls, CVSFlexGrid& grid, int templateId,
+                    const char* title);
 
 // Writes "Grid_Width" with the width of every column, column 0 first.
 void SaveGridColumnWidths(const CVSFlexGrid& grid, const std::string& section);

@@ -178,11 +178,12 @@ bool IsHelpInstalled()
     return static_cast<bool>(g_helpHooks.showTopic);
 }
 
-void ShowContextHelp(int formId, QWidget* dialog, ControlPane& controls, std::span<const ControlRow> table)
+void ShowContextHelp(int formId, QWidget* dialog, ControlPane& controls, std::span<const ControlRow> table,
+                     int group)
 {
-    const int formTopic = MakeTextId(0, formId, 0);
+    const int formTopic = MakeTextId(group, formId, 0);
     const int focused = FocusedControlId(dialog, controls, table);
-    const int controlTopic = focused > 0 ? MakeTextId(0, formId, focused) : -1;
+    const int controlTopic = focused > 0 ? MakeTextId(group, formId, focused) : -1;
     OpenHelpTopic(dialog, controlTopic >= 0 && HasHelpTopic(controlTopic) ? controlTopic : formTopic);
 }
 

@@ -1,6 +1,5 @@
 #include "zone/ui/ScanSettingDlg.h"
 
-#include "app/ui/CommandIds.h"
 #include "app/ui/GridDialogMenus.h"
 #include "app/ui/MenuBuilder.h"
 #include "core/ProgramGlobals.h"
@@ -17,19 +16,12 @@
 #include "zone/ScanOptions.h"
 #include "zone/ui/ScanHiddenCombos.h"
 
-#include <QKeyEvent>
-#include <QLayout>
 #include <QMenu>
-#include <QMenuBar>
 
 #include <algorithm>
 
 namespace {
 
-const char* const kSection = "ScanSetting";
-constexpr unsigned kPlacementFlags = kPlacementPosition | kPlacementSize;
-constexpr int kMinimumWidth = 800;
-constexpr int kMinimumHeight = 600;
 constexpr int kPrintTickColumns[] = {
     kScanColTalkBack, kScanColPri1, kScanColPri2, kScanColGroupScan, kScanColBeep, kScanColEdit, -1};
 
@@ -66,15 +58,9 @@ int RowIndex(int row)
 } // namespace
 
 CScanSettingDlg::CScanSettingDlg(Byte* image, QWidget* parent)
-    : TableDialog(kDialogId, kControls, EnterKey::NeverCloses, parent),
-      PrintableScreen(kDialogId, nullptr, nullptr), image_(image), grid_(Controls().GetGrid(kIdcScanGrid)),
-      menuBar_(new QMenuBar(this)), surface_(*grid_), groupCount_(ScanGridGroupCount(image))
+    : GridDialogOf(kDialogId, kControls, kIdcScanGrid, QStringLiteral("Scan Setting (Expert)"), parent),
+      image_(image), surface_(*grid_), groupCount_(ScanGridGroupCount(image))
 {
-    setWindowTitle(QStringLiteral("Scan Setting (Expert)"));
-    setSizeGripEnabled(true);
-    if (layout() != nullptr)
-        layout()->setMenuBar(menuBar_);
-    BuildMenuBar();
     SetUpGrid();
     ConnectGridEvents();
 }
@@ -186,17 +172,6 @@ void CScanSettingDlg::ConnectGridEvents()
         model_->MarkChanged(rowIndex, column);
         model_->AfterEdit(rowIndex, column);
     };
-    grid_->installEventFilter(this);
-    grid_->viewport()->installEventFilter(this);
-}
-
-void CScanSettingDlg::BuildMenuBar()
-{
-    QMenu* edit = menuBar_->addMenu(QStringLiteral("&Edit"));
-    OnGridDialogInitMenu(edit, *grid_);
-    connect(edit, &QMenu::aboutToShow, this, [this, edit] { OnGridDialogInitMenu(edit, *grid_); });
-    connect(edit, &QMenu::triggered, this,
-            [this](QAction* action) { OnCommand(action->data().toInt(), ControlEvent::Clicked); });
 }
 
 std::vector<int> CScanSettingDlg::SelectedRows() const
@@ -259,6 +234,14 @@ void CScanSettingDlg::OnEditPaste()
         PasteRowsText(text);
 }
 
+bool CScanSettingDlg::OnGridAction()
+{
+    if (!IsScanTickColumn(grid_->Col()))
+        return false;
+    OnTickAction();
+    return true;
+}
+
 void CScanSettingDlg::OnTickAction()
 {
     const int column = grid_->Col();
@@ -273,18 +256,21 @@ void CScanSettingDlg::OnTickAction()
 
 // --- Dialog -----------------------------------------------------------------------------------------------
 
-void CScanSettingDlg::OnInitDialog()
+// Row-wise Copy and Paste while the label column is current.
+void CScanSettingDlg::InitEditMenu(QMenu* menu)
 {
-    if (prepared_)
-        return;
-    prepared_ = true;
-    LocalizeDialog(*this, kControls, kDialogId, 0);
+    OnGridDialogInitMenu(menu, *grid_);
+}
+
+void CScanSettingDlg::OnInitControls()
+{
     Controls().ShowDlgItem(kIdcScanSettingTypeLabel, false);
     Controls().ShowDlgItem(kIdcScanSettingType, false);
     Controls().EnableDlgItem(kIdcScanSettingType, false);
-    Controls().EnableDlgItem(kHelpButtonId, IsHelpInstalled());
-    OnGridDialogInitMenu(GridEditPopup(menuBar_), *grid_);
-    LoadGridColumnWidths(*grid_, kSection);
+}
+
+void CScanSettingDlg::OnInitGrid()
+{
     for (int column = 0; column < kScanGridCols; ++column)
         grid_->SetColHidden(column, false);
     if (IsOneGroupMode(image_)) {
@@ -296,16 +282,6 @@ void CScanSettingDlg::OnInitDialog()
         grid_->SetRow(ScanGridRow(0));
     }
     grid_->SetCol(1);
-    resize(std::max(width(), kMinimumWidth), std::max(height(), kMinimumHeight));
-    QRect rect = frameGeometry();
-    const QRect opened = rect;
-    LoadWindowPlacement(kSection, rect, kPlacementFlags, kMinimumWidth, kMinimumHeight);
-    if (rect != opened) {
-        move(rect.topLeft());
-        resize(rect.size() - (opened.size() - size()));
-    }
-    InitGridDialogFrame(*this, frame_);
-    frame_.initial = QSize(kMinimumWidth, kMinimumHeight);
 }
 
 void CScanSettingDlg::OnOK()
@@ -314,130 +290,26 @@ void CScanSettingDlg::OnOK()
     EndDialog(kIdOk);
 }
 
-void CScanSettingDlg::OnCommand(int controlId, ControlEvent event)
+// Besides cut and undo, the table's redo and Ctrl+T do nothing here.
+bool CScanSettingDlg::IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) const
 {
-    if (event != ControlEvent::Clicked)
-        return;
-    if (controlId == kHelpButtonId)
-        ShowFormHelp(this, Controls(), kDialogId, 0);
-    else if (controlId == kCmdEditCopy)
-        OnEditCopy();
-    else if (controlId == kCmdEditPaste)
-        OnEditPaste();
+    return GridDialog::IgnoresTableKey(modifiers, key) ||
+           (modifiers == Qt::ControlModifier && (key == Qt::Key_Y || key == Qt::Key_T));
 }
 
-// Ctrl+C and Ctrl+Insert copy, Ctrl+V and Shift+Insert paste, only while the grid has the focus; the table's
-// cut, undo and other keys do nothing here.
-bool CScanSettingDlg::TranslateAccelerator(QKeyEvent* event, bool gridHasFocus)
+// A cell being edited asks for its column's topic too.
+bool CScanSettingDlg::GridHasHelpFocus() const
 {
-    const auto modifiers = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    const int key = event->key();
-    const bool ctrl = modifiers == Qt::ControlModifier;
-    const bool shift = modifiers == Qt::ShiftModifier;
-    if ((ctrl && key == Qt::Key_C) || (ctrl && key == Qt::Key_Insert)) {
-        if (gridHasFocus)
-            OnEditCopy();
-        return true;
-    }
-    if ((ctrl && key == Qt::Key_V) || (shift && key == Qt::Key_Insert)) {
-        if (gridHasFocus)
-            OnEditPaste();
-        return true;
-    }
-    return (ctrl && (key == Qt::Key_X || key == Qt::Key_Z || key == Qt::Key_Y || key == Qt::Key_T)) ||
-           (shift && key == Qt::Key_Delete) || (modifiers == Qt::AltModifier && key == Qt::Key_Backspace);
+    return grid_->hasFocus() || grid_->EditWindow() != 0;
 }
 
-bool CScanSettingDlg::PreTranslateMessage(QKeyEvent* event)
+// The grid's topics are per column.
+int CScanSettingDlg::GridHelpTopic() const
 {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        OnHelpInfo();
-        return true;
-    }
-    return TranslateAccelerator(event, false);
-}
-
-// The grid's topics are per column; any other control has its own, else the form's.
-void CScanSettingDlg::OnHelpInfo()
-{
-    if (!grid_->hasFocus() && grid_->EditWindow() == 0) {
-        ShowContextHelp(kDialogId, this, Controls(), kControls);
-        return;
-    }
-    ShowHelpTopicOr(this, MakeTextId(grid_->Col(), kDialogId, kIdcScanGrid), MakeTextId(0, kDialogId, 0));
-}
-
-bool CScanSettingDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == grid_ && event->type() == QEvent::KeyPress && grid_->EditWindow() == 0) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-            OnHelpInfo();
-            return true;
-        }
-        if (TranslateAccelerator(key, true))
-            return true;
-        const bool action =
-            key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
-        if (key->modifiers() == Qt::NoModifier && action && IsScanTickColumn(grid_->Col())) {
-            OnTickAction();
-            return true;
-        }
-    }
-    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonDblClick &&
-        IsScanTickColumn(grid_->Col())) {
-        OnTickAction();
-        return true;
-    }
-    if (watched == grid_ && event->type() == QEvent::ContextMenu) {
-        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        const bool keyboard = menuEvent->reason() == QContextMenuEvent::Keyboard;
-        const int command = OnGridContextMenu(this, *grid_, keyboard ? -1 : menuEvent->globalPos().x(),
-                                              keyboard ? -1 : menuEvent->globalPos().y(),
-                                              [this](QMenu* menu) { OnGridDialogInitMenu(menu, *grid_); });
-        OnCommand(command, ControlEvent::Clicked);
-        return true;
-    }
-    return TableDialog::eventFilter(watched, event);
-}
-
-void CScanSettingDlg::done(int result)
-{
-    SaveGridColumnWidths(*grid_, kSection);
-    SaveWindowPlacement(kSection, this, kPlacementFlags);
-    TableDialog::done(result);
-}
-
-void CScanSettingDlg::showEvent(QShowEvent* event)
-{
-    TableDialog::showEvent(event);
-    OnGridDialogGetMinMaxInfo(*this, frame_);
-}
-
-void CScanSettingDlg::resizeEvent(QResizeEvent* event)
-{
-    TableDialog::resizeEvent(event);
-    OnGridDialogSize(*this, frame_);
+    return MakeTextId(grid_->Col(), kDialogId, kIdcScanGrid);
 }
 
 // --- Printing ---------------------------------------------------------------------------------------------
-
-std::string& CScanSettingDlg::GetHtmlCache()
-{
-    static std::string cache;
-    return cache;
-}
-
-bool& CScanSettingDlg::GetHtmlCacheValid()
-{
-    static bool valid = false;
-    return CacheValidFlag(valid);
-}
-
-void CScanSettingDlg::CreateWindowForPrint()
-{
-    OnInitDialog();
-}
 
 // Each call prints the next 40 rows under the two header rows; the first also prints the caption. Printing
 // turns the tick cells of this instance into "v" and "-", so the print list builds its own.
@@ -447,13 +319,7 @@ std::string CScanSettingDlg::GetHtml(const Byte* /*image*/, bool* more, bool cre
     if (createWindow) {
         CreateWindowForPrint();
         printPage_ = 0;
-        HtmlTag table(out, "table", "width=\"100%\"");
-        {
-            HtmlTag colgroup(out, "colgroup", "span=\"1\"");
-        }
-        HtmlTag tr(out, "tr");
-        HtmlTag th(out, "th", "colspan=\"1\"");
-        out += EscapeHtml("[" + windowTitle().toStdString() + "]");
+        out += RenderPrintCaption();
     }
     if (printPage_ == 0) {
         SetCheckColumnPrintTexts(*grid_, kScanGridFixedRows, kPrintTickColumns);
@@ -468,17 +334,6 @@ std::string CScanSettingDlg::GetHtml(const Byte* /*image*/, bool* more, bool cre
     ++printPage_;
     if (more != nullptr)
         *more = slice.more;
-    return out;
-}
-
-std::string CScanSettingDlg::BuildHtml(const Byte* image)
-{
-    std::string out;
-    bool more = true;
-    for (bool first = true; more; first = false) {
-        more = false;
-        out += GetHtml(image, &more, first);
-    }
     return out;
 }
 

@@ -5,10 +5,8 @@
 // that carry the revert and group rules, and the person's edits, ticks, copies and pastes. It edits a copy
 // of the image; OK writes what changed. Printed, the grid runs in pages of 40 rows.
 
+#include "app/ui/GridDialog.h"
 #include "image/RadioImage.h"
-#include "platform/ui/TableDialog.h"
-#include "share/PrintableScreen.h"
-#include "share/ui/GridCellHelper.h"
 #include "zone/ScanGridModel.h"
 #include "zone/ui/FlexGridCellSurface.h"
 
@@ -17,10 +15,8 @@
 #include <string>
 #include <vector>
 
-class CVSFlexGrid;
-class QKeyEvent;
-class QMenuBar;
 class ScanHiddenCombos;
+class TableDialog;
 struct PageTables;
 
 enum ScanSettingControls : int {
@@ -31,19 +27,18 @@ enum ScanSettingControls : int {
 
 constexpr int kScanSettingFormId = 600;
 
-class CScanSettingDlg : public TableDialog, public PrintableScreen {
+class CScanSettingDlg : public GridDialogOf<CScanSettingDlg> {
 public:
     static constexpr int kDialogId = kScanSettingFormId;
 
     explicit CScanSettingDlg(Byte* image, QWidget* parent = nullptr);
     ~CScanSettingDlg() override;
 
-    CVSFlexGrid& Grid() { return *grid_; }
     ScanGridModel& Model() { return *model_; }
 
-    // Copy (57634) and Paste (57637): the current cell, or the selected rows from the label column.
-    void OnEditCopy();
-    void OnEditPaste();
+    // Copy and Paste: the current cell, or the selected rows from the label column.
+    void OnEditCopy() override;
+    void OnEditPaste() override;
     // Enter, Space or a double click on a tick column: the tick of every selected valid white cell flips.
     void OnTickAction();
 
@@ -53,23 +48,18 @@ public:
     void PasteRowText(int row, const std::string& line);
     bool PasteCellText(const std::string& text, int column, int row);
 
-    void CreateWindowForPrint() override;
-
 protected:
-    void OnInitDialog() override;
+    const char* SettingsSection() const override { return "ScanSetting"; }
+    void InitEditMenu(QMenu* menu) override;
+    void OnInitControls() override;
+    void OnInitGrid() override;
+    bool OnGridAction() override;
+    bool IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) const override;
+    bool GridHasHelpFocus() const override;
+    int GridHelpTopic() const override;
     void OnOK() override;
-    void OnCommand(int controlId, ControlEvent event) override;
-    bool PreTranslateMessage(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void done(int result) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
-    // Printing.
     std::string GetHtml(const Byte* image, bool* more, bool createWindow) override;
-    std::string& GetHtmlCache() override;
-    bool& GetHtmlCacheValid() override;
-    std::string BuildHtml(const Byte* image) override;
     std::string RenderHeaderRow(const PrintGridView& grid) override;
 
 private:
@@ -77,21 +67,14 @@ private:
     void LocalizeTables();
     ScanGridLists BuildLists() const;
     void ConnectGridEvents();
-    void BuildMenuBar();
-    bool TranslateAccelerator(QKeyEvent* event, bool gridHasFocus);
     std::vector<int> SelectedRows() const;
-    void OnHelpInfo();
 
     Byte* image_;
-    CVSFlexGrid* grid_;
-    QMenuBar* menuBar_;
     FlexGridCellSurface surface_;
     int groupCount_;
     std::vector<ST_DISPDATA> resumeTable_; // the grid's own copy
     std::unique_ptr<ScanHiddenCombos> combos_;
     std::unique_ptr<ScanGridModel> model_;
-    GridDialogFrame frame_;
-    bool prepared_ = false;
     std::string editStartText_;
     int printPage_ = 0;
 };

@@ -1,6 +1,5 @@
 #include "zone/ui/ZoneAllocationDlg.h"
 
-#include "app/ui/CommandIds.h"
 #include "app/ui/GridDialogMenus.h"
 #include "app/ui/MenuBuilder.h"
 #include "image/ChannelRecordItems.h"
@@ -11,23 +10,13 @@
 #include "share/NVTagString.h"
 #include "share/TextIds.h"
 #include "share/TextNormalizers.h"
-#include "share/ui/GridSupport.h"
 #include "share/ui/PageSupport.h"
-
-#include <QKeyEvent>
-#include <QLayout>
-#include <QMenu>
-#include <QMenuBar>
 
 #include <algorithm>
 #include <cctype>
 
 namespace {
 
-const char* const kSection = "ZoneAllocation";
-constexpr unsigned kPlacementFlags = kPlacementPosition | kPlacementSize;
-constexpr int kMinimumWidth = 800;
-constexpr int kMinimumHeight = 600;
 constexpr int kGroupsPerPrintTable = 4;
 constexpr int kTaggedDisplayTypes[] = {2, 5, 6};
 constexpr char kCheckOnText[] = "v";
@@ -207,15 +196,9 @@ void CZoneAllocationDlg::zone_allocation_grid::SetChannelTag(int group, int slot
 // --- The dialog -------------------------------------------------------------------------------------------
 
 CZoneAllocationDlg::CZoneAllocationDlg(Byte* image, QWidget* parent)
-    : TableDialog(kDialogId, kControls, EnterKey::NeverCloses, parent),
-      PrintableScreen(kDialogId, nullptr, nullptr), image_(image),
-      grid_(Controls().GetGrid(kIdcZoneAllocationGrid)), menuBar_(new QMenuBar(this))
+    : GridDialogOf(kDialogId, kControls, kIdcZoneAllocationGrid, QStringLiteral("Group Allocation"), parent),
+      image_(image)
 {
-    setWindowTitle(QStringLiteral("Group Allocation"));
-    setSizeGripEnabled(true);
-    if (layout() != nullptr)
-        layout()->setMenuBar(menuBar_);
-    BuildMenuBar();
     BuildGridLayout();
     allocation_ = std::make_unique<zone_allocation_grid>(*grid_, image_);
     ConnectGridEvents();
@@ -296,17 +279,6 @@ void CZoneAllocationDlg::ConnectGridEvents()
     grid_->events.afterEdit = [this](int row, int col) {
         ApplyCellText(row, col, grid_->TextMatrix(row, col), false);
     };
-    grid_->installEventFilter(this);
-    grid_->viewport()->installEventFilter(this);
-}
-
-void CZoneAllocationDlg::BuildMenuBar()
-{
-    QMenu* edit = menuBar_->addMenu(QStringLiteral("&Edit"));
-    OnInitMenuPopup(edit);
-    connect(edit, &QMenu::aboutToShow, this, [edit] { OnInitMenuPopup(edit); });
-    connect(edit, &QMenu::triggered, this,
-            [this](QAction* action) { OnCommand(action->data().toInt(), ControlEvent::Clicked); });
 }
 
 bool CZoneAllocationDlg::ApplyCellText(int row, int col, const std::string& text, bool pasted)
@@ -379,30 +351,23 @@ void CZoneAllocationDlg::RefreshGrid()
     allocation_->LoadFromImage(image_);
 }
 
-void CZoneAllocationDlg::OnInitDialog()
+void CZoneAllocationDlg::OnInitControls()
 {
-    if (prepared_)
-        return;
-    prepared_ = true;
-    LocalizeDialog(*this, kControls, kDialogId, 0);
-    Controls().EnableDlgItem(kHelpButtonId, IsHelpInstalled());
-    BuildMenu(kMenuKindPage, GridEditPopup(menuBar_));
-    OnInitMenuPopup(GridEditPopup(menuBar_));
-    LoadGridColumnWidths(*grid_, kSection);
+    BuildMenu(kMenuKindPage, GridEditPopup(&MenuBar()));
+}
+
+void CZoneAllocationDlg::OnInitGrid()
+{
     for (int group = 0; group < kGroupCount; ++group)
         grid_->SetColWidth(Column(group, AllocationPart::Pri2) + 1, 0); // a stored width never shows one
-    resize(std::max(width(), kMinimumWidth), std::max(height(), kMinimumHeight));
-    QRect rect = frameGeometry();
-    const QRect opened = rect;
-    LoadWindowPlacement(kSection, rect, kPlacementFlags, kMinimumWidth, kMinimumHeight);
-    if (rect != opened) {
-        move(rect.topLeft());
-        resize(rect.size() - (opened.size() - size()));
-    }
-    InitGridDialogFrame(*this, frame_);
-    frame_.initial = QSize(kMinimumWidth, kMinimumHeight);
     grid_->SetRow(kAllocationFirstSlotRow);
     grid_->SetCol(1);
+}
+
+bool CZoneAllocationDlg::OnGridAction()
+{
+    OnCellAction();
+    return true;
 }
 
 void CZoneAllocationDlg::OnOK()
@@ -411,55 +376,9 @@ void CZoneAllocationDlg::OnOK()
     EndDialog(kIdOk);
 }
 
-void CZoneAllocationDlg::OnCommand(int controlId, ControlEvent event)
-{
-    if (event != ControlEvent::Clicked)
-        return;
-    if (controlId == kHelpButtonId)
-        ShowFormHelp(this, Controls(), kDialogId, 0);
-    else if (controlId == kCmdEditCopy)
-        OnEditCopy();
-    else if (controlId == kCmdEditPaste)
-        OnEditPaste();
-}
-
-// Ctrl+C and Ctrl+Insert copy, Ctrl+V and Shift+Insert paste; the table's cut and undo keys do nothing.
-bool CZoneAllocationDlg::TranslateAccelerator(QKeyEvent* event, bool gridHasFocus)
-{
-    const auto modifiers = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    const int key = event->key();
-    const bool ctrl = modifiers == Qt::ControlModifier;
-    const bool shift = modifiers == Qt::ShiftModifier;
-    if ((ctrl && key == Qt::Key_C) || (ctrl && key == Qt::Key_Insert)) {
-        if (gridHasFocus)
-            OnEditCopy();
-        return true;
-    }
-    if ((ctrl && key == Qt::Key_V) || (shift && key == Qt::Key_Insert)) {
-        if (gridHasFocus)
-            OnEditPaste();
-        return true;
-    }
-    return (ctrl && (key == Qt::Key_X || key == Qt::Key_Z)) || (shift && key == Qt::Key_Delete) ||
-           (modifiers == Qt::AltModifier && key == Qt::Key_Backspace);
-}
-
-bool CZoneAllocationDlg::PreTranslateMessage(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        OnHelpInfo();
-        return true;
-    }
-    return TranslateAccelerator(event, false);
-}
-
 // The grid's topics tell the group TAG row and the four kinds of slot column apart.
-void CZoneAllocationDlg::OnHelpInfo()
+int CZoneAllocationDlg::GridHelpTopic() const
 {
-    if (!grid_->hasFocus()) {
-        ShowContextHelp(kDialogId, this, Controls(), kControls);
-        return;
-    }
     const int row = grid_->Row();
     const int col = grid_->Col();
     const int part = col > 0 ? (col - 1) % kAllocationColumnsPerGroup : kSeparatorPart;
@@ -468,77 +387,10 @@ void CZoneAllocationDlg::OnHelpInfo()
         group = 1;
     else if (row >= kAllocationTitleRow && row < kAllocationRows && part != kSeparatorPart)
         group = 2 + part;
-    ShowHelpTopicOr(this, MakeTextId(group, kDialogId, kIdcZoneAllocationGrid), MakeTextId(0, kDialogId, 0));
-}
-
-bool CZoneAllocationDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == grid_ && event->type() == QEvent::KeyPress && grid_->EditWindow() == 0) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-            OnHelpInfo();
-            return true;
-        }
-        if (TranslateAccelerator(key, true))
-            return true;
-        if (key->modifiers() == Qt::NoModifier &&
-            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space)) {
-            OnCellAction();
-            return true;
-        }
-    }
-    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        OnCellAction();
-        return true;
-    }
-    if (watched == grid_ && event->type() == QEvent::ContextMenu) {
-        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        const bool keyboard = menuEvent->reason() == QContextMenuEvent::Keyboard;
-        const int command = OnGridContextMenu(this, *grid_, keyboard ? -1 : menuEvent->globalPos().x(),
-                                              keyboard ? -1 : menuEvent->globalPos().y(), &OnInitMenuPopup);
-        OnCommand(command, ControlEvent::Clicked);
-        return true;
-    }
-    return TableDialog::eventFilter(watched, event);
-}
-
-void CZoneAllocationDlg::done(int result)
-{
-    SaveGridColumnWidths(*grid_, kSection);
-    SaveWindowPlacement(kSection, this, kPlacementFlags);
-    TableDialog::done(result);
-}
-
-void CZoneAllocationDlg::showEvent(QShowEvent* event)
-{
-    TableDialog::showEvent(event);
-    OnGridDialogGetMinMaxInfo(*this, frame_);
-}
-
-void CZoneAllocationDlg::resizeEvent(QResizeEvent* event)
-{
-    TableDialog::resizeEvent(event);
-    OnGridDialogSize(*this, frame_);
+    return MakeTextId(group, kDialogId, kIdcZoneAllocationGrid);
 }
 
 // --- Printing ---------------------------------------------------------------------------------------------
-
-std::string& CZoneAllocationDlg::GetHtmlCache()
-{
-    static std::string cache;
-    return cache;
-}
-
-bool& CZoneAllocationDlg::GetHtmlCacheValid()
-{
-    static bool valid = false;
-    return CacheValidFlag(valid);
-}
-
-void CZoneAllocationDlg::CreateWindowForPrint()
-{
-    OnInitDialog();
-}
 
 // Each call prints the next four groups in use; the first also prints the caption.
 std::string CZoneAllocationDlg::GetHtml(const Byte* image, bool* more, bool createWindow)
@@ -547,13 +399,7 @@ std::string CZoneAllocationDlg::GetHtml(const Byte* image, bool* more, bool crea
     if (createWindow) {
         CreateWindowForPrint();
         nextPrintGroup_ = 0;
-        HtmlTag table(out, "table", "width=\"100%\"");
-        {
-            HtmlTag colgroup(out, "colgroup", "span=\"1\"");
-        }
-        HtmlTag tr(out, "tr");
-        HtmlTag th(out, "th", "colspan=\"1\"");
-        out += EscapeHtml("[" + windowTitle().toStdString() + "]");
+        out += RenderPrintCaption();
     }
     std::vector<int> groups;
     int group = nextPrintGroup_;
@@ -568,17 +414,6 @@ std::string CZoneAllocationDlg::GetHtml(const Byte* image, bool* more, bool crea
         remain = GetFlashBitMsb(group, kGroupAllocationBits, image) == 0;
     if (more != nullptr)
         *more = remain;
-    return out;
-}
-
-std::string CZoneAllocationDlg::BuildHtml(const Byte* image)
-{
-    std::string out;
-    bool more = true;
-    for (bool first = true; more; first = false) {
-        more = false;
-        out += GetHtml(image, &more, first);
-    }
     return out;
 }
 

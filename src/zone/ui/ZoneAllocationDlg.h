@@ -4,19 +4,18 @@
 // slot) under its group TAG. It edits a copy of the image; OK writes what the person changed. Printed, it
 // is a run of tables of up to four groups in use.
 
+#include "app/ui/GridDialog.h"
 #include "image/RadioImage.h"
-#include "platform/ui/TableDialog.h"
-#include "share/PrintableScreen.h"
 #include "share/ui/GridCellHelper.h"
 #include "zone/ZoneAllocation.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CVSFlexGrid;
-class QKeyEvent;
-class QMenuBar;
+class TableDialog;
 struct PageTables;
 
 enum ZoneAllocationControls : int {
@@ -29,7 +28,7 @@ constexpr int kZoneAllocationFormId = 601;
 // the tick picture when on. (Which slots a group may fill is the model's to say.)
 struct AllocationCellPainter : GridCellHelper {};
 
-class CZoneAllocationDlg : public TableDialog, public PrintableScreen {
+class CZoneAllocationDlg : public GridDialogOf<CZoneAllocationDlg> {
 public:
     static constexpr int kDialogId = kZoneAllocationFormId;
 
@@ -63,53 +62,36 @@ public:
         CVSFlexGrid& grid_;
     };
 
-    CVSFlexGrid& Grid() { return *grid_; }
     zone_allocation_grid& Allocation() { return *allocation_; }
-    QMenuBar& MenuBar() { return *menuBar_; }
 
     // The person's actions on the current cell.
     void OnCellAction(); // Enter, Space or a double click
-    void OnEditCopy();   // 57634
-    void OnEditPaste();  // 57637
-    void OnHelpInfo();   // F1: the topic of the focused control or grid cell
+    void OnEditCopy() override;
+    void OnEditPaste() override;
     // Applies a text to a cell as an edit or paste would; false when the cell takes none.
     bool ApplyCellText(int row, int col, const std::string& text, bool pasted);
 
     // Writes the grid anew from the model (also what a refresh of the whole grid costs).
     void RefreshGrid();
 
-    void CreateWindowForPrint() override;
-
 protected:
-    void OnInitDialog() override;
+    const char* SettingsSection() const override { return "ZoneAllocation"; }
+    void OnInitControls() override;
+    void OnInitGrid() override;
+    bool OnGridAction() override;
+    int GridHelpTopic() const override;
     void OnOK() override;
-    void OnCommand(int controlId, ControlEvent event) override;
-    bool PreTranslateMessage(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void done(int result) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
-    // Printing.
     std::string GetHtml(const Byte* image, bool* more, bool createWindow) override;
-    std::string& GetHtmlCache() override;
-    bool& GetHtmlCacheValid() override;
-    std::string BuildHtml(const Byte* image) override;
 
 private:
     void BuildGridLayout();
     void FitColumnWidths();
     void ConnectGridEvents();
-    void BuildMenuBar();
-    bool TranslateAccelerator(QKeyEvent* event, bool gridHasFocus);
     std::string PrintGroups(const std::vector<int>& groups) const;
 
     Byte* image_;
-    CVSFlexGrid* grid_;
-    QMenuBar* menuBar_;
     std::unique_ptr<zone_allocation_grid> allocation_;
-    GridDialogFrame frame_;
-    bool prepared_ = false;
     int nextPrintGroup_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "zone/ui/ZoneList.h"
 
+#include "app/ui/PaneSetTable.h"
 #include "channel/ClockShift.h"
 #include "channel/PllFrequency.h"
 #include "channel/ui/CHInformation.h"
@@ -22,14 +23,12 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-constexpr int kListLayout = 0;
-constexpr int kZoneListLayout = 1;
 constexpr int kTagEditLength = 12;
 constexpr int kInfoPictureSize = 14;
 
@@ -57,8 +56,11 @@ constexpr GridColumnRestriction kZoneListRestrictions[] = {
     {CZoneList::kColTag, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
 };
 
-constexpr ZoneListDescription kZoneListDescription{CZoneList::kTemplateId, "Zone List", "ZoneList",
-                                                   kZoneListColumns, kZoneListRestrictions};
+ZoneListPrintCache g_zoneListPrintCache;
+
+constexpr ZoneListDescription kZoneListDescription{
+    CZoneList::kTemplateId, "Zone List",           "ZoneList",
+    kZoneListColumns,       kZoneListRestrictions, &g_zoneListPrintCache};
 
 // Which cells are shown editable, by grid row and column.
 std::array<std::array<std::uint8_t, CZoneList::kColumnCount>, 64> g_zoneListCellEditable{};
@@ -86,13 +88,6 @@ const QPixmap& InfoPixmap()
     return info;
 }
 
-std::string FormatMHz(double mhz)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.5f", mhz);
-    return text;
-}
-
 // A typed frequency: a decimal number of MHz, "," taken as the decimal point.
 double ParseMHz(std::string text)
 {
@@ -100,11 +95,6 @@ double ParseMHz(std::string text)
         if (c == ',')
             c = '.';
     return std::strtod(text.c_str(), nullptr);
-}
-
-bool IsDecimalText(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 int GreyTextColour()
@@ -118,18 +108,6 @@ int GreyTextColour()
 CZoneList::CZoneList(Byte* image, PaneHost* host, int group, QWidget* parent)
     : ZoneListBase(kZoneListDescription, image, host, group, parent)
 {
-}
-
-std::string& CZoneList::GetHtmlCache()
-{
-    static std::string cache;
-    return cache;
-}
-
-bool& CZoneList::GetHtmlCacheValid()
-{
-    static bool valid = false;
-    return CacheValidFlag(valid);
 }
 
 int CZoneList::SlotCount() const
@@ -244,12 +222,8 @@ void CZoneList::FillRow(int row, int group)
 
 void CZoneList::ShowFrequencyCells(int row, int channel)
 {
-    CVSFlexGrid& grid = Grid();
-    grid.SetTextMatrix(row, kColRx, FormatMHz(GetChannelFrequencyMHz(image_, channel, kRx)));
-    grid.SetTextMatrix(row, kColTx,
-                       GetChannelItem(channel, kChannelTxEnable, image_) != 0
-                           ? FormatMHz(GetChannelFrequencyMHz(image_, channel, kTx))
-                           : BlankFrequencyText);
+    Grid().SetTextMatrix(row, kColRx, MemberFrequencyText(image_, channel, kRx));
+    Grid().SetTextMatrix(row, kColTx, MemberFrequencyText(image_, channel, kTx));
 }
 
 // --- Editing -------------------------------------------------------------------------------------------
@@ -276,48 +250,43 @@ int CZoneList::FilterEditKey(int column, int key)
     return key;
 }
 
-void CZoneList::RefreshRow(int row, int column)
+ZoneSlotStore CZoneList::StoreSlotText(int group, int slot, const std::string& text)
 {
-    const int group = CurrentGroup();
-    if (!IsBodyRow(row) || group == -1)
-        return;
+    if (!ListTextEntry(text))
+        return ZoneSlotStore::NotAnEntry;
+    return AssignZoneListText(image_, group, slot, text, IsEditorOpen()) == ZoneAssignResult::Stored
+               ? ZoneSlotStore::Written
+               : ZoneSlotStore::Kept;
+}
+
+void CZoneList::AfterListStored(int row, const std::string& /*text*/)
+{
+    const int stored = CellNumber(row, kColList);
+    if (stored >= 0)
+        NotifyChannelChanged(stored);
+}
+
+void CZoneList::StoreCell(int row, int column)
+{
     const int channel = CellNumber(row, kColList);
+    if (channel < 0)
+        return;
     switch (column) {
-    case kColList:
-        if (!IsDecimalText(Grid().TextMatrix(row, kColList)))
-            return;
-        StoreListCell(row);
-        AdvanceAfterEnter();
+    case kColTag: {
+        const std::string tag =
+            NVTagString::FromText(Grid().TextMatrix(row, kColTag), kTagEditLength).GetText();
+        Grid().SetTextMatrix(row, kColTag, tag);
+        SetChannelTag(image_, channel, tag);
         break;
-    case kColTag:
-        if (channel >= 0) {
-            const std::string tag =
-                NVTagString::FromText(Grid().TextMatrix(row, kColTag), kTagEditLength).GetText();
-            Grid().SetTextMatrix(row, kColTag, tag);
-            SetChannelTag(image_, channel, tag);
-        }
-        break;
+    }
     case kColRx:
     case kColTx:
-        if (channel >= 0)
-            StoreFrequency(row, column, channel);
+        StoreFrequency(row, column, channel);
         break;
     default:
         return;
     }
-    const int stored = CellNumber(row, kColList);
-    if (stored >= 0)
-        ChannelEdited(stored);
-}
-
-void CZoneList::StoreListCell(int row)
-{
-    const int group = CurrentGroup();
-    const bool stored = AssignZoneListText(image_, group, SlotOf(row), Grid().TextMatrix(row, kColList),
-                                           IsEditorOpen()) == ZoneAssignResult::Stored;
-    if (stored && g_displayMode == kListLayout && neighbours_.refreshZoneMarks)
-        neighbours_.refreshZoneMarks();
-    FillRow(row, group);
+    NotifyChannelChanged(channel);
 }
 
 // An RX frequency that was stored becomes the TX frequency too.
@@ -331,12 +300,6 @@ void CZoneList::StoreFrequency(int row, int column, int channel)
         SetChannelTxFrequency(mhz, image_, channel);
     }
     ShowFrequencyCells(row, channel);
-}
-
-void CZoneList::ChannelEdited(int channel)
-{
-    if (g_displayMode == kZoneListLayout && neighbours_.channelChanged)
-        neighbours_.channelChanged(channel);
 }
 
 // --- Cell actions --------------------------------------------------------------------------------------
@@ -358,7 +321,7 @@ void CZoneList::StepCell(int row, int column)
     } else {
         return;
     }
-    ChannelEdited(channel);
+    NotifyChannelChanged(channel);
 }
 
 void CZoneList::ToggleCell(int row, int column)
@@ -392,8 +355,7 @@ void CZoneList::OpenChannelInformation(int row)
 
 void CZoneList::OnGridClick()
 {
-    if (g_displayMode == kZoneListLayout && neighbours_.showChannel)
-        neighbours_.showChannel(GetRowChannel(Grid().Row()));
+    NotifyShowChannel(GetRowChannel(Grid().Row()));
 }
 
 // --- Insert and paste ----------------------------------------------------------------------------------

@@ -7,15 +7,6 @@
 
 #include "zone/ui/ZoneListBase.h"
 
-#include <functional>
-
-// The panes beside the list that follow its edits; each may be unset.
-struct ZoneListNeighbours {
-    std::function<void()> refreshZoneMarks;          // the channel grid marks the group's members again
-    std::function<void(int channel)> channelChanged; // the channel detail pane reloads the channel
-    std::function<void(int channel)> showChannel;    // the channel detail pane shows the channel
-};
-
 class CZoneList : public ZoneListBase {
 public:
     static constexpr int kTemplateId = 140;
@@ -37,9 +28,7 @@ public:
 
     CZoneList(Byte* image, PaneHost* host, int group, QWidget* parent = nullptr);
 
-    void RefreshRow(int row, int column) override;
     void UpdateCellStates() override;
-    void SetNeighbours(ZoneListNeighbours neighbours) { neighbours_ = std::move(neighbours); }
 
     // Whether the selected group uses only its first 16 slots.
     bool IsLimitedTo16() const;
@@ -47,6 +36,9 @@ public:
 protected:
     int SlotCount() const override;
     void FillRow(int row, int group) override;
+    ZoneSlotStore StoreSlotText(int group, int slot, const std::string& text) override;
+    void AfterListStored(int row, const std::string& text) override;
+    void StoreCell(int row, int column) override;
     void SetUpColumns() override;
     bool IsCellEditable(int row, int column) const override;
     bool CanEditCell(int row, int column) const override;
@@ -61,17 +53,9 @@ protected:
     bool DragsRowsFromList() const override { return !IsLimitedTo16(); }
     bool AcceptsAppendedChannels() const override;
 
-    std::string& GetHtmlCache() override;
-    bool& GetHtmlCacheValid() override;
-
 private:
-    int SlotOf(int row) const { return row - FirstBodyRow(); }
     bool IsOneGroup() const;
     bool IsRowPastLimit(int row) const;
-    void StoreListCell(int row);
     void StoreFrequency(int row, int column, int channel);
     void ShowFrequencyCells(int row, int channel);
-    void ChannelEdited(int channel);
-
-    ZoneListNeighbours neighbours_;
 };

@@ -4,6 +4,7 @@
 #include "app/ui/GridDialogMenus.h"
 #include "app/ui/HexViewDlg.h"
 #include "app/ui/MenuBuilder.h"
+#include "app/ui/PaneSetTable.h"
 #include "core/ProgramGlobals.h"
 #include "image/FlashPage0Items.h"
 #include "image/GroupRules.h"
@@ -24,7 +25,6 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <charconv>
@@ -54,11 +54,6 @@ int ActionOf(const ZoneListColumn& column, int trigger)
     default:
         return column.clickAction;
     }
-}
-
-bool IsDecimalText(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The grid as printed: every row, check cells as their clipboard texts.
@@ -94,13 +89,7 @@ ZoneListBase::ZoneListBase(const ZoneListDescription& description, Byte* image, 
       host_(host), description_(description), columns_(description.columns),
       controls_(new ControlPane(kZoneListControls, this)), grid_(controls_->GetGrid(kGridId)), group_(group)
 {
-    controls_->SetDialogId(description.templateId);
-    setWindowTitle(QString::fromStdString(description.windowTitle));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(controls_);
-    grid_->installEventFilter(this);
-    grid_->viewport()->installEventFilter(this);
+    LayOutGridPane(*this, *controls_, *grid_, description.templateId, description.windowTitle);
     grid_->setContextMenuPolicy(Qt::DefaultContextMenu);
     grid_->SetOLEDropMode(1);
     GridCellHelper cells;
@@ -323,6 +312,26 @@ void ZoneListBase::ClearRowCells(int row)
     }
 }
 
+void ZoneListBase::RefreshRow(int row, int column)
+{
+    const int group = CurrentGroup();
+    if (!IsBodyRow(row) || group == -1)
+        return;
+    if (column != kListColumn) {
+        StoreCell(row, column);
+        return;
+    }
+    const std::string text = grid_->TextMatrix(row, kListColumn);
+    const ZoneSlotStore result = StoreSlotText(group, SlotOf(row), text);
+    if (result == ZoneSlotStore::NotAnEntry)
+        return;
+    if (result == ZoneSlotStore::Written)
+        RefreshZoneMarks();
+    FillRow(row, group);
+    AdvanceAfterEnter();
+    AfterListStored(row, text);
+}
+
 void ZoneListBase::StoreListText(int row, const std::string& text)
 {
     grid_->SetTextMatrix(row, kListColumn, text);
@@ -365,6 +374,24 @@ void ZoneListBase::SelectOnly(int row)
 {
     for (int other = FirstBodyRow(); other <= LastRow(); ++other)
         grid_->SetIsSelected(other, other == row);
+}
+
+void ZoneListBase::RefreshZoneMarks() const
+{
+    if (g_displayMode == kListLayout && neighbours_.refreshZoneMarks)
+        neighbours_.refreshZoneMarks();
+}
+
+void ZoneListBase::NotifyChannelChanged(int channel) const
+{
+    if (g_displayMode == kZoneListLayout && neighbours_.channelChanged)
+        neighbours_.channelChanged(channel);
+}
+
+void ZoneListBase::NotifyShowChannel(int channel) const
+{
+    if (g_displayMode == kZoneListLayout && neighbours_.showChannel)
+        neighbours_.showChannel(channel);
 }
 
 // --- Editing ---------------------------------------------------------------------------------------------
@@ -649,7 +676,7 @@ bool ZoneListBase::PasteIntoCell(int row, int column, const std::string& text)
 {
     if (column != kListColumn)
         return true;
-    if (!IsDecimalText(text))
+    if (!ListTextEntry(text))
         return true;
     StoreListText(row, text);
     return true;
@@ -698,7 +725,7 @@ void ZoneListBase::OnStartDrag(int& /*allowedEffects*/)
     state.zoneRows.fill(kNoDraggedZoneRow);
     for (int row : SelectedBodyRows()) {
         const int number = CellNumber(row, kListColumn);
-        const int slot = row - FirstBodyRow();
+        const int slot = SlotOf(row);
         if (number >= 0 && IsZoneSlot(slot))
             state.zoneRows[static_cast<std::size_t>(slot)] = static_cast<std::uint16_t>(number + 1);
     }

@@ -7,7 +7,7 @@
 // list) works on the List column's text and stores each changed row through RefreshRow, so each list's own
 // rules decide what a slot may hold. Every change lands in the image at once.
 //
-// A list built on this base gives its description and overrides SlotCount, FillRow and RefreshRow, and
+// A list built on this base gives its description and overrides SlotCount, FillRow and StoreSlotText, and
 // whichever of the other hooks its rules need. UI thread only.
 
 #include "image/RadioImage.h"
@@ -17,6 +17,7 @@
 #include "share/ui/HPainBaseDlg.h"
 #include "share/ui/PaneInterfaces.h"
 #include "zone/ZoneListColumn.h"
+#include "zone/ZoneSlotEntry.h"
 
 #include <QPixmap>
 
@@ -30,14 +31,28 @@ class CVSFlexGrid;
 class PaneHost;
 class QKeyEvent;
 
-// What makes one zone list: its dialog, title, settings section, column table and the columns whose
-// restriction codes are not 0.
+// The printout each list class keeps for all its panes.
+struct ZoneListPrintCache {
+    std::string html;
+    bool valid = false;
+};
+
+// What makes one zone list: its dialog, title, settings section, column table, the columns whose
+// restriction codes are not 0, and its class's print cache.
 struct ZoneListDescription {
     int templateId;
     const char* windowTitle;
     const char* settingsSection;
     std::span<const ZoneListColumn> columns;
     std::span<const GridColumnRestriction> restrictions;
+    ZoneListPrintCache* printCache;
+};
+
+// The panes beside a zone list that follow its edits; each may be unset.
+struct ZoneListNeighbours {
+    std::function<void()> refreshZoneMarks;          // the channel grid marks the group's members again
+    std::function<void(int channel)> channelChanged; // the channel detail pane reloads the channel
+    std::function<void(int channel)> showChannel;    // the channel detail pane shows the channel
 };
 
 class ZoneListBase : public HPainBaseDlg, public PrintableScreen, public ListPane, public ZoneListPane {
@@ -75,7 +90,8 @@ public:
 
     // Stores the text of the cell (grid row and column) into its slot or channel field and repaints what
     // depends on it; a text the list's rules refuse leaves the image and shows the stored value again.
-    virtual void RefreshRow(int row, int column) = 0;
+    // The List cell goes through StoreSlotText, any other cell through StoreCell.
+    void RefreshRow(int row, int column);
     // Keeps the column widths in the list's settings section.
     virtual void SaveSettings();
 
@@ -83,6 +99,7 @@ public:
     // list was built for stands.
     int CurrentGroup() const;
     void SetGroupSource(std::function<int()> source) { groupSource_ = std::move(source); }
+    void SetNeighbours(ZoneListNeighbours neighbours) { neighbours_ = std::move(neighbours); }
 
     // The commands of the context menu and the Edit menu, on the selected rows.
     void InsertRows();
@@ -114,6 +131,12 @@ protected:
     // Fills body row `row` (a grid row) from the image for the group; cells whose value has no row in
     // their option table go on the invalid-cell list.
     virtual void FillRow(int row, int group) = 0;
+    // Stores a List text into the group's slot by the list's own rules and tells what that did.
+    virtual ZoneSlotStore StoreSlotText(int group, int slot, const std::string& text) = 0;
+    // After a List text that was an entry went to the slot and the row shows it again; `text` as typed.
+    virtual void AfterListStored(int /*row*/, const std::string& /*text*/) {}
+    // Stores the text of a cell other than List; the row is a body row of a selected group.
+    virtual void StoreCell(int /*row*/, int /*column*/) {}
     // Headers and hidden columns that depend on the display mode, after the common set-up.
     virtual void SetUpColumns() {}
     // Whether a cell is shown as editable (white) or greyed; it only colours the cell.
@@ -155,6 +178,7 @@ protected:
     const ZoneListColumn& ColumnOf(int column) const { return columns_[static_cast<std::size_t>(column)]; }
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
     bool IsBodyRow(int row) const { return row >= FirstBodyRow() && row <= LastRow(); }
+    int SlotOf(int row) const { return row - FirstBodyRow(); }
     // The number in the cell, minus 1 (the 0-based channel or record); -1 when the cell holds none.
     int CellNumber(int row, int column) const;
     // Shows a check cell: the option text of the value and the tick when the text is not the "off" row.
@@ -174,9 +198,16 @@ protected:
     std::vector<int> SelectedBodyRows() const;
     int FirstSelectedRow() const;
 
-    // The printout is the grid as shown; each list keeps its own cached copy.
-    std::string& GetHtmlCache() override = 0;
-    bool& GetHtmlCacheValid() override = 0;
+    // The panes beside the list follow its edits, each only in the layout that shows it: the channel grid
+    // (list layout) marks the members again, the channel detail pane (zone-list layout) reloads or shows
+    // the channel.
+    void RefreshZoneMarks() const;
+    void NotifyChannelChanged(int channel) const;
+    void NotifyShowChannel(int channel) const;
+
+    // The printout is the grid as shown; each list class keeps its own cached copy.
+    std::string& GetHtmlCache() override { return description_.printCache->html; }
+    bool& GetHtmlCacheValid() override { return CacheValidFlag(description_.printCache->valid); }
 
     Byte* image_;
     PaneHost* host_;
@@ -205,6 +236,7 @@ private:
     CVSFlexGrid* grid_;
     int group_;
     std::function<int()> groupSource_;
+    ZoneListNeighbours neighbours_;
     std::vector<ST_CELL> invalidCells_;
     int lastEditKey_ = 0;
     bool restoring_ = false;

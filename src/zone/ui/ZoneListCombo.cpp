@@ -187,10 +187,15 @@ void DirectChUsedChannels::Set(int group, int slot, bool on)
 void ZoneListCombo_DirectCHSpecial::Attach(const ST_DISPDATA* names, Byte* radioImage)
 {
     ZoneListCombo::Attach(names, radioImage);
-    specialItems[0] = DisableRow();
+    specialItems[0] = LeadRow();
     std::copy(items.begin(), items.end(), specialItems.begin() + 1);
     SetItemTable(specialItems.data());
     channelCombo->SelectGroup(0, false);
+}
+
+ST_DISPDATA ZoneListCombo_DirectCHSpecial::LeadRow() const
+{
+    return DisableRow();
 }
 
 void ZoneListCombo_DirectCHSpecial::RebuildItems()
@@ -216,7 +221,7 @@ bool ChListCombo_DirectCHSpecial::SelectGroup(int zone, bool keep)
     }
     currentGroup = zone;
     specialItems.fill({kOptionTableEnd, {}, {}});
-    specialItems[0] = DisableRow();
+    specialItems[0] = LeadRow();
     std::size_t next = 1;
     if (!disable) {
         const ZoneRowTable& rows = zoneRows[static_cast<std::size_t>(zone)];
@@ -230,6 +235,11 @@ bool ChListCombo_DirectCHSpecial::SelectGroup(int zone, bool keep)
     SetItemTable(specialItems.data());
     ShowGroupRows(keep);
     return true;
+}
+
+ST_DISPDATA ChListCombo_DirectCHSpecial::LeadRow() const
+{
+    return DisableRow();
 }
 
 void ChListCombo_DirectCHSpecial::ReleaseChoice()
@@ -260,4 +270,19 @@ bool ChListCombo_DirectCHSpecial::RefreshChannelList()
 {
     SelectGroup(currentGroup, false);
     return true;
+}
+
+// --- The switch table pair of the accessory connector
+// -------------------------------------------------------
+
+std::string ChListCombo_MobileDsub2Special::notUsedText = "Not Used";
+
+ST_DISPDATA ChListCombo_MobileDsub2Special::LeadRow() const
+{
+    return {kZoneRowDisable, notUsedText, {}};
+}
+
+ST_DISPDATA ZoneListCombo_MobileDsub2Special::LeadRow() const
+{
+    return {kZoneRowDisable, ChListCombo_MobileDsub2Special::notUsedText, {}};
 }

@@ -12,6 +12,7 @@
 #include "zone/ZoneSelection.h"
 
 #include <array>
+#include <string>
 
 class ZoneListCombo : public DynamicItemChangeComboBox {
 public:
@@ -77,8 +78,12 @@ public:
     void Attach(const ST_DISPDATA* groupNames, Byte* image) override;
     void RebuildItems() override;
 
-    // "Disable", then the rows of `items`.
+    // The lead row ("Disable"), then the rows of `items`.
     std::array<ST_DISPDATA, kGroupSlotCount + 2> specialItems{};
+
+protected:
+    // The row of value 255 that switches the entry off.
+    virtual ST_DISPDATA LeadRow() const;
 };
 
 class ChListCombo_DirectCHSpecial : public ChListCombo {
@@ -100,8 +105,34 @@ public:
     int choiceGroup = -1;
     int choiceSlot = -1;
 
+protected:
+    // The row of value 255 that switches the entry off.
+    virtual ST_DISPDATA LeadRow() const;
+
 private:
     void ReleaseChoice();
 
     DirectChUsedChannels& usedChannels_;
+};
+
+// The pair of the accessory connector's channel switch table: the Direct CH pair, whose lead row reads
+// "Not Used" instead of "Disable". Its page owns the table of chosen channels that its 16 rows share, apart
+// from any Direct CH dialog's.
+class ChListCombo_MobileDsub2Special : public ChListCombo_DirectCHSpecial {
+public:
+    using ChListCombo_DirectCHSpecial::ChListCombo_DirectCHSpecial;
+
+    // The lead row's text of both combos; the page localises it each time it opens.
+    static std::string notUsedText;
+
+protected:
+    ST_DISPDATA LeadRow() const override;
+};
+
+class ZoneListCombo_MobileDsub2Special : public ZoneListCombo_DirectCHSpecial {
+public:
+    using ZoneListCombo_DirectCHSpecial::ZoneListCombo_DirectCHSpecial;
+
+protected:
+    ST_DISPDATA LeadRow() const override;
 };

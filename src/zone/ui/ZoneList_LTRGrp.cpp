@@ -1,14 +1,11 @@
 #include "zone/ui/ZoneList_LTRGrp.h"
 
-#include "core/ProgramGlobals.h"
-#include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "zone/LtrGroupZoneSlots.h"
 
 namespace {
 
-constexpr int kListLayout = 0;
 constexpr int kTagLength = 12;
 
 constexpr ZoneListColumn kLtrGroupZoneColumns[] = {
@@ -29,27 +26,17 @@ constexpr GridColumnRestriction kLtrGroupZoneRestrictions[] = {
     {kLtrGrpZoneTag, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
 };
 
-constexpr ZoneListDescription kLtrGroupZoneDescription{CZoneList_LTRGrp::kTemplateId, "LTR Group Zone List",
-                                                       "LTRGRP_ZoneList", kLtrGroupZoneColumns,
-                                                       kLtrGroupZoneRestrictions};
+ZoneListPrintCache g_ltrGroupZonePrintCache;
+
+constexpr ZoneListDescription kLtrGroupZoneDescription{
+    CZoneList_LTRGrp::kTemplateId, "LTR Group Zone List",     "LTRGRP_ZoneList",
+    kLtrGroupZoneColumns,          kLtrGroupZoneRestrictions, &g_ltrGroupZonePrintCache};
 
 } // namespace
 
 CZoneList_LTRGrp::CZoneList_LTRGrp(Byte* image, PaneHost* host, int group, QWidget* parent)
     : ZoneListBase(kLtrGroupZoneDescription, image, host, group, parent)
 {
-}
-
-std::string& CZoneList_LTRGrp::GetHtmlCache()
-{
-    static std::string cache;
-    return cache;
-}
-
-bool& CZoneList_LTRGrp::GetHtmlCacheValid()
-{
-    static bool valid = false;
-    return CacheValidFlag(valid);
 }
 
 int CZoneList_LTRGrp::SlotCount() const
@@ -77,25 +64,15 @@ bool CZoneList_LTRGrp::IsCellEditable(int /*row*/, int column) const
     return column != kLtrGrpZoneTag;
 }
 
-bool CZoneList_LTRGrp::CanEditCell(int /*row*/, int column) const
+ZoneSlotStore CZoneList_LTRGrp::StoreSlotText(int group, int slot, const std::string& text)
 {
-    return column == kListColumn;
+    return LtrGroupZoneSlots(image_, group).StoreListText(slot, text, IsEditorOpen());
 }
 
-void CZoneList_LTRGrp::RefreshRow(int row, int column)
+void CZoneList_LTRGrp::RefillRows(int group)
 {
-    const int group = CurrentGroup();
-    if (column != kListColumn || !IsBodyRow(row) || group == -1)
-        return;
-    LtrGroupZoneSlots model(image_, group);
-    const ZoneSlotStore result =
-        model.StoreListText(SlotOf(row), Grid().TextMatrix(row, kListColumn), IsEditorOpen());
-    if (result == ZoneSlotStore::NotAnEntry)
-        return;
-    if (result == ZoneSlotStore::Written && g_displayMode == kListLayout && neighbours_.refreshZoneMarks)
-        neighbours_.refreshZoneMarks();
-    FillRow(row, group);
-    AdvanceAfterEnter();
+    for (int row = FirstBodyRow(); row <= LastRow(); ++row)
+        FillRow(row, group);
 }
 
 // Turning the revert on clears it on every other row; the whole column is shown again.
@@ -105,8 +82,7 @@ void CZoneList_LTRGrp::ToggleCell(int row, int column)
     if (group == -1)
         return;
     LtrGroupZoneSlots(image_, group).ToggleTick(SlotOf(row), column);
-    for (int other = FirstBodyRow(); other <= LastRow(); ++other)
-        FillRow(other, group);
+    RefillRows(group);
 }
 
 bool CZoneList_LTRGrp::PasteIntoCell(int row, int column, const std::string& text)
@@ -117,7 +93,6 @@ bool CZoneList_LTRGrp::PasteIntoCell(int row, int column, const std::string& tex
     if (column == kListColumn)
         return ZoneListBase::PasteIntoCell(row, column, text);
     LtrGroupZoneSlots(image_, group).PasteCell(SlotOf(row), column, text);
-    for (int other = FirstBodyRow(); other <= LastRow(); ++other)
-        FillRow(other, group);
+    RefillRows(group);
     return true;
 }

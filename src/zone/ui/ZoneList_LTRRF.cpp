@@ -1,14 +1,11 @@
 #include "zone/ui/ZoneList_LTRRF.h"
 
-#include "core/ProgramGlobals.h"
 #include "image/SharedOptionTables.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "zone/LtrRfZoneSlots.h"
 
 namespace {
 
-constexpr int kListLayout = 0;
-constexpr int kZoneListLayout = 1;
 constexpr int kFrequencyLength = 12;
 
 constexpr ZoneListColumn kLtrRfZoneColumns[] = {
@@ -23,9 +20,12 @@ constexpr ZoneListColumn kLtrRfZoneColumns[] = {
 };
 static_assert(std::size(kLtrRfZoneColumns) == kLtrRfZoneColumnCount);
 
+ZoneListPrintCache g_ltrRfZonePrintCache;
+
 // Every column shows for every radio type and access level.
 constexpr ZoneListDescription kLtrRfZoneDescription{
-    CZoneList_LTRRF::kTemplateId, "LTR RF Zone List", "LTRRF_ZoneList", kLtrRfZoneColumns, {}};
+    CZoneList_LTRRF::kTemplateId, "LTR RF Zone List", "LTRRF_ZoneList", kLtrRfZoneColumns, {},
+    &g_ltrRfZonePrintCache};
 
 } // namespace
 
@@ -56,18 +56,6 @@ void CZoneList_LTRRF::ShowHomeColumn()
     }
 }
 
-std::string& CZoneList_LTRRF::GetHtmlCache()
-{
-    static std::string cache;
-    return cache;
-}
-
-bool& CZoneList_LTRRF::GetHtmlCacheValid()
-{
-    static bool valid = false;
-    return CacheValidFlag(valid);
-}
-
 int CZoneList_LTRRF::SlotCount() const
 {
     return kLtrRfZoneSlotCount;
@@ -92,29 +80,18 @@ bool CZoneList_LTRRF::IsCellEditable(int /*row*/, int column) const
     return column != kLtrRfZoneRxFrequency && column != kLtrRfZoneTxFrequency;
 }
 
-bool CZoneList_LTRRF::CanEditCell(int /*row*/, int column) const
+ZoneSlotStore CZoneList_LTRRF::StoreSlotText(int group, int slot, const std::string& text)
 {
-    return column == kListColumn;
+    return LtrRfZoneSlots(image_, group).StoreListText(slot, text, IsEditorOpen());
 }
 
-void CZoneList_LTRRF::RefreshRow(int row, int column)
+// A store may have moved the Home; the detail pane follows the channel typed.
+void CZoneList_LTRRF::AfterListStored(int /*row*/, const std::string& text)
 {
-    const int group = CurrentGroup();
-    if (column != kListColumn || !IsBodyRow(row) || group == -1)
-        return;
-    const std::string text = Grid().TextMatrix(row, kListColumn);
-    const ZoneSlotStore result =
-        LtrRfZoneSlots(image_, group).StoreListText(SlotOf(row), text, IsEditorOpen());
-    if (result == ZoneSlotStore::NotAnEntry)
-        return;
-    if (result == ZoneSlotStore::Written && g_displayMode == kListLayout && neighbours_.refreshZoneMarks)
-        neighbours_.refreshZoneMarks();
-    FillRow(row, group);
-    AdvanceAfterEnter();
     ShowHomeColumn();
     const int channel = ListTextEntry(text).value_or(-1);
-    if (channel >= 0 && g_displayMode == kZoneListLayout && neighbours_.channelChanged)
-        neighbours_.channelChanged(channel);
+    if (channel >= 0)
+        NotifyChannelChanged(channel);
 }
 
 void CZoneList_LTRRF::ToggleCell(int row, int column)

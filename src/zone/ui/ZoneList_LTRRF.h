@@ -4,7 +4,6 @@
 // members (typing, Insert, Delete, paste, channels dropped or assigned from the grid), a system with
 // members keeps exactly one Home on an occupied slot.
 
-#include "zone/ui/ZoneList.h"
 #include "zone/ui/ZoneListBase.h"
 
 class CZoneList_LTRRF : public ZoneListBase {
@@ -13,9 +12,6 @@ public:
 
     CZoneList_LTRRF(Byte* image, PaneHost* host, int group, QWidget* parent = nullptr);
 
-    void RefreshRow(int row, int column) override;
-    void SetNeighbours(ZoneListNeighbours neighbours) { neighbours_ = std::move(neighbours); }
-
     // The Home goes to the first occupied slot of the system (unchanged when it has none) and the Home
     // column is shown again.
     void SelectGroup(int group);
@@ -23,8 +19,9 @@ public:
 protected:
     int SlotCount() const override;
     void FillRow(int row, int group) override;
+    ZoneSlotStore StoreSlotText(int group, int slot, const std::string& text) override;
+    void AfterListStored(int row, const std::string& text) override;
     bool IsCellEditable(int row, int column) const override;
-    bool CanEditCell(int row, int column) const override;
     void ToggleCell(int row, int column) override;
     bool PasteIntoCell(int row, int column, const std::string& text) override;
     void AfterInsertShift() override;
@@ -33,14 +30,8 @@ protected:
     void AfterInsertChannels() override;
     int KeyColumn() const override { return kSlotColumn; }
 
-    std::string& GetHtmlCache() override;
-    bool& GetHtmlCacheValid() override;
-
 private:
-    int SlotOf(int row) const { return row - FirstBodyRow(); }
     // Applies one of the model's Home rules for the selected system, then shows the Home column again.
     template <class Rule> void KeepHome(Rule rule);
     void ShowHomeColumn();
-
-    ZoneListNeighbours neighbours_;
 };

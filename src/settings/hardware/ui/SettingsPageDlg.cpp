@@ -167,7 +167,7 @@ void SettingsPageDlg::OnCancel()
 void SettingsPageDlg::OnCommand(int controlId, ControlEvent event)
 {
     if (controlId == kHelpButtonId && event == ControlEvent::Clicked)
-        ShowFormHelp(this, Controls(), form_.tables.formId, 0);
+        ShowFormHelp(this, Controls(), form_.tables.formId, HelpGroup());
     if (event == ControlEvent::KillFocus)
         OnEditKillFocus(controlId);
 }
@@ -175,7 +175,7 @@ void SettingsPageDlg::OnCommand(int controlId, ControlEvent event)
 bool SettingsPageDlg::PreTranslateMessage(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        ShowContextHelp(form_.tables.formId, this, Controls(), form_.tables.controls);
+        ShowContextHelp(form_.tables.formId, this, Controls(), form_.tables.controls, HelpGroup());
         return true;
     }
     return PreTranslateEnterInCombo(event, focusWidget());

@@ -1,0 +1,117 @@
+// The main window's commands that write into the radio or repair it: Download, Download(Manu),
+// Maintenance, Radio Data Recovery and ADJ-Data Return to Default. Alignment stays unavailable until its
+// session pages exist.
+
+#include "app/ui/MainFrame.h"
+
+#include "app/RadioCommands.h"
+#include "app/common/ui/AboutDlg.h"
+#include "app/ui/CommandIds.h"
+#include "app/ui/RD482App.h"
+#include "app/ui/RD482Doc.h"
+#include "app/ui/RD482View.h"
+#include "core/ProgramGlobals.h"
+#include "platform/ui/PlatformMessageBox.h"
+#include "serial/CommResultTable.h"
+#include "serial/OperationTable.h"
+#include "serial/RadioCommand.h"
+#include "share/ProfileStore.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <utility>
+
+namespace {
+
+RadioRunOptions CurrentRunOptions()
+{
+    RadioRunOptions options;
+    if (CRD482App* app = AfxGetRD482App())
+        options.serialWriteCheck = app->m_bSerialWriteCheck;
+    int third = 0;
+    GetProgramVersion(third, options.programMajor, options.programMinor);
+    return options;
+}
+
+void ClearSerialWriteCheck()
+{
+    if (CRD482App* app = AfxGetRD482App())
+        app->m_bSerialWriteCheck = false;
+}
+
+} // namespace
+
+void CMainFrame::RegisterRadioCommands()
+{
+    commands_.Register(kCmdDownload, [this] { OnDownload(); });
+    commands_.Register(
+        kCmdDownloadManufacture, [this] { DownloadDocumentImage(true); },
+        [] { return g_accessLevel == kAccessManufacture; });
+    commands_.Register(kCmdMaintenance, [this] { OnMaintenance(); });
+    commands_.Register(kCmdRadioDataRecovery, [this] { OnRadioService(kCommRecoveryStart, kOpRecovery); });
+    commands_.Register(kCmdAdjDataToDefault,
+                       [this] { OnRadioService(kCommAdjDefaultStart, kOpAdjToDefault); });
+}
+
+RadioCommandServices CMainFrame::RadioServices()
+{
+    RadioCommandServices services;
+    services.ask = [this](int stringId, const std::string& text, const std::string& caption, unsigned flags) {
+        return RunMessageBox(this, stringId, text, caption, flags);
+    };
+    services.runOperation = [](int operation, Byte* image, const std::function<void(Byte*)>& prepare) {
+        return RunRadioOperation(operation, image, CurrentRunOptions(), prepare);
+    };
+    return services;
+}
+
+// In Manufacture Mode the plain command downloads as Normal Mode would, outside any service mode.
+void CMainFrame::OnDownload()
+{
+    if (g_accessLevel != kAccessManufacture) {
+        DownloadDocumentImage(true);
+        return;
+    }
+    const int level = std::exchange(g_accessLevel, kAccessNormal);
+    const int mode = std::exchange(g_startMode, 0);
+    DownloadDocumentImage(false);
+    g_accessLevel = level;
+    g_startMode = mode;
+    RefreshAllPanes();
+}
+
+void CMainFrame::DownloadDocumentImage(bool refresh)
+{
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    const DownloadCommandSettings settings{g_accessLevel, g_startMode, ReadLocalTime(),
+                                           ReadProfileString("Ship", "SavePath", std::string())};
+    if (DownloadImage(*document_.m_pImage, settings, RadioServices()) == DownloadCommandOutcome::Stopped) {
+        if (focus)
+            focus->setFocus();
+        return;
+    }
+    document_.SetModifiedFlag(true);
+    if (refresh)
+        RefreshAllPanes();
+    if (mainView_ != nullptr)
+        mainView_->MoveListPanesToFirstCell();
+    ClearSerialWriteCheck();
+}
+
+void CMainFrame::OnMaintenance()
+{
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    if (RunMaintenanceCommand(*document_.m_pImage, g_accessLevel, RadioServices()))
+        document_.SetModifiedFlag(true);
+    if (focus)
+        focus->setFocus();
+}
+
+void CMainFrame::OnRadioService(int question, int operation)
+{
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    RunRadioServiceCommand(question, operation, *document_.m_pImage, RadioServices());
+    if (focus)
+        focus->setFocus();
+}

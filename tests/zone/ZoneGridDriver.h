@@ -1,0 +1,79 @@
+#pragma once
+// Drives a zone grid as a person does: the current cell moved, a text typed into a cell's editor, slots
+// selected, and what the drag state holds dropped on a slot's row. Cells are by grid row (fixed rows
+// counted); a slot is a body row of a zone list, 0 the first below the header.
+
+#include "image/RadioImage.h"
+#include "platform/ui/CVSFlexGrid.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+class PaneHost;
+
+namespace zone_test {
+
+// Builds the zone list for the group, shows it tall enough for every slot and focuses its grid.
+template <class List> std::unique_ptr<List> ShowZoneList(Byte* image, PaneHost* host, int group)
+{
+    auto list = std::make_unique<List>(image, host, group);
+    list->Create(List::kTemplateId, nullptr);
+    list->resize(list->width(), 700);
+    list->show();
+    QApplication::setActiveWindow(list.get());
+    list->Grid().setFocus();
+    QApplication::processEvents();
+    return list;
+}
+
+inline void GoToCell(CVSFlexGrid& grid, int row, int column)
+{
+    grid.SetRow(row);
+    grid.SetCol(column);
+}
+
+// Types into the cell's editor and ends the edit; false when the cell opens no editor.
+inline bool TypeInCell(CVSFlexGrid& grid, int row, int column, const std::string& text)
+{
+    GoToCell(grid, row, column);
+    grid.EditCell();
+    if (grid.EditWindow() == 0)
+        return false;
+    grid.SetEditText(text);
+    grid.FinishEditing();
+    return true;
+}
+
+// Selects exactly the slots given; the first becomes current.
+inline void SelectSlots(CVSFlexGrid& grid, std::initializer_list<int> chosen)
+{
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        grid.SetIsSelected(row, false);
+    for (int slot : chosen)
+        grid.SetIsSelected(grid.FixedRows() + slot, true);
+    grid.SetRow(grid.FixedRows() + *chosen.begin());
+}
+
+// Drops what the drag state holds on the slot's row, as the mouse would: the drag enters the grid, drops
+// and ends.
+inline void DropOnSlot(CVSFlexGrid& grid, int slot)
+{
+    grid.SetTopRow(grid.FixedRows());
+    const QPoint point = grid.visualRect(grid.model()->index(slot, 0)).center();
+    QMimeData data;
+    data.setData(kGridRowsMimeType, QByteArray());
+    QDragEnterEvent enter(point, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(QPointF(point), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid.viewport(), &enter);
+    QCoreApplication::sendEvent(grid.viewport(), &drop);
+    int effect = 0;
+    if (grid.events.completeDrag)
+        grid.events.completeDrag(effect);
+}
+
+} // namespace zone_test
