@@ -32,6 +32,14 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {114, "Switch the mobile radio OFF before PC is shut down or disconnected the USB cable.\n(It will be "
           "switched the radio to transmit.)"},
     {32920, "File Convert is Completed."},
+    {32921,
+     "The \"Programming Password\" is required when you upload or download the radio data.\nYou cannot "
+     "upload or download the radio data without the Password.\n\nWhen the \"Programming Password\" is set "
+     "\"Enable\", it is strongly recommended to save the data file of the target radio and to make a copy "
+     "of the password."},
+    {32922, "Programming password have been set to "},
+    {33050, "No Priority CH!"},
+    {33051, "No Active CH!"},
     {33024, "FCC Rule Caution!\nYour Data includes some Wide bandwidth CHs in 150 - 174 MHz or 421 - 512 MHz "
             "band.\nAfter Jan.1, 2013, You must change their CHs to Narrow bandwidth.\nDo you change them to "
             "Narrow bandwidth before downloading?\n(No: they are downloaded as they are.)"},
@@ -60,6 +68,11 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {34001, "The MDC1200 setup type was changed.\nThe System No. of every MDC1200 channel was reset."},
     {34002, "The language file could not be loaded; the current language stays.\nFile Name = "},
     {34003, "The dialog could not be opened."},
+    {34160, "The \"Programming Password\" must be exactly six hexadecimal digits (0-9, A-F) while it is "
+            "enabled."},
+    {34161, "A \"Custom Type Code\" field holds a character that is not a hexadecimal digit (0-9, A-F)."},
+    {34162, "The \"Serial Number\" cannot be stored: it needs a digit, a letter B-N or Q-S, then six "
+            "digits."},
     // The radio link's progress texts and result messages.
     {107, "Error"},
     {115, "(Mobile) Please wait...\n\n(Portable) Switch Radio ON, then start uploading."},

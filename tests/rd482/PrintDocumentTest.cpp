@@ -236,10 +236,12 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     // the accessory connector's two pages only for the mobiles. The default files are in one-group mode, so
     // the basic scan settings print their Group Scan page alone.
     const Page commonSettings =
-        page({"first", "[Hardware - 1(Hardware)]", "[Hardware - 2(Radio Information)]", "[Power Saving]",
-              "second", "[Front Panel - 1(Front Panel)]", "[Front Panel - 2(LED Color)]", "[Key Function]"});
+        page({"first", "[Hardware - 1(Hardware)]", "[Hardware - 2(Radio Information)]", "[Option]",
+              "[Power Saving]", "second", "[Front Panel - 1(Front Panel)]", "[Front Panel - 2(LED Color)]",
+              "[Key Function]", "[Password - 1(Power ON)]", "[Password - 2(Programming)]"});
     const auto dsubPage =
         page({"first", "[Mobile D-SUB15 - 1(Port)]", "[Mobile D-SUB15 - 2(CH Switch Table)]"});
+    const auto marketingPage = page({"first", "[Marketing]", "[Vote Menu]"});
     const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
     // The accessory connector's pages print only for the mobiles, Direct CH only for a radio with a display;
     // both share a page with the miscellaneous settings.
@@ -252,7 +254,7 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         return texts;
     };
     const auto withoutLtr = [&](bool portable, bool directCh) {
-        return join({commonSettings, miscPage(portable, directCh), scanBasic,
+        return join({commonSettings, miscPage(portable, directCh), marketingPage, scanBasic,
                      page({"full", "[Group Allocation]"}), page({"full", "grid"})});
     };
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
@@ -261,6 +263,7 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         std::vector<Page> pages = {commonSettings,
                                    page({"first", "[LTR Common Setting]", "full", "[LTR Universal ID List]"}),
                                    miscPage(portable, directCh),
+                                   marketingPage,
                                    scanBasic,
                                    page({"full", "[Group Allocation]"}),
                                    page({"full", "grid"}),
@@ -328,11 +331,11 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the channel grid starts on the sixth, after the accessory connector and the
-    // miscellaneous settings, the scan settings and the Group Allocation.
+    // Each footer ends a page: the channel grid starts on the seventh, after the accessory connector and the
+    // miscellaneous settings, Marketing, the scan settings and the Group Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 5);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 6);
 }
 
 TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)

@@ -11,9 +11,11 @@
 #include "platform/ui/TableDialog.h"
 #include "settings/hardware/FrontPanelSettings.h"
 #include "settings/operation/LtrCommonSettings.h"
-#include "settings/operation/UniversalIdList.h"
+#include "settings/operation/MarketingSettings.h"
 #include "settings/operation/MiscPowerOnRules.h"
 #include "settings/operation/MiscSettings.h"
+#include "settings/operation/OptionSettings.h"
+#include "settings/operation/UniversalIdList.h"
 #include "support/BlankImage.h"
 
 #include <QComboBox>
@@ -155,6 +157,24 @@ inline void NormaliseMisc(RadioImage& image)
         SetRadioToRadioClone(image.data(), kRadioToRadioCloneDisable);
 }
 
+// Option: an older "Backup" form of Power ON Mandown goes back as "Backup"; a unit offered at the access
+// level forces its encryption path (and OPB-19 the option board key); OK removes the data the stored unit
+// cannot use.
+inline void NormaliseOption(RadioImage& image)
+{
+    NormalizePowerOnMandown(image.data());
+    const int unit = image[0x207];
+    if (IsOptionUnitOffered(unit, g_accessLevel, image.data()))
+        ApplyOptionUnitChoice(image.data(), unit, g_accessLevel);
+    RemoveDataUnsupportedByOptionUnit(image.data());
+}
+
+// Marketing: a storable serial number is written back as shown, so its EEPROM copy follows the flash.
+inline void NormaliseMarketing(RadioImage& image)
+{
+    StoreSerialNumber(image.data(), SerialNumberText(image.data()));
+}
+
 // What the page of the form deliberately rewrites on OK; empty for the pages that rewrite nothing.
 inline Normalisation PageNormalisation(int formId)
 {
@@ -163,6 +183,10 @@ inline Normalisation PageNormalisation(int formId)
         return &NormaliseMisc;
     case kLtrCommonFormId:
         return &NormaliseLtrDataSystemAndGroup;
+    case kMarketingFormId:
+        return &NormaliseMarketing;
+    case kOptionFormId:
+        return &NormaliseOption;
     case kFrontPanelFormId:
         return &NormaliseFrontPanel;
     case kUnivIdFormId:

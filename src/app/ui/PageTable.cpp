@@ -32,13 +32,20 @@
 #include "settings/operation/DirectChSettings.h"
 #include "settings/operation/LtrCommonSettings.h"
 #include "settings/operation/MiscSettings.h"
+#include "settings/operation/OptionSettings.h"
+#include "settings/operation/PasswordSettings.h"
 #include "settings/operation/PowerSavingSettings.h"
+#include "settings/operation/VoteMenuSettings.h"
 #include "settings/operation/ui/CHAnnouncementDlg.h"
+#include "settings/operation/ui/DirectCHDlg.h"
 #include "settings/operation/ui/LTRPassportSettingDlg.h"
 #include "settings/operation/ui/LTRUniversalIDList.h"
-#include "settings/operation/ui/DirectCHDlg.h"
+#include "settings/operation/ui/MarketingDlg.h"
 #include "settings/operation/ui/MiscDlg.h"
+#include "settings/operation/ui/OptionDlg.h"
+#include "settings/operation/ui/PasswordDlg.h"
 #include "settings/operation/ui/PowerSavingDlg.h"
+#include "settings/operation/ui/VoteMenuDlg.h"
 #include "share/ui/PopupDlg.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
 #include "zone/ui/ScanSettingDlg.h"
@@ -104,6 +111,30 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CFrontPanelDlg"),
      .helpForm = kFrontPanelFormId,
      .tables = &FrontPanelTables},
+    {.commandId = kCmdOptionPage,
+     .factory = &CreateOptionDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("COptionDlg"),
+     .helpForm = kOptionFormId,
+     .tables = &OptionTables},
+    {.commandId = kCmdPassword,
+     .factory = &CreatePasswordDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CPasswordDlg"),
+     .helpForm = kPasswordFormId,
+     .tables = &PasswordTables},
+    {.commandId = kCmdMarketing,
+     .factory = &CreateMarketingDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CMarketingDlg"),
+     .helpForm = kMarketingFormId,
+     .tables = &MarketingTables},
+    {.commandId = kCmdVoteMenu,
+     .factory = &CreateVoteMenuDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CVoteMenuDlg"),
+     .helpForm = kVoteMenuFormId,
+     .tables = &VoteMenuTables},
     {.commandId = kCmdGroupAllocation,
      .factory = &CreateZoneAllocationDlg,
      .protocol = PageProtocol::A,
@@ -211,6 +242,8 @@ std::span<const DialogDescriptor> DialogTable()
         {HardwarePage2Tables()},
         {FrontPanelPage1Tables()},
         {FrontPanelPage2Tables()},
+        {PasswordPage1Tables()},
+        {PasswordPage2Tables()},
     };
     return rows;
 }

@@ -1,0 +1,128 @@
+#include "settings/operation/VoteMenuSettings.h"
+
+#include "image/FlashPage1Items.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kRssiRows = 71; // -120 dBm to -50 dBm
+constexpr int kRssiFloorDbm = -120;
+constexpr int kByteRows = 256;
+
+std::string Format(const char* format, auto value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+void BuildRssiTable(ST_DISPDATA* table)
+{
+    for (int v = 0; v < kRssiRows; ++v)
+        table[v] = {v, Format("%d dBm", v + kRssiFloorDbm), {}};
+    table[kRssiRows] = {kOptionTableEnd, {}, {}};
+}
+
+// Codes per radio type (KR-611, KR-614, KR-619, KR-6100, KR-6200) x access level.
+constexpr std::uint8_t kFree[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr std::uint8_t kNotOnKr611[] = {6, 6, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+} // namespace
+
+ST_DISPDATA VoteFastRssiOptions[72];
+ST_DISPDATA VoteScanStartRssiOptions[72];
+ST_DISPDATA VoteQuarterSecondOptions[257];
+ST_DISPDATA VoteSecondOptions[257];
+ST_DISPDATA VoteReVoteAfterTxOptions[] = {{0, "Enable", {}}, {1, "Disable", {}}, {-1, {}, {}}};
+ST_DISPDATA VoteWithoutCtcssOptions[] = {{0, "Enable", {}}, {1, "Disable", {}}, {-1, {}, {}}};
+ST_DISPDATA VoteDisplayOptions[] = {
+    {0, "Group TAG", {}},
+    {1, "CH TAG", {}},
+    {2, "Channel ON PTT", {}},
+    {-1, {}, {}},
+};
+
+void BuildVoteMenuTables()
+{
+    BuildRssiTable(VoteFastRssiOptions);
+    BuildRssiTable(VoteScanStartRssiOptions);
+    VoteQuarterSecondOptions[0] = {0, "0 sec", {}};
+    for (int v = 1; v < kByteRows; ++v)
+        VoteQuarterSecondOptions[v] = {v, Format("%4.2f sec", v * 0.25), {}};
+    VoteQuarterSecondOptions[kByteRows] = {kOptionTableEnd, {}, {}};
+    for (int v = 0; v < kByteRows; ++v)
+        VoteSecondOptions[v] = {v, Format("%d sec", v), {}};
+    VoteSecondOptions[kByteRows] = {kOptionTableEnd, {}, {}};
+}
+
+const EditFieldDescriptor VoteMenuEditTable[1] = {
+    {kIdcVoteLet, 4, 0, 2550, kEditModeDecimal, 0},
+};
+
+std::span<const ControlBinding> VoteMenuBindings()
+{
+    static const ControlBinding rows[] = {
+        {.controlId = kIdcVoteLet,
+         .edit = &VoteMenuEditTable[0],
+         .get = &GetVoteLetTime,
+         .set = &SetVoteLetTime,
+         .scale = kVoteLetStep},
+        {.controlId = kIdcFastVoteRssi,
+         .options = VoteFastRssiOptions,
+         .get = &GetFastVoteRssiLevel,
+         .set = &SetFastVoteRssiLevel},
+        {.controlId = kIdcVoteScanStartRssi,
+         .options = VoteScanStartRssiOptions,
+         .get = &GetVoteScanStartRssiLevel,
+         .set = &SetVoteScanStartRssiLevel},
+        {.controlId = kIdcReVoteResumeTime,
+         .options = VoteQuarterSecondOptions,
+         .get = &GetReVoteResumeTime,
+         .set = &SetReVoteResumeTime},
+        {.controlId = kIdcForcedReVoteTime,
+         .options = VoteSecondOptions,
+         .get = &GetForcedReVoteTime,
+         .set = &SetForcedReVoteTime},
+        {.controlId = kIdcReVoteAfterTx,
+         .options = VoteReVoteAfterTxOptions,
+         .get = &GetReVoteAfterTx,
+         .set = &SetReVoteAfterTx},
+        {.controlId = kIdcVotingWithoutCtcss,
+         .options = VoteWithoutCtcssOptions,
+         .get = &GetVotingWithoutCtcss,
+         .set = &SetVotingWithoutCtcss},
+        {.controlId = kIdcVoteDisplay,
+         .options = VoteDisplayOptions,
+         .get = &GetVoteDisplay,
+         .set = &SetVoteDisplay},
+    };
+    return rows;
+}
+
+#define VOTE_RSSI_ROWS                                                                                       \
+    {kIdcFastVoteRssiLabel, 0, kFree}, {kIdcFastVoteRssi, 1, kFree}, {kIdcVoteScanStartRssiLabel, 0, kFree}, \
+    {                                                                                                        \
+        kIdcVoteScanStartRssi, 1, kFree                                                                      \
+    }
+#define VOTE_REVOTE_ROWS                                                                                     \
+    {kIdcReVoteResumeTimeLabel, 0, kFree}, {kIdcReVoteResumeTime, 1, kFree},                                 \
+        {kIdcForcedReVoteTimeLabel, 0, kFree}, {kIdcForcedReVoteTime, 1, kFree},                             \
+        {kIdcVoteLetLabel, 0, kFree}, {kIdcVoteLet, 1, kFree},                                               \
+    {                                                                                                        \
+        kIdcVoteLetUnit, 0, kFree                                                                            \
+    }
+#define VOTE_OPTIONS_ROWS                                                                                    \
+    {kIdcReVoteAfterTxLabel, 0, kFree}, {kIdcReVoteAfterTx, 1, kFree},                                       \
+        {kIdcVotingWithoutCtcssLabel, 0, kFree}, {kIdcVotingWithoutCtcss, 1, kFree},                         \
+        {kIdcVoteDisplayLabel, 0, kNotOnKr611},                                                              \
+    {                                                                                                        \
+        kIdcVoteDisplay, 1, kNotOnKr611                                                                      \
+    }
+
+const RestrictionEntry VoteMenuRestrictionTable[] = {
+    VOTE_RSSI_ROWS, VOTE_REVOTE_ROWS, VOTE_OPTIONS_ROWS, {kRestrictionTableEnd, 0, nullptr}};
+const RestrictionEntry VoteMenuRssiSection[] = {VOTE_RSSI_ROWS, {kRestrictionTableEnd, 0, nullptr}};
+const RestrictionEntry VoteMenuReVoteSection[] = {VOTE_REVOTE_ROWS, {kRestrictionTableEnd, 0, nullptr}};
+const RestrictionEntry VoteMenuOptionsSection[] = {VOTE_OPTIONS_ROWS, {kRestrictionTableEnd, 0, nullptr}};
