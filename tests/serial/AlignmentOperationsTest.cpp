@@ -82,9 +82,11 @@ TEST(BuiltAlignmentFiles, EveryModelHasItsTestChannelsAcrossTheBand)
                 EXPECT_EQ(GetFlashBitMsb(channel, kChannelAllocationBits, image), 0) << channel;
                 EXPECT_EQ(GetChannelFrequencyMHz(image, channel, kRx), GetChannelFrequencyMHz(image, channel, kTx));
                 EXPECT_EQ(GetChannelItem(channel, kChannelWideNarrow, image) == kNarrowBandwidth, narrow) << channel;
-                if (channel > first)
+                if (channel > first) {
                     EXPECT_GT(GetChannelFrequencyMHz(image, channel, kTx),
-                              GetChannelFrequencyMHz(image, channel - 1, kTx) + 0.1) << channel;
+                              GetChannelFrequencyMHz(image, channel - 1, kTx) + 0.1)
+                        << channel;
+                }
             }
         }
     }
