@@ -244,13 +244,6 @@ const ControlRow kGroupScanControls[] = {
     {kIdcGroupScanResumeTime2, ControlKind::Combo, "", 4, kRightField, kNoGroup},
 };
 
-const ControlRow kDialogControls[] = {
-    {kIdcTabControl, ControlKind::TabControl, "", 0, kFieldColumn, kNoGroup},
-    {kHelpButtonId, ControlKind::PushButton, "Help", 1, 0, kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", 1, 1, kNoGroup},
-    {kIdcCancelButton, ControlKind::PushButton, "Cancel", 1, 2, kNoGroup},
-};
-
 const SettingsPageForm kCommonForm{
     .tables = {.name = "ScanCommon",
                .formId = kScanCommonFormId,
@@ -272,7 +265,7 @@ const SettingsPageForm kGroupScanForm{
 };
 
 const PageTables kDialogTables{
-    .name = "ScanSettingBasic", .formId = kScanSettingBasicFormId, .controls = kDialogControls};
+    .name = "ScanSettingBasic", .formId = kScanSettingBasicFormId, .controls = TabDialogControls()};
 
 constexpr ScanPageComboIds kCommonComboIds{kIdcScanType,        kIdcScanPriCheckTime,  kIdcScanRevertCh,
                                            kIdcScanSelectGroup, kIdcScanSelectChannel, kIdcScanDisplay};
@@ -388,7 +381,7 @@ std::unique_ptr<CRestraction> CScanSettingBasicPage2Dlg::CreateRestraction()
 // --- The dialog -------------------------------------------------------------------------------------------
 
 CScanSettingBasicDlg::CScanSettingBasicDlg(Byte* image, QWidget* parent)
-    : SettingsTabDlg(kScanSettingBasicFormId, kScanSettingBasicSection, kDialogControls,
+    : SettingsTabDlg(kScanSettingBasicFormId, kScanSettingBasicSection, TabDialogControls(),
                      {"Common", "Group Scan"}, parent),
       image_(image)
 {

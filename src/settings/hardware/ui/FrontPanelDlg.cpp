@@ -80,13 +80,6 @@ const ControlRow kFrontPanelPage2Controls[] = {
     {kIdcFpVoxLed, Combo, "", 8, kFieldColumn, kNoGroup},
 };
 
-const ControlRow kFrontPanelControls[] = {
-    {kIdcTabControl, TabControl, "", 0, kFieldColumn, kNoGroup},
-    {kHelpButtonId, PushButton, "Help", 1, 0, kNoGroup},
-    {kIdOk, PushButton, "OK", 1, 1, kNoGroup},
-    {kIdcCancelButton, PushButton, "Cancel", 1, 2, kNoGroup},
-};
-
 const SettingsPageForm kFrontPanelPage1Form{
     .tables = {.name = "FrontPanelPanel",
                .formId = kFrontPanelPage1FormId,
@@ -107,7 +100,7 @@ const SettingsPageForm kFrontPanelPage2Form{
 };
 
 const PageTables kFrontPanelTables{
-    .name = "FrontPanel", .formId = kFrontPanelFormId, .controls = kFrontPanelControls};
+    .name = "FrontPanel", .formId = kFrontPanelFormId, .controls = TabDialogControls()};
 
 QWidget* CreatePanelCombo(const ControlRow& row)
 {
@@ -215,7 +208,7 @@ std::unique_ptr<CRestraction> CFrontPanelPage2Dlg::CreateRestraction()
 }
 
 CFrontPanelDlg::CFrontPanelDlg(Byte* image, QWidget* parent)
-    : SettingsTabDlg(kFrontPanelFormId, kFrontPanelSection, kFrontPanelControls, {"Front Panel", "LED Color"},
+    : SettingsTabDlg(kFrontPanelFormId, kFrontPanelSection, TabDialogControls(), {"Front Panel", "LED Color"},
                      parent),
       image_(image)
 {

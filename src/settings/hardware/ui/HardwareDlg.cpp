@@ -88,13 +88,6 @@ const ControlRow kHardwarePage2Controls[] = {
     {kIdcHwOptionBoard, Combo, "", 11, kFieldColumn, kNoGroup},
 };
 
-const ControlRow kHardwareControls[] = {
-    {kIdcTabControl, TabControl, "", 0, kFieldColumn, kNoGroup},
-    {kHelpButtonId, PushButton, "Help", 1, 0, kNoGroup},
-    {kIdOk, PushButton, "OK", 1, 1, kNoGroup},
-    {kIdcCancelButton, PushButton, "Cancel", 1, 2, kNoGroup},
-};
-
 const SettingsPageForm kHardwarePage1Form{
     .tables = {.name = "HardwareFrequency",
                .formId = kHardwarePage1FormId,
@@ -116,7 +109,7 @@ const SettingsPageForm kHardwarePage2Form{
 };
 
 const PageTables kHardwareTables{
-    .name = "Hardware", .formId = kHardwareFormId, .controls = kHardwareControls};
+    .name = "Hardware", .formId = kHardwareFormId, .controls = TabDialogControls()};
 
 // The edit's number when its whole text is one (padding aside); nothing otherwise.
 std::optional<double> ReadWholeNumber(const std::string& text)
@@ -242,8 +235,8 @@ void CHardwarePage2Dlg::OnDisplayTypeChanged()
 }
 
 CHardwareDlg::CHardwareDlg(Byte* image, QWidget* parent)
-    : SettingsTabDlg(kHardwareFormId, kHardwareSection, kHardwareControls, {"Hardware", "Radio Information"},
-                     parent),
+    : SettingsTabDlg(kHardwareFormId, kHardwareSection, TabDialogControls(),
+                     {"Hardware", "Radio Information"}, parent),
       image_(image), before_(image, image + kImageSize)
 {
     setWindowTitle(QStringLiteral("Hardware"));

@@ -17,17 +17,10 @@ constexpr int kNotUsedTextControl = 3901;
 
 // --- The tab dialog --------------------------------------------------------------------------------------
 
-const ControlRow kMobileDSubControls[] = {
-    {kIdcTabControl, ControlKind::TabControl, "", 0, kFieldColumn, kNoGroup},
-    {kHelpButtonId, ControlKind::PushButton, "Help", 1, 0, kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", 1, 1, kNoGroup},
-    {kIdcCancelButton, ControlKind::PushButton, "Cancel", 1, 2, kNoGroup},
-};
-
 const PageTables kMobileDSubTables{
     .name = "MobileDSub",
     .formId = kMobileDSubFormId,
-    .controls = kMobileDSubControls,
+    .controls = TabDialogControls(),
 };
 
 // --- Port page -------------------------------------------------------------------------------------------
@@ -412,7 +405,7 @@ std::string CMobileDSubPage2Dlg::RenderCaptionHeader(const Byte* /*image*/, int 
 // --- CMobileDSubDlg --------------------------------------------------------------------------------------
 
 CMobileDSubDlg::CMobileDSubDlg(Byte* image, QWidget* parent)
-    : SettingsTabDlg(kMobileDSubFormId, kMobileDSubSection, kMobileDSubControls, {"Port", "CH Switch Table"},
+    : SettingsTabDlg(kMobileDSubFormId, kMobileDSubSection, TabDialogControls(), {"Port", "CH Switch Table"},
                      parent),
       image_(image)
 {

@@ -11,6 +11,20 @@
 #include <QKeyEvent>
 #include <QLayout>
 
+namespace {
+const ControlRow kTabDialogControls[] = {
+    {kIdcTabControl, ControlKind::TabControl, "", 0, kFieldColumn, kNoGroup},
+    {kHelpButtonId, ControlKind::PushButton, "Help", 1, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", 1, 1, kNoGroup},
+    {kIdcCancelButton, ControlKind::PushButton, "Cancel", 1, 2, kNoGroup},
+};
+} // namespace
+
+std::span<const ControlRow> TabDialogControls()
+{
+    return kTabDialogControls;
+}
+
 SettingsTabDlg::SettingsTabDlg(int formId, const char* placementSection, std::span<const ControlRow> controls,
                                std::array<std::string, 2> tabLabels, QWidget* parent)
     : TableDialog(formId, controls, EnterKey::NeverCloses, parent), PrintableScreen(formId, nullptr, nullptr),

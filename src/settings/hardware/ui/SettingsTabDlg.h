@@ -16,6 +16,9 @@ class HighlightedTabCtrl;
 // "The dialog could not be opened." (a page of a tab dialog could not be created)
 constexpr int kMsgPagesNotCreated = 34003;
 
+// The controls every tab dialog has: the tab control, then Help, OK and Cancel in one row.
+std::span<const ControlRow> TabDialogControls();
+
 class SettingsTabDlg : public TableDialog, public PrintableScreen {
 public:
     // The dialog's control table holds the tab control, OK, Cancel and Help; tab labels are localised under

@@ -211,13 +211,6 @@ const ControlRow kPage2Controls[] = {
     {kIdcHornAlertOneTime, kCombo, "", 8, kFieldColumn, kIdcMobileBox},
 };
 
-const ControlRow kDialogControls[] = {
-    {kIdcTabControl, ControlKind::TabControl, "", 0, kFieldColumn, kNoGroup},
-    {kHelpButtonId, ControlKind::PushButton, "Help", 1, 0, kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", 1, 1, kNoGroup},
-    {kIdcCancelButton, ControlKind::PushButton, "Cancel", 1, 2, kNoGroup},
-};
-
 const SettingsPageForm kPage1Form{
     .tables = {.name = "Misc1",
                .formId = kMiscPage1FormId,
@@ -238,7 +231,8 @@ const SettingsPageForm kPage2Form{
     .placementSection = nullptr,
 };
 
-const PageTables kDialogTables{.name = "Miscellaneous", .formId = kMiscFormId, .controls = kDialogControls};
+const PageTables kDialogTables{
+    .name = "Miscellaneous", .formId = kMiscFormId, .controls = TabDialogControls()};
 
 // The power-on group combo drives the channel combo, which the condition combo reaches through it.
 ControlWidgetFactory MakePage1Factory()
@@ -400,7 +394,8 @@ void CMiscPage2Dlg::OnEditKillFocus(int controlId)
 // --- The dialog -------------------------------------------------------------------------------------------
 
 CMiscDlg::CMiscDlg(Byte* image, QWidget* parent)
-    : SettingsTabDlg(kMiscFormId, kMiscSection, kDialogControls, {"Misc 1", "Misc 2"}, parent), image_(image)
+    : SettingsTabDlg(kMiscFormId, kMiscSection, TabDialogControls(), {"Misc 1", "Misc 2"}, parent),
+      image_(image)
 {
     setWindowTitle(QStringLiteral("Miscellaneous"));
 }

@@ -34,13 +34,6 @@ const ControlRow kPasswordPage2Controls[] = {
     {kIdcProgrammingPassword, Edit, "", 1, kFieldColumn, kNoGroup},
 };
 
-const ControlRow kPasswordControls[] = {
-    {kIdcTabControl, TabControl, "", 0, kFieldColumn, kNoGroup},
-    {kHelpButtonId, PushButton, "Help", 1, 0, kNoGroup},
-    {kIdOk, PushButton, "OK", 1, 1, kNoGroup},
-    {kIdcCancelButton, PushButton, "Cancel", 1, 2, kNoGroup},
-};
-
 const SettingsPageForm kPasswordPage1Form{
     .tables = {.name = "PasswordPowerOn",
                .formId = kPasswordPage1FormId,
@@ -61,7 +54,7 @@ const SettingsPageForm kPasswordPage2Form{
 };
 
 const PageTables kPasswordTables{
-    .name = "Password", .formId = kPasswordFormId, .controls = kPasswordControls};
+    .name = "Password", .formId = kPasswordFormId, .controls = TabDialogControls()};
 
 // Row 1 of both enable combos is "Enable".
 constexpr int kEnableRow = 1;
@@ -177,7 +170,7 @@ std::string CPasswordPage2Dlg::GetControlText(int controlId)
 }
 
 CPasswordDlg::CPasswordDlg(Byte* image, QWidget* parent)
-    : SettingsTabDlg(kPasswordFormId, kPasswordSection, kPasswordControls, {"Power ON", "Programming"},
+    : SettingsTabDlg(kPasswordFormId, kPasswordSection, TabDialogControls(), {"Power ON", "Programming"},
                      parent),
       image_(image)
 {
