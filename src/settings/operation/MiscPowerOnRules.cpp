@@ -13,19 +13,6 @@
 
 namespace {
 
-const ST_DISPDATA kPowerOnConditionRows[] = {
-    {kPowerOnBackup, "Backup", {}},
-    {kPowerOnChPosition, "CH Position", {}},
-    {kPowerOnPri1Ch, "PRI-1 CH", {}},
-    {kPowerOnPri2Ch, "PRI-2 CH", {}},
-    {kPowerOnPowerOnCh, "Power ON CH", {}},
-    {kPowerOnGroup01, "Group01", {}},
-    {kPowerOnScan, "Scan", {}},
-    {kPowerOnGroupScan, "Group Scan", {}},
-    {kPowerOnDualWatch, "DW", {}},
-    {kOptionTableEnd, {}, {}},
-};
-
 struct ConditionModeRow {
     int condition;
     ZoneComboMode mode;
@@ -150,11 +137,6 @@ private:
 };
 
 } // namespace
-
-const ST_DISPDATA* PowerOnConditionOptions()
-{
-    return kPowerOnConditionRows;
-}
 
 int PowerOnConditionMode(int condition)
 {

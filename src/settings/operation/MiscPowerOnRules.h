@@ -20,9 +20,6 @@ enum PowerOnCondition : int {
     kPowerOnDualWatch = 18,
 };
 
-// The power-on condition rows ("Backup" ... "DW") and the end row.
-const ST_DISPDATA* PowerOnConditionOptions();
-
 // The selection mode of the group and channel pair (ZoneComboMode) that a condition sets; unknown conditions
 // disable the pair.
 int PowerOnConditionMode(int condition);
