@@ -3,8 +3,12 @@
 // that shows nothing, the radio's memory file and the processor time of this process.
 
 #include "core/CoreHooks.h"
+#include "core/ProgramGlobals.h"
 #include "image/ProjectFile.h"
 #include "serial/CommProgressDialog.h"
+#include "serial/RDCommunicationEvent.h"
+
+#include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
@@ -145,6 +149,57 @@ inline double ProcessorSeconds()
     ::getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// One whole transfer against a simulator process per iteration: the operation runs on an erased image (or,
+// with startFromRadioFile, on the radio's own project loaded first), and the counters compare the wall time
+// with the least the protocol allows (floorSeconds for the drain pause of the protocol and of the port).
+inline void RunFullTransfer(benchmark::State& state, int operation, bool startFromRadioFile,
+                            double (*floorSeconds)(int baudRate, double drainPauseS))
+{
+    const int baudRate = static_cast<int>(state.range(0));
+    char pattern[] = "/tmp/rd482-link-bench-XXXXXX";
+    const fs::path folder = ::mkdtemp(pattern);
+    fs::copy_file(BinFolder() / kModelFile, folder / kModelFile);
+    const fs::path radioFile = WriteRadioFile(folder);
+    SetProgramFolderHook([folder] { return folder.string(); });
+    SetMessageHook([](int, const std::string&, unsigned) { return kIdOk; });
+    SetCommProgressDialogFactory(
+        [](std::atomic<bool>& abortFlag) { return std::make_unique<SilentProgress>(abortFlag); });
+    g_accessLevel = kAccessEngineer;
+
+    double wall = 0, cpu = 0;
+    for (auto _ : state) {
+        const SimulatorProcess simulator = StartSimulator(baudRate, radioFile);
+        auto image = std::make_unique<RadioImage>();
+        image->fill(0xFF);
+        if (startFromRadioFile)
+            LoadProjectFile(radioFile.string(), image->data());
+        RDCommunicationEvent runner(simulator.device, kPortBaudRate);
+        const double cpuBefore = ProcessorSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        const bool succeeded = runner.RunOperation(operation, image->data());
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        cpu = ProcessorSeconds() - cpuBefore;
+        wall = elapsed.count();
+        StopSimulator(simulator);
+        state.SetIterationTime(wall);
+        if (!succeeded)
+            state.SkipWithError("the transfer failed");
+    }
+    const double floor = floorSeconds(baudRate, kDrainPauseS);
+    const double portFloor = floorSeconds(baudRate, kPortDrainPauseS);
+    state.counters["wall_s"] = wall;
+    state.counters["floor_s"] = floor;
+    state.counters["over_floor"] = wall / floor - 1.0;
+    state.counters["port_floor_s"] = portFloor;
+    state.counters["over_port_floor"] = wall / portFloor - 1.0;
+    state.counters["cpu_share"] = cpu / wall;
+
+    SetCommProgressDialogFactory(nullptr);
+    SetMessageHook(nullptr);
+    SetProgramFolderHook(nullptr);
+    fs::remove_all(folder);
 }
 
 } // namespace radiobench

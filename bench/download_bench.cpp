@@ -66,48 +66,7 @@ double FloorSeconds(int baudRate, double drainPauseS)
 
 void BM_FullDownload(benchmark::State& state)
 {
-    const int baudRate = static_cast<int>(state.range(0));
-    char pattern[] = "/tmp/rd482-download-bench-XXXXXX";
-    const fs::path folder = ::mkdtemp(pattern);
-    fs::copy_file(BinFolder() / kModelFile, folder / kModelFile);
-    const fs::path radioFile = WriteRadioFile(folder);
-    SetProgramFolderHook([folder] { return folder.string(); });
-    SetMessageHook([](int, const std::string&, unsigned) { return kIdOk; });
-    SetCommProgressDialogFactory(
-        [](std::atomic<bool>& abortFlag) { return std::make_unique<SilentProgress>(abortFlag); });
-    g_accessLevel = kAccessEngineer;
-
-    double wall = 0, cpu = 0;
-    for (auto _ : state) {
-        const SimulatorProcess simulator = StartSimulator(baudRate, radioFile);
-        auto image = std::make_unique<RadioImage>();
-        image->fill(0xFF);
-        LoadProjectFile(radioFile.string(), image->data());
-        RDCommunicationEvent runner(simulator.device, kPortBaudRate);
-        const double cpuBefore = ProcessorSeconds();
-        const auto start = std::chrono::steady_clock::now();
-        const bool succeeded = runner.RunOperation(kOpDownload, image->data());
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        cpu = ProcessorSeconds() - cpuBefore;
-        wall = elapsed.count();
-        StopSimulator(simulator);
-        state.SetIterationTime(wall);
-        if (!succeeded)
-            state.SkipWithError("the download failed");
-    }
-    const double floor = FloorSeconds(baudRate, kDrainPauseS);
-    const double portFloor = FloorSeconds(baudRate, kPortDrainPauseS);
-    state.counters["wall_s"] = wall;
-    state.counters["floor_s"] = floor;
-    state.counters["over_floor"] = wall / floor - 1.0;
-    state.counters["port_floor_s"] = portFloor;
-    state.counters["over_port_floor"] = wall / portFloor - 1.0;
-    state.counters["cpu_share"] = cpu / wall;
-
-    SetCommProgressDialogFactory(nullptr);
-    SetMessageHook(nullptr);
-    SetProgramFolderHook(nullptr);
-    fs::remove_all(folder);
+    RunFullTransfer(state, kOpDownload, true, &FloorSeconds);
 }
 
 BENCHMARK(BM_FullDownload)->Arg(9600)->Arg(230400)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
