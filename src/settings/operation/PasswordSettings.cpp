@@ -40,6 +40,15 @@ ST_DISPDATA PowerOnPasswordEnableOptions[] = {{1, "Disable", {}}, {0, "Enable", 
 ST_DISPDATA ProgrammingPasswordEnableOptions[] = {{1, "Disable", {}}, {0, "Enable", {}}, {-1, {}, {}}};
 ST_DISPDATA PasswordKeyOptions[kPasswordKeyCount][21];
 
+namespace {
+// The key lists are built when the dialog opens; until then each is an empty list with its end row.
+const bool kPasswordKeyListsEnded = [] {
+    for (auto& list : PasswordKeyOptions)
+        list[0] = {kOptionTableEnd, {}, {}};
+    return true;
+}();
+} // namespace
+
 std::span<const ST_DISPDATA> PasswordKeyTable(const Byte* image)
 {
     if (GetProductType(image) == kProductTypeMobile)

@@ -31,10 +31,11 @@ constexpr std::uint8_t kNotOnKr611[] = {6, 6, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
 
 } // namespace
 
-ST_DISPDATA VoteFastRssiOptions[72];
-ST_DISPDATA VoteScanStartRssiOptions[72];
-ST_DISPDATA VoteQuarterSecondOptions[257];
-ST_DISPDATA VoteSecondOptions[257];
+// Built when the dialog opens; until then each is an empty list with its end row.
+ST_DISPDATA VoteFastRssiOptions[72] = {{kOptionTableEnd, {}, {}}};
+ST_DISPDATA VoteScanStartRssiOptions[72] = {{kOptionTableEnd, {}, {}}};
+ST_DISPDATA VoteQuarterSecondOptions[257] = {{kOptionTableEnd, {}, {}}};
+ST_DISPDATA VoteSecondOptions[257] = {{kOptionTableEnd, {}, {}}};
 ST_DISPDATA VoteReVoteAfterTxOptions[] = {{0, "Enable", {}}, {1, "Disable", {}}, {-1, {}, {}}};
 ST_DISPDATA VoteWithoutCtcssOptions[] = {{0, "Enable", {}}, {1, "Disable", {}}, {-1, {}, {}}};
 ST_DISPDATA VoteDisplayOptions[] = {
