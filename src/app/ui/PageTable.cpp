@@ -30,6 +30,7 @@
 #include "settings/hardware/ui/MobileDSubDlg.h"
 #include "settings/operation/ChAnnouncementSettings.h"
 #include "settings/operation/DirectChSettings.h"
+#include "settings/operation/EmergencySettings.h"
 #include "settings/operation/LtrCommonSettings.h"
 #include "settings/operation/MiscSettings.h"
 #include "settings/operation/OptionSettings.h"
@@ -38,6 +39,7 @@
 #include "settings/operation/VoteMenuSettings.h"
 #include "settings/operation/ui/CHAnnouncementDlg.h"
 #include "settings/operation/ui/DirectCHDlg.h"
+#include "settings/operation/ui/EmergencyDlg.h"
 #include "settings/operation/ui/LTRPassportSettingDlg.h"
 #include "settings/operation/ui/LTRUniversalIDList.h"
 #include "settings/operation/ui/MarketingDlg.h"
@@ -93,6 +95,12 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CDirectCHDlg"),
      .helpForm = kDirectChFormId,
      .tables = &DirectChTables},
+    {.commandId = kCmdEmergency,
+     .factory = &CreateEmergencyDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CEmergencyDlg"),
+     .helpForm = kEmergencyFormId,
+     .tables = &EmergencyTables},
     {.commandId = kCmdMiscellaneous,
      .factory = &CreateMiscDlg,
      .protocol = PageProtocol::A,
