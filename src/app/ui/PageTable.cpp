@@ -38,6 +38,7 @@
 #include "settings/operation/PowerSavingSettings.h"
 #include "settings/operation/VoteMenuSettings.h"
 #include "settings/operation/ui/CHAnnouncementDlg.h"
+#include "settings/operation/ui/CustomCodeEditDlg.h"
 #include "settings/operation/ui/DirectCHDlg.h"
 #include "settings/operation/ui/EmergencyDlg.h"
 #include "settings/operation/ui/LTRPassportSettingDlg.h"
@@ -252,6 +253,7 @@ std::span<const DialogDescriptor> DialogTable()
         {FrontPanelPage2Tables()},
         {PasswordPage1Tables()},
         {PasswordPage2Tables()},
+        {CustomCodeEditTables()},
     };
     return rows;
 }
