@@ -240,13 +240,13 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
               "[Power Saving]", "second", "[Front Panel - 1(Front Panel)]", "[Front Panel - 2(LED Color)]",
               "[Key Function]", "[Password - 1(Power ON)]", "[Password - 2(Programming)]"});
     const auto dsubPage =
-        page({"first", "[Mobile D-SUB15 - 1(Port)]", "[Mobile D-SUB15 - 2(CH Switch Table)]"});
+        page({"first", "[Emergency]", "[Mobile D-SUB15 - 1(Port)]", "[Mobile D-SUB15 - 2(CH Switch Table)]"});
     const auto marketingPage = page({"first", "[Marketing]", "[Vote Menu]"});
     const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
-    // The accessory connector's pages print only for the mobiles, Direct CH only for a radio with a display;
-    // both share a page with the miscellaneous settings.
+    // The emergency settings open the page; the accessory connector's pages print only for the mobiles,
+    // Direct CH only for a radio with a display; all share a page with the miscellaneous settings.
     const auto miscPage = [&](bool portable, bool directCh) {
-        Page texts = portable ? page({}) : dsubPage;
+        Page texts = portable ? page({"first", "[Emergency]"}) : dsubPage;
         texts.push_back("second");
         if (directCh)
             texts.push_back("[Direct CH]");
