@@ -64,14 +64,21 @@ ControlBinding Combo(int id, ST_DISPDATA* options, ItemGetter get, ItemSetter se
 
 // --- The edits: written only when the person changed their text -----------------------------------------
 
+// What the edit holds once the text is shown is the text a change is measured against.
+void ShowEditText(SettingsFrame& frame, int controlId, const std::string& text)
+{
+    ControlWindow* edit = frame.Control(controlId);
+    if (edit == nullptr)
+        return;
+    edit->SetWindowText(text);
+    frame.RememberLoadedText(controlId, edit->GetWindowText());
+}
+
 void LoadDtmfCode(SettingsFrame& frame, const ControlBinding& row)
 {
     std::array<Byte, kDtmfCodeSize> code{};
     GetDtmfEmergencyCode(frame.Image(), code.data());
-    ControlWindow* edit = frame.Control(row.controlId);
-    edit->SetWindowText(UnpackDtmfCode(code));
-    // What the edit shows is the text a change is measured against.
-    frame.RememberLoadedText(row.controlId, edit->GetWindowText());
+    ShowEditText(frame, row.controlId, UnpackDtmfCode(code));
 }
 
 void SaveDtmfCode(SettingsFrame& frame, const ControlBinding& row)
@@ -90,9 +97,7 @@ void SaveDtmfCode(SettingsFrame& frame, const ControlBinding& row)
 
 void LoadTag(SettingsFrame& frame, const ControlBinding& row)
 {
-    ControlWindow* edit = frame.Control(row.controlId);
-    edit->SetWindowText(GetEmergencyTag(frame.Image()));
-    frame.RememberLoadedText(row.controlId, edit->GetWindowText());
+    ShowEditText(frame, row.controlId, GetEmergencyTag(frame.Image()));
 }
 
 // A TAG emptied by its restriction, or left as loaded, keeps the stored bytes.
