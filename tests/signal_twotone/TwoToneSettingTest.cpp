@@ -193,6 +193,10 @@ TEST_F(TwoToneSettingDlgTest, EditsAreLimitedOnLeavingAndAtOk)
         EXPECT_EQ(c.GetDlgItemText(ToneEdit(0)), "330.5");
         EXPECT_EQ(c.GetDlgItemText(ToneEdit(2)), " 0.0"); // unused
         c.SetDlgItemText(kIdcTone2LeadInDelay, "1234");
+        // Enter in a delay edit presses no button: the page stays open.
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(c.GetWidget(kIdcTone2LeadInDelay), &enter);
+        EXPECT_FALSE(dynamic_cast<TableDialog*>(c.window())->HasEnded());
         static_cast<HEditBase*>(c.GetWidget(kIdcTone2LeadInDelay))->OnKillFocus();
         EXPECT_EQ(c.GetDlgItemText(kIdcTone2LeadInDelay), "1230");
         c.SetDlgItemText(ToneEdit(2), "5000");

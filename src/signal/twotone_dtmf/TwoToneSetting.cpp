@@ -180,6 +180,18 @@ std::span<const ControlBinding> Tone2SettingComboBindings()
              .options = Tone2CallEncodeCodeOptions,
              .get = &Get2ToneCall5EncodeCode,
              .set = &Set2ToneCall5EncodeCode},
+        };
+        return all;
+    }();
+    return rows;
+}
+
+std::span<const ControlBinding> Tone2SettingBindings()
+{
+    static const std::vector<ControlBinding> rows = [] {
+        const std::span<const ControlBinding> combos = Tone2SettingComboBindings();
+        std::vector<ControlBinding> all(combos.begin(), combos.end());
+        const ControlBinding delays[] = {
             // Delays: typed in ms, stored in units of 10 ms (integer division).
             {.controlId = kIdcTone2LeadInDelay,
              .edit = &Tone2DelayEditFields[0],
@@ -192,6 +204,7 @@ std::span<const ControlBinding> Tone2SettingComboBindings()
              .set = &SetLeadOutDelay,
              .scale = kTwoToneDelayStep},
         };
+        all.insert(all.end(), std::begin(delays), std::end(delays));
         for (const EditFieldDescriptor& tone : Tone2ToneEditFields)
             all.push_back({.controlId = tone.controlId, .edit = &tone, .override = &kToneRule});
         return all;
@@ -219,10 +232,11 @@ std::span<const ControlBinding> Tone2SettingComboBindings()
     RD_TONE2_PAIR(kIdcTone2Call1EncodeCodeLabel + 4, kIdcTone2Call1EncodeCode + 4, kFree)
 #define RD_TONE2_ALL_TONE_ROWS                                                                               \
     RD_TONE2_TONE_ROWS(0)                                                                                    \
-    RD_TONE2_TONE_ROWS(1) RD_TONE2_TONE_ROWS(2) RD_TONE2_TONE_ROWS(3) RD_TONE2_TONE_ROWS(4)                  \
-        RD_TONE2_TONE_ROWS(5) RD_TONE2_TONE_ROWS(6) RD_TONE2_TONE_ROWS(7) RD_TONE2_TONE_ROWS(8)              \
-            RD_TONE2_TONE_ROWS(9) RD_TONE2_TONE_ROWS(10) RD_TONE2_TONE_ROWS(11) RD_TONE2_TONE_ROWS(12)       \
-                RD_TONE2_TONE_ROWS(13) RD_TONE2_TONE_ROWS(14) RD_TONE2_TONE_ROWS(15)
+    RD_TONE2_TONE_ROWS(1)                                                                                    \
+    RD_TONE2_TONE_ROWS(2) RD_TONE2_TONE_ROWS(3) RD_TONE2_TONE_ROWS(4) RD_TONE2_TONE_ROWS(5)                  \
+        RD_TONE2_TONE_ROWS(6) RD_TONE2_TONE_ROWS(7) RD_TONE2_TONE_ROWS(8) RD_TONE2_TONE_ROWS(9)              \
+            RD_TONE2_TONE_ROWS(10) RD_TONE2_TONE_ROWS(11) RD_TONE2_TONE_ROWS(12) RD_TONE2_TONE_ROWS(13)      \
+                RD_TONE2_TONE_ROWS(14) RD_TONE2_TONE_ROWS(15)
 
 const RestrictionEntry Tone2SettingRestrictionTable[] = {
     RD_TONE2_SETTING_ROWS RD_TONE2_CALL_KEY_ROWS RD_TONE2_ALL_TONE_ROWS{kRestrictionTableEnd, 0, nullptr},

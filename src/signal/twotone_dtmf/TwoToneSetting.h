@@ -65,8 +65,10 @@ extern const EditFieldDescriptor Tone2ToneEditFields[kTwoToneUserTones];
 // Every edit of the page: the delays, then the tones.
 std::span<const EditFieldDescriptor> Tone2SettingEditFields();
 
-// The bound combos, then the delays and the tones, in load and save order.
+// The bound combos, in load and save order.
 std::span<const ControlBinding> Tone2SettingComboBindings();
+// Every bound control of the page: the combos, then the delays and the tones.
+std::span<const ControlBinding> Tone2SettingBindings();
 
 // The restriction table: rows 0-15 the settings, 16-25 the call keys, 26-57 the tones; also the print
 // layout, printed in those three parts.

@@ -71,7 +71,7 @@ const SettingsPageForm kTwoToneSettingForm{
     .tables = {.name = "TwoToneSetting",
                .formId = kTwoToneSettingFormId,
                .controls = kTwoToneSettingControls,
-               .bindings = Tone2SettingComboBindings(),
+               .bindings = Tone2SettingBindings(),
                .edits = Tone2SettingEditFields(),
                .restrictions = Tone2SettingRestrictionTable},
     .placementSection = kTwoToneSettingSection,
