@@ -241,7 +241,8 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
               "[Key Function]", "[Password - 1(Power ON)]", "[Password - 2(Programming)]"});
     const auto dsubPage =
         page({"first", "[Emergency]", "[Mobile D-SUB15 - 1(Port)]", "[Mobile D-SUB15 - 2(CH Switch Table)]"});
-    const auto marketingPage = page({"first", "[Marketing]", "[Vote Menu]"});
+    const auto marketingPage = page({"first", "[Marketing]", "[Vote Menu]", "[DTMF ANI]", "[DTMF Page]", "second",
+                                     "[DTMF Dialing]", "[2-Tone Setting]"});
     const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
     // The emergency settings open the page; the accessory connector's pages print only for the mobiles,
     // Direct CH only for a radio with a display; all share a page with the miscellaneous settings.

@@ -4,6 +4,8 @@
 // Any page factory of the shell's page table fits RunPage and ExpectUntouchedOkKeepsDefaultFiles.
 
 #include "core/ProgramGlobals.h"
+#include "download/DecoderWindows.h"
+#include "image/DtmfItems.h"
 #include "image/FlashPage1Items.h"
 #include "image/LtrItems.h"
 #include "image/ProjectFile.h"
@@ -16,6 +18,8 @@
 #include "settings/operation/MiscSettings.h"
 #include "settings/operation/OptionSettings.h"
 #include "settings/operation/UniversalIdList.h"
+#include "signal/twotone_dtmf/DtmfPage.h"
+#include "signal/twotone_dtmf/TwoToneSetting.h"
 #include "support/BlankImage.h"
 
 #include <QComboBox>
@@ -175,6 +179,22 @@ inline void NormaliseMarketing(RadioImage& image)
     StoreSerialNumber(image.data(), SerialNumberText(image.data()));
 }
 
+// 2-Tone Setting: the tone words and decoder windows the radio counts with are derived again from the
+// stored frequencies on every OK, so an image whose derived words were stale gets them right.
+inline void NormaliseTwoToneDerivedWords(RadioImage& image)
+{
+    DeriveTwoToneToneWords(image.data());
+    Calc2ToneDecodeWindows(image.data());
+}
+
+// DTMF Page: a page code without digits (F, F, F) is marked not in use (type 0).
+inline void NormaliseEmptyDtmfPageCodes(RadioImage& image)
+{
+    for (int code = 0; code < kDtmfPageCodes; ++code)
+        if (GetDtmfPageCodeText(image.data(), code).empty())
+            SetFlashItem(DtmfPageCodeFields.type, image.data(), kDtmfPageCodeStride, code, kDtmfPageTypeNone);
+}
+
 // What the page of the form deliberately rewrites on OK; empty for the pages that rewrite nothing.
 inline Normalisation PageNormalisation(int formId)
 {
@@ -191,6 +211,10 @@ inline Normalisation PageNormalisation(int formId)
         return &NormaliseFrontPanel;
     case kUnivIdFormId:
         return &NormaliseUniversalIds;
+    case kTwoToneSettingFormId:
+        return &NormaliseTwoToneDerivedWords;
+    case kDtmfPageFormId:
+        return &NormaliseEmptyDtmfPageCodes;
     case 358:
         return &NormalisePortableKeys;
     case 606:

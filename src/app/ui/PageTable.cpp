@@ -50,6 +50,14 @@
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "settings/operation/ui/VoteMenuDlg.h"
 #include "share/ui/PopupDlg.h"
+#include "signal/twotone_dtmf/DtmfAni.h"
+#include "signal/twotone_dtmf/DtmfDialing.h"
+#include "signal/twotone_dtmf/DtmfPage.h"
+#include "signal/twotone_dtmf/TwoToneSetting.h"
+#include "signal/twotone_dtmf/ui/DtmfAniDlg.h"
+#include "signal/twotone_dtmf/ui/DtmfDialingDlg.h"
+#include "signal/twotone_dtmf/ui/DtmfPageDlg.h"
+#include "signal/twotone_dtmf/ui/TwoToneSettingDlg.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
 #include "zone/ui/ScanSettingDlg.h"
 #include "zone/ui/ZoneAllocationDlg.h"
@@ -187,6 +195,30 @@ const std::vector<PageDescriptor> kPages = {
      .helpForm = kScanSettingFormId,
      .tables = &ScanSettingTables,
      .variant = kExpertPage},
+    {.commandId = kCmdDtmfDialing,
+     .factory = &CreateDtmfDialingDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("CDtmfDialingDlg"),
+     .helpForm = kDtmfDialingFormId,
+     .tables = &DtmfDialingTables},
+    {.commandId = kCmdDtmfAni,
+     .factory = &CreateDtmfAniDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("CDtmfAniDlg"),
+     .helpForm = kDtmfAniFormId,
+     .tables = &DtmfAniTables},
+    {.commandId = kCmdDtmfPage,
+     .factory = &CreateDtmfPageDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("CDtmfPageDlg"),
+     .helpForm = kDtmfPageFormId,
+     .tables = &DtmfPageTables},
+    {.commandId = kCmdTwoToneSetting,
+     .factory = &CreateTwoToneSettingDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("C2ToneSettingDlg"),
+     .helpForm = kTwoToneSettingFormId,
+     .tables = &TwoToneSettingTables},
 };
 
 } // namespace
