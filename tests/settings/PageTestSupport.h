@@ -4,6 +4,7 @@
 // Any page factory of the shell's page table fits RunPage and ExpectUntouchedOkKeepsDefaultFiles.
 
 #include "core/ProgramGlobals.h"
+#include "download/DecoderWindows.h"
 #include "image/FlashPage1Items.h"
 #include "image/LtrItems.h"
 #include "image/ProjectFile.h"
@@ -16,6 +17,8 @@
 #include "settings/operation/MiscSettings.h"
 #include "settings/operation/OptionSettings.h"
 #include "settings/operation/UniversalIdList.h"
+#include "signal/fivetone/FiveToneCommonSettings.h"
+#include "signal/fivetone/FiveToneTable.h"
 #include "support/BlankImage.h"
 
 #include <QComboBox>
@@ -175,6 +178,20 @@ inline void NormaliseMarketing(RadioImage& image)
     StoreSerialNumber(image.data(), SerialNumberText(image.data()));
 }
 
+// 5-Tone Common: Status Gap Time "Disable" sets every system's status gap flag, and while the setup is
+// Simple the systems get the common values.
+inline void NormaliseFiveToneCommon(RadioImage& image)
+{
+    ApplyStatusGapRule(image.data());
+    Copy5ToneCommonToSystems(image.data());
+}
+
+// 5-Tone Table: the decoder windows follow the tones on every OK.
+inline void NormaliseFiveToneTable(RadioImage& image)
+{
+    Calc5ToneDecodeWindows(image.data());
+}
+
 // What the page of the form deliberately rewrites on OK; empty for the pages that rewrite nothing.
 inline Normalisation PageNormalisation(int formId)
 {
@@ -185,6 +202,10 @@ inline Normalisation PageNormalisation(int formId)
         return &NormaliseLtrDataSystemAndGroup;
     case kMarketingFormId:
         return &NormaliseMarketing;
+    case kFiveToneCommonFormId:
+        return &NormaliseFiveToneCommon;
+    case kFiveToneTableFormId:
+        return &NormaliseFiveToneTable;
     case kOptionFormId:
         return &NormaliseOption;
     case kFrontPanelFormId:

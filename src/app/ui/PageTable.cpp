@@ -47,6 +47,9 @@
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "settings/operation/ui/VoteMenuDlg.h"
 #include "share/ui/PopupDlg.h"
+#include "signal/fivetone/ui/FiveToneCommonDlg.h"
+#include "signal/fivetone/ui/FiveToneStatusDlg.h"
+#include "signal/fivetone/ui/FiveToneTableDlg.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
 #include "zone/ui/ScanSettingDlg.h"
 #include "zone/ui/ZoneAllocationDlg.h"
@@ -178,6 +181,24 @@ const std::vector<PageDescriptor> kPages = {
      .helpForm = kScanSettingFormId,
      .tables = &ScanSettingTables,
      .variant = kExpertPage},
+    {.commandId = kCmdFiveToneCommon,
+     .factory = &CreateFiveToneCommonDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("C5ToneCommonDlg"),
+     .helpForm = kFiveToneCommonFormId,
+     .tables = &FiveToneCommonTables},
+    {.commandId = kCmdFiveToneTable,
+     .factory = &CreateFiveToneTableDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("C5ToneTableDlg"),
+     .helpForm = kFiveToneTableFormId,
+     .tables = &FiveToneTableTables},
+    {.commandId = kCmdFiveToneStatus,
+     .factory = &CreateFiveToneStatusDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("C5ToneStatusDlg"),
+     .helpForm = kFiveToneStatusFormId,
+     .tables = &FiveToneStatusTables},
 };
 
 } // namespace
@@ -244,6 +265,10 @@ std::span<const DialogDescriptor> DialogTable()
         {FrontPanelPage2Tables()},
         {PasswordPage1Tables()},
         {PasswordPage2Tables()},
+        {FiveToneCommonPage1Tables()},
+        {FiveToneCommonPage2Tables()},
+        {FiveToneCommonPage3Tables()},
+        {FiveToneStatusPageTables()},
     };
     return rows;
 }
