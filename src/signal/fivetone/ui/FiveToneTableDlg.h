@@ -33,7 +33,7 @@ public:
 protected:
     const char* SettingsSection() const override { return kFiveToneTableSection; }
     unsigned PlacementFlags() const override { return kPlacementPosition; }
-    QSize MinimumSize() const override { return {760, 520}; }
+    QSize MinimumSize() const override { return {900, 520}; }
     void OnInitControls() override;
     void OnInitGrid() override;
     bool OnGridAction() override;
