@@ -219,10 +219,14 @@ TEST_F(FiveToneCommonDlgTest, PrintsThreePagesUnderTheirTabCaptions)
     const std::string second = screen->GetHtml(image->data(), &more, false);
     const std::string third = screen->GetHtml(image->data(), &more, false);
     EXPECT_NE(first.find("[5-Tone Common - 1(Common 1)]"), std::string::npos) << first;
-    EXPECT_NE(first.find("ACC Default"), std::string::npos) << "ACC Default prints when shown\n" << first;
+    EXPECT_NE(first.find("<td>Port 1:</td>\n<td>"), std::string::npos) << "ACC Default prints when shown\n"
+                                                                       << first;
+    EXPECT_NE(first.find("<td>8:</td>"), std::string::npos) << "each digit box on a line of its own";
     EXPECT_NE(first.find("Lead In Tone Gap Time"), std::string::npos) << "TP40 prints when shown";
     EXPECT_NE(second.find("[5-Tone Common - 2(Common 2)]"), std::string::npos) << second;
     EXPECT_NE(third.find("[5-Tone Common - 3(Common 3)]"), std::string::npos) << third;
+    EXPECT_NE(third.find("<td>TAG Display:</td>\n<td>"), std::string::npos) << third;
+    EXPECT_EQ(third.find("Signal Mute"), std::string::npos) << "never shown, never printed";
     EXPECT_EQ(screen->GetHtml(image->data(), &more, false), "!!! ERROR[invalid page] !!!");
 }
 

@@ -3,8 +3,11 @@
 #include "download/DecoderWindows.h"
 #include "image/FiveToneItems.h"
 #include "platform/ui/ControlPane.h"
+#include "share/HtmlText.h"
 #include "share/ui/SettingsDialogKeys.h"
 #include "signal/fivetone/ui/FiveToneTimeCombos.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -231,6 +234,44 @@ void C5ToneCommonPageDlg::CopyToSystemsUnlessAdvanced()
 {
     if (!ShowsAdvanced())
         CopyPageValuesToSystems(Frame(), Form().tables.bindings, order_, modeSequences_);
+}
+
+bool IsCheckBoxRow(std::span<const ControlRow> controls, int controlId)
+{
+    return std::any_of(controls.begin(), controls.end(), [controlId](const ControlRow& row) {
+        return row.id == controlId && row.kind == ControlKind::CheckBox;
+    });
+}
+
+std::string C5ToneCommonPageDlg::BuildHtml(const Byte* image)
+{
+    if (printRows_.empty()) {
+        for (const RestrictionEntry* row = Form().tables.restrictions; row->controlId != kRestrictionTableEnd;
+             ++row) {
+            printRows_.push_back(*row);
+            if (IsCheckBoxRow(Form().tables.controls, row->controlId))
+                printRows_.push_back(*row);
+        }
+        printRows_.push_back({kRestrictionTableEnd, 0, nullptr});
+    }
+    checkBoxRequests_ = 0;
+    return RenderControls(image, 2, printRows_.data());
+}
+
+std::string C5ToneCommonPageDlg::GetControlText(int controlId)
+{
+    if (!IsCheckBoxRow(Form().tables.controls, controlId))
+        return SettingsPageDlg::GetControlText(controlId);
+    if (checkBoxRequests_++ % 2 == 1)
+        return SettingsPageDlg::GetControlText(controlId);
+    return TextToHtml(Controls().GetDlgItem(controlId)->GetWindowText());
+}
+
+int C5ToneCommonPageDlg::PrintLineOf(int controlId)
+{
+    constexpr int kOwnLines = 1000000; // beyond every line of the control table
+    return IsCheckBoxRow(Form().tables.controls, controlId) ? kOwnLines + controlId
+                                                            : SettingsPageDlg::PrintLineOf(controlId);
 }
 
 // --- Page 1 -----------------------------------------------------------------------------------------------
