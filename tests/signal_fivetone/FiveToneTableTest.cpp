@@ -199,6 +199,37 @@ TEST_F(FiveToneTableDlgTest, EditsAreStoredAtOnceAndOkDerivesOnlyTheWindows)
         EXPECT_EQ((*image)[windowAt + i], 0xFF) << i;
 }
 
+TEST_F(FiveToneTableDlgTest, EditorOpensOnlyOnEditableCellsAndTakesDigits)
+{
+    auto image = ReadDefaultFile("default6200ua.R482");
+    RunTable(*image, kIdCancel, [](C5ToneTableDlg& dialog) {
+        CVSFlexGrid& grid = GridOf(dialog);
+        struct Case {
+            int row;
+            int col;
+            bool refused;
+            int maxLength;
+        };
+        for (const Case& c :
+             {Case{1, 1, true, 0}, Case{1, 0, true, 0}, Case{kTone5TonePeriodRow, 1, false, 3},
+              Case{kTone5GapPeriodRow, 1, false, 4}, Case{16, 15, false, 5}}) {
+            bool cancel = false;
+            grid.events.startEdit(c.row, c.col, cancel);
+            EXPECT_EQ(cancel, c.refused) << c.row << "," << c.col;
+            if (!c.refused) {
+                EXPECT_EQ(grid.EditMaxLength(), c.maxLength) << c.row;
+            }
+        }
+        for (const auto& [typed, passed] :
+             {std::pair{int{'7'}, int{'7'}}, std::pair{int{'a'}, 0}, std::pair{int{kGridKeyTab}, 0},
+              std::pair{int{'-'}, 0}, std::pair{int{kGridKeyBackspace}, int{kGridKeyBackspace}}}) {
+            int key = typed;
+            grid.events.keyPressEdit(1, 14, key);
+            EXPECT_EQ(key, passed) << typed;
+        }
+    });
+}
+
 TEST_F(FiveToneTableDlgTest, PrintsEveryRowInOnePartAndGrabs)
 {
     auto image = ReadDefaultFile("default6200ua.R482");
