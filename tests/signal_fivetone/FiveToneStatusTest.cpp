@@ -93,6 +93,33 @@ TEST_F(FiveToneStatusTest, UntouchedOkAndCancelKeepEveryByte)
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
 }
 
+// A dialog that could create only four of its pages.
+class FourPageStatusDlg : public C5ToneStatusDlg {
+public:
+    using C5ToneStatusDlg::C5ToneStatusDlg;
+
+protected:
+    std::vector<std::unique_ptr<SettingsPageDlg>> CreatePageList() override
+    {
+        auto pages = C5ToneStatusDlg::CreatePageList();
+        pages[3].reset();
+        return pages;
+    }
+};
+
+TEST_F(FiveToneStatusTest, APageThatCannotBeCreatedEndsTheDialogAsCancel)
+{
+    auto image = ReadDefaultFile("default6200ua.R482");
+    const RadioImage before = *image;
+    FourPageStatusDlg dialog(image->data());
+    ScopedModalResponder responder(ModalKind::Dialog, kFiveToneStatusFormId,
+                                   [](const ModalRequest&) { return kIdOk; });
+    EXPECT_EQ(dialog.DoModal(), kIdCancel);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].stringId, kMsgPagesNotCreated);
+    EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
+}
+
 TEST_F(FiveToneStatusTest, PrintsTwoSectionsOfFifty)
 {
     auto image = ReadDefaultFile("default6200ua.R482");
