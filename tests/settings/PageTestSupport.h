@@ -20,6 +20,8 @@
 #include "settings/operation/UniversalIdList.h"
 #include "signal/twotone_dtmf/DtmfPage.h"
 #include "signal/twotone_dtmf/TwoToneSetting.h"
+#include "signal/fivetone/FiveToneCommonSettings.h"
+#include "signal/fivetone/FiveToneTable.h"
 #include "support/BlankImage.h"
 
 #include <QComboBox>
@@ -193,6 +195,18 @@ inline void NormaliseEmptyDtmfPageCodes(RadioImage& image)
     for (int code = 0; code < kDtmfPageCodes; ++code)
         if (GetDtmfPageCodeText(image.data(), code).empty())
             SetFlashItem(DtmfPageCodeFields.type, image.data(), kDtmfPageCodeStride, code, kDtmfPageTypeNone);
+// 5-Tone Common: Status Gap Time "Disable" sets every system's status gap flag, and while the setup is
+// Simple the systems get the common values.
+inline void NormaliseFiveToneCommon(RadioImage& image)
+{
+    ApplyStatusGapRule(image.data());
+    Copy5ToneCommonToSystems(image.data());
+}
+
+// 5-Tone Table: the decoder windows follow the tones on every OK.
+inline void NormaliseFiveToneTable(RadioImage& image)
+{
+    Calc5ToneDecodeWindows(image.data());
 }
 
 // What the page of the form deliberately rewrites on OK; empty for the pages that rewrite nothing.
@@ -205,6 +219,10 @@ inline Normalisation PageNormalisation(int formId)
         return &NormaliseLtrDataSystemAndGroup;
     case kMarketingFormId:
         return &NormaliseMarketing;
+    case kFiveToneCommonFormId:
+        return &NormaliseFiveToneCommon;
+    case kFiveToneTableFormId:
+        return &NormaliseFiveToneTable;
     case kOptionFormId:
         return &NormaliseOption;
     case kFrontPanelFormId:

@@ -58,6 +58,9 @@
 #include "signal/twotone_dtmf/ui/DtmfDialingDlg.h"
 #include "signal/twotone_dtmf/ui/DtmfPageDlg.h"
 #include "signal/twotone_dtmf/ui/TwoToneSettingDlg.h"
+#include "signal/fivetone/ui/FiveToneCommonDlg.h"
+#include "signal/fivetone/ui/FiveToneStatusDlg.h"
+#include "signal/fivetone/ui/FiveToneTableDlg.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
 #include "zone/ui/ScanSettingDlg.h"
 #include "zone/ui/ZoneAllocationDlg.h"
@@ -219,6 +222,24 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("C2ToneSettingDlg"),
      .helpForm = kTwoToneSettingFormId,
      .tables = &TwoToneSettingTables},
+    {.commandId = kCmdFiveToneCommon,
+     .factory = &CreateFiveToneCommonDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("C5ToneCommonDlg"),
+     .helpForm = kFiveToneCommonFormId,
+     .tables = &FiveToneCommonTables},
+    {.commandId = kCmdFiveToneTable,
+     .factory = &CreateFiveToneTableDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("C5ToneTableDlg"),
+     .helpForm = kFiveToneTableFormId,
+     .tables = &FiveToneTableTables},
+    {.commandId = kCmdFiveToneStatus,
+     .factory = &CreateFiveToneStatusDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("C5ToneStatusDlg"),
+     .helpForm = kFiveToneStatusFormId,
+     .tables = &FiveToneStatusTables},
 };
 
 } // namespace
@@ -286,6 +307,10 @@ std::span<const DialogDescriptor> DialogTable()
         {PasswordPage1Tables()},
         {PasswordPage2Tables()},
         {CustomCodeEditTables()},
+        {FiveToneCommonPage1Tables()},
+        {FiveToneCommonPage2Tables()},
+        {FiveToneCommonPage3Tables()},
+        {FiveToneStatusPageTables()},
     };
     return rows;
 }
