@@ -195,6 +195,8 @@ inline void NormaliseEmptyDtmfPageCodes(RadioImage& image)
     for (int code = 0; code < kDtmfPageCodes; ++code)
         if (GetDtmfPageCodeText(image.data(), code).empty())
             SetFlashItem(DtmfPageCodeFields.type, image.data(), kDtmfPageCodeStride, code, kDtmfPageTypeNone);
+}
+
 // 5-Tone Common: Status Gap Time "Disable" sets every system's status gap flag, and while the setup is
 // Simple the systems get the common values.
 inline void NormaliseFiveToneCommon(RadioImage& image)
