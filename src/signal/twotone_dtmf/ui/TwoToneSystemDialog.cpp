@@ -51,6 +51,9 @@ int RunTwoToneSystemDialog(Byte* image, QWidget* parent)
 
 const PageTables& TwoToneSystemTables()
 {
-    static const PageTables tables{.name = "TwoToneSystem", .formId = CDialogDmy::kDialogId, .controls = {}};
+    // Help topics of the editor come under its mode; its own controls are the button pane's.
+    static const PageTables tables{.name = "TwoToneSystem",
+                                   .formId = CDialogDmy::kTwoToneSystemMode,
+                                   .controls = C5ToneSystemView4::ControlTable()};
     return tables;
 }
