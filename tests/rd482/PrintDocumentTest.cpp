@@ -247,6 +247,7 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         std::vector<Page>{page({"full", "[5-Tone Table]", "first", "[5-Tone Common - 1(Common 1)]", "second",
                                 "[5-Tone Common - 2(Common 2)]", "[5-Tone Common - 3(Common 3)]"}),
                           page({"first", "[5-Tone Status (#0-49)]", "second", "[5-Tone Status (#50-99)]"})};
+    const auto twoToneSystemPage = page({"full", "[2-Tone System]"});
     const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
     // The emergency settings open the page; the accessory connector's pages print only for the mobiles,
     // Direct CH only for a radio with a display; all share a page with the miscellaneous settings.
@@ -259,7 +260,7 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         return texts;
     };
     const auto withoutLtr = [&](bool portable, bool directCh) {
-        return join({commonSettings, miscPage(portable, directCh), marketingPage, fiveTonePages[0],
+        return join({commonSettings, miscPage(portable, directCh), marketingPage, twoToneSystemPage, fiveTonePages[0],
                      fiveTonePages[1], scanBasic, page({"full", "[Group Allocation]"}),
                      page({"full", "grid"})});
     };
@@ -270,6 +271,7 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
                                    page({"first", "[LTR Common Setting]", "full", "[LTR Universal ID List]"}),
                                    miscPage(portable, directCh),
                                    marketingPage,
+                                   twoToneSystemPage,
                                    fiveTonePages[0],
                                    fiveTonePages[1],
                                    scanBasic,
@@ -339,12 +341,12 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the channel grid starts on the ninth, after the accessory connector and the
-    // miscellaneous settings, Marketing, the 5-Tone table and common settings, the 5-Tone status texts, the
+    // Each footer ends a page: the channel grid starts on the tenth, after the accessory connector and the
+    // miscellaneous settings, Marketing, the 2-Tone systems, the 5-Tone table and common settings, the 5-Tone status texts, the
     // scan settings and the Group Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 8);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 9);
 }
 
 TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)

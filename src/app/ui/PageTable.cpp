@@ -61,6 +61,7 @@
 #include "signal/fivetone/ui/FiveToneCommonDlg.h"
 #include "signal/fivetone/ui/FiveToneStatusDlg.h"
 #include "signal/fivetone/ui/FiveToneTableDlg.h"
+#include "signal/twotone_dtmf/ui/TwoToneSystemDialog.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
 #include "zone/ui/ScanSettingDlg.h"
 #include "zone/ui/ZoneAllocationDlg.h"
@@ -240,6 +241,12 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("C5ToneStatusDlg"),
      .helpForm = kFiveToneStatusFormId,
      .tables = &FiveToneStatusTables},
+    // The System, Encode and Decode panes print through their own rows of the print list.
+    {.commandId = kCmdTwoToneSystem,
+     .factory = &CreateTwoToneSystemDialog,
+     .protocol = PageProtocol::C,
+     .helpForm = CDialogDmy::kTwoToneSystemMode,
+     .tables = &TwoToneSystemTables},
 };
 
 } // namespace
