@@ -242,6 +242,9 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     const auto dsubPage =
         page({"first", "[Mobile D-SUB15 - 1(Port)]", "[Mobile D-SUB15 - 2(CH Switch Table)]"});
     const auto marketingPage = page({"first", "[Marketing]", "[Vote Menu]"});
+    // The MDC1200 common settings of the Basic setup type, one tab after the other.
+    const auto mdc1200Page = page({"first", "[MDC1200 Common (Basic) - 1(Common-1)]", "second",
+                                   "[MDC1200 Common (Basic) - 2(Common-2)]"});
     const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
     // The accessory connector's pages print only for the mobiles, Direct CH only for a radio with a display;
     // both share a page with the miscellaneous settings.
@@ -254,7 +257,7 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         return texts;
     };
     const auto withoutLtr = [&](bool portable, bool directCh) {
-        return join({commonSettings, miscPage(portable, directCh), marketingPage, scanBasic,
+        return join({commonSettings, miscPage(portable, directCh), marketingPage, mdc1200Page, scanBasic,
                      page({"full", "[Group Allocation]"}), page({"full", "grid"})});
     };
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
@@ -264,6 +267,7 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
                                    page({"first", "[LTR Common Setting]", "full", "[LTR Universal ID List]"}),
                                    miscPage(portable, directCh),
                                    marketingPage,
+                                   mdc1200Page,
                                    scanBasic,
                                    page({"full", "[Group Allocation]"}),
                                    page({"full", "grid"}),
@@ -331,11 +335,12 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the channel grid starts on the seventh, after the accessory connector and the
-    // miscellaneous settings, Marketing, the scan settings and the Group Allocation.
+    // Each footer ends a page: the channel grid starts on the eighth, after the accessory connector and the
+    // miscellaneous settings, Marketing, the MDC1200 common settings, the scan settings and the Group
+    // Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 6);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 7);
 }
 
 TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)

@@ -46,6 +46,10 @@
 #include "settings/operation/ui/PasswordDlg.h"
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "settings/operation/ui/VoteMenuDlg.h"
+#include "signal/mdc1200/Mdc1200CommonSettings.h"
+#include "signal/mdc1200/Mdc1200BasicSettings.h"
+#include "signal/mdc1200/ui/Mdc1200BasicDlg.h"
+#include "signal/mdc1200/ui/Mdc1200CommonExpDlg.h"
 #include "share/ui/PopupDlg.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
 #include "zone/ui/ScanSettingDlg.h"
@@ -178,6 +182,21 @@ const std::vector<PageDescriptor> kPages = {
      .helpForm = kScanSettingFormId,
      .tables = &ScanSettingTables,
      .variant = kExpertPage},
+    // "MDC1200 Common" opens the page of the setup type chosen in the settings.
+    {.commandId = kCmdMdc1200Common,
+     .factory = &CreateMdc1200CommonExpDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("CMDC1200CommonExpDlg"),
+     .helpForm = kMdc1200CommonExpFormId,
+     .tables = &Mdc1200CommonExpTables,
+     .variant = kExpertPage},
+    {.commandId = kCmdMdc1200Common,
+     .factory = &CreateMdc1200BasicDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("CMDC1200SysDlg"),
+     .helpForm = kMdc1200BasicFormId,
+     .tables = &Mdc1200BasicTables,
+     .variant = kBasicPage},
 };
 
 } // namespace
@@ -244,6 +263,8 @@ std::span<const DialogDescriptor> DialogTable()
         {FrontPanelPage2Tables()},
         {PasswordPage1Tables()},
         {PasswordPage2Tables()},
+        {Mdc1200BasicPage1Tables()},
+        {Mdc1200BasicPage2Tables()},
     };
     return rows;
 }
