@@ -50,6 +50,7 @@
 #include "signal/mdc1200/Mdc1200BasicSettings.h"
 #include "signal/mdc1200/ui/Mdc1200BasicDlg.h"
 #include "signal/mdc1200/ui/Mdc1200CommonExpDlg.h"
+#include "signal/mdc1200/ui/SelectableToneDlg.h"
 #include "share/ui/PopupDlg.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
 #include "zone/ui/ScanSettingDlg.h"
@@ -197,6 +198,12 @@ const std::vector<PageDescriptor> kPages = {
      .helpForm = kMdc1200BasicFormId,
      .tables = &Mdc1200BasicTables,
      .variant = kBasicPage},
+    {.commandId = kCmdSelectableTone,
+     .factory = &CreateSelectableToneDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("CSelectableToneDlg"),
+     .helpForm = kSelectableToneFormId,
+     .tables = &SelectableToneTables},
 };
 
 } // namespace
