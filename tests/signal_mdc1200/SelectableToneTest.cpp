@@ -223,6 +223,12 @@ TEST_F(SelectableToneDlgTest, PickerTakesTheDecodeCodeAndKindToEncode)
         caption = request.controls->window()->windowTitle().toStdString();
         EXPECT_EQ(request.controls->GetDlgItemCurSel(kIdcPopupList), 0); // 67.0, the stored tone
         request.controls->SelectDlgItemString(kIdcPopupList, "100.0");
+        QWidget* window = request.controls->window();
+        window->show();
+        QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
+        EXPECT_TRUE(
+            window->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/selectable_tone_picker.png")));
+        window->hide();
         return kIdOk;
     });
     Run(kIdOk, [](CSelectableToneDlg&, CVSFlexGrid& grid) {

@@ -311,9 +311,8 @@ std::string CSelectableToneDlg::RenderHeaderRow(const PrintGridView& grid)
 
 CSelectableTone_SubAudioDlg::CSelectableTone_SubAudioDlg(Byte* image, int list, int entry, int column,
                                                          QWidget* parent)
-    : CPopupDlg("", nullptr, -1, parent), image_(image), entry_(entry), column_(column)
+    : CPopupDlg("", nullptr, -1, parent), image_(image), list_(list), entry_(entry), column_(column)
 {
-    (void)list; // the column names the list
 }
 
 void CSelectableTone_SubAudioDlg::OnInitDialog()
@@ -322,7 +321,7 @@ void CSelectableTone_SubAudioDlg::OnInitDialog()
     LocalizeTable(SubAudioPickerTitleTable,
                   MakeTextId(kCaptionTextGroup, kPopupDialogId, kCaptionTextControl));
     const bool decode = ToneCellKindOf(column_) == ToneCellKind::Decode;
-    const SelectableTone tone = ReadSelectableTone(image_, ToneListOf(column_), entry_, decode);
+    const SelectableTone tone = ReadSelectableTone(image_, list_, entry_, decode);
     const bool dcs = tone.type == kToneDcsNormal || tone.type == kToneDcsInverted;
     const int side = decode ? 0 : 1;
     const int captionRow = tone.type == kToneCtcss ? side : dcs ? 2 + side : 0;

@@ -61,8 +61,9 @@ protected:
 
 private:
     Byte* image_;
+    int list_; // 0 A, 1 B
     int entry_;
-    int column_;
+    int column_; // a Decode or Encode column of the list
     std::vector<ST_DISPDATA> rows_;
 };
 
