@@ -6,6 +6,8 @@
 #include "core/ProgramGlobals.h"
 #include "image/FlashPage1Items.h"
 #include "image/LtrItems.h"
+#include "image/Mdc1200Items.h"
+#include "image/ModelIdentification.h"
 #include "image/ProjectFile.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
@@ -18,8 +20,6 @@
 #include "settings/operation/UniversalIdList.h"
 #include "signal/mdc1200/Mdc1200BasicSettings.h"
 #include "signal/mdc1200/Mdc1200CommonSettings.h"
-#include "image/Mdc1200Items.h"
-#include "image/ModelIdentification.h"
 #include "support/BlankImage.h"
 
 #include <QComboBox>

@@ -210,6 +210,14 @@ TEST_F(SelectableToneDlgTest, KeysStepKindsAndPolarityAndEnterNeverCloses)
         // Enter on a cell without a tone does nothing, and never presses OK.
         Press(grid, 5, kBDecode, Qt::Key_Return);
         EXPECT_EQ(grid.TextMatrix(5, kBDecode), "------");
+        // Space steps every selected row.
+        zone_test::SelectSlots(grid, {4, 6});
+        grid.SetCol(kBDecode);
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &space);
+        EXPECT_EQ(grid.TextMatrix(6, kBDecode), "C-67.0");
+        EXPECT_EQ(grid.TextMatrix(7, kBDecode), "------");
+        EXPECT_EQ(grid.TextMatrix(8, kBDecode), "C-67.0");
     });
     EXPECT_EQ(result, kIdCancel);
 }
