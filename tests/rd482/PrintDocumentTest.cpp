@@ -248,6 +248,9 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
                                 "[5-Tone Common - 2(Common 2)]", "[5-Tone Common - 3(Common 3)]"}),
                           page({"first", "[5-Tone Status (#0-49)]", "second", "[5-Tone Status (#50-99)]"})};
     const auto twoToneSystemPage = page({"full", "[2-Tone System]"});
+    // The MDC1200 common settings of the Basic setup type, one tab after the other.
+    const auto mdc1200Page = page({"first", "[MDC1200 Common (Basic) - 1(Common-1)]", "second",
+                                   "[MDC1200 Common (Basic) - 2(Common-2)]"});
     const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
     // The emergency settings open the page; the accessory connector's pages print only for the mobiles,
     // Direct CH only for a radio with a display; all share a page with the miscellaneous settings.
@@ -261,7 +264,7 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     };
     const auto withoutLtr = [&](bool portable, bool directCh) {
         return join({commonSettings, miscPage(portable, directCh), marketingPage, twoToneSystemPage, fiveTonePages[0],
-                     fiveTonePages[1], scanBasic, page({"full", "[Group Allocation]"}),
+                     fiveTonePages[1], mdc1200Page, scanBasic, page({"full", "[Group Allocation]"}),
                      page({"full", "grid"})});
     };
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
@@ -274,6 +277,7 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
                                    twoToneSystemPage,
                                    fiveTonePages[0],
                                    fiveTonePages[1],
+                                   mdc1200Page,
                                    scanBasic,
                                    page({"full", "[Group Allocation]"}),
                                    page({"full", "grid"}),
@@ -341,12 +345,12 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the channel grid starts on the tenth, after the accessory connector and the
-    // miscellaneous settings, Marketing, the 2-Tone systems, the 5-Tone table and common settings, the 5-Tone status texts, the
-    // scan settings and the Group Allocation.
+    // Each footer ends a page: the channel grid starts on the eleventh, after the accessory connector and the
+    // miscellaneous settings, Marketing, the 2-Tone systems, the 5-Tone table and common settings, the 5-Tone
+    // status texts, the MDC1200 common settings, the scan settings and the Group Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 9);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 10);
 }
 
 TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)

@@ -8,6 +8,8 @@
 #include "image/DtmfItems.h"
 #include "image/FlashPage1Items.h"
 #include "image/LtrItems.h"
+#include "image/Mdc1200Items.h"
+#include "image/ModelIdentification.h"
 #include "image/ProjectFile.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
@@ -22,6 +24,8 @@
 #include "signal/twotone_dtmf/TwoToneSetting.h"
 #include "signal/fivetone/FiveToneCommonSettings.h"
 #include "signal/fivetone/FiveToneTable.h"
+#include "signal/mdc1200/Mdc1200BasicSettings.h"
+#include "signal/mdc1200/Mdc1200CommonSettings.h"
 #include "support/BlankImage.h"
 
 #include <QComboBox>
@@ -33,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace page_test {
 
@@ -209,6 +214,113 @@ inline void NormaliseFiveToneCommon(RadioImage& image)
 inline void NormaliseFiveToneTable(RadioImage& image)
 {
     Calc5ToneDecodeWindows(image.data());
+// MDC1200 Common (Basic): one set of settings for the common record and all sixteen systems, so OK copies
+// every value the pages show from the common record into each system record. On the way an ID holding
+// the digit F becomes the lowest ID (and a Primary ID is kept within 0001-DEEE); the menus and Display
+// Decode ID, blanked on radio types 0 and 3, become "not ticked"; a lit LED mode without a colour becomes
+// "OFF" (mode 1) and an unlit one keeps no colour; a mode other than "Repeat" repeats nothing; a beep type
+// the firmware lacks becomes "None"; an ACK decode time of no whole second becomes "Disable". What a list
+// shows blank (a value without a row) and the complement bit the firmware lacks stay as they were.
+inline void NormaliseMdc1200Basic(RadioImage& image)
+{
+    Byte* data = image.data();
+    constexpr int common = kMdc1200CommonRecord;
+    const auto copy = [data](IndexedItemSetter set, int value) {
+        for (int record = 0; record < kMdc1200SystemCount; ++record)
+            set(data, record, value);
+    };
+    const auto copyItem = [data](const FlashItemDescriptor& item, int value) {
+        for (int record = 0; record < kMdc1200SystemCount; ++record)
+            SetFlashItem(item, data, kMdc1200RecordStride, record, value);
+    };
+    const auto hasF = [](int value, int digits) {
+        for (int d = 0; d < digits; ++d)
+            if ((value >> (4 * d) & 0xF) == 0xF)
+                return true;
+        return false;
+    };
+    const int primary = GetMdc1200PrimaryId(data, common);
+    copy(&SetMdc1200PrimaryId, hasF(primary, 4) ? 1 : std::clamp(primary, 1, 0xDEEE));
+    const int group = GetMdc1200GroupId(data, common);
+    copy(&SetMdc1200GroupId, hasF(group, 3) ? 0 : group);
+    const auto copyIf = [&](IndexedItemGetter get, IndexedItemSetter set, bool (*offered)(int)) {
+        const int value = get(data, common);
+        if (offered == nullptr || offered(value))
+            copy(set, value);
+    };
+    copyIf(&GetMdc1200AniTransType, &SetMdc1200AniTransType, nullptr);
+    copyIf(&GetMdc1200PttSideTone, &SetMdc1200PttSideTone, [](int v) { return v <= 2; });
+    copyIf(&GetMdc1200TxPttSideToneShort, &SetMdc1200TxPttSideToneShort, nullptr);
+    copyIf(&GetMdc1200CourtesyTone, &SetMdc1200CourtesyTone, nullptr);
+    copyIf(&GetMdc1200ReleaseAniDisp, &SetMdc1200ReleaseAniDisp, nullptr);
+    const int callAlert = GetFlashItem(common, kMdc1200CallAlertDecodeHigh, data, kMdc1200RecordStride) << 1 |
+                          GetFlashItem(common, kMdc1200CallAlertDecodeLow, data, kMdc1200RecordStride);
+    if (callAlert != 3) {
+        copyItem(kMdc1200CallAlertDecodeHigh, callAlert >> 1);
+        copyItem(kMdc1200CallAlertDecodeLow, callAlert & 1);
+    }
+    const int radioType = GetRadioType(data);
+    const bool menusBlanked = radioType == 0 || radioType == 3;
+    for (auto [get, set, blanked] : {std::tuple{&GetMdc1200CallAlertMenu, &SetMdc1200CallAlertMenu, true},
+                                     {&GetMdc1200SelCallMenu, &SetMdc1200SelCallMenu, true},
+                                     {&GetMdc1200RadioCheckMenu, &SetMdc1200RadioCheckMenu, true},
+                                     {&GetMdc1200DisplayDecodeId, &SetMdc1200DisplayDecodeId, true},
+                                     {&GetMdc1200WildCard, &SetMdc1200WildCard, false},
+                                     {&GetMdc1200BasicSelCall, &SetMdc1200BasicSelCall, false},
+                                     {&GetMdc1200RemoteMonitor, &SetMdc1200RemoteMonitor, false},
+                                     {&GetMdc1200EmgRemoteMonitor, &SetMdc1200EmgRemoteMonitor, false},
+                                     {&GetMdc1200CallStack, &SetMdc1200CallStack, false},
+                                     {&GetMdc1200CallStackIcon, &SetMdc1200CallStackIcon, false},
+                                     {&GetMdc1200SubAudioTransmit, &SetMdc1200SubAudioTransmit, false},
+                                     {&GetMdc1200RadioCheckDecode, &SetMdc1200RadioCheckDecode, false},
+                                     {&GetMdc1200EmergencyDecode, &SetMdc1200EmergencyDecode, false},
+                                     {&GetMdc1200SelCallDecode, &SetMdc1200SelCallDecode, false},
+                                     {&GetMdc1200TranspondLed, &SetMdc1200TranspondLed, false},
+                                     {&GetMdc1200AutoResetBeep, &SetMdc1200AutoResetBeep, false}})
+        copy(set, blanked && menusBlanked ? 1 : get(data, common));
+    copy(&SetMdc1200StunReviveMenu, GetMdc1200StunReviveMenu(data, common) == 3 ? 3 : 0);
+    if (Mdc1200ComplementGatePasses(data))
+        copy(&SetMdc1200CtcssDcsComplement, GetMdc1200CtcssDcsComplement(data, common));
+    // Decode LED
+    const int mode = GetMdc1200DecodeLedMode(data, common);
+    int colour = GetFlashItem(common, kMdc1200DecodeLedColorHigh, data, kMdc1200RecordStride) << 1 |
+                 GetFlashItem(common, kMdc1200DecodeLedColorLow, data, kMdc1200RecordStride);
+    if (mode == 0)
+        colour = 0;
+    if (mode <= 5)
+        copy(&SetMdc1200DecodeLedMode, mode != 0 && colour == 0 ? 1 : mode);
+    copyItem(kMdc1200DecodeLedColorHigh, colour >> 1);
+    copyItem(kMdc1200DecodeLedColorLow, colour & 1);
+    // Alert and beep
+    const int alertMode = GetMdc1200AlertMode(data, common);
+    copy(&SetMdc1200AlertMode, alertMode);
+    const int repeat = GetMdc1200AlertRepeatTime(data, common);
+    if (alertMode != kMdc1200AlertModeRepeat)
+        copy(&SetMdc1200AlertRepeatTime, kMdc1200NoRepeat);
+    else if (repeat == 3 || repeat == 5)
+        copy(&SetMdc1200AlertRepeatTime, repeat);
+    const int beep = GetMdc1200BeepToneType(data, common);
+    if (beep <= 10)
+        copy(&SetMdc1200BeepToneType,
+             beep >= kMdc1200FirstExtendedBeepType && !Mdc1200ExtendedBeepTypes(data) ? 0 : beep);
+    copyIf(&GetMdc1200Duty, &SetMdc1200Duty, nullptr);
+    copyIf(&GetMdc1200DosCriteriaType, &SetMdc1200DosCriteriaType, nullptr);
+    copyIf(&GetMdc1200AutoResetTime, &SetMdc1200AutoResetTime, nullptr);
+    copyIf(&GetMdc1200AlertBeepLevel, &SetMdc1200AlertBeepLevel, [](int v) { return v <= 15 || v == 255; });
+    copyIf(&GetMdc1200ClearToTranspond, &SetMdc1200ClearToTranspond, nullptr);
+    const int ack = GetMdc1200AckDecodeTime(data, common);
+    if (ack % 10 != 0)
+        copy(&SetMdc1200AckDecodeTime, 0);
+    else if (ack <= 150)
+        copy(&SetMdc1200AckDecodeTime, ack);
+    copyIf(&GetMdc1200GlobalTimesTwo, &SetMdc1200GlobalTimesTwo, nullptr);
+    copyIf(&GetMdc1200EmergencyRxTime, &SetMdc1200EmergencyRxTime, nullptr);
+    copyIf(&GetMdc1200EmergencyTxTime, &SetMdc1200EmergencyTxTime, nullptr);
+    copyIf(&GetMdc1200PreambleBitSync, &SetMdc1200PreambleBitSync, nullptr);
+    copyIf(&GetMdc1200LeadInDelayTime, &SetMdc1200LeadInDelayTime, nullptr);
+    copyIf(&GetMdc1200DosAutoMuteDuration, &SetMdc1200DosAutoMuteDuration, nullptr);
+    copyIf(&GetMdc1200DosCoastDuration, &SetMdc1200DosCoastDuration, nullptr);
+    copyIf(&GetMdc1200TranspondDelayTime, &SetMdc1200TranspondDelayTime, nullptr);
 }
 
 // What the page of the form deliberately rewrites on OK; empty for the pages that rewrite nothing.
@@ -241,6 +353,8 @@ inline Normalisation PageNormalisation(int formId)
         return &NormaliseMobileKeys;
     case 364:
         return &NormaliseAccessoryPorts;
+    case kMdc1200BasicFormId:
+        return &NormaliseMdc1200Basic;
     default:
         return {};
     }

@@ -49,6 +49,11 @@
 #include "settings/operation/ui/PasswordDlg.h"
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "settings/operation/ui/VoteMenuDlg.h"
+#include "signal/mdc1200/Mdc1200BasicSettings.h"
+#include "signal/mdc1200/Mdc1200CommonSettings.h"
+#include "signal/mdc1200/ui/Mdc1200BasicDlg.h"
+#include "signal/mdc1200/ui/Mdc1200CommonExpDlg.h"
+#include "signal/mdc1200/ui/SelectableToneDlg.h"
 #include "share/ui/PopupDlg.h"
 #include "signal/twotone_dtmf/DtmfAni.h"
 #include "signal/twotone_dtmf/DtmfDialing.h"
@@ -247,6 +252,27 @@ const std::vector<PageDescriptor> kPages = {
      .protocol = PageProtocol::C,
      .helpForm = CDialogDmy::kTwoToneSystemMode,
      .tables = &TwoToneSystemTables},
+    // "MDC1200 Common" opens the page of the setup type chosen in the settings.
+    {.commandId = kCmdMdc1200Common,
+     .factory = &CreateMdc1200CommonExpDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("CMDC1200CommonExpDlg"),
+     .helpForm = kMdc1200CommonExpFormId,
+     .tables = &Mdc1200CommonExpTables,
+     .variant = kExpertPage},
+    {.commandId = kCmdMdc1200Common,
+     .factory = &CreateMdc1200BasicDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("CMDC1200SysDlg"),
+     .helpForm = kMdc1200BasicFormId,
+     .tables = &Mdc1200BasicTables,
+     .variant = kBasicPage},
+    {.commandId = kCmdSelectableTone,
+     .factory = &CreateSelectableToneDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("CSelectableToneDlg"),
+     .helpForm = kSelectableToneFormId,
+     .tables = &SelectableToneTables},
 };
 
 } // namespace
@@ -318,6 +344,8 @@ std::span<const DialogDescriptor> DialogTable()
         {FiveToneCommonPage2Tables()},
         {FiveToneCommonPage3Tables()},
         {FiveToneStatusPageTables()},
+        {Mdc1200BasicPage1Tables()},
+        {Mdc1200BasicPage2Tables()},
     };
     return rows;
 }

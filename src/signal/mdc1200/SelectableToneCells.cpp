@@ -1,0 +1,263 @@
+#include "signal/mdc1200/SelectableToneCells.h"
+
+#include "channel/ChannelDATA.h"
+#include "channel/ChannelTones.h"
+#include "image/ChannelOptionTables.h"
+#include "image/SelectableToneItems.h"
+#include "share/CodePage.h"
+#include "share/TagCharRule.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr int kTagLength = 8;
+constexpr int kToneLength = 7;
+
+using A = ToneCellAction;
+
+// Positions of a list's fields in SelectableToneEntryItems: the A pair, then the B pair of each field.
+constexpr int kDecodeType = 0;
+constexpr int kDecodeCode = 2;
+constexpr int kEncodeType = 4;
+constexpr int kEncodeCode = 6;
+constexpr int kDecodeBoth = 8;
+
+int Get(const Byte* image, int field, int list, int entry)
+{
+    return SelectableToneEntryItems[static_cast<std::size_t>(field + list)].get(image, entry);
+}
+
+void Set(Byte* image, int field, int list, int entry, int value)
+{
+    SelectableToneEntryItems[static_cast<std::size_t>(field + list)].set(image, entry, value);
+}
+
+void WriteTone(Byte* image, int list, int entry, bool decode, const SelectableTone& tone)
+{
+    if (decode) {
+        Set(image, kDecodeType, list, entry, tone.type);
+        Set(image, kDecodeCode, list, entry, tone.value);
+        Set(image, kDecodeBoth, list, entry, tone.both ? 1 : 0);
+    } else {
+        Set(image, kEncodeType, list, entry, tone.type);
+        Set(image, kEncodeCode, list, entry, tone.value);
+    }
+}
+
+// The person set the decode tone: the encode side takes it over, kind and code alike. Encode has no
+// "either polarity", so a both-polarity decode tone is sent as a normal one.
+void WriteDecodeToneWithEncode(Byte* image, int list, int entry, const SelectableTone& tone)
+{
+    WriteTone(image, list, entry, true, tone);
+    const SelectableTone encode{tone.both ? kToneDcsNormal : tone.type, tone.value, false};
+    WriteTone(image, list, entry, false, encode);
+}
+
+void WriteEditedTone(Byte* image, int column, int entry, const SelectableTone& tone)
+{
+    const int list = ToneListOf(column);
+    if (ToneCellKindOf(column) == ToneCellKind::Decode)
+        WriteDecodeToneWithEncode(image, list, entry, tone);
+    else
+        WriteTone(image, list, entry, false, tone);
+}
+
+bool IsToneColumn(int column)
+{
+    const ToneCellKind kind = ToneCellKindOf(column);
+    return kind == ToneCellKind::Decode || kind == ToneCellKind::Encode;
+}
+
+// The tag as typed, under the active tag rule: lower-case letters become capitals; a character the radio
+// cannot show empties the whole tag.
+std::string CheckedTagText(const std::string& typed)
+{
+    std::string display = TagTextFromUtf8(typed);
+    for (char& c : display) {
+        const auto ch = static_cast<TagChar>(static_cast<unsigned char>(c));
+        const TagChar normal = g_activeTagCharRule->NormalizeChar(ch);
+        // The rule turns a character it cannot hold into a blank.
+        if (!g_activeTagCharRule->IsValidChar(normal) || (normal == kTagBlank && ch != kTagBlank))
+            return {};
+        c = static_cast<char>(normal);
+    }
+    return display;
+}
+
+void SetTag(Byte* image, int list, int entry, const std::string& display)
+{
+    if (list == 0)
+        SetSelectableToneATag(image, entry, display);
+    else
+        SetSelectableToneBTag(image, entry, display);
+}
+
+std::string GetTag(const Byte* image, int list, int entry)
+{
+    return list == 0 ? GetSelectableToneATag(image, entry) : GetSelectableToneBTag(image, entry);
+}
+
+} // namespace
+
+const SelectableToneColumn SelectableToneColumnTable[kSelectableToneCols] = {
+    {480, false, 0, A::None, A::None, A::None},
+    {960, true, kTagLength, A::Edit, A::Edit, A::Edit},
+    {960, true, kToneLength, A::CycleType, A::Picker, A::Picker},
+    {960, true, kToneLength, A::CycleType, A::Picker, A::Picker},
+    {960, true, kTagLength, A::Edit, A::Edit, A::Edit},
+    {960, true, kToneLength, A::CycleType, A::Picker, A::Picker},
+    {960, true, kToneLength, A::CycleType, A::Picker, A::Picker},
+};
+
+ToneCellKind ToneCellKindOf(int column)
+{
+    if (column <= 0 || column >= kSelectableToneCols)
+        return ToneCellKind::Number;
+    constexpr ToneCellKind kinds[] = {ToneCellKind::Tag, ToneCellKind::Decode, ToneCellKind::Encode};
+    return kinds[(column - 1) % 3];
+}
+
+int ToneListOf(int column)
+{
+    return column <= 0 ? 0 : (column - 1) / 3;
+}
+
+SelectableTone ReadSelectableTone(const Byte* image, int list, int entry, bool decode)
+{
+    if (decode)
+        return {Get(image, kDecodeType, list, entry), Get(image, kDecodeCode, list, entry),
+                Get(image, kDecodeBoth, list, entry) != 0};
+    return {Get(image, kEncodeType, list, entry), Get(image, kEncodeCode, list, entry), false};
+}
+
+std::string FormatToneCell(const Byte* image, int column, int entry)
+{
+    const int list = ToneListOf(column);
+    switch (ToneCellKindOf(column)) {
+    case ToneCellKind::Number:
+        return std::to_string(entry + 1);
+    case ToneCellKind::Tag:
+        return TagTextToUtf8(GetTag(image, list, entry));
+    case ToneCellKind::Decode:
+    case ToneCellKind::Encode:
+        break;
+    }
+    const bool decode = ToneCellKindOf(column) == ToneCellKind::Decode;
+    const SelectableTone tone = ReadSelectableTone(image, list, entry, decode);
+    // Only an inverted decode tone can mean either polarity.
+    const bool both = decode && tone.both && tone.type == kToneDcsInverted;
+    return ToneText(SubAudioTypeOptions, ChannelTone{tone.type, tone.value, both});
+}
+
+bool CycleToneType(Byte* image, int column, int entry)
+{
+    if (!IsToneColumn(column))
+        return false;
+    const bool decode = ToneCellKindOf(column) == ToneCellKind::Decode;
+    const SelectableTone current = ReadSelectableTone(image, ToneListOf(column), entry, decode);
+    const ChannelTone next = NextToneKind(current.type);
+    WriteEditedTone(image, column, entry, SelectableTone{next.type, next.code, false});
+    return true;
+}
+
+bool CycleDcsPolarity(Byte* image, int column, int entry)
+{
+    if (!IsToneColumn(column))
+        return false;
+    const int list = ToneListOf(column);
+    const bool decode = ToneCellKindOf(column) == ToneCellKind::Decode;
+    SelectableTone tone = ReadSelectableTone(image, list, entry, decode);
+    if (tone.type == kToneDcsNormal) {
+        tone = {kToneDcsInverted, tone.value, false};
+    } else if (tone.type == kToneDcsInverted && decode && !tone.both) {
+        tone.both = true;
+    } else if (tone.type == kToneDcsInverted) {
+        tone = {kToneDcsNormal, tone.value, false};
+    }
+    WriteTone(image, list, entry, decode, tone);
+    return true;
+}
+
+void CommitToneCell(Byte* image, int column, int entry, const std::string& text)
+{
+    const ToneCellKind kind = ToneCellKindOf(column);
+    if (kind == ToneCellKind::Tag) {
+        SetTag(image, ToneListOf(column), entry, CheckedTagText(text));
+        return;
+    }
+    if (kind == ToneCellKind::Number)
+        return;
+    const ChannelTone parsed = ParseToneText(SubAudioTypeOptions, text);
+    SelectableTone tone{parsed.type, parsed.code, false};
+    if (parsed.bothPolarities && kind == ToneCellKind::Decode)
+        tone = {kToneDcsInverted, parsed.code, true};
+    WriteEditedTone(image, column, entry, tone);
+}
+
+void PasteIntoToneCell(Byte* image, int column, int entry, const std::string& text)
+{
+    const SelectableToneColumn& row =
+        SelectableToneColumnTable[std::clamp(column, 0, kSelectableToneCols - 1)];
+    if (!row.textEditable || column <= 0 || column >= kSelectableToneCols)
+        return;
+    CommitToneCell(image, column, entry, text.substr(0, static_cast<std::size_t>(row.maxLength)));
+}
+
+void StorePickedTone(Byte* image, int column, int entry, int code)
+{
+    if (!IsToneColumn(column))
+        return;
+    const bool decode = ToneCellKindOf(column) == ToneCellKind::Decode;
+    SelectableTone tone = ReadSelectableTone(image, ToneListOf(column), entry, decode);
+    if (tone.type == kToneNone)
+        return;
+    tone.value = code;
+    WriteEditedTone(image, column, entry, tone);
+}
+
+ToneKeyResult FilterToneCellKey(int column, int key, const std::string& editText, int selStart, int selLength)
+{
+    if (key == '\t')
+        return {};
+    if (key == '\b' || key == '\r' || key == 27)
+        return {key, {}};
+    const ToneCellKind kind = ToneCellKindOf(column);
+    if (kind == ToneCellKind::Number)
+        return {key, {}};
+    if (key <= 0 || key >= 128)
+        return {};
+    if (kind == ToneCellKind::Tag) {
+        if (std::isdigit(key) || std::isupper(key))
+            return {key, {}};
+        if (std::islower(key))
+            return {std::toupper(key), {}};
+        return std::string("_ <>+-*/%=:").find(static_cast<char>(key)) != std::string::npos
+                   ? ToneKeyResult{key, {}}
+                   : ToneKeyResult{};
+    }
+    const int upper = std::toupper(key);
+    if (selStart < 2) {
+        // Inside the prefix a C or a D chooses the kind; no key is typed there.
+        if (upper == 'C')
+            return {0, "C-"};
+        if (upper == 'D')
+            return {0, "D-"};
+        return {};
+    }
+    const auto allowed = [upper](const std::string& set) {
+        return set.find(static_cast<char>(upper)) != std::string::npos;
+    };
+    if (!editText.empty() && editText[0] == 'D') {
+        if (static_cast<int>(editText.size()) - selLength >= 6)
+            return {}; // "D-", three digits and the polarity
+        if (selStart <= 4)
+            return allowed("01234567") ? ToneKeyResult{upper, {}} : ToneKeyResult{};
+        return allowed(kind == ToneCellKind::Decode ? "NIB" : "NI") ? ToneKeyResult{upper, {}}
+                                                                    : ToneKeyResult{};
+    }
+    if (selStart == 2 || selStart == 6)
+        return std::isdigit(upper) ? ToneKeyResult{upper, {}} : ToneKeyResult{};
+    return allowed("0123456789.") ? ToneKeyResult{upper, {}} : ToneKeyResult{};
+}

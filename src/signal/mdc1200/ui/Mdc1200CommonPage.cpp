@@ -1,0 +1,42 @@
+#include "signal/mdc1200/ui/Mdc1200CommonPage.h"
+
+#include "share/HtmlText.h"
+#include "signal/mdc1200/Mdc1200CommonSettings.h"
+
+namespace {
+
+constexpr double kMillisecondScale = 10.0;
+
+} // namespace
+
+void Mdc1200CommonPage::OnEditKillFocus(int controlId)
+{
+    const PageTables& tables = Form().tables;
+    for (const EditFieldDescriptor& row : tables.edits) {
+        if (row.controlId != controlId)
+            continue;
+        bool millisecondTime = false;
+        for (const ControlBinding& binding : tables.bindings)
+            if (binding.controlId == controlId)
+                millisecondTime = binding.scale == kMillisecondScale;
+        const std::string typed = Controls().GetDlgItemText(controlId);
+        const std::string left = Mdc1200LeaveEditText(row, millisecondTime, typed);
+        if (left != typed)
+            Controls().SetDlgItemText(controlId, left);
+    }
+}
+
+std::string Mdc1200CommonPage::GetControlText(int controlId)
+{
+    ControlWindow* control = Controls().GetDlgItem(controlId);
+    if (control != nullptr && IsCheckBox(control) && checkBoxPrintTexts_++ % 2 == 0)
+        return TextToHtml(control->GetWindowText());
+    return SettingsPageDlg::GetControlText(controlId);
+}
+
+std::string Mdc1200CommonPage::BuildHtml(const Byte* image)
+{
+    checkBoxPrintTexts_ = 0;
+    printControls_ = Mdc1200PrintControls(Form().tables.restrictions);
+    return RenderControls(image, 2, printControls_.data());
+}
