@@ -47,6 +47,7 @@
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "settings/operation/ui/VoteMenuDlg.h"
 #include "share/ui/PopupDlg.h"
+#include "signal/mdc1200/ui/Mdc1200SystemDlg.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
 #include "zone/ui/ScanSettingDlg.h"
 #include "zone/ui/ZoneAllocationDlg.h"
@@ -178,6 +179,12 @@ const std::vector<PageDescriptor> kPages = {
      .helpForm = kScanSettingFormId,
      .tables = &ScanSettingTables,
      .variant = kExpertPage},
+    {.commandId = kCmdMdc1200System,
+     .factory = &CreateMdc1200SystemDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("CMDC1200AdvSysDlg"),
+     .helpForm = kMdc1200SystemFormId,
+     .tables = &Mdc1200SystemTables},
 };
 
 } // namespace

@@ -303,10 +303,13 @@ ST_DISPDATA* Mdc1200ReleaseTimeOptions()
     return g_releaseTimes;
 }
 
+// In place: the localisation keeps the tables' addresses to restore them, so their rows never move.
 void BuildGeneratedSystemTables()
 {
-    g_preambles = MakePreambles();
-    g_clearToTrans = MakeClearToTrans();
+    const std::vector<ST_DISPDATA> preambles = MakePreambles();
+    std::ranges::copy(preambles, g_preambles.begin());
+    const std::vector<ST_DISPDATA> clearToTrans = MakeClearToTrans();
+    std::ranges::copy(clearToTrans, g_clearToTrans.begin());
 }
 
 using enum Mdc1200CellKind;
