@@ -253,21 +253,23 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         texts.insert(texts.end(), {"[Miscellaneous - 1(Misc 1)]", "[Miscellaneous - 2(Misc 2)]"});
         return texts;
     };
+    // The MDC1200 call list prints its 128 calls in three chunks, each on a page of its own.
+    const std::vector<Page> mdc1200Calls = {page({"full", "[MDC1200 Call]"}), page({"full"}), page({"full"})};
     const auto withoutLtr = [&](bool portable, bool directCh) {
-        return join({commonSettings, miscPage(portable, directCh), marketingPage, scanBasic,
-                     page({"full", "[Group Allocation]"}), page({"full", "grid"})});
+        std::vector<Page> pages = {commonSettings, miscPage(portable, directCh), marketingPage};
+        pages.insert(pages.end(), mdc1200Calls.begin(), mdc1200Calls.end());
+        pages.insert(pages.end(), {scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"})});
+        return join(pages);
     };
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.
     const auto withLtr = [&](bool portable, bool directCh, int ltrRfBlocks) {
         std::vector<Page> pages = {commonSettings,
                                    page({"first", "[LTR Common Setting]", "full", "[LTR Universal ID List]"}),
-                                   miscPage(portable, directCh),
-                                   marketingPage,
-                                   scanBasic,
-                                   page({"full", "[Group Allocation]"}),
-                                   page({"full", "grid"}),
-                                   page({"full", "[LTR Group DATA]"})};
+                                   miscPage(portable, directCh), marketingPage};
+        pages.insert(pages.end(), mdc1200Calls.begin(), mdc1200Calls.end());
+        pages.insert(pages.end(), {scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"}),
+                                   page({"full", "[LTR Group DATA]"})});
         pages.insert(pages.end(), 4, page({"full"}));
         pages.push_back(page({"full", "[LTR RF DATA]"}));
         pages.insert(pages.end(), ltrRfBlocks - 1, page({"full"}));
@@ -331,11 +333,12 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the channel grid starts on the seventh, after the accessory connector and the
-    // miscellaneous settings, Marketing, the scan settings and the Group Allocation.
+    // Each footer ends a page: the channel grid starts on the tenth, after the accessory connector and the
+    // miscellaneous settings, Marketing, the three pages of MDC1200 calls, the scan settings and the Group
+    // Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 6);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 9);
 }
 
 TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)

@@ -47,6 +47,7 @@
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "settings/operation/ui/VoteMenuDlg.h"
 #include "share/ui/PopupDlg.h"
+#include "signal/mdc1200/ui/Mdc1200CallDlg.h"
 #include "signal/mdc1200/ui/Mdc1200SystemDlg.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
 #include "zone/ui/ScanSettingDlg.h"
@@ -185,6 +186,12 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CMDC1200AdvSysDlg"),
      .helpForm = kMdc1200SystemFormId,
      .tables = &Mdc1200SystemTables},
+    {.commandId = kCmdMdc1200Call,
+     .factory = &CreateMdc1200CallDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("CMDC1200CallDlg"),
+     .helpForm = kMdc1200CallFormId,
+     .tables = &Mdc1200CallTables},
 };
 
 } // namespace
