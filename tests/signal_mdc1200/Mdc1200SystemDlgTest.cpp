@@ -131,6 +131,9 @@ TEST_F(Mdc1200SystemDlgTest, EditsReachExactlyTheirBytes)
         p.Select({3});
         p.Key(Qt::Key_Return);
         EXPECT_EQ(p.grid().EditText(), "0");
+        p.grid().FinishEditing(true); // Escape leaves the cell as it was
+        EXPECT_EQ(p.Text(3, kSysColTranspondDelay), "Disable");
+        p.Key(Qt::Key_Return);
         p.TypeKeys("15x0");
         p.grid().FinishEditing();
         EXPECT_EQ(p.Text(3, kSysColTranspondDelay), "150 msec");

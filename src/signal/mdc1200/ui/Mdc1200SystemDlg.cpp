@@ -143,13 +143,13 @@ void CMDC1200AdvSysDlg::StartEdit(int row, int column, bool& cancel)
         selectAll(3);
         return;
     case kSysColAutoResetTime:
-        model_->ShowTimeForEditing(column, SystemOf(row));
+        EditBareTime(row, column);
         selectAll(5);
         return;
     case kSysColTranspondDelay:
     case kSysColLeadInDelay:
     case kSysColAckDecodeTime:
-        model_->ShowTimeForEditing(column, SystemOf(row));
+        EditBareTime(row, column);
         selectAll(4);
         return;
     case kSysColReleaseAniDisp:
@@ -164,6 +164,16 @@ void CMDC1200AdvSysDlg::StartEdit(int row, int column, bool& cancel)
         cancel = true;
         return;
     }
+}
+
+// The editor opens on the bare number; the cell keeps its text with the unit, so an edit ended with Escape
+// leaves the cell as it was.
+void CMDC1200AdvSysDlg::EditBareTime(int row, int column)
+{
+    const std::string shown = grid_->TextMatrix(row, column);
+    model_->ShowTimeForEditing(column, SystemOf(row));
+    grid_->SetEditText(grid_->TextMatrix(row, column));
+    grid_->SetTextMatrix(row, column, shown);
 }
 
 std::vector<int> CMDC1200AdvSysDlg::SelectedRows() const

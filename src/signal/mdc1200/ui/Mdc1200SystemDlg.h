@@ -52,6 +52,7 @@ private:
     void LocalizeTables();
     void ConnectGridEvents();
     void StartEdit(int row, int column, bool& cancel);
+    void EditBareTime(int row, int column);
     std::vector<int> SelectedRows() const;
     bool GridHasFocus() const;
 
