@@ -68,11 +68,15 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {34001, "The MDC1200 setup type was changed.\nThe System No. of every MDC1200 channel was reset."},
     {34002, "The language file could not be loaded; the current language stays.\nFile Name = "},
     {34003, "The dialog could not be opened."},
+    {34250, "A tone cannot be stored with the tone table's frequency constant: it was stored as not set."},
     {34160, "The \"Programming Password\" must be exactly six hexadecimal digits (0-9, A-F) while it is "
             "enabled."},
     {34161, "A \"Custom Type Code\" field holds a character that is not a hexadecimal digit (0-9, A-F)."},
     {34162, "The \"Serial Number\" cannot be stored: it needs a digit, a letter B-N or Q-S, then six "
             "digits."},
+    {34240, "The radio cannot count these 2-Tone tones with its tone word scale; they were stored as not "
+            "usable (0xFFFF). Tone: "},
+    {34241, "A DTMF page code must be exactly three DTMF digits, and \"###\" marks no code. Check "},
     // The radio link's progress texts and result messages.
     {107, "Error"},
     {115, "(Mobile) Please wait...\n\n(Portable) Switch Radio ON, then start uploading."},

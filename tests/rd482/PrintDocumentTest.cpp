@@ -240,13 +240,18 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
               "[Power Saving]", "second", "[Front Panel - 1(Front Panel)]", "[Front Panel - 2(LED Color)]",
               "[Key Function]", "[Password - 1(Power ON)]", "[Password - 2(Programming)]"});
     const auto dsubPage =
-        page({"first", "[Mobile D-SUB15 - 1(Port)]", "[Mobile D-SUB15 - 2(CH Switch Table)]"});
-    const auto marketingPage = page({"first", "[Marketing]", "[Vote Menu]"});
+        page({"first", "[Emergency]", "[Mobile D-SUB15 - 1(Port)]", "[Mobile D-SUB15 - 2(CH Switch Table)]"});
+    const auto marketingPage = page({"first", "[Marketing]", "[Vote Menu]", "[DTMF ANI]", "[DTMF Page]",
+                                     "second", "[DTMF Dialing]", "[2-Tone Setting]"});
+    const auto fiveTonePages =
+        std::vector<Page>{page({"full", "[5-Tone Table]", "first", "[5-Tone Common - 1(Common 1)]", "second",
+                                "[5-Tone Common - 2(Common 2)]", "[5-Tone Common - 3(Common 3)]"}),
+                          page({"first", "[5-Tone Status (#0-49)]", "second", "[5-Tone Status (#50-99)]"})};
     const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
-    // The accessory connector's pages print only for the mobiles, Direct CH only for a radio with a display;
-    // both share a page with the miscellaneous settings.
+    // The emergency settings open the page; the accessory connector's pages print only for the mobiles,
+    // Direct CH only for a radio with a display; all share a page with the miscellaneous settings.
     const auto miscPage = [&](bool portable, bool directCh) {
-        Page texts = portable ? page({}) : dsubPage;
+        Page texts = portable ? page({"first", "[Emergency]"}) : dsubPage;
         texts.push_back("second");
         if (directCh)
             texts.push_back("[Direct CH]");
@@ -256,7 +261,8 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     // The MDC1200 call list prints its 128 calls in three chunks, each on a page of its own.
     const std::vector<Page> mdc1200Calls = {page({"full", "[MDC1200 Call]"}), page({"full"}), page({"full"})};
     const auto withoutLtr = [&](bool portable, bool directCh) {
-        std::vector<Page> pages = {commonSettings, miscPage(portable, directCh), marketingPage};
+        std::vector<Page> pages = {commonSettings, miscPage(portable, directCh), marketingPage,
+                                   fiveTonePages[0], fiveTonePages[1]};
         pages.insert(pages.end(), mdc1200Calls.begin(), mdc1200Calls.end());
         pages.insert(pages.end(), {scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"})});
         return join(pages);
@@ -266,7 +272,10 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     const auto withLtr = [&](bool portable, bool directCh, int ltrRfBlocks) {
         std::vector<Page> pages = {commonSettings,
                                    page({"first", "[LTR Common Setting]", "full", "[LTR Universal ID List]"}),
-                                   miscPage(portable, directCh), marketingPage};
+                                   miscPage(portable, directCh),
+                                   marketingPage,
+                                   fiveTonePages[0],
+                                   fiveTonePages[1]};
         pages.insert(pages.end(), mdc1200Calls.begin(), mdc1200Calls.end());
         pages.insert(pages.end(), {scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"}),
                                    page({"full", "[LTR Group DATA]"})});
@@ -333,12 +342,12 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the channel grid starts on the tenth, after the accessory connector and the
-    // miscellaneous settings, Marketing, the three pages of MDC1200 calls, the scan settings and the Group
-    // Allocation.
+    // Each footer ends a page: the channel grid starts on the twelfth, after the accessory connector and the
+    // miscellaneous settings, Marketing, the 5-Tone table and common settings, the 5-Tone status texts, the
+    // three pages of MDC1200 calls, the scan settings and the Group Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 9);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 11);
 }
 
 TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)

@@ -118,6 +118,11 @@ TEST(DirectCHDlg, PrintsEachRowAsOneLine)
     const std::string html = dialog.GetHtml(image.data(), &more, true);
     EXPECT_NE(html.find("Direct CH 1"), std::string::npos) << html;
     EXPECT_NE(html.find("Group02"), std::string::npos) << html;
+    // The column headings stand over the group and channel cells.
+    EXPECT_NE(html.find("class=\"borderless\"><th>&nbsp;</th>\n<th>Conv Grp/LTR Sys</th>\n"
+                        "<th>Conv CH/LTR Grp</th>"),
+              std::string::npos)
+        << html;
 }
 
 TEST(DirectCHDlg, GrabsTheDialog)

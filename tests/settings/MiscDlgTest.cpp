@@ -277,6 +277,28 @@ TEST_F(MiscDlgTest, PrintsBothPagesUnderTheirTabCaptions)
     EXPECT_TRUE(settings.values.empty());
 }
 
+// The grouped settings print as sections under their group boxes' titles, in the order shown on screen.
+TEST_F(MiscDlgTest, PrintsGroupedSettingsUnderTheirHeadings)
+{
+    CraftedImage image = PairImage();
+    CMiscDlg dialog(image.data());
+    bool more = false;
+    const auto heading = [](const std::string& text) { return "<th colspan=\"2\">" + text + "</th>"; };
+    const auto expectInOrder = [](const std::string& html, const std::vector<std::string>& parts) {
+        std::size_t at = 0;
+        for (const std::string& part : parts) {
+            const std::size_t found = html.find(part, at);
+            EXPECT_NE(found, std::string::npos) << part << " after " << at << " in " << html;
+            at = found == std::string::npos ? at : found;
+        }
+    };
+    const std::string page1 = dialog.GetHtml(image.data(), &more, true);
+    expectInOrder(page1, {"Busy Alert:", heading("Dual Watch"), "PRI-1 DW:", "Dual Watch Beep"});
+    const std::string page2 = dialog.GetHtml(image.data(), &more, false);
+    expectInOrder(page2, {heading("Sub Audio/Signaling"), "TRAX Mode:", heading("Clock Shift Width"), "ppm",
+                          heading("Mobile"), "Horn Alert"});
+}
+
 TEST_F(MiscDlgTest, GrabsEachPage)
 {
     auto image = ReadDefaultFile("default6200ua.R482");

@@ -4,6 +4,8 @@
 // Any page factory of the shell's page table fits RunPage and ExpectUntouchedOkKeepsDefaultFiles.
 
 #include "core/ProgramGlobals.h"
+#include "download/DecoderWindows.h"
+#include "image/DtmfItems.h"
 #include "image/FlashPage1Items.h"
 #include "image/LtrItems.h"
 #include "image/Mdc1200Items.h"
@@ -17,6 +19,10 @@
 #include "settings/operation/MiscSettings.h"
 #include "settings/operation/OptionSettings.h"
 #include "settings/operation/UniversalIdList.h"
+#include "signal/twotone_dtmf/DtmfPage.h"
+#include "signal/twotone_dtmf/TwoToneSetting.h"
+#include "signal/fivetone/FiveToneCommonSettings.h"
+#include "signal/fivetone/FiveToneTable.h"
 #include "support/BlankImage.h"
 
 #include <QComboBox>
@@ -226,6 +232,36 @@ inline void NormaliseMdc1200Calls(RadioImage& image)
     }
 }
 
+// 2-Tone Setting: the tone words and decoder windows the radio counts with are derived again from the
+// stored frequencies on every OK, so an image whose derived words were stale gets them right.
+inline void NormaliseTwoToneDerivedWords(RadioImage& image)
+{
+    DeriveTwoToneToneWords(image.data());
+    Calc2ToneDecodeWindows(image.data());
+}
+
+// DTMF Page: a page code without digits (F, F, F) is marked not in use (type 0).
+inline void NormaliseEmptyDtmfPageCodes(RadioImage& image)
+{
+    for (int code = 0; code < kDtmfPageCodes; ++code)
+        if (GetDtmfPageCodeText(image.data(), code).empty())
+            SetFlashItem(DtmfPageCodeFields.type, image.data(), kDtmfPageCodeStride, code, kDtmfPageTypeNone);
+}
+
+// 5-Tone Common: Status Gap Time "Disable" sets every system's status gap flag, and while the setup is
+// Simple the systems get the common values.
+inline void NormaliseFiveToneCommon(RadioImage& image)
+{
+    ApplyStatusGapRule(image.data());
+    Copy5ToneCommonToSystems(image.data());
+}
+
+// 5-Tone Table: the decoder windows follow the tones on every OK.
+inline void NormaliseFiveToneTable(RadioImage& image)
+{
+    Calc5ToneDecodeWindows(image.data());
+}
+
 // What the page of the form deliberately rewrites on OK; empty for the pages that rewrite nothing.
 inline Normalisation PageNormalisation(int formId)
 {
@@ -236,12 +272,20 @@ inline Normalisation PageNormalisation(int formId)
         return &NormaliseLtrDataSystemAndGroup;
     case kMarketingFormId:
         return &NormaliseMarketing;
+    case kFiveToneCommonFormId:
+        return &NormaliseFiveToneCommon;
+    case kFiveToneTableFormId:
+        return &NormaliseFiveToneTable;
     case kOptionFormId:
         return &NormaliseOption;
     case kFrontPanelFormId:
         return &NormaliseFrontPanel;
     case kUnivIdFormId:
         return &NormaliseUniversalIds;
+    case kTwoToneSettingFormId:
+        return &NormaliseTwoToneDerivedWords;
+    case kDtmfPageFormId:
+        return &NormaliseEmptyDtmfPageCodes;
     case 358:
         return &NormalisePortableKeys;
     case 606:

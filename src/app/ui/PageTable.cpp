@@ -30,6 +30,7 @@
 #include "settings/hardware/ui/MobileDSubDlg.h"
 #include "settings/operation/ChAnnouncementSettings.h"
 #include "settings/operation/DirectChSettings.h"
+#include "settings/operation/EmergencySettings.h"
 #include "settings/operation/LtrCommonSettings.h"
 #include "settings/operation/MiscSettings.h"
 #include "settings/operation/OptionSettings.h"
@@ -37,7 +38,9 @@
 #include "settings/operation/PowerSavingSettings.h"
 #include "settings/operation/VoteMenuSettings.h"
 #include "settings/operation/ui/CHAnnouncementDlg.h"
+#include "settings/operation/ui/CustomCodeEditDlg.h"
 #include "settings/operation/ui/DirectCHDlg.h"
+#include "settings/operation/ui/EmergencyDlg.h"
 #include "settings/operation/ui/LTRPassportSettingDlg.h"
 #include "settings/operation/ui/LTRUniversalIDList.h"
 #include "settings/operation/ui/MarketingDlg.h"
@@ -49,6 +52,17 @@
 #include "share/ui/PopupDlg.h"
 #include "signal/mdc1200/ui/Mdc1200CallDlg.h"
 #include "signal/mdc1200/ui/Mdc1200SystemDlg.h"
+#include "signal/twotone_dtmf/DtmfAni.h"
+#include "signal/twotone_dtmf/DtmfDialing.h"
+#include "signal/twotone_dtmf/DtmfPage.h"
+#include "signal/twotone_dtmf/TwoToneSetting.h"
+#include "signal/twotone_dtmf/ui/DtmfAniDlg.h"
+#include "signal/twotone_dtmf/ui/DtmfDialingDlg.h"
+#include "signal/twotone_dtmf/ui/DtmfPageDlg.h"
+#include "signal/twotone_dtmf/ui/TwoToneSettingDlg.h"
+#include "signal/fivetone/ui/FiveToneCommonDlg.h"
+#include "signal/fivetone/ui/FiveToneStatusDlg.h"
+#include "signal/fivetone/ui/FiveToneTableDlg.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
 #include "zone/ui/ScanSettingDlg.h"
 #include "zone/ui/ZoneAllocationDlg.h"
@@ -95,6 +109,12 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CDirectCHDlg"),
      .helpForm = kDirectChFormId,
      .tables = &DirectChTables},
+    {.commandId = kCmdEmergency,
+     .factory = &CreateEmergencyDlg,
+     .protocol = PageProtocol::A,
+     .printPosition = PrintCandidateIndex("CEmergencyDlg"),
+     .helpForm = kEmergencyFormId,
+     .tables = &EmergencyTables},
     {.commandId = kCmdMiscellaneous,
      .factory = &CreateMiscDlg,
      .protocol = PageProtocol::A,
@@ -192,6 +212,48 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CMDC1200CallDlg"),
      .helpForm = kMdc1200CallFormId,
      .tables = &Mdc1200CallTables},
+    {.commandId = kCmdDtmfDialing,
+     .factory = &CreateDtmfDialingDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("CDtmfDialingDlg"),
+     .helpForm = kDtmfDialingFormId,
+     .tables = &DtmfDialingTables},
+    {.commandId = kCmdDtmfAni,
+     .factory = &CreateDtmfAniDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("CDtmfAniDlg"),
+     .helpForm = kDtmfAniFormId,
+     .tables = &DtmfAniTables},
+    {.commandId = kCmdDtmfPage,
+     .factory = &CreateDtmfPageDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("CDtmfPageDlg"),
+     .helpForm = kDtmfPageFormId,
+     .tables = &DtmfPageTables},
+    {.commandId = kCmdTwoToneSetting,
+     .factory = &CreateTwoToneSettingDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("C2ToneSettingDlg"),
+     .helpForm = kTwoToneSettingFormId,
+     .tables = &TwoToneSettingTables},
+    {.commandId = kCmdFiveToneCommon,
+     .factory = &CreateFiveToneCommonDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("C5ToneCommonDlg"),
+     .helpForm = kFiveToneCommonFormId,
+     .tables = &FiveToneCommonTables},
+    {.commandId = kCmdFiveToneTable,
+     .factory = &CreateFiveToneTableDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("C5ToneTableDlg"),
+     .helpForm = kFiveToneTableFormId,
+     .tables = &FiveToneTableTables},
+    {.commandId = kCmdFiveToneStatus,
+     .factory = &CreateFiveToneStatusDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("C5ToneStatusDlg"),
+     .helpForm = kFiveToneStatusFormId,
+     .tables = &FiveToneStatusTables},
 };
 
 } // namespace
@@ -258,6 +320,11 @@ std::span<const DialogDescriptor> DialogTable()
         {FrontPanelPage2Tables()},
         {PasswordPage1Tables()},
         {PasswordPage2Tables()},
+        {CustomCodeEditTables()},
+        {FiveToneCommonPage1Tables()},
+        {FiveToneCommonPage2Tables()},
+        {FiveToneCommonPage3Tables()},
+        {FiveToneStatusPageTables()},
     };
     return rows;
 }

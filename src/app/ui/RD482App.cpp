@@ -20,6 +20,7 @@
 #include "share/FileSafety.h"
 #include "share/HLogPrint.h"
 #include "share/ui/LanguageStartup.h"
+#include "signal/twotone_dtmf/ui/DtmfAniDlg.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -120,6 +121,7 @@ void CRD482App::InstallHooks()
     SetProfileStore(m_pSettings.get());
     InstallPlatformMessageHook();
     InstallUploadDownloadDialog();
+    InstallDtmfAniDialog();
     SetDocumentImageHook([this]() -> std::uint8_t* { return m_pDocument ? m_pDocument->Image() : nullptr; });
 }
 

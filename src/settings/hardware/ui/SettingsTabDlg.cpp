@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLayout>
 
+#include <algorithm>
+
 namespace {
 const ControlRow kTabDialogControls[] = {
     {kIdcTabControl, ControlKind::TabControl, "", 0, kFieldColumn, kNoGroup},
@@ -29,8 +31,25 @@ SettingsTabDlg::SettingsTabDlg(int formId, const char* placementSection, std::sp
                                std::array<std::string, 2> tabLabels, QWidget* parent)
     : TableDialog(formId, controls, EnterKey::NeverCloses, parent), PrintableScreen(formId, nullptr, nullptr),
       formId_(formId), placementSection_(placementSection), controls_(controls),
-      tabLabels_(std::move(tabLabels))
+      tabLabels_(tabLabels.begin(), tabLabels.end())
 {
+}
+
+SettingsTabDlg::SettingsTabDlg(int formId, const char* placementSection, std::span<const ControlRow> controls,
+                               std::span<const char* const> tabLabels, QWidget* parent)
+    : TableDialog(formId, controls, EnterKey::NeverCloses, parent), PrintableScreen(formId, nullptr, nullptr),
+      formId_(formId), placementSection_(placementSection), controls_(controls),
+      tabLabels_(tabLabels.begin(), tabLabels.end())
+{
+}
+
+std::vector<std::unique_ptr<SettingsPageDlg>> SettingsTabDlg::CreatePageList()
+{
+    auto pair = CreatePages();
+    std::vector<std::unique_ptr<SettingsPageDlg>> pages;
+    for (auto& page : pair)
+        pages.push_back(std::move(page));
+    return pages;
 }
 
 SettingsTabDlg::~SettingsTabDlg()
@@ -41,9 +60,12 @@ SettingsTabDlg::~SettingsTabDlg()
 
 void SettingsTabDlg::OnInitDialog()
 {
-    pages_ = CreatePages();
-    const auto missing = [this](int index) { return OffersPage(index) && !pages_[index]; };
-    if (missing(0) || missing(1)) {
+    pages_ = CreatePageList();
+    pages_.resize(tabLabels_.size());
+    bool missing = false;
+    for (int index = 0; index < PageCount(); ++index)
+        missing = missing || (OffersPage(index) && !Page(index));
+    if (missing) {
         // Half a dialog would store half its items: say so and end as Cancel, writing nothing.
         ShowMessage(kMsgPagesNotCreated, "", kMbOk | kMbIconError);
         EndDialog(kIdCancel);
@@ -66,15 +88,15 @@ std::string SettingsTabDlg::BuildTabbedHtml(const Byte* image)
     const HighlightedTabCtrl* tabs = BindTabControl(Controls());
     if (renderCounter == 0 && tabs != nullptr) {
         const QString title = windowTitle();
-        for (int index = 0; index < 2; ++index)
-            if (pages_[index])
-                pages_[index]->setWindowTitle(title + QStringLiteral(" - ") + QString::number(index + 1) +
-                                              QStringLiteral("(") + tabs->tabText(TabOfPage(index)) +
-                                              QStringLiteral(")"));
+        for (int index = 0; index < PageCount(); ++index)
+            if (Page(index))
+                Page(index)->setWindowTitle(title + QStringLiteral(" - ") + QString::number(index + 1) +
+                                            QStringLiteral("(") + tabs->tabText(TabOfPage(index)) +
+                                            QStringLiteral(")"));
     }
-    if (renderCounter >= 2)
+    if (renderCounter >= PageCount())
         return "!!! ERROR[invalid page] !!!";
-    SettingsPageDlg* page = pages_[renderCounter++].get();
+    SettingsPageDlg* page = Page(renderCounter++);
     if (page == nullptr)
         return {};
     bool more = false;
@@ -84,24 +106,25 @@ std::string SettingsTabDlg::BuildTabbedHtml(const Byte* image)
 void SettingsTabDlg::SetupTabs()
 {
     HighlightedTabCtrl* tabs = BindTabControl(Controls());
-    if (tabs == nullptr || (!pages_[0] && !pages_[1]))
+    if (tabs == nullptr ||
+        std::none_of(pages_.begin(), pages_.end(), [](const auto& page) { return !!page; }))
         return; // OK saves only the pages that exist
     tabs->blockSignals(true);
     while (tabs->count() > 0)
         tabs->removeTab(0);
     // Each label on its own: a table localised in place must outlive the program, and the dialog does not.
     // A dialog may hold only one of its pages; it then has that page's tab alone.
-    for (int index = 0; index < 2; ++index)
-        if (pages_[index])
-            tabs->addTab(QString::fromStdString(
-                LocalizeText(tabLabels_[index], MakeTextId(0, formId_, kIdcTabControl))));
+    for (int index = 0; index < PageCount(); ++index)
+        if (Page(index))
+            tabs->addTab(QString::fromStdString(LocalizeText(tabLabels_[static_cast<std::size_t>(index)],
+                                                             MakeTextId(0, formId_, kIdcTabControl))));
     tabs->blockSignals(false);
     // The pages sit under the tab bar, one shown at a time.
     int nextRow = layout()->indexOf(&Controls()) + 1;
-    for (int index = 0; index < 2; ++index) {
-        if (!pages_[index])
+    for (int index = 0; index < PageCount(); ++index) {
+        if (!Page(index))
             continue;
-        SettingsPageDlg& page = *pages_[index];
+        SettingsPageDlg& page = *Page(index);
         page.MakeTabPage();
         page.setParent(this, Qt::Widget);
         if (auto* box = qobject_cast<QBoxLayout*>(layout()))
@@ -121,15 +144,17 @@ int SettingsTabDlg::CurrentTab() const
 
 int SettingsTabDlg::TabOfPage(int index) const
 {
-    return index == 1 && !pages_[0] ? 0 : index;
+    // Tabs exist only for the pages created, in page order.
+    return static_cast<int>(
+        std::count_if(pages_.begin(), pages_.begin() + index, [](const auto& page) { return !!page; }));
 }
 
 void SettingsTabDlg::OnSelchangeTab()
 {
     const int tab = CurrentTab();
-    for (int index = 0; index < 2; ++index)
-        if (pages_[index])
-            pages_[index]->setVisible(tab == TabOfPage(index));
+    for (int index = 0; index < PageCount(); ++index)
+        if (Page(index))
+            Page(index)->setVisible(tab == TabOfPage(index));
     if (isVisible())
         if (QWidget* tabs = Controls().GetWidget(kIdcTabControl))
             tabs->setFocus();

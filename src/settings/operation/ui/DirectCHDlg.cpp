@@ -2,6 +2,7 @@
 
 #include "platform/ui/ControlPane.h"
 #include "settings/operation/DirectChSettings.h"
+#include "share/HtmlText.h"
 #include "share/ui/PageSupport.h"
 #include "zone/ui/ZoneListCombo.h"
 
@@ -122,6 +123,21 @@ void CDirectCHDlg::SaveToImage()
         if (slot != -1 && !Frame().IsRestricted(ids.channelId))
             ids.setChannel(Image(), slot);
     }
+}
+
+std::string CDirectCHDlg::RenderCaptionHeader(const Byte* image, int columns)
+{
+    std::string out = SettingsPageDlg::RenderCaptionHeader(image, columns);
+    BorderlessHtmlTag row(out, "tr");
+    {
+        HtmlTag cell(out, "th");
+        out += "&nbsp;";
+    }
+    for (int heading : {kIdcDirectChGroupHeading, kIdcDirectChChannelHeading}) {
+        HtmlTag cell(out, "th");
+        out += TextToHtml(Controls().GetDlgItemText(heading));
+    }
+    return out;
 }
 
 const PageTables& DirectChTables()

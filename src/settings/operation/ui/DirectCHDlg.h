@@ -23,6 +23,8 @@ protected:
     void AttachSpecialControls() override;
     void RunDependentHandlers() override;
     std::string BuildHtml(const Byte* image) override { return BuildHtmlThreeColumns(image); }
+    // The caption, then the column headings over the group and channel cells.
+    std::string RenderCaptionHeader(const Byte* image, int columns) override;
 
 private:
     CDirectCHDlg(Byte* image, std::shared_ptr<DirectChUsedChannels> used, QWidget* parent);

@@ -2,6 +2,7 @@
 
 #include "app/ui/RD482App.h"
 #include "core/CoreHooks.h"
+#include "settings/operation/ui/CustomCodeEditDlg.h"
 #include "share/ui/PageSupport.h"
 
 namespace {
@@ -106,8 +107,6 @@ void CMarketingDlg::FinishLoading()
 {
     // The serial number is editable exactly while Serial Write Check is ticked.
     OnSerialWriteCheck();
-    // The custom code editor is not available in this build: its button never looks usable.
-    Controls().EnableDlgItem(kIdcCustomCodeEdit, false);
 }
 
 void CMarketingDlg::OnCommand(int controlId, ControlEvent event)
@@ -117,6 +116,22 @@ void CMarketingDlg::OnCommand(int controlId, ControlEvent event)
         return;
     if (controlId == kIdcSerialWriteCheck)
         OnSerialWriteCheck();
+    else if (controlId == kIdcCustomCodeEdit)
+        OnEditCustomCode();
+}
+
+// The editor works on the digits shown; the edits change only on its OK, the image only on this OK.
+void CMarketingDlg::OnEditCustomCode()
+{
+    std::optional<CustomCodeDigits> digits = ReadCustomCodeDigits(Controls());
+    if (!digits) {
+        ShowMessage(kStringCustomCodeInvalid, "", kMbOk | kMbIconWarning);
+        return;
+    }
+    CCustomCodeEditDlg editor(this);
+    editor.buffer = &*digits;
+    if (editor.DoModal() == kIdOk)
+        ShowCustomCodeDigits(Controls(), *digits);
 }
 
 void CMarketingDlg::OnSerialWriteCheck()

@@ -18,7 +18,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 // --- The power-on condition combo -------------------------------------------------------------------------
 
@@ -270,6 +273,48 @@ template <typename Widget> Widget* WidgetOf(ControlPane& pane, int controlId)
     return static_cast<Widget*>(pane.GetWidget(controlId));
 }
 
+// The rows of a restriction table from the row of `first` up to the row of `next` (or the table's end),
+// closed by an end row: one printed section of a page.
+std::vector<RestrictionEntry> TableSection(const RestrictionEntry* table, int first, int next)
+{
+    std::vector<RestrictionEntry> rows;
+    bool inside = false;
+    for (const RestrictionEntry* row = table; row->controlId != kRestrictionTableEnd; ++row) {
+        if (row->controlId == next)
+            break;
+        inside = inside || row->controlId == first;
+        if (inside)
+            rows.push_back(*row);
+    }
+    rows.push_back({kRestrictionTableEnd, 0, nullptr});
+    return rows;
+}
+
+// A section's colgroup and its heading: the title of its group box, across every column.
+std::string SectionHeader(ControlPane& controls, int groupBox, int columns)
+{
+    const std::string span = std::to_string(columns);
+    std::string out = "<colgroup span=\"" + span + "\"></colgroup>\n";
+    HtmlTag row(out, "tr");
+    HtmlTag cell(out, "th", "colspan=\"" + span + "\"");
+    out += TextToHtml(controls.GetDlgItemText(groupBox));
+    return out;
+}
+
+constexpr std::uint8_t kAlwaysPrinted[15] = {};
+
+// Misc 2 prints in three sections, each under its group box.
+struct PrintSection {
+    int firstRow;
+    int nextSectionRow;
+    int groupBox;
+};
+constexpr PrintSection kPage2Sections[] = {
+    {kIdcTraxModeLabel, kIdcClockShiftRxPositiveLabel, kIdcSubAudioBox},
+    {kIdcClockShiftRxPositiveLabel, kIdcExternalPttLabel, kIdcClockShiftBox},
+    {kIdcExternalPttLabel, kIdcMobileBox, kIdcMobileBox},
+};
+
 } // namespace
 
 // --- Page 1 -----------------------------------------------------------------------------------------------
@@ -359,6 +404,31 @@ std::unique_ptr<CRestraction> CMiscPage1Dlg::CreateRestraction()
     return std::make_unique<CMiscPage1Dlg_Restraction>(&Controls(), Image());
 }
 
+std::string CMiscPage1Dlg::BuildHtml(const Byte* image)
+{
+    std::vector<RestrictionEntry> main =
+        TableSection(MiscPage1RestrictionTable, kIdcPri1FieldLabel, kIdcPri1DualWatchLabel);
+    main.insert(main.end() - 1, RestrictionEntry{kExtraSectionRowId, 0, kAlwaysPrinted});
+    printingSection_ = false;
+    return RenderControls(image, 2, main.data());
+}
+
+std::string CMiscPage1Dlg::RenderExtraSection(const Byte* image)
+{
+    const std::vector<RestrictionEntry> dualWatch =
+        TableSection(MiscPage1RestrictionTable, kIdcPri1DualWatchLabel, kRestrictionTableEnd);
+    printingSection_ = true;
+    std::string out = RenderControls(image, 2, dualWatch.data());
+    printingSection_ = false;
+    return out;
+}
+
+std::string CMiscPage1Dlg::RenderCaptionHeader(const Byte* image, int columns)
+{
+    return printingSection_ ? SectionHeader(Controls(), kIdcDualWatchBox, columns)
+                            : SettingsPageDlg::RenderCaptionHeader(image, columns);
+}
+
 // --- Page 2 -----------------------------------------------------------------------------------------------
 
 CMiscPage2Dlg::CMiscPage2Dlg(Byte* image, QWidget* parent)
@@ -389,6 +459,48 @@ void CMiscPage2Dlg::OnEditKillFocus(int controlId)
 {
     if (controlId >= kIdcClockShiftRxPositive && controlId <= kIdcClockShiftTxNegative)
         ClampEditToStep(controlId, 10);
+}
+
+std::string CMiscPage2Dlg::BuildHtml(const Byte* image)
+{
+    sectionCount_ = 0;
+    std::string out;
+    {
+        HtmlTag table(out, "table", "width=\"100%\"");
+        out += RenderCaptionHeader(image, 2);
+        for (std::size_t i = 0; i < std::size(kPage2Sections); ++i) {
+            HtmlTag row(out, "tr");
+            HtmlTag cell(out, "td", "colspan=\"2\"");
+            out += RenderExtraSection(image);
+        }
+    }
+    return out;
+}
+
+// The mobile section prints only where its last label counts as shown.
+std::string CMiscPage2Dlg::RenderExtraSection(const Byte* image)
+{
+    const PrintSection& section = kPage2Sections[std::min<std::size_t>(sectionCount_, 2)];
+    ++sectionCount_;
+    const std::vector<RestrictionEntry> rows =
+        TableSection(MiscPage2RestrictionTable, section.firstRow, section.nextSectionRow);
+    if (section.groupBox == kIdcMobileBox) {
+        const auto lastLabel = std::find_if(rows.begin(), rows.end(), [](const RestrictionEntry& row) {
+            return row.controlId == kIdcHornAlertOneTimeLabel;
+        });
+        if (lastLabel == rows.end() ||
+            !IsRestrictedControlShown(GetRadioType(image), *lastLabel, restriction.get()))
+            return {};
+    }
+    return RenderControls(image, 2, rows.data());
+}
+
+std::string CMiscPage2Dlg::RenderCaptionHeader(const Byte* image, int columns)
+{
+    if (sectionCount_ == 0)
+        return SettingsPageDlg::RenderCaptionHeader(image, columns);
+    const std::size_t section = std::min<std::size_t>(sectionCount_ - 1, 2);
+    return SectionHeader(Controls(), kPage2Sections[section].groupBox, columns);
 }
 
 // --- The dialog -------------------------------------------------------------------------------------------

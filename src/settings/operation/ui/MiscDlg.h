@@ -66,6 +66,12 @@ protected:
     void RunDependentHandlers() override;
     void OnEditKillFocus(int controlId) override;
     std::unique_ptr<CRestraction> CreateRestraction() override;
+    // Printed: the page's settings, then the dual-watch settings in a section of their own under the
+    // group box's title.
+    std::string BuildHtml(const Byte* image) override;
+    bool IsFullWidthRow(int controlId) override { return IsExtraSectionRow(controlId); }
+    std::string RenderExtraSection(const Byte* image) override;
+    std::string RenderCaptionHeader(const Byte* image, int columns) override;
 
 private:
     void LoadPowerOn();
@@ -75,6 +81,7 @@ private:
     PowerOnCondCombo* condition_;
     Pri1Field* pri1_;
     std::vector<ST_DISPDATA> pri1Rows_;
+    bool printingSection_ = false;
 };
 
 class CMiscPage2Dlg : public SettingsPageDlg {
@@ -86,6 +93,14 @@ protected:
     void RunDependentHandlers() override;
     void OnCommand(int controlId, ControlEvent event) override;
     void OnEditKillFocus(int controlId) override;
+    // Printed: three sections (sub-audio and signalling, clock shift widths, mobile) under their group
+    // boxes' titles.
+    std::string BuildHtml(const Byte* image) override;
+    std::string RenderExtraSection(const Byte* image) override;
+    std::string RenderCaptionHeader(const Byte* image, int columns) override;
+
+private:
+    int sectionCount_ = 0; // sections rendered so far by the print under way
 };
 
 class CMiscDlg : public SettingsTabDlg {

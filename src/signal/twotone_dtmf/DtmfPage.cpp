@@ -1,0 +1,291 @@
+#include "signal/twotone_dtmf/DtmfPage.h"
+
+#include "core/DialogControls.h"
+#include "image/DtmfItems.h"
+#include "share/DtmfCode.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kNoCodeDigit = 15;
+
+int ReadField(const Byte* image, const FlashItemDescriptor& field, int code)
+{
+    return GetFlashItem(code, field, image, kDtmfPageCodeStride);
+}
+
+void WriteField(Byte* image, const FlashItemDescriptor& field, int code, int value)
+{
+    SetFlashItem(field, image, kDtmfPageCodeStride, code, value);
+}
+
+// Decode LED Color: two one-bit items, high x 2 + low.
+void LoadLedColor(SettingsFrame& frame, const ControlBinding& row)
+{
+    const Byte* image = frame.Image();
+    frame.ShowComboValue(row.controlId, GetFlashItem(0, DtmfPageLedColorBits.high, image, 0) * 2 +
+                                            GetFlashItem(0, DtmfPageLedColorBits.low, image, 0));
+}
+
+void SaveLedColor(SettingsFrame& frame, const ControlBinding& row)
+{
+    const int value = frame.SelectedValue(row.controlId);
+    if (frame.IsRestricted(row.controlId) || value == -1)
+        return;
+    SetFlashItem(DtmfPageLedColorBits.high, frame.Image(), 0, 0, (value >> 1) & 1);
+    SetFlashItem(DtmfPageLedColorBits.low, frame.Image(), 0, 0, value & 1);
+}
+
+void LoadCode(SettingsFrame& frame, const ControlBinding& row)
+{
+    const std::string text = GetDtmfPageCodeText(frame.Image(), row.index);
+    if (ControlWindow* control = frame.Control(row.controlId))
+        control->SetWindowText(text);
+    frame.RememberLoadedText(row.controlId, text);
+}
+
+void LoadType(SettingsFrame& frame, const ControlBinding& row)
+{
+    frame.ShowComboValue(row.controlId, ReadField(frame.Image(), DtmfPageCodeFields.type, row.index));
+}
+
+void LoadAction(SettingsFrame& frame, const ControlBinding& row)
+{
+    frame.ShowComboValue(row.controlId, ReadField(frame.Image(), DtmfPageCodeFields.action, row.index));
+}
+
+// The page codes are stored a row at a time by the dialog (StoreDtmfPageCodeRow), after their check.
+constexpr BindingOverride kLedColorRule{&LoadLedColor, &SaveLedColor};
+constexpr BindingOverride kCodeRule{&LoadCode, nullptr};
+constexpr BindingOverride kTypeRule{&LoadType, nullptr};
+constexpr BindingOverride kActionRule{&LoadAction, nullptr};
+
+constexpr std::uint8_t kFree[kRestrictionCodeCount] = {};
+constexpr std::uint8_t kHidden[kRestrictionCodeCount] = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+constexpr std::uint8_t kSection[kRestrictionCodeCount] = {};
+
+} // namespace
+
+ST_DISPDATA DtmfPageDecodeLedOptions[] = {
+    {0, "Normal", {}},      {1, "Lighting", {}}, {2, "Flash(Slow)", {}}, {3, "Flash(Middle)", {}},
+    {4, "Flash(Fast)", {}}, {5, "User", {}},     {-1, {}, {}},
+};
+ST_DISPDATA DtmfPageLedColorOptions[] = {{1, "Red", {}}, {2, "Green", {}}, {3, "Yellow", {}}, {-1, {}, {}}};
+ST_DISPDATA DtmfPageAlertTypeOptions[] = {{0, "None", {}}, {1, "Beep", {}}, {-1, {}, {}}};
+ST_DISPDATA DtmfPageAlertModeOptions[] = {{0, "ON", {}}, {1, "Single", {}}, {3, "Repeat", {}}, {-1, {}, {}}};
+ST_DISPDATA DtmfPageAlertRepeatOptions[] = {
+    {1, "Once", {}}, {3, "3 times", {}}, {5, "5 times", {}}, {-1, {}, {}}};
+ST_DISPDATA DtmfPageBeepToneOptions[] = {
+    {0, "None", {}}, {1, "A", {}}, {2, "B", {}}, {3, "C", {}},
+    {4, "D", {}},    {5, "E", {}}, {6, "F", {}}, {-1, {}, {}},
+};
+ST_DISPDATA DtmfPageAnswerBackOptions[] = {
+    {0, "Disable", {}}, {2, "Code", {}}, {1, "Tone", {}}, {-1, {}, {}}};
+ST_DISPDATA DtmfPageAutoResetBeepOptions[] = {{0, "Enable", {}}, {1, "Disable", {}}, {-1, {}, {}}};
+ST_DISPDATA DtmfPageAutoResetTimeOptions[62];
+ST_DISPDATA DtmfPageReviveCodeTypeOptions[] = {{0, "Before Code", {}}, {1, "After Code", {}}, {-1, {}, {}}};
+ST_DISPDATA DtmfPageDigitOptions[] = {
+    {0, "0", {}},  {1, "1", {}},  {2, "2", {}},  {3, "3", {}},  {4, "4", {}},  {5, "5", {}},
+    {6, "6", {}},  {7, "7", {}},  {8, "8", {}},  {9, "9", {}},  {10, "A", {}}, {11, "B", {}},
+    {12, "C", {}}, {13, "D", {}}, {14, "*", {}}, {15, "#", {}}, {-1, {}, {}},
+};
+ST_DISPDATA DtmfPageTypeOptions[] = {
+    {3, "Enc & Dec", {}}, {1, "Encode", {}}, {2, "Decode", {}}, {-1, {}, {}}};
+ST_DISPDATA DtmfPageActionOptions[] = {
+    {0, "Normal", {}}, {1, "Alarm", {}}, {2, "Stun", {}}, {3, "Kill", {}}, {-1, {}, {}},
+};
+
+namespace {
+
+// "Endless" (0), then 1 to 60 seconds in units of 0.5 s.
+bool BuildAutoResetTimes()
+{
+    DtmfPageAutoResetTimeOptions[0] = {0, "Endless", {}};
+    for (int seconds = 1; seconds <= 60; ++seconds)
+        DtmfPageAutoResetTimeOptions[seconds] = {2 * seconds, std::to_string(seconds) + " sec", {}};
+    DtmfPageAutoResetTimeOptions[61] = {kOptionTableEnd, {}, {}};
+    return true;
+}
+[[maybe_unused]] const bool g_timesBuilt = BuildAutoResetTimes();
+
+} // namespace
+
+#define RD_DTMF_PAGE_CODE_EDIT(n)                                                                            \
+    {                                                                                                        \
+        kIdcDtmfPageFirstCode + (n), kDtmfPageCodeDigits, 0, 0, kEditModeDtmf, 0                             \
+    }
+const EditFieldDescriptor DtmfPageEditFields[kDtmfPageCodes] = {
+    RD_DTMF_PAGE_CODE_EDIT(0), RD_DTMF_PAGE_CODE_EDIT(1), RD_DTMF_PAGE_CODE_EDIT(2),
+    RD_DTMF_PAGE_CODE_EDIT(3), RD_DTMF_PAGE_CODE_EDIT(4), RD_DTMF_PAGE_CODE_EDIT(5),
+    RD_DTMF_PAGE_CODE_EDIT(6), RD_DTMF_PAGE_CODE_EDIT(7), RD_DTMF_PAGE_CODE_EDIT(8),
+    RD_DTMF_PAGE_CODE_EDIT(9),
+};
+#undef RD_DTMF_PAGE_CODE_EDIT
+
+std::span<const ControlBinding> DtmfPageBindings()
+{
+    static const std::vector<ControlBinding> rows = [] {
+        std::vector<ControlBinding> all = {
+            {.controlId = kIdcDtmfPageDecodeLed,
+             .options = DtmfPageDecodeLedOptions,
+             .get = &GetDtmfPageDecodeLed,
+             .set = &SetDtmfPageDecodeLed},
+            {.controlId = kIdcDtmfPageLedColor,
+             .options = DtmfPageLedColorOptions,
+             .override = &kLedColorRule},
+            {.controlId = kIdcDtmfPageAlertType,
+             .options = DtmfPageAlertTypeOptions,
+             .get = &GetDtmfPageAlertType,
+             .set = &SetDtmfPageAlertType},
+            {.controlId = kIdcDtmfPageAlertMode,
+             .options = DtmfPageAlertModeOptions,
+             .get = &GetDtmfPageAlertMode,
+             .set = &SetDtmfPageAlertMode},
+            {.controlId = kIdcDtmfPageAlertRepeat,
+             .options = DtmfPageAlertRepeatOptions,
+             .get = &GetDtmfPageAlertRepeatTime,
+             .set = &SetDtmfPageAlertRepeatTime},
+            {.controlId = kIdcDtmfPageBeepTone,
+             .options = DtmfPageBeepToneOptions,
+             .get = &GetDtmfPageBeepToneType,
+             .set = &SetDtmfPageBeepToneType},
+            {.controlId = kIdcDtmfPageAnswerBack,
+             .options = DtmfPageAnswerBackOptions,
+             .get = &GetDtmfPageAnswerBack,
+             .set = &SetDtmfPageAnswerBack},
+            {.controlId = kIdcDtmfPageAutoResetBeep,
+             .options = DtmfPageAutoResetBeepOptions,
+             .get = &GetDtmfAutoResetBeep,
+             .set = &SetDtmfAutoResetBeep},
+            {.controlId = kIdcDtmfPageAutoResetTime,
+             .options = DtmfPageAutoResetTimeOptions,
+             .get = &GetDtmfAutoResetTime,
+             .set = &SetDtmfAutoResetTime},
+            {.controlId = kIdcDtmfPageReviveCodeType,
+             .options = DtmfPageReviveCodeTypeOptions,
+             .get = &GetDtmfReviveCodeType,
+             .set = &SetDtmfReviveCodeType},
+            {.controlId = kIdcDtmfPageReviveCode,
+             .options = DtmfPageDigitOptions,
+             .get = &GetDtmfReviveCode,
+             .set = &SetDtmfReviveCode},
+            {.controlId = kIdcDtmfPageSeparateCode,
+             .options = DtmfPageDigitOptions,
+             .get = &GetDtmfSeparateCode,
+             .set = &SetDtmfSeparateCode},
+            {.controlId = kIdcDtmfPageGroupCode,
+             .options = DtmfPageDigitOptions,
+             .get = &GetDtmfGroupCode,
+             .set = &SetDtmfGroupCode},
+            {.controlId = kIdcDtmfPageResetCode,
+             .options = DtmfPageDigitOptions,
+             .get = &GetDtmfResetCode,
+             .set = &SetDtmfResetCode},
+        };
+        for (int code = 0; code < kDtmfPageCodes; ++code)
+            all.push_back({.controlId = kIdcDtmfPageFirstType + code,
+                           .options = DtmfPageTypeOptions,
+                           .index = code,
+                           .override = &kTypeRule});
+        for (int code = 0; code < kDtmfPageCodes; ++code)
+            all.push_back({.controlId = kIdcDtmfPageFirstAction + code,
+                           .options = DtmfPageActionOptions,
+                           .index = code,
+                           .override = &kActionRule});
+        for (int code = 0; code < kDtmfPageCodes; ++code)
+            all.push_back({.controlId = kIdcDtmfPageFirstCode + code,
+                           .edit = &DtmfPageEditFields[code],
+                           .index = code,
+                           .override = &kCodeRule});
+        return all;
+    }();
+    return rows;
+}
+
+#define RD_DTMF_PAGE_SETTING(id, codes) {(id)-100, 0, codes}, {id, 1, codes},
+#define RD_DTMF_PAGE_SETTING_ROWS                                                                            \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageDecodeLed, kHidden)                                                     \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageLedColor, kHidden)                                                      \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAlertType, kFree)                                                       \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAlertMode, kHidden)                                                     \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAlertRepeat, kFree)                                                     \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageBeepTone, kHidden)                                                      \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAnswerBack, kFree)                                                      \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAutoResetBeep, kFree)                                                   \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAutoResetTime, kFree)                                                   \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageReviveCodeType, kHidden)                                                \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageReviveCode, kHidden)                                                    \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageSeparateCode, kFree)                                                    \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageGroupCode, kFree)                                                       \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageResetCode, kFree)
+#define RD_DTMF_PAGE_CODE_ROWS(n)                                                                            \
+    {kIdcDtmfPageFirstCodeLabel + (n), 0, kFree}, {kIdcDtmfPageFirstCode + (n), 1, kFree},                   \
+        {kIdcDtmfPageFirstType + (n), 1, kFree}, {kIdcDtmfPageFirstAction + (n), 1, kFree},
+#define RD_DTMF_PAGE_ALL_CODE_ROWS                                                                           \
+    RD_DTMF_PAGE_CODE_ROWS(0)                                                                                \
+    RD_DTMF_PAGE_CODE_ROWS(1) RD_DTMF_PAGE_CODE_ROWS(2) RD_DTMF_PAGE_CODE_ROWS(3) RD_DTMF_PAGE_CODE_ROWS(4)  \
+        RD_DTMF_PAGE_CODE_ROWS(5) RD_DTMF_PAGE_CODE_ROWS(6) RD_DTMF_PAGE_CODE_ROWS(7)                        \
+            RD_DTMF_PAGE_CODE_ROWS(8) RD_DTMF_PAGE_CODE_ROWS(9)
+
+const RestrictionEntry DtmfPageRestrictionTable[] = {
+    RD_DTMF_PAGE_SETTING_ROWS RD_DTMF_PAGE_ALL_CODE_ROWS{kRestrictionTableEnd, 0, nullptr}};
+const RestrictionEntry DtmfPagePrintTable[] = {RD_DTMF_PAGE_SETTING_ROWS{-2, 0, kSection},
+                                               {kRestrictionTableEnd, 0, nullptr}};
+const RestrictionEntry DtmfPageCodeTable[] = {RD_DTMF_PAGE_ALL_CODE_ROWS{kRestrictionTableEnd, 0, nullptr}};
+
+#undef RD_DTMF_PAGE_SETTING
+#undef RD_DTMF_PAGE_SETTING_ROWS
+#undef RD_DTMF_PAGE_CODE_ROWS
+#undef RD_DTMF_PAGE_ALL_CODE_ROWS
+
+std::string GetDtmfPageCodeText(const Byte* image, int code)
+{
+    const int digits[] = {ReadField(image, DtmfPageCodeFields.digit1, code),
+                          ReadField(image, DtmfPageCodeFields.digit2, code),
+                          ReadField(image, DtmfPageCodeFields.digit3, code)};
+    if (digits[0] == kNoCodeDigit && digits[1] == kNoCodeDigit && digits[2] == kNoCodeDigit)
+        return {};
+    std::string text;
+    for (int digit : digits)
+        text += DtmfDigitChar(digit);
+    return text;
+}
+
+bool IsStorableDtmfPageCode(const std::string& text)
+{
+    if (text.empty())
+        return true;
+    if (text.size() != kDtmfPageCodeDigits || text == "###")
+        return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'D') || (c >= 'a' && c <= 'd') || c == '*' ||
+              c == '#'))
+            return false;
+    return true;
+}
+
+void StoreDtmfPageCodeRow(Byte* image, int code, const DtmfPageCodeRow& row)
+{
+    if (!row.touched) {
+        if (GetDtmfPageCodeText(image, code).empty())
+            WriteField(image, DtmfPageCodeFields.type, code, kDtmfPageTypeNone);
+        return;
+    }
+    const bool empty = row.code.empty();
+    const int digits[] = {empty ? kNoCodeDigit : DtmfDigitValue(row.code[0]),
+                          empty ? kNoCodeDigit : DtmfDigitValue(row.code[1]),
+                          empty ? kNoCodeDigit : DtmfDigitValue(row.code[2])};
+    WriteField(image, DtmfPageCodeFields.digit1, code, digits[0]);
+    WriteField(image, DtmfPageCodeFields.digit2, code, digits[1]);
+    WriteField(image, DtmfPageCodeFields.digit3, code, digits[2]);
+    WriteField(image, DtmfPageCodeFields.type, code, empty || row.type < 0 ? kDtmfPageTypeNone : row.type);
+    if (row.action >= 0)
+        WriteField(image, DtmfPageCodeFields.action, code, row.action);
+}
+
+void CDtmfPageDlg_Restraction::ApplyEnableRule(int controlId)
+{
+    if (ControlWindow* control = m_pDialog->GetDlgItem(controlId))
+        control->EnableWindow(false);
+}
