@@ -241,8 +241,8 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
               "[Key Function]", "[Password - 1(Power ON)]", "[Password - 2(Programming)]"});
     const auto dsubPage =
         page({"first", "[Emergency]", "[Mobile D-SUB15 - 1(Port)]", "[Mobile D-SUB15 - 2(CH Switch Table)]"});
-    const auto marketingPage = page({"first", "[Marketing]", "[Vote Menu]", "[DTMF ANI]", "[DTMF Page]", "second",
-                                     "[DTMF Dialing]", "[2-Tone Setting]"});
+    const auto marketingPage = page({"first", "[Marketing]", "[Vote Menu]", "[DTMF ANI]", "[DTMF Page]",
+                                     "second", "[DTMF Dialing]", "[2-Tone Setting]"});
     const auto fiveTonePages =
         std::vector<Page>{page({"full", "[5-Tone Table]", "first", "[5-Tone Common - 1(Common 1)]", "second",
                                 "[5-Tone Common - 2(Common 2)]", "[5-Tone Common - 3(Common 3)]"}),
@@ -262,10 +262,16 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         texts.insert(texts.end(), {"[Miscellaneous - 1(Misc 1)]", "[Miscellaneous - 2(Misc 2)]"});
         return texts;
     };
+    // The MDC1200 call list prints its 128 calls in three chunks, each on a page of its own.
+    const std::vector<Page> mdc1200Calls = {page({"full", "[MDC1200 Call]"}), page({"full"}), page({"full"})};
     const auto withoutLtr = [&](bool portable, bool directCh) {
-        return join({commonSettings, miscPage(portable, directCh), marketingPage, twoToneSystemPage, fiveTonePages[0],
-                     fiveTonePages[1], mdc1200Page, scanBasic, page({"full", "[Group Allocation]"}),
-                     page({"full", "grid"})});
+        std::vector<Page> pages = {commonSettings,   miscPage(portable, directCh),
+                                   marketingPage,    twoToneSystemPage,
+                                   fiveTonePages[0], fiveTonePages[1],
+                                   mdc1200Page};
+        pages.insert(pages.end(), mdc1200Calls.begin(), mdc1200Calls.end());
+        pages.insert(pages.end(), {scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"})});
+        return join(pages);
     };
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.
@@ -277,11 +283,10 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
                                    twoToneSystemPage,
                                    fiveTonePages[0],
                                    fiveTonePages[1],
-                                   mdc1200Page,
-                                   scanBasic,
-                                   page({"full", "[Group Allocation]"}),
-                                   page({"full", "grid"}),
-                                   page({"full", "[LTR Group DATA]"})};
+                                   mdc1200Page};
+        pages.insert(pages.end(), mdc1200Calls.begin(), mdc1200Calls.end());
+        pages.insert(pages.end(), {scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"}),
+                                   page({"full", "[LTR Group DATA]"})});
         pages.insert(pages.end(), 4, page({"full"}));
         pages.push_back(page({"full", "[LTR RF DATA]"}));
         pages.insert(pages.end(), ltrRfBlocks - 1, page({"full"}));
@@ -345,12 +350,13 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the channel grid starts on the eleventh, after the accessory connector and the
-    // miscellaneous settings, Marketing, the 2-Tone systems, the 5-Tone table and common settings, the 5-Tone
-    // status texts, the MDC1200 common settings, the scan settings and the Group Allocation.
+    // Each footer ends a page: the channel grid starts on the fourteenth, after the accessory connector and
+    // the miscellaneous settings, Marketing, the 2-Tone systems, the 5-Tone table and common settings, the
+    // 5-Tone status texts, the MDC1200 common settings, the three pages of MDC1200 calls, the scan settings
+    // and the Group Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 10);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 13);
 }
 
 TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)

@@ -186,6 +186,56 @@ inline void NormaliseMarketing(RadioImage& image)
     StoreSerialNumber(image.data(), SerialNumberText(image.data()));
 }
 
+// MDC1200 System (Expert): OK stores every system from its shown, normalised cells. A Primary ID holding an F
+// (or 0000) becomes 0001 and a leading E becomes D; a Group ID holding an F becomes 000; an auto reset time
+// beyond 127.0 sec becomes 254; a lead-in delay of 0 becomes 1; a lit LED mode without a colour is "OFF"
+// (mode 1); a repeat time under any alert mode but Repeat goes back as 0.
+inline void NormaliseMdc1200Systems(RadioImage& image)
+{
+    const auto hasF = [](int value, int digits) {
+        for (int digit = 0; digit < digits; ++digit)
+            if (((value >> (4 * digit)) & 0xF) == 0xF)
+                return true;
+        return false;
+    };
+    Byte* data = image.data();
+    for (int record = 1; record < kMdc1200SystemCount; ++record) {
+        int primary = GetMdc1200PrimaryId(data, record);
+        if (hasF(primary, 4) || primary == 0)
+            primary = 1;
+        if ((primary >> 12) == 0xE)
+            primary = 0xD000 | (primary & 0x0FFF);
+        SetMdc1200PrimaryId(data, record, primary);
+        if (hasF(GetMdc1200GroupId(data, record), 3))
+            SetMdc1200GroupId(data, record, 0);
+        if (GetMdc1200AutoResetTime(data, record) == 255)
+            SetMdc1200AutoResetTime(data, record, 254);
+        if (GetMdc1200LeadInDelayTime(data, record) == 0)
+            SetMdc1200LeadInDelayTime(data, record, 1);
+        const int colour = GetFlashItem(record, kMdc1200DecodeLedColorHigh, data, kMdc1200RecordStride) * 2 +
+                           GetFlashItem(record, kMdc1200DecodeLedColorLow, data, kMdc1200RecordStride);
+        if (GetMdc1200DecodeLedMode(data, record) != 0 && colour == 0)
+            SetMdc1200DecodeLedMode(data, record, 1);
+        if (GetMdc1200AlertMode(data, record) != 3)
+            SetMdc1200AlertRepeatTime(data, record, 0);
+    }
+}
+
+// MDC1200 Call: OK stores every Call ID as its type shows it: a Group ID starts with E, an ALL Call ID is
+// FFFF.
+inline void NormaliseMdc1200Calls(RadioImage& image)
+{
+    Byte* data = image.data();
+    for (int call = 0; call < kMdc1200CallCount; ++call) {
+        const int type = GetFlashItem(call, kMdc1200CallType, data, kMdc1200RecordStride);
+        const int id = GetFlashItem(call, kMdc1200CallId, data, kMdc1200RecordStride);
+        if (type == 1)
+            SetFlashItem(kMdc1200CallId, data, kMdc1200RecordStride, call, 0xE000 | (id & 0x0FFF));
+        else if (type == 2)
+            SetFlashItem(kMdc1200CallId, data, kMdc1200RecordStride, call, 0xFFFF);
+    }
+}
+
 // 2-Tone Setting: the tone words and decoder windows the radio counts with are derived again from the
 // stored frequencies on every OK, so an image whose derived words were stale gets them right.
 inline void NormaliseTwoToneDerivedWords(RadioImage& image)
@@ -351,6 +401,10 @@ inline Normalisation PageNormalisation(int formId)
         return &NormalisePortableKeys;
     case 606:
         return &NormaliseMobileKeys;
+    case 614:
+        return &NormaliseMdc1200Systems;
+    case 615:
+        return &NormaliseMdc1200Calls;
     case 364:
         return &NormaliseAccessoryPorts;
     case kMdc1200BasicFormId:

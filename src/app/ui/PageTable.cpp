@@ -55,6 +55,8 @@
 #include "signal/mdc1200/ui/Mdc1200CommonExpDlg.h"
 #include "signal/mdc1200/ui/SelectableToneDlg.h"
 #include "share/ui/PopupDlg.h"
+#include "signal/mdc1200/ui/Mdc1200CallDlg.h"
+#include "signal/mdc1200/ui/Mdc1200SystemDlg.h"
 #include "signal/twotone_dtmf/DtmfAni.h"
 #include "signal/twotone_dtmf/DtmfDialing.h"
 #include "signal/twotone_dtmf/DtmfPage.h"
@@ -204,6 +206,18 @@ const std::vector<PageDescriptor> kPages = {
      .helpForm = kScanSettingFormId,
      .tables = &ScanSettingTables,
      .variant = kExpertPage},
+    {.commandId = kCmdMdc1200System,
+     .factory = &CreateMdc1200SystemDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("CMDC1200AdvSysDlg"),
+     .helpForm = kMdc1200SystemFormId,
+     .tables = &Mdc1200SystemTables},
+    {.commandId = kCmdMdc1200Call,
+     .factory = &CreateMdc1200CallDlg,
+     .protocol = PageProtocol::C,
+     .printPosition = PrintCandidateIndex("CMDC1200CallDlg"),
+     .helpForm = kMdc1200CallFormId,
+     .tables = &Mdc1200CallTables},
     {.commandId = kCmdDtmfDialing,
      .factory = &CreateDtmfDialingDlg,
      .protocol = PageProtocol::C,

@@ -1,0 +1,348 @@
+#include "signal/mdc1200/Mdc1200CallGrid.h"
+
+#include "image/Mdc1200Items.h"
+#include "image/ModelIdentification.h"
+#include "share/GridColumnRestriction.h"
+#include "share/NVTagString.h"
+#include "share/TagCharRule.h"
+#include "share/TextNormalizers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+ST_DISPDATA g_callTypes[] = {
+    {0, "Individual", {}}, {1, "Group", {}}, {2, "ALL Call", {}}, {kOptionTableEnd, {}, {}}};
+ST_DISPDATA g_ringTones[] = {{0, "-", {}}, {1, "A", {}}, {2, "B", {}},
+                             {3, "C", {}}, {4, "D", {}}, {5, "E", {}},
+                             {6, "F", {}}, {7, "G", {}}, {kOptionTableEnd, {}, {}}};
+ST_DISPDATA g_systemCaption[] = {{0, "Sys", {}}, {kOptionTableEnd, {}, {}}};
+
+constexpr int kCallTagWidth = 8;
+
+// TAG and systems 2-16 apply their rule (code 5) for every radio type and access level.
+constexpr ColumnRestrictionCodes kRuleEverywhere{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+constexpr GridColumnRestriction kCallColumnRestrictions[] = {
+    {kCallColTag, kRuleEverywhere}, {8, kRuleEverywhere},  {9, kRuleEverywhere},  {10, kRuleEverywhere},
+    {11, kRuleEverywhere},          {12, kRuleEverywhere}, {13, kRuleEverywhere}, {14, kRuleEverywhere},
+    {15, kRuleEverywhere},          {16, kRuleEverywhere}, {17, kRuleEverywhere}, {18, kRuleEverywhere},
+    {19, kRuleEverywhere},          {20, kRuleEverywhere}, {21, kRuleEverywhere}, {22, kRuleEverywhere},
+};
+
+using Getter = int (*)(const Byte*, int);
+using Setter = int (*)(Byte*, int, int);
+#define RD_CALL_SYSTEM_ROW(get, set, ...) {get, set},
+struct SystemAccessor {
+    Getter get;
+    Setter set;
+};
+constexpr SystemAccessor kSystemAccessors[] = {RD_MDC1200_CALL_SYSTEM_PAIRS(RD_CALL_SYSTEM_ROW)};
+#undef RD_CALL_SYSTEM_ROW
+
+int GetCallItem(const Byte* image, const FlashItemDescriptor& item, int call)
+{
+    return GetFlashItem(call, item, image, kMdc1200RecordStride);
+}
+
+void SetCallItem(Byte* image, const FlashItemDescriptor& item, int call, int value)
+{
+    SetFlashItem(item, image, kMdc1200RecordStride, call, value);
+}
+
+bool IsTickColumn(int column)
+{
+    return column == kCallColIdStatus || column == kCallColAckExp ||
+           (column >= kCallColFirstSystem && column <= kCallColLastSystem);
+}
+
+bool InDataBlock(int row, int column)
+{
+    return row >= kMdc1200CallFirstRow && row <= kMdc1200CallLastRow && column >= 1 &&
+           column < kMdc1200CallCols;
+}
+
+// The hexadecimal number the text starts with, and whether the whole text was read (an empty text reads
+// as a whole 0).
+std::pair<unsigned, bool> ParseHex(const std::string& text)
+{
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (error == std::errc::invalid_argument)
+        return {0, text.empty()};
+    return {value, error == std::errc{} && end == text.data() + text.size()};
+}
+
+const ST_DISPDATA* DropDownTable(int column)
+{
+    return column == kCallColType ? g_callTypes : column == kCallColRingTone ? g_ringTones : nullptr;
+}
+
+} // namespace
+
+ST_DISPDATA* Mdc1200CallTypeOptions()
+{
+    return g_callTypes;
+}
+ST_DISPDATA* Mdc1200RingToneOptions()
+{
+    return g_ringTones;
+}
+ST_DISPDATA* Mdc1200SystemCaptionOptions()
+{
+    return g_systemCaption;
+}
+
+using enum Mdc1200CellKind;
+
+const CallGridColumn kCallGridColumns[kMdc1200CallCols] = {
+    {"Call\nNo.", "Call\nNo.", 600, Number},
+    {"Call\nType", "Call\nType", 1170, Option},
+    {"Call\nID", "Call\nID", 645, Typed},
+    {"ID\nStatus", "ID\nStatus", 700, Tick},
+    {"TAG", "TAG", 1020, Typed},
+    {"ACK\nExp", "ACK\nExp", 450, Tick},
+    {"Ring\nTone", "Ring\nTone", 570, Option},
+    {"System No.", "1", 450, Tick},
+    {"System No.", "2", 450, Tick},
+    {"System No.", "3", 450, Tick},
+    {"System No.", "4", 450, Tick},
+    {"System No.", "5", 450, Tick},
+    {"System No.", "6", 450, Tick},
+    {"System No.", "7", 450, Tick},
+    {"System No.", "8", 450, Tick},
+    {"System No.", "9", 450, Tick},
+    {"System No.", "10", 450, Tick},
+    {"System No.", "11", 450, Tick},
+    {"System No.", "12", 450, Tick},
+    {"System No.", "13", 450, Tick},
+    {"System No.", "14", 450, Tick},
+    {"System No.", "15", 450, Tick},
+    {"System No.", "16", 450, Tick},
+};
+
+bool IsCallColumnShown(int column, const Byte* image, int mdc1200SetupType)
+{
+    switch (FindColumnRestriction(kCallColumnRestrictions, column, image)) {
+    case 1:
+    case 3:
+    case 4:
+        return false;
+    case 2:
+    case 5:
+        return column == kCallColTag ? !HasNoLcd(image) : mdc1200SetupType == 1;
+    default:
+        return true;
+    }
+}
+
+MDC1200CallGrid::MDC1200CallGrid(Mdc1200GridSurface& grid)
+    : grid_(grid), groupText_(g_callTypes[1].text), allCallText_(g_callTypes[2].text)
+{
+    grid_.SetRangeBackColor(kMdc1200CallFirstRow, 1, kMdc1200CallLastRow, grid_.Cols() - 1, kScanGridWhite);
+}
+
+std::string MDC1200CallGrid::Text(int call, int column) const
+{
+    return grid_.CellText(Mdc1200CallRow(call), column);
+}
+
+void MDC1200CallGrid::LoadFromImage(const Byte* image)
+{
+    invalidCells_.clear();
+    for (int call = 0; call < kMdc1200CallCount; ++call) {
+        const int row = Mdc1200CallRow(call);
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%x", static_cast<unsigned>(GetCallItem(image, kMdc1200CallId, call)));
+        grid_.SetCellText(row, kCallColId, hex);
+        SetMdc1200CellTick(grid_, row, kCallColIdStatus, GetCallItem(image, kMdc1200CallIdStatus, call) == 0);
+        loadedTags_[static_cast<std::size_t>(call)] = GetMdc1200CallTag(image, call);
+        grid_.SetCellText(row, kCallColTag, loadedTags_[static_cast<std::size_t>(call)]);
+        const int type = GetCallItem(image, kMdc1200CallType, call);
+        if (FindOptionIndex(g_callTypes, type) < 0)
+            invalidCells_.emplace_back(row, kCallColType);
+        grid_.SetCellText(row, kCallColType, GetOptionText(g_callTypes, type));
+        ApplyCallType(call, type);
+        SetMdc1200CellTick(grid_, row, kCallColAckExp,
+                           GetCallItem(image, kMdc1200CallAckExpected, call) == 0);
+        const int ring = GetCallItem(image, kMdc1200CallRingTone, call);
+        if (FindOptionIndex(g_ringTones, ring) < 0)
+            invalidCells_.emplace_back(row, kCallColRingTone);
+        grid_.SetCellText(row, kCallColRingTone, GetOptionText(g_ringTones, ring));
+        for (int system = 0; system < kMdc1200CallSystemCount; ++system)
+            SetMdc1200CellTick(grid_, row, kCallColFirstSystem + system,
+                               kSystemAccessors[system].get(image, call) == 0);
+    }
+    for (const auto& [row, column] : invalidCells_)
+        grid_.SetCellText(row, column, "");
+}
+
+void MDC1200CallGrid::WriteToImage(Byte* image) const
+{
+    for (int call = 0; call < kMdc1200CallCount; ++call) {
+        const int row = Mdc1200CallRow(call);
+        if (const auto [id, whole] = ParseHex(Text(call, kCallColId)); whole && id <= 0xFFFF)
+            SetCallItem(image, kMdc1200CallId, call, static_cast<int>(id));
+        SetCallItem(image, kMdc1200CallIdStatus, call,
+                    Text(call, kCallColIdStatus) == kScanTickOffText ? 1 : 0);
+        // A TAG is written only when it was changed: an untouched name keeps its stored bytes.
+        if (Text(call, kCallColTag) != loadedTags_[static_cast<std::size_t>(call)])
+            SetMdc1200CallTag(image, call, Text(call, kCallColTag));
+        if (const int type = FindOptionValue(g_callTypes, Text(call, kCallColType)); type >= 0)
+            SetCallItem(image, kMdc1200CallType, call, type);
+        SetCallItem(image, kMdc1200CallAckExpected, call,
+                    Text(call, kCallColAckExp) == kScanTickOffText ? 1 : 0);
+        if (const int ring = FindOptionValue(g_ringTones, Text(call, kCallColRingTone)); ring >= 0)
+            SetCallItem(image, kMdc1200CallRingTone, call, ring);
+        for (int system = 0; system < kMdc1200CallSystemCount; ++system)
+            kSystemAccessors[system].set(
+                image, call, IsMdc1200CellTicked(grid_, row, kCallColFirstSystem + system) ? 0 : 1);
+    }
+}
+
+void MDC1200CallGrid::ApplyCallType(int call, int typeValue)
+{
+    const int row = Mdc1200CallRow(call);
+    const bool allCall = GetOptionText(g_callTypes, typeValue) == allCallText_;
+    grid_.SetRangeBackColor(row, kCallColId, row, kCallColId, allCall ? kScanGridGrey : kScanGridWhite);
+    FormatCallId(typeValue, call);
+}
+
+// ALL Call is FFFF; any other ID is four upper-case digits, a Group ID with E in front. The colour warns of
+// an ID outside the type's range: 0001-DFFF individual, E001-EFFF group, FFFF all.
+void MDC1200CallGrid::FormatCallId(int typeValue, int call)
+{
+    const int row = Mdc1200CallRow(call);
+    const std::string type = GetOptionText(g_callTypes, typeValue);
+    std::string text;
+    if (type == allCallText_) {
+        text = "FFFF";
+    } else {
+        text = "0000" + Text(call, kCallColId);
+        text = text.substr(text.size() - 4);
+        for (char& ch : text)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (type == groupText_)
+            text.front() = 'E';
+    }
+    grid_.SetCellText(row, kCallColId, text);
+    unsigned id = 0;
+    std::from_chars(text.data(), text.data() + text.size(), id, 16);
+    const bool inRange = (type == g_callTypes[0].text && id >= 1 && id <= 0xDFFF) ||
+                         (type == g_callTypes[1].text && id >= 0xE001 && id <= 0xEFFF) ||
+                         (type == g_callTypes[2].text && id == 0xFFFF);
+    grid_.SetCellForeColor(row, kCallColId, inRange ? kCallIdBlack : kCallIdRed);
+}
+
+int MDC1200CallGrid::TypeValueOfRow(int call) const
+{
+    return FindOptionValue(g_callTypes, Text(call, kCallColType));
+}
+
+bool MDC1200CallGrid::IsCellEditable(int row, int column) const
+{
+    return grid_.CellBackColor(row, column) == kScanGridWhite;
+}
+
+bool MDC1200CallGrid::ToggleTickCell(int call, int column)
+{
+    if (!IsTickColumn(column))
+        return false;
+    const int row = Mdc1200CallRow(call);
+    SetMdc1200CellTick(grid_, row, column, !IsMdc1200CellTicked(grid_, row, column));
+    return true;
+}
+
+int MDC1200CallGrid::PrepareCallIdEdit(int row)
+{
+    if (grid_.CellText(row, kCallColType) != groupText_)
+        return 4;
+    const std::string text = grid_.CellText(row, kCallColId);
+    grid_.SetCellText(row, kCallColId, text.size() > 3 ? text.substr(text.size() - 3) : text);
+    return 3;
+}
+
+int MDC1200CallGrid::FilterEditKey(int row, int column, int key) const
+{
+    if (key == 8 || key == 13 || key == 27)
+        return key;
+    if (key == 9 || !InDataBlock(row, column) || !IsCellEditable(row, column))
+        return 0;
+    switch (column) {
+    case kCallColType:
+    case kCallColRingTone:
+        return key;
+    case kCallColId:
+        return key > 0 && key < 128 ? static_cast<unsigned char>(NormalizeHexDigit(static_cast<char>(key)))
+                                    : 0;
+    case kCallColTag:
+        return key > 0 && key < 256 ? g_activeTagCharRule->NormalizeChar(static_cast<TagChar>(key)) : 0;
+    default:
+        return 0;
+    }
+}
+
+void MDC1200CallGrid::AfterEdit(int row, int column)
+{
+    if (!InDataBlock(row, column) || !IsCellEditable(row, column))
+        return;
+    const int call = row - kMdc1200CallFirstRow;
+    switch (column) {
+    case kCallColType:
+        ApplyCallType(call, TypeValueOfRow(call));
+        break;
+    case kCallColId:
+        FormatCallId(TypeValueOfRow(call), call);
+        break;
+    case kCallColTag:
+        grid_.SetCellText(row, column,
+                          NVTagString::FromText(grid_.CellText(row, column), kCallTagWidth).GetText());
+        break;
+    default:
+        break;
+    }
+}
+
+bool MDC1200CallGrid::PasteCellText(int row, int column, const std::string& text)
+{
+    if (!InDataBlock(row, column) || !IsCellEditable(row, column))
+        return false;
+    if (IsTickColumn(column)) {
+        const int tick = ParseMdc1200TickClipText(text);
+        if (tick < 0)
+            return false;
+        SetMdc1200CellTick(grid_, row, column, tick == 1);
+        return true;
+    }
+    if (const ST_DISPDATA* table = DropDownTable(column)) {
+        if (FindOptionIndexByText(table, text) < 0)
+            return false;
+        grid_.SetCellText(row, column, text);
+    } else if (column == kCallColId) {
+        std::string filtered;
+        for (char ch : text) {
+            const int key = FilterEditKey(row, column, static_cast<unsigned char>(ch));
+            if (key == 0)
+                return false;
+            filtered += static_cast<char>(key);
+        }
+        if (filtered.size() != 4)
+            return false;
+        grid_.SetCellText(row, column, filtered);
+    } else if (column == kCallColTag) {
+        grid_.SetCellText(row, column, text);
+    } else {
+        return false;
+    }
+    AfterEdit(row, column);
+    return true;
+}
+
+std::string MDC1200CallGrid::CellCopyText(int row, int column) const
+{
+    if (IsTickColumn(column) && row >= kMdc1200CallFirstRow)
+        return IsMdc1200CellTicked(grid_, row, column) ? kMdc1200TickClipOn : kMdc1200TickClipOff;
+    return grid_.CellText(row, column);
+}

@@ -1,0 +1,961 @@
+#include "signal/mdc1200/Mdc1200SystemGrid.h"
+
+#include "image/FlashPage0Items.h"
+#include "image/Mdc1200Items.h"
+#include "image/ModelIdentification.h"
+#include "share/GridColumnRestriction.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// --- Option tables ----------------------------------------------------------------------------------------
+
+ST_DISPDATA g_aniTransTypes[] = {
+    {0, "-------", {}}, {1, "Released", {}}, {2, "Pressed", {}}, {3, "Both", {}}, {kOptionTableEnd, {}, {}}};
+ST_DISPDATA g_sideTones[] = {{0, "-----", {}}, {1, "Short", {}}, {2, "Long", {}}, {kOptionTableEnd, {}, {}}};
+ST_DISPDATA g_callAlerts[] = {
+    {2, "Disable", {}}, {0, "Normal", {}}, {1, "w/ Voice", {}}, {kOptionTableEnd, {}, {}}};
+// "OFF" shares the value 0 with "------": it is reached only through the LED rule (a lit mode without a
+// colour), and stored as mode 1 with no colour.
+ST_DISPDATA g_ledModes[] = {{0, "------", {}},      {0, "OFF", {}},           {1, "Lighting", {}},
+                            {2, "Flash(Slow)", {}}, {3, "Flash(Mid)", {}},    {4, "Flash(Fast)", {}},
+                            {5, "User", {}},        {kOptionTableEnd, {}, {}}};
+ST_DISPDATA g_ledColors[] = {{1, "Red", {}}, {2, "Green", {}}, {3, "Yellow", {}}, {kOptionTableEnd, {}, {}}};
+ST_DISPDATA g_alertModes[] = {
+    {0, "OFF", {}}, {1, "Single", {}}, {2, "Step", {}}, {3, "Repeat", {}}, {kOptionTableEnd, {}, {}}};
+ST_DISPDATA g_beepToneTypes[] = {{0, "-", {}}, {1, "A", {}}, {2, "B", {}},  {3, "C", {}},
+                                 {4, "D", {}}, {5, "E", {}}, {6, "F", {}},  {7, "G", {}},
+                                 {8, "H", {}}, {9, "I", {}}, {10, "J", {}}, {kOptionTableEnd, {}, {}}};
+ST_DISPDATA g_releaseTimes[] = {{0, "Key ON", {}}, {1, "1 sec", {}}, {2, "2 sec", {}},
+                                {3, "3 sec", {}},  {4, "4 sec", {}}, {5, "5 sec", {}},
+                                {6, "6 sec", {}},  {7, "7 sec", {}}, {kOptionTableEnd, {}, {}}};
+
+std::vector<ST_DISPDATA> MakeRepeatTimes()
+{
+    std::vector<ST_DISPDATA> rows{{0, "Endless", {}}}; // no row for 1
+    for (int n = 2; n <= 15; ++n)
+        rows.push_back({n, std::to_string(n) + " times", {}});
+    rows.push_back({kOptionTableEnd, {}, {}});
+    return rows;
+}
+
+std::vector<ST_DISPDATA> MakeBeepLevels()
+{
+    std::vector<ST_DISPDATA> rows{{255, "Normal", {}}};
+    for (int n = 0; n <= 15; ++n)
+        rows.push_back({n, std::to_string(n), {}});
+    rows.push_back({kOptionTableEnd, {}, {}});
+    return rows;
+}
+
+std::vector<ST_DISPDATA> MakePreambles()
+{
+    std::vector<ST_DISPDATA> rows;
+    for (int n = 24; n <= 96; ++n)
+        rows.push_back({n, std::to_string(n), {}});
+    rows.push_back({kOptionTableEnd, {}, {}});
+    return rows;
+}
+
+std::string FormatTenths(int tenths)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", tenths / 10.0);
+    return buffer;
+}
+
+std::vector<ST_DISPDATA> MakeClearToTrans()
+{
+    std::vector<ST_DISPDATA> rows{{0, "Disable", {}}, {255, "No Limit", {}}};
+    for (int n = 1; n <= 254; ++n)
+        rows.push_back({n, FormatTenths(n) + " sec", {}});
+    rows.push_back({kOptionTableEnd, {}, {}});
+    return rows;
+}
+
+std::vector<ST_DISPDATA> g_repeatTimes = MakeRepeatTimes();
+std::vector<ST_DISPDATA> g_beepLevels = MakeBeepLevels();
+std::vector<ST_DISPDATA> g_preambles = MakePreambles();
+std::vector<ST_DISPDATA> g_clearToTrans = MakeClearToTrans();
+
+// Columns 11, 16 and 22 apply their rule (code 5) for every radio type and access level.
+constexpr ColumnRestrictionCodes kRuleEverywhere{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+constexpr GridColumnRestriction kSystemColumnRestrictions[] = {
+    {kSysColDecodeIdDisplay, kRuleEverywhere},
+    {kSysColReleaseAniDisp, kRuleEverywhere},
+    {kSysColCdComp, kRuleEverywhere},
+};
+
+// --- Record fields ----------------------------------------------------------------------------------------
+
+using Getter = int (*)(const Byte*, int);
+using Setter = int (*)(Byte*, int, int);
+
+// The one-bit tick fields, stored 0 for ticked (Duty the other way round, Stun/Revive as two bits).
+struct TickField {
+    int column;
+    Getter get;
+    Setter set;
+    int tickedValue;
+    int clearValue;
+};
+constexpr TickField kTickFields[] = {
+    {kSysColMenuCallAlert, GetMdc1200CallAlertMenu, SetMdc1200CallAlertMenu, 0, 1},
+    {kSysColMenuSelCall, GetMdc1200SelCallMenu, SetMdc1200SelCallMenu, 0, 1},
+    {kSysColMenuRadioCheck, GetMdc1200RadioCheckMenu, SetMdc1200RadioCheckMenu, 0, 1},
+    {kSysColMenuStunRevive, GetMdc1200StunReviveMenu, SetMdc1200StunReviveMenu, 0, 3},
+    {kSysColBasicSelCall, GetMdc1200BasicSelCall, SetMdc1200BasicSelCall, 0, 1},
+    {kSysColSubAudioTrans, GetMdc1200SubAudioTransmit, SetMdc1200SubAudioTransmit, 0, 1},
+    {kSysColDecodeIdDisplay, GetMdc1200DisplayDecodeId, SetMdc1200DisplayDecodeId, 0, 1},
+    {kSysColDecodeRadioCheck, GetMdc1200RadioCheckDecode, SetMdc1200RadioCheckDecode, 0, 1},
+    {kSysColDecodeEmergency, GetMdc1200EmergencyDecode, SetMdc1200EmergencyDecode, 0, 1},
+    {kSysColDecodeSelCall, GetMdc1200SelCallDecode, SetMdc1200SelCallDecode, 0, 1},
+    {kSysColTransLed, GetMdc1200TranspondLed, SetMdc1200TranspondLed, 0, 1},
+    {kSysColCdComp, GetMdc1200CtcssDcsComplement, SetMdc1200CtcssDcsComplement, 0, 1},
+    {kSysColDuty, GetMdc1200Duty, SetMdc1200Duty, 1, 0},
+    {kSysColAutoResetBeep, GetMdc1200AutoResetBeep, SetMdc1200AutoResetBeep, 0, 1},
+};
+
+// The option fields stored as they are found; the split, LED and alert fields are handled on their own.
+struct OptionField {
+    int column;
+    Getter get;
+    Setter set;
+};
+constexpr OptionField kOptionFields[] = {
+    {kSysColAniTransType, GetMdc1200AniTransType, SetMdc1200AniTransType},
+    {kSysColPttSideTone, GetMdc1200PttSideTone, SetMdc1200PttSideTone},
+    {kSysColReleaseAniDisp, GetMdc1200ReleaseAniDisp, SetMdc1200ReleaseAniDisp},
+    {kSysColAlertMode, GetMdc1200AlertMode, SetMdc1200AlertMode},
+    {kSysColBeepToneType, GetMdc1200BeepToneType, SetMdc1200BeepToneType},
+    {kSysColAlertBeepLevel, GetMdc1200AlertBeepLevel, SetMdc1200AlertBeepLevel},
+    {kSysColPreamble, GetMdc1200PreambleBitSync, SetMdc1200PreambleBitSync},
+    {kSysColClearToTrans, GetMdc1200ClearToTranspond, SetMdc1200ClearToTranspond},
+};
+
+int GetSplit(const Byte* image, int record, const FlashItemDescriptor& high, const FlashItemDescriptor& low)
+{
+    return GetFlashItem(record, high, image, kMdc1200RecordStride) * 2 +
+           GetFlashItem(record, low, image, kMdc1200RecordStride);
+}
+
+void SetSplit(Byte* image, int record, const FlashItemDescriptor& high, const FlashItemDescriptor& low,
+              int value)
+{
+    SetFlashItem(high, image, kMdc1200RecordStride, record, (value >> 1) & 1);
+    SetFlashItem(low, image, kMdc1200RecordStride, record, value & 1);
+}
+
+int Record(int system)
+{
+    return system + 1;
+}
+
+// --- Text parsing -----------------------------------------------------------------------------------------
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string ToUpper(std::string text)
+{
+    for (char& ch : text)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return text;
+}
+
+// The number the text starts with and whether anything follows it. A ',' counts as the decimal point, as
+// the editor lets it be typed.
+struct ParsedReal {
+    double value = 0;
+    bool trailing = false;
+};
+ParsedReal ParseLeadingReal(std::string text)
+{
+    std::replace(text.begin(), text.end(), ',', '.');
+    ParsedReal parsed;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed.value);
+    if (error == std::errc::invalid_argument)
+        return {0, !text.empty()};
+    if (error == std::errc::result_out_of_range || !std::isfinite(parsed.value))
+        parsed.value = 1e9; // beyond every limit; clamped by the caller
+    parsed.trailing = end != text.data() + text.size();
+    return parsed;
+}
+
+struct ParsedInt {
+    long long value = 0;
+    bool trailing = false;
+};
+ParsedInt ParseLeadingInt(const std::string& text)
+{
+    ParsedInt parsed;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed.value);
+    if (error == std::errc::invalid_argument)
+        return {0, !text.empty()};
+    if (error == std::errc::result_out_of_range)
+        parsed.value = 1'000'000'000; // clamped by the caller
+    parsed.trailing = end != text.data() + text.size();
+    return parsed;
+}
+
+// Tenths of the real number, rounded to the nearest tenth (a typed 0.3 is 3 tenths, whatever the binary
+// double holds), within a range the callers clamp further.
+int RoundedTenths(double value)
+{
+    return static_cast<int>(std::lround(std::clamp(value * 10.0, -100000.0, 100000.0)));
+}
+
+// The hexadecimal number the text starts with, and whether the whole text was read.
+std::pair<int, bool> ParseHex(const std::string& text)
+{
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (error == std::errc::invalid_argument)
+        return {0, text.empty()};
+    return {static_cast<int>(value), error == std::errc{} && end == text.data() + text.size()};
+}
+
+bool IsTickColumn(int column)
+{
+    return column >= 0 && column < kMdc1200SysCols &&
+           kSystemGridColumns[column].kind == Mdc1200CellKind::Tick;
+}
+
+bool IsSteppedColumn(int column)
+{
+    constexpr int stepped[] = {kSysColAniTransType, kSysColPttSideTone, kSysColDecodeCallAlert,
+                               kSysColLedMode,      kSysColLedColor,    kSysColAlertMode};
+    return std::ranges::find(stepped, column) != std::end(stepped);
+}
+
+bool IsDropDownColumn(int column)
+{
+    constexpr int dropDown[] = {kSysColReleaseAniDisp, kSysColAlertRepeat, kSysColBeepToneType,
+                                kSysColAlertBeepLevel, kSysColPreamble,    kSysColClearToTrans};
+    return std::ranges::find(dropDown, column) != std::end(dropDown);
+}
+
+bool InDataBlock(int row, int column)
+{
+    return row >= kMdc1200SysFirstRow && row <= kMdc1200SysLastRow && column >= 1 && column < kMdc1200SysCols;
+}
+
+} // namespace
+
+// --- Tables -----------------------------------------------------------------------------------------------
+
+ST_DISPDATA* Mdc1200AniTransTypeOptions()
+{
+    return g_aniTransTypes;
+}
+ST_DISPDATA* Mdc1200SideToneOptions()
+{
+    return g_sideTones;
+}
+ST_DISPDATA* Mdc1200CallAlertOptions()
+{
+    return g_callAlerts;
+}
+ST_DISPDATA* Mdc1200LedModeOptions()
+{
+    return g_ledModes;
+}
+ST_DISPDATA* Mdc1200LedColorOptions()
+{
+    return g_ledColors;
+}
+ST_DISPDATA* Mdc1200AlertModeOptions()
+{
+    return g_alertModes;
+}
+ST_DISPDATA* Mdc1200RepeatTimeOptions()
+{
+    return g_repeatTimes.data();
+}
+ST_DISPDATA* Mdc1200BeepToneTypeOptions()
+{
+    return g_beepToneTypes;
+}
+ST_DISPDATA* Mdc1200BeepLevelOptions()
+{
+    return g_beepLevels.data();
+}
+ST_DISPDATA* Mdc1200PreambleOptions()
+{
+    return g_preambles.data();
+}
+ST_DISPDATA* Mdc1200ClearToTransOptions()
+{
+    return g_clearToTrans.data();
+}
+ST_DISPDATA* Mdc1200ReleaseTimeOptions()
+{
+    return g_releaseTimes;
+}
+
+// In place: the localisation keeps the tables' addresses to restore them, so their rows never move.
+void BuildGeneratedSystemTables()
+{
+    const std::vector<ST_DISPDATA> preambles = MakePreambles();
+    std::ranges::copy(preambles, g_preambles.begin());
+    const std::vector<ST_DISPDATA> clearToTrans = MakeClearToTrans();
+    std::ranges::copy(clearToTrans, g_clearToTrans.begin());
+}
+
+using enum Mdc1200CellKind;
+
+const SystemGridColumn kSystemGridColumns[kMdc1200SysCols] = {
+    {"Sys\nNo.", "Sys\nNo.", 600, Number, nullptr, false},
+    {"Pri\nID", "Pri\nID", 750, Typed, nullptr, false},
+    {"Grp\nID", "Grp\nID", 750, Typed, nullptr, false},
+    {"ANI\nTrans\nType", "ANI\nTrans\nType", 900, Option, &Mdc1200AniTransTypeOptions, true},
+    {"PTT\nSide\nTone", "PTT\nSide\nTone", 660, Option, &Mdc1200SideToneOptions, true},
+    {"Menu", "Call\nAlert", 630, Tick, nullptr, true},
+    {"Menu", "Sel\nCall", 630, Tick, nullptr, true},
+    {"Menu", "Radio\nCheck", 630, Tick, nullptr, true},
+    {"Menu", "Stun\nRevive", 700, Tick, nullptr, true},
+    {"Basic\nSel\nCall", "Basic\nSel\nCall", 630, Tick, nullptr, true},
+    {"Sub\nAudio\nTrans", "Sub\nAudio\nTrans", 630, Tick, nullptr, true},
+    {"Decode", "ID\nDisp", 630, Tick, nullptr, true},
+    {"Decode", "Radio\nCheck", 630, Tick, nullptr, true},
+    {"Decode", "EMG", 630, Tick, nullptr, true},
+    {"Decode", "Sel\nCall", 630, Tick, nullptr, true},
+    {"Decode", "Call\nAlert", 990, Option, &Mdc1200CallAlertOptions, true},
+    {"Decode", "Release\nANI Disp", 990, Option, &Mdc1200ReleaseTimeOptions, false},
+    {"Trans\nLED", "Trans\nLED", 630, Tick, nullptr, true},
+    {"Decode LED", "Mode", 1275, Option, &Mdc1200LedModeOptions, true},
+    {"Decode LED", "Color", 810, Option, &Mdc1200LedColorOptions, true},
+    {"Alert", "Mode", 810, Option, &Mdc1200AlertModeOptions, true},
+    {"Alert", "Repeat\nTime", 810, Option, &Mdc1200RepeatTimeOptions, false},
+    {"C/D\nComp", "C/D\nComp", 630, Tick, nullptr, true},
+    {"Duty", "Duty", 630, Tick, nullptr, true},
+    {"Beep\nTone\nType", "Beep\nTone\nType", 630, Option, &Mdc1200BeepToneTypeOptions, true},
+    {"Auto Reset", "Beep", 630, Tick, nullptr, true},
+    {"Auto Reset", "Time", 1065, Typed, nullptr, false},
+    {"Alert\nBeep\nLevel", "Alert\nBeep\nLevel", 825, Option, &Mdc1200BeepLevelOptions, false},
+    {"Preamble\nBit\nSync", "Preamble\nBit\nSync", 900, Option, &Mdc1200PreambleOptions, false},
+    {"Clear\nto\nTrans", "Clear\nto\nTrans", 1020, Option, &Mdc1200ClearToTransOptions, false},
+    {"Transpond\nDelay\nTime", "Transpond\nDelay\nTime", 1125, Typed, nullptr, false},
+    {"Lead in\nDelay\nTime", "Lead in\nDelay\nTime", 1125, Typed, nullptr, false},
+    {"ACK\nDec\nTime", "ACK\nDec\nTime", 975, Typed, nullptr, false},
+};
+
+int SystemColumnTextControl(int column)
+{
+    struct Row {
+        int column;
+        int control;
+    };
+    constexpr Row rows[] = {
+        {kSysColAniTransType, 3301}, {kSysColPttSideTone, 3302},  {kSysColDecodeCallAlert, 3303},
+        {kSysColLedMode, 3304},      {kSysColLedColor, 3305},     {kSysColAlertMode, 3306},
+        {kSysColAlertRepeat, 3307},  {kSysColBeepToneType, 3308}, {kSysColAlertBeepLevel, 3310},
+        {kSysColPreamble, 3311},     {kSysColClearToTrans, 3312}, {kSysColReleaseAniDisp, 3316},
+    };
+    const auto found = std::ranges::find(rows, column, &Row::column);
+    return found != std::end(rows) ? found->control : 0;
+}
+
+bool HasExtendedBeepTypes(const Byte* image)
+{
+    const int product = GetProductType(image);
+    return (product == kProductPortable && CompareFirmwareVersion(image, 16, 2, 5) >= 0) ||
+           (product == kProductMobile && CompareFirmwareVersion(image, 16, 2, 0) >= 0);
+}
+
+namespace {
+
+// Mobile firmware 1.12.x.0 or portable firmware 1.11.x.0 at least; any other product type never.
+bool FirmwareAtLeast(const Byte* image, int mobileMinor, int portableMinor, int build)
+{
+    const int product = GetProductType(image);
+    if (product == kProductMobile)
+        return CompareFirmwareVersion(image, mobileMinor, build, 0) >= 0;
+    return IsPortable(image) && CompareFirmwareVersion(image, portableMinor, build, 0) >= 0;
+}
+
+bool ColumnRuleShows(int column, const Byte* image)
+{
+    switch (column) {
+    case kSysColDecodeIdDisplay:
+        return !HasNoLcd(image);
+    case kSysColReleaseAniDisp:
+        return !HasNoLcd(image) && FirmwareAtLeast(image, 12, 11, 1);
+    case kSysColCdComp:
+        return FirmwareAtLeast(image, 12, 11, 2);
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+bool IsSystemColumnShown(int column, const Byte* image)
+{
+    switch (FindColumnRestriction(kSystemColumnRestrictions, column, image)) {
+    case 1:
+    case 3:
+    case 4:
+        return false;
+    case 2:
+    case 5:
+        return ColumnRuleShows(column, image);
+    default:
+        return true;
+    }
+}
+
+Mdc1200SystemTexts CurrentSystemTexts(std::string disable, std::string sec, std::string msec)
+{
+    Mdc1200SystemTexts texts;
+    texts.off = g_ledModes[1].text;
+    texts.noMode = g_ledModes[0].text;
+    texts.repeat = g_alertModes[3].text;
+    texts.disable = std::move(disable);
+    texts.sec = std::move(sec);
+    texts.msec = std::move(msec);
+    return texts;
+}
+
+int ParseIntOrDisable(const std::string& text, const std::string& disable)
+{
+    if (EqualsIgnoringCase(text, disable))
+        return 0;
+    std::size_t digits = 0;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
+        ++digits;
+    return static_cast<int>(std::min<long long>(ParseLeadingInt(text.substr(0, digits)).value, 1'000'000));
+}
+
+double ParseRealOrDisable(const std::string& text, const std::string& disable)
+{
+    if (EqualsIgnoringCase(text, disable))
+        return 0;
+    std::string number = text;
+    std::replace(number.begin(), number.end(), ',', '.');
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::invalid_argument)
+        return 0;
+    if (error == std::errc::result_out_of_range || !std::isfinite(value))
+        return 1e6;
+    return std::clamp(value, -1e6, 1e6);
+}
+
+// --- Ticks ------------------------------------------------------------------------------------------------
+
+void SetMdc1200CellTick(GridCellSurface& grid, int row, int column, bool on)
+{
+    grid.SetCellText(row, column, on ? "" : kScanTickOffText);
+    grid.SetCellTickPicture(row, column, on);
+}
+
+bool IsMdc1200CellTicked(const GridCellSurface& grid, int row, int column)
+{
+    return grid.CellText(row, column).empty();
+}
+
+int ParseMdc1200TickClipText(const std::string& text)
+{
+    if (text == kMdc1200TickClipOn)
+        return 1;
+    if (text == kMdc1200TickClipOff)
+        return 0;
+    return -1;
+}
+
+// --- The grid ---------------------------------------------------------------------------------------------
+
+MDC1200SystemGrid::MDC1200SystemGrid(Mdc1200GridSurface& grid, Mdc1200SystemTexts texts,
+                                     bool extendedBeepTypes)
+    : grid_(grid), texts_(std::move(texts)), extendedBeepTypes_(extendedBeepTypes)
+{
+    grid_.SetRangeBackColor(kMdc1200SysFirstRow, 1, kMdc1200SysLastRow, grid_.Cols() - 1, kScanGridWhite);
+}
+
+std::string MDC1200SystemGrid::Text(int system, int column) const
+{
+    return grid_.CellText(Mdc1200SystemRow(system), column);
+}
+
+void MDC1200SystemGrid::SetText(int system, int column, const std::string& text)
+{
+    grid_.SetCellText(Mdc1200SystemRow(system), column, text);
+}
+
+void MDC1200SystemGrid::MarkEditable(int system, int column)
+{
+    const int row = Mdc1200SystemRow(system);
+    grid_.SetRangeBackColor(row, column, row, column, kScanGridWhite);
+}
+
+// The row's text; a value without a row is listed and shows the first row's text until the load ends.
+void MDC1200SystemGrid::SetOptionCell(int system, int column, int value)
+{
+    const ST_DISPDATA* table = kSystemGridColumns[column].table();
+    if (FindOptionIndex(table, value) < 0)
+        invalidCells_.emplace_back(Mdc1200SystemRow(system), column);
+    SetText(system, column, GetOptionText(table, value));
+}
+
+void MDC1200SystemGrid::LoadFromImage(const Byte* image)
+{
+    invalidCells_.clear();
+    for (int system = 0; system < kMdc1200SysSystems; ++system)
+        LoadSystem(image, system);
+    for (int system = 0; system < kMdc1200SysSystems; ++system) {
+        const int record = Record(system);
+        const std::string mode = Text(system, kSysColLedMode);
+        if (mode == texts_.off || mode == texts_.noMode) {
+            SetText(system, kSysColLedColor, kSystemCellNotApplicable);
+        } else {
+            MarkEditable(system, kSysColLedColor);
+            SetOptionCell(system, kSysColLedColor,
+                          GetSplit(image, record, kMdc1200DecodeLedColorHigh, kMdc1200DecodeLedColorLow));
+        }
+    }
+    for (int system = 0; system < kMdc1200SysSystems; ++system)
+        if (Text(system, kSysColAlertMode) != texts_.repeat)
+            SetText(system, kSysColAlertRepeat, kSystemCellNotApplicable);
+    for (const auto& [row, column] : invalidCells_)
+        grid_.SetCellText(row, column, "");
+}
+
+void MDC1200SystemGrid::LoadSystem(const Byte* image, int system)
+{
+    const int record = Record(system);
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%x", static_cast<unsigned>(GetMdc1200PrimaryId(image, record)));
+    SetText(system, kSysColPrimaryId, hex);
+    NormalizePrimaryIdCell(system);
+    std::snprintf(hex, sizeof hex, "%x", static_cast<unsigned>(GetMdc1200GroupId(image, record)));
+    SetText(system, kSysColGroupId, hex);
+    NormalizeGroupIdCell(system);
+
+    for (const OptionField& field : kOptionFields)
+        if (field.column != kSysColAlertMode)
+            SetOptionCell(system, field.column, field.get(image, record));
+    for (const TickField& field : kTickFields)
+        SetMdc1200CellTick(grid_, Mdc1200SystemRow(system), field.column,
+                           field.get(image, record) == field.tickedValue);
+    SetOptionCell(system, kSysColDecodeCallAlert,
+                  GetSplit(image, record, kMdc1200CallAlertDecodeHigh, kMdc1200CallAlertDecodeLow));
+
+    const int mode = GetMdc1200DecodeLedMode(image, record);
+    const int colour = GetSplit(image, record, kMdc1200DecodeLedColorHigh, kMdc1200DecodeLedColorLow);
+    if (mode != 0 && colour == 0)
+        SetText(system, kSysColLedMode, texts_.off);
+    else
+        SetOptionCell(system, kSysColLedMode, mode);
+
+    SetOptionCell(system, kSysColAlertMode, GetMdc1200AlertMode(image, record));
+    if (Text(system, kSysColAlertMode) == texts_.repeat) {
+        MarkEditable(system, kSysColAlertRepeat);
+        SetOptionCell(system, kSysColAlertRepeat, GetMdc1200AlertRepeatTime(image, record));
+    } else {
+        SetText(system, kSysColAlertRepeat, kSystemCellNotApplicable);
+    }
+
+    SetText(system, kSysColAutoResetTime, FormatTenths(GetMdc1200AutoResetTime(image, record) * 5));
+    NormalizeAutoResetTimeCell(system);
+    SetText(system, kSysColTranspondDelay, std::to_string(GetMdc1200TranspondDelayTime(image, record) * 10));
+    NormalizeTranspondDelayCell(system);
+    SetText(system, kSysColLeadInDelay, std::to_string(GetMdc1200LeadInDelayTime(image, record) * 10));
+    NormalizeLeadInDelayCell(system);
+    SetText(system, kSysColAckDecodeTime, FormatTenths(GetMdc1200AckDecodeTime(image, record)));
+    NormalizeAckDecodeTimeCell(system);
+}
+
+int MDC1200SystemGrid::OfferedValue(int system, int column) const
+{
+    const std::vector<ST_DISPDATA> rows = OfferedRows(column);
+    return FindOptionValue(rows.data(), Text(system, column));
+}
+
+void MDC1200SystemGrid::WriteToImage(Byte* image) const
+{
+    for (int system = 0; system < kMdc1200SysSystems; ++system)
+        WriteSystem(image, system);
+}
+
+void MDC1200SystemGrid::WriteSystem(Byte* image, int system) const
+{
+    const int record = Record(system);
+    if (const auto [id, whole] = ParseHex(Text(system, kSysColPrimaryId)); whole)
+        SetMdc1200PrimaryId(image, record, id);
+    if (const auto [id, whole] = ParseHex(Text(system, kSysColGroupId)); whole)
+        SetMdc1200GroupId(image, record, id);
+
+    for (const TickField& field : kTickFields) {
+        const bool ticked = grid_.CellText(Mdc1200SystemRow(system), field.column) != kScanTickOffText;
+        field.set(image, record, ticked ? field.tickedValue : field.clearValue);
+    }
+    for (const OptionField& field : kOptionFields)
+        if (const int value = OfferedValue(system, field.column); value >= 0)
+            field.set(image, record, value);
+    if (const int value = OfferedValue(system, kSysColDecodeCallAlert); value >= 0)
+        SetSplit(image, record, kMdc1200CallAlertDecodeHigh, kMdc1200CallAlertDecodeLow, value);
+
+    const std::string mode = Text(system, kSysColLedMode);
+    if (mode == texts_.off) {
+        SetMdc1200DecodeLedMode(image, record, 1);
+        SetSplit(image, record, kMdc1200DecodeLedColorHigh, kMdc1200DecodeLedColorLow, 0);
+    } else {
+        if (const int value = OfferedValue(system, kSysColLedMode); value >= 0)
+            SetMdc1200DecodeLedMode(image, record, value);
+        if (mode != texts_.noMode)
+            if (const int value = OfferedValue(system, kSysColLedColor); value >= 0)
+                SetSplit(image, record, kMdc1200DecodeLedColorHigh, kMdc1200DecodeLedColorLow, value);
+    }
+
+    if (Text(system, kSysColAlertMode) != texts_.repeat)
+        SetMdc1200AlertRepeatTime(image, record, 0);
+    else if (const int value = OfferedValue(system, kSysColAlertRepeat); value >= 0)
+        SetMdc1200AlertRepeatTime(image, record, value);
+
+    SetMdc1200AutoResetTime(image, record, autoResetTime[system]);
+    SetMdc1200TranspondDelayTime(image, record, transpondDelay[system]);
+    SetMdc1200LeadInDelayTime(image, record, leadInDelay[system]);
+    SetMdc1200AckDecodeTime(image, record, ackDecodeTime[system]);
+}
+
+// --- Cells ------------------------------------------------------------------------------------------------
+
+bool MDC1200SystemGrid::IsSystemCellEditable(int row, int column) const
+{
+    if (InDataBlock(row, column) && (column == kSysColLedColor || column == kSysColAlertRepeat))
+        return grid_.CellText(row, column) != kSystemCellNotApplicable;
+    return grid_.CellBackColor(row, column) == kScanGridWhite;
+}
+
+std::vector<ST_DISPDATA> MDC1200SystemGrid::OfferedRows(int column) const
+{
+    std::vector<ST_DISPDATA> rows;
+    if (column < 0 || column >= kMdc1200SysCols || kSystemGridColumns[column].table == nullptr) {
+        rows.push_back({kOptionTableEnd, {}, {}});
+        return rows;
+    }
+    const ST_DISPDATA* table = kSystemGridColumns[column].table();
+    const bool beep = table == g_beepToneTypes;
+    for (const ST_DISPDATA* row = table; row->value != kOptionTableEnd; ++row)
+        if (!beep || extendedBeepTypes_ || row->value < kFirstExtendedBeepToneType)
+            rows.push_back(*row);
+    rows.push_back({kOptionTableEnd, {}, {}});
+    return rows;
+}
+
+std::string MDC1200SystemGrid::MakeSystemComboListText(const ST_DISPDATA* table) const
+{
+    std::string text;
+    bool first = true;
+    const bool beep = table == g_beepToneTypes;
+    for (const ST_DISPDATA* row = table; row->value != kOptionTableEnd; ++row) {
+        if (beep && !extendedBeepTypes_ && row->value >= kFirstExtendedBeepToneType)
+            continue;
+        text += (first ? "" : "|") + row->text;
+        first = false;
+    }
+    return text;
+}
+
+// An ID of `digits` hexadecimal digits without any F: an F anywhere turns the ID into `withoutF`.
+void MDC1200SystemGrid::NormalizeHexId(int system, int column, int digits, const char* withoutF)
+{
+    std::string text = ToUpper(Text(system, column));
+    if (text.find('F') != std::string::npos)
+        text = withoutF;
+    text = std::string(static_cast<std::size_t>(digits), '0') + text;
+    SetText(system, column, text.substr(text.size() - static_cast<std::size_t>(digits)));
+}
+
+// 0001 to DEEE: 0000 is no ID and a leading E would make it a group ID.
+void MDC1200SystemGrid::NormalizePrimaryIdCell(int system)
+{
+    NormalizeHexId(system, kSysColPrimaryId, 4, "0001");
+    std::string text = Text(system, kSysColPrimaryId);
+    if (text == "0000")
+        text = "0001";
+    if (text.front() == 'E')
+        text.front() = 'D';
+    SetText(system, kSysColPrimaryId, text);
+}
+
+// 000 to EEE.
+void MDC1200SystemGrid::NormalizeGroupIdCell(int system)
+{
+    NormalizeHexId(system, kSysColGroupId, 3, "000");
+}
+
+std::string MDC1200SystemGrid::FormatSeconds(int tenths) const
+{
+    return FormatTenths(tenths) + " " + texts_.sec;
+}
+
+std::string MDC1200SystemGrid::FormatMilliseconds(int milliseconds) const
+{
+    return std::to_string(milliseconds) + " " + texts_.msec;
+}
+
+// Half seconds, 0.5 to 127.0 sec; a typed time is rounded down to its half second.
+void MDC1200SystemGrid::NormalizeAutoResetTimeCell(int system)
+{
+    const std::string text = Text(system, kSysColAutoResetTime);
+    const ParsedReal parsed = ParseLeadingReal(text);
+    const int tenths = (RoundedTenths(parsed.value) / 5) * 5;
+    if (text.empty() || parsed.trailing || tenths < 5) {
+        SetText(system, kSysColAutoResetTime, texts_.disable);
+        autoResetTime[system] = 0;
+        return;
+    }
+    const int limited = std::min(tenths, 1270);
+    SetText(system, kSysColAutoResetTime, FormatSeconds(limited));
+    autoResetTime[system] = limited / 5;
+}
+
+namespace {
+
+// Whole steps of 10 ms from a typed number of milliseconds: 0 for an empty text, trailing characters or
+// less than one step; at most 255 steps.
+int TenMillisecondSteps(const std::string& text)
+{
+    const ParsedInt parsed = ParseLeadingInt(text);
+    if (text.empty() || parsed.trailing || parsed.value / 10 <= 0)
+        return 0;
+    return static_cast<int>(std::min<long long>(parsed.value / 10, 255));
+}
+
+} // namespace
+
+void MDC1200SystemGrid::NormalizeTranspondDelayCell(int system)
+{
+    const int steps = TenMillisecondSteps(Text(system, kSysColTranspondDelay));
+    SetText(system, kSysColTranspondDelay, steps == 0 ? texts_.disable : FormatMilliseconds(steps * 10));
+    transpondDelay[system] = steps;
+}
+
+// The lead-in delay has no "Disable": anything below one step is 10 msec.
+void MDC1200SystemGrid::NormalizeLeadInDelayCell(int system)
+{
+    const int steps = std::max(TenMillisecondSteps(Text(system, kSysColLeadInDelay)), 1);
+    SetText(system, kSysColLeadInDelay, FormatMilliseconds(steps * 10));
+    leadInDelay[system] = steps;
+}
+
+void MDC1200SystemGrid::NormalizeAckDecodeTimeCell(int system)
+{
+    const std::string text = Text(system, kSysColAckDecodeTime);
+    const ParsedReal parsed = ParseLeadingReal(text);
+    const int tenths = RoundedTenths(parsed.value);
+    if (text.empty() || parsed.trailing || tenths < 1) {
+        SetText(system, kSysColAckDecodeTime, texts_.disable);
+        ackDecodeTime[system] = 0;
+        return;
+    }
+    const int limited = std::min(tenths, 255);
+    SetText(system, kSysColAckDecodeTime, FormatSeconds(limited));
+    ackDecodeTime[system] = limited;
+}
+
+void MDC1200SystemGrid::ShowTimeForEditing(int column, int system)
+{
+    switch (column) {
+    case kSysColAutoResetTime:
+        SetText(system, column, FormatTenths(autoResetTime[system] * 5));
+        break;
+    case kSysColTranspondDelay:
+        SetText(system, column, std::to_string(transpondDelay[system] * 10));
+        break;
+    case kSysColLeadInDelay:
+        SetText(system, column, std::to_string(leadInDelay[system] * 10));
+        break;
+    case kSysColAckDecodeTime:
+        SetText(system, column, FormatTenths(ackDecodeTime[system]));
+        break;
+    default:
+        break;
+    }
+}
+
+// Off or no mode: no colour applies. A lit mode needs one, "Red" when it had none.
+void MDC1200SystemGrid::ApplyLedModeRule(int system)
+{
+    const std::string mode = Text(system, kSysColLedMode);
+    if (mode == texts_.off || mode == texts_.noMode) {
+        SetText(system, kSysColLedColor, kSystemCellNotApplicable);
+        return;
+    }
+    MarkEditable(system, kSysColLedColor);
+    if (Text(system, kSysColLedColor) == kSystemCellNotApplicable)
+        SetText(system, kSysColLedColor, g_ledColors[0].text);
+}
+
+void MDC1200SystemGrid::ApplyAlertModeRule(int system)
+{
+    if (Text(system, kSysColAlertMode) != texts_.repeat) {
+        SetText(system, kSysColAlertRepeat, kSystemCellNotApplicable);
+        return;
+    }
+    MarkEditable(system, kSysColAlertRepeat);
+    if (Text(system, kSysColAlertRepeat) == kSystemCellNotApplicable)
+        SetText(system, kSysColAlertRepeat, Mdc1200RepeatTimeOptions()[0].text);
+}
+
+bool MDC1200SystemGrid::StepOptionCell(int system, int column)
+{
+    if (!IsSteppedColumn(column))
+        return false;
+    const ST_DISPDATA* table = kSystemGridColumns[column].table();
+    const int index = FindOptionIndexByText(table, Text(system, column));
+    const int next = index >= 0 && table[index + 1].value != kOptionTableEnd ? index + 1 : 0;
+    SetText(system, column, table[next].text);
+    if (column == kSysColLedMode)
+        ApplyLedModeRule(system);
+    else if (column == kSysColAlertMode)
+        ApplyAlertModeRule(system);
+    return true;
+}
+
+bool MDC1200SystemGrid::ToggleTickCell(int system, int column)
+{
+    if (!IsTickColumn(column))
+        return false;
+    const int row = Mdc1200SystemRow(system);
+    SetMdc1200CellTick(grid_, row, column, !IsMdc1200CellTicked(grid_, row, column));
+    return true;
+}
+
+int MDC1200SystemGrid::FilterEditKey(int row, int column, int key) const
+{
+    if (key == 8 || key == 13 || key == 27)
+        return key;
+    if (key == 9 || !InDataBlock(row, column) || !IsSystemCellEditable(row, column))
+        return 0;
+    const bool ascii = key > 0 && key < 128;
+    const bool digit = ascii && std::isdigit(key);
+    switch (column) {
+    case kSysColPrimaryId:
+    case kSysColGroupId:
+        if (ascii && std::isxdigit(key) && key != 'f' && key != 'F')
+            return std::toupper(key);
+        return 0;
+    case kSysColAutoResetTime:
+    case kSysColAckDecodeTime:
+        return digit || key == '.' || key == ',' ? key : 0;
+    case kSysColTranspondDelay:
+    case kSysColLeadInDelay:
+        return digit ? key : 0;
+    default:
+        return IsDropDownColumn(column) ? key : 0;
+    }
+}
+
+void MDC1200SystemGrid::AfterEdit(int row, int column)
+{
+    if (!InDataBlock(row, column) || !IsSystemCellEditable(row, column))
+        return;
+    const int system = row - kMdc1200SysFirstRow;
+    switch (column) {
+    case kSysColPrimaryId:
+    case kSysColGroupId: {
+        std::string text;
+        for (char ch : grid_.CellText(row, column)) {
+            const int filtered = FilterEditKey(row, column, static_cast<unsigned char>(ch));
+            if (filtered == 0) {
+                text.clear();
+                break;
+            }
+            text += static_cast<char>(filtered);
+        }
+        grid_.SetCellText(row, column, text);
+        if (column == kSysColPrimaryId)
+            NormalizePrimaryIdCell(system);
+        else
+            NormalizeGroupIdCell(system);
+        break;
+    }
+    case kSysColLedMode:
+        ApplyLedModeRule(system);
+        break;
+    case kSysColAlertMode:
+        ApplyAlertModeRule(system);
+        break;
+    case kSysColAutoResetTime:
+        NormalizeAutoResetTimeCell(system);
+        break;
+    case kSysColTranspondDelay:
+        NormalizeTranspondDelayCell(system);
+        break;
+    case kSysColLeadInDelay:
+        NormalizeLeadInDelayCell(system);
+        break;
+    case kSysColAckDecodeTime:
+        NormalizeAckDecodeTimeCell(system);
+        break;
+    default:
+        break;
+    }
+}
+
+bool MDC1200SystemGrid::PasteCellText(int row, int column, const std::string& text)
+{
+    if (!InDataBlock(row, column) || !IsSystemCellEditable(row, column))
+        return false;
+    switch (column) {
+    case kSysColPrimaryId:
+    case kSysColGroupId: {
+        std::string filtered;
+        for (char ch : text) {
+            const int key = FilterEditKey(row, column, static_cast<unsigned char>(ch));
+            if (key == 0)
+                return false;
+            filtered += static_cast<char>(key);
+        }
+        if (filtered.size() != (column == kSysColPrimaryId ? 4U : 3U))
+            return false;
+        grid_.SetCellText(row, column, filtered);
+        break;
+    }
+    case kSysColAutoResetTime:
+    case kSysColAckDecodeTime: {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.1f", ParseRealOrDisable(text, texts_.disable));
+        grid_.SetCellText(row, column, buffer);
+        break;
+    }
+    case kSysColTranspondDelay:
+    case kSysColLeadInDelay:
+        grid_.SetCellText(row, column, std::to_string(ParseIntOrDisable(text, texts_.disable)));
+        break;
+    default:
+        if (IsTickColumn(column)) {
+            const int tick = ParseMdc1200TickClipText(text);
+            if (tick < 0)
+                return false;
+            SetMdc1200CellTick(grid_, row, column, tick == 1);
+            return true;
+        }
+        if (FindOptionIndexByText(OfferedRows(column).data(), text) < 0)
+            return false;
+        grid_.SetCellText(row, column, text);
+        break;
+    }
+    AfterEdit(row, column);
+    return true;
+}
+
+std::string MDC1200SystemGrid::CellCopyText(int row, int column) const
+{
+    if (IsTickColumn(column) && row >= kMdc1200SysFirstRow)
+        return IsMdc1200CellTicked(grid_, row, column) ? kMdc1200TickClipOn : kMdc1200TickClipOff;
+    return grid_.CellText(row, column);
+}

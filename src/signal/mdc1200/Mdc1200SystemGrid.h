@@ -1,0 +1,209 @@
+#pragma once
+// The MDC1200 system (expert) grid as cell texts: sixteen system rows of 33 columns over the system
+// records 1-16 of the MDC1200 page (record 0 is the common record, which this grid never touches). The
+// grid and the four time arrays are the only store of the edited values between the load and OK; the
+// write-back stores each field from its cell, or leaves it alone when the cell holds no text its own list
+// offers. Typed values are normalised into range as they are loaded or edited, so OK needs no check.
+//
+// The model reaches the grid through Mdc1200GridSurface, so that every rule runs and is tested without a
+// window; the dialog hands it its grid control behind that interface. Rows and columns are grid rows and
+// columns (system i is row i + 3); a "system" argument is the index 0-15.
+
+#include "image/OptionTable.h"
+#include "image/RadioImage.h"
+#include "zone/ScanGridPainter.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// GridCellSurface with the text colour the call list's ID cells use.
+class Mdc1200GridSurface : public GridCellSurface {
+public:
+    virtual void SetCellForeColor(int row, int column, int color) = 0;
+    virtual int CellForeColor(int row, int column) const = 0;
+};
+
+// Tick cells of both MDC1200 grids: ticked = empty text under the tick picture, clear = " - ".
+void SetMdc1200CellTick(GridCellSurface& grid, int row, int column, bool on);
+bool IsMdc1200CellTicked(const GridCellSurface& grid, int row, int column);
+// The clipboard form of a tick ("v" or "-") and back; -1 for a text that is neither.
+constexpr char kMdc1200TickClipOn[] = "v";
+constexpr char kMdc1200TickClipOff[] = "-";
+int ParseMdc1200TickClipText(const std::string& text);
+
+constexpr int kMdc1200SysFixedRows = 3;
+constexpr int kMdc1200SysSystems = 16;
+constexpr int kMdc1200SysRows = kMdc1200SysFixedRows + kMdc1200SysSystems;
+constexpr int kMdc1200SysCols = 33;
+constexpr int kMdc1200SysFirstRow = kMdc1200SysFixedRows;
+constexpr int kMdc1200SysLastRow = kMdc1200SysRows - 1;
+
+constexpr int Mdc1200SystemRow(int system)
+{
+    return system + kMdc1200SysFirstRow;
+}
+
+enum Mdc1200SystemColumn : int {
+    kSysColNumber = 0,
+    kSysColPrimaryId = 1,
+    kSysColGroupId = 2,
+    kSysColAniTransType = 3,
+    kSysColPttSideTone = 4,
+    kSysColMenuCallAlert = 5,
+    kSysColMenuSelCall = 6,
+    kSysColMenuRadioCheck = 7,
+    kSysColMenuStunRevive = 8,
+    kSysColBasicSelCall = 9,
+    kSysColSubAudioTrans = 10,
+    kSysColDecodeIdDisplay = 11,
+    kSysColDecodeRadioCheck = 12,
+    kSysColDecodeEmergency = 13,
+    kSysColDecodeSelCall = 14,
+    kSysColDecodeCallAlert = 15,
+    kSysColReleaseAniDisp = 16,
+    kSysColTransLed = 17,
+    kSysColLedMode = 18,
+    kSysColLedColor = 19,
+    kSysColAlertMode = 20,
+    kSysColAlertRepeat = 21,
+    kSysColCdComp = 22,
+    kSysColDuty = 23,
+    kSysColBeepToneType = 24,
+    kSysColAutoResetBeep = 25,
+    kSysColAutoResetTime = 26,
+    kSysColAlertBeepLevel = 27,
+    kSysColPreamble = 28,
+    kSysColClearToTrans = 29,
+    kSysColTranspondDelay = 30,
+    kSysColLeadInDelay = 31,
+    kSysColAckDecodeTime = 32,
+};
+
+enum class Mdc1200CellKind : int { Number = 0, Typed = 2, Option = 3, Tick = 5 };
+
+// How Enter, Space and a left double-click act on a cell of the column: step or toggle it (the key flags),
+// open the grid's own editor, or nothing.
+struct SystemGridColumn {
+    const char* title0;  // header row 0
+    const char* title12; // header rows 1 and 2
+    int width;           // twips
+    Mdc1200CellKind kind;
+    ST_DISPDATA* (*table)(); // the option table; null for other kinds
+    bool keys;               // Enter, Space and double-click act (all three flags alike)
+};
+extern const SystemGridColumn kSystemGridColumns[kMdc1200SysCols];
+
+// The option tables (localised in place by the dialog). The preamble and clear-to-trans tables are
+// generated: BuildGeneratedSystemTables makes them afresh.
+ST_DISPDATA* Mdc1200AniTransTypeOptions();
+ST_DISPDATA* Mdc1200SideToneOptions();
+ST_DISPDATA* Mdc1200CallAlertOptions();
+ST_DISPDATA* Mdc1200LedModeOptions();
+ST_DISPDATA* Mdc1200LedColorOptions();
+ST_DISPDATA* Mdc1200AlertModeOptions();
+ST_DISPDATA* Mdc1200RepeatTimeOptions();
+ST_DISPDATA* Mdc1200BeepToneTypeOptions();
+ST_DISPDATA* Mdc1200BeepLevelOptions();
+ST_DISPDATA* Mdc1200PreambleOptions();
+ST_DISPDATA* Mdc1200ClearToTransOptions();
+ST_DISPDATA* Mdc1200ReleaseTimeOptions();
+void BuildGeneratedSystemTables();
+// The text id control (form 614) under which the column's table is localised; 0 for none.
+int SystemColumnTextControl(int column);
+
+// Beep tone types 8-10 ("H" to "J") exist from portable firmware 1.16.2.5 and mobile firmware 1.16.2.0.
+constexpr int kFirstExtendedBeepToneType = 8;
+bool HasExtendedBeepTypes(const Byte* image);
+
+// The column's visibility for the image and the access level: ID Disp needs a display; Release ANI Disp a
+// display and mobile firmware 1.12.1.0 or portable 1.11.1.0; C/D Comp mobile 1.12.2.0 or portable 1.11.2.0.
+bool IsSystemColumnShown(int column, const Byte* image);
+
+// The words the rules compare and write, set from the localised tables and fixed words.
+struct Mdc1200SystemTexts {
+    std::string off = "OFF";       // LED modes row 1
+    std::string noMode = "------"; // LED modes row 0
+    std::string repeat = "Repeat"; // alert modes row 3
+    std::string disable = "Disable";
+    std::string sec = "sec";
+    std::string msec = "msec";
+};
+// The texts taken from the option tables as they stand now, with the fixed words given.
+Mdc1200SystemTexts CurrentSystemTexts(std::string disable, std::string sec, std::string msec);
+
+constexpr char kSystemCellNotApplicable[] = "-----"; // a colour or repeat cell that does not apply
+
+// 0 for the "Disable" word (any case), else the number the text starts with (0 for none).
+int ParseIntOrDisable(const std::string& text, const std::string& disable);
+double ParseRealOrDisable(const std::string& text, const std::string& disable);
+
+class MDC1200SystemGrid {
+public:
+    // Paints rows 3-18, columns 1 to the last, editable.
+    MDC1200SystemGrid(Mdc1200GridSurface& grid, Mdc1200SystemTexts texts, bool extendedBeepTypes);
+
+    // Fills rows 3-18; a cell whose stored value has no row in its table ends blank.
+    void LoadFromImage(const Byte* image);
+    void WriteToImage(Byte* image) const;
+
+    bool IsSystemCellEditable(int row, int column) const;
+    // The cell's drop-down list; the beep tone types stop at "G" without the extended flag.
+    std::string MakeSystemComboListText(const ST_DISPDATA* table) const;
+    // The rows a cell of the column offers (ended by the end row): what a typed, picked or pasted text
+    // must be one of, and what OK looks the text up in.
+    std::vector<ST_DISPDATA> OfferedRows(int column) const;
+
+    void NormalizePrimaryIdCell(int system);
+    void NormalizeGroupIdCell(int system);
+    void NormalizeAutoResetTimeCell(int system);
+    void NormalizeTranspondDelayCell(int system);
+    void NormalizeLeadInDelayCell(int system);
+    void NormalizeAckDecodeTimeCell(int system);
+    // The bare number of a time cell, for its editor.
+    void ShowTimeForEditing(int column, int system);
+
+    void ApplyLedModeRule(int system);
+    void ApplyAlertModeRule(int system);
+    // Enter, Space or double-click on a stepped or toggled column; false for columns they do not act on.
+    bool StepOptionCell(int system, int column);
+    bool ToggleTickCell(int system, int column);
+
+    // The editor's key filter: the character the cell takes, 0 to drop it.
+    int FilterEditKey(int row, int column, int key) const;
+    // What follows the grid's editor storing a text into the cell.
+    void AfterEdit(int row, int column);
+    // A pasted text through the cell's rules; true when the cell took it.
+    bool PasteCellText(int row, int column, const std::string& text);
+
+    std::string CellCopyText(int row, int column) const;
+
+    const std::vector<std::pair<int, int>>& InvalidCells() const { return invalidCells_; }
+    Mdc1200GridSurface& Grid() { return grid_; }
+    const Mdc1200GridSurface& Grid() const { return grid_; }
+    const Mdc1200SystemTexts& Texts() const { return texts_; }
+    bool ExtendedBeepTypes() const { return extendedBeepTypes_; }
+
+    // Values of the typed time columns per system (units of 0.5 s, 10 ms, 10 ms and 0.1 s).
+    std::array<int, kMdc1200SysSystems> autoResetTime{};
+    std::array<int, kMdc1200SysSystems> transpondDelay{};
+    std::array<int, kMdc1200SysSystems> leadInDelay{};
+    std::array<int, kMdc1200SysSystems> ackDecodeTime{};
+
+private:
+    std::string Text(int system, int column) const;
+    void SetText(int system, int column, const std::string& text);
+    void SetOptionCell(int system, int column, int value);
+    void LoadSystem(const Byte* image, int system);
+    void WriteSystem(Byte* image, int system) const;
+    int OfferedValue(int system, int column) const; // -1 when the cell holds no offered text
+    void MarkEditable(int system, int column);
+    void NormalizeHexId(int system, int column, int digits, const char* withoutF);
+    std::string FormatSeconds(int tenths) const;
+    std::string FormatMilliseconds(int milliseconds) const;
+
+    Mdc1200GridSurface& grid_;
+    Mdc1200SystemTexts texts_;
+    bool extendedBeepTypes_;
+    std::vector<std::pair<int, int>> invalidCells_;
+};

@@ -1,0 +1,60 @@
+#pragma once
+// "MDC1200 Call": the 128 entries of the MDC1200 call list in one grid of two header rows and 23 columns.
+// The cells and their rules are the window-free MDC1200CallGrid's; the dialog gives it the grid, the
+// person's keys, edits, copies and pastes, and writes it back into the image copy on OK. Printed, the list
+// runs in chunks of 50 calls, each under the merged header.
+
+#include "app/ui/GridDialog.h"
+#include "image/RadioImage.h"
+#include "signal/mdc1200/Mdc1200CallGrid.h"
+#include "signal/mdc1200/ui/Mdc1200SystemFlexSurface.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct PageTables;
+
+constexpr int kMdc1200CallFormId = 615;
+constexpr int kIdcMdc1200CallGrid = 1013;
+
+class CMDC1200CallDlg : public GridDialogOf<CMDC1200CallDlg> {
+public:
+    static constexpr int kDialogId = kMdc1200CallFormId;
+
+    explicit CMDC1200CallDlg(Byte* image, QWidget* parent = nullptr);
+    ~CMDC1200CallDlg() override;
+
+    MDC1200CallGrid& Model() { return *model_; }
+
+    void OnEditCopy() override;
+    void OnEditPaste() override;
+    bool OnGridAction() override;
+
+protected:
+    const char* SettingsSection() const override { return "MDC1200_Call"; }
+    QSize MinimumSize() const override { return {430, 600}; }
+    void InitEditMenu(QMenu* menu) override;
+    void OnInitGrid() override;
+    bool IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) const override;
+    bool GridHasHelpFocus() const override;
+    int GridHelpTopic() const override;
+    void OnOK() override;
+
+    std::string GetHtml(const Byte* image, bool* more, bool createWindow) override;
+    std::string RenderHeaderRow(const PrintGridView& grid) override;
+
+private:
+    void SetUpGrid();
+    void ConnectGridEvents();
+    void StartEdit(int row, int column, bool& cancel);
+    std::vector<int> SelectedRows() const;
+
+    Byte* image_;
+    Mdc1200SystemFlexSurface surface_;
+    std::unique_ptr<MDC1200CallGrid> model_;
+};
+
+const PageTables& Mdc1200CallTables();
+std::unique_ptr<TableDialog> CreateMdc1200CallDlg(std::uint8_t* image, QWidget* parent);

@@ -1,0 +1,209 @@
+// The MDC1200 call list dialog driven as a person would: the type list, the Call ID and TAG editors, ticks
+// on selected rows, row copy and paste, the Basic setup type; OK and Cancel checked by image bytes; its
+// print in chunks of 50 calls, and an offscreen grab.
+
+#include "signal/mdc1200/ui/Mdc1200CallDlg.h"
+
+#include "Mdc1200GridFixture.h"
+
+#include "channel/SetupType.h"
+#include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/ModalRun.h"
+#include "share/LanguageText.h"
+#include "share/ui/PageSupport.h"
+#include "support/TestHooks.h"
+
+#include "shareui/FakeProfileStore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace mdc_test;
+
+namespace {
+
+struct Person {
+    CMDC1200CallDlg& dialog;
+    CVSFlexGrid& grid() { return dialog.Grid(); }
+    void Go(int call, int column)
+    {
+        grid().SetRow(Mdc1200CallRow(call));
+        grid().SetCol(column);
+    }
+    void Select(std::initializer_list<int> calls)
+    {
+        for (int row = kMdc1200CallFirstRow; row <= kMdc1200CallLastRow; ++row)
+            grid().SetIsSelected(row, false);
+        for (int call : calls)
+            grid().SetIsSelected(Mdc1200CallRow(call), true);
+    }
+    void Key(int key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "");
+        QCoreApplication::sendEvent(&grid(), &press);
+    }
+    // Opens the cell's editor by Enter and stores the text; false when no editor opened.
+    bool Enter(int call, int column, const std::string& text)
+    {
+        Go(call, column);
+        Select({call});
+        Key(Qt::Key_Return);
+        if (grid().EditWindow() == 0)
+            return false;
+        grid().SetEditText(text);
+        grid().FinishEditing();
+        return true;
+    }
+    std::string Text(int call, int column) { return grid().TextMatrix(Mdc1200CallRow(call), column); }
+};
+
+int RunCalls(RadioImage& image, const std::function<void(Person&)>& edit, int answer = kIdOk)
+{
+    CMDC1200CallDlg dialog(image.data());
+    ScopedModalResponder responder(ModalKind::Dialog, CMDC1200CallDlg::kDialogId, [&](const ModalRequest&) {
+        Person person{dialog};
+        dialog.activateWindow();
+        dialog.Grid().setFocus();
+        QApplication::processEvents();
+        edit(person);
+        return answer;
+    });
+    return dialog.DoModal();
+}
+
+class Mdc1200CallDlgTest : public ::testing::Test {
+protected:
+    Mdc1200CallDlgTest() : image(MakeBlankImage(0x00))
+    {
+        SetRadio(*image, kProductMobile, true);
+        settings.values[{kSetupTypeSection, kMdc1200SetupTypeEntry}] = "1";
+        for (int call = 0; call < kMdc1200CallCount; ++call) {
+            (*image)[CallRecordAt(call, 1)] = static_cast<Byte>(call + 1);
+            SetMdc1200CallTag(image->data(), call, "CALL");
+        }
+        (*image)[CallRecordAt(1, 2)] = 2 << 5; // ALL Call
+        (*image)[CallRecordAt(1, 0)] = (*image)[CallRecordAt(1, 1)] = 0xFF;
+    }
+    ~Mdc1200CallDlgTest() override { RestoreLocalizedTables(); }
+
+    ScopedTestHooks hooks;
+    FakeProfileStore settings;
+    std::unique_ptr<RadioImage> image;
+};
+
+TEST_F(Mdc1200CallDlgTest, CancelDropsEveryEdit)
+{
+    const RadioImage before = *image;
+    RunCalls(
+        *image, [](Person& p) { EXPECT_TRUE(p.Enter(0, kCallColType, "Group")); }, kIdCancel);
+    EXPECT_EQ(*image, before);
+}
+
+TEST_F(Mdc1200CallDlgTest, EditsReachExactlyTheirBytes)
+{
+    const RadioImage before = *image;
+    RunCalls(*image, [](Person& p) {
+        EXPECT_FALSE(p.Enter(1, kCallColId, "1234")); // ALL Call: grey, no editor
+        EXPECT_EQ(p.grid().CellRangeProperty(kGridCellBackColor, Mdc1200CallRow(1), kCallColId,
+                                             Mdc1200CallRow(1), kCallColId),
+                  0xAAAAAA);
+        EXPECT_TRUE(p.Enter(1, kCallColType, "Individual"));
+        EXPECT_TRUE(p.Enter(1, kCallColId, "abcd"));
+        EXPECT_EQ(p.Text(1, kCallColId), "ABCD");
+        EXPECT_TRUE(p.Enter(2, kCallColType, "Group"));
+        EXPECT_EQ(p.Text(2, kCallColId), "E003");
+        EXPECT_TRUE(p.Enter(2, kCallColId, "123"));
+        EXPECT_EQ(p.Text(2, kCallColId), "E123");
+        EXPECT_TRUE(p.Enter(3, kCallColTag, "new"));
+        EXPECT_EQ(p.Text(3, kCallColTag), "NEW     ");
+        p.Go(4, kCallColFirstSystem + 8);
+        p.Select({4, 5});
+        p.Key(Qt::Key_Space); // system 9 of calls 5 and 6: ticked (bit 0) -> clear
+    });
+    RadioImage expected = before;
+    expected[CallRecordAt(1, 0)] = 0xAB;
+    expected[CallRecordAt(1, 1)] = 0xCD;
+    expected[CallRecordAt(1, 2)] = 0x00;
+    expected[CallRecordAt(2, 0)] = 0xE1;
+    expected[CallRecordAt(2, 1)] = 0x23;
+    expected[CallRecordAt(2, 2)] = 1 << 5;
+    SetMdc1200CallTag(expected.data(), 3, "NEW");
+    expected[CallRecordAt(4, 4)] = 0x01;
+    expected[CallRecordAt(5, 4)] = 0x01;
+    EXPECT_EQ(ChangedOffsets(expected, *image), std::vector<int>());
+}
+
+TEST_F(Mdc1200CallDlgTest, BasicShowsOneSystemColumnAndRowPasteKeepsTheHiddenOnes)
+{
+    settings.values[{kSetupTypeSection, kMdc1200SetupTypeEntry}] = "0";
+    (*image)[CallRecordAt(0, 4)] = 0xFE; // of systems 9-16, call 1 belongs to system 9 only
+    RunCalls(*image, [](Person& p) {
+        EXPECT_EQ(p.grid().TextMatrix(0, kCallColFirstSystem), "Sys");
+        EXPECT_FALSE(p.grid().ColHidden(kCallColFirstSystem));
+        EXPECT_TRUE(p.grid().ColHidden(kCallColFirstSystem + 1));
+        p.Go(0, 0);
+        p.Select({0, 1});
+        p.dialog.OnEditCopy();
+        const std::string text = GetClipboardText();
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\t'), 44);
+        EXPECT_EQ(text.substr(0, 20), "1\tIndividual\t0001\tv\t");
+        p.Go(10, 0);
+        p.Select({10});
+        p.dialog.OnEditPaste();
+        EXPECT_EQ(p.Text(10, kCallColId), "0001");
+        EXPECT_EQ(p.Text(11, kCallColType), "ALL Call");
+        EXPECT_EQ(p.Text(11, kCallColId), "FFFF");
+    });
+    EXPECT_EQ((*image)[CallRecordAt(10, 4)], 0xFE);
+    EXPECT_EQ((*image)[CallRecordAt(11, 2)], 2 << 5);
+}
+
+TEST_F(Mdc1200CallDlgTest, PrintsThreeChunksUnderTheMergedHeader)
+{
+    settings.values[{kSetupTypeSection, kMdc1200SetupTypeEntry}] = "0";
+    CMDC1200CallDlg dialog(image->data());
+    PrintableScreen& screen = dialog;
+    std::vector<std::string> chunks;
+    bool more = true;
+    for (bool first = true; more; first = false) {
+        more = false;
+        chunks.push_back(screen.GetHtml(image->data(), &more, first));
+    }
+    ASSERT_EQ(chunks.size(), 3U);
+    const auto count = [](const std::string& html, const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = html.find(what); at != std::string::npos; at = html.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count(chunks[0], "<tr><td>"), 50U);
+    EXPECT_EQ(count(chunks[1], "<tr><td>"), 50U);
+    EXPECT_EQ(count(chunks[2], "<tr><td>"), 28U);
+    EXPECT_NE(chunks[0].find("[MDC1200 Call]"), std::string::npos);
+    EXPECT_EQ(chunks[1].find("[MDC1200 Call]"), std::string::npos);
+    for (const std::string& chunk : chunks)
+        EXPECT_NE(chunk.find("class=\"borderless\">Sys</th>"), std::string::npos) << chunk.substr(0, 800);
+    EXPECT_NE(chunks[0].find("rowspan=\"2\" class=\"borderless\">Call<BR>Type"), std::string::npos);
+    EXPECT_NE(chunks[0].find("<td>CALL"), std::string::npos);
+}
+
+TEST_F(Mdc1200CallDlgTest, OffscreenGrab)
+{
+    RunCalls(
+        *image,
+        [](Person& p) {
+            p.dialog.resize(900, 600);
+            p.dialog.show();
+            QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
+            EXPECT_TRUE(
+                p.dialog.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/mdc1200_call.png")));
+        },
+        kIdCancel);
+}
+
+} // namespace
