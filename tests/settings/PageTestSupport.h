@@ -264,6 +264,8 @@ inline void NormaliseFiveToneCommon(RadioImage& image)
 inline void NormaliseFiveToneTable(RadioImage& image)
 {
     Calc5ToneDecodeWindows(image.data());
+}
+
 // MDC1200 Common (Basic): one set of settings for the common record and all sixteen systems, so OK copies
 // every value the pages show from the common record into each system record. On the way an ID holding
 // the digit F becomes the lowest ID (and a Primary ID is kept within 0001-DEEE); the menus and Display
