@@ -31,7 +31,8 @@ std::unique_ptr<RadioImage> MakeImage()
 void BM_OpenTwoToneEditorAndOk(benchmark::State& state)
 {
     SetModalTestMode(true);
-    ScopedModalResponder ok(ModalKind::Dialog, CDialogDmy::kDialogId, [](const ModalRequest&) { return kIdOk; });
+    ScopedModalResponder ok(ModalKind::Dialog, CDialogDmy::kDialogId,
+                            [](const ModalRequest&) { return kIdOk; });
     const auto image = MakeImage();
     for (auto _ : state) {
         auto copy = std::make_unique<RadioImage>(*image);

@@ -29,7 +29,10 @@ public:
     int FixedRows() const override { return kFixedRows; }
     std::string CellText(int row, int column) const override { return cells_[Index(row, column)]; }
     bool ColHidden(int column) const override { return std::count(hidden.begin(), hidden.end(), column) > 0; }
-    void SetCellText(int row, int column, const std::string& text) override { cells_[Index(row, column)] = text; }
+    void SetCellText(int row, int column, const std::string& text) override
+    {
+        cells_[Index(row, column)] = text;
+    }
     void SetFlagPicture(int row, int column, bool on) override { pictures[Index(row, column)] = on; }
     std::vector<int> SelectedRows() const override { return selected; }
     int CurrentRow() const override { return currentRow; }
@@ -56,7 +59,10 @@ private:
     std::vector<std::string> cells_;
 };
 
-int GridRow(int entry) { return kFixedRows + entry; }
+int GridRow(int entry)
+{
+    return kFixedRows + entry;
+}
 
 void SetUserToneWord(RadioImage& image, int tone, int word)
 {
@@ -64,8 +70,14 @@ void SetUserToneWord(RadioImage& image, int tone, int word)
     image[FlashOffset(3, 0x221 + 2 * tone)] = static_cast<Byte>(word >> 8);
 }
 
-Byte& DecodeByte(RadioImage& image, int entry, int byte) { return image[FlashOffset(7, 0x200 + 32 * entry + byte)]; }
-Byte& EncodeByte(RadioImage& image, int entry, int byte) { return image[FlashOffset(7, 0x400 + 32 * entry + byte)]; }
+Byte& DecodeByte(RadioImage& image, int entry, int byte)
+{
+    return image[FlashOffset(7, 0x200 + 32 * entry + byte)];
+}
+Byte& EncodeByte(RadioImage& image, int entry, int byte)
+{
+    return image[FlashOffset(7, 0x400 + 32 * entry + byte)];
+}
 
 // A display model whose user tones 0-13 are 300.0 Hz + 10 Hz each; 14 and 15 are unset. Every entry has
 // its first tone 0, its second tone 255, SEL off and the decode fields 0.
@@ -83,15 +95,17 @@ std::unique_ptr<RadioImage> MakeEntryImage()
     return image;
 }
 
-template <typename Model, int Columns>
-struct EntryGrid {
+template <typename Model, int Columns> struct EntryGrid {
     explicit EntryGrid(RadioImage& image) : grid(Columns)
     {
         model.Attach(&grid, image.data());
         model.FillGrid();
     }
     // A pasted cell text, as the Paste command gives it.
-    bool Paste(int entry, int column, const std::string& text) { return model.PasteCellText(GridRow(entry), column, text); }
+    bool Paste(int entry, int column, const std::string& text)
+    {
+        return model.PasteCellText(GridRow(entry), column, text);
+    }
     std::string Text(int entry, int column) const { return grid.CellText(GridRow(entry), column); }
 
     FakeEntryGrid grid;
@@ -103,7 +117,8 @@ using DecodeGrid = EntryGrid<Tone2DecodeCellModel, kTone2DecColumnCount>;
 
 } // namespace
 
-// ---- Tone cells --------------------------------------------------------------------------------------------
+// ---- Tone cells
+// --------------------------------------------------------------------------------------------
 
 TEST(Tone2ToneCells, ShowTheFrequencyOfTheUserToneACodeNames)
 {
@@ -141,7 +156,8 @@ TEST(Tone2ToneCells, ATextNamesTheFirstToneWithItsFrequency)
         EXPECT_EQ(FindTwoToneCodeByText(Tone2EncToneOptions, image->data(), c.text), c.code) << c.text;
 }
 
-// ---- Encode grid -------------------------------------------------------------------------------------------
+// ---- Encode grid
+// -------------------------------------------------------------------------------------------
 
 TEST(Tone2EncodeModel, FillShowsNumberTagTonesAndSel)
 {
@@ -186,6 +202,8 @@ TEST(Tone2EncodeModel, PastedTonesNameAUserToneByFrequency)
     EXPECT_TRUE(g.Paste(1, kTone2EncFirstTone, "320,0"));
     EXPECT_EQ(EncodeByte(*image, 1, 0), 2);
     EXPECT_EQ(g.Text(1, kTone2EncFirstTone), "320.0");
+    EXPECT_TRUE(g.Paste(1, kTone2EncSecondTone, "390.0"));
+    EXPECT_EQ(EncodeByte(*image, 1, 2), 9);
     EXPECT_TRUE(g.Paste(1, kTone2EncSecondTone, "-"));
     EXPECT_EQ(EncodeByte(*image, 1, 2), 255);
 
@@ -198,9 +216,9 @@ TEST(Tone2EncodeModel, PastedTonesNameAUserToneByFrequency)
 TEST(Tone2EncodeModel, OkKeepsUntouchedCodesAndUnchangedTags)
 {
     auto image = MakeEntryImage();
-    EncodeByte(*image, 0, 0) = 15;  // an unset tone: shows "0.0" like tone 14
-    EncodeByte(*image, 1, 0) = 200; // no tone: shows "-"
-    image[FlashOffset(7, 0x410)] = 'a'; // a tag byte the tag rule would write as "A"
+    EncodeByte(*image, 0, 0) = 15;      // an unset tone: shows "0.0" like tone 14
+    EncodeByte(*image, 1, 0) = 200;     // no tone: shows "-"
+    (*image)[FlashOffset(7, 0x410)] = 'a'; // a tag byte the tag rule would write as "A"
     const RadioImage before = *image;
     EncodeGrid g(*image);
     g.model.SaveToImage();
@@ -236,7 +254,7 @@ TEST(Tone2EncodeModel, RowPasteTakesLinesOfFiveFields)
     EncodeByte(*image, 0, 5) = 0x00;
     g.model.FillGrid();
     const std::string row = g.model.CopyRowsText();
-    EXPECT_EQ(row, "1\t        \t330.0\t-\tv");
+    EXPECT_EQ(row, "1\t\t330.0\t-\tv");
 
     g.grid.currentRow = GridRow(7);
     g.model.PasteRowsText(row + "\n" + row);
@@ -247,8 +265,8 @@ TEST(Tone2EncodeModel, RowPasteTakesLinesOfFiveFields)
 
     const RadioImage before = *image;
     g.grid.selected = {GridRow(12)};
-    g.model.PasteRowsText("13\tX\t330.0\t-");           // four fields
-    g.model.PasteRowsText("13\tX\t330.0\t-\tv\tv");     // six fields
+    g.model.PasteRowsText("13\tX\t330.0\t-");       // four fields
+    g.model.PasteRowsText("13\tX\t330.0\t-\tv\tv"); // six fields
     EXPECT_EQ(*image, before);
 }
 
@@ -268,15 +286,22 @@ TEST(Tone2EncodeModel, TagHiddenWithoutADisplayAndThePrintedBannerNarrows)
     EXPECT_EQ(spans[kTone2EncColumnCount + kTone2EncTag], (HeaderSpan{0, 0}));
 }
 
-// ---- Decode grid -------------------------------------------------------------------------------------------
+// ---- Decode grid
+// -------------------------------------------------------------------------------------------
 
 void SetLed(RadioImage& image, int entry, int pattern, int color)
 {
     DecodeByte(image, entry, 3) = static_cast<Byte>(pattern << 4 | color);
 }
 
-int LedPattern(RadioImage& image, int entry) { return DecodeByte(image, entry, 3) >> 4 & 7; }
-int LedColor(RadioImage& image, int entry) { return DecodeByte(image, entry, 3) & 3; }
+int LedPattern(RadioImage& image, int entry)
+{
+    return DecodeByte(image, entry, 3) >> 4 & 7;
+}
+int LedColor(RadioImage& image, int entry)
+{
+    return DecodeByte(image, entry, 3) & 3;
+}
 
 void SetAlert(RadioImage& image, int entry, int mode, int repeat, int beep)
 {
@@ -301,9 +326,9 @@ TEST(Tone2DecodeModel, LedAndColorTextsFollowPatternAndColor)
         const char* led;
         const char* ledColor;
     } cases[] = {
-        {0, 0, "------", "------"},      {0, 3, "------", "------"},   {3, 0, "OFF", "------"},
-        {1, 3, "Lighting", "Yellow"},    {2, 1, "Flash(Slow)", "Red"}, {5, 2, "User", "Green"},
-        {6, 2, "------", "Green"},       {7, 0, "OFF", "------"},
+        {0, 0, "------", "------"},   {0, 3, "------", "------"},   {3, 0, "OFF", "------"},
+        {1, 3, "Lighting", "Yellow"}, {2, 1, "Flash(Slow)", "Red"}, {5, 2, "User", "Green"},
+        {6, 2, "------", "Green"},    {7, 0, "OFF", "------"},
     };
     auto image = MakeEntryImage();
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
@@ -413,7 +438,7 @@ TEST(Tone2DecodeModel, BeepListFollowsProductAndFirmware)
         int second, third, fourth;
         const char* last;
     } cases[] = {
-        {2, 16, 2, 4, "G"}, {2, 16, 2, 5, "J"}, {2, 17, 0, 0, "J"}, {0, 16, 2, 0, "J"},
+        {2, 16, 2, 4, "G"},  {2, 16, 2, 5, "J"}, {2, 17, 0, 0, "J"}, {0, 16, 2, 0, "J"},
         {0, 16, 1, 99, "G"}, {1, 20, 0, 0, "G"}, {3, 20, 0, 0, "G"},
     };
     for (const auto& c : cases) {
@@ -421,8 +446,8 @@ TEST(Tone2DecodeModel, BeepListFollowsProductAndFirmware)
         SetProductType(image->data(), c.product);
         SetFirmware(*image, c.second, c.third, c.fourth);
         const int rows = Tone2DecodeBeepRowCount(image->data());
-        EXPECT_EQ(Tone2AlertBeepOptions[rows - 1].text, c.last) << c.product << " 1." << c.second << "." << c.third
-                                                                << "." << c.fourth;
+        EXPECT_EQ(Tone2AlertBeepOptions[rows - 1].text, c.last)
+            << c.product << " 1." << c.second << "." << c.third << "." << c.fourth;
 
         // A beep beyond the list is refused, typed or pasted.
         DecodeGrid g(*image);
@@ -459,8 +484,9 @@ TEST(Tone2DecodeModel, TagAndCallDispHiddenWithoutADisplay)
             hidden.push_back(column);
     EXPECT_EQ(hidden, (std::vector<int>{kTone2DecTag, kTone2DecCallDisp}));
 
-    const auto spans = PruneHeaderSpans(g.model.HeaderSpans(), kFixedRows, kTone2DecColumnCount,
-                                        [&](int column) { return !Tone2DecodeColumnShown(image->data(), column); });
+    const auto spans =
+        PruneHeaderSpans(g.model.HeaderSpans(), kFixedRows, kTone2DecColumnCount,
+                         [&](int column) { return !Tone2DecodeColumnShown(image->data(), column); });
     EXPECT_EQ(spans[kTone2DecFirstTone], (HeaderSpan{1, 8}));
     EXPECT_EQ(spans[kTone2DecColumnCount + kTone2DecAlertMode], (HeaderSpan{1, 3}));
 }

@@ -6,13 +6,13 @@
 #include "image/TwoToneItems.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ModalRun.h"
+#include "settings/PageTestSupport.h"
 #include "signal/twotone_dtmf/Tone2DecodeCellModel.h"
 #include "signal/twotone_dtmf/Tone2EncodeCellModel.h"
 #include "signal/twotone_dtmf/ui/C2ToneSystemView1.h"
 #include "signal/twotone_dtmf/ui/C2ToneSystemView2.h"
 #include "signal/twotone_dtmf/ui/C2ToneSystemView3.h"
 #include "signal/twotone_dtmf/ui/TwoToneSystemDialog.h"
-#include "settings/PageTestSupport.h"
 #include "support/BlankImage.h"
 
 #include <QApplication>
@@ -27,8 +27,14 @@ constexpr int kFixedRows = 3;
 constexpr int kTonePopupId = 227;
 constexpr int kPopupList = 1153;
 
-Byte& EncodeByte(RadioImage& image, int entry, int byte) { return image[FlashOffset(7, 0x400 + 32 * entry + byte)]; }
-Byte& DecodeByte(RadioImage& image, int entry, int byte) { return image[FlashOffset(7, 0x200 + 32 * entry + byte)]; }
+Byte& EncodeByte(RadioImage& image, int entry, int byte)
+{
+    return image[FlashOffset(7, 0x400 + 32 * entry + byte)];
+}
+Byte& DecodeByte(RadioImage& image, int entry, int byte)
+{
+    return image[FlashOffset(7, 0x200 + 32 * entry + byte)];
+}
 Byte& SystemByte(RadioImage& image, int system, int byte)
 {
     return image[FlashOffset(7, 0x100 + 16 * system + byte)];
@@ -48,8 +54,8 @@ void HoverCell(CVSFlexGrid& grid, int row, int column)
     grid.SetTopRow(grid.FixedRows());
     const QModelIndex index = grid.model()->index(row - grid.FixedRows(), column);
     const QPoint local = grid.visualRect(index).center();
-    QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(grid.viewport()->mapToGlobal(local)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(grid.viewport()->mapToGlobal(local)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(grid.viewport(), &move);
     ASSERT_EQ(grid.MouseRow(), row);
     ASSERT_EQ(grid.MouseCol(), column);
@@ -138,11 +144,17 @@ TEST_F(Tone2EntryViewTest, DropsOnTheEntryGridsChangeNothing)
 TEST_F(Tone2EntryViewTest, EnterOnAToneCellPicksTheToneInThePopup)
 {
     auto image = MakeDisplayImage();
-    image[FlashOffset(3, 0x224)] = 0xAC; // tone 2: 375.6 Hz
-    image[FlashOffset(3, 0x225)] = 0x0E;
+    (*image)[FlashOffset(3, 0x224)] = 0xAC; // tone 2: 375.6 Hz
+    (*image)[FlashOffset(3, 0x225)] = 0x0E;
     for (const auto& [makeView, byte, kind] : {
-             std::tuple{+[](Byte* i) -> std::unique_ptr<SystemGridView> { return std::make_unique<C2ToneSystemView2>(i); }, 2, 8},
-             std::tuple{+[](Byte* i) -> std::unique_ptr<SystemGridView> { return std::make_unique<C2ToneSystemView3>(i); }, 1, 10},
+             std::tuple{+[](Byte* i) -> std::unique_ptr<SystemGridView> {
+                            return std::make_unique<C2ToneSystemView2>(i);
+                        },
+                        2, 8},
+             std::tuple{+[](Byte* i) -> std::unique_ptr<SystemGridView> {
+                            return std::make_unique<C2ToneSystemView3>(i);
+                        },
+                        1, 10},
          }) {
         std::unique_ptr<SystemGridView> view = makeView(image->data());
         view->OnInitialUpdate();
@@ -197,8 +209,8 @@ TEST_F(Tone2EntryViewTest, PrintShowsSelAsVOrDashAndEverySixteenEntries)
 
 TEST_F(Tone2EntryViewTest, UntouchedOkKeepsEveryDefaultFileButTheDecodeLeds)
 {
-    page_test::ExpectUntouchedOkKeepsDefaultFiles(&CreateTwoToneSystemDialog,
-                                                  [](RadioImage& image) { Tone2DecodeNormaliseLeds(image.data()); });
+    page_test::ExpectUntouchedOkKeepsDefaultFiles(
+        &CreateTwoToneSystemDialog, [](RadioImage& image) { Tone2DecodeNormaliseLeds(image.data()); });
 }
 
 TEST_F(Tone2EntryViewTest, GrabsOfTheEncodeAndDecodePanes)

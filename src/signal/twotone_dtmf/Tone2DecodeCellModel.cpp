@@ -31,11 +31,11 @@ std::vector<SystemCell> Tone2DecodeUnlistedCells;
 
 const char Tone2DecodeBanner[] = "2-Tone Decode";
 const Tone2SystemHeading Tone2DecodeHeadings[kTone2DecColumnCount] = {
-    {kTone2DecNumber, "Dec\nNo.", "Dec\nNo."},         {kTone2DecTag, "TAG", "TAG"},
-    {kTone2DecFirstTone, "1st\nTone", "1st\nTone"},   {kTone2DecSecondTone, "2nd\nTone", "2nd\nTone"},
-    {kTone2DecCallDisp, "Call\nDisp", "Call\nDisp"},  {kTone2DecAfMute, "AF\nMute", "AF\nMute"},
-    {kTone2DecLed, "Decode\nLED", "Decode\nLED"},     {kTone2DecLedColor, "LED\nColor", "LED\nColor"},
-    {kTone2DecAlertMode, "Alert", "Mode"},             {kTone2DecAlertRepeat, "Alert", "Repeat"},
+    {kTone2DecNumber, "Dec\nNo.", "Dec\nNo."},       {kTone2DecTag, "TAG", "TAG"},
+    {kTone2DecFirstTone, "1st\nTone", "1st\nTone"},  {kTone2DecSecondTone, "2nd\nTone", "2nd\nTone"},
+    {kTone2DecCallDisp, "Call\nDisp", "Call\nDisp"}, {kTone2DecAfMute, "AF\nMute", "AF\nMute"},
+    {kTone2DecLed, "Decode\nLED", "Decode\nLED"},    {kTone2DecLedColor, "LED\nColor", "LED\nColor"},
+    {kTone2DecAlertMode, "Alert", "Mode"},           {kTone2DecAlertRepeat, "Alert", "Repeat"},
     {kTone2DecAlertBeep, "Alert", "Beep"},
 };
 
@@ -57,10 +57,10 @@ constexpr HeaderSpan kCovered{0, 0};
 constexpr HeaderSpan kBothRows{2, 1};
 constexpr HeaderSpan kOne{1, 1};
 constexpr std::array<HeaderSpan, 3 * kTone2DecColumnCount> kHeaderSpans{{
-    kOne, {1, 10}, kCovered, kCovered, kCovered, kCovered, kCovered, kCovered, kCovered, kCovered, kCovered,
-    kBothRows, kBothRows, kBothRows, kBothRows, kBothRows, kBothRows, kBothRows, kBothRows, {1, 3}, kCovered,
-    kCovered,
-    kCovered, kCovered, kCovered, kCovered, kCovered, kCovered, kCovered, kCovered, kOne, kOne, kOne,
+    kOne,      {1, 10},  kCovered,  kCovered,  kCovered,  kCovered,  kCovered,  kCovered,  kCovered,
+    kCovered,  kCovered, kBothRows, kBothRows, kBothRows, kBothRows, kBothRows, kBothRows, kBothRows,
+    kBothRows, {1, 3},   kCovered,  kCovered,  kCovered,  kCovered,  kCovered,  kCovered,  kCovered,
+    kCovered,  kCovered, kCovered,  kOne,      kOne,      kOne,
 }};
 
 // The LED pattern row that stands for "a pattern, but no colour".
@@ -83,7 +83,10 @@ void Set(Byte* image, int entry, const FlashItemDescriptor& item, int value)
     SetFlashItem(item, image, kTwoToneEntryStride, entry, value);
 }
 
-bool IsToneColumn(int column) { return column == kTone2DecFirstTone || column == kTone2DecSecondTone; }
+bool IsToneColumn(int column)
+{
+    return column == kTone2DecFirstTone || column == kTone2DecSecondTone;
+}
 
 const FlashItemDescriptor& ToneItem(int column)
 {
@@ -109,7 +112,10 @@ const FlashItemDescriptor* PlainItem(int column)
     }
 }
 
-int LedPattern(const Byte* image, int entry) { return Get(image, entry, kTwoToneDecodeLed); }
+int LedPattern(const Byte* image, int entry)
+{
+    return Get(image, entry, kTwoToneDecodeLed);
+}
 
 int LedColor(const Byte* image, int entry)
 {
@@ -180,7 +186,9 @@ void Tone2DecodeNormaliseLeds(Byte* image)
     }
 }
 
-Tone2DecodeCellModel::Tone2DecodeCellModel() : SystemCellModel(Tone2DecodeColumns, Tone2DecodeUnlistedCells) {}
+Tone2DecodeCellModel::Tone2DecodeCellModel() : SystemCellModel(Tone2DecodeColumns, Tone2DecodeUnlistedCells)
+{
+}
 
 std::string Tone2DecodeCellModel::GetCellText(int dataRow, int column)
 {
@@ -269,7 +277,10 @@ bool Tone2DecodeCellModel::StepsColumn(int column) const
     return column >= kTone2DecCallDisp && column <= kTone2DecAlertMode;
 }
 
-bool Tone2DecodeCellModel::IsPopupColumn(int column) const { return IsToneColumn(column); }
+bool Tone2DecodeCellModel::IsPopupColumn(int column) const
+{
+    return IsToneColumn(column);
+}
 
 std::vector<int> Tone2DecodeCellModel::ApplyUserEditRules(int dataRow, int column, int value)
 {
@@ -293,7 +304,10 @@ int Tone2DecodeCellModel::StepOptionCell(int gridRow, int column)
     return SystemCellModel::StepOptionCell(gridRow, column);
 }
 
-std::span<const HeaderSpan> Tone2DecodeCellModel::HeaderSpans() const { return kHeaderSpans; }
+std::span<const HeaderSpan> Tone2DecodeCellModel::HeaderSpans() const
+{
+    return kHeaderSpans;
+}
 
 std::span<const KeptNormalisation> Tone2DecodeCellModel::KeptNormalisations() const
 {

@@ -4,8 +4,8 @@
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "image/TwoToneItems.h"
-#include "signal/twotone_dtmf/Tone2SystemOptions.h"
 #include "signal/twotone_dtmf/Tone2EntryCells.h"
+#include "signal/twotone_dtmf/Tone2SystemOptions.h"
 
 #include <array>
 
@@ -25,8 +25,10 @@ std::vector<SystemCell> Tone2EncodeUnlistedCells;
 
 const char Tone2EncodeBanner[] = "2-Tone Encode";
 const Tone2SystemHeading Tone2EncodeHeadings[kTone2EncColumnCount] = {
-    {kTone2EncNumber, "Enc\nNo.", "Enc\nNo."},       {kTone2EncTag, "TAG", "TAG"},
-    {kTone2EncFirstTone, "1st\nTone", "1st\nTone"}, {kTone2EncSecondTone, "2nd\nTone", "2nd\nTone"},
+    {kTone2EncNumber, "Enc\nNo.", "Enc\nNo."},
+    {kTone2EncTag, "TAG", "TAG"},
+    {kTone2EncFirstTone, "1st\nTone", "1st\nTone"},
+    {kTone2EncSecondTone, "2nd\nTone", "2nd\nTone"},
     {kTone2EncSel, "SEL", "SEL"},
 };
 
@@ -46,9 +48,21 @@ constexpr std::array<TagItemSetter, kTwoToneEntryCount> kEncodeTagSetters{
 // Banner over columns 1-4; every heading spans both heading rows.
 constexpr HeaderSpan kCovered{0, 0};
 constexpr std::array<HeaderSpan, 3 * kTone2EncColumnCount> kHeaderSpans{{
-    {1, 1}, {1, 4}, kCovered, kCovered, kCovered, // banner
-    {2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1},       // headings
-    kCovered, kCovered, kCovered, kCovered, kCovered,
+    {1, 1},
+    {1, 4},
+    kCovered,
+    kCovered,
+    kCovered, // banner
+    {2, 1},
+    {2, 1},
+    {2, 1},
+    {2, 1},
+    {2, 1}, // headings
+    kCovered,
+    kCovered,
+    kCovered,
+    kCovered,
+    kCovered,
 }};
 
 const FlashItemDescriptor& ToneItem(int column)
@@ -56,11 +70,16 @@ const FlashItemDescriptor& ToneItem(int column)
     return column == kTone2EncFirstTone ? kTwoToneEncodeFirstTone : kTwoToneEncodeSecondTone;
 }
 
-bool IsToneColumn(int column) { return column == kTone2EncFirstTone || column == kTone2EncSecondTone; }
+bool IsToneColumn(int column)
+{
+    return column == kTone2EncFirstTone || column == kTone2EncSecondTone;
+}
 
 } // namespace
 
-Tone2EncodeCellModel::Tone2EncodeCellModel() : SystemCellModel(Tone2EncodeColumns, Tone2EncodeUnlistedCells) {}
+Tone2EncodeCellModel::Tone2EncodeCellModel() : SystemCellModel(Tone2EncodeColumns, Tone2EncodeUnlistedCells)
+{
+}
 
 std::string Tone2EncodeCellModel::GetCellText(int dataRow, int column)
 {
@@ -114,9 +133,15 @@ int Tone2EncodeCellModel::FilterEditKey(int column, int key) const
     return FilterEntryEditKey(column == kTone2EncTag, key);
 }
 
-bool Tone2EncodeCellModel::IsPopupColumn(int column) const { return IsToneColumn(column); }
+bool Tone2EncodeCellModel::IsPopupColumn(int column) const
+{
+    return IsToneColumn(column);
+}
 
-std::span<const HeaderSpan> Tone2EncodeCellModel::HeaderSpans() const { return kHeaderSpans; }
+std::span<const HeaderSpan> Tone2EncodeCellModel::HeaderSpans() const
+{
+    return kHeaderSpans;
+}
 
 bool Tone2EncodeColumnShown(const Byte* image, int column)
 {

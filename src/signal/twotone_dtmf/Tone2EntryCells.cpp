@@ -22,7 +22,10 @@ int UserToneWord(const Byte* image, int tone)
     return word == kToneNotSet ? 0 : word;
 }
 
-bool IsUserTone(int code) { return code >= 0 && code < kToneCodeCount; }
+bool IsUserTone(int code)
+{
+    return code >= 0 && code < kToneCodeCount;
+}
 
 // A decimal text as a frequency word (0.1 Hz), rounded; nothing when the text is not one number alone.
 std::optional<int> ParseFrequencyWord(std::string text)

@@ -7,6 +7,7 @@
 #include "share/TextIds.h"
 #include "signal/twotone_dtmf/Tone2EncodeCellModel.h"
 #include "signal/twotone_dtmf/Tone2SystemOptions.h"
+#include "signal/twotone_dtmf/ui/Tone2CellPopups.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ constexpr int kSecondTonePopupKind = 8;
 } // namespace
 
 C2ToneSystemView2::C2ToneSystemView2(Byte* image, CDialogDmy* host)
-    : Tone2EntryGridView(kFormId, kGridId, Tone2EncodeBanner, std::make_unique<Tone2EncodeCellModel>(), image, host,
-                         Tone2DragRecord::kEncodeEntries)
+    : Tone2EntryGridView(kFormId, kGridId, Tone2EncodeBanner, std::make_unique<Tone2EncodeCellModel>(), image,
+                         host, Tone2DragRecord::kEncodeEntries)
 {
 }
 
@@ -34,7 +35,8 @@ void C2ToneSystemView2::BuildGridForm(CVSFlexGrid& grid)
 {
     BuildEntryGridForm(grid, Tone2EncodeBanner, Tone2EncodeHeadings);
     const Byte* image = Model().Image();
-    HideUnusedColumns(grid, [image](int column) { return image == nullptr || Tone2EncodeColumnShown(image, column); });
+    HideUnusedColumns(
+        grid, [image](int column) { return image == nullptr || Tone2EncodeColumnShown(image, column); });
 }
 
 void C2ToneSystemView2::LocalizeOptionTables()
@@ -50,8 +52,8 @@ std::string C2ToneSystemView2::GridSection() const
 
 bool C2ToneSystemView2::RunCellPopup(int dataRow, int column, Byte* imageCopy)
 {
-    return RunEntryTonePopup(this, imageCopy, dataRow,
-                             column == kTone2EncFirstTone ? kFirstTonePopupKind : kSecondTonePopupKind);
+    return RunTone2CellPopup(column == kTone2EncFirstTone ? kFirstTonePopupKind : kSecondTonePopupKind,
+                             dataRow, imageCopy, this);
 }
 
 std::unique_ptr<PrintableScreen> CreateTwoToneEncodePrintView(Byte* image)

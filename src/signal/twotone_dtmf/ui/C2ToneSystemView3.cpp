@@ -6,6 +6,7 @@
 #include "share/TextIds.h"
 #include "signal/twotone_dtmf/Tone2DecodeCellModel.h"
 #include "signal/twotone_dtmf/Tone2SystemOptions.h"
+#include "signal/twotone_dtmf/ui/Tone2CellPopups.h"
 
 #include <utility>
 
@@ -18,8 +19,8 @@ constexpr int kSecondTonePopupKind = 10;
 } // namespace
 
 C2ToneSystemView3::C2ToneSystemView3(Byte* image, CDialogDmy* host)
-    : Tone2EntryGridView(kFormId, kGridId, Tone2DecodeBanner, std::make_unique<Tone2DecodeCellModel>(), image, host,
-                         Tone2DragRecord::kDecodeEntries)
+    : Tone2EntryGridView(kFormId, kGridId, Tone2DecodeBanner, std::make_unique<Tone2DecodeCellModel>(), image,
+                         host, Tone2DragRecord::kDecodeEntries)
 {
 }
 
@@ -34,7 +35,8 @@ void C2ToneSystemView3::BuildGridForm(CVSFlexGrid& grid)
 {
     BuildEntryGridForm(grid, Tone2DecodeBanner, Tone2DecodeHeadings);
     const Byte* image = Model().Image();
-    HideUnusedColumns(grid, [image](int column) { return image == nullptr || Tone2DecodeColumnShown(image, column); });
+    HideUnusedColumns(
+        grid, [image](int column) { return image == nullptr || Tone2DecodeColumnShown(image, column); });
 }
 
 void C2ToneSystemView3::LocalizeOptionTables()
@@ -57,8 +59,8 @@ std::string C2ToneSystemView3::GridSection() const
 
 bool C2ToneSystemView3::RunCellPopup(int dataRow, int column, Byte* imageCopy)
 {
-    return RunEntryTonePopup(this, imageCopy, dataRow,
-                             column == kTone2DecFirstTone ? kFirstTonePopupKind : kSecondTonePopupKind);
+    return RunTone2CellPopup(column == kTone2DecFirstTone ? kFirstTonePopupKind : kSecondTonePopupKind,
+                             dataRow, imageCopy, this);
 }
 
 std::unique_ptr<PrintableScreen> CreateTwoToneDecodePrintView(Byte* image)

@@ -1,7 +1,6 @@
 #include "signal/twotone_dtmf/ui/Tone2EntryGridView.h"
 
 #include "platform/ui/CVSFlexGrid.h"
-#include "signal/twotone_dtmf/ui/C2ToneCodeSelectPopup.h"
 
 #include "image/TwoToneItems.h"
 
@@ -51,7 +50,8 @@ void StartDragsFromRowNumbers(CVSFlexGrid& grid)
         if (earlier)
             earlier(button, shift, cancel);
         const int row = grid.MouseRow();
-        if (button == kGridButtonLeft && grid.MouseCol() == 0 && row >= grid.FixedRows() && grid.IsSelected(row))
+        if (button == kGridButtonLeft && grid.MouseCol() == 0 && row >= grid.FixedRows() &&
+            grid.IsSelected(row))
             grid.StartDragRows();
     };
 }

@@ -15,9 +15,6 @@ void BuildEntryGridForm(CVSFlexGrid& grid, const char* banner, std::span<const T
 // place of its entry, 255 elsewhere.
 void FillEntryDrag(Tone2DragRecord& drag, Tone2DragRecord::Source source, const CVSFlexGrid& grid);
 
-// Runs the tone popup of an entry's tone (itemKind 7-10) on the image copy; true when it ended with OK.
-bool RunEntryTonePopup(QWidget* parent, Byte* imageCopy, int entry, int itemKind);
-
 // A left press on the number of a selected row drags the selected rows (after what the press did before).
 void StartDragsFromRowNumbers(CVSFlexGrid& grid);
 
@@ -28,7 +25,8 @@ template <class View> class Tone2EntryGridView : public SystemGridViewOf<View> {
 protected:
     Tone2EntryGridView(int formId, int gridId, const char* title, std::unique_ptr<SystemCellModel> model,
                        Byte* image, CDialogDmy* host, Tone2DragRecord::Source dragSource)
-        : SystemGridViewOf<View>(formId, gridId, title, std::move(model), image, host), dragSource_(dragSource)
+        : SystemGridViewOf<View>(formId, gridId, title, std::move(model), image, host),
+          dragSource_(dragSource)
     {
         StartDragsFromRowNumbers(*this->grid_);
     }
