@@ -16,6 +16,7 @@
 #include "settings/operation/MiscSettings.h"
 #include "settings/operation/OptionSettings.h"
 #include "settings/operation/UniversalIdList.h"
+#include "signal/twotone_dtmf/Tone2DecodeCellModel.h"
 #include "support/BlankImage.h"
 
 #include <QComboBox>
@@ -175,6 +176,13 @@ inline void NormaliseMarketing(RadioImage& image)
     StoreSerialNumber(image.data(), SerialNumberText(image.data()));
 }
 
+// The 2-Tone System editor stores each Decode LED as its grid shows it: a pattern without a colour as "OFF"
+// (pattern 1), a pattern without a name (6, 7) as none.
+inline void NormaliseTwoToneDecodeLeds(RadioImage& image)
+{
+    Tone2DecodeNormaliseLeds(image.data());
+}
+
 // What the page of the form deliberately rewrites on OK; empty for the pages that rewrite nothing.
 inline Normalisation PageNormalisation(int formId)
 {
@@ -197,6 +205,8 @@ inline Normalisation PageNormalisation(int formId)
         return &NormaliseMobileKeys;
     case 364:
         return &NormaliseAccessoryPorts;
+    case 404: // the 2-Tone System editor, by its mode
+        return &NormaliseTwoToneDecodeLeds;
     default:
         return {};
     }

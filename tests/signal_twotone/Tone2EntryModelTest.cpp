@@ -216,8 +216,8 @@ TEST(Tone2EncodeModel, PastedTonesNameAUserToneByFrequency)
 TEST(Tone2EncodeModel, OkKeepsUntouchedCodesAndUnchangedTags)
 {
     auto image = MakeEntryImage();
-    EncodeByte(*image, 0, 0) = 15;      // an unset tone: shows "0.0" like tone 14
-    EncodeByte(*image, 1, 0) = 200;     // no tone: shows "-"
+    EncodeByte(*image, 0, 0) = 15;         // an unset tone: shows "0.0" like tone 14
+    EncodeByte(*image, 1, 0) = 200;        // no tone: shows "-"
     (*image)[FlashOffset(7, 0x410)] = 'a'; // a tag byte the tag rule would write as "A"
     const RadioImage before = *image;
     EncodeGrid g(*image);

@@ -1,6 +1,6 @@
 // The 2-Tone Encode and Decode panes on their grids: drags of their rows onto the System pane through the
 // drop event, the tone popup answered by a responder, columns hidden without a display on screen and in
-// print, the editor's untouched OK on every default file, and offscreen grabs.
+// print, and offscreen grabs. (The editor's untouched OK on every default file is the page registry's test.)
 
 #include "image/FlashPage0Items.h"
 #include "image/TwoToneItems.h"
@@ -205,12 +205,6 @@ TEST_F(Tone2EntryViewTest, PrintShowsSelAsVOrDashAndEverySixteenEntries)
     EXPECT_NE(html.find("colspan=\"4\">2-Tone Encode"), std::string::npos) << html;
     EXPECT_NE(html.find(">16<"), std::string::npos);
     EXPECT_NE(html.find(">v<"), std::string::npos);
-}
-
-TEST_F(Tone2EntryViewTest, UntouchedOkKeepsEveryDefaultFileButTheDecodeLeds)
-{
-    page_test::ExpectUntouchedOkKeepsDefaultFiles(
-        &CreateTwoToneSystemDialog, [](RadioImage& image) { Tone2DecodeNormaliseLeds(image.data()); });
 }
 
 TEST_F(Tone2EntryViewTest, GrabsOfTheEncodeAndDecodePanes)
