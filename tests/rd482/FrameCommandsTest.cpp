@@ -151,8 +151,7 @@ TEST_F(FrameCommandsTest, TwoPageCommandsOpenThePageTheRadioAndTheSetupTypeName)
 
 TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
 {
-    for (int command :
-         {kCmdTwoToneSystem, kCmdFiveToneSystem, kCmdMdc1200Common, kCmdHelpTopics, kCmdGetStarted}) {
+    for (int command : {kCmdFiveToneSystem, kCmdMdc1200Common, kCmdHelpTopics, kCmdGetStarted}) {
         SCOPED_TRACE(command);
         for (int position = 0; position < kMainMenuCount; ++position)
             OpenMenu(position);

@@ -242,6 +242,7 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     const auto dsubPage =
         page({"first", "[Mobile D-SUB15 - 1(Port)]", "[Mobile D-SUB15 - 2(CH Switch Table)]"});
     const auto marketingPage = page({"first", "[Marketing]", "[Vote Menu]"});
+    const auto twoToneSystemPage = page({"full", "[2-Tone System]"});
     const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
     // The accessory connector's pages print only for the mobiles, Direct CH only for a radio with a display;
     // both share a page with the miscellaneous settings.
@@ -254,8 +255,8 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         return texts;
     };
     const auto withoutLtr = [&](bool portable, bool directCh) {
-        return join({commonSettings, miscPage(portable, directCh), marketingPage, scanBasic,
-                     page({"full", "[Group Allocation]"}), page({"full", "grid"})});
+        return join({commonSettings, miscPage(portable, directCh), marketingPage, twoToneSystemPage,
+                     scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"})});
     };
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.
@@ -264,6 +265,7 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
                                    page({"first", "[LTR Common Setting]", "full", "[LTR Universal ID List]"}),
                                    miscPage(portable, directCh),
                                    marketingPage,
+                                   twoToneSystemPage,
                                    scanBasic,
                                    page({"full", "[Group Allocation]"}),
                                    page({"full", "grid"}),
@@ -331,11 +333,11 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the channel grid starts on the seventh, after the accessory connector and the
-    // miscellaneous settings, Marketing, the scan settings and the Group Allocation.
+    // Each footer ends a page: the channel grid starts on the eighth, after the accessory connector and the
+    // miscellaneous settings, Marketing, the 2-Tone systems, the scan settings and the Group Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 6);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 7);
 }
 
 TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)

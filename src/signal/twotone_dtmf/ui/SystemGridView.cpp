@@ -351,6 +351,9 @@ void SystemGridView::ShowFocusedColumnHelp()
 void SystemGridView::OnGridMouseDown()
 {
     ShowFocusedColumnHelp();
+    const int row = grid_->MouseRow();
+    if (StartsRowDrags() && grid_->MouseCol() == 0 && row >= grid_->FixedRows() && grid_->IsSelected(row))
+        grid_->StartDragRows();
 }
 
 // --- Drags -----------------------------------------------------------------------------------------------

@@ -88,6 +88,8 @@ protected:
     virtual void OnGridStartDrag(int& allowedEffects);
     virtual void OnGridCompleteDrag() {}
     virtual void OnGridDragDrop(int& effect);
+    // Whether a press in column 0 of a selected row drags the selected rows (grid method 150).
+    virtual bool StartsRowDrags() const { return false; }
     // A popup column: runs the view's popup on a copy of the image; true when it ended with OK.
     virtual bool RunCellPopup(int /*dataRow*/, int /*column*/, Byte* /*imageCopy*/) { return false; }
 

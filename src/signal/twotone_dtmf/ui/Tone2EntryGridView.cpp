@@ -43,19 +43,6 @@ void FillEntryDrag(Tone2DragRecord& drag, Tone2DragRecord::Source source, const 
     }
 }
 
-void StartDragsFromRowNumbers(CVSFlexGrid& grid)
-{
-    auto earlier = grid.events.beforeMouseDown;
-    grid.events.beforeMouseDown = [&grid, earlier](int button, int shift, bool& cancel) {
-        if (earlier)
-            earlier(button, shift, cancel);
-        const int row = grid.MouseRow();
-        if (button == kGridButtonLeft && grid.MouseCol() == 0 && row >= grid.FixedRows() &&
-            grid.IsSelected(row))
-            grid.StartDragRows();
-    };
-}
-
 void HideUnusedColumns(CVSFlexGrid& grid, const std::function<bool(int column)>& shown)
 {
     for (int column = 0; column < grid.Cols(); ++column)

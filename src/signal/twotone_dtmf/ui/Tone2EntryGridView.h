@@ -15,9 +15,6 @@ void BuildEntryGridForm(CVSFlexGrid& grid, const char* banner, std::span<const T
 // place of its entry, 255 elsewhere.
 void FillEntryDrag(Tone2DragRecord& drag, Tone2DragRecord::Source source, const CVSFlexGrid& grid);
 
-// A left press on the number of a selected row drags the selected rows (after what the press did before).
-void StartDragsFromRowNumbers(CVSFlexGrid& grid);
-
 // Hides the grid's columns the model says are not shown.
 void HideUnusedColumns(CVSFlexGrid& grid, const std::function<bool(int column)>& shown);
 
@@ -28,8 +25,9 @@ protected:
         : SystemGridViewOf<View>(formId, gridId, title, std::move(model), image, host),
           dragSource_(dragSource)
     {
-        StartDragsFromRowNumbers(*this->grid_);
     }
+
+    bool StartsRowDrags() const override { return true; }
 
     void OnGridStartDrag(int& /*allowedEffects*/) override
     {
