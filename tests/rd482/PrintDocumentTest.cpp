@@ -242,7 +242,7 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     const auto dsubPage =
         page({"first", "[Mobile D-SUB15 - 1(Port)]", "[Mobile D-SUB15 - 2(CH Switch Table)]"});
     const auto marketingPage = page({"first", "[Marketing]", "[Vote Menu]"});
-    const auto twoToneSystemPage = page({"full", "[2-Tone System]"});
+    const auto twoToneSystemPage = page({"full", "[2-Tone System]", "[2-Tone Encode]", "[2-Tone Decode]"});
     const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
     // The accessory connector's pages print only for the mobiles, Direct CH only for a radio with a display;
     // both share a page with the miscellaneous settings.
