@@ -247,7 +247,7 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         std::vector<Page>{page({"full", "[5-Tone Table]", "first", "[5-Tone Common - 1(Common 1)]", "second",
                                 "[5-Tone Common - 2(Common 2)]", "[5-Tone Common - 3(Common 3)]"}),
                           page({"first", "[5-Tone Status (#0-49)]", "second", "[5-Tone Status (#50-99)]"})};
-    const auto twoToneSystemPage = page({"full", "[2-Tone System]"});
+    const auto twoToneSystemPage = page({"full", "[2-Tone System]", "[2-Tone Encode]", "[2-Tone Decode]"});
     // The MDC1200 common settings of the Basic setup type, one tab after the other.
     const auto mdc1200Page = page({"first", "[MDC1200 Common (Basic) - 1(Common-1)]", "second",
                                    "[MDC1200 Common (Basic) - 2(Common-2)]"});

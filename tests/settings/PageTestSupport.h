@@ -26,6 +26,7 @@
 #include "signal/fivetone/FiveToneTable.h"
 #include "signal/mdc1200/Mdc1200BasicSettings.h"
 #include "signal/mdc1200/Mdc1200CommonSettings.h"
+#include "signal/twotone_dtmf/Tone2DecodeCellModel.h"
 #include "support/BlankImage.h"
 
 #include <QComboBox>
@@ -184,6 +185,13 @@ inline void NormaliseOption(RadioImage& image)
 inline void NormaliseMarketing(RadioImage& image)
 {
     StoreSerialNumber(image.data(), SerialNumberText(image.data()));
+}
+
+// The 2-Tone System editor stores each Decode LED as its grid shows it: a pattern without a colour as "OFF"
+// (pattern 1), a pattern without a name (6, 7) as none.
+inline void NormaliseTwoToneDecodeLeds(RadioImage& image)
+{
+    Tone2DecodeNormaliseLeds(image.data());
 }
 
 // MDC1200 System (Expert): OK stores every system from its shown, normalised cells. A Primary ID holding an F
@@ -411,6 +419,8 @@ inline Normalisation PageNormalisation(int formId)
         return &NormaliseAccessoryPorts;
     case kMdc1200BasicFormId:
         return &NormaliseMdc1200Basic;
+    case 404: // the 2-Tone System editor, by its mode
+        return &NormaliseTwoToneDecodeLeds;
     default:
         return {};
     }

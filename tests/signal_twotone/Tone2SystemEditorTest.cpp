@@ -14,6 +14,8 @@
 #include "signal/twotone_dtmf/Tone2CellPopupTables.h"
 #include "signal/twotone_dtmf/Tone2SystemCells.h"
 #include "signal/twotone_dtmf/ui/C2ToneSystemView1.h"
+#include "signal/twotone_dtmf/ui/C2ToneSystemView2.h"
+#include "signal/twotone_dtmf/ui/C2ToneSystemView3.h"
 #include "signal/twotone_dtmf/ui/SystemEditorHelp.h"
 #include "signal/twotone_dtmf/ui/Tone2CellPopups.h"
 #include "signal/twotone_dtmf/ui/TwoToneSystemDialog.h"
@@ -106,8 +108,8 @@ TEST_F(Tone2SystemEditorTest, OpensWithTheBuiltPanesOnTheImage)
     (*image)[SystemByte(0, 0)] = 0xF2;
     const int result = RunEditor([](CDialogDmy& host, C2ToneSystemView1& view) {
         EXPECT_EQ(host.editorMode, CDialogDmy::kTwoToneSystemMode);
-        EXPECT_EQ(host.helpFrame().GetPaneWnd(kTone2EncodePane), nullptr);
-        EXPECT_EQ(host.helpFrame().GetPaneWnd(kTone2DecodePane), nullptr);
+        EXPECT_NE(dynamic_cast<C2ToneSystemView2*>(host.helpFrame().GetPaneWnd(kTone2EncodePane)), nullptr);
+        EXPECT_NE(dynamic_cast<C2ToneSystemView3*>(host.helpFrame().GetPaneWnd(kTone2DecodePane)), nullptr);
         EXPECT_NE(dynamic_cast<C5ToneSystemView4*>(host.helpFrame().GetPaneWnd(kTone2ButtonPane)), nullptr);
         CVSFlexGrid& grid = *view.Grid();
         EXPECT_EQ(grid.Rows(), 19);

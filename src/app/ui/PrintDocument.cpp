@@ -11,6 +11,8 @@
 #include "platform/ui/TableDialog.h"
 #include "share/ui/PrintWindows.h"
 #include "signal/twotone_dtmf/ui/C2ToneSystemView1.h"
+#include "signal/twotone_dtmf/ui/C2ToneSystemView2.h"
+#include "signal/twotone_dtmf/ui/C2ToneSystemView3.h"
 
 #include <algorithm>
 #include <cstring>
@@ -66,8 +68,8 @@ const PrintCandidate kPrintCandidates[] = {
     {"C2ToneSettingDlg", kPrintSecond, 1, kDestroy, Page, Always},
     {"", kPrintFooter, 1, kDestroy, Footer, Always},
     {"C2ToneSystemView1", kPrintFull, 1, kDestroy, Pane, Always, &CreateTwoToneSystemPrintView},
-    {"C2ToneSystemView2", kPrintFull, 1, kDestroy, Pane, Always},
-    {"C2ToneSystemView3", kPrintFull, 1, kDestroy, Pane, Always},
+    {"C2ToneSystemView2", kPrintFull, 1, kDestroy, Pane, Always, &CreateTwoToneEncodePrintView},
+    {"C2ToneSystemView3", kPrintFull, 1, kDestroy, Pane, Always, &CreateTwoToneDecodePrintView},
     {"", kPrintFooter, 1, kDestroy, Footer, Always},
     {"C5ToneTableDlg", kPrintFull, 1, kDestroy, Page, Always},
     {"C5ToneCommonDlg", kPrintFirst, 1, kKeep, Page, Always},

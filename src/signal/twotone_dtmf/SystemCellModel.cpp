@@ -219,12 +219,22 @@ std::optional<int> SystemCellModel::StoreCellText(int gridRow, int column, const
     // A blank cell (a value without a row) stores nothing; the end row's empty text is no option.
     if (!IsOptionKind(row->editKind) || row->options == nullptr || text.empty())
         return std::nullopt;
-    const int index = FindOptionIndexByText(row->options, text);
-    if (index < 0)
-        return std::nullopt;
-    const int value = row->options[index].value;
-    StoreOptionValue(DataRow(gridRow), column, value);
+    const std::optional<int> value = FindCellValue(DataRow(gridRow), column, text);
+    if (value)
+        StoreOptionValue(DataRow(gridRow), column, *value);
     return value;
+}
+
+std::optional<int> SystemCellModel::FindCellValue(int dataRow, int column, const std::string& text)
+{
+    const SystemGridColumn* row = Column(column);
+    if (row == nullptr || row->options == nullptr || text.empty())
+        return std::nullopt;
+    const int index = FindOptionIndexByText(row->options, text);
+    const int offered = OfferedListRows(dataRow, column);
+    if (index < 0 || (offered >= 0 && index >= offered))
+        return std::nullopt;
+    return row->options[index].value;
 }
 
 bool SystemCellModel::StoreUserText(int gridRow, int column)
@@ -328,7 +338,8 @@ CellEditorSetup SystemCellModel::OnStartEdit(int gridRow, int column)
         setup.text = EditorText(DataRow(gridRow), column);
         setup.maxLength = row->maxLength;
     } else if (row->editKind == kCellEditList) {
-        setup.cancel = false;
+        setup.listRows = OfferedListRows(DataRow(gridRow), column);
+        setup.cancel = setup.listRows == 0;
         setup.list = row->options;
     }
     return setup;
@@ -360,10 +371,9 @@ bool SystemCellModel::SetPastedText(int gridRow, int column, const std::string& 
             return false;
         cellText = row->options[index].text;
     } else if (IsOptionKind(row->editKind) && row->options != nullptr) {
-        const int index = FindOptionIndexByText(row->options, text);
-        if (index < 0)
+        if (!FindCellValue(DataRow(gridRow), column, text))
             return false;
-        cellText = row->options[index].text;
+        cellText = text;
     } else {
         return false;
     }

@@ -51,6 +51,7 @@ struct CellEditorSetup {
     std::optional<std::string> text;   // the text the editor starts from, when it is not the cell's
     int maxLength = 0;                 // text editor
     const ST_DISPDATA* list = nullptr; // drop-down list: the column's option texts
+    int listRows = -1;                 // the list's first rows that are offered; -1 all of them
 };
 
 // Parses a saved "Grid_Width" text ("w0,w1,...,"): the widths in column order, a column's default width
@@ -102,6 +103,12 @@ public:
     virtual std::span<const HeaderSpan> HeaderSpans() const = 0;
     // Normalisations the view applies to the image at OK, after the cells are stored.
     virtual std::span<const KeptNormalisation> KeptNormalisations() const { return {}; }
+    // The first rows of the column's option table that the cell of the record offers: its drop-down list
+    // and what a typed or pasted text may name; -1 all of them, 0 none (the cell then takes no edit).
+    virtual int OfferedListRows(int /*dataRow*/, int /*column*/) { return -1; }
+    // The value a typed or pasted text gives the cell: that of the offered option row with the text; none
+    // when no offered row has it. Cells that show something other than their option texts override it.
+    virtual std::optional<int> FindCellValue(int dataRow, int column, const std::string& text);
 
     // ---- The shared machinery ---------------------------------------------------------------------------
     // The text of the value's row; the first row's text when none has it, and the cell is then listed as
@@ -113,7 +120,8 @@ public:
     // The user's commit of the cell's text (editor, paste, drop): stores it, applies the rules and rewrites
     // the row from the image.
     void CommitCell(int gridRow, int column);
-    int StepOptionCell(int gridRow, int column);
+    // A view whose step depends on what the cell showed before overrides it and calls this one.
+    virtual int StepOptionCell(int gridRow, int column);
     int ToggleFlagCell(int gridRow, int column);
     int OpenCellPopup(int gridRow, int column);
     // Runs a GridCellAction on the cell; true when the key or click is consumed.

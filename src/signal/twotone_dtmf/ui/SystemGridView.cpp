@@ -189,7 +189,14 @@ void SystemGridView::OnStartEdit(int row, int column, bool& cancel)
         return;
     if (setup.list != nullptr) {
         grid_->SetEditBackColor(0xFFFFFF);
-        SetGridComboList(setup.list, *grid_);
+        if (setup.listRows < 0) {
+            SetGridComboList(setup.list, *grid_);
+        } else {
+            std::string list;
+            for (int index = 0; index < setup.listRows && !setup.list[index].text.empty(); ++index)
+                list += (index > 0 ? "|" : "") + setup.list[index].text;
+            grid_->SetComboList(list);
+        }
         return;
     }
     if (setup.text)

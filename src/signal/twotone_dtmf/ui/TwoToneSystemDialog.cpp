@@ -3,13 +3,12 @@
 #include "signal/fivetone/ui/C5ToneSystemView4.h"
 #include "signal/twotone_dtmf/Tone2SystemOptions.h"
 #include "signal/twotone_dtmf/ui/C2ToneSystemView1.h"
+#include "signal/twotone_dtmf/ui/C2ToneSystemView2.h"
+#include "signal/twotone_dtmf/ui/C2ToneSystemView3.h"
 
 #include <vector>
 
 namespace {
-
-constexpr int kEncodeFormId = 168;
-constexpr int kDecodeFormId = 169;
 
 // {form, dialog, view factory, outer row, row, column, minimum height, ideal height, grid section}
 const std::vector<DmyPaneRow>& PaneRows()
@@ -17,10 +16,10 @@ const std::vector<DmyPaneRow>& PaneRows()
     static const std::vector<DmyPaneRow> rows = {
         {C2ToneSystemView1::kFormId, nullptr, &C2ToneSystemView1::Create, 0, 0, 0, 140, 300,
          Tone2ViewSections[0].text.c_str()},
-        // The Encode view's factory goes here once that view exists.
-        {kEncodeFormId, nullptr, nullptr, 1, 0, 0, 100, 200, Tone2ViewSections[1].text.c_str()},
-        // The Decode view's factory goes here once that view exists.
-        {kDecodeFormId, nullptr, nullptr, 1, 0, 1, 100, 200, Tone2ViewSections[2].text.c_str()},
+        {C2ToneSystemView2::kFormId, nullptr, &C2ToneSystemView2::Create, 1, 0, 0, 100, 200,
+         Tone2ViewSections[1].text.c_str()},
+        {C2ToneSystemView3::kFormId, nullptr, &C2ToneSystemView3::Create, 1, 0, 1, 100, 200,
+         Tone2ViewSections[2].text.c_str()},
         {C5ToneSystemView4::kFormId, nullptr, &C5ToneSystemView4::Create, 2, 2, 0, 40, 40},
     };
     return rows;

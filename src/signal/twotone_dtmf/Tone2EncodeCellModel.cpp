@@ -1,0 +1,149 @@
+#include "signal/twotone_dtmf/Tone2EncodeCellModel.h"
+
+#include "image/FlashTagItems.h"
+#include "image/ModelIdentification.h"
+#include "image/SharedOptionTables.h"
+#include "image/TwoToneItems.h"
+#include "signal/twotone_dtmf/Tone2EntryCells.h"
+#include "signal/twotone_dtmf/Tone2SystemOptions.h"
+
+#include <array>
+
+// clang-format off
+const SystemGridColumn Tone2EncodeColumns[] = {
+    // column           width options                   editKind        max space              double click        enter               click
+    {kTone2EncNumber,     510, nullptr,                  kCellEditNone,   0, kCellActionNone,       kCellActionNone,       kCellActionNone,       kCellActionNone},
+    {kTone2EncTag,       1080, nullptr,                  kCellEditText,   8, kCellActionOpenEditor, kCellActionOpenEditor, kCellActionOpenEditor, kCellActionNone},
+    {kTone2EncFirstTone,  630, Tone2EncToneOptions,      kCellEditOption, 0, kCellActionNone,       kCellActionPopup,      kCellActionPopup,      kCellActionNone},
+    {kTone2EncSecondTone, 630, Tone2EncToneOptions,      kCellEditOption, 0, kCellActionNone,       kCellActionPopup,      kCellActionPopup,      kCellActionNone},
+    {kTone2EncSel,        510, InvertedCheckMarkOptions, kCellEditFlag,   0, kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
+    {kColumnTableEnd,       0, nullptr,                  kCellEditNone,   0, kCellActionNone,       kCellActionNone,       kCellActionNone,       kCellActionNone},
+};
+// clang-format on
+
+std::vector<SystemCell> Tone2EncodeUnlistedCells;
+
+const char Tone2EncodeBanner[] = "2-Tone Encode";
+const Tone2SystemHeading Tone2EncodeHeadings[kTone2EncColumnCount] = {
+    {kTone2EncNumber, "Enc\nNo.", "Enc\nNo."},
+    {kTone2EncTag, "TAG", "TAG"},
+    {kTone2EncFirstTone, "1st\nTone", "1st\nTone"},
+    {kTone2EncSecondTone, "2nd\nTone", "2nd\nTone"},
+    {kTone2EncSel, "SEL", "SEL"},
+};
+
+namespace {
+
+constexpr std::array<TagItemGetter, kTwoToneEntryCount> kEncodeTagGetters{
+    &Get2ToneEncode1Tag,  &Get2ToneEncode2Tag,  &Get2ToneEncode3Tag,  &Get2ToneEncode4Tag,
+    &Get2ToneEncode5Tag,  &Get2ToneEncode6Tag,  &Get2ToneEncode7Tag,  &Get2ToneEncode8Tag,
+    &Get2ToneEncode9Tag,  &Get2ToneEncode10Tag, &Get2ToneEncode11Tag, &Get2ToneEncode12Tag,
+    &Get2ToneEncode13Tag, &Get2ToneEncode14Tag, &Get2ToneEncode15Tag, &Get2ToneEncode16Tag};
+constexpr std::array<TagItemSetter, kTwoToneEntryCount> kEncodeTagSetters{
+    &Set2ToneEncode1Tag,  &Set2ToneEncode2Tag,  &Set2ToneEncode3Tag,  &Set2ToneEncode4Tag,
+    &Set2ToneEncode5Tag,  &Set2ToneEncode6Tag,  &Set2ToneEncode7Tag,  &Set2ToneEncode8Tag,
+    &Set2ToneEncode9Tag,  &Set2ToneEncode10Tag, &Set2ToneEncode11Tag, &Set2ToneEncode12Tag,
+    &Set2ToneEncode13Tag, &Set2ToneEncode14Tag, &Set2ToneEncode15Tag, &Set2ToneEncode16Tag};
+
+// Banner over columns 1-4; every heading spans both heading rows.
+constexpr HeaderSpan kCovered{0, 0};
+constexpr std::array<HeaderSpan, 3 * kTone2EncColumnCount> kHeaderSpans{{
+    {1, 1},
+    {1, 4},
+    kCovered,
+    kCovered,
+    kCovered, // banner
+    {2, 1},
+    {2, 1},
+    {2, 1},
+    {2, 1},
+    {2, 1}, // headings
+    kCovered,
+    kCovered,
+    kCovered,
+    kCovered,
+    kCovered,
+}};
+
+const FlashItemDescriptor& ToneItem(int column)
+{
+    return column == kTone2EncFirstTone ? kTwoToneEncodeFirstTone : kTwoToneEncodeSecondTone;
+}
+
+bool IsToneColumn(int column)
+{
+    return column == kTone2EncFirstTone || column == kTone2EncSecondTone;
+}
+
+} // namespace
+
+Tone2EncodeCellModel::Tone2EncodeCellModel() : SystemCellModel(Tone2EncodeColumns, Tone2EncodeUnlistedCells)
+{
+}
+
+std::string Tone2EncodeCellModel::GetCellText(int dataRow, int column)
+{
+    switch (column) {
+    case kTone2EncNumber:
+        return std::to_string(dataRow + 1);
+    case kTone2EncTag:
+        return kEncodeTagGetters[dataRow](image);
+    case kTone2EncFirstTone:
+    case kTone2EncSecondTone:
+        return TwoToneCodeCellText(Tone2EncToneOptions, image,
+                                   GetFlashItem(dataRow, ToneItem(column), image, kTwoToneEntryStride));
+    case kTone2EncSel:
+        return OptionCellText(column, dataRow, InvertedCheckMarkOptions,
+                              GetFlashItem(dataRow, kTwoToneEncodeSel, image, kTwoToneEntryStride));
+    default:
+        return {};
+    }
+}
+
+void Tone2EncodeCellModel::StoreOptionValue(int dataRow, int column, int value)
+{
+    if (IsToneColumn(column))
+        SetFlashItem(ToneItem(column), image, kTwoToneEntryStride, dataRow, value);
+    else if (column == kTone2EncSel)
+        SetFlashItem(kTwoToneEncodeSel, image, kTwoToneEntryStride, dataRow, value);
+}
+
+std::optional<int> Tone2EncodeCellModel::StoreEditText(int dataRow, int column, const std::string& text)
+{
+    // An unchanged tag keeps its bytes, also those the tag rule would write differently.
+    if (column != kTone2EncTag || text == kEncodeTagGetters[dataRow](image))
+        return std::nullopt;
+    kEncodeTagSetters[dataRow](image, text);
+    return 0;
+}
+
+std::optional<int> Tone2EncodeCellModel::FindCellValue(int dataRow, int column, const std::string& text)
+{
+    if (!IsToneColumn(column))
+        return SystemCellModel::FindCellValue(dataRow, column, text);
+    // The cell keeps its code while it shows the text it was written with, also when another tone shares
+    // the frequency.
+    if (text == GetCellText(dataRow, column))
+        return std::nullopt;
+    return FindTwoToneCodeByText(Tone2EncToneOptions, image, text);
+}
+
+int Tone2EncodeCellModel::FilterEditKey(int column, int key) const
+{
+    return FilterEntryEditKey(column == kTone2EncTag, key);
+}
+
+bool Tone2EncodeCellModel::IsPopupColumn(int column) const
+{
+    return IsToneColumn(column);
+}
+
+std::span<const HeaderSpan> Tone2EncodeCellModel::HeaderSpans() const
+{
+    return kHeaderSpans;
+}
+
+bool Tone2EncodeColumnShown(const Byte* image, int column)
+{
+    return column != kTone2EncTag || !HasNoLcd(image);
+}

@@ -1,0 +1,88 @@
+#include "signal/twotone_dtmf/Tone2EntryCells.h"
+
+#include "image/ToneTableItems.h"
+#include "share/TagCharRule.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Keys of the in-cell editor that are not characters.
+constexpr int kKeyBackspace = 8;
+constexpr int kKeyTab = 9;
+constexpr int kKeyEnter = 13;
+constexpr int kKeyEscape = 27;
+
+// The frequency word of a user tone in 0.1 Hz; an unset tone counts as 0.
+int UserToneWord(const Byte* image, int tone)
+{
+    const int word = Get2ToneTableFrequency(tone, image);
+    return word == kToneNotSet ? 0 : word;
+}
+
+bool IsUserTone(int code)
+{
+    return code >= 0 && code < kToneCodeCount;
+}
+
+// A decimal text as a frequency word (0.1 Hz), rounded; nothing when the text is not one number alone.
+std::optional<int> ParseFrequencyWord(std::string text)
+{
+    for (char& c : text)
+        if (c == ',')
+            c = '.';
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double hertz = std::strtod(begin, &end);
+    if (end == begin)
+        return std::nullopt;
+    while (*end == ' ')
+        ++end;
+    if (*end != '\0' || !std::isfinite(hertz) || hertz < 0.0 || hertz > kToneNotSet / 10.0)
+        return std::nullopt;
+    return static_cast<int>(std::lround(hertz * 10.0));
+}
+
+} // namespace
+
+std::string TwoToneUserToneText(const Byte* image, int tone)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", UserToneWord(image, tone) / 10.0);
+    return text;
+}
+
+std::string TwoToneCodeCellText(const ST_DISPDATA* toneOptions, const Byte* image, int code)
+{
+    const int row = FindOptionIndex(toneOptions, code);
+    if (row <= 0 || !IsUserTone(code))
+        return toneOptions[0].text;
+    return TwoToneUserToneText(image, code);
+}
+
+std::optional<int> FindTwoToneCodeByText(const ST_DISPDATA* toneOptions, const Byte* image,
+                                         const std::string& text)
+{
+    if (text == toneOptions[0].text)
+        return toneOptions[0].value;
+    const std::optional<int> word = ParseFrequencyWord(text);
+    if (!word)
+        return std::nullopt;
+    for (const ST_DISPDATA* row = toneOptions + 1; row->value != kOptionTableEnd; ++row)
+        if (IsUserTone(row->value) && UserToneWord(image, row->value) == *word)
+            return row->value;
+    return std::nullopt;
+}
+
+int FilterEntryEditKey(bool isTag, int key)
+{
+    if (key == kKeyBackspace || key == kKeyEnter || key == kKeyEscape)
+        return key;
+    if (key == kKeyTab)
+        return 0;
+    if (!isTag || key < 0 || key > 0xFF)
+        return key;
+    return g_activeTagCharRule->NormalizeChar(static_cast<TagChar>(key));
+}

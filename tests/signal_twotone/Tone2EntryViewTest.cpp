@@ -1,0 +1,223 @@
+// The 2-Tone Encode and Decode panes on their grids: drags of their rows onto the System pane through the
+// drop event, the tone popup answered by a responder, columns hidden without a display on screen and in
+// print, and offscreen grabs. (The editor's untouched OK on every default file is the page registry's test.)
+
+#include "image/FlashPage0Items.h"
+#include "image/TwoToneItems.h"
+#include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/ModalRun.h"
+#include "settings/PageTestSupport.h"
+#include "signal/twotone_dtmf/Tone2DecodeCellModel.h"
+#include "signal/twotone_dtmf/Tone2EncodeCellModel.h"
+#include "signal/twotone_dtmf/ui/C2ToneSystemView1.h"
+#include "signal/twotone_dtmf/ui/C2ToneSystemView2.h"
+#include "signal/twotone_dtmf/ui/C2ToneSystemView3.h"
+#include "signal/twotone_dtmf/ui/TwoToneSystemDialog.h"
+#include "support/BlankImage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kFixedRows = 3;
+constexpr int kTonePopupId = 227;
+constexpr int kPopupList = 1153;
+
+Byte& EncodeByte(RadioImage& image, int entry, int byte)
+{
+    return image[FlashOffset(7, 0x400 + 32 * entry + byte)];
+}
+Byte& DecodeByte(RadioImage& image, int entry, int byte)
+{
+    return image[FlashOffset(7, 0x200 + 32 * entry + byte)];
+}
+Byte& SystemByte(RadioImage& image, int system, int byte)
+{
+    return image[FlashOffset(7, 0x100 + 16 * system + byte)];
+}
+
+std::unique_ptr<RadioImage> MakeDisplayImage()
+{
+    auto image = MakeBlankImage(0x00);
+    SetDisplayType(image->data(), 2);
+    return image;
+}
+
+// Moves the mouse over a body cell of the grid, so that the grid reports it as the cell under the mouse.
+void HoverCell(CVSFlexGrid& grid, int row, int column)
+{
+    grid.resize(1200, 800);
+    grid.SetTopRow(grid.FixedRows());
+    const QModelIndex index = grid.model()->index(row - grid.FixedRows(), column);
+    const QPoint local = grid.visualRect(index).center();
+    QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(grid.viewport()->mapToGlobal(local)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid.viewport(), &move);
+    ASSERT_EQ(grid.MouseRow(), row);
+    ASSERT_EQ(grid.MouseCol(), column);
+}
+
+void Select(CVSFlexGrid& grid, std::initializer_list<int> entries)
+{
+    for (int entry : entries)
+        grid.SetIsSelected(kFixedRows + entry, true);
+}
+
+class Tone2EntryViewTest : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(TakeUnansweredModalRuns(), std::vector<std::string>{}); }
+};
+
+} // namespace
+
+TEST_F(Tone2EntryViewTest, EncodeRowsDroppedOnCallCodeFillSuccessiveSystems)
+{
+    auto image = MakeDisplayImage();
+    C2ToneSystemView1 system(image->data());
+    C2ToneSystemView2 encode(image->data());
+    system.OnInitialUpdate();
+    encode.OnInitialUpdate();
+
+    Select(*encode.Grid(), {1, 4, 6});
+    int allowed = 1;
+    encode.Grid()->events.startDrag(allowed);
+    EXPECT_EQ(Tone2DragData.source, Tone2DragRecord::kEncodeEntries);
+
+    HoverCell(*system.Grid(), kFixedRows + 14, 1);
+    int effect = 0;
+    system.Grid()->events.dragDrop(effect);
+    EXPECT_EQ(SystemByte(*image, 14, 0) & 0x0F, 1); // entry 2
+    EXPECT_EQ(SystemByte(*image, 15, 0) & 0x0F, 4); // entry 5; entry 7 finds no row left
+    EXPECT_EQ(system.Grid()->TextMatrix(kFixedRows + 15, 1), "Enc Code-5");
+
+    encode.Grid()->events.completeDrag(effect);
+    EXPECT_EQ(Tone2DragData.source, Tone2DragRecord::kNothing);
+}
+
+TEST_F(Tone2EntryViewTest, DecodeRowsDroppedOnASystemSwitchItsDecodeCodesOn)
+{
+    auto image = MakeDisplayImage();
+    for (int system = 0; system < kTwoToneSystemCount; ++system) {
+        SystemByte(*image, system, 14) = 0xFF;
+        SystemByte(*image, system, 15) = 0xFF;
+    }
+    C2ToneSystemView1 system(image->data());
+    C2ToneSystemView3 decode(image->data());
+    system.OnInitialUpdate();
+    decode.OnInitialUpdate();
+
+    Select(*decode.Grid(), {0, 9});
+    int allowed = 1;
+    decode.Grid()->events.startDrag(allowed);
+    HoverCell(*system.Grid(), kFixedRows + 3, 20);
+    int effect = 0;
+    system.Grid()->events.dragDrop(effect);
+    EXPECT_EQ(SystemByte(*image, 3, 14), 0xFE); // decode codes 1 and 10 on (stored 0)
+    EXPECT_EQ(SystemByte(*image, 3, 15), 0xFD);
+    EXPECT_EQ(SystemByte(*image, 2, 14), 0xFF);
+}
+
+TEST_F(Tone2EntryViewTest, DropsOnTheEntryGridsChangeNothing)
+{
+    auto image = MakeDisplayImage();
+    C2ToneSystemView2 encode(image->data());
+    C2ToneSystemView3 decode(image->data());
+    encode.OnInitialUpdate();
+    decode.OnInitialUpdate();
+    Select(*encode.Grid(), {0});
+    int allowed = 1;
+    encode.Grid()->events.startDrag(allowed);
+    const RadioImage before = *image;
+    for (CVSFlexGrid* grid : {encode.Grid(), decode.Grid()}) {
+        HoverCell(*grid, kFixedRows + 2, 1);
+        int effect = 1;
+        grid->events.dragDrop(effect);
+        EXPECT_EQ(effect, 0);
+    }
+    EXPECT_EQ(*image, before);
+}
+
+TEST_F(Tone2EntryViewTest, EnterOnAToneCellPicksTheToneInThePopup)
+{
+    auto image = MakeDisplayImage();
+    (*image)[FlashOffset(3, 0x224)] = 0xAC; // tone 2: 375.6 Hz
+    (*image)[FlashOffset(3, 0x225)] = 0x0E;
+    for (const auto& [makeView, byte, kind] : {
+             std::tuple{+[](Byte* i) -> std::unique_ptr<SystemGridView> {
+                            return std::make_unique<C2ToneSystemView2>(i);
+                        },
+                        2, 8},
+             std::tuple{+[](Byte* i) -> std::unique_ptr<SystemGridView> {
+                            return std::make_unique<C2ToneSystemView3>(i);
+                        },
+                        1, 10},
+         }) {
+        std::unique_ptr<SystemGridView> view = makeView(image->data());
+        view->OnInitialUpdate();
+        view->Grid()->SetRow(kFixedRows + 5);
+        view->Grid()->SetCol(3);
+        ScopedModalResponder pick(ModalKind::Dialog, kTonePopupId, [](const ModalRequest& request) {
+            request.controls->SetDlgItemCurSel(kPopupList, 3); // "2 : 375.6"
+            return kIdOk;
+        });
+        EXPECT_TRUE(view->RunKeyAction(SystemGridView::kEnterAction));
+        const Byte stored = kind == 8 ? EncodeByte(*image, 5, byte) : DecodeByte(*image, 5, byte);
+        EXPECT_EQ(stored, 2) << kind;
+        EXPECT_EQ(view->Grid()->TextMatrix(kFixedRows + 5, 3), "375.6") << kind;
+    }
+}
+
+TEST_F(Tone2EntryViewTest, WithoutADisplayTagAndCallDispAreHiddenOnScreenAndInPrint)
+{
+    auto image = MakeDisplayImage();
+    SetDisplayType(image->data(), 1);
+    C2ToneSystemView2 encode(image->data());
+    C2ToneSystemView3 decode(image->data());
+    encode.OnInitialUpdate();
+    decode.OnInitialUpdate();
+    EXPECT_TRUE(encode.Grid()->ColHidden(kTone2EncTag));
+    EXPECT_FALSE(encode.Grid()->ColHidden(kTone2EncSel));
+    EXPECT_TRUE(decode.Grid()->ColHidden(kTone2DecTag));
+    EXPECT_TRUE(decode.Grid()->ColHidden(kTone2DecCallDisp));
+
+    bool more = false;
+    const std::string encodeHtml = encode.GetHtml(image->data(), &more, true);
+    EXPECT_NE(encodeHtml.find("colspan=\"3\">2-Tone Encode"), std::string::npos) << encodeHtml;
+    EXPECT_EQ(encodeHtml.find("TAG"), std::string::npos);
+    const std::string decodeHtml = decode.GetHtml(image->data(), &more, true);
+    EXPECT_NE(decodeHtml.find("colspan=\"8\">2-Tone Decode"), std::string::npos) << decodeHtml;
+    EXPECT_NE(decodeHtml.find("colspan=\"3\">Alert"), std::string::npos);
+    EXPECT_FALSE(more);
+}
+
+TEST_F(Tone2EntryViewTest, PrintShowsSelAsVOrDashAndEverySixteenEntries)
+{
+    auto image = MakeDisplayImage();
+    EncodeByte(*image, 0, 5) = 0x00;
+    EncodeByte(*image, 1, 5) = 0x80;
+    C2ToneSystemView2 encode(image->data());
+    bool more = false;
+    const std::string html = encode.GetHtml(image->data(), &more, true);
+    EXPECT_NE(html.find("colspan=\"4\">2-Tone Encode"), std::string::npos) << html;
+    EXPECT_NE(html.find(">16<"), std::string::npos);
+    EXPECT_NE(html.find(">v<"), std::string::npos);
+}
+
+TEST_F(Tone2EntryViewTest, GrabsOfTheEncodeAndDecodePanes)
+{
+    auto image = page_test::ReadDefaultFile(DefaultTemplateTable()[0].fileName);
+    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
+    C2ToneSystemView2 encode(image->data());
+    C2ToneSystemView3 decode(image->data());
+    for (SystemGridView* view : std::initializer_list<SystemGridView*>{&encode, &decode}) {
+        view->OnInitialUpdate();
+        view->resize(view == &encode ? 520 : 1100, 520);
+        view->show();
+    }
+    EXPECT_TRUE(encode.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/two_tone_encode.png")));
+    EXPECT_TRUE(decode.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/two_tone_decode.png")));
+}
