@@ -178,11 +178,11 @@ std::string FiveToneDecodeModel::CellText(int column, int entry, bool* unlisted)
         return Get5ToneDecodeCodeText(image_, entry, kFiveToneCodeTextMax);
     case kTag:
         return Get5ToneDecodeTag(image_, entry);
-    case kLedMode: {
-        const int mode = Field(column, entry);
-        return GetOptionText(Tone5DecodeLedModeOptions,
-                             mode != 0 && LedColor(entry) == 0 ? kLedOffRow : mode);
-    }
+    case kLedMode:
+        // A lit mode without a colour reads "OFF"; a mode without a row shows blank and is kept.
+        if (Field(column, entry) != 0 && LedColor(entry) == 0)
+            return GetOptionText(Tone5DecodeLedModeOptions, kLedOffRow);
+        break;
     case kLedColor:
         if (Field(kLedMode, entry) != 0 && LedColor(entry) != 0)
             return GetOptionText(Tone5LedColorOptions, LedColor(entry));
@@ -216,6 +216,8 @@ bool FiveToneDecodeModel::StoreValue(int column, int entry, int value, bool user
         return false;
     switch (column) {
     case kLedMode:
+        if (value == kLedOffRow && !userEdit && Field(kLedMode, entry) != 0 && LedColor(entry) == 0)
+            return false; // already off: the save keeps the stored mode
         if (value == kLedOffRow) {
             SetField(kLedColor, entry, 0);
             value = 1;
@@ -248,6 +250,8 @@ bool FiveToneDecodeModel::StoreText(int column, int entry, const std::string& te
     if (column == kCode)
         return StoreFiveToneCode(DecodeCodeItems(), image_, entry, text);
     if (column == kTag) {
+        if (text == Get5ToneDecodeTag(image_, entry))
+            return false; // an unchanged TAG keeps its bytes
         Set5ToneDecodeTag(image_, entry, NVTagString::FromText(text, 8).GetText());
         return true;
     }

@@ -95,6 +95,8 @@ bool FiveToneEncodeModel::StoreText(int column, int entry, const std::string& te
     if (column == kCode)
         return StoreFiveToneCode(EncodeCodeItems(), image_, entry, text);
     if (column == kTag) {
+        if (text == Get5ToneEncodeTag(image_, entry))
+            return false; // an unchanged TAG keeps its bytes
         Set5ToneEncodeTag(image_, entry, NVTagString::FromText(text, 8).GetText());
         return true;
     }
