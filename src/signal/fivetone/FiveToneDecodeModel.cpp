@@ -100,6 +100,12 @@ bool HasExtendedBeeps(const Byte* image)
     }
 }
 
+std::string FiveToneDecodeModel::TranspondCaption(int entry)
+{
+    return GetOptionText(Tone5TranspondEncCaption, 0) + " (" +
+           GetOptionText(Tone5EntryNumberOptions, entry + 1) + ")";
+}
+
 bool FiveToneDecodeModel::IsCellEditable(int column, int entry)
 {
     if (entry != kGroupEntry)

@@ -56,6 +56,9 @@ public:
     bool StepOption(int column, int entry);
     bool ToggleFlag(int column, int entry);
 
+    // The caption of the transpond picker of the entry.
+    static std::string TranspondCaption(int entry);
+
     // The group entry's code, transpond and some flag cells are locked: blank, inert, never stored.
     static bool IsCellEditable(int column, int entry);
     bool IsColumnShown(int column) const;

@@ -152,7 +152,7 @@ std::string Listed(const ST_DISPDATA* list, int value, bool* unlisted)
 
 std::string Format(const char* format, auto... args)
 {
-    char text[48];
+    char text[160];
     std::snprintf(text, sizeof text, format, args...);
     return text;
 }
@@ -384,6 +384,33 @@ std::string FiveToneSystemModel::EditText(int column, int system) const
     if (column >= kFirstMsec && column <= kLastMsec)
         return std::to_string(value * 10);
     return CellText(column, system);
+}
+
+bool FiveToneSystemModel::PopupChoice(int column, int system, std::string& caption, int& currentRow) const
+{
+    const char* part = nullptr;
+    switch (column) {
+    case kRepeaterTable:
+    case kCallIdTable:
+        part = Tone5TableFormatCaptions[column == kRepeaterTable ? 0 : 1].text.c_str();
+        break;
+    case kRepeaterCode:
+    case kCallCode:
+    case kIdCode:
+        part = Tone5CodeNumberCaptions[column == kRepeaterCode ? 0
+                                       : column == kCallCode   ? 1
+                                                               : 2]
+                   .text.c_str();
+        break;
+    default:
+        return false;
+    }
+    if (!GateOpen(column, system))
+        return false;
+    caption = Format("%s (%s)", part, GetOptionText(Tone5EntryNumberOptions, system + 1).c_str());
+    const std::vector<ST_DISPDATA> list = ColumnList(column, system);
+    currentRow = FindOptionIndexByText(list.data(), CellText(column, system));
+    return true;
 }
 
 bool FiveToneSystemModel::IsColumnShown(int column) const

@@ -82,6 +82,10 @@ public:
     // The bare number the text editor opens with (Auto Reset Time, Auto TX Time, the millisecond columns).
     std::string EditText(int column, int system) const;
 
+    // The picker of a popup column (1 to 5): its caption, and the position of the shown value in the list
+    // (-1 when the list has no such row). False when the column opens no picker for the system.
+    bool PopupChoice(int column, int system, std::string& caption, int& currentRow) const;
+
     // Restriction and model rules; the Advanced columns are shown by the Setup mode, not here.
     bool IsColumnShown(int column) const;
     bool HasRepeaterCode(int system) const;

@@ -2,6 +2,9 @@
 
 #include "signal/fivetone/FiveToneSystemModel.h"
 
+#include "share/HtmlText.h"
+#include "share/TextNormalizers.h"
+
 namespace tone5sys {
 
 HeaderSpanTable SystemHeaderSpans()
@@ -66,6 +69,49 @@ void DropUnprintedColumns(HeaderSpanTable& spans, const std::function<bool(int c
             cell = {0, 0};
         }
     }
+}
+
+std::string RenderHeaderRows(const PrintGridView& grid, HeaderSpanTable spans,
+                             const std::function<bool(int column)>& printed)
+{
+    DropUnprintedColumns(spans, printed);
+    std::string out;
+    for (std::size_t row = 0; row < spans.size(); ++row) {
+        HtmlTag tr(out, "tr");
+        for (std::size_t column = 0; column < spans[row].size(); ++column) {
+            const HeaderSpan& span = spans[row][column];
+            if (span.rowspan == 0 || span.colspan == 0)
+                continue;
+            std::string attributes;
+            if (span.rowspan >= 2)
+                attributes += " rowspan=\"" + std::to_string(span.rowspan) + "\"";
+            if (span.colspan > 1)
+                attributes += " colspan=\"" + std::to_string(span.colspan) + "\"";
+            BorderlessHtmlTag th(out, "th", attributes);
+            out += TextToHtml(grid.CellText(static_cast<int>(row), static_cast<int>(column)));
+        }
+    }
+    return out;
+}
+
+std::string RenderBodyRow(const PrintGridView& grid, int row, const std::function<bool(int column)>& printed,
+                          const std::function<bool(int column)>& isFlag)
+{
+    std::string out;
+    {
+        HtmlTag tr(out, "tr");
+        for (int column = 0; column < grid.Cols(); ++column) {
+            if (!printed(column))
+                continue;
+            HtmlTag td(out, "td");
+            const std::string text = grid.CellText(row + grid.FixedRows(), column);
+            if (isFlag(column))
+                out += CheckColumnPrintText(text);
+            else
+                out += text.empty() ? "-" : EscapeHtml(DashIfBlank(text));
+        }
+    }
+    return out;
 }
 
 int FirstPrintPass(bool advancedSetup)

@@ -3,6 +3,8 @@
 // settings, the system's own columns, the decode codes), each with the system number column and all 32
 // systems, and the merged headings of each table with their spans cut to the columns it prints.
 
+#include "share/PrintableScreen.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,5 +31,13 @@ void DropUnprintedColumns(HeaderSpanTable& spans, const std::function<bool(int c
 constexpr int kPrintPassCount = 3;
 int FirstPrintPass(bool advancedSetup);
 bool IsPrintedInPass(int pass, int column);
+
+// The printed heading rows of the grid: a "th" per span that starts in a printed column, with its rowspan
+// and colspan, holding the grid's heading text.
+std::string RenderHeaderRows(const PrintGridView& grid, HeaderSpanTable spans,
+                             const std::function<bool(int column)>& printed);
+// One body row: a "td" per printed column; flag cells as "v" or "-", a blank text as dashes.
+std::string RenderBodyRow(const PrintGridView& grid, int row, const std::function<bool(int column)>& printed,
+                          const std::function<bool(int column)>& isFlag);
 
 } // namespace tone5sys
