@@ -47,6 +47,7 @@
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "settings/operation/ui/VoteMenuDlg.h"
 #include "share/ui/PopupDlg.h"
+#include "signal/fivetone/ui/FiveToneSystemDialog.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
 #include "zone/ui/ScanSettingDlg.h"
 #include "zone/ui/ZoneAllocationDlg.h"
@@ -178,6 +179,11 @@ const std::vector<PageDescriptor> kPages = {
      .helpForm = kScanSettingFormId,
      .tables = &ScanSettingTables,
      .variant = kExpertPage},
+    {.commandId = kCmdFiveToneSystem,
+     .factory = &CreateFiveToneSystemDialog,
+     .protocol = PageProtocol::C,
+     .helpForm = 406,
+     .tables = &FiveToneSystemTables},
 };
 
 } // namespace

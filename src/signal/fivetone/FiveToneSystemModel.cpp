@@ -103,7 +103,7 @@ constexpr GridColumnRestriction kColumnRestrictions[] = {{kLit, kDecidedByView},
                                                          {kStatusDigit, kDecidedByView},
                                                          {kStatusGap, kDecidedByView}};
 
-bool IsFlagColumn(int column)
+bool IsFlagColumnImpl(int column)
 {
     if (IsDecodeCodeColumn(column))
         return true;
@@ -113,7 +113,7 @@ bool IsFlagColumn(int column)
     return options == FlagCellOptions || options == InvertedFlagCellOptions;
 }
 
-bool IsSteppedColumn(int column)
+bool IsSteppedColumnImpl(int column)
 {
     switch (column) {
     case kMoniSw:
@@ -185,6 +185,16 @@ bool IsAdvancedColumn(int column)
 bool IsDecodeCodeColumn(int column)
 {
     return column >= kFirstDecodeCode && column <= kLastColumn;
+}
+
+bool IsFlagColumn(int column)
+{
+    return IsFlagColumnImpl(column);
+}
+
+bool IsSteppedColumn(int column)
+{
+    return IsSteppedColumnImpl(column);
 }
 
 int FiveToneSystemModel::Field(int column, int system) const

@@ -52,6 +52,8 @@ constexpr int kAdvancedSetupMode = 2;
 
 bool IsAdvancedColumn(int column);
 bool IsDecodeCodeColumn(int column);
+bool IsFlagColumn(int column);    // toggled by every key
+bool IsSteppedColumn(int column); // stepped to the next option by every key
 
 // Who stores a cell: a person's edit applies the cross-column rules; the save of every shown text on OK
 // does not, so an untouched OK only keeps what is shown.
