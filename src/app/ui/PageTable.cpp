@@ -47,6 +47,7 @@
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "settings/operation/ui/VoteMenuDlg.h"
 #include "share/ui/PopupDlg.h"
+#include "signal/twotone_dtmf/ui/TwoToneSystemDialog.h"
 #include "signal/fivetone/ui/FiveToneSystemDialog.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
 #include "zone/ui/ScanSettingDlg.h"
@@ -179,10 +180,16 @@ const std::vector<PageDescriptor> kPages = {
      .helpForm = kScanSettingFormId,
      .tables = &ScanSettingTables,
      .variant = kExpertPage},
+    // The System, Encode and Decode panes print through their own rows of the print list.
+    {.commandId = kCmdTwoToneSystem,
+     .factory = &CreateTwoToneSystemDialog,
+     .protocol = PageProtocol::C,
+     .helpForm = CDialogDmy::kTwoToneSystemMode,
+     .tables = &TwoToneSystemTables},
     {.commandId = kCmdFiveToneSystem,
      .factory = &CreateFiveToneSystemDialog,
      .protocol = PageProtocol::C,
-     .helpForm = 406,
+     .helpForm = CDialogDmy::kFiveToneSystemMode,
      .tables = &FiveToneSystemTables},
 };
 

@@ -10,6 +10,7 @@
 #include "image/ModelIdentification.h"
 #include "platform/ui/TableDialog.h"
 #include "share/ui/PrintWindows.h"
+#include "signal/twotone_dtmf/ui/C2ToneSystemView1.h"
 #include "signal/fivetone/ui/FiveToneSystemDialog.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ const PrintCandidate kPrintCandidates[] = {
     {"CDtmfDialingDlg", kPrintSecond, 1, kDestroy, Page, Always},
     {"C2ToneSettingDlg", kPrintSecond, 1, kDestroy, Page, Always},
     {"", kPrintFooter, 1, kDestroy, Footer, Always},
-    {"C2ToneSystemView1", kPrintFull, 1, kDestroy, Pane, Always},
+    {"C2ToneSystemView1", kPrintFull, 1, kDestroy, Pane, Always, &CreateTwoToneSystemPrintView},
     {"C2ToneSystemView2", kPrintFull, 1, kDestroy, Pane, Always},
     {"C2ToneSystemView3", kPrintFull, 1, kDestroy, Pane, Always},
     {"", kPrintFooter, 1, kDestroy, Footer, Always},

@@ -1395,6 +1395,11 @@ bool CVSFlexGrid::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
+    case QEvent::MouseButtonRelease:
+        if (watched == viewport() && events.click && editor_ == nullptr &&
+            CellAt(viewport()->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint())).row >= 0)
+            events.click();
+        break;
     default:
         break;
     }

@@ -79,6 +79,7 @@ struct GridEvents {
     // the cell under the drop. The handler sets the effect it performed.
     std::function<void(int& effect)> dragDrop;
     std::function<void(int& effect)> completeDrag; // 40: the drag ended
+    std::function<void()> click;                   // -600: a mouse button was released over a cell
 };
 
 // Mouse buttons and shift states of the mouse events.

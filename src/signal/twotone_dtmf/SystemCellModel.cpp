@@ -1,0 +1,442 @@
+#include "signal/twotone_dtmf/SystemCellModel.h"
+
+#include "image/SharedOptionTables.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+Tone2DragRecord Tone2DragData;
+
+namespace {
+
+constexpr char kFlagOffText[] = "-";
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+// A line from a clipboard that ends its lines with CR LF.
+std::string WithoutTrailingCr(std::string line)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+bool IsOptionKind(int editKind)
+{
+    return editKind == kCellEditOption || editKind == kCellEditList || editKind == kCellEditStep ||
+           editKind == kCellEditFlag || editKind == kCellEditPopup;
+}
+
+} // namespace
+
+std::vector<int> ParseColumnWidths(const std::string& savedText, const SystemGridColumn* columns)
+{
+    std::vector<int> widths;
+    std::string rest = savedText;
+    for (const SystemGridColumn* column = columns; column->column != kColumnTableEnd; ++column) {
+        int width = column->defaultWidth;
+        const std::size_t comma = rest.find(',');
+        if (comma == std::string::npos) {
+            rest.clear();
+        } else {
+            int parsed = 0;
+            const auto [end, error] = std::from_chars(rest.data(), rest.data() + comma, parsed);
+            // A damaged entry never hides a column: it keeps the default width.
+            if (error == std::errc() && end == rest.data() + comma && parsed > 0)
+                width = parsed;
+            rest.erase(0, comma + 1);
+        }
+        widths.push_back(width);
+    }
+    return widths;
+}
+
+std::vector<HeaderSpan> PruneHeaderSpans(std::span<const HeaderSpan> spans, int fixedRows, int columns,
+                                         const std::function<bool(int column)>& hidden)
+{
+    std::vector<HeaderSpan> cells(spans.begin(), spans.end());
+    cells.resize(static_cast<std::size_t>(fixedRows * columns));
+    const auto at = [&](int row, int column) -> HeaderSpan& { return cells[row * columns + column]; };
+    for (int column = columns - 1; column >= 0; --column) {
+        if (!hidden(column))
+            continue;
+        for (int row = 0; row < fixedRows; ++row) {
+            HeaderSpan& cell = at(row, column);
+            if (cell.rowspan > 0 && cell.colspan > 1) {
+                for (int next = column + 1; next < columns; ++next) {
+                    if (!hidden(next)) {
+                        at(row, next) = {cell.rowspan, cell.colspan - 1};
+                        break;
+                    }
+                }
+            } else if (cell.rowspan == 0) {
+                for (int start = column - 1; start >= 0; --start) {
+                    HeaderSpan& left = at(row, start);
+                    if (left.rowspan == 0)
+                        continue;
+                    if (start + left.colspan > column)
+                        --left.colspan;
+                    break;
+                }
+            }
+            cell = {};
+        }
+    }
+    return cells;
+}
+
+SystemCellModel::SystemCellModel(const SystemGridColumn* columnTable, std::vector<SystemCell>& unlistedCells)
+    : columns(columnTable), unlisted(unlistedCells)
+{
+}
+
+void SystemCellModel::Attach(SystemGridSurface* surface, Byte* imageCopy)
+{
+    grid = surface;
+    image = imageCopy;
+}
+
+const SystemGridColumn* SystemCellModel::Column(int column) const
+{
+    for (const SystemGridColumn* row = columns; row->column != kColumnTableEnd; ++row)
+        if (row->column == column)
+            return row;
+    return nullptr;
+}
+
+std::optional<int> SystemCellModel::StoreEditText(int, int, const std::string&)
+{
+    return std::nullopt;
+}
+
+std::optional<std::string> SystemCellModel::EditorText(int, int)
+{
+    return std::nullopt;
+}
+
+int SystemCellModel::FilterEditKey(int, int key) const
+{
+    return key == '\t' ? 0 : key;
+}
+
+int SystemCellModel::FixedRows() const
+{
+    return grid != nullptr ? grid->FixedRows() : 0;
+}
+
+bool SystemCellModel::IsDataRow(int gridRow) const
+{
+    return grid != nullptr && gridRow >= grid->FixedRows() && gridRow < grid->Rows();
+}
+
+std::string SystemCellModel::OptionCellText(int column, int dataRow, const ST_DISPDATA* table, int value)
+{
+    if (FindOptionIndex(table, value) < 0)
+        unlisted.push_back({dataRow + FixedRows(), column});
+    return GetOptionText(table, value);
+}
+
+std::string& SystemCellModel::ShownText(int gridRow, int column)
+{
+    const int cols = grid->Cols();
+    if (shownCols_ != cols || shown_.size() < static_cast<std::size_t>(grid->Rows() * cols)) {
+        shown_.assign(static_cast<std::size_t>(grid->Rows() * cols), std::string());
+        shownCols_ = cols;
+    }
+    return shown_[static_cast<std::size_t>(gridRow * cols + column)];
+}
+
+void SystemCellModel::WriteCellFromImage(int gridRow, int column)
+{
+    const SystemGridColumn* row = Column(column);
+    const std::string text = GetCellText(DataRow(gridRow), column);
+    grid->SetCellText(gridRow, column, text);
+    if (row != nullptr && row->editKind == kCellEditFlag)
+        grid->SetFlagPicture(gridRow, column, text != kFlagOffText);
+    ShownText(gridRow, column) = text;
+}
+
+void SystemCellModel::WriteRowFromImage(int gridRow)
+{
+    for (const SystemGridColumn* row = columns; row->column != kColumnTableEnd; ++row)
+        if (row->column < grid->Cols())
+            WriteCellFromImage(gridRow, row->column);
+}
+
+// A stored value without a row in its table shows blank, after a fill as after a refresh, so the cell never
+// shows (or stores back) a value the image does not hold.
+void SystemCellModel::BlankUnlisted(std::size_t from)
+{
+    for (std::size_t i = from; i < unlisted.size(); ++i) {
+        const SystemCell cell = unlisted[i];
+        if (cell.row < 0 || cell.row >= grid->Rows() || cell.column < 0 || cell.column >= grid->Cols())
+            continue;
+        grid->SetCellText(cell.row, cell.column, "");
+        ShownText(cell.row, cell.column).clear();
+    }
+}
+
+void SystemCellModel::FillGrid()
+{
+    if (grid == nullptr || image == nullptr)
+        return;
+    unlisted.clear();
+    grid->SetRedraw(false);
+    for (int gridRow = grid->FixedRows(); gridRow < grid->Rows(); ++gridRow)
+        WriteRowFromImage(gridRow);
+    BlankUnlisted(0);
+    grid->SetRedraw(true);
+}
+
+void SystemCellModel::RefreshGridRow(int gridRow)
+{
+    if (image == nullptr || !IsDataRow(gridRow))
+        return;
+    const std::size_t mark = unlisted.size();
+    WriteRowFromImage(gridRow);
+    BlankUnlisted(mark);
+}
+
+std::optional<int> SystemCellModel::StoreCellText(int gridRow, int column, const std::string& text)
+{
+    const SystemGridColumn* row = Column(column);
+    if (row == nullptr || image == nullptr || !IsDataRow(gridRow))
+        return std::nullopt;
+    if (row->editKind == kCellEditText)
+        return StoreEditText(DataRow(gridRow), column, text);
+    // A blank cell (a value without a row) stores nothing; the end row's empty text is no option.
+    if (!IsOptionKind(row->editKind) || row->options == nullptr || text.empty())
+        return std::nullopt;
+    const int index = FindOptionIndexByText(row->options, text);
+    if (index < 0)
+        return std::nullopt;
+    const int value = row->options[index].value;
+    StoreOptionValue(DataRow(gridRow), column, value);
+    return value;
+}
+
+bool SystemCellModel::StoreUserText(int gridRow, int column)
+{
+    const std::optional<int> value = StoreCellText(gridRow, column, grid->CellText(gridRow, column));
+    if (value)
+        ApplyUserEditRules(DataRow(gridRow), column, *value);
+    return value.has_value();
+}
+
+void SystemCellModel::CommitCell(int gridRow, int column)
+{
+    if (grid != nullptr && StoreUserText(gridRow, column))
+        RefreshGridRow(gridRow);
+}
+
+int SystemCellModel::NextOptionValue(const ST_DISPDATA* table, const std::string& text) const
+{
+    for (const ST_DISPDATA* row = table; !row->text.empty(); ++row)
+        if (row->text == text)
+            return row[1].text.empty() ? table[0].value : row[1].value;
+    return table[0].value;
+}
+
+int SystemCellModel::StepOptionCell(int gridRow, int column)
+{
+    const SystemGridColumn* row = Column(column);
+    if (row == nullptr || row->options == nullptr || image == nullptr || !IsDataRow(gridRow))
+        return 0;
+    int result = 0;
+    if (StepsColumn(column)) {
+        const int value = NextOptionValue(row->options, grid->CellText(gridRow, column));
+        StoreOptionValue(DataRow(gridRow), column, value);
+        ApplyUserEditRules(DataRow(gridRow), column, value);
+        result = 1;
+    }
+    RefreshGridRow(gridRow);
+    return result;
+}
+
+int SystemCellModel::ToggleFlagCell(int gridRow, int column)
+{
+    const SystemGridColumn* row = Column(column);
+    if (row == nullptr || row->options == nullptr || image == nullptr || !IsDataRow(gridRow))
+        return 1;
+    if (TogglesColumn(column)) {
+        const int value = NextOptionValue(row->options, grid->CellText(gridRow, column));
+        StoreOptionValue(DataRow(gridRow), column, value);
+        ApplyUserEditRules(DataRow(gridRow), column, value);
+    }
+    RefreshGridRow(gridRow);
+    return 1;
+}
+
+int SystemCellModel::OpenCellPopup(int gridRow, int column)
+{
+    if (!IsPopupColumn(column))
+        return 0;
+    if (image == nullptr || !IsDataRow(gridRow) || !runPopup)
+        return 1;
+    std::vector<Byte> copy(image, image + kImageSize);
+    if (runPopup(DataRow(gridRow), column, copy.data())) {
+        std::memcpy(image, copy.data(), copy.size());
+        RefreshGridRow(gridRow);
+    }
+    return 1;
+}
+
+bool SystemCellModel::RunCellAction(int gridRow, int column, int action)
+{
+    switch (action) {
+    case kCellActionPassOn:
+    case kCellActionPassOnToo:
+        return false;
+    case kCellActionOpenEditor:
+        if (openEditor)
+            openEditor();
+        return true;
+    case kCellActionStep:
+    case kCellActionToggle: {
+        int result = 1; // no row selected: nothing changes and the key counts as consumed
+        for (const int row : grid->SelectedRows())
+            result = action == kCellActionStep ? StepOptionCell(row, column) : ToggleFlagCell(row, column);
+        return result != 0;
+    }
+    case kCellActionPopup:
+        return OpenCellPopup(gridRow, column) != 0;
+    default:
+        return true;
+    }
+}
+
+CellEditorSetup SystemCellModel::OnStartEdit(int gridRow, int column)
+{
+    CellEditorSetup setup;
+    const SystemGridColumn* row = Column(column);
+    if (row == nullptr || !IsDataRow(gridRow))
+        return setup;
+    if (row->editKind == kCellEditText) {
+        setup.cancel = false;
+        setup.text = EditorText(DataRow(gridRow), column);
+        setup.maxLength = row->maxLength;
+    } else if (row->editKind == kCellEditList) {
+        setup.cancel = false;
+        setup.list = row->options;
+    }
+    return setup;
+}
+
+std::string SystemCellModel::CopyCellText(int gridRow, int column) const
+{
+    const std::string text = grid->CellText(gridRow, column);
+    const SystemGridColumn* row = Column(column);
+    if (row == nullptr || row->editKind != kCellEditFlag || row->options == nullptr)
+        return text;
+    const std::string clip = CheckMarkCellToClip(row->options, text);
+    return clip.empty() ? text : clip;
+}
+
+bool SystemCellModel::SetPastedText(int gridRow, int column, const std::string& text)
+{
+    const SystemGridColumn* row = Column(column);
+    if (row == nullptr || grid == nullptr || !IsDataRow(gridRow))
+        return false;
+    if (text.empty() && row->editKind != kCellEditText)
+        return false;
+    std::string cellText;
+    if (row->editKind == kCellEditText) {
+        cellText = text;
+    } else if (row->editKind == kCellEditFlag && row->options != nullptr) {
+        const int index = CheckMarkClipToRow(row->options, text);
+        if (index < 0)
+            return false;
+        cellText = row->options[index].text;
+    } else if (IsOptionKind(row->editKind) && row->options != nullptr) {
+        const int index = FindOptionIndexByText(row->options, text);
+        if (index < 0)
+            return false;
+        cellText = row->options[index].text;
+    } else {
+        return false;
+    }
+    grid->SetCellText(gridRow, column, cellText);
+    return StoreUserText(gridRow, column);
+}
+
+bool SystemCellModel::PasteCellText(int gridRow, int column, const std::string& text)
+{
+    const bool stored = SetPastedText(gridRow, column, text);
+    RefreshGridRow(gridRow);
+    return stored;
+}
+
+std::string SystemCellModel::CopyRowsText() const
+{
+    std::string text;
+    bool first = true;
+    for (const int row : grid->SelectedRows()) {
+        if (!first)
+            text += '\n';
+        first = false;
+        for (int column = 0; column < grid->Cols(); ++column) {
+            if (column > 0)
+                text += '\t';
+            text += CopyCellText(row, column);
+        }
+    }
+    return text;
+}
+
+void SystemCellModel::PasteRowText(int gridRow, const std::string& line)
+{
+    const std::vector<std::string> fields = Split(WithoutTrailingCr(line), '\t');
+    if (static_cast<int>(fields.size()) != grid->Cols())
+        return;
+    for (int column = 0; column < grid->Cols(); ++column)
+        SetPastedText(gridRow, column, fields[static_cast<std::size_t>(column)]);
+    RefreshGridRow(gridRow);
+}
+
+void SystemCellModel::PasteRowsText(const std::string& text)
+{
+    grid->SetRedraw(false);
+    if (text.find('\n') != std::string::npos) {
+        int row = grid->CurrentRow();
+        for (const std::string& line : Split(text, '\n')) {
+            if (row < grid->FixedRows() || row >= grid->Rows())
+                break;
+            if (!WithoutTrailingCr(line).empty())
+                PasteRowText(row, line);
+            ++row;
+        }
+    } else {
+        for (const int row : grid->SelectedRows())
+            PasteRowText(row, text);
+    }
+    grid->SetRedraw(true);
+}
+
+void SystemCellModel::SaveToImage()
+{
+    if (grid == nullptr || image == nullptr)
+        return;
+    grid->SetRedraw(false);
+    for (int row = grid->FixedRows(); row < grid->Rows(); ++row) {
+        for (int column = grid->FixedCols(); column < grid->Cols(); ++column) {
+            const std::string text = grid->CellText(row, column);
+            if (text != ShownText(row, column))
+                StoreCellText(row, column, text);
+        }
+    }
+    for (const KeptNormalisation& normalisation : KeptNormalisations())
+        normalisation.apply(image);
+    grid->SetRedraw(true);
+}

@@ -1,0 +1,172 @@
+#pragma once
+// The window-free machinery of the signalling system editor grids (2-Tone and 5-Tone System, Encode and
+// Decode): filling the grid from the image, committing cell texts, the Space / Enter / double-click actions,
+// copy and paste of cells and rows, the in-cell editor's set-up and key filter, saving on the editor's OK and
+// the printed header spans.
+//
+// How a view plugs in:
+//   1. a column table (SystemGridColumn rows ended by column -1) and its option tables;
+//   2. a cell model: a class derived from SystemCellModel giving the view's own parts (GetCellText, the
+//      store step of each column, the stepped / toggled / popup columns, the kind-2 text parsing, cross-
+//      column rules, drops, the header spans and the normalisations it keeps at OK);
+//   3. a window: a class derived from SystemGridView (ui/SystemGridView.h) that owns the model and says its
+//      title, form id, grid id and settings section, plus a factory for the editor host's pane table.
+// Everything here reaches the grid through SystemGridSurface, so tests drive a model with a small fake grid.
+// UI thread only.
+
+#include "image/RadioImage.h"
+#include "share/PrintableScreen.h"
+#include "signal/twotone_dtmf/SystemGridColumn.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// The grid as the machinery reads and writes it. Rows and columns count fixed ones first.
+class SystemGridSurface : public PrintGridView {
+public:
+    virtual void SetCellText(int row, int column, const std::string& text) = 0;
+    // The check icon of an "on" flag cell, or none.
+    virtual void SetFlagPicture(int row, int column, bool on) = 0;
+    // The selected rows, top to bottom.
+    virtual std::vector<int> SelectedRows() const = 0;
+    virtual int CurrentRow() const = 0;
+    virtual int CurrentCol() const = 0;
+    virtual int FixedCols() const = 0;
+    // Off while many cells change, so the grid repaints once.
+    virtual void SetRedraw(bool on) = 0;
+};
+
+// A normalisation that a view deliberately applies to the image when the editor's OK saves it.
+struct KeptNormalisation {
+    const char* what;
+    void (*apply)(Byte* image);
+};
+
+// How the in-cell editor opens on a cell: refused, or with its text / list.
+struct CellEditorSetup {
+    bool cancel = true;
+    std::optional<std::string> text;   // the text the editor starts from, when it is not the cell's
+    int maxLength = 0;                 // text editor
+    const ST_DISPDATA* list = nullptr; // drop-down list: the column's option texts
+};
+
+// Parses a saved "Grid_Width" text ("w0,w1,...,"): the widths in column order, a column's default width
+// once the text runs out; a last width without a comma after it is dropped.
+std::vector<int> ParseColumnWidths(const std::string& savedText, const SystemGridColumn* columns);
+
+// The header spans with the hidden columns taken out (from the last column to the first): a hidden cell that
+// starts a wider span hands it, one column narrower, to the next shown column to its right; a hidden cell
+// covered from the left narrows that span by one; the hidden cell then counts as covered.
+std::vector<HeaderSpan> PruneHeaderSpans(std::span<const HeaderSpan> spans, int fixedRows, int columns,
+                                         const std::function<bool(int column)>& hidden);
+
+class SystemCellModel {
+public:
+    // The column table and the class's list of cells whose stored value has no row in its table.
+    SystemCellModel(const SystemGridColumn* columnTable, std::vector<SystemCell>& unlistedCells);
+    virtual ~SystemCellModel() = default;
+    SystemCellModel(const SystemCellModel&) = delete;
+    SystemCellModel& operator=(const SystemCellModel&) = delete;
+
+    // Binds the model to its grid and the image copy it edits (either may be null until the window exists).
+    void Attach(SystemGridSurface* surface, Byte* imageCopy);
+    Byte* Image() const { return image; }
+    const SystemGridColumn* Columns() const { return columns; }
+    // The column table's row of a grid column; null for a column it lacks.
+    const SystemGridColumn* Column(int column) const;
+
+    // ---- What each view supplies ------------------------------------------------------------------------
+    // The text of a cell of data row (record) `dataRow`.
+    virtual std::string GetCellText(int dataRow, int column) = 0;
+    // Stores an option value of the column (edit kinds 1, 3, 4, 5, 6) into record `dataRow`.
+    virtual void StoreOptionValue(int dataRow, int column, int value) = 0;
+    // Edit kind 2: stores the typed text, parsed as the column wants; the value stored, or none (the
+    // default stores nothing).
+    virtual std::optional<int> StoreEditText(int dataRow, int column, const std::string& text);
+    // Edit kind 2: the text the editor opens with; none keeps the cell's text.
+    virtual std::optional<std::string> EditorText(int dataRow, int column);
+    // A character typed into the editor: kept, changed, or 0 to drop it. The default swallows Tab.
+    virtual int FilterEditKey(int column, int key) const;
+    virtual bool StepsColumn(int column) const = 0;
+    virtual bool TogglesColumn(int column) const = 0;
+    virtual bool IsPopupColumn(int /*column*/) const { return false; }
+    // After the user stored `value` in the cell: rules that change other items of the record; returns the
+    // columns of the row to rewrite. Never run by the OK's save.
+    virtual std::vector<int> ApplyUserEditRules(int /*dataRow*/, int /*column*/, int /*value*/) { return {}; }
+    // Rows dropped at the grid cell: the view reads its drag record; true when it took the drop.
+    virtual bool DropAt(int /*gridRow*/, int /*column*/) { return false; }
+    // The printed header's spans, fixed rows x columns, row by row.
+    virtual std::span<const HeaderSpan> HeaderSpans() const = 0;
+    // Normalisations the view applies to the image at OK, after the cells are stored.
+    virtual std::span<const KeptNormalisation> KeptNormalisations() const { return {}; }
+
+    // ---- The shared machinery ---------------------------------------------------------------------------
+    // The text of the value's row; the first row's text when none has it, and the cell is then listed as
+    // unlisted (a fill or refresh shows it blank).
+    std::string OptionCellText(int column, int dataRow, const ST_DISPDATA* table, int value);
+
+    void FillGrid();
+    void RefreshGridRow(int gridRow);
+    // The user's commit of the cell's text (editor, paste, drop): stores it, applies the rules and rewrites
+    // the row from the image.
+    void CommitCell(int gridRow, int column);
+    int StepOptionCell(int gridRow, int column);
+    int ToggleFlagCell(int gridRow, int column);
+    int OpenCellPopup(int gridRow, int column);
+    // Runs a GridCellAction on the cell; true when the key or click is consumed.
+    bool RunCellAction(int gridRow, int column, int action);
+
+    CellEditorSetup OnStartEdit(int gridRow, int column);
+    int OnEditKeyPress(int column, int key) const { return FilterEditKey(column, key); }
+
+    // Copy and paste. Cell texts of flag columns travel as "v"/"-".
+    std::string CopyCellText(int gridRow, int column) const;
+    // Sets and stores a pasted text when the column takes it; false when the cell stays unchanged.
+    bool PasteCellText(int gridRow, int column, const std::string& text);
+    // The selected rows, each as its cells joined by tabs, joined by LF.
+    std::string CopyRowsText() const;
+    // Lines into successive rows from the current one (empty lines use up their row), or one line into
+    // every selected row.
+    void PasteRowsText(const std::string& text);
+    // A line whose tab-separated field count is the grid's column count, one field per column.
+    void PasteRowText(int gridRow, const std::string& line);
+
+    // The editor's OK: stores each cell whose text changed since it was last written from the image, then
+    // the kept normalisations.
+    void SaveToImage();
+
+    // The window side: opens the grid's in-cell editor; runs a popup on a copy of the image (true for OK).
+    std::function<void()> openEditor;
+    std::function<bool(int dataRow, int column, Byte* imageCopy)> runPopup;
+
+protected:
+    SystemGridSurface* grid = nullptr;
+    Byte* image = nullptr;
+
+    int FixedRows() const;
+    int DataRow(int gridRow) const { return gridRow - FixedRows(); }
+    bool IsDataRow(int gridRow) const;
+
+private:
+    // Stores a cell's text by its column's kind; the value stored, or none.
+    std::optional<int> StoreCellText(int gridRow, int column, const std::string& text);
+    // The user's store of the cell's text with the view's rules, without rewriting the row; true when
+    // something was stored.
+    bool StoreUserText(int gridRow, int column);
+    bool SetPastedText(int gridRow, int column, const std::string& text);
+    // Writes a cell from the image (with its flag picture) and remembers the text as the shown one.
+    void WriteCellFromImage(int gridRow, int column);
+    void WriteRowFromImage(int gridRow);
+    void BlankUnlisted(std::size_t from);
+    // The value after the cell's current text in the option table (the first when none matches).
+    int NextOptionValue(const ST_DISPDATA* table, const std::string& text) const;
+    std::string& ShownText(int gridRow, int column);
+
+    const SystemGridColumn* columns;
+    std::vector<SystemCell>& unlisted;
+    std::vector<std::string> shown_; // the texts last written from the image, row by row
+    int shownCols_ = 0;
+};

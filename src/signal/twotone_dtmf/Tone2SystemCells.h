@@ -1,0 +1,64 @@
+#pragma once
+// The cells of the 2-Tone System grid: one row per 2-Tone system (16), one column per setting: Call Code,
+// the flags, Auto Reset Time, Moni and CH SW, the 16 decode codes and the three tone periods.
+
+#include "signal/twotone_dtmf/SystemCellModel.h"
+
+enum Tone2SystemColumn : int {
+    kTone2SysNumber = 0,
+    kTone2SysCallCode = 1,
+    kTone2SysSyncMute = 2,
+    kTone2SysDuty = 3,
+    kTone2SysAutoResetBeep = 4,
+    kTone2SysAutoResetTime = 5,
+    kTone2SysMoniSw = 6,
+    kTone2SysChSw = 7,
+    kTone2SysPttSw = 8,
+    kTone2SysCdComp = 9,
+    kTone2SysSprImp = 10,
+    kTone2SysFirstDecodeCode = 11, // decode codes 1-16 in columns 11-26
+    kTone2SysLastDecodeCode = 26,
+    kTone2SysPeriod1st = 27,
+    kTone2SysPeriod2nd = 28,
+    kTone2SysPeriodGrp = 29,
+    kTone2SysColumnCount = 30,
+};
+
+constexpr int kTone2SysFixedRows = 3;
+constexpr int kTone2SysPeriodMaxLength = 5;
+
+extern const SystemGridColumn Tone2SystemColumns[];
+extern std::vector<SystemCell> Tone2SystemUnlistedCells;
+
+// A tone period text in seconds as its 50 ms units: the number the text starts with ("," ends it), x 20
+// rounded to the nearest unit, limited to 0-255; no number gives 0.
+int ParseTonePeriod(const std::string& text);
+// A period in 50 ms units: "------" for 0, else seconds with two decimals and the unit.
+std::string FormatTonePeriod(int units);
+
+class Tone2SystemCellModel : public SystemCellModel {
+public:
+    Tone2SystemCellModel();
+
+    std::string GetCellText(int dataRow, int column) override;
+    void StoreOptionValue(int dataRow, int column, int value) override;
+    std::optional<int> StoreEditText(int dataRow, int column, const std::string& text) override;
+    std::optional<std::string> EditorText(int dataRow, int column) override;
+    int FilterEditKey(int column, int key) const override;
+    bool StepsColumn(int column) const override;
+    bool TogglesColumn(int column) const override;
+    bool IsPopupColumn(int column) const override { return column == kTone2SysAutoResetTime; }
+    std::vector<int> ApplyUserEditRules(int dataRow, int column, int value) override;
+    bool DropAt(int gridRow, int column) override;
+    std::span<const HeaderSpan> HeaderSpans() const override;
+};
+
+// The grid's form: the banner over columns 1-29 and the headings of fixed rows 1 and 2 ("\n" breaks a
+// heading's line; a heading that spans both rows is written in both).
+extern const char Tone2SystemBanner[];
+struct Tone2SystemHeading {
+    int column;
+    const char* upper;
+    const char* lower;
+};
+extern const Tone2SystemHeading Tone2SystemHeadings[kTone2SysColumnCount];

@@ -1,0 +1,51 @@
+#pragma once
+// A system editor grid without a window: cell texts, flag pictures, the selection and the current cell,
+// for driving the window-free cell models.
+
+#include "signal/twotone_dtmf/SystemCellModel.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+class FakeSystemGrid : public SystemGridSurface {
+public:
+    FakeSystemGrid(int rows, int cols, int fixedRows)
+        : rows_(rows), cols_(cols), fixedRows_(fixedRows), texts_(static_cast<std::size_t>(rows * cols)),
+          pictures_(static_cast<std::size_t>(rows * cols))
+    {
+    }
+
+    int Rows() const override { return rows_; }
+    int Cols() const override { return cols_; }
+    int FixedRows() const override { return fixedRows_; }
+    int FixedCols() const override { return 0; }
+    std::string CellText(int row, int column) const override { return texts_[Index(row, column)]; }
+    bool ColHidden(int column) const override { return hidden.count(column) != 0; }
+    void SetCellText(int row, int column, const std::string& text) override
+    {
+        texts_[Index(row, column)] = text;
+    }
+    void SetFlagPicture(int row, int column, bool on) override { pictures_[Index(row, column)] = on; }
+    std::vector<int> SelectedRows() const override { return selected; }
+    int CurrentRow() const override { return currentRow; }
+    int CurrentCol() const override { return currentCol; }
+    void SetRedraw(bool on) override { redraw = on; }
+
+    bool HasPicture(int row, int column) const { return pictures_[Index(row, column)]; }
+
+    std::vector<int> selected;
+    std::set<int> hidden;
+    int currentRow = 0;
+    int currentCol = 0;
+    bool redraw = true;
+
+private:
+    std::size_t Index(int row, int column) const { return static_cast<std::size_t>(row * cols_ + column); }
+
+    int rows_;
+    int cols_;
+    int fixedRows_;
+    std::vector<std::string> texts_;
+    std::vector<bool> pictures_;
+};

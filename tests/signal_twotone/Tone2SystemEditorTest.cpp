@@ -1,0 +1,304 @@
+// The 2-Tone System editor on the offscreen platform: its panes, keys and drops on the System grid, the
+// button pane's OK, Cancel and Help (through a recording help pane), column help, the cell popups answered
+// by responders, and the System pane's printout. Grabs go to the build tree's screenshots folder.
+
+#include "app/ui/DialogDmy.h"
+#include "image/ToneTableItems.h"
+#include "image/TwoToneItems.h"
+#include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/ModalRun.h"
+#include "share/TextIds.h"
+#include "share/ui/PopupDlg.h"
+#include "shareui/FakeProfileStore.h"
+#include "signal/fivetone/ui/C5ToneSystemView4.h"
+#include "signal/twotone_dtmf/Tone2CellPopupTables.h"
+#include "signal/twotone_dtmf/Tone2SystemCells.h"
+#include "signal/twotone_dtmf/ui/C2ToneSystemView1.h"
+#include "signal/twotone_dtmf/ui/SystemEditorHelp.h"
+#include "signal/twotone_dtmf/ui/Tone2CellPopups.h"
+#include "signal/twotone_dtmf/ui/TwoToneSystemDialog.h"
+#include "support/BlankImage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+int SystemByte(int system, int byte)
+{
+    return FlashOffset(kFlashPage7, kTwoToneSystemBase + kTwoToneSystemStride * system + byte);
+}
+
+void Grab(QWidget& window, const char* file)
+{
+    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
+    window.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/") + file);
+}
+
+// Records the topics the editors show.
+class FakeHelpPane : public QWidget, public SystemHelpPane {
+public:
+    void ShowTopic(int topicId, int fallbackFormId) override { shown.push_back({topicId, fallbackFormId}); }
+    std::vector<std::pair<int, int>> shown;
+};
+
+void PressKey(QWidget& target, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier,
+                    key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    QCoreApplication::sendEvent(&target, &press);
+}
+
+// Drops whatever the drag record holds on a cell, as the mouse would.
+void DropOnCell(CVSFlexGrid& grid, int row, int column)
+{
+    grid.ShowCell(row, column);
+    const QPoint point =
+        grid.visualRect(grid.model()->index(row - grid.FixedRows(), column - grid.FixedCols())).center();
+    QMimeData data;
+    data.setData(kGridRowsMimeType, QByteArray());
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid.viewport(), &enter);
+    QCoreApplication::sendEvent(grid.viewport(), &drop);
+}
+
+class Tone2SystemEditorTest : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(TakeUnansweredModalRuns(), std::vector<std::string>{}); }
+
+    // Runs the editor on the image; the step acts on the shown editor before it ends with the button.
+    int RunEditor(const std::function<void(CDialogDmy&, C2ToneSystemView1&)>& step, int button = kIdOk,
+                  QWidget* helpPane = nullptr)
+    {
+        std::unique_ptr<TableDialog> dialog = CreateTwoToneSystemDialog(image->data(), nullptr);
+        auto& host = static_cast<CDialogDmy&>(*dialog);
+        host.helpTopics = helpPane;
+        ScopedModalResponder responder(ModalKind::Dialog, CDialogDmy::kDialogId, [&](const ModalRequest&) {
+            host.show();
+            QApplication::processEvents();
+            auto* view = dynamic_cast<C2ToneSystemView1*>(host.helpFrame().GetPaneWnd(kTone2SystemPane));
+            EXPECT_NE(view, nullptr);
+            if (view != nullptr) {
+                QApplication::setActiveWindow(&host);
+                view->Grid()->setFocus();
+                step(host, *view);
+            }
+            return button;
+        });
+        return dialog->DoModal();
+    }
+
+    FakeProfileStore store;
+    std::unique_ptr<RadioImage> image = MakeBlankImage(0xFF);
+};
+
+TEST_F(Tone2SystemEditorTest, OpensWithTheBuiltPanesOnTheImage)
+{
+    (*image)[SystemByte(0, 0)] = 0xF2;
+    const int result = RunEditor([](CDialogDmy& host, C2ToneSystemView1& view) {
+        EXPECT_EQ(host.editorMode, CDialogDmy::kTwoToneSystemMode);
+        EXPECT_EQ(host.helpFrame().GetPaneWnd(kTone2EncodePane), nullptr);
+        EXPECT_EQ(host.helpFrame().GetPaneWnd(kTone2DecodePane), nullptr);
+        EXPECT_NE(dynamic_cast<C5ToneSystemView4*>(host.helpFrame().GetPaneWnd(kTone2ButtonPane)), nullptr);
+        CVSFlexGrid& grid = *view.Grid();
+        EXPECT_EQ(grid.Rows(), 19);
+        EXPECT_EQ(grid.TextMatrix(0, 5), "2-Tone System");
+        EXPECT_EQ(grid.TextMatrix(1, 0), "Sys\nNo.");
+        EXPECT_EQ(grid.TextMatrix(3, kTone2SysCallCode), "Enc Code-3");
+        EXPECT_EQ(grid.TextMatrix(18, kTone2SysNumber), "16");
+        Grab(host, "tone2_system_editor.png");
+    });
+    EXPECT_EQ(result, kIdOk);
+}
+
+TEST_F(Tone2SystemEditorTest, KeysRunTheColumnsActions)
+{
+    (*image)[SystemByte(1, 2)] = 14;
+    RunEditor([this](CDialogDmy&, C2ToneSystemView1& view) {
+        CVSFlexGrid& grid = *view.Grid();
+        // Space toggles the flag of every selected row.
+        grid.SetRow(4);
+        grid.SetCol(kTone2SysDuty);
+        grid.SetIsSelected(4, true);
+        grid.SetIsSelected(5, true);
+        PressKey(grid, Qt::Key_Space);
+        EXPECT_EQ((*image)[SystemByte(1, 1)] & 0x02, 0);
+        EXPECT_EQ((*image)[SystemByte(2, 1)] & 0x02, 0);
+
+        // Space on the Auto Reset Time does nothing; Enter opens its popup, answered here with 10 sec.
+        grid.SetCol(kTone2SysAutoResetTime);
+        PressKey(grid, Qt::Key_Space);
+        std::string caption;
+        ScopedModalResponder popup(ModalKind::Dialog, kPopupDialogId, [&](const ModalRequest& request) {
+            caption = request.controls->window()->windowTitle().toStdString();
+            auto* list = qobject_cast<QListWidget*>(request.controls->GetWidget(kIdcPopupList));
+            EXPECT_EQ(list->currentItem()->text().toStdString(), "7 sec");
+            list->setCurrentRow(10);
+            return kIdOk;
+        });
+        PressKey(grid, Qt::Key_Return);
+        EXPECT_EQ(caption, "2-Tone Auto Reset Time(No.2)");
+        EXPECT_EQ((*image)[SystemByte(1, 2)], 20);
+        EXPECT_EQ(grid.TextMatrix(4, kTone2SysAutoResetTime), "10 sec");
+    });
+}
+
+TEST_F(Tone2SystemEditorTest, DropsReachTheSystemGridThroughTheDropEvent)
+{
+    RunEditor([this](CDialogDmy&, C2ToneSystemView1& view) {
+        Tone2DragData.Clear();
+        Tone2DragData.source = Tone2DragRecord::kEncodeEntries;
+        Tone2DragData.entries[0] = 4;
+        Tone2DragData.entries[1] = 5;
+        DropOnCell(*view.Grid(), 3 + 14, kTone2SysCallCode);
+        EXPECT_EQ((*image)[SystemByte(14, 0)] & 0x0F, 3);
+        EXPECT_EQ((*image)[SystemByte(15, 0)] & 0x0F, 4);
+        Tone2DragData.Clear();
+    });
+}
+
+TEST_F(Tone2SystemEditorTest, HelpOpensAndClosesTheHelpPaneAndColumnsShowTheirTopics)
+{
+    FakeHelpPane pane;
+    RunEditor(
+        [&](CDialogDmy& host, C2ToneSystemView1& view) {
+            auto& buttons = *dynamic_cast<C5ToneSystemView4*>(host.helpFrame().GetPaneWnd(kTone2ButtonPane));
+            ASSERT_TRUE(buttons.Controls().IsDlgItemEnabled(C5ToneSystemView4::kIdcHelp));
+            // Column help stays silent while the pane is closed.
+            view.Grid()->setFocus();
+            view.ShowFocusedColumnHelp();
+            EXPECT_TRUE(pane.shown.empty());
+
+            buttons.Controls().ClickDlgButton(C5ToneSystemView4::kIdcHelp);
+            EXPECT_TRUE(host.helpShown);
+            ASSERT_EQ(pane.shown.size(), 1u);
+            EXPECT_EQ(pane.shown[0], std::make_pair(4040000, 101));
+
+            view.Grid()->setFocus();
+            view.Grid()->SetCol(kTone2SysPeriod2nd);
+            view.ShowFocusedColumnHelp();
+            ASSERT_EQ(pane.shown.size(), 2u);
+            EXPECT_EQ(pane.shown[1].first, MakeTextId(kTone2SysPeriod2nd, 404, 1013));
+
+            buttons.Controls().ClickDlgButton(C5ToneSystemView4::kIdcHelp);
+            EXPECT_FALSE(host.helpShown);
+            EXPECT_NE(store.values.count({"Tone2_Sys", "Help"}), 0u);
+        },
+        kIdCancel, &pane);
+}
+
+TEST_F(Tone2SystemEditorTest, ButtonPaneEndsTheEditorAndHelpWaitsForAHelpPane)
+{
+    (*image)[SystemByte(0, 3)] = 0xFF;
+    C2ToneSystemView1* seen = nullptr;
+    EXPECT_EQ(RunEditor(
+                  [&](CDialogDmy& host, C2ToneSystemView1& view) {
+                      seen = &view;
+                      auto& buttons =
+                          *dynamic_cast<C5ToneSystemView4*>(host.helpFrame().GetPaneWnd(kTone2ButtonPane));
+                      EXPECT_FALSE(buttons.Controls().IsDlgItemEnabled(C5ToneSystemView4::kIdcHelp));
+                      // A period typed but not committed is stored by the OK.
+                      view.Grid()->SetTextMatrix(3, kTone2SysPeriod1st, "2.5");
+                      buttons.Controls().ClickDlgButton(kIdOk);
+                      EXPECT_TRUE(host.HasEnded());
+                  },
+                  kIdCancel),
+              kIdOk);
+    EXPECT_NE(seen, nullptr);
+    EXPECT_EQ((*image)[SystemByte(0, 4)], 50);
+}
+
+TEST(Tone2SystemPrint, PrintsOnePageOfSixteenSystemsWithFlagsAsText)
+{
+    FakeProfileStore store;
+    auto image = MakeBlankImage(0x00);
+    std::unique_ptr<PrintableScreen> view = CreateTwoToneSystemPrintView(image->data());
+    bool more = false;
+    const std::string html = view->GetHtml(image->data(), &more, true);
+    EXPECT_FALSE(more);
+    EXPECT_NE(html.find("[2-Tone System]"), std::string::npos);
+    EXPECT_NE(html.find("colspan=\"29\""), std::string::npos);
+    EXPECT_NE(html.find("rowspan=\"2\""), std::string::npos);
+    EXPECT_NE(html.find("colspan=\"16\""), std::string::npos);
+    EXPECT_NE(html.find(">v<"), std::string::npos);
+    EXPECT_NE(html.find(">16<"), std::string::npos);
+    EXPECT_EQ(html.find(">17<"), std::string::npos);
+}
+
+class Tone2CellPopupTest : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(TakeUnansweredModalRuns(), std::vector<std::string>{}); }
+
+    // Runs the popup kind on the image; the answer sees the list and the caption.
+    bool Run(int kind, int record, const std::function<int(QListWidget&, const std::string&)>& answer)
+    {
+        ScopedModalResponder responder(ModalKind::Dialog, kPopupDialogId, [&](const ModalRequest& request) {
+            auto* list = qobject_cast<QListWidget*>(request.controls->GetWidget(kIdcPopupList));
+            return answer(*list, request.controls->window()->windowTitle().toStdString());
+        });
+        return RunTone2CellPopup(kind, record, image->data(), nullptr);
+    }
+    std::string Selected(const QListWidget& list) const
+    {
+        return list.currentRow() >= 0 ? list.currentItem()->text().toStdString() : std::string();
+    }
+
+    std::unique_ptr<RadioImage> image = MakeBlankImage(0xFF);
+};
+
+TEST_F(Tone2CellPopupTest, AutoResetTimeOpensOnTheStoredTimeAndAnUnlistedOneStaysAsStored)
+{
+    (*image)[SystemByte(2, 2)] = 3;
+    const RadioImage before = *image;
+    EXPECT_FALSE(Run(kTone2PopupAutoResetTime, 2, [&](QListWidget& list, const std::string&) {
+        EXPECT_EQ(Selected(list), "");
+        return kIdOk;
+    }));
+    EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>{});
+
+    (*image)[SystemByte(2, 2)] = 14;
+    EXPECT_TRUE(Run(kTone2PopupAutoResetTime, 2, [&](QListWidget& list, const std::string& caption) {
+        EXPECT_EQ(Selected(list), "7 sec");
+        EXPECT_EQ(caption, "2-Tone Auto Reset Time(No.3)");
+        EXPECT_EQ(list.count(), 61);
+        list.setCurrentRow(0);
+        return kIdOk;
+    }));
+    EXPECT_EQ((*image)[SystemByte(2, 2)], 0);
+}
+
+TEST_F(Tone2CellPopupTest, CodeSelectListsEachToneWithItsFrequency)
+{
+    const int encode5 = FlashOffset(kFlashPage7, kTwoToneEncodeBase + kTwoToneEntryStride * 5);
+    (*image)[encode5] = 2;
+    SetJoinedItem(kTwoToneUserToneFrequency, image->data(), 3756, 2, kToneCountStride);
+    EXPECT_TRUE(Run(kTone2PopupEncodeFirstTone, 5, [&](QListWidget& list, const std::string& caption) {
+        EXPECT_EQ(caption, "2-Tone Encode 1st Tone(No.6)");
+        EXPECT_EQ(Selected(list), "2 : 375.6");
+        EXPECT_EQ(list.item(0)->text().toStdString(), "Off");
+        EXPECT_EQ(list.item(15)->text().toStdString(), "E : 0.0");
+        Grab(*list.window(), "tone2_code_select_popup.png");
+        list.setCurrentRow(15);
+        return kIdOk;
+    }));
+    EXPECT_EQ((*image)[encode5], 14);
+
+    const RadioImage before = *image;
+    EXPECT_FALSE(Run(kTone2PopupDecodeSecondTone, 15, [&](QListWidget& list, const std::string& caption) {
+        EXPECT_EQ(caption, "2-Tone Decode 2nd Tone(No.16)");
+        list.setCurrentRow(3);
+        return kIdCancel;
+    }));
+    EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>{});
+}
+
+} // namespace
