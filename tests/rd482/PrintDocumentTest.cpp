@@ -253,9 +253,17 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         texts.insert(texts.end(), {"[Miscellaneous - 1(Misc 1)]", "[Miscellaneous - 2(Misc 2)]"});
         return texts;
     };
+    // The signalling system editors' grids, each on a page of its own; the 5-Tone systems print their own
+    // columns and their decode codes on two pages (the default files are in the Standard setup).
+    const auto twoToneSystem = page({"full", "[2-Tone System]"});
+    const auto fiveToneSystem = page({"full", "[5-Tone System]"});
+    const auto fiveToneDecodeCodes = page({"full"});
+    const auto fiveToneEncode = page({"full"});
+    const auto fiveToneDecode = page({"full"});
     const auto withoutLtr = [&](bool portable, bool directCh) {
-        return join({commonSettings, miscPage(portable, directCh), marketingPage, scanBasic,
-                     page({"full", "[Group Allocation]"}), page({"full", "grid"})});
+        return join({commonSettings, miscPage(portable, directCh), marketingPage, twoToneSystem, fiveToneSystem,
+                     fiveToneDecodeCodes, fiveToneEncode, fiveToneDecode, scanBasic, page({"full", "[Group Allocation]"}),
+                     page({"full", "grid"})});
     };
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.
@@ -264,6 +272,11 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
                                    page({"first", "[LTR Common Setting]", "full", "[LTR Universal ID List]"}),
                                    miscPage(portable, directCh),
                                    marketingPage,
+                                   twoToneSystem,
+                                   fiveToneSystem,
+                                   fiveToneDecodeCodes,
+                                   fiveToneEncode,
+                                   fiveToneDecode,
                                    scanBasic,
                                    page({"full", "[Group Allocation]"}),
                                    page({"full", "grid"}),
@@ -331,11 +344,12 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the channel grid starts on the seventh, after the accessory connector and the
-    // miscellaneous settings, Marketing, the scan settings and the Group Allocation.
+    // Each footer ends a page: the channel grid starts on the twelfth, after the accessory connector and the
+    // miscellaneous settings, Marketing, the 2-Tone systems, the two pages of the 5-Tone systems, the 5-Tone
+    // encode and decode lists, the scan settings and the Group Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 6);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 11);
 }
 
 TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)
