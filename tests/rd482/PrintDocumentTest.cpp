@@ -261,9 +261,9 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     const auto fiveToneEncode = page({"full"});
     const auto fiveToneDecode = page({"full"});
     const auto withoutLtr = [&](bool portable, bool directCh) {
-        return join({commonSettings, miscPage(portable, directCh), marketingPage, twoToneSystem, fiveToneSystem,
-                     fiveToneDecodeCodes, fiveToneEncode, fiveToneDecode, scanBasic, page({"full", "[Group Allocation]"}),
-                     page({"full", "grid"})});
+        return join({commonSettings, miscPage(portable, directCh), marketingPage, twoToneSystem,
+                     fiveToneSystem, fiveToneDecodeCodes, fiveToneEncode, fiveToneDecode, scanBasic,
+                     page({"full", "[Group Allocation]"}), page({"full", "grid"})});
     };
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.

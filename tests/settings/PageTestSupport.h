@@ -190,8 +190,12 @@ inline void NormaliseFiveToneSystems(RadioImage& image)
             ++shift;
         byte = static_cast<Byte>((byte & ~mask) | ((value << shift) & mask));
     };
-    auto system = [&image](int n, int offset) -> Byte& { return image[0x1000 + 0x0A * 512 + 0x200 + 32 * n + offset]; };
-    auto code = [&image](int record, int offset) -> Byte& { return image[0x1000 + 0x0D * 512 + 32 * record + offset]; };
+    auto system = [&image](int n, int offset) -> Byte& {
+        return image[0x1000 + 0x0A * 512 + 0x200 + 32 * n + offset];
+    };
+    auto code = [&image](int record, int offset) -> Byte& {
+        return image[0x1000 + 0x0D * 512 + 32 * record + offset];
+    };
     const bool statusGapTime = image[0x1000 + 0x0A * 512 + 0x1F] != 0;
     for (int n = 0; n < 32; ++n) {
         if ((system(n, 0x14) & 0x0F) == 11) {
@@ -205,8 +209,9 @@ inline void NormaliseFiveToneSystems(RadioImage& image)
         system(n, 0x09) = static_cast<Byte>(std::clamp<int>(system(n, 0x09), 1, 254));
     }
     const int product = GetProductType(image.data());
-    const bool extendedBeeps = (product == kProductPortable && CompareFirmwareVersion(image.data(), 16, 2, 5) >= 0) ||
-                               (product == kProductMobile && CompareFirmwareVersion(image.data(), 16, 2, 0) >= 0);
+    const bool extendedBeeps =
+        (product == kProductPortable && CompareFirmwareVersion(image.data(), 16, 2, 5) >= 0) ||
+        (product == kProductMobile && CompareFirmwareVersion(image.data(), 16, 2, 0) >= 0);
     const bool oneGroup = IsOneGroupMode(image.data());
     for (int record = 0; record < 64; ++record) {
         // Records 0-30 decode codes, 31 the group row (its code is locked), 32-63 the encode entries.

@@ -10,8 +10,8 @@
 #include "image/ModelIdentification.h"
 #include "platform/ui/TableDialog.h"
 #include "share/ui/PrintWindows.h"
-#include "signal/twotone_dtmf/ui/C2ToneSystemView1.h"
 #include "signal/fivetone/ui/FiveToneSystemDialog.h"
+#include "signal/twotone_dtmf/ui/C2ToneSystemView1.h"
 
 #include <algorithm>
 #include <cstring>

@@ -84,9 +84,10 @@ std::string RenderHeaderRows(const PrintGridView& grid, HeaderSpanTable spans,
                 continue;
             std::string attributes;
             if (span.rowspan >= 2)
-                attributes += " rowspan=\"" + std::to_string(span.rowspan) + "\"";
+                attributes += "rowspan=\"" + std::to_string(span.rowspan) + "\"";
             if (span.colspan > 1)
-                attributes += " colspan=\"" + std::to_string(span.colspan) + "\"";
+                attributes +=
+                    (attributes.empty() ? "" : " ") + ("colspan=\"" + std::to_string(span.colspan) + "\"");
             BorderlessHtmlTag th(out, "th", attributes);
             out += TextToHtml(grid.CellText(static_cast<int>(row), static_cast<int>(column)));
         }
