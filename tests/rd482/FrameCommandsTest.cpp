@@ -151,7 +151,7 @@ TEST_F(FrameCommandsTest, TwoPageCommandsOpenThePageTheRadioAndTheSetupTypeName)
 
 TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
 {
-    for (int command : {kCmdFiveToneSystem, kCmdHelpTopics, kCmdGetStarted}) {
+    for (int command : {kCmdHelpTopics, kCmdGetStarted}) {
         SCOPED_TRACE(command);
         for (int position = 0; position < kMainMenuCount; ++position)
             OpenMenu(position);
@@ -167,6 +167,8 @@ TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdKeyFunction));
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdMobileDSub15));
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdMdc1200Common));
+    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdTwoToneSystem));
+    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdFiveToneSystem));
     // Scan Setting opens the page of either setup type.
     WriteProfileInt("SetupType", "Scan", 1);
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdScanSetting));

@@ -264,12 +264,21 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     };
     // The MDC1200 call list prints its 128 calls in three chunks, each on a page of its own.
     const std::vector<Page> mdc1200Calls = {page({"full", "[MDC1200 Call]"}), page({"full"}), page({"full"})};
-    const auto withoutLtr = [&](bool portable, bool directCh) {
-        std::vector<Page> pages = {commonSettings,   miscPage(portable, directCh),
-                                   marketingPage,    twoToneSystemPage,
-                                   fiveTonePages[0], fiveTonePages[1],
-                                   mdc1200Page};
+    // The 5-Tone systems print their own columns and their decode codes on two pages (the default files are
+    // in the Standard setup), then the encode and decode entries, each on a page of its own.
+    const std::vector<Page> fiveToneSystems = {page({"full", "[5-Tone System]"}), page({"full"}),
+                                               page({"full"}), page({"full"})};
+    const auto signalling = [&] {
+        std::vector<Page> pages = {marketingPage, twoToneSystemPage, fiveTonePages[0]};
+        pages.insert(pages.end(), fiveToneSystems.begin(), fiveToneSystems.end());
+        pages.insert(pages.end(), {fiveTonePages[1], mdc1200Page});
         pages.insert(pages.end(), mdc1200Calls.begin(), mdc1200Calls.end());
+        return pages;
+    };
+    const auto withoutLtr = [&](bool portable, bool directCh) {
+        std::vector<Page> pages = {commonSettings, miscPage(portable, directCh)};
+        const std::vector<Page> signals = signalling();
+        pages.insert(pages.end(), signals.begin(), signals.end());
         pages.insert(pages.end(), {scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"})});
         return join(pages);
     };
@@ -278,13 +287,9 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     const auto withLtr = [&](bool portable, bool directCh, int ltrRfBlocks) {
         std::vector<Page> pages = {commonSettings,
                                    page({"first", "[LTR Common Setting]", "full", "[LTR Universal ID List]"}),
-                                   miscPage(portable, directCh),
-                                   marketingPage,
-                                   twoToneSystemPage,
-                                   fiveTonePages[0],
-                                   fiveTonePages[1],
-                                   mdc1200Page};
-        pages.insert(pages.end(), mdc1200Calls.begin(), mdc1200Calls.end());
+                                   miscPage(portable, directCh)};
+        const std::vector<Page> signals = signalling();
+        pages.insert(pages.end(), signals.begin(), signals.end());
         pages.insert(pages.end(), {scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"}),
                                    page({"full", "[LTR Group DATA]"})});
         pages.insert(pages.end(), 4, page({"full"}));
@@ -350,13 +355,13 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the channel grid starts on the fourteenth, after the accessory connector and
+    // Each footer ends a page: the channel grid starts on the eighteenth, after the accessory connector and
     // the miscellaneous settings, Marketing, the 2-Tone systems, the 5-Tone table and common settings, the
-    // 5-Tone status texts, the MDC1200 common settings, the three pages of MDC1200 calls, the scan settings
-    // and the Group Allocation.
+    // four pages of 5-Tone systems, the 5-Tone status texts, the MDC1200 common settings, the three pages of
+    // MDC1200 calls, the scan settings and the Group Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 13);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 17);
 }
 
 TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)

@@ -6,6 +6,7 @@
 #include "core/ProgramGlobals.h"
 #include "download/DecoderWindows.h"
 #include "image/DtmfItems.h"
+#include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
 #include "image/LtrItems.h"
 #include "image/Mdc1200Items.h"
@@ -20,13 +21,13 @@
 #include "settings/operation/MiscSettings.h"
 #include "settings/operation/OptionSettings.h"
 #include "settings/operation/UniversalIdList.h"
-#include "signal/twotone_dtmf/DtmfPage.h"
-#include "signal/twotone_dtmf/TwoToneSetting.h"
 #include "signal/fivetone/FiveToneCommonSettings.h"
 #include "signal/fivetone/FiveToneTable.h"
 #include "signal/mdc1200/Mdc1200BasicSettings.h"
 #include "signal/mdc1200/Mdc1200CommonSettings.h"
+#include "signal/twotone_dtmf/DtmfPage.h"
 #include "signal/twotone_dtmf/Tone2DecodeCellModel.h"
+#include "signal/twotone_dtmf/TwoToneSetting.h"
 #include "support/BlankImage.h"
 
 #include <QComboBox>
@@ -383,6 +384,55 @@ inline void NormaliseMdc1200Basic(RadioImage& image)
     copyIf(&GetMdc1200TranspondDelayTime, &SetMdc1200TranspondDelayTime, nullptr);
 }
 
+// The 5-Tone System editor (form 406) stores every shown text again on OK. It deliberately rewrites the
+// values it shows forced: ID Flow "Call+ID" and Status Mode "------" under the TP40 format, LIT off without
+// it, Status Gap off while the common Status Gap Time is 0, an Auto TX Time held to 1-254; codes of more
+// than 8 digits keep the 8 shown; the decode beeps "H"-"J" become "-" on firmware without them, and in one
+// group mode a decode Scan becomes "Group".
+inline void NormaliseFiveToneSystems(RadioImage& image)
+{
+    auto setBits = [](Byte& byte, Byte mask, int value) {
+        int shift = 0;
+        while (((mask >> shift) & 1) == 0)
+            ++shift;
+        byte = static_cast<Byte>((byte & ~mask) | ((value << shift) & mask));
+    };
+    auto system = [&image](int n, int offset) -> Byte& {
+        return image[0x1000 + 0x0A * 512 + 0x200 + 32 * n + offset];
+    };
+    auto code = [&image](int record, int offset) -> Byte& {
+        return image[0x1000 + 0x0D * 512 + 32 * record + offset];
+    };
+    const bool statusGapTime = image[0x1000 + 0x0A * 512 + 0x1F] != 0;
+    for (int n = 0; n < 32; ++n) {
+        if ((system(n, 0x14) & 0x0F) == 11) {
+            setBits(system(n, 0x12), 0xC0, 1);
+            setBits(system(n, 0x12), 0x03, 0);
+        } else {
+            setBits(system(n, 0x13), 0x10, 1);
+        }
+        if (!statusGapTime)
+            setBits(system(n, 0x13), 0x08, 1);
+        system(n, 0x09) = static_cast<Byte>(std::clamp<int>(system(n, 0x09), 1, 254));
+    }
+    const int product = GetProductType(image.data());
+    const bool extendedBeeps =
+        (product == kProductPortable && CompareFirmwareVersion(image.data(), 16, 2, 5) >= 0) ||
+        (product == kProductMobile && CompareFirmwareVersion(image.data(), 16, 2, 0) >= 0);
+    const bool oneGroup = IsOneGroupMode(image.data());
+    for (int record = 0; record < 64; ++record) {
+        // Records 0-30 decode codes, 31 the group row (its code is locked), 32-63 the encode entries.
+        if (record != 31 && (code(record, 0x00) >> 4) > 8)
+            setBits(code(record, 0x00), 0xF0, 8);
+        if (record >= 32)
+            continue;
+        if (!extendedBeeps && (code(record, 0x0C) >> 4) >= 8)
+            setBits(code(record, 0x0C), 0xF0, 0);
+        if (oneGroup && (code(record, 0x07) >> 6) == 2)
+            setBits(code(record, 0x07), 0xC0, 3);
+    }
+}
+
 // What the page of the form deliberately rewrites on OK; empty for the pages that rewrite nothing.
 inline Normalisation PageNormalisation(int formId)
 {
@@ -421,6 +471,8 @@ inline Normalisation PageNormalisation(int formId)
         return &NormaliseMdc1200Basic;
     case 404: // the 2-Tone System editor, by its mode
         return &NormaliseTwoToneDecodeLeds;
+    case 406:
+        return &NormaliseFiveToneSystems;
     default:
         return {};
     }

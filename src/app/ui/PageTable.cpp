@@ -68,6 +68,7 @@
 #include "signal/fivetone/ui/FiveToneCommonDlg.h"
 #include "signal/fivetone/ui/FiveToneStatusDlg.h"
 #include "signal/fivetone/ui/FiveToneTableDlg.h"
+#include "signal/fivetone/ui/FiveToneSystemDialog.h"
 #include "signal/twotone_dtmf/ui/TwoToneSystemDialog.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
 #include "zone/ui/ScanSettingDlg.h"
@@ -287,6 +288,11 @@ const std::vector<PageDescriptor> kPages = {
      .printPosition = PrintCandidateIndex("CSelectableToneDlg"),
      .helpForm = kSelectableToneFormId,
      .tables = &SelectableToneTables},
+    {.commandId = kCmdFiveToneSystem,
+     .factory = &CreateFiveToneSystemDialog,
+     .protocol = PageProtocol::C,
+     .helpForm = CDialogDmy::kFiveToneSystemMode,
+     .tables = &FiveToneSystemTables},
 };
 
 } // namespace

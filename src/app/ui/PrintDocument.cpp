@@ -10,6 +10,7 @@
 #include "image/ModelIdentification.h"
 #include "platform/ui/TableDialog.h"
 #include "share/ui/PrintWindows.h"
+#include "signal/fivetone/ui/FiveToneSystemDialog.h"
 #include "signal/twotone_dtmf/ui/C2ToneSystemView1.h"
 #include "signal/twotone_dtmf/ui/C2ToneSystemView2.h"
 #include "signal/twotone_dtmf/ui/C2ToneSystemView3.h"
@@ -75,11 +76,11 @@ const PrintCandidate kPrintCandidates[] = {
     {"C5ToneCommonDlg", kPrintFirst, 1, kKeep, Page, Always},
     {"C5ToneCommonDlg", kPrintSecond, 2, kDestroy, SameAsPrevious, Always},
     {"", kPrintFooter, 1, kDestroy, Footer, Always},
-    {"C5ToneSystemView1", kPrintFull, 1, kDestroy, Pane, Always},
+    {"C5ToneSystemView1", kPrintFull, 1, kDestroy, Pane, Always, &MakeFiveToneSystemPrint},
     {"", kPrintFooter, 1, kDestroy, Footer, Always},
-    {"C5ToneSystemView2", kPrintFull, 1, kDestroy, Pane, Always},
+    {"C5ToneSystemView2", kPrintFull, 1, kDestroy, Pane, Always, &MakeFiveToneEncodePrint},
     {"", kPrintFooter, 1, kDestroy, Footer, Always},
-    {"C5ToneSystemView3", kPrintFull, 1, kDestroy, Pane, Always},
+    {"C5ToneSystemView3", kPrintFull, 1, kDestroy, Pane, Always, &MakeFiveToneDecodePrint},
     {"", kPrintFooter, 1, kDestroy, Footer, Always},
     {"C5ToneStatusDlg", kPrintFirst, 1, kKeep, Page, Always},
     {"C5ToneStatusDlg", kPrintSecond, 1, kDestroy, SameAsPrevious, Always},

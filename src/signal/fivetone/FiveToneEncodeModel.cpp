@@ -1,0 +1,142 @@
+#include "signal/fivetone/FiveToneEncodeModel.h"
+
+#include "image/FiveToneItems.h"
+#include "image/ModelIdentification.h"
+#include "share/GridColumnRestriction.h"
+#include "share/NVTagString.h"
+#include "signal/fivetone/FiveToneOptionTables.h"
+#include "signal/fivetone/FiveToneSystemFlags.h"
+
+namespace tone5enc {
+
+namespace {
+
+const FlashItemDescriptor* const kFlagFields[] = {&kFiveToneEncodeExtendFirst, &kFiveToneEncodeSelect,
+                                                  &kFiveToneEncodeOverwrite,   &kFiveToneEncodeTransDecode,
+                                                  &kFiveToneEncodeTransBeep,   &kFiveToneEncodeGroupDigit};
+
+struct InputDigitPair {
+    IndexedItemGetter get;
+    IndexedItemSetter set;
+};
+#define RD_INPUT_DIGIT_ROW(get, set, ...) InputDigitPair{&get, &set},
+constexpr InputDigitPair kInputDigits[] = {RD_FIVE_TONE_ENCODE_INPUT_DIGITS(RD_INPUT_DIGIT_ROW)};
+#undef RD_INPUT_DIGIT_ROW
+
+constexpr ColumnRestrictionCodes kDecidedByView{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+constexpr GridColumnRestriction kColumnRestrictions[] = {
+    {kTag, kDecidedByView}, {kSelect, kDecidedByView}, {10, kDecidedByView}, {11, kDecidedByView},
+    {12, kDecidedByView},   {13, kDecidedByView},      {14, kDecidedByView}, {15, kDecidedByView},
+    {16, kDecidedByView},   {17, kDecidedByView}};
+
+bool IsFlag(int column)
+{
+    return column >= kFirstFlag && column <= kLastInputDigit;
+}
+
+} // namespace
+
+const ST_DISPDATA* FiveToneEncodeModel::Options(int column) const
+{
+    if (column == kMuteMode)
+        return Tone5EncodeMuteModeOptions;
+    if (column >= kFirstFlag && column <= kLastFlag)
+        return InvertedFlagCellOptions;
+    if (column >= kFirstInputDigit && column <= kLastInputDigit)
+        return FlagCellOptions;
+    return nullptr;
+}
+
+int FiveToneEncodeModel::Field(int column, int entry) const
+{
+    if (column == kMuteMode)
+        return GetFlashItem(entry, kFiveToneEncodeMuteMode, image_, kFiveToneCodeStride);
+    if (column >= kFirstFlag && column <= kLastFlag)
+        return GetFlashItem(entry, *kFlagFields[column - kFirstFlag], image_, kFiveToneCodeStride);
+    return kInputDigits[entry].get(image_, column - kFirstInputDigit);
+}
+
+void FiveToneEncodeModel::SetField(int column, int entry, int value)
+{
+    if (column == kMuteMode)
+        SetFlashItem(kFiveToneEncodeMuteMode, image_, kFiveToneCodeStride, entry, value);
+    else if (column >= kFirstFlag && column <= kLastFlag)
+        SetFlashItem(*kFlagFields[column - kFirstFlag], image_, kFiveToneCodeStride, entry, value);
+    else
+        kInputDigits[entry].set(image_, column - kFirstInputDigit, value);
+}
+
+std::string FiveToneEncodeModel::CellText(int column, int entry, bool* unlisted) const
+{
+    switch (column) {
+    case kEntryNumber:
+        return std::to_string(entry + 1);
+    case kCode:
+        return Get5ToneEncodeCodeText(image_, entry, kFiveToneCodeTextMax);
+    case kTag:
+        return Get5ToneEncodeTag(image_, entry);
+    default:
+        break;
+    }
+    const ST_DISPDATA* options = Options(column);
+    if (options == nullptr)
+        return "";
+    const int value = Field(column, entry);
+    if (FindOptionIndex(options, value) < 0) {
+        if (unlisted != nullptr)
+            *unlisted = true;
+        return "";
+    }
+    return GetOptionText(options, value);
+}
+
+bool FiveToneEncodeModel::StoreText(int column, int entry, const std::string& text)
+{
+    if (column == kCode)
+        return StoreFiveToneCode(EncodeCodeItems(), image_, entry, text);
+    if (column == kTag) {
+        if (text == Get5ToneEncodeTag(image_, entry))
+            return false; // an unchanged TAG keeps its bytes
+        Set5ToneEncodeTag(image_, entry, NVTagString::FromText(text, 8).GetText());
+        return true;
+    }
+    const ST_DISPDATA* options = Options(column);
+    const int index = options != nullptr && !text.empty() ? FindOptionIndexByText(options, text) : -1;
+    if (index < 0)
+        return false;
+    SetField(column, entry, options[index].value);
+    return true;
+}
+
+bool FiveToneEncodeModel::StepOption(int column, int entry)
+{
+    if (column != kMuteMode)
+        return false;
+    const ST_DISPDATA* options = Options(column);
+    const int current = FindOptionIndexByText(options, CellText(column, entry));
+    const int next = current < 0 ? 0 : (current + 1) % CountOptionRows(options);
+    SetField(column, entry, options[next].value);
+    return true;
+}
+
+bool FiveToneEncodeModel::ToggleFlag(int column, int entry)
+{
+    if (!IsFlag(column))
+        return false;
+    const ST_DISPDATA* options = Options(column);
+    const int current = FindOptionIndexByText(options, CellText(column, entry));
+    SetField(column, entry, options[current == 0 ? 1 : 0].value);
+    return true;
+}
+
+bool FiveToneEncodeModel::IsColumnShown(int column) const
+{
+    const int code = FindColumnRestriction(kColumnRestrictions, column, image_);
+    if (code == 1 || code == 3 || code == 4)
+        return false;
+    if (code == 2 || code == 5)
+        return !HasNoLcd(image_);
+    return true;
+}
+
+} // namespace tone5enc

@@ -1,0 +1,3 @@
+#include "signal/fivetone/FiveToneSystemDrag.h"
+
+Tone5DragRecord Tone5DragData;

@@ -1,0 +1,116 @@
+#pragma once
+// The 32 5-Tone systems as the system grid shows and edits them, without a window: one row per system
+// record (flash page 0x0A, 32 bytes from offset 0x200 + 32 x n), 74 columns. Texts go in and out; every
+// store goes straight into the image. The grid view adds the window, the keys and the printing.
+
+#include "image/OptionTable.h"
+#include "image/RadioImage.h"
+
+#include <string>
+#include <vector>
+
+namespace tone5sys {
+
+enum Column : int {
+    kSystemNumber = 0,
+    kRepeaterTable = 1,
+    kRepeaterCode = 2,
+    kCallIdTable = 3,
+    kCallCode = 4,
+    kIdCode = 5,
+    kMoniSw = 6,
+    kChSw = 7,
+    kPttSw = 8,
+    kLit = 9,
+    kIdFlow = 10,
+    kAniTrans = 11,
+    kCdComp = 12,
+    kSprImp = 13,
+    kDuty = 14,
+    kBackup = 15,
+    kStatusMode = 16,
+    kStatusDigit = 17,
+    kStatusGap = 18,
+    kAutoResetTime = 19,
+    kAutoResetBeep = 20,
+    kFirstAdvanced = 21, // TAG Disp: the per-system copies of the common settings run to column 42
+    kLastGapTone = 30,
+    kPeriodicAniTime = 31,
+    kAniLockoutPeriod = 32,
+    kAutoTxTime = 35,
+    kFirstMsec = 36, // Lead In Delay to Lead Out Delay, tens of milliseconds
+    kLastMsec = 40,
+    kLastAdvanced = 42,
+    kFirstDecodeCode = 43, // Decode Code 1 to 31
+    kLastColumn = 73,
+    kColumnCount = 74,
+};
+
+constexpr int kTp40Format = 11; // forces LIT, ID Flow and Status Mode
+constexpr int kNoCode = 255;    // repeater, call and ID code "--"
+constexpr int kAdvancedSetupMode = 2;
+
+bool IsAdvancedColumn(int column);
+bool IsDecodeCodeColumn(int column);
+bool IsFlagColumn(int column);    // toggled by every key
+bool IsSteppedColumn(int column); // stepped to the next option by every key
+
+// Who stores a cell: a person's edit applies the cross-column rules; the save of every shown text on OK
+// does not, so an untouched OK only keeps what is shown.
+enum class StoreOrigin { kEdit, kSave };
+
+class FiveToneSystemModel {
+public:
+    explicit FiveToneSystemModel(Byte* image) : image_(image) {}
+
+    Byte* Image() const { return image_; }
+
+    // The cell's text. `unlisted` is set when the stored value has no row in the column's list (a full fill
+    // shows such a cell blank, and a blank cell stores nothing).
+    std::string CellText(int column, int system, bool* unlisted = nullptr) const;
+    // The rows a column offers for a system, ended by the end row: the filtered format lists of columns 1
+    // and 3, the Periodic ANI list of column 31 built on the system's lockout period, the column's table
+    // for the others; empty for a column without a list.
+    std::vector<ST_DISPDATA> ColumnList(int column, int system) const;
+    // Stores a shown, typed or pasted text; false when it names no row or the column stores nothing.
+    bool StoreText(int column, int system, const std::string& text, StoreOrigin origin);
+    // Stores a value picked from ColumnList (the popups); false when the list does not hold it or the
+    // column's gate is closed.
+    bool StoreChoice(int column, int system, int value);
+    // Space on an option column: the next row of the list, wrapping; false where the column takes no step.
+    bool StepOption(int column, int system);
+    // Space on a flag column: the other value; false where the column is no flag.
+    bool ToggleFlag(int column, int system);
+    // The bare number the text editor opens with (Auto Reset Time, Auto TX Time, the millisecond columns).
+    std::string EditText(int column, int system) const;
+
+    // The picker of a popup column (1 to 5): its caption, and the position of the shown value in the list
+    // (-1 when the list has no such row). False when the column opens no picker for the system.
+    bool PopupChoice(int column, int system, std::string& caption, int& currentRow) const;
+
+    // Restriction and model rules; the Advanced columns are shown by the Setup mode, not here.
+    bool IsColumnShown(int column) const;
+    bool HasRepeaterCode(int system) const;
+    bool HasCallOrIdCode(int system) const;
+    bool IsAdvancedSetup() const;
+    void SetAdvancedSetup(bool advanced);
+
+    // Encode entries (1-32) dropped on a code column from the first target system on; returns the systems
+    // written. Decode codes (1-31) dropped on a system switch those codes on; other numbers are skipped.
+    int DropEncodeEntries(int column, int firstSystem, const std::vector<int>& entries);
+    int DropDecodeCodes(int system, const std::vector<int>& codes);
+
+private:
+    int Field(int column, int system) const;
+    void SetField(int column, int system, int value);
+    bool StoreValue(int column, int system, int value, StoreOrigin origin);
+    bool GateOpen(int column, int system) const;
+    int ShownValue(int column, int system) const;
+    std::vector<ST_DISPDATA> FormatList() const;
+    std::vector<ST_DISPDATA> PeriodicAniList(int system) const;
+    bool HasStatusGapTime() const;
+
+    Byte* image_;
+};
+
+} // namespace tone5sys

@@ -1,0 +1,225 @@
+// The 5-Tone System editor's panes driven as a person does (keys, typed cells, pastes, drops, the Setup
+// buttons), the editor's OK and Cancel through its page row, and its printout; checked on image bytes.
+
+#include "signal/fivetone/ui/FiveToneDecodeView.h"
+#include "signal/fivetone/ui/FiveToneEncodeView.h"
+#include "signal/fivetone/ui/FiveToneSystemDialog.h"
+#include "signal/fivetone/ui/FiveToneSystemView1.h"
+
+#include "app/ui/CommandIds.h"
+#include "app/ui/DialogDmy.h"
+#include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/ModalRun.h"
+#include "share/ui/PageSupport.h"
+#include "signal/fivetone/FiveToneSystemDrag.h"
+#include "signal_fivetone/FiveToneSystemFixture.h"
+#include "zone/ZoneGridDriver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using namespace tone5_test;
+
+namespace {
+
+constexpr int kRow = 3; // the first data row
+
+void PressKey(CVSFlexGrid& grid, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "");
+    QApplication::sendEvent(&grid, &press);
+}
+
+void Grab(QWidget& widget, const QString& name)
+{
+    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
+    widget.resize(1400, 800);
+    EXPECT_TRUE(widget.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/") + name));
+}
+
+TEST(FiveToneSystemView, SetupButtonsSwitchTheModeAndTheColumnSet)
+{
+    auto image = MakeFiveToneImage();
+    Set5ToneSetupMode(image->data(), 2);
+    C5ToneSystemView1 view(image->data());
+    CVSFlexGrid& grid = *view.Grid();
+    EXPECT_TRUE(view.SetupButton(C5ToneSystemView1::kAdvancedButtonId)->isChecked());
+    EXPECT_FALSE(grid.ColHidden(21));
+    EXPECT_EQ(grid.Col(), 21);
+    Grab(view, "five-tone-system-advanced.png");
+    view.SetupButton(C5ToneSystemView1::kStandardButtonId)->click();
+    EXPECT_EQ(Get5ToneSetupMode(image->data()), 0);
+    EXPECT_TRUE(grid.ColHidden(21));
+    EXPECT_TRUE(grid.ColHidden(42));
+    EXPECT_FALSE(grid.ColHidden(43));
+    EXPECT_EQ(grid.Col(), 1);
+    Grab(view, "five-tone-system-standard.png");
+}
+
+TEST(FiveToneSystemView, SpaceTogglesEverySelectedSystemAndTypedTimesAreStored)
+{
+    auto image = MakeFiveToneImage();
+    C5ToneSystemView1 view(image->data());
+    CVSFlexGrid& grid = *view.Grid();
+    for (int system : {0, 1, 2})
+        SystemByte(*image, system, 0x11) = 0x00; // PTT SW off
+    zone_test::SelectSlots(grid, {0, 1, 2});
+    grid.SetCol(8);
+    grid.setFocus();
+    PressKey(grid, Qt::Key_Space);
+    for (int system : {0, 1, 2})
+        EXPECT_EQ(SystemByte(*image, system, 0x11), 0x08) << system;
+    EXPECT_EQ(SystemByte(*image, 3, 0x11), 0x00);
+    // Space on a popup column does nothing.
+    grid.SetCol(2);
+    const RadioImage before = *image;
+    PressKey(grid, Qt::Key_Space);
+    EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
+
+    ASSERT_TRUE(zone_test::TypeInCell(grid, kRow, 19, "2.5"));
+    EXPECT_EQ(SystemByte(*image, 0, 0x19), 5);
+    EXPECT_EQ(grid.TextMatrix(kRow, 19), "2.5 sec");
+    ASSERT_TRUE(zone_test::TypeInCell(grid, kRow, 40, "95"));
+    EXPECT_EQ(SystemByte(*image, 0, 0x0E), 9);
+    EXPECT_EQ(grid.TextMatrix(kRow, 40), "90 msec");
+}
+
+TEST(FiveToneSystemView, RowsDroppedFromTheOtherPanes)
+{
+    auto image = MakeFiveToneImage();
+    C5ToneSystemView1 view(image->data());
+    Tone5DragData.Begin(kTone5DragEncode);
+    Tone5DragData.entries[2] = 3;
+    Tone5DragData.entries[4] = 5;
+    view.DropRows(kRow + 30, 4);
+    EXPECT_EQ(SystemByte(*image, 30, 0x17), 2);
+    EXPECT_EQ(SystemByte(*image, 31, 0x17), 4);
+    EXPECT_EQ(view.Grid()->TextMatrix(kRow + 31, 4), "5");
+
+    SystemByte(*image, 6, 0x1C) = 0xFF;
+    SystemByte(*image, 6, 0x1D) = 0xFF;
+    Tone5DragData.Begin(kTone5DragDecode);
+    Tone5DragData.entries[3] = 4;
+    Tone5DragData.entries[8] = 9;
+    view.DropRows(kRow + 6, 10);
+    EXPECT_EQ(SystemByte(*image, 6, 0x1C), 0xEF);
+    EXPECT_EQ(SystemByte(*image, 6, 0x1D), 0x7F);
+    EXPECT_EQ(view.Grid()->TextMatrix(kRow + 6, 42 + 9), " ");
+    Tone5DragData = {};
+}
+
+TEST(FiveToneCodePanes, DragStartsFillTheDragRecord)
+{
+    auto image = MakeFiveToneImage();
+    C5ToneSystemView2 encode(image->data());
+    zone_test::SelectSlots(*encode.Grid(), {0, 4, 5});
+    encode.BeginRowDrag();
+    EXPECT_EQ(Tone5DragData.source, kTone5DragEncode);
+    EXPECT_EQ(Tone5DragData.entries[0], 1);
+    EXPECT_EQ(Tone5DragData.entries[4], 5);
+    EXPECT_EQ(Tone5DragData.entries[5], 6);
+    EXPECT_EQ(Tone5DragData.entries[1], 255);
+    C5ToneSystemView3 decode(image->data());
+    zone_test::SelectSlots(*decode.Grid(), {31});
+    decode.BeginRowDrag();
+    EXPECT_EQ(Tone5DragData.source, kTone5DragDecode);
+    EXPECT_EQ(Tone5DragData.entries[31], 0); // "Grp" holds no number
+    Tone5DragData = {};
+}
+
+TEST(FiveToneCodePanes, PastedCodesTheRecordCannotHoldAreRefusedWithAMessage)
+{
+    auto image = MakeFiveToneImage();
+    CodeByte(*image, 32, 0x00) = 0x20;
+    CodeByte(*image, 32, 0x01) = 0x12;
+    C5ToneSystemView2 encode(image->data());
+    CVSFlexGrid& grid = *encode.Grid();
+    zone_test::GoToCell(grid, kRow, 1);
+    for (const char* pasted : {"123456789", "12G4"}) {
+        std::string message;
+        ScopedModalResponder answer(ModalKind::Message, 0, [&message](const ModalRequest& request) {
+            message = request.text;
+            return kIdOk;
+        });
+        CopyTextToClipboard(pasted);
+        encode.OnEditCommand(kCmdEditPaste);
+        EXPECT_NE(message.find("Encode Code"), std::string::npos) << pasted;
+        EXPECT_EQ(CodeByte(*image, 32, 0x00), 0x20);
+        EXPECT_EQ(grid.TextMatrix(kRow, 1), "12");
+    }
+    CopyTextToClipboard("0a1");
+    encode.OnEditCommand(kCmdEditPaste);
+    EXPECT_EQ(grid.TextMatrix(kRow, 1), "0A1");
+    EXPECT_EQ(CodeByte(*image, 32, 0x00) >> 4, 3);
+}
+
+TEST(FiveToneCodePanes, DecodeGroupRowIsInertAndBeepListFollowsTheFirmware)
+{
+    auto image = MakeFiveToneImage();
+    C5ToneSystemView3 decode(image->data());
+    CVSFlexGrid& grid = *decode.Grid();
+    const int group = kRow + 31;
+    EXPECT_EQ(grid.TextMatrix(group, 0), "Grp");
+    EXPECT_EQ(grid.TextMatrix(group, 10), "");
+    zone_test::GoToCell(grid, group, 10);
+    grid.setFocus();
+    const RadioImage before = *image;
+    PressKey(grid, Qt::Key_Space);
+    EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
+    EXPECT_FALSE(decode.extendedBeeps());
+    EXPECT_EQ(decode.SetCellComboList(19), "-|A|B|C|D|E|F|G");
+}
+
+TEST(FiveToneSystemEditor, OkKeepsTheSetupModeAndCancelDropsIt)
+{
+    for (const int answer : {kIdOk, kIdCancel}) {
+        auto image = MakeFiveToneImage();
+        Set5ToneSetupMode(image->data(), 2);
+        std::unique_ptr<TableDialog> editor = CreateFiveToneSystemDialog(image->data(), nullptr);
+        auto* host = static_cast<CDialogDmy*>(editor.get());
+        ScopedModalResponder respond(ModalKind::Dialog, editor->DialogId(), [&](const ModalRequest&) {
+            auto* view = dynamic_cast<C5ToneSystemView1*>(host->helpFrame().GetPaneWnd(0));
+            EXPECT_NE(view, nullptr);
+            if (view != nullptr) {
+                if (answer == kIdOk)
+                    Grab(*host, "five-tone-system-editor.png");
+                view->SetupButton(C5ToneSystemView1::kStandardButtonId)->click();
+            }
+            return answer;
+        });
+        EXPECT_EQ(editor->DoModal(), answer);
+        // The copy holds every edit as it is made; the page protocol copies it back only on OK.
+        EXPECT_EQ(Get5ToneSetupMode(image->data()), 0);
+    }
+}
+
+TEST(FiveToneSystemPrint, StandardSetupPrintsTwoTablesAndAdvancedThree)
+{
+    for (const bool advanced : {false, true}) {
+        auto image = MakeFiveToneImage();
+        Set5ToneSetupMode(image->data(), advanced ? 2 : 0);
+        C5ToneSystemView1 view(image->data());
+        std::vector<std::string> parts;
+        bool more = true;
+        for (bool first = true; more; first = false) {
+            more = false;
+            parts.push_back(view.GetHtml(image->data(), &more, first));
+        }
+        ASSERT_EQ(parts.size(), advanced ? 3u : 2u);
+        EXPECT_NE(parts[0].find("[5-Tone System]"), std::string::npos);
+        const std::string& own = parts[advanced ? 1 : 0];
+        // Standard firmware hides Status Gap: "Status" spans Mode and Dgt only.
+        EXPECT_NE(own.find("colspan=\"2\" class=\"borderless\">Status"), std::string::npos);
+        EXPECT_EQ(own.find("Side Tone"), std::string::npos);
+        EXPECT_NE(parts.back().find("colspan=\"31\" class=\"borderless\">Decode Code"), std::string::npos);
+        if (advanced) {
+            EXPECT_NE(parts[0].find("colspan=\"22\" class=\"borderless\">5-Tone System"), std::string::npos);
+        }
+    }
+}
+
+} // namespace
