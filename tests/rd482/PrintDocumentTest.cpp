@@ -277,8 +277,8 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     };
     const auto withoutLtr = [&](bool portable, bool directCh) {
         std::vector<Page> pages = {commonSettings, miscPage(portable, directCh)};
-        const std::vector<Page> signals = signalling();
-        pages.insert(pages.end(), signals.begin(), signals.end());
+        const std::vector<Page> signallingPages = signalling();
+        pages.insert(pages.end(), signallingPages.begin(), signallingPages.end());
         pages.insert(pages.end(), {scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"})});
         return join(pages);
     };
@@ -288,8 +288,8 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         std::vector<Page> pages = {commonSettings,
                                    page({"first", "[LTR Common Setting]", "full", "[LTR Universal ID List]"}),
                                    miscPage(portable, directCh)};
-        const std::vector<Page> signals = signalling();
-        pages.insert(pages.end(), signals.begin(), signals.end());
+        const std::vector<Page> signallingPages = signalling();
+        pages.insert(pages.end(), signallingPages.begin(), signallingPages.end());
         pages.insert(pages.end(), {scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"}),
                                    page({"full", "[LTR Group DATA]"})});
         pages.insert(pages.end(), 4, page({"full"}));
