@@ -29,7 +29,6 @@ namespace radiobench {
 namespace fs = std::filesystem;
 
 constexpr const char* kModelFile = "default614vc.R482";
-constexpr int kPortBaudRate = 115200; // the pseudo-terminal ignores it; the simulator paces the wire
 
 // Pauses the protocol prescribes.
 constexpr double kDrainPauseS = 0.005 + 0.011; // before every exchange: 5 ms, then one quiet read deadline
@@ -175,7 +174,7 @@ inline void RunFullTransfer(benchmark::State& state, int operation, bool startFr
         image->fill(0xFF);
         if (startFromRadioFile)
             LoadProjectFile(radioFile.string(), image->data());
-        RDCommunicationEvent runner(simulator.device, kPortBaudRate);
+        RDCommunicationEvent runner(simulator.device, baudRate); // the simulator paces the wire at this rate
         const double cpuBefore = ProcessorSeconds();
         const auto start = std::chrono::steady_clock::now();
         const bool succeeded = runner.RunOperation(operation, image->data());

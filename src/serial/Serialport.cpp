@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -28,6 +29,7 @@ constexpr int kMaxWriteRequest = 1024;
 constexpr int kReadReserveMs = 1000;
 constexpr int kCallbackPeriodMs = 200;
 constexpr int kStepTries = 3;
+constexpr long long kMaxGatherPauseUs = 1000; // about what a UART's receive FIFO or a USB adapter holds back
 
 using Clock = std::chrono::steady_clock;
 
@@ -222,44 +224,70 @@ bool CSerialport::InitializePort()
     return ok;
 }
 
-// One read request of one byte: false with *failed clear when its deadline passed, with *failed set when
-// the device reported an error (a line that hung up).
-bool CSerialport::ReadOneByte(std::uint8_t* byte, bool* failed)
+// Waits until the line has a byte or the deadline passes, to the microsecond: a millisecond-rounded wait
+// would add most of a millisecond to every quiet read of the protocol.
+CSerialport::LineWait CSerialport::WaitForInput(Clock::time_point deadline) const
 {
-    *failed = false;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeouts_.readTotalMultiplierMs +
-                                                                   timeouts_.readTotalConstantMs);
     for (;;) {
-        const ssize_t got = ::read(fd_, byte, 1);
-        if (got == 1)
-            return true;
-        // With no byte waiting the raw line returns 0 or EAGAIN: wait for one until the deadline.
-        if (got < 0 && errno != EAGAIN && errno != EINTR) {
-            *failed = true;
-            return false;
-        }
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return LineWait::Quiet;
+        const timespec timeout{static_cast<time_t>(left.count() / 1'000'000'000),
+                               static_cast<long>(left.count() % 1'000'000'000)};
         pollfd request{fd_, POLLIN, 0};
-        const int ready = ::poll(&request, 1, RemainingMs(deadline));
+        const int ready = ::ppoll(&request, 1, &timeout, nullptr);
         if (ready == 0)
-            return false;
-        const bool lineGone = ready > 0 && (request.revents & POLLIN) == 0 &&
-                              (request.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
-        if (lineGone || (ready < 0 && errno != EINTR)) {
-            *failed = true;
-            return false;
+            return LineWait::Quiet;
+        if (ready < 0) {
+            if (errno == EINTR)
+                continue;
+            return LineWait::Failed;
         }
+        if ((request.revents & POLLIN) != 0)
+            return LineWait::Ready;
+        if ((request.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+            return LineWait::Failed;
     }
 }
 
+// Lets the rest of an answer arrive before the next read: a read for every byte as it comes would wake this
+// thread thousands of times a second at the high rates. The pause never exceeds the missing bytes' own wire
+// time less one byte: the last byte itself is waited for on the line, so the answer is read as it ends.
+void CSerialport::AwaitMoreBytes(int missingBytes) const
+{
+    if (baudRate_ <= 0 || missingBytes < 2)
+        return;
+    constexpr long long kBitsPerByte = 10; // start, 8 data, stop
+    const long long wireUs = (missingBytes - 1) * kBitsPerByte * 1'000'000 / baudRate_;
+    std::this_thread::sleep_for(std::chrono::microseconds(std::min(wireUs, kMaxGatherPauseUs)));
+}
+
+// Reads what the line holds, up to count bytes, taking whatever arrived in one request. Each byte has its own
+// deadline counted from the one before, so a slow but steady answer is read whole: the result is the same as
+// reading the bytes one by one, without a system call for every byte.
 int CSerialport::ReadBuffer(std::uint8_t* buffer, int count)
 {
     if (!IsOpen() || buffer == nullptr || count <= 0)
         return 0;
     PORT_LOG("CSerialport::ReadBuffer", "[IN]");
-    for (int stored = 0; stored < count; ++stored) {
-        bool failed = false;
-        if (!ReadOneByte(buffer + stored, &failed)) {
-            PORT_LOG("CSerialport::ReadBuffer", failed ? "[OUT] error " : "[OUT] timeout ");
+    const auto perByte =
+        std::chrono::milliseconds(timeouts_.readTotalMultiplierMs + timeouts_.readTotalConstantMs);
+    auto deadline = Clock::now() + perByte;
+    int stored = 0;
+    while (stored < count) {
+        const ssize_t got = ::read(fd_, buffer + stored, static_cast<size_t>(count - stored));
+        if (got > 0) {
+            stored += static_cast<int>(got);
+            deadline = Clock::now() + perByte;
+            if (stored < count)
+                AwaitMoreBytes(count - stored);
+            continue;
+        }
+        // With no byte waiting the raw line returns 0 or EAGAIN: wait for one until the deadline.
+        const LineWait wait =
+            got < 0 && errno != EAGAIN && errno != EINTR ? LineWait::Failed : WaitForInput(deadline);
+        if (wait != LineWait::Ready) {
+            PORT_LOG("CSerialport::ReadBuffer", wait == LineWait::Failed ? "[OUT] error " : "[OUT] timeout ");
             return stored;
         }
     }

@@ -6,6 +6,7 @@
 // One thread uses a port object at a time (a radio operation's worker, or the UI thread of an alignment
 // page); there is no lock.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -71,7 +72,9 @@ public:
 
 private:
     bool ConfigureLine();
-    bool ReadOneByte(std::uint8_t* byte, bool* failed);
+    enum class LineWait { Ready, Quiet, Failed };
+    LineWait WaitForInput(std::chrono::steady_clock::time_point deadline) const;
+    void AwaitMoreBytes(int missingBytes) const;
     bool WriteChunk(const std::uint8_t* buffer, int count);
     bool SetModemLines(bool raise);
     bool PurgeAll();

@@ -164,6 +164,26 @@ TEST_F(OpenPort, ReadBufferTimeoutCollectsBytesThatArriveInPieces)
     EXPECT_EQ(Bytes(buffer, buffer + 5), (Bytes{1, 2, 3, 4, 5}));
 }
 
+// Each byte has its own deadline (11 ms) counted from the one before: a slow but steady answer is read whole
+// by one request, longer than any single deadline; a gap past the deadline ends the read with what came.
+TEST_F(OpenPort, ReadBufferWaitsForEachByteFromTheOneBefore)
+{
+    std::thread far([this] {
+        for (std::uint8_t byte = 1; byte <= 6; ++byte) {
+            line.WriteToPort({byte});
+            std::this_thread::sleep_for(std::chrono::milliseconds(byte < 5 ? 4 : 150));
+        }
+    });
+    std::uint8_t buffer[6] = {};
+    int got = 0;
+    const auto ms = ElapsedMs([&] { got = port_->ReadBuffer(buffer, 6); });
+    far.join();
+    EXPECT_EQ(got, 5);
+    EXPECT_EQ(Bytes(buffer, buffer + 5), (Bytes{1, 2, 3, 4, 5}));
+    EXPECT_GE(ms, 16 + 11);
+    EXPECT_LT(ms, 120);
+}
+
 TEST_F(OpenPort, ReadBufferTimeoutStopsAtOnceOnARefusal)
 {
     ASSERT_TRUE(line.WriteToPort({kSerialNak}));

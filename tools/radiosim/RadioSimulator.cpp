@@ -283,7 +283,7 @@ void RadioSimulator::ResetConnection()
 void RadioSimulator::Run()
 {
     for (;;) {
-        int waitMs = 0;
+        std::chrono::nanoseconds wait{0};
         {
             std::lock_guard guard(lock_);
             const auto now = Clock::now();
@@ -291,10 +291,14 @@ void RadioSimulator::Run()
                 partial_.clear();
             SendPromptIfDue(now);
             FlushDueOutput(now);
-            waitMs = WaitMilliseconds(now);
+            wait = TimeToNextEvent(now);
         }
+        // Waits to the microsecond: bytes leave the line at their own byte time, as a UART sends them, not
+        // in bursts rounded up to the next millisecond.
+        const timespec timeout{static_cast<time_t>(wait.count() / 1'000'000'000),
+                               static_cast<long>(wait.count() % 1'000'000'000)};
         pollfd requests[] = {{terminal_.MasterFd(), POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
-        if (::poll(requests, 2, waitMs) < 0 && errno != EINTR)
+        if (::ppoll(requests, 2, &timeout, nullptr) < 0 && errno != EINTR)
             break;
         if (requests[1].revents != 0)
             break;
@@ -303,7 +307,7 @@ void RadioSimulator::Run()
     }
 }
 
-int RadioSimulator::WaitMilliseconds(Clock::time_point now) const
+std::chrono::nanoseconds RadioSimulator::TimeToNextEvent(Clock::time_point now) const
 {
     auto next = now + std::chrono::milliseconds(kIdleWaitMs);
     if (!output_.empty())
@@ -312,8 +316,8 @@ int RadioSimulator::WaitMilliseconds(Clock::time_point now) const
         next = std::min(next, nextPrompt_);
     if (!partial_.empty())
         next = std::min(next, lastByteTime_ + std::chrono::milliseconds(kFrameIdleMs + 1));
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
-    return static_cast<int>(std::max<long long>(wait, 0));
+    return std::max(std::chrono::duration_cast<std::chrono::nanoseconds>(next - now),
+                    std::chrono::nanoseconds(0));
 }
 
 void RadioSimulator::ReadIncoming()

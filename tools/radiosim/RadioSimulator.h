@@ -123,7 +123,7 @@ private:
     };
 
     void Run();
-    int WaitMilliseconds(Clock::time_point now) const;
+    std::chrono::nanoseconds TimeToNextEvent(Clock::time_point now) const;
     void ReadIncoming();
     void HandleByte(std::uint8_t byte, std::vector<Bytes>& completed);
     void FinishFrame(std::vector<Bytes>& completed);
