@@ -54,10 +54,11 @@ public:
         ended_.store(true);
         return 2;
     }
+    // Polls as often as the real progress dialog does.
     void WaitForWorker(const std::function<bool()>& finished) override
     {
         while (!finished())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     bool HasWindow() const override { return ready_.load(); }
     bool HasModalRunEnded() const override { return ended_.load(); }

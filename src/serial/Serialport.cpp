@@ -29,7 +29,8 @@ constexpr int kMaxWriteRequest = 1024;
 constexpr int kReadReserveMs = 1000;
 constexpr int kCallbackPeriodMs = 200;
 constexpr int kStepTries = 3;
-constexpr long long kMaxGatherPauseUs = 1000; // about what a UART's receive FIFO or a USB adapter holds back
+// Below the per-byte deadline, so a line that falls silent is still noticed on time.
+constexpr long long kMaxGatherPauseUs = 8000;
 
 using Clock = std::chrono::steady_clock;
 
