@@ -198,12 +198,18 @@ TEST_F(FWFileInfoTest, MarkersAndBlankLines)
 
 TEST_F(FWFileInfoTest, RecordLayout)
 {
-    const std::string records = "[FirmData]\n" + FirmLine({2, 0, 0, 2, 0x10, 0x00}) + "\n" + // segment 0x1000
-                                FirmLine({4, 0x01, 0xFE, 0, 0xA1, 0xA2, 0xA3, 0xA4}) +
-                                "\n" +                               // crosses 0x10200
-                                FirmLine({0, 0, 0, 1}) + "\n" +      // end of file
-                                FirmLine({1, 0, 0, 0, 0x77}) + "\n"; // never placed
-    ASSERT_EQ(info_.ReadFile(WriteFile(kHeader + records)), kFirmwareFileOk);
+    const std::string records[] = {
+        "[FirmData]",
+        FirmLine({2, 0, 0, 2, 0x10, 0x00}),                   // segment 0x1000
+        FirmLine({4, 0x01, 0xFE, 0, 0xA1, 0xA2, 0xA3, 0xA4}), // crosses 0x10200
+        FirmLine({0, 0x04, 0x00, 0}),                         // no bytes: touches no block
+        FirmLine({0, 0, 0, 1}),                               // end of file
+        FirmLine({1, 0, 0, 0, 0x77}),                         // never placed
+    };
+    std::string text = kHeader;
+    for (const std::string& line : records)
+        text += line + "\n";
+    ASSERT_EQ(info_.ReadFile(WriteFile(text)), kFirmwareFileOk);
     info_.BuildBlocks();
     const auto& blocks = info_.WriteInfo().blocks;
     ASSERT_EQ(blocks.size(), 2u);
