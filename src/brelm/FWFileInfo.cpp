@@ -107,7 +107,7 @@ bool WalkFirmDataLayout(const std::vector<std::vector<std::uint8_t>>& records, P
 }
 
 // Reads one line as the file's text mode gives it: CR LF ends a line like LF, and the text ends at a zero
-// byte. False at the end of the file. A line longer than `limit` is reported by `overlong` and left unread.
+// byte. False at the end of the file. A line longer than kLineLimit is reported by `overlong`, unread.
 bool ReadTextLine(std::FILE* file, std::string& line, bool& overlong)
 {
     line.clear();
