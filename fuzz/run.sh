@@ -9,7 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
 seconds="${1:-60}"
 shift || true
-all_targets=(project_file ini_file code_page settings_xml language_file radio_link)
+all_targets=(project_file ini_file code_page settings_xml language_file radio_link firmware_file)
 targets=("${@:-${all_targets[@]}}")
 ((${#targets[@]} == 0)) && targets=("${all_targets[@]}")
 jobs="${JOBS:-1}"
@@ -44,6 +44,7 @@ write_seeds() {
     seed language_file minimal '<?xml version="1.0" encoding="utf-8"?>\n<Texts screenfont="Courier New" printfont="Arial" xml:lang="ru">\n<Menu>\n<RID_33061><base>Save changes to</base><string>\xd0\xa1\xd0\xbe\xd1\x85\xd1\x80\xd0\xb0\xd0\xbd\xd0\xb8\xd1\x82\xd1\x8c</string><print>P</print></RID_33061>\n<RID_70000><base>OK</base><string>Ja</string></RID_70000>\n<RID_70000><base>msec</base><string>ms</string></RID_70000>\n</Menu>\n</Texts>\n'
     seed code_page western '\x00Caf\xe9 \x80\x81\xff'
     seed code_page cyrillic '\x01\xc0\xc1\xc2 \xa8\xb8\x98'
+    seed firmware_file rddata 'Name\nVer\n05A0\nf.brm\nchip\nHW093MOBILE 2010\n0A1B2C\n[RDData]\n0480\n01595959595959595959595959595959590005A0\n'
     seed code_page utf8 '\x00\xd0\x9f\xd1\x80\xd0\xb8 ru-RU en-us \xe2\x82\xac'
     # Radio link: choice, line flags, two arguments, then what the line delivers after the echo.
     seed radio_link meter '\x04\x00\x00\x00\x00\x00\x31\x00\x08\x01\x02\x03\x04\x05\x06\x07\x5b'
