@@ -83,7 +83,8 @@ std::vector<std::uint8_t> CD482Data::BuildTrailer() const
     for (const auto& phrase : m_phrases) {
         if (phrase->IsEmpty())
             continue;
-        const std::string& name = phrase->GetName();
+        // An empty name would end the trailer for every later phrase, so it is stored as a sound only.
+        const std::string name = phrase->GetName().empty() ? CPhrase::kSoundOnlyName : phrase->GetName();
         trailer.insert(trailer.end(), name.begin(), name.end());
         trailer.push_back(0x00);
         const auto records = phrase->GetRecords();
