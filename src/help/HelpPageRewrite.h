@@ -17,6 +17,7 @@ std::string RewriteAnchorHtml(std::string_view html);
 std::string RewriteImageHtml(std::string_view html, std::string_view helpPath);
 
 // The elements of a loaded page that the rewrite reads and replaces, by tag ("BODY", "A", "IMG") and index.
+// An index keeps naming its element while the loop runs, even after an earlier one was replaced by nothing.
 class HelpPageElements {
 public:
     virtual ~HelpPageElements() = default;

@@ -42,12 +42,13 @@ std::string_view WithoutFragmentOrQuery(std::string_view reference)
     return reference.substr(0, reference.find_first_of("#?"));
 }
 
-// A colon anywhere would name a scheme or a drive; control characters have no place in a file name.
+// A colon anywhere would name a scheme or a drive; a "%" could spell ".." or a separator once a view decodes
+// it; control characters have no place in a file name.
 bool HasForbiddenCharacter(std::string_view path)
 {
     for (const char c : path) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == ':' || byte < 0x20 || byte == 0x7F)
+        if (c == ':' || c == '%' || byte < 0x20 || byte == 0x7F)
             return true;
     }
     return false;

@@ -3,7 +3,8 @@
 // folder. A reference is taken relative to that folder: "\" and "/" both separate, "." and empty segments
 // drop out, and the result is "/"-separated. Refused (none): an empty reference, an absolute path (leading
 // separator or a drive letter), any scheme or other colon ("http:", "file:", "mk:", ...), any ".." segment,
-// and control characters. A "#fragment" or "?query" is cut off first, so "page.htm#top" names page.htm.
+// a "%" (an encoded ".." or separator) and control characters. A "#fragment" or "?query" is cut off first, so
+// "page.htm#top" names page.htm.
 
 #include <optional>
 #include <string>

@@ -32,6 +32,8 @@ TEST(HelpPathSafety, KeepsReferencesInsideTheFolderAndRefusesTheRest)
         {R"(\\server\share\page.htm)", std::nullopt},
         {R"(C:\Windows\win.ini)", std::nullopt},
         {"c:page.htm", std::nullopt},
+        {"%2e%2e/secret.htm", std::nullopt},
+        {"rd482%2f..%2fx.htm", std::nullopt},
         // Other schemes.
         {"http://example.com/page.htm", std::nullopt},
         {"file:///etc/passwd", std::nullopt},
