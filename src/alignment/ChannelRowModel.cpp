@@ -137,8 +137,8 @@ void InterpolateTuningSegment(const TuningPoint& upper, const TuningPoint& lower
 
 // --- Live commands ---
 
-std::vector<LiveCommand> SendLiveCommands(std::span<const LiveStepRow> steps, int flags, int channel,
-                                          int level)
+std::vector<LiveCommand> LiveCommandsOfFlags(std::span<const LiveStepRow> steps, int flags, int channel,
+                                             int level)
 {
     std::vector<LiveCommand> commands;
     for (const LiveStepRow& step : steps) {
@@ -280,9 +280,9 @@ void ChannelRowModel::InterpolateFromBasicRows()
             SetRowValueRaw(RoundedRowValue(points[row].newValue, member_.interpolationMaximum), row);
 }
 
-std::vector<LiveCommand> ChannelRowModel::LiveCommandsFor(int flags, int row) const
+std::vector<LiveCommand> ChannelRowModel::SendLiveCommands(int flags, int row) const
 {
-    return SendLiveCommands(member_.steps, flags, ChannelOfRow(row), values_[row]);
+    return LiveCommandsOfFlags(member_.steps, flags, ChannelOfRow(row), values_[row]);
 }
 
 bool ChannelRowModel::StoreCurve(Byte* image)

@@ -87,8 +87,8 @@ void InterpolateTuningSegment(const TuningPoint& upper, const TuningPoint& lower
 
 // The steps the flag bits select, in table order, with the row's arguments; the caller sends them in order
 // and stops at the first failure.
-std::vector<LiveCommand> SendLiveCommands(std::span<const LiveStepRow> steps, int flags, int channel,
-                                          int level);
+std::vector<LiveCommand> LiveCommandsOfFlags(std::span<const LiveStepRow> steps, int flags, int channel,
+                                             int level);
 
 class ChannelRowModel {
 public:
@@ -120,7 +120,8 @@ public:
     void TakeBasicSnapshot();
     void InterpolateFromBasicRows();
 
-    std::vector<LiveCommand> LiveCommandsFor(int flags, int row) const;
+    // The steps the flags select for the row: its channel, and its value as the level.
+    std::vector<LiveCommand> SendLiveCommands(int flags, int row) const;
 
     // OK's store: the single value, the resampled curve, the flash copy, the per-channel values and the
     // checksums. Leaves Basic mode first (as through All Freq) so the interpolated rows are stored. False

@@ -3,6 +3,7 @@
 #include "channel/PllFrequency.h"
 #include "image/AlignmentChecksums.h"
 
+#include "channel/ChannelRuleImage.h"
 #include "channel/PllTestImage.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,11 @@ TEST_F(ChannelRowModelTest, SingleChangesOneRowAndAsksForTheLevelOnlyWhileTransm
     expected[5] = 91;
     EXPECT_EQ(Values(), expected);
     EXPECT_EQ(model.SetRowValueRaw(1, kChannelRowCount), 0); // no row beyond the last
+    // Keying row 4 selects its channel and sends its value as the level.
+    const std::vector<LiveCommand> keyRow4{{LiveCommandKind::SelectChannel, kFirstChannelHigh + 4},
+                                           {LiveCommandKind::TransmitOn},
+                                           {LiveCommandKind::SetAdjustLevels, 90}};
+    EXPECT_EQ(model.SendLiveCommands(kLivePttOn, 4), keyRow4);
 }
 
 TEST_F(ChannelRowModelTest, LowestAndHighestRowsAreTheFirstOfTheirValue)
@@ -253,7 +259,7 @@ TEST(LiveCommands, FlagsSelectTheStepsInTableOrder)
         {0, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SendLiveCommands(member.steps, c.flags, 70, 123), c.commands) << c.flags;
+        EXPECT_EQ(LiveCommandsOfFlags(member.steps, c.flags, 70, 123), c.commands) << c.flags;
 }
 
 TEST_F(ChannelRowModelTest, StoreWritesTheCurveItsCopyAndChecksums)
@@ -279,6 +285,31 @@ TEST_F(ChannelRowModelTest, StoreWritesTheCurveItsCopyAndChecksums)
         EXPECT_EQ(bytes[RecordOffset(kFirstChannelHigh + row, kHighLevelByte)],
                   AlignValueAtChannel(kFirstChannelHigh + row, 1, bytes))
             << row;
+}
+
+// On these mobiles a row stops 10 above its factory Low3 value, or above its own value where that is erased.
+TEST_F(ChannelRowModelTest, AusKind5MobileCapsRowsNearTheFactoryLow3Power)
+{
+    rule_test::MakeAusUdMobileKind5(image->data());
+    constexpr int kDefaultLow3Points = 0x1000 + 0x50 * 512 + 0x40 + 0x03;
+    for (int row = 0; row < kChannelRowCount; ++row)
+        (*image)[kDefaultLow3Points + 24 * row] = static_cast<Byte>(row == 2 ? 0xFF : 100 + row);
+    Rows start = Line(50, 0);
+    Prepare(start);
+    EXPECT_EQ(model.RowMaximum(0), 110);
+    EXPECT_EQ(model.RowMaximum(2), 60); // erased factory value: the channel's own 50
+
+    model.SelectMode(RowEditMode::Single);
+    model.SetRowValue(200, 0);
+    model.SetRowValue(200, 2);
+    EXPECT_EQ(model.Value(0), 110);
+    EXPECT_EQ(model.Value(2), 60);
+
+    // All Freq shifts the other rows only as far as each one's own cap.
+    model.SelectMode(RowEditMode::AllFreq);
+    model.SetRowValue(model.Value(5) + 100, 5);
+    EXPECT_EQ(model.Value(2), 60);
+    EXPECT_EQ(model.Value(9), 119);
 }
 
 TEST(TxPowerMembers, SubModesPickChannelsTypesAndSingleValues)
