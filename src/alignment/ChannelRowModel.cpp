@@ -47,7 +47,8 @@ bool RecalculateTxPower(Byte* image)
     return CalcChannelTxPowerValues(image) && first;
 }
 
-// A computed row value as the rows hold it: rounded, inside 0..maximum; a value that is not a number is 0.
+// A computed row value as the rows hold it: rounded, inside 0..maximum; an infinity goes to its end of the
+// range and a value that is not a number to 0.
 int RoundedRowValue(double value, int maximum)
 {
     if (!std::isfinite(value))
