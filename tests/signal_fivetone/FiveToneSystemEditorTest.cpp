@@ -11,6 +11,8 @@
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ModalRun.h"
 #include "share/ui/PageSupport.h"
+#include "signal/fivetone/FiveToneDecodeModel.h"
+#include "signal/fivetone/FiveToneEncodeModel.h"
 #include "signal/fivetone/FiveToneSystemDrag.h"
 #include "signal_fivetone/FiveToneSystemFixture.h"
 #include "zone/ZoneGridDriver.h"
@@ -116,6 +118,7 @@ TEST(FiveToneCodePanes, DragStartsFillTheDragRecord)
 {
     auto image = MakeFiveToneImage();
     C5ToneSystemView2 encode(image->data());
+    encode.OnInitialUpdate();
     zone_test::SelectSlots(*encode.Grid(), {0, 4, 5});
     encode.BeginRowDrag();
     EXPECT_EQ(Tone5DragData.source, kTone5DragEncode);
@@ -124,6 +127,7 @@ TEST(FiveToneCodePanes, DragStartsFillTheDragRecord)
     EXPECT_EQ(Tone5DragData.entries[5], 6);
     EXPECT_EQ(Tone5DragData.entries[1], 255);
     C5ToneSystemView3 decode(image->data());
+    decode.OnInitialUpdate();
     zone_test::SelectSlots(*decode.Grid(), {31});
     decode.BeginRowDrag();
     EXPECT_EQ(Tone5DragData.source, kTone5DragDecode);
@@ -137,41 +141,96 @@ TEST(FiveToneCodePanes, PastedCodesTheRecordCannotHoldAreRefusedWithAMessage)
     CodeByte(*image, 32, 0x00) = 0x20;
     CodeByte(*image, 32, 0x01) = 0x12;
     C5ToneSystemView2 encode(image->data());
+    encode.OnInitialUpdate();
     CVSFlexGrid& grid = *encode.Grid();
-    zone_test::GoToCell(grid, kRow, 1);
     for (const char* pasted : {"123456789", "12G4"}) {
         std::string message;
         ScopedModalResponder answer(ModalKind::Message, 0, [&message](const ModalRequest& request) {
             message = request.text;
             return kIdOk;
         });
-        CopyTextToClipboard(pasted);
-        encode.OnEditCommand(kCmdEditPaste);
+        EXPECT_FALSE(encode.Model().PasteCellText(kRow, 1, pasted));
         EXPECT_NE(message.find("Encode Code"), std::string::npos) << pasted;
         EXPECT_EQ(CodeByte(*image, 32, 0x00), 0x20);
         EXPECT_EQ(grid.TextMatrix(kRow, 1), "12");
     }
-    CopyTextToClipboard("0a1");
-    encode.OnEditCommand(kCmdEditPaste);
+    EXPECT_TRUE(encode.Model().PasteCellText(kRow, 1, "0a1"));
     EXPECT_EQ(grid.TextMatrix(kRow, 1), "0A1");
     EXPECT_EQ(CodeByte(*image, 32, 0x00) >> 4, 3);
+}
+
+TEST(FiveToneCodePanes, EncodeKeysRunOnEverySelectedRowAndRowsCopyWhole)
+{
+    auto image = MakeFiveToneImage();
+    C5ToneSystemView2 encode(image->data());
+    encode.OnInitialUpdate();
+    CVSFlexGrid& grid = *encode.Grid();
+    ASSERT_TRUE(encode.Model().PasteCellText(kRow + 1, tone5enc::kCode, "123"));
+    zone_test::SelectSlots(grid, {1, 2});
+    grid.SetCol(tone5enc::kMuteMode);
+    encode.RunKeyAction(SystemGridView::kSpaceAction); // unlisted mode steps to "-----"
+    grid.SetCol(tone5enc::kSelect);
+    encode.RunKeyAction(SystemGridView::kEnterAction); // on (0) toggles to off
+    for (int entry : {1, 2})
+        EXPECT_EQ(CodeByte(*image, 32 + entry, 0x06), 0x70) << entry;
+    EXPECT_EQ(CodeByte(*image, 32, 0x06), 0x00);
+    EXPECT_EQ(grid.TextMatrix(kRow + 1, tone5enc::kMuteMode), "-----");
+
+    zone_test::SelectSlots(grid, {1});
+    const std::string row = encode.Model().CopyRowsText();
+    EXPECT_NE(row.find("\t123\t"), std::string::npos);
+    zone_test::SelectSlots(grid, {5});
+    encode.Model().PasteRowsText(row);
+    EXPECT_EQ(CodeByte(*image, 37, 0x06), 0x70);
+    for (int column = 1; column < tone5enc::kColumnCount; ++column)
+        EXPECT_EQ(grid.TextMatrix(kRow + 5, column), grid.TextMatrix(kRow + 1, column)) << column;
+    EXPECT_EQ(grid.TextMatrix(kRow + 5, 0), "6");
+
+    // OK stores the codes as shown: a digit count above 8 is cut to the 8 shown digits.
+    CodeByte(*image, 40, 0x00) = 0xA1;
+    encode.SaveToImage();
+    EXPECT_EQ(CodeByte(*image, 40, 0x00), 0x81);
+    EXPECT_EQ(CodeByte(*image, 41, 0x00), 0x00);
 }
 
 TEST(FiveToneCodePanes, DecodeGroupRowIsInertAndBeepListFollowsTheFirmware)
 {
     auto image = MakeFiveToneImage();
     C5ToneSystemView3 decode(image->data());
+    decode.OnInitialUpdate();
     CVSFlexGrid& grid = *decode.Grid();
     const int group = kRow + 31;
     EXPECT_EQ(grid.TextMatrix(group, 0), "Grp");
     EXPECT_EQ(grid.TextMatrix(group, 10), "");
     zone_test::GoToCell(grid, group, 10);
-    grid.setFocus();
+    zone_test::SelectSlots(grid, {31});
     const RadioImage before = *image;
-    PressKey(grid, Qt::Key_Space);
+    decode.RunKeyAction(SystemGridView::kSpaceAction);
+    EXPECT_FALSE(decode.Model().PasteCellText(group, tone5dec::kCode, "12"));
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
+    EXPECT_EQ(grid.TextMatrix(group, 10), "");
+    // The group code takes no editor; the repeat count only while the alert repeats.
+    EXPECT_TRUE(decode.Model().OnStartEdit(group, tone5dec::kCode).cancel);
+    EXPECT_FALSE(decode.Model().OnStartEdit(kRow, tone5dec::kCode).cancel);
+    EXPECT_TRUE(decode.Model().OnStartEdit(kRow, tone5dec::kAlertRepeat).cancel);
+    const CellEditorSetup beeps = decode.Model().OnStartEdit(kRow, tone5dec::kAlertBeep);
+    EXPECT_FALSE(beeps.cancel);
+    EXPECT_EQ(beeps.listRows, 8);
     EXPECT_FALSE(decode.extendedBeeps());
     EXPECT_EQ(decode.SetCellComboList(19), "-|A|B|C|D|E|F|G");
+}
+
+TEST(FiveToneCodePanes, DecodeOkStoresTheCellsAsShown)
+{
+    auto image = MakeFiveToneImage();
+    CodeByte(*image, 0, 0x0C) = 0x90; // beep "I": not played by this firmware
+    CodeByte(*image, 1, 0x00) = 0xA1; // ten code digits
+    C5ToneSystemView3 decode(image->data());
+    decode.OnInitialUpdate();
+    EXPECT_EQ(decode.Grid()->TextMatrix(kRow, tone5dec::kAlertBeep), "-");
+    decode.SaveToImage();
+    EXPECT_EQ(CodeByte(*image, 0, 0x0C), 0x00);
+    EXPECT_EQ(CodeByte(*image, 1, 0x00), 0x81);
 }
 
 TEST(FiveToneSystemEditor, OkKeepsTheSetupModeAndCancelDropsIt)

@@ -36,10 +36,11 @@ public:
     bool StepOption(int column, int entry);
     bool ToggleFlag(int column, int entry);
     bool IsColumnShown(int column) const;
+    // Writes an option or flag value of the column (mute mode, flags, input digits).
+    void SetField(int column, int entry, int value);
 
 private:
     int Field(int column, int entry) const;
-    void SetField(int column, int entry, int value);
 
     Byte* image_;
 };

@@ -334,7 +334,7 @@ CellEditorSetup SystemCellModel::OnStartEdit(int gridRow, int column)
     if (row == nullptr || !IsDataRow(gridRow))
         return setup;
     if (row->editKind == kCellEditText) {
-        setup.cancel = false;
+        setup.cancel = OfferedListRows(DataRow(gridRow), column) == 0;
         setup.text = EditorText(DataRow(gridRow), column);
         setup.maxLength = row->maxLength;
     } else if (row->editKind == kCellEditList) {
@@ -383,6 +383,13 @@ bool SystemCellModel::SetPastedText(int gridRow, int column, const std::string& 
 
 bool SystemCellModel::PasteCellText(int gridRow, int column, const std::string& text)
 {
+    if (IsDataRow(gridRow)) {
+        if (const std::string refusal = PasteRefusal(DataRow(gridRow), column, text); !refusal.empty()) {
+            if (showRefusal)
+                showRefusal(refusal);
+            return false;
+        }
+    }
     const bool stored = SetPastedText(gridRow, column, text);
     RefreshGridRow(gridRow);
     return stored;

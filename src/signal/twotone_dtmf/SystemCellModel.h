@@ -104,11 +104,17 @@ public:
     // Normalisations the view applies to the image at OK, after the cells are stored.
     virtual std::span<const KeptNormalisation> KeptNormalisations() const { return {}; }
     // The first rows of the column's option table that the cell of the record offers: its drop-down list
-    // and what a typed or pasted text may name; -1 all of them, 0 none (the cell then takes no edit).
+    // and what a typed or pasted text may name; -1 all of them, 0 none (the cell then takes no edit, also
+    // a text cell).
     virtual int OfferedListRows(int /*dataRow*/, int /*column*/) { return -1; }
     // The value a typed or pasted text gives the cell: that of the offered option row with the text; none
     // when no offered row has it. Cells that show something other than their option texts override it.
     virtual std::optional<int> FindCellValue(int dataRow, int column, const std::string& text);
+    // Why a text pasted into one cell is refused, told to the user; empty when the cell may take it.
+    virtual std::string PasteRefusal(int /*dataRow*/, int /*column*/, const std::string& /*text*/) const
+    {
+        return {};
+    }
 
     // ---- The shared machinery ---------------------------------------------------------------------------
     // The text of the value's row; the first row's text when none has it, and the cell is then listed as
@@ -132,7 +138,8 @@ public:
 
     // Copy and paste. Cell texts of flag columns travel as "v"/"-".
     std::string CopyCellText(int gridRow, int column) const;
-    // Sets and stores a pasted text when the column takes it; false when the cell stays unchanged.
+    // Sets and stores a pasted text when the column takes it; false when the cell stays unchanged (a
+    // refusal the view gives a reason for is shown).
     bool PasteCellText(int gridRow, int column, const std::string& text);
     // The selected rows, each as its cells joined by tabs, joined by LF.
     std::string CopyRowsText() const;
@@ -149,6 +156,8 @@ public:
     // The window side: opens the grid's in-cell editor; runs a popup on a copy of the image (true for OK).
     std::function<void()> openEditor;
     std::function<bool(int dataRow, int column, Byte* imageCopy)> runPopup;
+    // Tells the user why a paste was refused.
+    std::function<void(const std::string& message)> showRefusal;
 
 protected:
     SystemGridSurface* grid = nullptr;

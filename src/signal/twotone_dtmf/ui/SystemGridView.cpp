@@ -4,6 +4,7 @@
 #include "app/ui/GridDialogMenus.h"
 #include "channel/ui/ChannelGridPainter.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/PlatformMessageBox.h"
 #include "share/HtmlText.h"
 #include "share/ProfileStore.h"
 #include "share/TextNormalizers.h"
@@ -82,6 +83,9 @@ SystemGridView::SystemGridView(int formId, int gridId, const char* title,
     model_->openEditor = [this] { grid_->EditCell(); };
     model_->runPopup = [this](int dataRow, int column, Byte* copy) {
         return RunCellPopup(dataRow, column, copy);
+    };
+    model_->showRefusal = [this](const std::string& message) {
+        RunMessageBox(this, 0, message, "", kMbOk | kMbIconWarning);
     };
 
     auto* layout = new QVBoxLayout(this);

@@ -1,0 +1,226 @@
+#include "signal/fivetone/FiveToneDecodeCellModel.h"
+
+#include "image/FiveToneItems.h"
+#include "image/ModelIdentification.h"
+#include "signal/fivetone/FiveToneEncodeCellModel.h"
+#include "signal/fivetone/FiveToneOptionTables.h"
+#include "signal/fivetone/FiveToneSystemFlags.h"
+
+#include <array>
+
+using namespace tone5dec;
+
+namespace {
+
+// The four kinds of the grid's columns: what each key and click does on them.
+constexpr SystemGridColumn TextColumn(int column, int width)
+{
+    return {column, width, nullptr, kCellEditText, kFiveToneCodeTextMax, kCellActionOpenEditor,
+            kCellActionOpenEditor, kCellActionOpenEditor, kCellActionNone};
+}
+constexpr SystemGridColumn FlagColumn(int column, int width)
+{
+    return {column, width, InvertedFlagCellOptions, kCellEditFlag, 0, kCellActionToggle, kCellActionToggle,
+            kCellActionToggle, kCellActionNone};
+}
+constexpr SystemGridColumn StepColumn(int column, int width, ST_DISPDATA* options)
+{
+    return {column, width, options, kCellEditStep, 0, kCellActionStep, kCellActionStep, kCellActionStep,
+            kCellActionNone};
+}
+constexpr SystemGridColumn ListColumn(int column, int width, ST_DISPDATA* options)
+{
+    return {column, width, options, kCellEditList, 0, kCellActionOpenEditor, kCellActionOpenEditor,
+            kCellActionOpenEditor, kCellActionNone};
+}
+
+} // namespace
+
+// clang-format off
+const SystemGridColumn FiveToneDecodeColumns[] = {
+    {kEntryNumber, 480, nullptr, kCellEditNone, 0, kCellActionNone, kCellActionNone, kCellActionNone, kCellActionNone},
+    TextColumn(kCode, 1080),
+    TextColumn(kTag, 1080),
+    FlagColumn(kTxLed, 840),
+    {kTranspondCode, 1600, Tone5TranspondCodeOptions, kCellEditPopup, 0, kCellActionNone, kCellActionPopup, kCellActionPopup, kCellActionNone},
+    StepColumn(kDecIdDisp, 1020, Tone5DecIdDispOptions),
+    StepColumn(kCallDisp, 900, Tone5CallDispOptions),
+    StepColumn(kMuteMode, 900, Tone5DecodeMuteModeOptions),
+    StepColumn(kScan, 900, Tone5ScanOptions),
+    StepColumn(kStun, 900, Tone5StunOptions),
+    FlagColumn(kAutoTx, 540),
+    FlagColumn(kEmergencyOff, 480),
+    FlagColumn(kEmergency, 480),
+    FlagColumn(kPttInhibit, 480),
+    FlagColumn(kStatusRequest, 480),
+    StepColumn(kLedMode, 1440, Tone5DecodeLedModeOptions),
+    StepColumn(kLedColor, 900, Tone5LedColorOptions),
+    StepColumn(kAlertMode, 960, Tone5AlertModeOptions),
+    ListColumn(kAlertRepeat, 1020, Tone5AlertRepeatOptions),
+    ListColumn(kAlertBeep, 540, Tone5AlertBeepOptions),
+    StepColumn(kFirstAcc, 600, Tone5AccControlOptions),
+    StepColumn(kFirstAcc + 1, 600, Tone5AccControlOptions),
+    StepColumn(kFirstAcc + 2, 600, Tone5AccControlOptions),
+    StepColumn(kLastAcc, 600, Tone5AccControlOptions),
+    {kColumnTableEnd, 0, nullptr, kCellEditNone, 0, kCellActionNone, kCellActionNone, kCellActionNone, kCellActionNone},
+};
+// clang-format on
+
+std::vector<SystemCell> FiveToneDecodeUnlistedCells;
+
+namespace {
+
+constexpr int kScanValue = 2;
+constexpr int kGroupScanValue = 3;
+constexpr int kFirstExtendedBeep = 8;
+
+// The banner over every column but the number; "Transpond", "Decode LED", "Alert" and "ACC Control" over
+// their columns; every other heading spans both heading rows.
+constexpr std::array<HeaderSpan, 3 * kColumnCount> MakeHeaderSpans()
+{
+    std::array<HeaderSpan, 3 * kColumnCount> spans{};
+    auto at = [&spans](int row, int column) -> HeaderSpan& { return spans[row * kColumnCount + column]; };
+    at(0, 0) = {1, 1};
+    at(0, 1) = {1, kColumnCount - 1};
+    for (int column : {0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})
+        at(1, column) = {2, 1};
+    at(1, kTxLed) = {1, 2};
+    at(1, kLedMode) = {1, 2};
+    at(1, kAlertMode) = {1, 3};
+    at(1, kFirstAcc) = {1, 4};
+    for (int column : {3, 4, 15, 16, 17, 18, 19, 20, 21, 22, 23})
+        at(2, column) = {1, 1};
+    return spans;
+}
+constexpr std::array<HeaderSpan, 3 * kColumnCount> kHeaderSpans = MakeHeaderSpans();
+
+// What the editor's OK has always stored by saving every cell as shown.
+void CutDecodeCodesToShownDigits(Byte* image)
+{
+    for (int entry = 0; entry < kGroupEntry; ++entry)
+        if (GetFlashItem(entry, kFiveToneDecodeDigitCount, image, kFiveToneCodeStride) > kFiveToneCodeTextMax)
+            SetFlashItem(kFiveToneDecodeDigitCount, image, kFiveToneCodeStride, entry, kFiveToneCodeTextMax);
+}
+
+// A beep the firmware cannot play shows (and is stored) as none.
+void ClearUnplayableBeeps(Byte* image)
+{
+    if (HasExtendedBeeps(image))
+        return;
+    for (int entry = 0; entry < kFiveToneDecodeRecordCount; ++entry)
+        if (GetFlashItem(entry, kFiveToneDecodeAlertBeep, image, kFiveToneCodeStride) >= kFirstExtendedBeep)
+            SetFlashItem(kFiveToneDecodeAlertBeep, image, kFiveToneCodeStride, entry, 0);
+}
+
+// One group mode shows a code's own scan as "Group".
+void ScanAsGroupInOneGroupMode(Byte* image)
+{
+    if (!IsOneGroupMode(image))
+        return;
+    for (int entry = 0; entry < kFiveToneDecodeRecordCount; ++entry)
+        if (GetFlashItem(entry, kFiveToneDecodeScan, image, kFiveToneCodeStride) == kScanValue)
+            SetFlashItem(kFiveToneDecodeScan, image, kFiveToneCodeStride, entry, kGroupScanValue);
+}
+
+constexpr KeptNormalisation kKeptNormalisations[] = {
+    {"decode code digit count cut to the 8 shown digits", &CutDecodeCodesToShownDigits},
+    {"alert beeps the firmware cannot play cleared", &ClearUnplayableBeeps},
+    {"a code's scan stored as group scan in one group mode", &ScanAsGroupInOneGroupMode},
+};
+
+bool IsFlag(int column)
+{
+    switch (column) {
+    case kTxLed:
+    case kAutoTx:
+    case kEmergencyOff:
+    case kEmergency:
+    case kPttInhibit:
+    case kStatusRequest:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+FiveToneDecodeCellModel::FiveToneDecodeCellModel()
+    : SystemCellModel(FiveToneDecodeColumns, FiveToneDecodeUnlistedCells)
+{
+}
+
+FiveToneDecodeModel FiveToneDecodeCellModel::Rules() const
+{
+    return FiveToneDecodeModel(image, image != nullptr && HasExtendedBeeps(image));
+}
+
+std::string FiveToneDecodeCellModel::GetCellText(int dataRow, int column)
+{
+    return Rules().CellText(column, dataRow);
+}
+
+void FiveToneDecodeCellModel::StoreOptionValue(int dataRow, int column, int value)
+{
+    Rules().StoreChoice(column, dataRow, value);
+}
+
+std::optional<int> FiveToneDecodeCellModel::StoreEditText(int dataRow, int column, const std::string& text)
+{
+    if ((column != kCode && column != kTag) || !Rules().StoreText(column, dataRow, text, true))
+        return std::nullopt;
+    return 0;
+}
+
+int FiveToneDecodeCellModel::FilterEditKey(int column, int key) const
+{
+    return FilterFiveToneEditKey(column == kCode, column == kTag, key);
+}
+
+bool FiveToneDecodeCellModel::StepsColumn(int column) const
+{
+    const SystemGridColumn* row = Column(column);
+    return row != nullptr && row->editKind == kCellEditStep;
+}
+
+bool FiveToneDecodeCellModel::TogglesColumn(int column) const
+{
+    return IsFlag(column);
+}
+
+// The step follows the model: the scan skips "Scan" in one group mode, the LED colour waits for a lit mode.
+int FiveToneDecodeCellModel::StepOptionCell(int gridRow, int column)
+{
+    if (!StepsColumn(column) || image == nullptr || !IsDataRow(gridRow))
+        return 0;
+    Rules().StepOption(column, DataRow(gridRow));
+    RefreshGridRow(gridRow);
+    return 1;
+}
+
+int FiveToneDecodeCellModel::OfferedListRows(int dataRow, int column)
+{
+    if (!FiveToneDecodeModel::IsCellEditable(column, dataRow))
+        return 0;
+    if (column != kAlertRepeat && column != kAlertBeep)
+        return -1;
+    const FiveToneDecodeModel rules = Rules();
+    if (!rules.OffersDropDown(column, dataRow))
+        return 0;
+    return static_cast<int>(rules.ColumnList(column).size()) - 1;
+}
+
+std::span<const HeaderSpan> FiveToneDecodeCellModel::HeaderSpans() const
+{
+    return kHeaderSpans;
+}
+
+std::span<const KeptNormalisation> FiveToneDecodeCellModel::KeptNormalisations() const
+{
+    return kKeptNormalisations;
+}
+
+std::string FiveToneDecodeCellModel::PasteRefusal(int /*dataRow*/, int column, const std::string& text) const
+{
+    return column == kCode ? FiveToneCodePasteRefusal("Decode Code", text) : std::string();
+}
