@@ -59,11 +59,20 @@ constinit CyrillicTagCharRule s_cyrillicTagCharRule;
 
 const MultiLangTagCharRule* g_activeTagCharRule = &s_defaultTagCharRule;
 
+TagChar MultiLangTagCharRule::ShownChar(std::uint8_t radio) const
+{
+    const TagChar ch = FromRadioChar(radio);
+    if (ch == 0)
+        return 0;
+    const bool heldAsIs = NormalizeChar(ch) == ch && ToRadioChar(ch) == radio;
+    return heldAsIs ? ch : kTagBlank;
+}
+
 std::string MultiLangTagCharRule::FromRadioString(const std::uint8_t* bytes, int count) const
 {
     std::string text;
     for (int i = 0; i < count; ++i) {
-        const TagChar ch = FromRadioChar(bytes[i]);
+        const TagChar ch = ShownChar(bytes[i]);
         if (ch == 0)
             break;
         tag_detail::AppendTagChar(text, ch);

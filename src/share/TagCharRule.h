@@ -28,9 +28,14 @@ public:
     virtual TagChar NormalizeChar(TagChar ch) const = 0;
     // The radio code of a display character.
     virtual TagChar ToRadioChar(TagChar ch) const = 0;
-    // The display text of count radio bytes, each through FromRadioChar. The text ends at a byte whose
-    // display character is 0: display text travels as a C string, so anything after it could never be shown.
+    // The display text of count radio bytes, each through ShownChar. The text ends at a byte whose display
+    // character is 0: display text travels as a C string, so anything after it could never be shown.
     virtual std::string FromRadioString(const std::uint8_t* bytes, int count) const;
+    // The display character of a radio byte in a tag text: its FromRadioChar when the rule holds that
+    // character as it stands and writes it back as the same byte; otherwise a blank, which is what writing
+    // the tag back stores. So erased memory (0xFF), control codes and codes outside the radio's set read as
+    // blanks instead of characters of the display code page that the radio never shows. 0 stays 0.
+    TagChar ShownChar(std::uint8_t radio) const;
     // The display character of a radio code.
     virtual TagChar FromRadioChar(std::uint8_t radio) const = 0;
 };

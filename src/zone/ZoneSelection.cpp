@@ -7,6 +7,7 @@
 #include "image/GroupRules.h"
 #include "image/LtrItems.h"
 #include "image/ScanGroupItems.h"
+#include "share/CodePage.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,7 +27,7 @@ std::string SlotLabel(const std::string& prefix, int slot, const std::string& ta
 {
     char number[8];
     std::snprintf(number, sizeof number, "%02d", slot + 1);
-    return withTag ? prefix + number + " :" + tag : prefix + number;
+    return withTag ? prefix + number + " :" + TagTextToUtf8(tag) : prefix + number;
 }
 
 } // namespace
@@ -103,7 +104,7 @@ bool IsZoneGroupListed(const ZoneGroupState& state, const Byte* image, int group
 
 std::string ZoneGroupRowText(const Byte* image, int group, const std::string& name)
 {
-    return ZoneRowsShowTags(image) ? name + " :" + GetGroupTag(image, group) : name;
+    return ZoneRowsShowTags(image) ? name + " :" + TagTextToUtf8(GetGroupTag(image, group)) : name;
 }
 
 bool HasUsablePri2(const Byte* image, int channelCount, int groupType, int group)

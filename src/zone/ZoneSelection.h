@@ -52,7 +52,8 @@ struct SlotRowSource {
 };
 
 // Writes the 32 slot rows of the group: slot s is {s, "CNV-L05"} (with " :tag" where tags show) when it holds
-// a usable channel (or LTR record), else "Not Used". True when a slot holds the Pri-1 value.
+// a usable channel (or LTR record), else "Not Used". True when a slot holds the Pri-1 value. Row texts are
+// UTF-8, like every text a combo shows; tags are converted from their display code page.
 bool BuildGroupSlotRows(const SlotRowSource& source, int group, ZoneRowTable& rows);
 
 // What the group combo reads once when it is attached.

@@ -150,7 +150,8 @@ TEST(Mdc1200Items, CallListFieldsUseTheirEntry)
         field.push_back(0x4FF0 + i);
     EXPECT_EQ(ChangedOffsets(before, *image), field);
     EXPECT_EQ(GetMdc1200CallTag(image->data(), 127), "UNIT 7  ");
-    EXPECT_EQ(GetMdc1200CallTag(image->data(), 0), std::string(8, '\xFF'));
+    // An erased tag reads as blanks, as the radio would hold it once written back.
+    EXPECT_EQ(GetMdc1200CallTag(image->data(), 0), std::string(8, ' '));
 }
 
 TEST(Mdc1200Items, EveryAccessorTouchesOnlyItsOwnBits)

@@ -117,7 +117,7 @@ TEST(TagFields, ReadAndWriteUnderTheActiveRule)
 {
     auto image = MakeBlankImage();
     constexpr int kField = 0xC000 + 0x30;
-    EXPECT_EQ(ReadRecordTag64(0, kChannelTag, image->data()), std::string(8, '\xFF'));
+    EXPECT_EQ(ReadRecordTag64(0, kChannelTag, image->data()), std::string(8, ' ')); // erased reads as blanks
 
     ActiveTagCharRuleGuard guard(GetCyrillicTagCharRule());
     WriteRecordTag64(0, kChannelTag, image->data(), "\xE0\xE1");

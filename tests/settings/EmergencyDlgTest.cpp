@@ -7,8 +7,10 @@
 #include "image/FlashPage0Items.h"
 #include "image/FlashTagItems.h"
 #include "image/ScanGroupItems.h"
+#include "image/TagFields.h"
 #include "settings/PageTestSupport.h"
 #include "settings/operation/EmergencySettings.h"
+#include "share/ActiveTagCharRuleGuard.h"
 #include "zone/ZoneSelection.h"
 
 #include <QDir>
@@ -339,6 +341,40 @@ TEST(EmergencyDlg, TypedCodeAndTagAreStored)
     RunEmergency(image.image(), kIdcCancelButton, [](ControlPane& controls) {
         EXPECT_EQ(controls.GetDlgItemText(kIdcDtmfEmergencyCode), "12#");
     });
+}
+
+// Erased TAGs (0xFF bytes) on a display model read as blanks: the stored group and channel stay selected
+// without a warning, and an untouched OK keeps every byte.
+TEST(EmergencyDlg, ErasedTagsShowAsBlanksAndKeepTheStoredChannel)
+{
+    CraftedImage image = EmergencyImage();
+    for (int offset : {kTagAt, TagFieldOffset(kGroupTag, 1, 16), TagFieldOffset(kChannelTagField, 3, 64)})
+        std::fill_n(image.data() + offset, kTagFieldWidth, Byte{0xFF});
+    const RadioImage before = image.image();
+    MessageCounter warning(kNoActiveChStringId);
+    RunEmergency(image.image(), kIdOk, [](ControlPane& controls) {
+        EXPECT_EQ(controls.GetDlgItemText(kIdcEmergencyTag), "        ");
+        EXPECT_EQ(controls.GetDlgItemText(kIdcEmergencyGroup), "Group02 :        ");
+        EXPECT_EQ(controls.GetDlgItemText(kIdcEmergencySlot), "CNV-L05 :        ");
+    });
+    EXPECT_EQ(warning.count, 0);
+    EXPECT_EQ(ChangedOffsets(before, image.image()), std::vector<int>());
+}
+
+// Under the Cyrillic rule the TAG edit shows and takes the letters, not their code page bytes.
+TEST(EmergencyDlg, CyrillicTagReadsAndStoresTheRadioLetters)
+{
+    ActiveTagCharRuleGuard cyrillic(GetCyrillicTagCharRule());
+    CraftedImage image = EmergencyImage();
+    const Byte stored[kTagFieldWidth] = {0x80, 0x81, ' ', ' ', ' ', ' ', ' ', ' '}; // A, BE
+    std::copy_n(stored, kTagFieldWidth, image.data() + kTagAt);
+    RunEmergency(image.image(), kIdOk, [](ControlPane& controls) {
+        EXPECT_EQ(controls.GetDlgItemText(kIdcEmergencyTag), "\u0410\u0411      ");
+        controls.SetDlgItemText(kIdcEmergencyTag, "\u042F\u0411"); // YA, BE
+    });
+    EXPECT_EQ(image.At(kTagAt), 0xA0);
+    EXPECT_EQ(image.At(kTagAt + 1), 0x81);
+    EXPECT_EQ(image.At(kTagAt + 2), ' ');
 }
 
 TEST(EmergencyDlg, PrintsShownSettingsOnly)

@@ -198,16 +198,45 @@ TEST(NVTagString, FromBytesShowsTheRadioBytesUnderTheActiveRule)
         EXPECT_EQ(tag.GetText(), "\xC0\xC1      ");
         EXPECT_EQ(BytesOf(tag), std::vector<std::uint8_t>(std::begin(stored), std::end(stored)));
     }
-    const NVTagString tag = NVTagString::FromBytes(8, stored);
-    EXPECT_EQ(tag.GetText(), "\x80\x81      ");
+    const NVTagString tag = NVTagString::FromBytes(8, stored); // no such letters under the default rule
+    EXPECT_EQ(tag.GetText(), "        ");
     EXPECT_EQ(tag.GetLength(), 8);
 }
 
-// Erased memory reads as the bytes it holds; a zero byte ends the text, as nothing after it could be shown.
+struct ShownCase {
+    Rule rule;
+    std::uint8_t radio;
+    TagChar shown;
+};
+
+// A byte reads as its character only when writing that character back gives the same byte; erased memory,
+// control codes, small letters and codes outside the radio's set read as blanks.
+const ShownCase kShownCases[] = {
+    {Rule::Default, 'A', 'A'},    {Rule::Default, '=', '='},    {Rule::Default, ' ', ' '},
+    {Rule::Default, 0xFF, ' '},   {Rule::Default, 0x07, ' '},   {Rule::Default, 'a', ' '},
+    {Rule::Default, '?', ' '},    {Rule::Default, 0xC0, ' '},   {Rule::Default, 0x00, 0},
+    {Rule::Cyrillic, 0x80, 0xC0}, {Rule::Cyrillic, 0x86, 0xA8}, {Rule::Cyrillic, 0xA0, 0xDF},
+    {Rule::Cyrillic, '[', '['},   {Rule::Cyrillic, 0xFF, ' '},  {Rule::Cyrillic, 0xA1, ' '},
+    {Rule::Cyrillic, 0xC0, ' '},  {Rule::Cyrillic, '=', ' '},   {Rule::Cyrillic, 0x00, 0},
+};
+
+TEST(TagCharRule, ShowsOnlyTheBytesItWritesBack)
+{
+    for (const ShownCase& c : kShownCases)
+        EXPECT_EQ(RuleOf(c.rule).ShownChar(c.radio), c.shown)
+            << NameOf(c.rule) << " rule, byte 0x" << std::hex << int(c.radio);
+}
+
+// Erased memory reads as blanks, which is what writing the tag back stores; a zero byte ends the text, as
+// nothing after it could be shown.
 TEST(NVTagString, FromBytesOfErasedOrZeroFilledFields)
 {
     const std::uint8_t erased[] = {0xFF, 0xFF, 0xFF};
-    EXPECT_EQ(NVTagString::FromBytes(3, erased).GetText(), "\xFF\xFF\xFF");
+    EXPECT_EQ(NVTagString::FromBytes(3, erased).GetText(), "   ");
+    {
+        ActiveTagCharRuleGuard guard(GetCyrillicTagCharRule());
+        EXPECT_EQ(NVTagString::FromBytes(3, erased).GetText(), "   ");
+    }
     const std::uint8_t zeroPadded[] = {'A', 'B', 0x00, 'C'};
     const NVTagString tag = NVTagString::FromBytes(4, zeroPadded);
     EXPECT_EQ(tag.GetText(), "AB");

@@ -69,6 +69,24 @@ TEST(DynamicCombo, HidesRowsByValueUntilTheTableIsSetAgain)
     EXPECT_EQ(combo.GetCount(), 4);
 }
 
+// Entries are told apart by position: two rows may read alike, and a text the list widget cannot hold
+// unchanged (bytes that are not UTF-8) must not lose the row.
+TEST(DynamicCombo, ReadsTheSelectedValueByPositionNotByText)
+{
+    const std::vector<ST_DISPDATA> table = {
+        {4, "SAME", {}}, {7, "SAME", {}}, {9, "\xFF\xFF", {}}, {kOptionTableEnd, {}, {}}};
+    DynamicItemChangeComboBox combo;
+    combo.SetItemTable(table.data());
+    for (int value : {4, 7, 9}) {
+        ASSERT_TRUE(combo.SelectValue(value));
+        EXPECT_EQ(combo.GetSelectedValue(), value);
+        combo.RebuildItems();
+        EXPECT_EQ(combo.GetSelectedValue(), value) << "after a rebuild";
+    }
+    combo.SetCurSel(-1);
+    EXPECT_EQ(combo.GetSelectedValue(), -1);
+}
+
 TEST(DynamicCombo, OnlyThePersonsChoiceRunsTheChangeHandling)
 {
     const std::vector<ST_DISPDATA> table = BandTable();

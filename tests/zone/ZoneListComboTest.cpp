@@ -2,8 +2,11 @@
 // warnings only where the dialog enabled them, and the selection kept across mode changes and rebuilds.
 #include "zone/ui/ZoneListCombo.h"
 
+#include "image/ProjectFile.h"
 #include "support/TestHooks.h"
 #include "zone/ZoneImageFixture.h"
+
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +178,57 @@ TEST(ZoneListCombo, LtrGroupsAndTagsReadAsTheRadioShowsThem)
     EXPECT_TRUE(ltr.group.OnSelectionChanged());
     ASSERT_EQ(Items(ltr.channel).size(), 1U);
     EXPECT_EQ(Items(ltr.channel), (std::vector<std::string>{"LTR-L05 :CREW    "}));
+}
+
+bool IsUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text).toUtf8().toStdString() == text;
+}
+
+// The blank image leaves every tag erased (0xFF bytes): tagged labels read blanks, and every used channel
+// stays selectable.
+TEST(ZoneListCombo, ErasedTagsReadAsBlanksAndLeaveTheChannelsSelectable)
+{
+    for (int displayType : {2, 5, 6}) {
+        SCOPED_TRACE(displayType);
+        ScopedTestHooks hooks;
+        auto image = MakeStandardImage();
+        SetDisplayType(image->data(), displayType);
+        Pair pair(*image);
+        pair.group.warningsEnabled = true;
+        EXPECT_EQ(Items(pair.group).front(), "Group01 :        ");
+        EXPECT_EQ(Items(pair.channel), (std::vector<std::string>{"CNV-L01 :        ", "CNV-L03 :        "}));
+        ASSERT_TRUE(pair.group.SetSelectMode(false));
+        EXPECT_EQ(pair.group.GetSelectedValue(), 0);
+        ASSERT_TRUE(pair.channel.SelectValue(2));
+        pair.channel.OnSelectionChanged();
+        EXPECT_EQ(pair.channel.selectedValue, 2);
+        EXPECT_TRUE(hooks.messages.empty());
+    }
+}
+
+// Every model's default file whose display shows tags: each listed label is UTF-8 and the group shown is
+// found again by the pair.
+TEST(ZoneListCombo, TaggedDefaultFilesListReadableLabels)
+{
+    int tagged = 0;
+    for (const DefaultTemplateRow& row : DefaultTemplateTable()) {
+        auto image = MakeBlankImage();
+        ASSERT_EQ(ReadProjectFile(std::string(RD482_BIN_DIR) + "/" + row.fileName, image->data()), 1);
+        if (!ZoneRowsShowTags(image->data()))
+            continue;
+        SCOPED_TRACE(row.fileName);
+        ++tagged;
+        Pair pair(*image);
+        if (pair.group.count() > 0) {
+            EXPECT_GE(pair.group.GetSelectedValue(), 0);
+        }
+        for (const std::string& item : Items(pair.group))
+            EXPECT_TRUE(IsUtf8(item)) << item;
+        for (const std::string& item : Items(pair.channel))
+            EXPECT_TRUE(IsUtf8(item)) << item;
+    }
+    EXPECT_GT(tagged, 0);
 }
 
 TEST(ZoneListCombo, KeepRestoresTheSelectionSilentlyAndARebuildKeepsIt)

@@ -6,6 +6,7 @@
 #include "image/FlashTagItems.h"
 #include "image/GroupRules.h"
 #include "image/ModelIdentification.h"
+#include "share/CodePage.h"
 #include "share/DtmfCode.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
@@ -97,7 +98,7 @@ void SaveDtmfCode(SettingsFrame& frame, const ControlBinding& row)
 
 void LoadTag(SettingsFrame& frame, const ControlBinding& row)
 {
-    ShowEditText(frame, row.controlId, GetEmergencyTag(frame.Image()));
+    ShowEditText(frame, row.controlId, TagTextToUtf8(GetEmergencyTag(frame.Image())));
 }
 
 // A TAG emptied by its restriction, or left as loaded, keeps the stored bytes.
@@ -106,7 +107,7 @@ void SaveTag(SettingsFrame& frame, const ControlBinding& row)
     if (frame.IsRestricted(row.controlId) || !frame.IsEditChanged(row.controlId))
         return;
     const std::string text = frame.Control(row.controlId)->GetWindowText();
-    SetEmergencyTag(frame.Image(), text);
+    SetEmergencyTag(frame.Image(), TagTextFromUtf8(text));
     frame.RememberLoadedText(row.controlId, text);
 }
 

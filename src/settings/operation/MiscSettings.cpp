@@ -9,6 +9,7 @@
 #include "image/ModelIdentification.h"
 #include "image/ScanGroupItems.h"
 #include "settings/operation/MiscPowerOnRules.h"
+#include "share/CodePage.h"
 
 #include <array>
 #include <cstdio>
@@ -33,7 +34,7 @@ std::string Pri1Text(const char* prefix, int number, bool withTag, const std::st
 {
     char text[64];
     if (withTag)
-        std::snprintf(text, sizeof text, "%s%03d :%s", prefix, number, tag.c_str());
+        std::snprintf(text, sizeof text, "%s%03d :%s", prefix, number, TagTextToUtf8(tag).c_str());
     else
         std::snprintf(text, sizeof text, "%s%03d", prefix, number);
     return text;

@@ -57,7 +57,7 @@ void ChListCombo::RebuildItems()
 
 bool ChListCombo::OnSelectionChanged()
 {
-    selectedValue = GetComboSelValue(this, rows.data());
+    selectedValue = GetSelectedValue();
     return true;
 }
 

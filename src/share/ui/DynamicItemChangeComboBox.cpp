@@ -10,15 +10,38 @@ void DynamicItemChangeComboBox::SetItemTable(const ST_DISPDATA* table)
 {
     sourceTable = table;
     rowCount = CountOptionRows(table);
-    rows.assign(table, table + rowCount);
-    rows.push_back({kOptionTableEnd, {}, {}});
+    // The rows keep describing the entries shown until the rebuild has read the selected value from them.
+    if (rows.size() < static_cast<std::size_t>(rowCount) + 1)
+        rows.resize(static_cast<std::size_t>(rowCount) + 1, {kOptionTableEnd, {}, {}});
     visible.assign(static_cast<std::size_t>(rowCount), true);
     RebuildItems();
 }
 
+// The listed entries are the rows with a text, in order (FillComboFromOptions skips the others).
+const ST_DISPDATA* DynamicItemChangeComboBox::ListedRow(int position) const
+{
+    if (position < 0)
+        return nullptr;
+    for (const ST_DISPDATA& row : rows) {
+        if (row.value == kOptionTableEnd)
+            break;
+        if (row.text.empty())
+            continue;
+        if (position-- == 0)
+            return &row;
+    }
+    return nullptr;
+}
+
+int DynamicItemChangeComboBox::GetSelectedValue() const
+{
+    const ST_DISPDATA* row = ListedRow(GetCurSel());
+    return row != nullptr ? row->value : -1;
+}
+
 void DynamicItemChangeComboBox::RebuildItems()
 {
-    const int value = GetComboSelValue(this, rows.data());
+    const int value = GetSelectedValue();
     std::size_t next = 0;
     for (int row = 0; row < rowCount; ++row)
         if (visible[static_cast<std::size_t>(row)])
@@ -44,18 +67,11 @@ void DynamicItemChangeComboBox::HideItem(int value)
 
 bool DynamicItemChangeComboBox::SelectValue(int value)
 {
-    // The position among the listed entries: rows without a text are not listed.
-    int position = 0;
-    for (const ST_DISPDATA& row : rows) {
-        if (row.value == kOptionTableEnd)
-            break;
-        if (row.text.empty())
-            continue;
-        if (row.value == value) {
+    for (int position = 0; const ST_DISPDATA* row = ListedRow(position); ++position) {
+        if (row->value == value) {
             SetCurSel(position);
             return true;
         }
-        ++position;
     }
     SetCurSel(-1);
     return false;

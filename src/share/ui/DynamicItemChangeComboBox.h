@@ -31,8 +31,9 @@ public:
     // Hides every row of the value at the next rebuild. Only SetItemTable shows rows again.
     void HideItem(int value);
 
-    // The value of the entry shown; -1 when none.
-    int GetSelectedValue() const { return GetComboSelValue(this, rows.data()); }
+    // The value of the entry shown; -1 when none. Found by the entry's position among the listed rows, as
+    // entry texts need not be unique.
+    int GetSelectedValue() const;
     // Selects the first entry of the value; false (and no entry selected) when none is offered.
     bool SelectValue(int value);
 
@@ -49,6 +50,8 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    // The row of the listed entry at the position; null when there is none.
+    const ST_DISPDATA* ListedRow(int position) const;
 
     const ST_DISPDATA* sourceTable = nullptr;
     // The visible rows in table order, then end rows up to the source's row count + 1.

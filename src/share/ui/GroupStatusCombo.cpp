@@ -50,7 +50,7 @@ int GroupStatusCombo::SelectedGroup() const
 
 bool GroupStatusCombo::OnSelectionChanged()
 {
-    const int status = GetComboSelValue(this, rows.data());
+    const int status = GetSelectedValue();
     const int group = SelectedGroup();
     if (status == lastStatus)
         return true;
