@@ -35,9 +35,10 @@ std::string Seconds(int seconds)
     return std::to_string(seconds) + " sec";
 }
 
-// RX time: 1-255 s; TX time: "ENI Only", then 1-255 s.
-std::array<ST_DISPDATA, kTimeRowCount + 1> g_rxTimes;
-std::array<ST_DISPDATA, kTimeRowCount + 2> g_txTimes;
+// RX time: 1-255 s; TX time: "ENI Only", then 1-255 s. Empty lists with their end row until the page
+// builds them, so a reader before that stops at once.
+std::array<ST_DISPDATA, kTimeRowCount + 1> g_rxTimes = {{{kOptionTableEnd, {}, {}}}};
+std::array<ST_DISPDATA, kTimeRowCount + 2> g_txTimes = {{{kOptionTableEnd, {}, {}}}};
 
 // The alert rows of the firmware in use; each source table is copied in, so both keep their English
 // texts for localisation.

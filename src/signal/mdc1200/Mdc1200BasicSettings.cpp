@@ -282,9 +282,10 @@ ST_DISPDATA Mdc1200BasicBeepToneOptions[] = {{0, "None", {}}, {1, "A", {}}, {2, 
                                              {4, "D", {}},    {5, "E", {}}, {6, "F", {}},  {7, "G", {}},
                                              {8, "H", {}},    {9, "I", {}}, {10, "J", {}}, {-1, {}, {}}};
 
-ST_DISPDATA Mdc1200BasicAutoResetTimeOptions[257];
-ST_DISPDATA Mdc1200BasicClearToTranspondOptions[257];
-ST_DISPDATA Mdc1200BasicAckDecodeOptions[17];
+// Built when the page opens; until then empty lists with their end row, so a reader stops at once.
+ST_DISPDATA Mdc1200BasicAutoResetTimeOptions[257] = {{-1, {}, {}}};
+ST_DISPDATA Mdc1200BasicClearToTranspondOptions[257] = {{-1, {}, {}}};
+ST_DISPDATA Mdc1200BasicAckDecodeOptions[17] = {{-1, {}, {}}};
 
 void BuildMdc1200BasicRunTimeTables()
 {
