@@ -46,7 +46,7 @@ ST_DISPDATA g_alertTones[] = {
     {1, "Disable", {}}, {0, "Tone1", {}}, {2, "Tone2", {}}, {4, "Tone3", {}}, {6, "Tone4", {}}, {-1, {}, {}},
 };
 ST_DISPDATA g_alertOnOff[] = {{0, "Enable", {}}, {1, "Disable", {}}, {-1, {}, {}}};
-std::array<ST_DISPDATA, 6> g_alert;
+std::array<ST_DISPDATA, 6> g_alert = {{{kOptionTableEnd, {}, {}}}}; // an empty list until the page builds it
 
 int ReadBit(const Byte* image, const FlashItemDescriptor& item)
 {
