@@ -4,6 +4,7 @@
 #include "core/CoreHooks.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/PlatformMessageBox.h"
+#include "share/ui/FlexGridPrintView.h"
 #include "share/ui/GridCellHelper.h"
 #include "share/ui/PageSupport.h"
 
@@ -24,26 +25,12 @@ int ToBgr(const QColor& color)
 
 } // namespace
 
-// The grid as the print renderers read it.
-class FiveToneSystemPane::GridPrintView : public PrintGridView {
-public:
-    explicit GridPrintView(const CVSFlexGrid& grid) : grid_(grid) {}
-    int Rows() const override { return grid_.Rows(); }
-    int Cols() const override { return grid_.Cols(); }
-    int FixedRows() const override { return grid_.FixedRows(); }
-    std::string CellText(int row, int column) const override { return grid_.TextMatrix(row, column); }
-    bool ColHidden(int column) const override { return grid_.ColHidden(column); }
-
-private:
-    const CVSFlexGrid& grid_;
-};
-
 FiveToneSystemPane::FiveToneSystemPane(Byte* image, int formId, int gridId, const char* title,
                                        std::span<const FiveToneColumnHeading> headings, int records,
                                        QWidget* parent)
     : DmyPaneView(parent), PrintableScreen(formId, nullptr, nullptr), image_(image), formId_(formId),
       title_(title), grid_(new CVSFlexGrid(this)), layout_(new QVBoxLayout(this)),
-      printView_(std::make_unique<GridPrintView>(*grid_))
+      printView_(std::make_unique<FlexGridPrintView>(*grid_))
 {
     setWindowTitle(QString::fromStdString(title_));
     grid_->setObjectName(QString::number(gridId));

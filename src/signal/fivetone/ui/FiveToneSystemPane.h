@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class FlexGridPrintView;
+
 class CVSFlexGrid;
 class QVBoxLayout;
 
@@ -93,6 +95,5 @@ private:
     CVSFlexGrid* grid_;
     QVBoxLayout* layout_;
     QPixmap tick_;
-    class GridPrintView;
-    std::unique_ptr<GridPrintView> printView_;
+    std::unique_ptr<FlexGridPrintView> printView_;
 };

@@ -11,6 +11,7 @@
 #include "settings/hardware/ui/PageTables.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
+#include "share/ui/FlexGridPrintView.h"
 #include "share/ui/PageSupport.h"
 #include "share/ui/SettingsDialogKeys.h"
 
@@ -41,19 +42,6 @@ std::string PeriodCaption(const char* english)
 {
     return LocalizeText(english, MakeTextId(0, kFiveToneTableFormId, kPeriodCaptionsTextId));
 }
-
-class TablePrintView : public PrintGridView {
-public:
-    explicit TablePrintView(const CVSFlexGrid& grid) : grid_(grid) {}
-    int Rows() const override { return grid_.Rows(); }
-    int Cols() const override { return grid_.Cols(); }
-    int FixedRows() const override { return grid_.FixedRows(); }
-    std::string CellText(int row, int column) const override { return grid_.TextMatrix(row, column); }
-    bool ColHidden(int column) const override { return grid_.ColHidden(column); }
-
-private:
-    const CVSFlexGrid& grid_;
-};
 
 } // namespace
 
@@ -212,7 +200,7 @@ std::string C5ToneTableDlg::GetGridHtml(bool* more, bool firstCall)
         printPage_ = 0;
         out += RenderPrintCaption();
     }
-    const TablePrintView view(*grid_);
+    const FlexGridPrintView view(*grid_);
     const int rowsLeft = view.Rows() - view.FixedRows() - printPage_ * kRowsPerPrintPart;
     out += RenderTable(view, view.FixedRows() + printPage_ * kRowsPerPrintPart,
                        std::clamp(rowsLeft, 0, kRowsPerPrintPart), true);

@@ -8,6 +8,7 @@
 #include "share/HtmlText.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
+#include "share/ui/FlexGridPrintView.h"
 #include "share/ui/PageSupport.h"
 #include "signal/mdc1200/SelectableToneCells.h"
 
@@ -252,23 +253,6 @@ int CSelectableToneDlg::GridHelpTopic() const
 
 // --- Printing ---------------------------------------------------------------------------------------------
 
-namespace {
-
-class ToneGridPrintView : public PrintGridView {
-public:
-    explicit ToneGridPrintView(const CVSFlexGrid& grid) : grid_(grid) {}
-    int Rows() const override { return grid_.Rows(); }
-    int Cols() const override { return grid_.Cols(); }
-    int FixedRows() const override { return grid_.FixedRows(); }
-    std::string CellText(int row, int column) const override { return grid_.TextMatrix(row, column); }
-    bool ColHidden(int column) const override { return grid_.ColHidden(column); }
-
-private:
-    const CVSFlexGrid& grid_;
-};
-
-} // namespace
-
 std::string CSelectableToneDlg::GetHtml(const Byte*, bool* more, bool createWindow)
 {
     std::string out;
@@ -276,7 +260,7 @@ std::string CSelectableToneDlg::GetHtml(const Byte*, bool* more, bool createWind
         CreateWindowForPrint();
         out += RenderPrintCaption();
     }
-    const ToneGridPrintView view(*grid_);
+    const FlexGridPrintView view(*grid_);
     out += RenderTable(view, 0, kRows - kSelectableToneHeaderRows, true);
     if (more != nullptr)
         *more = false;
