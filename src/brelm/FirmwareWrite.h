@@ -1,9 +1,8 @@
 #pragma once
 // One firmware write: the inputs the main dialog gives, the flags both threads share, and the observer
 // through which the write thread reaches the dialog. The thread never touches a window: everything it
-// wants of the dialog goes through FirmwareWriteObserver, and its message boxes go through the core
-// message hook (ShowMessage), which the program forwards to the UI thread. The UI thread never waits for
-// the writer; it only sets WriteAbortFlag.
+// wants of the dialog, its message boxes included, goes through FirmwareWriteObserver, which the dialog
+// forwards to the UI thread. The UI thread never waits for the writer; it only sets WriteAbortFlag.
 
 #include <atomic>
 #include <memory>
@@ -72,7 +71,15 @@ public:
     virtual void EnableControls() = 0;
     // The user confirmed ending the program during the write: the program ends now.
     virtual void QuitProgram() = 0;
+    // A message box owned by the main dialog: `text` is complete (formatted from the string id's text),
+    // the caption is the text of `captionStringId`. Returns the button pressed (MessageBoxResult).
+    virtual int ShowMessage(int stringId, const std::string& text, int captionStringId, unsigned flags) = 0;
 };
+
+// The write run's message texts by string id (the error boxes, the result boxes, the product question),
+// with their printf directives; empty for an id the run does not use. The program's string table holds the
+// same texts.
+std::string FirmwareWriteText(int stringId);
 
 // The write thread's body: runs the whole write, gives the observer back the dialog's controls, handles a
 // Cancel or a confirmed exit, and sets LastWriteResult. Returns 0.
