@@ -74,6 +74,8 @@ public:
     // A message box owned by the main dialog: `text` is complete (formatted from the string id's text),
     // the caption is the text of `captionStringId`. Returns the button pressed (MessageBoxResult).
     virtual int ShowMessage(int stringId, const std::string& text, int captionStringId, unsigned flags) = 0;
+    // One line of the write's progress for the program's log (it decides whether logging is on).
+    virtual void WriteLog(const std::string& line) = 0;
 };
 
 // The write run's message texts by string id (the error boxes, the result boxes, the product question),
