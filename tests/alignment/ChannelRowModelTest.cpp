@@ -1,4 +1,5 @@
 #include "alignment/ChannelRowModel.h"
+#include "alignment/ChannelRowMembers.h"
 #include "channel/ChannelAlignment.h"
 #include "channel/PllFrequency.h"
 #include "image/AlignmentChecksums.h"
@@ -252,14 +253,15 @@ TEST(LiveCommands, FlagsSelectTheStepsInTableOrder)
     };
     const Case cases[] = {
         {kLiveSelectRow, {{K::SelectChannel, 70}, {K::TransmitOff}}},
-        {kLivePttOn, {{K::SelectChannel, 70}, {K::TransmitOn}, {K::SetAdjustLevels, 123}}},
-        {4, {{K::TransmitOn}, {K::SetAdjustLevels, 123}}}, // transmit on always sets the level
+        {kLivePttOn, {{K::SelectChannel, 70}, {K::TransmitOn}, {K::SetAdjustLevels, 123, 0}}},
+        {4, {{K::TransmitOn}, {K::SetAdjustLevels, 123, 0}}}, // transmit on always sets the level
         {kLivePttOff, {{K::TransmitOff}}},
-        {kLiveValueChange, {{K::SetAdjustLevels, 123}}},
+        {kLiveValueChange, {{K::SetAdjustLevels, 123, 0}}},
         {0, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LiveCommandsOfFlags(member.steps, c.flags, 70, 123), c.commands) << c.flags;
+        EXPECT_EQ(LiveCommandsOfFlags(member.steps, c.flags, {.channel = 70, .rowValue = 123}), c.commands)
+            << c.flags;
 }
 
 TEST_F(ChannelRowModelTest, StoreWritesTheCurveItsCopyAndChecksums)
