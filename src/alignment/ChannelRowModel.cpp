@@ -184,6 +184,7 @@ int ChannelRowModel::SetRowValueRaw(int value, int row)
 {
     if (row < 0 || row >= kChannelRowCount)
         return 0;
+    lastSetRow_ = row;
     const int delta = value - values_[row];
     values_[row] = CapToCeiling(value, row);
     if (mode_ == RowEditMode::AllFreq)

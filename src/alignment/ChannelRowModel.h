@@ -165,6 +165,8 @@ public:
     int DefaultValue(int row) const;
     int ChannelOfRow(int row) const { return member_.firstChannel + row; }
     int CurrentRow() const { return currentRow_; }
+    // The row the last value change set (the lowest or highest row in All Freq mode).
+    int LastSetRow() const { return lastSetRow_; }
     void SetCurrentRow(int row) { currentRow_ = row; }
     bool Transmitting() const { return transmitting_; }
     void SetTransmitting(bool on) { transmitting_ = on; }
@@ -210,5 +212,6 @@ private:
     // The page checks Basic before filling the rows and enters it afterwards, so the snapshot holds them.
     RowEditMode mode_ = RowEditMode::Single;
     int currentRow_ = -1;
+    int lastSetRow_ = 0;
     bool transmitting_ = false;
 };
