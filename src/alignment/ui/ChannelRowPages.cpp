@@ -88,7 +88,11 @@ CCHBaseMaxDev::CCHBaseMaxDev(Byte* image, int subMode, int generatorType, QWidge
                      Setup(kTemplateTargetDisplay, TextOf(kMaxDevTexts, subMode), kMaxDevControlTexts),
                      parent)
 {
-    Controls().SetDlgItemText(kIdcTargetValue, subMode == 0 ? "4.2" : "2.1");
+}
+
+void CCHBaseMaxDev::OnPageOpened()
+{
+    Controls().SetDlgItemText(kIdcTargetValue, Model().Member().subMode == 0 ? "4.2" : "2.1");
 }
 
 CCHBaseSubAudioCTCSS::CCHBaseSubAudioCTCSS(Byte* image, int subMode, QWidget* parent)
