@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
@@ -81,6 +83,8 @@ std::vector<ControlRow> MakeTemplate(int templateId)
         {1105, ControlKind::Label, "Default", kHeaderLine, kColDefault, kNoGroup},
     };
     AddRows(table);
+    // The scale sits under the scroll bars only, so its line holds an empty label first.
+    table.push_back({kStaticControlId, ControlKind::Label, "", kScaleLine, kColNumber, kNoGroup});
     table.push_back({kScaleBox, ControlKind::GroupBox, "", kScaleLine, kColScroll, kNoGroup});
     constexpr const char* kScaleTexts[] = {"0", "64", "128", "192", "255"};
     for (int i = 0; i < 5; ++i)
@@ -174,6 +178,17 @@ ChannelRowPage::ChannelRowPage(Byte* image, const ChannelRowMember& member, Chan
         row.scroll->installEventFilter(this);
         row.edit->installEventFilter(this);
     }
+    // The five scale marks spread over the width of the scroll bars.
+    auto* scale = static_cast<QGroupBox*>(Controls().GetWidget(kScaleBox));
+    scale->setFlat(true);
+    if (auto* grid = qobject_cast<QGridLayout*>(scale->layout())) {
+        grid->setContentsMargins(0, 0, 0, 0);
+        for (int column = 0; column < 5; ++column) {
+            grid->setColumnStretch(column, column < 4 ? 1 : 0);
+            grid->itemAtPosition(0, column)->setAlignment(column < 4 ? Qt::AlignLeft : Qt::AlignRight);
+        }
+        grid->setColumnStretch(5, 0);
+    }
 }
 
 ChannelRowPage::~ChannelRowPage() = default;
@@ -201,6 +216,8 @@ void ChannelRowPage::OnInitDialog()
     for (int i = 0; i < 4; ++i)
         controls.SetDlgItemText(kIdcScaleFirst + i, std::to_string(i * step));
     controls.SetDlgItemText(kIdcScaleFirst + 4, std::to_string(range.maximum));
+    // Help opens nothing yet.
+    controls.EnableDlgItem(kIdcHelp, false);
     if (!HasPtt())
         for (int n = 0; n < kChannelRowCount; ++n)
             controls.ShowDlgItem(kIdcRowPtt + n, false);
