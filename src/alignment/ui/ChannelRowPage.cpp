@@ -272,10 +272,10 @@ void ChannelRowPage::ShowAllRows()
 {
     for (int n = 0; n < kChannelRowCount; ++n)
         ShowRow(n);
-    if (opened_)
+    if (opened_ && isVisible())
         for (int n = 0; n < kChannelRowCount; ++n) {
-            rows_[n].scroll->update();
-            rows_[n].edit->update();
+            rows_[n].scroll->repaint();
+            rows_[n].edit->repaint();
         }
 }
 
