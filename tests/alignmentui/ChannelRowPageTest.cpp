@@ -95,6 +95,8 @@ TEST_F(RowPageSession, MaxDevPageSendsToneAndRegisterAndCancelLeavesTheImage)
     const int result = RunPage(page, [&](ControlPane& controls) {
         EXPECT_EQ(TakeFrames(), (Frames{SelectChannel(0), kTransmitOff}));
         EXPECT_EQ(controls.GetDlgItemText(kIdcTargetValue), "4.2");
+        Scroll(controls, 7, QAbstractSlider::SliderSingleStepAdd); // not the current row: no reaction
+        EXPECT_EQ(controls.GetDlgItemText(kIdcRowEdit + 7), "107");
         controls.ClickDlgButton(kIdcRowPtt + 7);
         EXPECT_EQ(TakeFrames(), (Frames{SelectChannel(7), kTransmitOn, AdjustLevels(107, 0),
                                         TestTone(1000, 2), AlignRegister(11, 107)}));
