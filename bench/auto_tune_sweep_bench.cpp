@@ -3,9 +3,10 @@
 // 0-42). Each round sends the tune value (6 bytes echoed, 1 acknowledge), pauses 50 ms and reads the meter
 // (4 bytes echoed, an 11-byte reply): the floor is rounds x (22 byte times + 50 ms).
 //
-// Counters: wall_s, floor_s, over_floor (wall / floor - 1), drain_floor_s and over_drain_floor (the floor
-// plus the port's 5 ms drain before each of the two commands), cpu_share (processor time of this process,
-// simulator thread included, over wall time).
+// Counters: wall_s, floor_s, over_floor (wall / floor - 1); drain_floor_s and over_drain_floor: the floor
+// plus the drain the link makes before each of the two commands (a 5 ms pause, then one quiet read
+// time-out: 16 ms), which the protocol prescribes; cpu_share (processor time of this process, simulator
+// thread included, over wall time).
 
 #include "alignment/MeasurementRunner.h"
 #include "core/CoreHooks.h"
@@ -24,7 +25,7 @@ constexpr int kPeakTune = 40;
 constexpr int kSweepRounds = kPeakTune + 3; // two steps past the peak read more than 10 below it
 constexpr int kWireBytesPerRound = 6 + 1 + 4 + 11;
 constexpr double kSettleS = kMeterSettleMs / 1000.0;
-constexpr double kPortDrainS = 0.005;
+constexpr double kDrainS = 0.005 + 0.011;
 constexpr int kLinkRate = 115200; // the pseudo-terminal ignores it; the simulator paces the wire
 
 double SweepProcessorSeconds()
@@ -69,7 +70,7 @@ void BM_AutoTuneSweep(benchmark::State& state)
     }
     const double wirePerRound = kWireBytesPerRound * 10.0 / baudRate;
     const double floor = kSweepRounds * (wirePerRound + kSettleS);
-    const double drainFloor = kSweepRounds * (wirePerRound + kSettleS + 2 * kPortDrainS);
+    const double drainFloor = kSweepRounds * (wirePerRound + kSettleS + 2 * kDrainS);
     state.counters["wall_s"] = wall;
     state.counters["floor_s"] = floor;
     state.counters["over_floor"] = wall / floor - 1.0;
