@@ -8,7 +8,8 @@
 // is the run's last call, also after Cancel. A failed command's message goes through the message hook
 // from the measuring thread (the program's hook shows it on the UI thread and waits for the answer), so
 // the UI thread must keep handling events until `finished` arrives: it never blocks on Wait() while a
-// measurement may still be running.
+// measurement may still be running. Neither callback may destroy the runner or start another measurement
+// (a start from `finished` is refused: the run has not ended yet).
 
 #include "alignment/MeterMeasurement.h"
 

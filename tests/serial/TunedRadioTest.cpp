@@ -74,6 +74,12 @@ TEST_F(SimulatedLink, TransmitterChangesAreRecordedWithTheirChannel)
 
     EXPECT_EQ(radio->TxSwitches(), (std::vector<TxSwitch>{{true, 3}, {false, 9}}));
     EXPECT_FALSE(radio->Live().transmitting);
+
+    // Switched off while transmitting, the radio stops transmitting and forgets its channel.
+    ASSERT_TRUE(link->TransmitOnRetry());
+    radio->PowerCycle();
+    EXPECT_EQ(radio->TxSwitches().back(), (TxSwitch{false, 9}));
+    EXPECT_EQ(radio->Live().channel, 0);
 }
 
 // A refused frame leaves the radio as it was, so the retry meets the same radio.

@@ -300,6 +300,7 @@ void RadioSimulator::SetCommand3BValue(std::uint8_t value)
 void RadioSimulator::PowerCycle()
 {
     std::lock_guard guard(lock_);
+    tuned_.PowerOff();
     ResetConnection();
 }
 

@@ -107,7 +107,8 @@ public:
     void SetMeterReading(const MeterBytes& reading);
     void ClearMeterReading();
     void SetCommand3BValue(std::uint8_t value);
-    // Switches the radio off and on: it starts over with its kind's connect behaviour.
+    // Switches the radio off and on: it starts over with its kind's connect behaviour and a live state of
+    // its defaults (the transmitter off).
     void PowerCycle();
 
     // The tuned radio: what the test commands have set, and every change of the transmitter in order.

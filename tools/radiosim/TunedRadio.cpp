@@ -67,6 +67,12 @@ bool TunedRadio::Apply(std::uint8_t command, const Bytes& payload)
     }
 }
 
+void TunedRadio::PowerOff()
+{
+    SwitchTransmitter(false);
+    state_ = LiveState{};
+}
+
 void TunedRadio::SwitchTransmitter(bool on)
 {
     if (state_.transmitting == on)

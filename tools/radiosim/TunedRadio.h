@@ -67,6 +67,9 @@ public:
     // Takes an acknowledged test command; false when the command is none of the live ones.
     bool Apply(std::uint8_t command, const Bytes& payload);
 
+    // Switched off, the radio forgets what the test commands set; a transmitter that was on goes off.
+    void PowerOff();
+
     // What the meter reads now; Consume moves the script on once the reading has gone out intact.
     MeterBytes Reading() const;
     void ConsumeReading();
