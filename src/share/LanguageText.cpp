@@ -55,6 +55,7 @@ constexpr BuiltInString kBuiltInStrings[] = {
      "File Not Found!\nThere is no corresponding alignment file.\nUpdate the RD482 PC programming software."},
     {33058, "Can not execute"},
     {33059, "Cmd Request Error!"},
+    {33060, "Tune Set Error!"},
     {33061, "Save changes to"},
     {33057,
      "If \"1 Goup Mode\" is changed to Enable\" ,\nit will be changed the Group Status of all groups to "
