@@ -1,0 +1,167 @@
+// A full-size firmware write (the whole 0x87000-byte image, 1080 blocks) on the option board at 38400 baud,
+// two stop bits, against the simulated boot loader run as a process of its own (build/bin/loadersim).
+// Reports the wall time against the least the protocol allows and the processor time of this process, which
+// holds the port and the write run.
+//
+// Counters: wall_s; floor_s, every byte both ways at 11 bits plus the fixed waits of the run (the line
+// settings' 140 ms, the synchronisation's 100 ms and 10 ms after every write); over_floor (wall / floor - 1);
+// cpu_share (processor time / wall time); blocks.
+
+#include "brelm/FWFileInfo.h"
+#include "brelm/FirmwareComCommand.h"
+#include "brelm/FirmwareWrite.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBaudRate = 38400;
+constexpr double kBitsPerByte = 11.0; // start, 8 data, 2 stop
+
+class QuietObserver : public FirmwareWriteObserver {
+public:
+    void StopFolderTimer() override {}
+    void StartFolderTimer(int) override {}
+    bool IsWritingDialogOpen() override { return false; }
+    void CloseWritingDialog() override {}
+    void SetProgress(int) override {}
+    void EnableControls() override {}
+    void QuitProgram() override {}
+    int ShowMessage(int stringId, const std::string&, int, unsigned) override
+    {
+        lastMessage = stringId;
+        return 1;
+    }
+    void WriteLog(const std::string&) override {}
+    int lastMessage = 0;
+};
+
+struct LoaderProcess {
+    pid_t pid = -1;
+    std::string device;
+};
+
+LoaderProcess StartLoader()
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return {};
+    LoaderProcess process;
+    process.pid = ::fork();
+    if (process.pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        const std::string program =
+            (fs::canonical("/proc/self/exe").parent_path().parent_path() / "bin" / "loadersim").string();
+        const std::string rate = std::to_string(kBaudRate);
+        ::execl(program.c_str(), program.c_str(), "--rate", rate.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    char line[256] = {};
+    FILE* stream = ::fdopen(out[0], "r");
+    if (stream != nullptr && std::fgets(line, sizeof line, stream) != nullptr)
+        process.device = std::string(line, std::strcspn(line, "\n"));
+    if (stream != nullptr)
+        std::fclose(stream);
+    return process;
+}
+
+void StopLoader(const LoaderProcess& process)
+{
+    if (process.pid <= 0)
+        return;
+    ::kill(process.pid, SIGTERM);
+    ::waitpid(process.pid, nullptr, 0);
+}
+
+double ProcessorSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+FWWriteInfo FullImage()
+{
+    FWWriteInfo info;
+    std::mt19937 random(482);
+    for (int number = 0; number * kFirmwareBlockDataSize < kFirmwareImageSize; ++number) {
+        FirmwareBlock block;
+        block.number = number;
+        for (auto& byte : block.data) {
+            byte = static_cast<std::uint8_t>(random());
+            info.fileChecksum = static_cast<std::uint16_t>(info.fileChecksum + byte);
+        }
+        info.blocks.push_back(block);
+    }
+    return info;
+}
+
+double FloorSeconds(std::size_t blocks)
+{
+    const double syncBytes = 2 * 2;
+    const double productBytes = 6 + 18;
+    const double blockBytes = kOptionBoardBlockFrameSize + 1 + 3 + 3;
+    const double wire = (syncBytes + productBytes + blocks * blockBytes) * kBitsPerByte / kBaudRate;
+    const double writes = 2 + 1 + 2.0 * blocks;
+    return wire + 0.140 + 0.100 + writes * 0.010;
+}
+
+void BM_FullSizeFirmwareWrite(benchmark::State& state)
+{
+    const FWWriteInfo info = FullImage();
+    for (auto _ : state) {
+        const LoaderProcess loader = StartLoader();
+        if (loader.device.empty()) {
+            state.SkipWithError("loadersim did not start");
+            return;
+        }
+        QuietObserver observer;
+        WriteAbortFlag = kWriteAbortNone;
+        const WriteThreadParam param{loader.device,
+                                     kCablePlainSerial,
+                                     kBaudRate,
+                                     &info,
+                                     kConnectPlaceOptionBoard,
+                                     kFirmwareModeNormal,
+                                     2};
+        const double cpuBefore = ProcessorSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        bool written = false;
+        {
+            FirmwareComCommand command(param, &observer);
+            written = command.RunFirmwareWrite(info);
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double cpu = ProcessorSeconds() - cpuBefore;
+        StopLoader(loader);
+        if (!written) {
+            state.SkipWithError(
+                ("the write failed, message " + std::to_string(observer.lastMessage)).c_str());
+            return;
+        }
+        const double floor = FloorSeconds(info.blocks.size());
+        state.counters["wall_s"] = wall;
+        state.counters["floor_s"] = floor;
+        state.counters["over_floor"] = wall / floor - 1;
+        state.counters["cpu_share"] = cpu / wall;
+        state.counters["blocks"] = static_cast<double>(info.blocks.size());
+    }
+}
+BENCHMARK(BM_FullSizeFirmwareWrite)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+} // namespace
