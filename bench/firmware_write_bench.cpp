@@ -7,6 +7,8 @@
 // settings' 140 ms, the synchronisation's 100 ms and 10 ms after every write); over_floor (wall / floor - 1);
 // cpu_share (processor time / wall time); blocks.
 
+#include "RadioBenchSupport.h"
+
 #include "brelm/FWFileInfo.h"
 #include "brelm/FirmwareComCommand.h"
 #include "brelm/FirmwareWrite.h"
@@ -14,18 +16,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <random>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace radiobench;
 
 constexpr int kBaudRate = 38400;
 constexpr double kBitsPerByte = 11.0; // start, 8 data, 2 stop
@@ -47,53 +42,6 @@ public:
     void WriteLog(const std::string&) override {}
     int lastMessage = 0;
 };
-
-struct LoaderProcess {
-    pid_t pid = -1;
-    std::string device;
-};
-
-LoaderProcess StartLoader()
-{
-    int out[2];
-    if (::pipe(out) != 0)
-        return {};
-    LoaderProcess process;
-    process.pid = ::fork();
-    if (process.pid == 0) {
-        ::dup2(out[1], STDOUT_FILENO);
-        ::close(out[0]);
-        const std::string program =
-            (fs::canonical("/proc/self/exe").parent_path().parent_path() / "bin" / "loadersim").string();
-        const std::string rate = std::to_string(kBaudRate);
-        ::execl(program.c_str(), program.c_str(), "--rate", rate.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(out[1]);
-    char line[256] = {};
-    FILE* stream = ::fdopen(out[0], "r");
-    if (stream != nullptr && std::fgets(line, sizeof line, stream) != nullptr)
-        process.device = std::string(line, std::strcspn(line, "\n"));
-    if (stream != nullptr)
-        std::fclose(stream);
-    return process;
-}
-
-void StopLoader(const LoaderProcess& process)
-{
-    if (process.pid <= 0)
-        return;
-    ::kill(process.pid, SIGTERM);
-    ::waitpid(process.pid, nullptr, 0);
-}
-
-double ProcessorSeconds()
-{
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 FWWriteInfo FullImage()
 {
@@ -125,7 +73,8 @@ void BM_FullSizeFirmwareWrite(benchmark::State& state)
 {
     const FWWriteInfo info = FullImage();
     for (auto _ : state) {
-        const LoaderProcess loader = StartLoader();
+        const SimulatorProcess loader =
+            StartSimulatorProgram("loadersim", {"--rate", std::to_string(kBaudRate)});
         if (loader.device.empty()) {
             state.SkipWithError("loadersim did not start");
             return;
@@ -148,7 +97,7 @@ void BM_FullSizeFirmwareWrite(benchmark::State& state)
         }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double cpu = ProcessorSeconds() - cpuBefore;
-        StopLoader(loader);
+        StopSimulator(loader);
         if (!written) {
             state.SkipWithError(
                 ("the write failed, message " + std::to_string(observer.lastMessage)).c_str());
