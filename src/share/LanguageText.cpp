@@ -54,6 +54,7 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {33055,
      "File Not Found!\nThere is no corresponding alignment file.\nUpdate the RD482 PC programming software."},
     {33058, "Can not execute"},
+    {33059, "Cmd Request Error!"},
     {33061, "Save changes to"},
     {33057,
      "If \"1 Goup Mode\" is changed to Enable\" ,\nit will be changed the Group Status of all groups to "
