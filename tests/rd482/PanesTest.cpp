@@ -15,6 +15,7 @@
 #include "channel/ui/CHInfoSub.h"
 #include "channel/ui/ChannelSetting_LTRGrp.h"
 #include "channel/ui/LTRSystemInfo.h"
+#include "help/ui/RelatedItem.h"
 #include "image/BandCodes.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
@@ -281,8 +282,10 @@ TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndTheListSetsTheirPanes)
     ASSERT_NE(view->m_pMainInfo, nullptr);
     EXPECT_EQ(Frame().PaneView(kViewTopLeft)->GetPaneDialog(), view->m_pMainInfo.data());
     EXPECT_EQ(view->m_pMainInfo->TemplateId(), CMainInfoDlg::kTemplateId);
-    for (int unbuilt : {kViewBottomLeft, kViewBottomRight})
-        EXPECT_EQ(Frame().PaneView(unbuilt)->GetPaneDialog(), nullptr) << unbuilt;
+    EXPECT_EQ(Frame().PaneView(kViewBottomLeft)->GetPaneDialog(), nullptr);
+    ASSERT_NE(view->m_pRelatedItems, nullptr);
+    EXPECT_EQ(Frame().PaneView(kViewBottomRight)->GetPaneDialog(), view->m_pRelatedItems.data());
+    EXPECT_EQ(view->m_pRelatedItems->TemplateId(), CRelatedItem::kTemplateId);
     ASSERT_NE(view->m_pZoneInfo, nullptr);
     EXPECT_EQ(Frame().PaneView(kViewTopRight)->GetPaneDialog(), view->m_pZoneInfo.data());
 
