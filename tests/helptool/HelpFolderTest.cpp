@@ -113,4 +113,20 @@ TEST(HelpFolder, SamplePagesNameTheirControlsLabelsOptionsAndRanges)
     }
 }
 
+// Grid columns take their titles from the built windows: a page's grid, a System editor's view, a main
+// window pane.
+TEST(HelpFolder, GridColumnPagesNameTheirColumnTitles)
+{
+    const std::pair<const char*, const char*> samples[] = {
+        {"rd482/Signal/ST/DECODETONE.htm", "Selectable Tone A / Decode"},
+        {"rd482/Signal/MDC/Call/CALLID.htm", "Call ID"},
+        {"rd482/Signal/2T/Sys/1STTONEDEC.htm", "2-Tone Decode / 1st Tone"},
+        {"rd482/Signal/5T/Sys/anidisplay.htm", "ANI Disp"},
+        {"rd482/Main/LTR/RF/Ch/SQL.htm", "SQL"},
+    };
+    for (const auto& [path, title] : samples)
+        EXPECT_NE(ReadPage(kHelpFolder / path).find("<h2>" + std::string(title) + "</h2>"), std::string::npos)
+            << path;
+}
+
 } // namespace

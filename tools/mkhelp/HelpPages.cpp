@@ -113,6 +113,18 @@ std::vector<std::string> ColumnTitles(const CVSFlexGrid& grid)
     return titles;
 }
 
+// A band over the columns that repeats the window's name says nothing of a column: it is dropped.
+std::map<int, std::vector<std::string>> WithoutWindowTitle(std::map<int, std::vector<std::string>> grids,
+                                                           const std::string& windowTitle)
+{
+    const std::string band = windowTitle + " / ";
+    for (auto& [gridId, titles] : grids)
+        for (std::string& title : titles)
+            if (title.starts_with(band))
+                title.erase(0, band.size());
+    return grids;
+}
+
 // The control ids the topic table names, by form: the grids a built window is searched for.
 std::map<int, std::set<int>> TopicControlsByForm()
 {
@@ -540,11 +552,14 @@ HelpWindowIndex CollectHelpWindows(const std::uint8_t* image)
     HelpWindowIndex windows;
     for (const RegisteredWindow& window : PageRegistry()) {
         const auto controls = topicControls.find(window.tables->formId);
+        const std::string title = WindowTitle(*window.tables);
         windows.emplace(
             window.tables->formId,
-            HelpWindow{window.tables, WindowTitle(*window.tables),
-                       ReadGridColumnTitles(window, image,
-                                            controls != topicControls.end() ? controls->second : none)});
+            HelpWindow{window.tables, title,
+                       WithoutWindowTitle(
+                           ReadGridColumnTitles(window, image,
+                                                controls != topicControls.end() ? controls->second : none),
+                           title)});
     }
     if (image != nullptr) {
         RadioImage copy;
