@@ -13,8 +13,10 @@
 #include "app/ui/PaneSetTable.h"
 #include "app/ui/RD482View.h"
 #include "channel/ui/CHInfoSub.h"
+#include "channel/ui/ChannelList.h"
 #include "channel/ui/ChannelSetting_LTRGrp.h"
 #include "channel/ui/LTRSystemInfo.h"
+#include "help/ui/RelatedItem.h"
 #include "image/BandCodes.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
@@ -24,6 +26,7 @@
 #include "share/TextIds.h"
 #include "share/ui/HighlightedTabCtrl.h"
 #include "share/ui/LanguageFile.h"
+#include "share/ui/PaneInterfaces.h"
 #include "zone/ui/ZoneList_LTRGrp.h"
 #include "zone/ui/ZoneList_LTRRF.h"
 
@@ -281,8 +284,10 @@ TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndTheListSetsTheirPanes)
     ASSERT_NE(view->m_pMainInfo, nullptr);
     EXPECT_EQ(Frame().PaneView(kViewTopLeft)->GetPaneDialog(), view->m_pMainInfo.data());
     EXPECT_EQ(view->m_pMainInfo->TemplateId(), CMainInfoDlg::kTemplateId);
-    for (int unbuilt : {kViewBottomLeft, kViewBottomRight})
-        EXPECT_EQ(Frame().PaneView(unbuilt)->GetPaneDialog(), nullptr) << unbuilt;
+    EXPECT_EQ(Frame().PaneView(kViewBottomLeft)->GetPaneDialog(), nullptr);
+    ASSERT_NE(view->m_pRelatedItems, nullptr);
+    EXPECT_EQ(Frame().PaneView(kViewBottomRight)->GetPaneDialog(), view->m_pRelatedItems.data());
+    EXPECT_EQ(view->m_pRelatedItems->TemplateId(), CRelatedItem::kTemplateId);
     ASSERT_NE(view->m_pZoneInfo, nullptr);
     EXPECT_EQ(Frame().PaneView(kViewTopRight)->GetPaneDialog(), view->m_pZoneInfo.data());
 
@@ -302,6 +307,29 @@ TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndTheListSetsTheirPanes)
     EXPECT_EQ(view->m_pListPane, nullptr);
     EXPECT_EQ(view->GetMainItemTable(), nullptr);
     EXPECT_EQ(Frame().PaneView(kViewTopLeft)->GetPaneDialog(), view->m_pMainInfo.data());
+}
+
+// Moving through the columns of the channel grid and the zone list shows each column's related items.
+TEST_F(FrameTest, TheListsCurrentColumnReachesTheRelatedItemsPane)
+{
+    GetRelatedItemCache().Clear();
+    std::ofstream(hooks.PathOf("RD482_USA.xml"))
+        << "<R><" << RelatedElementName(ChannelList::kTemplateId, 4) << "><NAME>Grid item</NAME></"
+        << RelatedElementName(ChannelList::kTemplateId, 4) << "><Z_CH><NAME>Zone item</NAME></Z_CH></R>";
+    Frame().ShowPaneSet(PaneSet::Conventional);
+    CRD482View* view = Frame().MainView();
+    auto* related = dynamic_cast<CRelatedItem*>(view->m_pRelatedItems.data());
+    ASSERT_NE(related, nullptr);
+    const auto moveTo = [](QWidget* pane, int column) {
+        CVSFlexGrid* grid = dynamic_cast<ListPane&>(*pane).ListGrid();
+        grid->SetRow(grid->FixedRows());
+        grid->SetCol(column);
+    };
+    moveTo(view->m_pListPane, 4);
+    EXPECT_EQ(related->Grid().TextMatrix(1, 0), "Grid item");
+    moveTo(view->m_pSecondListPane, 1);
+    EXPECT_EQ(related->Grid().TextMatrix(1, 0), "Zone item");
+    GetRelatedItemCache().Clear();
 }
 
 // The LTR group set shows the LTR group grid on the document's image, and the frame's row commands reach it.

@@ -9,6 +9,7 @@
 #include "channel/ui/ChannelSetting_LTRGrp.h"
 #include "channel/ui/ChannelSetting_LTRRF.h"
 #include "channel/ui/LTRSystemInfo.h"
+#include "help/ui/RelatedItem.h"
 #include "share/ui/HPainBaseView.h"
 #include "zone/ui/ZoneInfoDlg.h"
 #include "zone/ui/ZoneList.h"
@@ -131,11 +132,16 @@ std::unique_ptr<HPainBaseDlg> MakeChannelDetail(const PaneContext& context)
     return pane;
 }
 
+std::unique_ptr<HPainBaseDlg> MakeRelatedItems(const PaneContext& /*context*/)
+{
+    return std::make_unique<CRelatedItem>();
+}
+
 constexpr PaneSlot kFixedPanes[] = {
     {kViewTopLeft, PaneRole::MainInfo, CMainInfoDlg::kTemplateId, true, MakeMainInfo},
     {kViewTopRight, PaneRole::ZoneInfo, kZoneInfoTemplate, true, MakeZoneInfo},
     {kViewBottomLeft, PaneRole::HelpTopics, kHelpTopicsTemplate, false, nullptr},
-    {kViewBottomRight, PaneRole::RelatedItems, kRelatedItemsTemplate, false, nullptr},
+    {kViewBottomRight, PaneRole::RelatedItems, kRelatedItemsTemplate, false, MakeRelatedItems},
 };
 
 constexpr PaneSlot kConventionalPanes[] = {

@@ -9,6 +9,7 @@
 #include "channel/ui/ChannelGridPainter.h"
 #include "channel/ui/MDC1200ANISettingDlg.h"
 #include "core/ProgramGlobals.h"
+#include "help/RelatedItems.h"
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "platform/ui/CVSFlexGrid.h"
@@ -486,7 +487,10 @@ void ChannelGridPane::ConnectGridEvents()
             drag.flags &= ~kDragReselectSource;
     };
     grid_->events.selChange = [this] { RepaintSelection(); };
-    grid_->events.rowColChange = [this] { RepaintSelection(); };
+    grid_->events.rowColChange = [this] {
+        RepaintSelection();
+        ReportCurrentColumn(description_.templateId, grid_->Col());
+    };
 }
 
 std::vector<ST_DISPDATA> ChannelGridPane::DropDownList(int row, int column)

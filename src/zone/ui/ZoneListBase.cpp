@@ -6,6 +6,7 @@
 #include "app/ui/MenuBuilder.h"
 #include "app/ui/PaneSetTable.h"
 #include "core/ProgramGlobals.h"
+#include "help/RelatedItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/GroupRules.h"
 #include "platform/ui/CVSFlexGrid.h"
@@ -408,6 +409,7 @@ void ZoneListBase::ConnectGridEvents()
     grid_->events.dragDrop = [this](int& effect) { OnDrop(effect); };
     grid_->events.completeDrag = [this](int& effect) { OnCompleteDrag(effect); };
     grid_->events.selChange = [this] { RestoreSelection(); };
+    grid_->events.rowColChange = [this] { ReportCurrentColumn(TemplateId(), grid_->Col()); };
 }
 
 void ZoneListBase::PrepareEdit(int row, int column, bool& cancel)

@@ -1,0 +1,132 @@
+// The help folder the build wrote into build/bin/RD482WIN: a page for every topic path under its exact name,
+// every reference of every page inside the folder and present, UTF-8 throughout; and sample pages that name
+// what the program's own tables say of their controls.
+
+#include "app/ui/PageTable.h"
+#include "help/HelpPathSafety.h"
+#include "help/HelpTopicRows.h"
+#include "share/HtmlText.h"
+#include "tools/mkhelp/HelpPages.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+const std::filesystem::path kHelpFolder = std::filesystem::path(RD482_BIN_DIR) / "RD482WIN";
+
+std::string ReadPage(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool IsValidUtf8(const std::string& text)
+{
+    const QString decoded = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return decoded.toUtf8() == QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const ControlBinding* FolderBindingOf(int formId, int controlId)
+{
+    for (const RegisteredWindow& window : PageRegistry())
+        if (window.tables->formId == formId)
+            for (const ControlBinding& binding : window.tables->bindings)
+                if (binding.controlId == controlId)
+                    return &binding;
+    return nullptr;
+}
+
+TEST(HelpFolder, EveryTopicPathHasItsPage)
+{
+    for (const HelpTopicRow& row : HelpTopicRows())
+        EXPECT_TRUE(std::filesystem::is_regular_file(kHelpFolder / HelpPagePath(row.path))) << row.path;
+}
+
+TEST(HelpFolder, EveryReferenceStaysInsideAndExists)
+{
+    const std::regex reference(R"re((?:href|src)\s*=\s*"([^"]*)")re", std::regex::icase);
+    int pages = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kHelpFolder)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".htm")
+            continue;
+        ++pages;
+        const std::string page = std::filesystem::relative(entry.path(), kHelpFolder).generic_string();
+        const std::string html = ReadPage(entry.path());
+        EXPECT_TRUE(IsValidUtf8(html)) << page;
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), reference);
+             it != std::sregex_iterator(); ++it) {
+            const std::string target = (*it)[1].str();
+            const std::optional<std::string> resolved = ResolveHelpReference(page, target);
+            ASSERT_TRUE(resolved.has_value()) << page << " refers outside the folder: " << target;
+            EXPECT_TRUE(std::filesystem::is_regular_file(kHelpFolder / *resolved))
+                << page << " -> " << target;
+        }
+    }
+    EXPECT_GT(pages, 700);
+}
+
+// Topic id -> the page it opens: the control's label, its option texts, its range.
+struct SamplePage {
+    int formId;
+    int controlId;
+    const char* path;
+    const char* label;
+};
+
+TEST(HelpFolder, SamplePagesNameTheirControlsLabelsOptionsAndRanges)
+{
+    const SamplePage samples[] = {
+        {354, 2104, "rd482/Common/PwrSV/RXSAVEMODE.htm", "RX Save Mode"},
+        {354, 2105, "rd482/Common/PwrSV/RXSAVEONTIME.htm", "RX Save ON Time"},
+        {351, 2301, "rd482/Common/Hard/MINFREQUENCY.htm", "Min Frequency"},
+        {351, 2302, "rd482/Common/Hard/MAXFREQUENCY.htm", "Max Frequency"},
+    };
+    for (const SamplePage& sample : samples) {
+        SCOPED_TRACE(sample.path);
+        const std::string html = ReadPage(kHelpFolder / sample.path);
+        ASSERT_FALSE(html.empty());
+        EXPECT_NE(html.find("<h2>" + std::string(sample.label) + "</h2>"), std::string::npos);
+        const ControlBinding* binding = FolderBindingOf(sample.formId, sample.controlId);
+        ASSERT_NE(binding, nullptr);
+        if (binding->options != nullptr) {
+            for (const ST_DISPDATA* row = binding->options; row->value != kOptionTableEnd; ++row) {
+                if (!row->text.empty()) {
+                    EXPECT_NE(html.find("<li>" + EscapeHtml(row->text) + "</li>"), std::string::npos)
+                        << row->text;
+                }
+            }
+        }
+        if (binding->edit != nullptr) {
+            const std::string range = QString::number(binding->edit->minValue).toStdString() + " to " +
+                                      QString::number(binding->edit->maxValue).toStdString();
+            EXPECT_NE(html.find(range), std::string::npos) << range;
+        }
+    }
+}
+
+// Grid columns take their titles from the built windows: a page's grid, a System editor's view, a main
+// window pane.
+TEST(HelpFolder, GridColumnPagesNameTheirColumnTitles)
+{
+    const std::pair<const char*, const char*> samples[] = {
+        {"rd482/Signal/ST/DECODETONE.htm", "Selectable Tone A / Decode"},
+        {"rd482/Signal/MDC/Call/CALLID.htm", "Call ID"},
+        {"rd482/Signal/2T/Sys/1STTONEDEC.htm", "2-Tone Decode / 1st Tone"},
+        {"rd482/Signal/5T/Sys/anidisplay.htm", "ANI Disp"},
+        {"rd482/Main/LTR/RF/Ch/SQL.htm", "SQL"},
+    };
+    for (const auto& [path, title] : samples)
+        EXPECT_NE(ReadPage(kHelpFolder / path).find("<h2>" + std::string(title) + "</h2>"), std::string::npos)
+            << path;
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+// The page maker on a small window of its own: what a topic id names (a control, a grid column, the window)
+// appears on the page with its label, choices, range, unit and availability; every text is escaped; a path
+// whose ids name nothing has no page, and the folder writer reports it and paths that differ only in case.
+
+#include "tools/mkhelp/HelpPages.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kForm = 777;
+constexpr int kCombo = 2101;
+constexpr int kEdit = 2102;
+constexpr int kGrid = 1013;
+constexpr int kTag = 2103;
+constexpr int kWideNarrow = 2104;
+
+const ControlRow kComposeControls[] = {
+    {-1, ControlKind::Label, "&Beep <Level> && Tone", 0, kLabelColumn, kNoGroup},
+    {kCombo, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup},
+    {-1, ControlKind::Label, "Delay", 1, kLabelColumn, kNoGroup},
+    {kEdit, ControlKind::EditDouble, "", 1, kFieldColumn, kNoGroup},
+    {-1, ControlKind::Label, "msec", 1, kUnitColumn, kNoGroup},
+    {kGrid, ControlKind::Grid, "", 2, kLabelColumn, kNoGroup},
+    // Two label-field pairs on one line.
+    {-1, ControlKind::Label, "TAG", 3, kLabelColumn, kNoGroup},
+    {kTag, ControlKind::Edit, "", 3, kFieldColumn, kNoGroup},
+    {-1, ControlKind::Label, "W/N", 3, kUnitColumn, kNoGroup},
+    {kWideNarrow, ControlKind::Combo, "", 3, kUnitColumn + 1, kNoGroup},
+};
+ST_DISPDATA kComposeOptions[] = {
+    {0, "Off", ""}, {1, "\"Loud\" <5>", ""}, {2, "", ""}, {kOptionTableEnd, "", ""}};
+const EditFieldDescriptor kComposeEdit = {kEdit, 5, 0.5, 25.5, kEditModeDouble, 0};
+const ControlBinding kComposeBindings[] = {
+    {.controlId = kCombo, .options = kComposeOptions},
+    {.controlId = kEdit, .edit = &kComposeEdit, .scale = 0.1, .format = "%.1f"},
+};
+// Hidden on the KR-6100 at the normal access level; a disable code on a row that is not enforced counts
+// for nothing.
+const std::uint8_t kComposeHideCodes[kRestrictionCodeCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0};
+const std::uint8_t kComposeDisableCodes[kRestrictionCodeCount] = {1, 1, 1, 1, 1, 1, 1, 1,
+                                                                  1, 1, 1, 1, 1, 1, 1};
+const RestrictionEntry kComposeRestrictions[] = {
+    {kCombo, 1, kComposeHideCodes}, {kEdit, 0, kComposeDisableCodes}, {kRestrictionTableEnd, 0, nullptr}};
+
+const PageTables kComposeTables = {.name = "ComposeSample",
+                                   .formId = kForm,
+                                   .controls = kComposeControls,
+                                   .bindings = kComposeBindings,
+                                   .restrictions = kComposeRestrictions};
+
+HelpWindowIndex ComposeIndex()
+{
+    HelpWindowIndex index;
+    index.emplace(kForm, HelpWindow{&kComposeTables, "Sample & Co", {{kGrid, {"No.", "Decode <Tone>"}}}});
+    return index;
+}
+
+int ComposeTopic(int group, int control)
+{
+    return group * 10'000'000 + kForm * 10'000 + control;
+}
+
+std::string ComposePage(std::initializer_list<int> ids)
+{
+    const std::vector<int> list(ids);
+    return ComposeHelpPage("rd482\\Test\\PAGE.htm", list, ComposeIndex()).value_or("");
+}
+
+TEST(HelpPageCompose, AComboNamesItsLabelChoicesAndAvailabilityEscaped)
+{
+    const std::string html = ComposePage({ComposeTopic(0, kCombo)});
+    EXPECT_NE(html.find("<h2>Beep &lt;Level&gt; &amp; Tone</h2>"), std::string::npos);
+    EXPECT_NE(html.find("Sample &amp; Co"), std::string::npos);
+    EXPECT_NE(html.find("<li>Off</li>"), std::string::npos);
+    EXPECT_NE(html.find("<li>&quot;Loud&quot; &lt;5&gt;</li>"), std::string::npos);
+    EXPECT_EQ(html.find("<li></li>"), std::string::npos) << "a row not offered is not listed";
+    EXPECT_NE(html.find("KR-6100, normal: not shown"), std::string::npos);
+    EXPECT_EQ(html.find("KR-611"), std::string::npos);
+    EXPECT_EQ(html.find("<Level>"), std::string::npos);
+}
+
+TEST(HelpPageCompose, AnEditNamesItsRangeFormatAndUnit)
+{
+    const std::string html = ComposePage({ComposeTopic(0, kEdit)});
+    EXPECT_NE(html.find("<h2>Delay</h2>"), std::string::npos);
+    EXPECT_NE(html.find("0.5 to 25.5"), std::string::npos);
+    EXPECT_NE(html.find("up to 5 characters"), std::string::npos);
+    EXPECT_NE(html.find("with 1 decimal(s)"), std::string::npos);
+    EXPECT_NE(html.find("msec"), std::string::npos);
+    EXPECT_EQ(html.find("Availability"), std::string::npos) << "a row that is not enforced only hides";
+}
+
+TEST(HelpPageCompose, EachFieldOfALineIsNamedByTheLabelBeforeIt)
+{
+    const std::string tag = ComposePage({ComposeTopic(0, kTag)});
+    EXPECT_NE(tag.find("<h2>TAG</h2>"), std::string::npos);
+    EXPECT_EQ(tag.find("W/N"), std::string::npos) << "the next pair's label is no unit";
+    EXPECT_NE(ComposePage({ComposeTopic(0, kWideNarrow)}).find("<h2>W/N</h2>"), std::string::npos);
+}
+
+TEST(HelpPageCompose, GridColumnsAndTheWindowTopic)
+{
+    const std::string column = ComposePage({ComposeTopic(1, kGrid)});
+    EXPECT_NE(column.find("<h2>Decode &lt;Tone&gt;</h2>"), std::string::npos);
+    EXPECT_NE(column.find("column 1 of the grid"), std::string::npos);
+
+    const std::string window = ComposePage({ComposeTopic(0, 0)});
+    for (const char* item : {"<li>Beep &lt;Level&gt; &amp; Tone</li>", "<li>Delay</li>", "<li>No.</li>",
+                             "<li>Decode &lt;Tone&gt;</li>"})
+        EXPECT_NE(window.find(item), std::string::npos) << item;
+}
+
+TEST(HelpPageCompose, IdsOfOneFieldGiveOneSectionTitledByIt)
+{
+    const std::string html =
+        ComposePage({ComposeTopic(0, kCombo), ComposeTopic(0, kCombo), ComposeTopic(0, 9999)});
+    EXPECT_EQ(html.find("<h2>"), html.rfind("<h2>"));
+    EXPECT_NE(html.find("<title>Beep &lt;Level&gt; &amp; Tone</title>"), std::string::npos);
+}
+
+TEST(HelpPageCompose, IdsThatNameNothingGiveNoPage)
+{
+    const std::vector<int> ids = {ComposeTopic(0, 9999), 123 * 10'000};
+    EXPECT_FALSE(ComposeHelpPage("rd482\\X.htm", ids, ComposeIndex()).has_value());
+}
+
+TEST(HelpPageCompose, TheFolderWriterReportsPathsWithoutSourceAndCaseTwins)
+{
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("helptool_compose_folder_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    // No window at all: every path lacks a source, but a hand-written page stands for its path; one that
+    // differs from a topic path only in case is refused.
+    const HelpFolderReport report =
+        WriteHelpFolder(folder, {}, {"rd482/Help/GETSTARTED.htm", "rd482/signal/st/DECODETONE.htm"});
+    EXPECT_EQ(report.pagesWritten, 0);
+    auto names = [&](const std::string& text) {
+        return std::any_of(report.errors.begin(), report.errors.end(),
+                           [&](const std::string& error) { return error.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(names("rd482\\Signal\\ST\\DECODETONE.htm: differs only in case"));
+    EXPECT_TRUE(names("rd482\\Signal\\ST\\ENCODETONE.htm: no window"));
+    EXPECT_FALSE(names("GETSTARTED"));
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace

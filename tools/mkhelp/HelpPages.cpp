@@ -1,0 +1,647 @@
+#include "tools/mkhelp/HelpPages.h"
+
+#include "app/ui/CommandTable.h"
+#include "app/ui/PageTable.h"
+#include "app/ui/PaneSetTable.h"
+#include "core/CoreHooks.h"
+#include "help/HelpPathSafety.h"
+#include "help/HelpTopicRows.h"
+#include "image/RadioImage.h"
+#include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/ControlPane.h"
+#include "platform/ui/ModalRun.h"
+#include "platform/ui/TableDialog.h"
+#include "share/HtmlText.h"
+#include "share/TextIds.h"
+#include "share/ui/HPainBaseDlg.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <deque>
+#include <fstream>
+#include <unordered_map>
+
+namespace {
+
+// ---- Titles -------------------------------------------------------------------------------------------
+
+// A label without its mnemonic marks: "&RX Save Mode" -> "RX Save Mode", "A && B" -> "A & B".
+std::string WithoutMnemonic(std::string_view text)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        plain += text[i];
+    }
+    return plain;
+}
+
+// "&Power Saving...\tCtrl+W" -> "Power Saving".
+std::string PlainMenuText(std::string_view text)
+{
+    std::string plain = WithoutMnemonic(text.substr(0, text.find('\t')));
+    while (!plain.empty() && (plain.back() == '.' || plain.back() == ' '))
+        plain.pop_back();
+    return plain;
+}
+
+// "FiveToneCommonPage1" -> "Five Tone Common Page 1".
+std::string SplitWords(std::string_view name)
+{
+    std::string words;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        const auto before = i > 0 ? static_cast<unsigned char>(name[i - 1]) : ' ';
+        const bool startsWord =
+            (std::isupper(c) && std::islower(before)) || (std::isdigit(c) && std::isalpha(before));
+        if (startsWord)
+            words += ' ';
+        words += name[i];
+    }
+    return words;
+}
+
+// A window's title: its menu command's text for a page, its name in words for the others.
+std::string WindowTitle(const PageTables& tables)
+{
+    for (const PageDescriptor& page : PageTable())
+        if (&page.tables() == &tables) {
+            const std::string text = PlainMenuText(CommandText(page.commandId));
+            if (!text.empty())
+                return text;
+        }
+    return SplitWords(tables.name);
+}
+
+// ---- Grid column titles -------------------------------------------------------------------------------
+
+// A fixed row whose text is the same in every column is the grid's caption, not a column's title.
+bool IsCaptionRow(const CVSFlexGrid& grid, int row)
+{
+    for (int column = 1; column < grid.Cols(); ++column)
+        if (grid.TextMatrix(row, column) != grid.TextMatrix(row, 0))
+            return false;
+    return grid.Cols() > 1;
+}
+
+// Each column's fixed-row texts but the caption's, distinct and in order, joined: "Encode / 1st Tone".
+std::vector<std::string> ColumnTitles(const CVSFlexGrid& grid)
+{
+    std::vector<bool> caption(grid.FixedRows());
+    for (int row = 0; row < grid.FixedRows(); ++row)
+        caption[row] = IsCaptionRow(grid, row);
+    std::vector<std::string> titles;
+    for (int column = 0; column < grid.Cols(); ++column) {
+        std::string title;
+        std::string previous;
+        for (int row = 0; row < grid.FixedRows(); ++row) {
+            if (caption[row])
+                continue;
+            std::string text = grid.TextMatrix(row, column);
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            if (text.empty() || text == previous)
+                continue;
+            title += (title.empty() ? "" : " / ") + text;
+            previous = text;
+        }
+        titles.push_back(title);
+    }
+    return titles;
+}
+
+// A band over the columns that repeats the window's name says nothing of a column: it is dropped.
+std::map<int, std::vector<std::string>> WithoutWindowTitle(std::map<int, std::vector<std::string>> grids,
+                                                           const std::string& windowTitle)
+{
+    const std::string band = windowTitle + " / ";
+    for (auto& [gridId, titles] : grids)
+        for (std::string& title : titles)
+            if (title.starts_with(band))
+                title.erase(0, band.size());
+    return grids;
+}
+
+// The control ids the topic table names, by form: the grids a built window is searched for.
+std::map<int, std::set<int>> TopicControlsByForm()
+{
+    std::map<int, std::set<int>> controls;
+    for (const HelpTopicRow& row : HelpTopicRows())
+        controls[TextIdForm(row.topicId)].insert(row.topicId % kTextIdControlLimit);
+    return controls;
+}
+
+// The grids of a built window: those of its control panes that the topic table names, and those of its
+// views, which carry their control id as their object name.
+std::map<int, std::vector<std::string>> GridColumnTitlesOf(const QWidget& window,
+                                                           const std::set<int>& topicControls)
+{
+    // The widget classes carry no meta-object of their own, so children are told apart by dynamic_cast.
+    std::map<int, std::vector<std::string>> titles;
+    const QList<QWidget*> children = window.findChildren<QWidget*>();
+    for (const QWidget* child : children)
+        if (const auto* controls = dynamic_cast<const ControlPane*>(child))
+            for (int controlId : topicControls)
+                if (const auto* grid = dynamic_cast<const CVSFlexGrid*>(controls->GetWidget(controlId)))
+                    titles[controlId] = ColumnTitles(*grid);
+    for (const QWidget* child : children) {
+        const auto* grid = dynamic_cast<const CVSFlexGrid*>(child);
+        if (grid == nullptr)
+            continue;
+        bool numbered = false;
+        const int controlId = grid->objectName().toInt(&numbered);
+        if (numbered && titles.count(controlId) == 0)
+            titles[controlId] = ColumnTitles(*grid);
+    }
+    return titles;
+}
+
+// Opens the window on a copy of the image, reads its grids' titles once it is initialised, and cancels.
+std::map<int, std::vector<std::string>> ReadGridColumnTitles(const RegisteredWindow& window,
+                                                             const std::uint8_t* image,
+                                                             const std::set<int>& topicControls)
+{
+    std::map<int, std::vector<std::string>> titles;
+    if (window.openOnImage == nullptr || image == nullptr)
+        return titles;
+    RadioImage copy;
+    std::copy_n(image, copy.size(), copy.begin());
+    std::unique_ptr<TableDialog> page = window.openOnImage(copy.data(), nullptr);
+    ScopedModalResponder responder(ModalKind::Dialog, page->DialogId(), [&](const ModalRequest&) {
+        titles = GridColumnTitlesOf(*page, topicControls);
+        return static_cast<int>(kIdCancel);
+    });
+    page->DoModal();
+    return titles;
+}
+
+// The panes are built by the main window, not by a host of their own: the generator hosts them, asking
+// nothing of it.
+class DescribedPaneHost final : public PaneHost {
+public:
+    void RequestPaneSet(PaneSet) override {}
+    void SelectGroup(int) override {}
+    void SelectNextZone() override {}
+    void SelectPreviousZone() override {}
+    void ShowGroupPanes(int, int) override {}
+    void RefreshAllPanes() override {}
+    void OnPaneLayoutReady() override {}
+};
+
+// The main window's panes of every pane set, each template once, with the grids the topic table names.
+void AddPanes(HelpWindowIndex& windows, std::uint8_t* image,
+              const std::map<int, std::set<int>>& topicControls)
+{
+    static std::deque<PageTables> paneTables; // a pane has no page tables: it stands by its form id
+    static const std::set<int> none;
+    DescribedPaneHost host;
+    std::set<int> seen;
+    for (const PaneSetRow& row : PaneSetTable())
+        for (const PaneSlot& slot : row.panes) {
+            if (slot.factory == nullptr || windows.count(slot.templateId) != 0 ||
+                !seen.insert(slot.templateId).second)
+                continue;
+            std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{image, host, 0});
+            pane->Create(slot.templateId, nullptr);
+            const auto controls = topicControls.find(slot.templateId);
+            auto titles =
+                GridColumnTitlesOf(*pane, controls != topicControls.end() ? controls->second : none);
+            if (titles.empty())
+                continue;
+            paneTables.push_back(
+                PageTables{.name = "MainWindowPane", .formId = slot.templateId, .controls = {}});
+            const std::string title = pane->windowTitle().toStdString();
+            windows.emplace(
+                slot.templateId,
+                HelpWindow{&paneTables.back(), title.empty() ? "Main window" : title, std::move(titles)});
+        }
+}
+
+// ---- Sections -----------------------------------------------------------------------------------------
+
+struct TopicParts {
+    int group;
+    int form;
+    int control;
+};
+
+TopicParts SplitTopicId(int topicId)
+{
+    return {topicId / (kTextIdFormLimit * kTextIdControlLimit), TextIdForm(topicId),
+            topicId % kTextIdControlLimit};
+}
+
+// Texts enter the page escaped, and as valid UTF-8 (a stray byte becomes the replacement character).
+std::string Html(const std::string& text)
+{
+    return EscapeHtml(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdString());
+}
+
+const ControlRow* FindControl(const PageTables& tables, int controlId)
+{
+    for (const ControlRow& row : tables.controls)
+        if (row.id == controlId)
+            return &row;
+    return nullptr;
+}
+
+// The label on the control's line in exactly the given column; "" when none.
+std::string LabelAt(const PageTables& tables, const ControlRow& control, int column)
+{
+    for (const ControlRow& row : tables.controls)
+        if (row.kind == ControlKind::Label && row.group == control.group && row.line == control.line &&
+            row.column == column && &row != &control)
+            return row.text;
+    return "";
+}
+
+bool HasControlAt(const PageTables& tables, const ControlRow& control, int column)
+{
+    return std::any_of(tables.controls.begin(), tables.controls.end(), [&](const ControlRow& row) {
+        return row.group == control.group && row.line == control.line && row.column == column;
+    });
+}
+
+// The label that names the control: the nearest label before it on its line (a line may hold several
+// label-field pairs, or one label over two fields).
+std::string PrecedingLabel(const PageTables& tables, const ControlRow& control)
+{
+    const ControlRow* nearest = nullptr;
+    for (const ControlRow& row : tables.controls)
+        if (row.kind == ControlKind::Label && row.group == control.group && row.line == control.line &&
+            row.column < control.column && (nearest == nullptr || row.column > nearest->column))
+            nearest = &row;
+    return nearest != nullptr ? nearest->text : "";
+}
+
+// The unit after the field: a label right after it that names no further field.
+std::string UnitLabel(const PageTables& tables, const ControlRow& control)
+{
+    if (HasControlAt(tables, control, control.column + 2))
+        return "";
+    return LabelAt(tables, control, control.column + 1);
+}
+
+// The control's own text, else the label before it on its line, else its group box's title.
+std::string RawControlLabel(const PageTables& tables, const ControlRow& control)
+{
+    if (HasOwnText(control.kind) && control.text[0] != '\0')
+        return control.text;
+    std::string label = PrecedingLabel(tables, control);
+    if (label.empty() && control.group != kNoGroup)
+        if (const ControlRow* box = FindControl(tables, control.group))
+            label = box->text;
+    return label;
+}
+
+std::string ControlLabel(const PageTables& tables, const ControlRow& control)
+{
+    return WithoutMnemonic(RawControlLabel(tables, control));
+}
+
+const ControlBinding* FindBinding(const PageTables& tables, int controlId)
+{
+    for (const ControlBinding& row : tables.bindings)
+        if (row.controlId == controlId)
+            return &row;
+    return nullptr;
+}
+
+const ST_DISPDATA* FindOptions(const PageTables& tables, int controlId)
+{
+    if (const ControlBinding* binding = FindBinding(tables, controlId); binding && binding->options)
+        return binding->options;
+    for (const ComboTableRow& row : tables.combos)
+        if (row.controlId == controlId)
+            return row.options;
+    return nullptr;
+}
+
+const EditFieldDescriptor* FindEdit(const PageTables& tables, int controlId)
+{
+    if (const ControlBinding* binding = FindBinding(tables, controlId); binding && binding->edit)
+        return binding->edit;
+    for (const EditFieldDescriptor& row : tables.edits)
+        if (row.controlId == controlId)
+            return &row;
+    return nullptr;
+}
+
+const char* EditModeText(int mode)
+{
+    switch (mode) {
+    case kEditModeDecimal:
+        return "a whole number";
+    case kEditModeHex:
+        return "hexadecimal digits";
+    case kEditModeAscii:
+        return "text";
+    case kEditModeFrequency:
+        return "a frequency in MHz";
+    case kEditModeDouble:
+        return "a number";
+    case kEditModeDtmf:
+        return "DTMF digits (0-9, A-D, * and #)";
+    case kEditModeSubAudio:
+        return "a CTCSS tone or DCS code";
+    case kEditModeFirmwareVersion:
+        return "a firmware version";
+    case kEditModeTag:
+        return "a tag";
+    case kEditModeSerialNumber:
+        return "a serial number";
+    case kEditModeMdc1200Id:
+        return "an MDC1200 ID (hexadecimal digits)";
+    default:
+        return "text";
+    }
+}
+
+std::string NumberText(double value)
+{
+    std::string text = QString::number(value, 'g', 12).toStdString();
+    return text;
+}
+
+// The decimals a printf format shows: "%.2f" -> 2; a whole-number format -> 0.
+int FormatDecimals(const char* format)
+{
+    const std::string_view text = format != nullptr ? format : "%d";
+    const auto dot = text.find('.');
+    if (dot == std::string_view::npos || text.find('f') == std::string_view::npos)
+        return 0;
+    return std::atoi(std::string(text.substr(dot + 1)).c_str());
+}
+
+void AppendRow(std::string& out, const std::string& name, const std::string& valueHtml)
+{
+    out += "<tr><th>" + Html(name) + "</th><td>" + valueHtml + "</td></tr>\n";
+}
+
+void AppendOptions(std::string& out, const ST_DISPDATA* options)
+{
+    std::string list;
+    for (const ST_DISPDATA* row = options; row->value != kOptionTableEnd; ++row)
+        if (!row->text.empty())
+            list += "<li>" + Html(row->text) + "</li>";
+    if (!list.empty())
+        AppendRow(out, "Choices", "<ul>" + list + "</ul>");
+}
+
+void AppendEdit(std::string& out, const PageTables& tables, const ControlRow& control)
+{
+    const EditFieldDescriptor* edit = FindEdit(tables, control.id);
+    if (edit == nullptr)
+        return;
+    AppendRow(out, "Entry", Html(EditModeText(edit->mode)));
+    if (edit->minValue != 0 || edit->maxValue != 0)
+        AppendRow(out, "Range", Html(NumberText(edit->minValue) + " to " + NumberText(edit->maxValue)));
+    if (edit->maxLength > 0)
+        AppendRow(out, "Length", Html("up to " + std::to_string(edit->maxLength) + " characters"));
+    if (const ControlBinding* binding = FindBinding(tables, control.id)) {
+        const int decimals = FormatDecimals(binding->format);
+        AppendRow(
+            out, "Format",
+            Html(decimals == 0 ? "a whole number" : "with " + std::to_string(decimals) + " decimal(s)"));
+    }
+}
+
+constexpr std::array<const char*, kRestrictionRadioTypes> kRadioTypeNames = {"KR-611", "KR-614", "KR-619",
+                                                                             "KR-6100", "KR-6200"};
+constexpr std::array<const char*, kRestrictionAccessLevels> kAccessLevelNames = {"normal", "Engineer Mode",
+                                                                                 "Manufacture Mode"};
+
+// What a code does where the row is (or is not) enforced; null when it leaves the control alone.
+const char* RestrictionText(int code, bool enforced)
+{
+    switch (code) {
+    case kRestrictDisable:
+        return enforced ? "disabled" : nullptr;
+    case kRestrictEnableRule:
+        return enforced ? "enabled as the other settings allow" : nullptr;
+    case kRestrictHide:
+    case kRestrictHideToo:
+        return "not shown";
+    case kRestrictShowRule:
+        return "shown as the other settings allow";
+    case kRestrictBlank:
+        return enforced ? "disabled and blank" : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+void AppendRestriction(std::string& out, const PageTables& tables, int controlId)
+{
+    if (tables.restrictions == nullptr)
+        return;
+    for (const RestrictionEntry* row = tables.restrictions; row->controlId != kRestrictionTableEnd; ++row) {
+        if (row->controlId != controlId || row->codes == nullptr)
+            continue;
+        std::string notes;
+        for (int type = 0; type < kRestrictionRadioTypes; ++type)
+            for (int level = 0; level < kRestrictionAccessLevels; ++level)
+                if (const char* text = RestrictionText(row->codes[type * kRestrictionAccessLevels + level],
+                                                       row->enforced != 0))
+                    notes += "<li>" +
+                             Html(std::string(kRadioTypeNames[type]) + ", " + kAccessLevelNames[level] +
+                                  ": " + text) +
+                             "</li>";
+        if (!notes.empty())
+            AppendRow(out, "Availability", "<ul>" + notes + "</ul>");
+        return;
+    }
+}
+
+bool IsField(const ControlRow& row)
+{
+    return row.kind != ControlKind::Label && row.kind != ControlKind::GroupBox &&
+           row.kind != ControlKind::PushButton && row.id != kStaticControlId;
+}
+
+// A control's section: its label, where it is, its choices, its entry rules, its unit and availability.
+std::string ControlSection(const HelpWindow& window, const ControlRow& control)
+{
+    const PageTables& tables = *window.tables;
+    const std::string label = ControlLabel(tables, control);
+    std::string out = "<h2>" + Html(label.empty() ? window.title : label) + "</h2>\n<table>\n";
+    AppendRow(out, "Window", Html(window.title));
+    if (const ST_DISPDATA* options = FindOptions(tables, control.id))
+        AppendOptions(out, options);
+    if (control.kind == ControlKind::CheckBox)
+        AppendRow(out, "Entry", "ticked or clear");
+    if (IsEditKind(control.kind))
+        AppendEdit(out, tables, control);
+    if (const std::string unit = UnitLabel(tables, control); !unit.empty() && IsField(control))
+        AppendRow(out, "Unit", Html(WithoutMnemonic(unit)));
+    AppendRestriction(out, tables, control.id);
+    return out + "</table>\n";
+}
+
+// A grid column's section: the column title, the grid it belongs to and the column's place.
+std::string GridColumnSection(const HelpWindow& window, int gridId, int column)
+{
+    std::string title;
+    if (const auto found = window.gridColumnTitles.find(gridId); found != window.gridColumnTitles.end())
+        if (column < static_cast<int>(found->second.size()))
+            title = found->second[column];
+    std::string out =
+        "<h2>" + Html(title.empty() ? "Column " + std::to_string(column) : title) + "</h2>\n<table>\n";
+    AppendRow(out, "Window", Html(window.title));
+    AppendRow(out, "Place", Html("column " + std::to_string(column) + " of the grid"));
+    AppendRestriction(out, *window.tables, gridId);
+    return out + "</table>\n";
+}
+
+// The window's own section: every field it shows with its label, and its grids' columns.
+std::string WindowSection(const HelpWindow& window)
+{
+    const PageTables& tables = *window.tables;
+    std::string out = "<h2>" + Html(window.title) + "</h2>\n";
+    std::string fields;
+    for (const ControlRow& row : tables.controls)
+        if (IsField(row) && row.kind != ControlKind::Grid)
+            if (const std::string label = ControlLabel(tables, row); !label.empty())
+                fields += "<li>" + Html(label) + "</li>";
+    for (const auto& [gridId, titles] : window.gridColumnTitles)
+        for (const std::string& title : titles)
+            if (!title.empty())
+                fields += "<li>" + Html(title) + "</li>";
+    if (!fields.empty())
+        out += "<p>This window holds:</p>\n<ul>" + fields + "</ul>\n";
+    return out;
+}
+
+// The section a topic id gives for one window; empty when the id names no control of it.
+std::string TopicSection(const HelpWindow& window, const TopicParts& topic)
+{
+    if (topic.control == 0)
+        return WindowSection(window);
+    if (window.gridColumnTitles.count(topic.control) != 0)
+        return GridColumnSection(window, topic.control, topic.group);
+    const ControlRow* control = FindControl(*window.tables, topic.control);
+    if (control == nullptr)
+        return "";
+    if (control->kind == ControlKind::Grid)
+        return GridColumnSection(window, control->id, topic.group);
+    return ControlSection(window, *control);
+}
+
+// "rd482\Signal\ST\DECODETONE.htm" -> "DECODETONE".
+std::string FileTitle(std::string_view topicPath)
+{
+    std::string_view name = topicPath.substr(topicPath.find_last_of('\\') + 1);
+    return std::string(name.substr(0, name.rfind('.')));
+}
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+} // namespace
+
+HelpWindowIndex CollectHelpWindows(const std::uint8_t* image)
+{
+    static const std::set<int> none;
+    const std::map<int, std::set<int>> topicControls = TopicControlsByForm();
+    HelpWindowIndex windows;
+    for (const RegisteredWindow& window : PageRegistry()) {
+        const auto controls = topicControls.find(window.tables->formId);
+        const std::string title = WindowTitle(*window.tables);
+        windows.emplace(
+            window.tables->formId,
+            HelpWindow{window.tables, title,
+                       WithoutWindowTitle(
+                           ReadGridColumnTitles(window, image,
+                                                controls != topicControls.end() ? controls->second : none),
+                           title)});
+    }
+    if (image != nullptr) {
+        RadioImage copy;
+        std::copy_n(image, copy.size(), copy.begin());
+        AddPanes(windows, copy.data(), topicControls);
+    }
+    TakeUnansweredModalRuns(); // messages a window shows while it opens are no concern of the help
+    return windows;
+}
+
+std::string HelpPagePath(std::string_view topicPath)
+{
+    std::string path(topicPath);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span<const int> topicIds,
+                                           const HelpWindowIndex& windows)
+{
+    std::string sections;
+    std::set<std::string> seen; // ids of one field often give the same section
+    for (int topicId : topicIds) {
+        const TopicParts topic = SplitTopicId(topicId);
+        const auto [first, last] = windows.equal_range(topic.form);
+        for (auto it = first; it != last; ++it) {
+            std::string section = TopicSection(it->second, topic);
+            if (!section.empty() && seen.insert(section).second)
+                sections += section;
+        }
+    }
+    if (sections.empty())
+        return std::nullopt;
+    // The page is titled by its first section's heading (already escaped).
+    const std::size_t headingStart = sections.find("<h2>") + 4;
+    const std::string heading = sections.substr(headingStart, sections.find("</h2>") - headingStart);
+    const std::string title = heading.empty() ? Html(FileTitle(topicPath)) : heading;
+    // No link: the viewer's own Contents button leads back, and a page refers to nothing outside itself.
+    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
+           "</title></head>\n<body>\n<h1>" + title + "</h1>\n" + sections + "</body></html>\n";
+}
+
+HelpFolderReport WriteHelpFolder(const std::filesystem::path& folder, const HelpWindowIndex& windows,
+                                 const std::set<std::string>& handWritten)
+{
+    std::map<std::string, std::vector<int>> idsByPath;
+    for (const HelpTopicRow& row : HelpTopicRows())
+        idsByPath[std::string(row.path)].push_back(row.topicId);
+
+    HelpFolderReport report;
+    std::unordered_map<std::string, std::string> byLowerPath;
+    for (const std::string& page : handWritten)
+        byLowerPath.emplace(Lower(page), page);
+    for (const auto& [topicPath, ids] : idsByPath) {
+        const std::string pagePath = HelpPagePath(topicPath);
+        if (!SafeHelpRelativePath(pagePath) || *SafeHelpRelativePath(pagePath) != pagePath) {
+            report.errors.push_back(topicPath + ": the path leaves the help folder");
+            continue;
+        }
+        const bool handWrittenPage = handWritten.count(pagePath) != 0;
+        if (const auto [other, added] = byLowerPath.emplace(Lower(pagePath), pagePath);
+            !added && !handWrittenPage) {
+            report.errors.push_back(topicPath + ": differs only in case from " + other->second);
+            continue;
+        }
+        // The tables describe a window as it is built; a hand-written page stands in only where they do not.
+        const std::optional<std::string> html = ComposeHelpPage(topicPath, ids, windows);
+        if (!html) {
+            if (!handWrittenPage)
+                report.errors.push_back(topicPath + ": no window or hand-written page describes it");
+            continue;
+        }
+        const std::filesystem::path file = folder / pagePath;
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << *html;
+        if (!out.flush()) {
+            report.errors.push_back(file.string() + ": cannot be written");
+            continue;
+        }
+        ++report.pagesWritten;
+    }
+    return report;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The help pages the program's own tables describe. Each topic path of the help topic table gets one page
+// naming, for the windows and controls its topic ids address, the control labels, the option texts, the
+// edit ranges and formats, the grid column titles and the radio types and access levels that restrict a
+// control. The windows come from the page registry (app/ui/PageTable.h); there is no second list.
+
+#include "settings/hardware/ui/PageTables.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One window of the registry as the help describes it.
+struct HelpWindow {
+    const PageTables* tables;
+    std::string title;
+    // Grid control id -> the title of each of its columns, read from the window opened on an image.
+    std::map<int, std::vector<std::string>> gridColumnTitles;
+};
+
+// Form id -> the windows of that form (a page and its tabs may share one).
+using HelpWindowIndex = std::multimap<int, HelpWindow>;
+
+// Every window of the registry. With an image, each window that opens on one and has a grid is opened
+// (offscreen, answered with Cancel) to read its grid's column titles; needs a QApplication.
+HelpWindowIndex CollectHelpWindows(const std::uint8_t* image);
+
+// The page of a topic path: the sections its topic ids give; none when no id names a window of the index
+// (or a control of it).
+std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span<const int> topicIds,
+                                           const HelpWindowIndex& windows);
+
+// The folder-relative page path of a topic path: "\" becomes "/".
+std::string HelpPagePath(std::string_view topicPath);
+
+struct HelpFolderReport {
+    int pagesWritten = 0;
+    std::vector<std::string> errors; // each one fails the build
+};
+
+// Writes the page of every distinct topic path into folder. A page already present in handWritten (folder-
+// relative, "/"-separated) is left to it and counts as that path's source. Errors: a path with no source,
+// two paths (or a path and a hand-written page) that differ only in case, a path that would leave the
+// folder, a file that cannot be written.
+HelpFolderReport WriteHelpFolder(const std::filesystem::path& folder, const HelpWindowIndex& windows,
+                                 const std::set<std::string>& handWritten);

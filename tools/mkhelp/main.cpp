@@ -1,0 +1,56 @@
+// Writes the help pages into the help folder at build time:
+//   mkhelp <help folder> <hand-written pages folder> <project file to open the pages on>
+// The hand-written pages are copied into the help folder first (by the build); every topic path they do not
+// provide gets a page made from the program's own tables. Any path without a page fails the build.
+
+#include "image/ProjectFile.h"
+#include "platform/ui/ModalRun.h"
+#include "tools/mkhelp/HelpPages.h"
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+std::set<std::string> HandWrittenPages(const std::filesystem::path& folder)
+{
+    std::set<std::string> pages;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error))
+        if (entry.is_regular_file())
+            pages.insert(std::filesystem::relative(entry.path(), folder).generic_string());
+    return pages;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: mkhelp <help folder> <hand-written pages folder> <project file>\n");
+        return 2;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    // The pages are opened only to read their tables: no screen is needed, and no dialog may wait.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    SetModalTestMode(true);
+
+    RadioImage image{};
+    if (ReadProjectFile(argv[3], image.data()) != 1) {
+        std::fprintf(stderr, "mkhelp: cannot read %s\n", argv[3]);
+        return 1;
+    }
+    const HelpWindowIndex windows = CollectHelpWindows(image.data());
+    const HelpFolderReport report = WriteHelpFolder(argv[1], windows, HandWrittenPages(argv[2]));
+    for (const std::string& error : report.errors)
+        std::fprintf(stderr, "mkhelp: %s\n", error.c_str());
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    std::printf("mkhelp: %d pages written in %lld ms\n", report.pagesWritten,
+                static_cast<long long>(elapsed.count()));
+    return report.errors.empty() ? 0 : 1;
+}
