@@ -2,6 +2,7 @@
 #include "vocamint/D482Data.h"
 
 #include "core/CoreHooks.h"
+#include "settings/operation/AnnouncementFile.h"
 #include "share/FileSafety.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +213,54 @@ TEST_F(Document, RememberedFoldersFallBackToTheProgramFolder)
     m_document.SaveLastFileSetting(settings);
     EXPECT_EQ(settings.values["CurrentPhrase"], m_folder.string() + "/");
     EXPECT_EQ(FolderOrProgramFolder(""), programFolder);
+}
+
+TEST_F(Document, RD482sAnnouncementReaderTakesOurFile)
+{
+    Edit(0, 1000);
+    Edit(2, 333);
+    m_document.SetPathName(PathOf("radio.D482"));
+    m_document.OnFileSave();
+    std::vector<std::uint8_t> memory(kAnnouncementMemorySize);
+    ASSERT_EQ(
+        ReadAnnouncementData(PathOf("radio.D482"), std::span<std::uint8_t, kAnnouncementMemorySize>(memory)),
+        AnnouncementFileError::None);
+    EXPECT_EQ(memory, m_document.GetImage());
+}
+
+TEST_F(Document, WaveFilesRoundTripAndReloadTheirSource)
+{
+    Edit(0, 777);
+    CPhrase& phrase = *m_document.GetPhrase(0);
+    ASSERT_EQ(phrase.SaveWaveFile(PathOf("a.wav")), CPhrase::WaveSaveResult::Saved);
+    EXPECT_EQ(phrase.GetName(), PathOf("a.wav"));
+    EXPECT_EQ(fs::file_size(PathOf("a.wav")), 777u + 44);
+
+    CPhrase loaded;
+    ASSERT_TRUE(loaded.LoadWaveFile(PathOf("a.wav"), false));
+    EXPECT_EQ(loaded.GetRawSamples(), phrase.GetFinalSamples());
+    EXPECT_TRUE(loaded.IsLoaded());
+
+    // A phrase read from a data file has no source samples until its named file is read again.
+    m_document.SetPathName(PathOf("w.D482"));
+    m_document.OnFileSave();
+    CD482Data reread;
+    ASSERT_TRUE(reread.LoadFile(PathOf("w.D482")));
+    CPhrase& stored = *reread.GetPhrase(0);
+    EXPECT_TRUE(stored.GetRawSamples().empty());
+    ASSERT_TRUE(stored.ReloadSource());
+    EXPECT_EQ(stored.GetRawSamples().size(), 777u);
+    stored.SetName("/no/such.wav");
+    CPhrase fresh;
+    fresh.CopyFrom(stored);
+    EXPECT_TRUE(fresh.IsLoaded()) << "the copy keeps the loaded flag";
+
+    ::chmod(PathOf("a.wav").c_str(), 0444);
+    EXPECT_EQ(phrase.SaveWaveFile(PathOf("a.wav")), CPhrase::WaveSaveResult::ReadOnly);
+    CPhrase empty;
+    EXPECT_EQ(empty.SaveWaveFile(PathOf("b.wav")), CPhrase::WaveSaveResult::Empty);
+    EXPECT_FALSE(fs::exists(PathOf("b.wav")));
+    EXPECT_FALSE(empty.LoadWaveFile(PathOf("b.wav"), false));
 }
 
 } // namespace document_tests
