@@ -2,7 +2,7 @@
 // Vocamint's user messages. The phrases and the document tell their owner about changes by posting, never by
 // calling it directly: the owner acts once the current handler has returned, in the order the messages were
 // posted. The program posts through its event loop; without a hook the calls wait in a queue that
-// DrainPostedCalls runs (tests drain it where the event loop would).
+// DrainPostedCalls runs (tests drain it where the event loop would). UI thread only.
 
 #include <cstdint>
 #include <functional>
