@@ -35,6 +35,19 @@ CD482Data::CD482Data() : m_image(kCapacity, 0xFF)
         phrase = std::make_unique<CPhrase>();
 }
 
+void CD482Data::ClearPhrases()
+{
+    for (auto& phrase : m_phrases)
+        phrase->Clear(false);
+}
+
+void CD482Data::SetOwner(MessageTarget* owner)
+{
+    CDData::SetOwner(owner);
+    for (auto& phrase : m_phrases)
+        phrase->SetOwner(owner);
+}
+
 CPhrase* CD482Data::GetPhrase(int index)
 {
     return index >= 0 && index < kPhraseCount ? m_phrases[index].get() : nullptr;
@@ -117,7 +130,7 @@ bool CD482Data::ParseImage(std::span<const std::uint8_t> bytes)
         return false;
     Phrases scratch;
     for (auto& phrase : scratch)
-        phrase = std::make_unique<CPhrase>();
+        phrase = std::make_unique<CPhrase>(GetOwner());
     TrailerCursor trailer{bytes.subspan(kCapacity)};
     trailer.ended = trailer.bytes.empty();
     const std::span<const std::uint8_t> image = bytes.first(kCapacity);

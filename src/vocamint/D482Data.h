@@ -8,6 +8,7 @@
 // images of the present phrases back to back from offset 0x80, 0xFF fill. Trailer, per present phrase:
 // name, 0x00, its optimiser records; then one 0x00.
 
+#include "vocamint/Document.h"
 #include "vocamint/Phrase.h"
 
 #include <array>
@@ -17,7 +18,7 @@
 #include <string>
 #include <vector>
 
-class CD482Data {
+class CD482Data : public CDData {
 public:
     static constexpr int kPhraseCount = 17;
     static constexpr std::size_t kCapacity = 0x1C000;
@@ -26,13 +27,18 @@ public:
     // A file is read whole; the trailer of 17 phrases with their names and records is far below this.
     static constexpr std::size_t kMaxFileSize = kCapacity + (1u << 20);
 
-    enum class SaveResult { Saved, ReadOnly, OverCapacity, WriteFailed };
+    static constexpr const char* kDefaultExtension = "D482";
+    static constexpr const char* kFileFilter = "RD482 Announcement Files(*.D482)|*.D482||";
 
     CD482Data();
 
-    std::size_t GetHeaderSize() const { return kHeaderSize; }
+    std::size_t GetHeaderSize() const override { return kHeaderSize; }
     // The table plus the wave size of every phrase.
-    std::size_t GetDataSize() const;
+    std::size_t GetDataSize() const override;
+    std::size_t GetCapacity() const override { return kCapacity; }
+    void ClearPhrases() override;
+    // The phrases post their messages to the document's owner.
+    void SetOwner(MessageTarget* owner) override;
     // Fills the image buffer; false (image untouched) when the data exceed the capacity.
     bool BuildImage();
     const std::vector<std::uint8_t>& GetImage() const { return m_image; }
@@ -40,9 +46,9 @@ public:
 
     // Writes image and trailer through a replace-on-success write; a read-only target or data beyond the
     // capacity write nothing. On failure the old file stays as it was.
-    SaveResult SaveFile(const std::string& path);
+    SaveResult SaveFile(const std::string& path) override;
     // Reads and parses the file; on any refusal the phrases stay as they were.
-    bool LoadFile(const std::string& path);
+    bool LoadFile(const std::string& path) override;
     // Parses into scratch phrases and takes them only when at least one table entry yields a phrase.
     bool ParseImage(std::span<const std::uint8_t> bytes);
 

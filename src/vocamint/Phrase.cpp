@@ -1,6 +1,10 @@
 #include "vocamint/Phrase.h"
 
+#include "share/FileSafety.h"
+
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -86,6 +90,12 @@ std::size_t RecordSizeOf(int kind)
 
 } // namespace
 
+CPhrase::~CPhrase()
+{
+    m_output.reset();
+    m_input.reset();
+}
+
 void CPhrase::Clear(bool presentButEmpty)
 {
     m_final.clear();
@@ -99,6 +109,57 @@ void CPhrase::Clear(bool presentButEmpty)
     m_startPosition = 0;
     m_playPosition = 0;
     m_recordedBytes = 0;
+}
+
+void CPhrase::CopyFrom(const CPhrase& source)
+{
+    Clear(false);
+    m_format = source.m_format;
+    m_loaded = source.m_loaded;
+    m_presentButEmpty = source.m_presentButEmpty;
+    m_final = source.m_final;
+    m_raw = source.m_raw;
+    m_name = source.m_name;
+    ReadOptimizerChunks(*this, source.GetRecords());
+}
+
+bool CPhrase::LoadWaveFile(const std::string& path, bool notify)
+{
+    const auto bytes = ReadRegularFile(path, kMaxWaveFileSize);
+    if (!bytes)
+        return false;
+    m_loaded = ParseWave(*bytes);
+    if (m_loaded) {
+        m_name = path;
+        if (notify)
+            Notify(kPhraseChanged);
+    }
+    return m_loaded;
+}
+
+CPhrase::WaveSaveResult CPhrase::SaveWaveFile(const std::string& path)
+{
+    if (HasNoWriteBit(path))
+        return WaveSaveResult::ReadOnly;
+    if (IsEmpty())
+        return WaveSaveResult::Empty;
+    std::vector<std::uint8_t> image(GetWaveSize());
+    BuildWave(image);
+    const ByteRun run{image.data(), image.size()};
+    if (!WriteFileAtomically(path, std::span(&run, 1)))
+        return WaveSaveResult::WriteFailed;
+    m_name = path;
+    return WaveSaveResult::Saved;
+}
+
+bool CPhrase::ReloadSource()
+{
+    if (m_loaded)
+        return true;
+    std::error_code error;
+    if (m_name.empty() || m_name == kSoundOnlyName || !std::filesystem::is_regular_file(m_name, error))
+        return false;
+    return LoadWaveFile(m_name, false);
 }
 
 void CPhrase::CommitRawSamples()
@@ -139,10 +200,13 @@ void CPhrase::ApplyOptimizers()
     if (!m_final.empty())
         m_playPosition = 0;
     m_startPosition = 0;
+    Notify(kPhraseChanged);
 }
 
 bool CPhrase::ParseWave(std::span<const std::uint8_t> bytes)
 {
+    if (m_output)
+        StopPlayback();
     m_loaded = false;
     m_presentButEmpty = false;
     const std::uint64_t length = bytes.size();
@@ -228,4 +292,213 @@ std::size_t ReadOptimizerChunks(CPhrase& phrase, std::span<const std::uint8_t> b
     }
     phrase.SetChainAndRecords(std::move(chain));
     return at;
+}
+
+void CPhrase::OnUserMessage(unsigned message, std::intptr_t)
+{
+    if (message == kPlayNext)
+        OnPlayNext();
+    else if (message == kRecordedData)
+        OnRecordData();
+}
+
+void CPhrase::ReportWaveError(const std::string& text)
+{
+    ShowWaveError(m_owner, text);
+}
+
+// ---- playback ----
+
+bool CPhrase::StartPlayback()
+{
+    if (m_final.empty()) {
+        if (!m_presentButEmpty)
+            return false;
+        Notify(kPlaybackStopped);
+        return true;
+    }
+    if (m_output || !OpenWaveOut())
+        return false;
+    m_startPosition = m_playPosition;
+    m_output->Pause();
+    const bool queued = QueueNextBuffer();
+    QueueNextBuffer();
+    if (!queued) {
+        CloseWaveOut();
+        return false;
+    }
+    m_output->Restart();
+    Notify(kPhraseChanged);
+    return true;
+}
+
+bool CPhrase::OpenWaveOut()
+{
+    if (m_output)
+        return true;
+    AudioBackend* backend = GetAudioBackend();
+    std::string errorText = "No sound output is available.";
+    if (backend)
+        m_output = backend->OpenOutput(m_format, *this, errorText);
+    if (!m_output)
+        ReportWaveError(errorText);
+    return m_output != nullptr;
+}
+
+// Hands the device the next buffer's worth of samples from the play position; false when the device
+// refuses them. Nothing to queue at the end counts as done.
+bool CPhrase::QueueNextBuffer()
+{
+    if (!m_output)
+        return false;
+    const auto left = m_final.size() - std::min<std::size_t>(m_playPosition, m_final.size());
+    const auto count = std::min<std::size_t>(kBufferSize, left);
+    if (count == 0)
+        return true;
+    if (!m_output->Write(std::span(m_final).subspan(m_playPosition, count)))
+        return false;
+    m_playPosition += static_cast<int>(count);
+    return true;
+}
+
+void CPhrase::OnOutputBufferDone()
+{
+    PostUserMessage(this, kPlayNext);
+}
+
+void CPhrase::OnPlayNext()
+{
+    const auto size = static_cast<std::uint64_t>(m_final.size());
+    if (m_output && std::uint64_t(m_playPosition) < size) {
+        if (QueueNextBuffer()) {
+            Notify(kPhraseChanged);
+            return;
+        }
+    } else if (!m_output || m_startPosition + m_output->ProcessedBytes() < size) {
+        return;
+    }
+    CloseWaveOut();
+    m_startPosition = 0;
+    m_playPosition = 0;
+    Notify(kPlaybackStopped);
+}
+
+void CPhrase::StopPlayback()
+{
+    CloseWaveOut();
+    m_startPosition = 0;
+    m_playPosition = 0;
+    Notify(kPlaybackStopped);
+}
+
+void CPhrase::CloseWaveOut()
+{
+    if (!m_output)
+        return;
+    m_output->Reset();
+    m_output.reset();
+    if (std::size_t(m_playPosition) >= m_final.size()) {
+        m_startPosition = 0;
+        m_playPosition = 0;
+    }
+}
+
+void CPhrase::SetPlayPosition(int samples)
+{
+    if (m_final.empty())
+        return;
+    m_playPosition = std::clamp(samples, 0, static_cast<int>(m_final.size()));
+    if (!m_output)
+        m_startPosition = m_playPosition;
+}
+
+// ---- recording ----
+
+bool CPhrase::StartRecording()
+{
+    if (m_input || !OpenWaveIn())
+        return false;
+    m_raw.clear();
+    if (!m_input->Start()) {
+        ReportWaveError("The sound input could not start.");
+        m_input.reset();
+        return false;
+    }
+    m_recording = true;
+    Notify(kPhraseChanged);
+    return true;
+}
+
+bool CPhrase::OpenWaveIn()
+{
+    m_format = WaveFormat{};
+    m_returnedBuffers.clear();
+    AudioBackend* backend = GetAudioBackend();
+    std::string errorText = "No sound input is available.";
+    if (backend)
+        m_input = backend->OpenInput(m_format, *this, errorText);
+    if (m_input && !(m_input->AddBuffer(kBufferSize) && m_input->AddBuffer(kBufferSize))) {
+        errorText = "The sound input refused its buffers.";
+        m_input.reset();
+    }
+    if (!m_input)
+        ReportWaveError(errorText);
+    return m_input != nullptr;
+}
+
+void CPhrase::OnInputBufferDone(std::vector<std::uint8_t> recorded)
+{
+    m_returnedBuffers.push_back(std::move(recorded));
+    PostUserMessage(this, kRecordedData);
+}
+
+// Appends the oldest returned buffer to the raw samples and, while recording, hands the device a fresh
+// one. The bytes taken; 0 once the device is closed.
+std::size_t CPhrase::TakeRecordedBuffer()
+{
+    if (!m_input || m_returnedBuffers.empty())
+        return 0;
+    const std::vector<std::uint8_t> recorded = std::move(m_returnedBuffers.front());
+    m_returnedBuffers.pop_front();
+    m_raw.insert(m_raw.end(), recorded.begin(), recorded.end());
+    m_recordedBytes += static_cast<int>(recorded.size());
+    if (m_recording)
+        m_input->AddBuffer(kBufferSize);
+    return recorded.size();
+}
+
+void CPhrase::OnRecordData()
+{
+    const std::size_t taken = TakeRecordedBuffer();
+    Notify(kPhraseChanged);
+    if (m_input && m_input->ProcessedBytes() >= std::uint64_t(kRecordingLimit))
+        m_recording = false;
+    if (taken != 0 && m_recording)
+        return;
+    if (!m_raw.empty()) {
+        SetPlayPosition(0);
+        m_recordedBytes = 0;
+        m_loaded = true;
+    }
+    CloseWaveIn();
+}
+
+void CPhrase::StopRecording()
+{
+    m_recording = false;
+    if (m_input)
+        m_input->Reset();
+    if (!m_raw.empty())
+        m_recordedBytes = 0;
+}
+
+void CPhrase::CloseWaveIn()
+{
+    if (!m_input)
+        return;
+    m_input->Reset();
+    m_input.reset();
+    m_returnedBuffers.clear();
+    m_recording = false;
+    Notify(kRecordingClosed);
 }
