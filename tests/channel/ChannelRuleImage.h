@@ -11,7 +11,7 @@
 namespace rule_test {
 
 using pll_test::RecordOffset;
-constexpr int kPage0 = 0x1000;
+using pll_test::kPage0;
 constexpr int kPage1 = 0x1000 + 512;
 constexpr int kPresenceBits = 0x1000 + 0x4E * 512;
 

@@ -28,7 +28,7 @@ namespace {
 constexpr int kSystem = 2;
 constexpr int kRecord = 0x1000 + kLtrSystemPage * 512 + kSystem * kLtrSystemRecordSize;
 
-struct ZoneStepHost : PaneHost {
+struct LtrInfoZoneStepHost : PaneHost {
     void RequestPaneSet(PaneSet) override {}
     void SelectGroup(int) override {}
     void SelectNextZone() override { ++zoneSteps; }
@@ -40,13 +40,13 @@ struct ZoneStepHost : PaneHost {
 };
 
 // The record as bytes: offset -> value, every other byte of the record 0.
-using RecordBytes = std::map<int, Byte>;
+using LtrRecordBytes = std::map<int, Byte>;
 
 class LtrSystemInfoTest : public ::testing::Test {
 public: // the case tables act through these
     void SetUp() override { image = page_test::ReadDefaultFile(DefaultTemplateTable()[0].fileName); }
 
-    void Open(const RecordBytes& record, int system = kSystem, PaneHost* host = nullptr)
+    void Open(const LtrRecordBytes& record, int system = kSystem, PaneHost* host = nullptr)
     {
         for (int i = 0; i < kLtrSystemRecordSize; ++i)
             (*image)[kRecord + i] = 0;
@@ -91,7 +91,7 @@ public: // the case tables act through these
 TEST_F(LtrSystemInfoTest, EachControlShowsItsFieldAndLoadingWritesNothing)
 {
     struct Case {
-        RecordBytes record;
+        LtrRecordBytes record;
         int control;
         std::string shown;
     };
@@ -140,7 +140,7 @@ TEST_F(LtrSystemInfoTest, EachControlShowsItsFieldAndLoadingWritesNothing)
     }
 
     struct CheckCase {
-        RecordBytes record;
+        LtrRecordBytes record;
         int control;
         int checked;
     };
@@ -160,9 +160,9 @@ TEST_F(LtrSystemInfoTest, EachChangeWritesItsFieldAndNothingElse)
 {
     struct Case {
         const char* what;
-        RecordBytes record;
+        LtrRecordBytes record;
         std::function<void(LtrSystemInfoTest&)> act;
-        RecordBytes expected; // the record's changed bytes and their new values
+        LtrRecordBytes expected; // the record's changed bytes and their new values
     };
     const Case cases[] = {
         {"high power chosen",
@@ -356,7 +356,7 @@ TEST_F(LtrSystemInfoTest, LoadingEveryDefaultFileWritesNothing)
 
 TEST_F(LtrSystemInfoTest, ZoneKeysGoToTheHost)
 {
-    ZoneStepHost host;
+    LtrInfoZoneStepHost host;
     Open({}, kSystem, &host);
     auto* combo = static_cast<QComboBox*>(Controls().GetWidget(kIdcLtrSysHangTime));
     for (int key : {Qt::Key_F2, Qt::Key_F2, Qt::Key_F4}) {

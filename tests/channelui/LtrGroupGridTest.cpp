@@ -31,7 +31,7 @@
 namespace {
 
 using namespace rule_test;
-constexpr int kFixed = ChannelGridPane::kFixedRows;
+constexpr int kLtrGroupFixedRows = ChannelGridPane::kFixedRows;
 constexpr int kLtrBase = 0x17000;
 constexpr int kLtrMembers = 0x1000 + 0xAC * 512;
 constexpr int kGroupTypes = 0x880;
@@ -74,9 +74,9 @@ protected:
             Grid().SetIsSelected(Grid().SelectedRow(0), false);
         Go(*records.begin(), kLtrColListNo);
         for (int record : records)
-            Grid().SetIsSelected(record + kFixed, true);
+            Grid().SetIsSelected(record + kLtrGroupFixedRows, true);
     }
-    std::string Cell(int record, int column) { return Grid().TextMatrix(record + kFixed, column); }
+    std::string Cell(int record, int column) { return Grid().TextMatrix(record + kLtrGroupFixedRows, column); }
     Byte& At(int record, int byte) { return image->at(kLtrBase + 32 * record + byte); }
     std::vector<Byte> Record(int record)
     {
@@ -84,7 +84,7 @@ protected:
     }
     int ListNoColour(int record)
     {
-        const int row = record + kFixed;
+        const int row = record + kLtrGroupFixedRows;
         return Grid().CellRangeProperty(kGridCellForeColor, row, 0, row, 0);
     }
 
@@ -95,7 +95,7 @@ protected:
 
 TEST_F(LtrGroupGridTest, IdOutOfRangeKeepsTheEditorOpenAndRxSetsTx)
 {
-    EXPECT_EQ(Grid().Rows(), 250 + kFixed);
+    EXPECT_EQ(Grid().Rows(), 250 + kLtrGroupFixedRows);
     EXPECT_EQ(Cell(3, kLtrColRxId), "-");
     Go(3, kLtrColRxId);
     Key(Qt::Key_Space); // Space edits the ID in place
@@ -188,7 +188,7 @@ TEST_F(LtrGroupGridTest, AniPopupAndItsMdc1200FollowUp)
         Key(Qt::Key_Return);
     }
     EXPECT_TRUE(ChangedOffsets(before, *image).empty());
-    EXPECT_EQ(Grid().CellRangeProperty(kGridCellPicture, 7 + kFixed, kLtrColAni, 7 + kFixed, kLtrColAni), 1);
+    EXPECT_EQ(Grid().CellRangeProperty(kGridCellPicture, 7 + kLtrGroupFixedRows, kLtrColAni, 7 + kLtrGroupFixedRows, kLtrColAni), 1);
 
     ScopedModalResponder ani(ModalKind::Dialog, CCHSetupANI_LTR::kDialogId, [](const ModalRequest& r) {
         page_test::Choose(*r.controls, kIdcAniType, "MDC1200");
@@ -390,7 +390,7 @@ TEST_F(LtrGroupGridTest, APrintPaneLeavesTheScreenPaneItsGrid)
         printed.Create(CChannelSetting_LTRGrp::kTemplateId, nullptr);
         Go(2, kLtrColSaveRx);
         Key(Qt::Key_Space);
-        EXPECT_EQ(printed.Grid().TextMatrix(2 + kFixed, kLtrColSaveRx), "-");
+        EXPECT_EQ(printed.Grid().TextMatrix(2 + kLtrGroupFixedRows, kLtrColSaveRx), "-");
     }
     EXPECT_EQ(Cell(2, kLtrColSaveRx), " ");
     Key(Qt::Key_Space);

@@ -15,7 +15,7 @@
 namespace {
 
 using namespace rule_test;
-constexpr int kLtrBase = 0x17000;
+constexpr int kLtrPrintBase = 0x17000;
 
 // Shows only the Main Items of the given commands while it lives.
 class LtrGroupItemsShown {
@@ -49,7 +49,7 @@ int Count(const std::string& text, const std::string& part)
 
 class LtrGroupPrintTest : public ::testing::Test {
 protected:
-    Byte& At(int record, int byte) { return image->at(kLtrBase + 32 * record + byte); }
+    Byte& At(int record, int byte) { return image->at(kLtrPrintBase + 32 * record + byte); }
 
     FakeProfileStore settings;
     std::unique_ptr<RadioImage> image = MakeRuleImage();

@@ -1,5 +1,6 @@
 #include "image/GroupRules.h"
 #include "core/ProgramGlobals.h"
+#include "support/AccessLevelGuard.h"
 #include "support/BlankImage.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +25,6 @@ constexpr int kUpperMembers = 0x1000 + 0x39 * 512; // groups 8-31, 64 bytes each
 constexpr int kLtrMembers = 0x1000 + 0xAC * 512;   // one byte per slot
 constexpr int kNewGroupTypes = 0x880;
 constexpr int kOldGroupTypes = 0x870;
-
-class AccessLevelGuard {
-public:
-    explicit AccessLevelGuard(int level) : saved_(g_accessLevel) { g_accessLevel = level; }
-    ~AccessLevelGuard() { g_accessLevel = saved_; }
-
-private:
-    int saved_;
-};
 
 int MemberOffset(int group, int slot)
 {

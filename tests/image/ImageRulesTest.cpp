@@ -1,5 +1,6 @@
 #include "image/ImageRules.h"
 #include "core/ProgramGlobals.h"
+#include "support/AccessLevelGuard.h"
 #include "support/BlankImage.h"
 
 #include <gtest/gtest.h>
@@ -26,15 +27,6 @@ constexpr int kPassword = Page(1, 0x1E1);
 constexpr int kDecodeRecords = Page(0x0D, 0); // 32 bytes each, Scan in byte 7 bits 6-7
 constexpr int kTuningSingles = Page(0x4F, 0);
 constexpr int kTuningPoint7 = Page(0x4F, 0x40 + 7 * 24);
-
-class AccessLevelGuard {
-public:
-    explicit AccessLevelGuard(int level) : saved_(g_accessLevel) { g_accessLevel = level; }
-    ~AccessLevelGuard() { g_accessLevel = saved_; }
-
-private:
-    int saved_;
-};
 
 void PutBigEndian16(RadioImage& image, int offset, int value)
 {

@@ -2,6 +2,7 @@
 #include "channel/ChannelAlignment.h"
 #include "channel/PllFrequency.h"
 #include "core/ProgramGlobals.h"
+#include "support/AccessLevelGuard.h"
 #include "image/FlashPage0Items.h"
 #include "support/BlankImage.h"
 #include "support/TestHooks.h"
@@ -12,19 +13,10 @@
 
 namespace {
 
-constexpr int kCapacityByte = 0x1000 + 0x1D;
+constexpr int kChannelCapacityByte = 0x1000 + 0x1D;
 constexpr int kRuleSwitch = 0x1000 + 512 + 0x05;
 constexpr int kChannelRecords = 0xC000;
 constexpr int kChannelAreaEnd = 0xC000 + 640 * 64;
-
-class AccessLevelGuard {
-public:
-    explicit AccessLevelGuard(int level) : saved_(g_accessLevel) { g_accessLevel = level; }
-    ~AccessLevelGuard() { g_accessLevel = saved_; }
-
-private:
-    int saved_;
-};
 
 int Record(int channel)
 {
@@ -48,10 +40,10 @@ void PutWideNarrow(RadioImage& image, int channel, int wn, int txSpl)
 }
 
 // An erased image whose channels use the fixed reference divider 1 of a 12.8 MHz oscillator.
-std::unique_ptr<RadioImage> MakeImage(int capacity = 64, int referenceKhz = 12800)
+std::unique_ptr<RadioImage> MakeNarrowbandImage(int capacity = 64, int referenceKhz = 12800)
 {
     auto image = MakeBlankImage();
-    (*image)[kCapacityByte] = static_cast<Byte>(capacity);
+    (*image)[kChannelCapacityByte] = static_cast<Byte>(capacity);
     (*image)[kRuleSwitch] = 0;
     SetRefXtal(image->data(), referenceKhz);
     return image;
@@ -90,7 +82,7 @@ const RuleCase kRuleCases[] = {
 
 TEST(NarrowbandRules, WideBandIsForbiddenOnlyInTheBandsWhileTheRuleIsInForce)
 {
-    auto image = MakeImage();
+    auto image = MakeNarrowbandImage();
     const struct {
         int channel;
         double mhz;
@@ -134,7 +126,7 @@ TEST(NarrowbandRules, BandwidthIsForcedNarrowAndTxSplFollowsTheChange)
     for (const Case& c : cases) {
         ScopedTestHooks hooks;
         hooks.clock = Year(c.year);
-        auto image = MakeImage();
+        auto image = MakeNarrowbandImage();
         PutTxFrequency(*image, 9, c.mhz);
         PutWideNarrow(*image, 9, c.oldWn, c.oldSpl);
         EXPECT_EQ(SetChannelBandwidth(c.requested, image->data(), 9), 1);
@@ -145,7 +137,7 @@ TEST(NarrowbandRules, BandwidthIsForcedNarrowAndTxSplFollowsTheChange)
 
 TEST(NarrowbandRules, FinishReadImageNarrowsForbiddenWideChannelsWithOneMessage)
 {
-    auto image = MakeImage();
+    auto image = MakeNarrowbandImage();
     PutTxFrequency(*image, 0, 160.0);
     PutTxFrequency(*image, 1, 450.0);
     PutTxFrequency(*image, 2, 140.0);
@@ -185,7 +177,7 @@ TEST(NarrowbandRules, FinishReadImageShowsNothingWhenNoChannelNeedsNarrowing)
 {
     ScopedTestHooks hooks;
     hooks.clock = Year(2014);
-    auto image = MakeImage();
+    auto image = MakeNarrowbandImage();
     PutTxFrequency(*image, 0, 160.0);
     PutWideNarrow(*image, 0, 2, 0);
     FinishReadImage(image->data(), image->data(), kAccessNormal);
@@ -204,7 +196,7 @@ TEST(NarrowbandRules, SweepStopsAtEightTimesCapacity)
     for (const Case& c : cases) {
         ScopedTestHooks hooks;
         hooks.clock = Year(2014);
-        auto image = MakeImage(c.capacity);
+        auto image = MakeNarrowbandImage(c.capacity);
         for (int ch : {511, 512, 639}) {
             PutTxFrequency(*image, ch, 160.0);
             PutWideNarrow(*image, ch, 0, 1);
@@ -223,7 +215,7 @@ TEST(NarrowbandRules, SweepStopsAtEightTimesCapacity)
 TEST(NarrowbandRules, FinishReadImageReencodesFromThePreviousPllData)
 {
     ScopedTestHooks hooks;
-    auto previous = MakeImage(64, 12800);
+    auto previous = MakeNarrowbandImage(64, 12800);
     PutTxFrequency(*previous, 4, 455.0125);
     PutTxFrequency(*previous, 600, 160.0);
 
@@ -240,7 +232,7 @@ TEST(NarrowbandRules, FinishReadImageReencodesFromThePreviousPllData)
 TEST(NarrowbandRules, FinishReadImageEndsWithTheAlignmentRecalculation)
 {
     ScopedTestHooks hooks;
-    auto image = MakeImage();
+    auto image = MakeNarrowbandImage();
     PutTxFrequency(*image, 0, 160.0);
     // Tuning points at distinct values, so that recomputed channel values differ from the erased bytes.
     for (int i = 0x1000 + 0x4F * 512 + 0x40; i < 0x1000 + 0x50 * 512; ++i)

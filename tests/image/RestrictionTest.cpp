@@ -1,5 +1,6 @@
 #include "image/Restriction.h"
 #include "core/ProgramGlobals.h"
+#include "support/AccessLevelGuard.h"
 #include "core/DialogControls.h"
 
 #include <gtest/gtest.h>
@@ -131,15 +132,6 @@ public:
         return 1;
     }
     Calls calls;
-};
-
-class AccessLevelGuard {
-public:
-    explicit AccessLevelGuard(int level) { g_accessLevel = level; }
-    ~AccessLevelGuard() { g_accessLevel = saved_; }
-
-private:
-    int saved_ = g_accessLevel;
 };
 
 // Rows whose control the page lacks still reach the page's rules, which look their controls up themselves;

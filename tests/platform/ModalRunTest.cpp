@@ -15,14 +15,14 @@
 
 namespace {
 
-enum : int { kDialogId = 130, kIdName = 1001, kIdDefault = 1002 };
+enum : int { kModalDialogId = 130, kModalIdName = 1001, kIdDefault = 1002 };
 constexpr int kStringReadOnly = 106;
 constexpr int kStringWriteFailed = 110;
 constexpr int kStringOle = 100;
 
 const ControlRow kNameControls[] = {
     {kStaticControlId, ControlKind::Label, "Name", 0, kLabelColumn, kNoGroup},
-    {kIdName, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup},
+    {kModalIdName, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup},
     {kIdDefault, ControlKind::PushButton, "Default", 1, 0, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 2, 0, kNoGroup},
     {kIdCancel, ControlKind::PushButton, "Cancel", 3, 0, kNoGroup},
@@ -32,15 +32,15 @@ const ControlRow kNameControls[] = {
 class NameDialog : public TableDialog {
 public:
     explicit NameDialog(std::string& name, EnterKey enterKey = EnterKey::IsOk)
-        : TableDialog(kDialogId, kNameControls, enterKey), name_(name)
+        : TableDialog(kModalDialogId, kNameControls, enterKey), name_(name)
     {
     }
 
 protected:
-    void OnInitDialog() override { Controls().SetDlgItemText(kIdName, name_); }
+    void OnInitDialog() override { Controls().SetDlgItemText(kModalIdName, name_); }
     void OnOK() override
     {
-        const std::string typed = Controls().GetDlgItemText(kIdName);
+        const std::string typed = Controls().GetDlgItemText(kModalIdName);
         if (typed.empty()) {
             ShowMessage(kStringWriteFailed, "(empty)", kMbOk | kMbIconWarning);
             return;
@@ -51,7 +51,7 @@ protected:
     void OnCommand(int controlId, ControlEvent event) override
     {
         if (controlId == kIdDefault && event == ControlEvent::Clicked)
-            Controls().SetDlgItemText(kIdName, "Base");
+            Controls().SetDlgItemText(kModalIdName, "Base");
     }
 
 private:
@@ -114,9 +114,9 @@ TEST_F(ModalRun, ResponderSetsControlsAndTheOkHandlerSaves)
 {
     std::string name = "Old";
     std::string shown;
-    ScopedModalResponder responder(ModalKind::Dialog, kDialogId, [&](const ModalRequest& request) {
-        shown = request.controls->GetDlgItemText(kIdName);
-        request.controls->SetDlgItemText(kIdName, "New");
+    ScopedModalResponder responder(ModalKind::Dialog, kModalDialogId, [&](const ModalRequest& request) {
+        shown = request.controls->GetDlgItemText(kModalIdName);
+        request.controls->SetDlgItemText(kModalIdName, "New");
         return kIdOk;
     });
     NameDialog dialog(name);
@@ -128,8 +128,8 @@ TEST_F(ModalRun, ResponderSetsControlsAndTheOkHandlerSaves)
 TEST_F(ModalRun, CancelKeepsTheValue)
 {
     std::string name = "Old";
-    ScopedModalResponder responder(ModalKind::Dialog, kDialogId, [](const ModalRequest& request) {
-        request.controls->SetDlgItemText(kIdName, "New");
+    ScopedModalResponder responder(ModalKind::Dialog, kModalDialogId, [](const ModalRequest& request) {
+        request.controls->SetDlgItemText(kModalIdName, "New");
         return kIdCancel;
     });
     NameDialog dialog(name);
@@ -149,9 +149,9 @@ TEST_F(ModalRun, DialogStaysOpenUntilItsHandlerEndsIt)
     });
     std::vector<int> answers = {kIdOk, kIdDefault, kIdOk};
     std::size_t round = 0;
-    ScopedModalResponder responder(ModalKind::Dialog, kDialogId, [&](const ModalRequest& request) {
+    ScopedModalResponder responder(ModalKind::Dialog, kModalDialogId, [&](const ModalRequest& request) {
         if (round == 0)
-            request.controls->SetDlgItemText(kIdName, "");
+            request.controls->SetDlgItemText(kModalIdName, "");
         return answers.at(round++);
     });
     NameDialog dialog(name);
@@ -160,8 +160,8 @@ TEST_F(ModalRun, DialogStaysOpenUntilItsHandlerEndsIt)
     EXPECT_EQ(name, "Base");
 
     // A responder that never lets the dialog end is given up on.
-    ScopedModalResponder stuck(ModalKind::Dialog, kDialogId, [](const ModalRequest& request) {
-        request.controls->SetDlgItemText(kIdName, "");
+    ScopedModalResponder stuck(ModalKind::Dialog, kModalDialogId, [](const ModalRequest& request) {
+        request.controls->SetDlgItemText(kModalIdName, "");
         return kIdOk;
     });
     EXPECT_EQ(dialog.DoModal(), kIdCancel);
@@ -171,10 +171,10 @@ TEST_F(ModalRun, DialogStaysOpenUntilItsHandlerEndsIt)
 TEST_F(ModalRun, InnerResponderShadowsTheOuterOne)
 {
     std::string name;
-    ScopedModalResponder outer(ModalKind::Dialog, kDialogId, [](const ModalRequest&) { return kIdCancel; });
+    ScopedModalResponder outer(ModalKind::Dialog, kModalDialogId, [](const ModalRequest&) { return kIdCancel; });
     {
-        ScopedModalResponder inner(ModalKind::Dialog, kDialogId, [](const ModalRequest& request) {
-            request.controls->SetDlgItemText(kIdName, "x");
+        ScopedModalResponder inner(ModalKind::Dialog, kModalDialogId, [](const ModalRequest& request) {
+            request.controls->SetDlgItemText(kModalIdName, "x");
             return kIdOk;
         });
         EXPECT_EQ(NameDialog(name).DoModal(), kIdOk);
@@ -221,7 +221,7 @@ TEST_F(ModalRun, EnterClosesOnlyDialogsThatTakeItAsOk)
 
     NameDialog plain(name, EnterKey::IsOk);
     EXPECT_EQ(plain.Controls().GetDlgItem(kIdOk)->GetStyle() & kButtonStyleMask, kBsDefPushButton);
-    plain.Controls().SetDlgItemText(kIdName, "Typed");
+    plain.Controls().SetDlgItemText(kModalIdName, "Typed");
     PressKey(plain, Qt::Key_Return);
     EXPECT_TRUE(plain.HasEnded());
     EXPECT_EQ(plain.result(), kIdOk);

@@ -14,7 +14,7 @@ namespace {
 
 enum : int { kIdGroup = 2101, kIdFrequency = 2102, kIdTalkAround = 2103, kIdCaption = 2104, kIdApply = 2105 };
 
-const ControlRow kControls[] = {
+const ControlRow kRestrictionControls[] = {
     {kStaticControlId, ControlKind::Label, "Conv Grp/Sys", 0, kLabelColumn, kNoGroup},
     {kIdGroup, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup},
     {kStaticControlId, ControlKind::Label, "RX Freq", 1, kLabelColumn, kNoGroup},
@@ -49,7 +49,7 @@ private:
 
 class RestrictedPane : public testing::Test {
 protected:
-    RestrictedPane() : pane(kControls), restraction(&pane)
+    RestrictedPane() : pane(kRestrictionControls), restraction(&pane)
     {
         ComboControl* combo = pane.GetComboBox(kIdGroup);
         combo->AddString("1");
@@ -111,7 +111,7 @@ TEST_F(RestrictedPane, CodesByRadioTypeAndAccessLevel)
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message()
                      << "enforced " << c.enforced << " type " << c.radioType << " level " << c.level);
-        ControlPane fresh(kControls);
+        ControlPane fresh(kRestrictionControls);
         RecordingRestraction rules(&fresh);
         fresh.GetComboBox(kIdGroup)->AddString("1");
         fresh.GetComboBox(kIdGroup)->AddString("2");

@@ -14,11 +14,11 @@
 
 namespace {
 
-enum : int { kDialogId = 131, kIdName = 1001 };
+enum : int { kTableDialogId = 131, kTableIdName = 1001 };
 
-const ControlRow kControls[] = {
+const ControlRow kTableControls[] = {
     {kStaticControlId, ControlKind::Label, "&Name", 0, kLabelColumn, kNoGroup},
-    {kIdName, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup},
+    {kTableIdName, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 1, 0, kNoGroup},
 };
 
@@ -26,7 +26,7 @@ const ControlRow kControls[] = {
 // dialog that is going or gone.
 class DyingDialog : public TableDialog {
 public:
-    explicit DyingDialog(bool& dying) : TableDialog(kDialogId, kControls, EnterKey::IsOk), dying_(dying) {}
+    explicit DyingDialog(bool& dying) : TableDialog(kTableDialogId, kTableControls, EnterKey::IsOk), dying_(dying) {}
     ~DyingDialog() override { dying_ = true; }
 
 private:
@@ -49,7 +49,7 @@ TEST(TableDialog, DestroyedWhileShownWithAFocusedEditSendsItNoCommand)
     });
     dialog->show();
     QApplication::setActiveWindow(dialog);
-    QWidget* edit = dialog->Controls().GetWidget(kIdName);
+    QWidget* edit = dialog->Controls().GetWidget(kTableIdName);
     edit->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(edit->hasFocus());

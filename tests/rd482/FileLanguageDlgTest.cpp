@@ -28,7 +28,7 @@ namespace {
 constexpr int kMsgGarbleWarning = 33302;
 constexpr int kMsgLanguageNotLoaded = 34002;
 constexpr int kMsgSaveChangesTo = 33061;
-constexpr int kMsgFileNotFound = 33053; // a text the test files translate
+constexpr int kMsgLanguageFileNotFound = 33053; // the file-not-found text, which the test files translate
 
 std::string LanguageFile(const char* culture, const char* fileNotFound)
 {
@@ -149,13 +149,13 @@ TEST_F(FileLanguageDlgTest, OkLoadsTheChosenFileAndDefaultGoesBackToTheBuiltInTe
                   EXPECT_EQ(controls.GetDlgItemText(kIdcLanguageFileName), "German.xml");
               }),
               kIdOk);
-    EXPECT_EQ(LoadLanguageString(kMsgFileNotFound), "Datei nicht gefunden");
+    EXPECT_EQ(LoadLanguageString(kMsgLanguageFileNotFound), "Datei nicht gefunden");
     EXPECT_EQ(Stored(), german);
     // The chooser opens next in the folder of the file chosen.
     EXPECT_EQ(g_languageFolder, german);
 
     EXPECT_EQ(Run([](ControlPane& controls) { controls.ClickDlgButton(kIdcLanguageDefault); }), kIdOk);
-    EXPECT_EQ(LoadLanguageString(kMsgFileNotFound), "File Not Found");
+    EXPECT_EQ(LoadLanguageString(kMsgLanguageFileNotFound), "File Not Found");
     EXPECT_EQ(Stored(), "");
     EXPECT_EQ(Shown(kMsgGarbleWarning), 0);
 }
@@ -195,14 +195,14 @@ TEST_F(FileLanguageDlgTest, WhatIsNotLoadedChangesNothing)
                   kIdCancel);
         EXPECT_EQ(Shown(kMsgGarbleWarning), c.expectedWarnings);
         EXPECT_EQ(Shown(kMsgLanguageNotLoaded), c.expectedFailures);
-        EXPECT_EQ(LoadLanguageString(kMsgFileNotFound), "Fichier introuvable");
+        EXPECT_EQ(LoadLanguageString(kMsgLanguageFileNotFound), "Fichier introuvable");
         EXPECT_EQ(Stored(), french);
     }
     // Confirmed, the Japanese file loads.
     hooks.answer = kIdOk;
     const auto chooser = Choose(japanese);
     EXPECT_EQ(Run([](ControlPane& controls) { controls.ClickDlgButton(kIdcLanguageSelectFile); }), kIdOk);
-    EXPECT_EQ(LoadLanguageString(kMsgFileNotFound), "JA");
+    EXPECT_EQ(LoadLanguageString(kMsgLanguageFileNotFound), "JA");
 }
 
 // --- The command ---------------------------------------------------------------------------------------
@@ -241,12 +241,12 @@ TEST_F(LanguageCommandTest, OkLeavesTheDocumentUntitledAndCancelChangesNothing)
 
     RunLanguage(french, kIdCancel);
     EXPECT_EQ(Document().GetTitle(), title);
-    EXPECT_EQ(LoadLanguageString(kMsgFileNotFound), "File Not Found");
+    EXPECT_EQ(LoadLanguageString(kMsgLanguageFileNotFound), "File Not Found");
 
     Answer(kMsgSaveChangesTo, kIdNo); // unsaved changes are offered for saving first
     RunLanguage(french, kIdOk);
     EXPECT_EQ(shown[kMsgSaveChangesTo], 1);
-    EXPECT_EQ(LoadLanguageString(kMsgFileNotFound), "Fichier introuvable");
+    EXPECT_EQ(LoadLanguageString(kMsgLanguageFileNotFound), "Fichier introuvable");
     EXPECT_EQ(Document().GetTitle(), "<none>");
     EXPECT_TRUE(Document().IsModified());
     EXPECT_EQ(*Document().m_pImage, data);

@@ -16,7 +16,7 @@ namespace {
 
 using Items = std::vector<std::string>;
 
-struct Radio {
+struct NewFileRadio {
     int product;
     int display;
     int keypad;
@@ -58,7 +58,7 @@ class NewFileDialog : public testing::Test {
 protected:
     void TearDown() override { EXPECT_TRUE(TakeUnansweredModalRuns().empty()); }
 
-    const Byte* ImageOf(const Radio& radio)
+    const Byte* ImageOf(const NewFileRadio& radio)
     {
         SetProductType(image->data(), radio.product);
         SetDisplayType(image->data(), radio.display);
@@ -69,7 +69,7 @@ protected:
     }
 
     // Opens the dialog on the radio, runs the steps, then presses the button.
-    std::optional<std::string> Run(const Radio& radio, const Step& steps, int button = kIdOk,
+    std::optional<std::string> Run(const NewFileRadio& radio, const Step& steps, int button = kIdOk,
                                    const NewFileAccept& accept = {})
     {
         ScopedModalResponder responder(ModalKind::Dialog, CFileNewDlg::kDialogId,
@@ -86,14 +86,14 @@ protected:
     std::unique_ptr<RadioImage> image = MakeBlankImage(0);
 };
 
-constexpr Radio kLedMobileVhf{kProductMobile, 3, 0, 3, 2};
-constexpr Radio kPortableLcdNoKeys{kProductPortable, 2, 0, 4, 3};
+constexpr NewFileRadio kLedMobileVhf{kProductMobile, 3, 0, 3, 2};
+constexpr NewFileRadio kPortableLcdNoKeys{kProductPortable, 2, 0, 4, 3};
 
 TEST_F(NewFileDialog, PreselectsTheCurrentRadio)
 {
     struct Case {
         const char* what;
-        Radio radio;
+        NewFileRadio radio;
         ComboView band, lcd, keypad;
     };
     const Items bands = {"VHF", "UHF A", "UHF D", "UHF I", "UHF K"};
@@ -151,7 +151,7 @@ TEST_F(NewFileDialog, OkGivesTheChosenModelsDefaultFile)
 {
     struct Case {
         const char* what;
-        Radio radio;
+        NewFileRadio radio;
         Step choose;
         const char* file;
     };

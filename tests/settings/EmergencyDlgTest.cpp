@@ -29,7 +29,7 @@ constexpr int kAlertAt = kEmergencyAt + 0x0A;
 constexpr int kLedAt = kEmergencyAt + 0x07;
 
 // Firmware 1.a.b.c, two BCD digits a byte.
-void SetFirmware(CraftedImage& image, int a, int b, int c)
+void SetCraftedFirmware(CraftedImage& image, int a, int b, int c)
 {
     const auto bcd = [](int n) { return static_cast<Byte>((n / 10) << 4 | n % 10); };
     image.At(0) = 0x01;
@@ -44,7 +44,7 @@ void SetFirmware(CraftedImage& image, int a, int b, int c)
 CraftedImage EmergencyImage()
 {
     CraftedImage image;
-    SetFirmware(image, 17, 2, 0);
+    SetCraftedFirmware(image, 17, 2, 0);
     SetDisplayType(image.data(), 2);
     image.AddMember(0, 0, 1);
     image.AddMember(1, 4, 3);
@@ -211,7 +211,7 @@ TEST(EmergencyDlg, AlertFollowsTheFirmware)
     };
     for (const Case& c : cases) {
         CraftedImage image = EmergencyImage();
-        SetFirmware(image, c.second, c.third, 0);
+        SetCraftedFirmware(image, c.second, c.third, 0);
         RunEmergency(image.image(), kIdcCancelButton, [&](ControlPane& controls) {
             EXPECT_EQ(controls.IsDlgItemVisible(kIdcEmergencyAlert), c.shown) << c.second << "." << c.third;
             EXPECT_EQ(controls.IsDlgItemVisible(kIdcEmergencyAlertLabel), c.shown);
@@ -230,7 +230,7 @@ TEST(EmergencyDlg, AlertToneAndOffFlagShareTheirByte)
     });
     EXPECT_EQ(image.At(kAlertAt), 2 << 2 | 0x02); // off, tone kept
 
-    SetFirmware(image, 16, 1, 0); // no tones: only the off flag is written
+    SetCraftedFirmware(image, 16, 1, 0); // no tones: only the off flag is written
     image.At(kAlertAt) = 0x0E;
     RunEmergency(image.image(), kIdOk, [](ControlPane& controls) {
         EXPECT_EQ(controls.GetDlgItemText(kIdcEmergencyAlert), "Disable");
@@ -380,7 +380,7 @@ TEST(EmergencyDlg, CyrillicTagReadsAndStoresTheRadioLetters)
 TEST(EmergencyDlg, PrintsShownSettingsOnly)
 {
     CraftedImage image = EmergencyImage();
-    SetFirmware(image, 16, 0, 0);
+    SetCraftedFirmware(image, 16, 0, 0);
     CEmergencyDlg dialog(image.data());
     bool more = false;
     const std::string html = dialog.GetHtml(image.data(), &more, true);

@@ -13,6 +13,7 @@
 #include "settings/hardware/FrontPanelSettings.h"
 #include "share/ui/SettingsDialogKeys.h"
 #include "shareui/FakeProfileStore.h"
+#include "support/FirmwareVersion.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,25 +46,6 @@ int RunFrontPanel(RadioImage& image, const std::function<int(CFrontPanelDlg&)>& 
     ScopedModalResponder responder(ModalKind::Dialog, kFrontPanelFormId,
                                    [&](const ModalRequest&) { return act(panel); });
     return dialog->DoModal();
-}
-
-// Firmware 1.a.b.c, two BCD digits a byte.
-void SetFirmware(RadioImage& image, int a, int b, int c)
-{
-    const auto bcd = [](int n) { return static_cast<Byte>((n / 10) << 4 | n % 10); };
-    image[0] = 0x01;
-    image[1] = bcd(a);
-    image[4] = bcd(b);
-    image[5] = bcd(c);
-}
-
-std::vector<std::string> ComboTexts(ControlPane& controls, int controlId)
-{
-    std::vector<std::string> texts;
-    ComboControl* combo = controls.GetComboBox(controlId);
-    for (int i = 0; i < combo->GetCount(); ++i)
-        texts.push_back(combo->GetLBText(i));
-    return texts;
 }
 
 TEST(MicGainCode, BothWaysAroundTheReference)
@@ -292,12 +274,6 @@ TEST_F(FrontPanelDlgTest, RotarySwActionOffersTheRadiosDefaultUntilTheFirstChoic
         EXPECT_FALSE(PageControls(dialog, 0).IsDlgItemEnabled(kIdcFpRotarySwAction));
         return kIdOk;
     });
-}
-
-void LeaveField(QWidget* widget)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(widget, &out);
 }
 
 TEST_F(FrontPanelDlgTest, TimesAreClampedAndKeptIn10Msec)

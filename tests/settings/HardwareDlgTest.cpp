@@ -47,12 +47,6 @@ int RunHardware(RadioImage& image, const std::function<int(CHardwareDlg&)>& act)
     return dialog->DoModal();
 }
 
-void LeaveField(QWidget* widget)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(widget, &out);
-}
-
 void Type(ControlPane& controls, int controlId, const std::string& text, bool leave)
 {
     controls.SetDlgItemText(controlId, text);

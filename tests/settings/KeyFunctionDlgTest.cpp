@@ -40,15 +40,6 @@ constexpr int kP1Press = 2103;
 constexpr int kMicAPress = 2107;
 constexpr int kUpHold = 2117;
 
-std::vector<std::string> ComboTexts(ControlPane& controls, int controlId)
-{
-    std::vector<std::string> texts;
-    ComboControl* combo = controls.GetComboBox(controlId);
-    for (int i = 0; i < combo->GetCount(); ++i)
-        texts.push_back(combo->GetLBText(i));
-    return texts;
-}
-
 bool Offers(ControlPane& controls, int controlId, const std::string& text)
 {
     const std::vector<std::string> texts = ComboTexts(controls, controlId);
@@ -62,7 +53,7 @@ void Enter(ControlPane& controls, int controlId)
     QApplication::sendEvent(controls.GetWidget(controlId), &focus);
 }
 
-void SetFirmware(RadioImage& image, int second, int third, int fourth)
+void SetFirmwareItems(RadioImage& image, int second, int third, int fourth)
 {
     SetEepromItem(kEepromFirmwareSecond, image.data(), 0, 0, second);
     SetEepromItem(kEepromFirmwareThird, image.data(), 0, 0, third);
@@ -133,7 +124,7 @@ TEST_F(KeyFunctionDlgTest, ChoiceListsFollowListKindFirmwareUnitAndOneGroupMode)
         {"firmware 1.8.0.0 announces nothing",
          "default6200ua.R482",
          &CreateKeyFunctionDlgM,
-         [](RadioImage& i) { SetFirmware(i, 0x08, 0, 0); },
+         [](RadioImage& i) { SetFirmwareItems(i, 0x08, 0, 0); },
          kUpPress,
          {"Monitor"},
          {"CH Announce", "VOX Anti Trip"}},
@@ -156,7 +147,7 @@ TEST_F(KeyFunctionDlgTest, ChoiceListsFollowListKindFirmwareUnitAndOneGroupMode)
          &CreateKeyFunctionDlgM,
          [](RadioImage& i) {
              SetOneGroupMode(i.data(), 1);
-             SetFirmware(i, 0x09, 0x99, 0);
+             SetFirmwareItems(i, 0x09, 0x99, 0);
          },
          kUpPress,
          {"Scan", "Follow Me Scan", "CH Announce"},

@@ -27,15 +27,6 @@ using namespace page_test;
 constexpr int kAfLevelAt = FlashOffset(kFlashPage1, 0x113);
 constexpr int kAlignedAt = FlashOffset(0x4F, 0x1C);
 
-std::vector<std::string> ComboTexts(ControlPane& controls, int controlId)
-{
-    std::vector<std::string> texts;
-    ComboControl* combo = controls.GetComboBox(controlId);
-    for (int i = 0; i < combo->GetCount(); ++i)
-        texts.push_back(combo->GetLBText(i));
-    return texts;
-}
-
 bool Offers(ControlPane& controls, int controlId, const std::string& text)
 {
     const std::vector<std::string> texts = ComboTexts(controls, controlId);

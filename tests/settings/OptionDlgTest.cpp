@@ -6,6 +6,7 @@
 #include "image/GroupRules.h"
 #include "settings/PageTestSupport.h"
 #include "settings/operation/OptionSettings.h"
+#include "support/FirmwareVersion.h"
 
 #include <QDir>
 
@@ -16,24 +17,6 @@ namespace {
 using namespace page_test;
 
 constexpr int kMandownAt = FlashOffset(kFlashPage1, 0x1B3);
-
-void SetFirmware(RadioImage& image, int a, int b, int c)
-{
-    const auto bcd = [](int n) { return static_cast<Byte>((n / 10) << 4 | n % 10); };
-    image[0] = 0x01;
-    image[1] = bcd(a);
-    image[4] = bcd(b);
-    image[5] = bcd(c);
-}
-
-std::vector<std::string> ComboTexts(ControlPane& controls, int controlId)
-{
-    std::vector<std::string> texts;
-    ComboControl* combo = controls.GetComboBox(controlId);
-    for (int i = 0; i < combo->GetCount(); ++i)
-        texts.push_back(combo->GetLBText(i));
-    return texts;
-}
 
 // As the shell runs a page: on a copy of the document, taken back only on OK. The page writes a chosen unit
 // to its copy at once, so Cancel is checked on the document, not on the copy.

@@ -31,6 +31,8 @@
 #include "support/BlankImage.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace page_test {
 
@@ -491,6 +494,23 @@ inline int RunPage(PageFactory factory, RadioImage& image, const ModalResponder&
     std::unique_ptr<TableDialog> page = factory(image.data(), nullptr);
     ScopedModalResponder responder(ModalKind::Dialog, page->DialogId(), respond);
     return page->DoModal();
+}
+
+// The texts a combo offers, in order.
+inline std::vector<std::string> ComboTexts(ControlPane& controls, int controlId)
+{
+    std::vector<std::string> texts;
+    ComboControl* combo = controls.GetComboBox(controlId);
+    for (int i = 0; i < combo->GetCount(); ++i)
+        texts.push_back(combo->GetLBText(i));
+    return texts;
+}
+
+// Focus leaves the field as when the person tabs on, so an edit commits what was typed.
+inline void LeaveField(QWidget* widget)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(widget, &out);
 }
 
 // Selects the combo item with the text as a person would, so the page hears of it.

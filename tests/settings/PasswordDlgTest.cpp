@@ -32,15 +32,6 @@ ControlPane& PageControls(CPasswordDlg& dialog, int page)
     return dialog.Page(page)->Controls();
 }
 
-std::vector<std::string> ComboTexts(ControlPane& controls, int controlId)
-{
-    std::vector<std::string> texts;
-    ComboControl* combo = controls.GetComboBox(controlId);
-    for (int i = 0; i < combo->GetCount(); ++i)
-        texts.push_back(combo->GetLBText(i));
-    return texts;
-}
-
 // Counts the messages of one string id and remembers the text shown last.
 struct MessageWatch {
     explicit MessageWatch(int stringId)

@@ -27,15 +27,6 @@ constexpr int kDimmerAt = 0x225;
 const char* const kModelFiles[] = {"default611ua.R482", "default614ua.R482", "default619ua.R482",
                                    "default6100ua.R482", "default6200ua.R482"};
 
-std::vector<std::string> ComboTexts(ControlPane& controls, int controlId)
-{
-    std::vector<std::string> texts;
-    ComboControl* combo = controls.GetComboBox(controlId);
-    for (int i = 0; i < combo->GetCount(); ++i)
-        texts.push_back(combo->GetLBText(i));
-    return texts;
-}
-
 class PowerSavingDlgTest : public ::testing::Test {
 protected:
     void TearDown() override { g_accessLevel = kAccessNormal; }

@@ -30,7 +30,7 @@ int RecordByte(int entry, int offset)
 }
 
 // A person at the open dialog's grid, which has the focus.
-struct Person {
+struct UniversalIdPerson {
     LTRUniversalIDList& dialog;
     CVSFlexGrid& grid() { return dialog.Grid(); }
     void Go(int row, int column)
@@ -79,14 +79,14 @@ struct Person {
 class UniversalIdListTest : public ::testing::Test {
 protected:
     // Runs the dialog on the image with the grid focused; `edit` acts as the person.
-    int Run(RadioImage& image, const std::function<void(Person&)>& edit, int answer = kIdOk)
+    int Run(RadioImage& image, const std::function<void(UniversalIdPerson&)>& edit, int answer = kIdOk)
     {
         LTRUniversalIDList dialog(image.data());
         ScopedModalResponder responder(ModalKind::Dialog, kUnivIdFormId, [&](const ModalRequest&) {
             dialog.show();
             QApplication::setActiveWindow(&dialog);
             dialog.Grid().setFocus();
-            Person person{dialog};
+            UniversalIdPerson person{dialog};
             edit(person);
             return answer;
         });
@@ -112,7 +112,7 @@ TEST_F(UniversalIdListTest, ValuesWithoutAChoiceShowBlankAndOkRewritesThemWhileC
     const RadioImage before = *image;
     Run(
         *image,
-        [](Person& p) {
+        [](UniversalIdPerson& p) {
             EXPECT_EQ(p.Text(0, kUnivIdColId), "");
             EXPECT_EQ(p.Text(1, kUnivIdColId), "");
             EXPECT_EQ(p.Text(0, kUnivIdColLedMode), "");
@@ -127,7 +127,7 @@ TEST_F(UniversalIdListTest, ValuesWithoutAChoiceShowBlankAndOkRewritesThemWhileC
         kIdcCancelButton);
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
 
-    Run(*image, [](Person&) {});
+    Run(*image, [](UniversalIdPerson&) {});
     EXPECT_EQ((*image)[RecordByte(0, 0)], 1);
     EXPECT_EQ((*image)[RecordByte(0, 1)], 1);
     EXPECT_EQ((*image)[RecordByte(0, 2)], 0x8C);
@@ -142,7 +142,7 @@ TEST_F(UniversalIdListTest, SpaceStepsEverySelectedRowFromItsOwnValue)
     (*image)[RecordByte(0, 3)] = 0x10; // Sec mode 1 without colour
     (*image)[RecordByte(1, 2)] = 0x00;
     (*image)[RecordByte(0, 4)] = 0x00;
-    Run(*image, [](Person& p) {
+    Run(*image, [](UniversalIdPerson& p) {
         p.Go(0, kUnivIdColHornAlert);
         p.Select({0, 1, 2});
         p.Key(Qt::Key_Space);
@@ -165,7 +165,7 @@ TEST_F(UniversalIdListTest, TypedAndPastedTextsPassTheCellsFilters)
 {
     auto image = ReadDefaultFile("default6200ua.R482");
     (*image)[RecordByte(2, 4)] = 0xC0; // TX INH off in both rows
-    Run(*image, [](Person& p) {
+    Run(*image, [](UniversalIdPerson& p) {
         p.TypeKeys(0, kUnivIdColId, "12a");
         EXPECT_EQ(p.Text(0, kUnivIdColId), "12");
         p.TypeKeys(1, kUnivIdColId, "300");
@@ -256,11 +256,11 @@ TEST_F(UniversalIdListTest, PrintPutsEntriesOneToSixteenBesideSeventeenToThirtyT
 TEST_F(UniversalIdListTest, ItReopensAtItsSavedSizeAndNeverSmallerThanTheMinimum)
 {
     auto image = ReadDefaultFile("default6200ua.R482");
-    Run(*image, [](Person& p) {
+    Run(*image, [](UniversalIdPerson& p) {
         p.dialog.resize(700, 800);
         p.grid().SetColWidth(kUnivIdColTag, 2000);
     });
-    Run(*image, [](Person& p) {
+    Run(*image, [](UniversalIdPerson& p) {
         EXPECT_EQ(p.dialog.size(), QSize(700, 800));
         EXPECT_EQ(p.grid().ColWidth(kUnivIdColTag), 2000);
         p.dialog.resize(100, 100);

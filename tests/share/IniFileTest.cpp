@@ -14,12 +14,12 @@
 
 namespace {
 
-void WriteText(const std::string& path, const std::string& text)
+void WriteIniText(const std::string& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string ReadText(const std::string& path)
+std::string ReadIniText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(IniFileTest, ReadsStringsLikeTheProfileFunctions)
 {
-    WriteText(PathOf("a.ini"), kHandEdited);
+    WriteIniText(PathOf("a.ini"), kHandEdited);
     const IniFile ini = IniFile::Load(PathOf("a.ini"));
     struct Case {
         const char* section;
@@ -74,7 +74,7 @@ TEST_F(IniFileTest, ReadsStringsLikeTheProfileFunctions)
 
 TEST_F(IniFileTest, ReadsIntegersLikeTheProfileFunctions)
 {
-    WriteText(PathOf("a.ini"), kHandEdited);
+    WriteIniText(PathOf("a.ini"), kHandEdited);
     const IniFile ini = IniFile::Load(PathOf("a.ini"));
     struct Case {
         const char* section;
@@ -97,7 +97,7 @@ TEST_F(IniFileTest, MissingFileGivesDefaultsAndLongValuesAreCut)
     EXPECT_EQ(missing.GetString("S", "K", "d"), "d");
     EXPECT_EQ(missing.GetInt("S", "K", 4), 4);
 
-    WriteText(PathOf("long.ini"), "[S]\nK=" + std::string(600, 'x') + "\n");
+    WriteIniText(PathOf("long.ini"), "[S]\nK=" + std::string(600, 'x') + "\n");
     EXPECT_EQ(IniFile::Load(PathOf("long.ini")).GetString("S", "K", ""), std::string(kIniValueLimit, 'x'));
 }
 
@@ -108,7 +108,7 @@ TEST_F(IniFileTest, SpecialAndOutsizedFilesReadAsFailed)
     const std::string fifo = PathOf("fifo.ini");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string huge = PathOf("huge.ini");
-    WriteText(huge, "[S]\nK=1\n" + std::string(kIniFileReadLimit, ';'));
+    WriteIniText(huge, "[S]\nK=1\n" + std::string(kIniFileReadLimit, ';'));
     for (const std::string& path : {fifo, std::string("/dev/zero"), huge}) {
         EXPECT_EQ(RunInChild(
                       [&] {
@@ -154,9 +154,9 @@ TEST_F(IniFileTest, RewritesOneKeyAndLeavesTheOtherLines)
         {"New", "Key", "v", std::string(kOriginal) + "\r\n\r\n[New]\r\nKey=v\r\n"},
     };
     for (const Case& c : cases) {
-        WriteText(PathOf("b.ini"), kOriginal);
+        WriteIniText(PathOf("b.ini"), kOriginal);
         ASSERT_TRUE(WriteIniString(PathOf("b.ini"), c.section, c.key, c.value)) << c.key;
-        EXPECT_EQ(ReadText(PathOf("b.ini")), c.expected) << c.key;
+        EXPECT_EQ(ReadIniText(PathOf("b.ini")), c.expected) << c.key;
         EXPECT_EQ(IniFile::Load(PathOf("b.ini")).GetString(c.section, c.key, ""), c.value) << c.key;
     }
 }
@@ -164,7 +164,7 @@ TEST_F(IniFileTest, RewritesOneKeyAndLeavesTheOtherLines)
 TEST_F(IniFileTest, CreatesAMissingFile)
 {
     ASSERT_TRUE(WriteIniString(PathOf("new.ini"), "Initialize", "COM_PORT", "4"));
-    EXPECT_EQ(ReadText(PathOf("new.ini")), "[Initialize]\nCOM_PORT=4\n");
+    EXPECT_EQ(ReadIniText(PathOf("new.ini")), "[Initialize]\nCOM_PORT=4\n");
 }
 
 // Anything that would split or end a line could plant other keys in the file.
@@ -188,23 +188,23 @@ TEST_F(IniFileTest, RefusesEntriesThatWouldBreakTheLines)
         {"Ini\ntialize", "COM_PORT", "1"},
     };
     for (const Case& c : cases) {
-        WriteText(PathOf("c.ini"), kOriginal);
+        WriteIniText(PathOf("c.ini"), kOriginal);
         EXPECT_FALSE(WriteIniString(PathOf("c.ini"), c.section, c.key, c.value)) << c.section << "/" << c.key;
-        EXPECT_EQ(ReadText(PathOf("c.ini")), kOriginal);
+        EXPECT_EQ(ReadIniText(PathOf("c.ini")), kOriginal);
     }
 }
 
 TEST_F(IniFileTest, KeepsTheFileModeAndRefusesAReadOnlyFile)
 {
-    WriteText(PathOf("d.ini"), kOriginal);
+    WriteIniText(PathOf("d.ini"), kOriginal);
     ::chmod(PathOf("d.ini").c_str(), 0640);
     ASSERT_TRUE(WriteIniString(PathOf("d.ini"), "Initialize", "COM_PORT", "2"));
     EXPECT_EQ(std::filesystem::status(PathOf("d.ini")).permissions(), std::filesystem::perms(0640));
 
     ::chmod(PathOf("d.ini").c_str(), 0444);
-    const std::string before = ReadText(PathOf("d.ini"));
+    const std::string before = ReadIniText(PathOf("d.ini"));
     EXPECT_FALSE(WriteIniString(PathOf("d.ini"), "Initialize", "COM_PORT", "3"));
-    EXPECT_EQ(ReadText(PathOf("d.ini")), before);
+    EXPECT_EQ(ReadIniText(PathOf("d.ini")), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(hooks.Folder()), {}), 1); // no temporary left
 }
 

@@ -17,13 +17,13 @@
 
 namespace {
 
-enum : int { kIdBand = 2101, kIdName = 2200 };
+enum : int { kSupportIdBand = 2101, kSupportIdName = 2200 };
 
-const ControlRow kControls[] = {
+const ControlRow kSupportControls[] = {
     {kStaticControlId, ControlKind::Label, "Band", 0, kLabelColumn, kNoGroup},
-    {kIdBand, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup},
+    {kSupportIdBand, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup},
     {kStaticControlId, ControlKind::Label, "Name", 1, kLabelColumn, kNoGroup},
-    {kIdName, ControlKind::Edit, "", 1, kFieldColumn, kNoGroup},
+    {kSupportIdName, ControlKind::Edit, "", 1, kFieldColumn, kNoGroup},
     {kHelpButtonId, ControlKind::PushButton, "?", 2, 0, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 3, 0, kNoGroup},
 };
@@ -96,11 +96,11 @@ TEST(PageSupport, WithoutAStoreLayoutUsesTheDefaults)
 
 TEST(PageSupport, ControlTextsAndResizing)
 {
-    ControlPane pane(kControls);
-    SetControlNumberText(pane, kIdName, 12, " kHz");
-    EXPECT_EQ(pane.GetDlgItemText(kIdName), "12 kHz");
-    SetControlText(pane, kIdName, "%s%n");
-    EXPECT_EQ(pane.GetDlgItemText(kIdName), "%s%n");
+    ControlPane pane(kSupportControls);
+    SetControlNumberText(pane, kSupportIdName, 12, " kHz");
+    EXPECT_EQ(pane.GetDlgItemText(kSupportIdName), "12 kHz");
+    SetControlText(pane, kSupportIdName, "%s%n");
+    EXPECT_EQ(pane.GetDlgItemText(kSupportIdName), "%s%n");
     SetControlText(pane, 999, "nothing"); // an unknown id changes nothing
 
     QWidget window;
@@ -135,16 +135,16 @@ TEST(PageSupport, FileDialogStartsInTheFolderOfThePath)
 TEST(PageSupport, HelpGoesToTheFocusedControlsTopicOrTheForms)
 {
     std::vector<int> opened;
-    const int nameTopic = MakeTextId(0, 603, kIdName);
+    const int nameTopic = MakeTextId(0, 603, kSupportIdName);
     SetHelpHooks({[nameTopic](int topic) { return topic == nameTopic; },
                   [&opened](QWidget*, int topic) { opened.push_back(topic); }});
-    TableDialog dialog(603, kControls, EnterKey::IsOk);
+    TableDialog dialog(603, kSupportControls, EnterKey::IsOk);
     ControlPane& pane = dialog.Controls();
 
-    pane.GetWidget(kIdName)->setFocus();
-    ShowContextHelp(603, &dialog, pane, kControls);
-    pane.GetWidget(kIdBand)->setFocus(); // no topic of its own
-    ShowContextHelp(603, &dialog, pane, kControls);
+    pane.GetWidget(kSupportIdName)->setFocus();
+    ShowContextHelp(603, &dialog, pane, kSupportControls);
+    pane.GetWidget(kSupportIdBand)->setFocus(); // no topic of its own
+    ShowContextHelp(603, &dialog, pane, kSupportControls);
     EXPECT_EQ(opened, (std::vector<int>{nameTopic, MakeTextId(0, 603, 0)}));
 
     // "?" opens the form's topic only while the button has the focus.
@@ -157,7 +157,7 @@ TEST(PageSupport, HelpGoesToTheFocusedControlsTopicOrTheForms)
 
     // Without a help system nothing opens.
     SetHelpHooks({});
-    ShowContextHelp(603, &dialog, pane, kControls);
+    ShowContextHelp(603, &dialog, pane, kSupportControls);
     ShowFormHelp(&dialog, pane, 603, 2);
     EXPECT_EQ(opened.size(), 1u);
 }

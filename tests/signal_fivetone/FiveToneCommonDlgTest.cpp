@@ -22,13 +22,13 @@ namespace {
 using namespace page_test;
 
 constexpr const char* kMobileFile = "default6200ua.R482";
-constexpr int kFirmwareVariantAt = 3;
+constexpr int kCommonFirmwareVariantAt = 3;
 
 int CommonByte(const RadioImage& image, int offset)
 {
     return image[FlashOffset(kFiveToneCommonPage, offset)];
 }
-int SystemByte(const RadioImage& image, int system, int offset)
+int CommonSystemByte(const RadioImage& image, int system, int offset)
 {
     return CommonByte(image, 0x200 + kFiveToneSystemStride * system + offset);
 }
@@ -87,9 +87,9 @@ TEST_F(FiveToneCommonDlgTest, SimpleSetupCopiesTheTimingAndBehaviourIntoEverySys
     EXPECT_EQ(CommonByte(*image, 0x0A), 5);
     EXPECT_EQ(Get5ToneSignalingMonitorMode(image->data()), 3);
     for (int system = 0; system < kFiveToneSystemCount; ++system) {
-        EXPECT_EQ(SystemByte(*image, system, 0x0A), 5) << system;
-        EXPECT_EQ(SystemByte(*image, system, 0x02) & 0x0C, 0x0C) << system;
-        EXPECT_EQ(SystemByte(*image, system, 0x02) & ~0x0C & 0xFF, CommonByte(*image, 0x02) & ~0x0C & 0xFF);
+        EXPECT_EQ(CommonSystemByte(*image, system, 0x0A), 5) << system;
+        EXPECT_EQ(CommonSystemByte(*image, system, 0x02) & 0x0C, 0x0C) << system;
+        EXPECT_EQ(CommonSystemByte(*image, system, 0x02) & ~0x0C & 0xFF, CommonByte(*image, 0x02) & ~0x0C & 0xFF);
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(FiveToneCommonDlgTest, AdvancedSetupDisablesPerSystemSettingsAndKeepsTheS
     });
     EXPECT_EQ(Get5ToneLeadInDelay(image->data()), 5);
     for (int system = 0; system < kFiveToneSystemCount; ++system)
-        EXPECT_EQ(SystemByte(*image, system, 0x0A), 7) << system;
+        EXPECT_EQ(CommonSystemByte(*image, system, 0x0A), 7) << system;
 }
 
 TEST_F(FiveToneCommonDlgTest, ASetupModeChangeReachesThePeerPages)
@@ -188,19 +188,19 @@ TEST_F(FiveToneCommonDlgTest, PageOneStoresDigitsKeepsUnlistedValuesAndSetsStatu
     EXPECT_EQ(Get5ToneBeepRepeatInterval(image->data()), 5);
     EXPECT_EQ(CommonByte(*image, 0x18), 0x00);
     EXPECT_EQ(CommonByte(*image, 0x19), 0xFF);
-    EXPECT_EQ(SystemByte(*image, 0, 0x13) & 0x08, 0) << "10 msec leaves the flags";
+    EXPECT_EQ(CommonSystemByte(*image, 0, 0x13) & 0x08, 0) << "10 msec leaves the flags";
 
     RunCommon(*image, kIdOk,
               [](C5ToneCommonDlg& dialog) { Choose(PageControls(dialog, 0), kIdcStatusGapTime, "Disable"); });
     for (int system = 0; system < kFiveToneSystemCount; ++system)
-        EXPECT_EQ(SystemByte(*image, system, 0x13) & 0x08, 0x08) << system;
+        EXPECT_EQ(CommonSystemByte(*image, system, 0x13) & 0x08, 0x08) << system;
 }
 
 TEST_F(FiveToneCommonDlgTest, TheLeadInToneGroupNeedsTheAusFirmwareAtTheNormalLevel)
 {
     auto image = ReadDefaultFile(kMobileFile);
     for (int variant : {0, 2}) {
-        (*image)[kFirmwareVariantAt] = static_cast<Byte>(variant);
+        (*image)[kCommonFirmwareVariantAt] = static_cast<Byte>(variant);
         RunCommon(*image, kIdCancel, [variant](C5ToneCommonDlg& dialog) {
             EXPECT_EQ(PageControls(dialog, 0).IsDlgItemVisible(kIdcLeadInToneGapTime), variant == 2);
             EXPECT_EQ(PageControls(dialog, 0).IsDlgItemVisible(kIdcTp40Box), variant == 2);
@@ -211,7 +211,7 @@ TEST_F(FiveToneCommonDlgTest, TheLeadInToneGroupNeedsTheAusFirmwareAtTheNormalLe
 TEST_F(FiveToneCommonDlgTest, PrintsThreePagesUnderTheirTabCaptions)
 {
     auto image = ReadDefaultFile(kMobileFile);
-    (*image)[kFirmwareVariantAt] = 2;
+    (*image)[kCommonFirmwareVariantAt] = 2;
     auto dialog = CreateFiveToneCommonDlg(image->data(), nullptr);
     auto* screen = dynamic_cast<PrintableScreen*>(dialog.get());
     bool more = false;
@@ -233,7 +233,7 @@ TEST_F(FiveToneCommonDlgTest, PrintsThreePagesUnderTheirTabCaptions)
 TEST_F(FiveToneCommonDlgTest, GrabsEachTab)
 {
     auto image = ReadDefaultFile(kMobileFile);
-    (*image)[kFirmwareVariantAt] = 2;
+    (*image)[kCommonFirmwareVariantAt] = 2;
     QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
     RunCommon(*image, kIdCancel, [](C5ToneCommonDlg& dialog) {
         dialog.show();

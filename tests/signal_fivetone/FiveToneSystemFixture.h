@@ -9,6 +9,7 @@
 #include "image/FlashPage1Items.h"
 #include "image/ModelIdentification.h"
 #include "support/BlankImage.h"
+#include "support/FirmwareVersion.h"
 
 #include <memory>
 
@@ -24,16 +25,6 @@ inline std::unique_ptr<RadioImage> MakeFiveToneImage(int displayType = kDisplayL
     SetDisplayType(image->data(), displayType);
     SetEepromItem(kEepromFirmwareVariant, image->data(), 0, 0, variant);
     return image;
-}
-
-// Firmware 1.x.y.z in the EEPROM's BCD bytes.
-inline void SetFirmware(RadioImage& image, int x, int y, int z)
-{
-    auto bcd = [](int v) { return static_cast<Byte>((v / 10) << 4 | (v % 10)); };
-    image[0] = bcd(1);
-    image[1] = bcd(x);
-    image[4] = bcd(y);
-    image[5] = bcd(z);
 }
 
 inline Byte& SystemByte(RadioImage& image, int system, int offset)

@@ -12,6 +12,7 @@
 #include "shareui/FakeProfileStore.h"
 #include "signal/mdc1200/Mdc1200BasicSettings.h"
 #include "signal/mdc1200/ui/Mdc1200BasicCombos.h"
+#include "support/FirmwareVersion.h"
 
 #include <QDir>
 #include <QTabBar>
@@ -25,15 +26,6 @@
 namespace {
 
 using namespace page_test;
-
-void SetFirmware(RadioImage& image, int a, int b, int c)
-{
-    const auto bcd = [](int n) { return (n / 10) << 4 | n % 10; };
-    SetEepromItem(kEepromFirmwareMajor, image.data(), 0, 0, 0x01);
-    SetEepromItem(kEepromFirmwareSecond, image.data(), 0, 0, bcd(a));
-    SetEepromItem(kEepromFirmwareThird, image.data(), 0, 0, bcd(b));
-    SetEepromItem(kEepromFirmwareFourth, image.data(), 0, 0, bcd(c));
-}
 
 // The value of every record (0 = common, 1-16 = systems); one value when all agree.
 std::vector<int> Records(const RadioImage& image, IndexedItemGetter get)

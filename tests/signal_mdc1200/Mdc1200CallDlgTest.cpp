@@ -27,7 +27,7 @@ using namespace mdc_test;
 
 namespace {
 
-struct Person {
+struct CallPerson {
     CMDC1200CallDlg& dialog;
     CVSFlexGrid& grid() { return dialog.Grid(); }
     void Go(int call, int column)
@@ -62,11 +62,11 @@ struct Person {
     std::string Text(int call, int column) { return grid().TextMatrix(Mdc1200CallRow(call), column); }
 };
 
-int RunCalls(RadioImage& image, const std::function<void(Person&)>& edit, int answer = kIdOk)
+int RunCalls(RadioImage& image, const std::function<void(CallPerson&)>& edit, int answer = kIdOk)
 {
     CMDC1200CallDlg dialog(image.data());
     ScopedModalResponder responder(ModalKind::Dialog, CMDC1200CallDlg::kDialogId, [&](const ModalRequest&) {
-        Person person{dialog};
+        CallPerson person{dialog};
         dialog.activateWindow();
         dialog.Grid().setFocus();
         QApplication::processEvents();
@@ -100,14 +100,14 @@ TEST_F(Mdc1200CallDlgTest, CancelDropsEveryEdit)
 {
     const RadioImage before = *image;
     RunCalls(
-        *image, [](Person& p) { EXPECT_TRUE(p.Enter(0, kCallColType, "Group")); }, kIdCancel);
+        *image, [](CallPerson& p) { EXPECT_TRUE(p.Enter(0, kCallColType, "Group")); }, kIdCancel);
     EXPECT_EQ(*image, before);
 }
 
 TEST_F(Mdc1200CallDlgTest, EditsReachExactlyTheirBytes)
 {
     const RadioImage before = *image;
-    RunCalls(*image, [](Person& p) {
+    RunCalls(*image, [](CallPerson& p) {
         EXPECT_FALSE(p.Enter(1, kCallColId, "1234")); // ALL Call: grey, no editor
         EXPECT_EQ(p.grid().CellRangeProperty(kGridCellBackColor, Mdc1200CallRow(1), kCallColId,
                                              Mdc1200CallRow(1), kCallColId),
@@ -142,7 +142,7 @@ TEST_F(Mdc1200CallDlgTest, BasicShowsOneSystemColumnAndRowPasteKeepsTheHiddenOne
 {
     settings.values[{kSetupTypeSection, kMdc1200SetupTypeEntry}] = "0";
     (*image)[CallRecordAt(0, 4)] = 0xFE; // of systems 9-16, call 1 belongs to system 9 only
-    RunCalls(*image, [](Person& p) {
+    RunCalls(*image, [](CallPerson& p) {
         EXPECT_EQ(p.grid().TextMatrix(0, kCallColFirstSystem), "Sys");
         EXPECT_FALSE(p.grid().ColHidden(kCallColFirstSystem));
         EXPECT_TRUE(p.grid().ColHidden(kCallColFirstSystem + 1));
@@ -196,7 +196,7 @@ TEST_F(Mdc1200CallDlgTest, OffscreenGrab)
 {
     RunCalls(
         *image,
-        [](Person& p) {
+        [](CallPerson& p) {
             p.dialog.resize(900, 600);
             p.dialog.show();
             QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));

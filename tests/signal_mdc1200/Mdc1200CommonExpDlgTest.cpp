@@ -13,6 +13,7 @@
 #include "shareui/FakeProfileStore.h"
 #include "signal/mdc1200/Mdc1200CommonSettings.h"
 #include "signal/mdc1200/ui/Mdc1200BasicDlg.h"
+#include "support/FirmwareVersion.h"
 
 #include <QDir>
 
@@ -29,16 +30,6 @@ using namespace page_test;
 constexpr int At(int offset)
 {
     return FlashOffset(kMdc1200Page, offset);
-}
-
-// Firmware 1.a.b.c, as the radio keeps it (BCD).
-void SetFirmware(RadioImage& image, int a, int b, int c)
-{
-    const auto bcd = [](int n) { return (n / 10) << 4 | n % 10; };
-    SetEepromItem(kEepromFirmwareMajor, image.data(), 0, 0, 0x01);
-    SetEepromItem(kEepromFirmwareSecond, image.data(), 0, 0, bcd(a));
-    SetEepromItem(kEepromFirmwareThird, image.data(), 0, 0, bcd(b));
-    SetEepromItem(kEepromFirmwareFourth, image.data(), 0, 0, bcd(c));
 }
 
 class Mdc1200CommonExpDlgTest : public ::testing::Test {

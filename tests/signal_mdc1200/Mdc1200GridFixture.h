@@ -7,6 +7,7 @@
 #include "image/ModelIdentification.h"
 #include "signal/mdc1200/Mdc1200SystemGrid.h"
 #include "support/BlankImage.h"
+#include "support/FirmwareVersion.h"
 
 #include <string>
 #include <vector>
@@ -55,16 +56,6 @@ public:
     std::vector<bool> picture;
     std::vector<bool> hidden;
 };
-
-// Firmware 1.minor.build.fourth, stored as BCD in EEPROM bytes 0, 1, 4 and 5.
-inline void SetFirmware(RadioImage& image, int minor, int build, int fourth)
-{
-    const auto bcd = [](int value) { return static_cast<Byte>((value / 10) << 4 | value % 10); };
-    image[0] = 0x01;
-    image[1] = bcd(minor);
-    image[4] = bcd(build);
-    image[5] = bcd(fourth);
-}
 
 // A mobile or portable radio with a display (type 2) or without (type 0).
 inline void SetRadio(RadioImage& image, int productType, bool display)

@@ -13,7 +13,7 @@ namespace {
 ST_DISPDATA kModes[] = {{0, "Off", ""}, {1, "Low", ""}, {3, "High", ""}, {-1, "", ""}};
 
 enum { kNumberCol, kModeCol, kFlagCol, kTextCol, kListCol, kCols };
-constexpr int kFixedRows = 1;
+constexpr int kModelFixedRows = 1;
 constexpr int kRecords = 2;
 
 // clang-format off
@@ -93,7 +93,7 @@ protected:
     Byte At(int record, int byte) const { return (*image)[static_cast<std::size_t>(record * 4 + byte)]; }
 
     std::unique_ptr<RadioImage> image = MakeBlankImage(0);
-    FakeSystemGrid grid{kFixedRows + kRecords, kCols, kFixedRows};
+    FakeSystemGrid grid{kModelFixedRows + kRecords, kCols, kModelFixedRows};
     SmallModel model;
 };
 

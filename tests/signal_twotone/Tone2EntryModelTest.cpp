@@ -310,7 +310,7 @@ void SetAlert(RadioImage& image, int entry, int mode, int repeat, int beep)
     DecodeByte(image, entry, 6) = static_cast<Byte>(beep << 4);
 }
 
-void SetFirmware(RadioImage& image, int second, int third, int fourth)
+void SetFirmwareItems(RadioImage& image, int second, int third, int fourth)
 {
     const auto bcd = [](int n) { return static_cast<Byte>(n / 10 << 4 | n % 10); };
     image[0] = 0x01;
@@ -444,7 +444,7 @@ TEST(Tone2DecodeModel, BeepListFollowsProductAndFirmware)
     for (const auto& c : cases) {
         auto image = MakeEntryImage();
         SetProductType(image->data(), c.product);
-        SetFirmware(*image, c.second, c.third, c.fourth);
+        SetFirmwareItems(*image, c.second, c.third, c.fourth);
         const int rows = Tone2DecodeBeepRowCount(image->data());
         EXPECT_EQ(Tone2AlertBeepOptions[rows - 1].text, c.last)
             << c.product << " 1." << c.second << "." << c.third << "." << c.fourth;

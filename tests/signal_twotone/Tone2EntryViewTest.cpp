@@ -23,15 +23,15 @@
 
 namespace {
 
-constexpr int kFixedRows = 3;
+constexpr int kViewFixedRows = 3;
 constexpr int kTonePopupId = 227;
 constexpr int kPopupList = 1153;
 
-Byte& EncodeByte(RadioImage& image, int entry, int byte)
+Byte& ViewEncodeByte(RadioImage& image, int entry, int byte)
 {
     return image[FlashOffset(7, 0x400 + 32 * entry + byte)];
 }
-Byte& DecodeByte(RadioImage& image, int entry, int byte)
+Byte& ViewDecodeByte(RadioImage& image, int entry, int byte)
 {
     return image[FlashOffset(7, 0x200 + 32 * entry + byte)];
 }
@@ -64,7 +64,7 @@ void HoverCell(CVSFlexGrid& grid, int row, int column)
 void Select(CVSFlexGrid& grid, std::initializer_list<int> entries)
 {
     for (int entry : entries)
-        grid.SetIsSelected(kFixedRows + entry, true);
+        grid.SetIsSelected(kViewFixedRows + entry, true);
 }
 
 class Tone2EntryViewTest : public testing::Test {
@@ -87,12 +87,12 @@ TEST_F(Tone2EntryViewTest, EncodeRowsDroppedOnCallCodeFillSuccessiveSystems)
     encode.Grid()->events.startDrag(allowed);
     EXPECT_EQ(Tone2DragData.source, Tone2DragRecord::kEncodeEntries);
 
-    HoverCell(*system.Grid(), kFixedRows + 14, 1);
+    HoverCell(*system.Grid(), kViewFixedRows + 14, 1);
     int effect = 0;
     system.Grid()->events.dragDrop(effect);
     EXPECT_EQ(SystemByte(*image, 14, 0) & 0x0F, 1); // entry 2
     EXPECT_EQ(SystemByte(*image, 15, 0) & 0x0F, 4); // entry 5; entry 7 finds no row left
-    EXPECT_EQ(system.Grid()->TextMatrix(kFixedRows + 15, 1), "Enc Code-5");
+    EXPECT_EQ(system.Grid()->TextMatrix(kViewFixedRows + 15, 1), "Enc Code-5");
 
     encode.Grid()->events.completeDrag(effect);
     EXPECT_EQ(Tone2DragData.source, Tone2DragRecord::kNothing);
@@ -113,7 +113,7 @@ TEST_F(Tone2EntryViewTest, DecodeRowsDroppedOnASystemSwitchItsDecodeCodesOn)
     Select(*decode.Grid(), {0, 9});
     int allowed = 1;
     decode.Grid()->events.startDrag(allowed);
-    HoverCell(*system.Grid(), kFixedRows + 3, 20);
+    HoverCell(*system.Grid(), kViewFixedRows + 3, 20);
     int effect = 0;
     system.Grid()->events.dragDrop(effect);
     EXPECT_EQ(SystemByte(*image, 3, 14), 0xFE); // decode codes 1 and 10 on (stored 0)
@@ -133,7 +133,7 @@ TEST_F(Tone2EntryViewTest, DropsOnTheEntryGridsChangeNothing)
     encode.Grid()->events.startDrag(allowed);
     const RadioImage before = *image;
     for (CVSFlexGrid* grid : {encode.Grid(), decode.Grid()}) {
-        HoverCell(*grid, kFixedRows + 2, 1);
+        HoverCell(*grid, kViewFixedRows + 2, 1);
         int effect = 1;
         grid->events.dragDrop(effect);
         EXPECT_EQ(effect, 0);
@@ -158,16 +158,16 @@ TEST_F(Tone2EntryViewTest, EnterOnAToneCellPicksTheToneInThePopup)
          }) {
         std::unique_ptr<SystemGridView> view = makeView(image->data());
         view->OnInitialUpdate();
-        view->Grid()->SetRow(kFixedRows + 5);
+        view->Grid()->SetRow(kViewFixedRows + 5);
         view->Grid()->SetCol(3);
         ScopedModalResponder pick(ModalKind::Dialog, kTonePopupId, [](const ModalRequest& request) {
             request.controls->SetDlgItemCurSel(kPopupList, 3); // "2 : 375.6"
             return kIdOk;
         });
         EXPECT_TRUE(view->RunKeyAction(SystemGridView::kEnterAction));
-        const Byte stored = kind == 8 ? EncodeByte(*image, 5, byte) : DecodeByte(*image, 5, byte);
+        const Byte stored = kind == 8 ? ViewEncodeByte(*image, 5, byte) : ViewDecodeByte(*image, 5, byte);
         EXPECT_EQ(stored, 2) << kind;
-        EXPECT_EQ(view->Grid()->TextMatrix(kFixedRows + 5, 3), "375.6") << kind;
+        EXPECT_EQ(view->Grid()->TextMatrix(kViewFixedRows + 5, 3), "375.6") << kind;
     }
 }
 
@@ -197,8 +197,8 @@ TEST_F(Tone2EntryViewTest, WithoutADisplayTagAndCallDispAreHiddenOnScreenAndInPr
 TEST_F(Tone2EntryViewTest, PrintShowsSelAsVOrDashAndEverySixteenEntries)
 {
     auto image = MakeDisplayImage();
-    EncodeByte(*image, 0, 5) = 0x00;
-    EncodeByte(*image, 1, 5) = 0x80;
+    ViewEncodeByte(*image, 0, 5) = 0x00;
+    ViewEncodeByte(*image, 1, 5) = 0x80;
     C2ToneSystemView2 encode(image->data());
     bool more = false;
     const std::string html = encode.GetHtml(image->data(), &more, true);

@@ -19,7 +19,7 @@ int RecordByte(int system, int byte)
     return FlashOffset(kFlashPage7, kTwoToneSystemBase + kTwoToneSystemStride * system + byte);
 }
 
-int GridRow(int system)
+int SystemGridRow(int system)
 {
     return kTone2SysFixedRows + system;
 }
@@ -82,11 +82,11 @@ TEST_F(Tone2SystemCellsTest, FillShowsEachSettingFromItsBits)
         {kTone2SysPeriod2nd, "1.20 sec"},
     };
     for (const auto& [column, text] : expected)
-        EXPECT_EQ(grid.CellText(GridRow(0), column), text) << "column " << column;
-    EXPECT_TRUE(grid.HasPicture(GridRow(0), kTone2SysSyncMute));
-    EXPECT_FALSE(grid.HasPicture(GridRow(0), kTone2SysDuty));
-    EXPECT_EQ(grid.CellText(GridRow(1), kTone2SysFirstDecodeCode + 4), " ");
-    EXPECT_EQ(grid.CellText(GridRow(1), kTone2SysFirstDecodeCode + 3), "-");
+        EXPECT_EQ(grid.CellText(SystemGridRow(0), column), text) << "column " << column;
+    EXPECT_TRUE(grid.HasPicture(SystemGridRow(0), kTone2SysSyncMute));
+    EXPECT_FALSE(grid.HasPicture(SystemGridRow(0), kTone2SysDuty));
+    EXPECT_EQ(grid.CellText(SystemGridRow(1), kTone2SysFirstDecodeCode + 4), " ");
+    EXPECT_EQ(grid.CellText(SystemGridRow(1), kTone2SysFirstDecodeCode + 3), "-");
 
     // OK stores nothing over the blank cells: the odd time and CH SW 3 stay.
     const RadioImage before = *image;
@@ -98,15 +98,15 @@ TEST_F(Tone2SystemCellsTest, PeriodEditorOpensOnTheBareNumberAndCommitRounds)
 {
     At(2, 4) = 24;
     model.FillGrid();
-    const CellEditorSetup setup = model.OnStartEdit(GridRow(2), kTone2SysPeriod1st);
+    const CellEditorSetup setup = model.OnStartEdit(SystemGridRow(2), kTone2SysPeriod1st);
     EXPECT_FALSE(setup.cancel);
     EXPECT_EQ(setup.text, "1.20");
     EXPECT_EQ(setup.maxLength, 5);
 
-    grid.SetCellText(GridRow(2), kTone2SysPeriod1st, "12.80");
-    model.CommitCell(GridRow(2), kTone2SysPeriod1st);
+    grid.SetCellText(SystemGridRow(2), kTone2SysPeriod1st, "12.80");
+    model.CommitCell(SystemGridRow(2), kTone2SysPeriod1st);
     EXPECT_EQ(At(2, 4), 255);
-    EXPECT_EQ(grid.CellText(GridRow(2), kTone2SysPeriod1st), "12.75 sec");
+    EXPECT_EQ(grid.CellText(SystemGridRow(2), kTone2SysPeriod1st), "12.75 sec");
 
     struct Key {
         int typed;
@@ -122,18 +122,18 @@ TEST_F(Tone2SystemCellsTest, SprImpOffTakesCdCompOffOnlyOnTheUsersEdit)
 {
     At(3, 3) = 0x00; // C/D Comp on, Spr imp on
     model.FillGrid();
-    grid.selected = {GridRow(3)};
-    model.RunCellAction(GridRow(3), kTone2SysSprImp, kCellActionToggle);
+    grid.selected = {SystemGridRow(3)};
+    model.RunCellAction(SystemGridRow(3), kTone2SysSprImp, kCellActionToggle);
     EXPECT_EQ(At(3, 3), 0x03);
-    EXPECT_EQ(grid.CellText(GridRow(3), kTone2SysCdComp), "-");
-    EXPECT_FALSE(grid.HasPicture(GridRow(3), kTone2SysCdComp));
-    model.RunCellAction(GridRow(3), kTone2SysSprImp, kCellActionToggle);
+    EXPECT_EQ(grid.CellText(SystemGridRow(3), kTone2SysCdComp), "-");
+    EXPECT_FALSE(grid.HasPicture(SystemGridRow(3), kTone2SysCdComp));
+    model.RunCellAction(SystemGridRow(3), kTone2SysSprImp, kCellActionToggle);
     EXPECT_EQ(At(3, 3), 0x02); // Spr imp on again; C/D Comp stays off
 
     // Pasting Spr imp off is the user's edit too; the OK's save of an untouched grid is not.
     At(4, 3) = 0x00;
     model.FillGrid();
-    model.PasteCellText(GridRow(4), kTone2SysSprImp, "-");
+    model.PasteCellText(SystemGridRow(4), kTone2SysSprImp, "-");
     EXPECT_EQ(At(4, 3), 0x03);
 }
 
@@ -141,14 +141,14 @@ TEST_F(Tone2SystemCellsTest, KeysOnTheSwitchAndTimeColumns)
 {
     At(5, 3) = 0xF0; // Moni SW 3 (Both), CH SW 3 (no row)
     model.FillGrid();
-    grid.selected = {GridRow(5)};
-    EXPECT_TRUE(model.RunCellAction(GridRow(5), kTone2SysMoniSw, kCellActionStep));
-    EXPECT_TRUE(model.RunCellAction(GridRow(5), kTone2SysChSw, kCellActionStep));
+    grid.selected = {SystemGridRow(5)};
+    EXPECT_TRUE(model.RunCellAction(SystemGridRow(5), kTone2SysMoniSw, kCellActionStep));
+    EXPECT_TRUE(model.RunCellAction(SystemGridRow(5), kTone2SysChSw, kCellActionStep));
     EXPECT_EQ(At(5, 3) & 0xF0, 0x00); // Both wraps to "-----"; the blank CH SW steps to the first row
-    EXPECT_EQ(grid.CellText(GridRow(5), kTone2SysChSw), "-----");
+    EXPECT_EQ(grid.CellText(SystemGridRow(5), kTone2SysChSw), "-----");
 
     const SystemGridColumn* call = model.Column(kTone2SysCallCode);
-    EXPECT_FALSE(model.RunCellAction(GridRow(5), kTone2SysCallCode, call->enterAction));
+    EXPECT_FALSE(model.RunCellAction(SystemGridRow(5), kTone2SysCallCode, call->enterAction));
 
     // Space does nothing on the Auto Reset Time; Enter runs its popup on a copy and keeps it on OK only.
     const SystemGridColumn* time = model.Column(kTone2SysAutoResetTime);
@@ -160,14 +160,14 @@ TEST_F(Tone2SystemCellsTest, KeysOnTheSwitchAndTimeColumns)
         copy[RecordByte(dataRow, 2)] = 14;
         return confirm;
     };
-    EXPECT_TRUE(model.RunCellAction(GridRow(5), kTone2SysAutoResetTime, time->spaceAction));
+    EXPECT_TRUE(model.RunCellAction(SystemGridRow(5), kTone2SysAutoResetTime, time->spaceAction));
     EXPECT_TRUE(popups.empty());
-    EXPECT_TRUE(model.RunCellAction(GridRow(5), kTone2SysAutoResetTime, time->enterAction));
+    EXPECT_TRUE(model.RunCellAction(SystemGridRow(5), kTone2SysAutoResetTime, time->enterAction));
     EXPECT_EQ(At(5, 2), 0xFF);
     confirm = true;
-    EXPECT_TRUE(model.RunCellAction(GridRow(5), kTone2SysAutoResetTime, time->doubleClickAction));
+    EXPECT_TRUE(model.RunCellAction(SystemGridRow(5), kTone2SysAutoResetTime, time->doubleClickAction));
     EXPECT_EQ(At(5, 2), 14);
-    EXPECT_EQ(grid.CellText(GridRow(5), kTone2SysAutoResetTime), "7 sec");
+    EXPECT_EQ(grid.CellText(SystemGridRow(5), kTone2SysAutoResetTime), "7 sec");
     EXPECT_EQ(popups, (std::vector<int>{5, 5}));
 }
 
@@ -178,13 +178,13 @@ TEST_F(Tone2SystemCellsTest, EncodeDropsFillCallCodesDownToTheLastRow)
     Tone2DragData.entries[0] = 3;
     Tone2DragData.entries[2] = 9; // an empty place between is skipped
     Tone2DragData.entries[3] = 12;
-    EXPECT_FALSE(model.DropAt(GridRow(14), kTone2SysDuty)); // encode entries land on Call Code only
+    EXPECT_FALSE(model.DropAt(SystemGridRow(14), kTone2SysDuty)); // encode entries land on Call Code only
     EXPECT_EQ(At(14, 0), 0xFF);
-    EXPECT_TRUE(model.DropAt(GridRow(14), kTone2SysCallCode));
+    EXPECT_TRUE(model.DropAt(SystemGridRow(14), kTone2SysCallCode));
     EXPECT_EQ(At(14, 0) & 0x0F, 2);
     EXPECT_EQ(At(15, 0) & 0x0F, 8);
     EXPECT_EQ(At(15, 0) & 0xF0, 0xF0);
-    EXPECT_EQ(grid.CellText(GridRow(15), kTone2SysCallCode), "Enc Code-9");
+    EXPECT_EQ(grid.CellText(SystemGridRow(15), kTone2SysCallCode), "Enc Code-9");
 }
 
 TEST_F(Tone2SystemCellsTest, DecodeDropsSwitchDecodeCodesOnAnywhereInTheRow)
@@ -193,15 +193,15 @@ TEST_F(Tone2SystemCellsTest, DecodeDropsSwitchDecodeCodesOnAnywhereInTheRow)
     Tone2DragData.source = Tone2DragRecord::kDecodeEntries;
     Tone2DragData.entries[0] = 1;
     Tone2DragData.entries[1] = 16;
-    EXPECT_TRUE(model.DropAt(GridRow(6), kTone2SysPeriodGrp));
+    EXPECT_TRUE(model.DropAt(SystemGridRow(6), kTone2SysPeriodGrp));
     EXPECT_EQ(At(6, 14), 0xFE);
     EXPECT_EQ(At(6, 15), 0x7F);
-    EXPECT_EQ(grid.CellText(GridRow(6), kTone2SysLastDecodeCode), " ");
-    EXPECT_TRUE(grid.HasPicture(GridRow(6), kTone2SysLastDecodeCode));
+    EXPECT_EQ(grid.CellText(SystemGridRow(6), kTone2SysLastDecodeCode), " ");
+    EXPECT_TRUE(grid.HasPicture(SystemGridRow(6), kTone2SysLastDecodeCode));
 
     Tone2DragData.source = Tone2DragRecord::kNothing;
     const RadioImage before = *image;
-    EXPECT_FALSE(model.DropAt(GridRow(7), kTone2SysCallCode));
+    EXPECT_FALSE(model.DropAt(SystemGridRow(7), kTone2SysCallCode));
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>{});
 }
 
@@ -210,7 +210,7 @@ TEST_F(Tone2SystemCellsTest, RowsCopyAndPasteWithAllThirtyFields)
     At(0, 0) = 0x01;
     At(0, 4) = 10;
     model.FillGrid();
-    grid.selected = {GridRow(0), GridRow(1)};
+    grid.selected = {SystemGridRow(0), SystemGridRow(1)};
     const std::string text = model.CopyRowsText();
     const std::size_t lineEnd = text.find('\n');
     ASSERT_NE(lineEnd, std::string::npos);
@@ -219,13 +219,13 @@ TEST_F(Tone2SystemCellsTest, RowsCopyAndPasteWithAllThirtyFields)
     EXPECT_EQ(text.find('\n', lineEnd + 1), std::string::npos);
 
     // Pasted two rows down: every field lands, the period through its text.
-    grid.currentRow = GridRow(8);
+    grid.currentRow = SystemGridRow(8);
     model.PasteRowsText(text);
     EXPECT_EQ(At(8, 0), 0xF1); // the Call Code nibble; the high nibble is not the view's
     for (int byte = 1; byte < 7; ++byte)
         EXPECT_EQ(At(8, byte), At(0, byte)) << byte;
     EXPECT_EQ(At(9, 14), At(1, 14));
-    EXPECT_EQ(grid.CellText(GridRow(8), kTone2SysNumber), "9");
+    EXPECT_EQ(grid.CellText(SystemGridRow(8), kTone2SysNumber), "9");
 }
 
 TEST(Tone2SystemTables, TablesKeepTheirRowsAndSections)

@@ -36,8 +36,8 @@ using namespace zone_test;
 constexpr int kFixed = ZoneListBase::kFixedRows;
 constexpr int kList = ZoneListBase::kListColumn;
 constexpr int kSystem = 3;
-constexpr int kLtrSlotBase = 0x16800 + kSystem * 32;
-constexpr int kHomeByte = 0x16000 + kSystem * 32 + 9;
+constexpr int kListLtrSlotBase = 0x16800 + kSystem * 32;
+constexpr int kListHomeByte = 0x16000 + kSystem * 32 + 9;
 constexpr int kNone = -1;
 
 // 640 channels, 1 to 40 in use; system 3 is LTR. Its group view holds records 11-14 in slots 0-3 with slot
@@ -54,7 +54,7 @@ std::unique_ptr<RadioImage> MakeLtrImage()
         SetEepromBit720(kSystem * 32 + slot, image->data(), 1);
     }
     SetPri2Slot(*image, kSystem, 1);
-    image->data()[kHomeByte] = 0x80 | 2;
+    image->data()[kListHomeByte] = 0x80 | 2;
     for (int record = 10; record < 14; ++record)
         SetLtrGroupTag(image->data(), record, "TEAM " + std::to_string(record + 1));
     return image;
@@ -131,7 +131,7 @@ std::vector<int> Records(const RadioImage& image, int count)
 {
     std::vector<int> records;
     for (int slot = 0; slot < count; ++slot) {
-        const int value = image.data()[kLtrSlotBase + slot];
+        const int value = image.data()[kListLtrSlotBase + slot];
         records.push_back(value < 250 ? value : kNone);
     }
     return records;
@@ -158,12 +158,12 @@ TEST_F(LtrGroupZoneListTest, TypingStoresRecordsWithinTheTwoHundredFifty)
 {
     Show();
     ASSERT_TRUE(Type(5, kList, "250"));
-    EXPECT_EQ(image->data()[kLtrSlotBase + 5], 249);
+    EXPECT_EQ(image->data()[kListLtrSlotBase + 5], 249);
     ASSERT_TRUE(Type(5, kList, "251"));
-    EXPECT_EQ(image->data()[kLtrSlotBase + 5], 249);
+    EXPECT_EQ(image->data()[kListLtrSlotBase + 5], 249);
     EXPECT_EQ(grid().TextMatrix(kFixed + 5, kList), "250");
     ASSERT_TRUE(Type(0, kList, "0"));
-    EXPECT_EQ(image->data()[kLtrSlotBase + 0], 10);
+    EXPECT_EQ(image->data()[kListLtrSlotBase + 0], 10);
     EXPECT_FALSE(Type(0, kLtrGrpZoneTag, "X")); // the TAG belongs to the group grid
     EXPECT_FALSE(Type(0, kLtrGrpZoneRevert, " "));
 }
@@ -186,11 +186,11 @@ TEST_F(LtrGroupZoneListTest, SpaceMovesTheRevertAndFlipsTheScanMark)
 
 TEST_F(LtrGroupZoneListTest, InsertDeleteAndPasteMoveRecordsOnly)
 {
-    image->data()[kLtrSlotBase + 31] = 40;
+    image->data()[kListLtrSlotBase + 31] = 40;
     Show();
     Run(kCmdZoneInsert, {1, 3});
     EXPECT_EQ(Records(*image, 7), std::vector<int>({10, kNone, 11, kNone, 12, 13, kNone}));
-    EXPECT_EQ(image->data()[kLtrSlotBase + 31], 0xFF); // record 41 of the last slot is gone
+    EXPECT_EQ(image->data()[kListLtrSlotBase + 31], 0xFF); // record 41 of the last slot is gone
     EXPECT_EQ(image->data()[0x830 + kSystem], 1);      // the revert keeps its slot
 
     Run(kCmdZoneDelete, {1, 3});
@@ -217,7 +217,7 @@ TEST_F(LtrGroupZoneListTest, RecordsDraggedFromTheGroupGridFillFromTheDropRow)
     records.Grid().events.startDrag(allowed);
     DropOn(30);
     EXPECT_EQ(Records(*image, 32).back(), 31); // what does not fit below the drop row is left out
-    EXPECT_EQ(image->data()[kLtrSlotBase + 30], 30);
+    EXPECT_EQ(image->data()[kListLtrSlotBase + 30], 30);
 
     // Rows dragged within the list move to the drop row.
     Select({0, 1});
@@ -242,7 +242,7 @@ std::vector<int> Channels(const RadioImage& image, int count)
 
 int Home(const RadioImage& image)
 {
-    return image.data()[kHomeByte] & 0x7F;
+    return image.data()[kListHomeByte] & 0x7F;
 }
 
 TEST_F(LtrRfZoneListTest, ShowsTwentyRfChannelsWithTheHomeTicked)
@@ -276,7 +276,7 @@ TEST_F(LtrRfZoneListTest, TypingKeepsOutChannelsOutOfUseAndTheHomeOnAMember)
     Key(Qt::Key_Delete, 2); // the Home's member goes: the Home moves to the first member first
     EXPECT_EQ(Channels(*image, 6), std::vector<int>({20, 21, 23, kNone, kNone, 39}));
     EXPECT_EQ(Home(*image), 0);
-    EXPECT_EQ(image->data()[kHomeByte] & 0x80, 0x80);
+    EXPECT_EQ(image->data()[kListHomeByte] & 0x80, 0x80);
     EXPECT_EQ(grid().TextMatrix(kFixed + 0, kLtrRfZoneHome), " ");
 
     Space(5, kLtrRfZoneHome);

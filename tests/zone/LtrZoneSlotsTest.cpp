@@ -1,4 +1,4 @@
-// The slots of the two LTR zone lists without their panes: what typing, pasting and the tick cells store,
+// The zoneSlots of the two LTR zone lists without their panes: what typing, pasting and the tick cells store,
 // checked as image bytes, and the single Home of an LTR RF system kept through every store and list command.
 #include "zone/LtrGroupZoneSlots.h"
 #include "zone/LtrRfZoneSlots.h"
@@ -57,8 +57,8 @@ TEST(LtrGroupZoneSlots, ListTextStoresTheRecordByteOfTheSlot)
         auto image = MakeZoneImage(8, 80);
         SetLtrSlot(*image, 3, 2, 7);
         const auto before = Bytes(*image);
-        LtrGroupZoneSlots slots(image->data(), 3);
-        EXPECT_EQ(slots.StoreListText(2, c.text, c.editorOpen), c.result) << c.text;
+        LtrGroupZoneSlots zoneSlots(image->data(), 3);
+        EXPECT_EQ(zoneSlots.StoreListText(2, c.text, c.editorOpen), c.result) << c.text;
         EXPECT_EQ(image->data()[kLtrSlotBase + 3 * 32 + 2], c.byte) << c.text;
         for (int offset : Changed(before, *image))
             EXPECT_EQ(offset, kLtrSlotBase + 3 * 32 + 2) << c.text;
@@ -73,15 +73,15 @@ TEST(LtrGroupZoneSlots, CellsShowTheRecordItsTagRevertAndScan)
     SetLtrSlot(*image, 1, 1, 0xFA); // 250 names no record
     SetPri2Slot(*image, 1, 0);
     SetEepromBit720(1 * 32 + 0, image->data(), 1);
-    LtrGroupZoneSlots slots(image->data(), 1);
+    LtrGroupZoneSlots zoneSlots(image->data(), 1);
 
     const std::vector<std::string> occupied = {"1", "12", "DISPATCH", " ", "-"};
     const std::vector<std::string> empty = {"2", "", "", "", ""};
     for (int column = 0; column < kLtrGrpZoneColumnCount; ++column) {
-        EXPECT_EQ(slots.CellText(0, column), occupied[static_cast<std::size_t>(column)]) << column;
-        EXPECT_EQ(slots.CellText(1, column), empty[static_cast<std::size_t>(column)]) << column;
+        EXPECT_EQ(zoneSlots.CellText(0, column), occupied[static_cast<std::size_t>(column)]) << column;
+        EXPECT_EQ(zoneSlots.CellText(1, column), empty[static_cast<std::size_t>(column)]) << column;
     }
-    EXPECT_EQ(slots.SlotCount(), 32);
+    EXPECT_EQ(zoneSlots.SlotCount(), 32);
     EXPECT_EQ(LtrGroupZoneSlots(image->data(), 32).SlotCount(), 0);
     EXPECT_EQ(LtrGroupZoneSlots(image->data(), -1).CellText(0, kLtrGrpZoneList), "");
 }
@@ -92,29 +92,29 @@ TEST(LtrGroupZoneSlots, RevertIsOneSlotPerSystemAndFixedInOneGroupMode)
     for (int slot = 0; slot < 8; ++slot)
         SetLtrSlot(*image, 1, slot, slot);
     SetPri2Slot(*image, 1, 2);
-    LtrGroupZoneSlots slots(image->data(), 1);
+    LtrGroupZoneSlots zoneSlots(image->data(), 1);
 
-    slots.ToggleTick(4, kLtrGrpZoneRevert);
+    zoneSlots.ToggleTick(4, kLtrGrpZoneRevert);
     EXPECT_EQ(image->data()[kRevertBase + 1], 4);
-    EXPECT_EQ(slots.CellText(2, kLtrGrpZoneRevert), "-");
-    slots.ToggleTick(4, kLtrGrpZoneRevert);
+    EXPECT_EQ(zoneSlots.CellText(2, kLtrGrpZoneRevert), "-");
+    zoneSlots.ToggleTick(4, kLtrGrpZoneRevert);
     EXPECT_EQ(image->data()[kRevertBase + 1], kNoRevertSlot);
 
-    slots.ToggleTick(12, kLtrGrpZoneRevert); // an empty slot cannot be the revert
+    zoneSlots.ToggleTick(12, kLtrGrpZoneRevert); // an empty slot cannot be the revert
     EXPECT_EQ(image->data()[kRevertBase + 1], kNoRevertSlot);
 
     // Pasting a state sets it; an "off" pasted on another slot leaves the revert where it is.
-    slots.PasteCell(5, kLtrGrpZoneRevert, " ");
+    zoneSlots.PasteCell(5, kLtrGrpZoneRevert, " ");
     EXPECT_EQ(image->data()[kRevertBase + 1], 5);
-    slots.PasteCell(6, kLtrGrpZoneRevert, "-");
-    slots.PasteCell(6, kLtrGrpZoneRevert, "v");
+    zoneSlots.PasteCell(6, kLtrGrpZoneRevert, "-");
+    zoneSlots.PasteCell(6, kLtrGrpZoneRevert, "v");
     EXPECT_EQ(image->data()[kRevertBase + 1], 5);
-    slots.PasteCell(5, kLtrGrpZoneRevert, "-");
+    zoneSlots.PasteCell(5, kLtrGrpZoneRevert, "-");
     EXPECT_EQ(image->data()[kRevertBase + 1], kNoRevertSlot);
 
     SetOneGroupMode(image->data(), 1);
-    slots.ToggleTick(3, kLtrGrpZoneRevert);
-    slots.PasteCell(3, kLtrGrpZoneRevert, " ");
+    zoneSlots.ToggleTick(3, kLtrGrpZoneRevert);
+    zoneSlots.PasteCell(3, kLtrGrpZoneRevert, " ");
     EXPECT_EQ(image->data()[kRevertBase + 1], kNoRevertSlot);
 }
 
@@ -124,15 +124,15 @@ TEST(LtrGroupZoneSlots, ScanTickFlipsOnlyTheSlotsBit)
     SetLtrSlot(*image, 5, 6, 40);
     SetEepromBit720(5 * 32 + 6, image->data(), 0); // scanned
     const auto before = Bytes(*image);
-    LtrGroupZoneSlots slots(image->data(), 5);
+    LtrGroupZoneSlots zoneSlots(image->data(), 5);
 
-    slots.ToggleTick(6, kLtrGrpZoneScan); // bit 166, least significant bit first
+    zoneSlots.ToggleTick(6, kLtrGrpZoneScan); // bit 166, least significant bit first
     EXPECT_EQ(Changed(before, *image), std::vector<int>{kScanBits + 166 / 8});
     EXPECT_EQ(image->data()[kScanBits + 20] ^ before[kScanBits + 20], 1 << 6);
-    EXPECT_EQ(slots.CellText(6, kLtrGrpZoneScan), "-");
+    EXPECT_EQ(zoneSlots.CellText(6, kLtrGrpZoneScan), "-");
 
-    slots.PasteCell(6, kLtrGrpZoneScan, " ");
-    slots.PasteCell(6, kLtrGrpZoneScan, "on"); // not a text of the column
+    zoneSlots.PasteCell(6, kLtrGrpZoneScan, " ");
+    zoneSlots.PasteCell(6, kLtrGrpZoneScan, "on"); // not a text of the column
     EXPECT_EQ(Changed(before, *image), std::vector<int>{});
 }
 
@@ -141,7 +141,7 @@ TEST(LtrGroupZoneSlots, ScanTickFlipsOnlyTheSlotsBit)
 struct RfSystem {
     std::unique_ptr<RadioImage> image = MakeZoneImage(8, 80);
     int group = 2;
-    LtrRfZoneSlots slots{image->data(), group};
+    LtrRfZoneSlots zoneSlots{image->data(), group};
 
     RfSystem(std::initializer_list<std::pair<int, int>> members, int home)
     {
@@ -160,25 +160,25 @@ struct RfSystem {
     {
         std::vector<int> members;
         for (int slot = 0; slot < kLtrRfZoneSlotCount; ++slot)
-            members.push_back(slots.Member(slot));
+            members.push_back(zoneSlots.Member(slot));
         return members;
     }
     // The list commands as the pane runs them: the List texts move one row, each stored in turn.
     void Delete(int slot)
     {
-        slots.BeforeDelete(slot);
+        zoneSlots.BeforeDelete(slot);
         for (int row = slot; row < kLtrRfZoneSlotCount - 1; ++row) {
-            slots.BeforeMoveUp(row);
-            slots.StoreListText(row, slots.CellText(row + 1, kLtrRfZoneList), false);
+            zoneSlots.BeforeMoveUp(row);
+            zoneSlots.StoreListText(row, zoneSlots.CellText(row + 1, kLtrRfZoneList), false);
         }
-        slots.StoreListText(kLtrRfZoneSlotCount - 1, "", false);
+        zoneSlots.StoreListText(kLtrRfZoneSlotCount - 1, "", false);
     }
     void Insert(int slot)
     {
         for (int row = kLtrRfZoneSlotCount - 2; row >= slot; --row)
-            slots.StoreListText(row + 1, slots.CellText(row, kLtrRfZoneList), false);
-        slots.AfterInsertShift();
-        slots.StoreListText(slot, "", false);
+            zoneSlots.StoreListText(row + 1, zoneSlots.CellText(row, kLtrRfZoneList), false);
+        zoneSlots.AfterInsertShift();
+        zoneSlots.StoreListText(slot, "", false);
     }
 };
 
@@ -207,9 +207,9 @@ TEST(LtrRfZoneSlots, ListTextStoresTheLittleEndianChannelOfTheSlot)
         for (int channel = 0; channel < 40; ++channel)
             UseChannel(*image, channel);
         SetMember(*image, 9, 3, 5);
-        LtrRfZoneSlots slots(image->data(), 9);
-        slots.StoreListText(3, c.text, c.editorOpen);
-        EXPECT_EQ(slots.Member(3), c.member) << c.text;
+        LtrRfZoneSlots zoneSlots(image->data(), 9);
+        zoneSlots.StoreListText(3, c.text, c.editorOpen);
+        EXPECT_EQ(zoneSlots.Member(3), c.member) << c.text;
         const int stored = c.member < 0 ? 0xFFFF : c.member;
         EXPECT_EQ(image->data()[0x8246], stored & 0xFF) << c.text;
         EXPECT_EQ(image->data()[0x8247], stored >> 8) << c.text;
@@ -220,10 +220,10 @@ TEST(LtrRfZoneSlots, CapacityOf512OffersAll640Channels)
 {
     auto image = MakeZoneImage(8, 64);
     UseChannel(*image, 600);
-    LtrRfZoneSlots slots(image->data(), 0);
-    EXPECT_EQ(slots.ChannelCount(), 640);
-    EXPECT_EQ(slots.StoreListText(0, "601", true), ZoneSlotStore::Written);
-    EXPECT_EQ(slots.CellText(0, kLtrRfZoneList), "601");
+    LtrRfZoneSlots zoneSlots(image->data(), 0);
+    EXPECT_EQ(zoneSlots.ChannelCount(), 640);
+    EXPECT_EQ(zoneSlots.StoreListText(0, "601", true), ZoneSlotStore::Written);
+    EXPECT_EQ(zoneSlots.CellText(0, kLtrRfZoneList), "601");
 
     SetMaxChannel(image->data(), 63); // 504 channels: 600 is beyond the count and shows empty
     EXPECT_EQ(LtrRfZoneSlots(image->data(), 0).Member(0), -1);
@@ -235,61 +235,61 @@ TEST(LtrRfZoneSlots, ChannelCellsAndTheEmptyFlagOfTheGroup)
     RfSystem system({}, 0);
     SetChannelItem(4, kChannelTxEnable, system.image->data(), 0);
     SetChannelItem(5, kChannelTxEnable, system.image->data(), 1);
-    system.slots.StoreListText(0, "5", false);
-    system.slots.StoreListText(1, "6", false);
-    EXPECT_EQ(system.slots.CellText(0, kLtrRfZoneTxFrequency), "---.-----");
-    EXPECT_NE(system.slots.CellText(1, kLtrRfZoneTxFrequency), "---.-----");
-    EXPECT_EQ(system.slots.CellText(1, kLtrRfZoneSlot), "2");
-    EXPECT_EQ(system.slots.CellText(0, kLtrRfZoneHome), " ");
-    EXPECT_EQ(system.slots.CellText(1, kLtrRfZoneHome), "-");
+    system.zoneSlots.StoreListText(0, "5", false);
+    system.zoneSlots.StoreListText(1, "6", false);
+    EXPECT_EQ(system.zoneSlots.CellText(0, kLtrRfZoneTxFrequency), "---.-----");
+    EXPECT_NE(system.zoneSlots.CellText(1, kLtrRfZoneTxFrequency), "---.-----");
+    EXPECT_EQ(system.zoneSlots.CellText(1, kLtrRfZoneSlot), "2");
+    EXPECT_EQ(system.zoneSlots.CellText(0, kLtrRfZoneHome), " ");
+    EXPECT_EQ(system.zoneSlots.CellText(1, kLtrRfZoneHome), "-");
     EXPECT_EQ(GetFlashBitMsb(system.group, kGroupAllocationBits, system.image->data()), 0);
 
-    system.slots.StoreListText(0, "", false);
-    system.slots.StoreListText(1, "", false);
+    system.zoneSlots.StoreListText(0, "", false);
+    system.zoneSlots.StoreListText(1, "", false);
     EXPECT_EQ(GetFlashBitMsb(system.group, kGroupAllocationBits, system.image->data()), 1);
 }
 
 TEST(LtrRfZoneSlots, TheOnlyMemberCarriesTheHome)
 {
     RfSystem lone({{7, 12}}, 7);
-    lone.slots.StoreListText(7, "", false);
+    lone.zoneSlots.StoreListText(7, "", false);
     EXPECT_EQ(lone.HomeByte(), 0x80); // Home 0, the area code bit kept
 
     RfSystem empty({}, 0);
-    empty.slots.StoreListText(3, "9", true);
+    empty.zoneSlots.StoreListText(3, "9", true);
     EXPECT_EQ(empty.HomeByte(), 0x83);
 
     // A second member leaves the Home alone.
-    empty.slots.StoreListText(10, "4", true);
+    empty.zoneSlots.StoreListText(10, "4", true);
     EXPECT_EQ(empty.HomeByte(), 0x83);
 }
 
 TEST(LtrRfZoneSlots, EmptyingTheHomeSlotMovesTheHomeToTheFirstMember)
 {
     RfSystem system({{2, 10}, {5, 11}, {9, 12}}, 5);
-    system.slots.StoreListText(5, "", false);
+    system.zoneSlots.StoreListText(5, "", false);
     EXPECT_EQ(system.HomeByte(), 0x82);
-    system.slots.StoreListText(2, "0", false);
+    system.zoneSlots.StoreListText(2, "0", false);
     EXPECT_EQ(system.HomeByte(), 0x89);
-    system.slots.StoreListText(4, "", false); // not the Home: nothing moves
+    system.zoneSlots.StoreListText(4, "", false); // not the Home: nothing moves
     EXPECT_EQ(system.HomeByte(), 0x89);
 }
 
 TEST(LtrRfZoneSlots, ClickingMovesTheHomeButNeverClearsIt)
 {
     RfSystem system({{0, 1}, {4, 2}}, 0);
-    system.slots.ToggleHome(0);
+    system.zoneSlots.ToggleHome(0);
     EXPECT_EQ(system.HomeByte(), 0x80);
-    system.slots.ToggleHome(4);
+    system.zoneSlots.ToggleHome(4);
     EXPECT_EQ(system.HomeByte(), 0x84);
-    EXPECT_EQ(system.slots.CellText(0, kLtrRfZoneHome), "-");
-    system.slots.ToggleHome(9); // empty
+    EXPECT_EQ(system.zoneSlots.CellText(0, kLtrRfZoneHome), "-");
+    system.zoneSlots.ToggleHome(9); // empty
     EXPECT_EQ(system.HomeByte(), 0x84);
 
-    system.slots.PasteCell(0, kLtrRfZoneHome, "-"); // either tick text acts as a click
+    system.zoneSlots.PasteCell(0, kLtrRfZoneHome, "-"); // either tick text acts as a click
     EXPECT_EQ(system.HomeByte(), 0x80);
     SetOneGroupMode(system.image->data(), 1);
-    system.slots.PasteCell(4, kLtrRfZoneHome, " ");
+    system.zoneSlots.PasteCell(4, kLtrRfZoneHome, " ");
     EXPECT_EQ(system.HomeByte(), 0x80);
 }
 
@@ -335,13 +335,13 @@ TEST(LtrRfZoneSlots, InsertAndInsertedChannelsResetALostHome)
 
     // After channels were inserted, a Home on an empty slot or beyond the list is reset.
     RfSystem emptied({{4, 10}}, 2);
-    emptied.slots.AfterInsertChannels();
+    emptied.zoneSlots.AfterInsertChannels();
     EXPECT_EQ(emptied.HomeByte(), 0x84);
     RfSystem beyond({{6, 10}}, 25);
-    beyond.slots.AfterInsertChannels();
+    beyond.zoneSlots.AfterInsertChannels();
     EXPECT_EQ(beyond.HomeByte(), 0x86);
     RfSystem none({}, 5);
-    none.slots.AfterInsertChannels();
+    none.zoneSlots.AfterInsertChannels();
     EXPECT_EQ(none.HomeByte(), 0x85);
 }
 

@@ -28,11 +28,11 @@ namespace {
 
 using namespace zone_test;
 
-constexpr int kScanRecords = 0x9000;
-constexpr int kGroupScanRecord = 0x9400;
+constexpr int kExpertScanRecords = 0x9000;
+constexpr int kExpertGroupScanRecord = 0x9400;
 
 // A person at the grid of an open dialog.
-struct Person {
+struct ScanPerson {
     CScanSettingDlg& dialog;
     CVSFlexGrid& grid() { return dialog.Grid(); }
     void Go(int row, int column)
@@ -64,11 +64,11 @@ struct Person {
     std::string Text(int rowIndex, int column) { return grid().TextMatrix(ScanGridRow(rowIndex), column); }
 };
 
-int RunScanSetting(RadioImage& image, const std::function<void(Person&)>& edit, int answer = kIdOk)
+int RunScanSetting(RadioImage& image, const std::function<void(ScanPerson&)>& edit, int answer = kIdOk)
 {
     CScanSettingDlg dialog(image.data());
     ScopedModalResponder responder(ModalKind::Dialog, CScanSettingDlg::kDialogId, [&](const ModalRequest&) {
-        Person person{dialog};
+        ScanPerson person{dialog};
         edit(person);
         return answer;
     });
@@ -76,7 +76,7 @@ int RunScanSetting(RadioImage& image, const std::function<void(Person&)>& edit, 
 }
 
 // Eight conventional groups of one channel each, scan records as a default file would hold them.
-std::unique_ptr<RadioImage> MakeScanImage(int groups = 8)
+std::unique_ptr<RadioImage> MakeExpertScanImage(int groups = 8)
 {
     auto image = MakeZoneImage(groups, 80, 2);
     for (int group = 0; group < groups; ++group) {
@@ -85,7 +85,7 @@ std::unique_ptr<RadioImage> MakeScanImage(int groups = 8)
         SetMember(*image, group, 0, group);
         SetGroupTag(image->data(), group, "ZONE" + std::to_string(group + 1));
         SetChannelTag(image->data(), group, "CH" + std::to_string(group + 1));
-        Byte* record = image->data() + kScanRecords + 16 * group;
+        Byte* record = image->data() + kExpertScanRecords + 16 * group;
         record[0] = 0x43;
         record[1] = 10;
         record[2] = record[3] = 0xFF;
@@ -93,7 +93,7 @@ std::unique_ptr<RadioImage> MakeScanImage(int groups = 8)
         record[5] = record[6] = 4;
         SetEepromBit820(image->data(), group, 0);
     }
-    Byte* groupScan = image->data() + kGroupScanRecord;
+    Byte* groupScan = image->data() + kExpertGroupScanRecord;
     groupScan[0] = 0x03;
     groupScan[1] = 5;
     groupScan[2] = groupScan[3] = 0xFF;
@@ -116,18 +116,18 @@ TEST_F(ScanSettingDlgTest, CancelAndAnUntouchedOkChangeNothingOnTheDefaultFiles)
         ASSERT_EQ(ReadProjectFile(std::string(RD482_BIN_DIR) + "/" + row.fileName, image->data()), 1);
         const RadioImage before = *image;
         RunScanSetting(
-            *image, [](Person& p) { p.Tick(kScanGroupScanIndex, kScanColBeep); }, kIdCancel);
+            *image, [](ScanPerson& p) { p.Tick(kScanGroupScanIndex, kScanColBeep); }, kIdCancel);
         EXPECT_EQ(*image, before);
-        RunScanSetting(*image, [](Person&) {});
+        RunScanSetting(*image, [](ScanPerson&) {});
         EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
     }
 }
 
 TEST_F(ScanSettingDlgTest, ChoicesAndTicksReachTheirRecordsOnly)
 {
-    auto image = MakeScanImage();
+    auto image = MakeExpertScanImage();
     RadioImage expected = *image;
-    RunScanSetting(*image, [](Person& p) {
+    RunScanSetting(*image, [](ScanPerson& p) {
         EXPECT_TRUE(p.Choose(0, kScanColPriCheck, "2.0 sec"));
         EXPECT_TRUE(p.Choose(1, kScanColResume2, "63.75 sec"));
         EXPECT_FALSE(p.Choose(1, kScanColType, "Vote")); // only in the service modes
@@ -144,20 +144,20 @@ TEST_F(ScanSettingDlgTest, ChoicesAndTicksReachTheirRecordsOnly)
         }
         EXPECT_FALSE(p.dialog.HasEnded());
     });
-    expected.data()[kScanRecords + 1] = 20;
-    expected.data()[kScanRecords + 16 + 6] = 255;
-    expected.data()[kGroupScanRecord + 4] = 0x82;
-    expected.data()[kScanRecords + 32 + 4] = 0x84;
-    expected.data()[kScanRecords + 48 + 4] = 0x88;
-    expected.data()[kScanRecords + 64 + 4] = 0x88;
+    expected.data()[kExpertScanRecords + 1] = 20;
+    expected.data()[kExpertScanRecords + 16 + 6] = 255;
+    expected.data()[kExpertGroupScanRecord + 4] = 0x82;
+    expected.data()[kExpertScanRecords + 32 + 4] = 0x84;
+    expected.data()[kExpertScanRecords + 48 + 4] = 0x88;
+    expected.data()[kExpertScanRecords + 64 + 4] = 0x88;
     EXPECT_EQ(ChangedOffsets(expected, *image), std::vector<int>());
 }
 
 TEST_F(ScanSettingDlgTest, VoteLocksItsCellsAndLeavingItUnlocksThem)
 {
     g_accessLevel = 1;
-    auto image = MakeScanImage();
-    RunScanSetting(*image, [](Person& p) {
+    auto image = MakeExpertScanImage();
+    RunScanSetting(*image, [](ScanPerson& p) {
         ASSERT_TRUE(p.Choose(3, kScanColType, "Vote"));
         EXPECT_EQ(p.Text(3, kScanColRevert), "Vote");
         EXPECT_EQ(p.Text(3, kScanColPriCheck), "Disable");
@@ -170,12 +170,12 @@ TEST_F(ScanSettingDlgTest, VoteLocksItsCellsAndLeavingItUnlocksThem)
         EXPECT_EQ(p.Text(4, kScanColRevert), "Last Busy");
         EXPECT_TRUE(p.dialog.Model().IsEditableCell(4, kScanColPri1));
     });
-    const Byte* vote = image->data() + kScanRecords + 16 * 3;
+    const Byte* vote = image->data() + kExpertScanRecords + 16 * 3;
     EXPECT_EQ(vote[0], 0x83);
     EXPECT_EQ(vote[1], 0);
     EXPECT_EQ(vote[4], 0xE1); // PRI-1 and PRI-2 off, display Vote
     EXPECT_EQ(GetEepromBit820(image->data(), 3), 1);
-    const Byte* left = image->data() + kScanRecords + 16 * 4;
+    const Byte* left = image->data() + kExpertScanRecords + 16 * 4;
     EXPECT_EQ(left[0], 0x43);
     EXPECT_EQ(left[1], 5);
     EXPECT_EQ(left[4], 0xE0);
@@ -183,8 +183,8 @@ TEST_F(ScanSettingDlgTest, VoteLocksItsCellsAndLeavingItUnlocksThem)
 
 TEST_F(ScanSettingDlgTest, ARefusedRevertChoiceWarnsAndFallsBack)
 {
-    auto image = MakeScanImage(); // no Pri-1 channel
-    RunScanSetting(*image, [](Person& p) {
+    auto image = MakeExpertScanImage(); // no Pri-1 channel
+    RunScanSetting(*image, [](ScanPerson& p) {
         ASSERT_TRUE(p.Choose(0, kScanColRevert, "PRI-1"));
         EXPECT_NE(p.Text(0, kScanColRevert), "PRI-1");
         ASSERT_TRUE(p.Choose(1, kScanColRevert, "Select"));
@@ -193,15 +193,15 @@ TEST_F(ScanSettingDlgTest, ARefusedRevertChoiceWarnsAndFallsBack)
     });
     ASSERT_EQ(hooks.messages.size(), 1U);
     EXPECT_EQ(hooks.messages[0].stringId, kNoPriorityChStringId);
-    EXPECT_NE(image->data()[kScanRecords] & 7, 0);
-    EXPECT_EQ(image->data()[kScanRecords + 16] & 7, 4);
-    EXPECT_EQ(image->data()[kScanRecords + 16 + 2], 2);
+    EXPECT_NE(image->data()[kExpertScanRecords] & 7, 0);
+    EXPECT_EQ(image->data()[kExpertScanRecords + 16] & 7, 4);
+    EXPECT_EQ(image->data()[kExpertScanRecords + 16 + 2], 2);
 }
 
 TEST_F(ScanSettingDlgTest, RowsCopiedToTheClipboardPasteIntoOtherRows)
 {
-    auto image = MakeScanImage();
-    RunScanSetting(*image, [](Person& p) {
+    auto image = MakeExpertScanImage();
+    RunScanSetting(*image, [](ScanPerson& p) {
         ASSERT_TRUE(p.Choose(0, kScanColPriCheck, "3.0 sec"));
         p.Tick(0, kScanColBeep);
         p.Go(ScanGridRow(0), kScanColLabel);
@@ -216,15 +216,15 @@ TEST_F(ScanSettingDlgTest, RowsCopiedToTheClipboardPasteIntoOtherRows)
         EXPECT_EQ(GetClipboardText(), "-");
     });
     for (int group : {0, 1, 2, 3}) {
-        EXPECT_EQ(image->data()[kScanRecords + 16 * group + 1], 30) << group;
-        EXPECT_EQ(image->data()[kScanRecords + 16 * group + 4], 0x88) << group;
+        EXPECT_EQ(image->data()[kExpertScanRecords + 16 * group + 1], 30) << group;
+        EXPECT_EQ(image->data()[kExpertScanRecords + 16 * group + 4], 0x88) << group;
     }
-    EXPECT_EQ(image->data()[kScanRecords + 16 * 4 + 1], 10);
+    EXPECT_EQ(image->data()[kExpertScanRecords + 16 * 4 + 1], 10);
 }
 
 TEST_F(ScanSettingDlgTest, PrintsOnePageOfMergedHeadersAndTickWords)
 {
-    auto image = MakeScanImage();
+    auto image = MakeExpertScanImage();
     SetScanBeep(image->data(), 0, 1);
     CScanSettingDlg dialog(image->data());
     PrintableScreen& screen = dialog;
@@ -243,10 +243,10 @@ TEST_F(ScanSettingDlgTest, PrintsOnePageOfMergedHeadersAndTickWords)
 
 TEST_F(ScanSettingDlgTest, OffscreenGrab)
 {
-    auto image = MakeScanImage(32);
+    auto image = MakeExpertScanImage(32);
     RunScanSetting(
         *image,
-        [](Person& p) {
+        [](ScanPerson& p) {
             p.dialog.resize(1100, 700);
             p.dialog.show();
             QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
@@ -259,9 +259,9 @@ TEST_F(ScanSettingDlgTest, OffscreenGrab)
 
 TEST_F(ScanSettingDlgTest, OneGroupModeLeavesOnlyTheGroupScanRowCurrentAndEditable)
 {
-    auto image = MakeScanImage();
+    auto image = MakeExpertScanImage();
     SetOneGroupMode(image->data(), 1);
-    RunScanSetting(*image, [](Person& p) {
+    RunScanSetting(*image, [](ScanPerson& p) {
         EXPECT_EQ(p.grid().Row(), kScanGridGroupScanRow);
         EXPECT_FALSE(p.dialog.Model().IsEditableCell(0, kScanColBeep));
         EXPECT_TRUE(p.dialog.Model().IsEditableCell(kScanGroupScanIndex, kScanColBeep));

@@ -37,7 +37,7 @@ int Row(int slot)
 }
 
 // A person at the grid of an open dialog.
-struct Person {
+struct AllocationPerson {
     CZoneAllocationDlg& dialog;
     CVSFlexGrid& grid() { return dialog.Grid(); }
     void Go(int row, int col) { GoToCell(grid(), row, col); }
@@ -63,12 +63,12 @@ struct Person {
 };
 
 // Runs the dialog modally on the image; `edit` acts as the person, then the dialog ends with `answer`.
-int RunAllocation(RadioImage& image, const std::function<void(Person&)>& edit, int answer = kIdOk)
+int RunAllocation(RadioImage& image, const std::function<void(AllocationPerson&)>& edit, int answer = kIdOk)
 {
     CZoneAllocationDlg dialog(image.data());
     ScopedModalResponder responder(ModalKind::Dialog, CZoneAllocationDlg::kDialogId,
                                    [&](const ModalRequest&) {
-                                       Person person{dialog};
+                                       AllocationPerson person{dialog};
                                        edit(person);
                                        return answer;
                                    });
@@ -90,7 +90,7 @@ TEST_F(ZoneAllocationDlgTest, EditsOnAFullImageReachEveryGroupsBytes)
 
     ASSERT_EQ(
         RunAllocation(*image,
-                      [](Person& p) {
+                      [](AllocationPerson& p) {
                           EXPECT_TRUE(p.Type(Row(0), Col(0, AllocationPart::List), "700"));
                           EXPECT_TRUE(p.Type(Row(1), Col(0, AllocationPart::List), "0"));
                           EXPECT_TRUE(p.Type(Row(2), Col(0, AllocationPart::List), ""));
@@ -163,7 +163,7 @@ TEST_F(ZoneAllocationDlgTest, AStoredPri2BeyondTheShownSlotsStaysAndSmallModelsK
     SetMember(*image, 0, 12, 0x0155);
     RadioImage expected = *image;
     ASSERT_EQ(RunAllocation(*image,
-                            [](Person& p) {
+                            [](AllocationPerson& p) {
                                 EXPECT_FALSE(p.Type(Row(8), Col(0, AllocationPart::List), "1"));
                                 EXPECT_EQ(p.grid().TextMatrix(Row(12), Col(0, AllocationPart::List)), "");
                                 EXPECT_TRUE(p.Type(Row(0), Col(0, AllocationPart::List), "3"));
@@ -183,7 +183,7 @@ TEST_F(ZoneAllocationDlgTest, OneGroupModeLocksEveryPri2)
     SetOneGroupMode(image->data(), 1);
     RadioImage expected = *image;
     UpdateGroupEmptyFlags(expected.data());
-    RunAllocation(*image, [](Person& p) { p.Action(Row(3), Col(0, AllocationPart::Pri2)); });
+    RunAllocation(*image, [](AllocationPerson& p) { p.Action(Row(3), Col(0, AllocationPart::Pri2)); });
     EXPECT_EQ(ChangedOffsets(expected, *image), std::vector<int>());
 }
 
@@ -196,10 +196,10 @@ TEST_F(ZoneAllocationDlgTest, CancelAndAnUntouchedOkChangeNothingOnTheDefaultFil
         const RadioImage before = *image;
         EXPECT_EQ(
             RunAllocation(
-                *image, [](Person& p) { p.Type(Row(0), Col(0, AllocationPart::List), "2"); }, kIdCancel),
+                *image, [](AllocationPerson& p) { p.Type(Row(0), Col(0, AllocationPart::List), "2"); }, kIdCancel),
             kIdCancel);
         EXPECT_EQ(*image, before);
-        RunAllocation(*image, [](Person&) {});
+        RunAllocation(*image, [](AllocationPerson&) {});
         RadioImage expected = before;
         UpdateGroupEmptyFlags(expected.data());
         EXPECT_EQ(ChangedOffsets(expected, *image), std::vector<int>());
@@ -210,7 +210,7 @@ TEST_F(ZoneAllocationDlgTest, ClipboardTextsRoundTrip)
 {
     auto image = MakeFullImage();
     RadioImage expected = *image;
-    RunAllocation(*image, [](Person& p) {
+    RunAllocation(*image, [](AllocationPerson& p) {
         EXPECT_EQ(p.Copy(Row(3), Col(0, AllocationPart::List)), "4");
         p.Paste(Row(0), Col(1, AllocationPart::List), "4");
         EXPECT_EQ(p.Copy(Row(0), Col(1, AllocationPart::Scan)), "v");

@@ -31,7 +31,7 @@ std::vector<ST_DISPDATA> MakeGroupNames()
 
 const std::vector<ST_DISPDATA> kGroupNames = MakeGroupNames();
 
-std::vector<std::string> Items(const QComboBox& combo)
+std::vector<std::string> ComboItems(const QComboBox& combo)
 {
     std::vector<std::string> items;
     for (int i = 0; i < combo.count(); ++i)
@@ -103,8 +103,8 @@ TEST(ZoneListCombo, EachModeListsEnablesAndAcceptsAsItSays)
         Pair pair(*image);
         pair.group.warningsEnabled = true;
         EXPECT_EQ((pair.group.*c.setter)(false), c.accepted);
-        EXPECT_EQ(Items(pair.group), c.groups);
-        EXPECT_EQ(Items(pair.channel), c.channels);
+        EXPECT_EQ(ComboItems(pair.group), c.groups);
+        EXPECT_EQ(ComboItems(pair.channel), c.channels);
         EXPECT_EQ(pair.group.isEnabled(), c.groupEnabled);
         EXPECT_EQ(pair.channel.isEnabled(), c.channelEnabled);
         EXPECT_TRUE(hooks.messages.empty());
@@ -168,16 +168,16 @@ TEST(ZoneListCombo, LtrGroupsAndTagsReadAsTheRadioShowsThem)
     SetGroupTag(image->data(), 3, "TRUNK");
     SetLtrGroupTag(image->data(), 10, "CREW");
     Pair pair(*image);
-    EXPECT_EQ(Items(pair.group).front(), "Group01 :FIRE    ");
-    EXPECT_EQ(Items(pair.channel).front(), "CNV-L01 :ENGINE  ");
+    EXPECT_EQ(ComboItems(pair.group).front(), "Group01 :FIRE    ");
+    EXPECT_EQ(ComboItems(pair.channel).front(), "CNV-L01 :ENGINE  ");
 
     // The LTR group is listed by its slot bytes although its empty bit says nothing.
     SetFlashBitMsb(3, kGroupAllocationBits, image->data(), 1);
     Pair ltr(*image);
     ASSERT_TRUE(ltr.group.SelectValue(3));
     EXPECT_TRUE(ltr.group.OnSelectionChanged());
-    ASSERT_EQ(Items(ltr.channel).size(), 1U);
-    EXPECT_EQ(Items(ltr.channel), (std::vector<std::string>{"LTR-L05 :CREW    "}));
+    ASSERT_EQ(ComboItems(ltr.channel).size(), 1U);
+    EXPECT_EQ(ComboItems(ltr.channel), (std::vector<std::string>{"LTR-L05 :CREW    "}));
 }
 
 bool IsUtf8(const std::string& text)
@@ -196,8 +196,8 @@ TEST(ZoneListCombo, ErasedTagsReadAsBlanksAndLeaveTheChannelsSelectable)
         SetDisplayType(image->data(), displayType);
         Pair pair(*image);
         pair.group.warningsEnabled = true;
-        EXPECT_EQ(Items(pair.group).front(), "Group01 :        ");
-        EXPECT_EQ(Items(pair.channel), (std::vector<std::string>{"CNV-L01 :        ", "CNV-L03 :        "}));
+        EXPECT_EQ(ComboItems(pair.group).front(), "Group01 :        ");
+        EXPECT_EQ(ComboItems(pair.channel), (std::vector<std::string>{"CNV-L01 :        ", "CNV-L03 :        "}));
         ASSERT_TRUE(pair.group.SetSelectMode(false));
         EXPECT_EQ(pair.group.GetSelectedValue(), 0);
         ASSERT_TRUE(pair.channel.SelectValue(2));
@@ -223,9 +223,9 @@ TEST(ZoneListCombo, TaggedDefaultFilesListReadableLabels)
         if (pair.group.count() > 0) {
             EXPECT_GE(pair.group.GetSelectedValue(), 0);
         }
-        for (const std::string& item : Items(pair.group))
+        for (const std::string& item : ComboItems(pair.group))
             EXPECT_TRUE(IsUtf8(item)) << item;
-        for (const std::string& item : Items(pair.channel))
+        for (const std::string& item : ComboItems(pair.channel))
             EXPECT_TRUE(IsUtf8(item)) << item;
     }
     EXPECT_GT(tagged, 0);
@@ -267,21 +267,21 @@ TEST(DirectChPair, ARowsChoiceIsOfferedToNoOtherRowUntilItChanges)
     ZoneListCombo_DirectCHSpecial groupB(&channelB);
     groupA.Attach(kGroupNames.data(), image->data());
     groupB.Attach(kGroupNames.data(), image->data());
-    EXPECT_EQ(Items(groupA).front(), "Disable");
+    EXPECT_EQ(ComboItems(groupA).front(), "Disable");
 
     channelA.SelectGroup(0, false);
     ASSERT_TRUE(channelA.SelectValue(2));
     channelA.OnSelectionChanged();
     channelB.SelectGroup(0, false);
-    EXPECT_EQ(Items(channelB), (std::vector<std::string>{"Disable", "CNV-L01"}));
+    EXPECT_EQ(ComboItems(channelB), (std::vector<std::string>{"Disable", "CNV-L01"}));
 
     ASSERT_TRUE(channelA.SelectValue(kZoneRowDisable));
     channelA.OnSelectionChanged();
     channelB.RefreshChannelList();
-    EXPECT_EQ(Items(channelB), (std::vector<std::string>{"Disable", "CNV-L01", "CNV-L03"}));
+    EXPECT_EQ(ComboItems(channelB), (std::vector<std::string>{"Disable", "CNV-L01", "CNV-L03"}));
 
     channelB.SelectGroup(kZoneRowDisable, false);
-    EXPECT_EQ(Items(channelB), (std::vector<std::string>{"Disable"}));
+    EXPECT_EQ(ComboItems(channelB), (std::vector<std::string>{"Disable"}));
 }
 
 } // namespace

@@ -98,7 +98,7 @@ std::vector<int> Expect(std::vector<int> members)
 }
 
 // The main window as the list sees it: records what the list asks of it.
-struct RecordingHost : PaneHost {
+struct ZoneListRecordingHost : PaneHost {
     void RequestPaneSet(PaneSet) override {}
     void SelectGroup(int) override {}
     void SelectNextZone() override { asked.push_back("next"); }
@@ -154,7 +154,7 @@ protected:
 
     ScopedTestHooks hooks;
     FakeProfileStore settings;
-    RecordingHost host;
+    ZoneListRecordingHost host;
     std::unique_ptr<RadioImage> image;
     std::unique_ptr<CZoneList> list;
 };

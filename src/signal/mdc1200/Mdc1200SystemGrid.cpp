@@ -314,7 +314,7 @@ void BuildGeneratedSystemTables()
 
 using enum Mdc1200CellKind;
 
-const SystemGridColumn kSystemGridColumns[kMdc1200SysCols] = {
+const Mdc1200GridColumn kSystemGridColumns[kMdc1200SysCols] = {
     {"Sys\nNo.", "Sys\nNo.", 600, Number, nullptr, false},
     {"Pri\nID", "Pri\nID", 750, Typed, nullptr, false},
     {"Grp\nID", "Grp\nID", 750, Typed, nullptr, false},

@@ -84,7 +84,7 @@ enum class Mdc1200CellKind : int { Number = 0, Typed = 2, Option = 3, Tick = 5 }
 
 // How Enter, Space and a left double-click act on a cell of the column: step or toggle it (the key flags),
 // open the grid's own editor, or nothing.
-struct SystemGridColumn {
+struct Mdc1200GridColumn {
     const char* title0;  // header row 0
     const char* title12; // header rows 1 and 2
     int width;           // twips
@@ -92,7 +92,7 @@ struct SystemGridColumn {
     ST_DISPDATA* (*table)(); // the option table; null for other kinds
     bool keys;               // Enter, Space and double-click act (all three flags alike)
 };
-extern const SystemGridColumn kSystemGridColumns[kMdc1200SysCols];
+extern const Mdc1200GridColumn kSystemGridColumns[kMdc1200SysCols];
 
 // The option tables (localised in place by the dialog). The preamble and clear-to-trans tables are
 // generated: BuildGeneratedSystemTables makes them afresh.

@@ -32,7 +32,7 @@ constexpr int kPrintRowsPerChunk = 50;
 constexpr int kPrintTickColumns[] = {3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, -1};
 
 // The first seven titles stand over both header rows, "System No." over the sixteen system numbers.
-constexpr HeaderSpan kHeaderPlan[] = {
+constexpr Mdc1200HeaderCell kHeaderPlan[] = {
     {0, 0, 2, 1},  {0, 1, 2, 1},  {0, 2, 2, 1},  {0, 3, 2, 1},  {0, 4, 2, 1},  {0, 5, 2, 1},
     {0, 6, 2, 1},  {0, 7, 1, 16}, {1, 7, 1, 1},  {1, 8, 1, 1},  {1, 9, 1, 1},  {1, 10, 1, 1},
     {1, 11, 1, 1}, {1, 12, 1, 1}, {1, 13, 1, 1}, {1, 14, 1, 1}, {1, 15, 1, 1}, {1, 16, 1, 1},

@@ -27,7 +27,7 @@ constexpr int kPrintRowsPerChunk = 16;
 constexpr int kFirstHalfLastColumn = 16;
 
 // The merged cells of the three header rows; every other header cell is covered by one of them.
-constexpr HeaderSpan kHeaderPlan[] = {
+constexpr Mdc1200HeaderCell kHeaderPlan[] = {
     {0, 0, 3, 1},  {0, 1, 3, 1},  {0, 2, 3, 1},  {0, 3, 3, 1},  {0, 4, 3, 1},  {0, 5, 1, 4},  {0, 9, 3, 1},
     {0, 10, 3, 1}, {0, 11, 1, 6}, {0, 17, 3, 1}, {0, 18, 1, 2}, {0, 20, 1, 2}, {0, 22, 3, 1}, {0, 23, 3, 1},
     {0, 24, 3, 1}, {0, 25, 1, 2}, {0, 27, 3, 1}, {0, 28, 3, 1}, {0, 29, 3, 1}, {0, 30, 3, 1}, {0, 31, 3, 1},
@@ -62,7 +62,7 @@ CMDC1200AdvSysDlg::~CMDC1200AdvSysDlg() = default;
 void CMDC1200AdvSysDlg::LocalizeTables()
 {
     BuildGeneratedSystemTables();
-    for (const SystemGridColumn& column : kSystemGridColumns) {
+    for (const Mdc1200GridColumn& column : kSystemGridColumns) {
         if (column.table == nullptr)
             continue;
         const int control = SystemColumnTextControl(static_cast<int>(&column - kSystemGridColumns));
@@ -80,7 +80,7 @@ void CMDC1200AdvSysDlg::SetUpGrid()
     grid_->SetFixedCols(0);
     const int titleId = MakeTextId(0, kDialogId, kIdcMdc1200SystemGrid);
     for (int column = 0; column < kMdc1200SysCols; ++column) {
-        const SystemGridColumn& info = kSystemGridColumns[column];
+        const Mdc1200GridColumn& info = kSystemGridColumns[column];
         grid_->SetColAlignment(column, kGridAlignCenterCenter);
         grid_->SetFixedAlignment(column, kGridAlignCenterCenter);
         grid_->SetColWidth(column, info.width);
@@ -199,7 +199,7 @@ bool CMDC1200AdvSysDlg::OnGridAction()
     const int column = grid_->Col();
     if (column < 1 || column >= kMdc1200SysCols)
         return false;
-    const SystemGridColumn& info = kSystemGridColumns[column];
+    const Mdc1200GridColumn& info = kSystemGridColumns[column];
     if (info.kind == Mdc1200CellKind::Typed || (info.kind == Mdc1200CellKind::Option && !info.keys)) {
         if (!InSystemBlock(row, column) || !model_->IsSystemCellEditable(row, column))
             return false;
