@@ -4,6 +4,7 @@
 #include "signal/fivetone/FiveToneSystemPrint.h"
 
 #include "signal/fivetone/FiveToneSystemModel.h"
+#include "signal/twotone_dtmf/SystemCellModel.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,22 @@ using namespace tone5sys;
 
 namespace {
 
-HeaderSpanTable PassSpans(int pass, const std::set<int>& hidden = {})
+// The spans a pass prints, row by row: spans[row][column].
+std::vector<std::vector<HeaderSpan>> PassSpans(int pass, const std::set<int>& hidden = {})
 {
-    HeaderSpanTable spans = SystemHeaderSpans();
-    DropUnprintedColumns(
-        spans, [&](int column) { return IsPrintedInPass(pass, column) && !hidden.contains(column); });
+    const std::vector<HeaderSpan> cells =
+        PruneHeaderSpans(SystemHeaderSpans(), 3, kColumnCount, [&](int column) {
+            return !IsPrintedInPass(pass, column) || hidden.contains(column);
+        });
+    std::vector<std::vector<HeaderSpan>> spans;
+    for (int row = 0; row < 3; ++row)
+        spans.emplace_back(cells.begin() + row * kColumnCount, cells.begin() + (row + 1) * kColumnCount);
     return spans;
 }
 
 TEST(FiveToneSystemPrint, AdvancedPassKeepsItsGroupsWhole)
 {
-    const HeaderSpanTable spans = PassSpans(0);
+    const auto spans = PassSpans(0);
     EXPECT_EQ(spans[0][0], (HeaderSpan{1, 1}));
     EXPECT_EQ(spans[0][21], (HeaderSpan{1, 22})); // the banner over columns 21 to 42
     EXPECT_EQ(spans[1][23], (HeaderSpan{1, 3}));  // "Side Tone"
@@ -34,7 +40,7 @@ TEST(FiveToneSystemPrint, AdvancedPassKeepsItsGroupsWhole)
 
 TEST(FiveToneSystemPrint, OwnAndDecodePasses)
 {
-    HeaderSpanTable spans = PassSpans(1);
+    auto spans = PassSpans(1);
     EXPECT_EQ(spans[0][1], (HeaderSpan{1, 20}));
     EXPECT_EQ(spans[1][kStatusMode], (HeaderSpan{1, 3}));
     EXPECT_EQ(spans[1][kAutoResetTime], (HeaderSpan{1, 2}));
@@ -49,7 +55,7 @@ TEST(FiveToneSystemPrint, OwnAndDecodePasses)
 TEST(FiveToneSystemPrint, HiddenColumnsShrinkTheSpansAroundThem)
 {
     // Without an LCD the Status group loses Mode and Dgt; a missing LIT shrinks only the banner.
-    const HeaderSpanTable spans = PassSpans(1, {kLit, kStatusMode, kStatusDigit});
+    const auto spans = PassSpans(1, {kLit, kStatusMode, kStatusDigit});
     EXPECT_EQ(spans[0][1], (HeaderSpan{1, 17}));
     EXPECT_EQ(spans[1][kStatusMode], (HeaderSpan{0, 0}));
     EXPECT_EQ(spans[1][kStatusGap], (HeaderSpan{1, 1}));

@@ -16,9 +16,12 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -32,6 +35,24 @@ int ColorRef(const QColor& color)
 {
     return color.red() | (color.green() << 8) | (color.blue() << 16);
 }
+
+// The grid as one print pass reads it: the columns the pass leaves out count as hidden.
+class PrintPassGrid : public PrintGridView {
+public:
+    PrintPassGrid(const PrintGridView& grid, std::function<bool(int column)> printed)
+        : grid_(grid), printed_(std::move(printed))
+    {
+    }
+    int Rows() const override { return grid_.Rows(); }
+    int Cols() const override { return grid_.Cols(); }
+    int FixedRows() const override { return grid_.FixedRows(); }
+    std::string CellText(int row, int column) const override { return grid_.CellText(row, column); }
+    bool ColHidden(int column) const override { return grid_.ColHidden(column) || !printed_(column); }
+
+private:
+    const PrintGridView& grid_;
+    std::function<bool(int column)> printed_;
+};
 
 } // namespace
 
@@ -95,6 +116,16 @@ SystemGridView::SystemGridView(int formId, int gridId, const char* title,
     grid_->installEventFilter(this);
     grid_->viewport()->installEventFilter(this);
     ConnectGridEvents();
+}
+
+QHBoxLayout& SystemGridView::RowAboveGrid()
+{
+    if (rowAboveGrid_ == nullptr) {
+        rowAboveGrid_ = new QHBoxLayout;
+        rowAboveGrid_->setContentsMargins(4, 2, 4, 2);
+        static_cast<QVBoxLayout*>(layout())->insertLayout(0, rowAboveGrid_);
+    }
+    return *rowAboveGrid_;
 }
 
 SystemGridView::~SystemGridView() = default;
@@ -412,13 +443,25 @@ std::string SystemGridView::GetHtml(const Byte* image, bool* more, bool createWi
                 flagColumns.push_back(row->column);
         flagColumns.push_back(-1);
         SetCheckColumnPrintTexts(*grid_, grid_->FixedRows(), flagColumns.data());
+        printPass_ = FirstPrintPass();
+        passPage_ = 0;
     }
-    const int first = kSystemGridPrintRows * renderCounter;
+    const int rowsPerPage = PrintRowsPerPage();
+    const int first = rowsPerPage * passPage_;
     const int remaining = dataRows - first;
-    out += RenderTable(*surface_, first, std::max(0, std::min(remaining, kSystemGridPrintRows)), true);
+    const int pass = printPass_;
+    const PrintPassGrid passGrid(*surface_, [this, pass](int column) { return PrintsInPass(pass, column); });
+    out += RenderTable(passGrid, first, std::max(0, std::min(remaining, rowsPerPage)), true);
     ++renderCounter;
+    ++passPage_;
+    bool morePages = remaining > rowsPerPage;
+    if (!morePages && printPass_ + 1 < PrintPassCount()) {
+        ++printPass_;
+        passPage_ = 0;
+        morePages = true;
+    }
     if (more != nullptr)
-        *more = remaining > kSystemGridPrintRows;
+        *more = morePages;
     return out;
 }
 
@@ -440,8 +483,14 @@ std::string SystemGridView::RenderHeaderRow(const PrintGridView& grid)
                 attributes += " rowspan=\"" + std::to_string(span.rowspan) + "\"";
             if (span.colspan > 1)
                 attributes += " colspan=\"" + std::to_string(span.colspan) + "\"";
-            HtmlTag th(out, "th", attributes.empty() ? "" : attributes.substr(1));
-            out += TextToHtml(grid.CellText(row, column));
+            const std::string cellAttributes = attributes.empty() ? "" : attributes.substr(1);
+            if (BorderlessHeaderCells()) {
+                BorderlessHtmlTag th(out, "th", cellAttributes);
+                out += TextToHtml(grid.CellText(row, column));
+            } else {
+                HtmlTag th(out, "th", cellAttributes);
+                out += TextToHtml(grid.CellText(row, column));
+            }
         }
     }
     return out;
