@@ -191,8 +191,8 @@ TEST(Mdc1200GridText, SpanPlanGivesUpLeftOutColumns)
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 5; ++column)
             grid.SetCellText(row, column, titles[row][column]);
-    const HeaderSpan plan[] = {{0, 0, 2, 1}, {0, 1, 1, 3}, {0, 4, 2, 1},
-                               {1, 1, 1, 1}, {1, 2, 1, 1}, {1, 3, 1, 1}};
+    const Mdc1200HeaderCell plan[] = {{0, 0, 2, 1}, {0, 1, 1, 3}, {0, 4, 2, 1},
+                                      {1, 1, 1, 1}, {1, 2, 1, 1}, {1, 3, 1, 1}};
     grid.hidden[1] = true;
     const std::string html =
         RenderSpanPlanHeader(ColumnSubsetView(grid, {true, true, true, true, false}), plan);

@@ -35,9 +35,17 @@ int TypedLength(int column)
 SystemGridColumn MakeColumn(int column, int width)
 {
     ST_DISPDATA* options = ColumnOptions(column);
+    // Space may act otherwise than a double click and Enter, which always act alike; a click does nothing.
     auto row = [&](int editKind, int maxLength, int space, int other) {
-        return SystemGridColumn{column, width, options, editKind,       maxLength,
-                                space,  other, other,   kCellActionNone};
+        return SystemGridColumn{.column = column,
+                                .defaultWidth = width,
+                                .options = options,
+                                .editKind = editKind,
+                                .maxLength = maxLength,
+                                .spaceAction = space,
+                                .doubleClickAction = other,
+                                .enterAction = other,
+                                .clickAction = kCellActionNone};
     };
     if (column == kSystemNumber)
         return row(kCellEditNone, 0, kCellActionNone, kCellActionNone);

@@ -67,12 +67,12 @@ void PasteGridRowsText(const std::string& text, int currentRow, const std::vecto
     }
 }
 
-std::string RenderSpanPlanHeader(const PrintGridView& grid, std::span<const HeaderSpan> plan)
+std::string RenderSpanPlanHeader(const PrintGridView& grid, std::span<const Mdc1200HeaderCell> plan)
 {
     std::string out;
     for (int row = 0; row < grid.FixedRows(); ++row) {
         HtmlTag tr(out, "tr");
-        for (const HeaderSpan& cell : plan) {
+        for (const Mdc1200HeaderCell& cell : plan) {
             if (cell.row != row)
                 continue;
             int first = -1;

@@ -27,7 +27,7 @@ void PasteGridRowsText(const std::string& text, int currentRow, const std::vecto
 
 // One spanning header cell of the plan: its anchor (row, column) and spans. Header cells the plan does not
 // name are covered by a spanning one.
-struct HeaderSpan {
+struct Mdc1200HeaderCell {
     int row;
     int column;
     int rowSpan;
@@ -37,7 +37,7 @@ struct HeaderSpan {
 // The header rows of the plan as borderless "th" cells. Columns the view hides are left out: a spanning
 // cell loses one column of its span for each of them and moves to its first column still shown; a cell
 // left with no column is dropped. Spans of 1 write no attribute.
-std::string RenderSpanPlanHeader(const PrintGridView& grid, std::span<const HeaderSpan> plan);
+std::string RenderSpanPlanHeader(const PrintGridView& grid, std::span<const Mdc1200HeaderCell> plan);
 
 // A grid seen with some of its columns left out (a print pass's half); the grid's hidden columns stay out.
 class ColumnSubsetView : public PrintGridView {
