@@ -9,6 +9,7 @@
 #include "signal/fivetone/FiveToneSystemColumns.h"
 #include "signal/fivetone/FiveToneSystemDrag.h"
 #include "signal/fivetone/FiveToneSystemPrint.h"
+#include "signal/fivetone/ui/FiveToneEncodeView.h"
 
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -18,7 +19,6 @@ using namespace tone5sys;
 namespace {
 
 constexpr int kEditorMode = 406;
-constexpr int kHeadingRows = 3;
 constexpr char kBanner[] = "5-Tone System";
 
 } // namespace
@@ -53,18 +53,7 @@ QRadioButton* C5ToneSystemView1::SetupButton(int id) const
 
 void C5ToneSystemView1::BuildGridForm(CVSFlexGrid& grid)
 {
-    const auto headings = FiveToneSystemHeadings();
-    grid.SetRows(kHeadingRows + kFiveToneSystemCount);
-    grid.SetCols(kColumnCount);
-    grid.SetFixedRows(kHeadingRows);
-    grid.SetFixedCols(0);
-    grid.SetEditable(2);
-    for (int column = 0; column < kColumnCount; ++column) {
-        const FiveToneColumnHeading& heading = headings[static_cast<std::size_t>(column)];
-        grid.SetTextMatrix(0, column, column == 0 ? "" : kBanner);
-        grid.SetTextMatrix(1, column, heading.top);
-        grid.SetTextMatrix(2, column, heading.bottom);
-    }
+    BuildFiveToneGridForm(grid, kBanner, FiveToneSystemHeadings(), kFiveToneSystemCount);
     // Encode and decode entries dropped from the other panes.
     grid.SetOLEDropMode(1);
     const FiveToneSystemModel rules = Cells().Rules();

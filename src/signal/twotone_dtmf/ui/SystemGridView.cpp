@@ -21,8 +21,6 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
-#include <functional>
-
 namespace {
 
 constexpr char kGridWidthEntry[] = "Grid_Width";
@@ -35,24 +33,6 @@ int ColorRef(const QColor& color)
 {
     return color.red() | (color.green() << 8) | (color.blue() << 16);
 }
-
-// The grid as one print pass reads it: the columns the pass leaves out count as hidden.
-class PrintPassGrid : public PrintGridView {
-public:
-    PrintPassGrid(const PrintGridView& grid, std::function<bool(int column)> printed)
-        : grid_(grid), printed_(std::move(printed))
-    {
-    }
-    int Rows() const override { return grid_.Rows(); }
-    int Cols() const override { return grid_.Cols(); }
-    int FixedRows() const override { return grid_.FixedRows(); }
-    std::string CellText(int row, int column) const override { return grid_.CellText(row, column); }
-    bool ColHidden(int column) const override { return grid_.ColHidden(column) || !printed_(column); }
-
-private:
-    const PrintGridView& grid_;
-    std::function<bool(int column)> printed_;
-};
 
 } // namespace
 
@@ -449,9 +429,11 @@ std::string SystemGridView::GetHtml(const Byte* image, bool* more, bool createWi
     const int rowsPerPage = PrintRowsPerPage();
     const int first = rowsPerPage * passPage_;
     const int remaining = dataRows - first;
-    const int pass = printPass_;
-    const PrintPassGrid passGrid(*surface_, [this, pass](int column) { return PrintsInPass(pass, column); });
-    out += RenderTable(passGrid, first, std::max(0, std::min(remaining, rowsPerPage)), true);
+    std::vector<bool> printed(static_cast<std::size_t>(grid_->Cols()));
+    for (int column = 0; column < grid_->Cols(); ++column)
+        printed[static_cast<std::size_t>(column)] = PrintsInPass(printPass_, column);
+    out += RenderTable(ColumnSubsetView(*surface_, std::move(printed)), first,
+                       std::max(0, std::min(remaining, rowsPerPage)), true);
     ++renderCounter;
     ++passPage_;
     bool morePages = remaining > rowsPerPage;
