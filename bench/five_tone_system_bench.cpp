@@ -16,6 +16,7 @@ void BM_FiveToneSystemFillAndSave(benchmark::State& state)
     auto image = std::make_unique<RadioImage>();
     ReadProjectFile(std::string(RD482_BIN_DIR) + "/default6200ua.R482", image->data());
     C5ToneSystemView1 view(image->data());
+    view.OnInitialUpdate();
     for (auto _ : state) {
         view.FillGrid();
         view.SaveToImage();

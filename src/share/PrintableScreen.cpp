@@ -206,3 +206,10 @@ std::string PrintableScreen::RenderHeaderRow(const PrintGridView& grid)
     }
     return out;
 }
+
+bool ColumnSubsetView::ColHidden(int column) const
+{
+    const bool printed = column >= 0 && static_cast<std::size_t>(column) < printed_.size() &&
+                         printed_[static_cast<std::size_t>(column)];
+    return !printed || grid_.ColHidden(column);
+}

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // What the grid renderers read of a grid: its size, its fixed (header) rows, its cell texts as the user
 // sees them and which columns are hidden.
@@ -23,6 +24,25 @@ public:
     virtual int FixedRows() const = 0;
     virtual std::string CellText(int row, int column) const = 0;
     virtual bool ColHidden(int column) const = 0;
+};
+
+// A grid seen with some of its columns left out, for a printout that prints its columns in groups; the
+// grid's hidden columns stay out.
+class ColumnSubsetView : public PrintGridView {
+public:
+    ColumnSubsetView(const PrintGridView& grid, std::vector<bool> printed)
+        : grid_(grid), printed_(std::move(printed))
+    {
+    }
+    int Rows() const override { return grid_.Rows(); }
+    int Cols() const override { return grid_.Cols(); }
+    int FixedRows() const override { return grid_.FixedRows(); }
+    std::string CellText(int row, int column) const override { return grid_.CellText(row, column); }
+    bool ColHidden(int column) const override;
+
+private:
+    const PrintGridView& grid_;
+    std::vector<bool> printed_;
 };
 
 // The control id of the row that stands for a page's extra section in its control table.

@@ -10,7 +10,9 @@
 #include "app/ui/DialogDmy.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ModalRun.h"
+#include "settings/PageTestSupport.h"
 #include "share/ui/PageSupport.h"
+#include "share/ui/PopupDlg.h"
 #include "signal/fivetone/FiveToneDecodeModel.h"
 #include "signal/fivetone/FiveToneEncodeModel.h"
 #include "signal/fivetone/FiveToneSystemDrag.h"
@@ -23,6 +25,8 @@
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace tone5_test;
 
@@ -48,6 +52,7 @@ TEST(FiveToneSystemView, SetupButtonsSwitchTheModeAndTheColumnSet)
     auto image = MakeFiveToneImage();
     Set5ToneSetupMode(image->data(), 2);
     C5ToneSystemView1 view(image->data());
+    view.OnInitialUpdate();
     CVSFlexGrid& grid = *view.Grid();
     EXPECT_TRUE(view.SetupButton(C5ToneSystemView1::kAdvancedButtonId)->isChecked());
     EXPECT_FALSE(grid.ColHidden(21));
@@ -66,11 +71,14 @@ TEST(FiveToneSystemView, SpaceTogglesEverySelectedSystemAndTypedTimesAreStored)
 {
     auto image = MakeFiveToneImage();
     C5ToneSystemView1 view(image->data());
+    view.OnInitialUpdate();
     CVSFlexGrid& grid = *view.Grid();
     for (int system : {0, 1, 2})
         SystemByte(*image, system, 0x11) = 0x00; // PTT SW off
     zone_test::SelectSlots(grid, {0, 1, 2});
     grid.SetCol(8);
+    view.show();
+    QApplication::setActiveWindow(&view);
     grid.setFocus();
     PressKey(grid, Qt::Key_Space);
     for (int system : {0, 1, 2})
@@ -94,10 +102,11 @@ TEST(FiveToneSystemView, RowsDroppedFromTheOtherPanes)
 {
     auto image = MakeFiveToneImage();
     C5ToneSystemView1 view(image->data());
+    view.OnInitialUpdate();
     Tone5DragData.Begin(kTone5DragEncode);
     Tone5DragData.entries[2] = 3;
     Tone5DragData.entries[4] = 5;
-    view.DropRows(kRow + 30, 4);
+    EXPECT_TRUE(view.Model().DropAt(kRow + 30, 4));
     EXPECT_EQ(SystemByte(*image, 30, 0x17), 2);
     EXPECT_EQ(SystemByte(*image, 31, 0x17), 4);
     EXPECT_EQ(view.Grid()->TextMatrix(kRow + 31, 4), "5");
@@ -107,11 +116,95 @@ TEST(FiveToneSystemView, RowsDroppedFromTheOtherPanes)
     Tone5DragData.Begin(kTone5DragDecode);
     Tone5DragData.entries[3] = 4;
     Tone5DragData.entries[8] = 9;
-    view.DropRows(kRow + 6, 10);
+    EXPECT_TRUE(view.Model().DropAt(kRow + 6, 10));
     EXPECT_EQ(SystemByte(*image, 6, 0x1C), 0xEF);
     EXPECT_EQ(SystemByte(*image, 6, 0x1D), 0x7F);
     EXPECT_EQ(view.Grid()->TextMatrix(kRow + 6, 42 + 9), " ");
     Tone5DragData = {};
+}
+
+TEST(FiveToneSystemView, OkStoresTheEditsAndTheForcedDisplaysOnly)
+{
+    auto image = MakeFiveToneImage();
+    SystemByte(*image, 0, 0x14) = 11;   // TP40: ID Flow shows Call+ID, Status Mode none
+    SystemByte(*image, 0, 0x12) = 0x02; // stored ID Flow 0, Status Mode 2
+    SystemByte(*image, 2, 0x09) = 0;    // Auto TX Time shown as 1 sec
+    SystemByte(*image, 3, 0x09) = 255;  // ... and as 254 sec
+    SystemByte(*image, 4, 0x04) = 31;   // a Last Gap Tone without a row
+    SystemByte(*image, 5, 0x14) = 0x70; // a format for a repeater code of "--"
+    SystemByte(*image, 5, 0x16) = 255;
+    RadioImage expected = *image;
+    page_test::NormaliseFiveToneSystems(expected);
+    C5ToneSystemView1 view(image->data());
+    view.OnInitialUpdate();
+    EXPECT_EQ(view.Grid()->TextMatrix(kRow + 4, 30), "");
+    EXPECT_EQ(view.Grid()->TextMatrix(kRow + 5, 1), "");
+    ASSERT_TRUE(zone_test::TypeInCell(*view.Grid(), kRow + 6, 36, "120"));
+    SystemByte(expected, 6, 0x0A) = 12;
+    view.SaveToImage();
+    EXPECT_EQ(ChangedOffsets(expected, *image), std::vector<int>());
+    EXPECT_EQ(SystemByte(*image, 0, 0x12), 0x40);
+    EXPECT_EQ(SystemByte(*image, 4, 0x04), 31);
+}
+
+TEST(FiveToneSystemView, PastedRowsFillTheFormatAndPeriodicAniAfterTheirBases)
+{
+    auto image = MakeFiveToneImage();
+    SystemByte(*image, 0, 0x16) = 3;    // repeater code entry 4
+    SystemByte(*image, 0, 0x14) = 0x50; // in format 5
+    SystemByte(*image, 0, 0x06) = 10;   // ANI L/O Prd 10 sec
+    SystemByte(*image, 0, 0x05) = 5;    // Periodic ANI 5 + 10 sec
+    SystemByte(*image, 1, 0x16) = 255;  // no repeater code: its format takes nothing yet
+    C5ToneSystemView1 view(image->data());
+    view.OnInitialUpdate();
+    CVSFlexGrid& grid = *view.Grid();
+    EXPECT_EQ(grid.TextMatrix(kRow, 31), "15 sec");
+    zone_test::SelectSlots(grid, {0});
+    const std::string row = view.Model().CopyRowsText();
+    EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), tone5sys::kColumnCount - 1);
+
+    // A line short of one field stores nothing.
+    const RadioImage before = *image;
+    view.Model().PasteRowText(kRow + 1, row.substr(0, row.rfind('\t')));
+    EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
+
+    view.Model().PasteRowText(kRow + 1, row);
+    EXPECT_EQ(SystemByte(*image, 1, 0x16), 3);
+    EXPECT_EQ(SystemByte(*image, 1, 0x14), 0x50);
+    EXPECT_EQ(SystemByte(*image, 1, 0x06), 10);
+    EXPECT_EQ(SystemByte(*image, 1, 0x05), 5);
+    for (int column = 1; column < tone5sys::kColumnCount; ++column)
+        EXPECT_EQ(grid.TextMatrix(kRow + 1, column), grid.TextMatrix(kRow, column)) << column;
+}
+
+TEST(FiveToneSystemView, PeriodicAniListAndPickersWorkOnTheSystemsOwnValues)
+{
+    auto image = MakeFiveToneImage();
+    SystemByte(*image, 0, 0x06) = 10;
+    C5ToneSystemView1 view(image->data());
+    view.OnInitialUpdate();
+    CVSFlexGrid& grid = *view.Grid();
+    const CellEditorSetup list = view.Model().OnStartEdit(kRow, tone5sys::kPeriodicAniTime);
+    ASSERT_FALSE(list.cancel);
+    ASSERT_NE(list.list, nullptr);
+    EXPECT_EQ(list.list[0].text, "------");
+    EXPECT_EQ(list.list[1].text, "15 sec");
+    grid.SetTextMatrix(kRow, tone5sys::kPeriodicAniTime, "20 sec");
+    view.Model().CommitCell(kRow, tone5sys::kPeriodicAniTime);
+    EXPECT_EQ(SystemByte(*image, 0, 0x05), 10);
+
+    // Enter on Call Code opens its picker; OK stores the chosen entry, Cancel nothing.
+    for (const int answer : {kIdCancel, kIdOk}) {
+        ScopedModalResponder pick(ModalKind::Dialog, kPopupDialogId, [answer](const ModalRequest& request) {
+            request.controls->SetDlgItemCurSel(kIdcPopupList, 5); // "5": entry index 4
+            return answer;
+        });
+        zone_test::GoToCell(grid, kRow, tone5sys::kCallCode);
+        zone_test::SelectSlots(grid, {0});
+        EXPECT_TRUE(view.RunKeyAction(SystemGridView::kEnterAction));
+        EXPECT_EQ(SystemByte(*image, 0, 0x17), answer == kIdOk ? 4 : 0);
+    }
+    EXPECT_EQ(grid.TextMatrix(kRow, tone5sys::kCallCode), "5");
 }
 
 TEST(FiveToneCodePanes, DragStartsFillTheDragRecord)

@@ -192,7 +192,7 @@ TEST(Mdc1200GridText, SpanPlanGivesUpLeftOutColumns)
         for (int column = 0; column < 5; ++column)
             grid.SetCellText(row, column, titles[row][column]);
     const Mdc1200HeaderCell plan[] = {{0, 0, 2, 1}, {0, 1, 1, 3}, {0, 4, 2, 1},
-                               {1, 1, 1, 1}, {1, 2, 1, 1}, {1, 3, 1, 1}};
+                                      {1, 1, 1, 1}, {1, 2, 1, 1}, {1, 3, 1, 1}};
     grid.hidden[1] = true;
     const std::string html =
         RenderSpanPlanHeader(ColumnSubsetView(grid, {true, true, true, true, false}), plan);

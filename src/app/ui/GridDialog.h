@@ -89,10 +89,11 @@ private:
     bool prepared_ = false;
 };
 
-// A grid dialog whose class keeps one print cache for all its objects.
-template <class Dialog> class GridDialogOf : public GridDialog {
+// A grid dialog whose class keeps one print cache for all its objects; `Base` is GridDialog or a frame
+// derived from it.
+template <class Dialog, class Base = GridDialog> class GridDialogOf : public Base {
 protected:
-    using GridDialog::GridDialog;
+    using Base::Base;
 
     std::string& GetHtmlCache() override
     {
@@ -102,6 +103,6 @@ protected:
     bool& GetHtmlCacheValid() override
     {
         static bool valid = false;
-        return CacheValidFlag(valid);
+        return PrintableScreen::CacheValidFlag(valid);
     }
 };

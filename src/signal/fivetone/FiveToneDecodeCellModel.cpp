@@ -4,7 +4,7 @@
 #include "image/ModelIdentification.h"
 #include "signal/fivetone/FiveToneEncodeCellModel.h"
 #include "signal/fivetone/FiveToneOptionTables.h"
-#include "signal/fivetone/FiveToneSystemFlags.h"
+#include "image/SharedOptionTables.h"
 
 #include <array>
 
@@ -20,7 +20,7 @@ constexpr SystemGridColumn TextColumn(int column, int width)
 }
 constexpr SystemGridColumn FlagColumn(int column, int width)
 {
-    return {column, width, InvertedFlagCellOptions, kCellEditFlag, 0, kCellActionToggle, kCellActionToggle,
+    return {column, width, InvertedCheckMarkOptions, kCellEditFlag, 0, kCellActionToggle, kCellActionToggle,
             kCellActionToggle, kCellActionNone};
 }
 constexpr SystemGridColumn StepColumn(int column, int width, ST_DISPDATA* options)

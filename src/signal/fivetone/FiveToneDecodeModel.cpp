@@ -6,7 +6,7 @@
 #include "share/GridColumnRestriction.h"
 #include "share/NVTagString.h"
 #include "signal/fivetone/FiveToneOptionTables.h"
-#include "signal/fivetone/FiveToneSystemFlags.h"
+#include "image/SharedOptionTables.h"
 
 #include <algorithm>
 
@@ -38,17 +38,17 @@ struct FieldRow {
 };
 
 const FieldRow kFields[] = {
-    {kTxLed, &kFiveToneDecodeTranspondTxLed, InvertedFlagCellOptions},
+    {kTxLed, &kFiveToneDecodeTranspondTxLed, InvertedCheckMarkOptions},
     {kDecIdDisp, &kFiveToneDecodeIdDisplay, Tone5DecIdDispOptions},
     {kCallDisp, &kFiveToneDecodeCallDisplay, Tone5CallDispOptions},
     {kMuteMode, &kFiveToneDecodeMuteMode, Tone5DecodeMuteModeOptions},
     {kScan, &kFiveToneDecodeScan, Tone5ScanOptions},
     {kStun, &kFiveToneDecodeStun, Tone5StunOptions},
-    {kAutoTx, &kFiveToneDecodeAutoTx, InvertedFlagCellOptions},
-    {kEmergencyOff, &kFiveToneDecodeEmergencyOff, InvertedFlagCellOptions},
-    {kEmergency, &kFiveToneDecodeEmergency, InvertedFlagCellOptions},
-    {kPttInhibit, &kFiveToneDecodePttInhibit, InvertedFlagCellOptions},
-    {kStatusRequest, &kFiveToneDecodeStatusRequest, InvertedFlagCellOptions},
+    {kAutoTx, &kFiveToneDecodeAutoTx, InvertedCheckMarkOptions},
+    {kEmergencyOff, &kFiveToneDecodeEmergencyOff, InvertedCheckMarkOptions},
+    {kEmergency, &kFiveToneDecodeEmergency, InvertedCheckMarkOptions},
+    {kPttInhibit, &kFiveToneDecodePttInhibit, InvertedCheckMarkOptions},
+    {kStatusRequest, &kFiveToneDecodeStatusRequest, InvertedCheckMarkOptions},
     {kLedMode, &kFiveToneDecodeLedMode, Tone5DecodeLedModeOptions},
     {kLedColor, nullptr, Tone5LedColorOptions},
     {kAlertMode, &kFiveToneDecodeAlertMode, Tone5AlertModeOptions},
@@ -71,7 +71,7 @@ const FieldRow* FindField(int column)
 bool IsFlagColumn(int column)
 {
     const FieldRow* row = FindField(column);
-    return row != nullptr && row->options == InvertedFlagCellOptions;
+    return row != nullptr && row->options == InvertedCheckMarkOptions;
 }
 
 bool IsSteppedColumn(int column)
@@ -304,8 +304,8 @@ bool FiveToneDecodeModel::ToggleFlag(int column, int entry)
 {
     if (!IsFlagColumn(column) || !IsCellEditable(column, entry))
         return false;
-    const int current = FindOptionIndexByText(InvertedFlagCellOptions, CellText(column, entry));
-    return StoreValue(column, entry, InvertedFlagCellOptions[current == 0 ? 1 : 0].value, true);
+    const int current = FindOptionIndexByText(InvertedCheckMarkOptions, CellText(column, entry));
+    return StoreValue(column, entry, InvertedCheckMarkOptions[current == 0 ? 1 : 0].value, true);
 }
 
 bool FiveToneDecodeModel::OffersDropDown(int column, int entry) const

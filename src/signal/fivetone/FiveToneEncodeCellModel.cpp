@@ -3,7 +3,7 @@
 #include "image/FiveToneItems.h"
 #include "share/TagCharRule.h"
 #include "signal/fivetone/FiveToneOptionTables.h"
-#include "signal/fivetone/FiveToneSystemFlags.h"
+#include "image/SharedOptionTables.h"
 
 #include <array>
 
@@ -16,20 +16,20 @@ const SystemGridColumn FiveToneEncodeColumns[] = {
     {kCode,           1080, nullptr,                    kCellEditText,   kFiveToneCodeTextMax, kCellActionOpenEditor, kCellActionOpenEditor, kCellActionOpenEditor, kCellActionNone},
     {kTag,            1080, nullptr,                    kCellEditText,   8,                    kCellActionOpenEditor, kCellActionOpenEditor, kCellActionOpenEditor, kCellActionNone},
     {kMuteMode,        900, Tone5EncodeMuteModeOptions, kCellEditStep,   0,                    kCellActionStep,       kCellActionStep,       kCellActionStep,       kCellActionNone},
-    {4,                480, InvertedFlagCellOptions,    kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {kSelect,          480, InvertedFlagCellOptions,    kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {6,                540, InvertedFlagCellOptions,    kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {7,                540, InvertedFlagCellOptions,    kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {8,                540, InvertedFlagCellOptions,    kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {kLastFlag,        480, InvertedFlagCellOptions,    kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {kFirstInputDigit, 480, FlagCellOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {11,               480, FlagCellOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {12,               480, FlagCellOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {13,               480, FlagCellOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {14,               480, FlagCellOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {15,               480, FlagCellOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {16,               480, FlagCellOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {kLastInputDigit,  480, FlagCellOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
+    {4,                480, InvertedCheckMarkOptions,    kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
+    {kSelect,          480, InvertedCheckMarkOptions,    kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
+    {6,                540, InvertedCheckMarkOptions,    kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
+    {7,                540, InvertedCheckMarkOptions,    kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
+    {8,                540, InvertedCheckMarkOptions,    kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
+    {kLastFlag,        480, InvertedCheckMarkOptions,    kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
+    {kFirstInputDigit, 480, CheckMarkOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
+    {11,               480, CheckMarkOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
+    {12,               480, CheckMarkOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
+    {13,               480, CheckMarkOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
+    {14,               480, CheckMarkOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
+    {15,               480, CheckMarkOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
+    {16,               480, CheckMarkOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
+    {kLastInputDigit,  480, CheckMarkOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
     {kColumnTableEnd,    0, nullptr,                    kCellEditNone,   0,                    kCellActionNone,       kCellActionNone,       kCellActionNone,       kCellActionNone},
 };
 // clang-format on

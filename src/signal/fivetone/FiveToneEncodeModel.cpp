@@ -5,7 +5,7 @@
 #include "share/GridColumnRestriction.h"
 #include "share/NVTagString.h"
 #include "signal/fivetone/FiveToneOptionTables.h"
-#include "signal/fivetone/FiveToneSystemFlags.h"
+#include "image/SharedOptionTables.h"
 
 namespace tone5enc {
 
@@ -41,9 +41,9 @@ const ST_DISPDATA* FiveToneEncodeModel::Options(int column) const
     if (column == kMuteMode)
         return Tone5EncodeMuteModeOptions;
     if (column >= kFirstFlag && column <= kLastFlag)
-        return InvertedFlagCellOptions;
+        return InvertedCheckMarkOptions;
     if (column >= kFirstInputDigit && column <= kLastInputDigit)
-        return FlagCellOptions;
+        return CheckMarkOptions;
     return nullptr;
 }
 

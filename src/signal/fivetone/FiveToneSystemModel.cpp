@@ -5,9 +5,9 @@
 #include "image/FiveToneItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
+#include "image/SharedOptionTables.h"
 #include "share/GridColumnRestriction.h"
 #include "signal/fivetone/FiveToneOptionTables.h"
-#include "signal/fivetone/FiveToneSystemFlags.h"
 
 #include <algorithm>
 #include <array>
@@ -44,24 +44,24 @@ const std::array<FieldRow, kLastAdvanced + 1>& FieldRows()
         {0x18, 0xFF, Tone5CallIdCodeOptions},
         {0x11, 0xC0, Tone5MoniSwOptions},
         {0x11, 0x30, Tone5ChSwOptions},
-        {0x11, 0x08, FlagCellOptions},
-        {0x13, 0x10, InvertedFlagCellOptions},
+        {0x11, 0x08, CheckMarkOptions},
+        {0x13, 0x10, InvertedCheckMarkOptions},
         {0x12, 0xC0, Tone5IdFlowOptions},
         {0x12, 0x30, Tone5AniTransOptions},
-        {0x11, 0x02, InvertedFlagCellOptions},
-        {0x11, 0x01, InvertedFlagCellOptions},
-        {0x13, 0x80, FlagCellOptions},
-        {0x12, 0x08, InvertedFlagCellOptions},
+        {0x11, 0x02, InvertedCheckMarkOptions},
+        {0x11, 0x01, InvertedCheckMarkOptions},
+        {0x13, 0x80, CheckMarkOptions},
+        {0x12, 0x08, InvertedCheckMarkOptions},
         {0x12, 0x03, Tone5StatusModeOptions},
         {0x12, 0x04, Tone5StatusDigitOptions},
-        {0x13, 0x08, InvertedFlagCellOptions},
+        {0x13, 0x08, InvertedCheckMarkOptions},
         {0x19, 0xFF, Tone5AutoResetTimeOptions},
-        {0x13, 0x20, InvertedFlagCellOptions},
-        {0x01, 0x80, InvertedFlagCellOptions},
-        {0x01, 0x40, InvertedFlagCellOptions},
-        {0x01, 0x04, InvertedFlagCellOptions},
-        {0x01, 0x02, InvertedFlagCellOptions},
-        {0x01, 0x01, InvertedFlagCellOptions},
+        {0x13, 0x20, InvertedCheckMarkOptions},
+        {0x01, 0x80, InvertedCheckMarkOptions},
+        {0x01, 0x40, InvertedCheckMarkOptions},
+        {0x01, 0x04, InvertedCheckMarkOptions},
+        {0x01, 0x02, InvertedCheckMarkOptions},
+        {0x01, 0x01, InvertedCheckMarkOptions},
         {0x02, 0xE0, Tone5MinDigitOptions},
         {0x02, 0x0C, Tone5MoniModeOptions},
         {0x03, 0xF0, Tone5RepeatToneOptions},
@@ -110,7 +110,7 @@ bool IsFlagColumnImpl(int column)
     if (column > kLastAdvanced || column <= kSystemNumber)
         return false;
     const ST_DISPDATA* options = FieldRows()[static_cast<std::size_t>(column)].options;
-    return options == FlagCellOptions || options == InvertedFlagCellOptions;
+    return options == CheckMarkOptions || options == InvertedCheckMarkOptions;
 }
 
 bool IsSteppedColumnImpl(int column)
@@ -197,6 +197,25 @@ bool IsSteppedColumn(int column)
     return IsSteppedColumnImpl(column);
 }
 
+bool IsTypedColumn(int column)
+{
+    return column == kAutoResetTime || column == kAutoTxTime || (column >= kFirstMsec && column <= kLastMsec);
+}
+
+bool IsPopupColumn(int column)
+{
+    return column >= kRepeaterTable && column <= kIdCode;
+}
+
+ST_DISPDATA* ColumnOptions(int column)
+{
+    if (IsDecodeCodeColumn(column))
+        return InvertedCheckMarkOptions;
+    if (column <= kSystemNumber || column > kLastAdvanced)
+        return nullptr;
+    return FieldRows()[static_cast<std::size_t>(column)].options;
+}
+
 int FiveToneSystemModel::Field(int column, int system) const
 {
     if (IsDecodeCodeColumn(column))
@@ -249,7 +268,7 @@ std::string FiveToneSystemModel::CellText(int column, int system, bool* unlisted
         return "";
     const int value = ShownValue(column, system);
     if (IsDecodeCodeColumn(column))
-        return Listed(InvertedFlagCellOptions, value, unlisted);
+        return Listed(InvertedCheckMarkOptions, value, unlisted);
     const ST_DISPDATA* options = FieldRows()[static_cast<std::size_t>(column)].options;
     switch (column) {
     case kStatusGap:
@@ -295,11 +314,8 @@ std::vector<ST_DISPDATA> FiveToneSystemModel::ColumnList(int column, int system)
         return FormatList();
     if (column == kPeriodicAniTime)
         return PeriodicAniList(system);
-    if (IsDecodeCodeColumn(column))
-        return CopyRows(InvertedFlagCellOptions);
-    if (column <= kSystemNumber || column > kLastAdvanced)
-        return {};
-    return CopyRows(FieldRows()[static_cast<std::size_t>(column)].options);
+    const ST_DISPDATA* options = ColumnOptions(column);
+    return options != nullptr ? CopyRows(options) : std::vector<ST_DISPDATA>();
 }
 
 bool FiveToneSystemModel::GateOpen(int column, int system) const
@@ -318,18 +334,27 @@ bool FiveToneSystemModel::StoreValue(int column, int system, int value, StoreOri
     if (column == kLastGapTone && value == kNoToneRowValue)
         value = kNoToneStored;
     SetField(column, system, value);
-    // Switching the speech-inversion flag off takes the compander with it, when a person does it.
-    if (column == kSprImp && origin == StoreOrigin::kEdit && value == InvertedFlagCellOptions[0].value)
-        SetField(kCdComp, system, value);
+    if (origin == StoreOrigin::kEdit)
+        ApplyEditRules(column, system, value);
     return true;
 }
 
-bool FiveToneSystemModel::StoreChoice(int column, int system, int value)
+std::vector<int> FiveToneSystemModel::ApplyEditRules(int column, int system, int value)
+{
+    // Switching the speech-inversion flag off takes the compander with it.
+    if (column == kSprImp && value == InvertedCheckMarkOptions[0].value) {
+        SetField(kCdComp, system, value);
+        return {kCdComp};
+    }
+    return {};
+}
+
+bool FiveToneSystemModel::StoreChoice(int column, int system, int value, StoreOrigin origin)
 {
     const std::vector<ST_DISPDATA> list = ColumnList(column, system);
     if (list.empty() || FindOptionIndex(list.data(), value) < 0)
         return false;
-    return StoreValue(column, system, value, StoreOrigin::kEdit);
+    return StoreValue(column, system, value, origin);
 }
 
 bool FiveToneSystemModel::StoreText(int column, int system, const std::string& text, StoreOrigin origin)

@@ -54,6 +54,11 @@ bool IsAdvancedColumn(int column);
 bool IsDecodeCodeColumn(int column);
 bool IsFlagColumn(int column);    // toggled by every key
 bool IsSteppedColumn(int column); // stepped to the next option by every key
+bool IsTypedColumn(int column);   // a number typed into the text editor
+bool IsPopupColumn(int column);   // the format and code pickers
+// The column's option table (for columns 1, 3 and 31 the table their record's list is built from); null
+// for the system number.
+ST_DISPDATA* ColumnOptions(int column);
 
 // Who stores a cell: a person's edit applies the cross-column rules; the save of every shown text on OK
 // does not, so an untouched OK only keeps what is shown.
@@ -76,7 +81,10 @@ public:
     bool StoreText(int column, int system, const std::string& text, StoreOrigin origin);
     // Stores a value picked from ColumnList (the popups); false when the list does not hold it or the
     // column's gate is closed.
-    bool StoreChoice(int column, int system, int value);
+    bool StoreChoice(int column, int system, int value, StoreOrigin origin = StoreOrigin::kEdit);
+    // What a person's store of `value` in the column does to the system's other items; the columns it
+    // changed.
+    std::vector<int> ApplyEditRules(int column, int system, int value);
     // Space on an option column: the next row of the list, wrapping; false where the column takes no step.
     bool StepOption(int column, int system);
     // Space on a flag column: the other value; false where the column is no flag.

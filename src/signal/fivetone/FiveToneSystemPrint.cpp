@@ -2,16 +2,19 @@
 
 #include "signal/fivetone/FiveToneSystemModel.h"
 
-#include "share/HtmlText.h"
-#include "share/TextNormalizers.h"
+#include <array>
 
 namespace tone5sys {
 
-HeaderSpanTable SystemHeaderSpans()
+namespace {
+
+constexpr int kHeadingRows = 3;
+
+std::array<HeaderSpan, kHeadingRows * kColumnCount> BuildHeaderSpans()
 {
-    HeaderSpanTable spans(3, std::vector<HeaderSpan>(kColumnCount));
+    std::array<HeaderSpan, kHeadingRows * kColumnCount> spans{};
     auto set = [&spans](int row, int column, int rowspan, int colspan) {
-        spans[row][column] = {rowspan, colspan};
+        spans[static_cast<std::size_t>(row * kColumnCount + column)] = {rowspan, colspan};
     };
     set(0, 0, 1, 1);
     set(0, 1, 1, kColumnCount - 1); // the banner
@@ -42,77 +45,12 @@ HeaderSpanTable SystemHeaderSpans()
     return spans;
 }
 
-void DropUnprintedColumns(HeaderSpanTable& spans, const std::function<bool(int column)>& printed)
-{
-    for (auto& row : spans) {
-        const int columns = static_cast<int>(row.size());
-        for (int column = columns - 1; column >= 0; --column) {
-            if (printed(column))
-                continue;
-            HeaderSpan& cell = row[static_cast<std::size_t>(column)];
-            if (cell.colspan == 0) {
-                for (int left = column - 1; left >= 0; --left) {
-                    HeaderSpan& cover = row[static_cast<std::size_t>(left)];
-                    if (cover.colspan == 0)
-                        continue;
-                    if (cover.colspan > 1 && cover.colspan > column - left)
-                        --cover.colspan;
-                    break;
-                }
-            } else if (cell.colspan > 1) {
-                for (int right = column + 1; right < columns; ++right)
-                    if (printed(right)) {
-                        row[static_cast<std::size_t>(right)] = {cell.rowspan, cell.colspan - 1};
-                        break;
-                    }
-            }
-            cell = {0, 0};
-        }
-    }
-}
+} // namespace
 
-std::string RenderHeaderRows(const PrintGridView& grid, HeaderSpanTable spans,
-                             const std::function<bool(int column)>& printed)
+std::span<const HeaderSpan> SystemHeaderSpans()
 {
-    DropUnprintedColumns(spans, printed);
-    std::string out;
-    for (std::size_t row = 0; row < spans.size(); ++row) {
-        HtmlTag tr(out, "tr");
-        for (std::size_t column = 0; column < spans[row].size(); ++column) {
-            const HeaderSpan& span = spans[row][column];
-            if (span.rowspan == 0 || span.colspan == 0)
-                continue;
-            std::string attributes;
-            if (span.rowspan >= 2)
-                attributes += "rowspan=\"" + std::to_string(span.rowspan) + "\"";
-            if (span.colspan > 1)
-                attributes +=
-                    (attributes.empty() ? "" : " ") + ("colspan=\"" + std::to_string(span.colspan) + "\"");
-            BorderlessHtmlTag th(out, "th", attributes);
-            out += TextToHtml(grid.CellText(static_cast<int>(row), static_cast<int>(column)));
-        }
-    }
-    return out;
-}
-
-std::string RenderBodyRow(const PrintGridView& grid, int row, const std::function<bool(int column)>& printed,
-                          const std::function<bool(int column)>& isFlag)
-{
-    std::string out;
-    {
-        HtmlTag tr(out, "tr");
-        for (int column = 0; column < grid.Cols(); ++column) {
-            if (!printed(column))
-                continue;
-            HtmlTag td(out, "td");
-            const std::string text = grid.CellText(row + grid.FixedRows(), column);
-            if (isFlag(column))
-                out += CheckColumnPrintText(text);
-            else
-                out += text.empty() ? "-" : EscapeHtml(DashIfBlank(text));
-        }
-    }
-    return out;
+    static const std::array<HeaderSpan, kHeadingRows* kColumnCount> spans = BuildHeaderSpans();
+    return spans;
 }
 
 int FirstPrintPass(bool advancedSetup)

@@ -52,7 +52,7 @@ void SetCallItem(Byte* image, const FlashItemDescriptor& item, int call, int val
     SetFlashItem(item, image, kMdc1200RecordStride, call, value);
 }
 
-bool IsTickColumn(int column)
+bool IsTickGridColumn(int column)
 {
     return column == kCallColIdStatus || column == kCallColAckExp ||
            (column >= kCallColFirstSystem && column <= kCallColLastSystem);
@@ -139,7 +139,8 @@ bool IsCallColumnShown(int column, const Byte* image, int mdc1200SetupType)
 }
 
 MDC1200CallGrid::MDC1200CallGrid(Mdc1200GridSurface& grid)
-    : grid_(grid), groupText_(g_callTypes[1].text), allCallText_(g_callTypes[2].text)
+    : Mdc1200GridCells(grid, kMdc1200CallFirstRow), groupText_(g_callTypes[1].text),
+      allCallText_(g_callTypes[2].text)
 {
     grid_.SetRangeBackColor(kMdc1200CallFirstRow, 1, kMdc1200CallLastRow, grid_.Cols() - 1, kScanGridWhite);
 }
@@ -248,7 +249,7 @@ bool MDC1200CallGrid::IsCellEditable(int row, int column) const
 
 bool MDC1200CallGrid::ToggleTickCell(int call, int column)
 {
-    if (!IsTickColumn(column))
+    if (!IsTickGridColumn(column))
         return false;
     const int row = Mdc1200CallRow(call);
     SetMdc1200CellTick(grid_, row, column, !IsMdc1200CellTicked(grid_, row, column));
@@ -309,28 +310,20 @@ bool MDC1200CallGrid::PasteCellText(int row, int column, const std::string& text
 {
     if (!InDataBlock(row, column) || !IsCellEditable(row, column))
         return false;
-    if (IsTickColumn(column)) {
-        const int tick = ParseMdc1200TickClipText(text);
-        if (tick < 0)
-            return false;
-        SetMdc1200CellTick(grid_, row, column, tick == 1);
-        return true;
+    if (IsTickGridColumn(column)) {
+        return PasteTickText(row, column, text);
     }
     if (const ST_DISPDATA* table = DropDownTable(column)) {
         if (FindOptionIndexByText(table, text) < 0)
             return false;
         grid_.SetCellText(row, column, text);
     } else if (column == kCallColId) {
-        std::string filtered;
-        for (char ch : text) {
-            const int key = FilterEditKey(row, column, static_cast<unsigned char>(ch));
-            if (key == 0)
-                return false;
-            filtered += static_cast<char>(key);
-        }
-        if (filtered.size() != 4)
+        const std::optional<std::string> filtered = FilterTextByEditKeys(row, column, text);
+        if (!filtered)
             return false;
-        grid_.SetCellText(row, column, filtered);
+        if (filtered->size() != 4)
+            return false;
+        grid_.SetCellText(row, column, *filtered);
     } else if (column == kCallColTag) {
         grid_.SetCellText(row, column, text);
     } else {
@@ -340,9 +333,7 @@ bool MDC1200CallGrid::PasteCellText(int row, int column, const std::string& text
     return true;
 }
 
-std::string MDC1200CallGrid::CellCopyText(int row, int column) const
+bool MDC1200CallGrid::IsTickColumn(int column) const
 {
-    if (IsTickColumn(column) && row >= kMdc1200CallFirstRow)
-        return IsMdc1200CellTicked(grid_, row, column) ? kMdc1200TickClipOn : kMdc1200TickClipOff;
-    return grid_.CellText(row, column);
+    return IsTickGridColumn(column);
 }

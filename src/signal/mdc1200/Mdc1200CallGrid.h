@@ -58,7 +58,7 @@ ST_DISPDATA* Mdc1200SystemCaptionOptions();
 // TAG needs a display; systems 2-16 are shown only in the Expert setup type.
 bool IsCallColumnShown(int column, const Byte* image, int mdc1200SetupType);
 
-class MDC1200CallGrid {
+class MDC1200CallGrid : public Mdc1200GridCells {
 public:
     // Paints rows 2-129, columns 1 to the last, editable. The comparison texts are the call types' rows 1
     // and 2 as the table holds them now.
@@ -66,7 +66,7 @@ public:
 
     // Fills rows 2-129; a type without a row ends blank.
     void LoadFromImage(const Byte* image);
-    void WriteToImage(Byte* image) const;
+    void WriteToImage(Byte* image) const override;
 
     // The ID cell editable or grey by the type, then its text formatted and coloured.
     void ApplyCallType(int call, int typeValue);
@@ -77,19 +77,17 @@ public:
     // Before the Call ID is edited: a Group ID loses its E; the editor's maximum length (3 or 4).
     int PrepareCallIdEdit(int row);
 
-    int FilterEditKey(int row, int column, int key) const;
-    void AfterEdit(int row, int column);
-    bool PasteCellText(int row, int column, const std::string& text);
-    std::string CellCopyText(int row, int column) const;
+    int FilterEditKey(int row, int column, int key) const override;
+    void AfterEdit(int row, int column) override;
+    bool PasteCellText(int row, int column, const std::string& text) override;
+    bool IsTickColumn(int column) const override;
 
     const std::vector<std::pair<int, int>>& InvalidCells() const { return invalidCells_; }
-    Mdc1200GridSurface& Grid() { return grid_; }
 
 private:
     std::string Text(int call, int column) const;
     int TypeValueOfRow(int call) const;
 
-    Mdc1200GridSurface& grid_;
     std::string groupText_;
     std::string allCallText_;
     std::vector<std::pair<int, int>> invalidCells_;

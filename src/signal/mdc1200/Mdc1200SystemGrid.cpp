@@ -225,7 +225,7 @@ std::pair<int, bool> ParseHex(const std::string& text)
     return {static_cast<int>(value), error == std::errc{} && end == text.data() + text.size()};
 }
 
-bool IsTickColumn(int column)
+bool IsTickGridColumn(int column)
 {
     return column >= 0 && column < kMdc1200SysCols &&
            kSystemGridColumns[column].kind == Mdc1200CellKind::Tick;
@@ -314,7 +314,7 @@ void BuildGeneratedSystemTables()
 
 using enum Mdc1200CellKind;
 
-const Mdc1200GridColumn kSystemGridColumns[kMdc1200SysCols] = {
+const Mdc1200SystemColumnInfo kSystemGridColumns[kMdc1200SysCols] = {
     {"Sys\nNo.", "Sys\nNo.", 600, Number, nullptr, false},
     {"Pri\nID", "Pri\nID", 750, Typed, nullptr, false},
     {"Grp\nID", "Grp\nID", 750, Typed, nullptr, false},
@@ -454,31 +454,12 @@ double ParseRealOrDisable(const std::string& text, const std::string& disable)
 
 // --- Ticks ------------------------------------------------------------------------------------------------
 
-void SetMdc1200CellTick(GridCellSurface& grid, int row, int column, bool on)
-{
-    grid.SetCellText(row, column, on ? "" : kScanTickOffText);
-    grid.SetCellTickPicture(row, column, on);
-}
-
-bool IsMdc1200CellTicked(const GridCellSurface& grid, int row, int column)
-{
-    return grid.CellText(row, column).empty();
-}
-
-int ParseMdc1200TickClipText(const std::string& text)
-{
-    if (text == kMdc1200TickClipOn)
-        return 1;
-    if (text == kMdc1200TickClipOff)
-        return 0;
-    return -1;
-}
-
 // --- The grid ---------------------------------------------------------------------------------------------
 
 MDC1200SystemGrid::MDC1200SystemGrid(Mdc1200GridSurface& grid, Mdc1200SystemTexts texts,
                                      bool extendedBeepTypes)
-    : grid_(grid), texts_(std::move(texts)), extendedBeepTypes_(extendedBeepTypes)
+    : Mdc1200GridCells(grid, kMdc1200SysFirstRow), texts_(std::move(texts)),
+      extendedBeepTypes_(extendedBeepTypes)
 {
     grid_.SetRangeBackColor(kMdc1200SysFirstRow, 1, kMdc1200SysLastRow, grid_.Cols() - 1, kScanGridWhite);
 }
@@ -827,7 +808,7 @@ bool MDC1200SystemGrid::StepOptionCell(int system, int column)
 
 bool MDC1200SystemGrid::ToggleTickCell(int system, int column)
 {
-    if (!IsTickColumn(column))
+    if (!IsTickGridColumn(column))
         return false;
     const int row = Mdc1200SystemRow(system);
     SetMdc1200CellTick(grid_, row, column, !IsMdc1200CellTicked(grid_, row, column));
@@ -867,16 +848,9 @@ void MDC1200SystemGrid::AfterEdit(int row, int column)
     switch (column) {
     case kSysColPrimaryId:
     case kSysColGroupId: {
-        std::string text;
-        for (char ch : grid_.CellText(row, column)) {
-            const int filtered = FilterEditKey(row, column, static_cast<unsigned char>(ch));
-            if (filtered == 0) {
-                text.clear();
-                break;
-            }
-            text += static_cast<char>(filtered);
-        }
-        grid_.SetCellText(row, column, text);
+        // A text with a character the editor would not take is cleared.
+        grid_.SetCellText(row, column,
+                          FilterTextByEditKeys(row, column, grid_.CellText(row, column)).value_or(""));
         if (column == kSysColPrimaryId)
             NormalizePrimaryIdCell(system);
         else
@@ -913,16 +887,12 @@ bool MDC1200SystemGrid::PasteCellText(int row, int column, const std::string& te
     switch (column) {
     case kSysColPrimaryId:
     case kSysColGroupId: {
-        std::string filtered;
-        for (char ch : text) {
-            const int key = FilterEditKey(row, column, static_cast<unsigned char>(ch));
-            if (key == 0)
-                return false;
-            filtered += static_cast<char>(key);
-        }
-        if (filtered.size() != (column == kSysColPrimaryId ? 4U : 3U))
+        const std::optional<std::string> filtered = FilterTextByEditKeys(row, column, text);
+        if (!filtered)
             return false;
-        grid_.SetCellText(row, column, filtered);
+        if (filtered->size() != (column == kSysColPrimaryId ? 4U : 3U))
+            return false;
+        grid_.SetCellText(row, column, *filtered);
         break;
     }
     case kSysColAutoResetTime:
@@ -937,12 +907,8 @@ bool MDC1200SystemGrid::PasteCellText(int row, int column, const std::string& te
         grid_.SetCellText(row, column, std::to_string(ParseIntOrDisable(text, texts_.disable)));
         break;
     default:
-        if (IsTickColumn(column)) {
-            const int tick = ParseMdc1200TickClipText(text);
-            if (tick < 0)
-                return false;
-            SetMdc1200CellTick(grid_, row, column, tick == 1);
-            return true;
+        if (IsTickGridColumn(column)) {
+            return PasteTickText(row, column, text);
         }
         if (FindOptionIndexByText(OfferedRows(column).data(), text) < 0)
             return false;
@@ -953,9 +919,7 @@ bool MDC1200SystemGrid::PasteCellText(int row, int column, const std::string& te
     return true;
 }
 
-std::string MDC1200SystemGrid::CellCopyText(int row, int column) const
+bool MDC1200SystemGrid::IsTickColumn(int column) const
 {
-    if (IsTickColumn(column) && row >= kMdc1200SysFirstRow)
-        return IsMdc1200CellTicked(grid_, row, column) ? kMdc1200TickClipOn : kMdc1200TickClipOff;
-    return grid_.CellText(row, column);
+    return IsTickGridColumn(column);
 }

@@ -11,26 +11,11 @@
 
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
-#include "zone/ScanGridPainter.h"
+#include "signal/mdc1200/Mdc1200GridCells.h"
 
 #include <array>
 #include <string>
 #include <vector>
-
-// GridCellSurface with the text colour the call list's ID cells use.
-class Mdc1200GridSurface : public GridCellSurface {
-public:
-    virtual void SetCellForeColor(int row, int column, int color) = 0;
-    virtual int CellForeColor(int row, int column) const = 0;
-};
-
-// Tick cells of both MDC1200 grids: ticked = empty text under the tick picture, clear = " - ".
-void SetMdc1200CellTick(GridCellSurface& grid, int row, int column, bool on);
-bool IsMdc1200CellTicked(const GridCellSurface& grid, int row, int column);
-// The clipboard form of a tick ("v" or "-") and back; -1 for a text that is neither.
-constexpr char kMdc1200TickClipOn[] = "v";
-constexpr char kMdc1200TickClipOff[] = "-";
-int ParseMdc1200TickClipText(const std::string& text);
 
 constexpr int kMdc1200SysFixedRows = 3;
 constexpr int kMdc1200SysSystems = 16;
@@ -84,7 +69,7 @@ enum class Mdc1200CellKind : int { Number = 0, Typed = 2, Option = 3, Tick = 5 }
 
 // How Enter, Space and a left double-click act on a cell of the column: step or toggle it (the key flags),
 // open the grid's own editor, or nothing.
-struct Mdc1200GridColumn {
+struct Mdc1200SystemColumnInfo {
     const char* title0;  // header row 0
     const char* title12; // header rows 1 and 2
     int width;           // twips
@@ -92,7 +77,7 @@ struct Mdc1200GridColumn {
     ST_DISPDATA* (*table)(); // the option table; null for other kinds
     bool keys;               // Enter, Space and double-click act (all three flags alike)
 };
-extern const Mdc1200GridColumn kSystemGridColumns[kMdc1200SysCols];
+extern const Mdc1200SystemColumnInfo kSystemGridColumns[kMdc1200SysCols];
 
 // The option tables (localised in place by the dialog). The preamble and clear-to-trans tables are
 // generated: BuildGeneratedSystemTables makes them afresh.
@@ -138,14 +123,14 @@ constexpr char kSystemCellNotApplicable[] = "-----"; // a colour or repeat cell 
 int ParseIntOrDisable(const std::string& text, const std::string& disable);
 double ParseRealOrDisable(const std::string& text, const std::string& disable);
 
-class MDC1200SystemGrid {
+class MDC1200SystemGrid : public Mdc1200GridCells {
 public:
     // Paints rows 3-18, columns 1 to the last, editable.
     MDC1200SystemGrid(Mdc1200GridSurface& grid, Mdc1200SystemTexts texts, bool extendedBeepTypes);
 
     // Fills rows 3-18; a cell whose stored value has no row in its table ends blank.
     void LoadFromImage(const Byte* image);
-    void WriteToImage(Byte* image) const;
+    void WriteToImage(Byte* image) const override;
 
     bool IsSystemCellEditable(int row, int column) const;
     // The cell's drop-down list; the beep tone types stop at "G" without the extended flag.
@@ -169,18 +154,12 @@ public:
     bool StepOptionCell(int system, int column);
     bool ToggleTickCell(int system, int column);
 
-    // The editor's key filter: the character the cell takes, 0 to drop it.
-    int FilterEditKey(int row, int column, int key) const;
-    // What follows the grid's editor storing a text into the cell.
-    void AfterEdit(int row, int column);
-    // A pasted text through the cell's rules; true when the cell took it.
-    bool PasteCellText(int row, int column, const std::string& text);
-
-    std::string CellCopyText(int row, int column) const;
+    int FilterEditKey(int row, int column, int key) const override;
+    void AfterEdit(int row, int column) override;
+    bool PasteCellText(int row, int column, const std::string& text) override;
+    bool IsTickColumn(int column) const override;
 
     const std::vector<std::pair<int, int>>& InvalidCells() const { return invalidCells_; }
-    Mdc1200GridSurface& Grid() { return grid_; }
-    const Mdc1200GridSurface& Grid() const { return grid_; }
     const Mdc1200SystemTexts& Texts() const { return texts_; }
     bool ExtendedBeepTypes() const { return extendedBeepTypes_; }
 
@@ -202,7 +181,6 @@ private:
     std::string FormatSeconds(int tenths) const;
     std::string FormatMilliseconds(int milliseconds) const;
 
-    Mdc1200GridSurface& grid_;
     Mdc1200SystemTexts texts_;
     bool extendedBeepTypes_;
     std::vector<std::pair<int, int>> invalidCells_;

@@ -97,10 +97,3 @@ std::string RenderSpanPlanHeader(const PrintGridView& grid, std::span<const Mdc1
     }
     return out;
 }
-
-bool ColumnSubsetView::ColHidden(int column) const
-{
-    const bool printed = column >= 0 && static_cast<std::size_t>(column) < printed_.size() &&
-                         printed_[static_cast<std::size_t>(column)];
-    return !printed || grid_.ColHidden(column);
-}

@@ -38,21 +38,3 @@ struct Mdc1200HeaderCell {
 // cell loses one column of its span for each of them and moves to its first column still shown; a cell
 // left with no column is dropped. Spans of 1 write no attribute.
 std::string RenderSpanPlanHeader(const PrintGridView& grid, std::span<const Mdc1200HeaderCell> plan);
-
-// A grid seen with some of its columns left out (a print pass's half); the grid's hidden columns stay out.
-class ColumnSubsetView : public PrintGridView {
-public:
-    ColumnSubsetView(const PrintGridView& grid, std::vector<bool> printed)
-        : grid_(grid), printed_(std::move(printed))
-    {
-    }
-    int Rows() const override { return grid_.Rows(); }
-    int Cols() const override { return grid_.Cols(); }
-    int FixedRows() const override { return grid_.FixedRows(); }
-    std::string CellText(int row, int column) const override { return grid_.CellText(row, column); }
-    bool ColHidden(int column) const override;
-
-private:
-    const PrintGridView& grid_;
-    std::vector<bool> printed_;
-};

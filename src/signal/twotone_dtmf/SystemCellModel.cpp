@@ -144,8 +144,19 @@ bool SystemCellModel::IsDataRow(int gridRow) const
 std::string SystemCellModel::OptionCellText(int column, int dataRow, const ST_DISPDATA* table, int value)
 {
     if (FindOptionIndex(table, value) < 0)
-        unlisted.push_back({dataRow + FixedRows(), column});
+        NoteUnlisted(dataRow, column);
     return GetOptionText(table, value);
+}
+
+void SystemCellModel::NoteUnlisted(int dataRow, int column)
+{
+    unlisted.push_back({dataRow + FixedRows(), column});
+}
+
+const ST_DISPDATA* SystemCellModel::CellOptions(int /*dataRow*/, int column)
+{
+    const SystemGridColumn* row = Column(column);
+    return row != nullptr ? row->options : nullptr;
 }
 
 std::string& SystemCellModel::ShownText(int gridRow, int column)
@@ -227,14 +238,14 @@ std::optional<int> SystemCellModel::StoreCellText(int gridRow, int column, const
 
 std::optional<int> SystemCellModel::FindCellValue(int dataRow, int column, const std::string& text)
 {
-    const SystemGridColumn* row = Column(column);
-    if (row == nullptr || row->options == nullptr || text.empty())
+    const ST_DISPDATA* options = CellOptions(dataRow, column);
+    if (options == nullptr || text.empty())
         return std::nullopt;
-    const int index = FindOptionIndexByText(row->options, text);
+    const int index = FindOptionIndexByText(options, text);
     const int offered = OfferedListRows(dataRow, column);
     if (index < 0 || (offered >= 0 && index >= offered))
         return std::nullopt;
-    return row->options[index].value;
+    return options[index].value;
 }
 
 bool SystemCellModel::StoreUserText(int gridRow, int column)
@@ -339,8 +350,8 @@ CellEditorSetup SystemCellModel::OnStartEdit(int gridRow, int column)
         setup.maxLength = row->maxLength;
     } else if (row->editKind == kCellEditList) {
         setup.listRows = OfferedListRows(DataRow(gridRow), column);
-        setup.cancel = setup.listRows == 0;
-        setup.list = row->options;
+        setup.list = CellOptions(DataRow(gridRow), column);
+        setup.cancel = setup.listRows == 0 || setup.list == nullptr;
     }
     return setup;
 }
@@ -417,8 +428,13 @@ void SystemCellModel::PasteRowText(int gridRow, const std::string& line)
     const std::vector<std::string> fields = Split(WithoutTrailingCr(line), '\t');
     if (static_cast<int>(fields.size()) != grid->Cols())
         return;
+    const std::span<const int> last = ColumnsPastedLast();
     for (int column = 0; column < grid->Cols(); ++column)
-        SetPastedText(gridRow, column, fields[static_cast<std::size_t>(column)]);
+        if (std::find(last.begin(), last.end(), column) == last.end())
+            SetPastedText(gridRow, column, fields[static_cast<std::size_t>(column)]);
+    for (const int column : last)
+        if (column >= 0 && column < grid->Cols())
+            SetPastedText(gridRow, column, fields[static_cast<std::size_t>(column)]);
     RefreshGridRow(gridRow);
 }
 

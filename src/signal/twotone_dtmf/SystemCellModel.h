@@ -107,6 +107,10 @@ public:
     // and what a typed or pasted text may name; -1 all of them, 0 none (the cell then takes no edit, also
     // a text cell).
     virtual int OfferedListRows(int /*dataRow*/, int /*column*/) { return -1; }
+    // The option rows of the record's cell (ended by the end row): its drop-down list and what a typed or
+    // pasted text may name. The column's table; a view whose list depends on the record builds it here
+    // (valid until the next call).
+    virtual const ST_DISPDATA* CellOptions(int dataRow, int column);
     // The value a typed or pasted text gives the cell: that of the offered option row with the text; none
     // when no offered row has it. Cells that show something other than their option texts override it.
     virtual std::optional<int> FindCellValue(int dataRow, int column, const std::string& text);
@@ -115,6 +119,9 @@ public:
     {
         return {};
     }
+    // Columns a pasted row line fills after all the others, in this order: cells judged by what the
+    // line's other fields store.
+    virtual std::span<const int> ColumnsPastedLast() const { return {}; }
 
     // ---- The shared machinery ---------------------------------------------------------------------------
     // The text of the value's row; the first row's text when none has it, and the cell is then listed as
@@ -166,6 +173,8 @@ protected:
     int FixedRows() const;
     int DataRow(int gridRow) const { return gridRow - FixedRows(); }
     bool IsDataRow(int gridRow) const;
+    // Lists a cell whose stored value the view shows no row for, as OptionCellText does.
+    void NoteUnlisted(int dataRow, int column);
 
 private:
     // Stores a cell's text by its column's kind; the value stored, or none.

@@ -31,6 +31,6 @@ QWidget* CreateFiveToneSystemView2(CDialogDmy& host);
 
 // Shared by the encode and decode panes: fills the drag record with the numbers of the selected rows.
 void BeginFiveToneRowDrag(CVSFlexGrid& grid, int source);
-// Shared by the encode and decode panes: the three heading rows (banner, two heading rows) and the rows.
+// Shared by the three panes: the three heading rows (banner, two heading rows) and the rows.
 void BuildFiveToneGridForm(CVSFlexGrid& grid, const char* banner,
                            std::span<const FiveToneColumnHeading> headings, int records);

@@ -2,55 +2,57 @@
 // "5-Tone System": the first pane of the 5-Tone System editor. The 32 systems, one row each, in 74 columns;
 // two radio buttons switch the radio's 5-Tone Setup mode between Standard (Simple) and Advanced and with it
 // show or hide the per-system copies of the common settings. Encode entries and decode rows dragged from
-// the other two panes drop onto it. Prints in up to three tables of column groups.
+// the other two panes drop onto it. Prints in up to three passes of column groups.
 
-#include "signal/fivetone/FiveToneSystemModel.h"
-#include "signal/fivetone/ui/FiveToneSystemPane.h"
+#include "image/FiveToneItems.h"
+#include "signal/fivetone/FiveToneSystemCellModel.h"
+#include "signal/fivetone/FiveToneSystemPrint.h"
+#include "signal/twotone_dtmf/ui/SystemGridView.h"
 
 class QRadioButton;
 
-class C5ToneSystemView1 : public FiveToneSystemPane {
+class C5ToneSystemView1 : public SystemGridViewOf<C5ToneSystemView1> {
 public:
     static constexpr int kFormId = 625;
     static constexpr int kGridId = 1013;
     static constexpr int kStandardButtonId = 1070;
     static constexpr int kAdvancedButtonId = 1071;
 
-    explicit C5ToneSystemView1(Byte* image, QWidget* parent = nullptr);
-    ~C5ToneSystemView1() override;
+    // Built for print-all on the image, or by the editor host on its image (host given).
+    explicit C5ToneSystemView1(Byte* image = nullptr, CDialogDmy* host = nullptr);
+    // The editor host's factory: the view on the host's image, set up.
+    static QWidget* Create(CDialogDmy& host);
 
-    tone5sys::FiveToneSystemModel& Model() { return model_; }
+    FiveToneSystemCellModel& Cells() { return static_cast<FiveToneSystemCellModel&>(Model()); }
+    const FiveToneSystemCellModel& Cells() const
+    {
+        return static_cast<const FiveToneSystemCellModel&>(Model());
+    }
     QRadioButton* SetupButton(int id) const;
 
+    // The buttons from the image's Setup mode, then the column set.
     void ShowSetupMode();
+    // A click on either button: the Setup mode goes into the image at once.
     void OnSetupModeButton(int id);
+    // Shows the Advanced columns in Advanced setup only, and makes the set's first column current.
     void ApplyColumnSet();
-    // Rows dragged from the other panes, dropped on (grid row, column).
-    void DropRows(int gridRow, int column);
-
-    std::string GetHtml(const Byte* image, bool* more, bool createWindow) override;
 
 protected:
-    FiveToneCellKind CellKind(int column) const override;
-    std::string CellText(int column, int record, bool* unlisted) const override;
-    bool StoreText(int column, int record, const std::string& text, bool userEdit) override;
-    bool StepOption(int column, int record) override { return model_.StepOption(column, record); }
-    bool ToggleFlag(int column, int record) override { return model_.ToggleFlag(column, record); }
-    bool OpenPopup(int column, int record) override;
-    bool IsColumnShown(int column) const override { return model_.IsColumnShown(column); }
-    void StartEdit(int gridRow, int column, bool& cancel) override;
-    int FilterEditKey(int column, int key) const override;
-    const ST_DISPDATA* FlagTable(int column) const override;
-    const ST_DISPDATA* FlagClipboardTable(int column) const override;
+    void BuildGridForm(CVSFlexGrid& grid) override;
+    void LocalizeOptionTables() override;
+    std::string GridSection() const override;
+    void OnGridStartDrag(int& allowedEffects) override;
+    void OnGridCompleteDrag() override;
+    bool RunCellPopup(int dataRow, int column, Byte* imageCopy) override;
 
-    std::string& GetHtmlCache() override;
-    bool& GetHtmlCacheValid() override;
+    int FirstPrintPass() const override;
+    int PrintPassCount() const override { return tone5sys::kPrintPassCount; }
+    bool PrintsInPass(int pass, int column) const override { return tone5sys::IsPrintedInPass(pass, column); }
+    // Each pass prints all 32 systems in one table.
+    int PrintRowsPerPage() const override { return kFiveToneSystemCount; }
+    bool BorderlessHeaderCells() const override { return true; }
 
 private:
-    tone5sys::FiveToneSystemModel model_;
     QRadioButton* standard_;
     QRadioButton* advanced_;
-    int printPass_ = 0;
 };
-
-QWidget* CreateFiveToneSystemView1(CDialogDmy& host);

@@ -1,6 +1,5 @@
 #include "signal/mdc1200/ui/Mdc1200CallDlg.h"
 
-#include "app/ui/GridDialogMenus.h"
 #include "channel/SetupType.h"
 #include "image/Mdc1200Items.h"
 #include "platform/ui/CVSFlexGrid.h"
@@ -39,20 +38,14 @@ constexpr Mdc1200HeaderCell kHeaderPlan[] = {
     {1, 17, 1, 1}, {1, 18, 1, 1}, {1, 19, 1, 1}, {1, 20, 1, 1}, {1, 21, 1, 1}, {1, 22, 1, 1},
 };
 
-bool InCallBlock(int row, int column)
-{
-    return row >= kMdc1200CallFirstRow && row <= kMdc1200CallLastRow && column >= 1 &&
-           column < kMdc1200CallCols;
-}
-
 } // namespace
 
 CMDC1200CallDlg::CMDC1200CallDlg(Byte* image, QWidget* parent)
-    : GridDialogOf(kDialogId, kControls, kIdcMdc1200CallGrid, QStringLiteral("MDC1200 Call"), parent),
-      image_(image), surface_(*grid_)
+    : GridDialogOf(kDialogId, kControls,
+                   {kIdcMdc1200CallGrid, kMdc1200CallFirstRow, kMdc1200CallLastRow, kMdc1200CallCols},
+                   QStringLiteral("MDC1200 Call"), image, parent)
 {
     SetUpGrid();
-    ConnectGridEvents();
 }
 
 CMDC1200CallDlg::~CMDC1200CallDlg() = default;
@@ -105,29 +98,14 @@ void CMDC1200CallDlg::SetUpGrid()
     grid_->SetRedraw(true);
 }
 
-void CMDC1200CallDlg::ConnectGridEvents()
-{
-    grid_->events.beforeEdit = [this](int, int, bool&) { grid_->SetComboList(""); };
-    grid_->events.startEdit = [this](int row, int column, bool& cancel) { StartEdit(row, column, cancel); };
-    grid_->events.keyPressEdit = [this](int row, int column, int& key) {
-        key = model_->FilterEditKey(row, column, key);
-    };
-    grid_->events.afterEdit = [this](int row, int column) { model_->AfterEdit(row, column); };
-}
-
 // Type and ring tone offer their lists; the Call ID and TAG open with their whole text selected (a Group ID
 // without its E); tick cells, column 0 and the headers open no editor.
 void CMDC1200CallDlg::StartEdit(int row, int column, bool& cancel)
 {
-    if (!InCallBlock(row, column) || !model_->IsCellEditable(row, column)) {
+    if (!InDataBlock(row, column) || !model_->IsCellEditable(row, column)) {
         cancel = true;
         return;
     }
-    const auto selectAll = [this](int length) {
-        grid_->SetEditMaxLength(length);
-        grid_->SetEditSelStart(0);
-        grid_->SetEditSelLength(length);
-    };
     switch (column) {
     case kCallColType:
         grid_->SetComboList(MakeComboListText(Mdc1200CallTypeOptions()));
@@ -136,25 +114,15 @@ void CMDC1200CallDlg::StartEdit(int row, int column, bool& cancel)
         grid_->SetComboList(MakeComboListText(Mdc1200RingToneOptions()));
         return;
     case kCallColId:
-        selectAll(model_->PrepareCallIdEdit(row));
+        SelectWholeEditText(model_->PrepareCallIdEdit(row));
         return;
     case kCallColTag:
-        selectAll(kCallTagLength);
+        SelectWholeEditText(kCallTagLength);
         return;
     default:
         cancel = true;
         return;
     }
-}
-
-std::vector<int> CMDC1200CallDlg::SelectedRows() const
-{
-    std::vector<int> rows;
-    for (int n = 0; n < grid_->SelectedRows(); ++n)
-        rows.push_back(grid_->SelectedRow(n));
-    if (rows.empty() && grid_->Row() >= kMdc1200CallFirstRow)
-        rows.push_back(grid_->Row());
-    return rows;
 }
 
 // Text and list cells open the editor on the current cell; tick cells toggle on every selected row, each
@@ -166,88 +134,15 @@ bool CMDC1200CallDlg::OnGridAction()
     if (column < 1 || column >= kMdc1200CallCols)
         return false;
     if (kCallGridColumns[column].kind != Mdc1200CellKind::Tick) {
-        if (!InCallBlock(row, column) || !model_->IsCellEditable(row, column))
+        if (!InDataBlock(row, column) || !model_->IsCellEditable(row, column))
             return false;
         grid_->EditCell();
         return true;
     }
     for (int selected : SelectedRows())
-        if (InCallBlock(selected, column) && model_->IsCellEditable(selected, column))
+        if (InDataBlock(selected, column) && model_->IsCellEditable(selected, column))
             model_->ToggleTickCell(selected - kMdc1200CallFirstRow, column);
     return true;
-}
-
-// --- Clipboard --------------------------------------------------------------------------------------------
-
-void CMDC1200CallDlg::OnEditCopy()
-{
-    if (focusWidget() != grid_)
-        return;
-    if (grid_->Col() != 0) {
-        CopyTextToClipboard(model_->CellCopyText(grid_->Row(), grid_->Col()));
-        return;
-    }
-    const std::string text = JoinGridRowsText(SelectedRows(), kMdc1200CallCols, [this](int row, int column) {
-        return model_->CellCopyText(row, column);
-    });
-    if (!text.empty())
-        CopyTextToClipboard(text);
-}
-
-void CMDC1200CallDlg::OnEditPaste()
-{
-    if (focusWidget() != grid_)
-        return;
-    const std::string text = GetClipboardText();
-    if (grid_->Col() != 0) {
-        model_->PasteCellText(grid_->Row(), grid_->Col(), text);
-        return;
-    }
-    if (text.empty())
-        return;
-    grid_->SetRedraw(false);
-    PasteGridRowsText(
-        text, grid_->Row(), SelectedRows(), kMdc1200CallLastRow, kMdc1200CallCols,
-        [this](int row, int column, const std::string& cell) { model_->PasteCellText(row, column, cell); });
-    grid_->SetRedraw(true);
-    grid_->viewport()->update();
-}
-
-// --- Dialog -----------------------------------------------------------------------------------------------
-
-void CMDC1200CallDlg::InitEditMenu(QMenu* menu)
-{
-    OnGridDialogInitMenu(menu, *grid_);
-}
-
-void CMDC1200CallDlg::OnInitGrid()
-{
-    grid_->SetRow(kMdc1200CallFirstRow);
-    grid_->SetCol(1);
-}
-
-bool CMDC1200CallDlg::IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) const
-{
-    return GridDialog::IgnoresTableKey(modifiers, key) ||
-           (modifiers == Qt::ControlModifier && (key == Qt::Key_Y || key == Qt::Key_T));
-}
-
-bool CMDC1200CallDlg::GridHasHelpFocus() const
-{
-    return grid_->hasFocus() || grid_->EditWindow() != 0;
-}
-
-int CMDC1200CallDlg::GridHelpTopic() const
-{
-    return MakeTextId(grid_->Col(), kDialogId, kIdcMdc1200CallGrid);
-}
-
-void CMDC1200CallDlg::OnOK()
-{
-    if (grid_->EditWindow() != 0)
-        grid_->FinishEditing();
-    model_->WriteToImage(image_);
-    EndDialog(kIdOk);
 }
 
 // --- Printing ---------------------------------------------------------------------------------------------

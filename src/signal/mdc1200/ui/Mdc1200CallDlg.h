@@ -4,10 +4,8 @@
 // person's keys, edits, copies and pastes, and writes it back into the image copy on OK. Printed, the list
 // runs in chunks of 50 calls, each under the merged header.
 
-#include "app/ui/GridDialog.h"
-#include "image/RadioImage.h"
 #include "signal/mdc1200/Mdc1200CallGrid.h"
-#include "signal/mdc1200/ui/Mdc1200SystemFlexSurface.h"
+#include "signal/mdc1200/ui/Mdc1200GridDialog.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +17,7 @@ struct PageTables;
 constexpr int kMdc1200CallFormId = 615;
 constexpr int kIdcMdc1200CallGrid = 1013;
 
-class CMDC1200CallDlg : public GridDialogOf<CMDC1200CallDlg> {
+class CMDC1200CallDlg : public GridDialogOf<CMDC1200CallDlg, Mdc1200GridDialog> {
 public:
     static constexpr int kDialogId = kMdc1200CallFormId;
 
@@ -28,31 +26,20 @@ public:
 
     MDC1200CallGrid& Model() { return *model_; }
 
-    void OnEditCopy() override;
-    void OnEditPaste() override;
     bool OnGridAction() override;
 
 protected:
     const char* SettingsSection() const override { return "MDC1200_Call"; }
     QSize MinimumSize() const override { return {430, 600}; }
-    void InitEditMenu(QMenu* menu) override;
-    void OnInitGrid() override;
-    bool IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) const override;
-    bool GridHasHelpFocus() const override;
-    int GridHelpTopic() const override;
-    void OnOK() override;
+    Mdc1200GridCells& Cells() override { return *model_; }
+    void StartEdit(int row, int column, bool& cancel) override;
 
     std::string GetHtml(const Byte* image, bool* more, bool createWindow) override;
     std::string RenderHeaderRow(const PrintGridView& grid) override;
 
 private:
     void SetUpGrid();
-    void ConnectGridEvents();
-    void StartEdit(int row, int column, bool& cancel);
-    std::vector<int> SelectedRows() const;
 
-    Byte* image_;
-    Mdc1200SystemFlexSurface surface_;
     std::unique_ptr<MDC1200CallGrid> model_;
 };
 

@@ -1,6 +1,5 @@
 #include "signal/mdc1200/ui/Mdc1200SystemDlg.h"
 
-#include "app/ui/GridDialogMenus.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "settings/hardware/ui/PageTables.h"
 #include "share/LanguageText.h"
@@ -41,20 +40,14 @@ int SystemOf(int row)
     return row - kMdc1200SysFirstRow;
 }
 
-bool InSystemBlock(int row, int column)
-{
-    return row >= kMdc1200SysFirstRow && row <= kMdc1200SysLastRow && column >= 1 && column < kMdc1200SysCols;
-}
-
 } // namespace
 
 CMDC1200AdvSysDlg::CMDC1200AdvSysDlg(Byte* image, QWidget* parent)
-    : GridDialogOf(kDialogId, kControls, kIdcMdc1200SystemGrid, QStringLiteral("MDC1200 System(Expert)"),
-                   parent),
-      image_(image), surface_(*grid_)
+    : GridDialogOf(kDialogId, kControls,
+                   {kIdcMdc1200SystemGrid, kMdc1200SysFirstRow, kMdc1200SysLastRow, kMdc1200SysCols},
+                   QStringLiteral("MDC1200 System(Expert)"), image, parent)
 {
     SetUpGrid();
-    ConnectGridEvents();
 }
 
 CMDC1200AdvSysDlg::~CMDC1200AdvSysDlg() = default;
@@ -62,7 +55,7 @@ CMDC1200AdvSysDlg::~CMDC1200AdvSysDlg() = default;
 void CMDC1200AdvSysDlg::LocalizeTables()
 {
     BuildGeneratedSystemTables();
-    for (const Mdc1200GridColumn& column : kSystemGridColumns) {
+    for (const Mdc1200SystemColumnInfo& column : kSystemGridColumns) {
         if (column.table == nullptr)
             continue;
         const int control = SystemColumnTextControl(static_cast<int>(&column - kSystemGridColumns));
@@ -80,7 +73,7 @@ void CMDC1200AdvSysDlg::SetUpGrid()
     grid_->SetFixedCols(0);
     const int titleId = MakeTextId(0, kDialogId, kIdcMdc1200SystemGrid);
     for (int column = 0; column < kMdc1200SysCols; ++column) {
-        const Mdc1200GridColumn& info = kSystemGridColumns[column];
+        const Mdc1200SystemColumnInfo& info = kSystemGridColumns[column];
         grid_->SetColAlignment(column, kGridAlignCenterCenter);
         grid_->SetFixedAlignment(column, kGridAlignCenterCenter);
         grid_->SetColWidth(column, info.width);
@@ -112,45 +105,30 @@ void CMDC1200AdvSysDlg::SetUpGrid()
     grid_->SetRedraw(true);
 }
 
-void CMDC1200AdvSysDlg::ConnectGridEvents()
-{
-    grid_->events.beforeEdit = [this](int, int, bool&) { grid_->SetComboList(""); };
-    grid_->events.startEdit = [this](int row, int column, bool& cancel) { StartEdit(row, column, cancel); };
-    grid_->events.keyPressEdit = [this](int row, int column, int& key) {
-        key = model_->FilterEditKey(row, column, key);
-    };
-    grid_->events.afterEdit = [this](int row, int column) { model_->AfterEdit(row, column); };
-}
-
 // Typed cells open with their whole text selected (the time cells as a bare number); list cells offer the
 // cell's own list; stepped and ticked cells, column 0 and the headers open no editor.
 void CMDC1200AdvSysDlg::StartEdit(int row, int column, bool& cancel)
 {
-    if (!InSystemBlock(row, column) || !model_->IsSystemCellEditable(row, column)) {
+    if (!InDataBlock(row, column) || !model_->IsSystemCellEditable(row, column)) {
         cancel = true;
         return;
     }
-    const auto selectAll = [this](int length) {
-        grid_->SetEditMaxLength(length);
-        grid_->SetEditSelStart(0);
-        grid_->SetEditSelLength(length);
-    };
     switch (column) {
     case kSysColPrimaryId:
-        selectAll(4);
+        SelectWholeEditText(4);
         return;
     case kSysColGroupId:
-        selectAll(3);
+        SelectWholeEditText(3);
         return;
     case kSysColAutoResetTime:
         EditBareTime(row, column);
-        selectAll(5);
+        SelectWholeEditText(5);
         return;
     case kSysColTranspondDelay:
     case kSysColLeadInDelay:
     case kSysColAckDecodeTime:
         EditBareTime(row, column);
-        selectAll(4);
+        SelectWholeEditText(4);
         return;
     case kSysColReleaseAniDisp:
     case kSysColAlertRepeat:
@@ -176,21 +154,6 @@ void CMDC1200AdvSysDlg::EditBareTime(int row, int column)
     grid_->SetTextMatrix(row, column, shown);
 }
 
-std::vector<int> CMDC1200AdvSysDlg::SelectedRows() const
-{
-    std::vector<int> rows;
-    for (int n = 0; n < grid_->SelectedRows(); ++n)
-        rows.push_back(grid_->SelectedRow(n));
-    if (rows.empty() && grid_->Row() >= kMdc1200SysFirstRow)
-        rows.push_back(grid_->Row());
-    return rows;
-}
-
-bool CMDC1200AdvSysDlg::GridHasFocus() const
-{
-    return focusWidget() == grid_;
-}
-
 // Typed and list cells open the editor on the current cell; stepped and ticked cells act on every selected
 // row, each from its own state.
 bool CMDC1200AdvSysDlg::OnGridAction()
@@ -199,9 +162,9 @@ bool CMDC1200AdvSysDlg::OnGridAction()
     const int column = grid_->Col();
     if (column < 1 || column >= kMdc1200SysCols)
         return false;
-    const Mdc1200GridColumn& info = kSystemGridColumns[column];
+    const Mdc1200SystemColumnInfo& info = kSystemGridColumns[column];
     if (info.kind == Mdc1200CellKind::Typed || (info.kind == Mdc1200CellKind::Option && !info.keys)) {
-        if (!InSystemBlock(row, column) || !model_->IsSystemCellEditable(row, column))
+        if (!InDataBlock(row, column) || !model_->IsSystemCellEditable(row, column))
             return false;
         grid_->EditCell();
         return true;
@@ -209,86 +172,12 @@ bool CMDC1200AdvSysDlg::OnGridAction()
     if (!info.keys)
         return false;
     for (int selected : SelectedRows()) {
-        if (!InSystemBlock(selected, column) || !model_->IsSystemCellEditable(selected, column))
+        if (!InDataBlock(selected, column) || !model_->IsSystemCellEditable(selected, column))
             continue;
         if (!model_->StepOptionCell(SystemOf(selected), column))
             model_->ToggleTickCell(SystemOf(selected), column);
     }
     return true;
-}
-
-// --- Clipboard --------------------------------------------------------------------------------------------
-
-void CMDC1200AdvSysDlg::OnEditCopy()
-{
-    if (!GridHasFocus())
-        return;
-    if (grid_->Col() != 0) {
-        CopyTextToClipboard(model_->CellCopyText(grid_->Row(), grid_->Col()));
-        return;
-    }
-    const std::string text = JoinGridRowsText(SelectedRows(), kMdc1200SysCols, [this](int row, int column) {
-        return model_->CellCopyText(row, column);
-    });
-    if (!text.empty())
-        CopyTextToClipboard(text);
-}
-
-void CMDC1200AdvSysDlg::OnEditPaste()
-{
-    if (!GridHasFocus())
-        return;
-    const std::string text = GetClipboardText();
-    if (grid_->Col() != 0) {
-        model_->PasteCellText(grid_->Row(), grid_->Col(), text);
-        return;
-    }
-    if (text.empty())
-        return;
-    grid_->SetRedraw(false);
-    PasteGridRowsText(
-        text, grid_->Row(), SelectedRows(), kMdc1200SysLastRow, kMdc1200SysCols,
-        [this](int row, int column, const std::string& cell) { model_->PasteCellText(row, column, cell); });
-    grid_->SetRedraw(true);
-    grid_->viewport()->update();
-}
-
-// --- Dialog -----------------------------------------------------------------------------------------------
-
-void CMDC1200AdvSysDlg::InitEditMenu(QMenu* menu)
-{
-    OnGridDialogInitMenu(menu, *grid_);
-}
-
-void CMDC1200AdvSysDlg::OnInitGrid()
-{
-    grid_->SetRow(kMdc1200SysFirstRow);
-    grid_->SetCol(1);
-}
-
-// Besides cut and undo, the table's Ctrl+Y and Ctrl+T reach no handler here.
-bool CMDC1200AdvSysDlg::IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) const
-{
-    return GridDialog::IgnoresTableKey(modifiers, key) ||
-           (modifiers == Qt::ControlModifier && (key == Qt::Key_Y || key == Qt::Key_T));
-}
-
-bool CMDC1200AdvSysDlg::GridHasHelpFocus() const
-{
-    return grid_->hasFocus() || grid_->EditWindow() != 0;
-}
-
-int CMDC1200AdvSysDlg::GridHelpTopic() const
-{
-    return MakeTextId(grid_->Col(), kDialogId, kIdcMdc1200SystemGrid);
-}
-
-void CMDC1200AdvSysDlg::OnOK()
-{
-    if (grid_->EditWindow() != 0)
-        grid_->FinishEditing();
-    model_->WriteToImage(image_);
-    EndDialog(kIdOk);
 }
 
 // --- Printing ---------------------------------------------------------------------------------------------

@@ -4,10 +4,8 @@
 // person's keys, edits, copies and pastes, and writes it back into the image copy on OK. Printed, the grid
 // runs in two tables (columns 0-16, then 0 and 17-32) under a merged three-row header.
 
-#include "app/ui/GridDialog.h"
-#include "image/RadioImage.h"
 #include "signal/mdc1200/Mdc1200SystemGrid.h"
-#include "signal/mdc1200/ui/Mdc1200SystemFlexSurface.h"
+#include "signal/mdc1200/ui/Mdc1200GridDialog.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +17,7 @@ struct PageTables;
 constexpr int kMdc1200SystemFormId = 614;
 constexpr int kIdcMdc1200SystemGrid = 1013;
 
-class CMDC1200AdvSysDlg : public GridDialogOf<CMDC1200AdvSysDlg> {
+class CMDC1200AdvSysDlg : public GridDialogOf<CMDC1200AdvSysDlg, Mdc1200GridDialog> {
 public:
     static constexpr int kDialogId = kMdc1200SystemFormId;
 
@@ -28,21 +26,14 @@ public:
 
     MDC1200SystemGrid& Model() { return *model_; }
 
-    // Copy and Paste: the current cell, or the selected rows from column 0.
-    void OnEditCopy() override;
-    void OnEditPaste() override;
     // Enter, Space or a double click on the grid's current column; true when the dialog took it.
     bool OnGridAction() override;
 
 protected:
     const char* SettingsSection() const override { return "MDC1200_ADV_System"; }
     QSize MinimumSize() const override { return {800, 455}; }
-    void InitEditMenu(QMenu* menu) override;
-    void OnInitGrid() override;
-    bool IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) const override;
-    bool GridHasHelpFocus() const override;
-    int GridHelpTopic() const override;
-    void OnOK() override;
+    Mdc1200GridCells& Cells() override { return *model_; }
+    void StartEdit(int row, int column, bool& cancel) override;
 
     std::string GetHtml(const Byte* image, bool* more, bool createWindow) override;
     std::string RenderHeaderRow(const PrintGridView& grid) override;
@@ -50,14 +41,8 @@ protected:
 private:
     void SetUpGrid();
     void LocalizeTables();
-    void ConnectGridEvents();
-    void StartEdit(int row, int column, bool& cancel);
     void EditBareTime(int row, int column);
-    std::vector<int> SelectedRows() const;
-    bool GridHasFocus() const;
 
-    Byte* image_;
-    Mdc1200SystemFlexSurface surface_;
     std::unique_ptr<MDC1200SystemGrid> model_;
     int printHalf_ = 0;
     int printChunk_ = 0;

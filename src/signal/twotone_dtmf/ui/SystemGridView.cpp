@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QVBoxLayout>
@@ -95,6 +96,16 @@ SystemGridView::SystemGridView(int formId, int gridId, const char* title,
     grid_->installEventFilter(this);
     grid_->viewport()->installEventFilter(this);
     ConnectGridEvents();
+}
+
+QHBoxLayout& SystemGridView::RowAboveGrid()
+{
+    if (rowAboveGrid_ == nullptr) {
+        rowAboveGrid_ = new QHBoxLayout;
+        rowAboveGrid_->setContentsMargins(4, 2, 4, 2);
+        static_cast<QVBoxLayout*>(layout())->insertLayout(0, rowAboveGrid_);
+    }
+    return *rowAboveGrid_;
 }
 
 SystemGridView::~SystemGridView() = default;
@@ -412,13 +423,27 @@ std::string SystemGridView::GetHtml(const Byte* image, bool* more, bool createWi
                 flagColumns.push_back(row->column);
         flagColumns.push_back(-1);
         SetCheckColumnPrintTexts(*grid_, grid_->FixedRows(), flagColumns.data());
+        printPass_ = FirstPrintPass();
+        passPage_ = 0;
     }
-    const int first = kSystemGridPrintRows * renderCounter;
+    const int rowsPerPage = PrintRowsPerPage();
+    const int first = rowsPerPage * passPage_;
     const int remaining = dataRows - first;
-    out += RenderTable(*surface_, first, std::max(0, std::min(remaining, kSystemGridPrintRows)), true);
+    std::vector<bool> printed(static_cast<std::size_t>(grid_->Cols()));
+    for (int column = 0; column < grid_->Cols(); ++column)
+        printed[static_cast<std::size_t>(column)] = PrintsInPass(printPass_, column);
+    out += RenderTable(ColumnSubsetView(*surface_, std::move(printed)), first,
+                       std::max(0, std::min(remaining, rowsPerPage)), true);
     ++renderCounter;
+    ++passPage_;
+    bool morePages = remaining > rowsPerPage;
+    if (!morePages && printPass_ + 1 < PrintPassCount()) {
+        ++printPass_;
+        passPage_ = 0;
+        morePages = true;
+    }
     if (more != nullptr)
-        *more = remaining > kSystemGridPrintRows;
+        *more = morePages;
     return out;
 }
 
@@ -440,8 +465,14 @@ std::string SystemGridView::RenderHeaderRow(const PrintGridView& grid)
                 attributes += " rowspan=\"" + std::to_string(span.rowspan) + "\"";
             if (span.colspan > 1)
                 attributes += " colspan=\"" + std::to_string(span.colspan) + "\"";
-            HtmlTag th(out, "th", attributes.empty() ? "" : attributes.substr(1));
-            out += TextToHtml(grid.CellText(row, column));
+            const std::string cellAttributes = attributes.empty() ? "" : attributes.substr(1);
+            if (BorderlessHeaderCells()) {
+                BorderlessHtmlTag th(out, "th", cellAttributes);
+                out += TextToHtml(grid.CellText(row, column));
+            } else {
+                HtmlTag th(out, "th", cellAttributes);
+                out += TextToHtml(grid.CellText(row, column));
+            }
         }
     }
     return out;

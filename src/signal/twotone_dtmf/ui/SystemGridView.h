@@ -19,6 +19,7 @@
 #include <string>
 
 class CVSFlexGrid;
+class QHBoxLayout;
 class QMenu;
 
 // Data rows a printed page holds.
@@ -63,6 +64,7 @@ public:
     void CreateWindowForPrint() override { OnInitialUpdate(); }
 
     SystemCellModel& Model() { return *model_; }
+    const SystemCellModel& Model() const { return *model_; }
     CDialogDmy* Host() const { return host_; }
     int FormId() const { return formId_; }
     int GridId() const { return gridId_; }
@@ -93,6 +95,18 @@ protected:
     // A popup column: runs the view's popup on a copy of the image; true when it ended with OK.
     virtual bool RunCellPopup(int /*dataRow*/, int /*column*/, Byte* /*imageCopy*/) { return false; }
 
+    // Printing. A view may print its columns in several passes, each a run of tables holding the columns
+    // the pass prints (hidden ones never print), every pass starting on a new page.
+    virtual int FirstPrintPass() const { return 0; }
+    virtual int PrintPassCount() const { return 1; }
+    virtual bool PrintsInPass(int /*pass*/, int /*column*/) const { return true; }
+    virtual int PrintRowsPerPage() const { return kSystemGridPrintRows; }
+    // Header cells printed without their border.
+    virtual bool BorderlessHeaderCells() const { return false; }
+
+    // A row of controls above the grid, made on the first call.
+    QHBoxLayout& RowAboveGrid();
+
     void OnGridClick();
     void OnGridMouseDown();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,6 +130,9 @@ private:
     int gridId_;
     std::string title_;
     QPixmap checkPicture_;
+    QHBoxLayout* rowAboveGrid_ = nullptr;
+    int printPass_ = 0;
+    int passPage_ = 0; // the page within the print pass
     bool initialised_ = false;
 };
 
