@@ -114,6 +114,8 @@ public:
     // first); the restriction rules keep a column hidden whatever the entry says.
     void ToggleMainItem(bool flip, int commandId);
     void OnHelpTopicToggle();
+    // F1 where no pane answers it: the focused control's topic on the main window's form, else the form's.
+    void OnHelp();
     void OnRelatedItemToggle();
     // Switches the middle row between the list layout and the zone-list layout.
     void OnChangeDisplayMode();
@@ -143,6 +145,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool CreateBars();
@@ -155,6 +158,7 @@ private:
     void RegisterCommands();
     void RegisterPageCommands();
     void RegisterViewCommands();
+    void RegisterHelpCommands();
     void RegisterAccelerators();
     void InstallMenus();
     void ConnectMenuSetUp();

@@ -9,6 +9,7 @@
 #include "channel/ui/ChannelSetting_LTRGrp.h"
 #include "channel/ui/ChannelSetting_LTRRF.h"
 #include "channel/ui/LTRSystemInfo.h"
+#include "help/ui/HelpTopics.h"
 #include "share/ui/HPainBaseView.h"
 #include "zone/ui/ZoneInfoDlg.h"
 #include "zone/ui/ZoneList.h"
@@ -131,10 +132,15 @@ std::unique_ptr<HPainBaseDlg> MakeChannelDetail(const PaneContext& context)
     return pane;
 }
 
+std::unique_ptr<HPainBaseDlg> MakeHelpTopics(const PaneContext& context)
+{
+    return std::make_unique<CHelpTopics>(&context.host, context.image);
+}
+
 constexpr PaneSlot kFixedPanes[] = {
     {kViewTopLeft, PaneRole::MainInfo, CMainInfoDlg::kTemplateId, true, MakeMainInfo},
     {kViewTopRight, PaneRole::ZoneInfo, kZoneInfoTemplate, true, MakeZoneInfo},
-    {kViewBottomLeft, PaneRole::HelpTopics, kHelpTopicsTemplate, false, nullptr},
+    {kViewBottomLeft, PaneRole::HelpTopics, kHelpTopicsTemplate, false, MakeHelpTopics},
     {kViewBottomRight, PaneRole::RelatedItems, kRelatedItemsTemplate, false, nullptr},
 };
 
