@@ -281,8 +281,9 @@ TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndTheListSetsTheirPanes)
     ASSERT_NE(view->m_pMainInfo, nullptr);
     EXPECT_EQ(Frame().PaneView(kViewTopLeft)->GetPaneDialog(), view->m_pMainInfo.data());
     EXPECT_EQ(view->m_pMainInfo->TemplateId(), CMainInfoDlg::kTemplateId);
-    for (int unbuilt : {kViewBottomLeft, kViewBottomRight})
-        EXPECT_EQ(Frame().PaneView(unbuilt)->GetPaneDialog(), nullptr) << unbuilt;
+    ASSERT_NE(view->m_pHelpTopics, nullptr);
+    EXPECT_EQ(Frame().PaneView(kViewBottomLeft)->GetPaneDialog(), view->m_pHelpTopics.data());
+    EXPECT_EQ(Frame().PaneView(kViewBottomRight)->GetPaneDialog(), view->m_pRelatedItems.data());
     ASSERT_NE(view->m_pZoneInfo, nullptr);
     EXPECT_EQ(Frame().PaneView(kViewTopRight)->GetPaneDialog(), view->m_pZoneInfo.data());
 
@@ -408,15 +409,14 @@ QAction* FindCommandAction(QWidget* bar, int command)
 
 TEST_F(FrameTest, ToolBarButtonsAndMenuItemsFollowTheirCommandsPredicate)
 {
-    // A tool bar command whose work is not built yet: it is disabled, and stands in for one that is.
+    // The Help Topics button, its command registered again with a predicate the test controls.
     QAction* button = nullptr;
     for (QAction* action : Frame().ToolBar()->actions())
-        if (action->data().isValid() && !Frame().Commands().IsRegistered(action->data().toInt())) {
+        if (action->data().isValid() && action->data().toInt() == kCmdHelpTopics) {
             button = action;
             break;
         }
     ASSERT_NE(button, nullptr);
-    EXPECT_FALSE(button->isEnabled());
     const int command = button->data().toInt();
     QAction* menuItem = FindCommandAction(Frame().menuBar(), command);
     ASSERT_NE(menuItem, nullptr);
