@@ -102,7 +102,7 @@ TEST_F(DialogDmyTest, FirstStartSplitsTheWindowByItsDefaultShares)
             EXPECT_EQ(dialog.windowTitle().toStdString(),
                       c.mode == CDialogDmy::kFiveToneSystemMode ? "5-Tone System" : "2-Tone System");
             EXPECT_EQ(dialog.size(), QSize(800, 600));
-            DmySplitFrame& frame = dialog.helpFrame();
+            CHelpFrameWnd& frame = dialog.helpFrame();
             const int usable = frame.height();
             EXPECT_EQ(frame.RowHeight(0), static_cast<int>(usable * 0.5));
             EXPECT_EQ(frame.RowHeight(1), static_cast<int>(usable * 0.33));

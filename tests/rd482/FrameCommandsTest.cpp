@@ -149,7 +149,7 @@ TEST_F(FrameCommandsTest, TwoPageCommandsOpenThePageTheRadioAndTheSetupTypeName)
     EXPECT_EQ(FindPageFor(std::span(pages).first(3), kCmdScanSetting, image.data()), nullptr);
 }
 
-TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
+TEST_F(FrameCommandsTest, TheHelpMenuAndTheBuiltPagesAreEnabled)
 {
     for (int command : {kCmdHelpTopics, kCmdGetStarted}) {
         SCOPED_TRACE(command);
@@ -157,8 +157,8 @@ TEST_F(FrameCommandsTest, CommandsWithoutABuiltPageArePresentAndDisabled)
             OpenMenu(position);
         QAction* item = MenuItem(Bar(), command);
         ASSERT_NE(item, nullptr);
-        EXPECT_FALSE(item->isEnabled());
-        EXPECT_FALSE(Frame().IsCommandEnabled(command));
+        EXPECT_TRUE(item->isEnabled());
+        EXPECT_TRUE(Frame().IsCommandEnabled(command));
     }
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdPowerSaving)); // built pages
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdHardware));
@@ -224,8 +224,9 @@ TEST_F(FrameCommandsTest, BarTogglesShowTheirCheckMarks)
 TEST_F(FrameCommandsTest, HelpPaneTogglesWaitForTheirPanes)
 {
     OpenMenu(kMenuPosView);
-    for (int command : {kCmdHelpTopic, kCmdRelatedItem})
-        EXPECT_FALSE(MenuItem(Bar(), command) != nullptr && MenuItem(Bar(), command)->isEnabled());
+    ASSERT_NE(MenuItem(Bar(), kCmdHelpTopic), nullptr);
+    EXPECT_TRUE(MenuItem(Bar(), kCmdHelpTopic)->isEnabled());
+    EXPECT_EQ(Frame().IsCommandEnabled(kCmdRelatedItem), Frame().MainView()->m_pRelatedItems != nullptr);
 }
 
 TEST_F(FrameCommandsTest, DisplayModeSwitchesTheMiddleRowBackAndForth)

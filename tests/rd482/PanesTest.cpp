@@ -284,7 +284,8 @@ TEST_F(FrameTest, TheFixedSetShowsTheMainInformationAndTheListSetsTheirPanes)
     ASSERT_NE(view->m_pMainInfo, nullptr);
     EXPECT_EQ(Frame().PaneView(kViewTopLeft)->GetPaneDialog(), view->m_pMainInfo.data());
     EXPECT_EQ(view->m_pMainInfo->TemplateId(), CMainInfoDlg::kTemplateId);
-    EXPECT_EQ(Frame().PaneView(kViewBottomLeft)->GetPaneDialog(), nullptr);
+    ASSERT_NE(view->m_pHelpTopics, nullptr);
+    EXPECT_EQ(Frame().PaneView(kViewBottomLeft)->GetPaneDialog(), view->m_pHelpTopics.data());
     ASSERT_NE(view->m_pRelatedItems, nullptr);
     EXPECT_EQ(Frame().PaneView(kViewBottomRight)->GetPaneDialog(), view->m_pRelatedItems.data());
     EXPECT_EQ(view->m_pRelatedItems->TemplateId(), CRelatedItem::kTemplateId);
@@ -436,15 +437,14 @@ QAction* FindCommandAction(QWidget* bar, int command)
 
 TEST_F(FrameTest, ToolBarButtonsAndMenuItemsFollowTheirCommandsPredicate)
 {
-    // A tool bar command whose work is not built yet: it is disabled, and stands in for one that is.
+    // The Help Topics button, its command registered again with a predicate the test controls.
     QAction* button = nullptr;
     for (QAction* action : Frame().ToolBar()->actions())
-        if (action->data().isValid() && !Frame().Commands().IsRegistered(action->data().toInt())) {
+        if (action->data().isValid() && action->data().toInt() == kCmdHelpTopics) {
             button = action;
             break;
         }
     ASSERT_NE(button, nullptr);
-    EXPECT_FALSE(button->isEnabled());
     const int command = button->data().toInt();
     QAction* menuItem = FindCommandAction(Frame().menuBar(), command);
     ASSERT_NE(menuItem, nullptr);

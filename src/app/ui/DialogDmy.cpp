@@ -3,6 +3,7 @@
 #include "app/ui/CommandIds.h"
 #include "app/ui/MenuBuilder.h"
 #include "core/ProgramGlobals.h"
+#include "help/ui/HelpTopics.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "share/ProfileStore.h"
 #include "share/ui/GridSupport.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -118,171 +120,21 @@ void CDialogView::resizeEvent(QResizeEvent* event)
         dialog_->setGeometry(rect());
 }
 
-// --- DmySplitFrame -------------------------------------------------------------------------------------
-
-DmySplitFrame::DmySplitFrame(QWidget* parent)
-    : QWidget(parent), outer_(new HSplitterWnd(Qt::Vertical, this)), inner_(new HSplitterWnd(Qt::Horizontal))
-{
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(outer_);
-    outer_->setChildrenCollapsible(false);
-    for (int row = 0; row < kOuterRows; ++row)
-        outer_->addWidget(row == kMiddleRow ? static_cast<QWidget*>(inner_) : new QWidget);
-    SetStretchFactors();
-}
-
-// A taller window gives its height to the two tables; buttons and help keep theirs.
-void DmySplitFrame::SetStretchFactors()
-{
-    for (int row = 0; row < kOuterRows; ++row)
-        outer_->setStretchFactor(row, row == kTopRow || row == kMiddleRow ? 1 : 0);
-}
-
-void DmySplitFrame::SetPaneHeight(int outerRow, int height)
-{
-    if (outerRow < 0 || outerRow >= kOuterRows)
-        return;
-    if (views_.empty()) {
-        rowHeights_[outerRow] = height;
-        return;
-    }
-    KeepCurrentRowHeights();
-    rowHeights_[outerRow] = height;
-    ApplyRowHeights();
-}
-
-void DmySplitFrame::SetFirstColumnWidth(int width)
-{
-    firstColumnWidth_ = width;
-    if (inner_->count() == 2) {
-        const int laidOut = inner_->sizes().value(0) + inner_->sizes().value(1);
-        const int total = laidOut > 0 ? laidOut : frameWidth_;
-        inner_->setSizes({width, std::max(0, total - width)});
-    }
-}
-
-bool DmySplitFrame::Create(CDialogDmy& host)
-{
-    std::array<bool, kOuterRows> rowSized{};
-    for (const auto& [index, pane] : panes_) {
-        QWidget* view = pane.createView != nullptr ? pane.createView(host) : nullptr;
-        if (view == nullptr)
-            return false;
-        if (auto* dialogView = dynamic_cast<CDialogView*>(view))
-            dialogView->SetDialog(pane.dialog, pane.templateId);
-        view->setMinimumHeight(pane.minHeight);
-        if (pane.outerRow == kMiddleRow) {
-            inner_->insertWidget(std::min(pane.column, inner_->count()), view);
-        } else if (pane.outerRow >= 0 && pane.outerRow < kOuterRows) {
-            const bool collapsed = outer_->widget(pane.outerRow)->isHidden();
-            delete outer_->replaceWidget(pane.outerRow, view);
-            view->setHidden(collapsed);
-        } else {
-            delete view;
-            return false;
-        }
-        views_[index] = view;
-        if (!rowSized[pane.outerRow] && rowHeights_[pane.outerRow] == 0)
-            rowHeights_[pane.outerRow] = pane.idealHeight;
-        rowSized[pane.outerRow] = true;
-    }
-    SetStretchFactors();
-    layout()->activate();
-    if (firstColumnWidth_ >= 0)
-        SetFirstColumnWidth(firstColumnWidth_);
-    ApplyRowHeights();
-    return true;
-}
-
-// Every shown row gets its height; the last shown row takes what is left over, and a shortfall comes out of
-// the taller of the two table rows, never below their minimums.
-void DmySplitFrame::ApplyRowHeights()
-{
-    QList<int> sizes;
-    int last = -1;
-    int wanted = 0;
-    for (int row = 0; row < kOuterRows; ++row) {
-        const bool shown = !outer_->widget(row)->isHidden();
-        sizes.push_back(shown ? rowHeights_[row] : 0);
-        wanted += sizes.back();
-        if (shown)
-            last = row;
-    }
-    int total = 0;
-    for (int size : outer_->sizes())
-        total += size;
-    if (last >= 0 && total > 0) {
-        int surplus = total - wanted;
-        if (surplus > 0)
-            sizes[last] += surplus;
-        const int minimums[] = {kMinTopHeight, kMinMiddleHeight};
-        while (surplus < 0) {
-            const int taller = sizes[kTopRow] > sizes[kMiddleRow] ? kTopRow : kMiddleRow;
-            const int room = std::min(sizes[taller] - minimums[taller], -surplus);
-            if (room <= 0)
-                break;
-            sizes[taller] -= room;
-            surplus += room;
-        }
-    }
-    outer_->setSizes(sizes);
-}
-
-void DmySplitFrame::ShowPaneRow(int state, bool show, int outerRow)
-{
-    if (outerRow < 0 || outerRow >= kOuterRows)
-        return;
-    QWidget* row = outer_->widget(outerRow);
-    if (!show)
-        rowStates_[outerRow] = state;
-    if (!views_.empty())
-        KeepCurrentRowHeights(); // the rows keep the heights the user dragged them to
-    row->setVisible(show);
-    ApplyRowHeights();
-}
-
-void DmySplitFrame::KeepCurrentRowHeights()
-{
-    for (int row = 0; row < kOuterRows; ++row)
-        if (RowHeight(row) > 0)
-            rowHeights_[row] = RowHeight(row);
-}
-
-QWidget* DmySplitFrame::GetPaneWnd(int index) const
-{
-    const auto found = views_.find(index);
-    return found != views_.end() ? found->second : nullptr;
-}
-
-int DmySplitFrame::RowHeight(int outerRow) const
-{
-    if (outer_->widget(outerRow)->isHidden())
-        return 0;
-    return outer_->sizes().value(outerRow);
-}
-
-const DmyPaneRow* DmySplitFrame::Pane(int index) const
-{
-    const auto found = panes_.find(index);
-    return found != panes_.end() ? &found->second : nullptr;
-}
-
-int DmySplitFrame::FirstColumnWidth() const
-{
-    return inner_->sizes().value(0);
-}
-
 // --- CDialogDmy ----------------------------------------------------------------------------------------
 
 CDialogDmy::CDialogDmy(Byte* image, QWidget* parent)
-    : TableDialog(kDialogId, {}, EnterKey::NeverCloses, parent), image(image), helpFrame_(new DmySplitFrame),
+    : TableDialog(kDialogId, {}, EnterKey::NeverCloses, parent), image(image), helpFrame_(new CHelpFrameWnd),
       menuBar_(new QMenuBar)
 {
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
     setMinimumSize(kMinWidth, kMinHeight);
     Controls().hide();
+    auto topics = std::make_unique<CHelpTopics>(nullptr, image);
+    topics->keyMode = CHelpTopics::kKeyModeEditor;
+    topics->Create(CHelpTopics::kTemplateId, nullptr);
+    helpTopics = topics.get();
+    ownedHelpTopics_ = std::move(topics);
     layout()->setContentsMargins(0, 0, 0, 0);
     layout()->setSpacing(0);
     layout()->setMenuBar(menuBar_);
@@ -300,7 +152,10 @@ CDialogDmy::CDialogDmy(Byte* image, QWidget* parent)
     });
 }
 
-CDialogDmy::~CDialogDmy() = default;
+CDialogDmy::~CDialogDmy()
+{
+    qApp->removeEventFilter(this);
+}
 
 std::string CDialogDmy::Section() const
 {
@@ -319,6 +174,42 @@ void CDialogDmy::OnInitDialog()
     helpFrame_->ShowPaneRow(helpRowState, false, helpRow);
     helpFrame_->Create(*this);
     ShowHelpPane(false, true);
+    // Tab would otherwise move between cells or controls before the window sees it.
+    qApp->installEventFilter(this);
+}
+
+bool CDialogDmy::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget())
+        return TableDialog::eventFilter(watched, event);
+    auto* focus = static_cast<QWidget*>(watched);
+    const QWidget* helpView = helpFrame_->GetPaneWnd(kHelpPaneIndex);
+    if (!helpFrame_->isAncestorOf(focus) || (helpView != nullptr && helpView->isAncestorOf(focus)))
+        return TableDialog::eventFilter(watched, event);
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if ((modifiers & (Qt::ControlModifier | Qt::AltModifier)) != 0)
+            break;
+        return helpFrame_->CyclePaneFocus(key.key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier));
+    case Qt::Key_Escape: {
+        const CVSFlexGrid* grid = helpFrame_->GetFocusedGrid();
+        if (grid != nullptr && grid->EditWindow() != 0)
+            break; // the cell editor takes it back
+        OnCancel();
+        return true;
+    }
+    case Qt::Key_F1:
+        if (modifiers != Qt::NoModifier)
+            break;
+        helpFrame_->OnHelp(editorMode);
+        return true;
+    default:
+        break;
+    }
+    return TableDialog::eventFilter(watched, event);
 }
 
 void CDialogDmy::LoadLayout()
@@ -392,7 +283,7 @@ void CDialogDmy::SaveGridWidths()
 {
     for (int index = 0; index < kHelpPaneIndex; ++index) {
         auto* pane = dynamic_cast<DmyPaneView*>(helpFrame_->GetPaneWnd(index));
-        const DmyPaneRow* row = helpFrame_->Pane(index);
+        const PaneInfo* row = helpFrame_->Pane(index);
         if (pane != nullptr && row != nullptr && row->gridSection != nullptr && pane->Grid() != nullptr)
             SaveGridColumnWidths(*pane->Grid(), row->gridSection);
     }

@@ -5,6 +5,7 @@
 // grid column widths in the settings, forwards the Edit menu's commands to the guest that has the focus,
 // and on OK lets every guest write its edits into the image (the caller's copy).
 
+#include "help/ui/HelpFrameWnd.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "platform/ui/TableDialog.h"
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 
 class CDialogDmy;
@@ -34,24 +36,10 @@ public:
     virtual void SaveToImage() {}
     // The pane's grid, whose column widths the host keeps; null for none.
     virtual CVSFlexGrid* Grid() { return nullptr; }
+    // The control id of that grid, which names its column help topics; 0 for none.
+    virtual int GridId() const { return 0; }
     // An Edit menu command (Copy, Paste, Row Copy, Row Paste) while the pane has the focus.
     virtual void OnEditCommand(int /*commandId*/) {}
-};
-
-// Makes a pane's view on the host's image.
-using DmyViewFactory = QWidget* (*)(CDialogDmy& host);
-
-// One pane of the split frame.
-struct DmyPaneRow {
-    int templateId;            // the form of the pane's texts and help
-    QWidget* dialog;           // a pre-built dialog the pane shows (the help pane); null for none
-    DmyViewFactory createView; // the pane's view
-    int outerRow;              // 0 top, 1 the two side-by-side panes, 2 buttons, 3 help
-    int row;                   // row and column inside the pane's own splitter
-    int column;
-    int minHeight;
-    int idealHeight;
-    const char* gridSection = nullptr; // settings section of the view's grid column widths; null for none
 };
 
 // A view that hosts a dialog fitted to its whole area (the help pane's Help Topics dialog).
@@ -76,47 +64,6 @@ private:
     int templateId_ = 0;
 };
 
-// The host's split frame: four rows, the second split again into two columns.
-class DmySplitFrame : public QWidget {
-public:
-    static constexpr int kOuterRows = 4;
-
-    explicit DmySplitFrame(QWidget* parent = nullptr);
-
-    // Before Create: the pane table and the width each pane is created with.
-    void SetPane(int index, const DmyPaneRow& row) { panes_[index] = row; }
-    const DmyPaneRow* Pane(int index) const;
-    void SetFrameWidth(int width) { frameWidth_ = width; }
-    // The ideal height of the first pane of the outer row (the row's height once created).
-    void SetPaneHeight(int outerRow, int height);
-    void SetFirstColumnWidth(int width);
-
-    // Creates the views of the panes in index order; false when one cannot be made.
-    bool Create(CDialogDmy& host);
-    // Collapses or restores a row of the outer splitter; the state is what the row records while collapsed.
-    void ShowPaneRow(int state, bool show, int outerRow);
-    // The rows' current heights become the heights they are laid out with.
-    void KeepCurrentRowHeights();
-
-    QWidget* GetPaneWnd(int index) const;
-    int RowHeight(int outerRow) const;
-    int FirstColumnWidth() const;
-    HSplitterWnd* OuterSplitter() const { return outer_; }
-
-private:
-    void ApplyRowHeights();
-    void SetStretchFactors();
-
-    std::map<int, DmyPaneRow> panes_;
-    std::map<int, QWidget*> views_;
-    std::array<int, kOuterRows> rowHeights_{};
-    std::array<int, kOuterRows> rowStates_{};
-    int firstColumnWidth_ = -1;
-    int frameWidth_ = 0;
-    HSplitterWnd* outer_;
-    HSplitterWnd* inner_;
-};
-
 class CDialogDmy : public TableDialog {
 public:
     static constexpr int kDialogId = 166;
@@ -135,10 +82,10 @@ public:
     // The settings section of the window: by editorMode.
     std::string Section() const;
 
-    DmySplitFrame& helpFrame() { return *helpFrame_; }
+    CHelpFrameWnd& helpFrame() { return *helpFrame_; }
     QMenuBar* MenuBar() const { return menuBar_; }
 
-    // The help pane's dialog; none until the help system supplies one.
+    // The help row's Help Topics pane, made with the window; a test may put its own in place before it opens.
     QWidget* helpTopics = nullptr;
     int helpRow = 3;
     int helpRowState = 1;
@@ -151,6 +98,8 @@ protected:
     void OnOK() override;
     void done(int result) override;
     void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab between the panes, Esc (outside a cell editor) and F1 anywhere in the frame.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void LoadLayout();
@@ -161,7 +110,8 @@ private:
     DmyPaneView* FocusedPane() const;
     BarPosition CurrentBarPosition() const;
 
-    DmySplitFrame* helpFrame_;
+    CHelpFrameWnd* helpFrame_;
+    std::unique_ptr<QWidget> ownedHelpTopics_; // the help row's pane; the frame's view only hosts it
     QMenuBar* menuBar_;
     BarPosition barDefaults_{};
     BarPosition loadedRatios_{};

@@ -21,6 +21,7 @@
 #include "app/ui/RD482View.h"
 #include "app/ui/ViewSetup.h"
 #include "core/ProgramGlobals.h"
+#include "help/ui/HelpHtmlView.h"
 #include "image/FlashPage0Items.h"
 #include "image/GroupRules.h"
 #include "image/SharedOptionTables.h"
@@ -135,7 +136,10 @@ CMainFrame::CMainFrame(CRD482Doc& document) : document_(document)
     resize(width, height);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    CHelpHtmlView::SetMainFrameCommandHook(nullptr);
+}
 
 bool CMainFrame::OnCreate()
 {
@@ -685,6 +689,7 @@ void CMainFrame::RegisterCommands()
     commands_.Register(kCmdFirmwareUpdate, [this] { StartBrelm(this); });
     RegisterPageCommands();
     RegisterViewCommands();
+    RegisterHelpCommands();
     for (int command : kListPaneCommands)
         commands_.Register(
             command, [this, command] { ListPaneFor(command)->RunPaneCommand(command); },

@@ -116,6 +116,8 @@ public:
     // first); the restriction rules keep a column hidden whatever the entry says.
     void ToggleMainItem(bool flip, int commandId);
     void OnHelpTopicToggle();
+    // F1 where no pane answers it: the focused control's topic on the main window's form, else the form's.
+    void OnHelp();
     void OnRelatedItemToggle();
     // Switches the middle row between the list layout and the zone-list layout.
     void OnChangeDisplayMode();
@@ -145,6 +147,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool CreateBars();
@@ -157,6 +160,7 @@ private:
     void RegisterCommands();
     void RegisterPageCommands();
     void RegisterViewCommands();
+    void RegisterHelpCommands();
     void RegisterAccelerators();
     void InstallMenus();
     void ConnectMenuSetUp();

@@ -10,6 +10,7 @@
 #include "app/ui/RD482Doc.h"
 #include "app/ui/RD482View.h"
 #include "core/ProgramGlobals.h"
+#include "help/ui/HelpTopics.h"
 #include "image/GroupRules.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "share/LanguageText.h"
@@ -164,8 +165,8 @@ void CMainFrame::OnHelpTopicToggle()
     views_[kViewBottomLeft]->setVisible(visible == 1);
     WriteProfileInt("HelpScreen", "Visible", visible);
     ArrangeBottomRow();
-    if (visible == 1)
-        mainView_->m_pHelpTopics->RefreshFromImage();
+    if (auto* topics = dynamic_cast<CHelpTopics*>(mainView_->m_pHelpTopics.data()); topics && visible == 1)
+        topics->RefreshTopic();
 }
 
 void CMainFrame::OnRelatedItemToggle()

@@ -10,6 +10,7 @@
 #include "channel/ui/ChannelSetting_LTRRF.h"
 #include "channel/ui/LTRSystemInfo.h"
 #include "help/ui/RelatedItem.h"
+#include "help/ui/HelpTopics.h"
 #include "share/ui/HPainBaseView.h"
 #include "zone/ui/ZoneInfoDlg.h"
 #include "zone/ui/ZoneList.h"
@@ -137,10 +138,15 @@ std::unique_ptr<HPainBaseDlg> MakeRelatedItems(const PaneContext& /*context*/)
     return std::make_unique<CRelatedItem>();
 }
 
+std::unique_ptr<HPainBaseDlg> MakeHelpTopics(const PaneContext& context)
+{
+    return std::make_unique<CHelpTopics>(&context.host, context.image);
+}
+
 constexpr PaneSlot kFixedPanes[] = {
     {kViewTopLeft, PaneRole::MainInfo, CMainInfoDlg::kTemplateId, true, MakeMainInfo},
     {kViewTopRight, PaneRole::ZoneInfo, kZoneInfoTemplate, true, MakeZoneInfo},
-    {kViewBottomLeft, PaneRole::HelpTopics, kHelpTopicsTemplate, false, nullptr},
+    {kViewBottomLeft, PaneRole::HelpTopics, kHelpTopicsTemplate, false, MakeHelpTopics},
     {kViewBottomRight, PaneRole::RelatedItems, kRelatedItemsTemplate, false, MakeRelatedItems},
 };
 

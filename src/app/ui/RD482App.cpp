@@ -13,6 +13,8 @@
 #include "app/ui/SingleInstance.h"
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
+#include "help/HelpPageFile.h"
+#include "help/ui/HelpViewer.h"
 #include "image/ProjectFile.h"
 #include "image/SharedOptionTables.h"
 #include "platform/ui/PlatformMessageBox.h"
@@ -20,6 +22,7 @@
 #include "share/FileSafety.h"
 #include "share/HLogPrint.h"
 #include "share/ui/LanguageStartup.h"
+#include "share/ui/PageSupport.h"
 #include "signal/twotone_dtmf/ui/DtmfAniDlg.h"
 
 #include <QApplication>
@@ -34,7 +37,8 @@ namespace {
 CRD482App* g_application = nullptr;
 
 constexpr const char* kSettingsFileName = "RD482.xml";
-constexpr const char* kHelpFileName = "RD482WIN.chm";
+// The help: a folder of pages in the program folder.
+constexpr const char* kHelpFolderName = "RD482WIN";
 
 bool IsServiceSwitch(const std::string& argument)
 {
@@ -81,11 +85,14 @@ CRD482App::CRD482App(std::vector<std::string> arguments) : arguments_(std::move(
 
 CRD482App::~CRD482App()
 {
+    delete HelpViewerWindow();
     m_pMainFrame.reset();
     m_pDocument.reset();
     if (m_pSettings)
         SetProfileStore(nullptr);
     SetDocumentImageHook(nullptr);
+    SetHelpHooks({});
+    SetHelpPath({});
     if (g_application == this)
         g_application = nullptr;
 }
@@ -103,7 +110,9 @@ bool CRD482App::InitInstance()
     g_startMode = 0;
     HLogPrint::InitLog();
     InstallHooks();
-    m_strHelpFilePath = GetProgramFolder() + kHelpFileName;
+    m_strHelpFilePath = GetProgramFolder() + kHelpFolderName;
+    SetHelpPath(m_strHelpFilePath);
+    InstallHelpSystem();
     LoadSettings();
     InitLanguage();
     SelectServiceMode(*m_pSettings, RD482ServiceModes(), arguments_);

@@ -430,6 +430,18 @@ QWidget* ControlPane::GetWidget(int controlId) const
     return found != controls_.end() ? found->second->Widget() : nullptr;
 }
 
+int ControlPane::ControlIdOf(const QWidget* widget) const
+{
+    if (widget == nullptr)
+        return 0;
+    for (const auto& [id, control] : controls_) {
+        const QWidget* own = control->Widget();
+        if (own != nullptr && (own == widget || own->isAncestorOf(widget)))
+            return id;
+    }
+    return 0;
+}
+
 CVSFlexGrid* ControlPane::GetGrid(int controlId)
 {
     return GetCustom<CVSFlexGrid>(controlId);

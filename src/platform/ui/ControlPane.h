@@ -64,6 +64,8 @@ public:
     // The widget itself, for what the verbs do not cover.
     QWidget* GetWidget(int controlId) const;
     bool HasControl(int controlId) const { return controls_.count(controlId) != 0; }
+    // The id of the control whose widget is the widget or holds it; 0 for none.
+    int ControlIdOf(const QWidget* widget) const;
 
     // The grid of a Grid row; null (and reported) when the id is not one.
     CVSFlexGrid* GetGrid(int controlId);

@@ -13,7 +13,7 @@ std::unique_ptr<TableDialog> CreateFiveToneSystemDialog(Byte* image, QWidget* pa
 {
     auto host = std::make_unique<CDialogDmy>(image, parent);
     host->editorMode = CDialogDmy::kFiveToneSystemMode;
-    DmySplitFrame& frame = host->helpFrame();
+    CHelpFrameWnd& frame = host->helpFrame();
     frame.SetPane(0, {C5ToneSystemView1::kFormId, nullptr, &C5ToneSystemView1::Create, 0, 0, 0, 140, 300,
                       Tone5ViewSection(kTone5SystemView)});
     frame.SetPane(1, {C5ToneSystemView2::kFormId, nullptr, &CreateFiveToneSystemView2, 1, 0, 0, 100, 250,

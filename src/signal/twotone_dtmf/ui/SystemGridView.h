@@ -6,8 +6,8 @@
 //
 // A view derives from SystemGridViewOf<itself> (one print cache per class), builds its grid's initial form
 // in BuildGridForm, localises its option tables in LocalizeOptionTables and hands its model to the base.
-// The editor host creates it through a DmyViewFactory (app/ui/DialogDmy.h); print-all builds it on an image
-// and asks for its HTML without showing it. UI thread only.
+// The editor host creates it through a PaneViewFactory (help/ui/HelpFrameWnd.h); print-all builds it on an
+// image and asks for its HTML without showing it. UI thread only.
 
 #include "app/ui/DialogDmy.h"
 #include "share/PrintableScreen.h"

@@ -11,9 +11,9 @@
 namespace {
 
 // {form, dialog, view factory, outer row, row, column, minimum height, ideal height, grid section}
-const std::vector<DmyPaneRow>& PaneRows()
+const std::vector<PaneInfo>& PaneRows()
 {
-    static const std::vector<DmyPaneRow> rows = {
+    static const std::vector<PaneInfo> rows = {
         {C2ToneSystemView1::kFormId, nullptr, &C2ToneSystemView1::Create, 0, 0, 0, 140, 300,
          Tone2ViewSections[0].text.c_str()},
         {C2ToneSystemView2::kFormId, nullptr, &C2ToneSystemView2::Create, 1, 0, 0, 100, 200,
@@ -27,7 +27,7 @@ const std::vector<DmyPaneRow>& PaneRows()
 
 } // namespace
 
-std::span<const DmyPaneRow> TwoToneEditorPanes()
+std::span<const PaneInfo> TwoToneEditorPanes()
 {
     return PaneRows();
 }
@@ -36,7 +36,7 @@ std::unique_ptr<TableDialog> CreateTwoToneSystemDialog(std::uint8_t* image, QWid
 {
     auto dialog = std::make_unique<CDialogDmy>(image, parent);
     dialog->editorMode = CDialogDmy::kTwoToneSystemMode;
-    const std::span<const DmyPaneRow> panes = TwoToneEditorPanes();
+    const std::span<const PaneInfo> panes = TwoToneEditorPanes();
     for (std::size_t index = 0; index < panes.size(); ++index)
         if (panes[index].createView != nullptr)
             dialog->helpFrame().SetPane(static_cast<int>(index), panes[index]);

@@ -22,7 +22,7 @@ enum Tone2EditorPane : int {
 
 // The pane table of the editor. A pane whose view is not built yet has no factory; the editor then opens
 // without it.
-std::span<const DmyPaneRow> TwoToneEditorPanes();
+std::span<const PaneInfo> TwoToneEditorPanes();
 
 // The editor on the image copy (not shown); the page table's factory.
 std::unique_ptr<TableDialog> CreateTwoToneSystemDialog(std::uint8_t* image, QWidget* parent);

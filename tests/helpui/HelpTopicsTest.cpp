@@ -1,0 +1,128 @@
+// The Help Topics pane: the main window's topic first, an equal topic loaded once, a hidden pane that only
+// records its topic until RefreshTopic, and its two key modes.
+
+#include "HelpFolderFixture.h"
+
+#include "help/ui/HelpHtmlView.h"
+#include "help/ui/HelpTopics.h"
+#include "share/ui/PaneHost.h"
+
+#include <QDialog>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+class HelpTopicsHost : public PaneHost {
+public:
+    void RequestPaneSet(PaneSet) override {}
+    void SelectGroup(int) override {}
+    void SelectNextZone() override { ++nextZone; }
+    void SelectPreviousZone() override { ++previousZone; }
+    void ShowGroupPanes(int, int) override {}
+    void RefreshAllPanes() override {}
+    void OnPaneLayoutReady() override {}
+
+    int nextZone = 0;
+    int previousZone = 0;
+};
+
+class HelpTopicsTest : public HelpFolderTest {
+protected:
+    // A pane shown in a dialog, as the main window shows it; loads counts the pages it loads.
+    CHelpTopics& ShowPane(int keyMode = CHelpTopics::kKeyModeMainWindow)
+    {
+        dialog = std::make_unique<QDialog>();
+        auto* pane = new CHelpTopics(&host);
+        pane->keyMode = keyMode;
+        pane->Create(CHelpTopics::kTemplateId, dialog.get());
+        pane->View()->documentComplete = [this](const std::string&) { ++loads; };
+        (new QVBoxLayout(dialog.get()))->addWidget(pane);
+        dialog->resize(400, 300);
+        dialog->show();
+        return *pane;
+    }
+
+    HelpTopicsHost host;
+    std::unique_ptr<QDialog> dialog;
+    int loads = 0;
+};
+
+bool PaneShows(const CHelpTopics& pane, const char* text)
+{
+    return pane.View()->toPlainText().contains(QString::fromUtf8(text));
+}
+
+TEST_F(HelpTopicsTest, OpensOnTheMainWindowsTopicAndLoadsAnEqualTopicOnce)
+{
+    CHelpTopics& pane = ShowPane();
+    EXPECT_TRUE(PaneShows(pane, "Channel list"));
+    EXPECT_EQ(pane.View()->GetCurrentUrl(), UrlOf(kMainFormTopic));
+
+    loads = 0;
+    pane.ShowTopic(kFirstToneTopic, 404);
+    pane.ShowTopic(kFirstToneTopic, 404);
+    pane.ShowTopic(24041015, 404); // another id of the same page
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(PaneShows(pane, "First tone decode"));
+
+    // An id without page falls back to its form's topic; neither: nothing changes.
+    pane.ShowTopic(4032399, 403);
+    EXPECT_EQ(pane.View()->GetCurrentUrl(), BuildHelpTopicUrl(4030000, 0, helpPath));
+    const std::string shown = pane.View()->GetCurrentUrl();
+    pane.ShowTopic(999, 999);
+    EXPECT_EQ(pane.View()->GetCurrentUrl(), shown);
+}
+
+TEST_F(HelpTopicsTest, AHiddenPaneRecordsItsTopicAndShowsItOnRefresh)
+{
+    CHelpTopics& pane = ShowPane();
+    pane.hide();
+    loads = 0;
+    pane.ShowTopic(kSecondToneTopic, 404);
+    pane.RefreshTopic();
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(pane.View()->GetCurrentUrl(), UrlOf(kSecondToneTopic));
+    EXPECT_TRUE(PaneShows(pane, "Channel list"));
+
+    pane.show();
+    pane.RefreshTopic();
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(PaneShows(pane, "Second tone decode"));
+}
+
+TEST_F(HelpTopicsTest, NavigateTopicFallsBackToTheMainWindowsTopic)
+{
+    CHelpTopics& pane = ShowPane();
+    pane.NavigateTopic(kFirstToneTopic);
+    EXPECT_TRUE(PaneShows(pane, "First tone decode"));
+    pane.NavigateTopic(kTopicWithoutPage);
+    EXPECT_TRUE(PaneShows(pane, "Channel list"));
+}
+
+TEST_F(HelpTopicsTest, InTheMainWindowF2AndF4StepTheZonesAndEscClosesNothing)
+{
+    CHelpTopics& pane = ShowPane();
+    pane.View()->setFocus();
+    QTest::keyClick(pane.View(), Qt::Key_F2);
+    QTest::keyClick(pane.View(), Qt::Key_F4);
+    QTest::keyClick(pane.View(), Qt::Key_Escape);
+    QTest::keyClick(pane.View(), Qt::Key_Return);
+    EXPECT_EQ(host.nextZone, 1);
+    EXPECT_EQ(host.previousZone, 1);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(HelpTopicsTest, InAnEditorThePaneTakesNoKey)
+{
+    CHelpTopics& pane = ShowPane(CHelpTopics::kKeyModeEditor);
+    pane.View()->setFocus();
+    QTest::keyClick(pane.View(), Qt::Key_F2);
+    QTest::keyClick(pane.View(), Qt::Key_Escape);
+    EXPECT_EQ(host.nextZone, 0);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+// The help view and the help viewer on a small help folder: pages by URL whatever the case of their files,
+// the notice for a topic without page, links and images only inside the folder, Back/Forward/Contents,
+// keys that must not close the window around the view, and the main menu's commands handed to the frame.
+
+#include "HelpFolderFixture.h"
+
+#include "help/ui/HelpHtmlView.h"
+#include "help/ui/HelpViewer.h"
+#include "share/ui/PageSupport.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace {
+
+// Opens the view's resource loading to the test.
+class HelpViewProbe : public CHelpHtmlView {
+public:
+    using CHelpHtmlView::loadResource;
+};
+
+class HelpViewTest : public HelpFolderTest {
+protected:
+    void TearDown() override
+    {
+        delete HelpViewerWindow();
+        CHelpHtmlView::SetMainFrameCommandHook(nullptr);
+        HelpFolderTest::TearDown();
+    }
+};
+
+bool Shows(const CHelpHtmlView& view, const char* text)
+{
+    return view.toPlainText().contains(QString::fromUtf8(text));
+}
+
+TEST_F(HelpViewTest, ShowsATopicPageWhateverTheCaseOfItsFile)
+{
+    HelpViewProbe view;
+    std::vector<std::string> completed;
+    view.documentComplete = [&](const std::string& url) { completed.push_back(url); };
+    view.Navigate(UrlOf(kFirstToneTopic));
+    EXPECT_TRUE(Shows(view, "First tone decode"));
+    EXPECT_EQ(view.GetCurrentUrl(), UrlOf(kFirstToneTopic));
+    EXPECT_EQ(completed, std::vector<std::string>{UrlOf(kFirstToneTopic)});
+    EXPECT_EQ(view.contextMenuPolicy(), Qt::NoContextMenu);
+
+    view.Navigate(CHelpHtmlView::kBlankUrl);
+    EXPECT_EQ(view.toPlainText(), QString());
+}
+
+TEST_F(HelpViewTest, LinksAndImagesStayInsideTheHelpFolder)
+{
+    HelpViewProbe view;
+    view.Navigate(UrlOf(kFirstToneTopic));
+    EXPECT_FALSE(view.loadResource(QTextDocument::ImageResource, QUrl("img/tone.png")).isNull());
+    for (const char* outside : {"../../../../secret.png", "/etc/hostname", "file:///etc/hostname"})
+        EXPECT_TRUE(view.loadResource(QTextDocument::ImageResource, QUrl(outside)).isNull()) << outside;
+
+    for (const char* refused : {"http://example.com/", "../../../../../secret.htm", "mailto:a@b"}) {
+        emit view.anchorClicked(QUrl(QString::fromUtf8(refused)));
+        EXPECT_EQ(view.GetCurrentUrl(), UrlOf(kFirstToneTopic)) << refused;
+    }
+    emit view.anchorClicked(QUrl("2NDTONEDEC.htm"));
+    EXPECT_TRUE(Shows(view, "Second tone decode"));
+    EXPECT_EQ(view.GetCurrentUrl(), UrlOf(kSecondToneTopic));
+}
+
+TEST_F(HelpViewTest, EnterEscAndF5CloseNothingAroundTheView)
+{
+    QDialog dialog;
+    auto* view = new CHelpHtmlView(&dialog);
+    (new QVBoxLayout(&dialog))->addWidget(view);
+    dialog.show();
+    view->setFocus();
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_F5}) {
+        QTest::keyClick(view, key);
+        EXPECT_TRUE(dialog.isVisible()) << key;
+    }
+}
+
+TEST_F(HelpViewTest, FileAndPrintCommandsGoToTheMainWindowOthersOfTheirRangesDoNothing)
+{
+    std::vector<int> forwarded;
+    CHelpHtmlView::SetMainFrameCommandHook([&](int command) { forwarded.push_back(command); });
+    CHelpHtmlView view;
+    const struct {
+        int command;
+        HelpViewCommand action;
+    } cases[] = {
+        {32775, HelpViewCommand::ForwardToFrame}, {32809, HelpViewCommand::ForwardToFrame},
+        {32811, HelpViewCommand::Swallow},        {57601, HelpViewCommand::ForwardToFrame},
+        {57602, HelpViewCommand::Swallow},        {57607, HelpViewCommand::ForwardToFrame},
+        {57613, HelpViewCommand::Swallow},        {57616, HelpViewCommand::ForwardToFrame},
+        {57631, HelpViewCommand::ForwardToFrame}, {57632, HelpViewCommand::NotMapped},
+        {32776, HelpViewCommand::NotMapped},
+    };
+    std::vector<int> expected;
+    for (const auto& c : cases) {
+        EXPECT_EQ(CHelpHtmlView::CommandAction(c.command), c.action) << c.command;
+        view.ForwardCommandToMainFrame(c.command);
+        if (c.action == HelpViewCommand::ForwardToFrame)
+            expected.push_back(c.command);
+    }
+    EXPECT_EQ(forwarded, expected);
+}
+
+TEST_F(HelpViewTest, TheViewerOpensTopicsGoesBackAndForwardAndShowsTheContents)
+{
+    OpenHelpTopic(nullptr, kFirstToneTopic);
+    CHelpViewerWnd* viewer = HelpViewerWindow();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    CHelpHtmlView& view = viewer->View();
+    EXPECT_TRUE(Shows(view, "First tone decode"));
+    EXPECT_FALSE(viewer->Controls().IsDlgItemEnabled(CHelpViewerWnd::kIdcBack));
+
+    OpenHelpTopic(nullptr, kSecondToneTopic);
+    EXPECT_EQ(HelpViewerWindow(), viewer) << "one viewer window serves every request";
+    viewer->Controls().ClickDlgButton(CHelpViewerWnd::kIdcContents);
+    EXPECT_TRUE(Shows(view, "Contents"));
+
+    viewer->Controls().ClickDlgButton(CHelpViewerWnd::kIdcBack);
+    EXPECT_TRUE(Shows(view, "Second tone decode"));
+    viewer->Controls().ClickDlgButton(CHelpViewerWnd::kIdcBack);
+    EXPECT_TRUE(Shows(view, "First tone decode"));
+    viewer->Controls().ClickDlgButton(CHelpViewerWnd::kIdcForward);
+    EXPECT_TRUE(Shows(view, "Second tone decode"));
+    EXPECT_TRUE(viewer->Controls().IsDlgItemEnabled(CHelpViewerWnd::kIdcForward));
+
+    OpenHelpTopic(nullptr, kTopicWithoutPage);
+    EXPECT_TRUE(Shows(view, "No help page"));
+    viewer->resize(520, 360);
+    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
+    OpenHelpTopic(nullptr, kFirstToneTopic);
+    viewer->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/help_viewer.png"));
+}
+
+TEST_F(HelpViewTest, AFileMissingFromTheFolderGetsTheNoticeToo)
+{
+    CHelpHtmlView view;
+    view.Navigate(UrlOf(4032101)); // a topic of the table whose page this folder lacks
+    EXPECT_TRUE(Shows(view, "No help page"));
+    EXPECT_EQ(view.GetCurrentUrl(), UrlOf(4032101));
+}
+
+TEST_F(HelpViewTest, InstalledHelpOpensTheViewerFromAPagesHelpRequest)
+{
+    InstallHelpSystem();
+    EXPECT_TRUE(IsHelpInstalled());
+    ShowHelpTopicOr(nullptr, kTopicWithoutPage, kMainFormTopic);
+    ASSERT_NE(HelpViewerWindow(), nullptr);
+    EXPECT_TRUE(Shows(HelpViewerWindow()->View(), "Channel list"));
+    SetHelpHooks({});
+}
+
+} // namespace
