@@ -1,6 +1,10 @@
 #include "brelm/BrelmStrings.h"
 
+#include "brelm/FirmwareWrite.h"
+
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,24 +38,7 @@ constexpr ProgramString kBrelmStrings[] = {
     {kStrHeaderOther1, "[Other 1        ]"},
     {kStrHeaderOther2, "[Other 2        ]"},
     {kStrFileCannotOpen, "The file cannot be opened."},
-    {kStrFileMalformed, "It found a mistake by the internal format of the file. "},
-    {kStrErrorSync, "Error : 03\nSynchronization Error."},
-    {kStrErrorProduct, "Error : 04\nProduct Error."},
-    {kStrErrorBlockTimeout1, "Error : 05\n%02X Block Timeout Error 1.\nRetry to write the firmware."},
-    {kStrErrorBlockTimeout2, "Error : 06\n%02X Block Timeout Error 2.\nRetry to write the firmware."},
-    {kStrErrorFlashWrite1, "Error : 07\n%02X Block Flash Writing Error 1.\nRetry to write the firmware."},
-    {kStrErrorFlashWrite2, "Error : 08\n%02X Block Flash Writing Error 2.\nRetry to write the firmware."},
-    {kStrChecksumCorrect, "CheckSum is correct. (%04X)\n\nWriting Complete."},
-    {kStrChecksumWrong,
-     "Error : 09\nCheckSum is wrong. (%04X)\n\nWriting Error. \nRetry to write the firmware."},
-    {kStrBrelmCaption, "Brelm"},
-    {kStrProductMismatch, "Product Type mismatched!\nDo you overwrite the different firmware?"},
     {kStrConfirmExit, "Are you sure you want to finish this program? "},
-    {kStrErrorPortOpen, "Error : 01\nComm Port Open Error"},
-    {kStrCompleteCaption, "Complete"},
-    {kStrErrorCaption, "Error"},
-    {kStrErrorCommunication, "Error : 02\nCommunication Error!\nRetry to write the firmware."},
-    {kStrErrorTimeOut, "Error : 10\nTime out error.\nRetry to write the firmware."},
     {kStrMicJackPower,
      "If the programming cable is connected to the Microphone Jack, supply the DC voltage to the radio."},
     {kStrMicSpQic20Baud,
@@ -66,23 +53,41 @@ constexpr ProgramString kBrelmStrings[] = {
     {kStrWriteNotStarted, "The write could not be started."},
 };
 
-constexpr int kErrorMessages[] = {
-    kStrFileCannotOpen,     kStrFileMalformed,      kStrErrorSync,          kStrErrorProduct,
-    kStrErrorBlockTimeout1, kStrErrorBlockTimeout2, kStrErrorFlashWrite1,   kStrErrorFlashWrite2,
-    kStrChecksumWrong,      kStrErrorPortOpen,      kStrErrorCommunication, kStrErrorTimeOut,
+constexpr int kErrorMessages[] = {kStrFileCannotOpen, kStrFileMalformed, kStrWriteNotStarted};
+// The range of Brelm's string ids; the write run's texts are looked for inside it.
+constexpr int kFirstBrelmString = 141;
+constexpr int kLastBrelmString = 199;
+
+struct MergedTable {
+    std::vector<std::string> runTexts;
+    std::vector<ProgramString> rows;
 };
+
+MergedTable MergeWithRunTexts()
+{
+    MergedTable table;
+    table.runTexts.reserve(kLastBrelmString - kFirstBrelmString + 1); // the rows point into these texts
+    table.rows.assign(std::begin(kBrelmStrings), std::end(kBrelmStrings));
+    for (int id = kFirstBrelmString; id <= kLastBrelmString; ++id) {
+        std::string text = FirmwareWriteText(id);
+        if (text.empty())
+            continue;
+        table.runTexts.push_back(std::move(text));
+        table.rows.push_back({id, table.runTexts.back().c_str()});
+    }
+    return table;
+}
 
 } // namespace
 
 int BrelmCaptionId(int stringId)
 {
-    if (stringId == kStrChecksumCorrect)
-        return kStrCompleteCaption;
     return std::ranges::find(kErrorMessages, stringId) != std::end(kErrorMessages) ? kStrErrorCaption
                                                                                    : kStrBrelmCaption;
 }
 
 std::span<const ProgramString> BrelmStringTable()
 {
-    return kBrelmStrings;
+    static const MergedTable table = MergeWithRunTexts();
+    return table.rows;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Brelm's own texts. Brelm gives many string ids texts other than RD482's, so it installs this table in
-// front of the shared one (SetProgramStringTable) at start-up.
+// front of the shared one (SetProgramStringTable) at start-up. The write run's messages keep their texts
+// with the run (FirmwareWriteText); the table takes them from there.
 
 #include "share/LanguageText.h"
 
@@ -37,22 +38,9 @@ enum BrelmStringId : int {
     kStrHeaderOther2 = 169,
     kStrFileCannotOpen = 170,
     kStrFileMalformed = 171,
-    kStrErrorSync = 172,
-    kStrErrorProduct = 173,
-    kStrErrorBlockTimeout1 = 174,
-    kStrErrorBlockTimeout2 = 175,
-    kStrErrorFlashWrite1 = 176,
-    kStrErrorFlashWrite2 = 177,
-    kStrChecksumCorrect = 178,
-    kStrChecksumWrong = 179,
     kStrBrelmCaption = 180,
-    kStrProductMismatch = 181,
     kStrConfirmExit = 182,
-    kStrErrorPortOpen = 183,
-    kStrCompleteCaption = 184,
     kStrErrorCaption = 185,
-    kStrErrorCommunication = 186,
-    kStrErrorTimeOut = 187,
     kStrMicJackPower = 188,
     kStrMicSpQic20Baud = 189,
     kStrQic22Series = 190,
@@ -62,7 +50,8 @@ enum BrelmStringId : int {
     kStrWriteNotStarted = 194,
 };
 
-// The caption of a message: "Error" for the failures, "Complete" for the finished write, else "Brelm".
+// The caption of a message the main window shows: "Error" for a file or a write that fails, else "Brelm".
+// (The write run names the captions of its own messages.)
 int BrelmCaptionId(int stringId);
 
 // The table SetProgramStringTable takes.

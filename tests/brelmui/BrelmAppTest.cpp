@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QLockFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -87,3 +88,26 @@ TEST_F(BrelmAppTest, ASecondCopyEndsWithoutAWindow)
 }
 
 } // namespace brelm_app_test
+
+namespace brelm_program_test {
+
+// RD482's Firmware Update starts the program beside it; a second copy of it ends at once without a window.
+TEST(BrelmProgram, StandsBesideRD482AndASecondCopyEndsSilently)
+{
+    const std::string bin = RD482_BIN_DIR;
+    ASSERT_TRUE(std::filesystem::is_regular_file(bin + "/Brelm"));
+    QLockFile first(QString::fromStdString(bin + "/Brelm.lock"));
+    ASSERT_TRUE(first.tryLock(0));
+    QProcess brelm;
+    brelm.setProcessEnvironment([] {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        return environment;
+    }());
+    brelm.start(QString::fromStdString(bin + "/Brelm"), {"-eng"});
+    ASSERT_TRUE(brelm.waitForFinished(20000));
+    EXPECT_EQ(brelm.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(brelm.exitCode(), 0);
+}
+
+} // namespace brelm_program_test

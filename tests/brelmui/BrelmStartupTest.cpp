@@ -24,6 +24,9 @@ TEST(ProgramStringTable, AProgramsOwnTextsComeBeforeTheSharedOnes)
     EXPECT_NE(shared, "Own error caption");
     SetProgramStringTable(BrelmStringTable());
     EXPECT_EQ(LoadLanguageString(kStrComPort), "&COM Port");
+    // The write run's own messages are in the table too, with the run's texts.
+    EXPECT_EQ(LoadLanguageString(183), "Error : 01\nComm Port Open Error");
+    EXPECT_EQ(LoadLanguageString(kStrErrorCaption), "Error");
 }
 
 TEST(BrelmCommandLine, TheWholeLineUpperCasedSelectsTheMode)

@@ -8,6 +8,7 @@
 #include "brelm/ui/FolderBrowse.h"
 #include "brelm/ui/WritingDlg.h"
 #include "core/CoreHooks.h"
+#include "platform/ui/PlatformMessageBox.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -88,6 +89,8 @@ QWidget* MakeBrelmWidget(const ControlRow& row)
         list->setAllColumnsShowFocus(true);
         list->header()->setSectionsClickable(true);
         list->header()->setSortIndicatorShown(false);
+        // The two columns share the list's width, as the window grows too.
+        list->header()->setSectionResizeMode(QHeaderView::Stretch);
         return list;
     }
     case kIdcComPort:
@@ -295,10 +298,6 @@ void CBrelmDlg::OpenFirmwareFolder()
     }
     sortColumn_ = kSortNone;
     fileList_->header()->setSortIndicatorShown(false);
-    const int extra = files_.size() < 10 ? 8 : 0;
-    const int columnWidth = std::max(40, fileList_->width() / 2 - 10 + extra);
-    fileList_->setColumnWidth(0, columnWidth);
-    fileList_->setColumnWidth(1, columnWidth);
     FillFileRows();
     Controls().SetDlgItemText(kIdcStatusBar, setup_.settings.firmwareFolder);
     Controls().SetDlgItemText(kIdcHeaderBox, {});
@@ -399,7 +398,7 @@ void CBrelmDlg::OnItemchangedFileList()
         kFirmwareFileCannotOpen) {
         Controls().SetDlgItemText(kIdcHeaderBox, {});
         lastFamily_ = -1;
-        ShowMessage(kStrFileCannotOpen, {}, kMbOk | kMbIconWarning);
+        ::ShowMessage(kStrFileCannotOpen, {}, kMbOk | kMbIconWarning);
     } else {
         ShowFileHeader();
         lastFamily_ = FindFirmwareFamily(std::string_view(firmwareFile_.ProductCode().data(), 16));
@@ -431,7 +430,7 @@ void CBrelmDlg::OnFileConv()
 
 void CBrelmDlg::OnDump()
 {
-    ShowMessage(kStrDumpNotProvided, {}, kMbOk | kMbIconWarning);
+    ::ShowMessage(kStrDumpNotProvided, {}, kMbOk | kMbIconWarning);
 }
 
 std::optional<int> CBrelmDlg::AskConnectPlace(int& cableType, int baudRate)
@@ -439,7 +438,7 @@ std::optional<int> CBrelmDlg::AskConnectPlace(int& cableType, int baudRate)
     const int family = FindFirmwareFamily(std::string_view(firmwareFile_.WriteInfo().productCode.data(), 16));
     if (family != kFirmwareFamilyPortable) {
         if (setup_.mode == kFirmwareModeNormal)
-            ShowMessage(kStrMicJackPower, {}, kMbOk | kMbIconWarning);
+            ::ShowMessage(kStrMicJackPower, {}, kMbOk | kMbIconWarning);
         return kConnectPlaceNotAsked;
     }
     // This system is no early Windows whose serial driver could not take the MIC/SP Jack.
@@ -452,7 +451,7 @@ std::optional<int> CBrelmDlg::AskConnectPlace(int& cableType, int baudRate)
         return place;
     const MicSpFit fit = CheckMicSpFit(cableType, baudRate);
     if (!fit.fits) {
-        ShowMessage(fit.messageId, {}, kMbOk | kMbIconWarning);
+        ::ShowMessage(fit.messageId, {}, kMbOk | kMbIconWarning);
         return std::nullopt;
     }
     cableType = fit.cableType;
@@ -475,8 +474,8 @@ void CBrelmDlg::OnWrite()
     // A file without blocks has nothing to write: it is refused before any port is opened.
     if (read != kFirmwareFileOk || firmwareFile_.WriteInfo().blocks.empty()) {
         Controls().SetDlgItemText(kIdcHeaderBox, {});
-        ShowMessage(read == kFirmwareFileCannotOpen ? kStrFileCannotOpen : kStrFileMalformed, {},
-                    kMbOk | kMbIconWarning);
+        ::ShowMessage(read == kFirmwareFileCannotOpen ? kStrFileCannotOpen : kStrFileMalformed, {},
+                      kMbOk | kMbIconWarning);
         return;
     }
     const std::optional<int> place = AskConnectPlace(cableType, baudRate_);
@@ -508,7 +507,7 @@ void CBrelmDlg::StartWrite(const WriteThreadParam& param)
     if (!setup_.writer->Start(param, *this)) {
         writingDialog_ = nullptr;
         writingDialogOpen_ = false;
-        ShowMessage(kStrWriteNotStarted, {}, kMbOk | kMbIconError);
+        ::ShowMessage(kStrWriteNotStarted, {}, kMbOk | kMbIconError);
         EnableControls();
         return;
     }
@@ -551,7 +550,7 @@ bool CBrelmDlg::ConfirmExit()
     if (!IsWriting())
         return true;
     WriteAbortFlag = kWriteAbortPaused;
-    const int answer = ShowMessage(kStrConfirmExit, {}, kMbOkCancel | kMbIconWarning);
+    const int answer = ::ShowMessage(kStrConfirmExit, {}, kMbOkCancel | kMbIconWarning);
     WriteAbortFlag = answer == kIdOk ? kWriteAbortExit : kWriteAbortNone;
     return false;
 }
@@ -618,4 +617,21 @@ void CBrelmDlg::QuitProgram()
             EndDialog(kIdOk);
         },
         Qt::QueuedConnection);
+}
+
+int CBrelmDlg::ShowMessage(int stringId, const std::string& text, int captionStringId, unsigned flags)
+{
+    const auto show = [=, this] {
+        return RunMessageBox(this, stringId, text, LoadLanguageString(captionStringId), flags);
+    };
+    if (QThread::currentThread() == thread())
+        return show();
+    int result = kIdCancel;
+    QMetaObject::invokeMethod(this, show, Qt::BlockingQueuedConnection, &result);
+    return result;
+}
+
+void CBrelmDlg::WriteLog(const std::string& line)
+{
+    ::WriteLog(line);
 }

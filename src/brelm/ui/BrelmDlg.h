@@ -119,6 +119,8 @@ private:
     void CloseWritingDialog() override;
     void SetProgress(int blocksDone) override;
     void QuitProgram() override;
+    int ShowMessage(int stringId, const std::string& text, int captionStringId, unsigned flags) override;
+    void WriteLog(const std::string& line) override;
 
     void FillFileRows();
     void SelectFile(const std::string& name);

@@ -5,5 +5,5 @@
 
 #include <memory>
 
-// The program's starter; null while this build has no write run, which leaves WRITE disabled.
+// The program's starter: the write run on a thread of its own.
 std::unique_ptr<FirmwareWriteStarter> MakeFirmwareWriteStarter();
