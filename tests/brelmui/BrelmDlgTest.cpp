@@ -4,6 +4,7 @@
 #include "brelm/BrelmStrings.h"
 #include "brelm/ui/BrelmDlg.h"
 #include "brelm/ui/ConnectTypeDlg.h"
+#include "brelm/ui/FolderBrowse.h"
 #include "brelm/ui/WritingDlg.h"
 #include "core/ProgramGlobals.h"
 #include "platform/ui/ModalRun.h"
@@ -190,6 +191,31 @@ TEST_F(BrelmDlgTest, OpensOnTheNewestFileAndShowsItsHeader)
     EXPECT_NE(header.find("[PRODUCT NAME   ] RD482 test firmware"), std::string::npos);
     EXPECT_EQ(dialog->Controls().GetDlgItemText(kIdcStatusBar), folder.Path().string());
     SaveGrab(*dialog, "brelm_main_102");
+}
+
+TEST_F(BrelmDlgTest, BrowseListsTheChosenFolderAndAVanishedFolderGivesWayToTheProgramFolder)
+{
+    AddFile("family0.brm", "home.brm", 1);
+    const fs::path other = folder.Path() / "other";
+    fs::create_directories(other);
+    CopySample("family1.brm", other / "away.brm");
+    auto dialog = Open();
+    {
+        ScopedModalResponder browse(ModalKind::Dialog, kFolderBrowseDialogId, [&](const ModalRequest& r) {
+            EXPECT_EQ(r.text, "Please select the Brelm file folder.");
+            r.controls->SetDlgItemText(kIdcBrowseFolder, other.string());
+            return kIdOk;
+        });
+        dialog->Controls().ClickDlgButton(kIdcBrowse);
+    }
+    EXPECT_EQ(Names(*dialog), std::vector<std::string>{"away.brm"});
+    EXPECT_EQ(dialog->Controls().GetDlgItemText(kIdcStatusBar), other.string());
+    EXPECT_EQ(dialog->CurrentSettings().firmwareFolder, other.string());
+
+    fs::remove_all(other);
+    dialog->Controls().ClickDlgButton(kIdcReload);
+    EXPECT_EQ(Names(*dialog), std::vector<std::string>{"home.brm"});
+    EXPECT_EQ(dialog->CurrentSettings().firmwareFolder, folder.Slashed());
 }
 
 TEST_F(BrelmDlgTest, ColumnClicksSortDescendingThenAscending)

@@ -210,10 +210,7 @@ void CBrelmDlg::UpdateModeControls()
     const bool dump = setup_.mode == kFirmwareModeDump;
     Controls().ShowDlgItem(kIdcFileConv, manufacture);
     Controls().ShowDlgItem(kIdcDump, dump);
-    // File Conv starts Lockwell, a separate tool that only some installations carry.
-    const bool lockwellPresent =
-        std::filesystem::is_regular_file(std::filesystem::path(setup_.programFolder) / kLockwellProgram);
-    Controls().EnableDlgItem(kIdcFileConv, manufacture && lockwellPresent);
+    Controls().EnableDlgItem(kIdcFileConv, FileConvAvailable());
     Controls().EnableDlgItem(kIdcDump, dump);
     Controls().EnableDlgItem(kIdcWrite, setup_.writer != nullptr);
     setWindowTitle(QString::fromStdString(setup_.title + BrelmModeSuffix(setup_.mode)));
@@ -258,13 +255,13 @@ void CBrelmDlg::OnSelchangeComPort()
     FillBaudRateCombo();
 }
 
-int CBrelmDlg::SelectedPortIndex() const
+int CBrelmDlg::SelectedPortIndex()
 {
-    const int position = const_cast<CBrelmDlg*>(this)->Controls().GetDlgItemCurSel(kIdcComPort);
+    const int position = Controls().GetDlgItemCurSel(kIdcComPort);
     return position >= 0 && position < static_cast<int>(ports_.size()) ? position : -1;
 }
 
-int CBrelmDlg::SelectedInterfaceType() const
+int CBrelmDlg::SelectedInterfaceType()
 {
     const int index = SelectedPortIndex();
     return index >= 0 ? ports_[index].interfaceType : kInterfaceNotFound;
@@ -290,12 +287,18 @@ void CBrelmDlg::FillBaudRateCombo()
     baudRate_ = baudRates_.empty() ? kDefaultBaudRate : baudRates_[position];
 }
 
+// A firmware folder that cannot be read (removed, renamed) gives way to the program folder.
+void CBrelmDlg::ScanWithFallback()
+{
+    if (ScanFirmwareFolder(setup_.settings.firmwareFolder, files_) >= 0)
+        return;
+    setup_.settings.firmwareFolder = setup_.programFolder;
+    ScanFirmwareFolder(setup_.settings.firmwareFolder, files_);
+}
+
 void CBrelmDlg::OpenFirmwareFolder()
 {
-    if (ScanFirmwareFolder(setup_.settings.firmwareFolder, files_) < 0) {
-        setup_.settings.firmwareFolder = setup_.programFolder;
-        ScanFirmwareFolder(setup_.settings.firmwareFolder, files_);
-    }
+    ScanWithFallback();
     sortColumn_ = kSortNone;
     fileList_->header()->setSortIndicatorShown(false);
     FillFileRows();
@@ -305,10 +308,7 @@ void CBrelmDlg::OpenFirmwareFolder()
 
 void CBrelmDlg::ReloadFileList()
 {
-    if (ScanFirmwareFolder(setup_.settings.firmwareFolder, files_) < 0) {
-        setup_.settings.firmwareFolder = setup_.programFolder;
-        ScanFirmwareFolder(setup_.settings.firmwareFolder, files_);
-    }
+    ScanWithFallback();
     if (sortColumn_ != kSortNone)
         SortFileEntries(files_, 0, static_cast<int>(files_.size()) - 1, sortColumn_, 1 - sortDirection_);
     FillFileRows();
@@ -422,6 +422,15 @@ void CBrelmDlg::OnBrowse()
     OpenFirmwareFolder();
 }
 
+// File Conv starts Lockwell, a separate tool that only some installations carry.
+bool CBrelmDlg::FileConvAvailable() const
+{
+    std::error_code ignored;
+    return setup_.mode == kFirmwareModeManufacture &&
+           std::filesystem::is_regular_file(std::filesystem::path(setup_.programFolder) / kLockwellProgram,
+                                            ignored);
+}
+
 void CBrelmDlg::OnFileConv()
 {
     // Lockwell runs on its own: nothing waits for it or hears from it.
@@ -523,9 +532,7 @@ void CBrelmDlg::SetModeControlsEnabled(bool enable)
     for (const int id : kWriteLockedControls)
         Controls().EnableDlgItem(id, enable);
     if (setup_.mode == kFirmwareModeManufacture)
-        Controls().EnableDlgItem(
-            kIdcFileConv, enable && std::filesystem::is_regular_file(
-                                        std::filesystem::path(setup_.programFolder) / kLockwellProgram));
+        Controls().EnableDlgItem(kIdcFileConv, enable && FileConvAvailable());
     if (setup_.mode == kFirmwareModeDump)
         Controls().EnableDlgItem(kIdcDump, enable);
 }

@@ -122,12 +122,14 @@ private:
     int ShowMessage(int stringId, const std::string& text, int captionStringId, unsigned flags) override;
     void WriteLog(const std::string& line) override;
 
+    void ScanWithFallback();
     void FillFileRows();
     void SelectFile(const std::string& name);
     void SelectNewestFile();
-    int SelectedPortIndex() const;
-    int SelectedInterfaceType() const;
+    int SelectedPortIndex();
+    int SelectedInterfaceType();
     void SetModeControlsEnabled(bool enable);
+    bool FileConvAvailable() const;
     // The connection place of the write, or nothing when the write stops (cancelled or refused).
     std::optional<int> AskConnectPlace(int& cableType, int baudRate);
     void StartWrite(const WriteThreadParam& param);
