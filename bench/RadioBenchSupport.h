@@ -23,6 +23,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace radiobench {
 
@@ -109,7 +110,9 @@ struct SimulatorProcess {
     std::string device;
 };
 
-inline SimulatorProcess StartSimulator(int baudRate, const fs::path& radioFile)
+// Runs a simulator program of build/bin (radiosim, loadersim) with its arguments and reads the device path it
+// prints first.
+inline SimulatorProcess StartSimulatorProgram(const std::string& name, std::vector<std::string> arguments)
 {
     int out[2];
     if (::pipe(out) != 0)
@@ -119,10 +122,12 @@ inline SimulatorProcess StartSimulator(int baudRate, const fs::path& radioFile)
     if (process.pid == 0) {
         ::dup2(out[1], STDOUT_FILENO);
         ::close(out[0]);
-        const std::string program = (BinFolder() / "radiosim").string();
-        const std::string baud = std::to_string(baudRate);
-        ::execl(program.c_str(), program.c_str(), "--baud", baud.c_str(), "--direct", "--quiet",
-                radioFile.c_str(), static_cast<char*>(nullptr));
+        const std::string program = (BinFolder() / name).string();
+        std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
     ::close(out[1]);
@@ -133,6 +138,12 @@ inline SimulatorProcess StartSimulator(int baudRate, const fs::path& radioFile)
     if (stream != nullptr)
         std::fclose(stream);
     return process;
+}
+
+inline SimulatorProcess StartSimulator(int baudRate, const fs::path& radioFile)
+{
+    return StartSimulatorProgram(
+        "radiosim", {"--baud", std::to_string(baudRate), "--direct", "--quiet", radioFile.string()});
 }
 
 inline void StopSimulator(const SimulatorProcess& process)

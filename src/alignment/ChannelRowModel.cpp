@@ -14,39 +14,6 @@ namespace {
 
 constexpr int kEepromAlignAreaEnd = 0x200; // the area the flash page mirrors ends here
 
-constexpr LiveStepRow kTxPowerSteps[] = {
-    {1, LiveCommandKind::SelectChannel, 0},
-    {2, LiveCommandKind::TransmitOff, 0},
-    {4, LiveCommandKind::TransmitOn, 8},
-    {8, LiveCommandKind::SetAdjustLevels, 0},
-};
-
-constexpr int kTxPowerFirstChannel[] = {64, 16, 0, 0};
-
-int TxPowerStartValue(const Byte* image, int channel, int subMode)
-{
-    return GetChannelTxPowerByLevel(subMode, image, channel);
-}
-
-// Some mobiles must not be driven far above their factory Low3 power: a row stops 10 steps above it (or above
-// the channel's own value where the factory value is erased).
-int TxPowerRowCeiling(const Byte* image, int row, int channel, int subMode)
-{
-    if (!IsAusUdMobileKind5(image))
-        return -1;
-    int cap = GetDefaultAlignTxPowerLow3Point(image, row);
-    if (cap == 0xFF)
-        cap = GetChannelTxPowerByLevel(subMode, image, channel);
-    return cap + 10;
-}
-
-bool RecalculateTxPower(Byte* image)
-{
-    // Two passes: the second one sees the values the first one stored.
-    const bool first = CalcChannelTxPowerValues(image);
-    return CalcChannelTxPowerValues(image) && first;
-}
-
 // A computed row value as the rows hold it: rounded, inside 0..maximum; an infinity goes to its end of the
 // range and a value that is not a number to 0.
 int RoundedRowValue(double value, int maximum)
@@ -63,26 +30,6 @@ int Clamp(int value, RowRange range)
 }
 
 } // namespace
-
-ChannelRowMember TxPowerMember(int subMode)
-{
-    const int level = std::clamp(subMode, 0, 3);
-    return ChannelRowMember{
-        .firstChannel = kTxPowerFirstChannel[level],
-        .alignType = level + 1,
-        .typeOffset = 0x02 + level,
-        .valueMask = 0,
-        .singleValueAddress = kEepromAlignArea + 0x02 + level,
-        .range = {0, 255},
-        .interpolationMaximum = 255,
-        .stopFlags = kLivePttOff,
-        .steps = kTxPowerSteps,
-        .startValue = TxPowerStartValue,
-        .rowCeiling = TxPowerRowCeiling,
-        .recalculate = RecalculateTxPower,
-        .subMode = level,
-    };
-}
 
 // --- Interpolation ---
 
@@ -138,25 +85,41 @@ void InterpolateTuningSegment(const TuningPoint& upper, const TuningPoint& lower
 
 // --- Live commands ---
 
-std::vector<LiveCommand> LiveCommandsOfFlags(std::span<const LiveStepRow> steps, int flags, int channel,
-                                             int level)
+namespace {
+
+int ArgumentValue(LiveArgument argument, const LiveArguments& arguments)
+{
+    switch (argument.source) {
+    case LiveSource::Fixed:
+        return argument.value;
+    case LiveSource::Channel:
+        return arguments.channel;
+    case LiveSource::RowValue:
+        return arguments.rowValue;
+    case LiveSource::ChannelTxPower:
+        return arguments.channelTxPower;
+    case LiveSource::ToneFrequency:
+        return arguments.toneFrequency;
+    case LiveSource::WaveForm:
+        return arguments.waveForm;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::vector<LiveCommand> LiveCommandsOfFlags(std::span<const LiveStepRow> steps, int flags,
+                                             const LiveArguments& arguments)
 {
     std::vector<LiveCommand> commands;
     for (const LiveStepRow& step : steps) {
         if ((flags & step.flag) == 0)
             continue;
         flags |= step.alsoSelects;
-        switch (step.kind) {
-        case LiveCommandKind::SelectChannel:
-            commands.push_back({step.kind, channel, 0});
-            break;
-        case LiveCommandKind::SetAdjustLevels:
-            commands.push_back({step.kind, level, 0});
-            break;
-        case LiveCommandKind::TransmitOff:
-        case LiveCommandKind::TransmitOn:
-            commands.push_back({step.kind, 0, 0});
-            break;
+        for (int i = 0; i < step.commandCount; ++i) {
+            const LiveCommandStep& command = step.commands[i];
+            commands.push_back({command.kind, ArgumentValue(command.first, arguments),
+                                ArgumentValue(command.second, arguments)});
         }
     }
     return commands;
@@ -192,13 +155,14 @@ int ChannelRowModel::CapToCeiling(int value, int row) const
 void ChannelRowModel::FillRows()
 {
     for (int row = 0; row < kChannelRowCount; ++row) {
-        frequencies_[row] = GetChannelFrequencyMHz(image_, ChannelOfRow(row), kTx);
+        frequencies_[row] = GetChannelFrequencyMHz(image_, ChannelOfRow(row), member_.rxTx);
         SetRowValue(member_.startValue(image_, ChannelOfRow(row), member_.subMode), row);
     }
 }
 
 int ChannelRowModel::SetRowValue(int value, int row)
 {
+    const int changedRow = row;
     if (mode_ == RowEditMode::AllFreq && row >= 0 && row < kChannelRowCount) {
         // The whole curve moves by the step, and stops when its lowest (or highest) row meets the range end.
         const int position = values_[row];
@@ -210,18 +174,22 @@ int ChannelRowModel::SetRowValue(int value, int row)
             value = std::min(value + values_[row] - position, member_.range.maximum);
         }
     }
-    return SetRowValueRaw(value, row);
+    const int flags = SetRowValueRaw(value, row);
+    if (member_.valueChangeWhileReceiving && changedRow >= 0 && changedRow < kChannelRowCount)
+        return member_.events.valueChange;
+    return flags;
 }
 
 int ChannelRowModel::SetRowValueRaw(int value, int row)
 {
     if (row < 0 || row >= kChannelRowCount)
         return 0;
+    lastSetRow_ = row;
     const int delta = value - values_[row];
     values_[row] = CapToCeiling(value, row);
     if (mode_ == RowEditMode::AllFreq)
         ShiftOtherRows(row, delta);
-    return transmitting_ ? kLiveValueChange : 0;
+    return transmitting_ && !member_.valueChangeWhileReceiving ? member_.events.valueChange : 0;
 }
 
 void ChannelRowModel::ShiftOtherRows(int row, int delta)
@@ -261,7 +229,8 @@ void ChannelRowModel::SelectMode(RowEditMode mode)
 void ChannelRowModel::TakeBasicSnapshot()
 {
     for (int row = 0; row < kChannelRowCount; ++row)
-        snapshot_[row] = {GetChannelFrequencyMHz(image_, ChannelOfRow(row), kTx), double(values_[row])};
+        snapshot_[row] = {GetChannelFrequencyMHz(image_, ChannelOfRow(row), member_.rxTx),
+                          double(values_[row])};
 }
 
 void ChannelRowModel::InterpolateFromBasicRows()
@@ -281,9 +250,15 @@ void ChannelRowModel::InterpolateFromBasicRows()
             SetRowValueRaw(RoundedRowValue(points[row].newValue, member_.interpolationMaximum), row);
 }
 
-std::vector<LiveCommand> ChannelRowModel::SendLiveCommands(int flags, int row) const
+std::vector<LiveCommand> ChannelRowModel::SendLiveCommands(int flags, int row, int toneFrequency,
+                                                           int waveForm) const
 {
-    return LiveCommandsOfFlags(member_.steps, flags, ChannelOfRow(row), values_[row]);
+    if (row < 0 || row >= kChannelRowCount)
+        return {};
+    const int channel = ChannelOfRow(row);
+    const LiveArguments arguments{channel, values_[row], GetChannelTxPowerValue(image_, channel),
+                                  toneFrequency, waveForm};
+    return LiveCommandsOfFlags(member_.steps, flags, arguments);
 }
 
 bool ChannelRowModel::StoreCurve(Byte* image)
@@ -291,14 +266,16 @@ bool ChannelRowModel::StoreCurve(Byte* image)
     SelectMode(RowEditMode::AllFreq);
     std::array<AlignCurvePoint, kAlignPointCount> curve{};
     for (int row = 0; row < kChannelRowCount; ++row)
-        curve[row] = {ChannelOfRow(row), GetChannelFrequencyMHz(image, ChannelOfRow(row), kTx), values_[row]};
-    SetEepromItem(EepromItemDescriptor{member_.singleValueAddress, 1, 0xFF, 0}, image, 0, 0,
+        curve[row] = {ChannelOfRow(row), GetChannelFrequencyMHz(image, ChannelOfRow(row), member_.rxTx),
+                      values_[row]};
+    // A value of a few bits clears its whole byte.
+    SetEepromItem(EepromItemDescriptor{member_.singleValueAddress, 1, 0xFF, member_.valueMask}, image, 0, 0,
                   values_[kCentreRow]);
     const bool resampled = ResampleAlignmentCurve(member_.alignType, curve, image);
     // The flash page holds a copy of the EEPROM alignment area, and the per-channel values read the copy.
     std::memcpy(image + FlashOffset(kFlashAlignPage, 0), image + kEepromAlignArea,
                 kEepromAlignAreaEnd - kEepromAlignArea);
-    const bool recalculated = member_.recalculate == nullptr || member_.recalculate(image);
+    const bool recalculated = member_.recalculate == nullptr || member_.recalculate(image, member_);
     UpdateEepromAlignChecksum(image);
     UpdateFlashAlignChecksum(image);
     return resampled && recalculated;

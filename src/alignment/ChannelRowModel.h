@@ -23,25 +23,88 @@ struct RowRange {
     int maximum;
 };
 
-// Live command steps a page sends; each flag bit selects one step of the member's step table.
-enum class LiveCommandKind { SelectChannel, TransmitOff, TransmitOn, SetAdjustLevels };
+// Live commands a page sends. Each flag bit of a page's call selects one step of the member's step table;
+// a step sends one to three commands, and a failure ends the call.
+enum class LiveCommandKind {
+    SelectChannel,    // (channel)
+    TransmitOff,      // ()
+    TransmitOn,       // ()
+    SetAdjustLevels,  // (a, b)
+    SetTestTone,      // (frequency, wave form)
+    SetDcsTest,       // (on)
+    SetVcoValue,      // (value)
+    SetAlignRegister, // (register, value)
+    ReadMeter,        // () after a pause; read again once when the synthesiser does not report lock
+};
 struct LiveCommand {
     LiveCommandKind kind;
-    int first = 0; // channel for SelectChannel, level value for SetAdjustLevels
+    int first = 0;
     int second = 0;
     friend bool operator==(const LiveCommand&, const LiveCommand&) = default;
 };
+
+// Where an argument of a step's command comes from when the step is sent.
+enum class LiveSource {
+    Fixed,          // the argument's own value
+    Channel,        // the row's test channel
+    RowValue,       // the row's value
+    ChannelTxPower, // the TX power value of the row's channel at its own power level
+    ToneFrequency,  // the page's test tone
+    WaveForm,
+};
+struct LiveArgument {
+    LiveSource source = LiveSource::Fixed;
+    int value = 0;
+};
+constexpr LiveArgument kArgChannel{LiveSource::Channel};
+constexpr LiveArgument kArgRowValue{LiveSource::RowValue};
+constexpr LiveArgument kArgChannelTxPower{LiveSource::ChannelTxPower};
+constexpr LiveArgument kArgToneFrequency{LiveSource::ToneFrequency};
+constexpr LiveArgument kArgWaveForm{LiveSource::WaveForm};
+constexpr LiveArgument Fixed(int value)
+{
+    return {LiveSource::Fixed, value};
+}
+
+struct LiveCommandStep {
+    LiveCommandKind kind = LiveCommandKind::TransmitOff;
+    LiveArgument first{};
+    LiveArgument second{};
+};
 struct LiveStepRow {
     int flag;
-    LiveCommandKind kind;
-    int alsoSelects; // flags a selected step adds (transmit on also sets the level)
+    int alsoSelects; // flags this step adds to the call (transmit on also sets the level)
+    int commandCount;
+    std::array<LiveCommandStep, 3> commands;
 };
 
-// Flag sets the page sends on its events.
+// The values a step's arguments take for one row.
+struct LiveArguments {
+    int channel = 0;
+    int rowValue = 0;
+    int channelTxPower = 0;
+    int toneFrequency = 0;
+    int waveForm = 0;
+};
+
+// The flags a page sends on each of its events (0: nothing).
+struct LiveEventFlags {
+    int selectRow; // opening (row 0) and a row becoming current
+    int pttOn;
+    int pttOff;      // then selectRow when the pressed row is not the current one
+    int valueChange; // a value change while transmitting, for the current row
+    int stop;        // OK and Cancel, for the current row
+};
+
+// Flag sets of the TX power page.
 constexpr int kLiveSelectRow = 3;   // select channel, transmitter off
 constexpr int kLivePttOn = 13;      // select channel, transmitter on, level
 constexpr int kLivePttOff = 2;      // transmitter off
 constexpr int kLiveValueChange = 8; // level
+
+struct ChannelRowMember;
+using RecalculateFunction = bool (*)(Byte* image, const ChannelRowMember& member);
+using AlignmentWriteFunction = bool (*)(Byte* image);
 
 // What distinguishes the pages that share the model (one row per page and sub-mode).
 struct ChannelRowMember {
@@ -52,17 +115,19 @@ struct ChannelRowMember {
     int singleValueAddress;   // EEPROM address of the type's single value
     RowRange range;           // every row's range and the All Freq clamp
     int interpolationMaximum; // interpolated rows are clamped to 0..this
-    int stopFlags;            // flags OK and Cancel send for the current row
+    int rxTx;                 // the frequency side of the rows and the curve (kRx or kTx)
     std::span<const LiveStepRow> steps;
+    LiveEventFlags events;
+    // The value flags go to the row the person changed whenever a value changes, transmitting or not (a
+    // page that tunes while receiving); otherwise to the current row while transmitting.
+    bool valueChangeWhileReceiving;
     int (*startValue)(const Byte* image, int channel, int subMode);
     // Highest value a row may take beyond its range on this image; -1 when the range alone applies.
     int (*rowCeiling)(const Byte* image, int row, int channel, int subMode);
-    bool (*recalculate)(Byte* image); // the per-channel values that follow the stored curve
+    RecalculateFunction recalculate; // the per-channel values that follow the stored curve
+    AlignmentWriteFunction write;    // the radio operation that stores the alignment block
     int subMode;
 };
-
-// The TX power member for sub-mode 0-3 (High, Low3, Low2, Low1).
-ChannelRowMember TxPowerMember(int subMode);
 
 // One row while leaving Basic mode.
 struct TuningPoint {
@@ -85,10 +150,10 @@ void InterpolateTuningPoints(TuningPointList& list);
 void InterpolateTuningSegment(const TuningPoint& upper, const TuningPoint& lower, int count,
                               TuningPoint* first);
 
-// The steps the flag bits select, in table order, with the row's arguments; the caller sends them in order
-// and stops at the first failure.
-std::vector<LiveCommand> LiveCommandsOfFlags(std::span<const LiveStepRow> steps, int flags, int channel,
-                                             int level);
+// The commands the flag bits select, in table order, with the row's arguments; the caller sends them in
+// order and stops at the first failure.
+std::vector<LiveCommand> LiveCommandsOfFlags(std::span<const LiveStepRow> steps, int flags,
+                                             const LiveArguments& arguments);
 
 class ChannelRowModel {
 public:
@@ -100,6 +165,8 @@ public:
     int DefaultValue(int row) const;
     int ChannelOfRow(int row) const { return member_.firstChannel + row; }
     int CurrentRow() const { return currentRow_; }
+    // The row the last value change set (the lowest or highest row in All Freq mode).
+    int LastSetRow() const { return lastSetRow_; }
     void SetCurrentRow(int row) { currentRow_ = row; }
     bool Transmitting() const { return transmitting_; }
     void SetTransmitting(bool on) { transmitting_ = on; }
@@ -108,7 +175,8 @@ public:
     int RowMaximum(int row) const;
 
     void FillRows();
-    // Each returns the live flags the caller sends for the current row (0 when nothing is to be sent).
+    // Each returns the live flags the caller sends (0 when nothing is to be sent): for the current row, or
+    // for the changed row where the member sends value changes while receiving.
     int SetRowValue(int value, int row);
     int SetRowValueRaw(int value, int row);
     void ShiftOtherRows(int row, int delta);
@@ -120,8 +188,9 @@ public:
     void TakeBasicSnapshot();
     void InterpolateFromBasicRows();
 
-    // The steps the flags select for the row: its channel, and its value as the level.
-    std::vector<LiveCommand> SendLiveCommands(int flags, int row) const;
+    // The commands the flags select for the row, with the page's test tone where a step sends one.
+    std::vector<LiveCommand> SendLiveCommands(int flags, int row, int toneFrequency = 0,
+                                              int waveForm = 0) const;
 
     // OK's store: the single value, the resampled curve, the flash copy, the per-channel values and the
     // checksums. Leaves Basic mode first (as through All Freq) so the interpolated rows are stored. False
@@ -143,5 +212,6 @@ private:
     // The page checks Basic before filling the rows and enters it afterwards, so the snapshot holds them.
     RowEditMode mode_ = RowEditMode::Single;
     int currentRow_ = -1;
+    int lastSetRow_ = 0;
     bool transmitting_ = false;
 };

@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -245,8 +246,9 @@ int FirmwareComCommand::WriteRaw(const std::uint8_t* bytes, int count)
 {
     if (!IsOpen() || count <= 0)
         return 0;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeouts_.writeTotalMultiplierMs * count +
-                                                                   timeouts_.writeTotalConstantMs);
+    const auto start = Clock::now();
+    const auto deadline = start + std::chrono::milliseconds(timeouts_.writeTotalMultiplierMs * count +
+                                                            timeouts_.writeTotalConstantMs);
     int written = 0;
     while (written < count) {
         const ssize_t done = ::write(fd_, bytes + written, static_cast<size_t>(count - written));
@@ -261,7 +263,22 @@ int FirmwareComCommand::WriteRaw(const std::uint8_t* bytes, int count)
         if (left <= 0 || (::poll(&request, 1, static_cast<int>(left)) < 0 && errno != EINTR))
             return 0;
     }
+    AwaitTransmission(start, count, deadline);
     return written;
+}
+
+// A write is complete once its bytes have left the port, as the protocol's pauses and reply deadlines
+// assume: at least their time on the wire, and until the driver's output queue is empty (within the
+// write's deadline; a device that cannot tell is taken at the wire time).
+void FirmwareComCommand::AwaitTransmission(Clock::time_point start, int count, Clock::time_point deadline)
+{
+    const double bitsPerByte = 1 + 8 + stopBits_;
+    const auto wireTime = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(count * bitsPerByte / std::max(baudRate_, 1)));
+    std::this_thread::sleep_until(std::min(start + wireTime, deadline));
+    int queued = 0;
+    while (::ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued > 0 && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 int FirmwareComCommand::WriteFramed(const std::uint8_t* bytes, int count)

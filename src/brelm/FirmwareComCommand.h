@@ -11,6 +11,7 @@
 #include "brelm/FirmwareWrite.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -102,6 +103,8 @@ public:
 
 private:
     bool ReadByte(std::uint8_t& byte, int timeoutMs);
+    void AwaitTransmission(std::chrono::steady_clock::time_point start, int count,
+                           std::chrono::steady_clock::time_point deadline);
     bool WaitForByte(std::uint8_t& byte);
     bool ApplyLineSettings();
     bool SetModemLines(bool dtr, bool rts);

@@ -139,8 +139,10 @@ void FirmwareComCommand::CloseWritingDialog()
 
 int FirmwareComCommand::Message(int stringId, const std::string& text, int captionStringId, unsigned flags)
 {
+    // Without a dialog the text goes whole through the program's message hook (no string id: the text is
+    // complete already).
     if (observer_ == nullptr)
-        return ShowMessage(stringId, text, flags);
+        return ShowMessage(0, text, flags);
     return observer_->ShowMessage(stringId, text, captionStringId, flags);
 }
 

@@ -42,8 +42,8 @@ extern std::atomic<bool> LastWriteResult;
 // What the main dialog fills before each write. The dialog keeps the file's FWWriteInfo unchanged and
 // alive until the thread has ended (its controls stay disabled meanwhile).
 struct WriteThreadParam {
-    std::string
-        devicePath; // the port's device ("/dev/ttyUSB0"); empty for "Not Found": error 1, nothing opened
+    // The port's device ("/dev/ttyUSB0"); empty for "Not Found": error 1, nothing opened.
+    std::string devicePath;
     int cableType = kCablePlainSerial;
     int baudRate = 38400; // 38400, 57600, 115200 or 230400
     const FWWriteInfo* writeInfo = nullptr;
@@ -53,8 +53,8 @@ struct WriteThreadParam {
 };
 
 // The dialog's side of a write. Every call comes from the write thread; an implementation forwards it to
-// the UI thread. CloseWritingDialog returns only once the "Writing" dialog is gone (or was never open);
-// the others may return at once.
+// the UI thread. CloseWritingDialog returns only once the "Writing" dialog is gone (or was never open) and
+// ShowMessage once the box is answered; the others may return at once.
 class FirmwareWriteObserver {
 public:
     virtual ~FirmwareWriteObserver() = default;

@@ -14,6 +14,7 @@ enum MessageBoxFlags : unsigned {
     kMbOkCancel = 0x01,
     kMbYesNoCancel = 0x03,
     kMbYesNo = 0x04,
+    kMbRetryCancel = 0x05,
     kMbIconError = 0x10,
     kMbIconQuestion = 0x20,
     kMbIconWarning = 0x30,
@@ -22,7 +23,7 @@ enum MessageBoxFlags : unsigned {
 constexpr unsigned kMbButtonMask = 0x0F;
 
 // The button that closed a message box.
-enum MessageBoxResult : int { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
+enum MessageBoxResult : int { kIdOk = 1, kIdCancel = 2, kIdRetry = 4, kIdYes = 6, kIdNo = 7 };
 
 struct LocalTime {
     int year;   // e.g. 2012

@@ -344,19 +344,21 @@ bool WriteAlignmentEeprom(Byte* image)
     return RunOnSession(kOpAlignmentWrite3, image);
 }
 
-bool EndAlignmentSession(const std::string& backupName, bool keepAlignment, Byte* image)
+AlignmentEndResult EndAlignmentSession(const std::string& backupName, bool keepAlignment, Byte* image)
 {
     const std::string path = backupName.empty() ? std::string() : AlignmentBackupPath(backupName);
     auto backup = std::make_unique<RadioImage>();
-    backup->fill(0xFF);
+    std::copy_n(image, kImageSize, backup->begin());
     if (path.empty() || !LoadProjectFile(path, backup->data()))
-        return false;
-    if (!RunOnSession(keepAlignment ? kOpAlignmentBaseline1 : kOpAlignmentBaseline2, backup->data()))
-        return false;
+        return AlignmentEndResult::BackupUnreadable;
+    const bool done =
+        RunOnSession(keepAlignment ? kOpAlignmentBaseline1 : kOpAlignmentBaseline2, backup->data());
     std::copy_n(backup->begin(), kImageSize, image);
+    if (!done)
+        return AlignmentEndResult::OperationFailed;
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
-    return true;
+    return AlignmentEndResult::Done;
 }
 
 int LastUsedChannelPage(const Byte* image)

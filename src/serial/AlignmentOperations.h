@@ -29,10 +29,17 @@ bool WriteAlignmentAndApply(Byte* image);
 bool WriteAlignmentWithFlashPage(Byte* image);
 bool WriteAlignmentEeprom(Byte* image);
 
+// How ending the session went.
+enum class AlignmentEndResult {
+    Done,             // the radio took the operation; the image holds its result, the backup file is gone
+    BackupUnreadable, // the backup file could not be read: nothing was sent, the image is untouched
+    OperationFailed,  // the radio did not take it: the image holds the backup as read, the file is kept
+};
+
 // Ends the session on g_alignmentComm with operation 9 (keep the new alignment) or 10 (put the radio's data
-// back) run on the backup file's content; the backup file is removed only once that operation succeeded, so
-// a failed end can be tried again. `image` receives the operation's result. UI thread.
-bool EndAlignmentSession(const std::string& backupName, bool keepAlignment, Byte* image);
+// back) run on the backup file's content laid over a copy of `image`. The backup file is removed only once
+// that operation succeeded, so a failed end can be tried again. UI thread.
+AlignmentEndResult EndAlignmentSession(const std::string& backupName, bool keepAlignment, Byte* image);
 
 // The highest used channel's page index (0 for channels 0-7), or -1 when no channel is in use.
 int LastUsedChannelPage(const Byte* image);

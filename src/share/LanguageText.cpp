@@ -53,7 +53,14 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {33053, "File Not Found"},
     {33055,
      "File Not Found!\nThere is no corresponding alignment file.\nUpdate the RD482 PC programming software."},
+    {33054,
+     "Normally it does not need to align this parameter.\n\nIt is strongly recommended to align only by "
+     "technicians\nwho are experienced with the circuitry and fully equipped for repair and "
+     "alignment.\n\nContinue this alignment?"},
+    {33056, "Do you finish Alignment feature?"},
     {33058, "Can not execute"},
+    {33059, "Cmd Request Error!"},
+    {33060, "Tune Set Error!"},
     {33061, "Save changes to"},
     {33057,
      "If \"1 Goup Mode\" is changed to Enable\" ,\nit will be changed the Group Status of all groups to "
@@ -77,6 +84,12 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {34240, "The radio cannot count these 2-Tone tones with its tone word scale; they were stored as not "
             "usable (0xFFFF). Tone: "},
     {34241, "A DTMF page code must be exactly three DTMF digits, and \"###\" marks no code. Check "},
+    {34270,
+     "The alignment backup file cannot be read, so the radio still holds the test channels.\nRetry reads "
+     "it again; Cancel ends the alignment without writing to the radio and keeps the file.\nFile Name = "},
+    {34271,
+     "The alignment could not be ended in the radio. The radio's data from before the alignment is kept "
+     "in its backup file.\nRetry tries again; Cancel closes the alignment.\nFile Name = "},
     // The radio link's progress texts and result messages.
     {107, "Error"},
     {115, "(Mobile) Please wait...\n\n(Portable) Switch Radio ON, then start uploading."},

@@ -1,10 +1,12 @@
 #include "alignment/ChannelRowModel.h"
+#include "alignment/ChannelRowMembers.h"
 #include "channel/ChannelAlignment.h"
 #include "channel/PllFrequency.h"
 #include "image/AlignmentChecksums.h"
 
 #include "channel/ChannelRuleImage.h"
 #include "channel/PllTestImage.h"
+#include "support/BlankImage.h"
 
 #include <gtest/gtest.h>
 
@@ -252,14 +254,15 @@ TEST(LiveCommands, FlagsSelectTheStepsInTableOrder)
     };
     const Case cases[] = {
         {kLiveSelectRow, {{K::SelectChannel, 70}, {K::TransmitOff}}},
-        {kLivePttOn, {{K::SelectChannel, 70}, {K::TransmitOn}, {K::SetAdjustLevels, 123}}},
-        {4, {{K::TransmitOn}, {K::SetAdjustLevels, 123}}}, // transmit on always sets the level
+        {kLivePttOn, {{K::SelectChannel, 70}, {K::TransmitOn}, {K::SetAdjustLevels, 123, 0}}},
+        {4, {{K::TransmitOn}, {K::SetAdjustLevels, 123, 0}}}, // transmit on always sets the level
         {kLivePttOff, {{K::TransmitOff}}},
-        {kLiveValueChange, {{K::SetAdjustLevels, 123}}},
+        {kLiveValueChange, {{K::SetAdjustLevels, 123, 0}}},
         {0, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LiveCommandsOfFlags(member.steps, c.flags, 70, 123), c.commands) << c.flags;
+        EXPECT_EQ(LiveCommandsOfFlags(member.steps, c.flags, {.channel = 70, .rowValue = 123}), c.commands)
+            << c.flags;
 }
 
 TEST_F(ChannelRowModelTest, StoreWritesTheCurveItsCopyAndChecksums)
@@ -312,21 +315,79 @@ TEST_F(ChannelRowModelTest, AusKind5MobileCapsRowsNearTheFactoryLow3Power)
     EXPECT_EQ(model.Value(9), 119);
 }
 
-TEST(TxPowerMembers, SubModesPickChannelsTypesAndSingleValues)
+TEST(ChannelRowMembers, EachPagePicksItsChannelsCurveAndSingleValue)
 {
     struct Case {
-        int subMode;
+        const char* name;
+        ChannelRowMember member;
         int firstChannel;
         int type;
         int singleValueAddress;
+        std::uint32_t valueMask;
+        int maximum;
+        int rxTx;
     };
-    const Case cases[] = {{0, 64, 1, 0x42}, {1, 16, 2, 0x43}, {2, 0, 3, 0x44}, {3, 0, 4, 0x45}};
+    const Case cases[] = {
+        {"TX power High", TxPowerMember(0), 64, 1, 0x42, 0, 255, kTx},
+        {"TX power Low3", TxPowerMember(1), 16, 2, 0x43, 0, 255, kTx},
+        {"TX power Low2", TxPowerMember(2), 0, 3, 0x44, 0, 255, kTx},
+        {"TX power Low1", TxPowerMember(3), 0, 4, 0x45, 0, 255, kTx},
+        {"max dev narrow", MaxDevMember(1, kGeneratorInternal), 16, 7, 0x49, 0, 255, kTx},
+        {"CTCSS wide", CtcssDevMember(0), 32, 10, 0x4C, 0x1F, 31, kTx},
+        {"DCS narrow", DcsDevMember(1), 144, 13, 0x4F, 0x1F, 31, kTx},
+        {"RX VCO", RxVcoMember(), 0, 15, 0x51, 0, 255, kRx},
+        {"TX VCO", TxVcoMember(), 0, 14, 0x50, 0, 255, kTx},
+        {"mod bal wide internal", ModBalMember(0, kGeneratorInternal), 0, 8, 0x4A, 0, 255, kTx},
+        {"mod bal narrow external", ModBalMember(1, kGeneratorExternal), 96, 9, 0x4B, 0, 255, kTx},
+    };
     for (const Case& c : cases) {
-        const ChannelRowMember member = TxPowerMember(c.subMode);
-        EXPECT_EQ(member.firstChannel, c.firstChannel);
-        EXPECT_EQ(member.alignType, c.type);
-        EXPECT_EQ(member.singleValueAddress, c.singleValueAddress);
+        EXPECT_EQ(c.member.firstChannel, c.firstChannel) << c.name;
+        EXPECT_EQ(c.member.alignType, c.type) << c.name;
+        EXPECT_EQ(c.member.singleValueAddress, c.singleValueAddress) << c.name;
+        EXPECT_EQ(c.member.valueMask, c.valueMask) << c.name;
+        EXPECT_EQ(c.member.range.maximum, c.maximum) << c.name;
+        EXPECT_EQ(c.member.interpolationMaximum, c.maximum) << c.name;
+        EXPECT_EQ(c.member.rxTx, c.rxTx) << c.name;
     }
+}
+
+// The receive VCO page retunes whichever row the person changes, transmitter or not; interpolating sends
+// nothing.
+TEST_F(ChannelRowModelTest, ReceivePageSendsEveryChangeForTheChangedRow)
+{
+    ChannelRowModel rx{RxVcoMember(), image->data()};
+    rx.FillRows();
+    rx.SelectMode(RowEditMode::Single);
+    rx.SetCurrentRow(0);
+    EXPECT_EQ(rx.SetRowValue(50, 4), 0x14);
+    EXPECT_EQ(rx.SetRowValueRaw(51, 4), 0);
+}
+
+TEST(ChannelTexts, ToneCodeAndTargetReadouts)
+{
+    auto image = MakeBlankImage(0);
+    Byte* bytes = image->data();
+    bytes[RecordOffset(5, 0x0E)] = 0x40; // CTCSS
+    bytes[RecordOffset(5, 0x0F)] = 0xE8;
+    bytes[RecordOffset(5, 0x10)] = 0x03;
+    EXPECT_EQ(CtcssToneText(bytes, 5, false), "100.0");
+    EXPECT_EQ(CtcssToneText(bytes, 6, false), "-----");
+    EXPECT_EQ(CtcssToneText(bytes, 6, true), "0.0");
+    bytes[RecordOffset(7, 0x0E)] = 0xC0; // DCS inverted
+    bytes[RecordOffset(7, 0x0F)] = 0x17;
+    EXPECT_EQ(DcsCodeText(bytes, 7), "027");
+    EXPECT_EQ(DcsCodeText(bytes, 5), "---");
+
+    // Portables use target set A; a low-power mobile set B. Low1 counts in steps of 0.05 W.
+    bytes[FlashOffset(0, 0x18)] = 0x10;
+    bytes[FlashOffset(kFlashAlignPage, 0x1F6)] = 25;
+    bytes[FlashOffset(kFlashAlignPage, 0x1F3)] = 50;
+    EXPECT_EQ(TxPowerTargetText(bytes, 3), "1.25");
+    EXPECT_EQ(TxPowerTargetText(bytes, 0), "50.0");
+    bytes[FlashOffset(0, 0x18)] = 0x00;
+    bytes[FlashOffset(0, 0x1E)] = 0x30;
+    bytes[FlashOffset(kFlashAlignPage, 0x1F8)] = 9;
+    EXPECT_EQ(TxPowerTargetText(bytes, 1), "4.5");
 }
 
 } // namespace channel_row_test

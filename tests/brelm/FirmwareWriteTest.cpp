@@ -225,16 +225,22 @@ TEST_F(FirmwareWriteTest, OptionBoardWriteSpeaksTheFramesOfEachCable)
         setup.cableType = cable;
         ASSERT_TRUE(Write(info, setup));
 
-        const std::vector<Bytes> sent = HostMessages();
-        // Synchronisation at the rate: 00 answered by 00, then 5A by 5A.
-        ASSERT_GE(sent.size(), 2u + 1 + 2 * 3);
-        EXPECT_EQ(sent[0], Bytes{0x00});
-        EXPECT_EQ(sent[1], Bytes{0x5A});
+        // Synchronisation at the rate: probes of 00 until one is echoed, then 5A; a probe may be retried.
+        std::vector<Bytes> sent = HostMessages();
+        const auto firstCommand =
+            std::find_if(sent.begin(), sent.end(), [](const Bytes& m) { return m.size() > 1; });
+        const std::vector<Bytes> sync(sent.begin(), firstCommand);
+        ASSERT_GE(sync.size(), 2u);
+        EXPECT_TRUE(
+            std::all_of(sync.begin(), sync.end() - 1, [](const Bytes& m) { return m == Bytes{0x00}; }));
+        EXPECT_EQ(sync.back(), Bytes{0x5A});
+        sent.erase(sent.begin(), firstCommand);
+        ASSERT_EQ(sent.size(), 1 + 2 * info.blocks.size());
         const unsigned addressSum = 0x0A + 0x1B + 0x2C;
-        EXPECT_EQ(sent[2], (Bytes{0x5C, 0x0A, 0x1B, 0x2C, 0x00, static_cast<std::uint8_t>(addressSum)}));
+        EXPECT_EQ(sent[0], (Bytes{0x5C, 0x0A, 0x1B, 0x2C, 0x00, static_cast<std::uint8_t>(addressSum)}));
         for (std::size_t i = 0; i < info.blocks.size(); ++i) {
-            EXPECT_EQ(sent[3 + 2 * i], OptionBoardFrame(info.blocks[i]));
-            EXPECT_EQ(sent[4 + 2 * i], Bytes(kFirmwareFlashCommand.begin(), kFirmwareFlashCommand.end()));
+            EXPECT_EQ(sent[1 + 2 * i], OptionBoardFrame(info.blocks[i]));
+            EXPECT_EQ(sent[2 + 2 * i], Bytes(kFirmwareFlashCommand.begin(), kFirmwareFlashCommand.end()));
         }
         const auto transcript = loader_->Transcript();
         EXPECT_EQ(transcript.back().bytes, Checksum16Reply(OptionBoardFrame(info.blocks.back())));

@@ -346,13 +346,13 @@ TEST_F(FrameCommandsTest, DialogsStartAtHomeAndSaveAsProposesTheDocumentsName)
 
 } // namespace
 
-// The radio's writing and service commands are built; Alignment waits for its session pages; Download(Manu)
-// belongs to Manufacture Mode and does nothing elsewhere, not even ask.
+// The radio's writing, service and alignment commands are built; Download(Manu) belongs to Manufacture Mode
+// and does nothing elsewhere, not even ask.
 TEST_F(FrameCommandsTest, RadioCommandsAreAvailableAsTheyAreBuilt)
 {
-    for (int command : {kCmdDownload, kCmdMaintenance, kCmdRadioDataRecovery, kCmdAdjDataToDefault})
+    for (int command :
+         {kCmdDownload, kCmdMaintenance, kCmdRadioDataRecovery, kCmdAdjDataToDefault, kCmdAlignment})
         EXPECT_TRUE(Frame().IsCommandEnabled(command)) << command;
-    EXPECT_FALSE(Frame().IsCommandEnabled(kCmdAlignment));
     g_accessLevel = kAccessEngineer;
     EXPECT_FALSE(Frame().IsCommandEnabled(kCmdDownloadManufacture));
     Frame().OnCommand(kCmdDownloadManufacture); // an unanswered question would fail the test

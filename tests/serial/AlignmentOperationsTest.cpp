@@ -80,8 +80,10 @@ TEST(BuiltAlignmentFiles, EveryModelHasItsTestChannelsAcrossTheBand)
             const bool narrow = first == 16 || first == 48 || first == 96 || first == 144;
             for (int channel = first; channel < first + kAlignPoints; ++channel) {
                 EXPECT_EQ(GetFlashBitMsb(channel, kChannelAllocationBits, image), 0) << channel;
-                EXPECT_EQ(GetChannelFrequencyMHz(image, channel, kRx), GetChannelFrequencyMHz(image, channel, kTx));
-                EXPECT_EQ(GetChannelItem(channel, kChannelWideNarrow, image) == kNarrowBandwidth, narrow) << channel;
+                EXPECT_EQ(GetChannelFrequencyMHz(image, channel, kRx),
+                          GetChannelFrequencyMHz(image, channel, kTx));
+                EXPECT_EQ(GetChannelItem(channel, kChannelWideNarrow, image) == kNarrowBandwidth, narrow)
+                    << channel;
                 if (channel > first) {
                     EXPECT_GT(GetChannelFrequencyMHz(image, channel, kTx),
                               GetChannelFrequencyMHz(image, channel - 1, kTx) + 0.1)
@@ -236,7 +238,7 @@ TEST_F(AlignmentSession, FinishKeepsTheBackupUntilItSucceeds)
     const std::string path = AlignmentBackupPath(backupName);
     radio->FailWritesToPage(0x01);
 
-    EXPECT_FALSE(EndAlignmentSession(backupName, true, caller->data()));
+    EXPECT_EQ(EndAlignmentSession(backupName, true, caller->data()), AlignmentEndResult::OperationFailed);
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(radio->Eeprom()[0xFFE], 0xFF) << "the failed write left its marker";
 
@@ -248,7 +250,7 @@ TEST_F(AlignmentSession, FinishKeepsTheBackupUntilItSucceeds)
     link = std::make_unique<RDComCommandRetry>(radio->DevicePath(), kLinkBaudRate);
     g_alignmentComm = link.get();
 
-    ASSERT_TRUE(EndAlignmentSession(backupName, true, caller->data()));
+    ASSERT_EQ(EndAlignmentSession(backupName, true, caller->data()), AlignmentEndResult::Done);
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(Progress().shownResult, kCommAlignmentCompleted);
     const std::vector<int> pages = radio->WrittenPages();
@@ -267,7 +269,7 @@ TEST_F(AlignmentSession, CancelPutsTheRadiosDataBack)
     const std::string path = AlignmentBackupPath(backupName);
     radio->ClearWriteRecord();
 
-    ASSERT_TRUE(EndAlignmentSession(backupName, false, caller->data()));
+    ASSERT_EQ(EndAlignmentSession(backupName, false, caller->data()), AlignmentEndResult::Done);
 
     EXPECT_FALSE(std::filesystem::exists(path));
     std::set<int> expected = Joined(Span(0x040, 0x1FF), Span(0xFFE, 0xFFF));

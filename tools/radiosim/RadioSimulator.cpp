@@ -17,6 +17,7 @@ constexpr std::uint8_t kPrompt = 'P';
 constexpr std::uint8_t kAnswerProgram = 0x40;
 constexpr std::uint8_t kAnswerReturn = 0x30;
 constexpr std::uint8_t kEndCommand = 0x38;
+constexpr std::uint8_t kMeterCommand = '1';
 constexpr int kFrameIdleMs = 200; // a frame left half-sent this long is forgotten, as the radio does
 constexpr int kIdleWaitMs = 100;
 
@@ -200,6 +201,17 @@ void RadioSimulator::InjectFault(std::uint8_t command, Fault fault, int times)
         faults_[command].push_back(fault);
 }
 
+void RadioSimulator::InjectFaultOnFrame(std::uint8_t command, Fault fault, int n)
+{
+    if (n < 1)
+        return;
+    std::lock_guard guard(lock_);
+    auto& coming = faults_[command];
+    if (coming.size() < static_cast<std::size_t>(n))
+        coming.resize(static_cast<std::size_t>(n));
+    coming[static_cast<std::size_t>(n) - 1] = fault;
+}
+
 void RadioSimulator::CutLineAfter(int frames)
 {
     std::lock_guard guard(lock_);
@@ -213,10 +225,70 @@ void RadioSimulator::SetAnswerDelay(std::uint8_t command, int milliseconds)
     answerDelays_[command] = milliseconds;
 }
 
-void RadioSimulator::SetMeterReading(const std::array<std::uint8_t, 7>& reading)
+void RadioSimulator::SetMeterReading(const MeterBytes& reading)
 {
     std::lock_guard guard(lock_);
-    meterReading_ = reading;
+    tuned_.SetFixedReading(reading);
+}
+
+void RadioSimulator::ClearMeterReading()
+{
+    std::lock_guard guard(lock_);
+    tuned_.ClearFixedReading();
+}
+
+LiveState RadioSimulator::Live() const
+{
+    std::lock_guard guard(lock_);
+    return tuned_.State();
+}
+
+std::vector<TxSwitch> RadioSimulator::TxSwitches() const
+{
+    std::lock_guard guard(lock_);
+    return tuned_.TxSwitches();
+}
+
+void RadioSimulator::SetBatteryReading(std::uint8_t value)
+{
+    std::lock_guard guard(lock_);
+    tuned_.SetBattery(value);
+}
+
+void RadioSimulator::SetNoiseReading(std::uint8_t value)
+{
+    std::lock_guard guard(lock_);
+    tuned_.SetNoise(value);
+}
+
+void RadioSimulator::SetRxTunePeak(int channel, int tune)
+{
+    std::lock_guard guard(lock_);
+    tuned_.SetRxTunePeak(channel, tune);
+}
+
+int RadioSimulator::RxTunePeak(int channel) const
+{
+    std::lock_guard guard(lock_);
+    return tuned_.RxTunePeak(channel);
+}
+
+void RadioSimulator::SetVcoLockWindow(int low, int high)
+{
+    std::lock_guard guard(lock_);
+    tuned_.SetVcoLockWindow(low, high);
+}
+
+void RadioSimulator::ScriptMeterReadings(const std::vector<MeterBytes>& readings)
+{
+    std::lock_guard guard(lock_);
+    tuned_.ScriptReadings(readings);
+}
+
+std::size_t RadioSimulator::ScriptedReadingsLeft() const
+{
+    std::lock_guard guard(lock_);
+    return tuned_.ScriptedReadingsLeft();
 }
 
 void RadioSimulator::SetCommand3BValue(std::uint8_t value)
@@ -228,6 +300,7 @@ void RadioSimulator::SetCommand3BValue(std::uint8_t value)
 void RadioSimulator::PowerCycle()
 {
     std::lock_guard guard(lock_);
+    tuned_.PowerOff();
     ResetConnection();
 }
 
@@ -369,14 +442,15 @@ void RadioSimulator::FinishFrame(std::vector<Bytes>& completed)
 {
     const Bytes frame = std::move(partial_);
     partial_.clear();
-    Fault fault{};
-    const bool faulty = TakeFault(frame[0], &fault);
-    Send(
-        {faulty && fault == Fault::WrongEcho ? static_cast<std::uint8_t>(frame.back() ^ 0x01) : frame.back()},
-        0);
+    const std::optional<Fault> fault = TakeFault(frame[0]);
+    Send({fault == Fault::WrongEcho ? static_cast<std::uint8_t>(frame.back() ^ 0x01) : frame.back()}, 0);
     frames_.push_back(frame);
     completed.push_back(frame);
-    const Bytes answer = faulty ? ApplyFault(fault, Answer(frame)) : Answer(frame);
+    Bytes answer = Answer(frame);
+    if (fault)
+        answer = ApplyFault(*fault, std::move(answer));
+    else
+        ActOn(frame, answer);
     const auto delay = answerDelays_.find(frame[0]);
     Send(answer, delay == answerDelays_.end() ? 0 : delay->second);
     // The end frame lets the radio restart; it then connects as it did at power-on.
@@ -386,14 +460,26 @@ void RadioSimulator::FinishFrame(std::vector<Bytes>& completed)
         cut_ = true;
 }
 
-bool RadioSimulator::TakeFault(std::uint8_t command, Fault* fault)
+std::optional<Fault> RadioSimulator::TakeFault(std::uint8_t command)
 {
     const auto pending = faults_.find(command);
     if (pending == faults_.end() || pending->second.empty())
-        return false;
-    *fault = pending->second.front();
+        return std::nullopt;
+    const std::optional<Fault> fault = pending->second.front();
     pending->second.pop_front();
-    return true;
+    return fault;
+}
+
+// A test command the radio accepted changes its live state; a meter reading that went out moves the
+// script on.
+void RadioSimulator::ActOn(const Bytes& frame, const Bytes& answer)
+{
+    if (answer.empty())
+        return;
+    if (answer.size() == 1 && answer[0] == kAck)
+        tuned_.Apply(frame[0], Bytes(frame.begin() + 3, frame.end() - 1));
+    else if (frame[0] == kMeterCommand && answer[0] == kMeterCommand)
+        tuned_.ConsumeReading();
 }
 
 Bytes RadioSimulator::Answer(const Bytes& frame)
@@ -412,9 +498,10 @@ Bytes RadioSimulator::Answer(const Bytes& frame)
         return AnswerFlashWrite(payload);
     case kEndCommand:
         return {};
-    case '1': {
-        const Bytes reading(meterReading_.begin(), meterReading_.end());
-        return payload.empty() ? Reply('1', reading.begin(), reading.end()) : Bytes{kNak};
+    case kMeterCommand: {
+        const MeterBytes meter = tuned_.Reading();
+        const Bytes reading(meter.begin(), meter.end());
+        return payload.empty() ? Reply(kMeterCommand, reading.begin(), reading.end()) : Bytes{kNak};
     }
     case ';': {
         const Bytes value{value3B_};

@@ -2,7 +2,8 @@
 // A simulated radio and programming cable on the far end of a pseudo-terminal. The cable returns every byte
 // the program sends; the radio connects as one of two kinds, holds EEPROM and flash memory, answers every
 // command of the programming link with its reply frame or acknowledge, and spends wire time at a chosen
-// baud rate. Faults can be injected per command, and every frame received is recorded.
+// baud rate. Faults can be injected per command, and every frame received is recorded. The alignment test
+// commands drive a tuned radio whose meter answers follow what they set (TunedRadio.h).
 //
 // The protocol here is written from the radio's side on purpose and shares no code with the program's link
 // layer: a frame that one side misreads cannot pass on both.
@@ -11,6 +12,7 @@
 // any thread meanwhile.
 
 #include "PseudoTerminal.h"
+#include "TunedRadio.h"
 
 #include <array>
 #include <chrono>
@@ -21,13 +23,12 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace radiosim {
-
-using Bytes = std::vector<std::uint8_t>;
 
 constexpr int kEepromSize = 0x1000;
 constexpr int kPageSize = 512;
@@ -92,16 +93,38 @@ public:
     std::vector<int> WrittenPages() const;
     void ClearWriteRecord();
 
-    // The next `times` frames of the command meet the fault.
+    // The next `times` frames of the command meet the fault. A frame that meets a fault leaves the live
+    // state and the reading script as they were, so the program's retry meets the same radio.
     void InjectFault(std::uint8_t command, Fault fault, int times = 1);
+    // The n-th frame of the command from now (1 the next) meets the fault; the frames before it do not,
+    // unless other faults are already waiting for them.
+    void InjectFaultOnFrame(std::uint8_t command, Fault fault, int n);
     // After this many more frames the line goes dead: no echo, no answer, no prompt.
     void CutLineAfter(int frames);
     // The radio takes this long before it answers the command.
     void SetAnswerDelay(std::uint8_t command, int milliseconds);
-    void SetMeterReading(const std::array<std::uint8_t, 7>& reading);
+    // Every meter read answers this reading instead of the model's, until ClearMeterReading.
+    void SetMeterReading(const MeterBytes& reading);
+    void ClearMeterReading();
     void SetCommand3BValue(std::uint8_t value);
-    // Switches the radio off and on: it starts over with its kind's connect behaviour.
+    // Switches the radio off and on: it starts over with its kind's connect behaviour and a live state of
+    // its defaults (the transmitter off).
     void PowerCycle();
+
+    // The tuned radio: what the test commands have set, and every change of the transmitter in order.
+    LiveState Live() const;
+    std::vector<TxSwitch> TxSwitches() const;
+    // The meter model's inputs: battery and noise readings, the tune value at which a channel's RSSI
+    // peaks, the VCO values inside which the synthesiser locks.
+    void SetBatteryReading(std::uint8_t value);
+    void SetNoiseReading(std::uint8_t value);
+    void SetRxTunePeak(int channel, int tune);
+    int RxTunePeak(int channel) const;
+    void SetVcoLockWindow(int low, int high);
+    // The next meter reads answer these readings in order (each once it has gone out intact), before the
+    // fixed reading or the model.
+    void ScriptMeterReadings(const std::vector<MeterBytes>& readings);
+    std::size_t ScriptedReadingsLeft() const;
 
     // Every frame received in programming mode, as received (sum included), oldest first.
     std::vector<Bytes> ReceivedFrames() const;
@@ -132,8 +155,9 @@ private:
     Bytes AnswerEepromWrite(const Bytes& payload);
     Bytes AnswerFlashRead(const Bytes& payload);
     Bytes AnswerFlashWrite(const Bytes& payload);
+    void ActOn(const Bytes& frame, const Bytes& answer);
     Bytes ApplyFault(Fault fault, Bytes answer) const;
-    bool TakeFault(std::uint8_t command, Fault* fault);
+    std::optional<Fault> TakeFault(std::uint8_t command);
     void Send(const Bytes& bytes, int delayMs);
     void SendPromptIfDue(Clock::time_point now);
     void FlushDueOutput(Clock::time_point now);
@@ -148,9 +172,10 @@ private:
     mutable std::condition_variable frameArrived_;
     Bytes eeprom_;
     Bytes flash_;
-    std::map<std::uint8_t, std::deque<Fault>> faults_;
+    // Per command, what each coming frame meets: a fault, or nothing.
+    std::map<std::uint8_t, std::deque<std::optional<Fault>>> faults_;
     std::map<std::uint8_t, int> answerDelays_;
-    std::array<std::uint8_t, 7> meterReading_{};
+    TunedRadio tuned_;
     std::uint8_t value3B_ = 0;
     std::vector<Bytes> frames_;
     Bytes eepromWritten_;

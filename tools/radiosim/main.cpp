@@ -2,7 +2,7 @@
 // to point RD482's port at, then plays the radio until interrupted, listing every frame it receives.
 //
 //   radiosim [--baud RATE] [--direct] [--quiet] [--state NAME]... [--blank-page N]... [--fail-page N]...
-//            [PROJECT_FILE]
+//            [--battery N] [--noise N] [PROJECT_FILE]
 //
 // --baud    wire time of that rate (default 9600; 0 for none)
 // --direct  the radio is already in programming mode (default: it sends 'P' until answered)
@@ -10,6 +10,7 @@
 //           checksum), interrupted (download marker left unfinished)
 // --blank-page  a flash page (decimal or 0x hex) reads all 0xFF
 // --fail-page   every write to that flash page is refused
+// --battery, --noise  the meter's battery voltage and noise squelch readings (0-255; default 0)
 // PROJECT_FILE  an .R482 file whose EEPROM and flash the radio holds (default: all 0xFF)
 
 #include "RadioSimulator.h"
@@ -34,6 +35,8 @@ struct Arguments {
     std::vector<radiosim::RadioCondition> conditions;
     std::vector<int> blankPages;
     std::vector<int> failingPages;
+    int battery = 0;
+    int noise = 0;
 };
 
 struct ConditionName {
@@ -67,6 +70,16 @@ bool ParsePage(const char* text, std::vector<int>& pages)
     return true;
 }
 
+bool ParseReading(const char* text, int& reading)
+{
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 0);
+    if (end == text || *end != '\0' || value < 0 || value > 255)
+        return false;
+    reading = static_cast<int>(value);
+    return true;
+}
+
 bool ParseArguments(int argc, char** argv, Arguments& arguments)
 {
     arguments.options.baudRate = 9600;
@@ -86,6 +99,12 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments)
                 return false;
         } else if (argument == "--fail-page" && i + 1 < argc) {
             if (!ParsePage(argv[++i], arguments.failingPages))
+                return false;
+        } else if (argument == "--battery" && i + 1 < argc) {
+            if (!ParseReading(argv[++i], arguments.battery))
+                return false;
+        } else if (argument == "--noise" && i + 1 < argc) {
+            if (!ParseReading(argv[++i], arguments.noise))
                 return false;
         } else if (!argument.empty() && argument[0] != '-' && arguments.projectFile.empty())
             arguments.projectFile = argument;
@@ -113,7 +132,7 @@ int main(int argc, char** argv)
     if (!ParseArguments(argc, argv, arguments)) {
         std::fprintf(stderr, "usage: radiosim [--baud RATE] [--direct] [--quiet] [--state "
                              "lockout|killstun|badsum|interrupted]... [--blank-page N]... [--fail-page N]... "
-                             "[PROJECT_FILE]\n");
+                             "[--battery N] [--noise N] [PROJECT_FILE]\n");
         return 2;
     }
     // Block the stop signals before the simulator's thread starts, so only sigwait below receives them.
@@ -139,6 +158,8 @@ int main(int argc, char** argv)
         radio.SetFlashPage(page, radiosim::Bytes(radiosim::kPageSize, 0xFF));
     for (int page : arguments.failingPages)
         radio.FailWritesToPage(page);
+    radio.SetBatteryReading(static_cast<std::uint8_t>(arguments.battery));
+    radio.SetNoiseReading(static_cast<std::uint8_t>(arguments.noise));
     if (!arguments.quiet)
         radio.SetFrameObserver(PrintFrame);
     if (!radio.Start()) {

@@ -104,6 +104,8 @@ public:
     void DownloadDocumentImage(bool refresh);
     void OnMaintenance();
     void OnRadioService(int question, int operation);
+    // Radio > Alignment: the alignment run on a copy of the document's image.
+    void OnAlignmentCommand();
     RadioCommandServices RadioServices();
     void OnConfigure();
     // View > Main Items > Visible.

@@ -1,9 +1,10 @@
 // The main window's commands that write into the radio or repair it: Download, Download(Manu),
-// Maintenance, Radio Data Recovery and ADJ-Data Return to Default. Alignment stays unavailable until its
-// session pages exist.
+// Maintenance, Radio Data Recovery, ADJ-Data Return to Default and Alignment.
 
 #include "app/ui/MainFrame.h"
 
+#include "alignment/AlignmentRun.h"
+#include "alignment/ui/CHBaselineADJ.h"
 #include "app/RadioCommands.h"
 #include "app/common/ui/AboutDlg.h"
 #include "app/ui/CommandIds.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -52,6 +54,7 @@ void CMainFrame::RegisterRadioCommands()
     commands_.Register(kCmdRadioDataRecovery, [this] { OnRadioService(kCommRecoveryStart, kOpRecovery); });
     commands_.Register(kCmdAdjDataToDefault,
                        [this] { OnRadioService(kCommAdjDefaultStart, kOpAdjToDefault); });
+    commands_.Register(kCmdAlignment, [this] { OnAlignmentCommand(); });
 }
 
 RadioCommandServices CMainFrame::RadioServices()
@@ -114,4 +117,27 @@ void CMainFrame::OnRadioService(int question, int operation)
     RunRadioServiceCommand(question, operation, *document_.m_pImage, RadioServices());
     if (focus)
         focus->setFocus();
+}
+
+// The run reads the radio into a copy of the document's image; the document takes the copy as the run
+// leaves it (the radio's memory after either end), unless the run never started or ended without writing.
+void CMainFrame::OnAlignmentCommand()
+{
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    auto runImage = std::make_unique<RadioImage>(*document_.m_pImage);
+    const bool documentTakesImage = RunAlignmentSession(runImage->data(), CurrentRunOptions(),
+                                                        [](Byte* image, const std::string& backupName) {
+                                                            CCHBaselineADJ menu(image, backupName);
+                                                            menu.DoModal();
+                                                            return menu.RunEnd();
+                                                        });
+    ClearSerialWriteCheck();
+    if (!documentTakesImage) {
+        if (focus)
+            focus->setFocus();
+        return;
+    }
+    *document_.m_pImage = *runImage;
+    document_.DetachFromFile();
+    OnDocumentImageReplaced();
 }

@@ -24,6 +24,7 @@ constexpr ButtonSet kButtonSets[] = {
     {kMbOkCancel, QMessageBox::Ok | QMessageBox::Cancel},
     {kMbYesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
     {kMbYesNo, QMessageBox::Yes | QMessageBox::No},
+    {kMbRetryCancel, QMessageBox::Retry | QMessageBox::Cancel},
 };
 
 struct ButtonResult {
@@ -32,10 +33,8 @@ struct ButtonResult {
 };
 
 constexpr ButtonResult kButtonResults[] = {
-    {QMessageBox::Ok, kIdOk},
-    {QMessageBox::Cancel, kIdCancel},
-    {QMessageBox::Yes, kIdYes},
-    {QMessageBox::No, kIdNo},
+    {QMessageBox::Ok, kIdOk}, {QMessageBox::Cancel, kIdCancel}, {QMessageBox::Yes, kIdYes},
+    {QMessageBox::No, kIdNo}, {QMessageBox::Retry, kIdRetry},
 };
 
 struct IconFlag {

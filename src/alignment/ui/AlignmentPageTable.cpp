@@ -1,0 +1,57 @@
+#include "alignment/ui/AlignmentPageTable.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned kTxOff = kStepTransmitOff;
+constexpr unsigned kAskTxOff = kStepAskFirst | kStepTransmitOff;
+constexpr unsigned kChannelTxOff = kStepSelectChannel | kStepTransmitOff;
+constexpr unsigned kMaxDevSteps = kStepTransmitOff | kStepSelectGenerator;
+constexpr unsigned kModBalSteps =
+    kStepAskFirst | kStepTransmitOff | kStepSelectGenerator | kStepTransmitOffAgain;
+constexpr unsigned kNoSteps = 0;
+constexpr int kNoKind = 0;
+
+// A page is registered by putting its factory in its row(s); null: not built yet.
+constexpr AlignmentPageRow kAlignmentPages[] = {
+    // {button, steps before the page, sub-mode, test channel, generator dialog kind, page factory}
+    {kIdcAlignmentRxVco, kAskTxOff, 0, 0, kNoKind, nullptr},
+    {kIdcAlignmentTxVco, kAskTxOff, 0, 0, kNoKind, nullptr},
+    {kIdcAlignmentRxTune, kTxOff, 0, 0, kNoKind, nullptr},
+    {kIdcAlignmentTxPowerHigh, kTxOff | kStepHighPowerAsLow3, 0, 0, kNoKind, nullptr},
+    {kIdcAlignmentTxPowerLow3, kTxOff, 1, 0, kNoKind, nullptr},
+    {kIdcAlignmentTxPowerLow2, kTxOff, 2, 0, kNoKind, nullptr},
+    {kIdcAlignmentTxPowerLow1, kTxOff, 3, 0, kNoKind, nullptr},
+    {kIdcAlignmentMaxDevWide, kMaxDevSteps, 0, 0, kSelectKindMaxDev, nullptr},
+    {kIdcAlignmentMaxDevNarrow, kMaxDevSteps, 1, 0, kSelectKindMaxDev, nullptr},
+    {kIdcAlignmentModBalWide, kModBalSteps, 0, 0, kSelectKindModBal, nullptr},
+    {kIdcAlignmentModBalNarrow, kModBalSteps, 1, 0, kSelectKindModBal, nullptr},
+    {kIdcAlignmentCtcssDevWide, kTxOff, 0, 0, kNoKind, nullptr},
+    {kIdcAlignmentCtcssDevNarrow, kTxOff, 1, 0, kNoKind, nullptr},
+    {kIdcAlignmentDcsDevWide, kTxOff, 0, 0, kNoKind, nullptr},
+    {kIdcAlignmentDcsDevNarrow, kTxOff, 1, 0, kNoKind, nullptr},
+    {kIdcAlignmentSql, kTxOff, 0, 0, kNoKind, nullptr},
+    {kIdcAlignmentBattery, kNoSteps, 0, 0, kNoKind, nullptr},
+    {kIdcAlignmentFrequency, kChannelTxOff, 0, 7, kNoKind, nullptr},
+    {kIdcAlignmentSeqTone, kChannelTxOff, 0, 119, kNoKind, nullptr},
+    {kIdcAlignmentDtmf, kChannelTxOff, 0, 7, kNoKind, nullptr},
+    {kIdcAlignmentVoxOnLevel, kNoSteps, 0, 0, kNoKind, nullptr},
+    {kIdcAlignmentExtAfOut, kNoSteps, 2, 0, kNoKind, nullptr},
+    {kIdcAlignmentTxMsk, kNoSteps, 3, 0, kNoKind, nullptr},
+    {kIdcAlignmentLtrDev, kNoSteps, 0, 0, kNoKind, nullptr},
+};
+
+} // namespace
+
+std::span<const AlignmentPageRow> AlignmentPageRows()
+{
+    return kAlignmentPages;
+}
+
+const AlignmentPageRow* FindAlignmentPageRow(int buttonId)
+{
+    const auto* row = std::find_if(std::begin(kAlignmentPages), std::end(kAlignmentPages),
+                                   [buttonId](const AlignmentPageRow& r) { return r.buttonId == buttonId; });
+    return row == std::end(kAlignmentPages) ? nullptr : row;
+}

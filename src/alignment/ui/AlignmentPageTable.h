@@ -1,0 +1,30 @@
+#pragma once
+// The tuning pages the Alignment menu opens: one row per page button, with the steps that prepare the radio
+// before the page and the factory that builds the page on the working copy. A row without a factory is a
+// page not built yet: its button stays disabled.
+
+#include "alignment/AlignmentRun.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <span>
+
+class TableDialog;
+
+// Builds a tuning page for the request; the menu runs it modally and keeps the working copy on IDOK.
+using AlignmentPageFactory = std::unique_ptr<TableDialog> (*)(const AlignmentPageRequest& request,
+                                                              QWidget* parent);
+
+struct AlignmentPageRow {
+    int buttonId;
+    unsigned steps; // AlignmentStep flags
+    int subMode;    // passed to the page
+    int channel;    // kStepSelectChannel: the test channel
+    int selectKind; // kStepSelectGenerator: the generator dialog's kind
+    AlignmentPageFactory factory;
+};
+
+std::span<const AlignmentPageRow> AlignmentPageRows();
+// The row of the button; null for a button without one (the hidden ones).
+const AlignmentPageRow* FindAlignmentPageRow(int buttonId);

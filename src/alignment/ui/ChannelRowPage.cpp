@@ -1,0 +1,542 @@
+#include "alignment/ui/ChannelRowPage.h"
+
+#include "serial/AlignmentOperations.h"
+#include "share/LanguageText.h"
+#include "share/ui/HEditBase.h"
+#include "share/ui/PageSupport.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <cctype>
+#include <map>
+
+namespace {
+
+constexpr int kScaleBox = 1459; // holds the five scale labels under the scroll bars
+constexpr int kPageStep = 10;
+constexpr int kHeaderLine = 0;
+constexpr int kFirstRowLine = 1;
+constexpr int kScaleLine = kFirstRowLine + kChannelRowCount;
+constexpr int kReadoutLine = kScaleLine + 1;
+constexpr int kModeLine = kReadoutLine + 1;
+constexpr int kButtonLine = kModeLine + 1;
+
+enum RowColumn { kColNumber, kColFrequency, kColScroll, kColEdit, kColUpDown, kColPtt, kColDefault };
+
+void AddRows(std::vector<ControlRow>& table)
+{
+    for (int n = 0; n < kChannelRowCount; ++n) {
+        const int line = kFirstRowLine + n;
+        table.push_back({kIdcRowLabel + n, ControlKind::Label, "", line, kColNumber, kNoGroup});
+        table.push_back(
+            {kIdcRowFrequency + n, ControlKind::Label, "000.00000", line, kColFrequency, kNoGroup});
+        table.push_back({kIdcRowScroll + n, ControlKind::Custom, "", line, kColScroll, kNoGroup});
+        table.push_back({kIdcRowEdit + n, ControlKind::Edit, "", line, kColEdit, kNoGroup});
+        table.push_back({kIdcRowUpDown + n, ControlKind::Custom, "", line, kColUpDown, kNoGroup});
+        table.push_back({kIdcRowPtt + n, ControlKind::PushButton, "PTT", line, kColPtt, kNoGroup});
+        table.push_back({kIdcRowDefault + n, ControlKind::Label, "", line, kColDefault, kNoGroup});
+    }
+}
+
+// The template's readout line: the target value, the meter readout or the test tone.
+void AddReadout(std::vector<ControlRow>& table, int templateId)
+{
+    switch (templateId) {
+    case kTemplateTargetDisplay:
+        table.push_back({kIdcTargetCaption, ControlKind::Label, "Target Power", kReadoutLine, 1, kNoGroup});
+        table.push_back({kIdcTargetValue, ControlKind::Label, "0", kReadoutLine, 2, kNoGroup});
+        table.push_back({kIdcTargetUnit, ControlKind::Label, "Watt", kReadoutLine, 3, kNoGroup});
+        break;
+    case kTemplateMeterReadout:
+        table.push_back({kIdcTargetCaption, ControlKind::Label, "VCV A/D", kReadoutLine, 1, kNoGroup});
+        table.push_back({kIdcTargetValue, ControlKind::Label, "", kReadoutLine, 2, kNoGroup});
+        table.push_back({kIdcReadoutCaption, ControlKind::Label, "UL", kReadoutLine, 3, kNoGroup});
+        table.push_back({kIdcReadoutValue, ControlKind::Label, "", kReadoutLine, 4, kNoGroup});
+        break;
+    case kTemplateToneControls:
+        table.push_back({kIdcTargetCaption, ControlKind::Label, "VCV A/D", kReadoutLine, 1, kNoGroup});
+        table.push_back({kIdcToneFrequency, ControlKind::Edit, "", kReadoutLine, 2, kNoGroup});
+        table.push_back({1101, ControlKind::Label, "Hz", kReadoutLine, 3, kNoGroup});
+        table.push_back({kIdcReadoutCaption, ControlKind::Label, "UL", kReadoutLine, 4, kNoGroup});
+        table.push_back({kIdcWaveForm, ControlKind::Combo, "", kReadoutLine, 5, kNoGroup});
+        break;
+    }
+}
+
+std::vector<ControlRow> MakeTemplate(int templateId)
+{
+    // The tone template names its "Hz" label 1101, so its channel caption has no id.
+    const int channelCaption = templateId == kTemplateToneControls ? kStaticControlId : 1101;
+    std::vector<ControlRow> table{
+        {channelCaption, ControlKind::Label, "CH", kHeaderLine, kColNumber, kNoGroup},
+        {1102, ControlKind::Label, "Freq [MHz]", kHeaderLine, kColFrequency, kNoGroup},
+        {1103, ControlKind::Label, "Data", kHeaderLine, kColScroll, kNoGroup},
+        {1105, ControlKind::Label, "Default", kHeaderLine, kColDefault, kNoGroup},
+    };
+    AddRows(table);
+    // The scale sits under the scroll bars only, so its line holds an empty label first.
+    table.push_back({kStaticControlId, ControlKind::Label, "", kScaleLine, kColNumber, kNoGroup});
+    table.push_back({kScaleBox, ControlKind::GroupBox, "", kScaleLine, kColScroll, kNoGroup});
+    constexpr const char* kScaleTexts[] = {"0", "64", "128", "192", "255"};
+    for (int i = 0; i < 5; ++i)
+        table.push_back({kIdcScaleFirst + i, ControlKind::Label, kScaleTexts[i], 0, i, kScaleBox});
+    table.push_back({kIdcIndicator, ControlKind::Label, "RX", kReadoutLine, 0, kNoGroup});
+    AddReadout(table, templateId);
+    table.push_back({1104, ControlKind::Label, "ADJ Type", kModeLine, 0, kNoGroup});
+    table.push_back({kIdcModeBasic, ControlKind::RadioButton, "Basic", kModeLine, 1, kNoGroup});
+    table.push_back({kIdcModeAllFreq, ControlKind::RadioButton, "All Freq", kModeLine, 2, kNoGroup});
+    table.push_back({kIdcModeSingle, ControlKind::RadioButton, "Single", kModeLine, 3, kNoGroup});
+    table.push_back({kIdcHelp, ControlKind::PushButton, "Help", kButtonLine, 0, kNoGroup});
+    table.push_back({kIdOk, ControlKind::PushButton, "OK", kButtonLine, 4, kNoGroup});
+    table.push_back({kIdCancel, ControlKind::PushButton, "Cancel", kButtonLine, 5, kNoGroup});
+    return table;
+}
+
+std::span<const ControlRow> TemplateTable(int templateId)
+{
+    static std::map<int, std::vector<ControlRow>> tables;
+    auto [entry, added] = tables.try_emplace(templateId);
+    if (added)
+        entry->second = MakeTemplate(templateId);
+    return entry->second;
+}
+
+// The row controls the template leaves to the page: a scroll bar and an up-down control per row.
+QWidget* MakeRowWidget(const ControlRow& row)
+{
+    if (row.id >= kIdcRowScroll && row.id < kIdcRowScroll + kChannelRowCount) {
+        auto* scroll = new QScrollBar(Qt::Horizontal);
+        scroll->setFocusPolicy(Qt::StrongFocus);
+        scroll->setMinimumWidth(160);
+        scroll->setPageStep(kPageStep);
+        return scroll;
+    }
+    if (row.id >= kIdcRowUpDown && row.id < kIdcRowUpDown + kChannelRowCount) {
+        auto* upDown = new QSpinBox;
+        upDown->setMaximumWidth(20);
+        upDown->setKeyboardTracking(false);
+        return upDown;
+    }
+    return nullptr;
+}
+
+bool IsBasicRow(int row)
+{
+    return row == kBasicRows[0] || row == kBasicRows[1] || row == kBasicRows[2];
+}
+
+RowEditMode ModeOfButton(int modeButton)
+{
+    switch (modeButton) {
+    case kIdcModeBasic:
+        return RowEditMode::Basic;
+    case kIdcModeAllFreq:
+        return RowEditMode::AllFreq;
+    default:
+        return RowEditMode::Single;
+    }
+}
+
+} // namespace
+
+int LeadingNumber(const std::string& text)
+{
+    int value = 0;
+    for (char ch : text) {
+        if (!std::isdigit(static_cast<unsigned char>(ch)))
+            break;
+        value = value * 10 + (ch - '0');
+        if (value > 1000000)
+            break;
+    }
+    return value;
+}
+
+ChannelRowPage::ChannelRowPage(Byte* image, const ChannelRowMember& member, ChannelRowPageSetup setup,
+                               QWidget* parent)
+    : TableDialog(setup.templateId, TemplateTable(setup.templateId), EnterKey::IsOk, MakeRowWidget, parent),
+      image_(image), model_(member, image), setup_(std::move(setup))
+{
+    for (int n = 0; n < kChannelRowCount; ++n) {
+        RowControls& row = rows_[n];
+        row.scroll = Controls().GetCustom<QScrollBar>(kIdcRowScroll + n);
+        row.edit = Controls().GetCustom<HEditBase>(kIdcRowEdit + n);
+        row.upDown = Controls().GetCustom<QSpinBox>(kIdcRowUpDown + n);
+        connect(row.scroll, &QAbstractSlider::actionTriggered, this,
+                [this, n](int action) { OnScrollAction(n, action); });
+        connect(row.upDown, &QSpinBox::valueChanged, this,
+                [this, n](int value) { ApplyUserValue(value, n); });
+        row.scroll->installEventFilter(this);
+        row.edit->installEventFilter(this);
+    }
+    // The five scale marks spread over the width of the scroll bars.
+    auto* scale = static_cast<QGroupBox*>(Controls().GetWidget(kScaleBox));
+    scale->setFlat(true);
+    if (auto* grid = qobject_cast<QGridLayout*>(scale->layout())) {
+        grid->setContentsMargins(0, 0, 0, 0);
+        for (int column = 0; column < 5; ++column) {
+            grid->setColumnStretch(column, column < 4 ? 1 : 0);
+            grid->itemAtPosition(0, column)->setAlignment(column < 4 ? Qt::AlignLeft : Qt::AlignRight);
+        }
+        grid->setColumnStretch(5, 0);
+    }
+}
+
+ChannelRowPage::~ChannelRowPage() = default;
+
+// --- Opening ---
+
+void ChannelRowPage::OnInitDialog()
+{
+    ControlPane& controls = Controls();
+    setWindowTitle(QString::fromStdString(setup_.caption));
+    for (const ControlText& text : setup_.texts)
+        controls.SetDlgItemText(text.id, text.text);
+    LocalizeDialog(*this, TemplateTable(setup_.templateId), setup_.formId, 0);
+
+    const RowRange range = model_.Member().range;
+    const int digits = range.maximum >= 100 ? 3 : 2;
+    for (int n = 0; n < kChannelRowCount; ++n)
+        rows_[n].edit->SetFieldDescriptor(
+            {kIdcRowEdit + n, digits, double(range.minimum), double(range.maximum), kEditModeDecimal, 0});
+    QFont indicatorFont("Courier New", 20);
+    indicatorFont.setBold(true);
+    indicatorFont.setStyleHint(QFont::SansSerif);
+    controls.GetWidget(kIdcIndicator)->setFont(indicatorFont);
+    const int step = (range.maximum + 1) / 4;
+    for (int i = 0; i < 4; ++i)
+        controls.SetDlgItemText(kIdcScaleFirst + i, std::to_string(i * step));
+    controls.SetDlgItemText(kIdcScaleFirst + 4, std::to_string(range.maximum));
+    // Help opens nothing yet.
+    controls.EnableDlgItem(kIdcHelp, false);
+    if (!HasPtt())
+        for (int n = 0; n < kChannelRowCount; ++n)
+            controls.ShowDlgItem(kIdcRowPtt + n, false);
+    InitPageControls();
+
+    controls.CheckDlgButton(kIdcModeBasic, 1);
+    FillRowControls();
+    opened_ = true;
+    ApplyMode(kIdcModeBasic);
+    ShowIndicator();
+
+    model_.SetCurrentRow(0);
+    SendLiveCommands(model_.Member().events.selectRow, 0);
+    OnRowBecameCurrent(0);
+    for (int n = 0; n < kChannelRowCount; ++n)
+        controls.SetDlgItemText(kIdcRowDefault + n, std::to_string(model_.DefaultValue(n)));
+    OnPageOpened();
+}
+
+void ChannelRowPage::FillRowControls()
+{
+    model_.FillRows();
+    ControlPane& controls = Controls();
+    char text[32];
+    for (int n = 0; n < kChannelRowCount; ++n) {
+        controls.SetDlgItemText(kIdcRowLabel + n, std::to_string(model_.ChannelOfRow(n) % 16 + 1));
+        std::snprintf(text, sizeof text, "%.5f", model_.FrequencyMHz(n));
+        controls.SetDlgItemText(kIdcRowFrequency + n, text);
+        const RowRange range = model_.Member().range;
+        rows_[n].scroll->setRange(range.minimum, range.maximum);
+        QSignalBlocker quiet(rows_[n].upDown);
+        rows_[n].upDown->setRange(range.minimum, model_.RowMaximum(n));
+    }
+    ShowAllRows();
+}
+
+// --- Showing the rows ---
+
+void ChannelRowPage::ShowRow(int row)
+{
+    const int value = model_.Value(row);
+    RowControls& controls = rows_[row];
+    controls.edit->SetText(std::to_string(value));
+    const QSignalBlocker quietUpDown(controls.upDown);
+    controls.upDown->setValue(value);
+    const QSignalBlocker quietScroll(controls.scroll);
+    controls.scroll->setValue(value);
+}
+
+// A value change may move every row, so all 32 row controls are redrawn together.
+void ChannelRowPage::ShowAllRows()
+{
+    for (int n = 0; n < kChannelRowCount; ++n)
+        ShowRow(n);
+    if (opened_ && isVisible())
+        for (int n = 0; n < kChannelRowCount; ++n) {
+            rows_[n].scroll->repaint();
+            rows_[n].edit->repaint();
+        }
+}
+
+// --- Value changes ---
+
+void ChannelRowPage::ApplyUserValue(int value, int row)
+{
+    const int flags = model_.SetRowValue(value, row);
+    ShowAllRows();
+    OnRowValueSet(model_.LastSetRow());
+    if (!opened_ || flags == 0)
+        return;
+    SendLiveCommands(flags, model_.Member().valueChangeWhileReceiving ? row : CurrentRow());
+}
+
+void ChannelRowPage::OnScrollAction(int row, int action)
+{
+    QScrollBar* scroll = rows_[row].scroll;
+    const int position = model_.Value(row);
+    // The bar moves only through the model: its own move is undone here and the row is set below.
+    const int asked = scroll->sliderPosition();
+    scroll->setSliderPosition(position);
+    if (model_.Mode() != RowEditMode::AllFreq && row != CurrentRow())
+        return;
+    int value = position;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        value = position - 1;
+        break;
+    case QAbstractSlider::SliderSingleStepAdd:
+        value = position + 1;
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        value = position - kPageStep;
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        value = position + kPageStep;
+        break;
+    case QAbstractSlider::SliderMove:
+        value = asked;
+        break;
+    default:
+        return;
+    }
+    value = std::clamp(value, scroll->minimum(), scroll->maximum());
+    if (value == position && (row == CurrentRow() || model_.Member().valueChangeWhileReceiving))
+        return;
+    ApplyUserValue(value, row);
+}
+
+void ChannelRowPage::OnEditDone(int row)
+{
+    HEditBase* edit = rows_[row].edit;
+    edit->ClampValue();
+    ApplyUserValue(LeadingNumber(edit->Text()), row);
+}
+
+// --- Rows, PTT and modes ---
+
+void ChannelRowPage::SelectRow(int row)
+{
+    if (row == CurrentRow() || (model_.Transmitting() && HasPtt()))
+        return;
+    SendLiveCommands(model_.Member().events.selectRow, row);
+    model_.SetCurrentRow(row);
+    OnRowBecameCurrent(row);
+}
+
+void ChannelRowPage::PressPtt(int row)
+{
+    if (!HasPtt())
+        return;
+    ControlPane& controls = Controls();
+    const bool pttHadFocus = focusWidget() == controls.GetWidget(kIdcRowPtt + row);
+    const LiveEventFlags& events = model_.Member().events;
+    if (!model_.Transmitting()) {
+        model_.SetTransmitting(true);
+        for (int n = 0; n < kChannelRowCount; ++n)
+            for (int id : {kIdcRowUpDown, kIdcRowEdit, kIdcRowPtt})
+                controls.EnableDlgItem(id + n, n == row);
+        SendLiveCommands(events.pttOn, row);
+        model_.SetCurrentRow(row);
+    } else {
+        model_.SetTransmitting(false);
+        EnableRowsForReceiving();
+        SendLiveCommands(events.pttOff, row);
+        OnTransmitterOff();
+        if (row != CurrentRow()) {
+            SendLiveCommands(events.selectRow, row);
+            model_.SetCurrentRow(row);
+        }
+    }
+    for (int id : {int{kIdOk}, kIdcModeBasic, kIdcModeAllFreq, kIdcModeSingle})
+        controls.EnableDlgItem(id, !model_.Transmitting());
+    ShowIndicator();
+    if (pttHadFocus)
+        rows_[row].scroll->setFocus();
+}
+
+void ChannelRowPage::EnableRowsForReceiving()
+{
+    const bool basic = model_.Mode() == RowEditMode::Basic;
+    for (int n = 0; n < kChannelRowCount; ++n)
+        for (int id : {kIdcRowScroll, kIdcRowUpDown, kIdcRowEdit, kIdcRowPtt})
+            Controls().EnableDlgItem(id + n, !basic || IsBasicRow(n));
+}
+
+void ChannelRowPage::ShowIndicator()
+{
+    const bool on = model_.Transmitting();
+    Controls().SetDlgItemText(kIdcIndicator, TranslateFixedText(on ? "TX" : "RX"));
+    Controls()
+        .GetWidget(kIdcIndicator)
+        ->setStyleSheet(on ? "background-color: rgb(255, 0, 0);" : "background-color: rgb(0, 255, 0);");
+}
+
+void ChannelRowPage::ApplyMode(int modeButton)
+{
+    const RowEditMode mode = ModeOfButton(modeButton);
+    const bool wasBasic = model_.Mode() == RowEditMode::Basic;
+    for (int id : {kIdcModeBasic, kIdcModeAllFreq, kIdcModeSingle})
+        Controls().CheckDlgButton(id, id == modeButton ? 1 : 0);
+    model_.SelectMode(mode);
+    if (mode == RowEditMode::Basic && !wasBasic)
+        EnterBasic();
+    else if (mode != RowEditMode::Basic && wasBasic)
+        LeaveBasic();
+}
+
+void ChannelRowPage::EnterBasic()
+{
+    basicSavedStates_.clear();
+    for (int n = 0; n < kChannelRowCount; ++n) {
+        if (IsBasicRow(n))
+            continue;
+        for (int base :
+             {kIdcRowLabel, kIdcRowFrequency, kIdcRowScroll, kIdcRowEdit, kIdcRowUpDown, kIdcRowPtt}) {
+            basicSavedStates_.emplace_back(base + n, Controls().IsDlgItemEnabled(base + n));
+            Controls().EnableDlgItem(base + n, false);
+        }
+    }
+}
+
+void ChannelRowPage::LeaveBasic()
+{
+    for (const auto& [id, enabled] : basicSavedStates_)
+        Controls().EnableDlgItem(id, enabled);
+    basicSavedStates_.clear();
+    ShowAllRows();
+    OnRowValueSet(model_.LastSetRow());
+}
+
+// --- Keys and focus ---
+
+int ChannelRowPage::RowOf(const QObject* widget, int baseId) const
+{
+    for (int n = 0; n < kChannelRowCount; ++n) {
+        const QObject* control = baseId == kIdcRowScroll ? static_cast<const QObject*>(rows_[n].scroll)
+                                                         : static_cast<const QObject*>(rows_[n].edit);
+        if (control == widget)
+            return n;
+    }
+    return -1;
+}
+
+void ChannelRowPage::MoveScrollFocus(int row, int direction)
+{
+    for (int step = 1; step <= kChannelRowCount; ++step) {
+        const int next = (row + direction * step + kChannelRowCount) % kChannelRowCount;
+        if (rows_[next].scroll->isEnabled()) {
+            rows_[next].scroll->setFocus();
+            return;
+        }
+    }
+}
+
+bool ChannelRowPage::eventFilter(QObject* watched, QEvent* event)
+{
+    const int scrollRow = RowOf(watched, kIdcRowScroll);
+    const int editRow = scrollRow >= 0 ? -1 : RowOf(watched, kIdcRowEdit);
+    const int row = scrollRow >= 0 ? scrollRow : editRow;
+    if (row < 0 || !opened_)
+        return TableDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        SelectRow(row);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Space) {
+        PressPtt(row);
+        return true;
+    }
+    if (scrollRow >= 0 && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+        if (!model_.Transmitting())
+            MoveScrollFocus(row, key == Qt::Key_Up ? -1 : 1);
+        return true;
+    }
+    // Enter applies the edit and goes on to the dialog, where OK ignores it unless OK has the focus.
+    if (editRow >= 0 && (key == Qt::Key_Return || key == Qt::Key_Enter))
+        OnEditDone(row);
+    return false;
+}
+
+void ChannelRowPage::OnCommand(int controlId, ControlEvent event)
+{
+    if (controlId >= kIdcRowPtt && controlId < kIdcRowPtt + kChannelRowCount &&
+        event == ControlEvent::Clicked)
+        PressPtt(controlId - kIdcRowPtt);
+    else if (controlId >= kIdcRowEdit && controlId < kIdcRowEdit + kChannelRowCount &&
+             event == ControlEvent::KillFocus)
+        OnEditDone(controlId - kIdcRowEdit);
+    else if (controlId >= kIdcModeBasic && controlId <= kIdcModeSingle && event == ControlEvent::Clicked)
+        ApplyMode(controlId);
+    else
+        OnPageCommand(controlId, event);
+}
+
+// --- Sending ---
+
+bool ChannelRowPage::SendLiveCommands(int flags, int row)
+{
+    if (flags == 0)
+        return true;
+    const auto [frequency, waveForm] = TestTone();
+    const std::vector<LiveCommand> commands = model_.SendLiveCommands(flags, row, frequency, waveForm);
+    if (commands.empty())
+        return true;
+    const LiveRunResult result =
+        g_alignmentComm == nullptr ? LiveRunResult{false, {}} : RunLiveCommands(*g_alignmentComm, commands);
+    if (result.meter)
+        OnMeterReading(*result.meter);
+    if (!result.succeeded)
+        ShowMessage(kMsgCommandRequestError, "", kMbOk | kMbIconWarning);
+    return result.succeeded;
+}
+
+// --- Ending ---
+
+bool ChannelRowPage::OkHasFocus()
+{
+    return focusWidget() == Controls().GetWidget(kIdOk);
+}
+
+void ChannelRowPage::OnOK()
+{
+    if (!OkHasFocus())
+        return;
+    // Leaving Basic as through All Freq stores the interpolated rows, not the untouched ones.
+    ApplyMode(kIdcModeAllFreq);
+    SendLiveCommands(model_.Member().events.stop, CurrentRow());
+    model_.StoreCurve(image_);
+    if (model_.Member().write != nullptr)
+        model_.Member().write(image_); // reports its own result
+    EndDialog(kIdOk);
+}
+
+void ChannelRowPage::OnCancel()
+{
+    if (CurrentRow() >= 0)
+        SendLiveCommands(model_.Member().events.stop, CurrentRow());
+    EndDialog(kIdCancel);
+}

@@ -1,0 +1,397 @@
+// The alignment run against the simulated radio: operation 8, the Alignment menu, the steps before a page,
+// and the two ends (operation 9 on OK, 10 on Cancel), including an unreadable backup and a failed end.
+
+#include "alignment/ui/CHBaselineADJ.h"
+
+#include "serial/SimulatedRadio.h"
+
+#include "core/ProgramGlobals.h"
+#include "image/ModelIdentification.h"
+#include "platform/ui/ModalRun.h"
+#include "serial/AlignmentOperations.h"
+#include "share/ui/PageSupport.h"
+
+#include "support/BlankImage.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <tuple>
+
+namespace alignment_menu_test {
+
+constexpr int kTestPageDialogId = 9901;
+constexpr int kTestPageMarkOffset = 0x150;
+const ControlRow kTestPageControls[] = {
+    {kIdOk, ControlKind::PushButton, "OK", 0, 0, kNoGroup},
+    {kIdCancel, ControlKind::PushButton, "Cancel", 0, 1, kNoGroup},
+};
+
+// A page that marks its working copy and records what it was opened with.
+struct OpenedPage {
+    int subMode;
+    int generatorType;
+    int channel;
+};
+std::vector<OpenedPage> g_openedPages;
+
+std::unique_ptr<TableDialog> CreateMarkingPage(const AlignmentPageRequest& request, QWidget* parent)
+{
+    g_openedPages.push_back({request.subMode, request.generatorType, request.channel});
+    request.image[kTestPageMarkOffset] ^= 0xFF;
+    return std::make_unique<TableDialog>(kTestPageDialogId, kTestPageControls, EnterKey::IsOk, parent);
+}
+
+// Every button of the program's table, each with the marking page.
+std::vector<AlignmentPageRow> EveryPageBuilt()
+{
+    std::vector<AlignmentPageRow> rows(AlignmentPageRows().begin(), AlignmentPageRows().end());
+    for (AlignmentPageRow& row : rows)
+        row.factory = &CreateMarkingPage;
+    return rows;
+}
+
+// Presses OK as a person does: with the focus on it.
+int PressOk(const ModalRequest& request)
+{
+    request.controls->GetWidget(kIdOk)->setFocus();
+    return kIdOk;
+}
+
+class AlignmentRunTest : public SimulatedRadio {
+protected:
+    void SetUp() override
+    {
+        SimulatedRadio::SetUp();
+        const Byte* radioPage0 = radioMemory->data();
+        const std::string name = MakeAlignmentFileName(GetFrequencyType(radioPage0),
+                                                       GetProductType(radioPage0), GetBandType(radioPage0));
+        ASSERT_FALSE(name.empty());
+        auto testChannels = std::make_unique<RadioImage>(*defaultFile);
+        SetUsedChannels(testChannels->data(), {0, 1, 2, 7, 119});
+        std::filesystem::create_directory(hooks.PathOf("Alignment Data"));
+        ASSERT_TRUE(SaveProjectFile(hooks.PathOf("Alignment Data/" + name), testChannels->data()));
+        document = std::make_unique<RadioImage>(*defaultFile);
+        StartRadio(radiosim::RadioKind::PromptsUntilAnswered);
+        g_comPort = radio->DevicePath();
+        g_comBaudRate = kLinkBaudRate;
+        SetMessageHook([this](int id, const std::string& text, unsigned) {
+            messages.push_back({id, text, 0});
+            auto& queue = answers[id];
+            if (queue.empty())
+                return static_cast<int>(kIdOk);
+            const int answer = queue.front();
+            queue.pop_front();
+            return answer;
+        });
+        g_openedPages.clear();
+    }
+    void TearDown() override
+    {
+        g_comPort = savedPort_;
+        g_comBaudRate = savedRate_;
+        SimulatedRadio::TearDown();
+        EXPECT_EQ(TakeUnansweredModalRuns(), std::vector<std::string>{});
+    }
+
+    // The whole run with the menu answered by the responder; true when the document is to take the image.
+    bool Run(const ModalResponder& menu, std::span<const AlignmentPageRow> pages = AlignmentPageRows())
+    {
+        ScopedModalResponder responder(ModalKind::Dialog, kAlignmentMenuDialogId, [&](const ModalRequest& r) {
+            EXPECT_NE(g_alignmentComm, nullptr);
+            backupPath = AlignmentBackupPath(backupName);
+            return menu(r);
+        });
+        const bool taken =
+            RunAlignmentSession(document->data(), {}, [&](Byte* image, const std::string& name) {
+                backupName = name;
+                CCHBaselineADJ dialog(image, name, nullptr, pages);
+                dialog.DoModal();
+                return dialog.RunEnd();
+            });
+        EXPECT_EQ(g_alignmentComm, nullptr);
+        return taken;
+    }
+
+    std::vector<int> MessageIds() const
+    {
+        std::vector<int> ids;
+        for (const RecordedMessage& message : messages)
+            ids.push_back(message.stringId);
+        return ids;
+    }
+
+    std::unique_ptr<RadioImage> document;
+    std::string backupName;
+    std::string backupPath;
+    std::vector<RecordedMessage> messages;
+    std::map<int, std::deque<int>> answers;
+
+private:
+    std::string savedPort_ = g_comPort;
+    int savedRate_ = g_comBaudRate;
+};
+
+TEST_F(AlignmentRunTest, OkMakesTheAlignmentPermanentAndTheDocumentTakesTheRadio)
+{
+    const bool taken = Run([this](const ModalRequest& request) {
+        EXPECT_TRUE(std::filesystem::exists(backupPath));
+        EXPECT_EQ(radio->ReceivedFrames().back(), WithSum({0x35, 0x00, 0x01}))
+            << "operation 8 ends with TX off";
+        QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
+        request.controls->parentWidget()->grab().save(
+            QStringLiteral(RD482_BIN_DIR "/../screenshots/alignment_menu.png"));
+        radio->ClearWriteRecord();
+        return PressOk(request);
+    });
+
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(MessageIds(), std::vector<int>{kMsgFinishAlignment});
+    EXPECT_FALSE(std::filesystem::exists(backupPath));
+    EXPECT_EQ(Progress().shownResult, kCommAlignmentCompleted);
+    // Operation 9 writes page 1 first; the image is what the radio now holds.
+    ASSERT_FALSE(radio->WrittenPages().empty());
+    EXPECT_EQ(radio->WrittenPages().front(), 0x01);
+    EXPECT_EQ(radio->FlashPage(0x4F),
+              Bytes(document->begin() + FlashOffset(0x4F, 0), document->begin() + FlashOffset(0x50, 0)));
+}
+
+TEST_F(AlignmentRunTest, CancelPutsTheRadiosOwnChannelsBack)
+{
+    const bool taken = Run([](const ModalRequest&) { return static_cast<int>(kIdCancel); });
+
+    EXPECT_TRUE(taken);
+    EXPECT_FALSE(std::filesystem::exists(backupPath));
+    for (int page : {0x58, 0x59, 0x97, 0xA7})
+        EXPECT_EQ(radio->FlashPage(page), Bytes(radioMemory->begin() + FlashOffset(page, 0),
+                                                radioMemory->begin() + FlashOffset(page + 1, 0)))
+            << page;
+    EXPECT_EQ(radio->FlashPage(0x4F),
+              Bytes(document->begin() + FlashOffset(0x4F, 0), document->begin() + FlashOffset(0x50, 0)));
+}
+
+// Enter in the unit list, or a No to the closing question, leaves the menu open.
+TEST_F(AlignmentRunTest, OnlyOkWithTheFocusOnItAndAYesEndTheRun)
+{
+    answers[kMsgFinishAlignment] = {kIdCancel};
+    int asked = 0;
+    Run([&](const ModalRequest& request) {
+        switch (++asked) {
+        case 1:
+            request.controls->GetWidget(kIdcAlignmentUnit)->setFocus();
+            return static_cast<int>(kIdOk);
+        case 2:
+            return PressOk(request); // declined
+        default:
+            return PressOk(request);
+        }
+    });
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(MessageIds(), (std::vector<int>{kMsgFinishAlignment, kMsgFinishAlignment}));
+}
+
+// Without a readable backup neither end may run: the radio would keep the test channels for good.
+TEST_F(AlignmentRunTest, AnUnreadableBackupIsNamedAndCancelWritesNothing)
+{
+    const bool taken = Run([this](const ModalRequest& request) {
+        std::ofstream(backupPath, std::ios::trunc) << "damaged";
+        radio->ClearWriteRecord();
+        radio->ClearReceivedFrames();
+        return PressOk(request);
+    });
+    EXPECT_FALSE(taken) << "the document stays as it was";
+    EXPECT_EQ(MessageIds(), (std::vector<int>{kMsgFinishAlignment, kMsgAlignmentBackupUnreadable}));
+    EXPECT_EQ(messages[1].appendedText, backupPath);
+    EXPECT_TRUE(std::filesystem::exists(backupPath));
+    EXPECT_TRUE(radio->ReceivedFrames().empty());
+    EXPECT_TRUE(radio->WrittenPages().empty());
+}
+
+TEST_F(AlignmentRunTest, RetryReadsTheBackupAgain)
+{
+    std::string saved;
+    answers[kMsgAlignmentBackupUnreadable] = {kIdRetry};
+    SetMessageHook([&, previous = SetMessageHook(nullptr)](int id, const std::string& text, unsigned flags) {
+        if (id == kMsgAlignmentBackupUnreadable) // the operator puts the file back
+            std::ofstream(backupPath, std::ios::binary | std::ios::trunc) << saved;
+        return previous(id, text, flags);
+    });
+    const bool taken = Run([&](const ModalRequest& request) {
+        std::ifstream in(backupPath, std::ios::binary);
+        saved.assign(std::istreambuf_iterator<char>(in), {});
+        std::ofstream(backupPath, std::ios::trunc) << "damaged";
+        return PressOk(request);
+    });
+
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(MessageIds(), (std::vector<int>{kMsgFinishAlignment, kMsgAlignmentBackupUnreadable}));
+    EXPECT_FALSE(std::filesystem::exists(backupPath));
+    EXPECT_EQ(Progress().shownResult, kCommAlignmentCompleted);
+}
+
+// A failed end keeps the backup and names it; the document gets the radio's data from before the run.
+TEST_F(AlignmentRunTest, AFailedEndKeepsAndNamesTheBackup)
+{
+    answers[kMsgAlignmentEndFailed] = {kIdRetry, kIdCancel};
+    const bool taken = Run([this](const ModalRequest& request) {
+        radio->FailWritesToPage(0x01);
+        return PressOk(request);
+    });
+
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(MessageIds(),
+              (std::vector<int>{kMsgFinishAlignment, kMsgAlignmentEndFailed, kMsgAlignmentEndFailed}));
+    EXPECT_EQ(messages[1].appendedText, backupPath);
+    EXPECT_TRUE(std::filesystem::exists(backupPath));
+    EXPECT_TRUE(std::equal(document->begin(), document->begin() + 0x200, radioMemory->begin()));
+}
+
+// A page opens on a copy after its steps; only its OK hands the copy to the run image.
+TEST_F(AlignmentRunTest, APageRunsItsStepsAndOnlyOkKeepsItsCopy)
+{
+    const std::vector<AlignmentPageRow> pages = EveryPageBuilt();
+    int pageAnswer = kIdCancel;
+    ScopedModalResponder page(ModalKind::Dialog, kTestPageDialogId,
+                              [&](const ModalRequest&) { return pageAnswer; });
+    Run(
+        [&](const ModalRequest& request) {
+            const auto before = std::make_unique<RadioImage>(*document); // the run image in this run
+            radio->ClearReceivedFrames();
+            request.controls->ClickDlgButton(kIdcAlignmentFrequency);
+            EXPECT_EQ(radio->ReceivedFrames(), (std::vector<Bytes>{WithSum({0x30, 0x00, 0x03, 0x00, 0x07}),
+                                                                   WithSum({0x35, 0x00, 0x01})}));
+            EXPECT_EQ(ChangedOffsets(*before, *document), std::vector<int>{}) << "a cancelled page";
+
+            pageAnswer = kIdOk;
+            request.controls->ClickDlgButton(kIdcAlignmentTxPowerLow2);
+            EXPECT_EQ(ChangedOffsets(*before, *document), std::vector<int>{kTestPageMarkOffset});
+
+            answers[kMsgAlignmentNotNeeded] = {kIdCancel};
+            radio->ClearReceivedFrames();
+            request.controls->ClickDlgButton(kIdcAlignmentRxVco);
+            EXPECT_TRUE(radio->ReceivedFrames().empty()) << "declined before the page";
+            return static_cast<int>(kIdCancel);
+        },
+        pages);
+
+    ASSERT_EQ(g_openedPages.size(), 2u);
+    EXPECT_EQ(g_openedPages[0].channel, 7);
+    EXPECT_EQ(g_openedPages[1].subMode, 2);
+    EXPECT_EQ(MessageIds(), (std::vector<int>{kMsgAlignmentNotNeeded, kMsgFinishAlignment}));
+}
+
+// A failed command before a page says so, and the page stays closed.
+TEST_F(AlignmentRunTest, AFailedPreparationOpensNoPage)
+{
+    const std::vector<AlignmentPageRow> pages = EveryPageBuilt();
+    Run(
+        [&](const ModalRequest& request) {
+            radio->InjectFault(0x35, radiosim::Fault::Nak, 10);
+            request.controls->ClickDlgButton(kIdcAlignmentSql);
+            return static_cast<int>(kIdCancel);
+        },
+        pages);
+    EXPECT_TRUE(g_openedPages.empty());
+    EXPECT_EQ(MessageIds().front(), kMsgCmdRequestError);
+}
+
+// The menu without a radio: what it offers on an image, and its generator dialog.
+class AlignmentMenuStateTest : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        g_accessLevel = savedLevel_;
+        EXPECT_EQ(TakeUnansweredModalRuns(), std::vector<std::string>{});
+    }
+
+    // Opens the menu on the image and hands its controls to the check; Cancel then ends it (with no session
+    // to end, the backup counts as unreadable and the run ends without a write).
+    void Inspect(Byte* image, std::span<const AlignmentPageRow> pages,
+                 const std::function<void(ControlPane&)>& check)
+    {
+        ScopedModalResponder responder(ModalKind::Dialog, kAlignmentMenuDialogId, [&](const ModalRequest& r) {
+            check(*r.controls);
+            return static_cast<int>(kIdCancel);
+        });
+        CCHBaselineADJ menu(image, "", nullptr, pages);
+        menu.DoModal();
+        EXPECT_EQ(menu.RunEnd(), AlignmentRunEnd::DocumentKept);
+    }
+
+    ScopedTestHooks hooks;
+    std::unique_ptr<RadioImage> image = LoadBuiltDefaultFile();
+
+private:
+    int savedLevel_ = g_accessLevel;
+};
+
+TEST_F(AlignmentMenuStateTest, PagesNotBuiltAreDisabledAndTheHiddenOnesNeverShow)
+{
+    Inspect(image->data(), AlignmentPageRows(), [](ControlPane& controls) {
+        for (const AlignmentPageRow& row : AlignmentPageRows())
+            EXPECT_EQ(controls.IsDlgItemEnabled(row.buttonId), row.factory != nullptr) << row.buttonId;
+        for (int id : {kIdcAlignmentRxTune2, kIdcAlignmentPowerLimit, kIdcAlignmentOtherItems,
+                       kIdcAlignmentMicNormalInt}) {
+            EXPECT_FALSE(controls.IsDlgItemVisible(id)) << id;
+            EXPECT_FALSE(controls.IsDlgItemEnabled(id)) << id;
+        }
+        EXPECT_EQ(controls.GetComboBox(kIdcAlignmentUnit)->GetCount(), 5);
+        EXPECT_EQ(controls.GetDlgItemText(kIdcAlignmentUnit), "dBuV(EMF)");
+    });
+}
+
+TEST_F(AlignmentMenuStateTest, RestrictionsFollowTheRadioAndTheAccessLevel)
+{
+    const std::vector<AlignmentPageRow> pages = EveryPageBuilt();
+    const bool portable = GetRadioType(image->data()) < 3;
+    struct Case {
+        int accessLevel;
+        Byte firmwareVariant;
+        bool ltrDev;
+    };
+    for (const Case& c :
+         {Case{kAccessNormal, 0, false}, Case{kAccessNormal, 1, true}, Case{kAccessManufacture, 0, true}}) {
+        g_accessLevel = c.accessLevel;
+        (*image)[3] = c.firmwareVariant;
+        Inspect(image->data(), pages, [&](ControlPane& controls) {
+            EXPECT_EQ(controls.IsDlgItemEnabled(kIdcAlignmentLtrDev), c.ltrDev) << c.accessLevel;
+            EXPECT_EQ(controls.IsDlgItemVisible(kIdcAlignmentBattery), portable);
+            EXPECT_EQ(controls.IsDlgItemVisible(kIdcAlignmentExtAfOut), !portable);
+            EXPECT_TRUE(controls.IsDlgItemVisible(kIdcAlignmentTxPowerLow3));
+        });
+    }
+}
+
+TEST(AlignmentSelectDialog, OffersTheGeneratorTypeByKind)
+{
+    ScopedTestHooks hooks;
+    for (const auto& [kind, expected, caption] :
+         {std::tuple{kSelectKindMaxDev, kGeneratorExternal, "Max Deviation Setup"},
+          std::tuple{kSelectKindModBal, kGeneratorInternal, "Modulation Balance Setup"}}) {
+        int asked = 0;
+        ScopedModalResponder responder(
+            ModalKind::Dialog, kAlignmentSelectDialogId, [&](const ModalRequest& r) {
+                EXPECT_EQ(r.controls->parentWidget()->windowTitle().toStdString(), caption);
+                EXPECT_EQ(r.controls->GetDlgItemText(3201), "Select Generator Type");
+                // Enter in the list does not close it; OK with the focus on it does.
+                if (++asked == 1) {
+                    r.controls->GetWidget(2101)->setFocus();
+                    return static_cast<int>(kIdOk);
+                }
+                return PressOk(r);
+            });
+        CCHBaseSelect select(nullptr, kind);
+        EXPECT_EQ(select.DoModal(), kIdOk);
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(select.Value(), expected);
+    }
+    EXPECT_EQ(TakeUnansweredModalRuns(), std::vector<std::string>{});
+}
+
+} // namespace alignment_menu_test
