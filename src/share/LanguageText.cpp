@@ -146,8 +146,13 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {57344, "RD482"},
 };
 
+std::span<const ProgramString> g_programStrings;
+
 const char* FindBuiltInString(int stringId)
 {
+    for (const ProgramString& row : g_programStrings)
+        if (row.id == stringId)
+            return row.text;
     for (const BuiltInString& row : kBuiltInStrings)
         if (row.id == stringId)
             return row.text;
@@ -309,6 +314,11 @@ bool LookupLanguageText(int textId, const std::string& english, std::string& out
     if (g_printMode && found->second->GetPrintText(english, out))
         return true;
     return found->second->GetScreenText(english, out);
+}
+
+void SetProgramStringTable(std::span<const ProgramString> table)
+{
+    g_programStrings = table;
 }
 
 std::string LoadBuiltInString(int stringId)

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -88,7 +89,16 @@ void InitCommonWordTable();
 // itself. While printing, an item's print text is preferred to its screen text.
 bool LookupLanguageText(int textId, const std::string& english, std::string& out);
 
-// The built-in English text of a string id; empty when the id has none.
+// A program's own built-in texts, looked up before the shared table: the companion programs give some
+// string ids texts other than RD482's. Set once at start-up, before any look-up; the table must live as
+// long as the program (a static table). An empty span removes it.
+struct ProgramString {
+    int id;
+    const char* text;
+};
+void SetProgramStringTable(std::span<const ProgramString> table);
+
+// The built-in English text of a string id (the program's own table first); empty when the id has none.
 std::string LoadBuiltInString(int stringId);
 // The built-in text of the string id, replaced by its language text when the file has one. Ids that only a
 // language file knows need items with an empty base.

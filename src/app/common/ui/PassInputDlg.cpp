@@ -28,29 +28,6 @@ const ControlRow kPassInput2Controls[] = {
 
 constexpr const char* kPasswordCaption = "Password";
 
-// A secret's edit: masked, limited, and kept away from input methods, which could keep what is typed.
-void PrepareSecretEdit(ControlPane& controls, const std::string& text, int limit)
-{
-    auto* edit = qobject_cast<QLineEdit*>(controls.GetWidget(kIdcPassInputEdit));
-    if (edit == nullptr)
-        return;
-    edit->setEchoMode(QLineEdit::Password);
-    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
-    edit->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-    edit->setMaxLength(limit);
-    edit->setText(QString::fromStdString(text));
-}
-
-// The typed text moves into `secret`; the edit is emptied so that the widget no longer holds it.
-void TakeSecret(ControlPane& controls, std::string& secret)
-{
-    std::string typed = controls.GetDlgItemText(kIdcPassInputEdit);
-    WipeSecret(secret);
-    secret = typed;
-    WipeSecret(typed);
-    controls.SetDlgItemText(kIdcPassInputEdit, std::string());
-}
-
 int LengthLimitOf(int kind)
 {
     const PasswordLengthLimit* row = PasswordLengthLimits;
@@ -64,6 +41,27 @@ int LengthLimitOf(int kind)
 ST_DISPDATA PasswordTitleOptions[] = {{0, "Programming Password", ""}, {-1, "", ""}};
 ST_DISPDATA PasswordPromptOptions[] = {{0, "Input the Programming Password.", ""}, {-1, "", ""}};
 const PasswordLengthLimit PasswordLengthLimits[] = {{0, 6}, {kOptionTableEnd, 30}};
+
+void PrepareSecretEdit(ControlPane& controls, int editId, const std::string& text, int limit)
+{
+    auto* edit = qobject_cast<QLineEdit*>(controls.GetWidget(editId));
+    if (edit == nullptr)
+        return;
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    edit->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    edit->setMaxLength(limit);
+    edit->setText(QString::fromStdString(text));
+}
+
+void TakeSecret(ControlPane& controls, int editId, std::string& secret)
+{
+    std::string typed = controls.GetDlgItemText(editId);
+    WipeSecret(secret);
+    secret = typed;
+    WipeSecret(typed);
+    controls.SetDlgItemText(editId, std::string());
+}
 
 std::span<const ControlRow> CPassInputDlg::ControlTable()
 {
@@ -84,12 +82,12 @@ CPassInputDlg::~CPassInputDlg()
 void CPassInputDlg::OnInitDialog()
 {
     LocalizeDialog(*this, kPassInputControls, kDialogId, 0);
-    PrepareSecretEdit(Controls(), m_strPassword, kAccessCodeLimit);
+    PrepareSecretEdit(Controls(), kIdcPassInputEdit, m_strPassword, kAccessCodeLimit);
 }
 
 void CPassInputDlg::OnOK()
 {
-    TakeSecret(Controls(), m_strPassword);
+    TakeSecret(Controls(), kIdcPassInputEdit, m_strPassword);
     EndDialog(kIdOk);
 }
 
@@ -118,11 +116,11 @@ void CPassInput2Dlg::OnInitDialog()
     setWindowTitle(QString::fromStdString(GetOptionText(PasswordTitleOptions, m_nKind)));
     Controls().SetDlgItemText(kIdcPassInputPrompt, GetOptionText(PasswordPromptOptions, m_nKind));
     LocalizeDialog(*this, kPassInput2Controls, kDialogId, 0);
-    PrepareSecretEdit(Controls(), m_strPassword, LengthLimitOf(m_nKind));
+    PrepareSecretEdit(Controls(), kIdcPassInputEdit, m_strPassword, LengthLimitOf(m_nKind));
 }
 
 void CPassInput2Dlg::OnOK()
 {
-    TakeSecret(Controls(), m_strPassword);
+    TakeSecret(Controls(), kIdcPassInputEdit, m_strPassword);
     EndDialog(kIdOk);
 }

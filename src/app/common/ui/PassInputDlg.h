@@ -9,6 +9,11 @@
 
 #include <string>
 
+// A secret's edit: masked, limited, and kept away from input methods, which could keep what is typed.
+void PrepareSecretEdit(ControlPane& controls, int editId, const std::string& text, int limit);
+// The typed text moves into `secret`; the edit is emptied so that the widget no longer holds it.
+void TakeSecret(ControlPane& controls, int editId, std::string& secret);
+
 enum PassInputControls : int {
     kIdcPassInputPrompt = 2001,
     kIdcPassInputEdit = 2301,

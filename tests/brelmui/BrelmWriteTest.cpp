@@ -1,0 +1,167 @@
+// WRITE from the main window to the simulated boot loader: the real write thread, its messages and the
+// "Writing" dialog on the UI thread.
+#include "BrelmTestSupport.h"
+
+#include "LoaderSimulator.h"
+#include "app/common/ui/ComPortEnumeration.h"
+#include "brelm/BrelmStrings.h"
+#include "brelm/FirmwareComCommand.h"
+#include "brelm/ui/BrelmDlg.h"
+#include "brelm/ui/FirmwareWriteStarter.h"
+#include "brelm/ui/WritingDlg.h"
+#include "platform/ui/ModalRun.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace brelm_write_test {
+
+using namespace brelm_test;
+
+constexpr int kCheckSumCorrect = 178;
+
+class WriteTestDlg : public CBrelmDlg {
+public:
+    using CBrelmDlg::CBrelmDlg;
+    using CBrelmDlg::OnInitDialog;
+    using CBrelmDlg::OnWrite;
+};
+
+// The "Writing" dialog while it is open.
+CWritingDlg* OpenWritingDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* writing = dynamic_cast<CWritingDlg*>(widget); writing && writing->isVisible())
+            return writing;
+    return nullptr;
+}
+
+class BrelmWriteTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetSerialDeviceSource([] { return std::vector<SerialDeviceInfo>{}; });
+        WriteAbortFlag = kWriteAbortNone;
+        LastWriteResult = false;
+    }
+    void TearDown() override
+    {
+        SetSerialDeviceSource({});
+        WriteAbortFlag = kWriteAbortNone;
+        LastWriteResult = false;
+    }
+
+    // A loader for the file's product on a plain serial line; the window is told its port as RD482 would.
+    std::unique_ptr<WriteTestDlg> Prepare(const std::string& sample, loadersim::Place place, int mode)
+    {
+        CopySample(sample, folder.Path() / "firmware.brm");
+        EXPECT_EQ(file.ReadFile(kSampleDir + "/" + sample), kFirmwareFileOk);
+        file.BuildBlocks();
+        loadersim::LoaderConfig config;
+        config.place = place;
+        config.wireTime = false;
+        config.flashCommand = kFirmwareFlashCommand;
+        std::copy_n(file.WriteInfo().productCode.begin(), 16, config.productCode.begin());
+        loader = std::make_unique<loadersim::LoaderSimulator>(config);
+        EXPECT_TRUE(loader->Start());
+
+        BrelmDialogSetup setup;
+        setup.mode = mode;
+        setup.programFolder = folder.Slashed();
+        setup.settingsPath = folder.File("Brelm.ini");
+        setup.settings.firmwareFolder = folder.Path().string();
+        setup.settings.comPort = loader->DevicePath();
+        setup.title = "Brelm";
+        setup.writer = MakeFirmwareWriteStarter();
+        auto dialog = std::make_unique<WriteTestDlg>(std::move(setup));
+        dialog->OnInitDialog();
+        return dialog;
+    }
+
+    // Runs the UI thread's loop until the write thread has ended.
+    static bool WaitForWriteEnd(WriteTestDlg& dialog)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (dialog.IsWriting() && clock.elapsed() < 20000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QApplication::processEvents(); // the calls the thread queued last
+        return !dialog.IsWriting();
+    }
+
+    ProgramFolder folder;
+    FWFileInfo file;
+    std::unique_ptr<loadersim::LoaderSimulator> loader;
+};
+
+TEST_F(BrelmWriteTest, OptionBoardWriteFillsTheFlashAndReportsTheChecksum)
+{
+    auto dialog = Prepare("family0.brm", loadersim::Place::OptionBoard, kFirmwareModeShip);
+    std::string complete;
+    ScopedModalResponder done(ModalKind::Message, kCheckSumCorrect, [&](const ModalRequest& r) {
+        complete = r.text;
+        return kIdOk;
+    });
+    dialog->OnWrite();
+    ASSERT_TRUE(WaitForWriteEnd(*dialog));
+    EXPECT_EQ(complete.rfind("CheckSum is correct. (", 0), 0u) << complete;
+    EXPECT_NE(complete.find("\n\nClose the Brelm."), std::string::npos);
+    for (const FirmwareBlock& block : file.WriteInfo().blocks) {
+        const auto written = loader->FlashBlock(block.number);
+        ASSERT_TRUE(written.has_value()) << block.number;
+        EXPECT_TRUE(std::equal(block.data.begin(), block.data.end(), written->begin())) << block.number;
+    }
+    EXPECT_TRUE(LastWriteResult);
+    EXPECT_TRUE(dialog->Controls().IsDlgItemEnabled(kIdcWrite));
+    EXPECT_EQ(dialog->Controls().GetCustom<QProgressBar>(kIdcProgress)->value(), 0);
+}
+
+TEST_F(BrelmWriteTest, MicSpJackWaitsInTheWritingDialogUntilTheRadioIsSwitchedOn)
+{
+    auto dialog = Prepare("family1.brm", loadersim::Place::MicSpJack, kFirmwareModeNormal);
+    ScopedModalResponder place(ModalKind::Dialog, 184, [](const ModalRequest& r) {
+        r.controls->SetDlgItemCurSel(1022, 1); // MIC/SP Jack
+        return kIdOk;
+    });
+    bool writingSeen = false;
+    QTimer::singleShot(300, [&] {
+        writingSeen = OpenWritingDialog() != nullptr;
+        loader->PowerOn();
+    });
+    int completeShown = 0;
+    ScopedModalResponder done(ModalKind::Message, kCheckSumCorrect, [&](const ModalRequest&) {
+        ++completeShown;
+        return kIdOk;
+    });
+    dialog->OnWrite(); // returns once the "Writing" dialog has gone
+    EXPECT_TRUE(writingSeen);
+    ASSERT_TRUE(WaitForWriteEnd(*dialog));
+    EXPECT_EQ(completeShown, 1);
+    EXPECT_TRUE(LastWriteResult);
+    EXPECT_TRUE(loader->EndCommandReceived());
+}
+
+TEST_F(BrelmWriteTest, CancelInTheWritingDialogEndsTheWriteSilently)
+{
+    auto dialog = Prepare("family1.brm", loadersim::Place::MicSpJack, kFirmwareModeNormal);
+    ScopedModalResponder place(ModalKind::Dialog, 184, [](const ModalRequest& r) {
+        r.controls->SetDlgItemCurSel(1022, 1);
+        return kIdOk;
+    });
+    QTimer::singleShot(300, [] {
+        if (CWritingDlg* writing = OpenWritingDialog())
+            writing->PressButton(kIdCancel);
+    });
+    dialog->OnWrite(); // a message would be an unanswered modal run
+    ASSERT_TRUE(WaitForWriteEnd(*dialog));
+    EXPECT_FALSE(LastWriteResult);
+    EXPECT_EQ(WriteAbortFlag, kWriteAbortNone);
+    EXPECT_TRUE(loader->BlocksWritten().empty());
+    EXPECT_TRUE(dialog->Controls().IsDlgItemEnabled(kIdcWrite));
+}
+
+} // namespace brelm_write_test
