@@ -5,6 +5,7 @@
 
 #include "alignment/ui/RxTunePages.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 
 namespace row_page_test {
@@ -168,6 +169,22 @@ TEST_F(RxTunePage, CancelDuringTheSweepStopsWithinOneRound)
     // Rounds 0..cancelledAt were reported; at most the round in progress and one more were sent.
     EXPECT_GE(levels, cancelledAt + 1);
     EXPECT_LE(levels, cancelledAt + 3);
+}
+
+TEST_F(RxTunePage, PageAndAutoTuningStepAreGrabbed)
+{
+    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
+    CCHBaseRXTune1 page(image->data());
+    AutoTuneResult result{100, 0, 0};
+    CCHBaseRXTune2 step(image->data(), 3, result);
+    for (TableDialog* dialog : {static_cast<TableDialog*>(&page), static_cast<TableDialog*>(&step)})
+        RunPage(*dialog, [&](ControlPane&) {
+            dialog->show();
+            const QString name = QStringLiteral(RD482_BIN_DIR "/../screenshots/alignment_rxtune_%1.png")
+                                     .arg(dialog->DialogId());
+            EXPECT_TRUE(dialog->grab().save(name));
+            return kIdCancel;
+        });
 }
 
 } // namespace
