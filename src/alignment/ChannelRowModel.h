@@ -35,6 +35,7 @@ enum class LiveCommandKind {
     SetVcoValue,      // (value)
     SetAlignRegister, // (register, value)
     ReadMeter,        // () after a pause; read again once when the synthesiser does not report lock
+    ReadMeterOnce,    // () after a pause; a single read (the receiver pages, where lock is no question)
 };
 struct LiveCommand {
     LiveCommandKind kind;

@@ -56,6 +56,14 @@ LiveRunResult RunLiveCommands(RDComCommandRetry& link, std::span<const LiveComma
                 result.meter = reading;
             break;
         }
+        case LiveCommandKind::ReadMeterOnce: {
+            MeterReading reading{};
+            DelayMilliseconds(kMeterSettleMilliseconds);
+            sent = link.ReadMeterRetry(reading);
+            if (sent)
+                result.meter = reading;
+            break;
+        }
         }
         if (!sent) {
             result.succeeded = false;

@@ -1,5 +1,7 @@
 #include "alignment/ui/AlignmentPageTable.h"
 
+#include "alignment/ui/RxTunePages.h"
+
 #include <algorithm>
 
 namespace {
@@ -18,7 +20,7 @@ constexpr AlignmentPageRow kAlignmentPages[] = {
     // {button, steps before the page, sub-mode, test channel, generator dialog kind, page factory}
     {kIdcAlignmentRxVco, kAskTxOff, 0, 0, kNoKind, nullptr},
     {kIdcAlignmentTxVco, kAskTxOff, 0, 0, kNoKind, nullptr},
-    {kIdcAlignmentRxTune, kTxOff, 0, 0, kNoKind, nullptr},
+    {kIdcAlignmentRxTune, kTxOff, 0, 0, kNoKind, CreateCCHBaseRXTune1},
     {kIdcAlignmentTxPowerHigh, kTxOff | kStepHighPowerAsLow3, 0, 0, kNoKind, nullptr},
     {kIdcAlignmentTxPowerLow3, kTxOff, 1, 0, kNoKind, nullptr},
     {kIdcAlignmentTxPowerLow2, kTxOff, 2, 0, kNoKind, nullptr},

@@ -29,6 +29,7 @@ constexpr int kScaleLine = kFirstRowLine + kChannelRowCount;
 constexpr int kReadoutLine = kScaleLine + 1;
 constexpr int kModeLine = kReadoutLine + 1;
 constexpr int kButtonLine = kModeLine + 1;
+constexpr int kSgLine = kButtonLine + 1;
 
 enum RowColumn { kColNumber, kColFrequency, kColScroll, kColEdit, kColUpDown, kColPtt, kColDefault };
 
@@ -68,6 +69,19 @@ void AddReadout(std::vector<ControlRow>& table, int templateId)
         table.push_back({1101, ControlKind::Label, "Hz", kReadoutLine, 3, kNoGroup});
         table.push_back({kIdcReadoutCaption, ControlKind::Label, "UL", kReadoutLine, 4, kNoGroup});
         table.push_back({kIdcWaveForm, ControlKind::Combo, "", kReadoutLine, 5, kNoGroup});
+        break;
+    case kTemplateRxTune:
+        table.push_back({kIdcTargetCaption, ControlKind::Label, "VCV A/D", kReadoutLine, 1, kNoGroup});
+        table.push_back({kIdcTargetValue, ControlKind::Label, "", kReadoutLine, 2, kNoGroup});
+        table.push_back({kIdcReadoutCaption, ControlKind::Label, "UL", kReadoutLine, 3, kNoGroup});
+        table.push_back({kIdcReadoutValue, ControlKind::Label, "", kReadoutLine, 4, kNoGroup});
+        table.push_back({kStaticControlId, ControlKind::Label, "SG Setting", kSgLine, 0, kNoGroup});
+        table.push_back({kStaticControlId, ControlKind::Label, "Deviation", kSgLine, 1, kNoGroup});
+        table.push_back({kIdcSgDeviation, ControlKind::Label, "", kSgLine, 2, kNoGroup});
+        table.push_back({kStaticControlId, ControlKind::Label, "Modulation", kSgLine, 3, kNoGroup});
+        table.push_back({kIdcSgModulation, ControlKind::Label, "", kSgLine, 4, kNoGroup});
+        table.push_back({kStaticControlId, ControlKind::Label, "RF Level", kSgLine, 5, kNoGroup});
+        table.push_back({kIdcSgRfLevel, ControlKind::Label, "", kSgLine, 6, kNoGroup});
         break;
     }
 }
@@ -218,7 +232,7 @@ void ChannelRowPage::OnInitDialog()
     controls.SetDlgItemText(kIdcScaleFirst + 4, std::to_string(range.maximum));
     // Help opens nothing yet.
     controls.EnableDlgItem(kIdcHelp, false);
-    if (!HasPtt())
+    if (!HasRowButtons())
         for (int n = 0; n < kChannelRowCount; ++n)
             controls.ShowDlgItem(kIdcRowPtt + n, false);
     InitPageControls();
@@ -485,7 +499,7 @@ void ChannelRowPage::OnCommand(int controlId, ControlEvent event)
 {
     if (controlId >= kIdcRowPtt && controlId < kIdcRowPtt + kChannelRowCount &&
         event == ControlEvent::Clicked)
-        PressPtt(controlId - kIdcRowPtt);
+        OnRowButton(controlId - kIdcRowPtt);
     else if (controlId >= kIdcRowEdit && controlId < kIdcRowEdit + kChannelRowCount &&
              event == ControlEvent::KillFocus)
         OnEditDone(controlId - kIdcRowEdit);

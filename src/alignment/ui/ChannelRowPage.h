@@ -23,6 +23,8 @@ class QSpinBox;
 constexpr int kTemplateTargetDisplay = 636;
 constexpr int kTemplateMeterReadout = 240;
 constexpr int kTemplateToneControls = 237;
+// The receiver page: the meter readout, an "Auto" button per row and the signal generator's settings.
+constexpr int kTemplateRxTune = 241;
 
 // Control ids of row n = base + n.
 constexpr int kIdcRowLabel = 1420;
@@ -45,6 +47,9 @@ constexpr int kIdcReadoutValue = 2802;
 constexpr int kIdcHelp = 2450;
 constexpr int kIdcToneFrequency = 1092;
 constexpr int kIdcWaveForm = 2101;
+constexpr int kIdcSgDeviation = 2803;
+constexpr int kIdcSgModulation = 2804;
+constexpr int kIdcSgRfLevel = 2805;
 
 // String shown when a live command fails.
 constexpr int kMsgCommandRequestError = 33059;
@@ -87,6 +92,12 @@ protected:
     virtual void OnPageCommand(int /*controlId*/, ControlEvent /*event*/) {}
     // The test tone that tone steps send (frequency, wave form).
     virtual std::pair<int, int> TestTone() { return {0, 0}; }
+    // The row buttons: PTT, unless a page gives them a work of its own.
+    virtual bool HasRowButtons() const { return HasPtt(); }
+    virtual void OnRowButton(int row) { PressPtt(row); }
+
+    // A value given for the row as if the person had entered it: the mode's shift and the live commands.
+    void SetRowValueAsEntered(int value, int row) { ApplyUserValue(value, row); }
 
     // Sends the member's commands for the flags and row on the session link; a failure shows its message.
     bool SendLiveCommands(int flags, int row);

@@ -1,0 +1,191 @@
+// The receiver sensitivity page against the simulated radio: its live commands, the automatic tuning with
+// its result step, Cancel during the sweep, and OK's store.
+
+#include "RowPageSession.h"
+
+#include "alignment/ui/RxTunePages.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+
+namespace row_page_test {
+namespace {
+
+Bytes RxTuneSelect(int channel)
+{
+    return Frame({0x30, std::uint8_t(channel / 32), std::uint8_t(channel % 32)});
+}
+Bytes RxTuneLevel(int tune)
+{
+    return Frame({0x32, 0x00, std::uint8_t(tune)});
+}
+radiosim::MeterBytes Rssi(int rssi)
+{
+    return {0, 7, std::uint8_t(rssi), 0, 0, 0, 0};
+}
+
+// Lets the sweep's thread and its posted progress run until the condition holds (or a generous limit).
+bool RxTuneWaitFor(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+}
+
+class RxTunePage : public RowPageSession {
+protected:
+    // The Auto Tuning step: OK starts the sweep; the step is then waited for, with the result step answered.
+    void AnswerAutoTuning(bool accept)
+    {
+        stepResponder = std::make_unique<ScopedModalResponder>(
+            ModalKind::Dialog, 238, [this](const ModalRequest& request) {
+                auto* step = static_cast<CCHBaseRXTune2*>(request.controls->parentWidget());
+                if (!started) {
+                    started = true;
+                    return PressOk(*request.controls);
+                }
+                RxTuneWaitFor([&] { return step->HasEnded(); });
+                return int(kIdCancel);
+            });
+        resultResponder = std::make_unique<
+            ScopedModalResponder>(ModalKind::Dialog, 231, [this, accept](const ModalRequest& request) {
+            resultTexts = {request.controls->GetDlgItemText(2801), request.controls->GetDlgItemText(2802)};
+            return accept ? PressOk(*request.controls) : int(kIdCancel);
+        });
+    }
+
+    bool started = false;
+    std::pair<std::string, std::string> resultTexts;
+    std::unique_ptr<ScopedModalResponder> stepResponder;
+    std::unique_ptr<ScopedModalResponder> resultResponder;
+};
+
+TEST_F(RxTunePage, OpensOnRowZeroSendsEveryChangeAndShowsTheRssi)
+{
+    radio->SetMeterReading(Rssi(88));
+    const RadioImage before = *image;
+    CCHBaseRXTune1 page(image->data());
+    const int result = RunPage(page, [&](ControlPane& controls) {
+        EXPECT_EQ(TakeFrames(), (Frames{RxTuneSelect(0), kTransmitOff, RxTuneLevel(100), kReadMeter}));
+        EXPECT_EQ(controls.GetDlgItemText(kIdcReadoutValue), "88");
+        EXPECT_FALSE(controls.IsDlgItemVisible(kIdcTargetValue));
+        EXPECT_EQ(controls.GetDlgItemText(kIdcRowPtt + 3), "Auto");
+        EXPECT_EQ(controls.GetDlgItemText(kIdcIndicator), "RX");
+        controls.ClickDlgButton(kIdcModeSingle);
+        Focus(controls, kIdcRowEdit + 5);
+        EXPECT_EQ(TakeFrames(), (Frames{RxTuneSelect(5), kTransmitOff, RxTuneLevel(105), kReadMeter}));
+        Scroll(controls, 5, QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(TakeFrames(), (Frames{RxTuneLevel(106), kReadMeter}));
+        return kIdCancel;
+    });
+    EXPECT_EQ(result, kIdCancel);
+    EXPECT_EQ(TakeFrames(), Frames{kTransmitOff});
+    EXPECT_EQ(*image, before);
+}
+
+// Readings 10, 40, 35, 31, 30: tune 1 is the best and the reading 30 ends the sweep.
+TEST_F(RxTunePage, AutoTuningSweepsToTheStopRuleAndTheAcceptedTuneIsSentAndStored)
+{
+    CCHBaseRXTune1 page(image->data());
+    AnswerAutoTuning(true);
+    const int result = RunPage(page, [&](ControlPane& controls) {
+        controls.ClickDlgButton(kIdcModeSingle);
+        Focus(controls, kIdcRowEdit + 7);
+        TakeFrames();
+        radio->ScriptMeterReadings({Rssi(10), Rssi(40), Rssi(35), Rssi(31), Rssi(30)});
+        controls.ClickDlgButton(kIdcRowPtt + 7);
+        Frames expected{RxTuneSelect(7), kTransmitOff, kTransmitOff};
+        for (int tune = 0; tune <= 4; ++tune) {
+            expected.push_back(RxTuneLevel(tune));
+            expected.push_back(kReadMeter);
+        }
+        expected.push_back(RxTuneLevel(1)); // the accepted value, as if entered
+        expected.push_back(kReadMeter);
+        EXPECT_EQ(TakeFrames(), expected);
+        EXPECT_EQ(resultTexts, (std::pair<std::string, std::string>{"107", "1"}));
+        EXPECT_EQ(controls.GetDlgItemText(kIdcRowEdit + 7), "1");
+        return PressOk(controls);
+    });
+    EXPECT_EQ(result, kIdOk);
+    EXPECT_EQ((*image)[0x52], 1) << "row 8 is the single RX tune value";
+    const Frames atOk = TakeFrames();
+    ASSERT_FALSE(atOk.empty());
+    EXPECT_EQ(atOk.front(), kTransmitOff);
+}
+
+TEST_F(RxTunePage, DecliningTheResultLeavesTheRow)
+{
+    CCHBaseRXTune1 page(image->data());
+    AnswerAutoTuning(false);
+    RunPage(page, [&](ControlPane& controls) {
+        radio->ScriptMeterReadings({Rssi(50), Rssi(20)});
+        controls.ClickDlgButton(kIdcRowPtt + 0);
+        EXPECT_EQ(resultTexts, (std::pair<std::string, std::string>{"100", "0"}));
+        EXPECT_EQ(controls.GetDlgItemText(kIdcRowEdit + 0), "100");
+        return kIdCancel;
+    });
+}
+
+// A flat run would go on to 255; Cancel stops it after the command in progress and stores nothing.
+TEST_F(RxTunePage, CancelDuringTheSweepStopsWithinOneRound)
+{
+    radio->SetMeterReading(Rssi(0));
+    CCHBaseRXTune1 page(image->data());
+    int cancelledAt = -1;
+    int stepResult = -1;
+    bool okDisabledWhileRunning = false;
+    ScopedModalResponder step(ModalKind::Dialog, 238, [&](const ModalRequest& request) {
+        ControlPane& controls = *request.controls;
+        auto* dialog = static_cast<CCHBaseRXTune2*>(controls.parentWidget());
+        if (cancelledAt < 0 && !dialog->IsMeasuring()) {
+            return PressOk(controls);
+        }
+        if (cancelledAt < 0) {
+            // The step repaints the round while the sweep goes on.
+            EXPECT_TRUE(RxTuneWaitFor(
+                [&] { return LeadingNumber(controls.GetDlgItemText(kIdcAutoTuneRound)) >= 3; }));
+            okDisabledWhileRunning =
+                !controls.IsDlgItemEnabled(kIdOk) && controls.IsDlgItemEnabled(kIdCancel);
+            cancelledAt = LeadingNumber(controls.GetDlgItemText(kIdcAutoTuneRound));
+            return int(kIdCancel);
+        }
+        RxTuneWaitFor([&] { return dialog->HasEnded(); });
+        stepResult = dialog->result();
+        return int(kIdCancel);
+    });
+    RunPage(page, [&](ControlPane& controls) {
+        TakeFrames();
+        controls.ClickDlgButton(kIdcRowPtt + 0);
+        EXPECT_EQ(controls.GetDlgItemText(kIdcRowEdit + 0), "100");
+        return kIdCancel;
+    });
+    EXPECT_TRUE(okDisabledWhileRunning);
+    EXPECT_EQ(stepResult, kIdCancel);
+    int levels = 0;
+    for (const Bytes& frame : TakeFrames())
+        levels += frame[0] == 0x32 ? 1 : 0;
+    // Rounds 0..cancelledAt were reported; at most the round in progress and one more were sent.
+    EXPECT_GE(levels, cancelledAt + 1);
+    EXPECT_LE(levels, cancelledAt + 3);
+}
+
+TEST_F(RxTunePage, PageAndAutoTuningStepAreGrabbed)
+{
+    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
+    CCHBaseRXTune1 page(image->data());
+    AutoTuneResult result{100, 0, 0};
+    CCHBaseRXTune2 step(image->data(), 3, result);
+    for (TableDialog* dialog : {static_cast<TableDialog*>(&page), static_cast<TableDialog*>(&step)})
+        RunPage(*dialog, [&](ControlPane&) {
+            dialog->show();
+            const QString name = QStringLiteral(RD482_BIN_DIR "/../screenshots/alignment_rxtune_%1.png")
+                                     .arg(dialog->DialogId());
+            EXPECT_TRUE(dialog->grab().save(name));
+            return kIdCancel;
+        });
+}
+
+} // namespace
+} // namespace row_page_test
