@@ -4,6 +4,7 @@
 // prepare the radio before a tuning page opens, and the menu's restriction rules. The link of the running
 // session is g_alignmentComm; everything here runs on the UI thread.
 
+#include "alignment/AlignmentIds.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
@@ -11,15 +12,6 @@
 
 #include <functional>
 #include <string>
-
-// Messages of the run.
-enum AlignmentRunMessages : int {
-    kMsgAlignmentNotNeeded = 33054, // asked before the VCO and modulation balance pages
-    kMsgFinishAlignment = 33056,    // asked before either end of the run
-    kMsgCmdRequestError = 33059,    // a live command failed
-    kMsgAlignmentBackupUnreadable = 34270,
-    kMsgAlignmentEndFailed = 34271,
-};
 
 // The Alignment menu (dialog 205).
 constexpr int kAlignmentMenuDialogId = 205;
@@ -102,8 +94,6 @@ bool PrepareTestChannel(int channelPlusOne, int flags);
 constexpr int kAlignmentSelectDialogId = 635;
 constexpr int kSelectKindModBal = 0;
 constexpr int kSelectKindMaxDev = 2;
-constexpr int kGeneratorInternal = 0;
-constexpr int kGeneratorExternal = 1;
 extern ST_DISPDATA AlignmentSelectCaptions[];
 extern ST_DISPDATA AlignmentSelectLabels[];
 extern ST_DISPDATA AlignmentGeneratorTypes[];
