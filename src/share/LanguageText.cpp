@@ -311,9 +311,29 @@ bool LookupLanguageText(int textId, const std::string& english, std::string& out
     return found->second->GetScreenText(english, out);
 }
 
+namespace {
+
+std::span<const ProgramString> g_programStrings;
+
+const char* FindProgramString(int stringId)
+{
+    for (const ProgramString& entry : g_programStrings)
+        if (entry.id == stringId)
+            return entry.text;
+    return nullptr;
+}
+
+} // namespace
+
+void SetProgramStringTable(std::span<const ProgramString> table)
+{
+    g_programStrings = table;
+}
+
 std::string LoadBuiltInString(int stringId)
 {
-    const char* text = FindBuiltInString(stringId);
+    const char* own = FindProgramString(stringId);
+    const char* text = own != nullptr ? own : FindBuiltInString(stringId);
     return text != nullptr ? std::string(text) : std::string();
 }
 

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -87,6 +88,15 @@ void InitCommonWordTable();
 // The language text of the id for the English text. The never-translated forms answer with the English text
 // itself. While printing, an item's print text is preferred to its screen text.
 bool LookupLanguageText(int textId, const std::string& english, std::string& out);
+
+// A program's own built-in strings. Each program of the suite numbers its strings from the same start, so a
+// program with a table of its own has it searched before the shared table.
+struct ProgramString {
+    int id;
+    const char* text;
+};
+// The table stays installed until another (or an empty one) replaces it; it must outlive its use.
+void SetProgramStringTable(std::span<const ProgramString> table);
 
 // The built-in English text of a string id; empty when the id has none.
 std::string LoadBuiltInString(int stringId);

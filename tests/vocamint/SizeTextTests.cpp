@@ -1,4 +1,5 @@
 #include "vocamint/SizeText.h"
+#include "vocamint/VocamintStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -17,4 +18,14 @@ TEST(VocamintSizeText, DataSizeIsRightAlignedInSixPlaces)
 {
     EXPECT_EQ(FormatDataSizeText(128, 114688), "   128 / 114688 bytes");
     EXPECT_EQ(FormatDataSizeText(1234567, 114688), "1234567 / 114688 bytes");
+}
+
+TEST(VocamintStrings, OwnTableComesBeforeTheSharedOne)
+{
+    const std::string shared = LoadBuiltInString(kStrEngineerWarning);
+    SetProgramStringTable(VocamintStringTable());
+    EXPECT_EQ(LoadBuiltInString(kStrWavFormatError), "Wav Format Error");
+    EXPECT_NE(LoadBuiltInString(kStrEngineerWarning).find("Norvane LMR"), std::string::npos);
+    SetProgramStringTable({});
+    EXPECT_EQ(LoadBuiltInString(kStrEngineerWarning), shared);
 }

@@ -9,6 +9,7 @@
 #include "share/FileSafety.h"
 #include "share/ProfileStore.h"
 #include "vocamint/PostedMessages.h"
+#include "vocamint/VocamintStrings.h"
 #include "vocamint/ui/QtAudioBackend.h"
 #include "vocamint/ui/VomakDlg.h"
 
@@ -17,14 +18,11 @@
 
 namespace {
 
-constexpr int kStringEngineerWarning = 104;
-constexpr int kStringManufactureWarning = 105;
-
 // The access codes are settings of section "AccessCode"; the codes here are what an unset entry gives.
 constexpr ServiceModeRow kVocamintServiceModes[] = {
     {0, 0, nullptr, false, nullptr, nullptr, 0},
-    {1, 1, "eng", true, "Engineer", "tomika-ru", kStringEngineerWarning},
-    {2, 2, "kaiha", true, "Manufacture", "Morvelintra Gaspek", kStringManufactureWarning},
+    {1, 1, "eng", true, "Engineer", "tomika-ru", kStrEngineerWarning},
+    {2, 2, "kaiha", true, "Manufacture", "Morvelintra Gaspek", kStrManufactureWarning},
     {3, 0, "ship", false, "Ship", "pendarx", 0},
 };
 
@@ -54,6 +52,7 @@ bool CVomakApp::InitInstance()
     if (!m_instance->Acquire())
         return false;
 
+    SetProgramStringTable(VocamintStringTable());
     m_settings = std::make_unique<XmlSettingsStore>(kSettingsFile);
     SetProfileStore(m_settings.get());
     InstallPlatformMessageHook();

@@ -3,10 +3,12 @@
 #include "core/CoreHooks.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/PlatformMessageBox.h"
+#include "share/LanguageText.h"
 #include "share/ProfileStore.h"
 #include "share/ui/GridSupport.h"
 #include "vocamint/PhraseList.h"
 #include "vocamint/SizeText.h"
+#include "vocamint/VocamintStrings.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,8 +35,6 @@ constexpr int kColumnTwips[] = {480, 5820, 960, 540, 540, 540};
 constexpr const char* kColumnHeads[] = {"No.", "File Path", "Size", "Open", "Play", "Rec"};
 // The progress bar spans half the capacity in steps of two bytes.
 constexpr int kProgressMaximum = int(CD482Data::kCapacity / 2);
-constexpr int kStringWavFormatError = 101;
-constexpr const char* kWavFormatError = "Wav Format Error";
 constexpr const char* kWaveFilter = "Sounds (*.wav)";
 constexpr const char* kDataFilter = "RD482 Announcement Files (*.D482)";
 constexpr const char* kStatusNormalStyle = "color: rgb(1,1,1);";
@@ -301,7 +301,8 @@ bool CVomakDlg::ImportWaveFile(int phrase)
     if (path.isEmpty())
         return false;
     if (!m_doc.GetPhrase(phrase)->LoadWaveFile(path.toStdString(), true)) {
-        RunMessageBox(this, kStringWavFormatError, kWavFormatError, kAppTitle, kMbOk | kMbIconError);
+        RunMessageBox(this, kStrWavFormatError, LoadLanguageString(kStrWavFormatError), kAppTitle,
+                      kMbOk | kMbIconError);
         return false;
     }
     m_doc.SetPhraseFolder(path.toStdString());
