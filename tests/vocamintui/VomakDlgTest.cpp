@@ -11,9 +11,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace vomak_dlg_test {
@@ -91,9 +93,27 @@ TEST_F(VomakDlgTest, EmptyDocumentShowsTitleGridAndMemoryUse)
     EXPECT_EQ(dialog.StatusText().text().toStdString(), "   128 / 114688 bytes");
     EXPECT_EQ(dialog.Progress().value(), 64);
     EXPECT_FALSE(dialog.StatusIsRed());
-    // Help has no window yet: it is visibly unavailable.
-    EXPECT_FALSE(dialog.Button(CVomakDlg::kIdHelp)->isEnabled());
     EXPECT_TRUE(dialog.Button(CVomakDlg::kIdSave)->isEnabled());
+}
+
+TEST_F(VomakDlgTest, HelpShowsThePageInOneWindowAndNamesAMissingPage)
+{
+    const std::string page = Path("Vocamint.html");
+    {
+        std::FILE* file = std::fopen(page.c_str(), "w");
+        std::fputs("<html><body><h1>Phrase help</h1></body></html>", file);
+        std::fclose(file);
+    }
+    dialog.SetHelpPath(page);
+    dialog.Button(CVomakDlg::kIdHelp)->click();
+    auto* window = dialog.findChild<QTextBrowser*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->toPlainText().contains("Phrase help"));
+
+    dialog.SetHelpPath(Path("gone.html"));
+    dialog.OnHelp();
+    EXPECT_EQ(dialog.findChildren<QTextBrowser*>().size(), 1);
+    EXPECT_TRUE(window->toPlainText().contains("gone.html"));
 }
 
 TEST_F(VomakDlgTest, DataOverTheCapacityTurnRedAndAreNotSaved)

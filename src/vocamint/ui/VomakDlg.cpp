@@ -1,5 +1,7 @@
 #include "vocamint/ui/VomakDlg.h"
 
+#include "vocamint/ui/VomakHelp.h"
+
 #include "core/CoreHooks.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/PlatformMessageBox.h"
@@ -107,7 +109,8 @@ public:
     }
 };
 
-CVomakDlg::CVomakDlg(QWidget* parent) : QDialog(parent), m_fileDialogs(std::make_unique<FileDialogs>(*this))
+CVomakDlg::CVomakDlg(QWidget* parent)
+    : QDialog(parent), m_fileDialogs(std::make_unique<FileDialogs>(*this)), m_helpPath(VocamintHelpPath())
 {
     for (auto& phrase : m_clipboardPhrases)
         phrase = std::make_unique<CPhrase>();
@@ -140,7 +143,7 @@ void CVomakDlg::BuildControls()
     } buttonRows[] = {{kIdNew, "New", &CVomakDlg::OnNew},
                       {kIdOpen, "Open", &CVomakDlg::OnOpen},
                       {kIdSave, "Save", &CVomakDlg::OnSave},
-                      {kIdHelp, "Help", nullptr}};
+                      {kIdHelp, "Help", &CVomakDlg::OnHelp}};
     for (const auto& row : buttonRows) {
         auto* button = new QPushButton(row.text, this);
         button->setObjectName(QString::number(row.id));
@@ -192,7 +195,7 @@ void CVomakDlg::BuildMenu()
     file->addSeparator();
     file->addAction("E&xit", this, &CVomakDlg::reject);
     QMenu* help = menuBar->addMenu("&Help");
-    help->addAction("&Help")->setEnabled(false); // the help window is not built yet
+    help->addAction("&Help", this, &CVomakDlg::OnHelp);
 
     const struct {
         const char* keys;
@@ -201,7 +204,7 @@ void CVomakDlg::BuildMenu()
         {"Ctrl+C", [this] { OnEditCopy(false); }}, {"Ctrl+Ins", [this] { OnEditCopy(false); }},
         {"Ctrl+X", [this] { OnEditCopy(true); }},  {"Shift+Del", [this] { OnEditCopy(true); }},
         {"Ctrl+V", [this] { OnEditPaste(); }},     {"Shift+Ins", [this] { OnEditPaste(); }},
-        {"Del", [this] { OnEditDelete(); }},
+        {"Del", [this] { OnEditDelete(); }},       {"F1", [this] { OnHelp(); }},
     };
     for (const auto& accelerator : accelerators)
         connect(new QShortcut(QKeySequence(accelerator.keys), this), &QShortcut::activated, this,
@@ -329,6 +332,11 @@ std::vector<int> CVomakDlg::SelectedNumbers() const
     const PhraseGridSelection selection{m_grid->SelectedRow(0), m_grid->Col(), m_grid->SelectedRow(count - 1),
                                         m_grid->Col()};
     return SelectedPhraseNumbers(selection, kFixedRows, m_grid->Rows());
+}
+
+void CVomakDlg::OnHelp()
+{
+    ShowVocamintHelp(this, m_helpPath);
 }
 
 void CVomakDlg::OnEditCopy(bool cut)

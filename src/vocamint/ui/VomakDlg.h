@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CVSFlexGrid;
@@ -36,6 +37,9 @@ public:
     void OnOpen() { m_doc.OnFileOpen(); }
     void OnSave() { m_doc.OnFileSave(); }
     void OnSaveAs() { m_doc.OnFileSaveAs(); }
+    // Button 2404, Help (32865) and F1.
+    void OnHelp();
+    void SetHelpPath(std::string path) { m_helpPath = std::move(path); }
     void OnEditCopy(bool cut);
     void OnEditPaste();
     void OnEditDelete();
@@ -75,6 +79,7 @@ private:
     CD482Data m_doc;
     std::unique_ptr<FileDialogs> m_fileDialogs;
     std::array<std::unique_ptr<CPhrase>, CD482Data::kPhraseCount> m_clipboardPhrases;
+    std::string m_helpPath;
     bool m_cut = false;
     bool m_overCapacity = false;
     CVSFlexGrid* m_grid = nullptr;
