@@ -227,3 +227,59 @@ TEST_F(VomakDlgTest, ClosingAsksAndCancelKeepsTheWindow)
 }
 
 } // namespace vomak_dlg_test
+
+namespace vomak_play_test {
+
+// A sound device that takes every buffer and reports nothing.
+class SilentOutput : public AudioOutput {
+public:
+    void Pause() override {}
+    void Restart() override {}
+    bool Write(std::span<const std::uint8_t>) override { return true; }
+    void Reset() override {}
+    std::uint64_t ProcessedBytes() const override { return 0; }
+};
+
+class SilentBackend : public AudioBackend {
+public:
+    std::unique_ptr<AudioOutput> OpenOutput(const WaveFormat&, AudioListener&, std::string&) override
+    {
+        return std::make_unique<SilentOutput>();
+    }
+    std::unique_ptr<AudioInput> OpenInput(const WaveFormat&, AudioListener&, std::string& errorText) override
+    {
+        errorText = "no input";
+        return nullptr;
+    }
+};
+
+TEST(VomakPlayCell, PlayMarksTheDocumentAndAFailedPlayRestoresThePhrase)
+{
+    SetPostHook({});
+    CVomakDlg dialog;
+    CPhrase& phrase = *dialog.Document().GetPhrase(3);
+    phrase.SetRawSamples(Samples(800, 100));
+    phrase.ApplyOptimizers();
+    phrase.SetName("three.wav");
+
+    // No device: nothing plays, the phrase stays as it was and the document unmodified.
+    EXPECT_FALSE(dialog.RunPhraseButton(3, CVomakDlg::kColPlay));
+    EXPECT_EQ(phrase.GetName(), "three.wav");
+    EXPECT_EQ(phrase.GetWaveSize(), 844u);
+    EXPECT_FALSE(dialog.Document().IsModified());
+
+    SilentBackend backend;
+    SetAudioBackend(&backend);
+    EXPECT_TRUE(dialog.RunPhraseButton(3, CVomakDlg::kColPlay));
+    EXPECT_TRUE(phrase.IsPlaying());
+    EXPECT_TRUE(dialog.Document().IsModified());
+    phrase.StopPlayback();
+    SetAudioBackend(nullptr);
+
+    // An empty phrase finds no source and opens no device.
+    EXPECT_FALSE(dialog.RunPhraseButton(5, CVomakDlg::kColPlay));
+    EXPECT_TRUE(dialog.Document().GetPhrase(5)->IsEmpty());
+    DrainPostedCalls();
+}
+
+} // namespace vomak_play_test
