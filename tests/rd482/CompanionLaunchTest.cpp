@@ -5,7 +5,7 @@
 
 #include "app/ui/CommandIds.h"
 #include "app/ui/CompanionLaunch.h"
-#include "app/ui/SingleInstance.h"
+#include "app/common/ui/SingleInstance.h"
 
 #include <QElapsedTimer>
 

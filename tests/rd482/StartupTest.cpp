@@ -10,7 +10,7 @@
 #include "app/ui/CommandTable.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/RD482View.h"
-#include "app/ui/SingleInstance.h"
+#include "app/common/ui/SingleInstance.h"
 #include "platform/ui/ControlPane.h"
 #include "share/ui/HSplitterWnd.h"
 

@@ -1,6 +1,6 @@
 #include "app/ui/CompanionLaunch.h"
 
-#include "app/ui/SingleInstance.h"
+#include "app/common/ui/SingleInstance.h"
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "image/ProjectFile.h"

@@ -10,7 +10,7 @@
 #include "app/ui/MainItems.h"
 #include "app/ui/RD482Doc.h"
 #include "app/ui/RD482View.h"
-#include "app/ui/SingleInstance.h"
+#include "app/common/ui/SingleInstance.h"
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "help/HelpPageFile.h"

@@ -1,4 +1,4 @@
-#include "app/ui/SingleInstance.h"
+#include "app/common/ui/SingleInstance.h"
 
 #include "share/HLogPrint.h"
 

@@ -1,0 +1,95 @@
+#include "vocamint/ui/VomakApp.h"
+
+#include "app/common/ui/ServiceModeSelection.h"
+#include "app/common/ui/SingleInstance.h"
+#include "app/common/ui/XmlSettingsStore.h"
+#include "core/CoreHooks.h"
+#include "image/ProjectFile.h"
+#include "platform/ui/PlatformMessageBox.h"
+#include "share/FileSafety.h"
+#include "share/ProfileStore.h"
+#include "vocamint/PostedMessages.h"
+#include "vocamint/VocamintStrings.h"
+#include "vocamint/ui/QtAudioBackend.h"
+#include "vocamint/ui/VomakDlg.h"
+
+#include <QApplication>
+#include <QMetaObject>
+
+namespace {
+
+// The access codes are settings of section "AccessCode"; the codes here are what an unset entry gives.
+constexpr ServiceModeRow kVocamintServiceModes[] = {
+    {0, 0, nullptr, false, nullptr, nullptr, 0},
+    {1, 1, "eng", true, "Engineer", "tomika-ru", kStrEngineerWarning},
+    {2, 2, "kaiha", true, "Manufacture", "Morvelintra Gaspek", kStrManufactureWarning},
+    {3, 0, "ship", false, "Ship", "pendarx", 0},
+};
+
+void ShowWaveErrorBox(CVomakDlg* owner, const std::string& text)
+{
+    RunMessageBox(owner, 0, text, CVomakDlg::kAppTitle, kMbOk | kMbIconError);
+}
+
+} // namespace
+
+std::span<const ServiceModeRow> VocamintServiceModes()
+{
+    return kVocamintServiceModes;
+}
+
+CVomakApp::CVomakApp(std::vector<std::string> arguments) : m_arguments(std::move(arguments)) {}
+
+CVomakApp::~CVomakApp()
+{
+    ExitInstance();
+}
+
+bool CVomakApp::InitInstance()
+{
+    // Vocamint's lock and socket live where RD482 looks for them (FindVocamintWindow).
+    m_instance = std::make_unique<SingleInstance>(WritableDataFolder(GetProgramFolder()), kProgramName);
+    if (!m_instance->Acquire())
+        return false;
+
+    SetProgramStringTable(VocamintStringTable());
+    m_settings = std::make_unique<XmlSettingsStore>(kSettingsFile);
+    SetProfileStore(m_settings.get());
+    InstallPlatformMessageHook();
+    SelectServiceMode(*m_settings, VocamintServiceModes(), m_arguments);
+
+    // Phrases and the document post their messages; they run once the current handler has returned.
+    SetPostHook(
+        [](PostedCall call) { QMetaObject::invokeMethod(qApp, std::move(call), Qt::QueuedConnection); });
+    m_audio = std::make_unique<QtAudioBackend>();
+    SetAudioBackend(m_audio.get());
+    m_dialog = std::make_unique<CVomakDlg>();
+    SetWaveErrorHook([dialog = m_dialog.get()](MessageTarget*, const std::string& text) {
+        ShowWaveErrorBox(dialog, text);
+    });
+    m_instance->SetActivationHandler([dialog = m_dialog.get()] {
+        dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    });
+    QObject::connect(m_dialog.get(), &QDialog::finished, qApp, &QApplication::quit);
+    m_dialog->show();
+    return true;
+}
+
+int CVomakApp::ExitInstance()
+{
+    SetWaveErrorHook({});
+    m_dialog.reset();
+    SetAudioBackend(nullptr);
+    m_audio.reset();
+    SetPostHook({});
+    if (m_settings) {
+        m_settings->Flush();
+        SetProfileStore(nullptr);
+        m_settings.reset();
+    }
+    m_instance.reset();
+    return 0;
+}

@@ -1,0 +1,94 @@
+#include "vocamint/ui/VomakApp.h"
+
+#include "app/common/ui/PassInputDlg.h"
+#include "app/common/ui/ServiceModeSelection.h"
+#include "app/common/ui/SingleInstance.h"
+#include "app/common/ui/XmlSettingsStore.h"
+#include "app/ui/CompanionLaunch.h"
+#include "core/CoreHooks.h"
+#include "core/ProgramGlobals.h"
+#include "platform/ui/ControlPane.h"
+#include "platform/ui/ModalRun.h"
+#include "vocamint/ui/VomakDlg.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace vomak_app_test {
+
+struct ModeCase {
+    std::vector<std::string> commandLine;
+    std::vector<const char*> typed; // one entry per time the code is asked; null presses Cancel
+    int startMode;
+    int accessLevel;
+};
+
+TEST(VomakAppModes, SwitchesCodesAndRefusals)
+{
+    XmlSettingsStore settings("VocamintModeTest.xml");
+    const ModeCase cases[] = {
+        {{"Vocamint"}, {}, 0, 0},
+        {{"Vocamint", "-ENG"}, {"tomika-ru"}, 1, 1},
+        {{"Vocamint", "/kaiha"}, {"Morvelintra Gaspek"}, 2, 2},
+        {{"Vocamint", "-ship"}, {"pendarx"}, 3, 0},
+        {{"Vocamint", "-ship", "-eng"}, {"tomika-ru"}, 1, 1}, // a later eng wins over ship
+        {{"Vocamint", "-manu"}, {}, 0, 0},                    // RD482's switch selects nothing here
+        {{"Vocamint", "-eng"}, {"x", "Tomika-ru", "tomika-r"}, 0, 0},
+        {{"Vocamint", "-eng"}, {"x", "tomika-ru"}, 1, 1},
+        {{"Vocamint", "-eng"}, {nullptr}, 0, 0},
+        {{"Vocamint", "-eng"}, {""}, 0, 0},
+    };
+    for (const ModeCase& c : cases) {
+        std::size_t asked = 0;
+        ScopedModalResponder code(ModalKind::Dialog, CPassInputDlg::kDialogId,
+                                  [&](const ModalRequest& request) {
+                                      const char* typed = asked < c.typed.size() ? c.typed[asked] : nullptr;
+                                      ++asked;
+                                      if (typed == nullptr)
+                                          return int(kIdCancel);
+                                      request.controls->SetDlgItemText(kIdcPassInputEdit, typed);
+                                      return int(kIdOk);
+                                  });
+        ScopedModalResponder engineer(ModalKind::Message, 104,
+                                      [](const ModalRequest&) { return int(kIdOk); });
+        ScopedModalResponder manufacture(ModalKind::Message, 105,
+                                         [](const ModalRequest&) { return int(kIdOk); });
+        SelectServiceMode(settings, VocamintServiceModes(), c.commandLine);
+        const std::string line = c.commandLine.back();
+        EXPECT_EQ(g_startMode, c.startMode) << line;
+        EXPECT_EQ(g_accessLevel, c.accessLevel) << line;
+        EXPECT_EQ(asked, c.typed.size()) << line;
+    }
+    ApplyServiceMode(nullptr);
+}
+
+TEST(VomakAppInstance, SecondStartRaisesTheFirstAndRD482SeesIt)
+{
+    EXPECT_FALSE(FindVocamintWindow());
+    CVomakApp first({"Vocamint"});
+    ASSERT_TRUE(first.InitInstance());
+    EXPECT_TRUE(FindVocamintWindow());
+    EXPECT_EQ(first.MainDialog()->windowTitle().toStdString(), "Untitled - Vocamint Editor");
+    first.MainDialog()->showMinimized();
+
+    {
+        CVomakApp second({"Vocamint"});
+        EXPECT_FALSE(second.InitInstance());
+    }
+    const QDeadlineTimer deadline(5000);
+    while (first.Instance()->ActivationRequests() == 0 && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(first.Instance()->ActivationRequests(), 1);
+    EXPECT_FALSE(first.MainDialog()->windowState() & Qt::WindowMinimized);
+
+    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
+    EXPECT_TRUE(
+        first.MainDialog()->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/vocamint_171.png")));
+    first.ExitInstance();
+    EXPECT_FALSE(FindVocamintWindow());
+}
+
+} // namespace vomak_app_test

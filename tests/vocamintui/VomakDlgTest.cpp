@@ -1,0 +1,285 @@
+#include "vocamint/ui/VomakDlg.h"
+
+#include "core/CoreHooks.h"
+#include "platform/ui/CVSFlexGrid.h"
+#include "vocamint/SizeText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace vomak_dlg_test {
+
+// Answers the document's questions and file dialogs as a test says, and keeps what was shown.
+class ScriptedDocumentUi : public DocumentUi {
+public:
+    int saveAnswer = kIdNo;
+    std::optional<std::string> savePath;
+    std::optional<std::string> openPath;
+    int questions = 0;
+    std::vector<DocumentNotice> notices;
+
+    int AskSaveChanges(const std::string&) override
+    {
+        ++questions;
+        return saveAnswer;
+    }
+    std::optional<std::string> ChooseSavePath(const std::string&, const std::string&) override
+    {
+        return savePath;
+    }
+    std::optional<std::string> ChooseOpenPath(const std::string&) override { return openPath; }
+    void ShowNotice(DocumentNotice notice, const std::string&) override { notices.push_back(notice); }
+};
+
+class VomakDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetPostHook({});
+        dialog.Document().SetUi(&ui);
+    }
+    void TearDown() override
+    {
+        DrainPostedCalls();
+        QApplication::clipboard()->clear();
+    }
+
+    // Gives phrase `index` `bytes` final samples (plus the 44-byte wave header) under `name`.
+    void FillPhrase(int index, std::size_t bytes, const std::string& name)
+    {
+        CPhrase& phrase = *dialog.Document().GetPhrase(index);
+        phrase.SetRawSamples(Samples(bytes, 128));
+        phrase.ApplyOptimizers();
+        phrase.SetName(name);
+        dialog.Document().SetModified();
+        dialog.UpdateTitle();
+    }
+
+    std::string Cell(int phrase, int column) { return dialog.Grid().TextMatrix(phrase + 1, column); }
+
+    std::string Path(const char* name) const { return QDir(folder.path()).filePath(name).toStdString(); }
+
+    // The grid's current row, as a click on its number cell leaves it.
+    void MakeCurrent(int phrase)
+    {
+        dialog.Grid().SetRow(phrase + 1);
+        dialog.Grid().SetCol(CVomakDlg::kColPath);
+        DrainPostedCalls();
+    }
+
+    QTemporaryDir folder;
+    ScriptedDocumentUi ui;
+    CVomakDlg dialog;
+};
+
+TEST_F(VomakDlgTest, EmptyDocumentShowsTitleGridAndMemoryUse)
+{
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Untitled - Vocamint Editor");
+    EXPECT_EQ(dialog.Grid().Rows(), 18);
+    EXPECT_EQ(dialog.Grid().TextMatrix(0, CVomakDlg::kColRec), "Rec");
+    EXPECT_EQ(Cell(16, CVomakDlg::kColNumber), "16");
+    EXPECT_EQ(Cell(0, CVomakDlg::kColSize), "0.0 KB");
+    EXPECT_EQ(dialog.StatusText().text().toStdString(), "   128 / 114688 bytes");
+    EXPECT_EQ(dialog.Progress().value(), 64);
+    EXPECT_FALSE(dialog.StatusIsRed());
+    EXPECT_TRUE(dialog.Button(CVomakDlg::kIdSave)->isEnabled());
+}
+
+TEST_F(VomakDlgTest, HelpShowsThePageInOneWindowAndNamesAMissingPage)
+{
+    const std::string page = Path("Vocamint.html");
+    {
+        std::FILE* file = std::fopen(page.c_str(), "w");
+        std::fputs("<html><body><h1>Phrase help</h1></body></html>", file);
+        std::fclose(file);
+    }
+    dialog.SetHelpPath(page);
+    dialog.Button(CVomakDlg::kIdHelp)->click();
+    auto* window = dialog.findChild<QTextBrowser*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->toPlainText().contains("Phrase help"));
+
+    dialog.SetHelpPath(Path("gone.html"));
+    dialog.OnHelp();
+    EXPECT_EQ(dialog.findChildren<QTextBrowser*>().size(), 1);
+    EXPECT_TRUE(window->toPlainText().contains("gone.html"));
+}
+
+TEST_F(VomakDlgTest, DataOverTheCapacityTurnRedAndAreNotSaved)
+{
+    FillPhrase(0, CD482Data::kCapacity - 128 - 44, "full.wav");
+    EXPECT_FALSE(dialog.StatusIsRed());
+    EXPECT_EQ(dialog.StatusText().text().toStdString(), "114688 / 114688 bytes");
+
+    FillPhrase(1, 0, "tiny.wav");
+    dialog.Document().GetPhrase(1)->Clear(true); // present but empty: the 44 header bytes
+    dialog.UpdateTitle();
+    EXPECT_TRUE(dialog.StatusIsRed());
+    EXPECT_EQ(dialog.Progress().value(), dialog.Progress().maximum());
+
+    ui.savePath = Path("over.D482");
+    dialog.Button(CVomakDlg::kIdSave)->click();
+    EXPECT_EQ(ui.notices, std::vector{DocumentNotice::OverMaximumSize});
+    EXPECT_FALSE(std::filesystem::exists(*ui.savePath));
+}
+
+TEST_F(VomakDlgTest, SaveAsNewAndOpenRoundTripThroughTheButtons)
+{
+    FillPhrase(2, 1535 - 44, "hello.wav");
+    EXPECT_EQ(Cell(2, CVomakDlg::kColSize), "1.4 KB");
+    ui.savePath = Path("phrases.D482");
+    dialog.OnSaveAs();
+    DrainPostedCalls();
+    EXPECT_EQ(dialog.windowTitle().toStdString(), *ui.savePath + " - Vocamint Editor");
+
+    dialog.Button(CVomakDlg::kIdNew)->click();
+    DrainPostedCalls();
+    EXPECT_EQ(ui.questions, 0) << "a saved document asks nothing";
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Untitled - Vocamint Editor");
+    EXPECT_EQ(Cell(2, CVomakDlg::kColPath), "");
+
+    ui.openPath = ui.savePath;
+    dialog.Button(CVomakDlg::kIdOpen)->click();
+    DrainPostedCalls();
+    EXPECT_EQ(Cell(2, CVomakDlg::kColPath), "hello.wav");
+    EXPECT_EQ(Cell(2, CVomakDlg::kColSize), "1.4 KB");
+}
+
+TEST_F(VomakDlgTest, EachAnswerToTheSaveQuestion)
+{
+    const struct {
+        int answer;
+        bool savePathGiven;
+        bool renewed;
+        bool fileWritten;
+    } cases[] = {
+        {kIdYes, true, true, true},
+        {kIdYes, false, false, false}, // the save dialog was cancelled: nothing is lost
+        {kIdNo, false, true, false},
+        {kIdCancel, false, false, false},
+    };
+    for (const auto& c : cases) {
+        const std::string path = Path("answer.D482");
+        std::filesystem::remove(path);
+        FillPhrase(0, 500, "kept.wav");
+        ui.saveAnswer = c.answer;
+        ui.savePath = c.savePathGiven ? std::optional(path) : std::nullopt;
+        dialog.OnNew();
+        DrainPostedCalls();
+        EXPECT_EQ(Cell(0, CVomakDlg::kColPath).empty(), c.renewed) << c.answer;
+        EXPECT_EQ(std::filesystem::exists(path), c.fileWritten) << c.answer;
+        dialog.Document().SetModified(false);
+        dialog.Document().SetPathName("");
+    }
+}
+
+TEST_F(VomakDlgTest, CopyPasteCutAndDeleteWholePhrases)
+{
+    EXPECT_FALSE(dialog.CanPaste());
+    FillPhrase(0, 1000, "zero.wav");
+    MakeCurrent(0);
+    dialog.OnEditCopy(false);
+    ASSERT_TRUE(dialog.CanPaste());
+
+    MakeCurrent(4);
+    dialog.OnEditPaste();
+    DrainPostedCalls();
+    EXPECT_EQ(Cell(4, CVomakDlg::kColPath), "zero.wav");
+    EXPECT_EQ(Cell(0, CVomakDlg::kColPath), "zero.wav") << "a copy leaves the source";
+    EXPECT_EQ(dialog.Grid().Row(), 5);
+
+    MakeCurrent(4);
+    dialog.OnEditCopy(true);
+    MakeCurrent(9);
+    dialog.OnEditPaste();
+    DrainPostedCalls();
+    EXPECT_EQ(Cell(9, CVomakDlg::kColPath), "zero.wav");
+    EXPECT_EQ(Cell(4, CVomakDlg::kColPath), "") << "a cut moves the phrase";
+
+    MakeCurrent(9);
+    dialog.OnEditDelete();
+    DrainPostedCalls();
+    EXPECT_EQ(Cell(9, CVomakDlg::kColSize), "0.0 KB");
+    EXPECT_TRUE(dialog.Document().IsModified());
+}
+
+TEST_F(VomakDlgTest, ClosingAsksAndCancelKeepsTheWindow)
+{
+    dialog.show();
+    FillPhrase(0, 100, "a.wav");
+    ui.saveAnswer = kIdCancel;
+    dialog.reject();
+    EXPECT_TRUE(dialog.isVisible());
+    ui.saveAnswer = kIdNo;
+    dialog.reject();
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace vomak_dlg_test
+
+namespace vomak_play_test {
+
+// A sound device that takes every buffer and reports nothing.
+class SilentOutput : public AudioOutput {
+public:
+    void Pause() override {}
+    void Restart() override {}
+    bool Write(std::span<const std::uint8_t>) override { return true; }
+    void Reset() override {}
+    std::uint64_t ProcessedBytes() const override { return 0; }
+};
+
+class SilentBackend : public AudioBackend {
+public:
+    std::unique_ptr<AudioOutput> OpenOutput(const WaveFormat&, AudioListener&, std::string&) override
+    {
+        return std::make_unique<SilentOutput>();
+    }
+    std::unique_ptr<AudioInput> OpenInput(const WaveFormat&, AudioListener&, std::string& errorText) override
+    {
+        errorText = "no input";
+        return nullptr;
+    }
+};
+
+TEST(VomakPlayCell, PlayMarksTheDocumentAndAFailedPlayRestoresThePhrase)
+{
+    SetPostHook({});
+    CVomakDlg dialog;
+    CPhrase& phrase = *dialog.Document().GetPhrase(3);
+    phrase.SetRawSamples(Samples(800, 100));
+    phrase.ApplyOptimizers();
+    phrase.SetName("three.wav");
+
+    // No device: nothing plays, the phrase stays as it was and the document unmodified.
+    EXPECT_FALSE(dialog.RunPhraseButton(3, CVomakDlg::kColPlay));
+    EXPECT_EQ(phrase.GetName(), "three.wav");
+    EXPECT_EQ(phrase.GetWaveSize(), 844u);
+    EXPECT_FALSE(dialog.Document().IsModified());
+
+    SilentBackend backend;
+    SetAudioBackend(&backend);
+    EXPECT_TRUE(dialog.RunPhraseButton(3, CVomakDlg::kColPlay));
+    EXPECT_TRUE(phrase.IsPlaying());
+    EXPECT_TRUE(dialog.Document().IsModified());
+    phrase.StopPlayback();
+    SetAudioBackend(nullptr);
+
+    // An empty phrase finds no source and opens no device.
+    EXPECT_FALSE(dialog.RunPhraseButton(5, CVomakDlg::kColPlay));
+    EXPECT_TRUE(dialog.Document().GetPhrase(5)->IsEmpty());
+    DrainPostedCalls();
+}
+
+} // namespace vomak_play_test
