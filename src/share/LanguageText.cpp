@@ -323,8 +323,7 @@ void SetProgramStringTable(std::span<const ProgramString> table)
 
 std::string LoadBuiltInString(int stringId)
 {
-    const char* own = FindProgramString(stringId);
-    const char* text = own != nullptr ? own : FindBuiltInString(stringId);
+    const char* text = FindBuiltInString(stringId);
     return text != nullptr ? std::string(text) : std::string();
 }
 
