@@ -4,6 +4,7 @@
 // prepare the radio before a tuning page opens, and the menu's restriction rules. The link of the running
 // session is g_alignmentComm; everything here runs on the UI thread.
 
+#include "alignment/AlignmentMessages.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
@@ -16,7 +17,6 @@
 enum AlignmentRunMessages : int {
     kMsgAlignmentNotNeeded = 33054, // asked before the VCO and modulation balance pages
     kMsgFinishAlignment = 33056,    // asked before either end of the run
-    kMsgCmdRequestError = 33059,    // a live command failed
     kMsgAlignmentBackupUnreadable = 34270,
     kMsgAlignmentEndFailed = 34271,
 };

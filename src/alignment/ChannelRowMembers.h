@@ -2,12 +2,10 @@
 // The curves the channel-row pages tune: for each page and sub-mode, its test channels, where its values
 // live in the image, its range, the live commands it sends and what OK recalculates and writes.
 
+#include "alignment/AlignmentRun.h" // kGeneratorInternal, kGeneratorExternal
 #include "alignment/ChannelRowModel.h"
 
 #include <string>
-
-// Generator of the deviation and modulation balance test tone.
-enum GeneratorType { kGeneratorInternal = 0, kGeneratorExternal = 1 };
 
 // TX power, sub-mode 0-3 (High, Low3, Low2, Low1).
 ChannelRowMember TxPowerMember(int subMode);

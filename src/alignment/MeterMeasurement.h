@@ -6,6 +6,7 @@
 //
 // A failed command shows its message through the message hook and ends the measurement with no result.
 
+#include "alignment/AlignmentMessages.h"
 #include "serial/RDComCommandRetry.h"
 
 #include <atomic>
@@ -19,8 +20,7 @@ constexpr int kMeterBatteryByte = 0;
 constexpr int kMeterNoiseByte = 1;
 constexpr int kMeterRssiByte = 2;
 
-constexpr int kMsgCmdRequestError = 33059; // "Cmd Request Error!"
-constexpr int kMsgTuneSetError = 33060;    // "Tune Set Error!"
+constexpr int kMsgTuneSetError = 33060; // "Tune Set Error!"
 
 // The pause between setting a value (or reading) and the next meter read, so the radio's reading settles.
 constexpr int kMeterSettleMs = 50;

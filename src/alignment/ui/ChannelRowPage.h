@@ -5,6 +5,7 @@
 // them, turns the person's input into value changes and sends the model's live commands on the session link
 // at once. Each page is a thin subclass: its template, member, texts and the few places it differs.
 
+#include "alignment/AlignmentMessages.h"
 #include "alignment/ChannelRowModel.h"
 #include "alignment/LiveCommandRunner.h"
 #include "platform/ui/TableDialog.h"
@@ -45,9 +46,6 @@ constexpr int kIdcReadoutValue = 2802;
 constexpr int kIdcHelp = 2450;
 constexpr int kIdcToneFrequency = 1092;
 constexpr int kIdcWaveForm = 2101;
-
-// String shown when a live command fails.
-constexpr int kMsgCommandRequestError = 33059;
 
 // What a page shows before localisation replaces it.
 struct ControlText {
