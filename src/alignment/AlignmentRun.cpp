@@ -148,8 +148,10 @@ bool RunAlignmentSession(Byte* runImage, const RadioRunOptions& options, const A
     if (!runner->RunOperation(kOpAlignmentRead, runImage))
         return false;
     g_alignmentComm = link.get();
+    g_alignmentRunOptions = options;
     const AlignmentRunEnd end = runMenu(runImage, runner->Text());
     g_alignmentComm = nullptr;
+    g_alignmentRunOptions = {};
     runner.reset();
     link.reset();
     return end == AlignmentRunEnd::DocumentTakesImage;

@@ -26,6 +26,7 @@
 #include <vector>
 
 RDComCommandRetry* g_alignmentComm = nullptr;
+RadioRunOptions g_alignmentRunOptions;
 
 namespace {
 
@@ -256,6 +257,9 @@ bool RunOnSession(int operation, Byte* image)
     if (g_alignmentComm == nullptr)
         return false;
     RDCommunicationEvent runner(g_alignmentComm);
+    runner.serialWriteCheck = g_alignmentRunOptions.serialWriteCheck;
+    runner.programMajor = g_alignmentRunOptions.programMajor;
+    runner.programMinor = g_alignmentRunOptions.programMinor;
     return runner.RunOperation(operation, image);
 }
 

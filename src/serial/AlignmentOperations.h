@@ -8,6 +8,7 @@
 #include "image/RadioImage.h"
 #include "serial/OperationContext.h"
 #include "serial/RDComCommandRetry.h"
+#include "serial/RadioCommand.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@
 // The open link of the running alignment session, from a successful operation 8 until operation 9 or 10.
 // Set and cleared on the UI thread, never while an operation runs.
 extern RDComCommandRetry* g_alignmentComm;
+// The program settings of that session (this program's version above all: operation 9 stamps it into the
+// radio); set and cleared with g_alignmentComm.
+extern RadioRunOptions g_alignmentRunOptions;
 
 // Worker-thread bodies.
 bool AlignmentStartOperation(OperationContext& context, Byte* image);  // 8

@@ -3,6 +3,8 @@
 
 #include "alignment/ui/CHBaselineADJ.h"
 
+#include "alignment/ui/ChannelRowPage.h"
+
 #include "serial/SimulatedRadio.h"
 
 #include "core/ProgramGlobals.h"
@@ -14,6 +16,7 @@
 #include "support/BlankImage.h"
 
 #include <QDir>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -101,7 +104,8 @@ protected:
     }
 
     // The whole run with the menu answered by the responder; true when the document is to take the image.
-    bool Run(const ModalResponder& menu, std::span<const AlignmentPageRow> pages = AlignmentPageRows())
+    bool Run(const ModalResponder& menu, std::span<const AlignmentPageRow> pages = AlignmentPageRows(),
+             const RadioRunOptions& options = {})
     {
         ScopedModalResponder responder(ModalKind::Dialog, kAlignmentMenuDialogId, [&](const ModalRequest& r) {
             EXPECT_NE(g_alignmentComm, nullptr);
@@ -109,7 +113,7 @@ protected:
             return menu(r);
         });
         const bool taken =
-            RunAlignmentSession(document->data(), {}, [&](Byte* image, const std::string& name) {
+            RunAlignmentSession(document->data(), options, [&](Byte* image, const std::string& name) {
                 backupName = name;
                 CCHBaselineADJ dialog(image, name, nullptr, pages);
                 dialog.DoModal();
@@ -140,19 +144,27 @@ private:
 
 TEST_F(AlignmentRunTest, OkMakesTheAlignmentPermanentAndTheDocumentTakesTheRadio)
 {
-    const bool taken = Run([this](const ModalRequest& request) {
-        EXPECT_TRUE(std::filesystem::exists(backupPath));
-        EXPECT_EQ(radio->ReceivedFrames().back(), WithSum({0x35, 0x00, 0x01}))
-            << "operation 8 ends with TX off";
-        QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-        request.controls->parentWidget()->grab().save(
-            QStringLiteral(RD482_BIN_DIR "/../screenshots/alignment_menu.png"));
-        radio->ClearWriteRecord();
-        return PressOk(request);
-    });
+    RadioRunOptions program;
+    program.programMajor = 3;
+    program.programMinor = 12;
+    const bool taken = Run(
+        [this](const ModalRequest& request) {
+            EXPECT_TRUE(std::filesystem::exists(backupPath));
+            EXPECT_EQ(radio->ReceivedFrames().back(), WithSum({0x35, 0x00, 0x01}))
+                << "operation 8 ends with TX off";
+            QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
+            request.controls->parentWidget()->grab().save(
+                QStringLiteral(RD482_BIN_DIR "/../screenshots/alignment_menu.png"));
+            radio->ClearWriteRecord();
+            return PressOk(request);
+        },
+        AlignmentPageRows(), program);
 
     EXPECT_TRUE(taken);
     EXPECT_EQ(MessageIds(), std::vector<int>{kMsgFinishAlignment});
+    // Operation 9 stamps this program's version (BCD) after the date in page 1.
+    EXPECT_EQ(radio->FlashPage(0x01)[3], 0x03);
+    EXPECT_EQ(radio->FlashPage(0x01)[4], 0x12);
     EXPECT_FALSE(std::filesystem::exists(backupPath));
     EXPECT_EQ(Progress().shownResult, kCommAlignmentCompleted);
     // Operation 9 writes page 1 first; the image is what the radio now holds.
@@ -299,6 +311,64 @@ TEST_F(AlignmentRunTest, AFailedPreparationOpensNoPage)
         pages);
     EXPECT_TRUE(g_openedPages.empty());
     EXPECT_EQ(MessageIds().front(), kMsgCmdRequestError);
+}
+
+// The curve pages open from their buttons on the simulated radio; Cancel leaves the run image and the
+// transmitter off, and OK stores the curve in the image and in the radio.
+TEST_F(AlignmentRunTest, TheCurvePagesOpenFromTheirButtons)
+{
+    constexpr int kCurveButtons[] = {
+        kIdcAlignmentRxVco,        kIdcAlignmentTxVco,        kIdcAlignmentTxPowerHigh,
+        kIdcAlignmentTxPowerLow3,  kIdcAlignmentTxPowerLow2,  kIdcAlignmentTxPowerLow1,
+        kIdcAlignmentMaxDevWide,   kIdcAlignmentMaxDevNarrow, kIdcAlignmentModBalWide,
+        kIdcAlignmentModBalNarrow, kIdcAlignmentCtcssDevWide, kIdcAlignmentCtcssDevNarrow,
+        kIdcAlignmentDcsDevWide,   kIdcAlignmentDcsDevNarrow};
+    int pageAnswer = kIdCancel;
+    std::vector<int> openedTemplates;
+    const auto answerPage = [&](int templateId) {
+        return [&, templateId](const ModalRequest& request) {
+            openedTemplates.push_back(templateId);
+            if (pageAnswer != kIdOk)
+                return pageAnswer;
+            request.controls->ClickDlgButton(kIdcRowPtt); // keyed, as a technician tunes
+            request.controls->GetCustom<QScrollBar>(kIdcRowScroll)
+                ->triggerAction(QAbstractSlider::SliderPageStepSub);
+            request.controls->ClickDlgButton(kIdcRowPtt);
+            return PressOk(request);
+        };
+    };
+    ScopedModalResponder targetPages(ModalKind::Dialog, kTemplateTargetDisplay,
+                                     answerPage(kTemplateTargetDisplay));
+    ScopedModalResponder vcoPages(ModalKind::Dialog, kTemplateMeterReadout,
+                                  answerPage(kTemplateMeterReadout));
+    ScopedModalResponder tonePages(ModalKind::Dialog, kTemplateToneControls,
+                                   answerPage(kTemplateToneControls));
+    ScopedModalResponder select(ModalKind::Dialog, kAlignmentSelectDialogId, PressOk);
+    const Bytes kTransmitOn = WithSum({0x34, 0x00, 0x01});
+    const Bytes kTransmitOff = WithSum({0x35, 0x00, 0x01});
+    Run([&](const ModalRequest& request) {
+        const auto before = std::make_unique<RadioImage>(*document);
+        for (int button : kCurveButtons) {
+            EXPECT_TRUE(request.controls->IsDlgItemEnabled(button)) << button;
+            radio->ClearReceivedFrames();
+            request.controls->ClickDlgButton(button);
+            EXPECT_EQ(ChangedOffsets(*before, *document), std::vector<int>{}) << button;
+            // The transmitter is off afterwards: no TX-on frame after the last TX-off one.
+            const std::vector<Bytes> frames = radio->ReceivedFrames();
+            const auto lastKey = std::find_if(frames.rbegin(), frames.rend(), [&](const Bytes& frame) {
+                return frame == kTransmitOn || frame == kTransmitOff;
+            });
+            EXPECT_TRUE(lastKey == frames.rend() || *lastKey == kTransmitOff) << button;
+        }
+        EXPECT_EQ(openedTemplates.size(), std::size(kCurveButtons));
+
+        pageAnswer = kIdOk;
+        request.controls->ClickDlgButton(kIdcAlignmentTxPowerLow2);
+        EXPECT_NE(ChangedOffsets(*before, *document), std::vector<int>{}) << "OK stores the curve";
+        const Bytes eeprom = radio->Eeprom();
+        EXPECT_TRUE(std::equal(document->begin() + 0x40, document->begin() + 0x200, eeprom.begin() + 0x40));
+        return static_cast<int>(kIdCancel);
+    });
 }
 
 // The menu without a radio: what it offers on an image, and its generator dialog.

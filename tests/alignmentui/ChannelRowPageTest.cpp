@@ -281,7 +281,7 @@ TEST_F(RowPageSession, AFailedCommandShowsItsMessageAndKeepsThePressedState)
         return kIdCancel;
     });
     ASSERT_EQ(hooks.messages.size(), 1u);
-    EXPECT_EQ(hooks.messages[0].stringId, kMsgCommandRequestError);
+    EXPECT_EQ(hooks.messages[0].stringId, kMsgCmdRequestError);
 }
 
 TEST_F(RowPageSession, KeysMoveBetweenUsableScrollBarsAndSpaceKeys)
@@ -308,8 +308,8 @@ TEST_F(RowPageSession, PagesOfTheThreeTemplatesAreGrabbed)
 {
     QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
     std::unique_ptr<TableDialog> pages[] = {
-        CreateCCHBaseTxPower(image->data(), {}, nullptr), CreateCCHBaseTXVCO(image->data(), {}, nullptr),
-        CreateCCHBaseModBal(image->data(), {0, kGeneratorInternal}, nullptr)};
+        CreateCCHBaseTxPower({image->data()}, nullptr), CreateCCHBaseTXVCO({image->data()}, nullptr),
+        CreateCCHBaseModBal({image->data(), 0, kGeneratorInternal}, nullptr)};
     for (auto& page : pages)
         RunPage(*page, [&](ControlPane&) {
             page->show();

@@ -1,6 +1,7 @@
 #include "alignment/ui/AlignmentPageTable.h"
 
 #include "alignment/ui/RxTunePages.h"
+#include "alignment/ui/ChannelRowPages.h"
 
 #include <algorithm>
 
@@ -18,21 +19,21 @@ constexpr int kNoKind = 0;
 // A page is registered by putting its factory in its row(s); null: not built yet.
 constexpr AlignmentPageRow kAlignmentPages[] = {
     // {button, steps before the page, sub-mode, test channel, generator dialog kind, page factory}
-    {kIdcAlignmentRxVco, kAskTxOff, 0, 0, kNoKind, nullptr},
-    {kIdcAlignmentTxVco, kAskTxOff, 0, 0, kNoKind, nullptr},
+    {kIdcAlignmentRxVco, kAskTxOff, 0, 0, kNoKind, CreateCCHBaseRXVCO},
+    {kIdcAlignmentTxVco, kAskTxOff, 0, 0, kNoKind, CreateCCHBaseTXVCO},
     {kIdcAlignmentRxTune, kTxOff, 0, 0, kNoKind, CreateCCHBaseRXTune1},
-    {kIdcAlignmentTxPowerHigh, kTxOff | kStepHighPowerAsLow3, 0, 0, kNoKind, nullptr},
-    {kIdcAlignmentTxPowerLow3, kTxOff, 1, 0, kNoKind, nullptr},
-    {kIdcAlignmentTxPowerLow2, kTxOff, 2, 0, kNoKind, nullptr},
-    {kIdcAlignmentTxPowerLow1, kTxOff, 3, 0, kNoKind, nullptr},
-    {kIdcAlignmentMaxDevWide, kMaxDevSteps, 0, 0, kSelectKindMaxDev, nullptr},
-    {kIdcAlignmentMaxDevNarrow, kMaxDevSteps, 1, 0, kSelectKindMaxDev, nullptr},
-    {kIdcAlignmentModBalWide, kModBalSteps, 0, 0, kSelectKindModBal, nullptr},
-    {kIdcAlignmentModBalNarrow, kModBalSteps, 1, 0, kSelectKindModBal, nullptr},
-    {kIdcAlignmentCtcssDevWide, kTxOff, 0, 0, kNoKind, nullptr},
-    {kIdcAlignmentCtcssDevNarrow, kTxOff, 1, 0, kNoKind, nullptr},
-    {kIdcAlignmentDcsDevWide, kTxOff, 0, 0, kNoKind, nullptr},
-    {kIdcAlignmentDcsDevNarrow, kTxOff, 1, 0, kNoKind, nullptr},
+    {kIdcAlignmentTxPowerHigh, kTxOff | kStepHighPowerAsLow3, 0, 0, kNoKind, CreateCCHBaseTxPower},
+    {kIdcAlignmentTxPowerLow3, kTxOff, 1, 0, kNoKind, CreateCCHBaseTxPower},
+    {kIdcAlignmentTxPowerLow2, kTxOff, 2, 0, kNoKind, CreateCCHBaseTxPower},
+    {kIdcAlignmentTxPowerLow1, kTxOff, 3, 0, kNoKind, CreateCCHBaseTxPower},
+    {kIdcAlignmentMaxDevWide, kMaxDevSteps, 0, 0, kSelectKindMaxDev, CreateCCHBaseMaxDev},
+    {kIdcAlignmentMaxDevNarrow, kMaxDevSteps, 1, 0, kSelectKindMaxDev, CreateCCHBaseMaxDev},
+    {kIdcAlignmentModBalWide, kModBalSteps, 0, 0, kSelectKindModBal, CreateCCHBaseModBal},
+    {kIdcAlignmentModBalNarrow, kModBalSteps, 1, 0, kSelectKindModBal, CreateCCHBaseModBal},
+    {kIdcAlignmentCtcssDevWide, kTxOff, 0, 0, kNoKind, CreateCCHBaseSubAudioCTCSS},
+    {kIdcAlignmentCtcssDevNarrow, kTxOff, 1, 0, kNoKind, CreateCCHBaseSubAudioCTCSS},
+    {kIdcAlignmentDcsDevWide, kTxOff, 0, 0, kNoKind, CreateCCHBaseSubAudioDCS},
+    {kIdcAlignmentDcsDevNarrow, kTxOff, 1, 0, kNoKind, CreateCCHBaseSubAudioDCS},
     {kIdcAlignmentSql, kTxOff, 0, 0, kNoKind, nullptr},
     {kIdcAlignmentBattery, kNoSteps, 0, 0, kNoKind, nullptr},
     {kIdcAlignmentFrequency, kChannelTxOff, 0, 7, kNoKind, nullptr},

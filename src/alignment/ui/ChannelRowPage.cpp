@@ -524,7 +524,7 @@ bool ChannelRowPage::SendLiveCommands(int flags, int row)
     if (result.meter)
         OnMeterReading(*result.meter);
     if (!result.succeeded)
-        ShowMessage(kMsgCommandRequestError, "", kMbOk | kMbIconWarning);
+        ShowMessage(kMsgCmdRequestError, "", kMbOk | kMbIconWarning);
     return result.succeeded;
 }
 

@@ -5,6 +5,7 @@
 // them, turns the person's input into value changes and sends the model's live commands on the session link
 // at once. Each page is a thin subclass: its template, member, texts and the few places it differs.
 
+#include "alignment/AlignmentIds.h"
 #include "alignment/ChannelRowModel.h"
 #include "alignment/LiveCommandRunner.h"
 #include "platform/ui/TableDialog.h"
@@ -50,9 +51,6 @@ constexpr int kIdcWaveForm = 2101;
 constexpr int kIdcSgDeviation = 2803;
 constexpr int kIdcSgModulation = 2804;
 constexpr int kIdcSgRfLevel = 2805;
-
-// String shown when a live command fails.
-constexpr int kMsgCommandRequestError = 33059;
 
 // What a page shows before localisation replaces it.
 struct ControlText {

@@ -1,5 +1,6 @@
 #include "alignment/ui/ChannelRowPages.h"
 
+#include "alignment/AlignmentFormIds.h"
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
 #include "share/ui/HEditBase.h"
@@ -11,23 +12,17 @@
 
 namespace {
 
-struct SubModeText {
-    const char* caption;
-    int formId;
-};
-
-constexpr SubModeText kTxPowerTexts[] = {{"TX Power Alignment (High)", 300},
-                                         {"TX Power Alignment (Low3)", 303},
-                                         {"TX Power Alignment (Low2)", 302},
-                                         {"TX Power Alignment (Low1)", 301}};
-constexpr SubModeText kMaxDevTexts[] = {{"Max Deviation Alignment (Wide)", 277},
-                                        {"Max Deviation Alignment (Narrow)", 276}};
-constexpr SubModeText kCtcssDevTexts[] = {{"CTCSS Deviation Alignment (Wide)", 295},
-                                          {"CTCSS Deviation Alignment (Narrow)", 294}};
-constexpr SubModeText kDcsDevTexts[] = {{"DCS Deviation Alignment (Wide)", 297},
-                                        {"DCS Deviation Alignment (Narrow)", 296}};
-constexpr SubModeText kModBalTexts[] = {{"Modulation Balance Alignment (Wide)", 279},
-                                        {"Modulation Balance Alignment (Narrow)", 278}};
+// Captions per sub-mode; the form of each comes from GetAlignmentFormId.
+constexpr const char* kTxPowerCaptions[] = {"TX Power Alignment (High)", "TX Power Alignment (Low3)",
+                                            "TX Power Alignment (Low2)", "TX Power Alignment (Low1)"};
+constexpr const char* kMaxDevCaptions[] = {"Max Deviation Alignment (Wide)",
+                                           "Max Deviation Alignment (Narrow)"};
+constexpr const char* kCtcssDevCaptions[] = {"CTCSS Deviation Alignment (Wide)",
+                                             "CTCSS Deviation Alignment (Narrow)"};
+constexpr const char* kDcsDevCaptions[] = {"DCS Deviation Alignment (Wide)",
+                                           "DCS Deviation Alignment (Narrow)"};
+constexpr const char* kModBalCaptions[] = {"Modulation Balance Alignment (Wide)",
+                                           "Modulation Balance Alignment (Narrow)"};
 
 constexpr ControlText kMaxDevControlTexts[] = {{kIdcTargetCaption, "Target Deviation"},
                                                {kIdcTargetUnit, "kHz"}};
@@ -50,23 +45,34 @@ constexpr WaveFormRow kWaveForms[] = {{0, "Sine"}, {1, "Square"}};
 constexpr int kFixedToneHz = 400;
 constexpr int kFixedToneWaveForm = 1;
 
-template <std::size_t N> const SubModeText& TextOf(const SubModeText (&texts)[N], int subMode)
+template <std::size_t N> const char* CaptionOf(const char* const (&captions)[N], int subMode)
 {
-    return texts[std::clamp<int>(subMode, 0, N - 1)];
+    return captions[std::clamp<int>(subMode, 0, N - 1)];
 }
 
-ChannelRowPageSetup Setup(int templateId, const SubModeText& text, std::span<const ControlText> controls = {})
+// A page's template, caption and form; a sub-mode without a form of its own keeps the template's.
+template <std::size_t N>
+ChannelRowPageSetup Setup(int templateId, AlignmentPageClass page, const char* const (&captions)[N],
+                          int subMode, std::span<const ControlText> controls = {})
 {
-    return {templateId, text.caption, text.formId, controls};
+    return {templateId, CaptionOf(captions, subMode), GetAlignmentFormId(subMode, templateId, page),
+            controls};
 }
 
 // The High caption on the images whose High page works on the Low3 curve.
 ChannelRowPageSetup TxPowerSetup(const Byte* image, int subMode)
 {
-    ChannelRowPageSetup setup = Setup(kTemplateTargetDisplay, TextOf(kTxPowerTexts, subMode));
+    ChannelRowPageSetup setup =
+        Setup(kTemplateTargetDisplay, AlignmentPageClass::TxPower, kTxPowerCaptions, subMode);
     if (subMode == 1 && IsAusUdMobileKind5(image))
-        setup.caption = kTxPowerTexts[0].caption;
+        setup.caption = kTxPowerCaptions[0];
     return setup;
+}
+
+ChannelRowPageSetup VcoSetup(AlignmentPageClass page, const char* caption)
+{
+    return {kTemplateMeterReadout, caption, GetAlignmentFormId(0, kTemplateMeterReadout, page),
+            kVcoControlTexts};
 }
 
 } // namespace
@@ -85,7 +91,8 @@ void CCHBaseTxPower::OnPageOpened()
 
 CCHBaseMaxDev::CCHBaseMaxDev(Byte* image, int subMode, int generatorType, QWidget* parent)
     : ChannelRowPage(image, MaxDevMember(subMode, generatorType),
-                     Setup(kTemplateTargetDisplay, TextOf(kMaxDevTexts, subMode), kMaxDevControlTexts),
+                     Setup(kTemplateTargetDisplay, AlignmentPageClass::MaxDev, kMaxDevCaptions, subMode,
+                           kMaxDevControlTexts),
                      parent)
 {
 }
@@ -97,7 +104,8 @@ void CCHBaseMaxDev::OnPageOpened()
 
 CCHBaseSubAudioCTCSS::CCHBaseSubAudioCTCSS(Byte* image, int subMode, QWidget* parent)
     : ChannelRowPage(image, CtcssDevMember(subMode),
-                     Setup(kTemplateTargetDisplay, TextOf(kCtcssDevTexts, subMode), kCtcssControlTexts),
+                     Setup(kTemplateTargetDisplay, AlignmentPageClass::SubAudioCtcss, kCtcssDevCaptions,
+                           subMode, kCtcssControlTexts),
                      parent)
 {
 }
@@ -115,7 +123,9 @@ void CCHBaseSubAudioCTCSS::OnRowValueSet(int row)
 
 CCHBaseSubAudioDCS::CCHBaseSubAudioDCS(Byte* image, int subMode, int /*adjustmentType*/, QWidget* parent)
     : ChannelRowPage(image, DcsDevMember(subMode),
-                     Setup(kTemplateTargetDisplay, TextOf(kDcsDevTexts, subMode), kDcsControlTexts), parent)
+                     Setup(kTemplateTargetDisplay, AlignmentPageClass::SubAudioDcs, kDcsDevCaptions, subMode,
+                           kDcsControlTexts),
+                     parent)
 {
 }
 
@@ -146,14 +156,12 @@ void VcoRowPage::ClearReadout()
 }
 
 CCHBaseRXVCO::CCHBaseRXVCO(Byte* image, QWidget* parent)
-    : VcoRowPage(image, RxVcoMember(), {kTemplateMeterReadout, "RX VCO Alignment", 304, kVcoControlTexts},
-                 parent)
+    : VcoRowPage(image, RxVcoMember(), VcoSetup(AlignmentPageClass::RxVco, "RX VCO Alignment"), parent)
 {
 }
 
 CCHBaseTXVCO::CCHBaseTXVCO(Byte* image, QWidget* parent)
-    : VcoRowPage(image, TxVcoMember(), {kTemplateMeterReadout, "TX VCO Alignment", 305, kVcoControlTexts},
-                 parent)
+    : VcoRowPage(image, TxVcoMember(), VcoSetup(AlignmentPageClass::TxVco, "TX VCO Alignment"), parent)
 {
 }
 
@@ -171,7 +179,8 @@ void CCHBaseTXVCO::OnTransmitterOff()
 
 CCHBaseModBal::CCHBaseModBal(Byte* image, int variant, int generatorType, QWidget* parent)
     : ChannelRowPage(image, ModBalMember(variant, generatorType),
-                     Setup(kTemplateToneControls, TextOf(kModBalTexts, variant), kModBalControlTexts),
+                     Setup(kTemplateToneControls, AlignmentPageClass::ModBal, kModBalCaptions, variant,
+                           kModBalControlTexts),
                      parent),
       generatorType_(generatorType)
 {
@@ -241,43 +250,38 @@ bool CCHBaseModBal::eventFilter(QObject* watched, QEvent* event)
 
 // --- Factories ---
 
-std::unique_ptr<TableDialog> CreateCCHBaseTxPower(Byte* image, const AlignmentPageArguments& arguments,
-                                                  QWidget* parent)
+std::unique_ptr<TableDialog> CreateCCHBaseTxPower(const AlignmentPageRequest& request, QWidget* parent)
 {
-    return std::make_unique<CCHBaseTxPower>(image, arguments.subMode, parent);
+    return std::make_unique<CCHBaseTxPower>(request.image, request.subMode, parent);
 }
 
-std::unique_ptr<TableDialog> CreateCCHBaseMaxDev(Byte* image, const AlignmentPageArguments& arguments,
-                                                 QWidget* parent)
+std::unique_ptr<TableDialog> CreateCCHBaseMaxDev(const AlignmentPageRequest& request, QWidget* parent)
 {
-    return std::make_unique<CCHBaseMaxDev>(image, arguments.subMode, arguments.generatorType, parent);
+    return std::make_unique<CCHBaseMaxDev>(request.image, request.subMode, request.generatorType, parent);
 }
 
-std::unique_ptr<TableDialog> CreateCCHBaseSubAudioCTCSS(Byte* image, const AlignmentPageArguments& arguments,
-                                                        QWidget* parent)
+std::unique_ptr<TableDialog> CreateCCHBaseSubAudioCTCSS(const AlignmentPageRequest& request, QWidget* parent)
 {
-    return std::make_unique<CCHBaseSubAudioCTCSS>(image, arguments.subMode, parent);
+    return std::make_unique<CCHBaseSubAudioCTCSS>(request.image, request.subMode, parent);
 }
 
-std::unique_ptr<TableDialog> CreateCCHBaseSubAudioDCS(Byte* image, const AlignmentPageArguments& arguments,
-                                                      QWidget* parent)
+std::unique_ptr<TableDialog> CreateCCHBaseSubAudioDCS(const AlignmentPageRequest& request, QWidget* parent)
 {
     constexpr int kMenuAdjustmentType = 1;
-    return std::make_unique<CCHBaseSubAudioDCS>(image, arguments.subMode, kMenuAdjustmentType, parent);
+    return std::make_unique<CCHBaseSubAudioDCS>(request.image, request.subMode, kMenuAdjustmentType, parent);
 }
 
-std::unique_ptr<TableDialog> CreateCCHBaseRXVCO(Byte* image, const AlignmentPageArguments&, QWidget* parent)
+std::unique_ptr<TableDialog> CreateCCHBaseRXVCO(const AlignmentPageRequest& request, QWidget* parent)
 {
-    return std::make_unique<CCHBaseRXVCO>(image, parent);
+    return std::make_unique<CCHBaseRXVCO>(request.image, parent);
 }
 
-std::unique_ptr<TableDialog> CreateCCHBaseTXVCO(Byte* image, const AlignmentPageArguments&, QWidget* parent)
+std::unique_ptr<TableDialog> CreateCCHBaseTXVCO(const AlignmentPageRequest& request, QWidget* parent)
 {
-    return std::make_unique<CCHBaseTXVCO>(image, parent);
+    return std::make_unique<CCHBaseTXVCO>(request.image, parent);
 }
 
-std::unique_ptr<TableDialog> CreateCCHBaseModBal(Byte* image, const AlignmentPageArguments& arguments,
-                                                 QWidget* parent)
+std::unique_ptr<TableDialog> CreateCCHBaseModBal(const AlignmentPageRequest& request, QWidget* parent)
 {
-    return std::make_unique<CCHBaseModBal>(image, arguments.subMode, arguments.generatorType, parent);
+    return std::make_unique<CCHBaseModBal>(request.image, request.subMode, request.generatorType, parent);
 }

@@ -4,23 +4,13 @@
 // (237). The menu opens a page through its factory; IDOK means the curve was stored in the image and
 // written to the radio.
 
+#include "alignment/AlignmentRun.h"
 #include "alignment/ChannelRowMembers.h"
 #include "alignment/ui/ChannelRowPage.h"
 
 #include <memory>
 
 class QWidget;
-
-// What the menu passes on to a page: the sub-mode (TX power level, wide or narrow) and the generator type
-// asked for before the deviation and modulation balance pages.
-struct AlignmentPageArguments {
-    int subMode = 0;
-    int generatorType = kGeneratorExternal;
-};
-
-using AlignmentPageFactory = std::unique_ptr<TableDialog> (*)(Byte* image,
-                                                              const AlignmentPageArguments& arguments,
-                                                              QWidget* parent);
 
 class CCHBaseTxPower : public ChannelRowPage {
 public:
@@ -94,17 +84,10 @@ private:
 };
 
 // Factories for the Alignment menu's page table.
-std::unique_ptr<TableDialog> CreateCCHBaseTxPower(Byte* image, const AlignmentPageArguments& arguments,
-                                                  QWidget* parent);
-std::unique_ptr<TableDialog> CreateCCHBaseMaxDev(Byte* image, const AlignmentPageArguments& arguments,
-                                                 QWidget* parent);
-std::unique_ptr<TableDialog> CreateCCHBaseSubAudioCTCSS(Byte* image, const AlignmentPageArguments& arguments,
-                                                        QWidget* parent);
-std::unique_ptr<TableDialog> CreateCCHBaseSubAudioDCS(Byte* image, const AlignmentPageArguments& arguments,
-                                                      QWidget* parent);
-std::unique_ptr<TableDialog> CreateCCHBaseRXVCO(Byte* image, const AlignmentPageArguments& arguments,
-                                                QWidget* parent);
-std::unique_ptr<TableDialog> CreateCCHBaseTXVCO(Byte* image, const AlignmentPageArguments& arguments,
-                                                QWidget* parent);
-std::unique_ptr<TableDialog> CreateCCHBaseModBal(Byte* image, const AlignmentPageArguments& arguments,
-                                                 QWidget* parent);
+std::unique_ptr<TableDialog> CreateCCHBaseTxPower(const AlignmentPageRequest& request, QWidget* parent);
+std::unique_ptr<TableDialog> CreateCCHBaseMaxDev(const AlignmentPageRequest& request, QWidget* parent);
+std::unique_ptr<TableDialog> CreateCCHBaseSubAudioCTCSS(const AlignmentPageRequest& request, QWidget* parent);
+std::unique_ptr<TableDialog> CreateCCHBaseSubAudioDCS(const AlignmentPageRequest& request, QWidget* parent);
+std::unique_ptr<TableDialog> CreateCCHBaseRXVCO(const AlignmentPageRequest& request, QWidget* parent);
+std::unique_ptr<TableDialog> CreateCCHBaseTXVCO(const AlignmentPageRequest& request, QWidget* parent);
+std::unique_ptr<TableDialog> CreateCCHBaseModBal(const AlignmentPageRequest& request, QWidget* parent);
