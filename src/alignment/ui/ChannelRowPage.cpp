@@ -18,6 +18,7 @@
 
 #include <cctype>
 #include <map>
+#include <span>
 
 namespace {
 
@@ -48,40 +49,54 @@ void AddRows(std::vector<ControlRow>& table)
     }
 }
 
-// The template's readout line: the target value, the meter readout or the test tone.
+// The templates' readout lines: the target value, the meter readout, the test tone and, for the receiver
+// tuning page, the meter readout with the signal generator's settings under it.
+const ControlRow kTargetReadout[] = {
+    {kIdcTargetCaption, ControlKind::Label, "Target Power", kReadoutLine, 1, kNoGroup},
+    {kIdcTargetValue, ControlKind::Label, "0", kReadoutLine, 2, kNoGroup},
+    {kIdcTargetUnit, ControlKind::Label, "Watt", kReadoutLine, 3, kNoGroup},
+};
+const ControlRow kMeterReadout[] = {
+    {kIdcTargetCaption, ControlKind::Label, "VCV A/D", kReadoutLine, 1, kNoGroup},
+    {kIdcTargetValue, ControlKind::Label, "", kReadoutLine, 2, kNoGroup},
+    {kIdcReadoutCaption, ControlKind::Label, "UL", kReadoutLine, 3, kNoGroup},
+    {kIdcReadoutValue, ControlKind::Label, "", kReadoutLine, 4, kNoGroup},
+};
+const ControlRow kToneReadout[] = {
+    {kIdcTargetCaption, ControlKind::Label, "VCV A/D", kReadoutLine, 1, kNoGroup},
+    {kIdcToneFrequency, ControlKind::Edit, "", kReadoutLine, 2, kNoGroup},
+    {1101, ControlKind::Label, "Hz", kReadoutLine, 3, kNoGroup},
+    {kIdcReadoutCaption, ControlKind::Label, "UL", kReadoutLine, 4, kNoGroup},
+    {kIdcWaveForm, ControlKind::Combo, "", kReadoutLine, 5, kNoGroup},
+};
+const ControlRow kSgSettingLine[] = {
+    {kStaticControlId, ControlKind::Label, "SG Setting", kSgLine, 0, kNoGroup},
+    {kStaticControlId, ControlKind::Label, "Deviation", kSgLine, 1, kNoGroup},
+    {kIdcSgDeviation, ControlKind::Label, "", kSgLine, 2, kNoGroup},
+    {kStaticControlId, ControlKind::Label, "Modulation", kSgLine, 3, kNoGroup},
+    {kIdcSgModulation, ControlKind::Label, "", kSgLine, 4, kNoGroup},
+    {kStaticControlId, ControlKind::Label, "RF Level", kSgLine, 5, kNoGroup},
+    {kIdcSgRfLevel, ControlKind::Label, "", kSgLine, 6, kNoGroup},
+};
+
 void AddReadout(std::vector<ControlRow>& table, int templateId)
 {
+    const auto append = [&table](std::span<const ControlRow> rows) {
+        table.insert(table.end(), rows.begin(), rows.end());
+    };
     switch (templateId) {
     case kTemplateTargetDisplay:
-        table.push_back({kIdcTargetCaption, ControlKind::Label, "Target Power", kReadoutLine, 1, kNoGroup});
-        table.push_back({kIdcTargetValue, ControlKind::Label, "0", kReadoutLine, 2, kNoGroup});
-        table.push_back({kIdcTargetUnit, ControlKind::Label, "Watt", kReadoutLine, 3, kNoGroup});
+        append(kTargetReadout);
         break;
     case kTemplateMeterReadout:
-        table.push_back({kIdcTargetCaption, ControlKind::Label, "VCV A/D", kReadoutLine, 1, kNoGroup});
-        table.push_back({kIdcTargetValue, ControlKind::Label, "", kReadoutLine, 2, kNoGroup});
-        table.push_back({kIdcReadoutCaption, ControlKind::Label, "UL", kReadoutLine, 3, kNoGroup});
-        table.push_back({kIdcReadoutValue, ControlKind::Label, "", kReadoutLine, 4, kNoGroup});
+        append(kMeterReadout);
         break;
     case kTemplateToneControls:
-        table.push_back({kIdcTargetCaption, ControlKind::Label, "VCV A/D", kReadoutLine, 1, kNoGroup});
-        table.push_back({kIdcToneFrequency, ControlKind::Edit, "", kReadoutLine, 2, kNoGroup});
-        table.push_back({1101, ControlKind::Label, "Hz", kReadoutLine, 3, kNoGroup});
-        table.push_back({kIdcReadoutCaption, ControlKind::Label, "UL", kReadoutLine, 4, kNoGroup});
-        table.push_back({kIdcWaveForm, ControlKind::Combo, "", kReadoutLine, 5, kNoGroup});
+        append(kToneReadout);
         break;
     case kTemplateRxTune:
-        table.push_back({kIdcTargetCaption, ControlKind::Label, "VCV A/D", kReadoutLine, 1, kNoGroup});
-        table.push_back({kIdcTargetValue, ControlKind::Label, "", kReadoutLine, 2, kNoGroup});
-        table.push_back({kIdcReadoutCaption, ControlKind::Label, "UL", kReadoutLine, 3, kNoGroup});
-        table.push_back({kIdcReadoutValue, ControlKind::Label, "", kReadoutLine, 4, kNoGroup});
-        table.push_back({kStaticControlId, ControlKind::Label, "SG Setting", kSgLine, 0, kNoGroup});
-        table.push_back({kStaticControlId, ControlKind::Label, "Deviation", kSgLine, 1, kNoGroup});
-        table.push_back({kIdcSgDeviation, ControlKind::Label, "", kSgLine, 2, kNoGroup});
-        table.push_back({kStaticControlId, ControlKind::Label, "Modulation", kSgLine, 3, kNoGroup});
-        table.push_back({kIdcSgModulation, ControlKind::Label, "", kSgLine, 4, kNoGroup});
-        table.push_back({kStaticControlId, ControlKind::Label, "RF Level", kSgLine, 5, kNoGroup});
-        table.push_back({kIdcSgRfLevel, ControlKind::Label, "", kSgLine, 6, kNoGroup});
+        append(kMeterReadout);
+        append(kSgSettingLine);
         break;
     }
 }
