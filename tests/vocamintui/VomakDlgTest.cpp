@@ -3,6 +3,7 @@
 #include "core/CoreHooks.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "vocamint/SizeText.h"
+#include "vocamintui/SilentAudio.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -230,28 +231,7 @@ TEST_F(VomakDlgTest, ClosingAsksAndCancelKeepsTheWindow)
 
 namespace vomak_play_test {
 
-// A sound device that takes every buffer and reports nothing.
-class SilentOutput : public AudioOutput {
-public:
-    void Pause() override {}
-    void Restart() override {}
-    bool Write(std::span<const std::uint8_t>) override { return true; }
-    void Reset() override {}
-    std::uint64_t ProcessedBytes() const override { return 0; }
-};
-
-class SilentBackend : public AudioBackend {
-public:
-    std::unique_ptr<AudioOutput> OpenOutput(const WaveFormat&, AudioListener&, std::string&) override
-    {
-        return std::make_unique<SilentOutput>();
-    }
-    std::unique_ptr<AudioInput> OpenInput(const WaveFormat&, AudioListener&, std::string& errorText) override
-    {
-        errorText = "no input";
-        return nullptr;
-    }
-};
+using silent_audio::SilentBackend;
 
 TEST(VomakPlayCell, PlayMarksTheDocumentAndAFailedPlayRestoresThePhrase)
 {

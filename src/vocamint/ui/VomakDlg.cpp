@@ -1,5 +1,6 @@
 #include "vocamint/ui/VomakDlg.h"
 
+#include "vocamint/ui/OptimizeRulesDlg.h"
 #include "vocamint/ui/VomakHelp.h"
 
 #include "core/CoreHooks.h"
@@ -121,6 +122,7 @@ CVomakDlg::CVomakDlg(QWidget* parent)
     PrepareGrid();
     ConnectGridEvents();
     LoadGridColumnWidths(*m_grid, kSettingsSection);
+    m_rules->LoadSettings();
     FolderSettings settings;
     m_doc.LoadLastFileSetting(settings);
     UpdateTitle();
@@ -158,11 +160,10 @@ void CVomakDlg::BuildControls()
     buttons->addStretch();
     layout->addLayout(buttons);
 
-    // The optimisation pane is not built yet: its place shows that it is unavailable.
     auto* options = new QGroupBox(" Optimize Option ", this);
-    options->setEnabled(false);
     auto* optionsLayout = new QVBoxLayout(options);
-    optionsLayout->addWidget(new QLabel("(not available in this version)", options));
+    m_rules = new COptimizeRulesDlg(m_doc, options);
+    optionsLayout->addWidget(m_rules);
     layout->addWidget(options);
 
     m_grid = new CVSFlexGrid(this);
@@ -256,7 +257,7 @@ void CVomakDlg::OnGridMouseDown(bool& cancel)
 {
     const int row = m_grid->MouseRow();
     const int col = m_grid->MouseCol();
-    if (row < kFixedRows || col < 0 || row >= m_grid->Rows())
+    if (row < kFixedRows || col < 0 || row >= m_grid->Rows() || m_rules->IsComboDropped())
         return;
     SelectCurrentPhrase(row);
     if (col == kColOpen || col == kColPlay) {
@@ -289,6 +290,7 @@ bool CVomakDlg::RunPhraseButton(int phrase, int column)
     // A failed action leaves the phrase as it was before the click.
     CPhrase before;
     before.CopyFrom(*target);
+    m_rules->ApplyToPhrase(phrase);
     const bool done = column == kColOpen ? ImportWaveFile(phrase) : PlayPhrase(phrase);
     if (!done) {
         target->CopyFrom(before);
@@ -408,6 +410,8 @@ void CVomakDlg::UpdateTitle()
     }
     m_grid->SetRows(CD482Data::kPhraseCount + kFixedRows);
     m_grid->SetRedraw(true);
+    if (const CPhrase* current = m_doc.GetPhrase(m_doc.GetCurrentPhrase()); current && !current->IsEmpty())
+        m_rules->ShowChain(current->GetChain());
     ShowStatus(m_doc.GetDataSize());
 }
 
@@ -422,6 +426,8 @@ void CVomakDlg::ShowStatus(std::size_t dataSize)
 
 void CVomakDlg::OnUserMessage(unsigned message, std::intptr_t wParam)
 {
+    if (message == kDocumentNotification && wParam == kDocumentRenewed)
+        m_rules->LoadSettings();
     if (message == kDocumentNotification && wParam == kPhrasesPasted)
         m_grid->SetRow(m_doc.GetCurrentPhrase() + kFixedRows);
     if (message == kDocumentNotification || message == kPhraseChanged)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class COptimizeRulesDlg;
 class CVSFlexGrid;
 class QLabel;
 class QProgressBar;
@@ -49,6 +50,7 @@ public:
 
     CD482Data& Document() { return m_doc; }
     CVSFlexGrid& Grid() { return *m_grid; }
+    COptimizeRulesDlg& Rules() { return *m_rules; }
     QLabel& StatusText() { return *m_statusText; }
     QProgressBar& Progress() { return *m_progress; }
     QPushButton* Button(int id) const;
@@ -83,6 +85,7 @@ private:
     bool m_cut = false;
     bool m_overCapacity = false;
     CVSFlexGrid* m_grid = nullptr;
+    COptimizeRulesDlg* m_rules = nullptr;
     QLabel* m_statusText = nullptr;
     QProgressBar* m_progress = nullptr;
 };

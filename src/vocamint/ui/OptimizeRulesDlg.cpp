@@ -1,0 +1,230 @@
+#include "vocamint/ui/OptimizeRulesDlg.h"
+
+#include "share/ui/HEditBase.h"
+#include "vocamint/D482Data.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <cstdlib>
+
+namespace {
+
+enum PaneColumn { kColName, kColBox, kColThreshold, kColReduction, kColSpin };
+constexpr int kHeadLine = 0;
+constexpr int kSoundLevelLine = 1;
+constexpr int kTopCutLine = 2;
+constexpr int kEndCutLine = 3;
+
+using Dlg = COptimizeRulesDlg;
+
+const ControlRow kRulesControls[] = {
+    {Dlg::kIdcThresholdHead, ControlKind::Label, "Silence Threshold", kHeadLine, kColThreshold, kNoGroup},
+    {Dlg::kIdcReductionHead, ControlKind::Label, "Reduction Level", kHeadLine, kColReduction, kNoGroup},
+    {Dlg::kIdcSoundLevelLabel, ControlKind::Label, "&Sound Level Optimization", kSoundLevelLine, kColName,
+     kNoGroup},
+    {Dlg::kIdcSoundLevel, ControlKind::CheckBox, "", kSoundLevelLine, kColBox, kNoGroup},
+    {Dlg::kIdcTopCutLabel, ControlKind::Label, "Trim &Top Silence", kTopCutLine, kColName, kNoGroup},
+    {Dlg::kIdcTopCut, ControlKind::CheckBox, "", kTopCutLine, kColBox, kNoGroup},
+    {Dlg::kIdcTopThreshold, ControlKind::Combo, "", kTopCutLine, kColThreshold, kNoGroup},
+    {Dlg::kIdcTopReduction, ControlKind::Edit, "", kTopCutLine, kColReduction, kNoGroup},
+    {Dlg::kIdcTopSpin, ControlKind::Custom, "", kTopCutLine, kColSpin, kNoGroup},
+    {Dlg::kIdcEndCutLabel, ControlKind::Label, "Trim &End Silence", kEndCutLine, kColName, kNoGroup},
+    {Dlg::kIdcEndCut, ControlKind::CheckBox, "", kEndCutLine, kColBox, kNoGroup},
+    {Dlg::kIdcEndThreshold, ControlKind::Combo, "", kEndCutLine, kColThreshold, kNoGroup},
+    {Dlg::kIdcEndReduction, ControlKind::Edit, "", kEndCutLine, kColReduction, kNoGroup},
+    {Dlg::kIdcEndSpin, ControlKind::Custom, "", kEndCutLine, kColSpin, kNoGroup},
+};
+
+// The edits' descriptor; the text limit is generous because leaving the edit brings its number into range.
+EditFieldDescriptor ReductionField(int controlId)
+{
+    return {controlId, 90, double(kMinReductionPercent), double(kMaxReductionPercent), kEditModeDecimal, 0};
+}
+
+// The up-down controls beside the edits: arrows only, each step five percent.
+QWidget* MakeRulesWidget(const ControlRow& row)
+{
+    if (row.id != Dlg::kIdcTopSpin && row.id != Dlg::kIdcEndSpin)
+        return nullptr;
+    auto* spin = new QSpinBox;
+    spin->setRange(kMinReductionPercent, kMaxReductionPercent);
+    spin->setSingleStep(Dlg::kSpinStep);
+    spin->setFocusPolicy(Qt::NoFocus);
+    spin->setMaximumWidth(20);
+    return spin;
+}
+
+bool IsChecked(int state)
+{
+    return state != 0;
+}
+
+} // namespace
+
+COptimizeRulesDlg::COptimizeRulesDlg(CD482Data& document, QWidget* parent)
+    : ControlPane(kRulesControls, MakeRulesWidget, parent), m_document(document)
+{
+    SetDialogId(kDialogId);
+    for (const CutControls& cut : {kTopCutControls, kEndCutControls}) {
+        for (int row = 0; row < CountOptionRows(kSilenceThresholdOptions); ++row)
+            GetComboBox(cut.list)->AddString(kSilenceThresholdOptions[row].text);
+        Edit(cut).SetFieldDescriptor(ReductionField(cut.edit));
+        Edit(cut).setMaximumWidth(Edit(cut).fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+        connect(&Spin(cut), &QSpinBox::valueChanged, this, [this, cut](int percent) {
+            Edit(cut).SetText(std::to_string(percent));
+            OnRulesChanged();
+        });
+    }
+    SetCommandHandler([this](int controlId, ControlEvent event) { OnControl(controlId, event); });
+    ResetToDefaults();
+    UpdateEnables();
+}
+
+std::unique_ptr<COptimizer> COptimizeRulesDlg::BuildOptimizerChain()
+{
+    return ::BuildOptimizerChain(ShownRules());
+}
+
+void COptimizeRulesDlg::ApplyToCurrentPhrase()
+{
+    ApplyToPhrase(m_document.GetCurrentPhrase());
+}
+
+void COptimizeRulesDlg::ApplyToPhrase(int index)
+{
+    if (CPhrase* phrase = m_document.GetPhrase(index))
+        phrase->SetChain(BuildOptimizerChain());
+}
+
+void COptimizeRulesDlg::ShowChain(COptimizer* chain)
+{
+    ShowRules(RulesOfChain(chain, ShownRules()));
+    UpdateEnables();
+}
+
+void COptimizeRulesDlg::LoadSettings()
+{
+    ShowRules(ReadSavedOptimizeRules());
+    UpdateEnables();
+}
+
+void COptimizeRulesDlg::ResetToDefaults()
+{
+    ShowRules(OptimizeRules{});
+}
+
+void COptimizeRulesDlg::UpdateEnables()
+{
+    for (const CutControls& cut : {kTopCutControls, kEndCutControls}) {
+        const bool on = IsChecked(IsDlgButtonChecked(cut.box));
+        for (int id : {cut.list, cut.edit, cut.spin})
+            EnableDlgItem(id, on);
+    }
+}
+
+bool COptimizeRulesDlg::IsComboDropped() const
+{
+    // An open list holds the focus in its own popup, so the open list is the one with the focus.
+    for (int id : {kIdcTopThreshold, kIdcEndThreshold})
+        if (static_cast<const QComboBox*>(GetWidget(id))->view()->isVisible())
+            return true;
+    return false;
+}
+
+OptimizeRules COptimizeRulesDlg::ShownRules()
+{
+    OptimizeRules rules;
+    rules.soundLevel = IsChecked(IsDlgButtonChecked(kIdcSoundLevel));
+    rules.topCut = ShownCut(kTopCutControls);
+    rules.endCut = ShownCut(kEndCutControls);
+    return rules;
+}
+
+CutRule COptimizeRulesDlg::ShownCut(const CutControls& controls)
+{
+    return {IsChecked(IsDlgButtonChecked(controls.box)),
+            FindOptionValue(kSilenceThresholdOptions, GetDlgItemText(controls.list)), Spin(controls).value()};
+}
+
+void COptimizeRulesDlg::ShowRules(const OptimizeRules& rules)
+{
+    CheckDlgButton(kIdcSoundLevel, rules.soundLevel ? 1 : 0);
+    ShowCut(kTopCutControls, rules.topCut);
+    ShowCut(kEndCutControls, rules.endCut);
+}
+
+void COptimizeRulesDlg::ShowCut(const CutControls& controls, const CutRule& rule)
+{
+    CheckDlgButton(controls.box, rule.on ? 1 : 0);
+    // A threshold the list does not offer leaves its selection as it is.
+    if (rule.threshold != kOptionTableEnd) {
+        if (const int row = FindOptionIndex(kSilenceThresholdOptions, rule.threshold); row >= 0)
+            SetDlgItemCurSel(controls.list, row);
+    }
+    ShowReduction(controls, rule.reductionPercent);
+}
+
+void COptimizeRulesDlg::ShowReduction(const CutControls& controls, int percent)
+{
+    QSpinBox& spin = Spin(controls);
+    const QSignalBlocker quiet(spin);
+    spin.setValue(percent);
+    // A number the person is typing stays until the edit is left; the view refreshes while a phrase plays.
+    HEditBase& edit = Edit(controls);
+    if (!(edit.hasFocus() && edit.isModified()))
+        edit.SetText(std::to_string(spin.value()));
+}
+
+void COptimizeRulesDlg::OnControl(int controlId, ControlEvent event)
+{
+    switch (controlId) {
+    case kIdcSoundLevel:
+    case kIdcTopCut:
+    case kIdcEndCut:
+        if (event == ControlEvent::Clicked)
+            OnRulesChanged();
+        break;
+    case kIdcTopThreshold:
+    case kIdcEndThreshold:
+        if (event == ControlEvent::SelChange)
+            OnRulesChanged();
+        break;
+    case kIdcTopReduction:
+    case kIdcEndReduction:
+        if (event == ControlEvent::KillFocus)
+            OnReductionEdited(controlId == kIdcTopReduction ? kTopCutControls : kEndCutControls);
+        break;
+    default:
+        break;
+    }
+}
+
+void COptimizeRulesDlg::OnReductionEdited(const CutControls& controls)
+{
+    HEditBase& edit = Edit(controls);
+    edit.ClampValue();
+    // An emptied edit shows the level in force again.
+    const std::string text = edit.Text();
+    ShowReduction(controls,
+                  text.empty() ? Spin(controls).value() : int(std::strtol(text.c_str(), nullptr, 10)));
+    OnRulesChanged();
+}
+
+void COptimizeRulesDlg::OnRulesChanged()
+{
+    UpdateEnables();
+    ApplyToCurrentPhrase();
+}
+
+QSpinBox& COptimizeRulesDlg::Spin(const CutControls& controls)
+{
+    return *static_cast<QSpinBox*>(GetWidget(controls.spin));
+}
+
+HEditBase& COptimizeRulesDlg::Edit(const CutControls& controls)
+{
+    return *static_cast<HEditBase*>(GetWidget(controls.edit));
+}
