@@ -160,10 +160,8 @@ void COptimizeRulesDlg::ShowCut(const CutControls& controls, const CutRule& rule
 {
     CheckDlgButton(controls.box, rule.on ? 1 : 0);
     // A threshold the list does not offer leaves its selection as it is.
-    if (rule.threshold != kOptionTableEnd) {
-        if (const int row = FindOptionIndex(kSilenceThresholdOptions, rule.threshold); row >= 0)
-            SetDlgItemCurSel(controls.list, row);
-    }
+    if (const int row = FindOptionIndex(kSilenceThresholdOptions, rule.threshold); row >= 0)
+        SetDlgItemCurSel(controls.list, row);
     ShowReduction(controls, rule.reductionPercent);
 }
 
