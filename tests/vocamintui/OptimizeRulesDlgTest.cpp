@@ -354,8 +354,10 @@ TEST(VomakDlgRules, ThePaneFollowsTheDocumentAndGivesPlayedPhrasesItsChain)
     stored.SetRawSamples(loud);
     stored.SetChainAndRecords(BuildOptimizerChain({false, {false, 15, 80}, {true, 25, 45}}));
     stored.ApplyOptimizers();
+    const COptimizer* storedChain = stored.GetChain();
     dialog.Grid().SetRow(5 + 1);
     DrainPostedCalls();
+    EXPECT_EQ(stored.GetChain(), storedChain) << "showing a chain gives the phrase none";
     EXPECT_EQ(rules.IsDlgButtonChecked(Dlg::kIdcSoundLevel), 0);
     EXPECT_EQ(rules.IsDlgButtonChecked(Dlg::kIdcEndCut), 1);
     EXPECT_EQ(rules.GetDlgItemText(Dlg::kIdcEndReduction), "45");
