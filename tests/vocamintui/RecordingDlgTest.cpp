@@ -222,6 +222,21 @@ TEST_F(RecordingDlgTest, AFailedSaveKeepsTheRecordingAndACancelledSaveDialogEnds
     EXPECT_EQ(ReadRecordingFile(readOnly), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
 }
 
+TEST_F(RecordingDlgTest, CancelWhileRecordingStopsTheDevice)
+{
+    const int result = Run([&](ControlPane& controls) {
+        controls.ClickDlgButton(kIdcRecordingRecord);
+        audio.Record(300);
+        return int(kIdCancel);
+    });
+    EXPECT_EQ(result, kIdCancel);
+    ASSERT_NE(audio.input, nullptr);
+    EXPECT_TRUE(audio.input->buffers.empty()) << "the device was reset";
+    audio.DeliverReturned();
+    EXPECT_EQ(audio.input, nullptr);
+    EXPECT_TRUE(startPaths.empty());
+}
+
 // The Rec cell of the main window: a saved recording becomes the phrase and plays; anything else leaves the
 // phrase as it was.
 TEST(RecordingCell, ASavedRecordingBecomesThePhraseAndPlays)
