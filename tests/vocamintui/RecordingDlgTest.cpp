@@ -7,7 +7,9 @@
 #include "vocamint/VocamintStrings.h"
 #include "vocamint/ui/VomakDlg.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -280,6 +282,25 @@ TEST(RecordingCell, ASavedRecordingBecomesThePhraseAndPlays)
         main.Document().SetModified(false);
     }
     SetAudioBackend(nullptr);
+    DrainPostedCalls();
+}
+
+TEST(RecordingCell, EnterAndSpaceOnARecCellOpenTheRecordingDialog)
+{
+    SetPostHook({});
+    CVomakDlg main;
+    int opened = 0;
+    ScopedModalResponder responder(ModalKind::Dialog, CRecordingDlg::kDialogId, [&](const ModalRequest&) {
+        ++opened;
+        return int(kIdCancel);
+    });
+    main.Grid().SetRow(4);
+    main.Grid().SetCol(CVomakDlg::kColRec);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&main.Grid(), &press);
+    }
+    EXPECT_EQ(opened, 2);
     DrainPostedCalls();
 }
 
