@@ -10,6 +10,7 @@ constexpr ProgramString kVocamintStrings[] = {
     {kStrManufactureWarning,
      "There may be possibility to have fatal damage to the radio control when using the Manufacture Mode.\n"
      "Norvane LMR, Inc. does not have any responsibility for the defected radio by using Manufacture Mode."},
+    {kStrReadOnlyFile, "The File's attribute is Read_Only.\nFile Name = "},
 };
 
 } // namespace

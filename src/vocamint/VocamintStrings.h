@@ -9,6 +9,7 @@ enum VocamintStringId : int {
     kStrWavFormatError = 101,
     kStrEngineerWarning = 104,
     kStrManufactureWarning = 105,
+    kStrReadOnlyFile = 106,
 };
 
 std::span<const ProgramString> VocamintStringTable();

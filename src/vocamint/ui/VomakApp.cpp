@@ -26,7 +26,7 @@ constexpr ServiceModeRow kVocamintServiceModes[] = {
     {3, 0, "ship", false, "Ship", "pendarx", 0},
 };
 
-void ShowWaveErrorBox(CVomakDlg* owner, const std::string& text)
+void ShowWaveErrorBox(QWidget* owner, const std::string& text)
 {
     RunMessageBox(owner, 0, text, CVomakDlg::kAppTitle, kMbOk | kMbIconError);
 }
@@ -64,8 +64,10 @@ bool CVomakApp::InitInstance()
     m_audio = std::make_unique<QtAudioBackend>();
     SetAudioBackend(m_audio.get());
     m_dialog = std::make_unique<CVomakDlg>();
-    SetWaveErrorHook([dialog = m_dialog.get()](MessageTarget*, const std::string& text) {
-        ShowWaveErrorBox(dialog, text);
+    // A device error shows over the window whose phrase met it (the recording dialog), else the main window.
+    SetWaveErrorHook([dialog = m_dialog.get()](MessageTarget* owner, const std::string& text) {
+        auto* window = dynamic_cast<QWidget*>(owner);
+        ShowWaveErrorBox(window != nullptr ? window : dialog, text);
     });
     m_instance->SetActivationHandler([dialog = m_dialog.get()] {
         dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);

@@ -1,6 +1,8 @@
 #include "vocamint/ui/VomakDlg.h"
 
 #include "vocamint/ui/OptimizeRulesDlg.h"
+#include "vocamint/ui/PhraseIcons.h"
+#include "vocamint/ui/RecordingDlg.h"
 #include "vocamint/ui/VomakHelp.h"
 
 #include "core/CoreHooks.h"
@@ -230,9 +232,8 @@ void CVomakDlg::PrepareGrid()
                                 look->standardIcon(QStyle::SP_DialogOpenButton).pixmap(16));
     m_grid->SetCellRangePicture(kFixedRows, kColPlay, lastRow, kColPlay,
                                 look->standardIcon(QStyle::SP_MediaPlay).pixmap(16));
-    // Recording is not built yet: its cells show a greyed picture and do nothing.
     m_grid->SetCellRangePicture(kFixedRows, kColRec, lastRow, kColRec,
-                                look->standardIcon(QStyle::SP_DialogNoButton).pixmap(16, QIcon::Disabled));
+                                PhraseActionIcon(kIconRecord).pixmap(16));
     m_grid->SetEditable(0);
     m_grid->SetRow(kFixedRows);
     m_grid->installEventFilter(this);
@@ -260,7 +261,7 @@ void CVomakDlg::OnGridMouseDown(bool& cancel)
     if (row < kFixedRows || col < 0 || row >= m_grid->Rows() || m_rules->IsComboDropped())
         return;
     SelectCurrentPhrase(row);
-    if (col == kColOpen || col == kColPlay) {
+    if (col == kColOpen || col == kColPlay || col == kColRec) {
         m_grid->SetRow(row);
         m_grid->SetCol(col);
         RunPhraseButton(row - kFixedRows, col);
@@ -274,7 +275,7 @@ bool CVomakDlg::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool press = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
         const int col = m_grid->Col();
-        if (press && (col == kColOpen || col == kColPlay) && m_grid->Row() >= kFixedRows) {
+        if (press && (col == kColOpen || col == kColPlay || col == kColRec) && m_grid->Row() >= kFixedRows) {
             RunPhraseButton(m_grid->Row() - kFixedRows, col);
             return true;
         }
@@ -291,7 +292,13 @@ bool CVomakDlg::RunPhraseButton(int phrase, int column)
     CPhrase before;
     before.CopyFrom(*target);
     m_rules->ApplyToPhrase(phrase);
-    const bool done = column == kColOpen ? ImportWaveFile(phrase) : PlayPhrase(phrase);
+    bool done = false;
+    if (column == kColOpen)
+        done = ImportWaveFile(phrase);
+    else if (column == kColPlay)
+        done = PlayPhrase(phrase);
+    else if (column == kColRec)
+        done = RunRecordingDialog(phrase);
     if (!done) {
         target->CopyFrom(before);
         UpdateTitle();
@@ -311,6 +318,17 @@ bool CVomakDlg::ImportWaveFile(int phrase)
         return false;
     }
     m_doc.SetPhraseFolder(path.toStdString());
+    return PlayPhrase(phrase);
+}
+
+bool CVomakDlg::RunRecordingDialog(int phrase)
+{
+    CRecordingDlg recording(m_doc.GetPhraseFolder(), this);
+    if (recording.DoModal() != CRecordingDlg::kRecordingSaved)
+        return false;
+    m_doc.SetPhraseFolder(recording.GetFilePath());
+    if (!m_doc.GetPhrase(phrase)->LoadWaveFile(recording.GetFilePath(), true))
+        return false;
     return PlayPhrase(phrase);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Vocamint's main window (dialog 171): the 17 phrases of the announcement document in a grid with Open and
-// Play cells, the file commands as buttons, menu and accelerators, whole-phrase copy, cut, paste and delete,
-// and the memory use in the status bar.
+// Vocamint's main window (dialog 171): the 17 phrases of the announcement document in a grid with Open,
+// Play and Rec cells, the file commands as buttons, menu and accelerators, whole-phrase copy, cut, paste and
+// delete, and the memory use in the status bar.
 #include "vocamint/D482Data.h"
 #include "vocamint/PostedMessages.h"
 
@@ -45,7 +45,7 @@ public:
     void OnEditPaste();
     void OnEditDelete();
     bool CanPaste() const;
-    // The Open and Play cells; false when the phrase was restored after a failed action.
+    // The Open, Play and Rec cells; false when the phrase was restored after a failed action.
     bool RunPhraseButton(int phrase, int column);
 
     CD482Data& Document() { return m_doc; }
@@ -75,6 +75,7 @@ private:
     void SelectCurrentPhrase(int row);
     bool ImportWaveFile(int phrase);
     bool PlayPhrase(int phrase);
+    bool RunRecordingDialog(int phrase);
     void ShowStatus(std::size_t dataSize);
     std::vector<int> SelectedNumbers() const;
 
