@@ -98,8 +98,6 @@ std::size_t FramesOf(const std::vector<radiosim::Bytes>& frames, std::uint8_t co
                                                   [&](const radiosim::Bytes& f) { return f[0] == command; }));
 }
 
-} // namespace
-
 TEST(AutoTuneSweep, KeepsTheFirstHighestReadingAndStopsTenBelowIt)
 {
     struct SweepCase {
@@ -276,3 +274,5 @@ TEST_F(MeasurementOnRadio, OneMeasurementAtATime)
     EXPECT_EQ(watch.Outcomes().front().end, MeasurementEnd::Cancelled);
     EXPECT_TRUE(runner.StartTrimmedMean({kMeterBatteryByte}, {}));
 }
+
+} // namespace

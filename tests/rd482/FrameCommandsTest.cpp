@@ -345,8 +345,6 @@ TEST_F(FrameCommandsTest, DialogsStartAtHomeAndSaveAsProposesTheDocumentsName)
     EXPECT_EQ(proposed, "project.R482");
 }
 
-} // namespace
-
 // The radio's writing, service and alignment commands are built; Download(Manu) belongs to Manufacture Mode
 // and does nothing elsewhere, not even ask.
 TEST_F(FrameCommandsTest, RadioCommandsAreAvailableAsTheyAreBuilt)
@@ -360,3 +358,5 @@ TEST_F(FrameCommandsTest, RadioCommandsAreAvailableAsTheyAreBuilt)
     g_accessLevel = kAccessManufacture;
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdDownloadManufacture));
 }
+
+} // namespace

@@ -37,7 +37,6 @@ protected:
 
 const int kComboId = MakeTextId(0, 603, 2101);
 
-} // namespace
 
 TEST_F(LanguageText, BuiltInStringsWithoutALanguageFile)
 {
@@ -232,3 +231,5 @@ TEST_F(LanguageText, LanguageTextsAreNeverFormats)
     InstallLanguageTexts({{102, {{"Do you want to save changes ?", "%s%n%d %%", ""}}}});
     EXPECT_EQ(LoadLanguageString(102), "%s%n%d %%");
 }
+
+} // namespace

@@ -75,8 +75,6 @@ protected:
     ActiveTagCharRuleGuard rule{GetDefaultTagCharRule()};
 };
 
-} // namespace
-
 TEST_F(LanguageFile, StartsWithBuiltInTextsWhenTheSettingsNameNoFile)
 {
     InitLanguage();
@@ -223,3 +221,5 @@ TEST_F(LanguageFile, CultureDecidesCategoryAndRule)
         EXPECT_EQ(g_activeTagCharRule == &GetCyrillicTagCharRule(), c.cyrillic);
     }
 }
+
+} // namespace

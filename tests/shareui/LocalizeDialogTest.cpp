@@ -81,8 +81,6 @@ protected:
     ActiveTagCharRuleGuard rule{GetDefaultTagCharRule()};
 };
 
-} // namespace
-
 TEST_F(LocalizeDialogTest, CaptionLabelsAndButtonsTakeTheLanguageTextsButFieldsKeepTheirContent)
 {
     TableDialog dialog(603, kControls, EnterKey::IsOk);
@@ -158,3 +156,5 @@ TEST_F(LocalizeDialogTest, PopupListsShowLocalisedRowsWithTheirValues)
     FillPopupListBox(&none, 1013, 0, table.data(), 42);
     EXPECT_EQ(none.currentRow(), 0);
 }
+
+} // namespace

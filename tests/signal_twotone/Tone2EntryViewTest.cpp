@@ -72,8 +72,6 @@ protected:
     void TearDown() override { EXPECT_EQ(TakeUnansweredModalRuns(), std::vector<std::string>{}); }
 };
 
-} // namespace
-
 TEST_F(Tone2EntryViewTest, EncodeRowsDroppedOnCallCodeFillSuccessiveSystems)
 {
     auto image = MakeDisplayImage();
@@ -221,3 +219,5 @@ TEST_F(Tone2EntryViewTest, GrabsOfTheEncodeAndDecodePanes)
     EXPECT_TRUE(encode.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/two_tone_encode.png")));
     EXPECT_TRUE(decode.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/two_tone_decode.png")));
 }
+
+} // namespace
