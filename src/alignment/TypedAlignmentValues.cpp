@@ -26,15 +26,13 @@ constexpr TypedAlignmentItem EepromValueItem(ItemGetter factory, int maximum)
     return {ReadEepromValue<item>, StoreEepromValue<item>, factory, maximum};
 }
 
-struct VoxRow {
-    int index;
-    TypedAlignmentItem item;
-};
-
-const VoxRow kVoxItems[] = {
-    {0, EepromValueItem<kEepromAlignVoxOnLevel>(GetDefaultAlignVoxOnLevel, 255)},
-    {2, EepromValueItem<kEepromAlignExtAfOutputLevel>(GetDefaultAlignExtAfOutputLevel, 15)},
-    {3, EepromValueItem<kEepromAlignTxMskLevel>(GetDefaultAlignTxMskLevel, 15)},
+const VoxLevel kVoxLevels[] = {
+    {0, "VOX ON Level", "VOX ON Level",
+     EepromValueItem<kEepromAlignVoxOnLevel>(GetDefaultAlignVoxOnLevel, 255)},
+    {2, "Ext AF Output", "Ext AF Output Level",
+     EepromValueItem<kEepromAlignExtAfOutputLevel>(GetDefaultAlignExtAfOutputLevel, 15)},
+    {3, "TX MSK Level", "TX MSK Level",
+     EepromValueItem<kEepromAlignTxMskLevel>(GetDefaultAlignTxMskLevel, 15)},
 };
 
 constexpr int kLtrDeviationMaximum = 31;
@@ -49,11 +47,11 @@ const TypedAlignmentItem kLtrDeviationItems[kLtrDeviationRows] = {
 
 } // namespace
 
-const TypedAlignmentItem* FindVoxItem(int index)
+const VoxLevel* FindVoxLevel(int index)
 {
-    const auto* row = std::find_if(std::begin(kVoxItems), std::end(kVoxItems),
-                                   [index](const VoxRow& r) { return r.index == index; });
-    return row == std::end(kVoxItems) ? nullptr : &row->item;
+    const auto* level = std::find_if(std::begin(kVoxLevels), std::end(kVoxLevels),
+                                     [index](const VoxLevel& l) { return l.index == index; });
+    return level == std::end(kVoxLevels) ? nullptr : level;
 }
 
 std::span<const TypedAlignmentItem, kLtrDeviationRows> LtrDeviationItems()

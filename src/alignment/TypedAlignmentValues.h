@@ -18,8 +18,16 @@ struct TypedAlignmentItem {
     int maximum;        // the range is 0 to maximum
 };
 
-// The VOX page's items by index (0 VOX ON level, 2 Ext AF output level, 3 TX MSK level); null for any other.
-const TypedAlignmentItem* FindVoxItem(int index);
+// A level of the VOX page: its index (0 VOX ON level, 2 Ext AF output level, 3 TX MSK level), the page's
+// caption and label, and the item.
+struct VoxLevel {
+    int index;
+    const char* caption;
+    const char* label;
+    TypedAlignmentItem item;
+};
+// Null for an index without a level.
+const VoxLevel* FindVoxLevel(int index);
 
 // The LTR deviation rows: Wide (H), (M), (L), then Narrow (H), (M), (L).
 constexpr int kLtrDeviationRows = 6;

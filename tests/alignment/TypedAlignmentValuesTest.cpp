@@ -35,15 +35,16 @@ TEST(TypedAlignmentValues, ItemsReadTheirBytesAndFactoryValuesThroughTheirMasks)
     };
     for (const Case& c : {Case{0, 0x57, 0x17, 0xC8, 200, 255}, Case{2, 0x5C, 0x1C, 0xA7, 7, 15},
                           Case{3, 0x5A, 0x1A, 0x3B, 11, 15}}) {
-        const TypedAlignmentItem* item = FindVoxItem(c.index);
-        ASSERT_NE(item, nullptr) << c.index;
+        const VoxLevel* level = FindVoxLevel(c.index);
+        ASSERT_NE(level, nullptr) << c.index;
+        const TypedAlignmentItem* item = &level->item;
         bytes[c.eepromByte] = c.stored;
         factory[c.factoryByte] = c.stored;
         EXPECT_EQ(item->current(bytes), c.current) << c.index;
         EXPECT_EQ(item->factory(bytes), c.current) << c.index;
         EXPECT_EQ(item->maximum, c.maximum) << c.index;
     }
-    EXPECT_EQ(FindVoxItem(1), nullptr);
+    EXPECT_EQ(FindVoxLevel(1), nullptr);
 
     // LTR rows: wide H, M, L at 0x69, 0x6B, 0x6D; narrow at 0x6A, 0x6C, 0x6E; five bits each.
     constexpr int kLtrBytes[kLtrDeviationRows] = {0x69, 0x6B, 0x6D, 0x6A, 0x6C, 0x6E};
@@ -58,7 +59,7 @@ TEST(TypedAlignmentValues, ItemsReadTheirBytesAndFactoryValuesThroughTheirMasks)
 
 TEST(TypedAlignmentValues, NewTextsAreSkippedWhenEmptyAndBroughtIntoRange)
 {
-    const TypedAlignmentItem& fourBits = *FindVoxItem(2);
+    const TypedAlignmentItem& fourBits = FindVoxLevel(2)->item;
     struct Case {
         const char* text;
         std::optional<int> value;
@@ -66,8 +67,8 @@ TEST(TypedAlignmentValues, NewTextsAreSkippedWhenEmptyAndBroughtIntoRange)
     for (const Case& c : {Case{"", std::nullopt}, Case{"9", 9}, Case{"0", 0}, Case{"15", 15}, Case{"16", 15},
                           Case{"99999999999999999999", 15}, Case{"-3", 0}, Case{"x", std::nullopt}})
         EXPECT_EQ(TypedValueOf(fourBits, c.text), c.value) << c.text;
-    EXPECT_EQ(TypedValueOf(*FindVoxItem(0), "255"), 255);
-    EXPECT_EQ(TypedValueOf(*FindVoxItem(0), "256"), 255);
+    EXPECT_EQ(TypedValueOf(FindVoxLevel(0)->item, "255"), 255);
+    EXPECT_EQ(TypedValueOf(FindVoxLevel(0)->item, "256"), 255);
 }
 
 // An erased block reads 31 everywhere: the column is then empty; one value off 31 shows them all.
@@ -87,7 +88,8 @@ TEST(TypedAlignmentValues, StoreClearsTheByteSkipsEmptyTextsAndUpdatesTheChecksu
     auto image = TypedValuesImage(0xFF);
     Byte* bytes = image->data();
     bytes[0x5C] = 0xA7;
-    EXPECT_FALSE(StoreTypedAlignmentValues(bytes, {FindVoxItem(2), 1}, std::vector<std::string>{"9"}));
+    EXPECT_FALSE(
+        StoreTypedAlignmentValues(bytes, {&FindVoxLevel(2)->item, 1}, std::vector<std::string>{"9"}));
     EXPECT_EQ(bytes[0x5C], 0x09);
     EXPECT_EQ(bytes[kEepromAlignArea] | bytes[kEepromAlignArea + 1] << 8,
               AlignChecksumAt(bytes, kEepromAlignArea));

@@ -32,32 +32,11 @@ const ControlRow kVoxControls[] = {
     {kIdCancel, PushButton, "Cancel", 4, 2, kNoGroup},
 };
 
-// The VOX page's texts by index; its form comes from GetAlignmentFormId.
-struct VoxPageRow {
-    int index;
-    const char* caption;
-    const char* label;
-};
-constexpr VoxPageRow kVoxPages[] = {
-    {0, "VOX ON Level", "VOX ON Level"},
-    {2, "Ext AF Output", "Ext AF Output Level"},
-    {3, "TX MSK Level", "TX MSK Level"},
-};
-
-int KnownVoxIndex(int index)
+// An index without a level opens the first one.
+const VoxLevel& VoxLevelOf(int index)
 {
-    return FindVoxItem(index) != nullptr ? index : kVoxPages[0].index;
-}
-
-const VoxPageRow& VoxPageOf(int index)
-{
-    return *std::find_if(std::begin(kVoxPages), std::end(kVoxPages),
-                         [index](const VoxPageRow& row) { return row.index == index; });
-}
-
-std::span<const TypedAlignmentItem> VoxItems(int index)
-{
-    return {FindVoxItem(index), 1};
+    const VoxLevel* level = FindVoxLevel(index);
+    return level != nullptr ? *level : *FindVoxLevel(0);
 }
 
 std::string RangeText(const TypedAlignmentItem& item)
@@ -161,21 +140,21 @@ bool TypedValuePage::PreTranslateMessage(QKeyEvent* event)
 // --- VOX ---
 
 CCHBaseVOX::CCHBaseVOX(Byte* image, int index, QWidget* parent)
-    : TypedValuePage(kVoxDialogId, kVoxControls, image, VoxItems(KnownVoxIndex(index)),
-                     GetAlignmentFormId(KnownVoxIndex(index), kVoxDialogId, AlignmentPageClass::Vox), parent),
-      m_nIndex(KnownVoxIndex(index))
+    : TypedValuePage(kVoxDialogId, kVoxControls, image, {&VoxLevelOf(index).item, 1},
+                     GetAlignmentFormId(VoxLevelOf(index).index, kVoxDialogId, AlignmentPageClass::Vox),
+                     parent),
+      level_(VoxLevelOf(index))
 {
 }
 
 void CCHBaseVOX::OnInitDialog()
 {
     ControlPane& controls = Controls();
-    const VoxPageRow& page = VoxPageOf(m_nIndex);
-    setWindowTitle(page.caption);
-    controls.SetDlgItemText(kIdcTypedValueLabel, page.label);
+    setWindowTitle(level_.caption);
+    controls.SetDlgItemText(kIdcTypedValueLabel, level_.label);
     controls.SetDlgItemText(kIdcTypedValueCurrent, "");
     LocalizeDialog(*this, kVoxControls, FormId(), 0);
-    const TypedAlignmentItem& item = Items().front();
+    const TypedAlignmentItem& item = level_.item;
     controls.SetDlgItemText(kIdcTypedValueCurrent, std::to_string(item.current(Image())));
     controls.SetDlgItemText(kIdcVoxDefault, std::to_string(item.factory(Image())));
     InitEdits();

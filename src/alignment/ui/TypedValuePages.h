@@ -47,7 +47,7 @@ protected:
     void OnInitDialog() override;
 
 private:
-    int m_nIndex;
+    const VoxLevel& level_;
 };
 
 // Dialog 176: the LTR deviations, wide and narrow, each high, middle and low.
