@@ -4,6 +4,7 @@
 #include "alignment/ui/CHBaselineADJ.h"
 
 #include "alignment/ui/ChannelRowPage.h"
+#include "alignment/ui/TypedValuePages.h"
 
 #include "serial/SimulatedRadio.h"
 
@@ -13,6 +14,7 @@
 #include "serial/AlignmentOperations.h"
 #include "share/ui/PageSupport.h"
 
+#include "support/AccessLevelGuard.h"
 #include "support/BlankImage.h"
 
 #include <QDir>
@@ -371,6 +373,48 @@ TEST_F(AlignmentRunTest, TheCurvePagesOpenFromTheirButtons)
     });
 }
 
+// The receiver page and the typed-value pages open from their buttons: the receiver page's Cancel leaves
+// the run image and the transmitter off; a typed level's OK reaches the run image and the radio.
+TEST_F(AlignmentRunTest, RxTuneAndTheTypedValuePagesOpenFromTheirButtons)
+{
+    AccessLevelGuard manufacturer(kAccessManufacture); // offers "LTR Dev" whatever the firmware variant
+    std::vector<int> opened;
+    ScopedModalResponder rxTune(ModalKind::Dialog, kTemplateRxTune, [&](const ModalRequest&) {
+        opened.push_back(kTemplateRxTune);
+        return static_cast<int>(kIdCancel);
+    });
+    ScopedModalResponder vox(ModalKind::Dialog, kVoxDialogId, [&](const ModalRequest& request) {
+        opened.push_back(kVoxDialogId);
+        request.controls->SetDlgItemText(kIdcTypedValueNew, "12");
+        return PressOk(request);
+    });
+    ScopedModalResponder ltr(ModalKind::Dialog, kLtrDeviationDialogId, [&](const ModalRequest& request) {
+        opened.push_back(kLtrDeviationDialogId);
+        request.controls->SetDlgItemText(kIdcTypedValueNew + 1, "17");
+        return PressOk(request);
+    });
+    Run([&](const ModalRequest& request) {
+        const auto before = std::make_unique<RadioImage>(*document);
+        radio->ClearReceivedFrames();
+        request.controls->ClickDlgButton(kIdcAlignmentRxTune);
+        EXPECT_EQ(ChangedOffsets(*before, *document), std::vector<int>{});
+        std::vector<Bytes> frames = radio->ReceivedFrames();
+        if (frames.empty())
+            frames.push_back({}); // reported below
+        EXPECT_EQ(frames.front(), WithSum({0x35, 0x00, 0x01})) << "the transmitter off before the page";
+        EXPECT_EQ(frames.back(), WithSum({0x35, 0x00, 0x01})) << "and after it";
+
+        request.controls->ClickDlgButton(kIdcAlignmentTxMsk);
+        request.controls->ClickDlgButton(kIdcAlignmentLtrDev);
+        EXPECT_EQ((*document)[0x5A], 12);
+        EXPECT_EQ((*document)[0x6B], 17);
+        const Bytes eeprom = radio->Eeprom();
+        EXPECT_TRUE(std::equal(document->begin() + 0x40, document->begin() + 0x200, eeprom.begin() + 0x40));
+        return static_cast<int>(kIdCancel);
+    });
+    EXPECT_EQ(opened, (std::vector<int>{kTemplateRxTune, kVoxDialogId, kLtrDeviationDialogId}));
+}
+
 // The menu without a radio: what it offers on an image, and its generator dialog.
 class AlignmentMenuStateTest : public testing::Test {
 protected:
@@ -403,9 +447,13 @@ private:
 
 TEST_F(AlignmentMenuStateTest, PagesNotBuiltAreDisabledAndTheHiddenOnesNeverShow)
 {
+    g_accessLevel = kAccessManufacture; // else the firmware variant's rule disables "LTR Dev"
     Inspect(image->data(), AlignmentPageRows(), [](ControlPane& controls) {
+        // A button the radio's restrictions hide stays disabled whether its page is built or not.
         for (const AlignmentPageRow& row : AlignmentPageRows())
-            EXPECT_EQ(controls.IsDlgItemEnabled(row.buttonId), row.factory != nullptr) << row.buttonId;
+            EXPECT_EQ(controls.IsDlgItemEnabled(row.buttonId),
+                      row.factory != nullptr && controls.IsDlgItemVisible(row.buttonId))
+                << row.buttonId;
         for (int id : {kIdcAlignmentRxTune2, kIdcAlignmentPowerLimit, kIdcAlignmentOtherItems,
                        kIdcAlignmentMicNormalInt}) {
             EXPECT_FALSE(controls.IsDlgItemVisible(id)) << id;

@@ -171,6 +171,51 @@ TEST_F(RxTunePage, CancelDuringTheSweepStopsWithinOneRound)
     EXPECT_LE(levels, cancelledAt + 3);
 }
 
+// A meter read that fails mid-sweep says so and offers no result; the step stays open for another try and
+// nothing reaches the row or the image.
+TEST_F(RxTunePage, AFailedReadMidSweepShowsTheErrorAndStoresNothing)
+{
+    radio->SetMeterReading(Rssi(0)); // flat: only the failure ends the sweep
+    const RadioImage before = *image;
+    CCHBaseRXTune1 page(image->data());
+    bool resultOffered = false;
+    bool reopenable = false;
+    ScopedModalResponder resultStep(ModalKind::Dialog, 231, [&](const ModalRequest&) {
+        resultOffered = true;
+        return int(kIdCancel);
+    });
+    bool started = false;
+    ScopedModalResponder step(ModalKind::Dialog, 238, [&](const ModalRequest& request) {
+        ControlPane& controls = *request.controls;
+        auto* dialog = static_cast<CCHBaseRXTune2*>(controls.parentWidget());
+        if (!started) {
+            started = true;
+            return PressOk(controls);
+        }
+        RxTuneWaitFor([&] { return !dialog->IsMeasuring() && controls.IsDlgItemEnabled(kIdOk); });
+        reopenable = !dialog->HasEnded() && controls.IsDlgItemEnabled(kIdOk);
+        return int(kIdCancel);
+    });
+    RunPage(page, [&](ControlPane& controls) {
+        TakeFrames();
+        // Round 2's reading fails all its tries.
+        for (int frame = 3; frame <= 5; ++frame)
+            radio->InjectFaultOnFrame(0x31, radiosim::Fault::Nak, frame);
+        controls.ClickDlgButton(kIdcRowPtt + 0);
+        EXPECT_EQ(controls.GetDlgItemText(kIdcRowEdit + 0), "100");
+        return kIdCancel;
+    });
+    EXPECT_TRUE(reopenable);
+    EXPECT_FALSE(resultOffered);
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].stringId, kMsgCmdRequestError);
+    EXPECT_EQ(*image, before);
+    int levels = 0;
+    for (const Bytes& frame : TakeFrames())
+        levels += frame[0] == 0x32 ? 1 : 0;
+    EXPECT_EQ(levels, 3) << "the sweep stopped in the round whose reading failed";
+}
+
 TEST_F(RxTunePage, PageAndAutoTuningStepAreGrabbed)
 {
     QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));

@@ -2,6 +2,7 @@
 
 #include "alignment/ui/RxTunePages.h"
 #include "alignment/ui/ChannelRowPages.h"
+#include "alignment/ui/TypedValuePages.h"
 
 #include <algorithm>
 
@@ -39,10 +40,10 @@ constexpr AlignmentPageRow kAlignmentPages[] = {
     {kIdcAlignmentFrequency, kChannelTxOff, 0, 7, kNoKind, nullptr},
     {kIdcAlignmentSeqTone, kChannelTxOff, 0, 119, kNoKind, nullptr},
     {kIdcAlignmentDtmf, kChannelTxOff, 0, 7, kNoKind, nullptr},
-    {kIdcAlignmentVoxOnLevel, kNoSteps, 0, 0, kNoKind, nullptr},
-    {kIdcAlignmentExtAfOut, kNoSteps, 2, 0, kNoKind, nullptr},
-    {kIdcAlignmentTxMsk, kNoSteps, 3, 0, kNoKind, nullptr},
-    {kIdcAlignmentLtrDev, kNoSteps, 0, 0, kNoKind, nullptr},
+    {kIdcAlignmentVoxOnLevel, kNoSteps, 0, 0, kNoKind, CreateCCHBaseVOX},
+    {kIdcAlignmentExtAfOut, kNoSteps, 2, 0, kNoKind, CreateCCHBaseVOX},
+    {kIdcAlignmentTxMsk, kNoSteps, 3, 0, kNoKind, CreateCCHBaseVOX},
+    {kIdcAlignmentLtrDev, kNoSteps, 0, 0, kNoKind, CreateCBasicADJLTRPassport},
 };
 
 } // namespace
