@@ -42,18 +42,6 @@ Bytes SvReference(int value)
     return Frame({0x3C, std::uint8_t(value)});
 }
 
-// The frames up to the first block write of the alignment data (OK's write follows them).
-Frames SvLiveFrames(const Frames& frames)
-{
-    Frames live;
-    for (const Bytes& frame : frames) {
-        if (frame[0] >= 0xF0)
-            break;
-        live.push_back(frame);
-    }
-    return live;
-}
-
 class SingleValuePageSession : public RowPageSession {
 protected:
     void SetUp() override
@@ -104,7 +92,7 @@ TEST_F(SingleValuePageSession, DtmfPageKeysWithThePartnerLevelAndStoresItsFourBi
         return PressOk(controls);
     });
     ASSERT_EQ(result, kIdOk);
-    EXPECT_EQ(SvLiveFrames(TakeFrames()), (Frames{SvTestTone(0), kTransmitOff}));
+    EXPECT_EQ(LiveFrames(TakeFrames()), (Frames{SvTestTone(0), kTransmitOff}));
     const Byte* bytes = image->data();
     EXPECT_EQ(bytes[kDtmfByte], 0x09); // the store clears the byte's other bits
     EXPECT_EQ(bytes[kSeqToneByte], 0x03);
@@ -154,7 +142,7 @@ TEST_F(SingleValuePageSession, FrequencyPageSendsTheReferenceValueAndWritesTheFl
         return PressOk(controls);
     });
     ASSERT_EQ(result, kIdOk);
-    EXPECT_EQ(SvLiveFrames(TakeFrames()), (Frames{kTransmitOff}));
+    EXPECT_EQ(LiveFrames(TakeFrames()), (Frames{kTransmitOff}));
     const Byte* bytes = image->data();
     const Byte* flashCopy = bytes + FlashOffset(kFlashAlignPage, 0);
     EXPECT_EQ(bytes[kReferenceByte], 0x76);
