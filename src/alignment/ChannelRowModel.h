@@ -28,16 +28,17 @@ std::array<int, 5> ScaleMarks(RowRange range);
 // Live commands a page sends. Each flag bit of a page's call selects one step of the member's step table;
 // a step sends one to three commands, and a failure ends the call.
 enum class LiveCommandKind {
-    SelectChannel,     // (channel)
-    TransmitOff,       // ()
-    TransmitOn,        // ()
-    SetAdjustLevels,   // (a, b)
-    SetTestTone,       // (frequency, wave form)
-    SetDcsTest,        // (on)
-    SetVcoValue,       // (value)
-    SetAlignRegister,  // (register, value)
-    ReadMeter,         // () after a pause; read again once when the synthesiser does not report lock
-    ReadMeterOnce,     // () after a pause; a single read (the receiver pages, where lock is no question)
+    SelectChannel,    // (channel)
+    TransmitOff,      // ()
+    TransmitOn,       // ()
+    SetAdjustLevels,  // (a, b)
+    SetTestTone,      // (frequency, wave form)
+    SetDcsTest,       // (on)
+    SetVcoValue,      // (value)
+    SetAlignRegister, // (register, value)
+    ReadMeter,        // () after a pause; read again once when the synthesiser does not report lock
+    ReadMeterOnce,    // () after a pause; a single read (the receiver pages, where lock is no question)
+
     SetReferenceValue, // (value)
     Pause,             // (milliseconds): lets the radio settle before the next command
 };
