@@ -202,6 +202,34 @@ std::string Formatted(const char* format, double value)
     return text;
 }
 
+// The CTCSS and DCS deviation curves: five-bit values, sixteen test channels per width from the first one.
+struct SubAudioDevShape {
+    int firstChannel; // of the wide curve; the narrow one follows
+    int wideType;     // alignment type of the wide curve; the narrow one is the next
+    int wideOffset;   // the wide type's byte in a point record; the narrow one is the next
+    std::span<const LiveStepRow> steps;
+    LiveEventFlags events;
+    RecalculateFunction recalculate;
+};
+const SubAudioDevShape kCtcssDevShape{
+    32, 10, 0x0C, kCtcssDevSteps, kCtcssDevEvents, RecalculateSubAudioDeviation};
+const SubAudioDevShape kDcsDevShape{128, 12, 0x0E, kDcsDevSteps, kDcsDevEvents, RecalculateDcsDeviation};
+
+ChannelRowMember SubAudioDevMember(int subMode, const SubAudioDevShape& shape)
+{
+    const int width = WideOrNarrow(subMode);
+    ChannelRowMember member = BaseMember(width);
+    member.firstChannel = shape.firstChannel + 16 * width;
+    SetCurve(member, shape.wideType + width, shape.wideOffset + width, kSubAudioValueMask);
+    SetSubAudioRange(member);
+    member.steps = shape.steps;
+    member.events = shape.events;
+    member.startValue = ChannelFieldStartValue<kChannelSubAudioDevValue>;
+    member.recalculate = shape.recalculate;
+    member.write = WriteAlignmentEeprom;
+    return member;
+}
+
 } // namespace
 
 ChannelRowMember TxPowerMember(int subMode)
@@ -235,32 +263,12 @@ ChannelRowMember MaxDevMember(int subMode, int generatorType)
 
 ChannelRowMember CtcssDevMember(int subMode)
 {
-    const int width = WideOrNarrow(subMode);
-    ChannelRowMember member = BaseMember(width);
-    member.firstChannel = 32 + 16 * width;
-    SetCurve(member, 10 + width, 0x0C + width, kSubAudioValueMask);
-    SetSubAudioRange(member);
-    member.steps = kCtcssDevSteps;
-    member.events = kCtcssDevEvents;
-    member.startValue = ChannelFieldStartValue<kChannelSubAudioDevValue>;
-    member.recalculate = RecalculateSubAudioDeviation;
-    member.write = WriteAlignmentEeprom;
-    return member;
+    return SubAudioDevMember(subMode, kCtcssDevShape);
 }
 
 ChannelRowMember DcsDevMember(int subMode)
 {
-    const int width = WideOrNarrow(subMode);
-    ChannelRowMember member = BaseMember(width);
-    member.firstChannel = 128 + 16 * width;
-    SetCurve(member, 12 + width, 0x0E + width, kSubAudioValueMask);
-    SetSubAudioRange(member);
-    member.steps = kDcsDevSteps;
-    member.events = kDcsDevEvents;
-    member.startValue = ChannelFieldStartValue<kChannelSubAudioDevValue>;
-    member.recalculate = RecalculateDcsDeviation;
-    member.write = WriteAlignmentEeprom;
-    return member;
+    return SubAudioDevMember(subMode, kDcsDevShape);
 }
 
 ChannelRowMember RxVcoMember()

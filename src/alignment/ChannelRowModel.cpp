@@ -102,6 +102,8 @@ int ArgumentValue(LiveArgument argument, const LiveArguments& arguments)
         return arguments.toneFrequency;
     case LiveSource::WaveForm:
         return arguments.waveForm;
+    case LiveSource::LevelWithPartner:
+        return arguments.rowValue + 16 * arguments.partnerLevel;
     }
     return 0;
 }
@@ -123,6 +125,18 @@ std::vector<LiveCommand> LiveCommandsOfFlags(std::span<const LiveStepRow> steps,
         }
     }
     return commands;
+}
+
+std::array<int, 5> ScaleMarks(RowRange range)
+{
+    const int step = (range.maximum + 1) / 4;
+    return {0, step, 2 * step, 3 * step, range.maximum};
+}
+
+void CopyAlignmentAreaToFlashPage(Byte* image)
+{
+    std::memcpy(image + FlashOffset(kFlashAlignPage, 0), image + kEepromAlignArea,
+                kEepromAlignAreaEnd - kEepromAlignArea);
 }
 
 // --- The rows ---
@@ -272,9 +286,7 @@ bool ChannelRowModel::StoreCurve(Byte* image)
     SetEepromItem(EepromItemDescriptor{member_.singleValueAddress, 1, 0xFF, member_.valueMask}, image, 0, 0,
                   values_[kCentreRow]);
     const bool resampled = ResampleAlignmentCurve(member_.alignType, curve, image);
-    // The flash page holds a copy of the EEPROM alignment area, and the per-channel values read the copy.
-    std::memcpy(image + FlashOffset(kFlashAlignPage, 0), image + kEepromAlignArea,
-                kEepromAlignAreaEnd - kEepromAlignArea);
+    CopyAlignmentAreaToFlashPage(image);
     const bool recalculated = member_.recalculate == nullptr || member_.recalculate(image, member_);
     UpdateEepromAlignChecksum(image);
     UpdateFlashAlignChecksum(image);

@@ -22,6 +22,8 @@ struct RowRange {
     int minimum;
     int maximum;
 };
+// The five marks under a value's scroll bar: 0, a quarter of the steps, a half, three quarters, the maximum.
+std::array<int, 5> ScaleMarks(RowRange range);
 
 // Live commands a page sends. Each flag bit of a page's call selects one step of the member's step table;
 // a step sends one to three commands, and a failure ends the call.
@@ -36,6 +38,9 @@ enum class LiveCommandKind {
     SetAlignRegister, // (register, value)
     ReadMeter,        // () after a pause; read again once when the synthesiser does not report lock
     ReadMeterOnce,    // () after a pause; a single read (the receiver pages, where lock is no question)
+
+    SetReferenceValue, // (value)
+    Pause,             // (milliseconds): lets the radio settle before the next command
 };
 struct LiveCommand {
     LiveCommandKind kind;
@@ -52,6 +57,7 @@ enum class LiveSource {
     ChannelTxPower, // the TX power value of the row's channel at its own power level
     ToneFrequency,  // the page's test tone
     WaveForm,
+    LevelWithPartner, // the row's value in bits 3-0 and the partner page's stored level in bits 7-4
 };
 struct LiveArgument {
     LiveSource source = LiveSource::Fixed;
@@ -62,6 +68,7 @@ constexpr LiveArgument kArgRowValue{LiveSource::RowValue};
 constexpr LiveArgument kArgChannelTxPower{LiveSource::ChannelTxPower};
 constexpr LiveArgument kArgToneFrequency{LiveSource::ToneFrequency};
 constexpr LiveArgument kArgWaveForm{LiveSource::WaveForm};
+constexpr LiveArgument kArgLevelWithPartner{LiveSource::LevelWithPartner};
 constexpr LiveArgument Fixed(int value)
 {
     return {LiveSource::Fixed, value};
@@ -86,6 +93,7 @@ struct LiveArguments {
     int channelTxPower = 0;
     int toneFrequency = 0;
     int waveForm = 0;
+    int partnerLevel = 0;
 };
 
 // The flags a page sends on each of its events (0: nothing).
@@ -150,6 +158,9 @@ void InterpolateTuningPoints(TuningPointList& list);
 // point's values; a zero old line gives ratio 1.
 void InterpolateTuningSegment(const TuningPoint& upper, const TuningPoint& lower, int count,
                               TuningPoint* first);
+
+// Flash page 0x4F holds a copy of the EEPROM alignment area; the per-channel values read that copy.
+void CopyAlignmentAreaToFlashPage(Byte* image);
 
 // The commands the flag bits select, in table order, with the row's arguments; the caller sends them in
 // order and stops at the first failure.

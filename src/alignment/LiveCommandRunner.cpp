@@ -1,6 +1,9 @@
 #include "alignment/LiveCommandRunner.h"
 
+#include "alignment/AlignmentIds.h"
 #include "alignment/ChannelRowMembers.h"
+#include "core/CoreHooks.h"
+#include "serial/AlignmentOperations.h"
 #include "share/DelayMilliseconds.h"
 
 namespace {
@@ -49,6 +52,13 @@ LiveRunResult RunLiveCommands(RDComCommandRetry& link, std::span<const LiveComma
         case LiveCommandKind::SetAlignRegister:
             sent = link.SetAlignRegisterRetry(command.first, command.second);
             break;
+        case LiveCommandKind::SetReferenceValue:
+            sent = link.SetReferenceValueRetry(command.first);
+            break;
+        case LiveCommandKind::Pause:
+            DelayMilliseconds(command.first);
+            sent = true;
+            break;
         case LiveCommandKind::ReadMeter: {
             MeterReading reading{};
             sent = ReadSettledMeter(link, reading);
@@ -70,5 +80,14 @@ LiveRunResult RunLiveCommands(RDComCommandRetry& link, std::span<const LiveComma
             break;
         }
     }
+    return result;
+}
+
+LiveRunResult SendSessionLiveCommands(std::span<const LiveCommand> commands)
+{
+    const LiveRunResult result =
+        g_alignmentComm == nullptr ? LiveRunResult{false, {}} : RunLiveCommands(*g_alignmentComm, commands);
+    if (!result.succeeded)
+        ShowMessage(kMsgCmdRequestError, "", kMbOk | kMbIconWarning);
     return result;
 }

@@ -17,3 +17,5 @@ struct LiveRunResult {
 constexpr int kMeterSettleMilliseconds = 50;
 
 LiveRunResult RunLiveCommands(RDComCommandRetry& link, std::span<const LiveCommand> commands);
+// The same on the running session's link (g_alignmentComm); a failed command, or no session, shows 33059.
+LiveRunResult SendSessionLiveCommands(std::span<const LiveCommand> commands);

@@ -4,6 +4,7 @@
 #include "alignment/ui/CHBaselineADJ.h"
 
 #include "alignment/ui/ChannelRowPage.h"
+#include "alignment/ui/SingleValuePage.h"
 #include "alignment/ui/TypedValuePages.h"
 
 #include "serial/SimulatedRadio.h"
@@ -413,6 +414,53 @@ TEST_F(AlignmentRunTest, RxTuneAndTheTypedValuePagesOpenFromTheirButtons)
         return static_cast<int>(kIdCancel);
     });
     EXPECT_EQ(opened, (std::vector<int>{kTemplateRxTune, kVoxDialogId, kLtrDeviationDialogId}));
+}
+
+// The single-value pages open from their buttons on their test channels, keyed and moved as a technician
+// does: Cancel leaves the run image with the transmitter off, and the reference page's OK stores its value in
+// the image, the radio's EEPROM and its flash copy.
+TEST_F(AlignmentRunTest, TheSingleValuePagesOpenFromTheirButtons)
+{
+    struct Case {
+        int button;
+        int channel;
+        int answer;
+    };
+    const Case cases[] = {{kIdcAlignmentDtmf, 7, kIdCancel},
+                          {kIdcAlignmentSeqTone, 119, kIdCancel},
+                          {kIdcAlignmentFrequency, 7, kIdOk}};
+    int answer = kIdCancel;
+    ScopedModalResponder pages(ModalKind::Dialog, kTemplateSingleValue, [&](const ModalRequest& request) {
+        request.controls->ClickDlgButton(kIdcRowPtt);
+        request.controls->GetCustom<QScrollBar>(kIdcRowScroll)
+            ->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        if (answer != kIdOk)
+            return answer; // while transmitting
+        request.controls->ClickDlgButton(kIdcRowPtt);
+        return PressOk(request);
+    });
+    Run([&](const ModalRequest& request) {
+        const auto before = std::make_unique<RadioImage>(*document);
+        for (const Case& c : cases) {
+            answer = c.answer;
+            radio->ClearReceivedFrames();
+            request.controls->ClickDlgButton(c.button);
+            const std::vector<Bytes> frames = radio->ReceivedFrames();
+            EXPECT_FALSE(frames.empty()) << c.button;
+            EXPECT_EQ(frames.empty() ? Bytes{} : frames[0],
+                      WithSum({0x30, 0x00, 0x03, Byte(c.channel / 32), Byte(c.channel % 32)}));
+            EXPECT_FALSE(radio->Live().transmitting) << c.button;
+            if (c.answer == kIdCancel) {
+                EXPECT_EQ(ChangedOffsets(*before, *document), std::vector<int>{}) << c.button;
+            }
+        }
+        EXPECT_EQ((*document)[0x5D], std::min((*before)[0x5D] + 1, 255));
+        const Bytes eeprom = radio->Eeprom();
+        EXPECT_TRUE(std::equal(document->begin() + 0x40, document->begin() + 0x200, eeprom.begin() + 0x40));
+        const Bytes flashCopy = radio->FlashPage(0x4F);
+        EXPECT_TRUE(std::equal(document->begin() + 0x40, document->begin() + 0x200, flashCopy.begin()));
+        return static_cast<int>(kIdCancel);
+    });
 }
 
 // The menu without a radio: what it offers on an image, and its generator dialog.

@@ -47,6 +47,18 @@ inline const Bytes kTransmitOn{0x34, 0x00, 0x01, 0x35};
 inline const Bytes kTransmitOff{0x35, 0x00, 0x01, 0x36};
 inline const Bytes kReadMeter{0x31, 0x00, 0x01, 0x32};
 
+// The frames up to the first block write of the alignment data (OK's write follows them).
+inline Frames LiveFrames(const Frames& frames)
+{
+    Frames live;
+    for (const Bytes& frame : frames) {
+        if (frame[0] >= 0xF0)
+            break;
+        live.push_back(frame);
+    }
+    return live;
+}
+
 class RowPageSession : public testing::Test {
 protected:
     void SetUp() override

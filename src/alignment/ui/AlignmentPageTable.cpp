@@ -1,7 +1,8 @@
 #include "alignment/ui/AlignmentPageTable.h"
 
-#include "alignment/ui/RxTunePages.h"
 #include "alignment/ui/ChannelRowPages.h"
+#include "alignment/ui/RxTunePages.h"
+#include "alignment/ui/SingleValuePage.h"
 #include "alignment/ui/TypedValuePages.h"
 
 #include <algorithm>
@@ -37,9 +38,9 @@ constexpr AlignmentPageRow kAlignmentPages[] = {
     {kIdcAlignmentDcsDevNarrow, kTxOff, 1, 0, kNoKind, CreateCCHBaseSubAudioDCS},
     {kIdcAlignmentSql, kTxOff, 0, 0, kNoKind, nullptr},
     {kIdcAlignmentBattery, kNoSteps, 0, 0, kNoKind, nullptr},
-    {kIdcAlignmentFrequency, kChannelTxOff, 0, 7, kNoKind, nullptr},
-    {kIdcAlignmentSeqTone, kChannelTxOff, 0, 119, kNoKind, nullptr},
-    {kIdcAlignmentDtmf, kChannelTxOff, 0, 7, kNoKind, nullptr},
+    {kIdcAlignmentFrequency, kChannelTxOff, 0, 7, kNoKind, CreateCCHBaseFrequency},
+    {kIdcAlignmentSeqTone, kChannelTxOff, 0, 119, kNoKind, CreateCCHBaseSeqTone},
+    {kIdcAlignmentDtmf, kChannelTxOff, 0, 7, kNoKind, CreateCCHBaseDTMF},
     {kIdcAlignmentVoxOnLevel, kNoSteps, 0, 0, kNoKind, CreateCCHBaseVOX},
     {kIdcAlignmentExtAfOut, kNoSteps, 2, 0, kNoKind, CreateCCHBaseVOX},
     {kIdcAlignmentTxMsk, kNoSteps, 3, 0, kNoKind, CreateCCHBaseVOX},

@@ -7,23 +7,17 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QFont>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include <cctype>
 #include <map>
 #include <span>
 
 namespace {
 
-constexpr int kScaleBox = 1459; // holds the five scale labels under the scroll bars
-constexpr int kPageStep = 10;
 constexpr int kHeaderLine = 0;
 constexpr int kFirstRowLine = 1;
 constexpr int kScaleLine = kFirstRowLine + kChannelRowCount;
@@ -114,10 +108,7 @@ std::vector<ControlRow> MakeTemplate(int templateId)
     AddRows(table);
     // The scale sits under the scroll bars only, so its line holds an empty label first.
     table.push_back({kStaticControlId, ControlKind::Label, "", kScaleLine, kColNumber, kNoGroup});
-    table.push_back({kScaleBox, ControlKind::GroupBox, "", kScaleLine, kColScroll, kNoGroup});
-    constexpr const char* kScaleTexts[] = {"0", "64", "128", "192", "255"};
-    for (int i = 0; i < 5; ++i)
-        table.push_back({kIdcScaleFirst + i, ControlKind::Label, kScaleTexts[i], 0, i, kScaleBox});
+    AddScaleRows(table, kScaleLine, kColScroll);
     table.push_back({kIdcIndicator, ControlKind::Label, "RX", kReadoutLine, 0, kNoGroup});
     AddReadout(table, templateId);
     table.push_back({1104, ControlKind::Label, "ADJ Type", kModeLine, 0, kNoGroup});
@@ -142,20 +133,7 @@ std::span<const ControlRow> TemplateTable(int templateId)
 // The row controls the template leaves to the page: a scroll bar and an up-down control per row.
 QWidget* MakeRowWidget(const ControlRow& row)
 {
-    if (row.id >= kIdcRowScroll && row.id < kIdcRowScroll + kChannelRowCount) {
-        auto* scroll = new QScrollBar(Qt::Horizontal);
-        scroll->setFocusPolicy(Qt::StrongFocus);
-        scroll->setMinimumWidth(160);
-        scroll->setPageStep(kPageStep);
-        return scroll;
-    }
-    if (row.id >= kIdcRowUpDown && row.id < kIdcRowUpDown + kChannelRowCount) {
-        auto* upDown = new QSpinBox;
-        upDown->setMaximumWidth(20);
-        upDown->setKeyboardTracking(false);
-        return upDown;
-    }
-    return nullptr;
+    return MakeTuningRowWidget(row, kChannelRowCount);
 }
 
 bool IsBasicRow(int row)
@@ -177,19 +155,6 @@ RowEditMode ModeOfButton(int modeButton)
 
 } // namespace
 
-int LeadingNumber(const std::string& text)
-{
-    int value = 0;
-    for (char ch : text) {
-        if (!std::isdigit(static_cast<unsigned char>(ch)))
-            break;
-        value = value * 10 + (ch - '0');
-        if (value > 1000000)
-            break;
-    }
-    return value;
-}
-
 ChannelRowPage::ChannelRowPage(Byte* image, const ChannelRowMember& member, ChannelRowPageSetup setup,
                                QWidget* parent)
     : TableDialog(setup.templateId, TemplateTable(setup.templateId), EnterKey::IsOk, MakeRowWidget, parent),
@@ -207,17 +172,7 @@ ChannelRowPage::ChannelRowPage(Byte* image, const ChannelRowMember& member, Chan
         row.scroll->installEventFilter(this);
         row.edit->installEventFilter(this);
     }
-    // The five scale marks spread over the width of the scroll bars.
-    auto* scale = static_cast<QGroupBox*>(Controls().GetWidget(kScaleBox));
-    scale->setFlat(true);
-    if (auto* grid = qobject_cast<QGridLayout*>(scale->layout())) {
-        grid->setContentsMargins(0, 0, 0, 0);
-        for (int column = 0; column < 5; ++column) {
-            grid->setColumnStretch(column, column < 4 ? 1 : 0);
-            grid->itemAtPosition(0, column)->setAlignment(column < 4 ? Qt::AlignLeft : Qt::AlignRight);
-        }
-        grid->setColumnStretch(5, 0);
-    }
+    LayOutScale(Controls());
 }
 
 ChannelRowPage::~ChannelRowPage() = default;
@@ -237,14 +192,8 @@ void ChannelRowPage::OnInitDialog()
     for (int n = 0; n < kChannelRowCount; ++n)
         rows_[n].edit->SetFieldDescriptor(
             {kIdcRowEdit + n, digits, double(range.minimum), double(range.maximum), kEditModeDecimal, 0});
-    QFont indicatorFont("Courier New", 20);
-    indicatorFont.setBold(true);
-    indicatorFont.setStyleHint(QFont::SansSerif);
-    controls.GetWidget(kIdcIndicator)->setFont(indicatorFont);
-    const int step = (range.maximum + 1) / 4;
-    for (int i = 0; i < 4; ++i)
-        controls.SetDlgItemText(kIdcScaleFirst + i, std::to_string(i * step));
-    controls.SetDlgItemText(kIdcScaleFirst + 4, std::to_string(range.maximum));
+    SetUpTransmitIndicator(controls);
+    ShowScaleMarks(controls, range);
     // Help opens nothing yet.
     controls.EnableDlgItem(kIdcHelp, false);
     if (!HasRowButtons())
@@ -324,35 +273,14 @@ void ChannelRowPage::OnScrollAction(int row, int action)
 {
     QScrollBar* scroll = rows_[row].scroll;
     const int position = model_.Value(row);
+    const std::optional<int> asked = ScrollActionValue(*scroll, action, position);
     // The bar moves only through the model: its own move is undone here and the row is set below.
-    const int asked = scroll->sliderPosition();
     scroll->setSliderPosition(position);
-    if (model_.Mode() != RowEditMode::AllFreq && row != CurrentRow())
+    if (!asked || (model_.Mode() != RowEditMode::AllFreq && row != CurrentRow()))
         return;
-    int value = position;
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-        value = position - 1;
-        break;
-    case QAbstractSlider::SliderSingleStepAdd:
-        value = position + 1;
-        break;
-    case QAbstractSlider::SliderPageStepSub:
-        value = position - kPageStep;
-        break;
-    case QAbstractSlider::SliderPageStepAdd:
-        value = position + kPageStep;
-        break;
-    case QAbstractSlider::SliderMove:
-        value = asked;
-        break;
-    default:
+    if (*asked == position && (row == CurrentRow() || model_.Member().valueChangeWhileReceiving))
         return;
-    }
-    value = std::clamp(value, scroll->minimum(), scroll->maximum());
-    if (value == position && (row == CurrentRow() || model_.Member().valueChangeWhileReceiving))
-        return;
-    ApplyUserValue(value, row);
+    ApplyUserValue(*asked, row);
 }
 
 void ChannelRowPage::OnEditDone(int row)
@@ -414,11 +342,7 @@ void ChannelRowPage::EnableRowsForReceiving()
 
 void ChannelRowPage::ShowIndicator()
 {
-    const bool on = model_.Transmitting();
-    Controls().SetDlgItemText(kIdcIndicator, TranslateFixedText(on ? "TX" : "RX"));
-    Controls()
-        .GetWidget(kIdcIndicator)
-        ->setStyleSheet(on ? "background-color: rgb(255, 0, 0);" : "background-color: rgb(0, 255, 0);");
+    ShowTransmitIndicator(Controls(), model_.Transmitting());
 }
 
 void ChannelRowPage::ApplyMode(int modeButton)
@@ -534,12 +458,9 @@ bool ChannelRowPage::SendLiveCommands(int flags, int row)
     const std::vector<LiveCommand> commands = model_.SendLiveCommands(flags, row, frequency, waveForm);
     if (commands.empty())
         return true;
-    const LiveRunResult result =
-        g_alignmentComm == nullptr ? LiveRunResult{false, {}} : RunLiveCommands(*g_alignmentComm, commands);
+    const LiveRunResult result = SendSessionLiveCommands(commands);
     if (result.meter)
         OnMeterReading(*result.meter);
-    if (!result.succeeded)
-        ShowMessage(kMsgCmdRequestError, "", kMbOk | kMbIconWarning);
     return result.succeeded;
 }
 

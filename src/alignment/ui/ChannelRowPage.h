@@ -8,6 +8,7 @@
 #include "alignment/AlignmentIds.h"
 #include "alignment/ChannelRowModel.h"
 #include "alignment/LiveCommandRunner.h"
+#include "alignment/ui/TuningControls.h"
 #include "platform/ui/TableDialog.h"
 
 #include <array>
@@ -27,16 +28,6 @@ constexpr int kTemplateToneControls = 237;
 // The receiver page: the meter readout, an "Auto" button per row and the signal generator's settings.
 constexpr int kTemplateRxTune = 241;
 
-// Control ids of row n = base + n.
-constexpr int kIdcRowLabel = 1420;
-constexpr int kIdcRowFrequency = 2001;
-constexpr int kIdcRowScroll = 1311;
-constexpr int kIdcRowEdit = 2301;
-constexpr int kIdcRowUpDown = 2701;
-constexpr int kIdcRowPtt = 2401;
-constexpr int kIdcRowDefault = 2806;
-constexpr int kIdcScaleFirst = 1450; // five labels under the scroll bars
-constexpr int kIdcIndicator = 1134;
 constexpr int kIdcModeBasic = 1070;
 constexpr int kIdcModeAllFreq = 1071;
 constexpr int kIdcModeSingle = 1072;
@@ -45,7 +36,6 @@ constexpr int kIdcTargetValue = 2801;
 constexpr int kIdcTargetUnit = 3101;
 constexpr int kIdcReadoutCaption = 3203;
 constexpr int kIdcReadoutValue = 2802;
-constexpr int kIdcHelp = 2450;
 constexpr int kIdcToneFrequency = 1092;
 constexpr int kIdcWaveForm = 2101;
 constexpr int kIdcSgDeviation = 2803;
@@ -136,6 +126,3 @@ private:
     std::vector<std::pair<int, bool>> basicSavedStates_;
     bool opened_ = false; // live commands go out only once the page is set up and shown
 };
-
-// A row edit's number: the digits at its start.
-int LeadingNumber(const std::string& text);

@@ -1,0 +1,251 @@
+#include "alignment/ui/SingleValuePage.h"
+
+#include "alignment/LiveCommandRunner.h"
+#include "alignment/ui/TuningControls.h"
+#include "channel/PllFrequency.h"
+#include "share/ui/HEditBase.h"
+#include "share/ui/PageSupport.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kIdcChannelCaption = 1101;
+constexpr int kIdcFrequencyCaption = 1102;
+constexpr int kIdcDataCaption = 1103;
+constexpr int kIdcDefaultCaption = 1104;
+
+enum Line { kHeaderLine, kValueLine, kScaleLine, kIndicatorLine, kButtonLine };
+enum Column { kColNumber, kColFrequency, kColScroll, kColEdit, kColUpDown, kColPtt, kColDefault };
+
+std::vector<ControlRow> MakeSingleValueTemplate()
+{
+    std::vector<ControlRow> table{
+        {kIdcChannelCaption, ControlKind::Label, "CH", kHeaderLine, kColNumber, kNoGroup},
+        {kIdcFrequencyCaption, ControlKind::Label, "Freq [MHz]", kHeaderLine, kColFrequency, kNoGroup},
+        {kIdcDataCaption, ControlKind::Label, "Data", kHeaderLine, kColScroll, kNoGroup},
+        {kIdcDefaultCaption, ControlKind::Label, "Default", kHeaderLine, kColDefault, kNoGroup},
+        {kIdcRowLabel, ControlKind::Label, "64", kValueLine, kColNumber, kNoGroup},
+        {kIdcRowFrequency, ControlKind::Label, "000.00000", kValueLine, kColFrequency, kNoGroup},
+        {kIdcRowScroll, ControlKind::Custom, "", kValueLine, kColScroll, kNoGroup},
+        {kIdcRowEdit, ControlKind::Edit, "", kValueLine, kColEdit, kNoGroup},
+        {kIdcRowUpDown, ControlKind::Custom, "", kValueLine, kColUpDown, kNoGroup},
+        {kIdcRowPtt, ControlKind::PushButton, "PTT", kValueLine, kColPtt, kNoGroup},
+        {kIdcRowDefault, ControlKind::Label, "", kValueLine, kColDefault, kNoGroup},
+        // The scale sits under the scroll bar only, so its line holds an empty label first.
+        {kStaticControlId, ControlKind::Label, "", kScaleLine, kColNumber, kNoGroup},
+    };
+    AddScaleRows(table, kScaleLine, kColScroll);
+    table.push_back({kIdcIndicator, ControlKind::Label, "RX", kIndicatorLine, kColNumber, kNoGroup});
+    table.push_back({kIdcHelp, ControlKind::PushButton, "Help", kButtonLine, kColNumber, kNoGroup});
+    table.push_back({kIdOk, ControlKind::PushButton, "OK", kButtonLine, kColUpDown, kNoGroup});
+    table.push_back({kIdCancel, ControlKind::PushButton, "Cancel", kButtonLine, kColPtt, kNoGroup});
+    return table;
+}
+
+std::span<const ControlRow> SingleValueTemplate()
+{
+    static const std::vector<ControlRow> table = MakeSingleValueTemplate();
+    return table;
+}
+
+QWidget* MakeSingleValueWidget(const ControlRow& row)
+{
+    return MakeTuningRowWidget(row, 1);
+}
+
+bool IsEnterKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+SingleValuePage::SingleValuePage(SingleValueKind kind, int channel, Byte* image, QWidget* parent)
+    : TableDialog(kTemplateSingleValue, SingleValueTemplate(), EnterKey::IsOk, MakeSingleValueWidget, parent),
+      member_(GetSingleValueMember(kind)), channel_(channel), image_(image),
+      formId_(GetAlignmentFormId(0, kTemplateSingleValue, member_.pageClass)),
+      scroll_(Controls().GetCustom<QScrollBar>(kIdcRowScroll)),
+      edit_(Controls().GetCustom<HEditBase>(kIdcRowEdit)),
+      upDown_(Controls().GetCustom<QSpinBox>(kIdcRowUpDown))
+{
+    connect(scroll_, &QAbstractSlider::actionTriggered, this, [this](int action) { OnScrollAction(action); });
+    connect(upDown_, &QSpinBox::valueChanged, this, [this](int value) { SetRowValue(value); });
+    scroll_->installEventFilter(this);
+    edit_->installEventFilter(this);
+    LayOutScale(Controls());
+}
+
+int SingleValuePage::Value() const
+{
+    return scroll_->value();
+}
+
+// --- Opening: nothing goes to the radio; the menu has selected the channel and keyed it off ---
+
+void SingleValuePage::OnInitDialog()
+{
+    ControlPane& controls = Controls();
+    setWindowTitle(QString::fromUtf8(member_.caption));
+    LocalizeDialog(*this, SingleValueTemplate(), formId_, 0);
+    const RowRange range = member_.range;
+    edit_->SetFieldDescriptor(
+        {kIdcRowEdit, member_.editLength, double(range.minimum), double(range.maximum), kEditModeDecimal, 0});
+    SetUpTransmitIndicator(controls);
+    ShowTransmitIndicator(controls, false);
+    controls.ShowDlgItem(kIdcRowLabel, false);
+    ShowScaleMarks(controls, range);
+    controls.EnableDlgItem(kIdcHelp, IsHelpInstalled());
+
+    controls.SetDlgItemText(kIdcRowLabel, std::to_string(channel_ % 16 + 1));
+    char frequency[32];
+    std::snprintf(frequency, sizeof frequency, "%.5f", GetChannelFrequencyMHz(image_, channel_, kTx));
+    controls.SetDlgItemText(kIdcRowFrequency, frequency);
+    scroll_->setRange(range.minimum, range.maximum);
+    {
+        const QSignalBlocker quiet(upDown_);
+        upDown_->setRange(range.minimum, range.maximum);
+    }
+    SetRowValue(ReadSingleValue(member_, image_));
+    partnerLevel_ = ReadPartnerLevel(member_, image_);
+    controls.SetDlgItemText(kIdcRowDefault, std::to_string(ReadSingleValueDefault(member_, image_)));
+}
+
+// --- The value ---
+
+void SingleValuePage::SetRowValue(int value)
+{
+    edit_->SetText(std::to_string(value));
+    {
+        const QSignalBlocker quiet(upDown_);
+        upDown_->setValue(value);
+    }
+    {
+        const QSignalBlocker quiet(scroll_);
+        scroll_->setValue(value);
+    }
+    if (isVisible()) {
+        scroll_->repaint();
+        edit_->repaint();
+    }
+    if (transmitting_)
+        SendLiveCommands(member_.events.valueChange);
+}
+
+void SingleValuePage::OnScrollAction(int action)
+{
+    const int position = Value();
+    const std::optional<int> asked = ScrollActionValue(*scroll_, action, position);
+    // The bar moves only through SetRowValue: its own move is undone here.
+    scroll_->setSliderPosition(position);
+    if (asked)
+        SetRowValue(*asked);
+}
+
+void SingleValuePage::ApplyEditText()
+{
+    edit_->ClampValue();
+    SetRowValue(LeadingNumber(edit_->Text()));
+}
+
+// --- PTT ---
+
+void SingleValuePage::PressPtt()
+{
+    ControlPane& controls = Controls();
+    const bool pttHadFocus = focusWidget() == controls.GetWidget(kIdcRowPtt);
+    // The state follows the press even when a command fails, so the person can switch off again.
+    transmitting_ = !transmitting_;
+    SendLiveCommands(transmitting_ ? member_.events.pttOn : member_.events.pttOff);
+    controls.EnableDlgItem(kIdOk, !transmitting_);
+    ShowTransmitIndicator(controls, transmitting_);
+    if (pttHadFocus)
+        scroll_->setFocus();
+}
+
+bool SingleValuePage::SendLiveCommands(int flags)
+{
+    return SendSessionLiveCommands(
+               SingleValueCommands(member_, image_, channel_, flags, Value(), partnerLevel_))
+        .succeeded;
+}
+
+// --- Controls and keys ---
+
+void SingleValuePage::OnCommand(int controlId, ControlEvent event)
+{
+    if (controlId == kIdcRowPtt && event == ControlEvent::Clicked)
+        PressPtt();
+    else if (controlId == kIdcRowEdit && event == ControlEvent::KillFocus)
+        ApplyEditText();
+    else if (controlId == kIdcHelp && event == ControlEvent::Clicked)
+        ShowFormHelp(this, Controls(), formId_, 0);
+}
+
+// Space keys the radio from the scroll bar or the edit; the bar's Up and Down do nothing; Enter in the edit
+// applies the text and keeps the page open.
+bool SingleValuePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched != scroll_ && watched != edit_) || event->type() != QEvent::KeyPress)
+        return TableDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Space) {
+        PressPtt();
+        return true;
+    }
+    if (watched == scroll_)
+        return key == Qt::Key_Up || key == Qt::Key_Down;
+    if (IsEnterKey(key)) {
+        ApplyEditText();
+        return true;
+    }
+    return false;
+}
+
+bool SingleValuePage::PreTranslateMessage(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_F1)
+        return false;
+    ShowContextHelp(formId_, this, Controls(), SingleValueTemplate());
+    return true;
+}
+
+// --- Ending: both switch the transmitter off first ---
+
+void SingleValuePage::OnOK()
+{
+    if (focusWidget() != Controls().GetWidget(kIdOk))
+        return;
+    SendLiveCommands(member_.events.stop);
+    StoreSingleValue(member_, image_, Value());
+    member_.write(image_); // reports its own result
+    EndDialog(kIdOk);
+}
+
+void SingleValuePage::OnCancel()
+{
+    SendLiveCommands(member_.events.stop);
+    EndDialog(kIdCancel);
+}
+
+// --- Factories ---
+
+std::unique_ptr<TableDialog> CreateCCHBaseDTMF(const AlignmentPageRequest& request, QWidget* parent)
+{
+    return std::make_unique<CCHBaseDTMF>(request.channel, request.image, parent);
+}
+
+std::unique_ptr<TableDialog> CreateCCHBaseFrequency(const AlignmentPageRequest& request, QWidget* parent)
+{
+    return std::make_unique<CCHBaseFrequency>(request.channel, request.image, parent);
+}
+
+std::unique_ptr<TableDialog> CreateCCHBaseSeqTone(const AlignmentPageRequest& request, QWidget* parent)
+{
+    return std::make_unique<CCHBaseSeqTone>(request.channel, request.image, parent);
+}
