@@ -344,6 +344,20 @@ TEST_F(VomakGrid, CopyAndCutPastePhrasesFromTheCurrentRow)
     EXPECT_EQ(Names()[10], "p10");
 }
 
+TEST_F(VomakGrid, TheContextMenuActsOnTheRowPressedWithTheRightButton)
+{
+    SelectPhrases(2, 3);
+    Press(3, kColSize, Qt::RightButton);
+    DrainPostedCalls();
+    EXPECT_EQ(grid().SelectedRows(), 2) << "a press inside the selection keeps it";
+
+    Press(6, kColSize, Qt::RightButton);
+    DrainPostedCalls();
+    EXPECT_EQ(doc().GetCurrentPhrase(), 6);
+    ChooseFromMenu(CVomakDlg::kCmdEditCopy);
+    EXPECT_EQ(ClipboardText(), "6,");
+}
+
 TEST_F(VomakGrid, ACutPastedNearTheEndKeepsThePhrasesThatFoundNoRow)
 {
     SelectPhrases(0, 2);

@@ -355,20 +355,17 @@ void CVomakDlg::OnGridMouseDown(int button, bool& cancel)
             return;
         }
     }
-    SelectUnderMouse(row, col, button, cancel);
+    SelectUnderMouse(row, col, cancel);
 }
 
-void CVomakDlg::SelectUnderMouse(int row, int column, int button, bool& cancel)
+// A press outside the selection selects the row as the grid does on its own; the top-left cell selects every
+// cell. The row pressed holds the current phrase (none for the head row).
+void CVomakDlg::SelectUnderMouse(int row, int column, bool& cancel)
 {
     if (row < kFixedRows && column == 0) {
-        // The top-left cell selects every cell.
         SelectRows(kFixedRows, m_grid->Rows() - 1, 0);
         m_allColumnsSelected = true;
         cancel = true;
-    } else if (button != kGridButtonLeft && row >= kFixedRows && !m_grid->IsSelected(row)) {
-        // The grid selects on a left press itself; another button selects first, so the context menu acts
-        // on the row under the mouse.
-        SelectRows(row, row, m_grid->Col());
     }
     if (m_doc.SetCurrentPhrase(row - kFixedRows))
         m_doc.NotifyOwner(kDocumentChanged);

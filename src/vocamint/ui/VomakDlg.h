@@ -95,7 +95,7 @@ private:
     void ConnectGridEvents();
     void SaveLayout();
     void OnGridMouseDown(int button, bool& cancel);
-    void SelectUnderMouse(int row, int column, int button, bool& cancel);
+    void SelectUnderMouse(int row, int column, bool& cancel);
     void SelectRows(int firstRow, int lastRow, int currentColumn);
     void OnDragStarted();
     void OnDrop();
