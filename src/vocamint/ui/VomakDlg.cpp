@@ -50,12 +50,17 @@ struct GridColumn {
 constexpr int kPass = CVomakDlg::kActionPassOn;
 constexpr int kMake = CVomakDlg::kActionMakeCurrent;
 constexpr int kRun = CVomakDlg::kActionRunPhrase;
+// clang-format off
 constexpr GridColumn kColumns[] = {
-    //                       Space  Double Enter  Click
-    {"No.", 480, {kMake, kMake, kMake, kPass}},  {"File Path", 5820, {kMake, kMake, kMake, kPass}},
-    {"Size", 960, {kMake, kMake, kMake, kPass}}, {"Open", 540, {kRun, kMake, kRun, kRun}},
-    {"Play", 540, {kRun, kMake, kRun, kRun}},    {"Rec", 540, {kRun, kMake, kRun, kRun}},
+    //                    Space  Double Enter  Click
+    {"No.",        480, {kMake, kMake, kMake, kPass}},
+    {"File Path", 5820, {kMake, kMake, kMake, kPass}},
+    {"Size",       960, {kMake, kMake, kMake, kPass}},
+    {"Open",       540, {kRun,  kMake, kRun,  kRun}},
+    {"Play",       540, {kRun,  kMake, kRun,  kRun}},
+    {"Rec",        540, {kRun,  kMake, kRun,  kRun}},
 };
+// clang-format on
 static_assert(std::size(kColumns) == CVomakDlg::kColumnCount);
 
 int ColumnAction(int column, CellInput input)
@@ -85,7 +90,6 @@ std::string GetPhraseClipboardText()
 // The progress bar spans half the capacity in steps of two bytes.
 constexpr int kProgressMaximum = int(CD482Data::kCapacity / 2);
 constexpr const char* kWaveFilter = "Sounds (*.wav)";
-
 constexpr const char* kDataFilter = "RD482 Announcement Files (*.D482)";
 constexpr const char* kStatusNormalStyle = "color: rgb(1,1,1);";
 constexpr const char* kStatusOverStyle = "color: rgb(255,0,0);";
