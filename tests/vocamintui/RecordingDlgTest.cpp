@@ -268,7 +268,7 @@ TEST(RecordingCell, ASavedRecordingBecomesThePhraseAndPlays)
                 return save ? int(kIdcRecordingOk) : int(kIdCancel);
             });
         audio.written.clear();
-        EXPECT_EQ(main.RunPhraseButton(6, CVomakDlg::kColRec), save);
+        EXPECT_TRUE(main.RunPhraseButton(6, CVomakDlg::kColRec)) << "the action ran";
         DrainPostedCalls();
         EXPECT_EQ(phrase.GetName(), save ? path : "before.wav");
         EXPECT_EQ(phrase.GetWaveSize(), save ? 1244u : 344u);

@@ -1,5 +1,7 @@
 #include "vocamint/ui/VomakDlg.h"
 
+#include "vocamintui/SilentAudio.h"
+
 #include "core/CoreHooks.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "vocamint/SizeText.h"
@@ -209,7 +211,7 @@ TEST_F(VomakDlgTest, CopyPasteCutAndDeleteWholePhrases)
     EXPECT_EQ(Cell(4, CVomakDlg::kColPath), "") << "a cut moves the phrase";
 
     MakeCurrent(9);
-    dialog.OnEditDelete();
+    dialog.DeleteSelection();
     DrainPostedCalls();
     EXPECT_EQ(Cell(9, CVomakDlg::kColSize), "0.0 KB");
     EXPECT_TRUE(dialog.Document().IsModified());
@@ -243,7 +245,7 @@ TEST(VomakPlayCell, PlayMarksTheDocumentAndAFailedPlayRestoresThePhrase)
     phrase.SetName("three.wav");
 
     // No device: nothing plays, the phrase stays as it was and the document unmodified.
-    EXPECT_FALSE(dialog.RunPhraseButton(3, CVomakDlg::kColPlay));
+    EXPECT_TRUE(dialog.RunPhraseButton(3, CVomakDlg::kColPlay)) << "the action ran";
     EXPECT_EQ(phrase.GetName(), "three.wav");
     EXPECT_EQ(phrase.GetWaveSize(), 844u);
     EXPECT_FALSE(dialog.Document().IsModified());
@@ -257,7 +259,8 @@ TEST(VomakPlayCell, PlayMarksTheDocumentAndAFailedPlayRestoresThePhrase)
     SetAudioBackend(nullptr);
 
     // An empty phrase finds no source and opens no device.
-    EXPECT_FALSE(dialog.RunPhraseButton(5, CVomakDlg::kColPlay));
+    EXPECT_TRUE(dialog.RunPhraseButton(5, CVomakDlg::kColPlay));
+    EXPECT_FALSE(dialog.Document().GetPhrase(5)->IsPlaying());
     EXPECT_TRUE(dialog.Document().GetPhrase(5)->IsEmpty());
     DrainPostedCalls();
 }

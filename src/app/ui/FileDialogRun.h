@@ -1,28 +1,8 @@
 #pragma once
-// The Open and Save As file dialogs as modal runs. A test answers them like any dialog, by id: the chosen
-// file goes into the file-name edit (control 1152) of the run's controls before the responder presses OK.
+// RD482's view of the shared file dialogs: the run itself, and its controls as a page registry entry.
 
-#include <optional>
-#include <string>
-
-enum FileDialogIds : int {
-    kFileOpenDialogId = 57601,
-    kFileSaveAsDialogId = 57604,
-};
-constexpr int kIdcFileName = 1152;
+#include "app/common/ui/FileDialogRun.h"
 
 struct PageTables;
 // The controls a test answers the Open and Save As dialogs through, for the page registry.
 const PageTables& FileDialogTables();
-
-struct FileDialogOptions {
-    int dialogId;
-    bool save;                    // a save dialog asks before it overwrites a file
-    std::string defaultExtension; // appended to a chosen name without one
-    std::string filter;           // Qt form: "RD482 Files (*.R482 *.r482);;All files (*)"
-    std::string startPath;        // the dialog starts in this file's folder; empty: the home folder
-    std::string proposedName;     // the file name a save dialog offers
-};
-
-// The chosen file's full path; nothing when the dialog was cancelled. UI thread only.
-std::optional<std::string> RunFileDialog(const FileDialogOptions& options);

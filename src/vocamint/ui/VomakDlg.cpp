@@ -5,6 +5,7 @@
 #include "vocamint/ui/RecordingDlg.h"
 #include "vocamint/ui/VomakHelp.h"
 
+#include "app/common/ui/FileDialogRun.h"
 #include "core/CoreHooks.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/PlatformMessageBox.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,12 +34,62 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 namespace {
 
 constexpr int kFixedRows = 1;
-constexpr int kColumnTwips[] = {480, 5820, 960, 540, 540, 540};
-constexpr const char* kColumnHeads[] = {"No.", "File Path", "Size", "Open", "Play", "Rec"};
+
+// The inputs a cell acts on, in the order of a column's actions.
+enum CellInput { kInputSpace, kInputDoubleClick, kInputEnter, kInputClick, kInputCount };
+
+struct GridColumn {
+    const char* head;
+    int twips;
+    int actions[kInputCount];
+};
+
+constexpr int kPass = CVomakDlg::kActionPassOn;
+constexpr int kMake = CVomakDlg::kActionMakeCurrent;
+constexpr int kRun = CVomakDlg::kActionRunPhrase;
+// clang-format off
+constexpr GridColumn kColumns[] = {
+    //                    Space  Double Enter  Click
+    {"No.",        480, {kMake, kMake, kMake, kPass}},
+    {"File Path", 5820, {kMake, kMake, kMake, kPass}},
+    {"Size",       960, {kMake, kMake, kMake, kPass}},
+    {"Open",       540, {kRun,  kMake, kRun,  kRun}},
+    {"Play",       540, {kRun,  kMake, kRun,  kRun}},
+    {"Rec",        540, {kRun,  kMake, kRun,  kRun}},
+};
+// clang-format on
+static_assert(std::size(kColumns) == CVomakDlg::kColumnCount);
+
+int ColumnAction(int column, CellInput input)
+{
+    return column >= 0 && column < CVomakDlg::kColumnCount ? kColumns[column].actions[input] : kPass;
+}
+
+// The system clipboard carries the phrase numbers only, under a type of ours.
+bool CopyPhraseTextToClipboard(const std::string& text)
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    if (clipboard == nullptr)
+        return false;
+    auto* data = new QMimeData;
+    data->setData(CVomakDlg::kClipboardMimeType, QByteArray::fromStdString(text));
+    clipboard->setMimeData(data);
+    return true;
+}
+
+std::string GetPhraseClipboardText()
+{
+    const QClipboard* clipboard = QApplication::clipboard();
+    const QMimeData* data = clipboard != nullptr ? clipboard->mimeData() : nullptr;
+    return data != nullptr ? data->data(CVomakDlg::kClipboardMimeType).toStdString() : std::string();
+}
+
 // The progress bar spans half the capacity in steps of two bytes.
 constexpr int kProgressMaximum = int(CD482Data::kCapacity / 2);
 constexpr const char* kWaveFilter = "Sounds (*.wav)";
@@ -115,8 +167,9 @@ public:
 CVomakDlg::CVomakDlg(QWidget* parent)
     : QDialog(parent), m_fileDialogs(std::make_unique<FileDialogs>(*this)), m_helpPath(VocamintHelpPath())
 {
-    for (auto& phrase : m_clipboardPhrases)
-        phrase = std::make_unique<CPhrase>();
+    for (auto* phraseSlots : {&m_clipboardPhrases, &m_dragPhrases})
+        for (auto& phrase : *phraseSlots)
+            phrase = std::make_unique<CPhrase>();
     m_doc.SetOwner(this);
     m_doc.SetUi(m_fileDialogs.get());
     BuildControls();
@@ -200,18 +253,32 @@ void CVomakDlg::BuildMenu()
     QMenu* help = menuBar->addMenu("&Help");
     help->addAction("&Help", this, &CVomakDlg::OnHelp);
 
+    // The grid's context menu; the third item (Paste) is greyed while the clipboard holds no phrases.
+    const struct {
+        const char* text;
+        int command;
+    } editItems[] = {{"Cu&t\tCtrl+X", kCmdEditCut},
+                     {"&Copy\tCtrl+C", kCmdEditCopy},
+                     {"&Paste\tCtrl+V", kCmdEditPaste},
+                     {"&Delete\tDel", kCmdEditDelete}};
+    m_editMenu = new QMenu("&Edit", this);
+    for (const auto& item : editItems)
+        m_editMenu->addAction(item.text)->setData(item.command);
+    connect(m_editMenu, &QMenu::triggered, this,
+            [this](QAction* action) { OnEditCommand(action->data().toInt()); });
+
     const struct {
         const char* keys;
-        std::function<void()> command;
-    } accelerators[] = {
-        {"Ctrl+C", [this] { OnEditCopy(false); }}, {"Ctrl+Ins", [this] { OnEditCopy(false); }},
-        {"Ctrl+X", [this] { OnEditCopy(true); }},  {"Shift+Del", [this] { OnEditCopy(true); }},
-        {"Ctrl+V", [this] { OnEditPaste(); }},     {"Shift+Ins", [this] { OnEditPaste(); }},
-        {"Del", [this] { OnEditDelete(); }},       {"F1", [this] { OnHelp(); }},
+        int command;
+    } editAccelerators[] = {
+        {"Ctrl+C", kCmdEditCopy},   {"Ctrl+Ins", kCmdEditCopy}, {"Ctrl+X", kCmdEditCut},
+        {"Shift+Del", kCmdEditCut}, {"Ctrl+V", kCmdEditPaste},  {"Shift+Ins", kCmdEditPaste},
+        {"Del", kCmdEditDelete},
     };
-    for (const auto& accelerator : accelerators)
+    for (const auto& accelerator : editAccelerators)
         connect(new QShortcut(QKeySequence(accelerator.keys), this), &QShortcut::activated, this,
-                accelerator.command);
+                [this, command = accelerator.command] { OnEditCommand(command); });
+    connect(new QShortcut(QKeySequence("F1"), this), &QShortcut::activated, this, &CVomakDlg::OnHelp);
 }
 
 void CVomakDlg::PrepareGrid()
@@ -221,8 +288,8 @@ void CVomakDlg::PrepareGrid()
     m_grid->SetFixedCols(0);
     m_grid->SetRows(CD482Data::kPhraseCount + kFixedRows);
     for (int col = 0; col < kColumnCount; ++col) {
-        m_grid->SetTextMatrix(0, col, kColumnHeads[col]);
-        m_grid->SetColWidth(col, kColumnTwips[col]);
+        m_grid->SetTextMatrix(0, col, kColumns[col].head);
+        m_grid->SetColWidth(col, kColumns[col].twips);
     }
     for (int phrase = 0; phrase < CD482Data::kPhraseCount; ++phrase)
         m_grid->SetTextMatrix(phrase + kFixedRows, kColNumber, std::to_string(phrase));
@@ -235,17 +302,28 @@ void CVomakDlg::PrepareGrid()
     m_grid->SetCellRangePicture(kFixedRows, kColRec, lastRow, kColRec,
                                 PhraseActionIcon(kIconRecord).pixmap(16));
     m_grid->SetEditable(0);
+    // Copy, Cut, Delete and a drag take the rows between the first and the last selected one.
+    m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_grid->SetOLEDropMode(1);
+    m_grid->setContextMenuPolicy(Qt::DefaultContextMenu);
     m_grid->SetRow(kFixedRows);
     m_grid->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
 }
 
 void CVomakDlg::ConnectGridEvents()
 {
-    m_grid->events.beforeMouseDown = [this](int, int, bool& cancel) { OnGridMouseDown(cancel); };
+    m_grid->events.beforeMouseDown = [this](int button, int, bool& cancel) {
+        OnGridMouseDown(button, cancel);
+    };
     m_grid->events.rowColChange = [this] {
         SelectCurrentPhrase(m_grid->Row());
         UpdateTitle();
     };
+    m_grid->events.selChange = [this] { m_allColumnsSelected = false; };
+    m_grid->events.startDrag = [this](int&) { OnDragStarted(); };
+    m_grid->events.dragDrop = [this](int&) { OnDrop(); };
+    m_grid->events.completeDrag = [this](int&) { m_sources.clear(); };
 }
 
 void CVomakDlg::SelectCurrentPhrase(int row)
@@ -254,70 +332,152 @@ void CVomakDlg::SelectCurrentPhrase(int row)
         m_doc.NotifyOwner(kDocumentChanged);
 }
 
-void CVomakDlg::OnGridMouseDown(bool& cancel)
+// The phrase number shown in the row's number cell; -1 for the head row.
+int CVomakDlg::PhraseAt(int row) const
+{
+    const std::string text = m_grid->TextMatrix(row, kColNumber);
+    int phrase = -1;
+    if (row < kFixedRows || std::from_chars(text.data(), text.data() + text.size(), phrase).ec != std::errc())
+        return -1;
+    return phrase;
+}
+
+// A press on the grid, before the grid acts on it: a press on the path of a selected row drags the
+// selection, a press on an action cell runs it; otherwise the press selects.
+void CVomakDlg::OnGridMouseDown(int button, bool& cancel)
 {
     const int row = m_grid->MouseRow();
     const int col = m_grid->MouseCol();
-    if (row < kFixedRows || col < 0 || row >= m_grid->Rows() || m_rules->IsComboDropped())
+    if (row < 0 || col < 0 || m_rules->IsComboDropped())
         return;
-    SelectCurrentPhrase(row);
-    if (col == kColOpen || col == kColPlay || col == kColRec) {
-        m_grid->SetRow(row);
-        m_grid->SetCol(col);
-        RunPhraseButton(row - kFixedRows, col);
+    if (button == kGridButtonLeft && row >= kFixedRows) {
+        if (col == kColPath && m_grid->IsSelected(row)) {
+            m_grid->StartDragRows();
+            cancel = true;
+            return;
+        }
+        if (RunCellAction(row, PhraseAt(row), col, ColumnAction(col, kInputClick))) {
+            cancel = true;
+            return;
+        }
+    }
+    SelectUnderMouse(row, col, cancel);
+}
+
+// A press outside the selection selects the row as the grid does on its own; the top-left cell selects every
+// cell. The row pressed holds the current phrase (none for the head row).
+void CVomakDlg::SelectUnderMouse(int row, int column, bool& cancel)
+{
+    if (row < kFixedRows && column == 0) {
+        SelectRows(kFixedRows, m_grid->Rows() - 1, 0);
+        m_allColumnsSelected = true;
         cancel = true;
     }
+    if (m_doc.SetCurrentPhrase(row - kFixedRows))
+        m_doc.NotifyOwner(kDocumentChanged);
+}
+
+void CVomakDlg::SelectRows(int firstRow, int lastRow, int currentColumn)
+{
+    for (int row = kFixedRows; row < m_grid->Rows(); ++row)
+        m_grid->SetIsSelected(row, row >= firstRow && row <= lastRow);
+    m_grid->SetRow(firstRow);
+    m_grid->SetCol(currentColumn);
 }
 
 bool CVomakDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_grid && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const bool press = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-        const int col = m_grid->Col();
-        if (press && (col == kColOpen || col == kColPlay || col == kColRec) && m_grid->Row() >= kFixedRows) {
-            RunPhraseButton(m_grid->Row() - kFixedRows, col);
-            return true;
-        }
+    const bool onGrid = watched == m_grid || watched == m_grid->viewport();
+    if (watched == m_grid && event->type() == QEvent::KeyPress &&
+        HandleGridKey(static_cast<QKeyEvent*>(event)->key()))
+        return true;
+    if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        RunCellAction(m_grid->Row(), PhraseAt(m_grid->Row()), m_grid->Col(),
+                      ColumnAction(m_grid->Col(), kInputDoubleClick)))
+        return true;
+    if (onGrid && event->type() == QEvent::ContextMenu) {
+        const auto* request = static_cast<QContextMenuEvent*>(event);
+        if (request->reason() == QContextMenuEvent::Keyboard)
+            OnContextMenu(-1, -1);
+        else
+            OnContextMenu(request->globalPos().x(), request->globalPos().y());
+        return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// Enter and Space act on the current cell; they, Delete and F2 never reach the grid (whose search would take
+// a space as the start of a row's text).
+bool CVomakDlg::HandleGridKey(int key)
+{
+    const int row = m_grid->Row();
+    const int col = m_grid->Col();
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        RunCellAction(row, PhraseAt(row), col, ColumnAction(col, kInputEnter));
+        return true;
+    case Qt::Key_Space:
+        RunCellAction(row, PhraseAt(row), col, ColumnAction(col, kInputSpace));
+        return true;
+    case Qt::Key_Delete:
+    case Qt::Key_F2:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CVomakDlg::RunCellAction(int row, int phrase, int column, int action)
+{
+    // An input passed on is the grid's own (a press that selects or extends the selection).
+    if (action != kActionMakeCurrent && action != kActionRunPhrase)
+        return false;
+    SelectRows(row, row, column);
+    if (action == kActionRunPhrase && !RunPhraseButton(phrase, column))
+        return false;
+    if (m_doc.SetCurrentPhrase(phrase))
+        m_doc.NotifyOwner(kDocumentChanged);
+    return true;
 }
 
 bool CVomakDlg::RunPhraseButton(int phrase, int column)
 {
     CPhrase* target = m_doc.GetPhrase(phrase);
-    if (target == nullptr)
-        return false;
-    // A failed action leaves the phrase as it was before the click.
-    CPhrase before;
-    before.CopyFrom(*target);
-    m_rules->ApplyToPhrase(phrase);
-    bool done = false;
-    if (column == kColOpen)
-        done = ImportWaveFile(phrase);
-    else if (column == kColPlay)
-        done = PlayPhrase(phrase);
-    else if (column == kColRec)
-        done = RunRecordingDialog(phrase);
-    if (!done) {
-        target->CopyFrom(before);
-        UpdateTitle();
+    const bool hasAction = column == kColOpen || column == kColPlay || column == kColRec;
+    if (target != nullptr && hasAction) {
+        // A failed action leaves the phrase as it was before the click.
+        CPhrase before;
+        before.CopyFrom(*target);
+        m_rules->ApplyToPhrase(phrase);
+        bool done = false;
+        if (column == kColOpen)
+            done = ImportWaveFile(phrase);
+        else if (column == kColPlay)
+            done = PlayPhrase(phrase);
+        else
+            done = RunRecordingDialog(phrase);
+        if (!done) {
+            target->CopyFrom(before);
+            UpdateTitle();
+        }
     }
-    return done;
+    m_grid->setFocus();
+    return target != nullptr && hasAction;
 }
 
 bool CVomakDlg::ImportWaveFile(int phrase)
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QString(), QString::fromStdString(m_doc.GetPhraseFolder()), kWaveFilter);
-    if (path.isEmpty())
+    const std::optional<std::string> path =
+        RunFileDialog({kFileOpenDialogId, false, {}, kWaveFilter, m_doc.GetPhraseFolder(), {}});
+    if (!path)
         return false;
-    if (!m_doc.GetPhrase(phrase)->LoadWaveFile(path.toStdString(), true)) {
+    if (!m_doc.GetPhrase(phrase)->LoadWaveFile(*path, true)) {
         RunMessageBox(this, kStrWavFormatError, LoadLanguageString(kStrWavFormatError), kAppTitle,
                       kMbOk | kMbIconError);
         return false;
     }
-    m_doc.SetPhraseFolder(path.toStdString());
+    m_doc.SetPhraseFolder(*path);
     return PlayPhrase(phrase);
 }
 
@@ -343,77 +503,146 @@ bool CVomakDlg::PlayPhrase(int phrase)
     return true;
 }
 
-std::vector<int> CVomakDlg::SelectedNumbers() const
-{
-    const int count = m_grid->SelectedRows();
-    if (count <= 0)
-        return m_grid->Row() >= kFixedRows ? std::vector<int>{m_grid->Row() - kFixedRows}
-                                           : std::vector<int>{};
-    const PhraseGridSelection selection{m_grid->SelectedRow(0), m_grid->Col(), m_grid->SelectedRow(count - 1),
-                                        m_grid->Col()};
-    return SelectedPhraseNumbers(selection, kFixedRows, m_grid->Rows());
-}
-
 void CVomakDlg::OnHelp()
 {
     ShowVocamintHelp(this, m_helpPath);
 }
 
+// --- Whole phrases ----------------------------------------------------------------------------------------
+
+std::array<CPhrase*, CD482Data::kPhraseCount> CVomakDlg::DocumentPhrases()
+{
+    std::array<CPhrase*, CD482Data::kPhraseCount> phrases{};
+    for (int i = 0; i < CD482Data::kPhraseCount; ++i)
+        phrases[std::size_t(i)] = m_doc.GetPhrase(i);
+    return phrases;
+}
+
+// The selected rows from the first to the last (the current row when none is), over the current column or,
+// after the top-left cell was pressed, over every column.
+PhraseGridSelection CVomakDlg::GridSelection() const
+{
+    const int count = m_grid->SelectedRows();
+    const int first = count > 0 ? m_grid->SelectedRow(0) : m_grid->Row();
+    const int last = count > 0 ? m_grid->SelectedRow(count - 1) : m_grid->Row();
+    if (m_allColumnsSelected)
+        return {first, 0, last, kColumnCount - 1};
+    return {first, m_grid->Col(), last, m_grid->Col()};
+}
+
+void CVomakDlg::OnEditCommand(int command)
+{
+    if (!m_grid->hasFocus())
+        return;
+    switch (command) {
+    case kCmdEditCopy:
+        OnEditCopy(false);
+        break;
+    case kCmdEditCut:
+        OnEditCopy(true);
+        break;
+    case kCmdEditPaste:
+        OnEditPaste();
+        break;
+    case kCmdEditDelete:
+        DeleteSelection();
+        break;
+    default:
+        break;
+    }
+}
+
 void CVomakDlg::OnEditCopy(bool cut)
 {
-    const std::vector<int> numbers = SelectedNumbers();
+    const std::vector<int> numbers = SelectedPhraseNumbers(GridSelection(), kFixedRows, m_grid->Rows());
     if (numbers.empty())
         return;
     m_cut = cut;
     for (int number : numbers)
         if (const CPhrase* phrase = m_doc.GetPhrase(number))
             m_clipboardPhrases[std::size_t(number)]->CopyFrom(*phrase);
-    auto* data = new QMimeData;
-    data->setData(kClipboardMimeType, QByteArray::fromStdString(MakePhraseClipboardText(numbers)));
-    QApplication::clipboard()->setMimeData(data);
+    CopyPhraseTextToClipboard(MakePhraseClipboardText(numbers));
 }
 
 bool CVomakDlg::CanPaste() const
 {
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    return data != nullptr && data->hasFormat(kClipboardMimeType);
+    return !GetPhraseClipboardText().empty();
 }
 
 void CVomakDlg::OnEditPaste()
 {
-    if (!CanPaste())
-        return;
-    const std::vector<int> sources = ParsePhraseClipboardText(
-        QApplication::clipboard()->mimeData()->data(kClipboardMimeType).toStdString());
-    std::array<CPhrase*, CD482Data::kPhraseCount> phrases{};
-    std::array<CPhrase*, CD482Data::kPhraseCount> clipboard{};
-    for (int i = 0; i < CD482Data::kPhraseCount; ++i) {
-        phrases[std::size_t(i)] = m_doc.GetPhrase(i);
-        clipboard[std::size_t(i)] = m_clipboardPhrases[std::size_t(i)].get();
-    }
-    if (!PastePhrases(phrases, clipboard, sources, m_doc.GetCurrentPhrase(), m_cut))
-        return;
-    // A cut pastes once: the next paste copies.
-    if (m_cut) {
+    m_sources = ParsePhraseClipboardText(GetPhraseClipboardText());
+    // A cut pastes once: the next paste copies. A paste that placed nothing keeps the cut for the next one.
+    if (PastePhrases(m_grid->Row(), m_cut))
         m_cut = false;
-        QApplication::clipboard()->clear();
-    }
-    m_doc.SetModified();
     m_doc.NotifyOwner(kPhrasesPasted);
 }
 
-void CVomakDlg::OnEditDelete()
+bool CVomakDlg::PastePhrases(int targetRow, bool move)
 {
-    std::array<CPhrase*, CD482Data::kPhraseCount> phrases{};
-    for (int i = 0; i < CD482Data::kPhraseCount; ++i)
-        phrases[std::size_t(i)] = m_doc.GetPhrase(i);
-    const int count = m_grid->SelectedRows();
-    const int first = count > 0 ? m_grid->SelectedRow(0) : m_grid->Row();
-    const PhraseGridSelection selection{first, m_grid->Col(), first + std::max(count, 1) - 1, m_grid->Col()};
-    if (DeleteSelectedPhrases(phrases, selection, std::max(count, 1), kFixedRows)) {
+    if (!PlaceSourcePhrases(targetRow, move, m_clipboardPhrases))
+        return false;
+    if (move)
+        QApplication::clipboard()->clear();
+    return true;
+}
+
+bool CVomakDlg::PlaceSourcePhrases(int targetRow, bool move, const PhraseSlots& phraseSlots)
+{
+    const std::vector<int> sources = std::exchange(m_sources, {});
+    if (targetRow < kFixedRows || sources.empty())
+        return false;
+    std::array<CPhrase*, CD482Data::kPhraseCount> from{};
+    for (std::size_t i = 0; i < phraseSlots.size(); ++i)
+        from[i] = phraseSlots[i].get();
+    m_grid->SetRedraw(false);
+    const bool placed = ::PastePhrases(DocumentPhrases(), from, sources, targetRow - kFixedRows, move);
+    if (placed)
         m_doc.SetModified();
-        m_doc.NotifyOwner(kDocumentChanged);
+    m_grid->SetRedraw(true);
+    return placed;
+}
+
+// A drag takes the selected rows' phrases as they are when it starts.
+void CVomakDlg::OnDragStarted()
+{
+    m_sources.clear();
+    for (int n = 0; n < m_grid->SelectedRows(); ++n) {
+        const int number = m_grid->SelectedRow(n) - kFixedRows;
+        if (const CPhrase* phrase = m_doc.GetPhrase(number)) {
+            m_sources.push_back(number);
+            m_dragPhrases[std::size_t(number)]->CopyFrom(*phrase);
+        }
     }
+}
+
+// Dropped rows move to the row under the mouse.
+void CVomakDlg::OnDrop()
+{
+    PlaceSourcePhrases(m_grid->MouseRow(), true, m_dragPhrases);
+    m_doc.NotifyOwner(kPhrasesPasted);
+}
+
+void CVomakDlg::DeleteSelection()
+{
+    const PhraseGridSelection selection = GridSelection();
+    if (DeleteSelectedPhrases(DocumentPhrases(), selection, selection.row2 - selection.row1 + 1, kFixedRows))
+        m_doc.SetModified();
+    UpdateTitle();
+}
+
+void CVomakDlg::OnContextMenu(int x, int y)
+{
+    m_grid->setFocus();
+    OnInitMenuPopup(*m_editMenu);
+    TrackGridContextMenu({m_editMenu, this, x, y, kEditMenuId}, *m_grid);
+}
+
+void CVomakDlg::OnInitMenuPopup(QMenu& popup)
+{
+    constexpr int kPasteItem = 2;
+    if (m_grid->hasFocus())
+        popup.actions().at(kPasteItem)->setEnabled(CanPaste());
 }
 
 void CVomakDlg::UpdateTitle()

@@ -1,7 +1,7 @@
 #pragma once
 // Vocamint's main window (dialog 171): the 17 phrases of the announcement document in a grid with Open,
-// Play and Rec cells, the file commands as buttons, menu and accelerators, whole-phrase copy, cut, paste and
-// delete, and the memory use in the status bar.
+// Play and Rec cells, the file commands as buttons, menu and accelerators, whole-phrase copy, cut, paste,
+// delete and drag-and-drop of rows, and the memory use in the status bar.
 #include "vocamint/D482Data.h"
 #include "vocamint/PostedMessages.h"
 
@@ -14,11 +14,15 @@
 
 class COptimizeRulesDlg;
 class CVSFlexGrid;
+struct PhraseGridSelection;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 
 class CVomakDlg : public QDialog, public MessageTarget {
+    using PhraseSlots = std::array<std::unique_ptr<CPhrase>, CD482Data::kPhraseCount>;
+
 public:
     static constexpr int kDialogId = 171;
     static constexpr const char* kAppTitle = "Vocamint Editor";
@@ -26,6 +30,16 @@ public:
     static constexpr const char* kClipboardMimeType = "application/x-vocamint-editor-phrases";
     enum Column { kColNumber, kColPath, kColSize, kColOpen, kColPlay, kColRec, kColumnCount };
     enum ControlId { kIdNew = 2401, kIdOpen = 2402, kIdSave = 2403, kIdHelp = 2404, kIdGrid = 1013 };
+    enum EditCommand {
+        kCmdEditCopy = 57634,
+        kCmdEditCut = 57635,
+        kCmdEditPaste = 57637,
+        kCmdEditDelete = 32935
+    };
+    static constexpr int kEditMenuId = 161;
+    // What an input on a cell does: pass it on to the grid, make the row's phrase current, or run the
+    // column's phrase action (Open, Play, Rec).
+    enum CellAction { kActionPassOn = 0, kActionMakeCurrent = 1, kActionRunPhrase = 6 };
 
     explicit CVomakDlg(QWidget* parent = nullptr);
     ~CVomakDlg() override;
@@ -41,12 +55,23 @@ public:
     // Button 2404, Help (32865) and F1.
     void OnHelp();
     void SetHelpPath(std::string path) { m_helpPath = std::move(path); }
+    // The Edit commands of the accelerators and the grid's context menu; they act only while the grid has
+    // the focus.
+    void OnEditCommand(int command);
     void OnEditCopy(bool cut);
     void OnEditPaste();
-    void OnEditDelete();
+    void DeleteSelection();
+    // Places the phrases of the source list from the target row on (a move clears the phrases whose copies
+    // were placed); nothing for a fixed target row. The source list is emptied. True when phrases were
+    // placed.
+    bool PastePhrases(int targetRow, bool move);
     bool CanPaste() const;
-    // The Open, Play and Rec cells; false when the phrase was restored after a failed action.
+    // Selects the cell and performs the action; true when the input is consumed.
+    bool RunCellAction(int row, int phrase, int column, int action);
+    // The Open, Play and Rec cells; false when no action ran. A failed action restores the phrase.
     bool RunPhraseButton(int phrase, int column);
+    // The grid's Edit menu (161) at a screen point, or at the current cell for (-1, -1).
+    void OnContextMenu(int x, int y);
 
     CD482Data& Document() { return m_doc; }
     CVSFlexGrid& Grid() { return *m_grid; }
@@ -71,19 +96,37 @@ private:
     void PrepareGrid();
     void ConnectGridEvents();
     void SaveLayout();
-    void OnGridMouseDown(bool& cancel);
+    void OnGridMouseDown(int button, bool& cancel);
+    void SelectUnderMouse(int row, int column, bool& cancel);
+    void SelectRows(int firstRow, int lastRow, int currentColumn);
+    void OnDragStarted();
+    void OnDrop();
+    bool HandleGridKey(int key);
     void SelectCurrentPhrase(int row);
+    int PhraseAt(int row) const;
+    PhraseGridSelection GridSelection() const;
+    bool PlaceSourcePhrases(int targetRow, bool move, const PhraseSlots& phraseSlots);
+    void OnInitMenuPopup(QMenu& popup);
+    std::array<CPhrase*, CD482Data::kPhraseCount> DocumentPhrases();
     bool ImportWaveFile(int phrase);
     bool PlayPhrase(int phrase);
     bool RunRecordingDialog(int phrase);
     void ShowStatus(std::size_t dataSize);
-    std::vector<int> SelectedNumbers() const;
 
     CD482Data m_doc;
     std::unique_ptr<FileDialogs> m_fileDialogs;
-    std::array<std::unique_ptr<CPhrase>, CD482Data::kPhraseCount> m_clipboardPhrases;
+    // Slot i holds the copy of phrase i taken by the last Copy or Cut; a drag keeps its own, so a drag
+    // never changes what Paste gives.
+    PhraseSlots m_clipboardPhrases;
+    PhraseSlots m_dragPhrases;
+    // The phrase numbers being pasted or dragged.
+    std::vector<int> m_sources;
     std::string m_helpPath;
     bool m_cut = false;
+    // The top-left cell selected every cell: a Delete then spans column 0 past the path column and clears
+    // nothing.
+    bool m_allColumnsSelected = false;
+    QMenu* m_editMenu = nullptr;
     bool m_overCapacity = false;
     CVSFlexGrid* m_grid = nullptr;
     COptimizeRulesDlg* m_rules = nullptr;
