@@ -144,11 +144,11 @@ TEST_F(RxTunePage, CancelDuringTheSweepStopsWithinOneRound)
         }
         if (cancelledAt < 0) {
             // The step repaints the round while the sweep goes on.
-            EXPECT_TRUE(RxTuneWaitFor(
-                [&] { return LeadingNumber(controls.GetDlgItemText(kIdcAutoTuneRound)) >= 3; }));
+            EXPECT_TRUE(
+                RxTuneWaitFor([&] { return LeadingNumber(controls.GetDlgItemText(kIdcMeasureRound)) >= 3; }));
             okDisabledWhileRunning =
                 !controls.IsDlgItemEnabled(kIdOk) && controls.IsDlgItemEnabled(kIdCancel);
-            cancelledAt = LeadingNumber(controls.GetDlgItemText(kIdcAutoTuneRound));
+            cancelledAt = LeadingNumber(controls.GetDlgItemText(kIdcMeasureRound));
             return int(kIdCancel);
         }
         RxTuneWaitFor([&] { return dialog->HasEnded(); });

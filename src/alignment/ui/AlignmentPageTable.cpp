@@ -2,6 +2,7 @@
 
 #include "alignment/ui/RxTunePages.h"
 #include "alignment/ui/ChannelRowPages.h"
+#include "alignment/ui/LevelPages.h"
 
 #include <algorithm>
 
@@ -34,8 +35,8 @@ constexpr AlignmentPageRow kAlignmentPages[] = {
     {kIdcAlignmentCtcssDevNarrow, kTxOff, 1, 0, kNoKind, CreateCCHBaseSubAudioCTCSS},
     {kIdcAlignmentDcsDevWide, kTxOff, 0, 0, kNoKind, CreateCCHBaseSubAudioDCS},
     {kIdcAlignmentDcsDevNarrow, kTxOff, 1, 0, kNoKind, CreateCCHBaseSubAudioDCS},
-    {kIdcAlignmentSql, kTxOff, 0, 0, kNoKind, nullptr},
-    {kIdcAlignmentBattery, kNoSteps, 0, 0, kNoKind, nullptr},
+    {kIdcAlignmentSql, kTxOff, 0, 0, kNoKind, CreateCCHBaseSQL},
+    {kIdcAlignmentBattery, kNoSteps, 0, 0, kNoKind, CreateCCHBaseBattery},
     {kIdcAlignmentFrequency, kChannelTxOff, 0, 7, kNoKind, nullptr},
     {kIdcAlignmentSeqTone, kChannelTxOff, 0, 119, kNoKind, nullptr},
     {kIdcAlignmentDtmf, kChannelTxOff, 0, 7, kNoKind, nullptr},
