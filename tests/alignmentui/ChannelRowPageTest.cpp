@@ -35,18 +35,6 @@ Bytes VcoValue(int value)
     return Frame({0x39, std::uint8_t(value)});
 }
 
-// The frames up to the first block write of the alignment data (OK's write follows them).
-Frames LiveFrames(const Frames& frames)
-{
-    Frames live;
-    for (const Bytes& frame : frames) {
-        if (frame[0] >= 0xF0)
-            break;
-        live.push_back(frame);
-    }
-    return live;
-}
-
 TEST_F(RowPageSession, TxPowerPageKeysTunesAndStoresTheCurve)
 {
     CCHBaseTxPower page(image->data(), 0);

@@ -9,7 +9,6 @@
 #include "image/ModelIdentification.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 
 namespace row_page_test {
 namespace {
@@ -28,27 +27,6 @@ Frames LevelReads(int count)
 radiosim::MeterBytes LevelMeter(int battery, int noise, int rssi)
 {
     return {std::uint8_t(battery), std::uint8_t(noise), std::uint8_t(rssi), 0, 0, 0, 0};
-}
-
-bool LevelWaitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return condition();
-}
-
-// The frames up to the first block write of OK's alignment write.
-Frames LevelLiveFrames(const Frames& frames)
-{
-    Frames live;
-    for (const Bytes& frame : frames) {
-        if (frame[0] >= 0xF0)
-            break;
-        live.push_back(frame);
-    }
-    return live;
 }
 
 class LevelPage : public RowPageSession {
@@ -85,7 +63,7 @@ protected:
                     stepChannelVisible = request.controls->IsDlgItemVisible(kIdcStepChannel);
                     return PressOk(*request.controls);
                 }
-                LevelWaitFor([&] { return !step->IsMeasuring(); });
+                WaitFor([&] { return !step->IsMeasuring(); });
                 return int(kIdCancel);
             });
         resultResponder = std::make_unique<ScopedModalResponder>(
@@ -154,7 +132,7 @@ TEST_F(LevelPage, SquelchLevelIsMeasuredStoredAndWrittenOnOk)
     EXPECT_FALSE(stepChannelVisible);
     EXPECT_EQ(resultTexts, (std::pair<std::string, std::string>{"44", "100"}));
     EXPECT_EQ((*image)[0x62], 100);
-    EXPECT_EQ(LevelLiveFrames(TakeFrames()), Frames{kTransmitOff});
+    EXPECT_EQ(LiveFrames(TakeFrames()), Frames{kTransmitOff});
     ExpectWrittenLevels();
     ExpectTransmitterNeverOn();
 }
@@ -239,14 +217,14 @@ TEST_F(LevelPage, CancelDuringTheSamplingStopsWithinOneReadAndStoresNothing)
             return PressOk(controls);
         if (cancelledAt < 0) {
             EXPECT_TRUE(
-                LevelWaitFor([&] { return LeadingNumber(controls.GetDlgItemText(kIdcMeasureRound)) >= 3; }));
+                WaitFor([&] { return LeadingNumber(controls.GetDlgItemText(kIdcMeasureRound)) >= 3; }));
             EXPECT_EQ(controls.GetDlgItemText(kIdcMeasureLast), "77"); // the noise level's reading
             okDisabledWhileRunning =
                 !controls.IsDlgItemEnabled(kIdOk) && controls.IsDlgItemEnabled(kIdCancel);
             cancelledAt = LeadingNumber(controls.GetDlgItemText(kIdcMeasureRound));
             return int(kIdCancel);
         }
-        LevelWaitFor([&] { return dialog->HasEnded(); });
+        WaitFor([&] { return dialog->HasEnded(); });
         stepResult = dialog->result();
         return int(kIdCancel);
     });
@@ -276,7 +254,7 @@ protected:
         EXPECT_FALSE(page.Controls().IsDlgItemEnabled(kIdOk));
         EXPECT_FALSE(page.Controls().IsDlgItemEnabled(kIdcLevelStart + 1 - row));
         EXPECT_TRUE(page.Controls().IsDlgItemEnabled(kIdCancel));
-        EXPECT_TRUE(LevelWaitFor([&] { return !page.IsMeasuring(); }));
+        EXPECT_TRUE(WaitFor([&] { return !page.IsMeasuring(); }));
     }
     std::unique_ptr<ScopedModalResponder> AnswerConfirmation(bool accept)
     {
@@ -313,7 +291,7 @@ TEST_F(BatteryPage, MeasuredLevelIsStoredAndTheBlockWrittenAfterTheConfirmation)
                                                                       "Set the Voltage to 7.5V."}));
     EXPECT_EQ((*image)[0x66], 123);
     EXPECT_EQ((*image)[0x67], 49);
-    EXPECT_EQ(LevelLiveFrames(TakeFrames()), Frames{});
+    EXPECT_EQ(LiveFrames(TakeFrames()), Frames{});
     ExpectWrittenLevels();
     ExpectTransmitterNeverOn();
 }
@@ -350,12 +328,11 @@ TEST_F(BatteryPage, FailedReadLeavesNoLevelAndCancelWhileSamplingEndsThePage)
         EXPECT_EQ(TakeFrames(), LevelReads(12));
 
         controls.ClickDlgButton(kIdcLevelStart + 1);
-        EXPECT_TRUE(
-            LevelWaitFor([&] { return LeadingNumber(controls.GetDlgItemText(kIdcMeasureRound)) >= 2; }));
+        EXPECT_TRUE(WaitFor([&] { return LeadingNumber(controls.GetDlgItemText(kIdcMeasureRound)) >= 2; }));
         EXPECT_EQ(controls.GetDlgItemText(kIdcMeasureLast), "150");
         page.PressButton(kIdCancel);
         EXPECT_FALSE(page.HasEnded()) << "the page waits for the sampling to stop";
-        EXPECT_TRUE(LevelWaitFor([&] { return page.HasEnded(); }));
+        EXPECT_TRUE(WaitFor([&] { return page.HasEnded(); }));
         return int(kIdCancel);
     });
     EXPECT_EQ(result, kIdCancel);

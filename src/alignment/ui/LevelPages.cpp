@@ -272,11 +272,8 @@ void CCHBaseSQL2::OnMeasured(const MeasurementOutcome& outcome)
 // Cancel while sampling stops it; the step ends once the sampling has.
 void CCHBaseSQL2::OnCancel()
 {
-    if (IsMeasuring()) {
-        measurement_.Cancel();
-        return;
-    }
-    EndDialog(kIdCancel);
+    if (!measurement_.Cancel())
+        EndDialog(kIdCancel);
 }
 
 // --- The squelch result step ---
@@ -417,11 +414,8 @@ void CCHBaseBattery::StoreMeasuredLevels()
 // Cancel while sampling stops it and then ends the page as Cancel does.
 void CCHBaseBattery::OnCancel()
 {
-    if (IsMeasuring()) {
-        measurement_.Cancel();
-        return;
-    }
-    EndDialog(kIdCancel);
+    if (!measurement_.Cancel())
+        EndDialog(kIdCancel);
 }
 
 // --- The battery confirmation ---

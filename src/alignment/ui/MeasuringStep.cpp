@@ -130,8 +130,10 @@ bool WindowMeasurement::StartTrimmedMean(std::vector<int> meterBytes, Progress p
     return busy_;
 }
 
-void WindowMeasurement::Cancel()
+bool WindowMeasurement::Cancel()
 {
-    if (runner_)
-        runner_->Cancel();
+    if (!busy_)
+        return false;
+    runner_->Cancel();
+    return true;
 }

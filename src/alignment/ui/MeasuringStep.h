@@ -61,8 +61,9 @@ public:
     bool StartTrimmedMean(std::vector<int> meterBytes, Progress progress, Finished finished);
     // From a start until its end has been handed over.
     bool IsRunning() const { return busy_; }
-    // The measurement stops after the command in progress; its end arrives as Cancelled.
-    void Cancel();
+    // A running measurement stops after the command in progress and its end arrives as Cancelled; false
+    // when none runs (the window's Cancel then ends it at once).
+    bool Cancel();
 
 private:
     MeasurementCallbacks Posting(Progress progress, Finished finished);

@@ -121,11 +121,8 @@ void CCHBaseRXTune2::OnSweepFinished(const MeasurementOutcome& outcome)
 // Cancel while the sweep runs stops it; the step ends once the sweep has.
 void CCHBaseRXTune2::OnCancel()
 {
-    if (IsMeasuring()) {
-        measurement_.Cancel();
-        return;
-    }
-    EndDialog(kIdCancel);
+    if (!measurement_.Cancel())
+        EndDialog(kIdCancel);
 }
 
 // --- The result step ---
