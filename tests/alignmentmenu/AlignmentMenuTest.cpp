@@ -4,6 +4,7 @@
 #include "alignment/ui/CHBaselineADJ.h"
 
 #include "alignment/ui/ChannelRowPage.h"
+#include "alignment/ui/LevelPages.h"
 #include "alignment/ui/SingleValuePage.h"
 #include "alignment/ui/TypedValuePages.h"
 
@@ -18,6 +19,7 @@
 #include "support/AccessLevelGuard.h"
 #include "support/BlankImage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QScrollBar>
 
@@ -459,6 +461,37 @@ TEST_F(AlignmentRunTest, TheSingleValuePagesOpenFromTheirButtons)
         EXPECT_TRUE(std::equal(document->begin() + 0x40, document->begin() + 0x200, eeprom.begin() + 0x40));
         const Bytes flashCopy = radio->FlashPage(0x4F);
         EXPECT_TRUE(std::equal(document->begin() + 0x40, document->begin() + 0x200, flashCopy.begin()));
+        return static_cast<int>(kIdCancel);
+    });
+}
+
+// The level pages open from their buttons: a squelch level measured and kept with OK reaches the document's
+// image and the radio; the battery page's Cancel leaves the run image.
+TEST_F(AlignmentRunTest, TheLevelPagesOpenFromTheirButtons)
+{
+    radio->SetNoiseReading(57);
+    ScopedModalResponder sql(ModalKind::Dialog, 233, [](const ModalRequest& request) {
+        request.controls->ClickDlgButton(kIdcLevelStart); // tight noise squelch, wide
+        return PressOk(request);
+    });
+    ScopedModalResponder measuring(ModalKind::Dialog, kMeasuringStepDialog, [](const ModalRequest& request) {
+        auto* step = static_cast<CCHBaseSQL2*>(request.controls->parentWidget());
+        if (!step->IsMeasuring() && request.controls->IsDlgItemEnabled(kIdOk))
+            return PressOk(request);
+        while (!step->HasEnded())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return static_cast<int>(kIdCancel);
+    });
+    ScopedModalResponder result(ModalKind::Dialog, kResultStepDialog, PressOk);
+    ScopedModalResponder battery(ModalKind::Dialog, 234, [](const ModalRequest&) { return int(kIdCancel); });
+    Run([&](const ModalRequest& request) {
+        const auto before = std::make_unique<RadioImage>(*document);
+        request.controls->ClickDlgButton(kIdcAlignmentBattery);
+        EXPECT_EQ(ChangedOffsets(*before, *document), std::vector<int>{});
+        request.controls->ClickDlgButton(kIdcAlignmentSql);
+        EXPECT_EQ((*document)[0x60], 57);
+        const Bytes eeprom = radio->Eeprom();
+        EXPECT_TRUE(std::equal(document->begin() + 0x40, document->begin() + 0x80, eeprom.begin() + 0x40));
         return static_cast<int>(kIdCancel);
     });
 }

@@ -17,6 +17,7 @@
 
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QScrollBar>
 
@@ -133,6 +134,28 @@ inline void Key(ControlPane& controls, int id, Qt::Key key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(controls.GetWidget(id), &press);
+}
+
+// Lets a measurement's thread and its posted rounds run until the condition holds (or a generous limit).
+inline bool WaitFor(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+}
+
+// The frames up to the first block write of the alignment data (OK's write follows them).
+inline Frames LiveFrames(const Frames& frames)
+{
+    Frames live;
+    for (const Bytes& frame : frames) {
+        if (frame[0] >= 0xF0)
+            break;
+        live.push_back(frame);
+    }
+    return live;
 }
 
 // OK acts only with the focus on it.

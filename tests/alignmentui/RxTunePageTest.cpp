@@ -6,7 +6,6 @@
 #include "alignment/ui/RxTunePages.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 
 namespace row_page_test {
 namespace {
@@ -24,16 +23,6 @@ radiosim::MeterBytes Rssi(int rssi)
     return {0, 7, std::uint8_t(rssi), 0, 0, 0, 0};
 }
 
-// Lets the sweep's thread and its posted progress run until the condition holds (or a generous limit).
-bool RxTuneWaitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return condition();
-}
-
 class RxTunePage : public RowPageSession {
 protected:
     // The Auto Tuning step: OK starts the sweep; the step is then waited for, with the result step answered.
@@ -46,7 +35,7 @@ protected:
                     started = true;
                     return PressOk(*request.controls);
                 }
-                RxTuneWaitFor([&] { return step->HasEnded(); });
+                WaitFor([&] { return step->HasEnded(); });
                 return int(kIdCancel);
             });
         resultResponder = std::make_unique<
@@ -144,14 +133,14 @@ TEST_F(RxTunePage, CancelDuringTheSweepStopsWithinOneRound)
         }
         if (cancelledAt < 0) {
             // The step repaints the round while the sweep goes on.
-            EXPECT_TRUE(RxTuneWaitFor(
-                [&] { return LeadingNumber(controls.GetDlgItemText(kIdcAutoTuneRound)) >= 3; }));
+            EXPECT_TRUE(
+                WaitFor([&] { return LeadingNumber(controls.GetDlgItemText(kIdcMeasureRound)) >= 3; }));
             okDisabledWhileRunning =
                 !controls.IsDlgItemEnabled(kIdOk) && controls.IsDlgItemEnabled(kIdCancel);
-            cancelledAt = LeadingNumber(controls.GetDlgItemText(kIdcAutoTuneRound));
+            cancelledAt = LeadingNumber(controls.GetDlgItemText(kIdcMeasureRound));
             return int(kIdCancel);
         }
-        RxTuneWaitFor([&] { return dialog->HasEnded(); });
+        WaitFor([&] { return dialog->HasEnded(); });
         stepResult = dialog->result();
         return int(kIdCancel);
     });

@@ -1,6 +1,7 @@
 #include "alignment/ui/AlignmentPageTable.h"
 
 #include "alignment/ui/ChannelRowPages.h"
+#include "alignment/ui/LevelPages.h"
 #include "alignment/ui/RxTunePages.h"
 #include "alignment/ui/SingleValuePage.h"
 #include "alignment/ui/TypedValuePages.h"
@@ -36,8 +37,8 @@ constexpr AlignmentPageRow kAlignmentPages[] = {
     {kIdcAlignmentCtcssDevNarrow, kTxOff, 1, 0, kNoKind, CreateCCHBaseSubAudioCTCSS},
     {kIdcAlignmentDcsDevWide, kTxOff, 0, 0, kNoKind, CreateCCHBaseSubAudioDCS},
     {kIdcAlignmentDcsDevNarrow, kTxOff, 1, 0, kNoKind, CreateCCHBaseSubAudioDCS},
-    {kIdcAlignmentSql, kTxOff, 0, 0, kNoKind, nullptr},
-    {kIdcAlignmentBattery, kNoSteps, 0, 0, kNoKind, nullptr},
+    {kIdcAlignmentSql, kTxOff, 0, 0, kNoKind, CreateCCHBaseSQL},
+    {kIdcAlignmentBattery, kNoSteps, 0, 0, kNoKind, CreateCCHBaseBattery},
     {kIdcAlignmentFrequency, kChannelTxOff, 0, 7, kNoKind, CreateCCHBaseFrequency},
     {kIdcAlignmentSeqTone, kChannelTxOff, 0, 119, kNoKind, CreateCCHBaseSeqTone},
     {kIdcAlignmentDtmf, kChannelTxOff, 0, 7, kNoKind, CreateCCHBaseDTMF},

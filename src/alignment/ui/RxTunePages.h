@@ -4,8 +4,8 @@
 // off the UI thread on the session link and offers the best one found.
 
 #include "alignment/AlignmentRun.h"
-#include "alignment/MeasurementRunner.h"
 #include "alignment/ui/ChannelRowPage.h"
+#include "alignment/ui/MeasuringStep.h"
 
 #include <memory>
 
@@ -28,7 +28,7 @@ public:
     CCHBaseRXTune2(Byte* image, int channel, AutoTuneResult& result, QWidget* parent = nullptr);
     ~CCHBaseRXTune2() override;
 
-    bool IsMeasuring() const { return runner_ != nullptr && runner_->IsRunning(); }
+    bool IsMeasuring() const { return measurement_.IsRunning(); }
 
 protected:
     void OnInitDialog() override;
@@ -42,7 +42,7 @@ private:
     Byte* image_;
     int channel_;
     AutoTuneResult& result_;
-    std::unique_ptr<MeasurementRunner> runner_;
+    WindowMeasurement measurement_;
 };
 
 // The sweep's result (dialog 231): current value and new value; OK takes the new one.
@@ -57,10 +57,5 @@ protected:
 private:
     const AutoTuneResult& result_;
 };
-
-// The sweep step's readouts.
-constexpr int kIdcAutoTuneRound = 3301;
-constexpr int kIdcAutoTuneLast = 3302;
-constexpr int kIdcAutoTuneBest = 3303;
 
 std::unique_ptr<TableDialog> CreateCCHBaseRXTune1(const AlignmentPageRequest& request, QWidget* parent);
