@@ -146,18 +146,6 @@ inline bool WaitFor(const std::function<bool()>& condition)
     return condition();
 }
 
-// The frames up to the first block write of the alignment data (OK's write follows them).
-inline Frames LiveFrames(const Frames& frames)
-{
-    Frames live;
-    for (const Bytes& frame : frames) {
-        if (frame[0] >= 0xF0)
-            break;
-        live.push_back(frame);
-    }
-    return live;
-}
-
 // OK acts only with the focus on it.
 inline int PressOk(ControlPane& controls)
 {

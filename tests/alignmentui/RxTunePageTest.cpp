@@ -181,7 +181,7 @@ TEST_F(RxTunePage, AFailedReadMidSweepShowsTheErrorAndStoresNothing)
             started = true;
             return PressOk(controls);
         }
-        RxTuneWaitFor([&] { return !dialog->IsMeasuring() && controls.IsDlgItemEnabled(kIdOk); });
+        WaitFor([&] { return !dialog->IsMeasuring() && controls.IsDlgItemEnabled(kIdOk); });
         reopenable = !dialog->HasEnded() && controls.IsDlgItemEnabled(kIdOk);
         return int(kIdCancel);
     });
