@@ -1,5 +1,6 @@
 // The phrase grid as a person uses it: the column actions of keys and the mouse, the Open cell's import,
 // whole-phrase clipboard commands and the context menu, the head cell's select-all and row drag-and-drop.
+#include "vocamint/ui/RecordingDlg.h"
 #include "vocamint/ui/VomakDlg.h"
 
 #include "vocamintui/SilentAudio.h"
@@ -129,8 +130,9 @@ protected:
 
     QPoint CellCentre(int phrase, int column)
     {
-        grid().SetTopRow(1);
-        return grid().visualRect(grid().model()->index(phrase, column)).center();
+        const QModelIndex cell = grid().model()->index(phrase, column);
+        grid().scrollTo(cell); // the grid may show fewer rows than the phrases
+        return grid().visualRect(cell).center();
     }
 
     void Mouse(QWidget* target, QEvent::Type type, QPoint point, Qt::MouseButton button = Qt::LeftButton)
@@ -240,34 +242,33 @@ TEST_F(VomakGrid, EachColumnActsOnKeysAndTheMouseAsItsTableSays)
         Input input;
         bool opens;
         bool plays;
+        bool records = false;
     } cases[] = {
-        {kColNumber, Input::Click, false, false},
-        {kColNumber, Input::DoubleClick, false, false},
-        {kColNumber, Input::Enter, false, false},
-        {kColNumber, Input::Space, false, false},
-        {kColPath, Input::Click, false, false},
-        {kColPath, Input::Enter, false, false},
-        {kColSize, Input::Space, false, false},
-        {kColSize, Input::DoubleClick, false, false},
-        {kColOpen, Input::Click, true, false},
-        {kColOpen, Input::Enter, true, false},
-        {kColOpen, Input::Space, true, false},
-        {kColOpen, Input::DoubleClick, false, false},
-        {kColPlay, Input::Click, false, true},
-        {kColPlay, Input::Enter, false, true},
-        {kColPlay, Input::Space, false, true},
-        {kColPlay, Input::DoubleClick, false, false},
-        // Recording is not available yet: its cells do nothing but select.
-        {kColRec, Input::Click, false, false},
-        {kColRec, Input::Space, false, false},
+        {kColNumber, Input::Click, false, false},    {kColNumber, Input::DoubleClick, false, false},
+        {kColNumber, Input::Enter, false, false},    {kColNumber, Input::Space, false, false},
+        {kColPath, Input::Click, false, false},      {kColPath, Input::Enter, false, false},
+        {kColSize, Input::Space, false, false},      {kColSize, Input::DoubleClick, false, false},
+        {kColOpen, Input::Click, true, false},       {kColOpen, Input::Enter, true, false},
+        {kColOpen, Input::Space, true, false},       {kColOpen, Input::DoubleClick, false, false},
+        {kColPlay, Input::Click, false, true},       {kColPlay, Input::Enter, false, true},
+        {kColPlay, Input::Space, false, true},       {kColPlay, Input::DoubleClick, false, false},
+        {kColRec, Input::Click, false, false, true}, {kColRec, Input::Enter, false, false, true},
+        {kColRec, Input::Space, false, false, true}, {kColRec, Input::DoubleClick, false, false, false},
     };
     const auto cancel = ChooseFile("");
+    int recordings = 0;
+    ScopedModalResponder recording(ModalKind::Dialog, CRecordingDlg::kDialogId, [&](const ModalRequest&) {
+        ++recordings;
+        return static_cast<int>(kIdCancel);
+    });
     for (const auto& c : cases) {
         const std::string label = std::to_string(c.column) + "/" + std::to_string(int(c.input));
         SelectPhrases(0, 0);
         fileDialogs = 0;
+        recordings = 0;
         Give(c.input, 7, c.column);
         EXPECT_EQ(fileDialogs, c.opens ? 1 : 0) << label;
+        EXPECT_EQ(recordings, c.records ? 1 : 0) << label;
         EXPECT_EQ(doc().GetPhrase(7)->IsPlaying(), c.plays) << label;
         EXPECT_EQ(doc().GetCurrentPhrase(), 7) << label;
         EXPECT_EQ(grid().Row(), 8) << label;
