@@ -145,6 +145,7 @@ bool RunAlignmentSession(Byte* runImage, const RadioRunOptions& options, const A
     runner->serialWriteCheck = options.serialWriteCheck;
     runner->programMajor = options.programMajor;
     runner->programMinor = options.programMinor;
+    runner->connectWaits = options.connectWaits;
     if (!runner->RunOperation(kOpAlignmentRead, runImage))
         return false;
     g_alignmentComm = link.get();

@@ -71,10 +71,11 @@ void WaitMilliseconds(int milliseconds)
     DelayMilliseconds(milliseconds);
 }
 
-FirmwareComCommand::FirmwareComCommand(const WriteThreadParam& param, FirmwareWriteObserver* observer)
-    : devicePath_(param.devicePath), baudRate_(param.baudRate), cableType_(param.cableType),
-      applicationMode_(param.applicationMode), connectPlace_(param.connectPlace), stopBits_(param.stopBits),
-      observer_(observer)
+FirmwareComCommand::FirmwareComCommand(const WriteThreadParam& param, FirmwareWriteObserver* observer,
+                                       const FirmwareTiming& timing)
+    : timing_(timing), timeouts_(timing.open), devicePath_(param.devicePath), baudRate_(param.baudRate),
+      cableType_(param.cableType), applicationMode_(param.applicationMode), connectPlace_(param.connectPlace),
+      stopBits_(param.stopBits), observer_(observer)
 {
 }
 
@@ -160,7 +161,7 @@ bool FirmwareComCommand::Open()
 {
     if (!OpenPortHandle() || !ConfigurePort())
         return false;
-    timeouts_ = kOpenTimeouts;
+    timeouts_ = timing_.open;
     return true;
 }
 

@@ -31,9 +31,16 @@ struct FirmwareTimeouts {
     int writeTotalMultiplierMs;
     int writeTotalConstantMs;
 };
-constexpr FirmwareTimeouts kOpenTimeouts{10, 100, 100, 100, 100};
-constexpr FirmwareTimeouts kSynchronisationTimeouts{10, 10, 10, 10, 10};
-constexpr FirmwareTimeouts kBlockWritingTimeouts{10, 100, 100, 10, 10};
+
+// The time-out profiles of a write and the wait for the MIC/SP Jack loader's start byte. The program always
+// writes with these values; a test whose simulated loader stays silent on purpose may shorten what the run
+// would otherwise sit out.
+struct FirmwareTiming {
+    FirmwareTimeouts open{10, 100, 100, 100, 100};
+    FirmwareTimeouts synchronisation{10, 10, 10, 10, 10};
+    FirmwareTimeouts blockWriting{10, 100, 100, 10, 10};
+    int startByteWaitMs = 500; // one look for the start byte; the run looks up to 32 times
+};
 
 // Error ids of the write run (ShowErrorMessage).
 constexpr int kWriteErrorPortOpen = 1;
@@ -59,7 +66,8 @@ void WaitMilliseconds(int milliseconds);
 class FirmwareComCommand {
 public:
     // The write's port, cable, rate, place and mode; `observer` may be null for port-level use.
-    FirmwareComCommand(const WriteThreadParam& param, FirmwareWriteObserver* observer);
+    FirmwareComCommand(const WriteThreadParam& param, FirmwareWriteObserver* observer,
+                       const FirmwareTiming& timing = {});
     ~FirmwareComCommand();
     FirmwareComCommand(const FirmwareComCommand&) = delete;
     FirmwareComCommand& operator=(const FirmwareComCommand&) = delete;
@@ -117,7 +125,8 @@ private:
     bool SpecCheckWith(const FWWriteInfo& info, bool micSpJack);
 
     int fd_ = -1;
-    FirmwareTimeouts timeouts_ = kOpenTimeouts;
+    FirmwareTiming timing_;
+    FirmwareTimeouts timeouts_;
     std::string devicePath_;
     int baudRate_;
     int cableType_;

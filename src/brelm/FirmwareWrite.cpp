@@ -217,7 +217,7 @@ void FirmwareComCommand::ChangeQIC20Mode()
 
 bool FirmwareComCommand::SetCPUBaudRate()
 {
-    timeouts_ = kSynchronisationTimeouts;
+    timeouts_ = timing_.synchronisation;
     WaitMilliseconds(100);
     Log("SetCPUBaudRate ST");
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -234,7 +234,7 @@ bool FirmwareComCommand::SetCPUBaudRate()
         }
         if (probeEchoed && EchoTest(kSyncEcho, 50)) {
             Log("RDComCommand::SetCPUBaudRate BaudRate設定成功");
-            timeouts_ = kOpenTimeouts;
+            timeouts_ = timing_.open;
             Log("SetCPUBaudRate ED");
             return true;
         }
@@ -264,7 +264,7 @@ bool FirmwareComCommand::SendModeCommand(std::uint8_t expected)
             return false;
         }
         std::uint8_t byte = 0;
-        if (!GetRecvData(500, 1, &byte)) {
+        if (!GetRecvData(timing_.startByteWaitMs, 1, &byte)) {
             ++misses;
         } else if (byte == expected) {
             if (EchoTest(kStartAcknowledge, 3))
@@ -378,7 +378,7 @@ bool FirmwareComCommand::WriteFirmwareBlocks(const FWWriteInfo& info, bool micSp
     if (info.blocks.empty())
         return false;
     if (cableType_ >= kCableQic20 && cableType_ <= kCableQic2xMicSpJack)
-        timeouts_ = kBlockWritingTimeouts;
+        timeouts_ = timing_.blockWriting;
     std::uint16_t total = 0;
     int done = 0;
     bool failed = false;

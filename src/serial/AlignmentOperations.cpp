@@ -260,6 +260,7 @@ bool RunOnSession(int operation, Byte* image)
     runner.serialWriteCheck = g_alignmentRunOptions.serialWriteCheck;
     runner.programMajor = g_alignmentRunOptions.programMajor;
     runner.programMinor = g_alignmentRunOptions.programMinor;
+    runner.connectWaits = g_alignmentRunOptions.connectWaits;
     return runner.RunOperation(operation, image);
 }
 

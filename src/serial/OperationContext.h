@@ -23,6 +23,7 @@ struct OperationSettings {
     std::optional<LocalTime> localTime;  // the clock when the operation started; nothing when unreadable
     int programMajor = 0;                // this program's version, stamped into the radio
     int programMinor = 0;
+    ConnectWaits connectWaits;
 };
 
 class OperationContext {

@@ -46,6 +46,16 @@ enum WireCommandCode : std::uint8_t {
 constexpr int kFlashPageBytes = 512;
 constexpr int kMeterReadingBytes = 7;
 
+// How long connecting waits for the radio's prompt (the first attempt, each later one) and the pause the
+// radio needs after the handshake. The program always connects with these; a test whose radio stays silent
+// or answers at once may shorten what it would otherwise sit out.
+struct ConnectWaits {
+    int firstAttemptMs = 4000;
+    int laterAttemptMs = 5000;
+    int afterHandshakeMs = 1500;
+    bool operator==(const ConnectWaits&) const = default;
+};
+
 // Connect types: the byte that answers the radio's 'P'.
 enum ConnectType : int {
     kConnectUnused = 0,  // answers 0x40; no caller uses it

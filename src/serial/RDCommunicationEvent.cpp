@@ -92,7 +92,7 @@ bool RDCommunicationEvent::RunOperation(int operation, Byte* image)
     // Everything the worker needs of the program is taken here, on the UI thread.
     OperationContext context(*link_, *dialog,
                              {g_accessLevel, g_comInterfaceType, passwordDigits, g_startMode,
-                              serialWriteCheck, ReadLocalTime(), programMajor, programMinor});
+                              serialWriteCheck, ReadLocalTime(), programMajor, programMinor, connectWaits});
     // The worker changes a copy; the caller's image takes it only after success.
     auto working = std::make_unique<RadioImage>();
     std::copy_n(image, kImageSize, working->begin());

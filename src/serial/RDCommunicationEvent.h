@@ -43,6 +43,7 @@ public:
     bool serialWriteCheck = false; // the Marketing page's Serial Write Check
     int programMajor = 0;          // this program's version
     int programMinor = 0;
+    ConnectWaits connectWaits;
 
 private:
     RDComCommandRetry* link_;

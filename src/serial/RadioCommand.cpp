@@ -14,6 +14,7 @@ bool RunRadioOperation(int operation, Byte* image, const RadioRunOptions& option
     runner.serialWriteCheck = options.serialWriteCheck;
     runner.programMajor = options.programMajor;
     runner.programMinor = options.programMinor;
+    runner.connectWaits = options.connectWaits;
     if (prepare)
         prepare(image);
     return runner.RunOperation(operation, image);

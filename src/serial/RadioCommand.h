@@ -4,6 +4,7 @@
 // follow-up, replaces the document's image. UI thread.
 
 #include "image/RadioImage.h"
+#include "serial/RDComCommand.h"
 
 #include <functional>
 
@@ -12,6 +13,7 @@ struct RadioRunOptions {
     bool serialWriteCheck = false; // the Marketing page's Serial Write Check
     int programMajor = 0;          // this program's version, stamped into the radio by a download
     int programMinor = 0;
+    ConnectWaits connectWaits;
 };
 
 // True when the operation succeeded and the document's image took the result.

@@ -24,11 +24,7 @@ constexpr const char* kSourceUnit = ".\\serial\\RDCommunicationEvent";
 #define CONNECT_LOG(function, ...) HLOG_PRINT(0, kLogDebug1, kSourceUnit, function, __VA_ARGS__)
 
 constexpr int kConnectAttempts = 4;
-constexpr int kFirstWaitForRadioMs = 4000;
-constexpr int kLaterWaitForRadioMs = 5000;
 constexpr int kProbeDelayMs = 100;
-// The radio needs this long after the handshake before it answers reads.
-constexpr int kAfterHandshakeMs = 1500;
 constexpr int kIdentityBytes = 6;
 constexpr int kPasswordTries = 3;
 constexpr int kProductCodes[] = {25, 26};
@@ -72,12 +68,14 @@ bool ConnectAttempt(OperationContext& context, int attempt, int textKey, int con
     if (attempt > 1)
         context.progress.OnCommText(textKey);
     SetActiveCommDialog(&context.progress);
-    if (!link.WaitConnect(connectType, attempt == 1 ? kFirstWaitForRadioMs : kLaterWaitForRadioMs)) {
+    const ConnectWaits& waits = context.settings.connectWaits;
+    if (!link.WaitConnect(connectType, attempt == 1 ? waits.firstAttemptMs : waits.laterAttemptMs)) {
         context.CommErrorEvent(kCommTimeOut);
         return false;
     }
     context.progress.OnCommText(textKey == kTextSwitchOnUpload ? kTextUploading : kTextDownloading);
-    DelayMilliseconds(kAfterHandshakeMs);
+    // The radio needs this pause after the handshake before it answers reads.
+    DelayMilliseconds(waits.afterHandshakeMs);
     std::uint8_t check = 0;
     if (link.ExtendEepromSpecialReadRetry(0, 1, &check))
         return true;

@@ -117,8 +117,11 @@ protected:
             backupPath = AlignmentBackupPath(backupName);
             return menu(r);
         });
+        // The simulated radio answers as soon as it is connected: no settling pause to sit out.
+        RadioRunOptions quick = options;
+        quick.connectWaits.afterHandshakeMs = 100;
         const bool taken =
-            RunAlignmentSession(document->data(), options, [&](Byte* image, const std::string& name) {
+            RunAlignmentSession(document->data(), quick, [&](Byte* image, const std::string& name) {
                 backupName = name;
                 CCHBaselineADJ dialog(image, name, nullptr, pages);
                 dialog.DoModal();

@@ -113,7 +113,19 @@ struct WriteSetup {
     int mode = kFirmwareModeNormal;
     std::array<std::uint8_t, 16> radioCode = CodeBytes(kProduct);
     LoaderFaults faults;
+    FirmwareTiming timing;
 };
+
+// A loader that stays silent from the start makes the run sit out every deadline of its attempts; these
+// shorter ones keep the attempts and their order, not the program's seconds.
+FirmwareTiming SilentLoaderTiming()
+{
+    FirmwareTiming timing;
+    timing.open = {1, 5, 5, 10, 10};
+    timing.synchronisation = {1, 2, 3, 10, 10};
+    timing.startByteWaitMs = 20;
+    return timing;
+}
 
 WriteSetup OptionBoardSetup(const LoaderFaults& faults)
 {
@@ -163,7 +175,7 @@ protected:
                                jack ? kConnectPlaceMicSpJack : kConnectPlaceOptionBoard,
                                setup.mode,
                                jack ? 1 : 2};
-        FirmwareComCommand command(param, &observer_);
+        FirmwareComCommand command(param, &observer_, setup.timing);
         const bool result = command.RunFirmwareWrite(info);
         EXPECT_FALSE(command.IsOpen());
         return result;
@@ -364,6 +376,7 @@ TEST_F(FirmwareWriteTest, EachFailureEndsWithItsNumberedMessage)
         LoaderFaults faults;
         int stringId;
         const char* textStart;
+        bool silentLoader = false;
     };
     const auto block = [](BlockFault fault, std::uint8_t byte = 0x15) {
         LoaderFaults faults;
@@ -374,7 +387,7 @@ TEST_F(FirmwareWriteTest, EachFailureEndsWithItsNumberedMessage)
     };
     const Case cases[] = {
         {"no synchronisation", Faults([](LoaderFaults& f) { f.noSyncEcho = true; }), 172,
-         "Error : 03\nSynchronization Error."},
+         "Error : 03\nSynchronization Error.", true},
         {"other acknowledge", block(BlockFault::AckByte), 174, "Error : 05\n2A Block Timeout Error 1."},
         {"no acknowledge", block(BlockFault::AckSilent), 174, "Error : 05\n2A Block Timeout Error 1."},
         {"no flash reply", block(BlockFault::FlashSilent), 175, "Error : 06\n2A Block Timeout Error 2."},
@@ -390,7 +403,10 @@ TEST_F(FirmwareWriteTest, EachFailureEndsWithItsNumberedMessage)
         SCOPED_TRACE(c.name);
         observer_.messages.clear();
         const FWWriteInfo info = MakeWriteInfo({0x29, 0x2A, 0x2B});
-        EXPECT_FALSE(Write(info, OptionBoardSetup(c.faults)));
+        WriteSetup setup = OptionBoardSetup(c.faults);
+        if (c.silentLoader)
+            setup.timing = SilentLoaderTiming();
+        EXPECT_FALSE(Write(info, setup));
         const ShownMessage& shown = OnlyMessage();
         EXPECT_EQ(shown.stringId, c.stringId);
         EXPECT_TRUE(shown.text.starts_with(c.textStart)) << shown.text;
@@ -445,7 +461,9 @@ TEST_F(FirmwareWriteTest, MicSpJackFailures)
 
     // A radio that never announces itself.
     observer_.messages.clear();
-    EXPECT_FALSE(Write(info, JackSetup(), false));
+    WriteSetup silent = JackSetup();
+    silent.timing = SilentLoaderTiming();
+    EXPECT_FALSE(Write(info, silent, false));
     EXPECT_EQ(OnlyMessage().stringId, 187);
 }
 

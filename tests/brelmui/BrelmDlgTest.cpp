@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QImage>
 #include <QProgressBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -191,6 +192,33 @@ TEST_F(BrelmDlgTest, OpensOnTheNewestFileAndShowsItsHeader)
     EXPECT_NE(header.find("[PRODUCT NAME   ] RD482 test firmware"), std::string::npos);
     EXPECT_EQ(dialog->Controls().GetDlgItemText(kIdcStatusBar), folder.Path().string());
     SaveGrab(*dialog, "brelm_main_102");
+}
+
+// The picture stands at its place with its magenta ground left out, and nothing covers it; the window
+// carries the icon the window system shows while it is minimised.
+TEST_F(BrelmDlgTest, TheWindowDrawsItsPictureAndCarriesItsIcon)
+{
+    auto dialog = Open();
+    dialog->resize(dialog->sizeHint());
+    const QImage shot = dialog->grab().toImage();
+    const QImage picture(":/brelm/BrelmPicture.xpm");
+    ASSERT_FALSE(picture.isNull());
+    const QColor ground = dialog->palette().color(QPalette::Window);
+    int transparent = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor drawn = picture.pixelColor(x, y);
+            const bool clear = drawn.rgb() == CBrelmDlg::kPictureTransparentColour;
+            transparent += clear;
+            ASSERT_EQ(shot.pixelColor(CBrelmDlg::kPicturePosition + QPoint(x, y)), clear ? ground : drawn)
+                << x << "," << y;
+        }
+    EXPECT_GT(transparent, 0);
+
+    const QImage icon(":/brelm/BrelmIcon.xpm");
+    ASSERT_FALSE(dialog->windowIcon().isNull());
+    EXPECT_EQ(dialog->windowIcon().pixmap(icon.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+              icon.convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(BrelmDlgTest, BrowseListsTheChosenFolderAndAVanishedFolderGivesWayToTheProgramFolder)

@@ -109,9 +109,14 @@ protected:
         std::filesystem::create_directory(hooks.PathOf("Alignment Data"));
         ASSERT_TRUE(SaveProjectFile(hooks.PathOf("Alignment Data/" + name), testChannels->data()));
         *caller = *radioMemory;
+        // The simulated radio answers as soon as it is connected: no settling pause to sit out, here or in
+        // the session's end operations.
+        connectWaits.afterHandshakeMs = 100;
+        g_alignmentRunOptions.connectWaits = connectWaits;
     }
     void TearDown() override
     {
+        g_alignmentRunOptions = {};
         g_alignmentComm = nullptr;
         link.reset();
         SimulatedRadio::TearDown();
@@ -124,6 +129,7 @@ protected:
         link = std::make_unique<RDComCommandRetry>(radio->DevicePath(), kLinkBaudRate);
         RDCommunicationEvent runner(link.get());
         CopyPasswordDigitsToComm(runner, caller->data());
+        runner.connectWaits = connectWaits;
         const bool started = runner.RunOperation(kOpAlignmentRead, caller->data());
         backupName = runner.Text();
         errorCode = runner.ErrorCode();

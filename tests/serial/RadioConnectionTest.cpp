@@ -70,17 +70,21 @@ TEST_F(SimulatedRadio, AFailedReadAfterConnectingStartsTheNextAttempt)
     EXPECT_EQ(Progress().shownResult, kCommProductTypeError);
 }
 
-// Nothing answers: 4 s for the first prompt and 5 s for each of three more, then "Time Out Error".
+// Nothing answers: the first wait for the prompt and three longer ones, then "Time Out Error". The program
+// waits 4 s and 5 s; the test shortens them to one tenth and checks the attempts sit them out.
 TEST_F(SimulatedRadio, ASilentRadioTimesOutAfterFourAttempts)
 {
+    EXPECT_EQ(connectWaits, (ConnectWaits{4000, 5000, 1500}));
+    connectWaits.firstAttemptMs = 400;
+    connectWaits.laterAttemptMs = 500;
     StartRadio(RadioKind::PromptsUntilAnswered);
     radio->CutLineAfter(0);
     const RadioImage callerBefore = *caller;
 
     const long long elapsed = ElapsedMs([&] { EXPECT_FALSE(Run(kOpUpload)); });
 
-    EXPECT_GE(elapsed, 4000 + 3 * 5000);
-    EXPECT_LT(elapsed, 45000);
+    EXPECT_GE(elapsed, 400 + 3 * 500);
+    EXPECT_LT(elapsed, 4000 + 3 * 5000);
     EXPECT_EQ(errorCode, kCommTimeOut);
     EXPECT_EQ(Progress().shownResult, kCommTimeOut);
     EXPECT_EQ(GetCommResultText(kCommTimeOut), "Time Out Error");

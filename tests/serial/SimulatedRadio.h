@@ -105,6 +105,7 @@ protected:
     {
         RDCommunicationEvent runner(port.empty() ? radio->DevicePath() : port, kLinkBaudRate);
         CopyPasswordDigitsToComm(runner, caller->data());
+        runner.connectWaits = connectWaits;
         const bool succeeded = runner.RunOperation(operation, caller->data());
         errorCode = runner.ErrorCode();
         linkLeftOpen = runner.Link().IsOpen();
@@ -118,6 +119,7 @@ protected:
     std::unique_ptr<radiosim::RadioSimulator> radio;
     std::unique_ptr<RadioImage> defaultFile; // in the program folder
     std::unique_ptr<RadioImage> radioMemory;
+    ConnectWaits connectWaits; // the program's, unless a test shortens them
     std::unique_ptr<RadioImage> caller;
     int errorCode = -1;
     bool linkLeftOpen = true;

@@ -14,7 +14,10 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
+#include <QLayout>
+#include <QPainter>
 #include <QProcess>
 #include <QProgressBar>
 #include <QThread>
@@ -28,6 +31,10 @@ namespace {
 
 constexpr const char* kLockwellProgram = "Lockwell";
 constexpr int kHeaderBoxLines = 13;
+constexpr const char* kPictureResource = ":/brelm/BrelmPicture.xpm";
+constexpr const char* kIconResource = ":/brelm/BrelmIcon.xpm";
+// The free space between the controls and the picture, and right of the picture.
+constexpr int kPictureGap = 12;
 
 // The port combo refills itself each time it drops down: cables come and go.
 class PortComboBox : public QComboBox {
@@ -133,6 +140,23 @@ CBrelmDlg::CBrelmDlg(BrelmDialogSetup setup, QWidget* parent)
     header->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     header->setMinimumHeight(header->fontMetrics().lineSpacing() * kHeaderBoxLines);
     header->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture_.load(kPictureResource);
+    picture_.setMask(
+        picture_.createMaskFromColor(QColor::fromRgb(kPictureTransparentColour), Qt::MaskInColor));
+    ReservePictureStrip();
+}
+
+// The picture has its fixed place in the window: the controls keep left of it and the window leaves a strip
+// for it on the right.
+void CBrelmDlg::ReservePictureStrip()
+{
+    QLayout* frame = layout();
+    const QMargins margins = frame->contentsMargins();
+    Controls().setFixedWidth(kPicturePosition.x() - margins.left() - kPictureGap);
+    frame->setAlignment(&Controls(), Qt::AlignLeft);
+    frame->setContentsMargins(margins.left(), margins.top(), kPictureGap + picture_.width() + kPictureGap,
+                              margins.bottom());
+    setMinimumHeight(kPicturePosition.y() + picture_.height() + kPictureGap);
 }
 
 CBrelmDlg::~CBrelmDlg()
@@ -159,6 +183,7 @@ bool CBrelmDlg::IsWriting() const
 
 void CBrelmDlg::OnInitDialog()
 {
+    setWindowIcon(QIcon(kIconResource));
     UpdateModeControls();
     progress_->setRange(0, 1);
     progress_->setValue(0);
@@ -578,6 +603,16 @@ void CBrelmDlg::closeEvent(QCloseEvent* event)
         return;
     folderTimer_->stop();
     EndDialog(kIdOk);
+}
+
+// A minimised window shows its icon, which the window system draws; an open one shows the picture.
+void CBrelmDlg::paintEvent(QPaintEvent* event)
+{
+    TableDialog::paintEvent(event);
+    if (isMinimized())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(kPicturePosition, picture_);
 }
 
 void CBrelmDlg::StopFolderTimer()

@@ -10,6 +10,10 @@
 #include "brelm/FirmwareWrite.h"
 #include "platform/ui/TableDialog.h"
 
+#include <QColor>
+#include <QPixmap>
+#include <QPoint>
+
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -18,6 +22,7 @@
 
 class CWritingDlg;
 class QCloseEvent;
+class QPaintEvent;
 class QTimer;
 class QTreeWidget;
 class QProgressBar;
@@ -67,6 +72,9 @@ class CBrelmDlg : public TableDialog, private FirmwareWriteObserver {
 public:
     static constexpr int kDialogId = 102;
     static constexpr int kFolderTimerMs = 2000;
+    // The window's picture: its top left corner, and the colour that stands for "no picture here".
+    static constexpr QPoint kPicturePosition{490, 170};
+    static constexpr QRgb kPictureTransparentColour = 0xFFFF00FF;
 
     explicit CBrelmDlg(BrelmDialogSetup setup, QWidget* parent = nullptr);
     ~CBrelmDlg() override;
@@ -88,6 +96,7 @@ protected:
     void OnCancel() override {}
     void OnCommand(int controlId, ControlEvent event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
     void OnWrite();
     void OnCloseButton();
@@ -122,6 +131,7 @@ private:
     int ShowMessage(int stringId, const std::string& text, int captionStringId, unsigned flags) override;
     void WriteLog(const std::string& line) override;
 
+    void ReservePictureStrip();
     void ScanWithFallback();
     void FillFileRows();
     void SelectFile(const std::string& name);
@@ -149,6 +159,7 @@ private:
     CWritingDlg* writingDialog_ = nullptr;
     std::atomic<bool> writingDialogOpen_ = false;
 
+    QPixmap picture_;
     QTreeWidget* fileList_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QTimer* folderTimer_ = nullptr;
