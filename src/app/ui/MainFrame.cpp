@@ -437,6 +437,12 @@ void CMainFrame::RefreshAllPanes()
         mainView_->RefreshAllPanes();
 }
 
+void CMainFrame::ShowHelpTopic(int topicId, int formId)
+{
+    if (mainView_ != nullptr)
+        mainView_->ShowHelpTopic(topicId, formId);
+}
+
 void CMainFrame::ShowPaneSet(PaneSet set)
 {
     SaveMiddleLayout();
