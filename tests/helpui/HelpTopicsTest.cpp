@@ -1,17 +1,24 @@
 // The Help Topics pane: the main window's topic first, an equal topic loaded once, a hidden pane that only
-// records its topic until RefreshTopic, and its two key modes.
+// records its topic until RefreshTopic, its two key modes (shared by the Related Items pane in the main
+// window) and its size kept when it goes.
 
 #include "HelpFolderFixture.h"
 
 #include "help/ui/HelpHtmlView.h"
 #include "help/ui/HelpTopics.h"
+#include "help/ui/RelatedItem.h"
+#include "platform/ui/CVSFlexGrid.h"
 #include "share/ui/PaneHost.h"
+#include "shareui/FakeProfileStore.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QLayout>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -102,17 +109,36 @@ TEST_F(HelpTopicsTest, NavigateTopicFallsBackToTheMainWindowsTopic)
     EXPECT_TRUE(PaneShows(pane, "Channel list"));
 }
 
-TEST_F(HelpTopicsTest, InTheMainWindowF2AndF4StepTheZonesAndEscClosesNothing)
+TEST_F(HelpTopicsTest, InTheMainWindowBothHelpPanesStepTheZonesWithF2AndF4AndCloseNothing)
 {
+    CHelpTopics& topics = ShowPane();
+    auto* related = new CRelatedItem(nullptr, helpPath + "/none.xml", &host);
+    dialog->layout()->addWidget(related);
+    const std::pair<const char*, QWidget*> targets[] = {{"Help Topics", topics.View()},
+                                                        {"Related Items", &related->Grid()}};
+    for (const auto& [name, target] : targets) {
+        SCOPED_TRACE(name);
+        host.nextZone = host.previousZone = 0;
+        target->setFocus();
+        for (Qt::Key key : {Qt::Key_F2, Qt::Key_F4, Qt::Key_F4, Qt::Key_Escape, Qt::Key_Return})
+            QTest::keyClick(target, key);
+        QTest::keyClick(target, Qt::Key_F2, Qt::ShiftModifier); // no zone step
+        EXPECT_EQ(host.nextZone, 1);
+        EXPECT_EQ(host.previousZone, 2);
+        EXPECT_TRUE(dialog->isVisible());
+    }
+}
+
+TEST_F(HelpTopicsTest, ThePaneKeepsItsSizeWhenItGoes)
+{
+    FakeProfileStore settings;
     CHelpTopics& pane = ShowPane();
-    pane.View()->setFocus();
-    QTest::keyClick(pane.View(), Qt::Key_F2);
-    QTest::keyClick(pane.View(), Qt::Key_F4);
-    QTest::keyClick(pane.View(), Qt::Key_Escape);
-    QTest::keyClick(pane.View(), Qt::Key_Return);
-    EXPECT_EQ(host.nextZone, 1);
-    EXPECT_EQ(host.previousZone, 1);
-    EXPECT_TRUE(dialog->isVisible());
+    dialog->resize(430, 270);
+    QApplication::processEvents();
+    const QSize size = pane.size();
+    dialog.reset();
+    EXPECT_EQ(settings.GetProfileInt("HelpScreen", "X", -1), size.width());
+    EXPECT_EQ(settings.GetProfileInt("HelpScreen", "Y", -1), size.height());
 }
 
 TEST_F(HelpTopicsTest, InAnEditorThePaneTakesNoKey)

@@ -5,16 +5,19 @@
 
 #include "app/ui/CommandIds.h"
 #include "app/ui/RD482View.h"
+#include "channel/ui/ChannelGridPane.h"
 #include "help/HelpPageFile.h"
 #include "help/HelpTopicTable.h"
 #include "help/ui/HelpHtmlView.h"
 #include "help/ui/HelpTopics.h"
 #include "help/ui/HelpViewer.h"
+#include "platform/ui/CVSFlexGrid.h"
 
 #include <QDir>
 #include <QTest>
 
 #include <fstream>
+#include <utility>
 
 namespace {
 
@@ -56,6 +59,31 @@ TEST_F(HelpShellTest, TheBottomLeftPaneShowsTheMainWindowsTopicAndItsToggleRefre
     Frame().OnCommand(kCmdHelpTopic);
     EXPECT_TRUE(pane->isVisible());
     EXPECT_TRUE(pane->View()->toPlainText().contains("Getting started"));
+}
+
+TEST_F(HelpShellTest, TheHelpTopicsPaneFollowsTheChannelGridsCurrentColumn)
+{
+    WritePage("rd482/Main/Ch/CHANNELINFORMATION.htm", "Channel information");
+    WritePage("rd482/Main/Ch/POWERSAVERX.htm", "Power save");
+    Frame().ShowPaneSet(PaneSet::Conventional);
+    QApplication::processEvents();
+    auto* list = dynamic_cast<ChannelGridPane*>(Frame().MainView()->m_pListPane.data());
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(Pane(), nullptr);
+    CVSFlexGrid& grid = list->Grid();
+    grid.setFocus();
+    grid.SetRow(grid.FixedRows());
+    // Topics (column, 134, 1063): each column of the conventional list has its own page.
+    const std::pair<int, const char*> columns[] = {{3, "Channel information"}, {8, "Power save"}};
+    for (const auto& [column, text] : columns) {
+        SCOPED_TRACE(column);
+        grid.SetCol(column);
+        EXPECT_EQ(Pane()->View()->GetCurrentUrl(),
+                  BuildHelpTopicUrl(column * 10000000 + 1341063, 134, GetHelpPath()));
+        EXPECT_TRUE(Pane()->View()->toPlainText().contains(text));
+    }
+    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
+    Frame().grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/main_window_help_follows_grid.png"));
 }
 
 TEST_F(HelpShellTest, HelpTopicsAndGetStartedOpenTheViewer)

@@ -13,21 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kHelpSweepTopicsPerForm = 10000;
-
-// Windows whose F1 does not reach the help yet (no handler, or the form's topic where a control has its
-// own); each is a known gap to close in its page, listed here so that the sweep keeps every other window.
-const std::set<std::string> kHelpSweepKnownGaps = {
-    "ChannelInformation", "FileData",       "FiveToneCommon", "FiveToneStatus", "FrontPanel",
-    "Hardware",           "Mdc1200Basic",   "Miscellaneous",  "MobileDSub",     "Password",
-    "ScanSettingBasic",   "TwoToneSetting", "ViewSetup",      "VoteMenu",
-};
 
 std::vector<RegisteredWindow> HelpSweepWindows()
 {
@@ -56,8 +47,6 @@ protected:
 TEST_P(HelpSweepTest, F1OpensTheFocusedControlsTopicElseTheWindows)
 {
     const PageTables& tables = *GetParam().tables;
-    if (kHelpSweepKnownGaps.contains(tables.name))
-        GTEST_SKIP() << "F1 of this window does not reach the help yet";
     const int form = tables.formId;
     auto image = page_test::ReadDefaultFile("default6100vc.R482");
     std::unique_ptr<TableDialog> page = GetParam().openOnImage(image->data(), nullptr);

@@ -5,25 +5,29 @@
 #include "share/TextIds.h"
 #include "support/TestHooks.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <vector>
 
 namespace {
 
-enum : int { kSupportIdBand = 2101, kSupportIdName = 2200 };
+enum : int { kSupportIdBand = 2101, kSupportIdName = 2200, kSupportIdNameGroup = 2300 };
 
+// The name field sits in a group box listed before it, as on most pages.
 const ControlRow kSupportControls[] = {
     {kStaticControlId, ControlKind::Label, "Band", 0, kLabelColumn, kNoGroup},
     {kSupportIdBand, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup},
-    {kStaticControlId, ControlKind::Label, "Name", 1, kLabelColumn, kNoGroup},
-    {kSupportIdName, ControlKind::Edit, "", 1, kFieldColumn, kNoGroup},
+    {kSupportIdNameGroup, ControlKind::GroupBox, "Identity", 1, 0, kNoGroup},
+    {kStaticControlId, ControlKind::Label, "Name", 0, kLabelColumn, kSupportIdNameGroup},
+    {kSupportIdName, ControlKind::Edit, "", 0, kFieldColumn, kSupportIdNameGroup},
     {kHelpButtonId, ControlKind::PushButton, "?", 2, 0, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 3, 0, kNoGroup},
 };
@@ -132,23 +136,61 @@ TEST(PageSupport, FileDialogStartsInTheFolderOfThePath)
     }
 }
 
-TEST(PageSupport, HelpGoesToTheFocusedControlsTopicOrTheForms)
+// A dialog whose topics are those of another form and group, as popups and tuning pages have.
+class PageSupportHelpDialog : public TableDialog {
+public:
+    PageSupportHelpDialog() : TableDialog(603, kSupportControls, EnterKey::IsOk) {}
+    int helpForm = 603;
+    int helpGroup = 0;
+
+protected:
+    int HelpFormId() const override { return helpForm; }
+    int HelpGroup() const override { return helpGroup; }
+};
+
+void PageSupportPressKey(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(focus, &press);
+}
+
+TEST(PageSupport, F1InADialogOpensTheFocusedControlsTopicOrTheForms)
 {
     std::vector<int> opened;
-    const int nameTopic = MakeTextId(0, 603, kSupportIdName);
-    SetHelpHooks({[nameTopic](int topic) { return topic == nameTopic; },
+    std::set<int> topics = {MakeTextId(0, 603, kSupportIdName), MakeTextId(7, 270, kSupportIdName)};
+    SetHelpHooks({[&topics](int topic) { return topics.contains(topic); },
                   [&opened](QWidget*, int topic) { opened.push_back(topic); }});
-    TableDialog dialog(603, kSupportControls, EnterKey::IsOk);
+    PageSupportHelpDialog dialog;
     ControlPane& pane = dialog.Controls();
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
 
-    pane.GetWidget(kSupportIdName)->setFocus();
-    ShowContextHelp(603, &dialog, pane, kSupportControls);
-    pane.GetWidget(kSupportIdBand)->setFocus(); // no topic of its own
-    ShowContextHelp(603, &dialog, pane, kSupportControls);
-    EXPECT_EQ(opened, (std::vector<int>{nameTopic, MakeTextId(0, 603, 0)}));
+    struct Case {
+        int focus;
+        int form;
+        int group;
+        int topic;
+    };
+    const Case cases[] = {
+        {kSupportIdName, 603, 0, MakeTextId(0, 603, kSupportIdName)}, // inside its group box: its own topic
+        {kSupportIdBand, 603, 0, MakeTextId(0, 603, 0)},              // no topic of its own: the form's
+        {kSupportIdName, 270, 7, MakeTextId(7, 270, kSupportIdName)}, // the dialog's form and group
+        {kSupportIdBand, 270, 7, MakeTextId(7, 270, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.topic);
+        dialog.helpForm = c.form;
+        dialog.helpGroup = c.group;
+        pane.GetWidget(c.focus)->setFocus();
+        opened.clear();
+        PageSupportPressKey(pane.GetWidget(c.focus), Qt::Key_F1);
+        EXPECT_EQ(opened, std::vector<int>{c.topic});
+    }
+    opened.clear();
+    PageSupportPressKey(pane.GetWidget(kSupportIdBand), Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_TRUE(opened.empty()) << "Shift+F1 is no help request";
 
     // "?" opens the form's topic only while the button has the focus.
-    opened.clear();
     ShowFormHelp(&dialog, pane, 603, 2);
     EXPECT_TRUE(opened.empty());
     pane.GetWidget(kHelpButtonId)->setFocus();
@@ -157,7 +199,7 @@ TEST(PageSupport, HelpGoesToTheFocusedControlsTopicOrTheForms)
 
     // Without a help system nothing opens.
     SetHelpHooks({});
-    ShowContextHelp(603, &dialog, pane, kSupportControls);
+    PageSupportPressKey(pane.GetWidget(kSupportIdName), Qt::Key_F1);
     ShowFormHelp(&dialog, pane, 603, 2);
     EXPECT_EQ(opened.size(), 1u);
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ModalRun.h"
 #include "share/ProfileStore.h"
+#include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
 #include "share/ui/PaneHost.h"
 #include "support/TestHooks.h"
@@ -31,6 +32,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,7 +108,9 @@ struct ZoneListRecordingHost : PaneHost {
     void ShowGroupPanes(int, int) override {}
     void RefreshAllPanes() override { asked.push_back("refresh"); }
     void OnPaneLayoutReady() override {}
+    void ShowHelpTopic(int topicId, int formId) override { helpTopics.emplace_back(topicId, formId); }
     std::vector<std::string> asked;
+    std::vector<std::pair<int, int>> helpTopics;
 };
 
 class ZoneListTest : public ::testing::Test {
@@ -421,6 +425,17 @@ TEST_F(ZoneListTest, KeysStepZonesAndEnterAdvancesButNotPastTheLastRow)
         Key(Qt::Key_Return, QApplication::focusWidget(), "\r");
         EXPECT_EQ(Member(*image, 0, slot), 6);
         EXPECT_EQ(grid().Row(), kFixed + std::min(slot + 1, 31));
+    }
+}
+
+TEST_F(ZoneListTest, TheCurrentColumnsTopicGoesToTheHostsHelpPane)
+{
+    Show(0);
+    for (int column : {kList, kList + 1}) {
+        Go(2, column);
+        ASSERT_FALSE(host.helpTopics.empty());
+        EXPECT_EQ(host.helpTopics.back(),
+                  std::make_pair(MakeTextId(column, CZoneList::kTemplateId, 1013), CZoneList::kTemplateId));
     }
 }
 

@@ -8,8 +8,6 @@
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
 
-#include <QKeyEvent>
-
 #include <algorithm>
 #include <memory>
 
@@ -151,14 +149,6 @@ void CCHBaselineADJ::OnCommand(int controlId, ControlEvent event)
         ShowFormHelp(this, Controls(), kMenuFormDefault, 0);
 }
 
-bool CCHBaselineADJ::PreTranslateMessage(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_F1)
-        return false;
-    ShowContextHelp(kMenuFormDefault, this, Controls(), kMenuControls);
-    return true;
-}
-
 void CCHBaselineADJ::OnUnitSelChange()
 {
     // The combo shows translated names, so the look-up uses the table as translated now.
@@ -272,11 +262,7 @@ void CCHBaseSelect::OnCommand(int controlId, ControlEvent event)
                      GetAlignmentFormId(0, kAlignmentSelectDialogId, AlignmentPageClass::Select), 0);
 }
 
-bool CCHBaseSelect::PreTranslateMessage(QKeyEvent* event)
+int CCHBaseSelect::HelpFormId() const
 {
-    if (event->key() != Qt::Key_F1)
-        return false;
-    ShowContextHelp(GetAlignmentFormId(0, kAlignmentSelectDialogId, AlignmentPageClass::Select), this,
-                    Controls(), kSelectControls);
-    return true;
+    return GetAlignmentFormId(0, kAlignmentSelectDialogId, AlignmentPageClass::Select);
 }

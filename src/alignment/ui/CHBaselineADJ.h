@@ -29,7 +29,6 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     void OnCommand(int controlId, ControlEvent event) override;
-    bool PreTranslateMessage(QKeyEvent* event) override;
 
 private:
     void OnAlignmentButton(int buttonId);
@@ -60,7 +59,7 @@ protected:
     void OnInitDialog() override;
     void OnOK() override;
     void OnCommand(int controlId, ControlEvent event) override;
-    bool PreTranslateMessage(QKeyEvent* event) override;
+    int HelpFormId() const override;
 
 private:
     int FormId() const;

@@ -69,6 +69,7 @@ protected:
     void OnCancel() override;
     void OnCommand(int controlId, ControlEvent event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    int HelpFormId() const override { return setup_.formId; }
 
     // The places where pages differ; each default does nothing.
     virtual void InitPageControls() {}

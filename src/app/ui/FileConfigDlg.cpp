@@ -147,10 +147,6 @@ void CFileConfigDlg::OnCommand(int controlId, ControlEvent event)
 
 bool CFileConfigDlg::PreTranslateMessage(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F1) {
-        ShowContextHelp(kDialogId, this, Controls(), kFileConfigControls);
-        return true;
-    }
     return PreTranslateEnterInCombo(event, QApplication::focusWidget());
 }
 

@@ -300,10 +300,6 @@ void CFileConvModelDlg::OnCommand(int controlId, ControlEvent event)
 
 bool CFileConvModelDlg::PreTranslateMessage(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F1) {
-        ShowContextHelp(kDialogId, this, Controls(), kModelControls);
-        return true;
-    }
     return PreTranslateEnterInCombo(event, QApplication::focusWidget());
 }
 
@@ -384,14 +380,6 @@ void CFileConvDataDlg::OnCommand(int controlId, ControlEvent event)
         EndDialog(kReturnResult);
     else if (controlId >= kIdcConvKeepCommon && controlId <= kIdcConvKeepChannels)
         UpdateOkButton();
-}
-
-bool CFileConvDataDlg::PreTranslateMessage(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_F1)
-        return false;
-    ShowContextHelp(kDialogId, this, Controls(), kDataControls);
-    return true;
 }
 
 void CFileConvDataDlg::OnOK()

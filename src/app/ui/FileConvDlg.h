@@ -97,7 +97,6 @@ protected:
     void OnInitDialog() override;
     void OnOK() override;
     void OnCommand(int controlId, ControlEvent event) override;
-    bool PreTranslateMessage(QKeyEvent* event) override;
 
 private:
     ConvertKeepChoice KeepChoice();

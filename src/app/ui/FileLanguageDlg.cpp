@@ -143,14 +143,6 @@ void CFileLanguageDlg::OnCommand(int controlId, ControlEvent event)
     }
 }
 
-bool CFileLanguageDlg::PreTranslateMessage(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_F1)
-        return false;
-    ShowContextHelp(kDialogId, this, Controls(), kControls);
-    return true;
-}
-
 void CFileLanguageDlg::OnOK()
 {
     const std::string culture = GetLanguageFileCulture(path_);

@@ -62,7 +62,6 @@ protected:
     void OnInitDialog() override;
     void OnOK() override;
     void OnCommand(int controlId, ControlEvent event) override;
-    bool PreTranslateMessage(QKeyEvent* event) override;
 
 private:
     void OnDefault();

@@ -114,7 +114,7 @@ void GridDialog::OnCommand(int controlId, ControlEvent event)
 void GridDialog::OnHelpInfo()
 {
     if (!GridHasHelpFocus()) {
-        ShowContextHelp(DialogId(), this, Controls(), controlRows_);
+        TableDialog::OnHelpInfo();
         return;
     }
     ShowHelpTopicOr(this, GridHelpTopic(), MakeTextId(0, DialogId(), 0));
@@ -142,10 +142,6 @@ bool GridDialog::TranslateAccelerator(QKeyEvent* event, bool gridHasFocus)
 
 bool GridDialog::PreTranslateMessage(QKeyEvent* event)
 {
-    if (IsPlainKey(*event, Qt::Key_F1)) {
-        OnHelpInfo();
-        return true;
-    }
     return TranslateAccelerator(event, false);
 }
 

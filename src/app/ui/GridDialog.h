@@ -34,7 +34,7 @@ public:
     virtual void OnEditCopy() = 0;
     virtual void OnEditPaste() = 0;
     // F1: the grid's topic while the grid has the focus, else the focused control's (or the form's).
-    void OnHelpInfo();
+    void OnHelpInfo() override;
 
     void CreateWindowForPrint() override { OnInitDialog(); }
 

@@ -437,6 +437,12 @@ void CMainFrame::RefreshAllPanes()
         mainView_->RefreshAllPanes();
 }
 
+void CMainFrame::ShowHelpTopic(int topicId, int formId)
+{
+    if (mainView_ != nullptr)
+        mainView_->ShowHelpTopic(topicId, formId);
+}
+
 void CMainFrame::ShowPaneSet(PaneSet set)
 {
     SaveMiddleLayout();
@@ -813,6 +819,10 @@ void CMainFrame::OnDestroy()
     SaveWindowSettings();
     WriteProfileInt("ToolBar", "Visible", toolBar_->isHidden() ? 0 : 1);
     WriteProfileInt("StatusBar", "Visible", statusBar()->isHidden() ? 0 : 1);
+    // The Help Topics pane keeps its size when it goes, which is after these writes reached the file; the
+    // size it keeps is this one, so the settings are saved once at close.
+    if (mainView_ != nullptr)
+        SaveHelpScreenSize(mainView_->m_pHelpTopics.data());
 }
 
 void CMainFrame::SaveHardwareSettings()

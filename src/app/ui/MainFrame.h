@@ -65,6 +65,7 @@ public:
     void RefreshAllPanes() override;
     // The zone information pane picks its group, which shows the middle row's panes.
     void OnPaneLayoutReady() override;
+    void ShowHelpTopic(int topicId, int formId) override;
     // Saves the outgoing set's column layout, puts the set's panes into the middle row and restores its
     // layout.
     void ShowPaneSet(PaneSet set);

@@ -18,16 +18,6 @@ constexpr int kMainFormId = 101;
 constexpr int kGetStartedForm = 128;
 constexpr int kGetStartedControl = 2866;
 
-// The control id of the focused widget inside the control pane that holds it; 0 when none does.
-int FocusedControlId()
-{
-    const QWidget* focus = QApplication::focusWidget();
-    for (const QWidget* widget = focus; widget != nullptr; widget = widget->parentWidget())
-        if (const auto* pane = dynamic_cast<const ControlPane*>(widget))
-            return pane->ControlIdOf(focus);
-    return 0;
-}
-
 } // namespace
 
 void CMainFrame::RegisterHelpCommands()
@@ -42,7 +32,7 @@ void CMainFrame::RegisterHelpCommands()
 
 void CMainFrame::OnHelp()
 {
-    const int control = FocusedControlId();
+    const int control = ControlIdOfWidget(QApplication::focusWidget());
     ShowHelpTopicOr(this, control > 0 ? MakeTextId(0, kMainFormId, control) : -1,
                     MakeTextId(0, kMainFormId, 0));
 }

@@ -144,10 +144,6 @@ void CFileNewDlg::OnCommand(int controlId, ControlEvent event)
 
 bool CFileNewDlg::PreTranslateMessage(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F1) {
-        ShowContextHelp(kDialogId, this, Controls(), kNewFileControls);
-        return true;
-    }
     return PreTranslateEnterInCombo(event, QApplication::focusWidget());
 }
 

@@ -133,9 +133,9 @@ std::unique_ptr<HPainBaseDlg> MakeChannelDetail(const PaneContext& context)
     return pane;
 }
 
-std::unique_ptr<HPainBaseDlg> MakeRelatedItems(const PaneContext& /*context*/)
+std::unique_ptr<HPainBaseDlg> MakeRelatedItems(const PaneContext& context)
 {
-    return std::make_unique<CRelatedItem>();
+    return std::make_unique<CRelatedItem>(nullptr, std::string(), &context.host, context.image);
 }
 
 std::unique_ptr<HPainBaseDlg> MakeHelpTopics(const PaneContext& context)

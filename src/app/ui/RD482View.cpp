@@ -5,6 +5,7 @@
 #include "app/ui/MenuBuilder.h"
 #include "app/ui/RD482App.h"
 #include "channel/ui/CHInfoSub.h"
+#include "help/ui/HelpTopics.h"
 #include "platform/ui/ControlPane.h"
 #include "share/ProfileStore.h"
 #include "share/ui/PaneInterfaces.h"
@@ -86,6 +87,12 @@ void CRD482View::ShowChannelDetail(int channel)
     ComboControl* list = controls.GetComboBox(kIdcChListNo);
     controls.SetDlgItemCurSel(kIdcChListNo, list != nullptr && channel < list->GetCount() ? channel : 0);
     detail->OnListNoChanged();
+}
+
+void CRD482View::ShowHelpTopic(int topicId, int formId)
+{
+    if (auto* topics = dynamic_cast<CHelpTopics*>(m_pHelpTopics.data()))
+        topics->ShowTopic(topicId, formId);
 }
 
 void CRD482View::SetPane(PaneRole role, HPainBaseDlg* pane)

@@ -25,6 +25,8 @@ public:
     MainItemEntry* GetMainItemTable();
     // Zone-list layout: the channel detail pane shows the channel (-1: none), unless it shows it already.
     void ShowChannelDetail(int channel);
+    // The Help Topics pane, while it exists, shows the topic (the form's own when the topic has none).
+    void ShowHelpTopic(int topicId, int formId);
     // Keeps the pane (null: none) in the pointer of its role.
     void SetPane(PaneRole role, HPainBaseDlg* pane);
 

@@ -490,6 +490,9 @@ void ChannelGridPane::ConnectGridEvents()
     grid_->events.rowColChange = [this] {
         RepaintSelection();
         ReportCurrentColumn(description_.templateId, grid_->Col());
+        if (host_ != nullptr)
+            host_->ShowHelpTopic(MakeTextId(grid_->Col(), description_.templateId, kGridId),
+                                 description_.templateId);
     };
 }
 

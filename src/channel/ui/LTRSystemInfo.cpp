@@ -160,7 +160,7 @@ bool CLTRSystemInfo::PreTranslateMessage(QKeyEvent& event)
     case Qt::Key_F1:
         if (!plain)
             return false;
-        ShowContextHelp(kTemplateId, this, *controls_, kControls);
+        ShowContextHelp(kTemplateId, this);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: {

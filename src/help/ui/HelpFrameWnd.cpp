@@ -17,15 +17,6 @@ namespace {
 constexpr int kTopRow = HelpSplitLayout::kTopRow;
 constexpr int kMiddleRow = HelpSplitLayout::kEditorRow;
 
-// The control pane that holds the widget and the widget's control id in it; 0 for none.
-int ControlIdOfWidget(const QWidget* widget)
-{
-    for (const QWidget* parent = widget; parent != nullptr; parent = parent->parentWidget())
-        if (const auto* pane = dynamic_cast<const ControlPane*>(parent))
-            return pane->ControlIdOf(widget);
-    return 0;
-}
-
 // A grid's id: its control id, or the id its pane view gives the grid it holds.
 int GridIdOf(CVSFlexGrid* grid)
 {

@@ -5,6 +5,7 @@
 #include "help/HelpTopicTable.h"
 #include "help/ui/HelpHtmlView.h"
 #include "share/TextIds.h"
+#include "share/ui/PageSupport.h"
 #include "share/ui/PaneHost.h"
 
 #include <QKeyEvent>
@@ -25,6 +26,11 @@ CHelpTopics::CHelpTopics(PaneHost* host, Byte* image)
     : browserMajorVersion(GetIEMajorVersion()), host_(host), image_(image)
 {
     GetHelpTopicTable(); // filled here, before the first help request
+}
+
+CHelpTopics::~CHelpTopics()
+{
+    SaveHelpScreenSize(this);
 }
 
 void CHelpTopics::OnInitDialog()
@@ -101,8 +107,11 @@ bool CHelpTopics::eventFilter(QObject* watched, QEvent* event)
 // True when the pane consumed the key.
 bool CHelpTopics::PreTranslateKey(const QKeyEvent& event)
 {
-    if (keyMode == kKeyModeEditor)
-        return true;
+    return keyMode == kKeyModeEditor || TranslateHelpPaneKey(event, host_, image_);
+}
+
+bool TranslateHelpPaneKey(const QKeyEvent& event, PaneHost* host, Byte* image)
+{
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -112,15 +121,15 @@ bool CHelpTopics::PreTranslateKey(const QKeyEvent& event)
     case Qt::Key_F4:
         if (!IsPlain(event))
             return false;
-        if (host_ != nullptr) {
+        if (host != nullptr) {
             if (event.key() == Qt::Key_F2)
-                host_->SelectNextZone();
+                host->SelectNextZone();
             else
-                host_->SelectPreviousZone();
+                host->SelectPreviousZone();
         }
         return true;
     case Qt::Key_F9:
-        return image_ != nullptr && RunHexViewOnShiftF9(event, image_);
+        return image != nullptr && RunHexViewOnShiftF9(event, image);
     default:
         return false;
     }

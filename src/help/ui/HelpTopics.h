@@ -14,6 +14,7 @@
 
 class CHelpHtmlView;
 class PaneHost;
+class QKeyEvent;
 
 class CHelpTopics : public HPainBaseDlg, public SystemHelpPane {
 public:
@@ -24,6 +25,8 @@ public:
 
     // The main window's pane asks its host to step the zones and edits the document's image on Shift+F9.
     explicit CHelpTopics(PaneHost* host = nullptr, Byte* image = nullptr);
+    // Keeps the pane's size for the next run ("HelpScreen").
+    ~CHelpTopics() override;
 
     // Creates the view, blank first, then on the main window's own topic.
     void OnInitDialog() override;
@@ -53,3 +56,7 @@ private:
     CHelpHtmlView* view_ = nullptr;
     bool shownOnce_ = false;
 };
+
+// The keys of the main window's help panes: Enter and Esc close nothing; F2 and F4 step the host's zones;
+// Shift+F9 in a service mode edits the image. True when the key was consumed.
+bool TranslateHelpPaneKey(const QKeyEvent& event, PaneHost* host, Byte* image);

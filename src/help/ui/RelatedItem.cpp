@@ -1,6 +1,7 @@
 #include "help/ui/RelatedItem.h"
 
 #include "app/common/ui/XmlFile.h"
+#include "help/ui/HelpTopics.h"
 #include "image/ProjectFile.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "share/LanguageText.h"
@@ -23,9 +24,9 @@ std::string RelatedItemFilePath()
     return GetProgramFolder() + kFileName;
 }
 
-CRelatedItem::CRelatedItem(QWidget* parent, std::string filePath)
+CRelatedItem::CRelatedItem(QWidget* parent, std::string filePath, PaneHost* host, Byte* image)
     : HPainBaseDlg(parent), grid_(new CVSFlexGrid(this)),
-      filePath_(filePath.empty() ? RelatedItemFilePath() : std::move(filePath))
+      filePath_(filePath.empty() ? RelatedItemFilePath() : std::move(filePath)), host_(host), image_(image)
 {
     grid_->setObjectName(QString::number(kGridId));
     auto* layout = new QVBoxLayout(this);
@@ -39,6 +40,7 @@ CRelatedItem::CRelatedItem(QWidget* parent, std::string filePath)
         grid_->SetColWidth(column, kColumnWidthTwips);
         grid_->SetTextMatrix(0, column, LocalizeText(kHeaders[column], MakeTextId(0, kTemplateId, column)));
     }
+    grid_->installEventFilter(this);
     SetRelatedColumnListener(this,
                              [this](int formId, int column) { ShowColumnRelatedItems(formId, column); });
 }
@@ -103,10 +105,17 @@ void CRelatedItem::FillRelatedColumn(CVSFlexGrid& grid, std::string_view text, i
         grid.SetTextMatrix(1 + row, column, rows[row]);
 }
 
+bool CRelatedItem::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grid_ && event->type() == QEvent::KeyPress &&
+        TranslateHelpPaneKey(*static_cast<QKeyEvent*>(event), host_, image_))
+        return true;
+    return HPainBaseDlg::eventFilter(watched, event);
+}
+
 void CRelatedItem::keyPressEvent(QKeyEvent* event)
 {
-    // Enter and Esc would close nothing here; the pane swallows them as the other panes do.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) {
+    if (TranslateHelpPaneKey(*event, host_, image_)) {
         event->accept();
         return;
     }

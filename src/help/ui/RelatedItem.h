@@ -5,12 +5,14 @@
 // once and cached for the rest of the run (help/RelatedItems.h). UI thread only.
 
 #include "help/RelatedItems.h"
+#include "image/RadioImage.h"
 #include "share/ui/HPainBaseDlg.h"
 
 #include <string>
 #include <string_view>
 
 class CVSFlexGrid;
+class PaneHost;
 
 class CRelatedItem : public HPainBaseDlg {
 public:
@@ -19,9 +21,11 @@ public:
     // Data rows below the header row.
     static constexpr int kDataRows = kRelatedItemRows;
 
-    // The file is the program folder's related-items file unless a path is given.
-    // Listens to the main window's grids (help/RelatedItems.h) while it exists.
-    explicit CRelatedItem(QWidget* parent = nullptr, std::string filePath = {});
+    // The file is the program folder's related-items file unless a path is given. Listens to the main
+    // window's grids (help/RelatedItems.h) while it exists; its keys step the host's zones and edit the
+    // image as the Help Topics pane's do.
+    explicit CRelatedItem(QWidget* parent = nullptr, std::string filePath = {}, PaneHost* host = nullptr,
+                          Byte* image = nullptr);
     ~CRelatedItem() override;
     CRelatedItem(const CRelatedItem&) = delete;
     CRelatedItem& operator=(const CRelatedItem&) = delete;
@@ -43,11 +47,15 @@ public:
     const std::string& FilePath() const { return filePath_; }
 
 protected:
+    // The pane's keys come before the grid's (which would take F2 and F4 itself).
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CVSFlexGrid* grid_;
     std::string filePath_;
+    PaneHost* host_;
+    Byte* image_;
 };
 
 // Path of the related-items file in the program folder.

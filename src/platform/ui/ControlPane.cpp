@@ -432,13 +432,20 @@ QWidget* ControlPane::GetWidget(int controlId) const
 
 int ControlPane::ControlIdOf(const QWidget* widget) const
 {
-    if (widget == nullptr)
-        return 0;
-    for (const auto& [id, control] : controls_) {
-        const QWidget* own = control->Widget();
-        if (own != nullptr && (own == widget || own->isAncestorOf(widget)))
-            return id;
-    }
+    // The innermost control wins: a field inside a group box is that field, not its box.
+    for (const QWidget* candidate = widget; candidate != nullptr && candidate != this;
+         candidate = candidate->parentWidget())
+        for (const auto& [id, control] : controls_)
+            if (id > 0 && control->Widget() == candidate)
+                return id;
+    return 0;
+}
+
+int ControlIdOfWidget(const QWidget* widget)
+{
+    for (const QWidget* parent = widget; parent != nullptr; parent = parent->parentWidget())
+        if (const auto* pane = dynamic_cast<const ControlPane*>(parent))
+            return pane->ControlIdOf(widget);
     return 0;
 }
 

@@ -64,7 +64,7 @@ public:
     // The widget itself, for what the verbs do not cover.
     QWidget* GetWidget(int controlId) const;
     bool HasControl(int controlId) const { return controls_.count(controlId) != 0; }
-    // The id of the control whose widget is the widget or holds it; 0 for none.
+    // The id of the innermost control whose widget is the widget or holds it; 0 for none.
     int ControlIdOf(const QWidget* widget) const;
 
     // The grid of a Grid row; null (and reported) when the id is not one.
@@ -120,3 +120,6 @@ private:
     std::vector<QWidget*> widgets_; // every row's widget, addressed or not, in table order
     ControlCommandHandler handler_;
 };
+
+// The widget's control id in the nearest control pane that holds it; 0 when none does.
+int ControlIdOfWidget(const QWidget* widget);

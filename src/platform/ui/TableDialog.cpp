@@ -1,6 +1,7 @@
 #include "platform/ui/TableDialog.h"
 
 #include "platform/ui/ModalRun.h"
+#include "share/ui/PageSupport.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -105,12 +106,23 @@ void TableDialog::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (event->key() == Qt::Key_F1 && plain) {
+        event->accept();
+        OnHelpInfo();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    if (!enter || !plain) {
         QDialog::keyPressEvent(event);
         return;
     }
     event->accept();
     if (const int button = OnGetDefID(); button != 0)
         PressButton(button);
+}
+
+void TableDialog::OnHelpInfo()
+{
+    ShowContextHelp(HelpFormId(), this, HelpGroup());
 }

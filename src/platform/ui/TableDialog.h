@@ -2,8 +2,8 @@
 // A modal dialog built from a control table. Subclasses initialise their controls in OnInitDialog, save
 // them in OnOK and react to controls in OnCommand, addressing every control by id through Controls().
 // Push buttons with the ids IDOK and IDCANCEL run OnOK and OnCancel; Escape and closing the window run
-// OnCancel; Enter runs OnOK only where the dialog takes Enter as OK. A dialog runs through DoModal, so a
-// test's responder can answer it.
+// OnCancel; Enter runs OnOK only where the dialog takes Enter as OK; F1 opens the help of the focused
+// control, else of the dialog's form. A dialog runs through DoModal, so a test's responder can answer it.
 
 #include "core/CoreHooks.h"
 #include "platform/ui/ControlPane.h"
@@ -55,6 +55,12 @@ protected:
     // A key press on its way to the dialog's own handling (after the focused control passed it on); true
     // when it was handled here.
     virtual bool PreTranslateMessage(QKeyEvent* /*event*/) { return false; }
+    // F1 that no control took: the focused control's topic (group, form, control) when the help has one,
+    // else the form's (group, form, 0). Dialogs whose grids have column topics compose their own.
+    virtual void OnHelpInfo();
+    // The form and group of the dialog's help topics: by default its own id and group 0.
+    virtual int HelpFormId() const { return dialogId_; }
+    virtual int HelpGroup() const { return 0; }
 
     void accept() override { OnOK(); }
     void reject() override { OnCancel(); }

@@ -38,18 +38,13 @@ PlacementRect WorkArea()
     return screen != nullptr ? ToPlacement(screen->availableGeometry()) : PlacementRect{};
 }
 
-// The id of the table's control that holds the dialog's focus; 0 for none.
-int FocusedControlId(QWidget* dialog, ControlPane& controls, std::span<const ControlRow> table)
+// The id of the control that holds the window's focus; 0 for none.
+int FocusedControlId(const QWidget* window)
 {
-    const QWidget* focus = dialog != nullptr ? dialog->focusWidget() : nullptr;
-    if (focus == nullptr)
+    const QWidget* focus = window != nullptr ? window->focusWidget() : nullptr;
+    if (focus == nullptr || (focus != window && !window->isAncestorOf(focus)))
         return 0;
-    for (const ControlRow& row : table) {
-        const QWidget* widget = row.id > 0 ? controls.GetWidget(row.id) : nullptr;
-        if (widget != nullptr && (widget == focus || widget->isAncestorOf(focus)))
-            return row.id;
-    }
-    return 0;
+    return ControlIdOfWidget(focus);
 }
 
 bool HasHelpTopic(int topicId)
@@ -178,13 +173,11 @@ bool IsHelpInstalled()
     return static_cast<bool>(g_helpHooks.showTopic);
 }
 
-void ShowContextHelp(int formId, QWidget* dialog, ControlPane& controls, std::span<const ControlRow> table,
-                     int group)
+void ShowContextHelp(int formId, QWidget* window, int group)
 {
-    const int formTopic = MakeTextId(group, formId, 0);
-    const int focused = FocusedControlId(dialog, controls, table);
+    const int focused = FocusedControlId(window);
     const int controlTopic = focused > 0 ? MakeTextId(group, formId, focused) : -1;
-    OpenHelpTopic(dialog, controlTopic >= 0 && HasHelpTopic(controlTopic) ? controlTopic : formTopic);
+    ShowHelpTopicOr(window, controlTopic, MakeTextId(group, formId, 0));
 }
 
 void ShowHelpTopicOr(QWidget* owner, int topicId, int fallbackTopicId)

@@ -75,10 +75,9 @@ void SetHelpHooks(HelpHooks hooks);
 // Whether a help system is installed; the pages' Help buttons stay disabled until one is.
 bool IsHelpInstalled();
 
-// F1 in a dialog: the topic of the focused control (text id (group, form, control)) when the help has one,
-// else the form's topic (group, form, 0).
-void ShowContextHelp(int formId, QWidget* dialog, ControlPane& controls, std::span<const ControlRow> table,
-                     int group = 0);
+// F1 in a dialog or pane: the topic of the focused control inside the window (text id (group, form,
+// control)) when the help has one, else the form's topic (group, form, 0).
+void ShowContextHelp(int formId, QWidget* window, int group = 0);
 // F1 on a part of a grid that has its own topic: that topic when the help has it, else the fallback.
 void ShowHelpTopicOr(QWidget* owner, int topicId, int fallbackTopicId);
 // The "?" button: the form's topic (group, form, 0), only while the button itself has the focus.

@@ -30,6 +30,9 @@ public:
     virtual void RefreshAllPanes() = 0;
     // The middle row can take panes now; called once, after the event in which its rows were built.
     virtual void OnPaneLayoutReady() = 0;
+    // A grid pane moved to another cell: the host's Help Topics pane shows the topic (the form's own when
+    // the topic has none). A host without that pane has nothing to show.
+    virtual void ShowHelpTopic(int /*topicId*/, int /*formId*/) {}
 
 protected:
     ~PaneHost() = default;

@@ -274,7 +274,7 @@ bool CZoneInfoDlg::PreTranslateMessage(QKeyEvent& event)
     case Qt::Key_F1:
         if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
-        ShowContextHelp(kTemplateId, this, *controls_, kControls);
+        ShowContextHelp(kTemplateId, this);
         return true;
     case Qt::Key_F9:
         return RunHexViewOnShiftF9(event, image_);

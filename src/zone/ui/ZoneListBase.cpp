@@ -409,7 +409,12 @@ void ZoneListBase::ConnectGridEvents()
     grid_->events.dragDrop = [this](int& effect) { OnDrop(effect); };
     grid_->events.completeDrag = [this](int& effect) { OnCompleteDrag(effect); };
     grid_->events.selChange = [this] { RestoreSelection(); };
-    grid_->events.rowColChange = [this] { ReportCurrentColumn(TemplateId(), grid_->Col()); };
+    grid_->events.rowColChange = [this] {
+        ReportCurrentColumn(TemplateId(), grid_->Col());
+        if (host_ != nullptr)
+            host_->ShowHelpTopic(MakeTextId(grid_->Col(), description_.templateId, kGridId),
+                                 description_.templateId);
+    };
 }
 
 void ZoneListBase::PrepareEdit(int row, int column, bool& cancel)

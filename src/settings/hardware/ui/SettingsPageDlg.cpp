@@ -174,9 +174,5 @@ void SettingsPageDlg::OnCommand(int controlId, ControlEvent event)
 
 bool SettingsPageDlg::PreTranslateMessage(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        ShowContextHelp(form_.tables.formId, this, Controls(), form_.tables.controls, HelpGroup());
-        return true;
-    }
     return PreTranslateEnterInCombo(event, focusWidget());
 }

@@ -64,8 +64,6 @@ protected:
     virtual void RunDependentHandlers() {}
     // The page's restriction class, on this page's controls.
     virtual std::unique_ptr<CRestraction> CreateRestraction();
-    // The group of the page's help topics (0 unless the page serves two kinds of radio with their own).
-    virtual int HelpGroup() const { return 0; }
     // An edit lost the focus: the page's clamping and rounding. OK has every edit whose text changed leave
     // the field first, so a value typed and never left is stored as leaving the edit gives it.
     virtual void OnEditKillFocus(int /*controlId*/) {}

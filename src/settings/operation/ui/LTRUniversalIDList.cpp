@@ -356,10 +356,6 @@ bool LTRUniversalIDList::TranslateAccelerator(QKeyEvent* event)
 
 bool LTRUniversalIDList::PreTranslateMessage(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        OnHelpInfo();
-        return true;
-    }
     return TranslateAccelerator(event);
 }
 
@@ -393,7 +389,7 @@ void LTRUniversalIDList::OnHelpInfo()
                         MakeTextId(0, kDialogId, 0));
         return;
     }
-    ShowContextHelp(kDialogId, this, Controls(), kControls);
+    TableDialog::OnHelpInfo();
 }
 
 bool LTRUniversalIDList::eventFilter(QObject* watched, QEvent* event)

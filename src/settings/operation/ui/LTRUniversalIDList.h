@@ -71,7 +71,7 @@ private:
     void ShowCheckCell(int row, int column, const std::string& text);
     bool TranslateAccelerator(QKeyEvent* event);
     bool HandleGridKey(QKeyEvent* event);
-    void OnHelpInfo();
+    void OnHelpInfo() override;
     ChannelGridPainter& Painter();
     void EndEditAndTab();
     void ApplyStoredPlacement();

@@ -7,7 +7,6 @@
 #include "share/ui/PopupDlg.h"
 #include "signal/twotone_dtmf/Tone2CellPopupTables.h"
 
-#include <QKeyEvent>
 #include <QListWidget>
 
 namespace {
@@ -76,14 +75,6 @@ void Tone2CellPopup::OnCommand(int controlId, ControlEvent event)
 {
     if (controlId == kIdcPopupList && event == ControlEvent::DblClk)
         OnOK();
-}
-
-bool Tone2CellPopup::PreTranslateMessage(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_F1)
-        return false;
-    ShowContextHelp(kPopupDialogId, this, Controls(), CPopupDlg::ControlTable(), itemKind);
-    return true;
 }
 
 void C2ToneAutoResetPopup::OnInitDialog()

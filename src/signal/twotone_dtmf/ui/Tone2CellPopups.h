@@ -21,7 +21,8 @@ protected:
 
     void OnOK() override;
     void OnCommand(int controlId, ControlEvent event) override;
-    bool PreTranslateMessage(QKeyEvent* event) override;
+    // The popup's topics are those of the value it edits.
+    int HelpGroup() const override { return itemKind; }
 
     // The caption from its table row and the record's number.
     void LocalizeCaption(ST_DISPDATA* captions, int captionRow, ST_DISPDATA* numbers);
