@@ -4,6 +4,9 @@
 #include "RowPageSession.h"
 
 #include "alignment/ui/RxTunePages.h"
+#include "alignment/ui/TuningControls.h"
+#include "share/TextIds.h"
+#include "share/ui/PageSupport.h"
 
 #include <QDir>
 
@@ -203,6 +206,35 @@ TEST_F(RxTunePage, AFailedReadMidSweepShowsTheErrorAndStoresNothing)
     for (const Bytes& frame : TakeFrames())
         levels += frame[0] == 0x32 ? 1 : 0;
     EXPECT_EQ(levels, 3) << "the sweep stopped in the round whose reading failed";
+}
+
+// The tuning steps' Help button and F1 open their own forms' topics, not their templates'.
+TEST_F(RxTunePage, StepsOpenTheHelpOfTheirForms)
+{
+    std::vector<int> opened;
+    SetHelpHooks({.hasTopic = [](int) { return false; },
+                  .showTopic = [&](QWidget*, int topicId) { opened.push_back(topicId); }});
+    AutoTuneResult result{100, 40, 200};
+    CCHBaseRXTune2 sweep(image->data(), 3, result);
+    CCHBaseRXTune3 outcome(result);
+    const struct {
+        TableDialog* step;
+        int form;
+    } cases[] = {{&sweep, 293}, {&outcome, 307}};
+    for (const auto& c : cases) {
+        opened.clear();
+        RunPage(*c.step, [&](ControlPane& controls) {
+            EXPECT_TRUE(controls.IsDlgItemEnabled(kIdcHelp));
+            c.step->show();
+            controls.GetWidget(kIdcHelp)->setFocus(); // the button acts only with the focus on it
+            controls.ClickDlgButton(kIdcHelp);
+            controls.GetWidget(kIdCancel)->setFocus();
+            Key(controls, kIdCancel, Qt::Key_F1);
+            return kIdCancel;
+        });
+        EXPECT_EQ(opened, (std::vector<int>{MakeTextId(0, c.form, 0), MakeTextId(0, c.form, 0)})) << c.form;
+    }
+    SetHelpHooks({});
 }
 
 TEST_F(RxTunePage, PageAndAutoTuningStepAreGrabbed)

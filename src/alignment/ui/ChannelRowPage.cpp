@@ -194,8 +194,7 @@ void ChannelRowPage::OnInitDialog()
             {kIdcRowEdit + n, digits, double(range.minimum), double(range.maximum), kEditModeDecimal, 0});
     SetUpTransmitIndicator(controls);
     ShowScaleMarks(controls, range);
-    // Help opens nothing yet.
-    controls.EnableDlgItem(kIdcHelp, false);
+    controls.EnableDlgItem(kIdcHelp, IsHelpInstalled());
     if (!HasRowButtons())
         for (int n = 0; n < kChannelRowCount; ++n)
             controls.ShowDlgItem(kIdcRowPtt + n, false);
@@ -444,6 +443,8 @@ void ChannelRowPage::OnCommand(int controlId, ControlEvent event)
         OnEditDone(controlId - kIdcRowEdit);
     else if (controlId >= kIdcModeBasic && controlId <= kIdcModeSingle && event == ControlEvent::Clicked)
         ApplyMode(controlId);
+    else if (controlId == kIdcHelp && event == ControlEvent::Clicked)
+        ShowFormHelp(this, Controls(), HelpFormId(), 0);
     else
         OnPageCommand(controlId, event);
 }

@@ -121,7 +121,7 @@ void WriteLevels(Byte* image)
 // --- LevelDialog ---
 
 LevelDialog::LevelDialog(int dialogId, std::span<const ControlRow> table, QWidget* parent)
-    : TableDialog(dialogId, table, EnterKey::IsOk, parent), table_(table)
+    : TableDialog(dialogId, table, EnterKey::IsOk, parent)
 {
 }
 
@@ -133,14 +133,6 @@ void LevelDialog::OnCommand(int controlId, ControlEvent event)
         ShowFormHelp(this, Controls(), FormId(), 0);
     else
         OnControlClicked(controlId);
-}
-
-bool LevelDialog::PreTranslateMessage(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_F1)
-        return false;
-    ShowContextHelp(FormId(), this, Controls(), table_);
-    return true;
 }
 
 // --- The squelch page ---
@@ -220,6 +212,7 @@ void CCHBaseSQL2::OnInitDialog()
     ControlPane& controls = Controls();
     const SquelchLevelRow& level = SquelchLevelRows()[levelRow_];
     setWindowTitle(level.stepCaption);
+    controls.EnableDlgItem(kIdcHelp, IsHelpInstalled());
     controls.ShowDlgItem(kIdcStepChannel, false);
     controls.SetDlgItemText(kIdcMeasureRoundCaption, "Sample");
     controls.SetDlgItemText(kIdcMeasureLastCaption, level.source == SquelchSource::Noise ? "NSQ" : "RSSI");
@@ -294,6 +287,7 @@ void CCHBaseSQL3::OnInitDialog()
     ControlPane& controls = Controls();
     const SquelchLevelRow& level = SquelchLevelRows()[levelRow_];
     setWindowTitle(level.stepCaption);
+    controls.EnableDlgItem(kIdcHelp, IsHelpInstalled());
     controls.SetDlgItemText(kIdcResultHeading, "SQL Tuning is completed.");
     controls.SetDlgItemText(kIdcResultQuestion, "Do you change the Alignment Data to Result?");
     LocalizeDialog(*this, ResultStepTable(), FormId(), 0);

@@ -20,10 +20,9 @@ protected:
     virtual void OnControlClicked(int /*controlId*/) {}
 
     void OnCommand(int controlId, ControlEvent event) override;
-    bool PreTranslateMessage(QKeyEvent* event) override;
+    int HelpFormId() const override { return FormId(); }
 
 private:
-    std::span<const ControlRow> table_;
 };
 
 // "SQL Alignment" (dialog 233): eight levels with their current and factory values and a Start each.

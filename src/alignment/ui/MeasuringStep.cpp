@@ -1,5 +1,7 @@
 #include "alignment/ui/MeasuringStep.h"
 
+#include "alignment/ui/TuningControls.h"
+
 #include "alignment/AlignmentIds.h"
 #include "alignment/FieldStrength.h"
 #include "channel/PllFrequency.h"
@@ -32,6 +34,7 @@ const ControlRow kMeasuringStepTable[] = {
     {kIdcMeasureLast, ControlKind::Label, "", 6, 1, kNoGroup},
     {kIdcMeasureBestCaption, ControlKind::Label, "Best", 7, 0, kNoGroup},
     {kIdcMeasureBest, ControlKind::Label, "", 7, 1, kNoGroup},
+    {kIdcHelp, ControlKind::PushButton, "Help", 8, 0, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 8, 1, kNoGroup},
     {kIdCancel, ControlKind::PushButton, "Cancel", 8, 2, kNoGroup},
 };
@@ -45,6 +48,7 @@ const ControlRow kResultStepTable[] = {
     {kIdcResultQuestion, ControlKind::Label, "", 3, 0, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 4, 0, kNoGroup},
     {kIdCancel, ControlKind::PushButton, "Cancel", 4, 1, kNoGroup},
+    {kIdcHelp, ControlKind::PushButton, "Help", 4, 2, kNoGroup},
 };
 
 } // namespace

@@ -67,11 +67,23 @@ CCHBaseRXTune2::CCHBaseRXTune2(Byte* image, int channel, AutoTuneResult& result,
 // A measurement still running is cancelled and waited for by the runner.
 CCHBaseRXTune2::~CCHBaseRXTune2() = default;
 
+int CCHBaseRXTune2::HelpFormId() const
+{
+    return kAutoTuneFormId;
+}
+
+void CCHBaseRXTune2::OnCommand(int controlId, ControlEvent event)
+{
+    if (controlId == kIdcHelp && event == ControlEvent::Clicked)
+        ShowFormHelp(this, Controls(), kAutoTuneFormId, 0);
+}
+
 void CCHBaseRXTune2::OnInitDialog()
 {
     ControlPane& controls = Controls();
     setWindowTitle("Auto Tuning");
     LocalizeDialog(*this, MeasuringStepTable(), kAutoTuneFormId, 0);
+    controls.EnableDlgItem(kIdcHelp, IsHelpInstalled());
     controls.SetDlgItemText(kIdcStepChannel, std::to_string(channel_ % 16 + 1));
     ShowStepFrequency(controls, image_, channel_);
     ShowSgSettings(controls, AutoTuneStepSgRows(), kIdcStepRfLevel, kRxTuneLevelGetter, image_);
@@ -132,6 +144,17 @@ CCHBaseRXTune3::CCHBaseRXTune3(const AutoTuneResult& result, QWidget* parent)
 {
 }
 
+int CCHBaseRXTune3::HelpFormId() const
+{
+    return kAutoTuneResultFormId;
+}
+
+void CCHBaseRXTune3::OnCommand(int controlId, ControlEvent event)
+{
+    if (controlId == kIdcHelp && event == ControlEvent::Clicked)
+        ShowFormHelp(this, Controls(), kAutoTuneResultFormId, 0);
+}
+
 void CCHBaseRXTune3::OnInitDialog()
 {
     ControlPane& controls = Controls();
@@ -139,6 +162,7 @@ void CCHBaseRXTune3::OnInitDialog()
     controls.SetDlgItemText(kIdcResultHeading, "Auto Tuning is completed.");
     controls.SetDlgItemText(kIdcResultQuestion, "Do you change the Alignment Data to Result?");
     LocalizeDialog(*this, ResultStepTable(), kAutoTuneResultFormId, 0);
+    controls.EnableDlgItem(kIdcHelp, IsHelpInstalled());
     controls.SetDlgItemText(kIdcResultCurrent, std::to_string(result_.startValue));
     controls.SetDlgItemText(kIdcResultNew, std::to_string(result_.tune));
 }

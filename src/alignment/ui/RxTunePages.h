@@ -32,6 +32,8 @@ public:
 
 protected:
     void OnInitDialog() override;
+    void OnCommand(int controlId, ControlEvent event) override;
+    int HelpFormId() const override;
     void OnOK() override;
     void OnCancel() override;
 
@@ -52,6 +54,8 @@ public:
 
 protected:
     void OnInitDialog() override;
+    void OnCommand(int controlId, ControlEvent event) override;
+    int HelpFormId() const override;
     void OnOK() override;
 
 private:

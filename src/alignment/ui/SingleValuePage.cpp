@@ -207,14 +207,6 @@ bool SingleValuePage::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool SingleValuePage::PreTranslateMessage(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_F1)
-        return false;
-    ShowContextHelp(formId_, this, Controls(), SingleValueTemplate());
-    return true;
-}
-
 // --- Ending: both switch the transmitter off first ---
 
 void SingleValuePage::OnOK()

@@ -28,7 +28,7 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     void OnCommand(int controlId, ControlEvent event) override;
-    bool PreTranslateMessage(QKeyEvent* event) override;
+    int HelpFormId() const override { return formId_; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

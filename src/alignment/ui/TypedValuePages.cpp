@@ -87,8 +87,7 @@ std::span<const ControlRow> LtrControls()
 
 TypedValuePage::TypedValuePage(int dialogId, std::span<const ControlRow> table, Byte* image,
                                std::span<const TypedAlignmentItem> items, int formId, QWidget* parent)
-    : TableDialog(dialogId, table, EnterKey::IsOk, parent), table_(table), image_(image), items_(items),
-      formId_(formId)
+    : TableDialog(dialogId, table, EnterKey::IsOk, parent), image_(image), items_(items), formId_(formId)
 {
 }
 
@@ -127,14 +126,6 @@ void TypedValuePage::OnCommand(int controlId, ControlEvent event)
         Controls().GetCustom<HEditBase>(controlId)->ClampValue();
     else if (event == ControlEvent::Clicked && controlId == kHelpButtonId)
         ShowFormHelp(this, Controls(), formId_, 0);
-}
-
-bool TypedValuePage::PreTranslateMessage(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_F1)
-        return false;
-    ShowContextHelp(formId_, this, Controls(), table_);
-    return true;
 }
 
 // --- VOX ---

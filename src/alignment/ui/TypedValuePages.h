@@ -20,7 +20,7 @@ protected:
 
     void OnOK() override;
     void OnCommand(int controlId, ControlEvent event) override;
-    bool PreTranslateMessage(QKeyEvent* event) override;
+    int HelpFormId() const override { return formId_; }
 
     // Gives each edit its item's range; enables "?" while a help system is installed.
     void InitEdits();
@@ -32,7 +32,6 @@ protected:
 private:
     int EditIndexOf(int controlId) const;
 
-    std::span<const ControlRow> table_;
     Byte* image_;
     std::span<const TypedAlignmentItem> items_;
     int formId_;
