@@ -6,7 +6,6 @@
 #include "channel/ChannelAlignment.h"
 #include "image/AlignmentChecksums.h"
 
-#include <QDir>
 #include <QPixmap>
 
 #include <cstring>
@@ -294,18 +293,10 @@ TEST_F(RowPageSession, KeysMoveBetweenUsableScrollBarsAndSpaceKeys)
 
 TEST_F(RowPageSession, PagesOfTheThreeTemplatesAreGrabbed)
 {
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
     std::unique_ptr<TableDialog> pages[] = {
         CreateCCHBaseTxPower({image->data()}, nullptr), CreateCCHBaseTXVCO({image->data()}, nullptr),
         CreateCCHBaseModBal({image->data(), 0, kGeneratorInternal}, nullptr)};
-    for (auto& page : pages)
-        RunPage(*page, [&](ControlPane&) {
-            page->show();
-            const QString name =
-                QStringLiteral(RD482_BIN_DIR "/../screenshots/alignment_rows_%1.png").arg(page->DialogId());
-            EXPECT_TRUE(page->grab().save(name));
-            return kIdCancel;
-        });
+    GrabPages("rows", {pages[0].get(), pages[1].get(), pages[2].get()});
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
 
-#include <QDir>
 
 namespace row_page_test {
 namespace {
@@ -342,21 +341,12 @@ TEST_F(BatteryPage, FailedReadLeavesNoLevelAndCancelWhileSamplingEndsThePage)
 
 TEST_F(LevelPage, PagesAndStepsAreGrabbed)
 {
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
     CCHBaseSQL sql(image->data());
     CCHBaseSQL2 measuring(7, 1, image->data());
     CCHBaseSQL3 result(1, image->data(), 123);
     CCHBaseBattery battery(image->data());
     CCHBaseBattery2 confirmation;
-    for (TableDialog* dialog :
-         std::initializer_list<TableDialog*>{&sql, &measuring, &result, &battery, &confirmation})
-        RunPage(*dialog, [&](ControlPane&) {
-            dialog->show();
-            const QString name = QStringLiteral(RD482_BIN_DIR "/../screenshots/alignment_level_%1.png")
-                                     .arg(dialog->DialogId());
-            EXPECT_TRUE(dialog->grab().save(name));
-            return kIdCancel;
-        });
+    GrabPages("level", {&sql, &measuring, &result, &battery, &confirmation});
 }
 
 } // namespace

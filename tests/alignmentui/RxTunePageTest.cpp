@@ -8,7 +8,6 @@
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
 
-#include <QDir>
 
 namespace row_page_test {
 namespace {
@@ -239,18 +238,10 @@ TEST_F(RxTunePage, StepsOpenTheHelpOfTheirForms)
 
 TEST_F(RxTunePage, PageAndAutoTuningStepAreGrabbed)
 {
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
     CCHBaseRXTune1 page(image->data());
     AutoTuneResult result{100, 0, 0};
     CCHBaseRXTune2 step(image->data(), 3, result);
-    for (TableDialog* dialog : {static_cast<TableDialog*>(&page), static_cast<TableDialog*>(&step)})
-        RunPage(*dialog, [&](ControlPane&) {
-            dialog->show();
-            const QString name = QStringLiteral(RD482_BIN_DIR "/../screenshots/alignment_rxtune_%1.png")
-                                     .arg(dialog->DialogId());
-            EXPECT_TRUE(dialog->grab().save(name));
-            return kIdCancel;
-        });
+    GrabPages("rxtune", {&page, &step});
 }
 
 } // namespace

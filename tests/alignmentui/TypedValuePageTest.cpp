@@ -6,7 +6,6 @@
 #include "alignment/ui/TypedValuePages.h"
 #include "image/AlignmentChecksums.h"
 
-#include <QDir>
 
 namespace row_page_test {
 namespace {
@@ -149,21 +148,13 @@ TEST_F(TypedValuePageSession, LtrColumnsOfAnErasedBlockAreEmptyAndCancelKeepsThe
 
 TEST_F(TypedValuePageSession, TypedValuePagesAreGrabbed)
 {
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
     for (int offset = 0x69; offset <= 0x6E; ++offset) {
         (*image)[offset] = static_cast<Byte>(offset - 0x5A);
         TypedValueFactoryPage(*image)[offset - 0x40] = 16;
     }
     std::unique_ptr<TableDialog> pages[] = {CreateCCHBaseVOX({image->data(), 2}, nullptr),
                                             CreateCBasicADJLTRPassport({image->data()}, nullptr)};
-    for (auto& page : pages)
-        RunPage(*page, [&](ControlPane&) {
-            page->show();
-            const QString name =
-                QStringLiteral(RD482_BIN_DIR "/../screenshots/alignment_typed_%1.png").arg(page->DialogId());
-            EXPECT_TRUE(page->grab().save(name));
-            return kIdCancel;
-        });
+    GrabPages("typed", {pages[0].get(), pages[1].get()});
 }
 
 } // namespace
