@@ -50,8 +50,6 @@ QWidget* NextTabStop(QWidget* from, bool backwards)
     return nullptr;
 }
 
-} // namespace
-
 // A bar whose drags the splitter hands to the frame's size model instead of moving the panes itself.
 class CHelpSplitterHandle : public QSplitterHandle {
 public:
@@ -84,6 +82,8 @@ private:
     int grabOffset_ = -1; // where in the bar the drag took it; -1 while not dragging
 };
 
+} // namespace
+
 CHelpSplitterWnd::CHelpSplitterWnd(Qt::Orientation orientation, HelpSplitLayout& layout,
                                    std::function<void()> applySizes)
     : HSplitterWnd(orientation), layout_(layout), applySizes_(std::move(applySizes))
@@ -109,6 +109,7 @@ void CHelpSplitterWnd::TrackRowSize(int y, int row)
 {
     if (row < 0 || row >= layout_.Rows().Count() - 1 || !rowBarEnabled[row])
         return;
+    // The panes have no borders of their own: the bar's distance from the row's top is the row's size.
     layout_.TrackRowSize(y - layout_.Rows().Start(row), row);
     applySizes_();
 }

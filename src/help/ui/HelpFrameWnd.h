@@ -3,8 +3,9 @@
 // side below it, a row of buttons and a help row at the bottom that can be collapsed. The host fills the
 // pane table (PaneInfo) and creates the frame; the frame makes the panes' views, keeps the help row's bar
 // and (while the help row is collapsed) the buttons' bar from moving, moves the focus from pane to pane
-// with Tab and Shift+Tab, and answers F1 with the topic of the focused grid column or control. UI thread
-// only.
+// with Tab and Shift+Tab, and answers F1 with the topic of the focused grid column or control. Every size
+// (window resizes, bar drags, the help row's collapse) comes from one HelpSplitLayout, applied to the
+// splitters as it stands. UI thread only.
 
 #include "help/HelpSplitLayout.h"
 #include "share/ui/HSplitterWnd.h"
@@ -70,7 +71,8 @@ public:
     void SetPane(int index, const PaneInfo& row) { panes_[index] = row; }
     const PaneInfo* Pane(int index) const;
     void SetFrameWidth(int width) { frameWidth_ = width; }
-    // The ideal height of the first pane of the outer row (the row's height once created).
+    // The ideal height of the first pane of the outer row; once created, the row is laid out with it (a
+    // collapsed row stays collapsed).
     void SetPaneHeight(int outerRow, int height);
     void SetFirstColumnWidth(int width);
 
