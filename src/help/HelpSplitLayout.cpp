@@ -54,6 +54,14 @@ std::vector<int> SplitAxis::CurrentSizes() const
     return sizes;
 }
 
+int SplitAxis::Start(int index) const
+{
+    int start = 0;
+    for (int i = 0; i < index; ++i)
+        start += cells_[i].current + barSize_;
+    return start;
+}
+
 // --- HelpSplitLayout -------------------------------------------------------------------------------------
 
 HelpSplitLayout::HelpSplitLayout(int barSize) : rows_(kRows, barSize), columns_(2, barSize)
@@ -196,7 +204,9 @@ void HelpSplitLayout::TrackRowSize(int newSize, int row)
 
 void HelpSplitLayout::TrackColumnSize(int x)
 {
-    const int ideal = std::clamp(x, kMinColumnWidth, std::max(kMinColumnWidth, width_ - kMinColumnWidth));
+    // The bar's own width counts on the right, so the second column keeps its minimum too.
+    const int widest = width_ - columns_.BarSize() - kMinColumnWidth;
+    const int ideal = std::clamp(x, kMinColumnWidth, std::max(kMinColumnWidth, widest));
     columns_.SetInfo(0, ideal, columns_.Cell(0).minimum);
     Relayout();
 }

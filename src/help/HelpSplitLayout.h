@@ -30,6 +30,8 @@ public:
     // is left, or nothing when its ideal is below its minimum; the last cell the rest.
     void Layout(int extent);
     std::vector<int> CurrentSizes() const;
+    // Where a cell begins: the cells above it and their bars.
+    int Start(int index) const;
     int BarSize() const { return barSize_; }
 
 private:
@@ -82,10 +84,10 @@ public:
     void TrackColumnSize(int x);
 
     const std::map<int, int>& LockedBars() const { return lockedBars_; }
-
-private:
+    // Rows and columns laid out again in the client size, after their ideals changed.
     void Relayout();
 
+private:
     SplitAxis rows_;
     SplitAxis columns_;
     std::map<int, int> lockedBars_;

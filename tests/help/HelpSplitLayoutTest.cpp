@@ -104,7 +104,7 @@ TEST_F(HelpSplitLayoutTest, DraggingTheTopBarMovesHeightToTheHelpRowOrTheEditors
 
 TEST_F(HelpSplitLayoutTest, TheColumnBarKeeps100PixelsEitherSideAndScalesOnlyWhenAsked)
 {
-    for (const auto& [x, expected] : {std::pair{50, 100}, {750, 700}, {300, 300}}) {
+    for (const auto& [x, expected] : {std::pair{50, 100}, {750, 696}, {300, 300}}) {
         layout.TrackColumnSize(x);
         EXPECT_EQ(layout.Columns().Cell(0).current, expected) << x;
     }

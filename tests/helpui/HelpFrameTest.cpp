@@ -1,5 +1,6 @@
-// The 2-Tone System editor's split frame: the help row opened by Help on the editor's topic, the locked
-// bars, Tab and Shift+Tab between the panes, F1 on a grid column, and Esc.
+// The System editors' split frame: the help row opened by Help on the editor's topic, the locked bars,
+// Tab and Shift+Tab between the panes, F1 on a grid column, Esc, and the rows and columns as window
+// resizes, bar drags and the help row's collapse move them.
 
 #include "HelpFolderFixture.h"
 
@@ -12,17 +13,23 @@
 #include "share/ui/PageSupport.h"
 #include "shareui/FakeProfileStore.h"
 #include "signal/fivetone/ui/C5ToneSystemView4.h"
+#include "signal/fivetone/ui/FiveToneSystemDialog.h"
 #include "signal/twotone_dtmf/ui/TwoToneSystemDialog.h"
 #include "support/BlankImage.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
+#include <QSplitterHandle>
 #include <QTest>
 
 #include <functional>
 #include <vector>
 
 namespace {
+
+using EditorFactory = std::unique_ptr<TableDialog> (*)(Byte*, QWidget*);
+using RowSizes = std::vector<int>;
 
 class HelpFrameTest : public HelpFolderTest {
 protected:
@@ -39,9 +46,10 @@ protected:
         HelpFolderTest::TearDown();
     }
 
-    void RunEditor(const std::function<void(CDialogDmy&)>& step)
+    void RunEditor(const std::function<void(CDialogDmy&)>& step,
+                   EditorFactory createEditor = &CreateTwoToneSystemDialog)
     {
-        std::unique_ptr<TableDialog> dialog = CreateTwoToneSystemDialog(image->data(), nullptr);
+        std::unique_ptr<TableDialog> dialog = createEditor(image->data(), nullptr);
         auto& host = static_cast<CDialogDmy&>(*dialog);
         ScopedModalResponder responder(ModalKind::Dialog, CDialogDmy::kDialogId, [&](const ModalRequest&) {
             host.show();
@@ -64,6 +72,47 @@ protected:
             if (host.helpFrame().GetPaneWnd(pane)->isAncestorOf(QApplication::focusWidget()))
                 return pane;
         return -1;
+    }
+
+    // The heights the outer splitter shows; they must be the frame's own.
+    static RowSizes ShownRows(CDialogDmy& host)
+    {
+        const QList<int> shown = host.helpFrame().OuterSplitter()->sizes();
+        RowSizes rows(shown.begin(), shown.end());
+        RowSizes model;
+        for (int row = 0; row < CHelpFrameWnd::kOuterRows; ++row)
+            model.push_back(host.helpFrame().RowHeight(row));
+        EXPECT_EQ(rows, model);
+        return rows;
+    }
+    static int ShownFirstColumn(CDialogDmy& host)
+    {
+        const int shown = host.helpFrame().InnerSplitter()->sizes().value(0);
+        EXPECT_EQ(shown, host.helpFrame().FirstColumnWidth());
+        return shown;
+    }
+    static void ResizeBy(CDialogDmy& host, int width, int height)
+    {
+        host.resize(host.width() + width, host.height() + height);
+        QApplication::processEvents();
+    }
+    // Drags the bar with the left button, as the user does.
+    static void DragBar(QSplitterHandle* bar, QPoint by)
+    {
+        const QPoint from = bar->rect().center();
+        const auto send = [bar](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent event(type, at, bar->mapToGlobal(at), button, held, Qt::NoModifier);
+            QApplication::sendEvent(bar, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, from + by, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
+    }
+    static RowSizes Changed(RowSizes rows, std::initializer_list<std::pair<int, int>> changes)
+    {
+        for (const auto& [row, by] : changes)
+            rows[row] += by;
+        return rows;
     }
 
     FakeProfileStore store;
@@ -139,6 +188,90 @@ TEST_F(HelpFrameTest, F1OpensTheGridColumnsTopicElseTheEditorsAndEscCancels)
         QTest::keyClick(&grid, Qt::Key_Escape);
         EXPECT_EQ(host.result(), kIdCancel);
         EXPECT_FALSE(host.isVisible());
+    });
+}
+
+TEST_F(HelpFrameTest, ATallerWindowGoesToTheTopRowAndAShorterOneComesFromTheLowestRows)
+{
+    for (const EditorFactory editor : {&CreateTwoToneSystemDialog, &CreateFiveToneSystemDialog})
+        for (const bool helpShown : {false, true}) {
+            SCOPED_TRACE(helpShown ? "help row shown" : "help row hidden");
+            RunEditor(
+                [&](CDialogDmy& host) {
+                    host.ShowHelpPane(helpShown, true);
+                    const RowSizes start = ShownRows(host);
+                    ASSERT_EQ(start[2], 40);
+                    ResizeBy(host, 0, 50);
+                    EXPECT_EQ(ShownRows(host), Changed(start, {{0, 50}}));
+                    ResizeBy(host, 0, -50);
+                    // The help row gives first; hidden, it has nothing and the editors give.
+                    EXPECT_EQ(ShownRows(host), Changed(start, {{0, 50}, {helpShown ? 3 : 1, -50}}));
+                },
+                editor);
+        }
+}
+
+TEST_F(HelpFrameTest, OnlyTheFiveToneEditorScalesTheEncodeColumnWithTheWindowsWidth)
+{
+    for (const auto& [editor, scales] :
+         {std::pair{&CreateTwoToneSystemDialog, false}, std::pair{&CreateFiveToneSystemDialog, true}})
+        RunEditor(
+            [&, scales = scales](CDialogDmy& host) {
+                const int width = host.helpFrame().width();
+                const int column = ShownFirstColumn(host);
+                ResizeBy(host, 200, 0);
+                EXPECT_EQ(ShownFirstColumn(host), scales ? column * (width + 200) / width : column);
+            },
+            editor);
+}
+
+TEST_F(HelpFrameTest, BarDragsStopAtTheMinimumsAndLockedBarsDoNotMove)
+{
+    RunEditor([&](CDialogDmy& host) {
+        CHelpSplitterWnd& outer = *host.helpFrame().OuterSplitter();
+        const RowSizes start = ShownRows(host);
+        DragBar(outer.handle(1), {0, -1000});
+        EXPECT_EQ(ShownRows(host), Changed(start, {{0, 140 - start[0]}, {1, start[0] - 140}}))
+            << "the top row stops at its minimum; the hidden help row leaves its height to the editors";
+        DragBar(outer.handle(1), {0, 1000});
+        const RowSizes down = ShownRows(host);
+        EXPECT_EQ(down[1], 100) << "the editors' row stops at its minimum";
+        EXPECT_EQ(down[0], start[0] + start[1] - 100);
+
+        DragBar(outer.handle(3), {0, -50});
+        DragBar(outer.handle(2), {0, -50});
+        EXPECT_EQ(ShownRows(host), down)
+            << "the help row's bar and, with it hidden, the buttons' bar are locked";
+
+        host.ShowHelpPane(true, true);
+        const RowSizes shown = ShownRows(host);
+        DragBar(outer.handle(3), {0, -50});
+        EXPECT_EQ(ShownRows(host), shown);
+        DragBar(outer.handle(2), {0, 80});
+        EXPECT_EQ(ShownRows(host), Changed(shown, {{1, 80}, {3, -80}})) << "shown, the help row gives";
+
+        CHelpSplitterWnd& inner = *host.helpFrame().InnerSplitter();
+        const int width = host.helpFrame().width();
+        DragBar(inner.handle(1), {-2000, 0});
+        EXPECT_EQ(ShownFirstColumn(host), 100);
+        DragBar(inner.handle(1), {2000, 0});
+        EXPECT_EQ(width - ShownFirstColumn(host) - inner.handleWidth(), 100);
+    });
+}
+
+TEST_F(HelpFrameTest, TheHelpRowCollapsesIntoTheEditorsRowAndComesBackFromTheRowsAboveIt)
+{
+    constexpr int help = CDialogDmy::kMinHelpHeight;
+    RunEditor([&](CDialogDmy& host) {
+        const RowSizes hidden = ShownRows(host);
+        ASSERT_EQ(hidden[3], 0);
+        ASSERT_LT(hidden[1] - 100, help) << "the fixture needs the editors' row to run out of room";
+        host.ShowHelpPane(true, true);
+        // The editors give down to their minimum, the top row the rest.
+        const RowSizes shown = ShownRows(host);
+        EXPECT_EQ(shown, (RowSizes{hidden[0] - (help - (hidden[1] - 100)), 100, 40, help}));
+        host.ShowHelpPane(false, true);
+        EXPECT_EQ(ShownRows(host), Changed(shown, {{1, help}, {3, -help}}));
     });
 }
 

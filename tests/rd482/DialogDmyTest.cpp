@@ -105,7 +105,9 @@ TEST_F(DialogDmyTest, FirstStartSplitsTheWindowByItsDefaultShares)
             CHelpFrameWnd& frame = dialog.helpFrame();
             const int usable = frame.height();
             EXPECT_EQ(frame.RowHeight(0), static_cast<int>(usable * 0.5));
-            EXPECT_EQ(frame.RowHeight(1), static_cast<int>(usable * 0.33));
+            // The hidden help row's height goes to the editors' row.
+            const int bars = 3 * frame.OuterSplitter()->handleWidth();
+            EXPECT_EQ(frame.RowHeight(1), usable - frame.RowHeight(0) - 40 - bars);
             EXPECT_EQ(frame.FirstColumnWidth(), static_cast<int>(frame.width() * c.columnShare));
             EXPECT_FALSE(dialog.helpShown);
             EXPECT_EQ(frame.RowHeight(dialog.helpRow), 0);
@@ -153,11 +155,7 @@ TEST_F(DialogDmyTest, TheSplitPositionsAndGridWidthsAreKeptForTheNextRun)
 {
     int dragged = 0;
     Run(CDialogDmy::kFiveToneSystemMode, [&](CDialogDmy& dialog) {
-        HSplitterWnd* outer = dialog.helpFrame().OuterSplitter();
-        QList<int> sizes = outer->sizes();
-        sizes[1] += sizes[0] - 200;
-        sizes[0] = 200;
-        outer->setSizes(sizes);
+        dialog.helpFrame().OuterSplitter()->TrackRowSize(200, 0);
         dragged = dialog.helpFrame().RowHeight(0);
         static_cast<GuestView*>(dialog.helpFrame().GetPaneWnd(0))->Grid()->SetColWidth(1, 2000);
     });

@@ -7,14 +7,13 @@
 #include "share/ui/PageSupport.h"
 
 #include <QApplication>
-#include <QLayout>
-#include <QVBoxLayout>
+#include <QMouseEvent>
+#include <QResizeEvent>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kTopRow = HelpSplitLayout::kTopRow;
 constexpr int kMiddleRow = HelpSplitLayout::kEditorRow;
 
 // A grid's id: its control id, or the id its pane view gives the grid it holds.
@@ -51,152 +50,187 @@ QWidget* NextTabStop(QWidget* from, bool backwards)
     return nullptr;
 }
 
+// A bar whose drags the splitter hands to the frame's size model instead of moving the panes itself.
+class CHelpSplitterHandle : public QSplitterHandle {
+public:
+    using QSplitterHandle::QSplitterHandle;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            grabOffset_ = Along(event->position().toPoint());
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (grabOffset_ < 0 || !(event->buttons() & Qt::LeftButton))
+            return;
+        auto& owner = static_cast<CHelpSplitterWnd&>(*splitter());
+        const int at = Along(owner.mapFromGlobal(event->globalPosition().toPoint())) - grabOffset_;
+        // Handle n is the bar below row (right of column) n - 1.
+        const int cell = owner.indexOf(this) - 1;
+        if (orientation() == Qt::Vertical)
+            owner.TrackRowSize(at, cell);
+        else
+            owner.TrackColumnSize(at, cell);
+    }
+    void mouseReleaseEvent(QMouseEvent* /*event*/) override { grabOffset_ = -1; }
+
+private:
+    int Along(QPoint point) const { return orientation() == Qt::Vertical ? point.y() : point.x(); }
+
+    int grabOffset_ = -1; // where in the bar the drag took it; -1 while not dragging
+};
+
 } // namespace
 
-void CHelpSplitterWnd::ApplyLockedBars(const HelpSplitLayout& layout)
+CHelpSplitterWnd::CHelpSplitterWnd(Qt::Orientation orientation, HelpSplitLayout& layout,
+                                   std::function<void()> applySizes)
+    : HSplitterWnd(orientation), layout_(layout), applySizes_(std::move(applySizes))
+{
+    // The model counts the bars; a cell may be laid out at no size without the toolkit raising it.
+    setHandleWidth(layout.Rows().BarSize());
+    setChildrenCollapsible(true);
+}
+
+QSplitterHandle* CHelpSplitterWnd::createHandle()
+{
+    return new CHelpSplitterHandle(orientation(), this);
+}
+
+void CHelpSplitterWnd::ApplyLockedBars()
 {
     for (int bar = 0; bar < kMaxBars; ++bar)
-        rowBarEnabled[bar] = layout.HitTest(HelpSplitLayout::kRowBarHit + bar) != kNoHit;
+        rowBarEnabled[bar] = layout_.HitTest(HelpSplitLayout::kRowBarHit + bar) != kNoHit;
     ApplyBarFlags();
+}
+
+void CHelpSplitterWnd::TrackRowSize(int y, int row)
+{
+    if (row < 0 || row >= layout_.Rows().Count() - 1 || !rowBarEnabled[row])
+        return;
+    // The panes have no borders of their own: the bar's distance from the row's top is the row's size.
+    layout_.TrackRowSize(y - layout_.Rows().Start(row), row);
+    applySizes_();
+}
+
+void CHelpSplitterWnd::TrackColumnSize(int x, int column)
+{
+    if (column != 0)
+        return;
+    layout_.TrackColumnSize(x - layout_.Columns().Start(column));
+    applySizes_();
 }
 
 CHelpFrameWnd::~CHelpFrameWnd() = default;
 
 CHelpFrameWnd::CHelpFrameWnd(QWidget* parent)
-    : QWidget(parent), outer_(new CHelpSplitterWnd(Qt::Vertical, this)),
-      inner_(new CHelpSplitterWnd(Qt::Horizontal))
+    : QWidget(parent), outer_(new CHelpSplitterWnd(Qt::Vertical, layout_, [this] { ApplySizes(); })),
+      inner_(new CHelpSplitterWnd(Qt::Horizontal, layout_, [this] { ApplySizes(); }))
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(outer_);
-    outer_->setChildrenCollapsible(false);
+    outer_->setParent(this);
+    // The model holds the minimums; the panes' own size hints never raise a row.
+    inner_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     for (int row = 0; row < kOuterRows; ++row)
         outer_->addWidget(row == kMiddleRow ? static_cast<QWidget*>(inner_) : new QWidget);
-    SetStretchFactors();
-}
-
-// A taller window gives its height to the two tables; buttons and help keep theirs.
-void CHelpFrameWnd::SetStretchFactors()
-{
-    for (int row = 0; row < kOuterRows; ++row)
-        outer_->setStretchFactor(row, row == kTopRow || row == kMiddleRow ? 1 : 0);
 }
 
 void CHelpFrameWnd::SetPaneHeight(int outerRow, int height)
 {
-    if (outerRow < 0 || outerRow >= kOuterRows)
+    const auto first = std::find_if(panes_.begin(), panes_.end(), [outerRow](const auto& entry) {
+        return entry.second.outerRow == outerRow;
+    });
+    if (first == panes_.end())
         return;
-    if (views_.empty()) {
-        rowHeights_[outerRow] = height;
+    first->second.idealHeight = height;
+    if (views_.empty())
         return;
-    }
-    KeepCurrentRowHeights();
-    rowHeights_[outerRow] = height;
-    ApplyRowHeights();
+    SplitAxis& rows = layout_.Rows();
+    rows.SetInfo(outerRow, height, rows.Cell(outerRow).minimum);
+    layout_.Relayout();
+    // A collapsed row stays collapsed: the editors take back what the new height left over.
+    for (const auto& [row, state] : collapsedRows_)
+        layout_.ShowPaneRow(state, false, row, 0);
+    ApplySizes();
 }
 
 void CHelpFrameWnd::SetFirstColumnWidth(int width)
 {
-    firstColumnWidth_ = width;
-    if (inner_->count() == 2) {
-        const int laidOut = inner_->sizes().value(0) + inner_->sizes().value(1);
-        const int total = laidOut > 0 ? laidOut : frameWidth_;
-        inner_->setSizes({width, std::max(0, total - width)});
-    }
+    SplitAxis& columns = layout_.Columns();
+    columns.SetInfo(0, width, columns.Cell(0).minimum);
+    layout_.Relayout();
+    ApplySizes();
 }
 
 bool CHelpFrameWnd::Create(CDialogDmy& host)
 {
-    std::array<bool, kOuterRows> rowSized{};
     for (const auto& [index, pane] : panes_) {
+        if (pane.outerRow < 0 || pane.outerRow >= kOuterRows)
+            return false;
         QWidget* view = pane.createView != nullptr ? pane.createView(host) : nullptr;
         if (view == nullptr)
             return false;
         if (auto* dialogView = dynamic_cast<CDialogView*>(view))
             dialogView->SetDialog(pane.dialog, pane.templateId);
-        view->setMinimumHeight(pane.minHeight);
-        if (pane.outerRow == kMiddleRow) {
-            view->setMinimumWidth(HelpSplitLayout::kMinColumnWidth);
+        view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        view->resize(frameWidth_, pane.idealHeight);
+        if (pane.outerRow == kMiddleRow)
             inner_->insertWidget(std::min(pane.column, inner_->count()), view);
-        } else if (pane.outerRow >= 0 && pane.outerRow < kOuterRows) {
-            const bool collapsed = outer_->widget(pane.outerRow)->isHidden();
+        else
             delete outer_->replaceWidget(pane.outerRow, view);
-            view->setHidden(collapsed);
-        } else {
-            delete view;
-            return false;
-        }
         views_[index] = view;
-        if (!rowSized[pane.outerRow] && rowHeights_[pane.outerRow] == 0)
-            rowHeights_[pane.outerRow] = pane.idealHeight;
-        rowSized[pane.outerRow] = true;
     }
-    SetStretchFactors();
-    outer_->ApplyLockedBars(layout_);
-    layout()->activate();
-    if (firstColumnWidth_ >= 0)
-        SetFirstColumnWidth(firstColumnWidth_);
-    ApplyRowHeights();
+    for (int row = 0; row < kOuterRows; ++row)
+        if (const PaneInfo* pane = FindPaneByRow(row))
+            layout_.Rows().SetInfo(row, pane->idealHeight, pane->minHeight);
+    outer_->ApplyLockedBars();
+    layout_.OnSize(width(), height(), ScalesFirstColumn());
+    ApplySizes();
     return true;
 }
 
-// Every shown row gets its height; the last shown row takes what is left over, and a shortfall comes out of
-// the taller of the two table rows, never below their minimums.
-void CHelpFrameWnd::ApplyRowHeights()
+bool CHelpFrameWnd::ScalesFirstColumn() const
 {
-    QList<int> sizes;
-    int last = -1;
-    int wanted = 0;
-    for (int row = 0; row < kOuterRows; ++row) {
-        const bool shown = !outer_->widget(row)->isHidden();
-        sizes.push_back(shown ? rowHeights_[row] : 0);
-        wanted += sizes.back();
-        if (shown)
-            last = row;
-    }
-    int total = 0;
-    for (int size : outer_->sizes())
-        total += size;
-    if (last >= 0 && total > 0) {
-        int surplus = total - wanted;
-        if (surplus > 0)
-            sizes[last] += surplus;
-        const auto minimum = [this](int row) {
-            const PaneInfo* pane = FindPaneByRow(row);
-            return pane != nullptr ? pane->minHeight : 0;
-        };
-        while (surplus < 0) {
-            const int taller = sizes[kTopRow] > sizes[kMiddleRow] ? kTopRow : kMiddleRow;
-            const int room = std::min(sizes[taller] - minimum(taller), -surplus);
-            if (room <= 0)
-                break;
-            sizes[taller] -= room;
-            surplus += room;
-        }
-    }
-    outer_->setSizes(sizes);
+    constexpr int kTwoToneSystemForm = 167;
+    const PaneInfo* top = Pane(0);
+    return top == nullptr || top->templateId != kTwoToneSystemForm;
+}
+
+void CHelpFrameWnd::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    outer_->setGeometry(rect());
+    if (views_.empty())
+        return;
+    layout_.OnSize(width(), height(), ScalesFirstColumn());
+    ApplySizes();
+}
+
+void CHelpFrameWnd::ApplySizes()
+{
+    const auto toList = [](const std::vector<int>& sizes) { return QList<int>(sizes.begin(), sizes.end()); };
+    outer_->setSizes(toList(layout_.Rows().CurrentSizes()));
+    inner_->setSizes(toList(layout_.Columns().CurrentSizes()));
 }
 
 void CHelpFrameWnd::ShowPaneRow(int state, bool show, int outerRow)
 {
-    if (outerRow < 0 || outerRow >= kOuterRows)
+    const PaneInfo* pane = FindPaneByRow(outerRow);
+    if (show && pane == nullptr)
         return;
-    QWidget* row = outer_->widget(outerRow);
+    layout_.ShowPaneRow(state, show, outerRow, show ? pane->idealHeight : 0);
     if (show)
-        UnlockRowBar(outerRow);
+        collapsedRows_.erase(outerRow);
     else
-        layout_.ShowPaneRow(state, false, outerRow, 0);
-    outer_->ApplyLockedBars(layout_);
-    if (!views_.empty())
-        KeepCurrentRowHeights(); // the rows keep the heights the user dragged them to
-    row->setVisible(show);
-    ApplyRowHeights();
+        collapsedRows_[outerRow] = state;
+    outer_->ApplyLockedBars();
+    ApplySizes();
 }
 
 void CHelpFrameWnd::UnlockRowBar(int row)
 {
     layout_.UnlockRowBar(row);
-    outer_->ApplyLockedBars(layout_);
+    outer_->ApplyLockedBars();
 }
 
 const PaneInfo* CHelpFrameWnd::FindPaneByRow(int outerRow) const
@@ -290,13 +324,6 @@ void CHelpFrameWnd::OnHelp(int editorMode)
     ShowHelpTopicOr(this, control > 0 ? MakeTextId(0, editorMode, control) : -1, fallback);
 }
 
-void CHelpFrameWnd::KeepCurrentRowHeights()
-{
-    for (int row = 0; row < kOuterRows; ++row)
-        if (RowHeight(row) > 0)
-            rowHeights_[row] = RowHeight(row);
-}
-
 QWidget* CHelpFrameWnd::GetPaneWnd(int index) const
 {
     const auto found = views_.find(index);
@@ -305,9 +332,7 @@ QWidget* CHelpFrameWnd::GetPaneWnd(int index) const
 
 int CHelpFrameWnd::RowHeight(int outerRow) const
 {
-    if (outer_->widget(outerRow)->isHidden())
-        return 0;
-    return outer_->sizes().value(outerRow);
+    return layout_.Rows().Cell(outerRow).current;
 }
 
 const PaneInfo* CHelpFrameWnd::Pane(int index) const
@@ -318,5 +343,5 @@ const PaneInfo* CHelpFrameWnd::Pane(int index) const
 
 int CHelpFrameWnd::FirstColumnWidth() const
 {
-    return inner_->sizes().value(0);
+    return layout_.Columns().Cell(0).current;
 }

@@ -3,8 +3,9 @@
 // side below it, a row of buttons and a help row at the bottom that can be collapsed. The host fills the
 // pane table (PaneInfo) and creates the frame; the frame makes the panes' views, keeps the help row's bar
 // and (while the help row is collapsed) the buttons' bar from moving, moves the focus from pane to pane
-// with Tab and Shift+Tab, and answers F1 with the topic of the focused grid column or control. UI thread
-// only.
+// with Tab and Shift+Tab, and answers F1 with the topic of the focused grid column or control. Every size
+// (window resizes, bar drags, the help row's collapse) comes from one HelpSplitLayout, applied to the
+// splitters as it stands. UI thread only.
 
 #include "help/HelpSplitLayout.h"
 #include "share/ui/HSplitterWnd.h"
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <map>
 
 class CDialogDmy;
@@ -33,12 +35,24 @@ struct PaneInfo {
     const char* gridSection = nullptr; // settings section of the view's grid column widths; null for none
 };
 
-// A splitter whose row bars lock by the frame's locked-bar map: a locked bar is no hit, so it neither
-// drags nor shows a sizing cursor.
+// A splitter of the frame whose bar drags go through the frame's size model: a drag sets the sizes the
+// model gives, so no limit of the widget toolkit decides them, and a locked bar is no hit (it neither drags
+// nor shows a sizing cursor). A vertical splitter tracks the model's rows, a horizontal one its columns.
 class CHelpSplitterWnd : public HSplitterWnd {
 public:
-    using HSplitterWnd::HSplitterWnd;
-    void ApplyLockedBars(const HelpSplitLayout& layout);
+    CHelpSplitterWnd(Qt::Orientation orientation, HelpSplitLayout& layout, std::function<void()> applySizes);
+
+    void ApplyLockedBars();
+    // Drag of the bar below the row (right of the column) to y (x), in the splitter's coordinates.
+    void TrackRowSize(int y, int row);
+    void TrackColumnSize(int x, int column);
+
+protected:
+    QSplitterHandle* createHandle() override;
+
+private:
+    HelpSplitLayout& layout_;
+    std::function<void()> applySizes_;
 };
 
 class CHelpFrameWnd : public QWidget {
@@ -57,7 +71,8 @@ public:
     void SetPane(int index, const PaneInfo& row) { panes_[index] = row; }
     const PaneInfo* Pane(int index) const;
     void SetFrameWidth(int width) { frameWidth_ = width; }
-    // The ideal height of the first pane of the outer row (the row's height once created).
+    // The ideal height of the first pane of the outer row; once created, the row is laid out with it (a
+    // collapsed row stays collapsed).
     void SetPaneHeight(int outerRow, int height);
     void SetFirstColumnWidth(int width);
 
@@ -67,8 +82,6 @@ public:
     // row is collapsed.
     void ShowPaneRow(int state, bool show, int outerRow);
     void UnlockRowBar(int row);
-    // The rows' current heights become the heights they are laid out with.
-    void KeepCurrentRowHeights();
 
     QWidget* GetPaneWnd(int index) const;
     // The first pane (in index order) of the outer row; null for none.
@@ -87,18 +100,26 @@ public:
 
     int RowHeight(int outerRow) const;
     int FirstColumnWidth() const;
-    HSplitterWnd* OuterSplitter() const { return outer_; }
+    CHelpSplitterWnd* OuterSplitter() const { return outer_; }
+    CHelpSplitterWnd* InnerSplitter() const { return inner_; }
     const HelpSplitLayout& Layout() const { return layout_; }
 
+protected:
+    // Height changes of the window are spread over the rows by the model.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
-    void ApplyRowHeights();
-    void SetStretchFactors();
+    // The model's sizes onto the splitters.
+    void ApplySizes();
+    // The 2-Tone system table keeps the encode column's width when the window is resized; the others
+    // scale it with the window.
+    bool ScalesFirstColumn() const;
 
     std::map<int, PaneInfo> panes_;
     std::map<int, QWidget*> views_;
-    std::array<int, kOuterRows> rowHeights_{};
-    HelpSplitLayout layout_; // the locked bars
-    int firstColumnWidth_ = -1;
+    // The only size rule of the frame: rows, columns and locked bars.
+    HelpSplitLayout layout_;
+    std::map<int, int> collapsedRows_; // outer row -> the state it was collapsed with
     int frameWidth_ = 0;
     CHelpSplitterWnd* outer_;
     CHelpSplitterWnd* inner_;
