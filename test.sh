@@ -6,4 +6,5 @@ cd "$(dirname "$0")"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --parallel
 cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+# Two tests more than cores: many session tests spend their time waiting on the simulated line.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(($(nproc) + 2))"
