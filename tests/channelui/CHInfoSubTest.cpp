@@ -10,6 +10,8 @@
 #include "image/GroupRules.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
+#include "share/ActiveTagCharRuleGuard.h"
+#include "share/TagCharRule.h"
 #include "share/ui/PopupDlg.h"
 #include "support/BlankImage.h"
 
@@ -293,6 +295,42 @@ TEST_F(CHInfoSubTest, F2StoresTheEditBeingTypedBeforeItSteps)
     Key(kIdcChTag, Qt::Key_F2);
     EXPECT_EQ(GetChannelTag(image->data(), 2), "ALPHA   "); // as the radio holds it
     EXPECT_EQ(pane->GetCurrentChannel(), 3);
+}
+
+// The TAG edit shows the radio's letters under the active rule, erased bytes as blanks, and stores the
+// letters typed back as the rule's radio codes.
+TEST_F(CHInfoSubTest, TagShowsAndStoresTheRadioLettersOfTheActiveRule)
+{
+    struct TagCase {
+        const char* name;
+        const MultiLangTagCharRule& rule;
+        std::array<Byte, 8> stored;
+        const char* shown;
+    };
+    const TagCase cases[] = {
+        {"cyrillic",
+         GetCyrillicTagCharRule(),
+         {0x80, 0x81, 'A', ' ', ' ', ' ', ' ', ' '},
+         "\u0410\u0411A     "},
+        {"erased", GetDefaultTagCharRule(), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "        "},
+        {"erased cyrillic",
+         GetCyrillicTagCharRule(),
+         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+         "        "},
+    };
+    for (const TagCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActiveTagCharRuleGuard rule(c.rule);
+        std::copy(c.stored.begin(), c.stored.end(), &At(3, 0x30));
+        ShowPane(3);
+        EXPECT_EQ(Text(kIdcChTag), c.shown);
+    }
+    ActiveTagCharRuleGuard cyrillic(GetCyrillicTagCharRule());
+    Type(kIdcChTag, "\u044F\u0411"); // small YA, BE
+    EXPECT_EQ(At(3, 0x30), 0xA0);
+    EXPECT_EQ(At(3, 0x31), 0x81);
+    EXPECT_EQ(At(3, 0x32), ' ');
+    EXPECT_EQ(Text(kIdcChTag), "\u042F\u0411      ");
 }
 
 struct ComboCase {

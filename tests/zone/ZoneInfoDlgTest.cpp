@@ -6,8 +6,11 @@
 #include "app/ui/HexViewDlg.h"
 #include "core/ProgramGlobals.h"
 #include "image/GroupRules.h"
+#include "image/TagFields.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
+#include "share/ActiveTagCharRuleGuard.h"
+#include "share/TagCharRule.h"
 #include "share/ui/GroupStatusCombo.h"
 #include "share/ui/PaneHost.h"
 #include "zone/ZoneImageFixture.h"
@@ -158,6 +161,44 @@ TEST_F(ZoneInfoTest, ShowsTheSelectedGroupAndAsksForItsPanes)
     pane->SelectGroup(3);
     EXPECT_EQ(Controls().GetDlgItemText(kIdcZoneStatus), "Conventional");
     EXPECT_EQ(host.shown.back(), std::make_pair(3, 1));
+}
+
+// The group TAG shows the radio's letters under the active rule and erased bytes as blanks, and stores the
+// letters typed back as the rule's radio codes.
+TEST_F(ZoneInfoTest, TagShowsAndStoresTheRadioLettersOfTheActiveRule)
+{
+    struct GroupTagCase {
+        const char* name;
+        const MultiLangTagCharRule& rule;
+        std::array<Byte, kTagFieldWidth> stored;
+        const char* shown;
+    };
+    const GroupTagCase cases[] = {
+        {"cyrillic",
+         GetCyrillicTagCharRule(),
+         {0x80, 0x81, 'A', ' ', ' ', ' ', ' ', ' '},
+         "\u0410\u0411A     "},
+        {"erased", GetDefaultTagCharRule(), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "        "},
+        {"erased cyrillic",
+         GetCyrillicTagCharRule(),
+         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+         "        "},
+    };
+    const int tagAt = TagFieldOffset(kGroupTag, 2, 16);
+    for (const GroupTagCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActiveTagCharRuleGuard rule(c.rule);
+        std::copy(c.stored.begin(), c.stored.end(), image->data() + tagAt);
+        Pane();
+        pane->SelectGroup(2);
+        EXPECT_EQ(Controls().GetDlgItemText(kIdcZoneTag), c.shown);
+    }
+    ActiveTagCharRuleGuard cyrillic(GetCyrillicTagCharRule());
+    Controls().SetDlgItemText(kIdcZoneTag, "\u042F\u0411"); // YA, BE
+    pane->OnTagKillFocus();
+    EXPECT_EQ(image->at(tagAt), 0xA0);
+    EXPECT_EQ(image->at(tagAt + 1), 0x81);
+    EXPECT_EQ(image->at(tagAt + 2), ' ');
 }
 
 TEST_F(ZoneInfoTest, TagAnnounceAndGroupScanEditsGoStraightIntoTheImage)
