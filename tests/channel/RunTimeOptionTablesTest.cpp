@@ -3,6 +3,7 @@
 #include "channel/ChannelRowSet.h"
 #include "channel/LtrSystemInfo.h"
 #include "image/OptionTable.h"
+#include "support/OptionTableChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,7 @@ namespace run_time_option_tables {
 // table lacks stops there.
 TEST(RunTimeOptionTables, EveryRowIsFilledAndTheEndRowStopsLookUps)
 {
-    struct TableCase {
-        const char* name;
-        const ST_DISPDATA* table;
-        int rows;
-    };
-    const TableCase cases[] = {
+    const option_table_checks::FilledTableCase cases[] = {
         {"hang time", LtrChannelHangTimeOptions, 256},
         {"fade time", LtrChannelFadeTimeOptions, 256},
         {"data rise time", LtrDataRiseTimeOptions, 10},
@@ -29,15 +25,8 @@ TEST(RunTimeOptionTables, EveryRowIsFilledAndTheEndRowStopsLookUps)
         {"PLL reference", DetailPllRefOptions, 8},
         {"detail announce", DetailAnnounceOptions, 18},
     };
-    constexpr int kAbsentValue = 100000;
-    for (const TableCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(CountOptionRows(c.table), c.rows);
-        EXPECT_FALSE(c.table[c.rows - 1].text.empty());
-        EXPECT_EQ(FindOptionIndex(c.table, kAbsentValue), -1);
-        EXPECT_EQ(GetOptionTextOrEmpty(c.table, kAbsentValue), "");
-        EXPECT_EQ(FindOptionIndexByText(c.table, "absent"), -1);
-    }
+    for (const auto& c : cases)
+        option_table_checks::ExpectFilledAndEnded(c);
 }
 
 // A list built for no table still carries the end row, so its data can be walked like any table.

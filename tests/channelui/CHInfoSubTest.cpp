@@ -12,6 +12,7 @@
 #include "platform/ui/ModalRun.h"
 #include "share/ActiveTagCharRuleGuard.h"
 #include "share/TagCharRule.h"
+#include "share/TagTextCases.h"
 #include "share/ui/PopupDlg.h"
 #include "support/BlankImage.h"
 
@@ -301,24 +302,7 @@ TEST_F(CHInfoSubTest, F2StoresTheEditBeingTypedBeforeItSteps)
 // letters typed back as the rule's radio codes.
 TEST_F(CHInfoSubTest, TagShowsAndStoresTheRadioLettersOfTheActiveRule)
 {
-    struct TagCase {
-        const char* name;
-        const MultiLangTagCharRule& rule;
-        std::array<Byte, 8> stored;
-        const char* shown;
-    };
-    const TagCase cases[] = {
-        {"cyrillic",
-         GetCyrillicTagCharRule(),
-         {0x80, 0x81, 'A', ' ', ' ', ' ', ' ', ' '},
-         "\u0410\u0411A     "},
-        {"erased", GetDefaultTagCharRule(), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "        "},
-        {"erased cyrillic",
-         GetCyrillicTagCharRule(),
-         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
-         "        "},
-    };
-    for (const TagCase& c : cases) {
+    for (const tag_text_cases::StoredTagCase& c : tag_text_cases::kStoredTagCases) {
         SCOPED_TRACE(c.name);
         ActiveTagCharRuleGuard rule(c.rule);
         std::copy(c.stored.begin(), c.stored.end(), &At(3, 0x30));
@@ -326,10 +310,8 @@ TEST_F(CHInfoSubTest, TagShowsAndStoresTheRadioLettersOfTheActiveRule)
         EXPECT_EQ(Text(kIdcChTag), c.shown);
     }
     ActiveTagCharRuleGuard cyrillic(GetCyrillicTagCharRule());
-    Type(kIdcChTag, "\u044F\u0411"); // small YA, BE
-    EXPECT_EQ(At(3, 0x30), 0xA0);
-    EXPECT_EQ(At(3, 0x31), 0x81);
-    EXPECT_EQ(At(3, 0x32), ' ');
+    Type(kIdcChTag, tag_text_cases::kTypedCyrillicTag);
+    tag_text_cases::ExpectTypedCyrillicTagStored(&At(3, 0x30));
     EXPECT_EQ(Text(kIdcChTag), "\u042F\u0411      ");
 }
 

@@ -2,6 +2,7 @@
 #include "signal/twotone_dtmf/Tone2StandardTones.h"
 #include "signal/twotone_dtmf/Tone2SystemOptions.h"
 #include "signal/twotone_dtmf/TwoToneSetting.h"
+#include "support/OptionTableChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,7 @@ namespace tone2_run_time_tables {
 // table lacks stops there.
 TEST(Tone2RunTimeTables, EveryRowIsFilledAndTheEndRowStopsLookUps)
 {
-    struct TableCase {
-        const char* name;
-        const ST_DISPDATA* table;
-        int rows;
-    };
-    const TableCase cases[] = {
+    const option_table_checks::FilledTableCase cases[] = {
         {"standard tones", Tone2StandardToneTable, kTone2StandardToneRows - 1},
         {"beep repeat interval", Tone2BeepRepeatIntervalOptions, 16},
         {"call beep level", Tone2CallBeepLevelOptions, 17},
@@ -24,14 +20,8 @@ TEST(Tone2RunTimeTables, EveryRowIsFilledAndTheEndRowStopsLookUps)
         {"view sections", Tone2ViewSections, 3},
         {"alert beep", Tone2AlertBeepOptions, 11},
     };
-    constexpr int kAbsentValue = 100000;
-    for (const TableCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(CountOptionRows(c.table), c.rows);
-        EXPECT_FALSE(c.table[c.rows - 1].text.empty());
-        EXPECT_EQ(FindOptionIndex(c.table, kAbsentValue), -1);
-        EXPECT_EQ(GetOptionTextOrEmpty(c.table, kAbsentValue), "");
-    }
+    for (const auto& c : cases)
+        option_table_checks::ExpectFilledAndEnded(c);
     EXPECT_EQ(Tone2ViewSection(kTone2DecodeViewIndex), "Tone2_Decode");
     EXPECT_EQ(Tone2ViewSection(4), "");
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/ModalRun.h"
 #include "share/ActiveTagCharRuleGuard.h"
 #include "share/TagCharRule.h"
+#include "share/TagTextCases.h"
 #include "share/ui/GroupStatusCombo.h"
 #include "share/ui/PaneHost.h"
 #include "zone/ZoneImageFixture.h"
@@ -167,25 +168,8 @@ TEST_F(ZoneInfoTest, ShowsTheSelectedGroupAndAsksForItsPanes)
 // letters typed back as the rule's radio codes.
 TEST_F(ZoneInfoTest, TagShowsAndStoresTheRadioLettersOfTheActiveRule)
 {
-    struct GroupTagCase {
-        const char* name;
-        const MultiLangTagCharRule& rule;
-        std::array<Byte, kTagFieldWidth> stored;
-        const char* shown;
-    };
-    const GroupTagCase cases[] = {
-        {"cyrillic",
-         GetCyrillicTagCharRule(),
-         {0x80, 0x81, 'A', ' ', ' ', ' ', ' ', ' '},
-         "\u0410\u0411A     "},
-        {"erased", GetDefaultTagCharRule(), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "        "},
-        {"erased cyrillic",
-         GetCyrillicTagCharRule(),
-         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
-         "        "},
-    };
     const int tagAt = TagFieldOffset(kGroupTag, 2, 16);
-    for (const GroupTagCase& c : cases) {
+    for (const tag_text_cases::StoredTagCase& c : tag_text_cases::kStoredTagCases) {
         SCOPED_TRACE(c.name);
         ActiveTagCharRuleGuard rule(c.rule);
         std::copy(c.stored.begin(), c.stored.end(), image->data() + tagAt);
@@ -194,11 +178,9 @@ TEST_F(ZoneInfoTest, TagShowsAndStoresTheRadioLettersOfTheActiveRule)
         EXPECT_EQ(Controls().GetDlgItemText(kIdcZoneTag), c.shown);
     }
     ActiveTagCharRuleGuard cyrillic(GetCyrillicTagCharRule());
-    Controls().SetDlgItemText(kIdcZoneTag, "\u042F\u0411"); // YA, BE
+    Controls().SetDlgItemText(kIdcZoneTag, tag_text_cases::kTypedCyrillicTag);
     pane->OnTagKillFocus();
-    EXPECT_EQ(image->at(tagAt), 0xA0);
-    EXPECT_EQ(image->at(tagAt + 1), 0x81);
-    EXPECT_EQ(image->at(tagAt + 2), ' ');
+    tag_text_cases::ExpectTypedCyrillicTagStored(image->data() + tagAt);
 }
 
 TEST_F(ZoneInfoTest, TagAnnounceAndGroupScanEditsGoStraightIntoTheImage)

@@ -15,6 +15,7 @@
 #include "share/ActiveTagCharRuleGuard.h"
 #include "share/ProfileStore.h"
 #include "share/TagCharRule.h"
+#include "share/TagTextCases.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
 #include "share/ui/PaneHost.h"
@@ -368,26 +369,9 @@ TEST_F(ZoneListTest, DisplayModesShowTheirColumnSets)
 // letters are stored as the rule's radio codes.
 TEST_F(ZoneListTest, TagCellsShowAndStoreTheRadioLettersOfTheActiveRule)
 {
-    struct TagCellCase {
-        const char* name;
-        const MultiLangTagCharRule& rule;
-        std::array<Byte, kTagFieldWidth> stored;
-        const char* shown;
-    };
-    const TagCellCase cases[] = {
-        {"cyrillic",
-         GetCyrillicTagCharRule(),
-         {0x80, 0x81, 'A', ' ', ' ', ' ', ' ', ' '},
-         "\u0410\u0411A     "},
-        {"erased", GetDefaultTagCharRule(), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "        "},
-        {"erased cyrillic",
-         GetCyrillicTagCharRule(),
-         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
-         "        "},
-    };
     image = MakeVhfImage();
     const int tagAt = TagFieldOffset(kChannelTagField, 0, kChannelRecordSize);
-    for (const TagCellCase& c : cases) {
+    for (const tag_text_cases::StoredTagCase& c : tag_text_cases::kStoredTagCases) {
         SCOPED_TRACE(c.name);
         ActiveTagCharRuleGuard rule(c.rule);
         std::copy(c.stored.begin(), c.stored.end(), image->data() + tagAt);
@@ -395,10 +379,8 @@ TEST_F(ZoneListTest, TagCellsShowAndStoreTheRadioLettersOfTheActiveRule)
         EXPECT_EQ(grid().TextMatrix(kFixed, CZoneList::kColTag), c.shown);
     }
     ActiveTagCharRuleGuard cyrillic(GetCyrillicTagCharRule());
-    ASSERT_TRUE(Type(0, CZoneList::kColTag, "\u044F\u0411")); // small YA, BE
-    EXPECT_EQ(image->at(tagAt), 0xA0);
-    EXPECT_EQ(image->at(tagAt + 1), 0x81);
-    EXPECT_EQ(image->at(tagAt + 2), ' ');
+    ASSERT_TRUE(Type(0, CZoneList::kColTag, tag_text_cases::kTypedCyrillicTag));
+    tag_text_cases::ExpectTypedCyrillicTagStored(image->data() + tagAt);
     EXPECT_EQ(grid().TextMatrix(kFixed, CZoneList::kColTag).substr(0, 4), "\u042F\u0411");
 
     CopyTextToClipboard("\u0416");
