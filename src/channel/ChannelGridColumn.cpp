@@ -3,9 +3,7 @@
 std::vector<ST_DISPDATA> OptionList(const ST_DISPDATA* table)
 {
     std::vector<ST_DISPDATA> list;
-    if (table == nullptr)
-        return list;
-    for (; table->value != kOptionTableEnd; ++table)
+    for (; table != nullptr && table->value != kOptionTableEnd; ++table)
         list.push_back(*table);
     list.push_back({kOptionTableEnd, "", ""});
     return list;

@@ -72,5 +72,6 @@ protected:
     std::vector<InvalidCell> invalidCells_;
 };
 
-// The table's rows as a list ended by a -1 row; empty for no table.
+// The table's rows as a list ended by a -1 row; the end row alone for no table, so look-ups walking the
+// list always find its end.
 std::vector<ST_DISPDATA> OptionList(const ST_DISPDATA* table);

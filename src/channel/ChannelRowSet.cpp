@@ -303,8 +303,8 @@ std::vector<ST_DISPDATA> ChannelRowSet::CellList(int column, int row)
         BuildSignalingSystemList(list, row, *this, false);
     else if (column == kColAnnounceNumber)
         BuildAnnounceNumberList(list, *this, row);
-    else if (column >= 0 && column < kConvGridColumnCount)
-        list = OptionList(options_[column]);
+    else
+        list = OptionList(column >= 0 && column < kConvGridColumnCount ? options_[column] : nullptr);
     return list;
 }
 

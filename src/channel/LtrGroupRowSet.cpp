@@ -224,7 +224,7 @@ std::string LtrGroupRowSet::IdText(int value) const
 std::vector<ST_DISPDATA> LtrGroupRowSet::CellList(int row, int column)
 {
     if (Row(row) == nullptr)
-        return {};
+        return OptionList(nullptr);
     switch (column) {
     case kLtrColSignalingNo:
         return LtrSignalingNoList(image_, row, false);
@@ -235,8 +235,8 @@ std::vector<ST_DISPDATA> LtrGroupRowSet::CellList(int row, int column)
     case kLtrColAnnounceNo:
         return LtrAnnounceNoList(image_, row);
     default:
-        return column >= 0 && column < kLtrGroupColumnCount ? OptionList(kColumns[column].optionTable)
-                                                            : std::vector<ST_DISPDATA>{};
+        return OptionList(column >= 0 && column < kLtrGroupColumnCount ? kColumns[column].optionTable
+                                                                       : nullptr);
     }
 }
 

@@ -336,12 +336,14 @@ void BuildLtrHangFadeTables()
 {
     // The unit is kept apart from the number so that a language can translate it.
     static const std::string seconds = "sec";
+    OptionRowWriter hang(LtrChannelHangTimeOptions);
+    OptionRowWriter fade(LtrChannelFadeTimeOptions);
     for (int n = 0; n < kTableRows; ++n) {
-        LtrChannelHangTimeOptions[n] = {n, Format("%0.2f ", n * 0.05) + seconds, ""};
-        LtrChannelFadeTimeOptions[n] = {n, Format("%0.1f ", n * 0.5) + seconds, ""};
+        hang.Row(n, Format("%0.2f ", n * 0.05) + seconds);
+        fade.Row(n, Format("%0.1f ", n * 0.5) + seconds);
     }
-    LtrChannelHangTimeOptions[kTableRows] = {kOptionTableEnd, "", ""};
-    LtrChannelFadeTimeOptions[kTableRows] = {kOptionTableEnd, "", ""};
+    hang.End();
+    fade.End();
 }
 
 namespace {

@@ -126,15 +126,6 @@ EditCharResult TranslateSubAudioChar(const EditCharState& state, char32_t ch)
     return Accept(IsDigit(upper) || upper == U'.');
 }
 
-bool AcceptsTagChar(char32_t ch)
-{
-    const std::string display = TagTextFromUtf8(Utf8Of(ch));
-    if (display.size() != 1 || (display[0] == '?' && ch != U'?'))
-        return false;
-    const auto code = static_cast<TagChar>(static_cast<unsigned char>(display[0]));
-    return g_activeTagCharRule->IsValidChar(code) && g_activeTagCharRule->NormalizeChar(code) != 0;
-}
-
 bool AcceptsMdc1200IdChar(char32_t ch)
 {
     // "F" is the radio's filler digit of an unused ID.
@@ -250,6 +241,15 @@ ClampResult ClampHex(const EditFieldDescriptor& d, const std::string& text)
 }
 
 } // namespace
+
+bool AcceptsTagChar(char32_t ch)
+{
+    const std::string display = TagTextFromUtf8(Utf8Of(ch));
+    if (display.size() != 1 || (display[0] == '?' && ch != U'?'))
+        return false;
+    const auto code = static_cast<TagChar>(static_cast<unsigned char>(display[0]));
+    return g_activeTagCharRule->IsValidChar(code) && g_activeTagCharRule->NormalizeChar(code) != 0;
+}
 
 EditClass EditClassForMode(int mode)
 {

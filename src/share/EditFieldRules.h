@@ -94,6 +94,9 @@ EditCharResult FilterEditChar(EditClass editClass, const EditFieldDescriptor& de
 bool IsBaseFilteredMode(int mode);
 bool BaseModeAcceptsChar(int mode, bool allowNegative, char32_t ch);
 
+// True when a tag edit takes the typed character: the active tag rule holds it in the display code page.
+bool AcceptsTagChar(char32_t ch);
+
 // True when the tag text already takes maxLength radio bytes or more, so that one more typed character is
 // refused.
 bool IsTagFieldFull(const std::string& text, int maxLength);

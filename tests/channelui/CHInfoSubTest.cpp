@@ -10,6 +10,9 @@
 #include "image/GroupRules.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
+#include "share/ActiveTagCharRuleGuard.h"
+#include "share/TagCharRule.h"
+#include "share/TagTextCases.h"
 #include "share/ui/PopupDlg.h"
 #include "support/BlankImage.h"
 
@@ -293,6 +296,23 @@ TEST_F(CHInfoSubTest, F2StoresTheEditBeingTypedBeforeItSteps)
     Key(kIdcChTag, Qt::Key_F2);
     EXPECT_EQ(GetChannelTag(image->data(), 2), "ALPHA   "); // as the radio holds it
     EXPECT_EQ(pane->GetCurrentChannel(), 3);
+}
+
+// The TAG edit shows the radio's letters under the active rule, erased bytes as blanks, and stores the
+// letters typed back as the rule's radio codes.
+TEST_F(CHInfoSubTest, TagShowsAndStoresTheRadioLettersOfTheActiveRule)
+{
+    for (const tag_text_cases::StoredTagCase& c : tag_text_cases::kStoredTagCases) {
+        SCOPED_TRACE(c.name);
+        ActiveTagCharRuleGuard rule(c.rule);
+        std::copy(c.stored.begin(), c.stored.end(), &At(3, 0x30));
+        ShowPane(3);
+        EXPECT_EQ(Text(kIdcChTag), c.shown);
+    }
+    ActiveTagCharRuleGuard cyrillic(GetCyrillicTagCharRule());
+    Type(kIdcChTag, tag_text_cases::kTypedCyrillicTag);
+    tag_text_cases::ExpectTypedCyrillicTagStored(&At(3, 0x30));
+    EXPECT_EQ(Text(kIdcChTag), "\u042F\u0411      ");
 }
 
 struct ComboCase {

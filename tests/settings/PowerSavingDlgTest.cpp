@@ -5,8 +5,11 @@
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
 #include "image/ModelIdentification.h"
+#include "image/TagFields.h"
 #include "settings/PageTestSupport.h"
 #include "settings/operation/PowerSavingSettings.h"
+#include "share/ActiveTagCharRuleGuard.h"
+#include "share/TagCharRule.h"
 #include "share/ui/PageSupport.h"
 
 #include <QAbstractItemView>
@@ -202,6 +205,45 @@ TEST_F(PowerSavingDlgTest, TagEditFollowsTheDisplayTypeAndAChangedTagIsStored)
         return kIdOk;
     });
     EXPECT_EQ(GetPowerOnTag(image->data()).substr(0, 5), "HELLO");
+}
+
+// The power-on TAG shows the radio's letters under the active rule and erased bytes as blanks, and stores
+// the letters typed back as the rule's radio codes.
+TEST_F(PowerSavingDlgTest, TagShowsAndStoresTheRadioLettersOfTheActiveRule)
+{
+    constexpr int kTagAt = FlashOffset(kPowerOnTextPage, 0);
+    struct PowerOnTagCase {
+        const char* name;
+        const MultiLangTagCharRule& rule;
+        Byte first, second;
+        const char* shown;
+    };
+    const PowerOnTagCase cases[] = {
+        {"cyrillic", GetCyrillicTagCharRule(), 0x80, 0x81, "\u0410\u0411              "},
+        {"erased", GetDefaultTagCharRule(), 0xFF, 0xFF, "                "},
+        {"erased cyrillic", GetCyrillicTagCharRule(), 0xFF, 0xFF, "                "},
+    };
+    auto image = ReadDefaultFile("default6100ua.R482");
+    SetDisplayType(image->data(), 2);
+    for (const PowerOnTagCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActiveTagCharRuleGuard rule(c.rule);
+        std::fill_n(image->data() + kTagAt, kPowerOnTagWidth, c.first == 0xFF ? 0xFF : ' ');
+        image->at(kTagAt) = c.first;
+        image->at(kTagAt + 1) = c.second;
+        RunPage(&CreatePowerSavingDlg, *image, [&](const ModalRequest& request) {
+            EXPECT_EQ(request.controls->GetDlgItemText(kIdcPowerOnTag), c.shown);
+            return kIdcCancelButton;
+        });
+    }
+    ActiveTagCharRuleGuard cyrillic(GetCyrillicTagCharRule());
+    RunPage(&CreatePowerSavingDlg, *image, [](const ModalRequest& request) {
+        request.controls->SetDlgItemText(kIdcPowerOnTag, "\u042F\u0411"); // YA, BE
+        return kIdOk;
+    });
+    EXPECT_EQ(image->at(kTagAt), 0xA0);
+    EXPECT_EQ(image->at(kTagAt + 1), 0x81);
+    EXPECT_EQ(image->at(kTagAt + 2), ' ');
 }
 
 void PressKey(QWidget* widget, int key)

@@ -67,6 +67,45 @@ TEST(FiveToneSystemView, SetupButtonsSwitchTheModeAndTheColumnSet)
     Grab(view, "five-tone-system-standard.png");
 }
 
+// Pixels of the banner's text colour on the banner row, which is the one row of the grab painted in the
+// banner's background colour at the grid's middle.
+int BannerTextPixels(const QImage& shot, const QPalette& palette)
+{
+    const QRgb back = palette.color(QPalette::Active, QPalette::Highlight).rgb();
+    const QRgb text = palette.color(QPalette::Active, QPalette::HighlightedText).rgb();
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        if (shot.pixel(shot.width() / 2, y) != back && shot.pixel(shot.width() / 4, y) != back)
+            continue;
+        for (int x = 0; x < shot.width(); ++x)
+            count += shot.pixel(x, y) == text ? 1 : 0;
+    }
+    return count;
+}
+
+// The banner spans every column, far wider than the view in either setup mode: its text stays in view,
+// also after the grid scrolls sideways.
+TEST(FiveToneSystemView, BannerTextShowsInTheViewInBothSetupModes)
+{
+    auto image = MakeFiveToneImage();
+    for (int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        Set5ToneSetupMode(image->data(), mode);
+        C5ToneSystemView1 view(image->data());
+        view.OnInitialUpdate();
+        view.resize(900, 500);
+        view.show();
+        QApplication::processEvents();
+        CVSFlexGrid& grid = *view.Grid();
+        for (int column = 1; column < grid.Cols(); ++column)
+            EXPECT_EQ(grid.TextMatrix(0, column), "5-Tone System") << column;
+        EXPECT_GT(BannerTextPixels(grid.grab().toImage(), grid.palette()), 0);
+        grid.SetLeftCol(grid.Cols() / 2);
+        QApplication::processEvents();
+        EXPECT_GT(BannerTextPixels(grid.grab().toImage(), grid.palette()), 0);
+    }
+}
+
 TEST(FiveToneSystemView, SpaceTogglesEverySelectedSystemAndTypedTimesAreStored)
 {
     auto image = MakeFiveToneImage();

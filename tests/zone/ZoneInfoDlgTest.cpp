@@ -6,8 +6,12 @@
 #include "app/ui/HexViewDlg.h"
 #include "core/ProgramGlobals.h"
 #include "image/GroupRules.h"
+#include "image/TagFields.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
+#include "share/ActiveTagCharRuleGuard.h"
+#include "share/TagCharRule.h"
+#include "share/TagTextCases.h"
 #include "share/ui/GroupStatusCombo.h"
 #include "share/ui/PaneHost.h"
 #include "zone/ZoneImageFixture.h"
@@ -158,6 +162,25 @@ TEST_F(ZoneInfoTest, ShowsTheSelectedGroupAndAsksForItsPanes)
     pane->SelectGroup(3);
     EXPECT_EQ(Controls().GetDlgItemText(kIdcZoneStatus), "Conventional");
     EXPECT_EQ(host.shown.back(), std::make_pair(3, 1));
+}
+
+// The group TAG shows the radio's letters under the active rule and erased bytes as blanks, and stores the
+// letters typed back as the rule's radio codes.
+TEST_F(ZoneInfoTest, TagShowsAndStoresTheRadioLettersOfTheActiveRule)
+{
+    const int tagAt = TagFieldOffset(kGroupTag, 2, 16);
+    for (const tag_text_cases::StoredTagCase& c : tag_text_cases::kStoredTagCases) {
+        SCOPED_TRACE(c.name);
+        ActiveTagCharRuleGuard rule(c.rule);
+        std::copy(c.stored.begin(), c.stored.end(), image->data() + tagAt);
+        Pane();
+        pane->SelectGroup(2);
+        EXPECT_EQ(Controls().GetDlgItemText(kIdcZoneTag), c.shown);
+    }
+    ActiveTagCharRuleGuard cyrillic(GetCyrillicTagCharRule());
+    Controls().SetDlgItemText(kIdcZoneTag, tag_text_cases::kTypedCyrillicTag);
+    pane->OnTagKillFocus();
+    tag_text_cases::ExpectTypedCyrillicTagStored(image->data() + tagAt);
 }
 
 TEST_F(ZoneInfoTest, TagAnnounceAndGroupScanEditsGoStraightIntoTheImage)

@@ -9,9 +9,13 @@
 #include "channel/ui/ChannelList.h"
 #include "core/ProgramGlobals.h"
 #include "image/ProjectFile.h"
+#include "image/TagFields.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ModalRun.h"
+#include "share/ActiveTagCharRuleGuard.h"
 #include "share/ProfileStore.h"
+#include "share/TagCharRule.h"
+#include "share/TagTextCases.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
 #include "share/ui/PaneHost.h"
@@ -359,6 +363,32 @@ TEST_F(ZoneListTest, DisplayModesShowTheirColumnSets)
         list->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/") + c.file);
     }
     EXPECT_EQ(GetChannelTag(image->data(), 0), "GATE    ");
+}
+
+// The TAG cells show the radio's letters under the active rule and erased bytes as blanks; typed and pasted
+// letters are stored as the rule's radio codes.
+TEST_F(ZoneListTest, TagCellsShowAndStoreTheRadioLettersOfTheActiveRule)
+{
+    image = MakeVhfImage();
+    const int tagAt = TagFieldOffset(kChannelTagField, 0, kChannelRecordSize);
+    for (const tag_text_cases::StoredTagCase& c : tag_text_cases::kStoredTagCases) {
+        SCOPED_TRACE(c.name);
+        ActiveTagCharRuleGuard rule(c.rule);
+        std::copy(c.stored.begin(), c.stored.end(), image->data() + tagAt);
+        Show(0, 1);
+        EXPECT_EQ(grid().TextMatrix(kFixed, CZoneList::kColTag), c.shown);
+    }
+    ActiveTagCharRuleGuard cyrillic(GetCyrillicTagCharRule());
+    ASSERT_TRUE(Type(0, CZoneList::kColTag, tag_text_cases::kTypedCyrillicTag));
+    tag_text_cases::ExpectTypedCyrillicTagStored(image->data() + tagAt);
+    EXPECT_EQ(grid().TextMatrix(kFixed, CZoneList::kColTag).substr(0, 4), "\u042F\u0411");
+
+    CopyTextToClipboard("\u0416");
+    grid().setFocus();
+    Go(1, CZoneList::kColTag);
+    ASSERT_TRUE(list->RunPaneCommand(kCmdEditPaste));
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, CZoneList::kColTag).substr(0, 2), "\u0416");
+    EXPECT_EQ(GetChannelTag(image->data(), 1), "\xC6       "); // ZHE in Windows-1251
 }
 
 TEST_F(ZoneListTest, FrequencyEditsAndStepsWriteTheChannel)

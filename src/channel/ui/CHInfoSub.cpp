@@ -23,6 +23,7 @@
 #include "image/SharedOptionTables.h"
 #include "platform/ui/ControlPane.h"
 #include "settings/hardware/ui/PageTables.h"
+#include "share/CodePage.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 #include "share/ui/HEditBase.h"
@@ -759,7 +760,7 @@ void CCHInfoSub::ShowTexts()
 {
     const int channel = channel_;
     if (!HasNoLcd(image_))
-        SetEditText(kIdcChTag, GetChannelTag(image_, channel));
+        SetEditText(kIdcChTag, TagTextToUtf8(GetChannelTag(image_, channel)));
     SetEditText(kIdcChRxFrequency, FormatMhz(GetChannelFrequencyMHz(image_, channel, kRx)));
     SetEditText(kIdcChTxFrequency, GetChannelItem(channel, kChannelTxEnable, image_) == 1
                                        ? FormatMhz(GetChannelFrequencyMHz(image_, channel, kTx))
@@ -988,7 +989,7 @@ void CCHInfoSub::OnEditKillFocus(int controlId)
         return; // an edit left as it was shown stores nothing
     switch (controlId) {
     case kIdcChTag:
-        SetChannelTag(image_, channel_, text);
+        SetChannelTag(image_, channel_, TagTextFromUtf8(text));
         ShowChannel(channel_);
         return;
     case kIdcChRxFrequency:

@@ -58,8 +58,7 @@ public:
     }
     std::vector<ST_DISPDATA> CellList(int /*row*/, int column) override
     {
-        return column == kLtrRfSquelch ? OptionList(LtrRfColumnTable()[column].optionTable)
-                                       : std::vector<ST_DISPDATA>{};
+        return OptionList(column == kLtrRfSquelch ? LtrRfColumnTable()[column].optionTable : nullptr);
     }
 
 private:

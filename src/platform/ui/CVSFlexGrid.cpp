@@ -884,7 +884,8 @@ QRect CVSFlexGrid::RectOf(const GridCellRange& range) const
     return {left, top, right - left, bottom - top};
 }
 
-void CVSFlexGrid::PaintCell(QPainter& painter, const QRect& rect, int row, int col, bool selected) const
+void CVSFlexGrid::PaintCell(QPainter& painter, const QRect& rect, int row, int col, bool selected,
+                            const QRect& textRect) const
 {
     const GridCellStyle* style = model_->Style(row, col);
     const bool fixed = model_->IsFixed(row, col);
@@ -903,7 +904,8 @@ void CVSFlexGrid::PaintCell(QPainter& painter, const QRect& rect, int row, int c
         painter.setPen(selected ? palette().color(QPalette::HighlightedText)
                                 : ToQColor(CellRangeProperty(kGridCellForeColor, row, col, row, col)));
         const int code = CellRangeProperty(kGridCellAlignment, row, col, row, col);
-        painter.drawText(rect.adjusted(kTextMargin, 0, -kTextMargin, 0), AlignmentFlags(code, text),
+        const QRect textArea = textRect.isEmpty() ? rect : textRect;
+        painter.drawText(textArea.adjusted(kTextMargin, 0, -kTextMargin, 0), AlignmentFlags(code, text),
                          QString::fromStdString(text));
     }
     if (fixed) {
@@ -931,6 +933,11 @@ void CVSFlexGrid::PaintFixedCells(QPainter& painter, GridRegion region, const QR
         shown.row1 = first < 0 ? bounds.row2 + 1 : first + FixedRows();
         shown.row2 = last < 0 ? bounds.row2 : last + FixedRows();
     }
+    // A merged heading wider than the view (a banner over every column) keeps its text in the part in view,
+    // so that it is never centred off screen.
+    const QRect inView = region == GridRegion::Top    ? topBand_->viewport()->rect()
+                         : region == GridRegion::Left ? leftBand_->viewport()->rect()
+                                                      : QRect();
     std::vector<GridCellRange> painted;
     for (int row = shown.row1; row <= shown.row2; ++row) {
         for (int col = shown.col1; col <= shown.col2; ++col) {
@@ -940,7 +947,9 @@ void CVSFlexGrid::PaintFixedCells(QPainter& painter, GridRegion region, const QR
             if (std::find(painted.begin(), painted.end(), range) != painted.end())
                 continue;
             painted.push_back(range);
-            PaintCell(painter, RectOf(range), range.row1, range.col1, false);
+            const QRect cell = RectOf(range);
+            PaintCell(painter, cell, range.row1, range.col1, false,
+                      inView.isNull() ? QRect() : cell & inView);
         }
     }
 }
@@ -1153,6 +1162,12 @@ void CVSFlexGrid::PlaceEditor()
 void CVSFlexGrid::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
+    // Merged headings place their text in the part in view, so a scrolled band is painted anew rather than
+    // shifted.
+    if (dx != 0)
+        topBand_->viewport()->update();
+    if (dy != 0)
+        leftBand_->viewport()->update();
     PlaceEditor();
 }
 

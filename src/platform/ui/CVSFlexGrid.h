@@ -249,7 +249,9 @@ private:
     int LineStart(Qt::Orientation orientation, int index) const;
     int LineSize(Qt::Orientation orientation, int index) const;
     QRect RectOf(const GridCellRange& range) const;
-    void PaintCell(QPainter& painter, const QRect& rect, int row, int col, bool selected) const;
+    // The text is aligned in textRect, the part of the cell in view; an empty textRect means the whole cell.
+    void PaintCell(QPainter& painter, const QRect& rect, int row, int col, bool selected,
+                   const QRect& textRect = {}) const;
     int FindVisible(Qt::Orientation orientation, int from, int step, int limit) const;
 
     // Mouse.

@@ -5,6 +5,7 @@
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
 #include "image/TagFields.h"
+#include "share/CodePage.h"
 #include "share/NVTagString.h"
 
 #include <string>
@@ -32,7 +33,8 @@ constexpr int kDimmerRowOn = 1;
 
 void LoadTag(SettingsFrame& frame, const ControlBinding& row)
 {
-    const std::string text = NVTagString::FromText(GetPowerOnTag(frame.Image()), kPowerOnTagWidth).GetText();
+    const std::string text =
+        TagTextToUtf8(NVTagString::FromText(GetPowerOnTag(frame.Image()), kPowerOnTagWidth).GetText());
     if (ControlWindow* control = frame.Control(row.controlId))
         control->SetWindowText(text);
     frame.RememberLoadedText(row.controlId, text);
@@ -41,7 +43,7 @@ void LoadTag(SettingsFrame& frame, const ControlBinding& row)
 void SaveTag(SettingsFrame& frame, const ControlBinding& row)
 {
     if (!frame.IsRestricted(row.controlId) && frame.IsEditChanged(row.controlId))
-        SetPowerOnTag(frame.Image(), frame.Control(row.controlId)->GetWindowText());
+        SetPowerOnTag(frame.Image(), TagTextFromUtf8(frame.Control(row.controlId)->GetWindowText()));
 }
 
 void LoadBacklightMode(SettingsFrame& frame, const ControlBinding& row)

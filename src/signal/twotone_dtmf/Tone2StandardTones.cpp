@@ -1,5 +1,7 @@
 #include "signal/twotone_dtmf/Tone2StandardTones.h"
 
+#include "image/SharedOptionTables.h"
+
 #include <cstdio>
 #include <initializer_list>
 
@@ -73,15 +75,19 @@ std::string ToneRowText(const char* code, int tenthsHz)
 
 bool BuildTable()
 {
-    int row = 0;
+    OptionRowWriter writer(Tone2StandardToneTable);
     for (int group = 0; group < kTone2StandardGroupCount; ++group) {
         const ToneGroup& tones = kGroups[group];
-        Tone2StandardToneTable[row++] = {Tone2StandardGroupValue(group), tones.name, {}};
+        writer.Row(Tone2StandardGroupValue(group), tones.name);
         const int* tenths = tones.tenthsHz.begin();
-        for (const char* code : tones.codes)
-            Tone2StandardToneTable[row++] = {*tenths, ToneRowText(code, *tenths++), {}};
+        for (const char* code : tones.codes) {
+            if (tenths == tones.tenthsHz.end())
+                break;
+            writer.Row(*tenths, ToneRowText(code, *tenths));
+            ++tenths;
+        }
     }
-    Tone2StandardToneTable[row] = {kOptionTableEnd, {}, {}};
+    writer.End();
     return true;
 }
 

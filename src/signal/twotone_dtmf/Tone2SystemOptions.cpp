@@ -72,8 +72,8 @@ ST_DISPDATA Tone2AlertModeOptions[] = {
 ST_DISPDATA Tone2AlertRepeatOptions[16];
 ST_DISPDATA Tone2AlertBeepOptions[12];
 
-ST_DISPDATA Tone2ViewSections[3] = {
-    {1, "Tone2_System", ""}, {2, "Tone2_Encode", ""}, {3, "Tone2_Decode", ""}};
+ST_DISPDATA Tone2ViewSections[4] = {
+    {1, "Tone2_System", ""}, {2, "Tone2_Encode", ""}, {3, "Tone2_Decode", ""}, {-1, "", ""}};
 
 const std::string Tone2NoValueText = "------";
 
@@ -88,8 +88,5 @@ namespace {
 
 std::string Tone2ViewSection(int viewIndex)
 {
-    for (const ST_DISPDATA& row : Tone2ViewSections)
-        if (row.value == viewIndex)
-            return row.text;
-    return {};
+    return GetOptionTextOrEmpty(Tone2ViewSections, viewIndex);
 }

@@ -27,8 +27,8 @@ extern ST_DISPDATA Tone2AlertRepeatOptions[]; // no row for 1
 extern ST_DISPDATA Tone2AlertBeepOptions[];
 
 // The settings sections of the views' column widths, by view: 1 "Tone2_System", 2 "Tone2_Encode",
-// 3 "Tone2_Decode". Exactly three rows and no end row: look a section up with Tone2ViewSection only.
-extern ST_DISPDATA Tone2ViewSections[3];
+// 3 "Tone2_Decode", then the end row.
+extern ST_DISPDATA Tone2ViewSections[4];
 enum Tone2ViewIndex : int { kTone2SystemViewIndex = 1, kTone2EncodeViewIndex = 2, kTone2DecodeViewIndex = 3 };
 // The section of view 1-3; empty for any other index.
 std::string Tone2ViewSection(int viewIndex);

@@ -1,6 +1,7 @@
 #include "signal/twotone_dtmf/TwoToneSetting.h"
 
 #include "channel/DecimalText.h"
+#include "image/SharedOptionTables.h"
 #include "image/ToneTableItems.h"
 #include "image/TwoToneItems.h"
 #include "share/EditFieldRules.h"
@@ -88,20 +89,21 @@ namespace {
 bool BuildNumberedTables()
 {
     // Every even second from 2 to 30, then "Endless" (0) last.
-    int row = 0;
+    OptionRowWriter repeat(Tone2BeepRepeatIntervalOptions);
     for (int seconds = 2; seconds <= 30; seconds += 2)
-        Tone2BeepRepeatIntervalOptions[row++] = {seconds, std::to_string(seconds) + " sec", {}};
-    Tone2BeepRepeatIntervalOptions[row++] = {0, "Endless", {}};
-    Tone2BeepRepeatIntervalOptions[row] = {kOptionTableEnd, {}, {}};
+        repeat.Row(seconds, std::to_string(seconds) + " sec");
+    repeat.Row(0, "Endless").End();
     // "Normal" (255), then the levels 0-15; "Disable" (255), then encode entries 1-16.
-    Tone2CallBeepLevelOptions[0] = {255, "Normal", {}};
-    Tone2CallEncodeCodeOptions[0] = {255, "Disable", {}};
+    OptionRowWriter level(Tone2CallBeepLevelOptions);
+    OptionRowWriter encode(Tone2CallEncodeCodeOptions);
+    level.Row(255, "Normal");
+    encode.Row(255, "Disable");
     for (int n = 0; n < 16; ++n) {
-        Tone2CallBeepLevelOptions[n + 1] = {n, std::to_string(n), {}};
-        Tone2CallEncodeCodeOptions[n + 1] = {n, "Enc-" + std::to_string(n + 1), {}};
+        level.Row(n, std::to_string(n));
+        encode.Row(n, "Enc-" + std::to_string(n + 1));
     }
-    Tone2CallBeepLevelOptions[17] = {kOptionTableEnd, {}, {}};
-    Tone2CallEncodeCodeOptions[17] = {kOptionTableEnd, {}, {}};
+    level.End();
+    encode.End();
     return true;
 }
 [[maybe_unused]] const bool g_tablesBuilt = BuildNumberedTables();
@@ -233,10 +235,11 @@ std::span<const ControlBinding> Tone2SettingBindings()
 #define RD_TONE2_ALL_TONE_ROWS                                                                               \
     RD_TONE2_TONE_ROWS(0)                                                                                    \
     RD_TONE2_TONE_ROWS(1)                                                                                    \
-    RD_TONE2_TONE_ROWS(2) RD_TONE2_TONE_ROWS(3) RD_TONE2_TONE_ROWS(4) RD_TONE2_TONE_ROWS(5)                  \
-        RD_TONE2_TONE_ROWS(6) RD_TONE2_TONE_ROWS(7) RD_TONE2_TONE_ROWS(8) RD_TONE2_TONE_ROWS(9)              \
-            RD_TONE2_TONE_ROWS(10) RD_TONE2_TONE_ROWS(11) RD_TONE2_TONE_ROWS(12) RD_TONE2_TONE_ROWS(13)      \
-                RD_TONE2_TONE_ROWS(14) RD_TONE2_TONE_ROWS(15)
+    RD_TONE2_TONE_ROWS(2)                                                                                    \
+    RD_TONE2_TONE_ROWS(3) RD_TONE2_TONE_ROWS(4) RD_TONE2_TONE_ROWS(5) RD_TONE2_TONE_ROWS(6)                  \
+        RD_TONE2_TONE_ROWS(7) RD_TONE2_TONE_ROWS(8) RD_TONE2_TONE_ROWS(9) RD_TONE2_TONE_ROWS(10)             \
+            RD_TONE2_TONE_ROWS(11) RD_TONE2_TONE_ROWS(12) RD_TONE2_TONE_ROWS(13) RD_TONE2_TONE_ROWS(14)      \
+                RD_TONE2_TONE_ROWS(15)
 
 const RestrictionEntry Tone2SettingRestrictionTable[] = {
     RD_TONE2_SETTING_ROWS RD_TONE2_CALL_KEY_ROWS RD_TONE2_ALL_TONE_ROWS{kRestrictionTableEnd, 0, nullptr},

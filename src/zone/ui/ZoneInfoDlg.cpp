@@ -7,6 +7,7 @@
 #include "image/ScanGroupItems.h"
 #include "platform/ui/ControlPane.h"
 #include "settings/hardware/ui/PageTables.h"
+#include "share/CodePage.h"
 #include "share/EditFieldRules.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
@@ -210,7 +211,7 @@ void CZoneInfoDlg::OnGroupSelChange()
 {
     const int group = GetCurrentGroupNumber();
     const bool shown = group >= 0;
-    controls_->SetDlgItemText(kIdcZoneTag, shown ? GetGroupTag(image_, group) : std::string());
+    controls_->SetDlgItemText(kIdcZoneTag, shown ? TagTextToUtf8(GetGroupTag(image_, group)) : std::string());
     shownTag_ = controls_->GetDlgItemText(kIdcZoneTag);
     controls_->CheckDlgButton(kIdcZoneAnnounce,
                               shown && IsGroupAnnounceOn(image_, group) ? kBstChecked : kBstUnchecked);
@@ -239,7 +240,7 @@ void CZoneInfoDlg::OnTagKillFocus()
     const std::string text = controls_->GetDlgItemText(kIdcZoneTag);
     if (group < 0 || !controls_->IsDlgItemEnabled(kIdcZoneTag) || text == shownTag_)
         return;
-    SetGroupTag(image_, group, text);
+    SetGroupTag(image_, group, TagTextFromUtf8(text));
     shownTag_ = text;
 }
 

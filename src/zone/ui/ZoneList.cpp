@@ -11,9 +11,9 @@
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "share/CodePage.h"
+#include "share/EditFieldRules.h"
 #include "share/LanguageText.h"
-#include "share/NVTagString.h"
-#include "share/TagCharRule.h"
 #include "share/TextIds.h"
 #include "share/ui/GridCellHelper.h"
 #include "share/ui/PaneHost.h"
@@ -213,7 +213,7 @@ void CZoneList::FillRow(int row, int group)
     if (FindOptionIndex(BandwidthOptions, bandwidth) < 0)
         AddInvalidCell(row, kColBandwidth);
     grid.SetTextMatrix(row, kColBandwidth, bandwidthText);
-    grid.SetTextMatrix(row, kColTag, GetChannelTag(image_, member));
+    grid.SetTextMatrix(row, kColTag, TagTextToUtf8(GetChannelTag(image_, member)));
     grid.SetTextMatrix(row, kColInfo, "");
     ShowFrequencyCells(row, member);
     ShowCheckCell(row, kColScan, IsZoneSlotScanned(image_, group, slot) ? 0 : 1);
@@ -239,10 +239,9 @@ bool CZoneList::CanEditCell(int row, int column) const
 
 int CZoneList::FilterEditKey(int column, int key)
 {
-    if (column == kColTag) {
-        const TagChar normalised = g_activeTagCharRule->NormalizeChar(static_cast<TagChar>(key));
-        return g_activeTagCharRule->IsValidChar(static_cast<TagChar>(key)) ? static_cast<int>(normalised) : 0;
-    }
+    // As the tag edits: typed characters are filtered here and normalised when the cell is stored.
+    if (column == kColTag)
+        return key > 0 && AcceptsTagChar(static_cast<char32_t>(key)) ? key : 0;
     if (column == kColRx || column == kColTx) {
         const bool accepted = key < 0x80 && ((key >= '0' && key <= '9') || key == '.' || key == ',');
         return accepted ? key : 0;
@@ -273,10 +272,9 @@ void CZoneList::StoreCell(int row, int column)
         return;
     switch (column) {
     case kColTag: {
-        const std::string tag =
-            NVTagString::FromText(Grid().TextMatrix(row, kColTag), kTagEditLength).GetText();
+        const std::string tag = TagFocusOutText(kTagEditLength, Grid().TextMatrix(row, kColTag));
         Grid().SetTextMatrix(row, kColTag, tag);
-        SetChannelTag(image_, channel, tag);
+        SetChannelTag(image_, channel, TagTextFromUtf8(tag));
         break;
     }
     case kColRx:
@@ -385,8 +383,8 @@ bool CZoneList::PasteIntoCell(int row, int column, const std::string& text)
     } else if (columnRow.cellKind == kZoneCellEdit) {
         if (column == kColTag && g_displayMode != kZoneListLayout)
             return true;
-        for (char c : text)
-            if (column == kColList ? (c < '0' || c > '9') : FilterEditKey(column, c) == 0)
+        for (const char32_t c : QString::fromStdString(text).toUcs4())
+            if (column == kColList ? (c < '0' || c > '9') : FilterEditKey(column, static_cast<int>(c)) == 0)
                 return true;
         Grid().SetTextMatrix(row, column, text);
         RefreshRow(row, column);
