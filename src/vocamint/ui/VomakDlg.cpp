@@ -205,11 +205,7 @@ void CVomakDlg::BuildControls()
         auto* button = new QPushButton(row.text, this);
         button->setObjectName(QString::number(row.id));
         button->setAutoDefault(false);
-        if (row.command != nullptr)
-            connect(button, &QPushButton::clicked, this,
-                    [this, command = row.command] { (this->*command)(); });
-        else
-            button->setEnabled(false); // the help window is not built yet
+        connect(button, &QPushButton::clicked, this, [this, command = row.command] { (this->*command)(); });
         buttons->addWidget(button);
     }
     buttons->addStretch();
