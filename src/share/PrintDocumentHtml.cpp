@@ -175,9 +175,11 @@ std::string Header::BuildHtml(const Byte* /*image*/)
 {
     const std::string font = EscapeHtml(fontFamily_);
     std::string out = "<head>";
-    out += std::string("<title>") + kPrintTitle + "</title>\n";
-    out += "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + EscapeHtml(charsetName_) +
-           "\">\n";
+    out += "<title>";
+    out += kPrintTitle;
+    out += "</title>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=";
+    out += EscapeHtml(charsetName_);
+    out += "\">\n";
     out += "<meta http-equiv=\"Content-Style-Type\" content=\"text/css\">\n";
     out += "<style type=\"text/css\">";
     const std::string lines[] = {
