@@ -50,6 +50,13 @@ std::string_view WithoutTrailingSlash(std::string_view folder)
     return folder;
 }
 
+// A settings write that failed is told, as for every file the programs write.
+bool Told(const FileWriteResult& written, const std::string& path)
+{
+    ReportFileWriteFailure(written, path);
+    return written.Succeeded();
+}
+
 std::string UpperCase(std::string text)
 {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -118,14 +125,13 @@ bool WriteBrelmSettings(const std::string& path, const BrelmSettings& settings,
                         const std::string& programFolder)
 {
     IniFile file = IniFile::Load(path);
-    if (file.ReadFailed())
-        return false;
     const bool isProgramFolder =
         WithoutTrailingSlash(settings.firmwareFolder) == WithoutTrailingSlash(programFolder);
     const std::string folder = isProgramFolder ? "" : settings.firmwareFolder;
-    return file.SetString(kInitialize, "COM_PORT", settings.comPort) &&
-           file.SetString(kInitialize, "BAUDRATE", std::to_string(settings.baudRate)) &&
-           file.SetString(kInitialize, "CURRENT_DIR", folder) && file.Save(path);
+    const bool set = !file.ReadFailed() && file.SetString(kInitialize, "COM_PORT", settings.comPort) &&
+                     file.SetString(kInitialize, "BAUDRATE", std::to_string(settings.baudRate)) &&
+                     file.SetString(kInitialize, "CURRENT_DIR", folder);
+    return Told(set ? file.Save(path) : FileWriteResult{FileWriteStatus::Failed, 0}, path);
 }
 
 int ReadConnectType(const std::string& path)
@@ -135,12 +141,12 @@ int ReadConnectType(const std::string& path)
 
 bool WriteConnectType(const std::string& path, int place)
 {
-    return WriteIniString(path, kInitialize, "CONNECTTYPE", std::to_string(place));
+    return Told(WriteIniString(path, kInitialize, "CONNECTTYPE", std::to_string(place)), path);
 }
 
 bool WriteLastResult(const std::string& path, bool lastWriteResult)
 {
-    return WriteIniString(path, "RETURN_CODE", "LAST_RESULT", lastWriteResult ? "1" : "0");
+    return Told(WriteIniString(path, "RETURN_CODE", "LAST_RESULT", lastWriteResult ? "1" : "0"), path);
 }
 
 std::string MakeVersionText(const std::string& folder, const std::string& fileName)

@@ -44,8 +44,12 @@ struct BrelmSettings {
 std::string BrelmSettingsPath(const std::string& programFolder);
 
 BrelmSettings ReadBrelmSettings(const IniFile& settings, const std::string& programFolder);
+
+// The writers below rewrite their keys, every other line staying as it was; a file that cannot be saved
+// keeps its old content, the failure is told (ReportFileWriteFailure) and the result is false.
+
 // Rewrites COM_PORT, BAUDRATE and CURRENT_DIR ("" when the firmware folder is the program folder, so a
-// moved program keeps using its own folder); every other line stays. False when the file cannot be saved.
+// moved program keeps using its own folder).
 bool WriteBrelmSettings(const std::string& path, const BrelmSettings& settings,
                         const std::string& programFolder);
 

@@ -1,6 +1,7 @@
 #include "brelm/BrelmStrings.h"
 
 #include "brelm/FirmwareWrite.h"
+#include "share/FileSafety.h"
 
 #include <algorithm>
 #include <string>
@@ -53,7 +54,8 @@ constexpr ProgramString kBrelmStrings[] = {
     {kStrWriteNotStarted, "The write could not be started."},
 };
 
-constexpr int kErrorMessages[] = {kStrFileCannotOpen, kStrFileMalformed, kStrWriteNotStarted};
+constexpr int kErrorMessages[] = {kStrFileCannotOpen, kStrFileMalformed, kStrWriteNotStarted,
+                                  kMsgFileReadOnly, kMsgFileWriteError};
 // The range of Brelm's string ids; the write run's texts are looked for inside it.
 constexpr int kFirstBrelmString = 141;
 constexpr int kLastBrelmString = 199;

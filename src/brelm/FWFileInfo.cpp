@@ -1,10 +1,10 @@
 #include "brelm/FWFileInfo.h"
 
+#include "share/FileSafety.h"
+
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -106,32 +106,27 @@ bool WalkFirmDataLayout(const std::vector<std::vector<std::uint8_t>>& records, P
     return true;
 }
 
-// Reads one line as the file's text mode gives it: CR LF ends a line like LF, and the text ends at a zero
-// byte. False at the end of the file. A line longer than kLineLimit is reported by `overlong`, unread.
-bool ReadTextLine(std::FILE* file, std::string& line, bool& overlong)
+// Reads the line at `at` as the file's text mode gives it: CR LF ends a line like LF, and the text ends at
+// a zero byte. False at the end of the file. A line longer than kLineLimit is reported by `overlong`.
+bool ReadTextLine(std::span<const std::uint8_t> text, std::size_t& at, std::string& line, bool& overlong)
 {
     line.clear();
     overlong = false;
-    int c = std::getc(file);
-    if (c == EOF)
+    if (at >= text.size())
         return false;
-    for (; c != EOF && c != '\n'; c = std::getc(file)) {
-        line.push_back(static_cast<char>(c));
-        if (line.size() > kLineLimit + 1) { // one more for a CR before the LF
-            overlong = true;
-            return true;
-        }
+    const auto begin = text.begin() + static_cast<std::ptrdiff_t>(at);
+    const auto end = std::find(begin, text.end(), static_cast<std::uint8_t>('\n'));
+    at = static_cast<std::size_t>(end - text.begin()) + (end != text.end() ? 1 : 0);
+    auto length = static_cast<std::size_t>(end - begin);
+    if (length > 0 && begin[static_cast<std::ptrdiff_t>(length) - 1] == '\r')
+        --length;
+    overlong = length > kLineLimit;
+    if (!overlong) {
+        line.assign(begin, begin + static_cast<std::ptrdiff_t>(length));
+        line.resize(std::strlen(line.c_str()));
     }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    overlong = line.size() > kLineLimit;
-    line.resize(std::strlen(line.c_str()));
     return true;
 }
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 } // namespace
 
@@ -201,13 +196,15 @@ int FWFileInfo::ReadFile(const std::string& path)
 
 int FWFileInfo::Read(const std::string& path, ReadScope scope)
 {
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
+    // Only a regular file is read, so a FIFO or a device named like a firmware file never blocks.
+    const auto content = ReadRegularFile(path, kFirmwareFileReadLimit);
+    if (!content)
         return kFirmwareFileCannotOpen;
     Reset();
     std::string line;
     bool overlong = false;
-    while (ReadTextLine(file.get(), line, overlong)) {
+    std::size_t at = 0;
+    while (ReadTextLine(*content, at, line, overlong)) {
         if (line.empty() && !overlong)
             continue;
         if (scope == ReadScope::HeaderOnly && lineState_ >= kMarkerLine)

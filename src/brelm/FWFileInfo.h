@@ -19,6 +19,8 @@
 
 constexpr std::size_t kFirmwareBlockDataSize = 512;
 constexpr std::size_t kFirmwareImageSize = 0x87000;
+// A firmware file is a few megabytes of text at most; a file larger than this is not read.
+constexpr std::size_t kFirmwareFileReadLimit = 64u << 20;
 
 // Read results.
 constexpr int kFirmwareFileOk = 0;
@@ -63,7 +65,8 @@ public:
     // Forgets the last file read.
     void Reset();
     // Reads lines 1-9 for display: kFirmwareFileOk, kFirmwareFileCannotOpen, or kFirmwareFileMalformed
-    // for a header line too long for its field.
+    // for a header line too long for its field. Only a regular file of at most kFirmwareFileReadLimit
+    // bytes opens: a folder, a FIFO or a device gives kFirmwareFileCannotOpen without blocking.
     int ReadHeader(const std::string& path);
     // Reads and checks the whole file: kFirmwareFileOk, kFirmwareFileCannotOpen or kFirmwareFileMalformed.
     int ReadFile(const std::string& path);

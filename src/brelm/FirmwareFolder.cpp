@@ -78,9 +78,10 @@ int ScanFirmwareFolder(const std::string& folder, std::vector<FirmwareFileEntry>
         if (static_cast<int>(files.size()) >= kMaxFirmwareFiles)
             break;
         const std::string name = entry.path().filename().string();
+        // Only regular files (or links to them) are listed: a FIFO or a device is never a firmware file.
         struct stat status {};
         if (!IsFirmwareFileName(name) || ::stat(entry.path().c_str(), &status) != 0 ||
-            S_ISDIR(status.st_mode))
+            !S_ISREG(status.st_mode))
             continue;
         files.push_back({name, LocalDateText(status.st_mtime)});
     }

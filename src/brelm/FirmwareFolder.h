@@ -24,8 +24,8 @@ constexpr int kSortByDate = 1;
 constexpr int kSortDescending = 1;
 constexpr int kSortAscending = 0;
 
-// Lists the folder's firmware files (not directories; names longer than ".brm" itself) in the order the
-// folder gives them, up to kMaxFirmwareFiles; returns the count, or -1 when the folder cannot be read.
+// Lists the folder's firmware files (regular files only; names longer than ".brm" itself) in the order
+// the folder gives them, up to kMaxFirmwareFiles; returns the count, or -1 when the folder cannot be read.
 int ScanFirmwareFolder(const std::string& folder, std::vector<FirmwareFileEntry>& files);
 
 // Sorts entries [first, last] by the column in the direction. Names and dates compare as the person reads

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -49,12 +48,7 @@ struct ShipPrefixRow {
 constexpr ShipPrefixRow kShipPrefixes[] = {{0x10931, "4G"}, {0x10932, "4H"}, {0x10941, "1Q"},
                                            {0x10942, "1R"}, {0x10951, "1S"}, {0x10952, "1T"}};
 
-void ReportFileError(int stringId, const std::string& path)
-{
-    ShowMessage(stringId, path, kMbOk | kMbIconError);
-}
-
-bool WriteProjectFilePieces(const std::string& path, const Byte* image)
+FileWriteResult WriteProjectFilePieces(const std::string& path, const Byte* image)
 {
     std::array<ByteRun, std::size(kProjectFilePieces)> runs{};
     for (std::size_t i = 0; i < runs.size(); ++i)
@@ -125,16 +119,10 @@ int LoadProjectFile(const std::string& path, Byte* image)
 
 int SaveProjectFile(const std::string& path, const Byte* image)
 {
-    if (HasNoWriteBit(path)) {
-        ReportFileError(kMsgFileReadOnly, path);
-        return 0;
-    }
     // The new file replaces the old one only once it is complete on disk.
-    if (!WriteProjectFilePieces(path, image)) {
-        ReportFileError(kMsgFileWriteError, path + SystemReasonLine(errno));
-        return 0;
-    }
-    return 1;
+    const FileWriteResult written = WriteProjectFilePieces(path, image);
+    ReportFileWriteFailure(written, path);
+    return written.Succeeded() ? 1 : 0;
 }
 
 int FileExistsWithSize(const std::string& path, std::int32_t sizeLow, std::int32_t sizeHigh)

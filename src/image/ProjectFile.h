@@ -6,6 +6,7 @@
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
 #include "image/RadioImage.h"
+#include "share/FileSafety.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,10 +26,8 @@ struct ProjectFilePiece {
 inline constexpr ProjectFilePiece kProjectFilePieces[] = {
     {0x0000, 0x1000}, {0x1000, 0x1B000}, {0x1D000, 0x100}};
 
-// String ids of the messages these functions show.
+// String ids of the messages these functions show (a failed save shows those of ReportFileWriteFailure).
 enum ProjectFileMessage : int {
-    kMsgFileReadOnly = 106,    // "The File's attribute is Read_Only.\nFile Name = "
-    kMsgFileWriteError = 110,  // "Problem writing to file.\nFile Name = "
     kMsgNoDefaultFile = 33304, // the model's default file is missing
 };
 

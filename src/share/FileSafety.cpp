@@ -1,5 +1,7 @@
 #include "share/FileSafety.h"
 
+#include "core/CoreHooks.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -149,29 +151,36 @@ bool HasNoWriteBit(const std::string& path)
     return ::stat(path.c_str(), &status) == 0 && (status.st_mode & kAnyWriteBit) == 0;
 }
 
-bool WriteFileAtomically(const std::string& path, std::span<const ByteRun> runs)
+FileWriteResult WriteFileAtomically(const std::string& path, std::span<const ByteRun> runs)
 {
+    if (HasNoWriteBit(path))
+        return {FileWriteStatus::ReadOnly};
     const std::string target = SaveTarget(path);
-    if (target.empty() || !IsReplaceable(target)) {
-        errno = 0; // refused by our own rule, not by the system
-        return false;
-    }
+    if (target.empty() || !IsReplaceable(target))
+        return {FileWriteStatus::Failed, 0}; // refused by our own rule, not by the system
     std::string temporary = target + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return {FileWriteStatus::Failed, errno};
     bool ok = ::fchmod(fd, ModeForSave(target)) == 0;
     for (const ByteRun& run : runs)
         ok = ok && WriteAll(fd, run);
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        const int reason = errno; // the caller reports the first failure, not the clean-up's
-        ::unlink(temporary.c_str());
-        errno = reason;
-    }
-    return ok;
+    if (ok)
+        return {FileWriteStatus::Written};
+    const int reason = errno; // the first failure, not the clean-up's
+    ::unlink(temporary.c_str());
+    return {FileWriteStatus::Failed, reason};
+}
+
+void ReportFileWriteFailure(const FileWriteResult& result, const std::string& path)
+{
+    if (result.status == FileWriteStatus::ReadOnly)
+        ShowMessage(kMsgFileReadOnly, path, kMbOk | kMbIconError);
+    else if (result.status == FileWriteStatus::Failed)
+        ShowMessage(kMsgFileWriteError, path + SystemReasonLine(result.error), kMbOk | kMbIconError);
 }
 
 void IgnoreFileSizeSignal()

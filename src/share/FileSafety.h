@@ -23,18 +23,42 @@ struct ByteRun {
     std::size_t size;
 };
 
-// Writes the runs to a temporary file beside the target, flushes it and renames it over the target, keeping
-// the old file's permissions. A symbolic link is followed: its final target is replaced and the link stays.
-// An existing target that is not a regular file is refused. On any failure the temporary file is removed
-// and the target is left as it was. Programs that call this ignore SIGXFSZ (see IgnoreFileSizeSignal), so
-// a file size limit makes the write fail instead of ending the program.
-// On failure errno holds the system's reason, or 0 when the write was refused by the rule above.
-bool WriteFileAtomically(const std::string& path, std::span<const ByteRun> runs);
+// How a write of a whole file ended.
+enum class FileWriteStatus {
+    Written,
+    ReadOnly, // the target exists and its mode has no write bit: nothing was written
+    Failed,
+};
+struct FileWriteResult {
+    FileWriteStatus status = FileWriteStatus::Written;
+    int error = 0; // when Failed: the system's reason (errno), 0 when refused by our own rule
+    bool Succeeded() const { return status == FileWriteStatus::Written; }
+};
+
+// The one way the programs write a file (every file but the append-only logs). A read-only target
+// (HasNoWriteBit) is refused. Otherwise the runs go to a temporary file beside the target, which is flushed
+// and renamed over the target only after every write and the close succeeded, keeping the old file's
+// permissions. A symbolic link is followed: its final target is replaced and the link stays. An existing
+// target that is not a regular file is refused. On any failure the temporary file is removed and the
+// target is left as it was. Programs ignore SIGXFSZ from their start (IgnoreFileSizeSignal), so a file size
+// limit makes the write fail instead of ending the program.
+FileWriteResult WriteFileAtomically(const std::string& path, std::span<const ByteRun> runs);
+
+// String ids of the messages a failed write shows.
+enum FileWriteMessage : int {
+    kMsgFileReadOnly = 106,   // "The File's attribute is Read_Only.\nFile Name = "
+    kMsgFileWriteError = 110, // "Problem writing to file.\nFile Name = "
+};
+
+// Tells the user why the write of `path` failed: message 106 with the path for a read-only target, else
+// message 110 with the path and the system's reason. Nothing for a write that succeeded.
+void ReportFileWriteFailure(const FileWriteResult& result, const std::string& path);
 
 // The system's reason for a failure as a line to append to a message: empty for 0.
 std::string SystemReasonLine(int error);
 
-// Lets a write beyond the process's file size limit fail with EFBIG rather than kill the program.
+// Lets a write beyond the process's file size limit fail with EFBIG rather than kill the program. Every
+// program calls it first thing at its start, before anything can write a file.
 void IgnoreFileSizeSignal();
 
 // The folder (ending with '/') for files the programs write: `programFolder` when its mode grants write,

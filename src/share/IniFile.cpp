@@ -219,10 +219,8 @@ bool IniFile::SetString(std::string_view section, std::string_view key, std::str
     return true;
 }
 
-bool IniFile::Save(const std::string& path) const
+FileWriteResult IniFile::Save(const std::string& path) const
 {
-    if (HasNoWriteBit(path))
-        return false;
     std::string content = byteOrderMark_;
     for (const Line& line : lines_)
         content += line.text + line.ending;
@@ -230,9 +228,11 @@ bool IniFile::Save(const std::string& path) const
     return WriteFileAtomically(path, {&run, 1});
 }
 
-bool WriteIniString(const std::string& path, std::string_view section, std::string_view key,
-                    std::string_view value)
+FileWriteResult WriteIniString(const std::string& path, std::string_view section, std::string_view key,
+                               std::string_view value)
 {
     IniFile file = IniFile::Load(path);
-    return !file.ReadFailed() && file.SetString(section, key, value) && file.Save(path);
+    if (file.ReadFailed() || !file.SetString(section, key, value))
+        return {FileWriteStatus::Failed, 0};
+    return file.Save(path);
 }

@@ -5,6 +5,8 @@
 // ASCII case, blanks around names and values are ignored, a value in matching quotes loses them, lines
 // starting with ';' are comments, and the first of two equal keys wins.
 
+#include "share/FileSafety.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -35,9 +37,9 @@ public:
     // line structure (line breaks, '=' in a key, ']' in a section name, empty names).
     bool SetString(std::string_view section, std::string_view key, std::string_view value);
 
-    // Writes the lines to a temporary file beside the target and renames it over the target, so a failed
-    // write never loses the old file. False when the target has no write bit or any step fails.
-    bool Save(const std::string& path) const;
+    // Writes the lines through WriteFileAtomically: a failed write never loses the old file, and a target
+    // without a write bit is refused.
+    FileWriteResult Save(const std::string& path) const;
 
 private:
     struct Line {
@@ -57,5 +59,6 @@ private:
 };
 
 // Rewrites one key of the file, leaving every other line untouched; creates the file when it is missing.
-bool WriteIniString(const std::string& path, std::string_view section, std::string_view key,
-                    std::string_view value);
+// A file that could not be read, or a name or value SetString refuses, fails with no system reason.
+FileWriteResult WriteIniString(const std::string& path, std::string_view section, std::string_view key,
+                               std::string_view value);

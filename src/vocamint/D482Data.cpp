@@ -109,13 +109,19 @@ std::vector<std::uint8_t> CD482Data::BuildTrailer() const
 
 CD482Data::SaveResult CD482Data::SaveFile(const std::string& path)
 {
-    if (HasNoWriteBit(path))
-        return SaveResult::ReadOnly;
     if (!BuildImage())
         return SaveResult::OverCapacity;
     const std::vector<std::uint8_t> trailer = BuildTrailer();
     const ByteRun runs[] = {{m_image.data(), m_image.size()}, {trailer.data(), trailer.size()}};
-    return WriteFileAtomically(path, runs) ? SaveResult::Saved : SaveResult::WriteFailed;
+    switch (WriteFileAtomically(path, runs).status) {
+    case FileWriteStatus::Written:
+        return SaveResult::Saved;
+    case FileWriteStatus::ReadOnly:
+        return SaveResult::ReadOnly;
+    case FileWriteStatus::Failed:
+        break;
+    }
+    return SaveResult::WriteFailed;
 }
 
 bool CD482Data::LoadFile(const std::string& path)

@@ -43,7 +43,7 @@ void ShowCut(const CCutOptimizer& cut, CutRule& rule)
     rule.on = cut.GetEnable() != 0;
     if (IsOfferedThreshold(cut.GetThreshold()))
         rule.threshold = cut.GetThreshold();
-    rule.reductionPercent = static_cast<int>(cut.GetRatio() * 100);
+    rule.reductionPercent = cut.GetReductionPercent();
 }
 
 } // namespace

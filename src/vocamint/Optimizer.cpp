@@ -102,10 +102,15 @@ CCutOptimizer::CCutOptimizer(std::unique_ptr<COptimizer> inner, int enable, int 
 
 int CCutOptimizer::WriteRecord(std::span<std::uint8_t> buffer)
 {
-    // The ratio is stored as whole percent, cut down (0.29 is kept as 28).
     const std::uint8_t payload[] = {static_cast<std::uint8_t>(GetKind()), static_cast<std::uint8_t>(m_enable),
-                                    m_threshold, static_cast<std::uint8_t>(static_cast<int>(m_ratio * 100))};
+                                    m_threshold, static_cast<std::uint8_t>(GetReductionPercent())};
     return AppendRecord(buffer, payload);
+}
+
+int CCutOptimizer::GetReductionPercent() const
+{
+    // Cutting instead would turn 0.58 (57.99... percent) into 57.
+    return static_cast<int>(std::lround(m_ratio * 100));
 }
 
 std::uint8_t CCutOptimizer::SetBand(const Samples& samples)

@@ -71,6 +71,9 @@ public:
     int GetEnable() const { return m_enable; }
     std::uint8_t GetThreshold() const { return m_threshold; }
     double GetRatio() const { return m_ratio; }
+    // The ratio as records and the pane hold it: whole percent, rounded to the nearest, so a ratio read
+    // from a record gives back the same percent.
+    int GetReductionPercent() const;
 
 protected:
     CCutOptimizer(std::unique_ptr<COptimizer> inner, int enable, int threshold, double ratio,

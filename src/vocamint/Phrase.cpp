@@ -139,17 +139,21 @@ bool CPhrase::LoadWaveFile(const std::string& path, bool notify)
 
 CPhrase::WaveSaveResult CPhrase::SaveWaveFile(const std::string& path)
 {
-    if (HasNoWriteBit(path))
-        return WaveSaveResult::ReadOnly;
     if (IsEmpty())
         return WaveSaveResult::Empty;
     std::vector<std::uint8_t> image(GetWaveSize());
     BuildWave(image);
     const ByteRun run{image.data(), image.size()};
-    if (!WriteFileAtomically(path, std::span(&run, 1)))
-        return WaveSaveResult::WriteFailed;
-    m_name = path;
-    return WaveSaveResult::Saved;
+    switch (WriteFileAtomically(path, std::span(&run, 1)).status) {
+    case FileWriteStatus::Written:
+        m_name = path;
+        return WaveSaveResult::Saved;
+    case FileWriteStatus::ReadOnly:
+        return WaveSaveResult::ReadOnly;
+    case FileWriteStatus::Failed:
+        break;
+    }
+    return WaveSaveResult::WriteFailed;
 }
 
 bool CPhrase::ReloadSource()

@@ -1,5 +1,7 @@
 #include "brelm/FWFileInfo.h"
 
+#include "support/ChildProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace fwfile_test {
 
@@ -154,6 +157,25 @@ TEST_F(FWFileInfoTest, HeaderOnlyFileReadsWithoutBlocks)
     info_.BuildBlocks();
     EXPECT_TRUE(info_.WriteInfo().blocks.empty());
     EXPECT_EQ(info_.ReadFile(folder_.string() + "/missing.brm"), kFirmwareFileCannotOpen);
+}
+
+// A folder (the path WRITE builds with no file selected), a FIFO with no writer and a device are not
+// firmware files: both reads say the file cannot be opened, and neither blocks.
+TEST_F(FWFileInfoTest, OnlyRegularFilesAreReadAndNothingBlocks)
+{
+    const std::string fifo = (folder_ / "pipe.brm").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder_ / "zero.brm");
+    for (const std::string& path : {folder_.string() + "/", fifo, (folder_ / "zero.brm").string()}) {
+        const int exitCode = RunInChild(
+            [&] {
+                FWFileInfo info;
+                return info.ReadHeader(path) == kFirmwareFileCannotOpen &&
+                       info.ReadFile(path) == kFirmwareFileCannotOpen;
+            },
+            {.timeoutSeconds = 5});
+        EXPECT_EQ(exitCode, 0) << path;
+    }
 }
 
 TEST_F(FWFileInfoTest, HeaderReadShowsTheHeaderAndReadsNoRecords)

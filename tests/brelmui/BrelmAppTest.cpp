@@ -6,13 +6,19 @@
 #include "brelm/ui/PasswordDlg.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/PlatformMessageBox.h"
+#include "share/FileSafety.h"
 #include "share/IniFile.h"
+#include "support/ChildProcess.h"
 
 #include <QLineEdit>
 #include <QLockFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 namespace brelm_app_test {
 
@@ -76,6 +82,44 @@ TEST_F(BrelmAppTest, TheTypedCodeGrantsTheModeAndNeverReachesTheLog)
     const std::string log = ReadText(folder.File("DebugLog.txt"));
     EXPECT_NE(log.find("mode 1"), std::string::npos);
     EXPECT_EQ(log.find(code), std::string::npos);
+}
+
+// Brelm.ini keeps its content when it cannot be written, and the failure is told each time it is written
+// (LAST_RESULT at Close, the settings at the end): beyond the file size limit, which must not end the
+// program from its start, and when the file is read-only.
+TEST_F(BrelmAppTest, ASettingsFileThatCannotBeWrittenIsKeptAndTheFailureTold)
+{
+    const std::string path = folder.File("Brelm.ini");
+    const std::string old = "[Initialize]\nCOM_PORT=/dev/ttyUSB3\n;" + std::string(8000, '-') + "\n";
+    WriteText(path, old);
+    const std::string tooLarge =
+        "Problem writing to file.\nFile Name = " + path + "\n" + std::strerror(EFBIG);
+    const int exitCode = RunInChild(
+        [&] {
+            std::signal(SIGXFSZ, SIG_DFL); // as a program begins
+            std::vector<std::string> told;
+            ScopedModalResponder failed(ModalKind::Message, kMsgFileWriteError, [&](const ModalRequest& r) {
+                told.push_back(r.text);
+                return kIdOk;
+            });
+            return Run({}) == 0 && told == std::vector<std::string>(2, tooLarge);
+        },
+        {.timeoutSeconds = 20, .fileSizeLimit = 4096});
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(ReadText(path), old);
+
+    ::chmod(path.c_str(), 0444);
+    std::vector<std::string> told;
+    ScopedModalResponder readOnly(ModalKind::Message, kMsgFileReadOnly, [&](const ModalRequest& r) {
+        told.push_back(r.text);
+        return kIdOk;
+    });
+    EXPECT_EQ(Run({}), 0);
+    EXPECT_EQ(told, std::vector<std::string>(2, "The File's attribute is Read_Only.\nFile Name = " + path));
+    EXPECT_EQ(ReadText(path), old);
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("Brelm.ini."))
+            << "temporary file left: " << entry.path();
 }
 
 TEST_F(BrelmAppTest, ASecondCopyEndsWithoutAWindow)

@@ -9,6 +9,7 @@
 #include "core/ProgramGlobals.h"
 #include "platform/ui/ModalRun.h"
 #include "share/IniFile.h"
+#include "support/ChildProcess.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sys/stat.h>
 
 namespace brelm_dlg_test {
 
@@ -298,6 +300,39 @@ TEST_F(BrelmDlgTest, ABrokenFileShowsItsMessageAndNoHeader)
     Select(*dialog, "gone.brm");
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(dialog->Controls().GetDlgItemText(kIdcHeaderBox), "");
+}
+
+// WRITE without a selected file reads no file: it says the file cannot be opened, as for a vanished one.
+TEST_F(BrelmDlgTest, WriteWithoutASelectedFileSaysItCannotBeOpened)
+{
+    AddFile("family0.brm", "firmware.brm", 1);
+    auto dialog = Open();
+    List(*dialog).clearSelection();
+    ASSERT_EQ(Selected(*dialog), "");
+    std::vector<std::string> shown;
+    ScopedModalResponder cannotOpen(ModalKind::Message, kStrFileCannotOpen, [&](const ModalRequest& r) {
+        shown.push_back(r.text);
+        return kIdOk;
+    });
+    dialog->OnWrite();
+    EXPECT_EQ(shown, std::vector<std::string>{"The file cannot be opened."});
+    EXPECT_TRUE(record.started.empty());
+    EXPECT_EQ(dialog->Controls().GetDlgItemText(kIdcHeaderBox), "");
+}
+
+// A FIFO named like the newest firmware file neither stops the window from opening nor is listed.
+TEST_F(BrelmDlgTest, AFifoInTheFolderIsNotListedAndTheWindowOpens)
+{
+    AddFile("family0.brm", "firmware.brm", 10);
+    ASSERT_EQ(::mkfifo(folder.File("newest.brm").c_str(), 0600), 0);
+    const int exitCode = RunInChild(
+        [&] {
+            auto dialog = Open();
+            return Names(*dialog) == std::vector<std::string>{"firmware.brm"} &&
+                   Selected(*dialog) == "firmware.brm";
+        },
+        {.timeoutSeconds = 10});
+    EXPECT_EQ(exitCode, 0);
 }
 
 TEST_F(BrelmDlgTest, PortsCablesAndBaudRatesFollowTheSelection)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sys/stat.h>
 
 namespace write_choices_test {
 
@@ -150,18 +151,23 @@ void TouchAt(const fs::path& path, int minutesAgo)
     fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::minutes(minutesAgo));
 }
 
-TEST(BrelmFirmwareFolder, ListsBrmFilesInAnyCaseButNoDirectoriesOrBareExtension)
+// Only regular files are listed (a link to one is): never a folder, a FIFO or a device named like one.
+TEST(BrelmFirmwareFolder, ListsRegularBrmFilesInAnyCaseButNoBareExtension)
 {
     ProgramFolder folder;
     for (const char* name : {"a.brm", "B.BRM", "c.Brm", ".brm", "notes.txt", "brm"})
         WriteText(folder.File(name), "");
     fs::create_directories(folder.File("dir.brm"));
+    ASSERT_EQ(::mkfifo(folder.File("pipe.brm").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", folder.File("null.brm"));
+    fs::create_symlink("a.brm", folder.File("d.brm"));
     std::vector<FirmwareFileEntry> files;
-    ASSERT_EQ(ScanFirmwareFolder(folder.Path().string(), files), 3);
-    SortFileEntries(files, 0, 2, kSortByName, kSortAscending);
+    ASSERT_EQ(ScanFirmwareFolder(folder.Path().string(), files), 4);
+    SortFileEntries(files, 0, 3, kSortByName, kSortAscending);
     EXPECT_EQ(files[0].name, "a.brm");
     EXPECT_EQ(files[1].name, "B.BRM");
     EXPECT_EQ(files[2].name, "c.Brm");
+    EXPECT_EQ(files[3].name, "d.brm");
     EXPECT_EQ(ScanFirmwareFolder(folder.File("missing"), files), -1);
 }
 

@@ -38,6 +38,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -440,6 +441,20 @@ TEST_F(PrintDocumentTest, ExportCancelledOrRefusedLeavesTheFolderAsItWas)
     EXPECT_EQ(told, 1);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(target)).isDir());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+
+    // A read-only file is not replaced, and the person is told so.
+    const std::string readOnly = folder.filePath("kept.html").toStdString();
+    std::ofstream(readOnly) << "kept";
+    ::chmod(readOnly.c_str(), 0444);
+    std::vector<std::string> refused;
+    ScopedModalResponder readOnlyMessage(ModalKind::Message, 106, [&](const ModalRequest& request) {
+        refused.push_back(request.text);
+        return kIdOk;
+    });
+    EXPECT_EQ(Export(*image, readOnly, false), "kept");
+    EXPECT_EQ(refused,
+              std::vector<std::string>{"The File's attribute is Read_Only.\nFile Name = " + readOnly});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 2);
 }
 
 TEST(HtmlPrinterLayout, HalvesShareOneRowAndFootersBreakThePage)

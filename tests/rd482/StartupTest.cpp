@@ -3,14 +3,15 @@
 
 #include "ShellFixture.h"
 
+#include "support/ChildProcess.h"
 #include "support/FileTraffic.h"
 
 #include "app/common/ComPortList.h"
 #include "app/common/ui/PassInputDlg.h"
+#include "app/common/ui/SingleInstance.h"
 #include "app/ui/CommandTable.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/RD482View.h"
-#include "app/common/ui/SingleInstance.h"
 #include "platform/ui/ControlPane.h"
 #include "share/ui/HSplitterWnd.h"
 
@@ -18,8 +19,10 @@
 #include <QPixmap>
 #include <QToolBar>
 
+#include <csignal>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -29,6 +32,12 @@ namespace {
 void WriteWholeFile(const std::string& path, const std::string& content)
 {
     std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Runs until the instance has had `count` requests to come forward, or a few seconds have passed.
@@ -133,6 +142,38 @@ TEST_F(ShellTest, TheSettingsFileIsReadOnceAndSavedOncePerCommandAndAtClose)
     EXPECT_EQ(Setting("Configure", "BaudRate"), "38400");
     EXPECT_EQ(Setting("ToolBar", "Visible"), toolBarShown ? "0" : "1");
     g_comBaudRate = BaudRateOptions[0].value;
+}
+
+// From its start the program outlives a file size limit: a save beyond it is told, and the old file stays.
+TEST_F(ShellTest, ASaveBeyondTheFileSizeLimitIsToldAndKeepsTheOldFile)
+{
+    const std::string path = hooks.PathOf("project.R482");
+    std::filesystem::copy_file(hooks.PathOf(kStartupDefaultFile), path);
+    const std::string old = ReadWholeFile(path);
+    const int exitCode = RunInChild(
+        [&] {
+            std::signal(SIGXFSZ, SIG_DFL); // as a program begins
+            std::string told;
+            ScopedModalResponder failed(ModalKind::Message, kMsgFileWriteError, [&](const ModalRequest& r) {
+                told = r.text;
+                return static_cast<int>(kIdOk);
+            });
+            // Started without running events: a paint would wait for the parent's drawing threads,
+            // which a forked child does not have.
+            app = std::make_unique<CRD482App>(std::vector<std::string>{hooks.PathOf("RD482")});
+            if (!app->InitInstance() || !Document().OnOpenDocument(path))
+                return false;
+            Document().Image()[0x2000] ^= 0x5A;
+            Frame().OnCommand(57603); // Save
+            return told == "Problem writing to file.\nFile Name = " + path + "\n" + std::strerror(EFBIG) &&
+                   Document().IsModified();
+        },
+        {.timeoutSeconds = 30, .fileSizeLimit = 4096});
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(ReadWholeFile(path), old);
+    for (const auto& entry : std::filesystem::directory_iterator(hooks.Folder()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("project.R482."))
+            << "temporary file left: " << entry.path();
 }
 
 TEST_F(ShellTest, WithoutAnyDefaultFileStartUpSaysSoAndEnds)

@@ -22,6 +22,7 @@
 #include <bit>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -156,8 +157,8 @@ TEST_F(AnnouncementFileTest, AFailedWriteKeepsTheOldFile)
         [&] {
             IgnoreFileSizeSignal();
             return WriteAnnouncementSource(path, std::span<const std::uint8_t, kAnnouncementSourceSize>(
-                                                     source.data(), source.size())) ==
-                   AnnouncementFileError::WriteFailed;
+                                                     source.data(), source.size()))
+                       .status == FileWriteStatus::Failed;
         },
         {.fileSizeLimit = 4096});
     EXPECT_EQ(exitCode, 0);
@@ -303,6 +304,33 @@ TEST_F(ChAnnouncementDlgTest, EncodeIsAServiceToolThatWritesTheDatFileAsASourceF
     EXPECT_EQ(messages[0], "Write Complate.\nFile = " + target + "\n");
     EXPECT_EQ(messages[1], "Read Error.\nFile = " + PathOf("voice.dat") + "\n");
     EXPECT_EQ(ReadFile(target), Encoded(Bytes(dat.begin(), dat.begin() + kAnnouncementMemorySize)));
+}
+
+// A read-only file of the target's name is not replaced: Encode says so instead of reporting success.
+TEST_F(ChAnnouncementDlgTest, EncodeKeepsAReadOnlyTargetAndSaysSo)
+{
+    WriteFile(PathOf("voice.dat"), SampleMemory());
+    const std::string target = PathOf("voice_201203021007.s482");
+    const Bytes old{1, 2, 3};
+    WriteFile(target, old);
+    ::chmod(target.c_str(), 0444);
+    auto image = ReadDefaultFile("default6200ua.R482");
+    g_accessLevel = kAccessEngineer;
+    auto chooser = ChooseFile(PathOf("voice.dat"));
+    int otherMessages = 0;
+    ScopedModalResponder other(ModalKind::Message, 0, [&](const ModalRequest&) {
+        ++otherMessages;
+        return kIdOk;
+    });
+    Run(*image, [&](const ModalRequest& request) {
+        request.controls->ClickDlgButton(kIdcAnnouncementEncode);
+        return kIdCancel;
+    });
+    EXPECT_EQ(otherMessages, 0) << "no success and no other failure is reported";
+    ASSERT_EQ(hooks.messages.size(), 1u);
+    EXPECT_EQ(hooks.messages[0].stringId, kMsgFileReadOnly);
+    EXPECT_EQ(hooks.messages[0].appendedText, target);
+    EXPECT_EQ(ReadFile(target), old);
 }
 
 TEST_F(ChAnnouncementDlgTest, MakeFileWithoutTheEditorSaysItCannotExecute)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,10 +28,15 @@ std::string ReadText(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool Save(const std::string& path, const std::string& text)
+FileWriteResult Write(const std::string& path, const std::string& text)
 {
     const ByteRun run{text.data(), text.size()};
     return WriteFileAtomically(path, {&run, 1});
+}
+
+bool Save(const std::string& path, const std::string& text)
+{
+    return Write(path, text).Succeeded();
 }
 
 std::size_t EntriesIn(const std::string& folder)
@@ -120,6 +127,29 @@ TEST_F(FileSafety, SaveRefusesATargetThatIsNoRegularFile)
     EXPECT_EQ(EntriesIn(hooks.Folder()), 2u);
 }
 
+// A file whose mode has no write bit is never replaced, also through a link; root could write it anyway.
+TEST_F(FileSafety, SaveRefusesAReadOnlyTarget)
+{
+    const std::string path = hooks.PathOf("locked.txt");
+    WriteText(path, "old");
+    ::chmod(path.c_str(), 0444);
+    fs::create_symlink("locked.txt", hooks.PathOf("link"));
+    for (const std::string& target : {path, hooks.PathOf("link")})
+        EXPECT_EQ(Write(target, "new").status, FileWriteStatus::ReadOnly) << target;
+    EXPECT_EQ(ReadText(path), "old");
+    EXPECT_EQ(EntriesIn(hooks.Folder()), 2u);
+
+    hooks.messages.clear();
+    ReportFileWriteFailure(Write(path, "new"), path);
+    ReportFileWriteFailure({FileWriteStatus::Failed, ENOSPC}, path);
+    ReportFileWriteFailure({FileWriteStatus::Written}, path);
+    ASSERT_EQ(hooks.messages.size(), 2u);
+    EXPECT_EQ(hooks.messages[0].stringId, kMsgFileReadOnly);
+    EXPECT_EQ(hooks.messages[0].appendedText, path);
+    EXPECT_EQ(hooks.messages[1].stringId, kMsgFileWriteError);
+    EXPECT_EQ(hooks.messages[1].appendedText, path + "\n" + std::strerror(ENOSPC));
+}
+
 // Beyond the file size limit the save fails and removes its temporary file; the program lives on.
 TEST_F(FileSafety, FileSizeLimitFailsTheSave)
 {
@@ -129,7 +159,8 @@ TEST_F(FileSafety, FileSizeLimitFailsTheSave)
     const int exitCode = RunInChild(
         [&] {
             IgnoreFileSizeSignal();
-            return !Save(path, content);
+            const FileWriteResult written = Write(path, content);
+            return written.status == FileWriteStatus::Failed && written.error == EFBIG;
         },
         {.timeoutSeconds = 10, .fileSizeLimit = 4096});
     EXPECT_EQ(exitCode, 0);

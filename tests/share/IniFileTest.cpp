@@ -114,7 +114,7 @@ TEST_F(IniFileTest, SpecialAndOutsizedFilesReadAsFailed)
                       [&] {
                           const IniFile file = IniFile::Load(path);
                           return file.ReadFailed() && file.GetString("S", "K", "d") == "d" &&
-                                 !WriteIniString(path, "S", "K", "2");
+                                 !WriteIniString(path, "S", "K", "2").Succeeded();
                       },
                       {.timeoutSeconds = 5}),
                   0)
@@ -155,7 +155,7 @@ TEST_F(IniFileTest, RewritesOneKeyAndLeavesTheOtherLines)
     };
     for (const Case& c : cases) {
         WriteIniText(PathOf("b.ini"), kOriginal);
-        ASSERT_TRUE(WriteIniString(PathOf("b.ini"), c.section, c.key, c.value)) << c.key;
+        ASSERT_TRUE(WriteIniString(PathOf("b.ini"), c.section, c.key, c.value).Succeeded()) << c.key;
         EXPECT_EQ(ReadIniText(PathOf("b.ini")), c.expected) << c.key;
         EXPECT_EQ(IniFile::Load(PathOf("b.ini")).GetString(c.section, c.key, ""), c.value) << c.key;
     }
@@ -163,7 +163,7 @@ TEST_F(IniFileTest, RewritesOneKeyAndLeavesTheOtherLines)
 
 TEST_F(IniFileTest, CreatesAMissingFile)
 {
-    ASSERT_TRUE(WriteIniString(PathOf("new.ini"), "Initialize", "COM_PORT", "4"));
+    ASSERT_TRUE(WriteIniString(PathOf("new.ini"), "Initialize", "COM_PORT", "4").Succeeded());
     EXPECT_EQ(ReadIniText(PathOf("new.ini")), "[Initialize]\nCOM_PORT=4\n");
 }
 
@@ -189,7 +189,8 @@ TEST_F(IniFileTest, RefusesEntriesThatWouldBreakTheLines)
     };
     for (const Case& c : cases) {
         WriteIniText(PathOf("c.ini"), kOriginal);
-        EXPECT_FALSE(WriteIniString(PathOf("c.ini"), c.section, c.key, c.value)) << c.section << "/" << c.key;
+        EXPECT_EQ(WriteIniString(PathOf("c.ini"), c.section, c.key, c.value).status, FileWriteStatus::Failed)
+            << c.section << "/" << c.key;
         EXPECT_EQ(ReadIniText(PathOf("c.ini")), kOriginal);
     }
 }
@@ -198,12 +199,13 @@ TEST_F(IniFileTest, KeepsTheFileModeAndRefusesAReadOnlyFile)
 {
     WriteIniText(PathOf("d.ini"), kOriginal);
     ::chmod(PathOf("d.ini").c_str(), 0640);
-    ASSERT_TRUE(WriteIniString(PathOf("d.ini"), "Initialize", "COM_PORT", "2"));
+    ASSERT_TRUE(WriteIniString(PathOf("d.ini"), "Initialize", "COM_PORT", "2").Succeeded());
     EXPECT_EQ(std::filesystem::status(PathOf("d.ini")).permissions(), std::filesystem::perms(0640));
 
     ::chmod(PathOf("d.ini").c_str(), 0444);
     const std::string before = ReadIniText(PathOf("d.ini"));
-    EXPECT_FALSE(WriteIniString(PathOf("d.ini"), "Initialize", "COM_PORT", "3"));
+    EXPECT_EQ(WriteIniString(PathOf("d.ini"), "Initialize", "COM_PORT", "3").status,
+              FileWriteStatus::ReadOnly);
     EXPECT_EQ(ReadIniText(PathOf("d.ini")), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(hooks.Folder()), {}), 1); // no temporary left
 }

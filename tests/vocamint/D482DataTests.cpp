@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -133,6 +134,29 @@ TEST_F(D482File, PhrasesWithGapsRoundTripWithNamesChainsAndEmptyPhrases)
     EXPECT_EQ(loaded.GetPhrase(16)->GetName(), "/sounds/last.wav");
     ASSERT_NE(loaded.GetPhrase(16)->GetChain(), nullptr);
     EXPECT_EQ(loaded.GetPhrase(16)->GetChain()->GetKind(), kEndCutKind);
+}
+
+// A file opened and saved without a change keeps every byte, whatever reduction percent its records hold.
+TEST_F(D482File, OpenedAndSavedUnchangedKeepsEveryByteForEveryPercent)
+{
+    for (int first = 10; first <= 90; first += CD482Data::kPhraseCount) {
+        CD482Data data;
+        for (int i = 0; i < CD482Data::kPhraseCount; ++i) {
+            const auto percent = static_cast<std::uint8_t>(std::min(first + i, 90));
+            const std::vector<std::uint8_t> records = {
+                'O', 'P', 'T', ' ', 4, 0, 0, 0, kTopCutKind, 0, 15, percent,
+                'O', 'P', 'T', ' ', 4, 0, 0, 0, kEndCutKind, 0, 15, percent,
+            };
+            CPhrase& phrase = *data.GetPhrase(i);
+            MakePhrase(phrase, 100, "/p" + std::to_string(percent) + ".wav", false);
+            ReadOptimizerChunks(phrase, records);
+            ASSERT_TRUE(std::ranges::equal(phrase.GetRecords(), records)) << int(percent);
+        }
+        const Bytes saved = Saved(data);
+        CD482Data reopened;
+        ASSERT_TRUE(reopened.LoadFile(PathOf("a.D482")));
+        EXPECT_EQ(Saved(reopened), saved) << "percents from " << first;
+    }
 }
 
 TEST_F(D482File, ExactlyFullSavesAndOneByteOverWritesNothing)

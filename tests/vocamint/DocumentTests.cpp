@@ -177,7 +177,7 @@ TEST_F(Document, OpenTakesAGoodFileAndARefusedOneChangesNothing)
     m_document.OnFileSave();
     std::vector<std::uint8_t> junk(100, 0xAB);
     const ByteRun run{junk.data(), junk.size()};
-    ASSERT_TRUE(WriteFileAtomically(PathOf("junk.D482"), std::span(&run, 1)));
+    ASSERT_TRUE(WriteFileAtomically(PathOf("junk.D482"), std::span(&run, 1)).Succeeded());
 
     m_document.OnFileNew();
     Edit(5, 70);

@@ -140,9 +140,12 @@ TEST(OptimizeRules, StoredChainsShowOverTheShownRules)
     EXPECT_FALSE(shown.endCut.on) << "a cut the chain lacks is cleared";
     EXPECT_EQ(shown.endCut.reductionPercent, 20);
 
-    // A level that is no whole percent in binary shows cut down, as its record keeps it.
-    const OptimizeRules typed = RulesOfChain(BuildOptimizerChain({false, {true, 15, 29}, {}}).get(), {});
-    EXPECT_EQ(typed.topCut.reductionPercent, 28);
+    // A level that is no whole percent in binary (0.29 is 28.99... percent) shows as typed, as its record
+    // keeps it.
+    for (const int percent : {29, 57, 58})
+        EXPECT_EQ(RulesOfChain(BuildOptimizerChain({false, {true, 15, percent}, {}}).get(), {})
+                      .topCut.reductionPercent,
+                  percent);
 
     const OptimizeRules none = RulesOfChain(nullptr, shownBefore);
     EXPECT_FALSE(none.soundLevel || none.topCut.on || none.endCut.on);

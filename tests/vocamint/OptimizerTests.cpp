@@ -149,7 +149,7 @@ TEST(OptimizerChain, RunsInnermostFirstAndWritesItsRecordsInThatOrder)
     ASSERT_EQ(chain->WriteRecord(buffer), 33);
     const std::vector<std::uint8_t> expected = {
         'O', 'P', 'T', ' ', 1, 0, 0, 0, 1,            // sound level
-        'O', 'P', 'T', ' ', 4, 0, 0, 0, 2, 1, 20, 28, // top cut: 0.29 kept as 28 percent
+        'O', 'P', 'T', ' ', 4, 0, 0, 0, 2, 1, 20, 29, // top cut: 0.29 (28.99... percent) kept as 29
         'O', 'P', 'T', ' ', 4, 0, 0, 0, 3, 0, 10, 50, // end cut
     };
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), buffer.begin()));
@@ -193,6 +193,28 @@ TEST(OptimizerRecords, ReadBackIntoTheChainTheyDescribe)
     EXPECT_EQ(ReadOptimizerChunks(phrase, overlong), 0u);
     EXPECT_EQ(phrase.GetChain(), nullptr);
     EXPECT_TRUE(phrase.GetRecords().empty());
+}
+
+// A record read and written again gives back its own bytes: every percent a cut takes comes back as it
+// was (58 used to become 57), and a percent the cuts refuse comes back as the cut's default.
+TEST(OptimizerRecords, EveryPercentSurvivesAReadAndAWrite)
+{
+    for (int percent = 0; percent <= 100; ++percent) {
+        const std::vector<std::uint8_t> records = {
+            'O', 'P', 'T', ' ', 4, 0, 0, 0, kTopCutKind, 1, 20, static_cast<std::uint8_t>(percent),
+            'O', 'P', 'T', ' ', 4, 0, 0, 0, kEndCutKind, 0, 25, static_cast<std::uint8_t>(percent),
+        };
+        CPhrase phrase;
+        ASSERT_EQ(ReadOptimizerChunks(phrase, records), records.size());
+        const auto written = phrase.GetRecords();
+        ASSERT_EQ(written.size(), records.size()) << percent;
+        const bool taken = percent >= 10 && percent <= 90;
+        EXPECT_EQ(written[11], taken ? percent : 80) << percent;
+        EXPECT_EQ(written[23], taken ? percent : 40) << percent;
+        const auto* end = dynamic_cast<const CCutOptimizer*>(phrase.GetChain());
+        ASSERT_NE(end, nullptr);
+        EXPECT_EQ(end->GetReductionPercent(), taken ? percent : 40) << "the pane shows what is stored";
+    }
 }
 
 TEST(OptimizerRecords, RecordsBeyondTheBufferAreDropped)

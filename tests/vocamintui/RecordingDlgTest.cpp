@@ -239,9 +239,9 @@ TEST_F(RecordingDlgTest, CancelWhileRecordingStopsTheDevice)
     EXPECT_TRUE(startPaths.empty());
 }
 
-// The Rec cell of the main window: a saved recording becomes the phrase and plays; anything else leaves the
-// phrase as it was.
-TEST(RecordingCell, ASavedRecordingBecomesThePhraseAndPlays)
+// The Rec cell of the main window: a saved recording becomes the phrase (opening it plays nothing);
+// anything else leaves the phrase as it was.
+TEST(RecordingCell, ASavedRecordingBecomesThePhrase)
 {
     SetPostHook({});
     FakeAudio audio;
@@ -273,7 +273,7 @@ TEST(RecordingCell, ASavedRecordingBecomesThePhraseAndPlays)
         EXPECT_EQ(phrase.GetName(), save ? path : "before.wav");
         EXPECT_EQ(phrase.GetWaveSize(), save ? 1244u : 344u);
         EXPECT_EQ(main.Document().IsModified(), save);
-        EXPECT_EQ(audio.written, save ? std::vector<std::size_t>{1200} : std::vector<std::size_t>{});
+        EXPECT_EQ(audio.written, std::vector<std::size_t>{});
         EXPECT_EQ(main.Grid().TextMatrix(7, CVomakDlg::kColPath), phrase.GetName());
         if (save) {
             EXPECT_EQ(main.Document().GetPhraseFolder(), QDir(folder.path()).path().toStdString() + "/");

@@ -1,5 +1,6 @@
 #pragma once
-// Sound devices for window tests: the output takes every buffer and reports nothing, no input opens.
+// Sound devices for window tests: the output takes every buffer and reports nothing, no input opens; or
+// no device at all.
 
 #include "vocamint/AudioDevice.h"
 
@@ -27,6 +28,22 @@ public:
     std::unique_ptr<AudioInput> OpenInput(const WaveFormat&, AudioListener&, std::string& errorText) override
     {
         errorText = "no input";
+        return nullptr;
+    }
+};
+
+// A machine without sound devices, as the window library's backend reports it.
+class NoSoundDevice : public AudioBackend {
+public:
+    std::unique_ptr<AudioOutput> OpenOutput(const WaveFormat&, AudioListener&,
+                                            std::string& errorText) override
+    {
+        errorText = "No sound device is available.";
+        return nullptr;
+    }
+    std::unique_ptr<AudioInput> OpenInput(const WaveFormat&, AudioListener&, std::string& errorText) override
+    {
+        errorText = "No sound device is available.";
         return nullptr;
     }
 };

@@ -9,6 +9,8 @@
 #include "core/ProgramGlobals.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
+#include "support/ChildProcess.h"
+#include "support/TestHooks.h"
 #include "vocamint/ui/VomakDlg.h"
 
 #include <QApplication>
@@ -16,6 +18,10 @@
 #include <QDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
 
 namespace vomak_app_test {
 
@@ -89,6 +95,40 @@ TEST(VomakAppInstance, SecondStartRaisesTheFirstAndRD482SeesIt)
         first.MainDialog()->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/vocamint_171.png")));
     first.ExitInstance();
     EXPECT_FALSE(FindVocamintWindow());
+}
+
+// From its start the program outlives a file size limit: a save beyond it is told, and the old file stays.
+TEST(VomakAppFiles, ASaveBeyondTheFileSizeLimitIsToldAndKeepsTheOldFile)
+{
+    const ScopedTestHooks hooks; // a program folder of its own: settings, lock and socket go there
+    const QString folder = QString::fromStdString(hooks.PathOf("files"));
+    QDir().mkpath(folder);
+    const std::string path = QDir(folder).filePath("kept.D482").toStdString();
+    const std::string old = "an older announcement file";
+    std::ofstream(path, std::ios::binary) << old;
+    const int exitCode = RunInChild(
+        [&] {
+            std::signal(SIGXFSZ, SIG_DFL); // as a program begins
+            std::string told;
+            ScopedModalResponder failed(ModalKind::Message, 0, [&](const ModalRequest& r) {
+                told = r.text;
+                return static_cast<int>(kIdOk);
+            });
+            CVomakApp app({"Vocamint"});
+            if (!app.InitInstance())
+                return false;
+            CD482Data& document = app.MainDialog()->Document();
+            document.GetPhrase(0)->Clear(true);
+            std::string target = path;
+            const bool saved = document.DoSave(target, false);
+            app.ExitInstance();
+            return !saved && told == "The file could not be saved; the previous file is kept:\n" + path;
+        },
+        {.timeoutSeconds = 20, .fileSizeLimit = 4096});
+    EXPECT_EQ(exitCode, 0);
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1) << "no temporary file is left behind";
 }
 
 } // namespace vomak_app_test

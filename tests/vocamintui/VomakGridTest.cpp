@@ -29,6 +29,7 @@
 
 namespace vomak_grid_test {
 
+using silent_audio::NoSoundDevice;
 using silent_audio::SilentBackend;
 
 constexpr int kColNumber = CVomakDlg::kColNumber;
@@ -278,7 +279,7 @@ TEST_F(VomakGrid, EachColumnActsOnKeysAndTheMouseAsItsTableSays)
     }
 }
 
-TEST_F(VomakGrid, OpenImportsAndPlaysAValidWaveAndRefusesOtherLayouts)
+TEST_F(VomakGrid, OpenImportsAValidWaveWithThePanesSettingsAndRefusesOtherLayouts)
 {
     const struct {
         const char* name;
@@ -307,8 +308,9 @@ TEST_F(VomakGrid, OpenImportsAndPlaysAValidWaveAndRefusesOtherLayouts)
 
         CPhrase& phrase = *doc().GetPhrase(4);
         EXPECT_EQ(refusals, c.taken ? 0 : 1) << c.name;
-        EXPECT_EQ(phrase.IsPlaying(), c.taken) << c.name;
+        EXPECT_FALSE(phrase.IsPlaying()) << c.name << ": opening is not playing";
         EXPECT_EQ(doc().IsModified(), c.taken) << c.name;
+        EXPECT_EQ(phrase.GetRecords().empty(), !c.taken) << c.name << ": the pane's chain was applied";
         EXPECT_EQ(phrase.GetName().ends_with(c.name), c.taken) << c.name;
         if (!c.taken) {
             EXPECT_EQ(phrase.GetName(), "p4") << c.name << ": the phrase is left as it was";
@@ -318,6 +320,42 @@ TEST_F(VomakGrid, OpenImportsAndPlaysAValidWaveAndRefusesOtherLayouts)
     }
     EXPECT_EQ(doc().GetPhraseFolder(), QDir(folder.path()).path().toStdString() + "/")
         << "the folder of the file taken is remembered";
+}
+
+// A machine without a sound device: opening a .wav file and saving need none; Play says there is none
+// and leaves the phrase as it was.
+TEST_F(VomakGrid, WithoutASoundDeviceOpenAndSaveWorkAndPlaySaysSo)
+{
+    NoSoundDevice none;
+    SetAudioBackend(&none);
+    std::vector<std::string> deviceErrors;
+    SetWaveErrorHook([&](MessageTarget*, const std::string& text) { deviceErrors.push_back(text); });
+    const std::string wave = QDir(folder.path()).filePath("mono8.wav").toStdString();
+    WriteWave(wave, 1, 8, 4000);
+    {
+        const auto choose = ChooseFile(wave);
+        Press(4, kColOpen);
+        DrainPostedCalls();
+    }
+    const CPhrase& phrase = *doc().GetPhrase(4);
+    EXPECT_TRUE(deviceErrors.empty());
+    EXPECT_EQ(phrase.GetName(), wave);
+    EXPECT_EQ(phrase.GetFinalSamples().size(), 4000u);
+    EXPECT_TRUE(doc().IsModified());
+
+    Press(4, kColPlay);
+    DrainPostedCalls();
+    EXPECT_EQ(deviceErrors, std::vector<std::string>{"No sound device is available."});
+    EXPECT_EQ(phrase.GetName(), wave);
+    EXPECT_FALSE(phrase.IsPlaying());
+
+    const std::string saved = QDir(folder.path()).filePath("saved.D482").toStdString();
+    EXPECT_EQ(doc().SaveFile(saved), CD482Data::SaveResult::Saved);
+    CD482Data reopened;
+    ASSERT_TRUE(reopened.LoadFile(saved));
+    EXPECT_EQ(reopened.GetPhrase(4)->GetFinalSamples(), phrase.GetFinalSamples());
+    SetWaveErrorHook({});
+    SetAudioBackend(&audio);
 }
 
 TEST_F(VomakGrid, CopyAndCutPastePhrasesFromTheCurrentRow)

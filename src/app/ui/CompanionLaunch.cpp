@@ -69,7 +69,7 @@ void WriteBrelmPort()
         return;
     IniFile settings = IniFile::Load(path);
     if (settings.ReadFailed() || !settings.SetString("Initialize", "COM_PORT", g_comPort) ||
-        !settings.Save(path))
+        !settings.Save(path).Succeeded())
         HLogPrint::Print(0, kLogWarning, __FILE__, __LINE__, __func__, "COM_PORT not written to %s",
                          path.c_str());
 }

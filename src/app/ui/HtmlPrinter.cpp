@@ -36,7 +36,6 @@ enum PrinterTitleIds : int {
     kTitlePageSetup = 66018,
 };
 constexpr int kPleaseWaitText = 33052;
-constexpr int kMsgProblemWritingFile = 110;
 constexpr int kMinimumShowMs = 300;
 // The width, in document pixels, the document is laid out at before each page is scaled onto the paper:
 // wide enough that the channel grid's columns keep their numbers whole.
@@ -281,7 +280,7 @@ bool HtmlPrinter::ExportToHtmlFile(const Byte* image, std::string& lastExportPat
     if (!path)
         return false;
     lastExportPath = *path;
-    bool written = false;
+    FileWriteResult written;
     {
         PrinterProgressThread progress(LoadLanguageString(kTitleExport));
         progress.Advance(20);
@@ -291,9 +290,8 @@ bool HtmlPrinter::ExportToHtmlFile(const Byte* image, std::string& lastExportPat
         written = WriteFileAtomically(*path, {&run, 1});
         progress.Advance(40);
     }
-    if (!written)
-        ShowMessage(kMsgProblemWritingFile, *path, kMbOk | kMbIconError);
-    return written;
+    ReportFileWriteFailure(written, *path);
+    return written.Succeeded();
 }
 
 HtmlPrinter::PrinterProgressThread::PrinterProgressThread(const std::string& title)

@@ -51,9 +51,10 @@ CBrelmApp::CBrelmApp(std::vector<std::string> commandLine) : commandLine_(std::m
 
 int CBrelmApp::InitInstance()
 {
+    // A save beyond the file size limit must fail with a message, not end the program.
+    IgnoreFileSizeSignal();
     SetProgramStringTable(BrelmStringTable());
     InstallBrelmMessageHook();
-    IgnoreFileSizeSignal();
     const std::string programFolder = GetProgramFolder();
     const std::string dataFolder = WritableDataFolder(programFolder);
     if (dataFolder.empty())

@@ -143,8 +143,6 @@ std::string AnnouncementFileErrorText(AnnouncementFileError error)
         return "The file could not be read.";
     case AnnouncementFileError::BadCodeword:
         return "The file holds a byte that is not an announcement code.";
-    case AnnouncementFileError::WriteFailed:
-        return "The file could not be written.";
     }
     return {};
 }
@@ -161,12 +159,11 @@ AnnouncementFileError ReadAnnouncementData(const std::string& path,
     return ReadFileStart(path, buffer, [](std::uint64_t size) { return size >= kAnnouncementMemorySize; });
 }
 
-AnnouncementFileError WriteAnnouncementSource(const std::string& path,
-                                              std::span<const std::uint8_t, kAnnouncementSourceSize> buffer)
+FileWriteResult WriteAnnouncementSource(const std::string& path,
+                                        std::span<const std::uint8_t, kAnnouncementSourceSize> buffer)
 {
     const ByteRun run{buffer.data(), buffer.size()};
-    return WriteFileAtomically(path, std::span(&run, 1)) ? AnnouncementFileError::None
-                                                         : AnnouncementFileError::WriteFailed;
+    return WriteFileAtomically(path, std::span(&run, 1));
 }
 
 AnnouncementFileError PrepareAnnouncementDownload(const std::string& path, RadioImage& buffer)

@@ -8,10 +8,11 @@
 //   codewords, high nibble first. A byte that is not exactly a codeword makes the whole file unusable;
 //   nothing is corrected.
 // Every reader checks the file's size before it reads; the source file is written through a temporary
-// file, so a failed write leaves the old file as it was.
+// file, so a failed write leaves the old file as it was, and a read-only one is never replaced.
 
 #include "core/CoreHooks.h"
 #include "image/RadioImage.h"
+#include "share/FileSafety.h"
 
 #include <cstdint>
 #include <span>
@@ -40,7 +41,6 @@ enum class AnnouncementFileError {
     WrongSize,   // a source file of another size, or a data file too short
     Unreadable,  // the read failed
     BadCodeword, // a source file byte is no codeword
-    WriteFailed, // the new file could not be written in full
 };
 // The reason as a line for a message; empty for None.
 std::string AnnouncementFileErrorText(AnnouncementFileError error);
@@ -51,9 +51,9 @@ AnnouncementFileError ReadAnnouncementSource(const std::string& path,
 // A plain file of at least kAnnouncementMemorySize bytes; its first kAnnouncementMemorySize bytes.
 AnnouncementFileError ReadAnnouncementData(const std::string& path,
                                            std::span<std::uint8_t, kAnnouncementMemorySize> buffer);
-// Replaces the file only once all its bytes are written.
-AnnouncementFileError WriteAnnouncementSource(const std::string& path,
-                                              std::span<const std::uint8_t, kAnnouncementSourceSize> buffer);
+// Replaces the file only once all its bytes are written; a read-only target is refused.
+FileWriteResult WriteAnnouncementSource(const std::string& path,
+                                        std::span<const std::uint8_t, kAnnouncementSourceSize> buffer);
 
 // The buffer of the announcement download: 0xFF everywhere but the memory image of the file (".s482" or
 // ".d482" in any case) at kAnnouncementBufferOffset. On an error the buffer must not be sent.

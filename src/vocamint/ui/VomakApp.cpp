@@ -47,6 +47,8 @@ CVomakApp::~CVomakApp()
 
 bool CVomakApp::InitInstance()
 {
+    // A save beyond the file size limit must fail with a message, not end the program.
+    IgnoreFileSizeSignal();
     // Vocamint's lock and socket live where RD482 looks for them (FindVocamintWindow).
     m_instance = std::make_unique<SingleInstance>(WritableDataFolder(GetProgramFolder()), kProgramName);
     if (!m_instance->Acquire())

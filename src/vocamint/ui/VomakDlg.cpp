@@ -98,11 +98,11 @@ constexpr const char* kStatusNormalStyle = "color: rgb(1,1,1);";
 constexpr const char* kStatusOverStyle = "color: rgb(255,0,0);";
 constexpr const char* kProgressOverStyle = "QProgressBar { background-color: rgb(255,0,0); }";
 
-const char* NoticeText(DocumentNotice notice)
+std::string NoticeText(DocumentNotice notice)
 {
     switch (notice) {
     case DocumentNotice::ReadOnly:
-        return "The file is read-only:\n";
+        return LoadLanguageString(kStrReadOnlyFile);
     case DocumentNotice::OverMaximumSize:
         return "Over Maximum Size";
     case DocumentNotice::SaveFailed:
@@ -147,7 +147,8 @@ public:
     {
         const std::string text =
             notice == DocumentNotice::OverMaximumSize ? NoticeText(notice) : NoticeText(notice) + path;
-        RunMessageBox(&m_owner, 0, text, kAppTitle, kMbOk | kMbIconError);
+        RunMessageBox(&m_owner, notice == DocumentNotice::ReadOnly ? kStrReadOnlyFile : 0, text, kAppTitle,
+                      kMbOk | kMbIconError);
     }
 
 private:
@@ -474,7 +475,7 @@ bool CVomakDlg::ImportWaveFile(int phrase)
         return false;
     }
     m_doc.SetPhraseFolder(*path);
-    return PlayPhrase(phrase);
+    return TakeOpenedPhrase(phrase);
 }
 
 bool CVomakDlg::RunRecordingDialog(int phrase)
@@ -485,7 +486,16 @@ bool CVomakDlg::RunRecordingDialog(int phrase)
     m_doc.SetPhraseFolder(recording.GetFilePath());
     if (!m_doc.GetPhrase(phrase)->LoadWaveFile(recording.GetFilePath(), true))
         return false;
-    return PlayPhrase(phrase);
+    return TakeOpenedPhrase(phrase);
+}
+
+// A phrase opened from a file takes the pane's settings at once and changes the document. Opening needs no
+// sound device: the phrase is heard with its Play cell.
+bool CVomakDlg::TakeOpenedPhrase(int phrase)
+{
+    m_doc.GetPhrase(phrase)->ApplyOptimizers();
+    m_doc.SetModified();
+    return true;
 }
 
 bool CVomakDlg::PlayPhrase(int phrase)

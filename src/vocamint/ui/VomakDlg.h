@@ -111,6 +111,7 @@ private:
     bool ImportWaveFile(int phrase);
     bool PlayPhrase(int phrase);
     bool RunRecordingDialog(int phrase);
+    bool TakeOpenedPhrase(int phrase);
     void ShowStatus(std::size_t dataSize);
 
     CD482Data m_doc;

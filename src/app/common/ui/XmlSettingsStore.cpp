@@ -105,7 +105,7 @@ bool KeepAsBackup(const std::string& path)
         return false;
     const QByteArray content = file.readAll();
     const ByteRun run{content.constData(), static_cast<std::size_t>(content.size())};
-    const bool kept = WriteFileAtomically(path + kBackupSuffix, {&run, 1});
+    const bool kept = WriteFileAtomically(path + kBackupSuffix, {&run, 1}).Succeeded();
     HLogPrint::Print(0, kLogWarning, __FILE__, __LINE__, __func__, "settings file not well-formed: %s, %s",
                      path.c_str(), kept ? "kept as backup" : "backup failed");
     return kept;
@@ -272,6 +272,7 @@ bool XmlSettingsStore::WriteProfileString(const std::string& section, const std:
     QDomElement found = FindEntry(document_, sectionName, entryName);
     if (!found.isNull() && found.text() == *text)
         return true;
+    // The values held stay those of a read-only file, which the save would refuse.
     if (HasNoWriteBit(path_))
         return false;
     if (found.isNull() && (!IsElementName(sectionName) || !IsElementName(entryName)))
@@ -314,7 +315,7 @@ bool XmlSettingsStore::SaveLocked()
         return true;
     const QByteArray content = Serialise(document_);
     const ByteRun run{content.constData(), static_cast<std::size_t>(content.size())};
-    if (!WriteFileAtomically(path_, {&run, 1})) {
+    if (!WriteFileAtomically(path_, {&run, 1}).Succeeded()) {
         HLogPrint::Print(0, kLogWarning, __FILE__, __LINE__, __func__, "settings file not saved: %s",
                          path_.c_str());
         return false;

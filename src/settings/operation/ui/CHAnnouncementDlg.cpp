@@ -151,11 +151,14 @@ void CCHAnnouncementDlg::OnEncode()
     EncodeAnnouncementSource(memoryView, sourceView);
     const std::optional<LocalTime> now = ReadLocalTime();
     const std::string target = now ? AnnouncementSourceName(datPath, *now) : std::string();
-    if (!now || WriteAnnouncementSource(target, sourceView) != AnnouncementFileError::None) {
+    const FileWriteResult written =
+        now ? WriteAnnouncementSource(target, sourceView) : FileWriteResult{FileWriteStatus::Failed};
+    if (written.status == FileWriteStatus::ReadOnly)
+        ReportFileWriteFailure(written, target);
+    else if (!written.Succeeded())
         RunMessageBox(this, 0, AnnouncementWriteErrorText(target), "", kMbOk | kMbIconWarning);
-        return;
-    }
-    RunMessageBox(this, 0, AnnouncementWriteDoneText(target), "", kMbOk | kMbIconInformation);
+    else
+        RunMessageBox(this, 0, AnnouncementWriteDoneText(target), "", kMbOk | kMbIconInformation);
 }
 
 void CCHAnnouncementDlg::OnMakeFile()
