@@ -321,14 +321,14 @@ void ChannelList::PrepareTextEdit(int row, int column)
 }
 
 // A text column takes the text when every character passes the key filter; the TX frequency also its blank
-// text; any other column only a value its cell offers.
+// text; the TAG a text of its tag rule's characters; any other column only a value its cell offers.
 bool ChannelList::PasteValue(int row, int column, const std::string& text, std::string& value)
 {
     if (column == kColTxFrequency && text == BlankFrequencyText) {
         value = text;
         return true;
     }
-    if (ColumnOf(column).cellKind != kCellTextEdit)
+    if (ColumnOf(column).cellKind != kCellTextEdit || column == kColTag)
         return ChannelGridPane::PasteValue(row, column, text, value);
     std::string typed;
     for (std::size_t at = 0; at < text.size(); ++at) {
