@@ -18,7 +18,7 @@ inline void TypeIntoCurrentCell(CVSFlexGrid& grid, const std::string& text)
     grid.EditCell();
     QLineEdit* editor = nullptr;
     for (QLineEdit* candidate : grid.findChildren<QLineEdit*>())
-        if (candidate->isVisible())
+        if (candidate->isVisibleTo(&grid))
             editor = candidate;
     ASSERT_NE(editor, nullptr) << "no editor opened";
     editor->selectAll();
