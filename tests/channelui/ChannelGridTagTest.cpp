@@ -13,7 +13,7 @@
 
 #include "channel/ChannelRuleImage.h"
 #include "shareui/FakeProfileStore.h"
-#include "support/GridTyping.h"
+#include "support/TypingKeys.h"
 
 #include <gtest/gtest.h>
 

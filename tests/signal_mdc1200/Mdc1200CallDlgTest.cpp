@@ -12,8 +12,8 @@
 #include "share/LanguageText.h"
 #include "share/TagTextCases.h"
 #include "share/ui/PageSupport.h"
-#include "support/GridTyping.h"
 #include "support/TestHooks.h"
+#include "support/TypingKeys.h"
 
 #include "shareui/FakeProfileStore.h"
 
