@@ -73,7 +73,8 @@ bool IsUtf8Continuation(char c)
 // Number of characters of a UTF-8 text.
 int CharCount(std::string_view text)
 {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return !IsUtf8Continuation(c); }));
+    return static_cast<int>(
+        std::count_if(text.begin(), text.end(), [](char c) { return !IsUtf8Continuation(c); }));
 }
 
 // The first character of a well-formed UTF-8 text; 0 for an empty text.

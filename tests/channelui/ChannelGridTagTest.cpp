@@ -32,8 +32,7 @@ tag_text_cases::TagPlace GridTagPlace(const char* name, Pane& pane, Byte* field,
         GoToCell(grid, kRow, column);
         grid.SetIsSelected(kRow + ChannelGridPane::kFixedRows, true);
     };
-    return {name,
-            [field] { return field; },
+    return {name, [field] { return field; },
             [&pane, &grid, column] {
                 pane.RefreshFromImage();
                 return grid.TextMatrix(kRow + ChannelGridPane::kFixedRows, column);
@@ -57,8 +56,9 @@ TEST(ChannelGridTagTest, TagCellsShowAndStoreTheRadioLettersOfTheActiveRule)
     Byte* bytes = image->data();
 
     auto channels = ShowGridPane<ChannelList>(1000, bytes);
-    tag_text_cases::ExpectTagPlaceShowsAndStoresTheRadioLetters(GridTagPlace(
-        "channel grid", *channels, bytes + TagFieldOffset(kChannelTagField, kRow, kChannelRecordSize), kColTag));
+    tag_text_cases::ExpectTagPlaceShowsAndStoresTheRadioLetters(
+        GridTagPlace("channel grid", *channels,
+                     bytes + TagFieldOffset(kChannelTagField, kRow, kChannelRecordSize), kColTag));
     channels.reset();
 
     auto groups = ShowGridPane<CChannelSetting_LTRGrp>(1200, bytes);

@@ -221,7 +221,8 @@ TEST_F(UniversalIdListTest, TagShowsAndStoresTheRadioLettersOfTheActiveRule)
     auto image = ReadDefaultFile("default6200ua.R482");
     SetDisplayType(image->data(), 2);
     constexpr int kRow = 4; // the Pri ID of entry 3
-    Byte* field = image->data() + TagFieldOffset(kLtrUniversalIdTag1Field, kRow / 2, kLtrUniversalIdRecordSize);
+    Byte* field =
+        image->data() + TagFieldOffset(kLtrUniversalIdTag1Field, kRow / 2, kLtrUniversalIdRecordSize);
     tag_text_cases::ExpectTagPlaceShowsAndStoresTheRadioLetters(
         {"LTR universal ID list", [field] { return field; },
          [&] {

@@ -188,9 +188,12 @@ TEST(EditFieldRules, PastedTagTextAndTagCellKeysFollowTheActiveRule)
         bool accepted;
     };
     const Case cases[] = {
-        {GetDefaultTagCharRule(), "ab 1-", true},        {GetDefaultTagCharRule(), "", true},
-        {GetDefaultTagCharRule(), "a!", false},          {GetDefaultTagCharRule(), "\u0416", false},
-        {GetCyrillicTagCharRule(), "\u0416a\u044F", true}, {GetCyrillicTagCharRule(), "\u0416\u00E9", false},
+        {GetDefaultTagCharRule(), "ab 1-", true},
+        {GetDefaultTagCharRule(), "", true},
+        {GetDefaultTagCharRule(), "a!", false},
+        {GetDefaultTagCharRule(), "\u0416", false},
+        {GetCyrillicTagCharRule(), "\u0416a\u044F", true},
+        {GetCyrillicTagCharRule(), "\u0416\u00E9", false},
         {GetCyrillicTagCharRule(), "\xD0", false}, // a broken UTF-8 sequence
     };
     for (const Case& c : cases) {

@@ -47,10 +47,10 @@ inline void ExpectTypedCyrillicTagStored(const std::uint8_t* field)
 // A place that shows and stores one 8-byte tag field, driven as a person does it.
 struct TagPlace {
     const char* name;
-    std::function<std::uint8_t*()> field;                // the field's first byte in the image
-    std::function<std::string()> show;                   // (re)loads the place; the text it shows
-    std::function<void(const std::string& text)> type;   // types the text key by key and confirms it
-    std::function<void(const std::string& text)> paste;  // pastes and confirms it; empty: no paste to check
+    std::function<std::uint8_t*()> field;               // the field's first byte in the image
+    std::function<std::string()> show;                  // (re)loads the place; the text it shows
+    std::function<void(const std::string& text)> type;  // types the text key by key and confirms it
+    std::function<void(const std::string& text)> paste; // pastes and confirms it; empty: no paste to check
 };
 
 // Every stored case shows its text; under the Cyrillic rule typed letters (small ones as capitals) and a

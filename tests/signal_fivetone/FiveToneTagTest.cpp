@@ -32,15 +32,13 @@ TEST(FiveToneTagTest, EncodeAndDecodeTagCellsShowAndStoreTheRadioLettersOfTheAct
     auto image = tone5_test::MakeFiveToneImage();
     Byte* bytes = image->data();
     C5ToneSystemView2 encode(bytes);
-    ExpectTagPlaceShowsAndStoresTheRadioLetters(
-        SystemViewTagPlace("5-Tone encode", encode,
-                           bytes + TagFieldOffset(kFiveToneEncodeTag, kEntry, kFiveToneCodeStride), kEntry,
-                           tone5enc::kTag));
+    ExpectTagPlaceShowsAndStoresTheRadioLetters(SystemViewTagPlace(
+        "5-Tone encode", encode, bytes + TagFieldOffset(kFiveToneEncodeTag, kEntry, kFiveToneCodeStride),
+        kEntry, tone5enc::kTag));
     C5ToneSystemView3 decode(bytes);
-    ExpectTagPlaceShowsAndStoresTheRadioLetters(
-        SystemViewTagPlace("5-Tone decode", decode,
-                           bytes + TagFieldOffset(kFiveToneDecodeTag, kEntry, kFiveToneCodeStride), kEntry,
-                           tone5dec::kTag));
+    ExpectTagPlaceShowsAndStoresTheRadioLetters(SystemViewTagPlace(
+        "5-Tone decode", decode, bytes + TagFieldOffset(kFiveToneDecodeTag, kEntry, kFiveToneCodeStride),
+        kEntry, tone5dec::kTag));
 }
 
 TEST(FiveToneTagTest, StatusTextShowsAndStoresTheRadioLettersOfTheActiveRule)

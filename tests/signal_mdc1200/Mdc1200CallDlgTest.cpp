@@ -185,7 +185,9 @@ TEST_F(Mdc1200CallDlgTest, TagShowsAndStoresTheRadioLettersOfTheActiveRule)
                  *image, [&](CallPerson& p) { shown = p.Text(kCall, kCallColTag); }, kIdCancel);
              return shown;
          },
-         [edit](const std::string& text) { edit([&](CallPerson& p) { TypeIntoCurrentCell(p.grid(), text); }); },
+         [edit](const std::string& text) {
+             edit([&](CallPerson& p) { TypeIntoCurrentCell(p.grid(), text); });
+         },
          [edit](const std::string& text) {
              edit([&](CallPerson& p) {
                  ASSERT_TRUE(CopyTextToClipboard(text));

@@ -22,8 +22,7 @@ inline tag_text_cases::TagPlace SystemViewTagPlace(const char* name, SystemGridV
         grid.SetRow(row);
         grid.SetCol(column);
     };
-    return {name,
-            [field] { return field; },
+    return {name, [field] { return field; },
             [&view, &grid, row, column] {
                 view.FillGrid();
                 return grid.TextMatrix(row, column);

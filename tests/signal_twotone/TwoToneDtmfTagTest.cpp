@@ -35,11 +35,13 @@ TEST(TwoToneDtmfTagTest, EncodeAndDecodeTagCellsShowAndStoreTheRadioLettersOfThe
     auto image = MakeDisplayImage();
     Byte* bytes = image->data();
     C2ToneSystemView2 encode(bytes);
-    ExpectTagPlaceShowsAndStoresTheRadioLetters(SystemViewTagPlace(
-        "2-Tone encode", encode, bytes + FlashOffset(kTwoToneTagPage, 0x410 + 32 * kEntry), kEntry, kTone2EncTag));
+    ExpectTagPlaceShowsAndStoresTheRadioLetters(
+        SystemViewTagPlace("2-Tone encode", encode, bytes + FlashOffset(kTwoToneTagPage, 0x410 + 32 * kEntry),
+                           kEntry, kTone2EncTag));
     C2ToneSystemView3 decode(bytes);
-    ExpectTagPlaceShowsAndStoresTheRadioLetters(SystemViewTagPlace(
-        "2-Tone decode", decode, bytes + FlashOffset(kTwoToneTagPage, 0x210 + 32 * kEntry), kEntry, kTone2DecTag));
+    ExpectTagPlaceShowsAndStoresTheRadioLetters(
+        SystemViewTagPlace("2-Tone decode", decode, bytes + FlashOffset(kTwoToneTagPage, 0x210 + 32 * kEntry),
+                           kEntry, kTone2DecTag));
 }
 
 TEST(TwoToneDtmfTagTest, DialingMemoryTagShowsAndStoresTheRadioLettersOfTheActiveRule)
@@ -55,7 +57,8 @@ TEST(TwoToneDtmfTagTest, DialingMemoryTagShowsAndStoresTheRadioLettersOfTheActiv
         });
     };
     ExpectTagPlaceShowsAndStoresTheRadioLetters(
-        {"DTMF dialing memory", [&] { return image->data() + FlashOffset(kDtmfTagPage, 0x058); },
+        {"DTMF dialing memory",
+         [&] { return image->data() + FlashOffset(kDtmfTagPage, 0x058); },
          [&] {
              std::string shown;
              run(kIdCancel, [&](ControlPane& page) { shown = page.GetDlgItemText(kEdit); });

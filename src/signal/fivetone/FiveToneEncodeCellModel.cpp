@@ -1,9 +1,9 @@
 #include "signal/fivetone/FiveToneEncodeCellModel.h"
 
 #include "image/FiveToneItems.h"
+#include "image/SharedOptionTables.h"
 #include "share/EditFieldRules.h"
 #include "signal/fivetone/FiveToneOptionTables.h"
-#include "image/SharedOptionTables.h"
 
 #include <array>
 

@@ -2,12 +2,12 @@
 
 #include "image/FiveToneItems.h"
 #include "image/ModelIdentification.h"
+#include "image/SharedOptionTables.h"
 #include "share/CodePage.h"
 #include "share/EditFieldRules.h"
 #include "share/GridColumnRestriction.h"
 #include "share/NVTagString.h"
 #include "signal/fivetone/FiveToneOptionTables.h"
-#include "image/SharedOptionTables.h"
 
 namespace tone5enc {
 

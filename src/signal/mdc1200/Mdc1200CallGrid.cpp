@@ -2,9 +2,9 @@
 
 #include "image/Mdc1200Items.h"
 #include "image/ModelIdentification.h"
-#include "share/GridColumnRestriction.h"
 #include "share/CodePage.h"
 #include "share/EditFieldRules.h"
+#include "share/GridColumnRestriction.h"
 #include "share/TextNormalizers.h"
 
 #include <algorithm>
