@@ -90,7 +90,7 @@ char32_t FirstCodePoint(std::string_view text)
     return ch;
 }
 
-// One character as UTF-8 (a broken sequence converts to '?' and is refused).
+// Whether the tag rule takes one character given as UTF-8; a broken sequence converts to '?' and is refused.
 bool AcceptsTagCharUtf8(std::string_view character)
 {
     const std::string display = TagTextFromUtf8(character);
