@@ -11,8 +11,9 @@
 #include "image/ModelIdentification.h"
 #include "image/NarrowbandRules.h"
 #include "image/SharedOptionTables.h"
+#include "share/CodePage.h"
+#include "share/EditFieldRules.h"
 #include "share/GridOptionTables.h"
-#include "share/TagCharRule.h"
 
 #include <algorithm>
 #include <cctype>
@@ -227,9 +228,7 @@ int FilterCellKey(int column, int ch, int caret, std::string& editText)
         return ch;
     switch (column) {
     case kColTag:
-        return g_activeTagCharRule->IsValidChar(static_cast<TagChar>(ch))
-                   ? g_activeTagCharRule->NormalizeChar(static_cast<TagChar>(ch))
-                   : 0;
+        return FilterTagKey(ch);
     case kColRxFrequency:
     case kColTxFrequency:
         return std::isdigit(ch) || ch == '.' || ch == ',' ? ch : 0;
@@ -328,7 +327,7 @@ std::string ChannelRowSet::GetCellText(int column, int row)
     case kColListNo:
         return std::to_string(row + 1);
     case kColTag:
-        return data->GetTag();
+        return TagTextToUtf8(data->GetTag());
     case kColChannelInfo:
         return {};
     case kColRxFrequency:
@@ -437,7 +436,7 @@ void ChannelRowSet::SetCellText(int column, int row, const std::string& text)
     case kColAni:
         return;
     case kColTag:
-        data->SetTag(text);
+        data->SetTag(TagTextFromUtf8(text));
         return;
     case kColRxFrequency:
     case kColTxFrequency: {
@@ -518,7 +517,7 @@ bool ChannelRowSet::IsValidCellText(const std::string& text, int column, int row
 {
     switch (column) {
     case kColTag:
-        return true;
+        return AcceptsTagText(text);
     case kColRxFrequency:
         return ParseDecimal(text, 6).has_value();
     case kColTxFrequency:

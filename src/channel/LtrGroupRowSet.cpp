@@ -6,7 +6,8 @@
 #include "image/LtrItems.h"
 #include "image/SharedOptionTables.h"
 #include "image/SignalOptionTables.h"
-#include "share/TagCharRule.h"
+#include "share/CodePage.h"
+#include "share/EditFieldRules.h"
 
 #include <algorithm>
 #include <cctype>
@@ -182,12 +183,8 @@ int FilterLtrGroupKey(int column, int key)
         return key;
     if (key == kTab)
         return 0;
-    if (column == kLtrColTag) {
-        if (key <= 0 || key > 0xFFFF || g_activeTagCharRule == nullptr)
-            return 0;
-        const auto ch = static_cast<TagChar>(key);
-        return g_activeTagCharRule->IsValidChar(ch) ? g_activeTagCharRule->NormalizeChar(ch) : 0;
-    }
+    if (column == kLtrColTag)
+        return FilterTagKey(key);
     if (column == kLtrColRxId || column == kLtrColTxId)
         return key < 128 && std::isdigit(key) ? key : 0;
     return key;
@@ -255,7 +252,7 @@ std::string LtrGroupRowSet::LtrGroupCellText(int record, int column)
     case kLtrColListNo:
         return std::to_string(record + 1);
     case kLtrColTag:
-        return data->GetTag();
+        return TagTextToUtf8(data->GetTag());
     case kLtrColRxId:
         return IdText(Field(image_, record, kLtrGroupRxId));
     case kLtrColTxId:
@@ -329,7 +326,7 @@ void LtrGroupRowSet::SetLtrGroupCellText(int column, int record, const std::stri
     case kLtrColAni:
         return; // the ANI changes through its popup only
     case kLtrColTag:
-        data->SetTag(text);
+        data->SetTag(TagTextFromUtf8(text));
         return;
     case kLtrColRxId:
     case kLtrColTxId:
@@ -354,9 +351,10 @@ bool LtrGroupRowSet::IsValidLtrGroupCellText(int column, int record, const std::
 {
     switch (column) {
     case kLtrColListNo:
-    case kLtrColTag:
     case kLtrColAni:
         return true;
+    case kLtrColTag:
+        return AcceptsTagText(text);
     case kLtrColRxId:
     case kLtrColTxId:
         if (text == kNoIdText)

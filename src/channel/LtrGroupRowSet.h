@@ -71,7 +71,7 @@ std::vector<ST_DISPDATA> LtrAnnounceNoList(const Byte* image, int record);
 // A typed ID: empty, or a whole decimal number from 1 to 250.
 bool IsTypedLtrIdValid(const std::string& text);
 // The in-cell editor's key filter: the character to insert, or 0 to drop it. Backspace, Enter and Esc
-// pass; Tab is dropped; the TAG takes what the active tag rule makes of the key, the IDs only digits.
+// pass; Tab is dropped; the TAG takes the characters of the active tag rule, the IDs only digits.
 int FilterLtrGroupKey(int column, int key);
 
 class LtrGroupRowSet : public GridCellModel {

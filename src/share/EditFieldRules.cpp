@@ -65,11 +65,39 @@ std::string Utf8Of(char32_t ch)
     return out;
 }
 
+bool IsUtf8Continuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 // Number of characters of a UTF-8 text.
 int CharCount(std::string_view text)
 {
-    return static_cast<int>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<int>(
+        std::count_if(text.begin(), text.end(), [](char c) { return !IsUtf8Continuation(c); }));
+}
+
+// The first character of a well-formed UTF-8 text; 0 for an empty text.
+char32_t FirstCodePoint(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t ch = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int at = 1; at < length && at < static_cast<int>(text.size()); ++at)
+        ch = (ch << 6) | (static_cast<unsigned char>(text[static_cast<std::size_t>(at)]) & 0x3F);
+    return ch;
+}
+
+// Whether the tag rule takes one character given as UTF-8; a broken sequence converts to '?' and is refused.
+bool AcceptsTagCharUtf8(std::string_view character)
+{
+    const std::string display = TagTextFromUtf8(character);
+    if (display.size() != 1 || (display[0] == '?' && character != "?"))
+        return false;
+    const auto code = static_cast<TagChar>(static_cast<unsigned char>(display[0]));
+    return g_activeTagCharRule->IsValidChar(code) && g_activeTagCharRule->NormalizeChar(code) != 0;
 }
 
 // --- Filters of the subclasses ------------------------------------------------------------------------
@@ -244,11 +272,28 @@ ClampResult ClampHex(const EditFieldDescriptor& d, const std::string& text)
 
 bool AcceptsTagChar(char32_t ch)
 {
-    const std::string display = TagTextFromUtf8(Utf8Of(ch));
-    if (display.size() != 1 || (display[0] == '?' && ch != U'?'))
-        return false;
-    const auto code = static_cast<TagChar>(static_cast<unsigned char>(display[0]));
-    return g_activeTagCharRule->IsValidChar(code) && g_activeTagCharRule->NormalizeChar(code) != 0;
+    return AcceptsTagCharUtf8(Utf8Of(ch));
+}
+
+bool AcceptsTagText(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = at + 1;
+        while (end < text.size() && IsUtf8Continuation(text[end]))
+            ++end;
+        if (!AcceptsTagCharUtf8(text.substr(at, end - at)))
+            return false;
+        at = end;
+    }
+    return true;
+}
+
+int FilterTagKey(int key)
+{
+    if (key <= 0 || !AcceptsTagChar(static_cast<char32_t>(key)))
+        return 0;
+    const std::string display = TagTextFromUtf8(Utf8Of(static_cast<char32_t>(key)));
+    return static_cast<int>(FirstCodePoint(TagTextToUtf8(NormalizeTagText(display))));
 }
 
 EditClass EditClassForMode(int mode)

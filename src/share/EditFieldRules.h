@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // One static row of a page's edit table, copied into the edit that shows the control.
 struct EditFieldDescriptor {
@@ -96,6 +97,11 @@ bool BaseModeAcceptsChar(int mode, bool allowNegative, char32_t ch);
 
 // True when a tag edit takes the typed character: the active tag rule holds it in the display code page.
 bool AcceptsTagChar(char32_t ch);
+// True when every character of the UTF-8 text passes AcceptsTagChar: the rule for pasted tag text.
+bool AcceptsTagText(std::string_view text);
+// A tag cell's key filter: for a key (a character code) that AcceptsTagChar takes, the character the tag
+// will hold (a small letter gives its capital); 0 for any other key.
+int FilterTagKey(int key);
 
 // True when the tag text already takes maxLength radio bytes or more, so that one more typed character is
 // refused.

@@ -4,6 +4,7 @@
 #include "image/GroupRules.h"
 #include "image/LtrItems.h"
 #include "image/ModelIdentification.h"
+#include "share/CodePage.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::string LtrGroupZoneSlots::CellText(int slot, int column) const
     case kLtrGrpZoneList:
         return ListTextOf(record);
     case kLtrGrpZoneTag:
-        return GetLtrGroupTag(image_, record);
+        return TagTextToUtf8(GetLtrGroupTag(image_, record));
     case kLtrGrpZoneRevert:
     case kLtrGrpZoneScan:
         return TickText(IsTicked(slot, column));

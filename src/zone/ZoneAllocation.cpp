@@ -7,7 +7,8 @@
 #include "image/GroupRules.h"
 #include "image/ModelIdentification.h"
 #include "image/ScanGroupItems.h"
-#include "share/NVTagString.h"
+#include "share/CodePage.h"
+#include "share/EditFieldRules.h"
 #include "zone/ZoneChannelCount.h"
 #include "zone/ZoneSlots.h"
 
@@ -26,7 +27,7 @@ bool IsChannel(int channel)
 
 std::string RadioTagText(const std::string& text)
 {
-    return NVTagString::FromText(text, kAllocationTagLength).GetText();
+    return TagFocusOutText(kAllocationTagLength, text);
 }
 
 const std::vector<regist_loc> kNoPlaces;
@@ -74,7 +75,7 @@ void ZoneAllocationModel::LoadFromImage(const Byte* image)
         shown_[g] = group < groupCount_ && (status == kStatusConventional || status == kStatusKrTrunk);
         limitedTo16_[g] = IsZoneLimitedTo16(image, group);
         storedPri2_[g] = GetEepromItem(kEepromGroupPriority2Slot, group, image, 1);
-        groupTags_[g] = GetGroupTag(image, group);
+        groupTags_[g] = TagTextToUtf8(GetGroupTag(image, group));
         for (int slot = 0; slot < kGroupSlotCount; ++slot) {
             Slot& at = At(group, slot);
             const int member = ReadZoneMember(image, group, slot);
@@ -87,7 +88,7 @@ void ZoneAllocationModel::LoadFromImage(const Byte* image)
         }
     }
     for (int channel = 0; channel < kChannelCount; ++channel) {
-        channelTags_[static_cast<std::size_t>(channel)] = GetChannelTag(image, channel);
+        channelTags_[static_cast<std::size_t>(channel)] = TagTextToUtf8(GetChannelTag(image, channel));
         channelEmpty_[static_cast<std::size_t>(channel)] = IsChannelEmpty(channel, image) != 0;
     }
 }
@@ -96,10 +97,10 @@ void ZoneAllocationModel::SaveToImage(Byte* image) const
 {
     for (int group = 0; group < kGroupCount; ++group)
         if (IsGroupShown(group) && groupTagEdited_[static_cast<std::size_t>(group)])
-            ::SetGroupTag(image, group, groupTags_[static_cast<std::size_t>(group)]);
+            ::SetGroupTag(image, group, TagTextFromUtf8(groupTags_[static_cast<std::size_t>(group)]));
     for (int channel = 0; channel < channelCount_; ++channel)
         if (channelTagEdited_[static_cast<std::size_t>(channel)])
-            ::SetChannelTag(image, channel, channelTags_[static_cast<std::size_t>(channel)]);
+            ::SetChannelTag(image, channel, TagTextFromUtf8(channelTags_[static_cast<std::size_t>(channel)]));
     for (int group = 0; group < kGroupCount; ++group) {
         if (!IsGroupShown(group))
             continue;

@@ -144,6 +144,44 @@ TEST_F(ChannelListTest, SpaceStepsTransmitAndEnterOpensTheEditor)
     EXPECT_EQ(Grid().EditWindow(), 0);
 }
 
+// A transmit cell that is off opens its editor on the stored frequency without switching transmit on: a
+// cancelled edit and a refused frequency leave the record's bytes as they were; a stored one switches it on.
+TEST_F(ChannelListTest, TransmitGoesOnOnlyWithAStoredFrequency)
+{
+    Type(2, kColRxFrequency, "440");
+    Go(2, kColTxFrequency);
+    Key(Qt::Key_Space);
+    const std::string stored = Cell(2, kColTxFrequency);
+    Key(Qt::Key_Space);
+    ASSERT_EQ(Cell(2, kColTxFrequency), "---.-----");
+
+    int messages = 0;
+    ScopedModalResponder responder(ModalKind::Message, kOutOfFrequencyRangeMessage, [&](const ModalRequest&) {
+        ++messages;
+        return kIdOk;
+    });
+    const std::vector<Byte> before = Record(2);
+    Grid().EditCell();
+    EXPECT_EQ(Grid().EditText(), stored);
+    Grid().FinishEditing(true);
+    EXPECT_EQ(Record(2), before);
+    EXPECT_EQ(Cell(2, kColTxFrequency), "---.-----");
+
+    std::copy(before.begin(), before.end(), &At(2, 0));
+    At(2, 0x13) = 0x11; // reference divider 0 on both sides: no frequency can be encoded
+    const std::vector<Byte> unencodable = Record(2);
+    Type(2, kColTxFrequency, "445");
+    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(Record(2), unencodable);
+    EXPECT_EQ(Cell(2, kColTxFrequency), "---.-----");
+
+    At(2, 0x13) = before[0x13];
+    Type(2, kColTxFrequency, "445");
+    EXPECT_EQ(Cell(2, kColTxFrequency), "445.00000");
+    EXPECT_NE(At(2, 0) & 0x02, 0);
+    EXPECT_EQ(messages, 1);
+}
+
 TEST_F(ChannelListTest, F3StepsTheDcsPolarityOfTheToneCells)
 {
     Type(3, kColRxFrequency, "440");

@@ -5,12 +5,15 @@
 
 #include "image/FlashPage0Items.h"
 #include "image/LtrItems.h"
+#include "image/TagFields.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "settings/PageTestSupport.h"
 #include "settings/operation/ui/LTRUniversalIDList.h"
+#include "share/TagTextCases.h"
 #include "share/ui/PageSupport.h"
 
 #include "shareui/FakeProfileStore.h"
+#include "support/TypingKeys.h"
 
 #include <QApplication>
 #include <QDir>
@@ -209,6 +212,34 @@ TEST_F(UniversalIdListTest, TypedAndPastedTextsPassTheCellsFilters)
     EXPECT_EQ((*image)[RecordByte(3, 1)], 7);
     EXPECT_EQ((*image)[RecordByte(2, 4)] & 0xC0, 0x40) << "only the pasted Pri row is ticked";
     EXPECT_EQ((*image)[RecordByte(2, 3)] & 0x73, 0x31);
+}
+
+// The TAG cells show the radio's letters under the active rule; typed and pasted letters reach the image at
+// OK as the rule's radio codes.
+TEST_F(UniversalIdListTest, TagShowsAndStoresTheRadioLettersOfTheActiveRule)
+{
+    auto image = ReadDefaultFile("default6200ua.R482");
+    SetDisplayType(image->data(), 2);
+    constexpr int kRow = 4; // the Pri ID of entry 3
+    Byte* field =
+        image->data() + TagFieldOffset(kLtrUniversalIdTag1Field, kRow / 2, kLtrUniversalIdRecordSize);
+    tag_text_cases::ExpectTagPlaceShowsAndStoresTheRadioLetters(
+        {"LTR universal ID list", [field] { return field; },
+         [&] {
+             std::string shown;
+             Run(
+                 *image, [&](UniversalIdPerson& p) { shown = p.Text(kRow, kUnivIdColTag); }, kIdCancel);
+             return shown;
+         },
+         [&](const std::string& text) {
+             Run(*image, [&](UniversalIdPerson& p) {
+                 p.Go(kRow, kUnivIdColTag);
+                 TypeIntoCurrentCell(p.grid(), text);
+             });
+         },
+         [&](const std::string& text) {
+             Run(*image, [&](UniversalIdPerson& p) { p.Paste(kRow, kUnivIdColTag, text); });
+         }});
 }
 
 TEST_F(UniversalIdListTest, PortablesHideHornAlertAndRadiosWithoutTagDisplayHideTheTag)

@@ -179,6 +179,35 @@ TEST(EditFieldRules, TagEditFollowsTheCyrillicRule)
     EXPECT_EQ(TagFocusOutText(4, "жa"), "ЖA  ");
 }
 
+// Pasted tag text passes character by character; the tag cells' key filter keeps what the tag edit takes.
+TEST(EditFieldRules, PastedTagTextAndTagCellKeysFollowTheActiveRule)
+{
+    struct Case {
+        const MultiLangTagCharRule& rule;
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {GetDefaultTagCharRule(), "ab 1-", true},
+        {GetDefaultTagCharRule(), "", true},
+        {GetDefaultTagCharRule(), "a!", false},
+        {GetDefaultTagCharRule(), "\u0416", false},
+        {GetCyrillicTagCharRule(), "\u0416a\u044F", true},
+        {GetCyrillicTagCharRule(), "\u0416\u00E9", false},
+        {GetCyrillicTagCharRule(), "\xD0", false}, // a broken UTF-8 sequence
+    };
+    for (const Case& c : cases) {
+        ActiveTagCharRuleGuard rule(c.rule);
+        EXPECT_EQ(AcceptsTagText(c.text), c.accepted) << c.text;
+    }
+    ActiveTagCharRuleGuard cyrillic(GetCyrillicTagCharRule());
+    EXPECT_EQ(FilterTagKey(0x0416), 0x0416);
+    EXPECT_EQ(FilterTagKey(0x0436), 0x0416); // small ZHE types its capital
+    EXPECT_EQ(FilterTagKey('a'), 'A');
+    EXPECT_EQ(FilterTagKey('!'), 0);
+    EXPECT_EQ(FilterTagKey(0), 0);
+}
+
 TEST(EditFieldRules, TagFocusOutShowsWhatTheRadioHolds)
 {
     ActiveTagCharRuleGuard rule(GetDefaultTagCharRule());

@@ -10,8 +10,10 @@
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ModalRun.h"
 #include "share/LanguageText.h"
+#include "share/TagTextCases.h"
 #include "share/ui/PageSupport.h"
 #include "support/TestHooks.h"
+#include "support/TypingKeys.h"
 
 #include "shareui/FakeProfileStore.h"
 
@@ -161,6 +163,37 @@ TEST_F(Mdc1200CallDlgTest, BasicShowsOneSystemColumnAndRowPasteKeepsTheHiddenOne
     });
     EXPECT_EQ((*image)[CallRecordAt(10, 4)], 0xFE);
     EXPECT_EQ((*image)[CallRecordAt(11, 2)], 2 << 5);
+}
+
+// The TAG cell shows the radio's letters under the active rule; typed and pasted letters reach the image at
+// OK as the rule's radio codes.
+TEST_F(Mdc1200CallDlgTest, TagShowsAndStoresTheRadioLettersOfTheActiveRule)
+{
+    constexpr int kCall = 5;
+    const auto edit = [this](const std::function<void(CallPerson&)>& step) {
+        RunCalls(*image, [&](CallPerson& p) {
+            p.Go(kCall, kCallColTag);
+            p.Select({kCall});
+            step(p);
+        });
+    };
+    tag_text_cases::ExpectTagPlaceShowsAndStoresTheRadioLetters(
+        {"MDC1200 call grid", [this] { return image->data() + CallRecordAt(kCall, 0x10); },
+         [this] {
+             std::string shown;
+             RunCalls(
+                 *image, [&](CallPerson& p) { shown = p.Text(kCall, kCallColTag); }, kIdCancel);
+             return shown;
+         },
+         [edit](const std::string& text) {
+             edit([&](CallPerson& p) { TypeIntoCurrentCell(p.grid(), text); });
+         },
+         [edit](const std::string& text) {
+             edit([&](CallPerson& p) {
+                 ASSERT_TRUE(CopyTextToClipboard(text));
+                 p.dialog.OnEditPaste();
+             });
+         }});
 }
 
 TEST_F(Mdc1200CallDlgTest, PrintsThreeChunksUnderTheMergedHeader)

@@ -8,7 +8,10 @@
 #include "channel/ui/ChannelSetting_LTRGrp.h"
 #include "channel/ui/ChannelSetting_LTRRF.h"
 #include "core/ProgramGlobals.h"
+#include "image/LtrItems.h"
+#include "image/TagFields.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "share/TagTextCases.h"
 #include "share/ui/PageSupport.h"
 #include "support/TestHooks.h"
 #include "zone/ChannelDragState.h"
@@ -152,6 +155,19 @@ TEST_F(LtrGroupZoneListTest, ShowsRecordsTagsRevertAndScanOnThirtyTwoRows)
     Show();
     EXPECT_TRUE(grid().ColHidden(kLtrGrpZoneTag));
     EXPECT_FALSE(grid().ColHidden(kLtrGrpZoneScan));
+}
+
+// The TAG cells show the radio's letters under the active rule, and erased bytes as blanks.
+TEST_F(LtrGroupZoneListTest, TagCellsShowTheRadioLettersOfTheActiveRule)
+{
+    Byte* field = image->data() + TagFieldOffset(kLtrGroupTagField, 11, kLtrGroupRecordSize); // slot 1
+    for (const tag_text_cases::StoredTagCase& c : tag_text_cases::kStoredTagCases) {
+        SCOPED_TRACE(c.name);
+        ActiveTagCharRuleGuard rule(c.rule);
+        std::copy(c.stored.begin(), c.stored.end(), field);
+        Show();
+        EXPECT_EQ(grid().TextMatrix(kFixed + 1, kLtrGrpZoneTag), c.shown);
+    }
 }
 
 TEST_F(LtrGroupZoneListTest, TypingStoresRecordsWithinTheTwoHundredFifty)

@@ -2,13 +2,18 @@
 // would (typing, keys, copy and paste), closed with OK or Cancel and checked by image bytes; its print.
 #include "zone/ui/ZoneAllocationDlg.h"
 
+#include "image/ChannelRecordItems.h"
 #include "image/GroupRules.h"
 #include "image/ProjectFile.h"
+#include "image/ScanGroupItems.h"
+#include "image/TagFields.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ModalRun.h"
+#include "share/TagTextCases.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
 #include "support/TestHooks.h"
+#include "support/TypingKeys.h"
 #include "zone/ZoneGridDriver.h"
 #include "zone/ZoneImageFixture.h"
 
@@ -150,6 +155,48 @@ TEST_F(ZoneAllocationDlgTest, TypedListTextsAreDigitsOnlyAndTagsAreNormalised)
     int tab = kGridKeyTab;
     dialog.Grid().events.keyPressEdit(Row(0), Col(0, AllocationPart::Tag), tab);
     EXPECT_EQ(tab, 0);
+}
+
+// The channel and group TAG cells show the radio's letters under the active rule; typed and pasted letters
+// reach the image at OK as the rule's radio codes.
+TEST_F(ZoneAllocationDlgTest, TagCellsShowAndStoreTheRadioLettersOfTheActiveRule)
+{
+    auto image = MakeFullImage();
+    constexpr int kGroup = 1;
+    constexpr int kSlot = 2;
+    const int channel = Member(*image, kGroup, kSlot);
+    struct Cell {
+        const char* name;
+        int row;
+        int col;
+        int fieldAt;
+    };
+    const Cell cells[] = {
+        {"group allocation channel TAG", Row(kSlot), Col(kGroup, AllocationPart::Tag),
+         TagFieldOffset(kChannelTagField, channel, kChannelRecordSize)},
+        {"group allocation group TAG", kAllocationGroupTagRow, Col(kGroup, AllocationPart::List),
+         TagFieldOffset(kGroupTag, kGroup, kGroupTagRecordSize)},
+    };
+    for (const Cell& cell : cells) {
+        tag_text_cases::ExpectTagPlaceShowsAndStoresTheRadioLetters(
+            {cell.name, [&] { return image->data() + cell.fieldAt; },
+             [&] {
+                 std::string shown;
+                 RunAllocation(
+                     *image, [&](AllocationPerson& p) { shown = p.grid().TextMatrix(cell.row, cell.col); },
+                     kIdCancel);
+                 return shown;
+             },
+             [&](const std::string& text) {
+                 RunAllocation(*image, [&](AllocationPerson& p) {
+                     p.Go(cell.row, cell.col);
+                     TypeIntoCurrentCell(p.grid(), text);
+                 });
+             },
+             [&](const std::string& text) {
+                 RunAllocation(*image, [&](AllocationPerson& p) { p.Paste(cell.row, cell.col, text); });
+             }});
+    }
 }
 
 TEST_F(ZoneAllocationDlgTest, AStoredPri2BeyondTheShownSlotsStaysAndSmallModelsKeepTheirHiddenRows)

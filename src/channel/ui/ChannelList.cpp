@@ -3,6 +3,8 @@
 #include "app/ui/CommandIds.h"
 #include "app/ui/MainItems.h"
 #include "channel/ChannelChoiceRules.h"
+#include "channel/ChannelTones.h"
+#include "channel/PllFrequency.h"
 #include "channel/RecordListOperations.h"
 #include "channel/SubAudioCodes.h"
 #include "channel/ui/CHInformation.h"
@@ -310,23 +312,23 @@ std::vector<ST_DISPDATA> ChannelList::DropDownList(int row, int column)
     return list;
 }
 
+// A transmit cell that is off opens on the stored transmit frequency but leaves transmit off: it goes on only
+// once the confirmed text was stored, so a refused or cancelled edit leaves the record as it was.
 void ChannelList::PrepareTextEdit(int row, int column)
 {
-    if (column == kColTxFrequency && Rows().GetCellText(column, row) == BlankFrequencyText) {
-        Rows().CycleCell(row, column, BlankFrequencyText); // switches transmit on
-        RefreshRow(row);
-    }
+    if (column == kColTxFrequency && Rows().GetCellText(column, row) == BlankFrequencyText)
+        Grid().SetEditText(FormatMhz(GetChannelFrequencyMHz(image_, Rows().Row(row)->Channel(), kTx)));
 }
 
 // A text column takes the text when every character passes the key filter; the TX frequency also its blank
-// text; any other column only a value its cell offers.
+// text; the TAG a text of its tag rule's characters; any other column only a value its cell offers.
 bool ChannelList::PasteValue(int row, int column, const std::string& text, std::string& value)
 {
     if (column == kColTxFrequency && text == BlankFrequencyText) {
         value = text;
         return true;
     }
-    if (ColumnOf(column).cellKind != kCellTextEdit)
+    if (ColumnOf(column).cellKind != kCellTextEdit || column == kColTag)
         return ChannelGridPane::PasteValue(row, column, text, value);
     std::string typed;
     for (std::size_t at = 0; at < text.size(); ++at) {

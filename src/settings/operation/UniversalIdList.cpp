@@ -6,6 +6,8 @@
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "image/SignalOptionTables.h"
+#include "share/CodePage.h"
+#include "share/EditFieldRules.h"
 #include "share/NVTagString.h"
 
 #include <algorithm>
@@ -219,7 +221,7 @@ std::string UniversalIdGridModel::GetCellText(int column, int row, std::vector<U
     case kUnivIdColId:
         return GetOptionTextTracked(options_[column], w.GetIdNumber(), column, row, invalid);
     case kUnivIdColTag:
-        return w.GetTag();
+        return TagTextToUtf8(w.GetTag());
     case kUnivIdColHornAlert:
         return GetOptionTextTracked(options_[column], w.GetHornAlert(), column, row, invalid);
     case kUnivIdColLedMode:
@@ -248,7 +250,7 @@ void UniversalIdGridModel::SetCellValue(int column, int row, const std::string& 
         w.SetIdNumber(value);
         break;
     case kUnivIdColTag:
-        w.SetTag(NVTagString::FromText(text, kTagWidth).GetText());
+        w.SetTag(NVTagString::FromText(TagTextFromUtf8(text), kTagWidth).GetText());
         break;
     case kUnivIdColHornAlert:
         w.SetHornAlert(value == 1);
@@ -301,6 +303,8 @@ std::optional<std::string> UniversalIdGridModel::PastedCellText(int column, int 
         if (column == kUnivIdColId &&
             !std::ranges::all_of(clip, [](char ch) { return FilterUniversalIdKey(kUnivIdColId, ch) == ch; }))
             return std::nullopt;
+        if (column == kUnivIdColTag && !AcceptsTagText(clip))
+            return std::nullopt;
         return clip;
     case kUnivIdCellCheck: {
         const int index = FindOptionIndexByText(CheckMarkClipOptions, clip);
@@ -333,12 +337,7 @@ int FilterUniversalIdKey(int column, int key)
         return 0;
     if (column == kUnivIdColId)
         return key >= '0' && key <= '9' ? key : 0;
-    if (column != kUnivIdColTag)
-        return key;
-    if (key <= 0 || key >= 128)
-        return 0;
-    const std::string normalized = NormalizeTagText(std::string(1, static_cast<char>(key)));
-    return normalized.empty() ? ' ' : static_cast<unsigned char>(normalized.front());
+    return column == kUnivIdColTag ? FilterTagKey(key) : key;
 }
 
 std::string GetUnivIdCopyText(int column, const std::string& cellText)

@@ -3,10 +3,12 @@
 #include "image/FiveToneItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
+#include "image/SharedOptionTables.h"
+#include "share/CodePage.h"
+#include "share/EditFieldRules.h"
 #include "share/GridColumnRestriction.h"
 #include "share/NVTagString.h"
 #include "signal/fivetone/FiveToneOptionTables.h"
-#include "image/SharedOptionTables.h"
 
 #include <algorithm>
 
@@ -183,7 +185,7 @@ std::string FiveToneDecodeModel::CellText(int column, int entry, bool* unlisted)
     case kCode:
         return Get5ToneDecodeCodeText(image_, entry, kFiveToneCodeTextMax);
     case kTag:
-        return Get5ToneDecodeTag(image_, entry);
+        return TagTextToUtf8(Get5ToneDecodeTag(image_, entry));
     case kLedMode:
         // A lit mode without a colour reads "OFF"; a mode without a row shows blank and is kept.
         if (Field(column, entry) != 0 && LedColor(entry) == 0)
@@ -256,9 +258,10 @@ bool FiveToneDecodeModel::StoreText(int column, int entry, const std::string& te
     if (column == kCode)
         return StoreFiveToneCode(DecodeCodeItems(), image_, entry, text);
     if (column == kTag) {
-        if (text == Get5ToneDecodeTag(image_, entry))
-            return false; // an unchanged TAG keeps its bytes
-        Set5ToneDecodeTag(image_, entry, NVTagString::FromText(text, 8).GetText());
+        // An unchanged TAG keeps its bytes; a character the tag rule lacks stores nothing.
+        if (text == CellText(kTag, entry) || !AcceptsTagText(text))
+            return false;
+        Set5ToneDecodeTag(image_, entry, NVTagString::FromText(TagTextFromUtf8(text), 8).GetText());
         return true;
     }
     const std::vector<ST_DISPDATA> list = ColumnList(column);

@@ -1,9 +1,9 @@
 #include "signal/fivetone/FiveToneEncodeCellModel.h"
 
 #include "image/FiveToneItems.h"
-#include "share/TagCharRule.h"
-#include "signal/fivetone/FiveToneOptionTables.h"
 #include "image/SharedOptionTables.h"
+#include "share/EditFieldRules.h"
+#include "signal/fivetone/FiveToneOptionTables.h"
 
 #include <array>
 
@@ -161,7 +161,7 @@ int FilterFiveToneEditKey(bool codeColumn, bool tagColumn, int key)
     if (codeColumn)
         return FilterFiveToneCodeKey(key);
     if (tagColumn && key >= 32)
-        return g_activeTagCharRule->NormalizeChar(static_cast<TagChar>(key));
+        return FilterTagKey(key);
     return key;
 }
 

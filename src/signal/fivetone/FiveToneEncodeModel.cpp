@@ -2,10 +2,12 @@
 
 #include "image/FiveToneItems.h"
 #include "image/ModelIdentification.h"
+#include "image/SharedOptionTables.h"
+#include "share/CodePage.h"
+#include "share/EditFieldRules.h"
 #include "share/GridColumnRestriction.h"
 #include "share/NVTagString.h"
 #include "signal/fivetone/FiveToneOptionTables.h"
-#include "image/SharedOptionTables.h"
 
 namespace tone5enc {
 
@@ -74,7 +76,7 @@ std::string FiveToneEncodeModel::CellText(int column, int entry, bool* unlisted)
     case kCode:
         return Get5ToneEncodeCodeText(image_, entry, kFiveToneCodeTextMax);
     case kTag:
-        return Get5ToneEncodeTag(image_, entry);
+        return TagTextToUtf8(Get5ToneEncodeTag(image_, entry));
     default:
         break;
     }
@@ -95,9 +97,10 @@ bool FiveToneEncodeModel::StoreText(int column, int entry, const std::string& te
     if (column == kCode)
         return StoreFiveToneCode(EncodeCodeItems(), image_, entry, text);
     if (column == kTag) {
-        if (text == Get5ToneEncodeTag(image_, entry))
-            return false; // an unchanged TAG keeps its bytes
-        Set5ToneEncodeTag(image_, entry, NVTagString::FromText(text, 8).GetText());
+        // An unchanged TAG keeps its bytes; a character the tag rule lacks stores nothing.
+        if (text == CellText(kTag, entry) || !AcceptsTagText(text))
+            return false;
+        Set5ToneEncodeTag(image_, entry, NVTagString::FromText(TagTextFromUtf8(text), 8).GetText());
         return true;
     }
     const ST_DISPDATA* options = Options(column);

@@ -1,6 +1,7 @@
 #include "signal/fivetone/FiveToneStatus.h"
 
 #include "image/FiveToneItems.h"
+#include "share/CodePage.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +24,7 @@ constexpr auto kTextFields = BuildTextFields();
 void LoadStatusText(SettingsFrame& frame, const ControlBinding& row)
 {
     ControlWindow* edit = frame.Control(row.controlId);
-    edit->SetWindowText(Get5ToneStatusText(frame.Image(), row.index));
+    edit->SetWindowText(TagTextToUtf8(Get5ToneStatusText(frame.Image(), row.index)));
     // The edit shows the text under the tag rules; that form is the one OK compares with.
     frame.RememberLoadedText(row.controlId, edit->GetWindowText());
 }
@@ -34,7 +35,7 @@ void SaveStatusText(SettingsFrame& frame, const ControlBinding& row)
     if (!frame.IsEditChanged(row.controlId))
         return;
     const std::string text = frame.Control(row.controlId)->GetWindowText();
-    Set5ToneStatusText(frame.Image(), row.index, text);
+    Set5ToneStatusText(frame.Image(), row.index, TagTextFromUtf8(text));
     frame.RememberLoadedText(row.controlId, text);
 }
 

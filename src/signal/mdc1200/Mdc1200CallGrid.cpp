@@ -2,9 +2,9 @@
 
 #include "image/Mdc1200Items.h"
 #include "image/ModelIdentification.h"
+#include "share/CodePage.h"
+#include "share/EditFieldRules.h"
 #include "share/GridColumnRestriction.h"
-#include "share/NVTagString.h"
-#include "share/TagCharRule.h"
 #include "share/TextNormalizers.h"
 
 #include <algorithm>
@@ -159,7 +159,7 @@ void MDC1200CallGrid::LoadFromImage(const Byte* image)
         std::snprintf(hex, sizeof hex, "%x", static_cast<unsigned>(GetCallItem(image, kMdc1200CallId, call)));
         grid_.SetCellText(row, kCallColId, hex);
         SetMdc1200CellTick(grid_, row, kCallColIdStatus, GetCallItem(image, kMdc1200CallIdStatus, call) == 0);
-        loadedTags_[static_cast<std::size_t>(call)] = GetMdc1200CallTag(image, call);
+        loadedTags_[static_cast<std::size_t>(call)] = TagTextToUtf8(GetMdc1200CallTag(image, call));
         grid_.SetCellText(row, kCallColTag, loadedTags_[static_cast<std::size_t>(call)]);
         const int type = GetCallItem(image, kMdc1200CallType, call);
         if (FindOptionIndex(g_callTypes, type) < 0)
@@ -190,7 +190,7 @@ void MDC1200CallGrid::WriteToImage(Byte* image) const
                     Text(call, kCallColIdStatus) == kScanTickOffText ? 1 : 0);
         // A TAG is written only when it was changed: an untouched name keeps its stored bytes.
         if (Text(call, kCallColTag) != loadedTags_[static_cast<std::size_t>(call)])
-            SetMdc1200CallTag(image, call, Text(call, kCallColTag));
+            SetMdc1200CallTag(image, call, TagTextFromUtf8(Text(call, kCallColTag)));
         if (const int type = FindOptionValue(g_callTypes, Text(call, kCallColType)); type >= 0)
             SetCallItem(image, kMdc1200CallType, call, type);
         SetCallItem(image, kMdc1200CallAckExpected, call,
@@ -279,7 +279,7 @@ int MDC1200CallGrid::FilterEditKey(int row, int column, int key) const
         return key > 0 && key < 128 ? static_cast<unsigned char>(NormalizeHexDigit(static_cast<char>(key)))
                                     : 0;
     case kCallColTag:
-        return key > 0 && key < 256 ? g_activeTagCharRule->NormalizeChar(static_cast<TagChar>(key)) : 0;
+        return FilterTagKey(key);
     default:
         return 0;
     }
@@ -298,8 +298,7 @@ void MDC1200CallGrid::AfterEdit(int row, int column)
         FormatCallId(TypeValueOfRow(call), call);
         break;
     case kCallColTag:
-        grid_.SetCellText(row, column,
-                          NVTagString::FromText(grid_.CellText(row, column), kCallTagWidth).GetText());
+        grid_.SetCellText(row, column, TagFocusOutText(kCallTagWidth, grid_.CellText(row, column)));
         break;
     default:
         break;
@@ -325,6 +324,8 @@ bool MDC1200CallGrid::PasteCellText(int row, int column, const std::string& text
             return false;
         grid_.SetCellText(row, column, *filtered);
     } else if (column == kCallColTag) {
+        if (!AcceptsTagText(text))
+            return false;
         grid_.SetCellText(row, column, text);
     } else {
         return false;

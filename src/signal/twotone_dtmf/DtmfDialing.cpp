@@ -4,6 +4,7 @@
 #include "image/DtmfItems.h"
 #include "image/FlashTagItems.h"
 #include "image/ModelIdentification.h"
+#include "share/CodePage.h"
 #include "share/DtmfCode.h"
 #include "share/NVTagString.h"
 
@@ -59,15 +60,16 @@ void SaveCode(SettingsFrame& frame, const ControlBinding& row)
 
 void LoadTag(SettingsFrame& frame, const ControlBinding& row)
 {
-    const std::string text =
-        NVTagString::FromText(kMemories[row.index].getTag(frame.Image()), kDtmfTagLength).GetText();
+    const std::string text = TagTextToUtf8(
+        NVTagString::FromText(kMemories[row.index].getTag(frame.Image()), kDtmfTagLength).GetText());
     ShowLoadedText(frame, row.controlId, text);
 }
 
 void SaveTag(SettingsFrame& frame, const ControlBinding& row)
 {
     if (IsChangedAndFree(frame, row.controlId))
-        kMemories[row.index].setTag(frame.Image(), frame.Control(row.controlId)->GetWindowText());
+        kMemories[row.index].setTag(frame.Image(),
+                                    TagTextFromUtf8(frame.Control(row.controlId)->GetWindowText()));
 }
 
 constexpr BindingOverride kCodeRule{&LoadCode, &SaveCode};

@@ -4,6 +4,8 @@
 #include "image/FlashTagItems.h"
 #include "image/ModelIdentification.h"
 #include "image/TwoToneItems.h"
+#include "share/CodePage.h"
+#include "share/EditFieldRules.h"
 #include "signal/twotone_dtmf/Tone2EntryCells.h"
 #include "signal/twotone_dtmf/Tone2SystemOptions.h"
 
@@ -196,7 +198,7 @@ std::string Tone2DecodeCellModel::GetCellText(int dataRow, int column)
     case kTone2DecNumber:
         return std::to_string(dataRow + 1);
     case kTone2DecTag:
-        return kDecodeTagGetters[dataRow](image);
+        return TagTextToUtf8(kDecodeTagGetters[dataRow](image));
     case kTone2DecFirstTone:
     case kTone2DecSecondTone:
         return TwoToneCodeCellText(Tone2DecToneOptions, image, Get(image, dataRow, ToneItem(column)));
@@ -239,10 +241,11 @@ void Tone2DecodeCellModel::StoreOptionValue(int dataRow, int column, int value)
 
 std::optional<int> Tone2DecodeCellModel::StoreEditText(int dataRow, int column, const std::string& text)
 {
-    // An unchanged tag keeps its bytes, also those the tag rule would write differently.
-    if (column != kTone2DecTag || text == kDecodeTagGetters[dataRow](image))
+    // An unchanged tag keeps its bytes, also those the tag rule would write differently; a character the
+    // rule lacks stores nothing.
+    if (column != kTone2DecTag || text == GetCellText(dataRow, column) || !AcceptsTagText(text))
         return std::nullopt;
-    kDecodeTagSetters[dataRow](image, text);
+    kDecodeTagSetters[dataRow](image, TagTextFromUtf8(text));
     return 0;
 }
 

@@ -4,6 +4,8 @@
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "image/TwoToneItems.h"
+#include "share/CodePage.h"
+#include "share/EditFieldRules.h"
 #include "signal/twotone_dtmf/Tone2EntryCells.h"
 #include "signal/twotone_dtmf/Tone2SystemOptions.h"
 
@@ -87,7 +89,7 @@ std::string Tone2EncodeCellModel::GetCellText(int dataRow, int column)
     case kTone2EncNumber:
         return std::to_string(dataRow + 1);
     case kTone2EncTag:
-        return kEncodeTagGetters[dataRow](image);
+        return TagTextToUtf8(kEncodeTagGetters[dataRow](image));
     case kTone2EncFirstTone:
     case kTone2EncSecondTone:
         return TwoToneCodeCellText(Tone2EncToneOptions, image,
@@ -110,10 +112,11 @@ void Tone2EncodeCellModel::StoreOptionValue(int dataRow, int column, int value)
 
 std::optional<int> Tone2EncodeCellModel::StoreEditText(int dataRow, int column, const std::string& text)
 {
-    // An unchanged tag keeps its bytes, also those the tag rule would write differently.
-    if (column != kTone2EncTag || text == kEncodeTagGetters[dataRow](image))
+    // An unchanged tag keeps its bytes, also those the tag rule would write differently; a character the
+    // rule lacks stores nothing.
+    if (column != kTone2EncTag || text == GetCellText(dataRow, column) || !AcceptsTagText(text))
         return std::nullopt;
-    kEncodeTagSetters[dataRow](image, text);
+    kEncodeTagSetters[dataRow](image, TagTextFromUtf8(text));
     return 0;
 }
 

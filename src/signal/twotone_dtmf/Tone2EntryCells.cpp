@@ -1,7 +1,7 @@
 #include "signal/twotone_dtmf/Tone2EntryCells.h"
 
 #include "image/ToneTableItems.h"
-#include "share/TagCharRule.h"
+#include "share/EditFieldRules.h"
 
 #include <cmath>
 #include <cstdio>
@@ -82,7 +82,5 @@ int FilterEntryEditKey(bool isTag, int key)
         return key;
     if (key == kKeyTab)
         return 0;
-    if (!isTag || key < 0 || key > 0xFF)
-        return key;
-    return g_activeTagCharRule->NormalizeChar(static_cast<TagChar>(key));
+    return isTag ? FilterTagKey(key) : key;
 }

@@ -6,8 +6,8 @@
 #include "image/FlashPage0Items.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "settings/hardware/ui/PageTables.h"
+#include "share/EditFieldRules.h"
 #include "share/HtmlText.h"
-#include "share/NVTagString.h"
 #include "share/TextIds.h"
 #include "share/TextNormalizers.h"
 #include "share/ui/PageSupport.h"
@@ -266,15 +266,12 @@ void CZoneAllocationDlg::ConnectGridEvents()
     grid_->events.keyPressEdit = [this](int row, int col, int& key) {
         if (key == kGridKeyBackspace || key == kGridKeyEnter || key == kGridKeyEscape)
             return;
-        if (key == kGridKeyTab || key <= 0 || key >= 128) {
+        if (key == kGridKeyTab)
             key = 0;
-            return;
-        }
-        if (allocation_->HitTest(row, col).part == AllocationPart::List) {
-            key = std::isdigit(key) ? key : 0;
-            return;
-        }
-        key = static_cast<unsigned char>(NormalizeTagText(std::string(1, static_cast<char>(key))).front());
+        else if (allocation_->HitTest(row, col).part == AllocationPart::List)
+            key = key > 0 && key < 128 && std::isdigit(key) ? key : 0;
+        else
+            key = FilterTagKey(key);
     };
     grid_->events.afterEdit = [this](int row, int col) {
         ApplyCellText(row, col, grid_->TextMatrix(row, col), false);
@@ -289,6 +286,8 @@ bool CZoneAllocationDlg::ApplyCellText(int row, int col, const std::string& text
     const bool checkText = text == kCheckOnText || text == kCheckOffText;
     switch (cell.part) {
     case AllocationPart::GroupTag:
+        if (pasted && !AcceptsTagText(text))
+            return false;
         allocation_->SetGroupTag(cell.group, text);
         return true;
     case AllocationPart::List:
@@ -297,7 +296,9 @@ bool CZoneAllocationDlg::ApplyCellText(int row, int col, const std::string& text
         allocation_->AssignSlot(cell.group, cell.slot, allocation_->model.ChannelFromListText(text));
         return true;
     case AllocationPart::Tag:
-        allocation_->SetChannelTag(cell.group, cell.slot, NormalizeTagText(text));
+        if (pasted && !AcceptsTagText(text))
+            return false;
+        allocation_->SetChannelTag(cell.group, cell.slot, text);
         return true;
     case AllocationPart::Scan:
         if (!pasted || !checkText)

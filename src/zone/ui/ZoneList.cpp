@@ -239,9 +239,8 @@ bool CZoneList::CanEditCell(int row, int column) const
 
 int CZoneList::FilterEditKey(int column, int key)
 {
-    // As the tag edits: typed characters are filtered here and normalised when the cell is stored.
     if (column == kColTag)
-        return key > 0 && AcceptsTagChar(static_cast<char32_t>(key)) ? key : 0;
+        return FilterTagKey(key);
     if (column == kColRx || column == kColTx) {
         const bool accepted = key < 0x80 && ((key >= '0' && key <= '9') || key == '.' || key == ',');
         return accepted ? key : 0;

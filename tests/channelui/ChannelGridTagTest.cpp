@@ -1,0 +1,71 @@
+// The TAG cells of the conventional and LTR group channel grids: the radio's letters shown and stored through
+// the tag display code page, typed key by key and pasted.
+#include "channel/ui/ChannelList.h"
+#include "channel/ui/ChannelSetting_LTRGrp.h"
+
+#include "GridPaneDriver.h"
+#include "app/ui/CommandIds.h"
+#include "image/ChannelRecordItems.h"
+#include "image/LtrItems.h"
+#include "image/TagFields.h"
+#include "share/TagTextCases.h"
+#include "share/ui/PageSupport.h"
+
+#include "channel/ChannelRuleImage.h"
+#include "shareui/FakeProfileStore.h"
+#include "support/TypingKeys.h"
+
+#include <gtest/gtest.h>
+
+namespace channel_grid_tag_test {
+namespace {
+
+constexpr int kRow = 3;
+
+// The pane's TAG cell of row kRow as a tag place.
+template <typename Pane>
+tag_text_cases::TagPlace GridTagPlace(const char* name, Pane& pane, Byte* field, int column)
+{
+    CVSFlexGrid& grid = pane.Grid();
+    auto go = [&grid, column] {
+        grid.setFocus();
+        GoToCell(grid, kRow, column);
+        grid.SetIsSelected(kRow + ChannelGridPane::kFixedRows, true);
+    };
+    return {name, [field] { return field; },
+            [&pane, &grid, column] {
+                pane.RefreshFromImage();
+                return grid.TextMatrix(kRow + ChannelGridPane::kFixedRows, column);
+            },
+            [go, &grid](const std::string& text) {
+                go();
+                TypeIntoCurrentCell(grid, text);
+            },
+            [go, &pane](const std::string& text) {
+                go();
+                ASSERT_TRUE(CopyTextToClipboard(text));
+                pane.RunPaneCommand(kCmdEditPaste);
+            }};
+}
+
+TEST(ChannelGridTagTest, TagCellsShowAndStoreTheRadioLettersOfTheActiveRule)
+{
+    FakeProfileStore settings;
+    auto image = rule_test::MakeRuleImage();
+    image->at(rule_test::kPage0 + 0x1F) = 2; // a display: the TAG shows
+    Byte* bytes = image->data();
+
+    auto channels = ShowGridPane<ChannelList>(1000, bytes);
+    tag_text_cases::ExpectTagPlaceShowsAndStoresTheRadioLetters(
+        GridTagPlace("channel grid", *channels,
+                     bytes + TagFieldOffset(kChannelTagField, kRow, kChannelRecordSize), kColTag));
+    channels.reset();
+
+    auto groups = ShowGridPane<CChannelSetting_LTRGrp>(1200, bytes);
+    tag_text_cases::ExpectTagPlaceShowsAndStoresTheRadioLetters(
+        GridTagPlace("LTR group grid", *groups,
+                     bytes + TagFieldOffset(kLtrGroupTagField, kRow, kLtrGroupRecordSize), kLtrColTag));
+}
+
+} // namespace
+} // namespace channel_grid_tag_test
