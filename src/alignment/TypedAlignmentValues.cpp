@@ -4,9 +4,9 @@
 #include "image/AlignmentItems.h"
 #include "image/EepromItems.h"
 #include "serial/AlignmentOperations.h"
+#include "share/DecimalText.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
@@ -70,13 +70,10 @@ std::array<std::string, kLtrDeviationRows> LtrColumnTexts(const std::array<int, 
 
 std::optional<int> TypedValueOf(const TypedAlignmentItem& item, const std::string& text)
 {
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::invalid_argument)
+    const std::optional<TypedDecimal> typed = ReadTypedDecimal(text, 0);
+    if (!typed || !typed->leading)
         return std::nullopt;
-    if (error == std::errc::result_out_of_range)
-        return item.maximum;
-    return static_cast<int>(std::clamp<long long>(value, 0, item.maximum));
+    return static_cast<int>(std::min<std::int64_t>(*typed->leading, item.maximum));
 }
 
 bool StoreTypedAlignmentValues(Byte* image, std::span<const TypedAlignmentItem> items,

@@ -38,7 +38,7 @@ std::span<const TypedAlignmentItem, kLtrDeviationRows> LtrDeviationItems();
 std::array<std::string, kLtrDeviationRows> LtrColumnTexts(const std::array<int, kLtrDeviationRows>& values);
 
 // The value a "New" text stands for: none for an empty text (the item keeps its value), else the number
-// the text starts with, brought into the item's range.
+// the text starts with, brought into the item's range; none for a text that no typed value holds.
 std::optional<int> TypedValueOf(const TypedAlignmentItem& item, const std::string& text);
 
 // OK of a typed-value page: stores each item's typed value (texts[i] for items[i]; empty ones are skipped),

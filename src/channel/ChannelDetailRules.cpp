@@ -10,6 +10,7 @@
 #include "image/ChannelRecordItems.h"
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
+#include "share/DecimalText.h"
 
 #include <cstring>
 
@@ -114,7 +115,10 @@ int GetPowerHighShownValue(const Byte* image, int channel)
 
 bool StoreTypedFrequency(Byte* image, int channel, int rxTx, const std::string& text)
 {
-    const double mhz = static_cast<double>(ParseLeadingDecimal(text, 6)) / 1000000.0;
+    const std::optional<TypedDecimal> hz = ReadTypedDecimal(text, 6);
+    if (!hz)
+        return false;
+    const double mhz = static_cast<double>(hz->leading.value_or(0)) / 1000000.0;
     ChannelDATA data(image, channel);
     return rxTx == kRx ? data.SetRxFrequency(mhz, ChannelDATA::TransmitAfterRx::SwitchOn)
                        : data.SetTxFrequency(true, mhz);
@@ -122,8 +126,11 @@ bool StoreTypedFrequency(Byte* image, int channel, int rxTx, const std::string& 
 
 void StoreTypedTone(Byte* image, int channel, bool decodeSide, const std::string& text)
 {
+    const std::optional<ChannelTone> tone = ParseToneText(SubAudioTypeOptions, text);
+    if (!tone)
+        return;
     ChannelDATA data(image, channel);
-    SetChannelTone(data, decodeSide, ParseToneText(SubAudioTypeOptions, text));
+    SetChannelTone(data, decodeSide, *tone);
 }
 
 bool SetChannelPllRefKeepingFrequency(Byte* image, int channel, int rxTx, int reference)

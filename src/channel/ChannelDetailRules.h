@@ -52,9 +52,11 @@ int GetPowerHighShownValue(const Byte* image, int channel);
 // A typed frequency (its leading number, ',' or '.' as the decimal point) stored through the channel's
 // frequency rules: limited, rounded to a channel step and clamped to the band (message 109 when it left
 // the band); a frequency the PLL cannot encode is refused with message 109. A receive frequency moves the
-// transmit frequency by the default split and switches transmit on. True when it was stored.
+// transmit frequency by the default split and switches transmit on. True when it was stored; a text that
+// holds what no typed frequency holds ("1e3", "abc") stores nothing.
 bool StoreTypedFrequency(Byte* image, int channel, int rxTx, const std::string& text);
-// A typed tone text stored on its side; a decode tone is copied to the encode side with its kind.
+// A typed tone text stored on its side; a decode tone is copied to the encode side with its kind. A text
+// that is no typed tone stores nothing.
 void StoreTypedTone(Byte* image, int channel, bool decodeSide, const std::string& text);
 // The PLL reference of the direction changes and the frequency decoded from the stored word is encoded again
 // under it, so the channel keeps its frequency. When the new reference cannot encode it, message 109 is

@@ -1,7 +1,6 @@
 #include "channel/ChannelRowSet.h"
 
 #include "channel/ChannelTones.h"
-#include "channel/DecimalText.h"
 #include "channel/PllFrequency.h"
 #include "image/ChannelOptionTables.h"
 #include "image/ChannelRecordItems.h"
@@ -12,6 +11,7 @@
 #include "image/NarrowbandRules.h"
 #include "image/SharedOptionTables.h"
 #include "share/CodePage.h"
+#include "share/DecimalText.h"
 #include "share/EditFieldRules.h"
 #include "share/GridOptionTables.h"
 
@@ -416,7 +416,8 @@ void ChannelRowSet::WriteOption(int column, ChannelDATA& data, int value)
 
 void ChannelRowSet::WriteTone(int column, int row, const std::string& text)
 {
-    SetChannelTone(*rows_[row], column == kColDecodeTone, ParseToneText(options_[column], text));
+    if (const std::optional<ChannelTone> tone = ParseToneText(options_[column], text))
+        SetChannelTone(*rows_[row], column == kColDecodeTone, *tone);
 }
 
 void ChannelRowSet::SetCellText(int column, int row, const std::string& text)

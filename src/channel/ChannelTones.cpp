@@ -1,10 +1,16 @@
 #include "channel/ChannelTones.h"
 
+#include "share/DecimalText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 
 namespace {
+
+// What a typed tone text can hold: the kind prefixes, a CTCSS frequency, a DCS code and its polarity.
+constexpr const char* kToneTextChars = "CD-0123456789.,NIB";
+constexpr const char* kDcsTextChars = "01234567NIB";
 
 bool IsDcs(int type)
 {
@@ -51,14 +57,19 @@ std::string ToneText(const ST_DISPDATA* types, const ChannelTone& tone)
     }
 }
 
-ChannelTone ParseToneText(const ST_DISPDATA* types, const std::string& text)
+std::optional<ChannelTone> ParseToneText(const ST_DISPDATA* types, const std::string& text)
 {
     ChannelTone tone{ToneKindOf(types, text), 0, false};
     const std::string rest = text.size() > 2 ? text.substr(2) : std::string();
     if (tone.type == kToneCtcss) {
-        const std::int64_t tenths = ParseDecimal(rest, 1).value_or(0);
-        tone.code = static_cast<int>(std::clamp<std::int64_t>(tenths, kCtcssMin, kCtcssMax));
+        const std::optional<TypedDecimal> tenths = ReadTypedDecimal(rest, 1);
+        if (!tenths)
+            return std::nullopt;
+        tone.code =
+            static_cast<int>(std::clamp<std::int64_t>(tenths->leading.value_or(0), kCtcssMin, kCtcssMax));
     } else if (IsDcs(tone.type)) {
+        if (rest.find_first_not_of(kDcsTextChars) != std::string::npos)
+            return std::nullopt;
         for (char c : rest) {
             if (c < '0' || c > '7')
                 break;
@@ -68,6 +79,9 @@ ChannelTone ParseToneText(const ST_DISPDATA* types, const std::string& text)
         const char last = text.back();
         tone.bothPolarities = last == 'B';
         tone.type = last == 'I' ? kToneDcsInverted : kToneDcsNormal;
+    } else if (FindOptionValue(types, text) < 0 &&
+               text.find_first_not_of(kToneTextChars) != std::string::npos) {
+        return std::nullopt;
     } else {
         tone.type = kToneNone;
     }

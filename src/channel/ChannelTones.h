@@ -4,7 +4,6 @@
 // grid and the channel detail pane share these rules, so a tone reads and edits alike in both.
 
 #include "channel/ChannelDATA.h"
-#include "channel/DecimalText.h"
 #include "image/OptionTable.h"
 
 #include <cstdint>
@@ -31,7 +30,8 @@ std::string FormatMhz(double mhz);
 std::string ToneText(const ST_DISPDATA* types, const ChannelTone& tone);
 // The tone a typed text stands for: the kind by its first two characters, the code limited to its kind's
 // range, a trailing "I" for inverted DCS and "B" for both polarities. A text of no kind is no tone.
-ChannelTone ParseToneText(const ST_DISPDATA* types, const std::string& text);
+// Nothing when the text holds what no typed tone holds ("C-1e10", "D-0x1F"): such a text changes no tone.
+std::optional<ChannelTone> ParseToneText(const ST_DISPDATA* types, const std::string& text);
 // The kind table row after the kind: none, CTCSS, DCS, none; with the first code of the new kind.
 ChannelTone NextToneKind(int type);
 

@@ -1,7 +1,6 @@
 #include "channel/LtrRfCells.h"
 
 #include "channel/ChannelDATA.h"
-#include "channel/DecimalText.h"
 #include "channel/PllFrequency.h"
 #include "image/ChannelOptionTables.h"
 #include "image/ChannelRecordItems.h"
@@ -10,6 +9,7 @@
 #include "image/NarrowbandRules.h"
 #include "image/SharedOptionTables.h"
 #include "image/SignalOptionTables.h"
+#include "share/DecimalText.h"
 #include "share/GridOptionTables.h"
 
 #include <algorithm>
@@ -134,10 +134,10 @@ void SetLtrRfCellText(Byte* image, int channel, int column, const std::string& t
         text == LtrRfCellText(image, channel, column))
         return;
     if (IsFrequencyColumn(column)) {
-        const auto hz = ParseDecimal(LeadingDecimalNumber(text), kHzDecimals);
-        if (!hz)
+        const std::optional<TypedDecimal> hz = ReadTypedDecimal(text, kHzDecimals);
+        if (!hz || !hz->leading)
             return;
-        const double mhz = static_cast<double>(*hz) / 1000000.0;
+        const double mhz = static_cast<double>(*hz->leading) / 1000000.0;
         ChannelDATA data(image, channel);
         if (column == kLtrRfRxFrequency)
             data.SetRxFrequency(mhz);

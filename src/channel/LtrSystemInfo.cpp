@@ -4,10 +4,11 @@
 #include "image/LtrItems.h"
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
+#include "share/DecimalText.h"
 #include "share/DtmfCode.h"
 
 #include <algorithm>
-#include <charconv>
+#include <climits>
 #include <cstdio>
 
 ST_DISPDATA LtrChannelHangTimeOptions[257];
@@ -198,9 +199,11 @@ void WriteField(Byte* image, int system, const FlashItemDescriptor& field, int v
 // The whole text as a decimal number; false when it is not one.
 bool ReadWholeNumber(const std::string& text, int& number)
 {
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, number);
-    return !text.empty() && error == std::errc() && end == last;
+    const std::optional<std::int64_t> value = ParseDecimal(text, 0);
+    if (!value || *value > INT_MAX)
+        return false;
+    number = static_cast<int>(*value);
+    return true;
 }
 
 // --- Rows with a rule of their own ------------------------------------------------------------------------

@@ -2,8 +2,9 @@
 
 #include "image/Mdc1200Items.h"
 #include "image/SharedOptionTables.h"
+#include "share/DecimalText.h"
 
-#include <cstdlib>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -190,6 +191,6 @@ std::optional<std::string> Mdc1200AniLeaveEditText(int controlId, const std::str
     if (checked.empty() || !IsMillisecondEdit(controlId))
         return checked;
     // The range check left a whole number inside the range; the radio keeps only whole 10 ms.
-    const long value = std::strtol(checked.c_str(), nullptr, 10);
+    const std::int64_t value = ParseDecimal(checked, 0).value_or(0);
     return std::to_string(value / kMillisecondStep * kMillisecondStep);
 }

@@ -1,17 +1,21 @@
 #include "share/EditFieldRules.h"
 
 #include "share/CodePage.h"
+#include "share/DecimalText.h"
 #include "share/NVTagString.h"
 #include "share/TagCharRule.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -176,21 +180,40 @@ locale_t CLocale()
 
 struct ReadNumber {
     double value;
-    bool trailing; // characters follow the number (or there is none)
+    bool trailing; // the text is no number alone (nothing read, or more after it)
 };
+
+// The display formats pad numbers with blanks ("%5.1f"); the padding is no part of the number.
+std::string_view WithoutBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Decimal numbers are plain decimal text ("," or "." as the point); an exponent, "inf" or a hexadecimal
+// form is no number.
+ReadNumber ReadDecimal(const std::string& text, int decimals)
+{
+    const std::optional<std::int64_t> units =
+        ParseDecimal(WithoutBlanks(text), decimals, DecimalSign::Allowed);
+    return {units ? static_cast<double>(*units) / std::pow(10.0, decimals) : 0.0, !units};
+}
 
 ReadNumber ReadDouble(const std::string& text)
 {
-    char* end = nullptr;
-    const double value = strtod_l(text.c_str(), &end, CLocale());
-    return {value, *end != '\0'};
+    return ReadDecimal(text, 6);
 }
 
-ReadNumber ReadInteger(const std::string& text, int base)
+// Hexadecimal digits only: no sign and no "0x".
+ReadNumber ReadHex(const std::string& text)
 {
-    char* end = nullptr;
-    const long long value = std::strtoll(text.c_str(), &end, base);
-    return {static_cast<double>(value), *end != '\0'};
+    const std::string_view digits = WithoutBlanks(text);
+    unsigned long long value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    const bool whole = !digits.empty() && error == std::errc() && end == digits.data() + digits.size();
+    return {whole ? static_cast<double>(value) : 0.0, !whole};
 }
 
 bool HasNoRange(const EditFieldDescriptor& d)
@@ -249,7 +272,7 @@ bool IsSingleDoubleFormat(const std::string& format)
 // range the nearer limit; a value in range is left as typed.
 ClampResult ClampDecimal(const EditFieldDescriptor& d, const std::string& text)
 {
-    const ReadNumber read = ReadInteger(text, 10);
+    const ReadNumber read = ReadDecimal(text, 0);
     if (read.trailing || read.value < d.minValue)
         return {FormatLimit(d.minValue), false};
     if (read.value > d.maxValue)
@@ -259,7 +282,7 @@ ClampResult ClampDecimal(const EditFieldDescriptor& d, const std::string& text)
 
 ClampResult ClampHex(const EditFieldDescriptor& d, const std::string& text)
 {
-    const ReadNumber read = ReadInteger(text, 16);
+    const ReadNumber read = ReadHex(text);
     double value = read.value;
     if (read.trailing || value < d.minValue)
         value = d.minValue;
@@ -449,22 +472,16 @@ ClampResult ClampFirmwareVersionValue(const EditFieldDescriptor& descriptor, con
 
 std::string FrequencyFocusOutText(const std::string& format, const std::string& text)
 {
-    constexpr double kScale = 100000.0;
-    constexpr long long kMaxUnits = 99999999; // 999.99999
-    const ReadNumber read = ReadDouble(text);
-    if (read.trailing)
+    constexpr int kDecimals = 5;
+    constexpr std::int64_t kMaxUnits = 99999999; // 999.99999
+    const std::optional<std::int64_t> read =
+        ParseDecimal(WithoutBlanks(text), kDecimals, DecimalSign::Allowed);
+    if (!read)
         return FormatEditDouble(format, 0.0);
-    const double scaled = std::fabs(read.value) * kScale;
-    // A value too large for 32 bits (or no number at all) counts as the largest one, which the cap takes.
-    long long units = INT_MAX;
-    if (scaled < static_cast<double>(INT_MAX)) {
-        const double whole = std::floor(scaled);
-        units = static_cast<long long>(whole) + (scaled - whole >= 0.5 ? 1 : 0);
-    }
-    units = std::min(units, kMaxUnits);
-    const double magnitude = static_cast<double>(units) / kScale;
+    const std::int64_t units = std::min(*read < 0 ? -*read : *read, kMaxUnits);
+    const double magnitude = static_cast<double>(units) / 100000.0;
     // No "-0.00000" for a negative value that rounds to nothing.
-    return FormatEditDouble(format, read.value < 0 && units != 0 ? -magnitude : magnitude);
+    return FormatEditDouble(format, *read < 0 ? -magnitude : magnitude);
 }
 
 std::string Mdc1200IdFocusOutText(const EditFieldDescriptor& descriptor, const std::string& text)

@@ -8,12 +8,12 @@
 #include "image/ModelIdentification.h"
 #include "image/ScanGroupItems.h"
 #include "share/CodePage.h"
+#include "share/DecimalText.h"
 #include "share/EditFieldRules.h"
 #include "zone/ZoneChannelCount.h"
 #include "zone/ZoneSlots.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
@@ -178,14 +178,10 @@ const std::vector<regist_loc>& ZoneAllocationModel::Places(int channel) const
 
 int ZoneAllocationModel::ChannelFromListText(const std::string& text) const
 {
-    long long number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (text.empty() || error == std::errc::invalid_argument || channelCount_ == 0)
+    const std::optional<std::int64_t> number = ParseDecimal(text, 0);
+    if (!number || channelCount_ == 0)
         return -1;
-    if (error == std::errc::result_out_of_range || stop != end)
-        return error == std::errc::result_out_of_range ? channelCount_ - 1 : -1;
-    return static_cast<int>(std::clamp<long long>(number - 1, 0, channelCount_ - 1));
+    return static_cast<int>(std::clamp<std::int64_t>(*number - 1, 0, channelCount_ - 1));
 }
 
 void ZoneAllocationModel::Unlist(int channel, int group, int slot)

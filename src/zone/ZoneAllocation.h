@@ -67,8 +67,8 @@ public:
     std::string ChannelTag(int channel) const;
     const std::vector<regist_loc>& Places(int channel) const;
 
-    // The channel a typed List text names: empty or not a number gives -1 (no channel); a number n gives
-    // channel n - 1 kept within the channel count.
+    // The channel a typed List text names: empty or not a plain number gives -1 (no channel); a number n
+    // gives channel n - 1 kept within the channel count.
     int ChannelFromListText(const std::string& text) const;
     // Puts the channel into the slot (-1 empties it). A channel marked empty leaves the slot as it is; an
     // out-of-range channel empties it. False when the slot is not open.

@@ -6,10 +6,10 @@
 #include "image/FlashPage1Items.h"
 #include "image/GroupRules.h"
 #include "image/ScanGroupItems.h"
+#include "share/DecimalText.h"
 #include "zone/ZoneChannelCount.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
@@ -79,13 +79,12 @@ ZoneAssignResult AssignZoneListText(Byte* image, int group, int slot, std::strin
         if (typing)
             return ZoneAssignResult::Refused;
     } else {
-        int number = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error != std::errc() || end != text.data() + text.size() ||
-            !IsZoneMemberShown(number - 1, ConventionalZoneChannelCount(image)) ||
-            IsChannelEmpty(number - 1, image) != 0)
+        const std::optional<std::int64_t> number = ParseDecimal(text, 0);
+        const int channel = number && *number <= kChannelCount ? static_cast<int>(*number) - 1 : -1;
+        if (!IsZoneMemberShown(channel, ConventionalZoneChannelCount(image)) ||
+            IsChannelEmpty(channel, image) != 0)
             return ZoneAssignResult::Refused;
-        member = number - 1;
+        member = channel;
     }
     WriteZoneMember(image, group, slot, member);
     UpdateGroupEmptyFlags(image);

@@ -65,7 +65,8 @@ TEST(TypedAlignmentValues, NewTextsAreSkippedWhenEmptyAndBroughtIntoRange)
         std::optional<int> value;
     };
     for (const Case& c : {Case{"", std::nullopt}, Case{"9", 9}, Case{"0", 0}, Case{"15", 15}, Case{"16", 15},
-                          Case{"99999999999999999999", 15}, Case{"-3", 0}, Case{"x", std::nullopt}})
+                          Case{"99999999999999999999", 15}, Case{"-3", std::nullopt}, Case{"x", std::nullopt},
+                          Case{"1e3", std::nullopt}, Case{"12x", std::nullopt}})
         EXPECT_EQ(TypedValueOf(fourBits, c.text), c.value) << c.text;
     EXPECT_EQ(TypedValueOf(FindVoxLevel(0)->item, "255"), 255);
     EXPECT_EQ(TypedValueOf(FindVoxLevel(0)->item, "256"), 255);

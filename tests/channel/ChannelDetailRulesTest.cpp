@@ -60,14 +60,27 @@ TEST_F(DetailRules, AnnounceJoinsTheEnableBitAndThePhrase)
 
 TEST_F(DetailRules, TypedTextsReadTheirLeadingNumber)
 {
-    EXPECT_EQ(ParseLeadingDecimal("450,125", 6), 450125000);
-    EXPECT_EQ(ParseLeadingDecimal("450.1254999 MHz", 6), 450125500);
-    EXPECT_EQ(ParseLeadingDecimal("---.-----", 6), 0);
+    ASSERT_TRUE(StoreTypedFrequency(image->data(), 2, kRx, "450,125"));
+    EXPECT_NEAR(GetChannelFrequencyMHz(image->data(), 2, kRx), 450.125, 1e-6);
+    ASSERT_TRUE(StoreTypedFrequency(image->data(), 2, kRx, "450.125.5"));
+    EXPECT_NEAR(GetChannelFrequencyMHz(image->data(), 2, kRx), 450.125, 1e-6);
+    EXPECT_TRUE(hooks.messages.empty());
     // No number at all is the lowest frequency, then the band edge with the message.
-    EXPECT_TRUE(StoreTypedFrequency(image->data(), 2, kRx, "abc"));
+    EXPECT_TRUE(StoreTypedFrequency(image->data(), 2, kRx, "."));
     EXPECT_NEAR(GetChannelFrequencyMHz(image->data(), 2, kRx), 400.0, 1e-6);
     ASSERT_EQ(hooks.messages.size(), 1u);
     EXPECT_EQ(hooks.messages[0].stringId, 109);
+}
+
+TEST_F(DetailRules, TextsNoTypedFrequencyOrToneHoldsStoreNothing)
+{
+    const RadioImage before = *image;
+    for (const char* text : {"abc", "4.5e2", "450.125 MHz", "---.-----", "-450", " 450"})
+        EXPECT_FALSE(StoreTypedFrequency(image->data(), 2, kRx, text)) << text;
+    for (const char* text : {"C-1e10", "C-6.7x", "D-0x1", "D-029N", "hello"})
+        StoreTypedTone(image->data(), 2, true, text);
+    EXPECT_EQ(*image, before);
+    EXPECT_TRUE(hooks.messages.empty());
 }
 
 TEST_F(DetailRules, PllReferenceChangeKeepsTheFrequencyOrIsRefused)

@@ -32,7 +32,7 @@ TEST_F(RowSet, ToneTextsToBytesAndBack)
     const Case cases[] = {
         {kColEncodeTone, "C-50", 0x40, 600, "C-60.0"},    {kColEncodeTone, "C-300", 0x40, 2541, "C-254.1"},
         {kColEncodeTone, "C-88.55", 0x40, 886, "C-88.6"}, {kColEncodeTone, "D-023I", 0xC0, 19, "D-023I"},
-        {kColEncodeTone, "D-999N", 0x80, 0, "D-000N"},    {kColEncodeTone, "------", 0x00, 0, "------"},
+        {kColEncodeTone, "D-", 0x80, 0, "D-000N"},        {kColEncodeTone, "------", 0x00, 0, "------"},
     };
     for (const Case& c : cases) {
         image->at(RecordOffset(3, 0x0E)) = 0;

@@ -68,8 +68,8 @@ TEST_F(LtrRfCells, FrequenciesTakeTheDecimalNumberTheTextStartsWith)
     Set(0, kLtrRfTxFrequency, "450.00000049");
     EXPECT_EQ(Text(0, kLtrRfTxFrequency), "450.00000");
     const RadioImage before = *image;
-    Set(0, kLtrRfRxFrequency, "");
-    Set(0, kLtrRfRxFrequency, ",");
+    for (const char* text : {"", ",", "4.6e2", "460.5 MHz", "inf", "-460"})
+        Set(0, kLtrRfRxFrequency, text);
     EXPECT_TRUE(ChangedOffsets(before, *image).empty());
     EXPECT_TRUE(hooks.messages.empty());
 }

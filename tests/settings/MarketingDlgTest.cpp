@@ -141,7 +141,7 @@ TEST_F(MarketingDlgTest, VersionAndDateShowTheirBcdStamps)
     EXPECT_EQ(ProgrammedVersionText(image->data()), "1.15");
     EXPECT_TRUE(StoreProgrammedVersion(image->data(), "2.07"));
     EXPECT_EQ(ProgrammedVersionText(image->data()), "2.07");
-    for (const char* bad : {"", "1.2x", "100"})
+    for (const char* bad : {"", "1.2x", "100", "1e1", "0x1", "inf", "-1"})
         EXPECT_FALSE(StoreProgrammedVersion(image->data(), bad)) << bad;
     EXPECT_EQ(ProgrammedVersionText(image->data()), "2.07");
 }

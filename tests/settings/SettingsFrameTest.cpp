@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 enum { kIdcMode = 2101, kIdcDelay = 2301, kIdcWatts = 2302, kIdcTime = 2303 };
@@ -156,6 +158,35 @@ TEST(SettingsFrameCombo, TheShownRowsValueIsStoredNotTheFirstRowWithItsText)
     EXPECT_EQ(frame.SelectedValue(kIdcMode), 6);
     frame.SaveToImage();
     EXPECT_EQ((*image)[kModeAt], 6);
+}
+
+// Typed and pasted texts of the bound edits: plain decimal numbers only; the range takes the rest as OK
+// takes an unreadable text (its minimum), and an edit without a range stores nothing.
+TEST(SettingsFrameEdits, EditTextsArePlainDecimalNumbers)
+{
+    struct Case {
+        const ControlBinding& row;
+        const char* text;
+        std::optional<int> stored;
+    };
+    const ControlBinding& delay = kBindings[1]; // 10-500 ms in units of 10
+    const ControlBinding& watts = kBindings[2]; // x0.1, no range
+    const Case cases[] = {
+        {delay, "120", 12},
+        {delay, "1e2", 1},
+        {delay, "0x64", 1},
+        {delay, "99999999999999999999", 50},
+        {watts, "12.5", 125},
+        {watts, " 12,5", 125},
+        {watts, "1.25e1", std::nullopt},
+        {watts, "inf", std::nullopt},
+        {watts, "nan", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        int stored = -1;
+        const bool taken = ParseEditValue(c.row, c.text, stored);
+        EXPECT_EQ(taken ? std::optional<int>(stored) : std::nullopt, c.stored) << c.text;
+    }
 }
 
 } // namespace

@@ -233,6 +233,10 @@ const ClampCase kClampCases[] = {
     {Row(kEditModeDecimal, 4, -5, 5), " -3", " -3", true},
     {Row(kEditModeDecimal, 4, 1.9, 16), "0", "1", false}, // the limit is written as an integer
     {Row(kEditModeDecimal, 12, 0, 100), "99999999999999999999", "100", false},
+    {Row(kEditModeDecimal, 4, 1, 16), "1e1", "1", false}, // no exponent: unreadable
+    {Row(kEditModeDecimal, 4, 1, 16), "+8", "1", false},
+    {Row(kEditModeHex, 4, 0, 0x3FF), "0x1F", "0000", false}, // no "0x", no sign
+    {Row(kEditModeHex, 4, 0, 0x3FF), "-1", "0000", false},
     {Row(kEditModeHex, 4, 0, 0x3FF), "7f", "007F", false},
     {Row(kEditModeHex, 4, 0, 0x3FF), "FFFF", "03FF", false},
     {Row(kEditModeHex, 4, 0, 0x3FF), "zz", "0000", false},
@@ -255,7 +259,10 @@ TEST(EditFieldRules, DoubleAndFrequencyRangeChecks)
     const EditFieldDescriptor dbl = Row(kEditModeDouble, 8, 0.5, 12.5);
     EXPECT_EQ(ClampDoubleValue(dbl, "%.2f", "3").text, "3.00"); // always rewritten
     EXPECT_EQ(ClampDoubleValue(dbl, "%.2f", "13").text, "12.50");
-    EXPECT_EQ(ClampDoubleValue(dbl, "%.2f", "1,5").text, "0.50"); // a comma does not read as a point
+    EXPECT_EQ(ClampDoubleValue(dbl, "%.2f", "1,5").text, "1.50");   // a comma is the decimal point
+    EXPECT_EQ(ClampDoubleValue(dbl, "%.2f", " 2.25").text, "2.25"); // a format's padding
+    for (const char* text : {"1e1", "inf", "nan", "0x1p3"})
+        EXPECT_EQ(ClampDoubleValue(dbl, "%.2f", text).text, "0.50") << text; // unreadable
     EXPECT_EQ(ClampDoubleValue(dbl, "%.2f", "").unchanged, true);
 
     const EditFieldDescriptor freq = Row(kEditModeFrequency, 10, 136, 174);
@@ -263,6 +270,7 @@ TEST(EditFieldRules, DoubleAndFrequencyRangeChecks)
     EXPECT_TRUE(ClampFrequencyValue(freq, "%.5f", "146.5").unchanged);
     EXPECT_EQ(ClampFrequencyValue(freq, "%.5f", "200").text, "174.00000");
     EXPECT_EQ(ClampFrequencyValue(freq, "%.5f", "1x").text, "136.00000");
+    EXPECT_EQ(ClampFrequencyValue(freq, "%.5f", "1.5e2").text, "136.00000");
     // A frequency edit in a decimal mode checks a whole number.
     EXPECT_EQ(ClampFrequencyValue(Row(kEditModeDecimal, 3, 1, 16), "%.5f", "20").text, "16");
 }
@@ -270,9 +278,10 @@ TEST(EditFieldRules, DoubleAndFrequencyRangeChecks)
 TEST(EditFieldRules, FrequencyFormatOnLeavingTheField)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"146.123456", "146.12346"}, {"1000", "999.99999"},  {"-3.5", "-3.50000"},
-        {"12a", "0.00000"},          {"146.1", "146.10000"}, {"0.000004", "0.00000"},
-        {"-0.000001", "0.00000"},    {"1e20", "999.99999"},  {"146,5", "0.00000"},
+        {"146.123456", "146.12346"}, {"1000", "999.99999"},        {"-3.5", "-3.50000"},
+        {"12a", "0.00000"},          {"146.1", "146.10000"},       {"0.000004", "0.00000"},
+        {"-0.000001", "0.00000"},    {"1e20", "0.00000"},          {"146,5", "146.50000"},
+        {"146.123455", "146.12346"}, {"146.1234549", "146.12345"}, {"inf", "0.00000"},
     };
     for (const auto& [typed, shown] : cases)
         EXPECT_EQ(FrequencyFocusOutText("%.5f", typed), shown) << typed;

@@ -141,10 +141,13 @@ TEST(EditWidgets, DoubleAndVersionChecks)
 {
     HEditDouble value;
     value.SetDescriptorAndFormat(Row(kEditModeDouble, 6, 0.5, 9.5), "%.1f");
-    TypeText(&value, "12,a");
-    EXPECT_EQ(value.Text(), "12,");
+    TypeText(&value, "1,2,a");
+    EXPECT_EQ(value.Text(), "1,2,");
     EXPECT_FALSE(value.ClampValue());
     EXPECT_EQ(value.Text(), "0.5");
+    value.setText("2,5"); // a comma is the decimal point
+    EXPECT_FALSE(value.ClampValue());
+    EXPECT_EQ(value.Text(), "2.5");
 
     HEditFirmwareVersion version;
     version.SetFieldDescriptor(Row(kEditModeFirmwareVersion, 11));

@@ -137,6 +137,43 @@ TEST(FiveToneSystemView, SpaceTogglesEverySelectedSystemAndTypedTimesAreStored)
     EXPECT_EQ(grid.TextMatrix(kRow, 40), "90 msec");
 }
 
+// A time pasted into a typed-number cell is held to what typing gives: the cell's own texts and plain
+// numbers are stored, anything else is refused and writes nothing.
+TEST(FiveToneSystemView, PastedTimesNoTypingHoldsWriteNothing)
+{
+    auto image = MakeFiveToneImage();
+    SystemByte(*image, 0, 0x19) = 6; // Auto Reset Time 3.0 sec
+    C5ToneSystemView1 view(image->data());
+    view.OnInitialUpdate();
+    CVSFlexGrid& grid = *view.Grid();
+    view.show();
+    QApplication::setActiveWindow(&view);
+    grid.setFocus();
+    const auto paste = [&](int column, const char* text) {
+        CopyTextToClipboard(text);
+        zone_test::GoToCell(grid, kRow, column);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(&grid, &press);
+    };
+    const RadioImage before = *image;
+    for (const char* text : {"1e400", "1e1", "2.5e0 sec", "inf", "nan", "0x10", "-2", " 2.5", "2.5 secs"}) {
+        paste(19, text);
+        EXPECT_EQ(grid.TextMatrix(kRow, 19), "3.0 sec") << text;
+        paste(35, text);
+        paste(36, text);
+    }
+    EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
+    // The cell's own texts and typed numbers are taken.
+    const struct {
+        const char* text;
+        int stored;
+    } taken[] = {{"2.5 sec", 5}, {"1,25", 3}, {"Disable", 0}, {"7.5.1", 15}};
+    for (const auto& c : taken) {
+        paste(19, c.text);
+        EXPECT_EQ(SystemByte(*image, 0, 0x19), c.stored) << c.text;
+    }
+}
+
 TEST(FiveToneSystemView, RowsDroppedFromTheOtherPanes)
 {
     auto image = MakeFiveToneImage();

@@ -66,15 +66,22 @@ TEST_F(FiveToneSystemModelTest, TypedNumbersAreConvertedAndLimited)
     } cases[] = {
         {kAutoResetTime, "2.5", 0x19, 5},   {kAutoResetTime, ",", 0x19, 0},
         {kAutoResetTime, "0.7", 0x19, 1},   {kAutoResetTime, "0.8", 0x19, 2},
-        {kAutoResetTime, "200", 0x19, 255}, {kAutoResetTime, "-3", 0x19, 0},
+        {kAutoResetTime, "200", 0x19, 255}, {kAutoResetTime, "1,25", 0x19, 3},
         {kAutoTxTime, "0", 0x09, 1},        {kAutoTxTime, "999", 0x09, 254},
-        {kAutoTxTime, "x", 0x09, 1},        {kLastMsec, "95", 0x0E, 9},
-        {kLastMsec, "-5", 0x0E, 0},         {kFirstMsec, "9999", 0x0A, 255},
+        {kAutoTxTime, "", 0x09, 1},         {kLastMsec, "95", 0x0E, 9},
+        {kLastMsec, "0", 0x0E, 0},          {kFirstMsec, "9999", 0x0A, 255},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(model.StoreText(c.column, kSystem, c.typed, StoreOrigin::kEdit));
         EXPECT_EQ(At(c.offset), c.stored) << "column " << c.column << " typed " << c.typed;
     }
+    // What typing cannot give stores nothing.
+    for (const int column : {kAutoResetTime, kAutoTxTime, kLastMsec})
+        for (const char* text : {"-3", "x", "1e400", "2.5e0", "inf"}) {
+            const RadioImage before = *image;
+            EXPECT_FALSE(model.StoreText(column, kSystem, text, StoreOrigin::kEdit)) << text;
+            EXPECT_EQ(*image, before) << "column " << column << " typed " << text;
+        }
     At(0x19) = 5;
     EXPECT_EQ(model.EditText(kAutoResetTime, kSystem), "2.5");
     At(0x0E) = 9;

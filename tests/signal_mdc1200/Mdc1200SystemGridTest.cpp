@@ -353,6 +353,9 @@ TEST_F(SystemGridTest, PastedTextsGoThroughTheCellRules)
         {kSysColAutoResetTime, "2.5 sec", true, "2.5 sec"},
         {kSysColTranspondDelay, "150 msec", true, "150 msec"},
         {kSysColTranspondDelay, "disable", true, "Disable"},
+        {kSysColTranspondDelay, "1e3", false, "Disable"},
+        {kSysColAutoResetTime, "1e400", false, "2.5 sec"},
+        {kSysColAutoResetTime, "-5", false, "2.5 sec"},
         {kSysColPrimaryId, "12345", false, "0001"},
         {kSysColPrimaryId, "ab0f", false, "0001"},
         {kSysColPrimaryId, "ab0e", true, "AB0E"},
@@ -375,15 +378,23 @@ TEST_F(SystemGridTest, PastedTextsGoThroughTheCellRules)
     EXPECT_EQ(grid.CellText(row, kSysColLedColor), "Red");
 }
 
-TEST(Mdc1200SystemParse, IntAndRealOrDisable)
+TEST(Mdc1200SystemParse, PastedTimes)
 {
-    EXPECT_EQ(ParseIntOrDisable("DISABLE", "Disable"), 0);
-    EXPECT_EQ(ParseIntOrDisable("150 msec", "Disable"), 150);
-    EXPECT_EQ(ParseIntOrDisable("x", "Disable"), 0);
-    EXPECT_EQ(ParseIntOrDisable("99999999999999999999", "Disable"), 1'000'000);
-    EXPECT_DOUBLE_EQ(ParseRealOrDisable("2.5 sec", "Disable"), 2.5);
-    EXPECT_DOUBLE_EQ(ParseRealOrDisable("Disable", "Disable"), 0);
-    EXPECT_DOUBLE_EQ(ParseRealOrDisable("1e400", "Disable"), 1e6);
+    const Mdc1200SystemTexts texts;
+    EXPECT_EQ(ParsePastedMilliseconds("DISABLE", texts), 0);
+    EXPECT_EQ(ParsePastedMilliseconds("150 msec", texts), 150);
+    EXPECT_EQ(ParsePastedMilliseconds("150", texts), 150);
+    EXPECT_EQ(ParsePastedMilliseconds("99999999999999999999", texts), 1'000'000);
+    EXPECT_EQ(ParsePastedTenths("2.5 sec", texts), 25);
+    EXPECT_EQ(ParsePastedTenths("2,55", texts), 26);
+    EXPECT_EQ(ParsePastedTenths("Disable", texts), 0);
+    for (const char* text : {"x", "1e400", "-5", " 150", "inf"}) {
+        EXPECT_EQ(ParsePastedMilliseconds(text, texts), std::nullopt) << text;
+        EXPECT_EQ(ParsePastedTenths(text, texts), std::nullopt) << text;
+    }
+    EXPECT_EQ(ParsePastedMilliseconds("150 sec", texts), std::nullopt);
+    EXPECT_EQ(ParsePastedMilliseconds("1.5", texts), std::nullopt);
+    EXPECT_EQ(ParsePastedTenths("150 msec", texts), std::nullopt);
 }
 
 } // namespace

@@ -90,7 +90,8 @@ TEST(SelectableToneCells, TypedTextsAreStoredThroughTheirKind)
         {kBDecode, "C-300", "C-254.1", "C-254.1", 1, 2541, 0},
         {kBDecode, "C-88.56", "C-88.6", "C-88.6", 1, 886, 0}, // rounded, not cut
         {kBDecode, "C-", "C-60.0", "C-60.0", 1, 600, 0},
-        {kBDecode, "x", "------", "------", 0, 0, 0},
+        {kBDecode, "", "------", "------", 0, 0, 0},
+        {kBDecode, "C-6.7.8", "C-60.0", "C-60.0", 1, 600, 0}, // typed, read from its start
         {kBEncode, "D-777N", "D-777N", nullptr, 2, 511, 0},
     };
     for (const Case& c : cases) {
@@ -116,8 +117,8 @@ TEST(SelectableToneCells, TagsFollowTheTagRuleAndPastesAreCut)
     EXPECT_EQ(GetSelectableToneATag(image->data(), 0), std::string(8, ' '));
     PasteIntoToneCell(image->data(), kBTag, 7, "ABCDEFGHIJ");
     EXPECT_EQ(GetSelectableToneBTag(image->data(), 7), "ABCDEFGH");
-    PasteIntoToneCell(image->data(), kAEncode, 7, "D-023NXYZ"); // cut to the editor's 7 characters
-    EXPECT_EQ(FormatToneCell(image->data(), kAEncode, 7), "D-023N");
+    PasteIntoToneCell(image->data(), kAEncode, 7, "C-100.05"); // cut to the editor's 7 characters
+    EXPECT_EQ(FormatToneCell(image->data(), kAEncode, 7), "C-100.0");
 }
 
 TEST(SelectableToneCells, EditorKeyFilter)
@@ -263,6 +264,29 @@ TEST_F(SelectableToneDlgTest, CopyAndPasteACell)
         EXPECT_EQ(grid.TextMatrix(9, kAEncode), "D-754I");
     });
     EXPECT_EQ(FormatToneCell(image->data(), kADecode, 7), "D-754I");
+}
+
+// A pasted tone that typing could not give is refused: the cell and the image keep the tone.
+TEST_F(SelectableToneDlgTest, PastedTonesNoTypingHoldsWriteNothing)
+{
+    CommitToneCell(image->data(), kADecode, 0, "C-88.5");
+    CommitToneCell(image->data(), kBDecode, 0, "D-023N");
+    const RadioImage before = *image;
+    Run(kIdOk, [](CSelectableToneDlg& dialog, CVSFlexGrid& grid) {
+        for (const char* text : {"C-1e10", "C-1E2", "C-inf", "C-nan", "C- 88.5", "C-88.5Hz", "hello"}) {
+            CopyTextToClipboard(text);
+            zone_test::GoToCell(grid, 2, kADecode);
+            dialog.OnEditPaste();
+            EXPECT_EQ(grid.TextMatrix(2, kADecode), "C-88.5") << text;
+        }
+        for (const char* text : {"D-0x1", "D-029N", "D-023X"}) {
+            CopyTextToClipboard(text);
+            zone_test::GoToCell(grid, 2, kBDecode);
+            dialog.OnEditPaste();
+            EXPECT_EQ(grid.TextMatrix(2, kBDecode), "D-023N") << text;
+        }
+    });
+    EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
 }
 
 TEST_F(SelectableToneDlgTest, PrintsTheListsUnderSpanningTitles)

@@ -42,10 +42,12 @@ TEST(Tone2TonePeriod, TextsRoundToTheirFiftyMillisecondUnit)
 {
     struct Case {
         const char* text;
-        int units;
+        std::optional<int> units; // none: refused
     };
-    for (const Case& c : {Case{"12.80", 255}, Case{"0.07", 1}, Case{"-1", 0}, Case{"1,5", 20}, Case{"abc", 0},
-                          Case{"", 0}, Case{"1.15", 23}, Case{"1.20 sec", 24}, Case{"12.75", 255}}) {
+    for (const Case& c : {Case{"12.80", 255}, Case{"0.07", 1}, Case{"-1", std::nullopt}, Case{"1,5", 30},
+                          Case{"abc", std::nullopt}, Case{"", 0}, Case{"1.15", 23}, Case{"1.20 sec", 24},
+                          Case{"12.75", 255}, Case{"------", 0}, Case{"0.025", 1}, Case{"0.0249", 0},
+                          Case{"1.2.3", 24}, Case{"1e1", std::nullopt}, Case{"inf", std::nullopt}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ParseTonePeriod(c.text), c.units);
     }

@@ -12,6 +12,7 @@
 #include "signal/twotone_dtmf/TwoToneSetting.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
 
@@ -117,7 +118,7 @@ TEST(TwoToneSettingRules, ToneTextsRoundAndClamp)
     const struct {
         const char* typed;
         int tenths;       // as OK reads the typed text
-        const char* left; // the text after leaving the edit
+        const char* left; // the text after leaving the edit; none when the text is refused
     } cases[] = {
         {"330.5", 3305, "330.5"},
         {"330,5", 3305, "330.5"},
@@ -128,11 +129,15 @@ TEST(TwoToneSettingRules, ToneTextsRoundAndClamp)
         {"", 0, ""},
         {"0", 0, "0"},
         {" 0.0", 0, " 0.0"},
-        {"abc", -1, "288.5"},
+        {"1.2.3", -1, "288.5"}, // typed, but no number
+        {"1e10", -1, nullptr},  // never typed: refused
+        {"abc", -1, nullptr},
+        {"inf", -1, nullptr},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TwoToneTextToTenths(c.typed), c.tenths) << c.typed;
-        EXPECT_EQ(TwoToneLeaveText(c.typed), c.left) << c.typed;
+        EXPECT_EQ(TwoToneLeaveText(c.typed), c.left ? std::optional<std::string>(c.left) : std::nullopt)
+            << c.typed;
     }
     EXPECT_EQ(TwoToneFrequencyText(0xFFFF), " 0.0");
     EXPECT_EQ(TwoToneFrequencyText(10924), "1092.4");
@@ -222,6 +227,34 @@ TEST_F(TwoToneSettingDlgTest, EditsAreLimitedOnLeavingAndAtOk)
     RadioImage expected = *image;
     Calc2ToneDecodeWindows(expected.data());
     EXPECT_EQ(ChangedOffsets(expected, *image), std::vector<int>());
+}
+
+// A paste goes into a tone edit as it stands; a text that no typed tone holds is refused when the edit is
+// left (it shows the stored tone again) and at OK: it writes nothing.
+TEST_F(TwoToneSettingDlgTest, PastedTonesNoTypingHoldsWriteNothing)
+{
+    const auto paste = [](ControlPane& c, int controlId, const char* text) {
+        QApplication::clipboard()->setText(QString::fromLatin1(text));
+        static_cast<HEditBase*>(c.GetWidget(controlId))->selectAll();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(c.GetWidget(controlId), &press);
+        return c.GetDlgItemText(controlId);
+    };
+    auto untouched = ImageWithTones();
+    RunPage(&CreateTwoToneSettingDlg, *untouched, [](const ModalRequest&) { return kIdOk; });
+    for (const char* text : {"1e10", "3.3e2", "inf", "0x1F4", "-330.5", "330 Hz"}) {
+        SCOPED_TRACE(text);
+        auto image = ImageWithTones();
+        RunPage(&CreateTwoToneSettingDlg, *image, [&](const ModalRequest& request) {
+            ControlPane& c = *request.controls;
+            EXPECT_EQ(paste(c, ToneEdit(0), text), text);
+            static_cast<HEditBase*>(c.GetWidget(ToneEdit(0)))->OnKillFocus();
+            EXPECT_EQ(c.GetDlgItemText(ToneEdit(0)), "330.5");
+            paste(c, ToneEdit(3), text); // never left: OK refuses it as well
+            return kIdOk;
+        });
+        EXPECT_EQ(ChangedOffsets(*untouched, *image), std::vector<int>());
+    }
 }
 
 TEST_F(TwoToneSettingDlgTest, UnlistedAndHiddenCombosKeepTheirBytes)

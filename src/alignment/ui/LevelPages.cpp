@@ -4,11 +4,12 @@
 #include "alignment/ui/ChannelRowPage.h"
 #include "image/AlignmentChecksums.h"
 #include "serial/AlignmentOperations.h"
+#include "share/DecimalText.h"
 #include "share/ui/PageSupport.h"
 
 #include <QKeyEvent>
 
-#include <charconv>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -397,11 +398,9 @@ void CCHBaseBattery::OnOK()
 void CCHBaseBattery::StoreMeasuredLevels()
 {
     for (int n = 0; n < kBatteryLevelCount; ++n) {
-        const std::string text = Controls().GetDlgItemText(BatteryNewId(n));
-        int value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (!text.empty() && error == std::errc() && end == text.data() + text.size())
-            SetAlignedLevel(image_, BatteryLevelRows()[n].eepromByte, value);
+        const std::optional<std::int64_t> value = ParseDecimal(Controls().GetDlgItemText(BatteryNewId(n)), 0);
+        if (value && *value <= INT_MAX)
+            SetAlignedLevel(image_, BatteryLevelRows()[n].eepromByte, static_cast<int>(*value));
     }
 }
 

@@ -1019,7 +1019,8 @@ bool CCHInfoSub::CycleSubAudioKind(int controlId, int channel)
         return false;
     if (channel < 0 || !controls_->IsDlgItemEnabled(controlId))
         return true;
-    const ChannelTone typed = ParseToneText(SubAudioTypeOptions, controls_->GetDlgItemText(controlId));
+    const ChannelTone typed =
+        ParseToneText(SubAudioTypeOptions, controls_->GetDlgItemText(controlId)).value_or(ChannelTone{});
     const int kind = typed.type == kToneDcsInverted ? kToneDcsNormal : typed.type;
     ChannelDATA data(image_, channel);
     SetChannelTone(data, controlId == kIdcChDecodeTone, NextToneKind(kind));

@@ -1,11 +1,10 @@
 #include "settings/hardware/SettingsFrame.h"
 
-#include "channel/DecimalText.h"
+#include "share/DecimalText.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -23,23 +22,18 @@ bool HasRange(const EditFieldDescriptor* edit)
     return edit != nullptr && !(edit->minValue == 0 && edit->maxValue == 0);
 }
 
-// The whole text as a number; false when anything is left over. An empty text reads as 0.
+// The whole text as a plain decimal number; false when it is not one. An empty text reads as 0.
 bool ParseNumber(const std::string& text, bool whole, double& number)
 {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first == last) {
+    if (text.empty()) {
         number = 0;
         return true;
     }
-    if (whole) {
-        long long value = 0;
-        const auto [end, error] = std::from_chars(first, last, value);
-        number = static_cast<double>(value);
-        return error == std::errc() && end == last;
-    }
-    const auto [end, error] = std::from_chars(first, last, number);
-    return error == std::errc() && end == last && std::isfinite(number);
+    const int decimals = whole ? 0 : 6;
+    const std::optional<std::int64_t> units = ParseDecimal(text, decimals, DecimalSign::Allowed);
+    if (units)
+        number = static_cast<double>(*units) / std::pow(10.0, decimals);
+    return units.has_value();
 }
 
 // The number of decimals of a unit that is a power of ten below one (0.1, 0.001); 0 for any other scale.

@@ -4,10 +4,9 @@
 #include "core/ProgramGlobals.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage1Items.h"
+#include "share/DecimalText.h"
 
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -226,19 +225,13 @@ std::string ProgrammedVersionText(const Byte* image)
 
 bool StoreProgrammedVersion(Byte* image, const std::string& text)
 {
-    if (text.empty())
-        return false;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size())
-        return false;
-    const long hundredths = std::lround(value * 100);
-    if (hundredths < 0 || hundredths > kMaxHundredths)
+    const std::optional<std::int64_t> hundredths = ParseDecimal(text, 2);
+    if (!hundredths || *hundredths > kMaxHundredths)
         return false;
     SetFlashItem(kFlashProgrammedVersionMajor, image, 0, 0,
-                 static_cast<int>(IntToBcd(static_cast<int>(hundredths / 100))));
+                 static_cast<int>(IntToBcd(static_cast<int>(*hundredths / 100))));
     SetFlashItem(kFlashProgrammedVersionMinor, image, 0, 0,
-                 static_cast<int>(IntToBcd(static_cast<int>(hundredths % 100))));
+                 static_cast<int>(IntToBcd(static_cast<int>(*hundredths % 100))));
     return true;
 }
 

@@ -6,14 +6,15 @@
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
+#include "share/DecimalText.h"
 #include "share/GridColumnRestriction.h"
 #include "signal/fivetone/FiveToneOptionTables.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 
 namespace tone5sys {
 
@@ -359,21 +360,30 @@ bool FiveToneSystemModel::StoreChoice(int column, int system, int value, StoreOr
 
 bool FiveToneSystemModel::StoreText(int column, int system, const std::string& text, StoreOrigin origin)
 {
+    const ST_DISPDATA* options = FieldRows()[static_cast<std::size_t>(column)].options;
     if (column == kAutoResetTime) {
-        // Half seconds, to the nearest one.
-        const double seconds = std::strtod(text.c_str(), nullptr);
-        const double halves = std::isfinite(seconds) ? std::round(seconds * 2.0) : 0.0;
-        SetField(column, system, static_cast<int>(std::clamp(halves, 0.0, double(kMaxHalfSeconds))));
+        const std::optional<std::int64_t> tenths = ReadShownNumber(text, options[0].text, options[1].text, 1);
+        if (!tenths)
+            return false;
+        // Half seconds, to the nearest one: five tenths make one.
+        const std::int64_t halves = (*tenths + 2) / 5;
+        SetField(column, system, static_cast<int>(std::min<std::int64_t>(halves, kMaxHalfSeconds)));
         return true;
     }
     if (column == kAutoTxTime) {
-        const long seconds = std::strtol(text.c_str(), nullptr, 10);
-        SetField(column, system, static_cast<int>(std::clamp<long>(seconds, kMinAutoTx, kMaxAutoTx)));
+        const std::optional<std::int64_t> seconds = ReadShownNumber(text, "", options[0].text, 0);
+        if (!seconds)
+            return false;
+        SetField(column, system,
+                 static_cast<int>(std::clamp<std::int64_t>(*seconds, kMinAutoTx, kMaxAutoTx)));
         return true;
     }
     if (column >= kFirstMsec && column <= kLastMsec) {
-        const long tens = std::strtol(text.c_str(), nullptr, 10) / 10;
-        SetField(column, system, static_cast<int>(std::clamp<long>(tens, 0, 255)));
+        const std::optional<std::int64_t> milliseconds =
+            ReadShownNumber(text, options[0].text, options[1].text, 0);
+        if (!milliseconds)
+            return false;
+        SetField(column, system, static_cast<int>(std::min<std::int64_t>(*milliseconds / 10, 255)));
         return true;
     }
     const std::vector<ST_DISPDATA> list = ColumnList(column, system);

@@ -3,6 +3,7 @@
 #include "image/FlashPage0Items.h"
 #include "image/Mdc1200Items.h"
 #include "image/ModelIdentification.h"
+#include "share/DecimalText.h"
 
 #include <cctype>
 #include <cstdio>
@@ -247,7 +248,7 @@ std::string Mdc1200LeaveEditText(const EditFieldDescriptor& row, bool millisecon
     const std::string checked = ClampEditValue(checkedAs, given).text;
     if (!millisecondTime)
         return checked;
-    const long value = std::strtol(checked.c_str(), nullptr, 10);
+    const std::int64_t value = ParseDecimal(checked, 0).value_or(0);
     return std::to_string(value / kMillisecondStep * kMillisecondStep);
 }
 

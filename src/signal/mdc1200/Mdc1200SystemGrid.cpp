@@ -3,12 +3,13 @@
 #include "image/FlashPage0Items.h"
 #include "image/Mdc1200Items.h"
 #include "image/ModelIdentification.h"
+#include "share/DecimalText.h"
 #include "share/GridColumnRestriction.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -173,46 +174,26 @@ std::string ToUpper(std::string text)
     return text;
 }
 
-// The number the text starts with and whether anything follows it. A ',' counts as the decimal point, as
-// the editor lets it be typed.
-struct ParsedReal {
-    double value = 0;
-    bool trailing = false;
-};
-ParsedReal ParseLeadingReal(std::string text)
+// The number typed into a time cell in units of 10^-decimals (a ',' is the decimal point, as the editor
+// lets it be typed): 0 when the text is no number or more follows it; `kept` when the text holds what no
+// typed time holds (a paste into the editor), which leaves the cell's time as it was.
+std::int64_t TypedTimeOr(const std::string& text, int decimals, std::int64_t kept)
 {
-    std::replace(text.begin(), text.end(), ',', '.');
-    ParsedReal parsed;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed.value);
-    if (error == std::errc::invalid_argument)
-        return {0, !text.empty()};
-    if (error == std::errc::result_out_of_range || !std::isfinite(parsed.value))
-        parsed.value = 1e9; // beyond every limit; clamped by the caller
-    parsed.trailing = end != text.data() + text.size();
-    return parsed;
+    const std::optional<TypedDecimal> typed = ReadTypedDecimal(text, decimals);
+    return typed ? typed->value.value_or(0) : kept;
 }
 
-struct ParsedInt {
-    long long value = 0;
-    bool trailing = false;
-};
-ParsedInt ParseLeadingInt(const std::string& text)
+// A pasted time: 0 for the "Disable" word (any case), else the number of the bare or shown text (with its
+// unit) in units of 10^-decimals, at most `limit`; nothing for a text no typed time holds.
+std::optional<int> PastedTime(const std::string& text, const Mdc1200SystemTexts& texts,
+                              const std::string& unit, int decimals, int limit)
 {
-    ParsedInt parsed;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed.value);
-    if (error == std::errc::invalid_argument)
-        return {0, !text.empty()};
-    if (error == std::errc::result_out_of_range)
-        parsed.value = 1'000'000'000; // clamped by the caller
-    parsed.trailing = end != text.data() + text.size();
-    return parsed;
-}
-
-// Tenths of the real number, rounded to the nearest tenth (a typed 0.3 is 3 tenths, whatever the binary
-// double holds), within a range the callers clamp further.
-int RoundedTenths(double value)
-{
-    return static_cast<int>(std::lround(std::clamp(value * 10.0, -100000.0, 100000.0)));
+    if (EqualsIgnoringCase(text, texts.disable))
+        return 0;
+    const std::optional<std::int64_t> number = ReadShownNumber(text, "", unit, decimals);
+    if (!number)
+        return std::nullopt;
+    return static_cast<int>(std::min<std::int64_t>(*number, limit));
 }
 
 // The hexadecimal number the text starts with, and whether the whole text was read.
@@ -427,29 +408,14 @@ Mdc1200SystemTexts CurrentSystemTexts(std::string disable, std::string sec, std:
     return texts;
 }
 
-int ParseIntOrDisable(const std::string& text, const std::string& disable)
+std::optional<int> ParsePastedMilliseconds(const std::string& text, const Mdc1200SystemTexts& texts)
 {
-    if (EqualsIgnoringCase(text, disable))
-        return 0;
-    std::size_t digits = 0;
-    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
-        ++digits;
-    return static_cast<int>(std::min<long long>(ParseLeadingInt(text.substr(0, digits)).value, 1'000'000));
+    return PastedTime(text, texts, texts.msec, 0, 1'000'000);
 }
 
-double ParseRealOrDisable(const std::string& text, const std::string& disable)
+std::optional<int> ParsePastedTenths(const std::string& text, const Mdc1200SystemTexts& texts)
 {
-    if (EqualsIgnoringCase(text, disable))
-        return 0;
-    std::string number = text;
-    std::replace(number.begin(), number.end(), ',', '.');
-    double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::invalid_argument)
-        return 0;
-    if (error == std::errc::result_out_of_range || !std::isfinite(value))
-        return 1e6;
-    return std::clamp(value, -1e6, 1e6);
+    return PastedTime(text, texts, texts.sec, 1, 10'000'000);
 }
 
 // --- Ticks ------------------------------------------------------------------------------------------------
@@ -690,15 +656,14 @@ std::string MDC1200SystemGrid::FormatMilliseconds(int milliseconds) const
 // Half seconds, 0.5 to 127.0 sec; a typed time is rounded down to its half second.
 void MDC1200SystemGrid::NormalizeAutoResetTimeCell(int system)
 {
-    const std::string text = Text(system, kSysColAutoResetTime);
-    const ParsedReal parsed = ParseLeadingReal(text);
-    const int tenths = (RoundedTenths(parsed.value) / 5) * 5;
-    if (text.empty() || parsed.trailing || tenths < 5) {
+    const std::int64_t tenths =
+        TypedTimeOr(Text(system, kSysColAutoResetTime), 1, autoResetTime[system] * 5) / 5 * 5;
+    if (tenths < 5) {
         SetText(system, kSysColAutoResetTime, texts_.disable);
         autoResetTime[system] = 0;
         return;
     }
-    const int limited = std::min(tenths, 1270);
+    const int limited = static_cast<int>(std::min<std::int64_t>(tenths, 1270));
     SetText(system, kSysColAutoResetTime, FormatSeconds(limited));
     autoResetTime[system] = limited / 5;
 }
@@ -706,20 +671,17 @@ void MDC1200SystemGrid::NormalizeAutoResetTimeCell(int system)
 namespace {
 
 // Whole steps of 10 ms from a typed number of milliseconds: 0 for an empty text, trailing characters or
-// less than one step; at most 255 steps.
-int TenMillisecondSteps(const std::string& text)
+// less than one step; at most 255 steps; the `kept` steps for a text no typed time holds.
+int TenMillisecondSteps(const std::string& text, int kept)
 {
-    const ParsedInt parsed = ParseLeadingInt(text);
-    if (text.empty() || parsed.trailing || parsed.value / 10 <= 0)
-        return 0;
-    return static_cast<int>(std::min<long long>(parsed.value / 10, 255));
+    return static_cast<int>(std::min<std::int64_t>(TypedTimeOr(text, 0, kept * 10) / 10, 255));
 }
 
 } // namespace
 
 void MDC1200SystemGrid::NormalizeTranspondDelayCell(int system)
 {
-    const int steps = TenMillisecondSteps(Text(system, kSysColTranspondDelay));
+    const int steps = TenMillisecondSteps(Text(system, kSysColTranspondDelay), transpondDelay[system]);
     SetText(system, kSysColTranspondDelay, steps == 0 ? texts_.disable : FormatMilliseconds(steps * 10));
     transpondDelay[system] = steps;
 }
@@ -727,22 +689,20 @@ void MDC1200SystemGrid::NormalizeTranspondDelayCell(int system)
 // The lead-in delay has no "Disable": anything below one step is 10 msec.
 void MDC1200SystemGrid::NormalizeLeadInDelayCell(int system)
 {
-    const int steps = std::max(TenMillisecondSteps(Text(system, kSysColLeadInDelay)), 1);
+    const int steps = std::max(TenMillisecondSteps(Text(system, kSysColLeadInDelay), leadInDelay[system]), 1);
     SetText(system, kSysColLeadInDelay, FormatMilliseconds(steps * 10));
     leadInDelay[system] = steps;
 }
 
 void MDC1200SystemGrid::NormalizeAckDecodeTimeCell(int system)
 {
-    const std::string text = Text(system, kSysColAckDecodeTime);
-    const ParsedReal parsed = ParseLeadingReal(text);
-    const int tenths = RoundedTenths(parsed.value);
-    if (text.empty() || parsed.trailing || tenths < 1) {
+    const std::int64_t tenths = TypedTimeOr(Text(system, kSysColAckDecodeTime), 1, ackDecodeTime[system]);
+    if (tenths < 1) {
         SetText(system, kSysColAckDecodeTime, texts_.disable);
         ackDecodeTime[system] = 0;
         return;
     }
-    const int limited = std::min(tenths, 255);
+    const int limited = static_cast<int>(std::min<std::int64_t>(tenths, 255));
     SetText(system, kSysColAckDecodeTime, FormatSeconds(limited));
     ackDecodeTime[system] = limited;
 }
@@ -897,15 +857,20 @@ bool MDC1200SystemGrid::PasteCellText(int row, int column, const std::string& te
     }
     case kSysColAutoResetTime:
     case kSysColAckDecodeTime: {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.1f", ParseRealOrDisable(text, texts_.disable));
-        grid_.SetCellText(row, column, buffer);
+        const std::optional<int> tenths = ParsePastedTenths(text, texts_);
+        if (!tenths)
+            return false;
+        grid_.SetCellText(row, column, FormatTenths(*tenths));
         break;
     }
     case kSysColTranspondDelay:
-    case kSysColLeadInDelay:
-        grid_.SetCellText(row, column, std::to_string(ParseIntOrDisable(text, texts_.disable)));
+    case kSysColLeadInDelay: {
+        const std::optional<int> milliseconds = ParsePastedMilliseconds(text, texts_);
+        if (!milliseconds)
+            return false;
+        grid_.SetCellText(row, column, std::to_string(*milliseconds));
         break;
+    }
     default:
         if (IsTickGridColumn(column)) {
             return PasteTickText(row, column, text);

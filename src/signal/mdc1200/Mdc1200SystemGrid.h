@@ -14,6 +14,7 @@
 #include "signal/mdc1200/Mdc1200GridCells.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,9 +120,11 @@ Mdc1200SystemTexts CurrentSystemTexts(std::string disable, std::string sec, std:
 
 constexpr char kSystemCellNotApplicable[] = "-----"; // a colour or repeat cell that does not apply
 
-// 0 for the "Disable" word (any case), else the number the text starts with (0 for none).
-int ParseIntOrDisable(const std::string& text, const std::string& disable);
-double ParseRealOrDisable(const std::string& text, const std::string& disable);
+// A time pasted into a cell: 0 for the "Disable" word (any case), else the number that the text (bare or
+// with its unit) starts with, 0 for none: milliseconds (at most 1,000,000) or tenths of seconds. Nothing
+// for a text that no typed time holds ("1e400", "-5", "x"): the paste is refused.
+std::optional<int> ParsePastedMilliseconds(const std::string& text, const Mdc1200SystemTexts& texts);
+std::optional<int> ParsePastedTenths(const std::string& text, const Mdc1200SystemTexts& texts);
 
 class MDC1200SystemGrid : public Mdc1200GridCells {
 public:

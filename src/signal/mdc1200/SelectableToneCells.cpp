@@ -189,10 +189,12 @@ void CommitToneCell(Byte* image, int column, int entry, const std::string& text)
     }
     if (kind == ToneCellKind::Number)
         return;
-    const ChannelTone parsed = ParseToneText(SubAudioTypeOptions, text);
-    SelectableTone tone{parsed.type, parsed.code, false};
-    if (parsed.bothPolarities && kind == ToneCellKind::Decode)
-        tone = {kToneDcsInverted, parsed.code, true};
+    const std::optional<ChannelTone> parsed = ParseToneText(SubAudioTypeOptions, text);
+    if (!parsed)
+        return;
+    SelectableTone tone{parsed->type, parsed->code, false};
+    if (parsed->bothPolarities && kind == ToneCellKind::Decode)
+        tone = {kToneDcsInverted, parsed->code, true};
     WriteEditedTone(image, column, entry, tone);
 }
 

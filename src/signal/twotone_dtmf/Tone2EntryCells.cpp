@@ -1,11 +1,11 @@
 #include "signal/twotone_dtmf/Tone2EntryCells.h"
 
 #include "image/ToneTableItems.h"
+#include "share/DecimalText.h"
 #include "share/EditFieldRules.h"
 
-#include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -28,21 +28,12 @@ bool IsUserTone(int code)
 }
 
 // A decimal text as a frequency word (0.1 Hz), rounded; nothing when the text is not one number alone.
-std::optional<int> ParseFrequencyWord(std::string text)
+std::optional<int> ParseFrequencyWord(const std::string& text)
 {
-    for (char& c : text)
-        if (c == ',')
-            c = '.';
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    const double hertz = std::strtod(begin, &end);
-    if (end == begin)
+    const std::optional<std::int64_t> tenths = ParseDecimal(text, 1);
+    if (!tenths || *tenths > kToneNotSet)
         return std::nullopt;
-    while (*end == ' ')
-        ++end;
-    if (*end != '\0' || !std::isfinite(hertz) || hertz < 0.0 || hertz > kToneNotSet / 10.0)
-        return std::nullopt;
-    return static_cast<int>(std::lround(hertz * 10.0));
+    return static_cast<int>(*tenths);
 }
 
 } // namespace

@@ -2,11 +2,12 @@
 
 #include "image/SharedOptionTables.h"
 #include "image/TwoToneItems.h"
+#include "share/DecimalText.h"
 #include "signal/twotone_dtmf/Tone2SystemOptions.h"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -148,17 +149,16 @@ const Tone2SystemHeading Tone2SystemHeadings[kTone2SysColumnCount] = {
     {28, "Tone Period Time", "2nd"}, {29, "Tone Period Time", "Grp"},
 };
 
-int ParseTonePeriod(const std::string& text)
+std::optional<int> ParseTonePeriod(const std::string& text)
 {
-    const std::size_t start = text.find_first_not_of(" \t");
-    if (start == std::string::npos)
-        return 0;
-    double seconds = 0.0;
-    const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), seconds);
-    if (error != std::errc() || !std::isfinite(seconds))
-        return 0;
-    const double units = std::round(seconds * kPeriodUnitsPerSecond);
-    return static_cast<int>(std::clamp(units, 0.0, static_cast<double>(kMaxPeriodUnits)));
+    const std::optional<std::int64_t> hundredths = ReadShownNumber(
+        text, GetOptionText(Tone2PeriodUnitOptions, 0), GetOptionText(Tone2PeriodUnitOptions, 1), 2);
+    if (!hundredths)
+        return std::nullopt;
+    // To the nearest unit: five hundredths make one.
+    constexpr int kHundredthsPerUnit = 100 / kPeriodUnitsPerSecond;
+    const std::int64_t units = (*hundredths + kHundredthsPerUnit / 2) / kHundredthsPerUnit;
+    return static_cast<int>(std::min<std::int64_t>(units, kMaxPeriodUnits));
 }
 
 std::string FormatTonePeriod(int units)
@@ -210,8 +210,9 @@ std::optional<int> Tone2SystemCellModel::StoreEditText(int dataRow, int column, 
 {
     if (!IsPeriodColumn(column) || dataRow < 0 || dataRow >= kTwoToneSystemCount)
         return std::nullopt;
-    const int units = ParseTonePeriod(text);
-    SetFlashItem(*ItemOf(column), image, kTwoToneSystemStride, dataRow, units);
+    const std::optional<int> units = ParseTonePeriod(text);
+    if (units)
+        SetFlashItem(*ItemOf(column), image, kTwoToneSystemStride, dataRow, *units);
     return units;
 }
 

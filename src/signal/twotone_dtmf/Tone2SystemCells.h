@@ -30,9 +30,10 @@ constexpr int kTone2SysPeriodMaxLength = 5;
 extern const SystemGridColumn Tone2SystemColumns[];
 extern std::vector<SystemCell> Tone2SystemUnlistedCells;
 
-// A tone period text in seconds as its 50 ms units: the number the text starts with ("," ends it), x 20
-// rounded to the nearest unit, limited to 0-255; no number gives 0.
-int ParseTonePeriod(const std::string& text);
+// A tone period text in seconds as its 50 ms units: the number the text starts with, or the cell's shown
+// text, x 20 rounded to the nearest unit, limited to 0-255; no number gives 0. Nothing for a text that no
+// typed period holds ("1e3", "-1").
+std::optional<int> ParseTonePeriod(const std::string& text);
 // A period in 50 ms units: "------" for 0, else seconds with two decimals and the unit.
 std::string FormatTonePeriod(int units);
 

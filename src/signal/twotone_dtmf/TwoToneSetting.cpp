@@ -1,9 +1,9 @@
 #include "signal/twotone_dtmf/TwoToneSetting.h"
 
-#include "channel/DecimalText.h"
 #include "image/SharedOptionTables.h"
 #include "image/ToneTableItems.h"
 #include "image/TwoToneItems.h"
+#include "share/DecimalText.h"
 #include "share/EditFieldRules.h"
 
 #include <algorithm>
@@ -41,8 +41,7 @@ int ToneOfControl(int controlId)
 
 void LoadTone(SettingsFrame& frame, const ControlBinding& row)
 {
-    const std::string text =
-        TwoToneFrequencyText(Get2ToneTableFrequency(ToneOfControl(row.controlId), frame.Image()));
+    const std::string text = TwoToneStoredToneText(frame.Image(), ToneOfControl(row.controlId));
     if (ControlWindow* control = frame.Control(row.controlId))
         control->SetWindowText(text);
     frame.RememberLoadedText(row.controlId, text);
@@ -54,7 +53,10 @@ void SaveTone(SettingsFrame& frame, const ControlBinding& row)
     if (frame.IsRestricted(row.controlId) || !frame.IsEditChanged(row.controlId))
         return;
     const std::string text = frame.Control(row.controlId)->GetWindowText();
-    const int tenths = TwoToneTextToTenths(TwoToneLeaveText(text));
+    const std::optional<std::string> left = TwoToneLeaveText(text);
+    if (!left)
+        return;
+    const int tenths = TwoToneTextToTenths(*left);
     StoreTwoToneFrequency(frame.Image(), ToneOfControl(row.controlId), std::max(tenths, 0));
     frame.RememberLoadedText(row.controlId, text);
 }
@@ -292,8 +294,15 @@ std::string TwoToneFrequencyText(int frequencyWord)
     return FormatEditDouble("%4.1f", tenths / 10.0);
 }
 
-std::string TwoToneLeaveText(const std::string& text)
+std::string TwoToneStoredToneText(const Byte* image, int tone)
 {
+    return TwoToneFrequencyText(Get2ToneTableFrequency(tone, image));
+}
+
+std::optional<std::string> TwoToneLeaveText(const std::string& text)
+{
+    if (!ReadTypedDecimal(Trimmed(text), 1))
+        return std::nullopt;
     const int tenths = TwoToneTextToTenths(text);
     if (tenths == 0)
         return text;

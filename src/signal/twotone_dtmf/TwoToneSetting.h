@@ -11,6 +11,7 @@
 #include "share/EditFieldRules.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -85,9 +86,12 @@ char TwoToneCodeChar(int tone);
 int TwoToneTextToTenths(const std::string& text);
 // The text a tone edit shows for a frequency word: "%4.1f" of the Hz, 0xFFFF (unused) as " 0.0".
 std::string TwoToneFrequencyText(int frequencyWord);
+// The text a tone edit shows for the stored frequency word of user tone i.
+std::string TwoToneStoredToneText(const Byte* image, int tone);
 // The text a tone edit keeps when it is left: an empty text or 0 stays as typed (the tone is unused); any
-// other text becomes its frequency limited to 288.5-3000.0 Hz, unreadable text the lower bound.
-std::string TwoToneLeaveText(const std::string& text);
+// other text becomes its frequency limited to 288.5-3000.0 Hz, unreadable text the lower bound. Nothing
+// when the text holds what no typed tone holds (a pasted "1e10"): it is refused and stores nothing.
+std::optional<std::string> TwoToneLeaveText(const std::string& text);
 
 // Writes the frequency word of user tone i: 0 (unused) as 0xFFFF.
 void StoreTwoToneFrequency(Byte* image, int tone, int tenthsHz);

@@ -1,5 +1,6 @@
 #include "vocamint/ui/OptimizeRulesDlg.h"
 
+#include "share/DecimalText.h"
 #include "share/ui/HEditBase.h"
 #include "vocamint/D482Data.h"
 
@@ -8,7 +9,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include <cstdlib>
+#include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -204,10 +206,9 @@ void COptimizeRulesDlg::OnReductionEdited(const CutControls& controls)
 {
     HEditBase& edit = Edit(controls);
     edit.ClampValue();
-    // An emptied edit shows the level in force again.
-    const std::string text = edit.Text();
-    ShowReduction(controls,
-                  text.empty() ? Spin(controls).value() : int(std::strtol(text.c_str(), nullptr, 10)));
+    // An emptied edit shows the level in force again; the range check left any other text a number.
+    const std::optional<std::int64_t> typed = ParseDecimal(edit.Text(), 0);
+    ShowReduction(controls, typed ? static_cast<int>(*typed) : Spin(controls).value());
     OnRulesChanged();
 }
 

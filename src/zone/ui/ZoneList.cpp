@@ -12,6 +12,7 @@
 #include "image/SharedOptionTables.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "share/CodePage.h"
+#include "share/DecimalText.h"
 #include "share/EditFieldRules.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
@@ -25,7 +26,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -88,13 +89,14 @@ const QPixmap& InfoPixmap()
     return info;
 }
 
-// A typed frequency: a decimal number of MHz, "," taken as the decimal point.
-double ParseMHz(std::string text)
+// A typed frequency: the decimal number of MHz the text starts with ("," or "." as the point), 0 for none;
+// nothing for a text that no typed frequency holds.
+std::optional<double> ParseMHz(const std::string& text)
 {
-    for (char& c : text)
-        if (c == ',')
-            c = '.';
-    return std::strtod(text.c_str(), nullptr);
+    const std::optional<TypedDecimal> hz = ReadTypedDecimal(text, 6);
+    if (!hz)
+        return std::nullopt;
+    return static_cast<double>(hz->leading.value_or(0)) / 1000000.0;
 }
 
 int GreyTextColour()
@@ -289,12 +291,13 @@ void CZoneList::StoreCell(int row, int column)
 // An RX frequency that was stored becomes the TX frequency too.
 void CZoneList::StoreFrequency(int row, int column, int channel)
 {
-    const double mhz = ParseMHz(Grid().TextMatrix(row, column));
-    if (column == kColRx) {
-        if (SetChannelRxFrequency(mhz, image_, channel) != 0)
-            SetChannelTxFrequency(mhz, image_, channel);
-    } else {
-        SetChannelTxFrequency(mhz, image_, channel);
+    const std::optional<double> mhz = ParseMHz(Grid().TextMatrix(row, column));
+    // A text that no typed frequency holds stores nothing: the cells show the channel again.
+    if (mhz && column == kColRx) {
+        if (SetChannelRxFrequency(*mhz, image_, channel) != 0)
+            SetChannelTxFrequency(*mhz, image_, channel);
+    } else if (mhz) {
+        SetChannelTxFrequency(*mhz, image_, channel);
     }
     ShowFrequencyCells(row, channel);
 }

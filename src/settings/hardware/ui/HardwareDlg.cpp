@@ -4,12 +4,11 @@
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
 #include "settings/hardware/HardwareSettings.h"
+#include "share/DecimalText.h"
 #include "share/ui/HEditBase.h"
 #include "share/ui/PageSupport.h"
 #include "share/ui/SettingsDialogKeys.h"
 
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,11 +117,11 @@ std::optional<double> ReadWholeNumber(const std::string& text)
     if (first == std::string::npos)
         return std::nullopt;
     const auto last = text.find_last_not_of(' ') + 1;
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data() + first, text.data() + last, value);
-    if (error != std::errc() || end != text.data() + last || !std::isfinite(value))
+    const std::optional<std::int64_t> millionths =
+        ParseDecimal(std::string_view(text).substr(first, last - first), 6, DecimalSign::Allowed);
+    if (!millionths)
         return std::nullopt;
-    return value;
+    return static_cast<double>(*millionths) / 1000000.0;
 }
 
 HEditBase* EditOf(ControlPane& controls, int controlId)

@@ -1,6 +1,7 @@
 #include "settings/hardware/ui/SettingsPageDlg.h"
 
 #include "image/ModelIdentification.h"
+#include "share/DecimalText.h"
 #include "share/WindowPlacement.h"
 #include "share/ui/HEditBase.h"
 #include "share/ui/PageSupport.h"
@@ -9,7 +10,6 @@
 
 #include <QKeyEvent>
 
-#include <charconv>
 #include <string>
 
 SettingsPageDlg::SettingsPageDlg(const SettingsPageForm& form, Byte* image,
@@ -117,11 +117,8 @@ void SettingsPageDlg::ClampEditToStep(int controlId, int step)
     if (edit == nullptr || step <= 0)
         return;
     edit->ClampValue();
-    const std::string text = edit->Text();
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc() && end == text.data() + text.size() && !text.empty())
-        edit->SetText(std::to_string(value / step * step));
+    if (const std::optional<std::int64_t> value = ParseDecimal(edit->Text(), 0, DecimalSign::Allowed))
+        edit->SetText(std::to_string(*value / step * step));
 }
 
 void SettingsPageDlg::ApplyStoredPlacement()

@@ -109,7 +109,15 @@ void C2ToneSettingDlg::OnEditKillFocus(int controlId)
     if (controlId == kIdcTone2LeadInDelay || controlId == kIdcTone2LeadOutDelay)
         ClampEditToStep(controlId, kTwoToneDelayStep);
     else if (IsToneEdit(controlId))
-        Controls().SetDlgItemText(controlId, TwoToneLeaveText(Controls().GetDlgItemText(controlId)));
+        ShowLeftToneText(controlId);
+}
+
+// A text that no typed tone holds is refused: the edit shows the tone as stored again.
+void C2ToneSettingDlg::ShowLeftToneText(int controlId)
+{
+    const std::optional<std::string> left = TwoToneLeaveText(Controls().GetDlgItemText(controlId));
+    Controls().SetDlgItemText(controlId,
+                              left.value_or(TwoToneStoredToneText(Image(), controlId - kIdcTone2FirstTone)));
 }
 
 bool C2ToneSettingDlg::eventFilter(QObject* watched, QEvent* event)

@@ -27,6 +27,9 @@ protected:
     bool IsFullWidthRow(int controlId) override;
     std::string RenderExtraSection(const Byte* image) override;
     std::string RenderCaptionHeader(const Byte* image, int columns) override;
+
+private:
+    void ShowLeftToneText(int controlId);
 };
 
 const PageTables& TwoToneSettingTables();
