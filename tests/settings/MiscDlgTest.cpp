@@ -163,6 +163,43 @@ TEST_F(MiscDlgTest, PriOneConditionMirrorsGroupAndSlotAndFallsBackSilently)
     EXPECT_TRUE(hooks.messages.empty());
 }
 
+// "PRI-1 CH" without a Pri-1 channel is refused and the condition returns with its group and slot, whether
+// the slot was loaded or picked, and also when it is not the group's first.
+TEST_F(MiscDlgTest, ARefusedConditionReturnsWithItsGroupAndSlot)
+{
+    struct Case {
+        const char* name;
+        int storedSlot;
+        const char* picked; // the slot the person picks first; null for none
+        int savedSlot;
+    };
+    const Case cases[] = {
+        {"a loaded later slot", 3, nullptr, 3},
+        {"a picked later slot", 0, "CNV-L04", 3},
+    };
+    for (const Case& c : cases) {
+        hooks.messages.clear();
+        CraftedImage image = PairImage();
+        image.SetPri1(9); // in no group
+        image.SetPowerOn(kPowerOnPowerOnCh, 1, c.storedSlot);
+        const RadioImage before = image.image();
+        RunMisc(image.image(), kIdOk, [&](CMiscPage1Dlg& page, CMiscPage2Dlg&) {
+            if (c.picked != nullptr)
+                Choose(page.Controls(), kIdcPowerOnChannel, c.picked);
+            Choose(page.Controls(), kIdcPowerOnCondition, "PRI-1 CH");
+            EXPECT_EQ(Shown(page), (PowerOnSelection{kPowerOnPowerOnCh, 1, 3})) << c.name;
+            EXPECT_TRUE(page.GroupCombo()->isEnabled()) << c.name;
+        });
+        ASSERT_EQ(hooks.messages.size(), 1U) << c.name;
+        EXPECT_EQ(hooks.messages[0].stringId, kNoPriorityChStringId);
+        EXPECT_EQ(image.At(kPage1 + 0x102), c.savedSlot) << c.name;
+        const std::vector<int> slotByte = {kPage1 + 0x102};
+        EXPECT_EQ(ChangedOffsets(before, image.image()),
+                  c.savedSlot == c.storedSlot ? std::vector<int>() : slotByte)
+            << c.name;
+    }
+}
+
 TEST_F(MiscDlgTest, PriOneListOffersConventionalChannelsAndLtrRecordsWhereAllowed)
 {
     CraftedImage image = PairImage();
