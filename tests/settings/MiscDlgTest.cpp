@@ -263,6 +263,38 @@ TEST_F(MiscDlgTest, CloneIsForcedOffWithoutAPassword)
     }
 }
 
+// Busy Alert below its firmware is blank and disabled, and OK keeps the stored bit; from it on the stored
+// choice shows.
+TEST_F(MiscDlgTest, BusyAlertBelowItsFirmwareIsBlankAndKeepsItsBit)
+{
+    struct Case {
+        int product;
+        int a, b, c; // firmware 1.a.b.c
+        bool supported;
+    };
+    const Case cases[] = {
+        {2, 13, 3, 9, false}, {2, 13, 4, 0, true}, {0, 14, 3, 9, false}, {0, 14, 4, 0, true},
+    };
+    const auto bcd = [](int n) { return static_cast<Byte>((n / 10) << 4 | n % 10); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "product " << c.product << ", 1." << c.a << "." << c.b << "." << c.c);
+        CraftedImage image = PairImage();
+        image.At(kPage0 + 0x18) = static_cast<Byte>((image.At(kPage0 + 0x18) & ~0x30) | c.product << 4);
+        image.At(0) = 0x01;
+        image.At(1) = bcd(c.a);
+        image.At(4) = bcd(c.b);
+        image.At(5) = bcd(c.c);
+        image.At(kPage1 + 0x10C) |= 0x80; // "Continuous"
+        const RadioImage before = image.image();
+        RunMisc(image.image(), kIdOk, [&](CMiscPage1Dlg& page, CMiscPage2Dlg&) {
+            EXPECT_EQ(page.Controls().GetDlgItemText(kIdcBusyAlert), c.supported ? "Continuous" : "");
+            EXPECT_EQ(page.Controls().IsDlgItemEnabled(kIdcBusyAlert), c.supported);
+        });
+        EXPECT_EQ(image.At(kPage1 + 0x10C) & 0x80, 0x80);
+        EXPECT_EQ(ChangedOffsets(before, image.image()), std::vector<int>());
+    }
+}
+
 TEST_F(MiscDlgTest, ClockShiftWidthsShowTenPpmStepsAndStoreMagnitudes)
 {
     auto image = ReadDefaultFile("default6100ua.R482");
