@@ -101,6 +101,8 @@ TEST(ScanSettingBasicDlg, CommonIsWrittenIntoAllGroupsAndLeavesOtherBitsAlone)
             MarkGroupRecord(*image, group);
         SetScanBeep(image->data(), 5, 1);        // another group's value: Common overwrites it
         SetScanResumeTime1(image->data(), 0, 0); // no row: blank, stored as 0xFF
+        SetScanSelectChGroup(image->data(), 5, 1); // "Last Busy CH" leaves Select CH blank: 0xFF
+        SetScanSelectChChannel(image->data(), 5, 0);
         const RadioImage before = *image;
         const bool hasDisplay = !HasNoLcd(image->data());
         ASSERT_EQ(RunDialog(*image, kIdOk,
@@ -124,6 +126,8 @@ TEST(ScanSettingBasicDlg, CommonIsWrittenIntoAllGroupsAndLeavesOtherBitsAlone)
             EXPECT_EQ(GetScanEdit(image->data(), group), 1);
             EXPECT_EQ(GetScanResumeTime1(image->data(), group), 0xFF);
             EXPECT_EQ(GetScanResumeTime2(image->data(), group), 255);
+            EXPECT_EQ(GetScanSelectChGroup(image->data(), group), 0xFF);
+            EXPECT_EQ(GetScanSelectChChannel(image->data(), group), 0xFF);
             EXPECT_EQ(GetScanDisplay(image->data(), group), hasDisplay ? kScanDisplayRevertCh : 3);
             EXPECT_EQ(GetScanType(image->data(), group), GetScanType(before.data(), 0));
             const Byte* record = image->data() + kScanRecords + kScanSetupRecordSize * group;
@@ -141,6 +145,8 @@ TEST(ScanSettingBasicDlg, GroupScanPageWritesTheGroupScanRecordOnly)
         SCOPED_TRACE(file);
         auto image = ReadBothPagesDefault(file);
         ASSERT_GT(GetMaxGroup(image->data()), 1);
+        SetGroupScanSelectChGroup(image->data(), 1); // "Last Busy CH" leaves Select CH blank: 0xFF
+        SetGroupScanSelectChChannel(image->data(), 0);
         const RadioImage before = *image;
         ASSERT_EQ(
             RunDialog(
@@ -153,8 +159,11 @@ TEST(ScanSettingBasicDlg, GroupScanPageWritesTheGroupScanRecordOnly)
                     Choose(*groupScan, kIdcGroupScanPriCheckTime, "7.5 sec");
                     Tick(*groupScan, kIdcGroupScanTalkBack, true);
                     Choose(*groupScan, kIdcGroupScanResumeTime1, "0.25 sec");
+                    Choose(*groupScan, kIdcGroupScanRevertCh, "Last Busy CH");
                 }),
             kIdOk);
+        EXPECT_EQ(GetGroupScanSelectChGroup(image->data()), 0xFF);
+        EXPECT_EQ(GetGroupScanSelectChChannel(image->data()), 0xFF);
         EXPECT_EQ(GetGroupScanPriCheckTime(image->data()), 75);
         EXPECT_EQ(GetGroupScanTalkBack(image->data()), 0);
         EXPECT_EQ(GetGroupScanResumeTime1(image->data()), 1);
