@@ -342,6 +342,10 @@ TEST(ScanSettingBasicDlg, PrintsBothPagesUnderTheirTabsAndGrabsThem)
     const std::string groupScan = dialog.GetHtml(image->data(), &more, false);
     EXPECT_NE(common.find("[Scan Setting (Basic) - 1(Common)]"), std::string::npos) << common;
     EXPECT_NE(common.find("Scan Resume Time 1"), std::string::npos);
+    // A check box prints its caption, then its state.
+    EXPECT_NE(common.find("<tr><td>Talk Back:</td>\n<td>Disable</td>\n</tr>\n"), std::string::npos) << common;
+    EXPECT_NE(groupScan.find("<tr><td>Scan Edit:</td>\n<td>Disable</td>\n</tr>\n"), std::string::npos)
+        << groupScan;
     EXPECT_NE(groupScan.find("[Scan Setting (Basic) - 2(Group Scan)]"), std::string::npos) << groupScan;
     EXPECT_EQ(dialog.GetHtml(image->data(), &more, false), "!!! ERROR[invalid page] !!!");
 

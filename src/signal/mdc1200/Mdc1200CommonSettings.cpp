@@ -250,16 +250,3 @@ std::string Mdc1200LeaveEditText(const EditFieldDescriptor& row, bool millisecon
     const long value = std::strtol(checked.c_str(), nullptr, 10);
     return std::to_string(value / kMillisecondStep * kMillisecondStep);
 }
-
-std::vector<RestrictionEntry> Mdc1200PrintControls(const RestrictionEntry* table)
-{
-    std::vector<RestrictionEntry> rows;
-    for (const RestrictionEntry* row = table;; ++row) {
-        rows.push_back(*row);
-        if (row->controlId == kRestrictionTableEnd)
-            break;
-        if (IsMdc1200CheckBoxId(row->controlId))
-            rows.push_back(*row);
-    }
-    return rows;
-}
