@@ -13,7 +13,8 @@ std::string g_checkWord = "Enable";
 std::string g_uncheckWord = "Disable";
 
 // Where the control walk stands: the open cell and row, the entries written into the row so far, the code
-// row they share, and whether the row was a full-width one (which no later entry may join).
+// row they share, the label that opened the row (-1 for none), and whether the row was a full-width one
+// (which no later entry may join).
 struct ControlWalk {
     explicit ControlWalk(std::string& output) : out(output) {}
 
@@ -23,15 +24,57 @@ struct ControlWalk {
     int count = 0;
     const std::uint8_t* codes = nullptr;
     int line = -1;
+    int rowLabel = -1;
     bool fullRow = false;
 
     void CloseRow()
     {
         cell.reset();
         row.reset();
+        rowLabel = -1;
+    }
+    void OpenRow()
+    {
+        row.emplace(out, "tr");
+        OpenCell();
     }
     void OpenCell() { cell.emplace(out, "td"); }
+    void NextCell()
+    {
+        cell.reset();
+        OpenCell();
+    }
 };
+
+// What a control prints on its line: a caption of its own (a label, a group box), a check word under the
+// check box's own caption, or a value, whose caption is its label's.
+enum class PrintRole { Caption, CheckBox, Value };
+
+PrintRole PrintRoleOf(const ControlWindow* control)
+{
+    if (IsCheckBox(control))
+        return PrintRole::CheckBox;
+    if (IsEditControl(control) || IsComboBox(control) || IsComboBoxControl(control))
+        return PrintRole::Value;
+    return PrintRole::Caption;
+}
+
+bool IsLabel(DialogWindow& window, int controlId)
+{
+    const ControlWindow* control = window.GetDlgItem(controlId);
+    return control != nullptr && control->GetClassName() == "Static";
+}
+
+// The label a value belongs to: the nearest label before it in the table, shown or not; -1 for none.
+int LabelOf(DialogWindow& window, const RestrictionEntry* table, const RestrictionEntry* entry)
+{
+    while (entry != table) {
+        --entry;
+        if (IsLabel(window, entry->controlId))
+            return entry->controlId;
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -84,7 +127,8 @@ std::string PrintableScreen::RenderDefaultBody()
 
 std::string PrintableScreen::RenderControls(const Byte* image, int columns, const RestrictionEntry* table)
 {
-    if (PrintWindow() == nullptr)
+    DialogWindow* window = PrintWindow();
+    if (window == nullptr)
         return RenderDefaultBody();
     if (table == nullptr)
         table = controlTable;
@@ -100,7 +144,13 @@ std::string PrintableScreen::RenderControls(const Byte* image, int columns, cons
                 IsExcludedFromPrint(entry->controlId))
                 continue;
             const int line = PrintLineOf(entry->controlId);
-            if (entry->codes == walk.codes && line == walk.line && !walk.fullRow) {
+            const ControlWindow* control = window->GetDlgItem(entry->controlId);
+            const PrintRole role = PrintRoleOf(control);
+            // A value never opens a line of its own: it joins the line its label opened, or opens one
+            // under its label's caption.
+            const int label = role == PrintRole::Value ? LabelOf(*window, table, entry) : -1;
+            const bool joinsLabel = label >= 0 && label == walk.rowLabel && !walk.fullRow;
+            if ((entry->codes == walk.codes && line == walk.line && !walk.fullRow) || joinsLabel) {
                 ++walk.count;
             } else {
                 walk.CloseRow();
@@ -108,20 +158,28 @@ std::string PrintableScreen::RenderControls(const Byte* image, int columns, cons
                 walk.fullRow = false;
             }
             const std::string text = GetControlText(entry->controlId);
-            if (walk.count == 0) {
-                if (IsFullWidthRow(entry->controlId)) {
-                    HtmlTag row(out, "tr");
-                    HtmlTag cell(out, "td", "colspan=\"" + std::to_string(columns) + "\"");
-                    out += RenderExtraSection(image);
-                    walk.fullRow = true;
-                } else {
-                    walk.row.emplace(out, "tr");
-                    walk.OpenCell();
-                    out += text + ":";
-                }
+            if (walk.count == 0 && IsFullWidthRow(entry->controlId)) {
+                HtmlTag row(out, "tr");
+                HtmlTag cell(out, "td", "colspan=\"" + std::to_string(columns) + "\"");
+                out += RenderExtraSection(image);
+                walk.fullRow = true;
+            } else if (walk.count == 0 && role == PrintRole::Caption) {
+                walk.OpenRow();
+                out += text + ":";
+                walk.rowLabel = IsLabel(*window, entry->controlId) ? entry->controlId : -1;
+            } else if (walk.count == 0) {
+                // A check box is its own caption; a value takes its label's (none: an empty caption).
+                walk.OpenRow();
+                if (role == PrintRole::CheckBox)
+                    out += TextToHtml(control->GetWindowText()) + ":";
+                else
+                    out += label >= 0 ? GetControlText(label) + ":" : "&nbsp;";
+                walk.NextCell();
+                out += text;
+                walk.count = 1;
+                walk.rowLabel = label;
             } else if (walk.count < columns) {
-                walk.cell.reset();
-                walk.OpenCell();
+                walk.NextCell();
                 out += text;
             } else {
                 out += " " + text;

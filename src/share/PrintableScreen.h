@@ -98,7 +98,9 @@ protected:
     // The control table (`table`, or the page's own when null) as a table of `columns` cells a line: a
     // line starts at each new code row; its first shown control gives the first cell (with ":"), the next
     // ones a cell each, and controls beyond the last cell are appended to it after a blank. A control on
-    // another line of the page's layout starts a new line too.
+    // another line of the page's layout starts a new line too. Every line opens with a caption: a check box
+    // prints its own and then its check word; a value (edit or combo) continues the line its label (the
+    // nearest label before it in the table) opened, or opens a line under that label's text.
     virtual std::string RenderControls(const Byte* image, int columns, const RestrictionEntry* table);
     // The column group and the "[caption]" row over all the columns.
     virtual std::string RenderCaptionHeader(const Byte* image, int columns);

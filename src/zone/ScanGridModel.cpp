@@ -216,6 +216,9 @@ std::vector<ST_DISPDATA> ScanGridModel::PrepareChoices(int rowIndex, int column)
         SyncCombosFromRow(rowIndex, false);
         return column == kScanColSelectGroup ? combos_.GroupRows() : combos_.ChannelRows();
     }
+    // A refused revert falls back to the row's own choice, group and slot, not to the last row looked at.
+    if (column == kScanColRevert)
+        SyncCombosFromRow(rowIndex, false);
     const ST_DISPDATA* list = LoadList(column);
     return list != nullptr ? OptionRows(list) : std::vector<ST_DISPDATA>{{kOptionTableEnd, {}, {}}};
 }

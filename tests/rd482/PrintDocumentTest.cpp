@@ -1,6 +1,7 @@
 // The print document: a page's control walk and its escaping, the document of a default file as exported,
 // printed to PDF and previewed, its cache, and the export's failures.
 #include "app/ui/PrintDocument.h"
+#include "app/ui/PageTable.h"
 #include "app/ui/FileDialogRun.h"
 #include "app/ui/HtmlPrinter.h"
 #include "channel/ChannelDATA.h"
@@ -11,6 +12,7 @@
 #include "core/ProgramGlobals.h"
 #include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
+#include "image/FlashPage1Items.h"
 #include "image/FlashPage0Items.h"
 #include "image/GroupRules.h"
 #include "image/ModelIdentification.h"
@@ -18,11 +20,13 @@
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
 #include "settings/operation/PowerSavingSettings.h"
+#include "share/HtmlText.h"
 #include "share/LanguageText.h"
 #include "share/PrintableScreen.h"
 #include "share/TextIds.h"
 #include "share/ui/PrintWindows.h"
 #include "shareui/FakeProfileStore.h"
+#include "signal/fivetone/FiveToneStatus.h"
 #include "support/BlankImage.h"
 
 #include <QApplication>
@@ -37,6 +41,7 @@
 #include <cstdio>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -49,6 +54,7 @@ constexpr std::uint8_t kHidden[kRestrictionCodeCount] = {3, 3, 3, 3, 3, 3, 3, 3,
 constexpr std::uint8_t kShownToo[kRestrictionCodeCount] = {};
 constexpr std::uint8_t kOwnLine[kRestrictionCodeCount] = {};
 constexpr std::uint8_t kLastLine[kRestrictionCodeCount] = {};
+constexpr std::uint8_t kNextLine[kRestrictionCodeCount] = {};
 
 enum : int {
     kLabel = 10,
@@ -60,7 +66,8 @@ enum : int {
     kCheck,
     kPassLabel,
     kPass,
-    kEmpty
+    kEmpty,
+    kSecondValue
 };
 
 const ControlRow kPageControls[] = {
@@ -74,15 +81,18 @@ const ControlRow kPageControls[] = {
     {kPassLabel, ControlKind::Label, "Password", 3, kLabelColumn, kNoGroup},
     {kPass, ControlKind::Edit, "", 3, kFieldColumn, kNoGroup, true},
     {kEmpty, ControlKind::Edit, "", 4, kFieldColumn, kNoGroup},
+    {kSecondValue, ControlKind::Edit, "", 5, kFieldColumn, kNoGroup},
 };
 
 // Label, value, unit and a fourth control on one code row; a hidden line; a check box alone; a secret
-// password; a line whose label is hidden, so its value opens the line.
+// password, and a second value on a line and code row of its own; a line whose label is hidden, so its value
+// opens the line.
 const RestrictionEntry kPageLayout[] = {
     {kLabel, 0, kShown},        {kValue, 1, kShown},        {kUnit, 0, kShown},
     {kExtra, 1, kShown},        {kHiddenLabel, 0, kHidden}, {kHiddenValue, 1, kHidden},
     {kCheck, 1, kOwnLine},      {kPassLabel, 0, kShownToo}, {kPass, 1, kShownToo},
-    {kHiddenLabel, 0, kHidden}, {kEmpty, 1, kLastLine},     {kRestrictionTableEnd, 0, nullptr},
+    {kSecondValue, 1, kNextLine}, {kHiddenLabel, 0, kHidden}, {kEmpty, 1, kLastLine},
+    {kRestrictionTableEnd, 0, nullptr},
 };
 
 class FakePage : public TableDialog, public PrintableScreen {
@@ -115,24 +125,30 @@ TEST(PrintableScreen, ControlWalkPrintsLinesEscapedAndHidesTheSecret)
     c.SetDlgItemText(kHiddenValue, "never");
     c.CheckDlgButton(kCheck, kBstChecked);
     c.SetDlgItemText(kPass, "123456");
+    c.SetDlgItemText(kSecondValue, "2nd");
 
     const std::string head = "<table width=\"100%\"><colgroup span=\"N\"></colgroup>\n"
                              "<tr><th colspan=\"N\">[Fake &amp; &lt;Page&gt;]</th>\n</tr>\n";
-    const std::string tail = "<tr><td>Enable:</td>\n</tr>\n"
-                             "<tr><td>Password:</td>\n<td>******</td>\n</tr>\n"
-                             "<tr><td>&nbsp;:</td>\n</tr>\n"
+    // Every line opens with a caption: a check box's own, or the label of the value (shown or not).
+    const std::string check = "<tr><td>Beep:</td>\n<td>Enable</td>\n</tr>\n";
+    const std::string tail = "<tr><td>Hidden:</td>\n<td>&nbsp;</td>\n</tr>\n"
                              "</table>\n";
     const struct {
         int columns;
         std::string firstLine;
+        std::string passwordLine;
     } cases[] = {
-        {2, "<tr><td>Tone &lt;A&gt; &amp; &quot;B&quot;:</td>\n<td>1&lt;2 &amp; &quot;3&quot; MHz "
-            "x&gt;y</td>\n</tr>\n"},
-        {3, "<tr><td>Tone &lt;A&gt; &amp; &quot;B&quot;:</td>\n<td>1&lt;2 &amp; &quot;3&quot;</td>\n<td>MHz "
-            "x&gt;y</td>\n</tr>\n"},
+        {2,
+         "<tr><td>Tone &lt;A&gt; &amp; &quot;B&quot;:</td>\n<td>1&lt;2 &amp; &quot;3&quot; MHz "
+         "x&gt;y</td>\n</tr>\n",
+         "<tr><td>Password:</td>\n<td>****** 2nd</td>\n</tr>\n"},
+        {3,
+         "<tr><td>Tone &lt;A&gt; &amp; &quot;B&quot;:</td>\n<td>1&lt;2 &amp; &quot;3&quot;</td>\n<td>MHz "
+         "x&gt;y</td>\n</tr>\n",
+         "<tr><td>Password:</td>\n<td>******</td>\n<td>2nd</td>\n</tr>\n"},
     };
     for (const auto& test : cases) {
-        std::string expected = head + test.firstLine + tail;
+        std::string expected = head + test.firstLine + check + test.passwordLine + tail;
         expected =
             std::regex_replace(expected, std::regex("\"N\""), "\"" + std::to_string(test.columns) + "\"");
         EXPECT_EQ(page.Fragment(image->data(), test.columns), expected) << test.columns << " columns";
@@ -414,6 +430,57 @@ TEST_F(PrintDocumentTest, CachedDocumentHoldsUntilTheImageTheLanguageOrASetupTyp
     SetDisplayType(image->data(), 2);
     EXPECT_NE(GetPrintDocument(image->data()).find("NEWTAG"), std::string::npos);
     g_printCachesInvalid = true; // the next test starts with the head of the built-in texts
+}
+
+// Every caption a window of the registry shows, as printed; the status pages number their labels when they
+// open.
+std::set<std::string> PrintedCaptions()
+{
+    std::set<std::string> captions;
+    for (const RegisteredWindow& window : PageRegistry())
+        for (const ControlRow& row : window.tables->controls)
+            if ((row.kind == ControlKind::Label || row.kind == ControlKind::CheckBox ||
+                 row.kind == ControlKind::RadioButton || row.kind == ControlKind::GroupBox) &&
+                *row.text != '\0')
+                captions.insert(TextToHtml(row.text));
+    for (int number = 0; number < kFiveToneStatusPages * kFiveToneStatusTextsPerPage; ++number)
+        captions.insert(TextToHtml(Tone5StatusLabel(number, number % kFiveToneStatusTextsPerPage)));
+    return captions;
+}
+
+// No printed line of label and values opens with a check word or a value: its first cell is a caption.
+// Every model's file, with both scan pages and an LTR group, at every access level, and the setup types that
+// print other pages.
+TEST_F(PrintDocumentTest, EveryPrintedLineOpensWithACaption)
+{
+    const std::set<std::string> captions = PrintedCaptions();
+    const std::regex firstCell("<tr><td>([^<]*)</td>");
+    const auto check = [&](const RadioImage& image, const std::string& what) {
+        const std::string html = RenderPrintScreens(image.data());
+        for (std::sregex_iterator it(html.begin(), html.end(), firstCell), end; it != end; ++it) {
+            const std::string cell = (*it)[1].str();
+            // A grid row opens with a cell of data, never with a caption's colon or a blank.
+            if (!cell.ends_with(":") && cell != "&nbsp;")
+                continue;
+            EXPECT_TRUE(captions.contains(cell.substr(0, cell.size() - 1)))
+                << what << ": a line opens with \"" << cell << "\"";
+        }
+    };
+    for (const DefaultTemplateRow& row : DefaultTemplateTable()) {
+        auto image = ReadDefault(row.fileName);
+        SetOneGroupMode(image->data(), 0);
+        AddLtrGroup(*image);
+        for (int level : {kAccessNormal, kAccessEngineer, kAccessManufacture}) {
+            g_accessLevel = level;
+            check(*image, std::string(row.fileName) + " at level " + std::to_string(level));
+        }
+    }
+    settings.values[{"SetupType", "MDC1200"}] = "1";
+    settings.values[{"SetupType", "Scan"}] = "1";
+    for (const bool portable : {false, true}) {
+        g_accessLevel = kAccessManufacture;
+        check(*ReadDefault(DefaultFileOf(portable)), "the expert setup types");
+    }
 }
 
 TEST_F(PrintDocumentTest, ExportCancelledOrRefusedLeavesTheFolderAsItWas)

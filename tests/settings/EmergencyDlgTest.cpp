@@ -164,21 +164,45 @@ TEST(EmergencyDlg, PickingAMissingPriorityRevertWarnsAndTakesStartCh)
     EXPECT_EQ(image.At(kEmergencyAt) >> 4, kRevertStartCh);
 }
 
-TEST(EmergencyDlg, ARefusedChannelModeReturnsToThePreviousChoice)
+// The previous choice comes back with its group and slot, whether the slot was loaded or picked, and also
+// when it is not the group's first.
+TEST(EmergencyDlg, ARefusedChannelModeReturnsToThePreviousChoiceWithItsSlot)
 {
-    CraftedImage image = EmergencyImage(); // no PRI-1 channel
-    const RadioImage before = image.image();
-    MessageCounter warning(kNoPriorityChStringId);
-    RunEmergency(image.image(), kIdOk, [](ControlPane& controls) {
-        const std::string slot = controls.GetDlgItemText(kIdcEmergencySlot);
-        EXPECT_NE(slot, "");
-        Choose(controls, kIdcEmergencyChannel, "PRI-1");
-        EXPECT_EQ(controls.GetDlgItemText(kIdcEmergencyChannel), "Select CH");
-        EXPECT_EQ(controls.GetDlgItemText(kIdcEmergencyGroup), "Group02 :FIELD   ");
-        EXPECT_EQ(controls.GetDlgItemText(kIdcEmergencySlot), slot);
-    });
-    EXPECT_EQ(warning.count, 1);
-    EXPECT_EQ(ChangedOffsets(before, image.image()), std::vector<int>());
+    struct Case {
+        const char* name;
+        int storedSlot;
+        const char* picked; // the slot the person picks first; null for none
+        int savedSlot;
+    };
+    const Case cases[] = {
+        {"the loaded first slot", 4, nullptr, 4},
+        {"a loaded later slot", 6, nullptr, 6},
+        {"a picked later slot", 4, "CNV-L07 :CH5     ", 6},
+    };
+    for (const Case& c : cases) {
+        CraftedImage image = EmergencyImage(); // no PRI-1 channel
+        image.AddMember(1, 6, 5);
+        SetChannelTag(image.data(), 5, "CH5");
+        image.At(kEmergencyAt + 2) = static_cast<Byte>(c.storedSlot);
+        const RadioImage before = image.image();
+        MessageCounter warning(kNoPriorityChStringId);
+        RunEmergency(image.image(), kIdOk, [&](ControlPane& controls) {
+            if (c.picked != nullptr)
+                Choose(controls, kIdcEmergencySlot, c.picked);
+            const std::string slot = controls.GetDlgItemText(kIdcEmergencySlot);
+            EXPECT_NE(slot, "") << c.name;
+            Choose(controls, kIdcEmergencyChannel, "PRI-1");
+            EXPECT_EQ(controls.GetDlgItemText(kIdcEmergencyChannel), "Select CH") << c.name;
+            EXPECT_EQ(controls.GetDlgItemText(kIdcEmergencyGroup), "Group02 :FIELD   ") << c.name;
+            EXPECT_EQ(controls.GetDlgItemText(kIdcEmergencySlot), slot) << c.name;
+        });
+        EXPECT_EQ(warning.count, 1) << c.name;
+        EXPECT_EQ(image.At(kEmergencyAt + 2), c.savedSlot) << c.name;
+        const std::vector<int> slotByte = {kEmergencyAt + 2};
+        EXPECT_EQ(ChangedOffsets(before, image.image()),
+                  c.savedSlot == c.storedSlot ? std::vector<int>() : slotByte)
+            << c.name;
+    }
 }
 
 TEST(EmergencyDlg, StoredPri1WithoutAPri1ChannelOpensAsCurrentChSilently)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 namespace {
 
 using namespace page_test;
@@ -146,12 +148,20 @@ TEST_F(MarketingDlgTest, VersionAndDateShowTheirBcdStamps)
     EXPECT_EQ(ProgrammedVersionText(image->data()), "2.07");
 }
 
+// The serial number and the eight codes print on their captions' lines, the codes two to a line in one cell.
 TEST_F(MarketingDlgTest, PrintKeepsTheCodesInOneCellWithoutTheEditButton)
 {
     CMarketingDlg dialog(image->data());
     bool more = false;
     const std::string html = dialog.GetHtml(image->data(), &more, true);
     EXPECT_NE(html.find("[Marketing]"), std::string::npos);
+    EXPECT_NE(html.find("<tr><td>Serial Number:</td>\n<td>&nbsp; 0B000000</td>\n</tr>\n"), std::string::npos)
+        << html;
+    const std::string code = "[0-9A-F]{8}";
+    const std::string pair = code + " " + code;
+    EXPECT_TRUE(std::regex_search(html, std::regex("<tr><td>Custom Type Code:</td>\n<td>" + pair + "<BR> " +
+                                                   pair + "<BR> " + pair + "<BR> " + pair + "</td>\n</tr>")))
+        << html;
     EXPECT_EQ(html.find("&amp;Edit"), std::string::npos);
     EXPECT_EQ(html.find(">Edit<"), std::string::npos);
     dialog.DestroyWindowForPrint();

@@ -163,6 +163,43 @@ TEST_F(MiscDlgTest, PriOneConditionMirrorsGroupAndSlotAndFallsBackSilently)
     EXPECT_TRUE(hooks.messages.empty());
 }
 
+// "PRI-1 CH" without a Pri-1 channel is refused and the condition returns with its group and slot, whether
+// the slot was loaded or picked, and also when it is not the group's first.
+TEST_F(MiscDlgTest, ARefusedConditionReturnsWithItsGroupAndSlot)
+{
+    struct Case {
+        const char* name;
+        int storedSlot;
+        const char* picked; // the slot the person picks first; null for none
+        int savedSlot;
+    };
+    const Case cases[] = {
+        {"a loaded later slot", 3, nullptr, 3},
+        {"a picked later slot", 0, "CNV-L04", 3},
+    };
+    for (const Case& c : cases) {
+        hooks.messages.clear();
+        CraftedImage image = PairImage();
+        image.SetPri1(9); // in no group
+        image.SetPowerOn(kPowerOnPowerOnCh, 1, c.storedSlot);
+        const RadioImage before = image.image();
+        RunMisc(image.image(), kIdOk, [&](CMiscPage1Dlg& page, CMiscPage2Dlg&) {
+            if (c.picked != nullptr)
+                Choose(page.Controls(), kIdcPowerOnChannel, c.picked);
+            Choose(page.Controls(), kIdcPowerOnCondition, "PRI-1 CH");
+            EXPECT_EQ(Shown(page), (PowerOnSelection{kPowerOnPowerOnCh, 1, 3})) << c.name;
+            EXPECT_TRUE(page.GroupCombo()->isEnabled()) << c.name;
+        });
+        ASSERT_EQ(hooks.messages.size(), 1U) << c.name;
+        EXPECT_EQ(hooks.messages[0].stringId, kNoPriorityChStringId);
+        EXPECT_EQ(image.At(kPage1 + 0x102), c.savedSlot) << c.name;
+        const std::vector<int> slotByte = {kPage1 + 0x102};
+        EXPECT_EQ(ChangedOffsets(before, image.image()),
+                  c.savedSlot == c.storedSlot ? std::vector<int>() : slotByte)
+            << c.name;
+    }
+}
+
 TEST_F(MiscDlgTest, PriOneListOffersConventionalChannelsAndLtrRecordsWhereAllowed)
 {
     CraftedImage image = PairImage();
@@ -223,6 +260,38 @@ TEST_F(MiscDlgTest, CloneIsForcedOffWithoutAPassword)
             EXPECT_EQ(page.Controls().IsDlgItemEnabled(kIdcRadioToRadioClone), password);
         });
         EXPECT_EQ(image.At(kCloneAt) & 0x08, password ? 0 : 0x08) << password;
+    }
+}
+
+// Busy Alert below its firmware is blank and disabled, and OK keeps the stored bit; from it on the stored
+// choice shows.
+TEST_F(MiscDlgTest, BusyAlertBelowItsFirmwareIsBlankAndKeepsItsBit)
+{
+    struct Case {
+        int product;
+        int a, b, c; // firmware 1.a.b.c
+        bool supported;
+    };
+    const Case cases[] = {
+        {2, 13, 3, 9, false}, {2, 13, 4, 0, true}, {0, 14, 3, 9, false}, {0, 14, 4, 0, true},
+    };
+    const auto bcd = [](int n) { return static_cast<Byte>((n / 10) << 4 | n % 10); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "product " << c.product << ", 1." << c.a << "." << c.b << "." << c.c);
+        CraftedImage image = PairImage();
+        image.At(kPage0 + 0x18) = static_cast<Byte>((image.At(kPage0 + 0x18) & ~0x30) | c.product << 4);
+        image.At(0) = 0x01;
+        image.At(1) = bcd(c.a);
+        image.At(4) = bcd(c.b);
+        image.At(5) = bcd(c.c);
+        image.At(kPage1 + 0x10C) |= 0x80; // "Continuous"
+        const RadioImage before = image.image();
+        RunMisc(image.image(), kIdOk, [&](CMiscPage1Dlg& page, CMiscPage2Dlg&) {
+            EXPECT_EQ(page.Controls().GetDlgItemText(kIdcBusyAlert), c.supported ? "Continuous" : "");
+            EXPECT_EQ(page.Controls().IsDlgItemEnabled(kIdcBusyAlert), c.supported);
+        });
+        EXPECT_EQ(image.At(kPage1 + 0x10C) & 0x80, 0x80);
+        EXPECT_EQ(ChangedOffsets(before, image.image()), std::vector<int>());
     }
 }
 

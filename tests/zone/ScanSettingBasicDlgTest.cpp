@@ -10,13 +10,16 @@
 #include "platform/ui/ControlPane.h"
 #include "settings/PageTestSupport.h"
 #include "share/ui/SettingsDialogKeys.h"
+#include "support/TestHooks.h"
 #include "zone/ZoneImageFixture.h"
+#include "zone/ZoneSelection.h"
 
 #include <QDir>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -98,6 +101,8 @@ TEST(ScanSettingBasicDlg, CommonIsWrittenIntoAllGroupsAndLeavesOtherBitsAlone)
             MarkGroupRecord(*image, group);
         SetScanBeep(image->data(), 5, 1);        // another group's value: Common overwrites it
         SetScanResumeTime1(image->data(), 0, 0); // no row: blank, stored as 0xFF
+        SetScanSelectChGroup(image->data(), 5, 1); // "Last Busy CH" leaves Select CH blank: 0xFF
+        SetScanSelectChChannel(image->data(), 5, 0);
         const RadioImage before = *image;
         const bool hasDisplay = !HasNoLcd(image->data());
         ASSERT_EQ(RunDialog(*image, kIdOk,
@@ -121,6 +126,8 @@ TEST(ScanSettingBasicDlg, CommonIsWrittenIntoAllGroupsAndLeavesOtherBitsAlone)
             EXPECT_EQ(GetScanEdit(image->data(), group), 1);
             EXPECT_EQ(GetScanResumeTime1(image->data(), group), 0xFF);
             EXPECT_EQ(GetScanResumeTime2(image->data(), group), 255);
+            EXPECT_EQ(GetScanSelectChGroup(image->data(), group), 0xFF);
+            EXPECT_EQ(GetScanSelectChChannel(image->data(), group), 0xFF);
             EXPECT_EQ(GetScanDisplay(image->data(), group), hasDisplay ? kScanDisplayRevertCh : 3);
             EXPECT_EQ(GetScanType(image->data(), group), GetScanType(before.data(), 0));
             const Byte* record = image->data() + kScanRecords + kScanSetupRecordSize * group;
@@ -138,6 +145,8 @@ TEST(ScanSettingBasicDlg, GroupScanPageWritesTheGroupScanRecordOnly)
         SCOPED_TRACE(file);
         auto image = ReadBothPagesDefault(file);
         ASSERT_GT(GetMaxGroup(image->data()), 1);
+        SetGroupScanSelectChGroup(image->data(), 1); // "Last Busy CH" leaves Select CH blank: 0xFF
+        SetGroupScanSelectChChannel(image->data(), 0);
         const RadioImage before = *image;
         ASSERT_EQ(
             RunDialog(
@@ -150,8 +159,11 @@ TEST(ScanSettingBasicDlg, GroupScanPageWritesTheGroupScanRecordOnly)
                     Choose(*groupScan, kIdcGroupScanPriCheckTime, "7.5 sec");
                     Tick(*groupScan, kIdcGroupScanTalkBack, true);
                     Choose(*groupScan, kIdcGroupScanResumeTime1, "0.25 sec");
+                    Choose(*groupScan, kIdcGroupScanRevertCh, "Last Busy CH");
                 }),
             kIdOk);
+        EXPECT_EQ(GetGroupScanSelectChGroup(image->data()), 0xFF);
+        EXPECT_EQ(GetGroupScanSelectChChannel(image->data()), 0xFF);
         EXPECT_EQ(GetGroupScanPriCheckTime(image->data()), 75);
         EXPECT_EQ(GetGroupScanTalkBack(image->data()), 0);
         EXPECT_EQ(GetGroupScanResumeTime1(image->data()), 1);
@@ -256,6 +268,66 @@ TEST(ScanSettingBasicDlg, OlderFirmwareOffersNoVote)
     });
 }
 
+// Groups 0 and 1 in use, group 1 holding channels 1 and 2 in its slots 0 and 2; no Pri-1 channel. Every
+// scan record and the group-scan record revert to "Select CH", group 1, the slot given.
+std::unique_ptr<RadioImage> MakeSelectChImage(int slot)
+{
+    auto image = zone_test::MakeZoneImage(4, 2);
+    zone_test::UseGroup(*image, 0);
+    zone_test::UseGroup(*image, 1);
+    for (int channel : {0, 1, 2})
+        zone_test::UseChannel(*image, channel);
+    zone_test::SetMember(*image, 0, 0, 0);
+    zone_test::SetMember(*image, 1, 0, 1);
+    zone_test::SetMember(*image, 1, 2, 2);
+    const Byte record[] = {0x40 | kScanRevertSelect, 10, 1, static_cast<Byte>(slot), 0x80, 4, 4};
+    for (int group = 0; group <= kGroupCount; ++group) {
+        const int at = group < kGroupCount ? kScanRecords + kScanSetupRecordSize * group : kGroupScanRecord;
+        std::copy(std::begin(record), std::end(record), image->data() + at);
+    }
+    return image;
+}
+
+// A revert the radio cannot satisfy returns to "Select CH" with its group and slot, whether the slot was
+// loaded or picked, and also when it is not the group's first; on both pages.
+TEST(ScanSettingBasicDlg, ARefusedRevertReturnsWithItsGroupAndSlot)
+{
+    struct Page {
+        int tab;
+        int revert, group, channel;
+        int savedAt; // the slot byte of group 0's record, or of the group-scan record
+    };
+    const Page pages[] = {
+        {0, kIdcScanRevertCh, kIdcScanSelectGroup, kIdcScanSelectChannel, kScanRecords + 3},
+        {1, kIdcGroupScanRevertCh, kIdcGroupScanSelectGroup, kIdcGroupScanSelectChannel, kGroupScanRecord + 3},
+    };
+    struct Case {
+        const char* name;
+        int storedSlot;
+        const char* picked; // the slot the person picks first; null for none
+    };
+    const Case cases[] = {{"a loaded later slot", 2, nullptr}, {"a picked later slot", 0, "CNV-L03"}};
+    for (const Page& page : pages) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (page.tab == 0 ? " on Common" : " on Group Scan"));
+            ScopedTestHooks hooks;
+            auto image = MakeSelectChImage(c.storedSlot);
+            RunDialog(*image, kIdOk, [&](CScanSettingBasicDlg&, ControlPane* common, ControlPane* groupScan) {
+                ControlPane& controls = page.tab == 0 ? *common : *groupScan;
+                if (c.picked != nullptr)
+                    Choose(controls, page.channel, c.picked);
+                Choose(controls, page.revert, "PRI-1");
+                EXPECT_EQ(Shown(controls, page.revert), "Select CH");
+                EXPECT_EQ(Shown(controls, page.group), "Group02");
+                EXPECT_EQ(Shown(controls, page.channel), "CNV-L03");
+            });
+            ASSERT_EQ(hooks.messages.size(), 1U);
+            EXPECT_EQ(hooks.messages[0].stringId, kNoPriorityChStringId);
+            EXPECT_EQ(image->data()[page.savedAt], 2);
+        }
+    }
+}
+
 TEST(ScanSettingBasicDlg, UntouchedOkKeepsEveryDefaultFile)
 {
     ExpectUntouchedOkKeepsDefaultFiles(&CreateScanSettingBasicDlg);
@@ -270,6 +342,10 @@ TEST(ScanSettingBasicDlg, PrintsBothPagesUnderTheirTabsAndGrabsThem)
     const std::string groupScan = dialog.GetHtml(image->data(), &more, false);
     EXPECT_NE(common.find("[Scan Setting (Basic) - 1(Common)]"), std::string::npos) << common;
     EXPECT_NE(common.find("Scan Resume Time 1"), std::string::npos);
+    // A check box prints its caption, then its state.
+    EXPECT_NE(common.find("<tr><td>Talk Back:</td>\n<td>Disable</td>\n</tr>\n"), std::string::npos) << common;
+    EXPECT_NE(groupScan.find("<tr><td>Scan Edit:</td>\n<td>Disable</td>\n</tr>\n"), std::string::npos)
+        << groupScan;
     EXPECT_NE(groupScan.find("[Scan Setting (Basic) - 2(Group Scan)]"), std::string::npos) << groupScan;
     EXPECT_EQ(dialog.GetHtml(image->data(), &more, false), "!!! ERROR[invalid page] !!!");
 

@@ -198,6 +198,39 @@ TEST_F(ScanSettingDlgTest, ARefusedRevertChoiceWarnsAndFallsBack)
     EXPECT_EQ(image->data()[kExpertScanRecords + 16 + 2], 2);
 }
 
+// A refused revert returns to the row's own previous choice with its group and slot, not to the choice of
+// the row the grid looked at last; whether the slot was loaded or picked.
+TEST_F(ScanSettingDlgTest, ARefusedRevertReturnsToTheRowsOwnChoiceWithItsSlot)
+{
+    for (const bool picked : {false, true}) {
+        SCOPED_TRACE(picked ? "a picked slot" : "a loaded slot");
+        hooks.messages.clear();
+        auto image = MakeExpertScanImage(); // no Pri-1 channel; every row reverts to "Last Busy"
+        UseChannel(*image, 9);
+        SetMember(*image, 2, 3, 9); // group 3: slots 0 and 3
+        Byte* record = image->data() + kExpertScanRecords + 16;
+        record[0] = 0x40 | kScanRevertSelect;
+        record[2] = 2;
+        record[3] = picked ? 0 : 3;
+        RunScanSetting(*image, [&](ScanPerson& p) {
+            if (picked) {
+                ASSERT_TRUE(p.Choose(1, kScanColSelectChannel,
+                                     p.dialog.Model().PrepareChoices(1, kScanColSelectChannel).at(1).text));
+            }
+            const std::string group = p.Text(1, kScanColSelectGroup);
+            const std::string slot = p.Text(1, kScanColSelectChannel);
+            ASSERT_TRUE(p.Choose(1, kScanColRevert, "PRI-1"));
+            EXPECT_EQ(p.Text(1, kScanColRevert), "Select");
+            EXPECT_EQ(p.Text(1, kScanColSelectGroup), group);
+            EXPECT_EQ(p.Text(1, kScanColSelectChannel), slot);
+        });
+        ASSERT_EQ(hooks.messages.size(), 1U);
+        EXPECT_EQ(record[0] & 7, kScanRevertSelect);
+        EXPECT_EQ(record[2], 2);
+        EXPECT_EQ(record[3], 3);
+    }
+}
+
 TEST_F(ScanSettingDlgTest, RowsCopiedToTheClipboardPasteIntoOtherRows)
 {
     auto image = MakeExpertScanImage();

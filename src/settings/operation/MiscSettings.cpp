@@ -396,8 +396,10 @@ void CMiscPage1Dlg_Restraction::ApplyEnableRule(int controlId)
         return;
     if (controlId == kIdcRadioToRadioClone)
         control->EnableWindow(GetProgrammingPasswordEnable(image_) != 0);
+    else if (controlId == kIdcBusyAlert && !IsBusyAlertSupported(image_))
+        DisableAndBlankControl(control); // the stored bit stays: a blank combo stores nothing
     else if (controlId == kIdcBusyAlert)
-        control->EnableWindow(IsBusyAlertSupported(image_));
+        control->EnableWindow(true);
 }
 
 int ShownRadioToRadioClone(const Byte* image)

@@ -90,6 +90,12 @@ bool ChListCombo::SelectPri1Only(int zone, bool keep)
     return ShowGroupRows(keep);
 }
 
+void ChListCombo::RememberShownSlot()
+{
+    if (const int shown = GetSelectedValue(); shown >= 0)
+        selectedValue = shown;
+}
+
 bool ChListCombo::SelectGroup(int zone, bool keep)
 {
     if (zone < 0 || zone >= kGroupCount) {

@@ -29,6 +29,9 @@ public:
     // Lists only the group's slots that hold the Pri-1 value (zone -1 empties the list); true when one is
     // listed. The keep rule is SelectGroup's.
     bool SelectPri1Only(int zone, bool keep);
+    // The slot shown becomes the remembered one (a page may have selected it without a notification);
+    // nothing shown leaves the remembered slot as it is.
+    void RememberShownSlot();
 
     Byte* image = nullptr;
     int channelCapacity = 0;

@@ -251,16 +251,3 @@ std::string Mdc1200LeaveEditText(const EditFieldDescriptor& row, bool millisecon
     const std::int64_t value = ParseDecimal(checked, 0).value_or(0);
     return std::to_string(value / kMillisecondStep * kMillisecondStep);
 }
-
-std::vector<RestrictionEntry> Mdc1200PrintControls(const RestrictionEntry* table)
-{
-    std::vector<RestrictionEntry> rows;
-    for (const RestrictionEntry* row = table;; ++row) {
-        rows.push_back(*row);
-        if (row->controlId == kRestrictionTableEnd)
-            break;
-        if (IsMdc1200CheckBoxId(row->controlId))
-            rows.push_back(*row);
-    }
-    return rows;
-}

@@ -74,15 +74,6 @@ std::optional<int> ParseMdc1200IdText(const std::string& text);
 std::string Mdc1200LeaveEditText(const EditFieldDescriptor& row, bool millisecondTime,
                                  const std::string& text);
 
-// The printed control list of a page: its restriction table with every check box entered twice (caption,
-// then state), ended like the table.
-std::vector<RestrictionEntry> Mdc1200PrintControls(const RestrictionEntry* table);
-// Check boxes of these pages take the ids 2201 to 2299.
-constexpr bool IsMdc1200CheckBoxId(int controlId)
-{
-    return controlId >= 2201 && controlId <= 2299;
-}
-
 // Code 2 of the Expert page: only the complement box has a rule; anything else handed to it is disabled.
 class CMDC1200CommonExpDlg_Restraction : public CRestraction {
 public:

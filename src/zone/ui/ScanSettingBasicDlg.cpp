@@ -82,7 +82,8 @@ void SaveScanItem(SettingsFrame& frame, const ControlBinding& row)
 }
 
 // ... except the items whose blank the radio reads as "none": a resume time without a row, Scan Display
-// on a radio that shows none, and Group Scan where there is no other group. They store all ones.
+// on a radio that shows none, Group Scan where there is no other group, and a Select CH group or slot that
+// the revert choice leaves without one. They store all ones.
 void SaveScanItemBlankAllOnes(SettingsFrame& frame, const ControlBinding& row)
 {
     const int value = frame.IsRestricted(row.controlId) ? -1 : ShownValue(frame, row);
@@ -94,6 +95,7 @@ const BindingOverride kBlankAllOnesItem{nullptr, &SaveScanItemBlankAllOnes};
 const BindingOverride kSpecialItem{&LoadSpecialCombo, &SaveScanItem};
 const BindingOverride kSpecialBlankAllOnesItem{&LoadSpecialCombo, &SaveScanItemBlankAllOnes};
 const BindingOverride kDrivingItem{&LoadDrivingCombo, &SaveScanItem};
+const BindingOverride kDrivingBlankAllOnesItem{&LoadDrivingCombo, &SaveScanItemBlankAllOnes};
 const BindingOverride kGroupScanRevertItem{&LoadGroupScanRevert, &SaveScanItem};
 
 // The basic pages' copy of the resume times, built on first use.
@@ -144,9 +146,9 @@ std::span<const ControlBinding> ScanPage1BindingTable()
         IndexedCheck(kIdcScanTalkBack, &GetScanTalkBack, &SetScanTalkBack),
         IndexedRow(kIdcScanRevertCh, ScanRevertOptions, &GetScanRevertCh, &SetScanRevertCh, kDrivingItem),
         IndexedRow(kIdcScanSelectGroup, ScanGroupNameOptions, &GetScanSelectChGroup, &SetScanSelectChGroup,
-                   kDrivingItem),
+                   kDrivingBlankAllOnesItem),
         IndexedRow(kIdcScanSelectChannel, ScanChannelNameOptions, &GetScanSelectChChannel,
-                   &SetScanSelectChChannel, kSpecialItem),
+                   &SetScanSelectChChannel, kSpecialBlankAllOnesItem),
         IndexedCheck(kIdcScanPri1Scan, &GetScanPri1Scan, &SetScanPri1Scan),
         IndexedCheck(kIdcScanPri2Scan, &GetScanPri2Scan, &SetScanPri2Scan),
         IndexedCheck(kIdcScanGroupScan, &GetEepromBit820, &SetEepromBit820, kBlankAllOnesItem),
@@ -171,9 +173,9 @@ std::span<const ControlBinding> ScanPage2BindingTable()
         PlainRow(kIdcGroupScanRevertCh, ScanRevertOptions, &GetGroupScanRevertCh, &SetGroupScanRevertCh,
                  kGroupScanRevertItem),
         PlainRow(kIdcGroupScanSelectGroup, ScanGroupNameOptions, &GetGroupScanSelectChGroup,
-                 &SetGroupScanSelectChGroup, kDrivingItem),
+                 &SetGroupScanSelectChGroup, kDrivingBlankAllOnesItem),
         PlainRow(kIdcGroupScanSelectChannel, ScanChannelNameOptions, &GetGroupScanSelectChChannel,
-                 &SetGroupScanSelectChChannel, kSpecialItem),
+                 &SetGroupScanSelectChChannel, kSpecialBlankAllOnesItem),
         PlainCheck(kIdcGroupScanPri1Scan, &GetGroupScanPri1Scan, &SetGroupScanPri1Scan),
         PlainCheck(kIdcGroupScanBeep, &GetGroupScanBeep, &SetGroupScanBeep),
         PlainCheck(kIdcGroupScanEdit, &GetGroupScanEdit, &SetGroupScanEdit),

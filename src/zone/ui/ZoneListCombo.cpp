@@ -121,6 +121,9 @@ void ZoneListCombo::RebuildGroupRows()
 
 bool ZoneListCombo::SetMode(int newMode, bool keep)
 {
+    // A refused mode falls back with keep to the slot shown now, also where the page selected it silently.
+    if (!keep)
+        channelCombo->RememberShownSlot();
     mode = newMode;
     const ZoneComboModeRule& rule = ZoneComboModeRuleOf(mode);
     setEnabled(rule.groupEnabled);
@@ -167,23 +170,22 @@ bool ZoneListCombo::SetDisabledMode(bool keep)
 
 bool ZoneListCombo::Revalidate(bool keep)
 {
+    if (!keep)
+        return OnSelectionChanged();
     const bool savedWarnings = warningsEnabled;
     const int savedGroup = selectedGroup;
-    if (keep) {
-        warningsEnabled = false;
-        keepChannelSelection = true;
-    }
+    warningsEnabled = false;
+    keepChannelSelection = true;
     const bool accepted = OnSelectionChanged();
-    keepChannelSelection = false;
-    if (!keep)
-        return accepted;
     selectedGroup = savedGroup;
     warningsEnabled = savedWarnings;
     if (accepted) {
+        // The previous group's slots are listed again: the remembered slot must survive that too.
         SelectValue(selectedGroup);
         OnSelectionChanged();
         channelCombo->SelectValue(channelCombo->selectedValue);
     }
+    keepChannelSelection = false;
     return accepted;
 }
 

@@ -243,30 +243,6 @@ bool IsCheckBoxRow(std::span<const ControlRow> controls, int controlId)
     });
 }
 
-std::string C5ToneCommonPageDlg::BuildHtml(const Byte* image)
-{
-    if (printRows_.empty()) {
-        for (const RestrictionEntry* row = Form().tables.restrictions; row->controlId != kRestrictionTableEnd;
-             ++row) {
-            printRows_.push_back(*row);
-            if (IsCheckBoxRow(Form().tables.controls, row->controlId))
-                printRows_.push_back(*row);
-        }
-        printRows_.push_back({kRestrictionTableEnd, 0, nullptr});
-    }
-    checkBoxRequests_ = 0;
-    return RenderControls(image, 2, printRows_.data());
-}
-
-std::string C5ToneCommonPageDlg::GetControlText(int controlId)
-{
-    if (!IsCheckBoxRow(Form().tables.controls, controlId))
-        return SettingsPageDlg::GetControlText(controlId);
-    if (checkBoxRequests_++ % 2 == 1)
-        return SettingsPageDlg::GetControlText(controlId);
-    return TextToHtml(Controls().GetDlgItem(controlId)->GetWindowText());
-}
-
 int C5ToneCommonPageDlg::PrintLineOf(int controlId)
 {
     constexpr int kOwnLines = 1000000; // beyond every line of the control table

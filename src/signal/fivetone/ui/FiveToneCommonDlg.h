@@ -44,10 +44,7 @@ protected:
     // Pages 2 and 3 copy their per-system values while the setup is not Advanced.
     void CopyToSystemsUnlessAdvanced();
 
-    // Printed, every shown control is a line of label and value; a check box is listed twice, so that it
-    // prints as its caption, then its state, on a line of its own.
-    std::string BuildHtml(const Byte* image) override;
-    std::string GetControlText(int controlId) override;
+    // Printed, every shown control is a line of label and value; a check box is a line of its own.
     int PrintLineOf(int controlId) override;
 
 private:
@@ -55,8 +52,6 @@ private:
     std::span<const int> modeSequences_;
     std::unique_ptr<ControlEnableStates> enableStates_;
     C5ToneCommonPageDlg* peers_[2] = {nullptr, nullptr};
-    std::vector<RestrictionEntry> printRows_;
-    int checkBoxRequests_ = 0;
 };
 
 class C5ToneCommonPage1Dlg : public C5ToneCommonPageDlg {

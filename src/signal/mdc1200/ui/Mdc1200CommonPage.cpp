@@ -1,6 +1,5 @@
 #include "signal/mdc1200/ui/Mdc1200CommonPage.h"
 
-#include "share/HtmlText.h"
 #include "signal/mdc1200/Mdc1200CommonSettings.h"
 
 namespace {
@@ -24,19 +23,4 @@ void Mdc1200CommonPage::OnEditKillFocus(int controlId)
         if (left != typed)
             Controls().SetDlgItemText(controlId, left);
     }
-}
-
-std::string Mdc1200CommonPage::GetControlText(int controlId)
-{
-    ControlWindow* control = Controls().GetDlgItem(controlId);
-    if (control != nullptr && IsCheckBox(control) && checkBoxPrintTexts_++ % 2 == 0)
-        return TextToHtml(control->GetWindowText());
-    return SettingsPageDlg::GetControlText(controlId);
-}
-
-std::string Mdc1200CommonPage::BuildHtml(const Byte* image)
-{
-    checkBoxPrintTexts_ = 0;
-    printControls_ = Mdc1200PrintControls(Form().tables.restrictions);
-    return RenderControls(image, 2, printControls_.data());
 }

@@ -1,11 +1,8 @@
 #pragma once
 // What the three MDC1200 common pages (Expert, and Basic pages 1 and 2) share beyond the settings page
-// frame: leaving an edit puts its text into range (an emptied box takes its minimum, the times whole 10 ms),
-// and the printout lists each check box as its caption and then its state.
+// frame: leaving an edit puts its text into range (an emptied box takes its minimum, the times whole 10 ms).
 
 #include "settings/hardware/ui/SettingsPageDlg.h"
-
-#include <vector>
 
 class Mdc1200CommonPage : public SettingsPageDlg {
 public:
@@ -13,12 +10,4 @@ public:
 
     // The person left the edit (OK does the same for an edit changed and not left).
     void OnEditKillFocus(int controlId) override;
-    std::string GetControlText(int controlId) override;
-
-protected:
-    std::string BuildHtml(const Byte* image) override;
-
-private:
-    std::vector<RestrictionEntry> printControls_;
-    int checkBoxPrintTexts_ = 0; // check-box texts handed out since the printout was begun
 };
