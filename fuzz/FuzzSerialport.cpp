@@ -57,9 +57,9 @@ bool CSerialport::PortOpen()
     return true;
 }
 
-void CSerialport::SetTimeouts()
+void CSerialport::SetTimeouts(const SerialTimeouts& timeouts)
 {
-    timeouts_ = {10, 1, 10, 1, 100};
+    timeouts_ = timeouts;
 }
 
 bool CSerialport::InitializePort()

@@ -16,6 +16,29 @@ jobs="${JOBS:-1}"
 build_jobs="${BUILD_JOBS:-$(nproc)}"
 ((build_jobs > 8)) && build_jobs=8
 
+# clang with its fuzzer and sanitizer runtimes. Debian's clang only recommends the runtimes
+# (libclang-rt-N-dev), so a lean install lacks them; they are installed here, when missing, rather than by
+# setup.sh, which the normal build runs.
+can_link_fuzzer() {
+    command -v clang++ >/dev/null &&
+        clang++ -x c++ -fsanitize=fuzzer,address,undefined -o /dev/null - 2>/dev/null \
+            <<<'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }'
+}
+if ! can_link_fuzzer; then
+    if command -v clang++ >/dev/null; then
+        missing=("libclang-rt-$(clang++ -dumpversion | cut -d. -f1)-dev")
+    else
+        missing=(clang libclang-rt-dev)
+    fi
+    sudo_cmd=()
+    [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo_cmd[@]}" apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}" || exit 1
+    can_link_fuzzer || { echo "clang++ still cannot link a fuzz target" >&2; exit 1; }
+fi
+
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRD482_FUZZ=ON \
     >/dev/null || exit 1
 cmake --build "$build" --parallel "$build_jobs" --target fuzz_targets default_files || exit 1

@@ -142,10 +142,7 @@ bool RunAlignmentSession(Byte* runImage, const RadioRunOptions& options, const A
     auto link = std::make_unique<RDComCommandRetry>(g_comPort, g_comBaudRate);
     auto runner = std::make_unique<RDCommunicationEvent>(link.get());
     CopyPasswordDigitsToComm(*runner, runImage);
-    runner->serialWriteCheck = options.serialWriteCheck;
-    runner->programMajor = options.programMajor;
-    runner->programMinor = options.programMinor;
-    runner->connectWaits = options.connectWaits;
+    runner->TakeRunOptions(options);
     if (!runner->RunOperation(kOpAlignmentRead, runImage))
         return false;
     g_alignmentComm = link.get();

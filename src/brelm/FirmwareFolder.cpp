@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <ranges>
 #include <sys/stat.h>
 
 namespace {
@@ -22,9 +21,8 @@ bool IsFirmwareFileName(const std::string& name)
     if (name.size() <= kFirmwareExtension.size())
         return false;
     const std::string_view tail = std::string_view(name).substr(name.size() - kFirmwareExtension.size());
-    return std::ranges::equal(tail, kFirmwareExtension, [](unsigned char a, unsigned char b) {
-        return std::tolower(a) == std::tolower(b);
-    });
+    return std::equal(tail.begin(), tail.end(), kFirmwareExtension.begin(), kFirmwareExtension.end(),
+                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 std::string LocalDateText(std::time_t time)
@@ -40,10 +38,9 @@ std::string LocalDateText(std::time_t time)
 // -1, 0 or 1: letters compared without regard to case, then case (lower before upper) as the tie-break.
 int CompareAsRead(const std::string& a, const std::string& b)
 {
-    const auto folded = [](unsigned char c) { return std::tolower(c); };
-    const auto fa = a | std::views::transform(folded);
-    const auto fb = b | std::views::transform(folded);
-    if (const auto order = std::lexicographical_compare_three_way(fa.begin(), fa.end(), fb.begin(), fb.end());
+    const auto folded = [](unsigned char x, unsigned char y) { return std::tolower(x) <=> std::tolower(y); };
+    if (const auto order =
+            std::lexicographical_compare_three_way(a.begin(), a.end(), b.begin(), b.end(), folded);
         order != 0)
         return order < 0 ? -1 : 1;
     const auto lowerFirst = [](unsigned char c) { return std::islower(c) ? 0 : 1; };

@@ -3,12 +3,10 @@
 // case is kept as the pages are named; lookups of the page files ignore it.
 #include "help/HelpTopicRows.h"
 
-#include <array>
-
 namespace {
 
 // clang-format off
-constexpr std::array<HelpTopicRow, kHelpTopicRowCount> kHelpTopicRows = {{
+constexpr HelpTopicRow kHelpTopicRows[] = {
     {6000000, R"(rd482\Channel\SCANSETTINGPARAMETERS.htm)"},
     {6001013, R"(rd482\Channel\SCANSETTINGPARAMETERS.htm)"},
     {6300000, R"(rd482\Channel\SCANSETTINGPARAMETERS.htm)"},
@@ -1274,7 +1272,7 @@ constexpr std::array<HelpTopicRow, kHelpTopicRowCount> kHelpTopicRows = {{
     {64131013, R"(rd482\Signal\ST\ENCODETONE.htm)"},
     {14131013, R"(rd482\Signal\ST\SELECTABLETONETAG.htm)"},
     {44131013, R"(rd482\Signal\ST\SELECTABLETONETAG.htm)"},
-}};
+};
 // clang-format on
 
 } // namespace

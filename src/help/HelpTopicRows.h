@@ -3,7 +3,6 @@
 // 10,000 + control, see share/TextIds.h) and the path of its page inside the help folder, "\"-separated and
 // beginning with "rd482\". Every id occurs once.
 
-#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -11,7 +10,5 @@ struct HelpTopicRow {
     int topicId;
     std::string_view path;
 };
-
-inline constexpr std::size_t kHelpTopicRowCount = 1265;
 
 std::span<const HelpTopicRow> HelpTopicRows();

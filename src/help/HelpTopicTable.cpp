@@ -4,13 +4,12 @@
 #include "help/HelpTopicRows.h"
 #include "share/TextIds.h"
 
-#include <ranges>
-
 void FillHelpTopicTable(HelpTopicTable& table)
 {
     table.rehash(kHelpTopicTableBuckets);
-    for (const HelpTopicRow& row : std::views::reverse(HelpTopicRows()))
-        table.insert_or_assign(row.topicId, row.path);
+    const auto rows = HelpTopicRows();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        table.insert_or_assign(row->topicId, row->path);
 }
 
 const HelpTopicTable& GetHelpTopicTable()

@@ -18,7 +18,6 @@ namespace {
 constexpr EepromItemDescriptor kEepromItemMap[] = {
     RD_EEPROM_ITEM_MAP(RD_EEPROM_MAP_TABLE, RD_EEPROM_MAP_DIRECT, RD_EEPROM_MAP_PAIR, RD_EEPROM_MAP_ONE,
                        RD_EEPROM_MAP_ONE, RD_EEPROM_MAP_INDEXED_PAIR, RD_EEPROM_MAP_INDEXED_SETTER)};
-static_assert(std::size(kEepromItemMap) == 251);
 
 // Most significant byte first.
 constexpr std::array kLowerBandEdgeBytes{kEepromLowerBandEdgeHigh, kEepromLowerBandEdgeLow};

@@ -257,10 +257,7 @@ bool RunOnSession(int operation, Byte* image)
     if (g_alignmentComm == nullptr)
         return false;
     RDCommunicationEvent runner(g_alignmentComm);
-    runner.serialWriteCheck = g_alignmentRunOptions.serialWriteCheck;
-    runner.programMajor = g_alignmentRunOptions.programMajor;
-    runner.programMinor = g_alignmentRunOptions.programMinor;
-    runner.connectWaits = g_alignmentRunOptions.connectWaits;
+    runner.TakeRunOptions(g_alignmentRunOptions);
     return runner.RunOperation(operation, image);
 }
 

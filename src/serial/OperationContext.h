@@ -24,6 +24,7 @@ struct OperationSettings {
     int programMajor = 0;                // this program's version, stamped into the radio
     int programMinor = 0;
     ConnectWaits connectWaits;
+    SerialTimeouts linkTimeouts = kLinkTimeouts;
 };
 
 class OperationContext {

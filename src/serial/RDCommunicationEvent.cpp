@@ -76,6 +76,15 @@ RDCommunicationEvent::~RDCommunicationEvent()
         delete link_;
 }
 
+void RDCommunicationEvent::TakeRunOptions(const RadioRunOptions& options)
+{
+    serialWriteCheck = options.serialWriteCheck;
+    programMajor = options.programMajor;
+    programMinor = options.programMinor;
+    connectWaits = options.connectWaits;
+    linkTimeouts = options.linkTimeouts;
+}
+
 bool RDCommunicationEvent::RunOperation(int operation, Byte* image)
 {
     errorCode_ = 0;
@@ -92,7 +101,8 @@ bool RDCommunicationEvent::RunOperation(int operation, Byte* image)
     // Everything the worker needs of the program is taken here, on the UI thread.
     OperationContext context(*link_, *dialog,
                              {g_accessLevel, g_comInterfaceType, passwordDigits, g_startMode,
-                              serialWriteCheck, ReadLocalTime(), programMajor, programMinor, connectWaits});
+                              serialWriteCheck, ReadLocalTime(), programMajor, programMinor, connectWaits,
+                              linkTimeouts});
     // The worker changes a copy; the caller's image takes it only after success.
     auto working = std::make_unique<RadioImage>();
     std::copy_n(image, kImageSize, working->begin());

@@ -11,6 +11,7 @@
 #include "image/RadioImage.h"
 #include "serial/OperationTable.h"
 #include "serial/RDComCommandRetry.h"
+#include "serial/RadioCommand.h"
 
 #include <array>
 #include <string>
@@ -39,11 +40,14 @@ public:
 
     // The programming password of the image being worked on, one digit (0-15) each.
     std::array<int, 6> passwordDigits{};
-    // What a download stamps and writes besides the program-wide flags; the caller sets them.
+    // What a download stamps and writes besides the program-wide flags, and how long the link waits; the
+    // caller sets them, one by one or from its run options.
     bool serialWriteCheck = false; // the Marketing page's Serial Write Check
     int programMajor = 0;          // this program's version
     int programMinor = 0;
     ConnectWaits connectWaits;
+    SerialTimeouts linkTimeouts = kLinkTimeouts;
+    void TakeRunOptions(const RadioRunOptions& options);
 
 private:
     RDComCommandRetry* link_;

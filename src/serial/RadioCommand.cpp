@@ -11,10 +11,7 @@ bool RunRadioOperation(int operation, Byte* image, const RadioRunOptions& option
 {
     RDCommunicationEvent runner(g_comPort, g_comBaudRate);
     CopyPasswordDigitsToComm(runner, image);
-    runner.serialWriteCheck = options.serialWriteCheck;
-    runner.programMajor = options.programMajor;
-    runner.programMinor = options.programMinor;
-    runner.connectWaits = options.connectWaits;
+    runner.TakeRunOptions(options);
     if (prepare)
         prepare(image);
     return runner.RunOperation(operation, image);

@@ -14,6 +14,7 @@ struct RadioRunOptions {
     int programMajor = 0;          // this program's version, stamped into the radio by a download
     int programMinor = 0;
     ConnectWaits connectWaits;
+    SerialTimeouts linkTimeouts = kLinkTimeouts;
 };
 
 // True when the operation succeeded and the document's image took the result.

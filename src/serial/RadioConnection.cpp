@@ -47,11 +47,11 @@ bool ChecksPassBeyondNormalLevel(int accessLevel)
     return accessLevel == kAccessEngineer || accessLevel == kAccessManufacture;
 }
 
-bool OpenPort(RDComCommandRetry& link)
+bool OpenPort(RDComCommandRetry& link, const SerialTimeouts& timeouts)
 {
     if (!link.PortOpen())
         return false;
-    link.SetTimeouts();
+    link.SetTimeouts(timeouts);
     return link.InitializePort();
 }
 
@@ -114,7 +114,7 @@ bool cmd_PowerOn(OperationContext& context, int textKey, int connectType)
             context.link.PortClose();
             CONNECT_LOG("RDCommunicationEvent::cmd_PowerOn", "retry=%d", attempt - 1);
         }
-        if (!OpenPort(context.link)) {
+        if (!OpenPort(context.link, context.settings.linkTimeouts)) {
             context.CommErrorEvent(kCommPortOpenError);
             context.progress.OnCommResultDetail(kCommPortOpenError, context.link.OpenFailure());
             return false;

@@ -22,7 +22,6 @@ constexpr const char* kSourceUnit = ".\\serial\\Serialport";
 #define PORT_LOG(function, ...) HLOG_PRINT(0, kLogDebug1, kSourceUnit, function, __VA_ARGS__)
 
 constexpr int kMaxWriteRequest = 1024;
-constexpr int kReadReserveMs = 1000;
 constexpr int kCallbackPeriodMs = 200;
 constexpr int kStepTries = 3;
 // Below the per-byte deadline, so a line that falls silent is still noticed on time.
@@ -77,13 +76,13 @@ bool CSerialport::PortOpen()
     return IsOpen();
 }
 
-void CSerialport::SetTimeouts()
+void CSerialport::SetTimeouts(const SerialTimeouts& timeouts)
 {
     if (!IsOpen()) {
         PORT_LOG("CSerialport::SetTimeouts", "SetCommTimeouts() err=%d", EBADF);
         return;
     }
-    timeouts_ = {10, 1, 10, 1, 100};
+    timeouts_ = timeouts;
 }
 
 bool CSerialport::ConfigureLine()
@@ -209,8 +208,8 @@ int CSerialport::ReadBufferTimeout(std::uint8_t* buffer, int count, int timeoutM
                                    const SerialProgressCallback& callback)
 {
     using std::chrono::microseconds;
-    auto budget =
-        std::chrono::duration_cast<microseconds>(std::chrono::milliseconds(timeoutMs + kReadReserveMs));
+    auto budget = std::chrono::duration_cast<microseconds>(
+        std::chrono::milliseconds(timeoutMs + timeouts_.readReserveMs));
     if (!IsOpen() || buffer == nullptr || count <= 0 || budget.count() < 0)
         return 0;
     PORT_LOG("CSerialport::ReadBufferTimeout", "[IN]");

@@ -23,7 +23,13 @@ struct SerialTimeouts {
     int readTotalConstantMs = 0;
     int writeTotalMultiplierMs = 0;
     int writeTotalConstantMs = 0;
+    int readReserveMs = 1000; // what a timed read waits beyond its time-out (ReadBufferTimeout)
 };
+
+// The deadlines every exchange of the radio link runs with: 11 ms for each byte read, 1 ms a byte plus
+// 100 ms for a write, and a timed read's 1000 ms reserve. A test may widen the per-byte deadline to see its
+// rule apart from the machine's scheduling, or shorten the reserve that a silent radio makes it sit out.
+inline constexpr SerialTimeouts kLinkTimeouts{10, 1, 10, 1, 100, 1000};
 
 class CSerialport {
 public:
@@ -40,12 +46,12 @@ public:
     // Why the last PortOpen failed, naming the device ("/dev/ttyUSB0: the device does not exist"); empty
     // after a success.
     const std::string& OpenFailure() const { return openFailure_; }
-    void SetTimeouts();
+    void SetTimeouts(const SerialTimeouts& timeouts = kLinkTimeouts);
     // Raw 8N1 at the stored rate, modem lines raised; true when the port reads back the wanted rate.
     bool InitializePort();
     // Reads one byte per request until count bytes arrived or a request's deadline passed.
     int ReadBuffer(std::uint8_t* buffer, int count);
-    // Reads count bytes within timeoutMs plus a 1000 ms reserve; with stopOnNak it ends as soon as the
+    // Reads count bytes within timeoutMs plus the timeouts' reserve; with stopOnNak it ends as soon as the
     // first byte received is 0x15. Returns the number of bytes read.
     int ReadBufferTimeout(std::uint8_t* buffer, int count, int timeoutMs, bool stopOnNak,
                           const SerialProgressCallback& callback);

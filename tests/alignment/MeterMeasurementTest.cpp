@@ -247,6 +247,7 @@ TEST_F(MeasurementOnRadio, TrimmedMeanOfTheRadiosReadings)
 // A read that fails every try must not pass as a 0 sample: the measurement ends with 33059 and no result.
 TEST_F(MeasurementOnRadio, FailedReadGivesNoResult)
 {
+    link->SetTimeouts(kShortReserveTimeouts); // each unanswered try sits out the reserve
     radio->SetNoiseReading(120);
     for (int frame = 5; frame <= 7; ++frame) // the three tries of the fifth sample
         radio->InjectFaultOnFrame('1', radiosim::Fault::NoAnswer, frame);

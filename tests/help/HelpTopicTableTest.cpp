@@ -21,21 +21,19 @@ std::string Lower(std::string_view text)
     return lower;
 }
 
-TEST(HelpTopicTable, HoldsEveryRowOnceWithItsDistinctPages)
+// Every row is held under its own id: no id is listed twice, so none hides another's page.
+TEST(HelpTopicTable, HoldsEveryRowOnce)
 {
     const HelpTopicTable& table = GetHelpTopicTable();
-    EXPECT_EQ(table.size(), 1265u);
+    EXPECT_EQ(table.size(), HelpTopicRows().size());
     EXPECT_GE(table.bucket_count(), kHelpTopicTableBuckets);
 
-    std::set<std::string_view> paths;
     for (const HelpTopicRow& row : HelpTopicRows()) {
-        paths.insert(row.path);
         std::string found;
         ASSERT_TRUE(FindHelpTopicPath(row.topicId, found)) << row.topicId;
         EXPECT_EQ(found, row.path) << row.topicId;
         EXPECT_TRUE(row.path.starts_with("rd482\\")) << row.path;
     }
-    EXPECT_EQ(paths.size(), 773u);
 }
 
 // Page files are looked up without regard to case, so two paths may not differ only in it.

@@ -57,7 +57,6 @@ TEST(EepromItems, RecordFieldsTouchOnlyTheirBits)
 
 TEST(EepromItems, MapStaysInsideTheEepromPart)
 {
-    EXPECT_EQ(EepromItemMap().size(), 251u);
     for (const EepromItemDescriptor& d : EepromItemMap()) {
         EXPECT_GE(d.length, 1);
         EXPECT_LE(d.length, 4);
@@ -94,6 +93,29 @@ int Masked(const ItemFootprint& f, int value)
     const int shift = std::countr_zero(f.mask);
     const std::uint32_t bits = (f.valueMask != 0 ? f.valueMask : f.mask) >> shift;
     return static_cast<int>(static_cast<std::uint32_t>(value) & bits);
+}
+
+// Every accessor's item is a row of the map, as its footprint says; a value joined from single bytes has a
+// whole-byte row for each of them.
+TEST(EepromItems, EveryAccessorHasItsRowInTheMap)
+{
+    const auto hasRow = [](int offset, int length, std::uint32_t mask, std::uint32_t valueMask) {
+        return std::ranges::any_of(EepromItemMap(), [&](const EepromItemDescriptor& d) {
+            return d.offset == offset && d.length == length && d.mask == mask && d.valueMask == valueMask;
+        });
+    };
+    const auto inMap = [&hasRow](const ItemFootprint& f) {
+        if (hasRow(f.imageOffset, f.length, f.mask, f.valueMask))
+            return true;
+        for (int i = 0; i < f.length; ++i)
+            if (!hasRow(f.imageOffset + i, 1, 0xFF, 0))
+                return false;
+        return f.length > 1;
+    };
+    for (const ItemAccessorRow& row : EepromAccessors())
+        EXPECT_TRUE(inMap(row.footprint)) << row.name;
+    for (const IndexedItemAccessorRow& row : EepromIndexedAccessors())
+        EXPECT_TRUE(inMap(row.footprint)) << row.name;
 }
 
 TEST(EepromItems, EveryAccessorStaysOnMappedBitsAndReadsBack)

@@ -1,10 +1,12 @@
 // Every window of the page registry, by its tables: the ids its bindings, combos, edit rows and restrictions
 // name are controls of its control table, of a kind that fits; its option tables end; and a window that
-// edits an image leaves every model's default file as it was when OK is pressed untouched. A new page is
-// covered by its registry row alone.
+// edits an image leaves every model's default file as it was when OK is pressed untouched. Every page a
+// command opens has its help topic. A new page is covered by its registry row alone.
 
 #include "app/ui/PageTable.h"
+#include "help/HelpTopicTable.h"
 #include "settings/PageTestSupport.h"
+#include "share/TextIds.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +148,13 @@ TEST(PageRegistry, EveryPageDescribesItselfOnceUnderItsHelpForm)
     }
     for (const RegisteredWindow& window : PageRegistry())
         EXPECT_EQ(++names[window.tables->name], 1) << window.tables->name << " is registered twice";
+}
+
+// The Help button and F1 of every page a command opens find the page's own help topic.
+TEST(PageRegistry, EveryPageHasItsFormHelpTopic)
+{
+    for (const PageDescriptor& page : PageTable())
+        EXPECT_TRUE(HasHelpTopic(MakeTextId(0, page.helpForm, 0))) << page.tables().name;
 }
 
 std::string WindowName(const testing::TestParamInfo<RegisteredWindow>& info)

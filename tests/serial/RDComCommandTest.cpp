@@ -164,6 +164,7 @@ TEST_F(SimulatedLink, AWrongEchoFailsAndWaitsOutTheLateAnswer)
     EXPECT_TRUE(link->FlashPageRead(3, page));
 }
 
+// The budget is the reply's time-out and the reserve (1000 ms in the program, shortened here).
 TEST_F(SimulatedLink, SilenceAndLostBytesCostTheWholeBudget)
 {
     struct Budget {
@@ -171,10 +172,12 @@ TEST_F(SimulatedLink, SilenceAndLostBytesCostTheWholeBudget)
         Fault fault;
         int atLeastMs;
     };
+    link->SetTimeouts(kShortReserveTimeouts);
+    const int reserve = kShortReserveTimeouts.readReserveMs;
     std::uint8_t buffer[16] = {};
     const Budget cases[] = {
-        {0xF4, Fault::NoAnswer, 32 + 1000},    // reply of an EEPROM read
-        {0xF4, Fault::DroppedByte, 32 + 1000}, // a reply one byte short
+        {0xF4, Fault::NoAnswer, 32 + reserve},    // reply of an EEPROM read
+        {0xF4, Fault::DroppedByte, 32 + reserve}, // a reply one byte short
     };
     for (const Budget& budget : cases) {
         radio->InjectFault(budget.command, budget.fault);
@@ -188,13 +191,14 @@ TEST_F(SimulatedLink, SilenceAndLostBytesCostTheWholeBudget)
 
 TEST_F(SimulatedLink, ACutLineFailsTheEchoOfTheEndFrame)
 {
+    link->SetTimeouts(kShortReserveTimeouts);
     radio->CutLineAfter(1);
     std::uint8_t byte = 0;
     ASSERT_TRUE(link->ExtendEepromSpecialRead(0, 1, &byte));
     bool ok = true;
     const auto ms = ElapsedMs([&] { ok = link->SendEnd(); });
     EXPECT_FALSE(ok);
-    EXPECT_GE(ms, 20 + 1000);
+    EXPECT_GE(ms, 20 + kShortReserveTimeouts.readReserveMs); // the echo's time-out and the reserve
     EXPECT_LT(ms, 3500);
 }
 
@@ -240,8 +244,10 @@ TEST_F(SimulatedLink, ConnectAnswersTheRadiosPrompt)
     EXPECT_EQ(cleared, 2);
 }
 
+// Each look for the prompt is a timed read; with the program's reserve one look lasts 1.1 s.
 TEST_F(SimulatedLink, ConnectGivesUpAtItsTimeOutOrOnCancel)
 {
+    link->SetTimeouts(kShortReserveTimeouts);
     // Already in programming mode, this radio never prompts.
     bool ok = true;
     const auto ms = ElapsedMs([&] { ok = link->WaitConnect(kConnectProgram, 300); });

@@ -51,6 +51,7 @@ TEST_F(SimulatedRadio, ARadioThatPromptsIsAnsweredAndGivenTimeToSettle)
 // prompts again for the second attempt.
 TEST_F(SimulatedRadio, AFailedReadAfterConnectingStartsTheNextAttempt)
 {
+    connectWaits.afterHandshakeMs = 100; // the program's 1500 ms pause is checked above
     (*radioMemory)[kProductCodeOffset] = 24;
     StartRadio(RadioKind::PromptsUntilAnswered);
     radio->InjectFault(0xF4, Fault::Nak, 3);
@@ -71,12 +72,14 @@ TEST_F(SimulatedRadio, AFailedReadAfterConnectingStartsTheNextAttempt)
 }
 
 // Nothing answers: the first wait for the prompt and three longer ones, then "Time Out Error". The program
-// waits 4 s and 5 s; the test shortens them to one tenth and checks the attempts sit them out.
+// waits 4 s and 5 s; the test shortens them to one tenth and checks the attempts sit them out. Each look for
+// the prompt is a timed read, so the read's reserve is shortened too.
 TEST_F(SimulatedRadio, ASilentRadioTimesOutAfterFourAttempts)
 {
     EXPECT_EQ(connectWaits, (ConnectWaits{4000, 5000, 1500}));
     connectWaits.firstAttemptMs = 400;
     connectWaits.laterAttemptMs = 500;
+    linkTimeouts = kShortReserveTimeouts;
     StartRadio(RadioKind::PromptsUntilAnswered);
     radio->CutLineAfter(0);
     const RadioImage callerBefore = *caller;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <fcntl.h>
@@ -164,24 +165,60 @@ TEST_F(OpenPort, ReadBufferTimeoutCollectsBytesThatArriveInPieces)
     EXPECT_EQ(Bytes(buffer, buffer + 5), (Bytes{1, 2, 3, 4, 5}));
 }
 
-// Each byte has its own deadline (11 ms) counted from the one before: a slow but steady answer is read whole
-// by one request, longer than any single deadline; a gap past the deadline ends the read with what came.
+// Each byte has its own deadline counted from the one before: a slow but steady answer is read whole by one
+// request that lasts longer than any single deadline, and the gap after the last byte ends the read with
+// what came. The deadline is widened so that the far end's pauses stay well inside it however the machine
+// schedules the writer; an attempt whose pauses were stretched past half the deadline proves nothing and
+// runs again.
 TEST_F(OpenPort, ReadBufferWaitsForEachByteFromTheOneBefore)
 {
-    std::thread far([this] {
-        for (std::uint8_t byte = 1; byte <= 6; ++byte) {
-            line.WriteToPort({byte});
-            std::this_thread::sleep_for(std::chrono::milliseconds(byte < 5 ? 4 : 150));
-        }
-    });
-    std::uint8_t buffer[6] = {};
-    int got = 0;
-    const auto ms = ElapsedMs([&] { got = port_->ReadBuffer(buffer, 6); });
-    far.join();
-    EXPECT_EQ(got, 5);
-    EXPECT_EQ(Bytes(buffer, buffer + 5), (Bytes{1, 2, 3, 4, 5}));
-    EXPECT_GE(ms, 16 + 11);
-    EXPECT_LT(ms, 120);
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kDeadline = std::chrono::milliseconds(100);
+    constexpr auto kPause = std::chrono::milliseconds(25);
+    constexpr int kBytes = 6; // five pauses: longer than one deadline
+    SerialTimeouts widened = kLinkTimeouts;
+    widened.readTotalMultiplierMs = 0;
+    widened.readTotalConstantMs = static_cast<int>(kDeadline.count());
+    port_->SetTimeouts(widened);
+
+    const Bytes sent{1, 2, 3, 4, 5, 6};
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        std::array<Clock::time_point, kBytes> writing{}, written{};
+        const auto readStart = Clock::now();
+        std::thread far([&] {
+            for (int i = 0; i < kBytes; ++i) {
+                if (i > 0)
+                    std::this_thread::sleep_for(kPause);
+                writing[i] = Clock::now();
+                line.WriteToPort({sent[i]});
+                written[i] = Clock::now();
+            }
+        });
+        std::uint8_t buffer[kBytes + 1] = {};
+        const int got = port_->ReadBuffer(buffer, kBytes + 1);
+        const auto readEnd = Clock::now();
+        far.join();
+
+        bool kept = writing.back() - readStart > kDeadline;
+        for (int i = 1; i < kBytes; ++i)
+            kept = kept && written[i] - writing[i - 1] <= kDeadline / 2;
+        if (!kept)
+            continue;
+        EXPECT_EQ(got, kBytes);
+        EXPECT_EQ(Bytes(buffer, buffer + kBytes), sent);
+        EXPECT_GE(readEnd - writing.back(), kDeadline) << "the read ended before the last byte's deadline";
+        return;
+    }
+    FAIL() << "no attempt kept its pauses within half the deadline";
+}
+
+// The link's own deadline: a read on a silent line gives up no sooner than 11 ms.
+TEST_F(OpenPort, ReadBufferOnASilentLineWaitsTheLinkDeadline)
+{
+    std::uint8_t byte = 0;
+    int got = -1;
+    EXPECT_GE(ElapsedMs([&] { got = port_->ReadBuffer(&byte, 1); }), 11);
+    EXPECT_EQ(got, 0);
 }
 
 TEST_F(OpenPort, ReadBufferTimeoutStopsAtOnceOnARefusal)

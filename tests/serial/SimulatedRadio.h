@@ -106,6 +106,7 @@ protected:
         RDCommunicationEvent runner(port.empty() ? radio->DevicePath() : port, kLinkBaudRate);
         CopyPasswordDigitsToComm(runner, caller->data());
         runner.connectWaits = connectWaits;
+        runner.linkTimeouts = linkTimeouts;
         const bool succeeded = runner.RunOperation(operation, caller->data());
         errorCode = runner.ErrorCode();
         linkLeftOpen = runner.Link().IsOpen();
@@ -119,7 +120,8 @@ protected:
     std::unique_ptr<radiosim::RadioSimulator> radio;
     std::unique_ptr<RadioImage> defaultFile; // in the program folder
     std::unique_ptr<RadioImage> radioMemory;
-    ConnectWaits connectWaits; // the program's, unless a test shortens them
+    ConnectWaits connectWaits;                   // the program's, unless a test shortens them
+    SerialTimeouts linkTimeouts = kLinkTimeouts; // likewise
     std::unique_ptr<RadioImage> caller;
     int errorCode = -1;
     bool linkLeftOpen = true;

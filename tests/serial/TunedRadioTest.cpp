@@ -85,6 +85,7 @@ TEST_F(SimulatedLink, TransmitterChangesAreRecordedWithTheirChannel)
 // A refused frame leaves the radio as it was, so the retry meets the same radio.
 TEST_F(SimulatedLink, RefusedTestCommandsChangeNothing)
 {
+    link->SetTimeouts(kShortReserveTimeouts); // the unanswered try below sits out the reserve
     radio->InjectFault('4', Fault::Nak, 3);
     EXPECT_FALSE(link->TransmitOnRetry());
     EXPECT_FALSE(radio->Live().transmitting);

@@ -247,6 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, UploadFault, testing::ValuesIn(kFaultCases),
 
 TEST_F(SimulatedRadio, ACutLineEndsTheUploadWithinItsRetries)
 {
+    linkTimeouts = kShortReserveTimeouts; // every try sits out its reserve on the cut line
     StartRadio();
     radio->CutLineAfter(30);
     const RadioImage callerBefore = *caller;

@@ -65,6 +65,29 @@ TEST_F(MarketingDlgTest, SerialNumberTextsAndStorage)
     EXPECT_EQ(GetEepromItem(kEepromSerialWord, 0, image->data(), 0), 0x3456);
 }
 
+// An untouched OK writes the shown serial number back, so a stale EEPROM copy (0x0C-0x0F) follows page 1's
+// number; a stored number that cannot be written as shown leaves the copy as it was.
+TEST_F(MarketingDlgTest, UntouchedOkBringsTheSerialCopyInLine)
+{
+    constexpr int kSerialAt = FlashOffset(kFlashPage1, 0x56);
+    const struct {
+        std::vector<Byte> serial, copyAfter;
+    } cases[] = {
+        {{0x3E, 0x07, 0x00, 0x42}, {0x3E, 0x07, 0x00, 0x42}}, // "3R070042"
+        {{0x90, 0x99, 0x99, 0x99}, {0x90, 0x99, 0x99, 0x99}}, // "9B999999"
+        {{0x3E, 0x0A, 0x00, 0x42}, {0x11, 0x22, 0x33, 0x44}}, // byte 0A: not a decimal number
+    };
+    for (const auto& c : cases) {
+        auto copy = std::make_unique<RadioImage>(*image);
+        std::copy(c.serial.begin(), c.serial.end(), copy->begin() + kSerialAt);
+        const std::vector<Byte> stale{0x11, 0x22, 0x33, 0x44};
+        std::copy(stale.begin(), stale.end(), copy->begin() + 0x0C);
+        EXPECT_EQ(RunPage(&CreateMarketingDlg, *copy, [](const ModalRequest&) { return kIdOk; }), kIdOk);
+        EXPECT_EQ(std::vector<Byte>(copy->begin() + 0x0C, copy->begin() + 0x10), c.copyAfter);
+        EXPECT_EQ(std::vector<Byte>(copy->begin() + kSerialAt, copy->begin() + kSerialAt + 4), c.serial);
+    }
+}
+
 TEST_F(MarketingDlgTest, SerialWriteCheckDecidesWhetherTheSerialIsEditable)
 {
     RunPage(&CreateMarketingDlg, *image, [](const ModalRequest& request) {

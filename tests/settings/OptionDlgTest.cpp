@@ -193,6 +193,53 @@ TEST_F(OptionDlgTest, OkRemovesDataTheUnitCannotUse)
     }
 }
 
+// An untouched OK applies the stored unit's rules; the bytes expected are the rules' own results. The unit
+// forces its encryption path below Manufacture only when the list shows it (QQR71Z is hidden at level 0).
+TEST_F(OptionDlgTest, UntouchedOkAppliesTheStoredUnitsRules)
+{
+    constexpr int kPathAt = FlashOffset(kFlashPage1, 0x1B1); // bit 1: encryption path, 1 = "Internal"
+    constexpr int kKeyAt = FlashOffset(kFlashPage1, 0x1B0);  // bit 0: option board key, 1 = "Disable"
+    constexpr int kModeAt = FlashOffset(kFlashPage1, 0x10E); // bit 5: CH Selector CH Mode, 0 = "Group"
+    constexpr int kTrunkGroupAt = 0x883; // group 3's type in the high nibble, 4 = KR-Trunk
+    constexpr int kSignallingAt = FlashOffset(0x58, 64 * 5 + 0x0B);   // channel 6: type 7 "Option", system 9
+    constexpr int kEncryptionAt = FlashOffset(0x58, 64 * 639 + 0x03); // channel 640: encryption 2
+    struct Case {
+        const char* what;
+        int level, unit;
+        Byte path, key, mode, trunkGroup, signalling, encryption;
+    };
+    const Case cases[] = {
+        {"None: Internal, trunks conventional", kAccessNormal, 0, 0x02, 0x00, 0x20, 0x05, 0x00, 0x09},
+        {"QT71G: Internal, Group mode, trunks kept", kAccessNormal, 131, 0x02, 0x00, 0x00, 0x45, 0x00, 0x09},
+        {"OPB-19: External, key off", kAccessEngineer, 138, 0x00, 0x01, 0x20, 0x05, 0x00, 0x09},
+        {"QT71G at Manufacture: no path forced", kAccessManufacture, 131, 0x00, 0x00, 0x00, 0x45, 0x00, 0x09},
+        {"OPV-8: Internal, no encryption", kAccessNormal, 10, 0x02, 0x00, 0x20, 0x05, 0x00, 0x01},
+        {"MXE-500: Option signalling kept", kAccessNormal, 133, 0x02, 0x00, 0x20, 0x05, 0xE9, 0x09},
+        {"hidden QQR71Z: path kept", kAccessNormal, 5, 0x00, 0x00, 0x20, 0x05, 0x00, 0x09},
+    };
+    for (const Case& c : cases) {
+        g_accessLevel = c.level;
+        auto copy = std::make_unique<RadioImage>(*image);
+        RadioImage& bytes = *copy;
+        bytes[0x207] = static_cast<Byte>(c.unit);
+        bytes[kPathAt] = 0x00;
+        bytes[kKeyAt] = 0x00;
+        bytes[kModeAt] = 0x20;
+        bytes[kTrunkGroupAt] = 0x45;
+        bytes[kSignallingAt] = 0xE9;
+        bytes[kEncryptionAt] = 0x09;
+        if (c.unit == 138)
+            bytes[kPathAt] = 0x02;
+        EXPECT_EQ(RunPage(&CreateOptionDlg, bytes, [](const ModalRequest&) { return kIdOk; }), kIdOk);
+        EXPECT_EQ(bytes[kPathAt], c.path) << c.what;
+        EXPECT_EQ(bytes[kKeyAt], c.key) << c.what;
+        EXPECT_EQ(bytes[kModeAt], c.mode) << c.what;
+        EXPECT_EQ(bytes[kTrunkGroupAt], c.trunkGroup) << c.what;
+        EXPECT_EQ(bytes[kSignallingAt], c.signalling) << c.what;
+        EXPECT_EQ(bytes[kEncryptionAt], c.encryption) << c.what;
+    }
+}
+
 TEST_F(OptionDlgTest, GrabsThePage)
 {
     QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));

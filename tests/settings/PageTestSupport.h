@@ -5,9 +5,11 @@
 
 #include "core/ProgramGlobals.h"
 #include "download/DecoderWindows.h"
+#include "image/ChannelRecordItems.h"
 #include "image/DtmfItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
+#include "image/GroupRules.h"
 #include "image/LtrItems.h"
 #include "image/Mdc1200Items.h"
 #include "image/ModelIdentification.h"
@@ -17,7 +19,6 @@
 #include "settings/hardware/FrontPanelSettings.h"
 #include "settings/operation/LtrCommonSettings.h"
 #include "settings/operation/MarketingSettings.h"
-#include "settings/operation/MiscPowerOnRules.h"
 #include "settings/operation/MiscSettings.h"
 #include "settings/operation/OptionSettings.h"
 #include "settings/operation/UniversalIdList.h"
@@ -26,7 +27,6 @@
 #include "signal/mdc1200/Mdc1200BasicSettings.h"
 #include "signal/mdc1200/Mdc1200CommonSettings.h"
 #include "signal/twotone_dtmf/DtmfPage.h"
-#include "signal/twotone_dtmf/Tone2DecodeCellModel.h"
 #include "signal/twotone_dtmf/TwoToneSetting.h"
 #include "support/BlankImage.h"
 
@@ -163,39 +163,105 @@ inline void NormaliseUniversalIds(RadioImage& image)
     }
 }
 
-// Miscellaneous: a power-on condition its group and channel cannot meet goes back as "Backup", "PRI-1 CH"
-// mirrors its group and slot to EEPROM 0x20E/0x20F, and without a programming password Radio to Radio Clone
-// goes back as "Disable".
+// The four normalisations below are the pages' rules restated on the bytes, not calls of the code that
+// applies them, so a wrong rule in that code shows.
+
+// Miscellaneous: without a programming password (page 1 offset 0x1E0 bit 2 clear) Radio to Radio Clone goes
+// back as "Disable" (page 1 offset 0x114 bit 3 set); under the power-on condition "PRI-1 CH" (page 1 offset
+// 0x100 = 2) the power-on group and slot (offsets 0x101, 0x102) are mirrored to EEPROM 0x20E and 0x20F.
+// A condition its pair cannot meet falls back to "Backup"; the default files hold none, and the cases of
+// that rule are in the page's own tests.
 inline void NormaliseMisc(RadioImage& image)
 {
-    SavePowerOnSelection(image.data(), ResolvePowerOnSelection(image.data()));
-    if (GetProgrammingPasswordEnable(image.data()) == 0)
-        SetRadioToRadioClone(image.data(), kRadioToRadioCloneDisable);
+    constexpr int page1 = FlashOffset(kFlashPage1, 0);
+    if ((image[page1 + 0x1E0] & 0x04) == 0)
+        image[page1 + 0x114] |= 0x08;
+    if (image[page1 + 0x100] == 2) {
+        image[0x20E] = image[page1 + 0x101];
+        image[0x20F] = image[page1 + 0x102];
+    }
 }
 
-// Option: an older "Backup" form of Power ON Mandown goes back as "Backup"; a unit offered at the access
-// level forces its encryption path (and OPB-19 the option board key); OK removes the data the stored unit
-// cannot use.
+// Option: the older "Backup" form 2 of Power ON Mandown (page 1 offset 0x1B3 bits 0-1) goes back as 1. Below
+// Manufacture a unit (EEPROM 0x207) that the list shows forces the encryption path (page 1 offset 0x1B1 bit
+// 1): "Internal" for None, OPV-8, OPV-9, QT71G, MXE-500 and MXDE-600, "External" for OPB-15, QT71GS, ANU-300
+// and OPB-19, which also turns the option board key off (page 1 offset 0x1B0 bit 0 set). Then OK removes
+// what the unit cannot use: QT71G and QT71GS set CH Selector CH Mode to "Group" (page 1 offset 0x10E bit 5
+// clear), every other unit turns KR-Trunk groups conventional; "Option" signalling (channel byte 0x0B type 7)
+// becomes none with system 0 except under MXE-500, MXDE-600 and ANU-300; OPV-8 and OPV-9 clear every
+// channel's encryption (channel byte 0x03 bits 2-3).
 inline void NormaliseOption(RadioImage& image)
 {
-    NormalizePowerOnMandown(image.data());
+    constexpr int page1 = FlashOffset(kFlashPage1, 0);
+    const auto in = [](int unit, std::initializer_list<int> units) {
+        return std::find(units.begin(), units.end(), unit) != units.end();
+    };
+    Byte& mandown = image[page1 + 0x1B3];
+    if ((mandown & 0x03) == 2)
+        mandown = static_cast<Byte>((mandown & ~0x03) | 0x01);
+
     const int unit = image[0x207];
-    if (IsOptionUnitOffered(unit, g_accessLevel, image.data()))
-        ApplyOptionUnitChoice(image.data(), unit, g_accessLevel);
-    RemoveDataUnsupportedByOptionUnit(image.data());
+    const bool newFirmware = CompareFirmwareVersion(image.data(), 10, 0, 0) >= 0;
+    const bool listed = g_accessLevel == kAccessNormal
+                            ? in(unit, {0, 10, 130, 131, 132, 133, 134, 135, 136, 137, 138})
+                            : (unit <= 10 || (unit >= 128 && unit <= 138));
+    if (g_accessLevel != kAccessManufacture && (listed || (unit == 11 && newFirmware))) {
+        if (in(unit, {0, 10, 11, 131, 133, 134}))
+            image[page1 + 0x1B1] |= 0x02;
+        if (in(unit, {130, 132, 135, 138}))
+            image[page1 + 0x1B1] &= static_cast<Byte>(~0x02);
+        if (unit == 138)
+            image[page1 + 0x1B0] |= 0x01;
+    }
+
+    if (in(unit, {131, 132})) {
+        image[page1 + 0x10E] &= static_cast<Byte>(~0x20);
+    } else {
+        const bool groupTypeBytes = CompareFirmwareVersion(image.data(), 9, 0, 0) >= 0;
+        for (int group = 0; group < kGroupCount; ++group) {
+            if (GetGroupType(group, image.data()) != 4)
+                continue;
+            if (groupTypeBytes)
+                image[0x880 + group] &= 0x0F;
+            else
+                SetOldGroupTypeBit(group, image.data(), 1);
+        }
+    }
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        Byte& signalling = image[FlashOffset(kChannelPage, kChannelRecordSize * channel + 0x0B)];
+        if (!in(unit, {133, 134, 135}) && (signalling >> 5) == 7)
+            signalling = 0;
+        if (in(unit, {10, 11}))
+            image[FlashOffset(kChannelPage, kChannelRecordSize * channel + 0x03)] &= static_cast<Byte>(~0x0C);
+    }
 }
 
-// Marketing: a storable serial number is written back as shown, so its EEPROM copy follows the flash.
+// Marketing: a serial number whose head, byte and word are decimal digits (page 1 offsets 0x56-0x59) is
+// written back as shown, so its EEPROM copy (0x0C-0x0F) follows it.
 inline void NormaliseMarketing(RadioImage& image)
 {
-    StoreSerialNumber(image.data(), SerialNumberText(image.data()));
+    constexpr int serial = FlashOffset(kFlashPage1, 0x56);
+    const auto decimal = [](Byte b) { return (b >> 4) <= 9 && (b & 0x0F) <= 9; };
+    if ((image[serial] >> 4) <= 9 && decimal(image[serial + 1]) && decimal(image[serial + 2]) &&
+        decimal(image[serial + 3]))
+        std::copy_n(&image[serial], 4, &image[0x0C]);
 }
 
-// The 2-Tone System editor stores each Decode LED as its grid shows it: a pattern without a colour as "OFF"
-// (pattern 1), a pattern without a name (6, 7) as none.
+// The 2-Tone System editor stores each decode LED (flash page 7 offset 0x200 + 32 x entry, byte 3: pattern
+// in bits 4-6, colour in bits 0-1) as its grid shows it: a pattern without a colour as "OFF" (pattern 1), a
+// pattern without a name (6, 7) as none.
 inline void NormaliseTwoToneDecodeLeds(RadioImage& image)
 {
-    Tone2DecodeNormaliseLeds(image.data());
+    for (int entry = 0; entry < 16; ++entry) {
+        Byte& led = image[FlashOffset(7, 0x200 + 32 * entry + 3)];
+        const int pattern = (led >> 4) & 0x07;
+        if (pattern == 0)
+            continue;
+        if ((led & 0x03) == 0)
+            led = static_cast<Byte>((led & ~0x70) | 0x10);
+        else if (pattern >= 6)
+            led &= static_cast<Byte>(~0x70);
+    }
 }
 
 // MDC1200 System (Expert): OK stores every system from its shown, normalised cells. A Primary ID holding an F
