@@ -32,13 +32,13 @@ sed '/^exec /d' "$work/run/run.sh" >"$work/run/run-build-only.sh"
 run_seconds=$(cd "$work/run" && seconds_of bash ./run-build-only.sh)
 test -x "$work/run/build/bin/RD482"
 rm -rf "$work/run"
+echo "commit $(git -C "$repo" rev-parse --short "$commit"), cpus $cpus, compiler cache off"
+printf 'run.sh build to a runnable RD482: %.0f s\n' "$run_seconds"
 
 fresh_clone "$work/test"
 test_seconds=$(cd "$work/test" && seconds_of ./test.sh)
 grep -E '[0-9]+% tests passed' "$work/last.log" || true
 
-echo "commit $(git -C "$repo" rev-parse --short "$commit"), cpus $cpus, compiler cache off"
-printf 'run.sh build to a runnable RD482: %.0f s\n' "$run_seconds"
 printf 'test.sh in all:                   %.0f s\n' "$test_seconds"
 echo "slowest build steps of test.sh (seconds, output):"
 log=$(find "$work/test" -maxdepth 3 -name .ninja_log | head -n 1)
