@@ -234,7 +234,7 @@ TEST_F(LtrRfGridTest, RecordCommandsUseTheChannelClipboardAndPri1IsUnavailable)
     EXPECT_FALSE(pane->IsPaneCommandEnabled(kCmdCancelPri1));
 }
 
-int Count(const std::string& text, const std::string& part)
+int CountOccurrences(const std::string& text, const std::string& part)
 {
     int count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -258,8 +258,8 @@ TEST_F(LtrRfGridTest, PrintsBlocksOf52ChannelsWithTheMoreFlag)
         EXPECT_EQ(html.starts_with(caption), block == 0) << block;
         EXPECT_NE(html.find(header), std::string::npos) << block;
         const int rows = block < 12 ? 52 : 640 - 12 * 52;
-        EXPECT_EQ(Count(html, "<tr><td>"), rows) << block;
-        EXPECT_EQ(Count(html, "<td>"), rows * kLtrRfColumnCount) << block;
+        EXPECT_EQ(CountOccurrences(html, "<tr><td>"), rows) << block;
+        EXPECT_EQ(CountOccurrences(html, "<td>"), rows * kLtrRfColumnCount) << block;
         EXPECT_NE(html.find("<tr><td>" + std::to_string(block * 52 + 1) + "</td>"), std::string::npos);
         EXPECT_EQ(more, block < 12) << block;
     }
