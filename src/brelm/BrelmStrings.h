@@ -40,6 +40,7 @@ enum BrelmStringId : int {
     kStrFileMalformed = 171,
     kStrBrelmCaption = 180,
     kStrConfirmExit = 182,
+    kStrPortOpenError = 183, // the write run's text, also for a typed port that is none
     kStrErrorCaption = 185,
     kStrMicJackPower = 188,
     kStrMicSpQic20Baud = 189,

@@ -50,11 +50,9 @@ bool IsSerialTerminalDevice(dev_t device)
     return false;
 }
 
-} // namespace
-
-// Opening a device for reading and writing may already act on it, so the path is first looked at through a
-// descriptor that cannot read or write, and the device checked there is the one reopened.
-int OpenExclusiveTerminal(const std::string& path, std::string& failure)
+// A descriptor of the path that can neither read nor write, when it names a serial terminal; -1 with the
+// reason otherwise. `checked` receives the device looked at.
+int OpenTerminalPath(const std::string& path, struct stat& checked, std::string& failure)
 {
     const int pathFd = ::open(path.c_str(), O_PATH | O_CLOEXEC);
     if (pathFd < 0) {
@@ -63,21 +61,41 @@ int OpenExclusiveTerminal(const std::string& path, std::string& failure)
                                           : ": " + std::string(std::strerror(error)));
         return -1;
     }
-    struct stat checked {};
-    int fd = -1;
-    if (::fstat(pathFd, &checked) == 0 && S_ISCHR(checked.st_mode) &&
-        IsSerialTerminalDevice(checked.st_rdev)) {
-        const std::string samePath = "/proc/self/fd/" + std::to_string(pathFd);
-        fd = ::open(samePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        const int error = errno;
-        if (fd < 0)
-            failure = path + ": " + std::strerror(error);
-    } else {
-        failure = path + ": not a serial port";
-    }
+    if (::fstat(pathFd, &checked) == 0 && S_ISCHR(checked.st_mode) && IsSerialTerminalDevice(checked.st_rdev))
+        return pathFd;
+    failure = path + ": not a serial port";
     ::close(pathFd);
-    if (fd < 0)
+    return -1;
+}
+
+} // namespace
+
+bool IsSerialTerminalPath(const std::string& path, std::string& failure)
+{
+    struct stat checked {};
+    const int pathFd = OpenTerminalPath(path, checked, failure);
+    if (pathFd < 0)
+        return false;
+    ::close(pathFd);
+    return true;
+}
+
+// Opening a device for reading and writing may already act on it, so the path is first looked at through a
+// descriptor that cannot read or write, and the device checked there is the one reopened.
+int OpenExclusiveTerminal(const std::string& path, std::string& failure)
+{
+    struct stat checked {};
+    const int pathFd = OpenTerminalPath(path, checked, failure);
+    if (pathFd < 0)
         return -1;
+    const std::string samePath = "/proc/self/fd/" + std::to_string(pathFd);
+    const int fd = ::open(samePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int error = errno;
+    ::close(pathFd);
+    if (fd < 0) {
+        failure = path + ": " + std::strerror(error);
+        return -1;
+    }
     // One holder at a time. TIOCEXCL keeps other users out but lets root in, so a mark another program set
     // is refused here as well; flock binds root too.
     struct stat opened {};

@@ -5,6 +5,10 @@
 
 #include <string>
 
+// Whether the path names a serial line or the far end of a pseudo-terminal, looked at without opening it
+// for reading or writing; when not, `failure` says why in a person's words, as OpenExclusiveTerminal does.
+bool IsSerialTerminalPath(const std::string& path, std::string& failure);
+
 // Opens the device for reading and writing (non-blocking, no controlling terminal) when it is a serial line
 // and nobody else holds it, and marks it exclusive; -1 otherwise, with `failure` saying why in a person's
 // words ("/dev/ttyUSB0: the device does not exist").

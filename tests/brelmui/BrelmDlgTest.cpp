@@ -15,9 +15,12 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include "PseudoTerminal.h"
 
 #include <gtest/gtest.h>
 
@@ -364,6 +367,39 @@ TEST_F(BrelmDlgTest, PortsCablesAndBaudRatesFollowTheSelection)
     EXPECT_EQ(dialog->Controls().GetDlgItemText(kIdcCableText), "");
     // The port RD482 named is kept for the next start even while no device is there.
     EXPECT_EQ(dialog->CurrentSettings().comPort, "/dev/ttyUSB1");
+}
+
+// The simulated loader's pseudo-terminal, typed into the port box, becomes the port (kept for the next
+// start); a path that is no terminal is refused with the reason and the port stays.
+TEST_F(BrelmDlgTest, ATypedPseudoTerminalBecomesThePortAndAnythingElseIsRefused)
+{
+    radiosim::PseudoTerminal line;
+    ASSERT_TRUE(line.Open());
+    auto dialog = Open();
+    std::vector<std::string> refusals;
+    ScopedModalResponder refused(ModalKind::Message, kStrPortOpenError, [&refusals](const ModalRequest& r) {
+        refusals.push_back(r.text);
+        return static_cast<int>(kIdOk);
+    });
+    auto* port = dialog->Controls().GetCustom<QComboBox>(kIdcComPort);
+    ASSERT_TRUE(port->isEditable());
+    const auto type = [port](const std::string& text) {
+        port->setEditText(QString::fromStdString(text));
+        emit port->lineEdit()->editingFinished();
+    };
+    type("/etc/hosts");
+    EXPECT_EQ(refusals,
+              std::vector<std::string>{"Error : 01\nComm Port Open Error\n/etc/hosts: not a serial port"});
+    EXPECT_EQ(dialog->CurrentSettings().comPort, "/dev/ttyUSB0");
+    EXPECT_EQ(port->currentText().toStdString(), "ttyUSB0 (QIC-20)");
+
+    type(line.SlavePath());
+    const std::string name = line.SlavePath().substr(std::string("/dev/").size());
+    EXPECT_EQ(ComboTexts(*dialog, kIdcComPort), (std::vector<std::string>{"ttyUSB0 (QIC-20)", name}));
+    EXPECT_EQ(port->currentText().toStdString(), name);
+    EXPECT_EQ(dialog->Controls().GetDlgItemText(kIdcCableText), "QIC-6");
+    EXPECT_EQ(dialog->CurrentSettings().comPort, line.SlavePath());
+    EXPECT_EQ(refusals.size(), 1u);
 }
 
 struct WriteCase {

@@ -6,6 +6,7 @@
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
+#include "image/ModelIdentification.h"
 #include "image/NarrowbandRules.h"
 #include "share/FileSafety.h"
 #include "support/BlankImage.h"
@@ -404,6 +405,9 @@ TEST(DefaultFiles, FactorySettingsAreDeliberate)
         EXPECT_EQ(GetRxSaveOnTime(data), 4);
         EXPECT_EQ(GetDataSystem(data), 255);
         EXPECT_EQ(GetRetryCounter(data), 0);
+        // Sound hardware data for the radio data recovery, and the groups left to the user.
+        EXPECT_EQ(GetRefXtal(data), 16800);
+        EXPECT_FALSE(IsOneGroupMode(data));
     }
 }
 

@@ -1,12 +1,17 @@
 // File > Configure: the ports of this machine with their cables, the baud rates a cable allows, the choice
-// stored and shown; and a stored port whose device is missing, which stays the port until the person
-// chooses another and is named when an operation cannot open it.
+// stored and shown; a device path typed into the port box (the simulated radio's); and a stored port whose
+// device is missing, which stays the port until the person chooses another and is named when an operation
+// cannot open it.
 
 #include "ShellFixture.h"
 
 #include "app/common/ui/ComPortEnumeration.h"
 #include "app/ui/CommandIds.h"
 #include "app/ui/FileConfigDlg.h"
+#include "image/ProjectFile.h"
+
+#include "PseudoTerminal.h"
+#include "RadioSimulator.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -42,6 +47,18 @@ void Pick(ControlPane& controls, int id, const std::string& text)
     ASSERT_GE(index, 0) << text;
     combo->setCurrentIndex(index);
     emit combo->activated(index);
+}
+
+// Types the text into the port box as a person would.
+void TypePort(ControlPane& controls, const std::string& text)
+{
+    qobject_cast<QComboBox*>(controls.GetWidget(kIdcConfigPort))->setEditText(QString::fromStdString(text));
+}
+
+// The name the port box shows for a device path below /dev.
+std::string DeviceName(const std::string& path)
+{
+    return path.substr(std::string("/dev/").size());
 }
 
 const Items kAllRates = {"9600", "38400", "115200", "230400"};
@@ -161,20 +178,66 @@ TEST_F(ConfigureTest, WarnsOfAHighRateOnAPlainPortOnly)
     }
 }
 
-TEST_F(ConfigureTest, WithoutSerialPortsOnlyCancelIsOffered)
+// A machine without serial ports still reaches a radio through a typed device path: a pseudo-terminal is
+// taken, stored and offered again while it is there; a path that is no terminal is refused with the reason,
+// and the dialog stays open.
+TEST_F(ConfigureTest, ATypedPseudoTerminalIsTakenAndOfferedAgainAndAnythingElseRefused)
 {
     devices.clear();
+    radiosim::PseudoTerminal line;
+    ASSERT_TRUE(line.Open());
     ASSERT_TRUE(Start());
-    const std::string port = g_comPort;
+    Items refusals;
+    ScopedModalResponder refused(ModalKind::Message, kMsgPortOpenError, [&refusals](const ModalRequest& r) {
+        refusals.push_back(r.text);
+        return static_cast<int>(kIdOk);
+    });
     RunConfigure(
-        [](ControlPane& controls) {
-            EXPECT_FALSE(controls.IsDlgItemEnabled(kIdcConfigPort));
-            EXPECT_FALSE(controls.IsDlgItemEnabled(kIdcConfigBaudRate));
-            EXPECT_FALSE(controls.IsDlgItemEnabled(kIdOk));
-            EXPECT_TRUE(controls.IsDlgItemEnabled(kIdcCancelButton));
+        [&line](ControlPane& controls) {
+            for (int id : {int{kIdcConfigPort}, int{kIdcConfigBaudRate}, int{kIdOk}})
+                EXPECT_TRUE(controls.IsDlgItemEnabled(id)) << id;
+            auto& dialog = dynamic_cast<TableDialog&>(*controls.window());
+            for (const char* typed : {"/etc/hosts", "rd482-missing"}) {
+                TypePort(controls, typed);
+                dialog.PressButton(kIdOk);
+                EXPECT_FALSE(dialog.HasEnded()) << typed;
+            }
+            TypePort(controls, line.SlavePath());
+        },
+        kIdOk);
+    EXPECT_EQ(refusals, (Items{"Port Open Error!\n/etc/hosts: not a serial port",
+                               "Port Open Error!\n/dev/rd482-missing: the device does not exist"}));
+    EXPECT_EQ(g_comPort, line.SlavePath());
+    EXPECT_EQ(g_comInterfaceType, kInterfacePlainSerial);
+    EXPECT_EQ(Setting("Configure", "ComPort"), line.SlavePath());
+    const std::string name = DeviceName(line.SlavePath());
+    EXPECT_EQ(Frame().StatusPortText().toStdString(), name + " / 9600bps");
+    RunConfigure(
+        [&name](ControlPane& controls) {
+            EXPECT_EQ(ViewOf(controls, kIdcConfigPort), (ComboView{{name}, name}));
         },
         kIdCancel);
-    EXPECT_EQ(g_comPort, port);
+}
+
+// The walk of the README: the simulator holding a default file, its device typed into Configure by the
+// name it has below /dev, Upload.
+TEST_F(ConfigureTest, TheSimulatorsTypedDeviceCarriesAnUpload)
+{
+    auto memory = std::make_unique<RadioImage>();
+    memory->fill(0xFF);
+    ASSERT_EQ(ReadProjectFile(hooks.PathOf(kStartupDefaultFile), memory->data()), 1);
+    radiosim::RadioSimulator radio;
+    radio.LoadImage(memory->data(), kImageSize);
+    ASSERT_TRUE(radio.Start());
+    ASSERT_TRUE(Start());
+    RunConfigure([&radio](ControlPane& controls) { TypePort(controls, DeviceName(radio.DevicePath())); },
+                 kIdOk);
+    EXPECT_EQ(g_comPort, radio.DevicePath());
+    Answer(32915, kIdOk); // "Upload is Completed!"
+    Frame().OnCommand(kCmdUpload);
+    radio.Stop();
+    EXPECT_EQ(shown[32915], 1);
+    Answer(kMsgSaveChangesTo, kIdNo);
 }
 
 TEST_F(ConfigureTest, AMissingStoredPortSurvivesARestartAndTheUploadNamesIt)

@@ -12,12 +12,15 @@
 #include "app/ui/PaneSelector.h"
 #include "app/ui/PaneSetTable.h"
 #include "app/ui/RD482View.h"
+#include "channel/ChannelRowSet.h"
+#include "channel/RecordListOperations.h"
 #include "channel/ui/CHInfoSub.h"
 #include "channel/ui/ChannelList.h"
 #include "channel/ui/ChannelSetting_LTRGrp.h"
 #include "channel/ui/LTRSystemInfo.h"
 #include "help/ui/RelatedItem.h"
 #include "image/BandCodes.h"
+#include "image/ChannelRecordItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
 #include "platform/ui/CVSFlexGrid.h"
@@ -26,13 +29,17 @@
 #include "share/TextIds.h"
 #include "share/ui/HighlightedTabCtrl.h"
 #include "share/ui/LanguageFile.h"
+#include "share/ui/PageSupport.h"
 #include "share/ui/PaneInterfaces.h"
 #include "zone/ui/ZoneList_LTRGrp.h"
 #include "zone/ui/ZoneList_LTRRF.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QToolBar>
 
 #include <fstream>
@@ -464,6 +471,78 @@ TEST_F(FrameTest, ToolBarButtonsAndMenuItemsFollowTheirCommandsPredicate)
     *available = true;
     app->Document()->SetTitle("renamed"); // after a change of the document
     EXPECT_TRUE(button->isEnabled());
+}
+
+// Copy, Paste, CH Copy and CH Paste, in the menus and on the tool bar, stay enabled wherever the focus is:
+// the pane with the focus acts on them, and where nothing can act they change nothing.
+TEST_F(FrameTest, CopyAndPasteCommandsStayEnabledAndActOnTheFocusedPane)
+{
+    Frame().ShowPaneSet(PaneSet::Conventional);
+    CRD482View* view = Frame().MainView();
+    auto* list = dynamic_cast<ChannelList*>(view->m_pListPane.data());
+    ASSERT_NE(list, nullptr);
+    Byte* image = Document().Image();
+    SetChannelTag(image, 2, "TWO");
+    SetChannelTag(image, 3, "THREE");
+    list->RefreshFromImage();
+    QApplication::setActiveWindow(&Frame());
+    const auto toolButton = [this](int command) {
+        for (QAction* action : Frame().ToolBar()->actions())
+            if (action->data().isValid() && action->data().toInt() == command)
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    const auto expectEnabled = [&](const char* where) {
+        for (int menu : {kMenuPosEdit, kMenuPosChannel})
+            emit MainMenuAt(Frame().menuBar(), menu)->aboutToShow();
+        for (int command : {kCmdEditCopy, kCmdEditPaste, kCmdChannelCopy, kCmdChannelPaste}) {
+            const QAction* item = FindCommandAction(Frame().menuBar(), command);
+            ASSERT_NE(item, nullptr) << command;
+            EXPECT_TRUE(item->isEnabled()) << where << ": menu item " << command;
+        }
+        for (int command : {kCmdEditCopy, kCmdEditPaste})
+            EXPECT_TRUE(toolButton(command)->isEnabled()) << where << ": tool bar button " << command;
+    };
+
+    // The zone information pane has nothing to copy or paste.
+    ASSERT_TRUE(CopyTextToClipboard("clip"));
+    const int nine = 9;
+    CopyChannelRecords(1, &nine, image);
+    auto* group = view->m_pZoneInfo->findChild<QComboBox*>();
+    ASSERT_NE(group, nullptr);
+    group->setFocus();
+    expectEnabled("zone information pane");
+    RadioImage before;
+    std::copy_n(image, kImageSize, before.begin());
+    toolButton(kCmdEditCopy)->trigger();
+    toolButton(kCmdEditPaste)->trigger();
+    QTest::keyClick(group, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(group, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), image));
+    EXPECT_EQ(ChannelClipboard().indexes, std::vector<int>{nine});
+    EXPECT_EQ(GetClipboardText(), "clip");
+
+    // Rows selected in the TAG column: CH Copy takes their records, CH Paste puts them on other rows, and
+    // Copy takes the current cell's text.
+    CVSFlexGrid& grid = list->Grid();
+    const auto selectRows = [&grid](int first) {
+        const int top = first + ChannelList::kFixedRows;
+        grid.setFocus();
+        grid.SetRow(top);
+        grid.SetCol(kColTag);
+        for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+            grid.SetIsSelected(row, row == top || row == top + 1);
+    };
+    selectRows(2);
+    expectEnabled("channel grid");
+    QTest::keyClick(&grid, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(ChannelClipboard().indexes, (std::vector<int>{2, 3}));
+    selectRows(6);
+    QTest::keyClick(&grid, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(GetChannelTag(image, 6), "TWO     ");
+    EXPECT_EQ(GetChannelTag(image, 7), "THREE   ");
+    toolButton(kCmdEditCopy)->trigger();
+    EXPECT_EQ(GetClipboardText(), "TWO     ");
 }
 
 // Records what a selector asks of its host.

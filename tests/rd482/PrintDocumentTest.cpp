@@ -268,7 +268,14 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     // The MDC1200 common settings of the Basic setup type, one tab after the other.
     const auto mdc1200Page = page({"first", "[MDC1200 Common (Basic) - 1(Common-1)]", "second",
                                    "[MDC1200 Common (Basic) - 2(Common-2)]"});
-    const auto scanBasic = page({"first", "[Scan Setting (Basic) - 2(Group Scan)]"});
+    // Outside 1 Group Mode the basic scan settings print their Common tab, and their Group Scan tab when the
+    // radio has more than one group.
+    const auto scanBasic = [&](bool severalGroups) {
+        Page texts = page({"first", "[Scan Setting (Basic) - 1(Common)]"});
+        if (severalGroups)
+            texts.push_back("[Scan Setting (Basic) - 2(Group Scan)]");
+        return texts;
+    };
     // The emergency settings open the page; the accessory connector's pages print only for the mobiles,
     // Direct CH only for a radio with a display; all share a page with the miscellaneous settings.
     const auto miscPage = [&](bool portable, bool directCh) {
@@ -294,23 +301,24 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         pages.insert(pages.end(), mdc1200Calls.begin(), mdc1200Calls.end());
         return pages;
     };
-    const auto withoutLtr = [&](bool portable, bool directCh) {
+    const auto withoutLtr = [&](bool portable, bool directCh, bool severalGroups) {
         std::vector<Page> pages = {commonSettings, miscPage(portable, directCh)};
         const std::vector<Page> signallingPages = signalling();
         pages.insert(pages.end(), signallingPages.begin(), signallingPages.end());
-        pages.insert(pages.end(), {scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"})});
+        pages.insert(pages.end(), {scanBasic(severalGroups), page({"full", "[Group Allocation]"}),
+                                   page({"full", "grid"})});
         return join(pages);
     };
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
     // the LTR RF channels after them.
-    const auto withLtr = [&](bool portable, bool directCh, int ltrRfBlocks) {
+    const auto withLtr = [&](bool portable, bool directCh, bool severalGroups, int ltrRfBlocks) {
         std::vector<Page> pages = {commonSettings,
                                    page({"first", "[LTR Common Setting]", "full", "[LTR Universal ID List]"}),
                                    miscPage(portable, directCh)};
         const std::vector<Page> signallingPages = signalling();
         pages.insert(pages.end(), signallingPages.begin(), signallingPages.end());
-        pages.insert(pages.end(), {scanBasic, page({"full", "[Group Allocation]"}), page({"full", "grid"}),
-                                   page({"full", "[LTR Group DATA]"})});
+        pages.insert(pages.end(), {scanBasic(severalGroups), page({"full", "[Group Allocation]"}),
+                                   page({"full", "grid"}), page({"full", "[LTR Group DATA]"})});
         pages.insert(pages.end(), 4, page({"full"}));
         pages.push_back(page({"full", "[LTR RF DATA]"}));
         pages.insert(pages.end(), ltrRfBlocks - 1, page({"full"}));
@@ -338,8 +346,9 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
                       std::string::npos);
             EXPECT_TRUE(html.ends_with("</table>\n</div>\n</div>\n</body>\n</html>\n"));
             const bool directCh = GetDisplayType(image->data()) != 0;
-            EXPECT_EQ(Outline(html),
-                      ltr ? withLtr(portable, directCh, ltrRfBlocks) : withoutLtr(portable, directCh));
+            const bool severalGroups = GetMaxGroup(image->data()) > 1;
+            EXPECT_EQ(Outline(html), ltr ? withLtr(portable, directCh, severalGroups, ltrRfBlocks)
+                                         : withoutLtr(portable, directCh, severalGroups));
         }
     }
 }

@@ -163,7 +163,7 @@ TEST_F(SimulatedRadio, UnreadChannelPagesTakeTheDefaultFileFixedUpForTheRadio)
     SetChannelWideNarrow(0, defaults->data(), kDefaultChannel);
     SetFlashItem(kFlashNarrowbandRuleSwitch, defaults->data(), 0, 0, 0); // the rule applies to this model
     ASSERT_TRUE(SaveProjectFile(hooks.PathOf(kModelDefaultFile), defaults->data()));
-    SetRefXtal(radioMemory->data(), 16800); // the default file's oscillator is 16384 kHz
+    SetRefXtal(radioMemory->data(), 16384); // the default file's oscillator is 16800 kHz
     StartRadio();
 
     ASSERT_TRUE(Run(kOpUpload));

@@ -177,7 +177,7 @@ TEST_F(HardwareDlgTest, ChangedPllBlockReencodesEveryChannelBelowCapacity)
     g_accessLevel = kAccessManufacture;
     // The first IF moves only the RX words; a new reference crystal moves both.
     for (const auto& [controlId, typed] :
-         {std::pair{kIdcHwFirstIf, "21.40"}, std::pair{kIdcHwRefXtal, "16.8"}}) {
+         {std::pair{kIdcHwFirstIf, "21.40"}, std::pair{kIdcHwRefXtal, "12.8"}}) {
         auto image = ReadDefaultFile("default6200ua.R482");
         SpreadChannelFrequencies(*image);
         SetMaxChannel(image->data(), 20); // 160 channels

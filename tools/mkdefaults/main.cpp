@@ -1,8 +1,9 @@
 // Writes one default file per model into the given folder: an erased image (0xFF) carrying the model's
 // identity as the radio reports it (product code, firmware version and variant, hardware code, serial
-// number), its capacity, band edges and PLL references, and the factory settings below, with every checksum
-// correct. Into its "Alignment Data" subfolder it writes the default alignment files: one per name that
-// MakeAlignmentFileName gives for these models, the model's default image with the test channels below.
+// number), its capacity, band edges and PLL references, the factory settings below and factory-fresh channel
+// records, with every checksum correct. Into its "Alignment Data" subfolder it writes the default alignment
+// files: one per name that MakeAlignmentFileName gives for these models, the model's default image with the
+// test channels below.
 #include "channel/ChannelAlignment.h"
 #include "channel/PllFrequency.h"
 #include "image/AlignmentChecksums.h"
@@ -35,25 +36,27 @@ constexpr BandEdges kBandEdges[] = {
     {"vc", 1360, 1740}, {"ua", 4000, 4700}, {"ud", 4500, 5200}, {"ui", 4200, 4500}, {"uk", 4500, 5120},
 };
 
-// PLL reference data of each band variant (same index). The reference oscillator is 16.384 MHz for every
-// band: one 2^-18 step of its fractional-N divider is then 62.5 Hz / divider, so every multiple of 62.5 Hz
-// (every channel step, and every first IF in whole kHz) is an exact PLL word whichever reference divider a
-// channel selects, the fixed divider 1 of indexes 8-15 included. The eight dividers spread the comparison
-// frequency from 8.192 MHz down to about 64 kHz; even the smallest keeps N far below its 15-bit limit
-// (565 MHz / 64 kHz < 9,000). VHF mixes with the oscillator above the channel, UHF below, except the
-// 420-450 MHz variant, which uses a lower IF with the oscillator above.
+// PLL reference data of each band variant (same index). Every radio has the 16.8 MHz reference crystal,
+// the value the radio data recovery takes for sound hardware data. Divider 105 (REF1, the standard
+// reference) compares at 160 kHz, where one 2^-18 step of the fractional-N divider is 160 kHz / 2^18 and
+// every 1.25 kHz (so every channel step, and every first IF in whole kHz) is an exact PLL word. The other
+// dividers spread the comparison frequency from 1.2 MHz down to 80 kHz; each keeps a step below 5 Hz, so a
+// frequency reads back to the 10 Hz the grids show, and N far below its 15-bit limit (565 MHz / 80 kHz
+// < 7,100). VHF mixes with the oscillator above the channel, UHF below, except the 420-450 MHz variant,
+// which uses a lower IF with the oscillator above.
 struct PllReference {
     int localOffset; // 1: receive oscillator above the channel frequency
     int firstIfKhz;
-    int referenceKhz;
     int dividers[kPllReferenceDividerCount];
 };
+constexpr int kRefXtalKhz = 16800;
+constexpr int kStandardPllRef = 0; // REF1: exact on every channel step
 constexpr PllReference kPllReferences[] = {
-    {1, 45100, 16384, {2, 4, 8, 16, 32, 64, 128, 255}}, // vc
-    {0, 45100, 16384, {2, 4, 8, 16, 32, 64, 128, 255}}, // ua
-    {0, 45100, 16384, {2, 4, 8, 16, 32, 64, 128, 255}}, // ud
-    {1, 21700, 16384, {2, 4, 8, 16, 32, 64, 128, 255}}, // ui
-    {0, 45100, 16384, {2, 4, 8, 16, 32, 64, 128, 255}}, // uk
+    {1, 45100, {105, 14, 21, 28, 42, 84, 168, 210}}, // vc
+    {0, 45100, {105, 14, 21, 28, 42, 84, 168, 210}}, // ua
+    {0, 45100, {105, 14, 21, 28, 42, 84, 168, 210}}, // ud
+    {1, 21700, {105, 14, 21, 28, 42, 84, 168, 210}}, // ui
+    {0, 45100, {105, 14, 21, 28, 42, 84, 168, 210}}, // uk
 };
 
 // What the radio reports about itself, per model family (model code without its band index). The product
@@ -132,6 +135,7 @@ constexpr FactorySetting kFactorySettings[] = {
     {SetPttInterlock, 0},
     {SetDataFrame, 0},
     {SetRetryCounter, 0},
+    {SetOneGroupMode, 0}, // the groups are the user's: 1 Group Mode is chosen on the front panel page
 };
 struct FactoryDirectSetting {
     FlashItemDescriptor item;
@@ -193,12 +197,100 @@ void WritePllReference(Byte* image, const PllReference& pll)
 {
     SetLocalOffset(image, pll.localOffset);
     SetFirstIfFrequency(image, pll.firstIfKhz);
-    SetRefXtal(image, pll.referenceKhz);
+    SetRefXtal(image, kRefXtalKhz);
+    SetStandardRxPllRef(image, kStandardPllRef);
+    SetStandardTxPllRef(image, kStandardPllRef);
     for (int i = 0; i < kPllReferenceDividerCount; ++i)
         SetFlashItem(kFlashPllReferenceDivider, image, kPllReferenceDividerStride, i, pll.dividers[i]);
 }
 
-void BuildDefaultImage(const DefaultTemplateRow& model, const ModelIdentity& identity,
+// A factory-fresh channel: simplex on the band's lower edge (a multiple of every channel step) through the
+// standard reference, narrow (the narrowband rule needs it in most bands, and no band forbids it), no tones,
+// transmit on at the high and lowest power levels, a middle squelch, no signalling, scanning or other option,
+// and a blank tag. Reserved bits, and the alignment values that follow the radio's own tuning, stay erased.
+struct FactoryChannelField {
+    const FlashItemDescriptor& item;
+    int value;
+};
+constexpr int kNarrowBandwidth = 2; // "N"
+const FactoryChannelField kFactoryChannelFields[] = {
+    {kChannelWideNarrow, kNarrowBandwidth},
+    {kChannelPowerSaveRx, 0},
+    {kChannelPowerSaveTx, 0},
+    {kChannelTxEnable, 1},
+    {kChannelPowerHighNone, 0},
+    {kChannelTimeOutTimer, 0},
+    {kChannelPenaltyTimer, 0},
+    {kChannelReleaseTimer, 0},
+    {kChannelClockShiftOption, 0},
+    {kChannelClockShiftRx, 0},
+    {kChannelClockShiftTx, 0},
+    {kChannelPowerHigh, 0}, // "H"
+    {kChannelPowerLow, 3},  // "L1"
+    {kChannelEncryption, 0},
+    {kChannelLockOut, 0},
+    {kChannelAniType, 0},
+    {kChannelAniMonitor, 0},
+    {kChannelTrax, 0},
+    {kChannelMdc1200Ani, 0},
+    {kChannelSelectableTone, 0},
+    {kChannelLight, 1},        // "Normal"
+    {kChannelBeepAnnounce, 1}, // "Normal"
+    {kChannelAutoScan, 0},
+    {kChannelScanGroup, 255}, // the current group
+    {kChannelVox, 0},
+    {kChannelPriorityMic, 0},
+    {kChannelPreEmphasis, 1},
+    {kChannelDeEmphasis, 1},
+    {kChannelCompander, 0},
+    {kChannelCompanderSecond, 0},
+    {kChannelFlatAfRx, 0},
+    {kChannelDsubAfTxSelect, 0},
+    {kChannelRxHpf, 1}, // "Upper"
+    {kChannelRxSpl, 0}, // "Lower", as a narrow channel has it
+    {kChannelTxHpf, 1},
+    {kChannelTxSpl, 0},
+    {kChannelDsubAfInputLevel, 0},
+    {kChannelDsubAfOutput, 0},
+    {kChannelDsubAfTxSelectHigh, 0},
+    {kChannelSignalingType, 0},
+    {kChannelSignalingSystem, 0},
+    {kChannelAnnounceEnable, 0},
+    {kChannelAnnounceNumber, 0},
+    {kChannelSqlLevel, 8},
+    {kChannelEncodeToneType, 0},
+    {kChannelDecodeToneType, 0},
+    {kChannelDecodeDcsBoth, 0},
+    {kChannelEncodeToneCodeLow, 0},
+    {kChannelEncodeToneCodeHigh, 0},
+    {kChannelDecodeToneCodeLow, 0},
+    {kChannelDecodeToneCodeHigh, 0},
+    {kChannelRxPllRef, kStandardPllRef},
+    {kChannelTxPllRef, kStandardPllRef},
+    {kChannelLtrDispatch, 0},
+    {kChannelLtrInterconnect, 0},
+    {kChannelLtrRxDataPolarity, 0},
+    {kChannelLtrTxDataPolarity, 0},
+};
+constexpr double kBandUnitMHz = 0.1;
+
+// Every record of the channel area, in use or not: which channels are in use stays as it is.
+bool WriteFactoryChannels(Byte* image, const BandEdges& band)
+{
+    PllParameters params{};
+    LoadPllParameters(params, image);
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        for (const FactoryChannelField& field : kFactoryChannelFields)
+            SetChannelItem(channel, field.item, image, field.value);
+        SetChannelTag(image, channel, "");
+        for (int rxTx : {kRx, kTx})
+            if (!SetChannelFrequencyMHz(image, rxTx, channel, params, band.lower * kBandUnitMHz))
+                return false;
+    }
+    return true;
+}
+
+bool BuildDefaultImage(const DefaultTemplateRow& model, const ModelIdentity& identity,
                        const FamilyIdentity& family, Byte* image)
 {
     std::fill_n(image, kImageSize, Byte{0xFF});
@@ -213,12 +305,15 @@ void BuildDefaultImage(const DefaultTemplateRow& model, const ModelIdentity& ide
     SetEepromLowerBandEdge(image, band.lower);
     SetEepromUpperBandEdge(image, band.upper);
     WritePllReference(image, kPllReferences[model.code & 0x0F]);
+    if (!WriteFactoryChannels(image, band))
+        return false;
     std::copy(image + FlashOffset(kFlashPage0, kIdentityCopyBegin),
               image + FlashOffset(kFlashPage0, kIdentityCopyEnd), image + kIdentityCopyBegin);
 
     UpdateEepromAlignChecksum(image);
     UpdateFlashAlignChecksum(image);
     UpdateAdjBackupChecksum(image);
+    return true;
 }
 
 // Test channels of the default alignment files: ten blocks of sixteen channels (0-159), one channel per
@@ -228,10 +323,8 @@ void BuildDefaultImage(const DefaultTemplateRow& model, const ModelIdentity& ide
 constexpr int kTestChannelBlocks = 10;
 constexpr bool kNarrowTestBlock[kTestChannelBlocks] = {false, true,  false, true,  false,
                                                        false, true,  false, false, true};
-constexpr int kWideBandwidth = 0;   // "W5"
-constexpr int kNarrowBandwidth = 2; // "N"
+constexpr int kWideBandwidth = 0; // "W5"
 constexpr double kTestChannelRasterMHz = 0.0125;
-constexpr double kBandUnitMHz = 0.1;
 
 const char* const kAlignmentFolder = "Alignment Data";
 
@@ -281,8 +374,8 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "mkdefaults: no identity for model %04X\n", model.code);
             return 1;
         }
-        BuildDefaultImage(model, *identity, *family, image->data());
-        if (IdentifyModel(image->data()) != model.code ||
+        if (!BuildDefaultImage(model, *identity, *family, image->data()) ||
+            IdentifyModel(image->data()) != model.code ||
             !SaveProjectFile(folder + model.fileName, image->data())) {
             std::fprintf(stderr, "mkdefaults: cannot write %s\n", model.fileName);
             return 1;
@@ -301,8 +394,8 @@ int main(int argc, char* argv[])
     std::error_code error;
     std::filesystem::create_directories(alignmentFolder, error);
     for (const auto& [name, model] : alignmentModels) {
-        BuildDefaultImage(*model, *IdentityOf(model->code), *FamilyOf(model->code), image->data());
-        if (!WriteTestChannels(image->data(), kBandEdges[model->code & 0x0F]) ||
+        if (!BuildDefaultImage(*model, *IdentityOf(model->code), *FamilyOf(model->code), image->data()) ||
+            !WriteTestChannels(image->data(), kBandEdges[model->code & 0x0F]) ||
             !SaveProjectFile(alignmentFolder + name, image->data())) {
             std::fprintf(stderr, "mkdefaults: cannot write %s%s\n", alignmentFolder.c_str(), name.c_str());
             return 1;

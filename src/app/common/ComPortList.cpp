@@ -1,6 +1,7 @@
 #include "app/common/ComPortList.h"
 
 #include "core/ProgramGlobals.h"
+#include "share/TerminalDevice.h"
 
 #include <algorithm>
 #include <cctype>
@@ -126,6 +127,17 @@ std::string GetComPortName(int index, const ComPortList& list)
         return {};
     const ComPortEntry& entry = list.entries[static_cast<std::size_t>(index)];
     return FormatComPortName(entry.port, entry.interfaceType);
+}
+
+bool TypedComPort(const std::string& typed, std::span<const ComPortEntry> listed, ComPortEntry& port,
+                  std::string& failure)
+{
+    const std::string path = typed.starts_with('/') ? typed : std::string(kDeviceFolder) + typed;
+    if (!IsSerialTerminalPath(path, failure))
+        return false;
+    const auto found = std::ranges::find(listed, path, &ComPortEntry::port);
+    port = found != listed.end() ? *found : ComPortEntry{path, kInterfacePlainSerial};
+    return true;
 }
 
 void ApplyStoredComPort(const std::string& storedPort, int storedInterfaceType, const ComPortList& ports)

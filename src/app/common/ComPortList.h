@@ -6,6 +6,7 @@
 
 #include "core/ProgramGlobals.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,13 @@ std::string CableSuffix(int interfaceType);
 std::string FormatComPortName(const std::string& port, int interfaceType);
 // The display name of entry `index`; empty for an index outside the list.
 std::string GetComPortName(int index, const ComPortList& list);
+
+// A port typed into a port box: an absolute device path as it stands, else a device name below /dev
+// ("ttyUSB0", "pts/3"). It is taken when it names a serial line or the far end of a pseudo-terminal (a
+// simulator's, an adapter the enumeration misses): as the listed port of that path, else as a plain serial
+// port. False, with the reason in a person's words in `failure`, for anything else.
+bool TypedComPort(const std::string& typed, std::span<const ComPortEntry> listed, ComPortEntry& port,
+                  std::string& failure);
 
 // Start-up: the stored port stays the program's port even when its device is missing right now (a cable
 // unplugged), so it is neither replaced nor lost at the next save; the operation that opens it says what is

@@ -12,14 +12,17 @@
 #include "share/ui/SettingsDialogKeys.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 
 #include <algorithm>
 
 namespace {
 
+constexpr int kMsgErrorCaption = 107;
 constexpr int kMsgCautionCaption = 111;
 constexpr int kMsgBaudRateNotRecommended = 112;
+constexpr int kMsgPortOpenError = 32909;
 // A plain serial line above this rate may lose bytes on the way to the radio.
 constexpr int kHighestRecommendedRate = 19199;
 // A QIC-20 cable runs at the first two rates only; a rate it cannot take becomes this one.
@@ -72,24 +75,31 @@ CFileConfigDlg::CFileConfigDlg(QWidget* parent)
     setWindowTitle(QStringLiteral("Configuration"));
 }
 
+// Without any serial port of its own the machine can still reach a radio through a typed device path, so
+// the dialog stays usable.
 void CFileConfigDlg::OnInitDialog()
 {
     LocalizeDialog(*this, kFileConfigControls, kDialogId, 0);
+    auto* box = qobject_cast<QComboBox*>(Controls().GetWidget(kIdcConfigPort));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
     EnumerateComPorts(ports_);
-    if (ports_.count == 0) {
-        Controls().EnableDlgItem(kIdcConfigPort, false);
-        Controls().EnableDlgItem(kIdcConfigBaudRate, false);
-        Controls().EnableDlgItem(kIdOk, false);
-        return;
-    }
     FillPortCombo();
     FillComboFromOptions(Controls().GetComboBox(kIdcConfigBaudRate), BaudRateOptions, g_comBaudRate);
     RestrictBaudRates();
 }
 
-// Ports that no device claims have no name and are not offered.
+// Ports that no device claims have no name and are not offered. A port typed earlier stays offered while
+// its device is there.
 void CFileConfigDlg::FillPortCombo()
 {
+    ComPortEntry stored;
+    std::string failure;
+    if (TypedComPort(g_comPort, ports_.entries, stored, failure) &&
+        std::ranges::find(ports_.entries, g_comPort, &ComPortEntry::port) == ports_.entries.end()) {
+        ports_.entries.push_back(stored);
+        ports_.count = static_cast<int>(ports_.entries.size());
+    }
     ComboControl* combo = Controls().GetComboBox(kIdcConfigPort);
     combo->ResetContent();
     rowEntries_.clear();
@@ -150,9 +160,37 @@ bool CFileConfigDlg::PreTranslateMessage(QKeyEvent* event)
     return PreTranslateEnterInCombo(event, QApplication::focusWidget());
 }
 
+bool CFileConfigDlg::ChosenPort(const ComPortEntry*& port, ComPortEntry& typed)
+{
+    const auto* box = qobject_cast<QComboBox*>(Controls().GetWidget(kIdcConfigPort));
+    const QString text = box->currentText().trimmed();
+    port = nullptr;
+    if (text.isEmpty())
+        return true;
+    if (const int row = box->findText(text, Qt::MatchFixedString); row >= 0) {
+        Controls().GetComboBox(kIdcConfigPort)->SetCurSel(row);
+        port = SelectedPort();
+        return true;
+    }
+    std::string failure;
+    if (!TypedComPort(text.toStdString(), ports_.entries, typed, failure)) {
+        RunMessageBox(this, kMsgPortOpenError, LoadLanguageString(kMsgPortOpenError) + "\n" + failure,
+                      LoadLanguageString(kMsgErrorCaption), kMbOk | kMbIconWarning);
+        return false;
+    }
+    port = &typed;
+    return true;
+}
+
 void CFileConfigDlg::OnOK()
 {
-    if (const ComPortEntry* port = SelectedPort()) {
+    const ComPortEntry* port = nullptr;
+    ComPortEntry typed;
+    if (!ChosenPort(port, typed)) {
+        Controls().GetWidget(kIdcConfigPort)->setFocus();
+        return;
+    }
+    if (port != nullptr) {
         g_comPort = port->port;
         g_comInterfaceType = port->interfaceType;
     }

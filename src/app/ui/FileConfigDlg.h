@@ -1,7 +1,9 @@
 #pragma once
 // File > Configure: the serial port through which the radio is reached (the ports of this machine with the
-// cable recognised on each) and the baud rate. A QIC-20 cable runs at 9600 or 38400 only; a plain port at
-// a high rate works but is warned about. OK makes the choice the program's port and rate and stores it.
+// cable recognised on each, or a device path typed into the port box, such as a simulator's
+// pseudo-terminal) and the baud rate. A QIC-20 cable runs at 9600 or 38400 only; a plain port at a high
+// rate works but is warned about. OK makes the choice the program's port and rate and stores it; a typed
+// path that is no serial port is refused with the reason.
 
 #include "app/common/ComPortList.h"
 #include "image/OptionTable.h"
@@ -36,6 +38,9 @@ protected:
 
 private:
     void FillPortCombo();
+    // The port the box names: its selected row, or the port typed into it. False when the typed text names
+    // no serial port (the person was told why); true with `port` null when the box is empty.
+    bool ChosenPort(const ComPortEntry*& port, ComPortEntry& typed);
     // The rates the selected port's cable allows, the chosen rate kept when it is among them.
     void RestrictBaudRates();
     // The entry of the port combo's selected row; null when none is selected.

@@ -72,7 +72,8 @@ constexpr int kToolBarCommands[] = {
     kCmdFileNew, kCmdFileOpen, kCmdFileSave, 0, kCmdFilePrint, 0, kCmdEditCopy, kCmdEditPaste,
     0,           kCmdUpload,   kCmdDownload, 0, kCmdHelpTopics};
 
-// The Edit and channel-row commands the list pane runs.
+// The Edit and channel-row commands the list pane runs. They stay enabled: the pane with the focus acts on
+// them when it can, and anywhere else they do nothing.
 constexpr int kListPaneCommands[] = {
     kCmdEditCopy,      kCmdEditPaste,  kCmdChannelCopy, kCmdChannelPaste, kCmdChannelCut,
     kCmdChannelInsert, kCmdChannelNew, kCmdSetPri1,     kCmdCancelPri1,   kCmdAssignToCurrentGroup};
@@ -697,9 +698,10 @@ void CMainFrame::RegisterCommands()
     RegisterViewCommands();
     RegisterHelpCommands();
     for (int command : kListPaneCommands)
-        commands_.Register(
-            command, [this, command] { ListPaneFor(command)->RunPaneCommand(command); },
-            [this, command] { return ListPaneFor(command) != nullptr; });
+        commands_.Register(command, [this, command] {
+            if (ListPane* list = ListPaneFor(command))
+                list->RunPaneCommand(command);
+        });
 }
 
 // The list pane that holds the focus and can run the command now; null otherwise. Copy and Paste go to

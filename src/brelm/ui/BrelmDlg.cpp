@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
 #include <QProgressBar>
@@ -132,9 +133,12 @@ CBrelmDlg::CBrelmDlg(BrelmDialogSetup setup, QWidget* parent)
     connect(fileList_, &QTreeWidget::itemSelectionChanged, this, [this] { OnItemchangedFileList(); });
     connect(fileList_->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { OnColumnclickFileList(column); });
-    Controls().GetCustom<PortComboBox>(kIdcComPort)->beforePopup = [this] { OnDropdownComPort(); };
-    connect(Controls().GetCustom<PortComboBox>(kIdcComPort), &QComboBox::activated, this,
-            [this] { OnSelchangeComPort(); });
+    auto* portBox = Controls().GetCustom<PortComboBox>(kIdcComPort);
+    portBox->beforePopup = [this] { OnDropdownComPort(); };
+    portBox->setEditable(true);
+    portBox->setInsertPolicy(QComboBox::NoInsert);
+    connect(portBox, &QComboBox::activated, this, [this] { OnSelchangeComPort(); });
+    connect(portBox->lineEdit(), &QLineEdit::editingFinished, this, [this] { OnComPortTyped(); });
     auto* header = Controls().GetCustom<QLabel>(kIdcHeaderBox);
     header->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     header->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -277,6 +281,29 @@ void CBrelmDlg::OnSelchangeComPort()
     if (index >= 0)
         comPort_ = ports_[index].port;
     UpdateCableText();
+    FillBaudRateCombo();
+}
+
+void CBrelmDlg::OnComPortTyped()
+{
+    auto* box = Controls().GetCustom<PortComboBox>(kIdcComPort);
+    const QString text = box->currentText().trimmed();
+    const int row = box->findText(text, Qt::MatchFixedString);
+    if (row >= 0) {
+        if (row != box->currentIndex()) {
+            box->setCurrentIndex(row);
+            OnSelchangeComPort();
+        }
+        return;
+    }
+    ComPortEntry port;
+    std::string failure;
+    if (TypedComPort(text.toStdString(), ports_, port, failure))
+        comPort_ = port.port;
+    else
+        ShowMessage(kStrPortOpenError, LoadLanguageString(kStrPortOpenError) + "\n" + failure,
+                    kStrErrorCaption, kMbOk | kMbIconWarning);
+    FillComPortCombo();
     FillBaudRateCombo();
 }
 

@@ -108,6 +108,9 @@ protected:
     void OnItemchangedFileList();
     void OnDropdownComPort();
     void OnSelchangeComPort();
+    // A device path typed into the port box becomes the port when it is a serial line or a pseudo-terminal;
+    // anything else is refused with the reason, and the box shows the port it had.
+    void OnComPortTyped();
 
     void UpdateModeControls();
     void FillComPortCombo();

@@ -1117,9 +1117,6 @@ bool CCHInfoSub::HandleKey(QWidget* target, QKeyEvent& key)
         return ToggleDcsPolarity(id, channel_);
     case Qt::Key_Space:
         return CycleSubAudioKind(id, channel_);
-    case Qt::Key_F1:
-        ShowContextHelp(kTemplateId, this);
-        return true;
     case Qt::Key_Escape:
         return flag_ == 0; // docked, Escape closes nothing; in the dialog it cancels the dialog
     default:

@@ -609,8 +609,8 @@ bool ChannelGridPane::IsPaneCommandEnabled(int commandId)
     case kCmdEditPaste:
         return true;
     case kCmdChannelCopy:
-    case kCmdChannelPaste:
-        return HasRowCopyCommands() && IsRowHeaderSelected() && IsRecordCommandEnabled(commandId);
+    case kCmdChannelPaste: // the selected rows' records, in whichever column the rows were selected
+        return HasRowCopyCommands() && IsRecordCommandEnabled(commandId);
     case kCmdSetPri1:
     case kCmdCancelPri1:
         return IsPri1CommandEnabled(commandId);

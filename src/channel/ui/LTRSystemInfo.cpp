@@ -157,11 +157,6 @@ bool CLTRSystemInfo::PreTranslateMessage(QKeyEvent& event)
 {
     const bool plain = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     switch (event.key()) {
-    case Qt::Key_F1:
-        if (!plain)
-            return false;
-        ShowContextHelp(kTemplateId, this);
-        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         // The F4 this sends to a focused combo opens its list; it is no zone key.

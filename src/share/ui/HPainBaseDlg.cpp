@@ -1,5 +1,9 @@
 #include "share/ui/HPainBaseDlg.h"
 
+#include "share/ui/PageSupport.h"
+
+#include <QKeyEvent>
+
 bool HPainBaseDlg::Create(int templateId, QWidget* parent)
 {
     templateId_ = templateId;
@@ -16,4 +20,20 @@ void HPainBaseDlg::OnInitDialog()
         testAttribute(Qt::WA_Resized) ? this->size() : sizeHint().expandedTo(minimumSizeHint());
     initialWidth = size.width();
     initialHeight = size.height();
+}
+
+bool HPainBaseDlg::OnHelpInfo()
+{
+    return ShowPaneContextHelp(templateId_, this);
+}
+
+void HPainBaseDlg::keyPressEvent(QKeyEvent* event)
+{
+    const bool plainF1 =
+        event->key() == Qt::Key_F1 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plainF1 && OnHelpInfo()) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+class QKeyEvent;
+
 class HPainBaseDlg : public QWidget {
 public:
     explicit HPainBaseDlg(QWidget* parent = nullptr) : QWidget(parent) {}
@@ -26,6 +28,13 @@ public:
 
     int initialHeight = 0;
     int initialWidth = 0;
+
+protected:
+    // F1 that no control took: the topic of the focused grid's current column, else of the focused control,
+    // else the pane's form (see ShowPaneContextHelp). False for a pane without topics of its own, which
+    // leaves F1 to the main window.
+    virtual bool OnHelpInfo();
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int templateId_ = 0;

@@ -1,5 +1,6 @@
 #include "share/ui/PageSupport.h"
 
+#include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/TableDialog.h"
 #include "share/ProfileStore.h"
@@ -178,6 +179,22 @@ void ShowContextHelp(int formId, QWidget* window, int group)
     const int focused = FocusedControlId(window);
     const int controlTopic = focused > 0 ? MakeTextId(group, formId, focused) : -1;
     ShowHelpTopicOr(window, controlTopic, MakeTextId(group, formId, 0));
+}
+
+bool ShowPaneContextHelp(int formId, QWidget* pane)
+{
+    const int formTopic = MakeTextId(0, formId, 0);
+    if (!HasHelpTopic(formTopic))
+        return false;
+    const QWidget* focus = pane != nullptr ? pane->focusWidget() : nullptr;
+    const CVSFlexGrid* grid = nullptr;
+    for (const QWidget* widget = focus; widget != nullptr && widget != pane && grid == nullptr;
+         widget = widget->parentWidget())
+        grid = dynamic_cast<const CVSFlexGrid*>(widget);
+    const int control = FocusedControlId(pane);
+    const int group = grid != nullptr ? grid->Col() : 0;
+    ShowHelpTopicOr(pane, control > 0 ? MakeTextId(group, formId, control) : -1, formTopic);
+    return true;
 }
 
 void ShowHelpTopicOr(QWidget* owner, int topicId, int fallbackTopicId)

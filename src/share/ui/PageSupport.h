@@ -78,6 +78,10 @@ bool IsHelpInstalled();
 // F1 in a dialog or pane: the topic of the focused control inside the window (text id (group, form,
 // control)) when the help has one, else the form's topic (group, form, 0).
 void ShowContextHelp(int formId, QWidget* window, int group = 0);
+// F1 in a docked pane: while a grid (or its cell editor) has the focus, the topic of the grid's current
+// column (column, form, grid); else the focused control's (0, form, control); the form's topic (0, form, 0)
+// when the help has neither. False, opening nothing, for a form without topics of its own.
+bool ShowPaneContextHelp(int formId, QWidget* pane);
 // F1 on a part of a grid that has its own topic: that topic when the help has it, else the fallback.
 void ShowHelpTopicOr(QWidget* owner, int topicId, int fallbackTopicId);
 // The "?" button: the form's topic (group, form, 0), only while the button itself has the focus.

@@ -272,11 +272,6 @@ void CZoneInfoDlg::ApplyPaneRestrictions()
 bool CZoneInfoDlg::PreTranslateMessage(QKeyEvent& event)
 {
     switch (event.key()) {
-    case Qt::Key_F1:
-        if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return false;
-        ShowContextHelp(kTemplateId, this);
-        return true;
     case Qt::Key_F9:
         return RunHexViewOnShiftF9(event, image_);
     default:

@@ -500,9 +500,6 @@ bool ZoneListBase::HandleGridKey(QKeyEvent& event)
         return true;
     case Qt::Key_F9:
         return RunHexViewOnShiftF9(event, image_);
-    case Qt::Key_F1:
-        ShowHelp();
-        return true;
     default:
         break;
     }
@@ -525,13 +522,6 @@ bool ZoneListBase::HandleGridKey(QKeyEvent& event)
     default:
         return false;
     }
-}
-
-// The topic of the current column, else the list's own topic.
-void ZoneListBase::ShowHelp()
-{
-    const int form = description_.templateId;
-    ShowHelpTopicOr(this, MakeTextId(grid_->Col(), form, kGridId), MakeTextId(0, form, 0));
 }
 
 // A press on the List cell of a selected row drags the selected rows, where the list lets it.

@@ -222,7 +222,6 @@ private:
     int FilterKey(int column, int key);
     bool HandleGridKey(QKeyEvent& event);
     bool HandleMouseDown(int button);
-    void ShowHelp();
     void ShowContextMenu(int x, int y);
     void FitWidthToColumns();
     void SelectOnly(int row);
