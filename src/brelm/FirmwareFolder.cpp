@@ -101,7 +101,8 @@ void SortFileEntries(std::vector<FirmwareFileEntry>& files, int first, int last,
 
 std::string FormatFileHeader(const FWFileInfo& file, bool manufactureMode)
 {
-    const std::string frame = std::string(kHeaderBoxWidth, '*') + "\n";
+    std::string frame(kHeaderBoxWidth, '*');
+    frame += '\n';
     std::string box = frame;
     box += HeaderRow(kStrHeaderProductName, file.ProductName());
     box += HeaderRow(kStrHeaderFirmVersion, file.FirmwareVersion());
