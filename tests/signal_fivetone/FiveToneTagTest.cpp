@@ -61,16 +61,8 @@ TEST(FiveToneTagTest, StatusTextShowsAndStoresTheRadioLettersOfTheActiveRule)
     ExpectTagPlaceShowsAndStoresTheRadioLetters(
         {"5-Tone status text",
          [&] { return image->data() + FlashOffset(kStatusTextPage, 0) + kStatusTextRecordSize * kText; },
-         [&] {
-             std::string shown;
-             run(kIdCancel, [&](ControlPane& page) { shown = page.GetDlgItemText(kEdit); });
-             return shown;
-         },
-         [&](const std::string& text) {
-             run(kIdOk, [&](ControlPane& page) {
-                 TypeOverLineEdit(*qobject_cast<QLineEdit*>(page.GetWidget(kEdit)), text);
-             });
-         },
+         ShownInPageEdit(run, kEdit),
+         TypedIntoPageEdit(run, kEdit),
          {}});
 }
 

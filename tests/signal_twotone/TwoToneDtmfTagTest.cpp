@@ -59,16 +59,8 @@ TEST(TwoToneDtmfTagTest, DialingMemoryTagShowsAndStoresTheRadioLettersOfTheActiv
     ExpectTagPlaceShowsAndStoresTheRadioLetters(
         {"DTMF dialing memory",
          [&] { return image->data() + FlashOffset(kDtmfTagPage, 0x058); },
-         [&] {
-             std::string shown;
-             run(kIdCancel, [&](ControlPane& page) { shown = page.GetDlgItemText(kEdit); });
-             return shown;
-         },
-         [&](const std::string& text) {
-             run(kIdOk, [&](ControlPane& page) {
-                 TypeOverLineEdit(*qobject_cast<QLineEdit*>(page.GetWidget(kEdit)), text);
-             });
-         },
+         ShownInPageEdit(run, kEdit),
+         TypedIntoPageEdit(run, kEdit),
          {}});
 }
 
