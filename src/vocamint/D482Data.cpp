@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::size_t kTableEntries = 32;
 constexpr std::size_t kMaxNameLength = 255;
 
 std::uint32_t GetLe32(const std::uint8_t* p)

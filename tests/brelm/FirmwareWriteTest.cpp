@@ -127,6 +127,20 @@ FirmwareTiming SilentLoaderTiming()
     return timing;
 }
 
+// The program's read deadlines are tens of milliseconds. On a loaded machine the simulated loader may answer
+// later than that; the writer then rightly asks again, and the line carries more than the frames a test of
+// the frames expects. Ten times the deadlines keep such a test to its frames; a loader that answers never
+// makes the run wait them out.
+FirmwareTiming PatientTiming()
+{
+    FirmwareTiming timing;
+    for (FirmwareTimeouts* profile : {&timing.open, &timing.synchronisation, &timing.blockWriting}) {
+        profile->readTotalMultiplierMs *= 10;
+        profile->readTotalConstantMs *= 10;
+    }
+    return timing;
+}
+
 WriteSetup OptionBoardSetup(const LoaderFaults& faults)
 {
     WriteSetup setup;
@@ -235,6 +249,7 @@ TEST_F(FirmwareWriteTest, OptionBoardWriteSpeaksTheFramesOfEachCable)
         const FWWriteInfo info = MakeWriteInfo({0, 1, 7});
         WriteSetup setup;
         setup.cableType = cable;
+        setup.timing = PatientTiming();
         ASSERT_TRUE(Write(info, setup));
 
         // Synchronisation at the rate: probes of 00 until one is echoed, then 5A; a probe may be retried.
@@ -311,9 +326,8 @@ TEST_F(FirmwareWriteTest, MicSpJackSendsOnlyItsBlocksAndCountsTheRest)
 {
     // Blocks 10 and 632 lie outside the jack's range: not sent, but their data count in the total.
     const FWWriteInfo info = MakeWriteInfo({10, 64, 65, 631, 632});
-    WriteSetup setup;
-    setup.place = Place::MicSpJack;
-    setup.cableType = kCableQic2xMicSpJack;
+    WriteSetup setup = JackSetup();
+    setup.timing = PatientTiming();
     ASSERT_TRUE(Write(info, setup));
 
     const std::vector<Bytes> sent = HostMessages();
