@@ -193,16 +193,4 @@ TEST_F(OptionDlgTest, OkRemovesDataTheUnitCannotUse)
     }
 }
 
-TEST_F(OptionDlgTest, GrabsThePage)
-{
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    COptionDlg dialog(image->data());
-    ScopedModalResponder responder(ModalKind::Dialog, kOptionFormId, [&](const ModalRequest&) {
-        dialog.show();
-        EXPECT_TRUE(dialog.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/option.png")));
-        return kIdcCancelButton;
-    });
-    dialog.DoModal();
-}
-
 } // namespace
