@@ -72,6 +72,18 @@ std::string StripMnemonic(const std::string& text)
     return text.substr(0, mark) + text.substr(mark + 1);
 }
 
+std::string ShownMnemonicText(const std::string& text)
+{
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i; // the mark goes; the character after it (a second "&" too) is drawn
+        shown += text[i];
+    }
+    return shown;
+}
+
 std::string TextToHtml(const std::string& text)
 {
     if (IsSingleBlankOrEmpty(text))

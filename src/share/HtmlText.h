@@ -32,6 +32,10 @@ std::string EscapeHtml(const std::string& text);
 // with everything after it. Texts without such a mark are unchanged.
 std::string StripMnemonic(const std::string& text);
 
+// A user-interface text as a window draws it: each "&&" is one "&", and the "&" that marks the access key
+// is not drawn.
+std::string ShownMnemonicText(const std::string& text);
+
 // A user-interface text (caption, label, header) as HTML text: an empty text or a single blank is "&nbsp;";
 // the access-key mark is removed, "&&" stands for one "&", the text is escaped and line feeds become "<BR>".
 std::string TextToHtml(const std::string& text);

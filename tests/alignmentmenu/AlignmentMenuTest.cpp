@@ -160,9 +160,6 @@ TEST_F(AlignmentRunTest, OkMakesTheAlignmentPermanentAndTheDocumentTakesTheRadio
             EXPECT_TRUE(std::filesystem::exists(backupPath));
             EXPECT_EQ(radio->ReceivedFrames().back(), WithSum({0x35, 0x00, 0x01}))
                 << "operation 8 ends with TX off";
-            QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-            request.controls->parentWidget()->grab().save(
-                QStringLiteral(RD482_BIN_DIR "/../screenshots/alignment_menu.png"));
             radio->ClearWriteRecord();
             return PressOk(request);
         },

@@ -291,13 +291,5 @@ TEST_F(RowPageSession, KeysMoveBetweenUsableScrollBarsAndSpaceKeys)
     });
 }
 
-TEST_F(RowPageSession, PagesOfTheThreeTemplatesAreGrabbed)
-{
-    std::unique_ptr<TableDialog> pages[] = {
-        CreateCCHBaseTxPower({image->data()}, nullptr), CreateCCHBaseTXVCO({image->data()}, nullptr),
-        CreateCCHBaseModBal({image->data(), 0, kGeneratorInternal}, nullptr)};
-    GrabPages("rows", {pages[0].get(), pages[1].get(), pages[2].get()});
-}
-
 } // namespace
 } // namespace row_page_test

@@ -339,15 +339,5 @@ TEST_F(BatteryPage, FailedReadLeavesNoLevelAndCancelWhileSamplingEndsThePage)
     EXPECT_EQ(*image, before);
 }
 
-TEST_F(LevelPage, PagesAndStepsAreGrabbed)
-{
-    CCHBaseSQL sql(image->data());
-    CCHBaseSQL2 measuring(7, 1, image->data());
-    CCHBaseSQL3 result(1, image->data(), 123);
-    CCHBaseBattery battery(image->data());
-    CCHBaseBattery2 confirmation;
-    GrabPages("level", {&sql, &measuring, &result, &battery, &confirmation});
-}
-
 } // namespace
 } // namespace row_page_test

@@ -104,20 +104,6 @@ protected:
         });
         return page.DoModal();
     }
-    // Saves a grab of each page, shown as it opens, as build/screenshots/alignment_<kind>_<dialog id>.png.
-    void GrabPages(const char* kind, std::initializer_list<TableDialog*> pages)
-    {
-        QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-        for (TableDialog* page : pages)
-            RunPage(*page, [&](ControlPane&) {
-                page->show();
-                const QString name = QStringLiteral(RD482_BIN_DIR "/../screenshots/alignment_%1_%2.png")
-                                         .arg(QLatin1String(kind))
-                                         .arg(page->DialogId());
-                EXPECT_TRUE(page->grab().save(name));
-                return kIdCancel;
-            });
-    }
     // The frames since the last call.
     Frames TakeFrames()
     {

@@ -236,13 +236,5 @@ TEST_F(RxTunePage, StepsOpenTheHelpOfTheirForms)
     SetHelpHooks({});
 }
 
-TEST_F(RxTunePage, PageAndAutoTuningStepAreGrabbed)
-{
-    CCHBaseRXTune1 page(image->data());
-    AutoTuneResult result{100, 0, 0};
-    CCHBaseRXTune2 step(image->data(), 3, result);
-    GrabPages("rxtune", {&page, &step});
-}
-
 } // namespace
 } // namespace row_page_test

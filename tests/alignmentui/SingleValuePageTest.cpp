@@ -234,8 +234,8 @@ TEST_F(SingleValuePageSession, AFailedKeyingShowsItsMessageAndSkipsTheRest)
     EXPECT_EQ(hooks.messages[0].stringId, kMsgCmdRequestError);
 }
 
-// The menu's rows build the pages on their test channels; the template is grabbed for review.
-TEST_F(SingleValuePageSession, MenuRowsBuildThePagesAndTheTemplateIsGrabbed)
+// The menu's rows build the pages on their test channels.
+TEST_F(SingleValuePageSession, MenuRowsBuildThePagesOnTheirTestChannels)
 {
     struct Case {
         int button;
@@ -245,7 +245,6 @@ TEST_F(SingleValuePageSession, MenuRowsBuildThePagesAndTheTemplateIsGrabbed)
     const Case cases[] = {{kIdcAlignmentDtmf, "DTMF Alignment", "8"},
                           {kIdcAlignmentFrequency, "Frequency Alignment", "8"},
                           {kIdcAlignmentSeqTone, "Sequential Tone Deviation Alignment", "8"}};
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
     for (const Case& c : cases) {
         const AlignmentPageRow* row = FindAlignmentPageRow(c.button);
         ASSERT_TRUE(row != nullptr && row->factory != nullptr) << c.caption;
@@ -254,11 +253,6 @@ TEST_F(SingleValuePageSession, MenuRowsBuildThePagesAndTheTemplateIsGrabbed)
         RunPage(*page, [&](ControlPane& controls) {
             EXPECT_EQ(page->windowTitle().toStdString(), c.caption);
             EXPECT_EQ(controls.GetDlgItemText(kIdcRowLabel), c.channelLabel);
-            if (c.button == kIdcAlignmentDtmf) {
-                page->show();
-                EXPECT_TRUE(page->grab().save(
-                    QStringLiteral(RD482_BIN_DIR "/../screenshots/alignment_value_235.png")));
-            }
             return kIdCancel;
         });
     }

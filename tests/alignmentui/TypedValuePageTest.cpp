@@ -146,16 +146,5 @@ TEST_F(TypedValuePageSession, LtrColumnsOfAnErasedBlockAreEmptyAndCancelKeepsThe
     EXPECT_EQ(TakeFrames(), Frames{});
 }
 
-TEST_F(TypedValuePageSession, TypedValuePagesAreGrabbed)
-{
-    for (int offset = 0x69; offset <= 0x6E; ++offset) {
-        (*image)[offset] = static_cast<Byte>(offset - 0x5A);
-        TypedValueFactoryPage(*image)[offset - 0x40] = 16;
-    }
-    std::unique_ptr<TableDialog> pages[] = {CreateCCHBaseVOX({image->data(), 2}, nullptr),
-                                            CreateCBasicADJLTRPassport({image->data()}, nullptr)};
-    GrabPages("typed", {pages[0].get(), pages[1].get()});
-}
-
 } // namespace
 } // namespace row_page_test

@@ -65,13 +65,6 @@ public:
     using CBrelmDlg::OnWrite;
 };
 
-void SaveGrab(QWidget& widget, const char* name)
-{
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    widget.resize(widget.sizeHint().expandedTo(QSize(480, 120)));
-    EXPECT_TRUE(widget.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/%1.png").arg(name)));
-}
-
 class BrelmDlgTest : public testing::Test {
 protected:
     void SetUp() override { UsePorts({{"/dev/ttyUSB0", "QIC-20 cable"}}); }
@@ -196,7 +189,6 @@ TEST_F(BrelmDlgTest, OpensOnTheNewestFileAndShowsItsHeader)
     const std::string header = dialog->Controls().GetDlgItemText(kIdcHeaderBox);
     EXPECT_NE(header.find("[PRODUCT NAME   ] RD482 test firmware"), std::string::npos);
     EXPECT_EQ(dialog->Controls().GetDlgItemText(kIdcStatusBar), folder.Path().string());
-    SaveGrab(*dialog, "brelm_main_102");
 }
 
 // The picture stands at its place with its magenta ground left out, and nothing covers it; the window
@@ -567,7 +559,6 @@ TEST_F(BrelmDlgTest, TheConnectionPlaceIsRememberedWithItsWarning)
                 combo->setCurrentIndex(1);
                 emit combo->activated(1);
                 EXPECT_TRUE(r.controls->IsDlgItemVisible(kIdcConnectTypeWarning));
-                SaveGrab(*r.controls->window(), "brelm_connect_type_184");
                 return kIdOk;
             });
         int place = -1;
@@ -591,7 +582,6 @@ TEST_F(BrelmDlgTest, TheConnectionPlaceIsRememberedWithItsWarning)
 TEST_F(BrelmDlgTest, WritingDialogCancelAsksTheWriterToStop)
 {
     CWritingDlg writing;
-    SaveGrab(writing, "brelm_writing_185");
     writing.PressButton(kIdCancel);
     EXPECT_EQ(WriteAbortFlag, kWriteAbortCancel);
     EXPECT_FALSE(writing.HasEnded());

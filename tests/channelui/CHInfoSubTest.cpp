@@ -634,17 +634,4 @@ TEST_F(CHInfoSubTest, KeepsTheZoneListInStep)
     g_displayMode = savedMode;
 }
 
-TEST_F(CHInfoSubTest, ScreenshotsOfBothRadios)
-{
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    for (auto [radio, name] : {std::pair{Radio::Portable, "channel-detail-portable.png"},
-                               std::pair{Radio::Mobile, "channel-detail-mobile.png"}}) {
-        g_accessLevel = kAccessEngineer;
-        MakePane(radio, 2);
-        Type(kIdcChRxFrequency, "450.125");
-        pane->adjustSize();
-        EXPECT_TRUE(pane->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/") + name));
-    }
-}
-
 } // namespace

@@ -144,16 +144,4 @@ TEST_F(CHInformationTest, PlacementOnTheDesktop)
     }
 }
 
-TEST_F(CHInformationTest, Screenshot)
-{
-    OpenFromGrid(1, [](const ModalRequest& request) {
-        CCHInformation& dialog = DialogOf(request);
-        dialog.resize(900, 760);
-        QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-        EXPECT_TRUE(
-            dialog.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/channel-information.png")));
-        return kIdCancel;
-    });
-}
-
 } // namespace

@@ -554,10 +554,6 @@ TEST_F(DefaultFileGrid, FullRefreshChangesNoByte)
     EXPECT_TRUE(ChangedOffsets(before, *image).empty());
     EXPECT_EQ(Cell(0, kColListNo), "1");
     EXPECT_FALSE(Cell(0, kColRxFrequency).empty());
-
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    pane->resize(1400, 500);
-    EXPECT_TRUE(pane->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/channel-grid.png")));
 }
 
 TEST_F(DefaultFileGrid, Pri1MarkFollowsTheCommands)

@@ -58,20 +58,6 @@ RadioImage WithBits(const RadioImage& before, const RecordBytes& bits, int chann
     return expected;
 }
 
-// Grabs the dialog of the request once, for review.
-void GrabOnce(const ModalRequest& request, const std::string& name)
-{
-    static std::map<std::string, bool> grabbed;
-    if (grabbed[name])
-        return;
-    grabbed[name] = true;
-    const QString folder = QStringLiteral(RD482_BIN_DIR "/../screenshots");
-    QDir().mkpath(folder);
-    QWidget* dialog = request.controls->window();
-    dialog->adjustSize();
-    EXPECT_TRUE(dialog->grab().save(folder + "/" + QString::fromStdString(name) + ".png")) << name;
-}
-
 // The list item with the text; -1 when the list has none.
 int ListPosition(ControlPane& controls, const std::string& text)
 {
@@ -217,7 +203,6 @@ TEST_F(ChannelPopupsTest, EachCellPopupChangesOnlyItsFieldsOnOkAndNothingOnCance
                                            [&](const ModalRequest& request) {
                                                ++runs;
                                                popup.choose(*request.controls);
-                                               GrabOnce(request, popup.name);
                                                return answer;
                                            });
             OpenCell(popup.column);
@@ -397,7 +382,6 @@ TEST_F(AniPopupTest, LtrRecordOffersNoDtmfAndWritesItsOwnRecord)
                                        EXPECT_EQ(types->GetCount(), 2);
                                        EXPECT_EQ(types->GetLBText(1), "MDC1200");
                                        Choose(*request.controls, kIdcAniType, "MDC1200");
-                                       GrabOnce(request, "popup-ani-ltr");
                                        return kIdOk;
                                    });
     EXPECT_EQ(dialog.DoModal(), kIdOk);
@@ -540,8 +524,6 @@ TEST_F(SubAudioPopupTest, OpensOnTheStoredCodeOrTheFirstEntry)
             EXPECT_EQ(caption, c.caption);
             EXPECT_EQ(ListTexts(controls).size(), c.listed);
             EXPECT_EQ(SelectedListText(controls), c.selected);
-            GrabOnce(ModalRequest{ModalKind::Dialog, kPopupDialogId, &controls, {}, 0},
-                     c.kind == kToneCtcss ? "popup-ctcss" : "popup-dcs");
             return kIdCancel;
         });
     }

@@ -374,13 +374,4 @@ TEST_F(LtrSystemInfoTest, ZoneKeysGoToTheHost)
     combo->hidePopup();
 }
 
-TEST_F(LtrSystemInfoTest, GrabsThePaneOffscreen)
-{
-    Open({{0x00, 0x04}, {0x0B, 10}, {0x0C, 20}, {0x10, 0x27}, {0x11, 0x13}, {0x14, 0x32}});
-    pane->adjustSize();
-    const QString folder = QStringLiteral(RD482_BIN_DIR "/../screenshots");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(pane->grab().save(folder + "/ltr_system_info.png"));
-}
-
 } // namespace

@@ -398,7 +398,7 @@ TEST_F(LtrGroupGridTest, APrintPaneLeavesTheScreenPaneItsGrid)
     EXPECT_EQ(At(2, 0), 0x00);
 }
 
-TEST_F(LtrGroupGridTest, FullRefreshChangesNoByteAndIsGrabbed)
+TEST_F(LtrGroupGridTest, FullRefreshChangesNoByte)
 {
     for (int record = 0; record < 250; ++record) {
         At(record, 7) = static_cast<Byte>(record * 7);
@@ -411,10 +411,6 @@ TEST_F(LtrGroupGridTest, FullRefreshChangesNoByteAndIsGrabbed)
     const RadioImage before = *image;
     pane->RefreshFromImage();
     EXPECT_TRUE(ChangedOffsets(before, *image).empty());
-
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    pane->resize(1400, 500);
-    EXPECT_TRUE(pane->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/ltr-group-grid.png")));
 }
 
 } // namespace

@@ -265,20 +265,4 @@ TEST_F(LtrRfGridTest, PrintsBlocksOf52ChannelsWithTheMoreFlag)
     }
 }
 
-TEST_F(LtrRfGridTest, GrabbedForReview)
-{
-    for (int channel = 0; channel < 20; ++channel) {
-        const std::string mhz = std::to_string(450.0 + channel * 0.025);
-        SetLtrRfCellText(image->data(), channel, kLtrRfRxFrequency, mhz);
-        SetLtrRfCellText(image->data(), channel, kLtrRfTxFrequency, mhz);
-    }
-    At(1, 0x20) = 0x90;
-    At(2, 0x09) = 0x0F;
-    PutPresent(image->data(), 3, false);
-    At(3, 0x20) = 0x80;
-    pane->RefreshFromImage();
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    EXPECT_TRUE(pane->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/ltr-rf-grid.png")));
-}
-
 } // namespace

@@ -262,17 +262,4 @@ TEST_F(Mdc1200AniSettingDlgTest, PrintsItsRestrictionTableWithTheCheckBoxAsCapti
         EXPECT_NE(html.find(line), std::string::npos) << line << "\nin\n" << html;
 }
 
-TEST_F(Mdc1200AniSettingDlgTest, OffscreenGrab)
-{
-    CMDC1200ANISettingDlg dialog(*image, 0);
-    ScopedModalResponder responder(ModalKind::Dialog, kMdc1200AniFormId, [&](const ModalRequest&) {
-        dialog.show();
-        QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-        EXPECT_TRUE(
-            dialog.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/mdc1200-ani-setting.png")));
-        return kIdCancel;
-    });
-    dialog.DoModal();
-}
-
 } // namespace

@@ -18,6 +18,8 @@ constexpr int kEdit = 2102;
 constexpr int kGrid = 1013;
 constexpr int kTag = 2103;
 constexpr int kWideNarrow = 2104;
+constexpr int kVersionEdit = 2105;
+constexpr int kVersionText = 2106;
 
 const ControlRow kComposeControls[] = {
     {-1, ControlKind::Label, "&Beep <Level> && Tone", 0, kLabelColumn, kNoGroup},
@@ -31,6 +33,10 @@ const ControlRow kComposeControls[] = {
     {kTag, ControlKind::Edit, "", 3, kFieldColumn, kNoGroup},
     {-1, ControlKind::Label, "W/N", 3, kUnitColumn, kNoGroup},
     {kWideNarrow, ControlKind::Combo, "", 3, kUnitColumn + 1, kNoGroup},
+    // An editable and a read-only field in one place, one of them hidden by the access level.
+    {-1, ControlKind::Label, "FW Version", 4, kLabelColumn, kNoGroup},
+    {kVersionEdit, ControlKind::EditFirmwareVersion, "", 4, kFieldColumn, kNoGroup},
+    {kVersionText, ControlKind::Edit, "", 4, kFieldColumn, kNoGroup},
 };
 ST_DISPDATA kComposeOptions[] = {
     {0, "Off", ""}, {1, "\"Loud\" <5>", ""}, {2, "", ""}, {kOptionTableEnd, "", ""}};
@@ -113,6 +119,14 @@ TEST(HelpPageCompose, GridColumnsAndTheWindowTopic)
     for (const char* item : {"<li>Beep &lt;Level&gt; &amp; Tone</li>", "<li>Delay</li>", "<li>No.</li>",
                              "<li>Decode &lt;Tone&gt;</li>"})
         EXPECT_NE(window.find(item), std::string::npos) << item;
+}
+
+TEST(HelpPageCompose, TheWindowTopicNamesTwoFieldsOfOnePlaceOnce)
+{
+    const std::string window = ComposePage({ComposeTopic(0, 0)});
+    const std::size_t first = window.find("<li>FW Version</li>");
+    ASSERT_NE(first, std::string::npos) << window;
+    EXPECT_EQ(window.find("<li>FW Version</li>", first + 1), std::string::npos) << window;
 }
 
 TEST(HelpPageCompose, IdsOfOneFieldGiveOneSectionTitledByIt)

@@ -141,8 +141,6 @@ TEST_F(HelpFrameTest, HelpOpensTheHelpRowOnTheEditorsTopicAndUnlocksTheButtonsBa
         auto* topics = dynamic_cast<CHelpTopics*>(host.helpTopics);
         ASSERT_NE(topics, nullptr);
         EXPECT_EQ(topics->View()->GetCurrentUrl(), BuildHelpTopicUrl(4040000, 0, helpPath));
-        QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-        host.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/tone2_editor_help_row.png"));
 
         controls.ClickDlgButton(C5ToneSystemView4::kIdcHelp);
         EXPECT_FALSE(host.helpShown);

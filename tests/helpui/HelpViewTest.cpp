@@ -134,10 +134,6 @@ TEST_F(HelpViewTest, TheViewerOpensTopicsGoesBackAndForwardAndShowsTheContents)
 
     OpenHelpTopic(nullptr, kTopicWithoutPage);
     EXPECT_TRUE(Shows(view, "No help page"));
-    viewer->resize(520, 360);
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    OpenHelpTopic(nullptr, kFirstToneTopic);
-    viewer->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/help_viewer.png"));
 }
 
 TEST_F(HelpViewTest, AFileMissingFromTheFolderGetsTheNoticeToo)

@@ -125,10 +125,6 @@ TEST_F(ConfigureTest, ListsThePortsWithTheirCablesAndRestrictsTheRatesOfAQic20Ca
             Pick(controls, kIdcConfigBaudRate, "9600");
             Pick(controls, kIdcConfigPort, "ttyUSB0 (QIC-20)");
             EXPECT_EQ(ViewOf(controls, kIdcConfigBaudRate), (ComboView{{"9600", "38400"}, "9600"}));
-
-            const QString folder = QStringLiteral(RD482_BIN_DIR "/../screenshots");
-            QDir().mkpath(folder);
-            EXPECT_TRUE(controls.window()->grab().save(folder + "/configure.png"));
         },
         kIdCancel);
     EXPECT_EQ(g_comPort, "/dev/ttyUSB0");

@@ -44,14 +44,6 @@ std::string Selected(ControlPane& controls, int id)
     return GetComboSelText(controls.GetComboBox(id));
 }
 
-void Grab(ControlPane& controls, const char* name)
-{
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    QWidget* dialog = controls.window();
-    dialog->adjustSize();
-    EXPECT_TRUE(dialog->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/") + name));
-}
-
 // The wizard answered step by step: each call of a responder gets the next step (the model dialog comes
 // back after "Return"), the last one repeating.
 struct Answers {
@@ -396,20 +388,6 @@ TEST_F(FileConvertWizard, AModelWithoutDefaultFileEndsWithFileNotFound)
     image = page_test::ReadDefaultFile("default6200vc.R482");
     EXPECT_EQ(Run(*image, {{Picks({{kIdcConvBand, "UHF A"}})}}), kIdCancel);
     EXPECT_EQ(Shown(kMsgFileNotFound), 2);
-}
-
-TEST_F(FileConvertWizard, Screenshots)
-{
-    auto image = page_test::ReadDefaultFile("default6100vc.R482");
-    Run(*image, {{[](ControlPane& controls) {
-                     page_test::Choose(controls, kIdcConvBand, "UHF A");
-                     Grab(controls, "file-convert-model.png");
-                 }},
-                 {[](ControlPane& controls) {
-                     Ticks({kIdcConvKeepSignaling})(controls);
-                     Grab(controls, "file-convert-data.png");
-                 }},
-                 {kIdCancel}});
 }
 
 // The command through the main frame.

@@ -127,14 +127,7 @@ protected:
 TEST_F(FileLanguageDlgTest, ShowsTheStoredFileOrTheDefault)
 {
     store.values[{kLanguageSection, kLanguageEntry}] = french;
-    Run(
-        [](ControlPane& controls) {
-            EXPECT_EQ(controls.GetDlgItemText(kIdcLanguageFileName), "French.xml");
-            QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-            controls.window()->adjustSize();
-            EXPECT_TRUE(
-                controls.window()->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/language.png")));
-        },
+    Run([](ControlPane& controls) { EXPECT_EQ(controls.GetDlgItemText(kIdcLanguageFileName), "French.xml"); },
         kIdCancel);
     store.values[{kLanguageSection, kLanguageEntry}] = hooks.PathOf("language/Gone.xml");
     Run([](ControlPane& controls) { EXPECT_EQ(controls.GetDlgItemText(kIdcLanguageFileName), "Default"); },

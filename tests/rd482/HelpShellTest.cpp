@@ -49,8 +49,6 @@ TEST_F(HelpShellTest, TheBottomLeftPaneShowsTheMainWindowsTopicAndItsToggleRefre
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdHelpTopic));
     EXPECT_TRUE(pane->View()->toPlainText().contains("Channel list"));
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    Frame().grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/main_window_help_panes.png"));
 
     Frame().OnCommand(kCmdHelpTopic);
     EXPECT_FALSE(pane->isVisible());
@@ -82,8 +80,6 @@ TEST_F(HelpShellTest, TheHelpTopicsPaneFollowsTheChannelGridsCurrentColumn)
                   BuildHelpTopicUrl(column * 10000000 + 1341063, 134, GetHelpPath()));
         EXPECT_TRUE(Pane()->View()->toPlainText().contains(text));
     }
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    Frame().grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/main_window_help_follows_grid.png"));
 }
 
 TEST_F(HelpShellTest, HelpTopicsAndGetStartedOpenTheViewer)

@@ -24,6 +24,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace {
@@ -333,6 +334,20 @@ TEST_F(MenuBuilder, EachMenuListsACommandOnce)
     ForEachAction(&bar, [&ids](const QAction* action) { ids.insert(action->data().toInt()); });
     for (int id : ids)
         EXPECT_EQ(ids.count(id), 1u) << id;
+}
+
+// Alt and a menu's key opens that menu, so no two menus of the bar share a key.
+TEST_F(MenuBuilder, EachMenuOfTheBarHasAKeyOfItsOwn)
+{
+    OpenMainMenu(kAccessManufacture);
+    std::map<QChar, std::string> menus;
+    for (const QAction* menu : bar.actions()) {
+        const QString title = menu->text();
+        const qsizetype mark = title.indexOf(QLatin1Char('&'));
+        ASSERT_TRUE(mark >= 0 && mark + 1 < title.size()) << title.toStdString() << " has no key";
+        const auto [other, added] = menus.emplace(title[mark + 1].toLower(), title.toStdString());
+        EXPECT_TRUE(added) << title.toStdString() << " shares its key with " << other->second;
+    }
 }
 
 TEST_F(MenuBuilder, MenusAreLocalisedUnderTheirTextIdsKeepingShortcuts)

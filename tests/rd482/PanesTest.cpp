@@ -408,6 +408,19 @@ TEST_F(FrameTest, TheLtrSystemSetShowsTheSelectedGroupsSystem)
     Frame().SetSelectedGroup(-1);
 }
 
+// At the first start (800 x 600) the pane selector is as high as its tabs, and the channel grid below it
+// takes the rest of the middle row.
+TEST_F(FrameTest, AtTheFirstStartTheChannelGridShowsTheMiddleRowsHeightOfRows)
+{
+    Frame().ShowPaneSet(PaneSet::Conventional);
+    QApplication::processEvents();
+    ASSERT_EQ(Frame().size(), QSize(800, 600));
+    auto* list = dynamic_cast<ListPane*>(Frame().MainView()->m_pListPane.data());
+    ASSERT_NE(list, nullptr);
+    const CVSFlexGrid& grid = *list->ListGrid();
+    EXPECT_GE(grid.viewport()->height() / grid.rowHeight(0), 10);
+}
+
 TEST_F(FrameTest, TheChannelDetailFollowsShowChannelDetail)
 {
     CRD482View* view = Frame().MainView();

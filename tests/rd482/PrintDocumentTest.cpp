@@ -392,19 +392,6 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
     EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 19);
 }
 
-TEST_F(PrintDocumentTest, PreviewIsGrabbedForReview)
-{
-    auto image = ReadDefault(DefaultFileOf(true));
-    QPrinter printer(QPrinter::HighResolution);
-    auto preview = HtmlPrinter::MakePreviewDialog(printer, GetPrintDocument(image->data()));
-    preview->resize(900, 1100);
-    preview->show();
-    QApplication::processEvents();
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    EXPECT_TRUE(preview->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/print-preview.png")));
-    preview->close();
-}
-
 TEST_F(PrintDocumentTest, CachedDocumentHoldsUntilTheImageTheLanguageOrASetupTypeChanges)
 {
     auto image = ReadDefault(DefaultFileOf(false));

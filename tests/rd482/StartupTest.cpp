@@ -72,10 +72,6 @@ TEST_F(ShellTest, StartsWithTheDefaultFileShowsTheRadioAndKeepsItsSettingsOnClos
     EXPECT_TRUE(controls.IsDlgItemVisible(kIdcMainInfoVersionText));
     EXPECT_FALSE(controls.IsDlgItemVisible(kIdcMainInfoVersionEdit));
 
-    // For a person to look at; the build folder is not committed.
-    const QString shot = QString::fromUtf8(RD482_BIN_DIR) + "/../rd482-main-window.png";
-    EXPECT_TRUE(Frame().grab().save(shot));
-
     ASSERT_TRUE(Close());
     EXPECT_EQ(Setting("Configure", "ComPort"), g_comPort);
     EXPECT_EQ(Setting("Configure", "BaudRate"), "9600");

@@ -30,14 +30,6 @@ namespace {
 
 constexpr int kMsgMdc1200SystemsReset = 34001;
 
-void Grab(ControlPane& controls, const char* name)
-{
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    QWidget* dialog = controls.window();
-    dialog->adjustSize();
-    EXPECT_TRUE(dialog->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/") + name));
-}
-
 // --- Visible ---------------------------------------------------------------------------------------------
 
 class ItemVisibleTest : public testing::Test {
@@ -79,7 +71,6 @@ TEST_F(ItemVisibleTest, OffersOneBoxPerEntryLabelledByTheListKind)
             EXPECT_EQ(controls.IsDlgItemVisible(box), box <= 2225) << box;
         EXPECT_EQ(controls.GetDlgItemText(2203), "CH Information");
         EXPECT_EQ(controls.GetDlgItemText(2201), "Item 0");
-        Grab(controls, "view-visible.png");
     });
     // An LTR list names every item by its menu text.
     Run(entries, 3, [](ControlPane& controls) { EXPECT_EQ(controls.GetDlgItemText(2203), "&Info"); });
@@ -233,7 +224,6 @@ TEST_F(ViewSetupTest, FiveToneGoesIntoTheImageAndScanIntoTheSettings)
         EXPECT_EQ(request.controls->IsDlgButtonChecked(1074), kBstChecked); // Scan Basic (nothing stored)
         request.controls->ClickDlgButton(1070);
         request.controls->ClickDlgButton(1075);
-        Grab(*request.controls, "view-setup-type.png");
         return static_cast<int>(kIdOk);
     });
     EXPECT_EQ(Get5ToneSetupMode(image->data()), 0);

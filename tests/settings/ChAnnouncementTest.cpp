@@ -343,15 +343,11 @@ TEST_F(ChAnnouncementDlgTest, MakeFileWithoutTheEditorSaysItCannotExecute)
         return kIdOk;
     });
     CCHAnnouncementDlg dialog(image->data());
-    ScopedModalResponder responder(
-        ModalKind::Dialog, kChAnnouncementFormId, [&](const ModalRequest& request) {
-            request.controls->ClickDlgButton(kIdcAnnouncementMakeFile);
-            dialog.show();
-            QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-            EXPECT_TRUE(
-                dialog.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/ch_announcement.png")));
-            return kIdCancel;
-        });
+    ScopedModalResponder responder(ModalKind::Dialog, kChAnnouncementFormId,
+                                   [&](const ModalRequest& request) {
+                                       request.controls->ClickDlgButton(kIdcAnnouncementMakeFile);
+                                       return kIdCancel;
+                                   });
     dialog.DoModal();
     EXPECT_EQ(shown, 1);
 }

@@ -184,17 +184,4 @@ TEST_F(CustomCodeEditDlgTest, EditButtonFollowsTheAccessLevel)
     }
 }
 
-TEST_F(CustomCodeEditDlgTest, GrabsTheEditor)
-{
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    EditInMarketing(
-        [](CCustomCodeEditDlg& editor) {
-            editor.show();
-            EXPECT_TRUE(
-                editor.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/custom_code_edit.png")));
-            return kIdcCancelButton;
-        },
-        kIdcCancelButton);
-}
-
 } // namespace

@@ -125,16 +125,4 @@ TEST(DirectCHDlg, PrintsEachRowAsOneLine)
         << html;
 }
 
-TEST(DirectCHDlg, GrabsTheDialog)
-{
-    auto image = ReadDefaultFile("default6200ua.R482");
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    RunPage(&CreateDirectCHDlg, *image, [](const ModalRequest& request) {
-        QWidget* dialog = request.controls->window();
-        dialog->show();
-        EXPECT_TRUE(dialog->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/direct_ch.png")));
-        return kIdcCancelButton;
-    });
-}
-
 } // namespace

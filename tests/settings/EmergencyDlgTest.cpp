@@ -413,16 +413,4 @@ TEST(EmergencyDlg, PrintsShownSettingsOnly)
     EXPECT_EQ(html.find("Emergency Alert"), std::string::npos) << html;
 }
 
-TEST(EmergencyDlg, GrabsTheDialog)
-{
-    auto image = ReadDefaultFile("default6200ua.R482");
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    RunPage(&CreateEmergencyDlg, *image, [](const ModalRequest& request) {
-        QWidget* dialog = request.controls->window();
-        dialog->show();
-        EXPECT_TRUE(dialog->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/emergency.png")));
-        return kIdcCancelButton;
-    });
-}
-
 } // namespace

@@ -396,20 +396,4 @@ TEST_F(FrontPanelDlgTest, PrintsBothPagesUnderTheirTabCaptions)
     EXPECT_TRUE(settings.values.empty());
 }
 
-TEST_F(FrontPanelDlgTest, GrabsEachPage)
-{
-    auto image = ReadDefaultFile("default6200ua.R482");
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    RunFrontPanel(*image, [](CFrontPanelDlg& dialog) {
-        dialog.show();
-        auto* tabs = static_cast<QTabBar*>(dialog.Controls().GetWidget(kIdcTabControl));
-        for (int tab = 0; tab < 2; ++tab) {
-            tabs->setCurrentIndex(tab);
-            EXPECT_TRUE(dialog.grab().save(
-                QStringLiteral(RD482_BIN_DIR "/../screenshots/front_panel_%1.png").arg(tab + 1)));
-        }
-        return kIdcCancelButton;
-    });
-}
-
 } // namespace

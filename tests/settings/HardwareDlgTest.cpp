@@ -318,21 +318,4 @@ TEST_F(HardwareDlgTest, PrintsBothPagesWithTheLinesTheAccessLevelShows)
     EXPECT_TRUE(settings.values.empty());
 }
 
-TEST_F(HardwareDlgTest, GrabsEachPage)
-{
-    g_accessLevel = kAccessEngineer;
-    auto image = ReadDefaultFile("default6200ua.R482");
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    RunHardware(*image, [](CHardwareDlg& dialog) {
-        dialog.show();
-        auto* tabs = static_cast<QTabBar*>(dialog.Controls().GetWidget(kIdcTabControl));
-        for (int tab = 0; tab < 2; ++tab) {
-            tabs->setCurrentIndex(tab);
-            EXPECT_TRUE(dialog.grab().save(
-                QStringLiteral(RD482_BIN_DIR "/../screenshots/hardware_%1.png").arg(tab + 1)));
-        }
-        return kIdcCancelButton;
-    });
-}
-
 } // namespace

@@ -401,22 +401,4 @@ TEST_F(KeyFunctionDlgTest, PrintsOneLinePerShownKeyUnderThreeHeadings)
     EXPECT_EQ(mobile.find("<td>MIC *:</td>"), std::string::npos);
 }
 
-TEST_F(KeyFunctionDlgTest, GrabsForReview)
-{
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    for (const auto& [factory, file, name] :
-         {std::tuple{&CreateKeyFunctionDlg, "default614ua.R482", "key_function_portable.png"},
-          std::tuple{&CreateKeyFunctionDlgM, "default6200ua.R482", "key_function_mobile.png"}}) {
-        auto image = ReadDefaultFile(file);
-        RunPage(factory, *image, [&](const ModalRequest& request) {
-            QWidget* dialog = request.controls->window();
-            dialog->show();
-            QApplication::processEvents();
-            EXPECT_TRUE(dialog->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/") +
-                                            QString::fromUtf8(name)));
-            return kIdcCancelButton;
-        });
-    }
-}
-
 } // namespace

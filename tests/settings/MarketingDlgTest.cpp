@@ -190,17 +190,4 @@ TEST_F(MarketingDlgTest, PrintKeepsTheCodesInOneCellWithoutTheEditButton)
     dialog.DestroyWindowForPrint();
 }
 
-TEST_F(MarketingDlgTest, GrabsThePage)
-{
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    g_accessLevel = kAccessManufacture;
-    CMarketingDlg dialog(image->data());
-    ScopedModalResponder responder(ModalKind::Dialog, kMarketingFormId, [&](const ModalRequest&) {
-        dialog.show();
-        EXPECT_TRUE(dialog.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/marketing.png")));
-        return kIdcCancelButton;
-    });
-    dialog.DoModal();
-}
-
 } // namespace

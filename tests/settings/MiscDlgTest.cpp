@@ -368,22 +368,4 @@ TEST_F(MiscDlgTest, PrintsGroupedSettingsUnderTheirHeadings)
                           heading("Mobile"), "Horn Alert"});
 }
 
-TEST_F(MiscDlgTest, GrabsEachPage)
-{
-    auto image = ReadDefaultFile("default6200ua.R482");
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    CMiscDlg dialog(image->data());
-    ScopedModalResponder responder(ModalKind::Dialog, kMiscFormId, [&](const ModalRequest&) {
-        dialog.show();
-        auto* tabs = static_cast<QTabBar*>(dialog.Controls().GetWidget(kIdcTabControl));
-        for (int tab = 0; tab < 2; ++tab) {
-            tabs->setCurrentIndex(tab);
-            EXPECT_TRUE(dialog.grab().save(
-                QStringLiteral(RD482_BIN_DIR "/../screenshots/miscellaneous_%1.png").arg(tab + 1)));
-        }
-        return kIdcCancelButton;
-    });
-    dialog.DoModal();
-}
-
 } // namespace

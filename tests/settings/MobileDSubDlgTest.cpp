@@ -293,21 +293,4 @@ TEST(MobileDSubDlg, PrintsEachPageUnderItsTabCaptionAndHeadings)
     EXPECT_EQ(screen.GetHtml(image->data(), &more, false), "!!! ERROR[invalid page] !!!");
 }
 
-TEST(MobileDSubDlg, GrabsForReview)
-{
-    auto image = MakeSwitchImage();
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    RunDSub(*image, [](CMobileDSubDlg& dialog) {
-        dialog.show();
-        auto* tabs = static_cast<QTabBar*>(dialog.Controls().GetWidget(1130));
-        for (int tab : {0, 1}) {
-            tabs->setCurrentIndex(tab);
-            QApplication::processEvents();
-            EXPECT_TRUE(dialog.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/mobile_dsub_%1.png")
-                                               .arg(tab == 0 ? "port" : "switch_table")));
-        }
-        return kIdcCancelButton;
-    });
-}
-
 } // namespace

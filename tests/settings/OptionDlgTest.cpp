@@ -8,7 +8,6 @@
 #include "settings/operation/OptionSettings.h"
 #include "support/FirmwareVersion.h"
 
-#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -238,18 +237,6 @@ TEST_F(OptionDlgTest, UntouchedOkAppliesTheStoredUnitsRules)
         EXPECT_EQ(bytes[kSignallingAt], c.signalling) << c.what;
         EXPECT_EQ(bytes[kEncryptionAt], c.encryption) << c.what;
     }
-}
-
-TEST_F(OptionDlgTest, GrabsThePage)
-{
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    COptionDlg dialog(image->data());
-    ScopedModalResponder responder(ModalKind::Dialog, kOptionFormId, [&](const ModalRequest&) {
-        dialog.show();
-        EXPECT_TRUE(dialog.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/option.png")));
-        return kIdcCancelButton;
-    });
-    dialog.DoModal();
 }
 
 } // namespace

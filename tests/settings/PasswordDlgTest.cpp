@@ -189,19 +189,4 @@ TEST_F(PasswordDlgTest, PrintMasksTheDigits)
     dialog.DestroyWindowForPrint();
 }
 
-TEST_F(PasswordDlgTest, GrabsEachPage)
-{
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    RunPassword(*image, [](CPasswordDlg& dialog) {
-        dialog.show();
-        auto* tabs = static_cast<QTabBar*>(dialog.Controls().GetWidget(kIdcTabControl));
-        for (int tab = 0; tab < 2; ++tab) {
-            tabs->setCurrentIndex(tab);
-            EXPECT_TRUE(dialog.grab().save(
-                QStringLiteral(RD482_BIN_DIR "/../screenshots/password_%1.png").arg(tab + 1)));
-        }
-        return kIdcCancelButton;
-    });
-}
-
 } // namespace

@@ -59,15 +59,11 @@ TEST(SettingsPrint, PagesPrintTheirLinesHiddenWithoutKeepingAPosition)
 }
 
 constexpr int kTabDialogId = 778;
-const ControlRow kTabControls[] = {
-    {kIdcTabControl, ControlKind::TabControl, "", 0, kFieldColumn, kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", 1, 0, kNoGroup},
-};
 
 class TwoPageDlg : public SettingsTabDlg {
 public:
     explicit TwoPageDlg(Byte* image)
-        : SettingsTabDlg(kTabDialogId, "TwoPages", kTabControls, {"Power", "LTR"}), image_(image)
+        : SettingsTabDlg(kTabDialogId, "TwoPages", TabDialogControls(), {"Power", "LTR"}), image_(image)
     {
         setWindowTitle("Both");
     }

@@ -23,17 +23,11 @@ namespace {
 using namespace page_test;
 
 constexpr int kTabDialogId = 777;
-constexpr int kButtonLine = 1;
-const ControlRow kTabControls[] = {
-    {kIdcTabControl, ControlKind::TabControl, "", 0, kFieldColumn, kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kButtonLine, 0, kNoGroup},
-    {kIdcCancelButton, ControlKind::PushButton, "Cancel", kButtonLine, 1, kNoGroup},
-};
 
 class TwoPageDlg : public SettingsTabDlg {
 public:
     explicit TwoPageDlg(Byte* image)
-        : SettingsTabDlg(kTabDialogId, "TwoPages", kTabControls, {"Power", "LTR"}), image_(image)
+        : SettingsTabDlg(kTabDialogId, "TwoPages", TabDialogControls(), {"Power", "LTR"}), image_(image)
     {
     }
     int finalSteps = 0;

@@ -297,9 +297,6 @@ TEST_F(UniversalIdListTest, ItReopensAtItsSavedSizeAndNeverSmallerThanTheMinimum
         p.dialog.resize(100, 100);
         EXPECT_GE(p.dialog.width(), 465);
         EXPECT_GE(p.dialog.height(), 550);
-        QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-        EXPECT_TRUE(
-            p.dialog.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/ltr_universal_id.png")));
     });
 }
 

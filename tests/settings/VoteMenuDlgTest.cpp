@@ -101,16 +101,4 @@ TEST_F(VoteMenuDlgTest, PrintsThreeSectionsUnderTheirGroupCaptions)
     dialog.DestroyWindowForPrint();
 }
 
-TEST_F(VoteMenuDlgTest, GrabsThePage)
-{
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    CVoteMenuDlg dialog(image->data());
-    ScopedModalResponder responder(ModalKind::Dialog, kVoteMenuFormId, [&](const ModalRequest&) {
-        dialog.show();
-        EXPECT_TRUE(dialog.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/vote_menu.png")));
-        return kIdcCancelButton;
-    });
-    dialog.DoModal();
-}
-
 } // namespace

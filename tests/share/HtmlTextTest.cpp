@@ -44,6 +44,14 @@ TEST(HtmlText, StripMnemonicDropsOnlyAnAccessKeyMark)
     EXPECT_EQ(StripMnemonic(" "), " ");
 }
 
+TEST(HtmlText, ShownMnemonicTextDrawsADoubledMarkAsOneAndNoMark)
+{
+    EXPECT_EQ(ShownMnemonicText("Press && Hold"), "Press & Hold");
+    EXPECT_EQ(ShownMnemonicText("Trim &Top Silence"), "Trim Top Silence");
+    EXPECT_EQ(ShownMnemonicText("CH &&&Group"), "CH &Group");
+    EXPECT_EQ(ShownMnemonicText("Tail&"), "Tail&");
+}
+
 TEST(HtmlText, EscapeHtmlEscapesEveryMarkupCharacter)
 {
     EXPECT_EQ(EscapeHtml("&&<\"x\">&"), "&amp;&amp;&lt;&quot;x&quot;&gt;&amp;");

@@ -1,18 +1,10 @@
-// Panes in their views and splitters, and a picture of every control kind for a reviewer.
+// Panes in their views and splitters.
 #include "core/ProgramGlobals.h"
-#include "platform/ui/TableDialog.h"
-#include "share/ui/DynamicItemChangeComboBox.h"
 #include "share/ui/HPainBaseView.h"
 #include "share/ui/HighlightedTabCtrl.h"
 #include "share/ui/PaneHost.h"
 
-#include "share/ui/SettingsDialogKeys.h"
-
 #include <QApplication>
-#include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
-#include <QListWidget>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -107,75 +99,6 @@ TEST(PaneFramework, HighlightedTabUsesBoldItalic)
     tabs.addTab("Page 2");
     EXPECT_TRUE(tabs.HighlightFont().bold());
     EXPECT_TRUE(tabs.HighlightFont().italic());
-}
-
-// Every control kind in one dialog, grabbed offscreen into the build tree.
-const ControlRow kSampleControls[] = {
-    {900, ControlKind::GroupBox, "Fields", 0, 0, kNoGroup},
-    {kStaticControlId, ControlKind::Label, "Plain edit", 0, kLabelColumn, 900},
-    {901, ControlKind::Edit, "", 0, kFieldColumn, 900},
-    {kStaticControlId, ControlKind::Label, "Decimal number", 1, kLabelColumn, 900},
-    {902, ControlKind::EditDouble, "", 1, kFieldColumn, 900},
-    {kStaticControlId, ControlKind::Label, "Frequency", 2, kLabelColumn, 900},
-    {903, ControlKind::EditFrequency, "", 2, kFieldColumn, 900},
-    {kStaticControlId, ControlKind::Label, "DTMF code", 3, kLabelColumn, 900},
-    {904, ControlKind::EditDtmf, "", 3, kFieldColumn, 900},
-    {kStaticControlId, ControlKind::Label, "Firmware version", 4, kLabelColumn, 900},
-    {905, ControlKind::EditFirmwareVersion, "", 4, kFieldColumn, 900},
-    {kStaticControlId, ControlKind::Label, "Page code", 5, kLabelColumn, 900},
-    {906, ControlKind::EditPage, "", 5, kFieldColumn, 900},
-    {kStaticControlId, ControlKind::Label, "Serial number", 6, kLabelColumn, 900},
-    {907, ControlKind::EditSerialNumber, "", 6, kFieldColumn, 900},
-    {kStaticControlId, ControlKind::Label, "Sub-audio", 7, kLabelColumn, 900},
-    {908, ControlKind::EditSubAudio, "", 7, kFieldColumn, 900},
-    {kStaticControlId, ControlKind::Label, "Tag", 8, kLabelColumn, 900},
-    {909, ControlKind::EditNVTag, "", 8, kFieldColumn, 900},
-    {kStaticControlId, ControlKind::Label, "MDC1200 ID", 9, kLabelColumn, 900},
-    {910, ControlKind::EditMdc1200Id, "", 9, kFieldColumn, 900},
-    {kStaticControlId, ControlKind::Label, "Combo", 1, kLabelColumn, kNoGroup},
-    {911, ControlKind::Combo, "", 1, kFieldColumn, kNoGroup},
-    {kStaticControlId, ControlKind::Label, "Dynamic combo", 2, kLabelColumn, kNoGroup},
-    {912, ControlKind::DynamicCombo, "", 2, kFieldColumn, kNoGroup},
-    {kStaticControlId, ControlKind::Label, "List", 3, kLabelColumn, kNoGroup},
-    {913, ControlKind::ListBox, "", 3, kFieldColumn, kNoGroup},
-    {kIdcTabControl, ControlKind::TabControl, "", 4, 0, kNoGroup},
-    {914, ControlKind::CheckBox, "Check box", 5, 0, kNoGroup},
-    {915, ControlKind::RadioButton, "Radio button", 6, 0, kNoGroup},
-    {kStaticControlId, ControlKind::Label, "A label", 7, 0, kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", 8, 0, kNoGroup},
-    {kIdcCancelButton, ControlKind::PushButton, "Cancel", 9, 0, kNoGroup},
-};
-
-TEST(PaneFramework, SampleDialogScreenshot)
-{
-    TableDialog dialog(999, kSampleControls, EnterKey::NeverCloses);
-    dialog.setWindowTitle("Toolkit controls");
-    ControlPane& controls = dialog.Controls();
-    const std::pair<int, const char*> texts[] = {
-        {901, "Free text"}, {902, "12.50"},  {903, "146.52000"}, {904, "12*#"},     {905, "1.09.00.00"},
-        {906, "1P23"},      {907, "1B2345"}, {908, "D-023N"},    {909, "BASE 1  "}, {910, "00A1"}};
-    for (const auto& [id, text] : texts)
-        controls.SetDlgItemText(id, text);
-    const std::vector<ST_DISPDATA> bands = {{1, "VHF", {}}, {2, "UHF", {}}, {kOptionTableEnd, {}, {}}};
-    FillComboFromOptions(controls.GetComboBox(911), bands.data(), 2);
-    auto* dynamic = static_cast<DynamicItemChangeComboBox*>(controls.GetWidget(912));
-    dynamic->SetItemTable(bands.data());
-    for (const char* item : {"67.0", "71.9", "74.4"})
-        controls.GetComboBox(913)->AddString(item);
-    controls.SetDlgItemCurSel(913, 1);
-    HighlightedTabCtrl* tabs = BindTabControl(controls);
-    ASSERT_NE(tabs, nullptr);
-    tabs->addTab("Page 1");
-    tabs->addTab("Page 2");
-    controls.CheckDlgButton(914, kBstChecked);
-
-    dialog.show();
-    QApplication::processEvents();
-    const QString folder = QStringLiteral(RD482_BIN_DIR "/../screenshots");
-    QDir().mkpath(folder);
-    const QString file = folder + "/toolkit_controls.png";
-    ASSERT_TRUE(dialog.grab().save(file));
-    EXPECT_TRUE(QFileInfo(file).size() > 0);
 }
 
 } // namespace

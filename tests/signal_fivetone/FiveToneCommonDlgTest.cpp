@@ -230,20 +230,4 @@ TEST_F(FiveToneCommonDlgTest, PrintsThreePagesUnderTheirTabCaptions)
     EXPECT_EQ(screen->GetHtml(image->data(), &more, false), "!!! ERROR[invalid page] !!!");
 }
 
-TEST_F(FiveToneCommonDlgTest, GrabsEachTab)
-{
-    auto image = ReadDefaultFile(kMobileFile);
-    (*image)[kCommonFirmwareVariantAt] = 2;
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    RunCommon(*image, kIdCancel, [](C5ToneCommonDlg& dialog) {
-        dialog.show();
-        auto* tabs = static_cast<QTabBar*>(dialog.Controls().GetWidget(kIdcTabControl));
-        for (int tab = 0; tab < 3; ++tab) {
-            tabs->setCurrentIndex(tab);
-            EXPECT_TRUE(dialog.grab().save(
-                QStringLiteral(RD482_BIN_DIR "/../screenshots/five_tone_common_%1.png").arg(tab + 1)));
-        }
-    });
-}
-
 } // namespace

@@ -141,19 +141,4 @@ TEST_F(FiveToneStatusTest, PrintsTwoSectionsOfFifty)
     EXPECT_EQ(screen->GetHtml(image->data(), &more, false), "!!! ERROR[invalid page] !!!");
 }
 
-TEST_F(FiveToneStatusTest, GrabsEachTab)
-{
-    auto image = ReadDefaultFile("default6200ua.R482");
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    RunStatus(*image, kIdCancel, [](C5ToneStatusDlg& dialog) {
-        dialog.show();
-        auto* tabs = static_cast<QTabBar*>(dialog.Controls().GetWidget(kIdcTabControl));
-        for (int tab = 0; tab < kFiveToneStatusPages; ++tab) {
-            tabs->setCurrentIndex(tab);
-            EXPECT_TRUE(dialog.grab().save(
-                QStringLiteral(RD482_BIN_DIR "/../screenshots/five_tone_status_%1.png").arg(tab + 1)));
-        }
-    });
-}
-
 } // namespace

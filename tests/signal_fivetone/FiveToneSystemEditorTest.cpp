@@ -40,13 +40,6 @@ void PressKey(CVSFlexGrid& grid, int key)
     QApplication::sendEvent(&grid, &press);
 }
 
-void Grab(QWidget& widget, const QString& name)
-{
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    widget.resize(1400, 800);
-    EXPECT_TRUE(widget.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/") + name));
-}
-
 TEST(FiveToneSystemView, SetupButtonsSwitchTheModeAndTheColumnSet)
 {
     auto image = MakeFiveToneImage();
@@ -57,14 +50,12 @@ TEST(FiveToneSystemView, SetupButtonsSwitchTheModeAndTheColumnSet)
     EXPECT_TRUE(view.SetupButton(C5ToneSystemView1::kAdvancedButtonId)->isChecked());
     EXPECT_FALSE(grid.ColHidden(21));
     EXPECT_EQ(grid.Col(), 21);
-    Grab(view, "five-tone-system-advanced.png");
     view.SetupButton(C5ToneSystemView1::kStandardButtonId)->click();
     EXPECT_EQ(Get5ToneSetupMode(image->data()), 0);
     EXPECT_TRUE(grid.ColHidden(21));
     EXPECT_TRUE(grid.ColHidden(42));
     EXPECT_FALSE(grid.ColHidden(43));
     EXPECT_EQ(grid.Col(), 1);
-    Grab(view, "five-tone-system-standard.png");
 }
 
 // Pixels of the banner's text colour on the banner row, which is the one row of the grab painted in the
@@ -413,8 +404,6 @@ TEST(FiveToneSystemEditor, OkKeepsTheSetupModeAndCancelDropsIt)
             auto* view = dynamic_cast<C5ToneSystemView1*>(host->helpFrame().GetPaneWnd(0));
             EXPECT_NE(view, nullptr);
             if (view != nullptr) {
-                if (answer == kIdOk)
-                    Grab(*host, "five-tone-system-editor.png");
                 view->SetupButton(C5ToneSystemView1::kStandardButtonId)->click();
             }
             return answer;

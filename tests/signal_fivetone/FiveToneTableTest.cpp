@@ -230,7 +230,7 @@ TEST_F(FiveToneTableDlgTest, EditorOpensOnlyOnEditableCellsAndTakesDigits)
     });
 }
 
-TEST_F(FiveToneTableDlgTest, PrintsEveryRowInOnePartAndGrabs)
+TEST_F(FiveToneTableDlgTest, PrintsEveryRowInOnePart)
 {
     auto image = ReadDefaultFile("default6200ua.R482");
     (*image)[kFirmwareVariantAt] = 0;
@@ -242,11 +242,6 @@ TEST_F(FiveToneTableDlgTest, PrintsEveryRowInOnePartAndGrabs)
     EXPECT_NE(html.find("[5-Tone Table]"), std::string::npos);
     EXPECT_NE(html.find("Gap Prd(ms)"), std::string::npos);
     EXPECT_EQ(html.find("TP40"), std::string::npos) << "hidden at the normal level";
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    RunTable(*image, kIdCancel, [](C5ToneTableDlg& table) {
-        table.show();
-        EXPECT_TRUE(table.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/five_tone_table.png")));
-    });
 }
 
 } // namespace

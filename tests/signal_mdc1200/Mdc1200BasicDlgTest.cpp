@@ -238,18 +238,15 @@ TEST_F(Mdc1200BasicDlgTest, PrintsBothTabsUnderTheirTitles)
     EXPECT_NE(second.find("Decode LED Mode:"), std::string::npos);
 }
 
-TEST_F(Mdc1200BasicDlgTest, OffscreenGrabOfBothTabs)
+TEST_F(Mdc1200BasicDlgTest, EachTabShowsItsPageAlone)
 {
     CMDC1200SysDlg dialog(image->data());
     ScopedModalResponder responder(ModalKind::Dialog, kMdc1200BasicFormId, [&](const ModalRequest&) {
         dialog.show();
-        QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
         for (int tab : {0, 1}) {
             static_cast<QTabBar*>(dialog.Controls().GetWidget(kIdcTabControl))->setCurrentIndex(tab);
             EXPECT_TRUE(dialog.Page(tab)->isVisible());
             EXPECT_FALSE(dialog.Page(1 - tab)->isVisible());
-            EXPECT_TRUE(dialog.grab().save(
-                QStringLiteral(RD482_BIN_DIR "/../screenshots/mdc1200_common_basic_%1.png").arg(tab + 1)));
         }
         dialog.hide();
         return kIdCancel;

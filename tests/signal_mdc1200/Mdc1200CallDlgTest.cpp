@@ -225,18 +225,4 @@ TEST_F(Mdc1200CallDlgTest, PrintsThreeChunksUnderTheMergedHeader)
     EXPECT_NE(chunks[0].find("<td>CALL"), std::string::npos);
 }
 
-TEST_F(Mdc1200CallDlgTest, OffscreenGrab)
-{
-    RunCalls(
-        *image,
-        [](CallPerson& p) {
-            p.dialog.resize(900, 600);
-            p.dialog.show();
-            QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-            EXPECT_TRUE(
-                p.dialog.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/mdc1200_call.png")));
-        },
-        kIdCancel);
-}
-
 } // namespace

@@ -189,17 +189,4 @@ TEST_F(Mdc1200CommonExpDlgTest, SetupTypePicksExpertOrBasic)
     }
 }
 
-TEST_F(Mdc1200CommonExpDlgTest, OffscreenGrab)
-{
-    Run([](ControlPane& controls) {
-        QWidget* dialog = controls.window();
-        dialog->show();
-        QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-        EXPECT_TRUE(
-            dialog->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/mdc1200_common_expert.png")));
-        dialog->hide();
-        return kIdCancel;
-    });
-}
-
 } // namespace

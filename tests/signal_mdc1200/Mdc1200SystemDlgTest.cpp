@@ -239,18 +239,4 @@ TEST_F(Mdc1200SystemDlgTest, PrintsTwoHalvesUnderTheMergedHeader)
         << first;
 }
 
-TEST_F(Mdc1200SystemDlgTest, OffscreenGrab)
-{
-    RunSystems(
-        *image,
-        [](Person& p) {
-            p.dialog.resize(1200, 600);
-            p.dialog.show();
-            QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-            EXPECT_TRUE(p.dialog.grab().save(
-                QStringLiteral(RD482_BIN_DIR "/../screenshots/mdc1200_system_expert.png")));
-        },
-        kIdCancel);
-}
-
 } // namespace

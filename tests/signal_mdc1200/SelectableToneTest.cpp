@@ -232,12 +232,6 @@ TEST_F(SelectableToneDlgTest, PickerTakesTheDecodeCodeAndKindToEncode)
         caption = request.controls->window()->windowTitle().toStdString();
         EXPECT_EQ(request.controls->GetDlgItemCurSel(kIdcPopupList), 0); // 67.0, the stored tone
         request.controls->SelectDlgItemString(kIdcPopupList, "100.0");
-        QWidget* window = request.controls->window();
-        window->show();
-        QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-        EXPECT_TRUE(
-            window->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/selectable_tone_picker.png")));
-        window->hide();
         return kIdOk;
     });
     Run(kIdOk, [](CSelectableToneDlg&, CVSFlexGrid& grid) {
@@ -302,18 +296,6 @@ TEST_F(SelectableToneDlgTest, PrintsTheListsUnderSpanningTitles)
         << html;
     EXPECT_NE(html.find("colspan=\"3\" class=\"borderless\">Selectable Tone B</th>"), std::string::npos);
     EXPECT_NE(html.find("FIRE"), std::string::npos);
-}
-
-TEST_F(SelectableToneDlgTest, OffscreenGrab)
-{
-    CommitToneCell(image->data(), kADecode, 0, "C-88.5");
-    CommitToneCell(image->data(), kBDecode, 2, "D-754B");
-    Run(kIdCancel, [](CSelectableToneDlg& dialog, CVSFlexGrid&) {
-        dialog.show();
-        QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-        EXPECT_TRUE(dialog.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/selectable_tone.png")));
-        dialog.hide();
-    });
 }
 
 } // namespace

@@ -38,13 +38,6 @@ std::string Print(TableDialog& page, const RadioImage& image)
     return dynamic_cast<PrintableScreen&>(page).GetHtml(image.data(), &more, true);
 }
 
-void Grab(TableDialog& page, const char* name)
-{
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    page.adjustSize();
-    EXPECT_TRUE(page.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/") + name));
-}
-
 class DtmfPagesTest : public ::testing::Test {
 protected:
     void TearDown() override { g_accessLevel = kAccessNormal; }
@@ -330,22 +323,6 @@ TEST_F(DtmfPagesTest, PagePrintsVisibleSettingsThenCodesUnderHeadings)
     EXPECT_EQ(html.find("Page Decode LED"), std::string::npos);
     EXPECT_EQ(html.find("Revive"), std::string::npos);
     EXPECT_NE(html.find("DTMF Separate Code"), std::string::npos);
-}
-
-TEST_F(DtmfPagesTest, ScreenshotsOfTheThreeDialogs)
-{
-    auto image = ReadDefaultFile("default6200ua.R482");
-    const struct {
-        page_test::PageFactory factory;
-        const char* name;
-    } pages[] = {{&CreateDtmfDialingDlg, "dtmf_dialing.png"},
-                 {&CreateDtmfAniDlg, "dtmf_ani.png"},
-                 {&CreateDtmfPageDlg, "dtmf_page.png"}};
-    for (const auto& page : pages)
-        RunPage(page.factory, *image, [&](const ModalRequest& request) {
-            Grab(*dynamic_cast<TableDialog*>(request.controls->window()), page.name);
-            return kIdcCancelButton;
-        });
 }
 
 } // namespace

@@ -205,19 +205,4 @@ TEST_F(Tone2EntryViewTest, PrintShowsSelAsVOrDashAndEverySixteenEntries)
     EXPECT_NE(html.find(">v<"), std::string::npos);
 }
 
-TEST_F(Tone2EntryViewTest, GrabsOfTheEncodeAndDecodePanes)
-{
-    auto image = page_test::ReadDefaultFile(DefaultTemplateTable()[0].fileName);
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    C2ToneSystemView2 encode(image->data());
-    C2ToneSystemView3 decode(image->data());
-    for (SystemGridView* view : std::initializer_list<SystemGridView*>{&encode, &decode}) {
-        view->OnInitialUpdate();
-        view->resize(view == &encode ? 520 : 1100, 520);
-        view->show();
-    }
-    EXPECT_TRUE(encode.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/two_tone_encode.png")));
-    EXPECT_TRUE(decode.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/two_tone_decode.png")));
-}
-
 } // namespace

@@ -1,6 +1,6 @@
 // The 2-Tone System editor on the offscreen platform: its panes, keys and drops on the System grid, the
 // button pane's OK, Cancel and Help (through a recording help pane), column help, the cell popups answered
-// by responders, and the System pane's printout. Grabs go to the build tree's screenshots folder.
+// by responders, and the System pane's printout.
 
 #include "app/ui/DialogDmy.h"
 #include "image/ToneTableItems.h"
@@ -37,12 +37,6 @@ namespace {
 int SystemByte(int system, int byte)
 {
     return FlashOffset(kFlashPage7, kTwoToneSystemBase + kTwoToneSystemStride * system + byte);
-}
-
-void Grab(QWidget& window, const char* file)
-{
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    window.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/") + file);
 }
 
 // Records the topics the editors show.
@@ -117,7 +111,6 @@ TEST_F(Tone2SystemEditorTest, OpensWithTheBuiltPanesOnTheImage)
         EXPECT_EQ(grid.TextMatrix(1, 0), "Sys\nNo.");
         EXPECT_EQ(grid.TextMatrix(3, kTone2SysCallCode), "Enc Code-3");
         EXPECT_EQ(grid.TextMatrix(18, kTone2SysNumber), "16");
-        Grab(host, "tone2_system_editor.png");
     });
     EXPECT_EQ(result, kIdOk);
 }
@@ -288,7 +281,6 @@ TEST_F(Tone2CellPopupTest, CodeSelectListsEachToneWithItsFrequency)
         EXPECT_EQ(Selected(list), "2 : 375.6");
         EXPECT_EQ(list.item(0)->text().toStdString(), "Off");
         EXPECT_EQ(list.item(15)->text().toStdString(), "E : 0.0");
-        Grab(*list.window(), "tone2_code_select_popup.png");
         list.setCurrentRow(15);
         return kIdOk;
     }));

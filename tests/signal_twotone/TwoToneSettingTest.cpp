@@ -339,23 +339,4 @@ TEST_F(TwoToneSettingDlgTest, PrintsSettingsThenCallKeysThenTones)
     EXPECT_NE(at("msec"), std::string::npos);
 }
 
-TEST_F(TwoToneSettingDlgTest, ScreenshotOfThePageAndThePicker)
-{
-    auto image = ImageWithTones();
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    RunPage(&CreateTwoToneSettingDlg, *image, [](const ModalRequest& request) {
-        QWidget* page = request.controls->window();
-        page->adjustSize();
-        EXPECT_TRUE(page->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/two_tone_setting.png")));
-        ScopedModalResponder picker(ModalKind::Dialog, kPopupDialogId, [](const ModalRequest& popup) {
-            QWidget* window = popup.controls->window();
-            EXPECT_TRUE(window->grab().save(
-                QStringLiteral(RD482_BIN_DIR "/../screenshots/two_tone_standard_picker.png")));
-            return kIdCancel;
-        });
-        dynamic_cast<C2ToneSettingDlg*>(page)->PickStandardTone(ToneEdit(0));
-        return kIdcCancelButton;
-    });
-}
-
 } // namespace

@@ -260,9 +260,6 @@ TEST_F(OptimizeRulesDlgTest, SavedSettingsAndStoredChainsAreShownWithoutApplying
     EXPECT_EQ(store.values, saved);
     EXPECT_EQ(Phrase(0).GetChain(), nullptr);
 
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    EXPECT_TRUE(pane->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/vocamint_173.png")));
-
     // A stored top cut whose threshold the list lacks leaves the list as it is.
     CPhrase stored;
     const std::vector<std::uint8_t> records = {'O', 'P', 'T', ' ', 4, 0, 0, 0, kTopCutKind, 1, 7,  35,

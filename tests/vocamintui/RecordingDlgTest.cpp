@@ -121,9 +121,6 @@ TEST_F(RecordingDlgTest, RecordStopAndSaveWritesWhatWasRecordedUpToTheStop)
         EXPECT_EQ(controls.GetDlgItemText(kIdcRecordingSize), "  2744 bytes");
         EXPECT_EQ(controls.GetDlgItemText(kIdcRecordingLength), "  0.34 sec.");
         EXPECT_EQ(Trackbar(controls).maximum(), 2700);
-
-        QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-        EXPECT_TRUE(dialog.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/vocamint_178.png")));
         return int(kIdcRecordingOk);
     });
     EXPECT_EQ(result, CRecordingDlg::kRecordingSaved);

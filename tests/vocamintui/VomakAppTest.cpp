@@ -89,10 +89,6 @@ TEST(VomakAppInstance, SecondStartRaisesTheFirstAndRD482SeesIt)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_EQ(first.Instance()->ActivationRequests(), 1);
     EXPECT_FALSE(first.MainDialog()->windowState() & Qt::WindowMinimized);
-
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    EXPECT_TRUE(
-        first.MainDialog()->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/vocamint_171.png")));
     first.ExitInstance();
     EXPECT_FALSE(FindVocamintWindow());
 }

@@ -13,12 +13,14 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace vomak_dlg_test {
@@ -117,6 +119,23 @@ TEST_F(VomakDlgTest, HelpShowsThePageInOneWindowAndNamesAMissingPage)
     dialog.OnHelp();
     EXPECT_EQ(dialog.findChildren<QTextBrowser*>().size(), 1);
     EXPECT_TRUE(window->toPlainText().contains("gone.html"));
+}
+
+// The help window opens over its owner and wholly on the screen, even for an owner low on the screen.
+TEST_F(VomakDlgTest, TheHelpWindowOpensOverItsOwnerOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    dialog.resize(300, 200);
+    dialog.move(screen.center().x() - 150, screen.bottom() - 220);
+    dialog.show();
+    dialog.SetHelpPath(Path("Vocamint.html"));
+    dialog.OnHelp();
+    auto* window = dialog.findChild<QTextBrowser*>();
+    ASSERT_NE(window, nullptr);
+    const QRect help = window->frameGeometry();
+    EXPECT_TRUE(screen.contains(help))
+        << help.x() << "," << help.y() << " " << help.width() << "x" << help.height();
+    EXPECT_LE(std::abs(help.center().x() - dialog.frameGeometry().center().x()), 1);
 }
 
 TEST_F(VomakDlgTest, DataOverTheCapacityTurnRedAndAreNotSaved)

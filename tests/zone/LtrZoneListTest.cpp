@@ -113,12 +113,6 @@ protected:
         ASSERT_TRUE(list->RunPaneCommand(kCmdEditPaste));
     }
     void DropOn(int slot) { DropOnSlot(grid(), slot); }
-    void Grab(const char* file)
-    {
-        QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-        list->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/") + file);
-    }
-
     ScopedTestHooks hooks;
     FakeProfileStore settings;
     std::unique_ptr<RadioImage> image;
@@ -149,7 +143,6 @@ TEST_F(LtrGroupZoneListTest, ShowsRecordsTagsRevertAndScanOnThirtyTwoRows)
         EXPECT_EQ(grid().TextMatrix(kFixed + 1, column), row1[static_cast<std::size_t>(column)]) << column;
     EXPECT_EQ(grid().TextMatrix(kFixed + 4, kList), "");
     EXPECT_FALSE(grid().ColHidden(kLtrGrpZoneTag));
-    Grab("zone_list_ltr_group.png");
 
     SetDisplayType(image->data(), 1); // no display: no TAG column
     Show();
@@ -278,7 +271,6 @@ TEST_F(LtrRfZoneListTest, ShowsTwentyRfChannelsWithTheHomeTicked)
     EXPECT_EQ(grid().TextMatrix(kFixed + 2, kLtrRfZoneHome), " ");
     EXPECT_EQ(grid().TextMatrix(kFixed + 0, kLtrRfZoneHome), "-");
     EXPECT_FALSE(Type(0, kLtrRfZoneRxFrequency, "155.0"));
-    Grab("zone_list_ltr_rf.png");
 }
 
 TEST_F(LtrRfZoneListTest, TypingKeepsOutChannelsOutOfUseAndTheHomeOnAMember)

@@ -333,7 +333,7 @@ TEST(ScanSettingBasicDlg, UntouchedOkKeepsEveryDefaultFile)
     ExpectUntouchedOkKeepsDefaultFiles(&CreateScanSettingBasicDlg);
 }
 
-TEST(ScanSettingBasicDlg, PrintsBothPagesUnderTheirTabsAndGrabsThem)
+TEST(ScanSettingBasicDlg, PrintsBothPagesUnderTheirTabs)
 {
     auto image = ReadBothPagesDefault(kMobileFile);
     CScanSettingBasicDlg dialog(image->data());
@@ -348,18 +348,6 @@ TEST(ScanSettingBasicDlg, PrintsBothPagesUnderTheirTabsAndGrabsThem)
         << groupScan;
     EXPECT_NE(groupScan.find("[Scan Setting (Basic) - 2(Group Scan)]"), std::string::npos) << groupScan;
     EXPECT_EQ(dialog.GetHtml(image->data(), &more, false), "!!! ERROR[invalid page] !!!");
-
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    RunDialog(*image, kIdCancel, [&](CScanSettingBasicDlg& shown, ControlPane*, ControlPane*) {
-        shown.show();
-        auto* tabs = static_cast<QTabBar*>(shown.Controls().GetWidget(kIdcTabControl));
-        for (int tab = 0; tab < 2; ++tab) {
-            tabs->setCurrentIndex(tab);
-            const QString name =
-                QStringLiteral(RD482_BIN_DIR "/../screenshots/scan-basic-%1.png").arg(tab + 1);
-            EXPECT_TRUE(shown.grab().save(name));
-        }
-    });
 }
 
 } // namespace

@@ -274,22 +274,6 @@ TEST_F(ScanSettingDlgTest, PrintsOnePageOfMergedHeadersAndTickWords)
     EXPECT_NE(html.find("<td>No.9</td><td>-</td><td>-</td><td>-</td>"), std::string::npos);
 }
 
-TEST_F(ScanSettingDlgTest, OffscreenGrab)
-{
-    auto image = MakeExpertScanImage(32);
-    RunScanSetting(
-        *image,
-        [](ScanPerson& p) {
-            p.dialog.resize(1100, 700);
-            p.dialog.show();
-            QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-            EXPECT_TRUE(p.dialog.grab().save(
-                QStringLiteral(RD482_BIN_DIR "/../screenshots/scan_setting_expert.png")));
-            p.dialog.hide();
-        },
-        kIdCancel);
-}
-
 TEST_F(ScanSettingDlgTest, OneGroupModeLeavesOnlyTheGroupScanRowCurrentAndEditable)
 {
     auto image = MakeExpertScanImage();

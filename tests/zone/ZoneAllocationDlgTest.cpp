@@ -309,17 +309,6 @@ TEST_F(ZoneAllocationDlgTest, PrintsTablesOfUpToFourGroupsInUse)
     EXPECT_NE(first.find("<tr><td>No.1</td><td>1</td><td>v</td><td>-</td>"), std::string::npos);
 }
 
-TEST_F(ZoneAllocationDlgTest, OffscreenGrab)
-{
-    auto image = MakeFullImage();
-    CZoneAllocationDlg dialog(image->data());
-    dialog.resize(1000, 640);
-    dialog.show();
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    EXPECT_TRUE(dialog.grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/zone_allocation.png")));
-    dialog.hide();
-}
-
 TEST_F(ZoneAllocationDlgTest, F1OnTheGridOpensTheTopicOfTheCellsKind)
 {
     std::vector<int> shown;

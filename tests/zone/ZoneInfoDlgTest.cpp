@@ -347,13 +347,4 @@ TEST_F(ZoneInfoTest, ShiftF9OpensTheHexViewInAServiceMode)
     EXPECT_EQ(runs, 1);
 }
 
-TEST_F(ZoneInfoTest, GrabOffscreen)
-{
-    SetGroupTag(image->data(), 0, "DISPATCH");
-    Pane();
-    pane->resize(pane->sizeHint());
-    QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-    EXPECT_TRUE(pane->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/zone_info_pane.png")));
-}
-
 } // namespace

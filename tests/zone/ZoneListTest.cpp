@@ -340,11 +340,10 @@ TEST_F(ZoneListTest, DisplayModesShowTheirColumnSets)
         int mode;
         std::vector<int> hidden;
         std::vector<int> shown;
-        const char* file;
     };
     const Case cases[] = {
-        {0, {2, 5, 6}, {0, 1, 3, 4, 7, 8}, "zone_list_mode0.png"},
-        {1, {4}, {0, 1, 2, 3, 5, 6, 7, 8}, "zone_list_mode1.png"},
+        {0, {2, 5, 6}, {0, 1, 3, 4, 7, 8}},
+        {1, {4}, {0, 1, 2, 3, 5, 6, 7, 8}},
     };
     image = MakeVhfImage();
     SetChannelTag(image->data(), 0, "PUMP");
@@ -359,8 +358,6 @@ TEST_F(ZoneListTest, DisplayModesShowTheirColumnSets)
         EXPECT_EQ(grid().TextMatrix(kFixed, CZoneList::kColTag), "PUMP    ");
         // TAG is edited in the zone-list layout only.
         EXPECT_EQ(Type(0, CZoneList::kColTag, "gate"), c.mode == 1);
-        QDir().mkpath(QStringLiteral(RD482_BIN_DIR "/../screenshots"));
-        list->grab().save(QStringLiteral(RD482_BIN_DIR "/../screenshots/") + c.file);
     }
     EXPECT_EQ(GetChannelTag(image->data(), 0), "GATE    ");
 }

@@ -22,6 +22,7 @@
 #include <cctype>
 #include <deque>
 #include <fstream>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
@@ -502,8 +503,12 @@ std::string WindowSection(const HelpWindow& window)
     const PageTables& tables = *window.tables;
     std::string out = "<h2>" + Html(window.title) + "</h2>\n";
     std::string fields;
+    // Fields that share one place (an editable and a read-only one, one hidden by the access level) are
+    // one field to the person.
+    std::set<std::tuple<int, int, int>> places;
     for (const ControlRow& row : tables.controls)
-        if (IsField(row) && row.kind != ControlKind::Grid)
+        if (IsField(row) && row.kind != ControlKind::Grid &&
+            places.insert({row.group, row.line, row.column}).second)
             if (const std::string label = ControlLabel(tables, row); !label.empty())
                 fields += "<li>" + Html(label) + "</li>";
     for (const auto& [gridId, titles] : window.gridColumnTitles)

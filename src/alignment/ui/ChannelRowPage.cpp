@@ -37,7 +37,7 @@ void AddRows(std::vector<ControlRow>& table)
             {kIdcRowFrequency + n, ControlKind::Label, "000.00000", line, kColFrequency, kNoGroup});
         table.push_back({kIdcRowScroll + n, ControlKind::Custom, "", line, kColScroll, kNoGroup});
         table.push_back({kIdcRowEdit + n, ControlKind::Edit, "", line, kColEdit, kNoGroup});
-        table.push_back({kIdcRowUpDown + n, ControlKind::Custom, "", line, kColUpDown, kNoGroup});
+        table.push_back({kIdcRowUpDown + n, ControlKind::UpDown, "", line, kColUpDown, kNoGroup});
         table.push_back({kIdcRowPtt + n, ControlKind::PushButton, "PTT", line, kColPtt, kNoGroup});
         table.push_back({kIdcRowDefault + n, ControlKind::Label, "", line, kColDefault, kNoGroup});
     }

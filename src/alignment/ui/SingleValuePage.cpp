@@ -34,7 +34,7 @@ std::vector<ControlRow> MakeSingleValueTemplate()
         {kIdcRowFrequency, ControlKind::Label, "000.00000", kValueLine, kColFrequency, kNoGroup},
         {kIdcRowScroll, ControlKind::Custom, "", kValueLine, kColScroll, kNoGroup},
         {kIdcRowEdit, ControlKind::Edit, "", kValueLine, kColEdit, kNoGroup},
-        {kIdcRowUpDown, ControlKind::Custom, "", kValueLine, kColUpDown, kNoGroup},
+        {kIdcRowUpDown, ControlKind::UpDown, "", kValueLine, kColUpDown, kNoGroup},
         {kIdcRowPtt, ControlKind::PushButton, "PTT", kValueLine, kColPtt, kNoGroup},
         {kIdcRowDefault, ControlKind::Label, "", kValueLine, kColDefault, kNoGroup},
         // The scale sits under the scroll bar only, so its line holds an empty label first.

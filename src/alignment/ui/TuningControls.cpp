@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QScrollBar>
-#include <QSpinBox>
 
 #include <algorithm>
 #include <cctype>
@@ -32,12 +31,6 @@ QWidget* MakeTuningRowWidget(const ControlRow& row, int rows)
         scroll->setMinimumWidth(160);
         scroll->setPageStep(kPageStep);
         return scroll;
-    }
-    if (IsRowControl(row.id, kIdcRowUpDown, rows)) {
-        auto* upDown = new QSpinBox;
-        upDown->setMaximumWidth(20);
-        upDown->setKeyboardTracking(false);
-        return upDown;
     }
     return nullptr;
 }

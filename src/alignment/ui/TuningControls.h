@@ -1,7 +1,7 @@
 #pragma once
-// What the tuning page templates share: the control ids of a value row (row n = base + n), the scroll bar
-// and up-down control a row is built with, the scale under the scroll bars, the transmit indicator and the
-// rule that turns a scroll bar action into a value.
+// What the tuning page templates share: the control ids of a value row (row n = base + n), the scroll bar a
+// row is built with, the scale under the scroll bars, the transmit indicator and the rule that turns a
+// scroll bar action into a value.
 
 #include "alignment/ChannelRowModel.h"
 #include "platform/ui/ControlPane.h"
@@ -23,7 +23,7 @@ constexpr int kIdcScaleFirst = 1450; // five labels under the scroll bars
 constexpr int kIdcIndicator = 1134;
 constexpr int kIdcHelp = 2450;
 
-// The scroll bars and up-down controls of the first `rows` value rows; null for every other control.
+// The scroll bars of the first `rows` value rows; null for every other control.
 QWidget* MakeTuningRowWidget(const ControlRow& row, int rows);
 
 // The scale: a frameless box at the line and column holding the five marks spread over its width.

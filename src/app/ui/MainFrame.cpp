@@ -32,6 +32,7 @@
 #include "share/ProfileStore.h"
 #include "share/ui/HPainBaseView.h"
 #include "share/ui/HSplitterWnd.h"
+#include "share/ui/HighlightedTabCtrl.h"
 #include "share/ui/PageSupport.h"
 #include "share/ui/PaneInterfaces.h"
 
@@ -488,16 +489,19 @@ void CMainFrame::ShowSystemPanes(int type)
     }
 }
 
-void CMainFrame::ShowSelector(HPainBaseDlg* selector, int rowHeight)
+void CMainFrame::ShowSelector(PaneSelectorDialog* selector, int rowHeight)
 {
     HPainBaseView* upper = middleLeft_->innerFrame->Pane(0);
     if (upper == nullptr) {
         delete selector;
         return;
     }
-    upper->setFixedHeight(rowHeight);
-    upper->setVisible(rowHeight > 0);
     upper->SetPaneDialog(selector, PaneSelectorDialog::kTemplateId, kSwShow, false);
+    const int height = rowHeight > 0 ? std::max(rowHeight, selector->Tabs().sizeHint().height()) : 0;
+    upper->setFixedHeight(height);
+    upper->setVisible(height > 0);
+    // The splitter keeps the row's earlier share unless told: the list below takes all the rest.
+    SetSizes(&middleLeft_->innerFrame->splitter, {height, 0});
 }
 
 HPainBaseDlg* CMainFrame::Selector() const

@@ -23,6 +23,7 @@ class HPainBaseDlg;
 class HPainBaseView;
 class HPaneSplitterView;
 class HSplitterWnd;
+class PaneSelectorDialog;
 class QLabel;
 class QMenu;
 class QToolBar;
@@ -170,7 +171,9 @@ private:
     bool IsMainItemEnabled(int commandId) const;
     // After a bottom pane was shown or hidden: the bottom row and its panes follow the two flags.
     void ArrangeBottomRow();
-    void ShowSelector(HPainBaseDlg* selector, int rowHeight);
+    // The selector in the row above the list pane, as high as its tabs (at least the given height; none
+    // for 0).
+    void ShowSelector(PaneSelectorDialog* selector, int rowHeight);
     void UpdateMiddleStretch();
     void UpdateBottomStretch();
     std::string MiddleSection() const;

@@ -145,7 +145,7 @@ constexpr MenuRow kHelpRows[] = {{kCmdHelpTopics}, {kCmdGetStarted}, {kSeparator
 constexpr MenuTree kMainMenus[kMainMenuCount] = {
     {"&File", kFileRows},       {"&Edit", kEditPlainRows},      {"&View", kViewRows},
     {"&Common", kCommonRows},   {"&Signaling", kSignalingRows}, {"&Radio", kRadioRows},
-    {"&Channel", kChannelRows}, {"&Help", kHelpRows},
+    {"Ch&annel", kChannelRows}, {"&Help", kHelpRows}, // "C" is Common's key, "H" Help's
 };
 
 // Positions of the rebuilt submenus.

@@ -14,8 +14,6 @@ int g_lastSelectorTab = 0;
 namespace {
 
 constexpr int kFirstTabTextId = 3901;
-constexpr int kTabHeight = 50;
-constexpr int kTabExtraWidth = 5;
 
 constexpr const char* kTabLabels[kPaneSelectorTabCount] = {
     "Conventional", "LTR RF CH", "LTR Group", "LTR System", "Passport Group", "Passport System",
@@ -51,7 +49,13 @@ void PaneSelectorDialog::OnInitDialog()
         tabs_->setTabData(index, tab);
     }
     ApplyLanguageFont(this);
-    tabs_->setGeometry(0, 0, width() + kTabExtraWidth, kTabHeight);
+    PlaceTabs();
+}
+
+// The tab bar runs along the top of the pane at the height its tabs need.
+void PaneSelectorDialog::PlaceTabs()
+{
+    tabs_->setGeometry(0, 0, width(), tabs_->sizeHint().height());
 }
 
 std::vector<int> PaneSelectorDialog::TabNumbers() const
@@ -98,7 +102,7 @@ void PaneSelectorDialog::AnnounceTab(bool remember)
 void PaneSelectorDialog::resizeEvent(QResizeEvent* event)
 {
     HPainBaseDlg::resizeEvent(event);
-    tabs_->setGeometry(0, 0, width() + kTabExtraWidth, kTabHeight);
+    PlaceTabs();
 }
 
 void PaneSelectorDialog::keyPressEvent(QKeyEvent* event)

@@ -39,6 +39,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void PlaceTabs();
     void AnnounceTab(bool remember);
 
     PaneHost& host_;

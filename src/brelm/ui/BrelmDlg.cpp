@@ -160,7 +160,9 @@ void CBrelmDlg::ReservePictureStrip()
     frame->setAlignment(&Controls(), Qt::AlignLeft);
     frame->setContentsMargins(margins.left(), margins.top(), kPictureGap + picture_.width() + kPictureGap,
                               margins.bottom());
-    setMinimumHeight(kPicturePosition.y() + picture_.height() + kPictureGap);
+    // The window's own minimum replaces its layout's, so it holds the controls' height too.
+    setMinimumHeight(
+        std::max(kPicturePosition.y() + picture_.height() + kPictureGap, frame->totalMinimumSize().height()));
 }
 
 CBrelmDlg::~CBrelmDlg()

@@ -12,11 +12,16 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <stdexcept>
@@ -105,6 +110,8 @@ constexpr KindTraits kKindTraits[] = {
     {ControlKind::TabControl, "SysTabControl32", 0},
     {ControlKind::Grid, "VSFlexGrid", 0},
     {ControlKind::Custom, "Custom", 0},
+    {ControlKind::TabPages, "Static", 0},
+    {ControlKind::UpDown, "msctls_updown32", 0},
 };
 
 struct EditKindRow {
@@ -142,6 +149,21 @@ const KindTraits& TraitsOf(ControlKind kind)
     return kKindTraits[0];
 }
 
+// A spin box that shows its arrows alone: the number it steps shows in the field beside it.
+QSpinBox* NewUpDown()
+{
+    auto* arrows = new QSpinBox;
+    arrows->setKeyboardTracking(false);
+    QStyleOptionSpinBox option;
+    option.initFrom(arrows);
+    option.rect = QRect(QPoint(0, 0), arrows->sizeHint());
+    option.subControls = QStyle::SC_SpinBoxUp;
+    const QRect up =
+        arrows->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, arrows);
+    arrows->setFixedWidth(option.rect.width() - up.left());
+    return arrows;
+}
+
 QWidget* CreateWidget(const ControlRow& row)
 {
     const QString text = QString::fromUtf8(row.text != nullptr ? row.text : "");
@@ -163,6 +185,13 @@ QWidget* CreateWidget(const ControlRow& row)
         return new HighlightedTabCtrl;
     case ControlKind::Grid:
         return new CVSFlexGrid;
+    case ControlKind::UpDown:
+        return NewUpDown();
+    case ControlKind::TabPages: {
+        auto* pages = new QWidget;
+        (new QVBoxLayout(pages))->setContentsMargins(0, 0, 0, 0);
+        return pages;
+    }
     case ControlKind::CheckBox:
         return new QCheckBox(text);
     case ControlKind::RadioButton:
@@ -177,10 +206,26 @@ QWidget* CreateWidget(const ControlRow& row)
     return new QLabel(text);
 }
 
-// Lines that hold a grid or a list take the height the window gains.
+// Between two columns of a line: wide enough that two texts side by side (column heads, a caption and its
+// value) read as two.
+constexpr int kColumnSpacing = 12;
+
+QGridLayout* NewLineLayout(QWidget* owner)
+{
+    auto* layout = new QGridLayout(owner);
+    layout->setHorizontalSpacing(kColumnSpacing);
+    return layout;
+}
+
+// Lines that hold a grid, a list or the pages of a tab bar take the height the window gains.
 bool GrowsWithWindow(ControlKind kind)
 {
-    return kind == ControlKind::Grid || kind == ControlKind::ListBox;
+    return kind == ControlKind::Grid || kind == ControlKind::ListBox || kind == ControlKind::TabPages;
+}
+
+bool TakesFocus(ControlKind kind)
+{
+    return kind != ControlKind::Label && kind != ControlKind::GroupBox && kind != ControlKind::TabPages;
 }
 
 // The extent of one layout's rows, to place its stretch.
@@ -288,7 +333,7 @@ ControlPane::ControlPane(std::span<const ControlRow> table, QWidget* parent)
 
 ControlPane::ControlPane(std::span<const ControlRow> table, const ControlWidgetFactory& factory,
                          QWidget* parent)
-    : QWidget(parent), grid_(new QGridLayout(this))
+    : QWidget(parent), grid_(NewLineLayout(this))
 {
     Build(table, factory);
 }
@@ -326,7 +371,8 @@ void ControlPane::Build(std::span<const ControlRow> table, const ControlWidgetFa
         widgets_.push_back(widget);
         QGridLayout* layout = LayoutFor(row.group);
         const bool alone = controlsOnLine[{row.group, row.line}] == 1;
-        layout->addWidget(widget, row.line, row.column, 1, alone ? -1 : 1);
+        if (row.kind != ControlKind::UpDown || !AttachToField(table, widgets_.size() - 1, *layout))
+            layout->addWidget(widget, row.line, row.column, 1, alone ? -1 : 1);
         LayoutExtent& extent = extents[layout];
         extent.lastLine = std::max(extent.lastLine, row.line);
         extent.lastColumn = std::max(extent.lastColumn, row.column);
@@ -335,7 +381,7 @@ void ControlPane::Build(std::span<const ControlRow> table, const ControlWidgetFa
             extent.hasGrowingLine = true;
         }
         if (row.kind == ControlKind::GroupBox && row.id != kNoGroup)
-            groupLayouts_[row.id] = new QGridLayout(widget);
+            groupLayouts_[row.id] = NewLineLayout(widget);
         if (row.id == kStaticControlId)
             continue;
         controls_[row.id] = std::make_unique<PaneControl>(row.kind, widget, row.secret);
@@ -348,7 +394,9 @@ void ControlPane::Build(std::span<const ControlRow> table, const ControlWidgetFa
             layout->setRowStretch(extent.lastLine + 1, 1);
         layout->setColumnStretch(extent.lastColumn + 1, 1);
     }
-    // A label's mnemonic reaches the next control of its line.
+    // A label's mnemonic reaches the next control of its line; a label that ends its line (a column head)
+    // passes it to the next control of the table that takes the focus, as the tab order would. Only a label
+    // with a buddy draws its marks as marks ("&&" as one "&").
     for (size_t index = 0; index < table.size(); ++index) {
         const ControlRow& label = table[index];
         if (label.kind != ControlKind::Label)
@@ -363,9 +411,35 @@ void ControlPane::Build(std::span<const ControlRow> table, const ControlWidgetFa
                 buddyColumn = row.column;
             }
         }
+        for (size_t next = index + 1; buddy == nullptr && next < table.size(); ++next)
+            if (TakesFocus(table[next].kind))
+                buddy = widgets_[next];
         if (buddy != nullptr)
             static_cast<QLabel*>(widgets_[index])->setBuddy(buddy);
     }
+}
+
+bool ControlPane::AttachToField(std::span<const ControlRow> table, std::size_t arrowsIndex,
+                                QGridLayout& layout)
+{
+    const ControlRow& arrows = table[arrowsIndex];
+    std::size_t field = arrowsIndex;
+    for (std::size_t index = 0; index < arrowsIndex; ++index) {
+        const ControlRow& row = table[index];
+        if (row.group == arrows.group && row.line == arrows.line && row.column < arrows.column &&
+            (field == arrowsIndex || row.column > table[field].column))
+            field = index;
+    }
+    if (field == arrowsIndex)
+        return false;
+    // The field and its arrows share the field's cell, the field taking its width.
+    layout.removeWidget(widgets_[field]);
+    auto* pair = new QHBoxLayout;
+    pair->setSpacing(0);
+    pair->addWidget(widgets_[field], 1);
+    pair->addWidget(widgets_[arrowsIndex]);
+    layout.addLayout(pair, table[field].line, table[field].column);
+    return true;
 }
 
 void ControlPane::Connect(int controlId, ControlKind kind, QWidget* widget)

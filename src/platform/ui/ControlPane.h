@@ -107,6 +107,9 @@ private:
 
     void Build(std::span<const ControlRow> table, const ControlWidgetFactory& factory);
     QWidget* MakeWidget(const ControlRow& row, const ControlWidgetFactory& factory);
+    // Puts up-down arrows (the widget of row arrowsIndex, made last) beside the field on their left; false
+    // when their line has no field before them.
+    bool AttachToField(std::span<const ControlRow> table, std::size_t arrowsIndex, QGridLayout& layout);
     QGridLayout* LayoutFor(int group) const;
     void Connect(int controlId, ControlKind kind, QWidget* widget);
     void ConnectList(int controlId, QListWidget* list);

@@ -29,6 +29,8 @@ enum class ControlKind {
     TabControl,   // a tab bar whose selected tab is highlighted
     Grid,         // a CVSFlexGrid; its line grows with the window
     Custom,       // a widget only the page's ControlWidgetFactory makes
+    TabPages,     // where a tabbed dialog shows the page of its current tab; its line grows with the window
+    UpDown,       // up-down arrows (a QSpinBox) that step the field on their left, drawn against it
 };
 
 constexpr bool IsEditKind(ControlKind kind)

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFixedRowHeight = 25;
@@ -64,8 +66,10 @@ void HPainBaseView::OnSize(int cx, int cy)
         horizontalScrollBar()->setValue(0);
         verticalScrollBar()->setValue(0);
     }
-    const int width = scrollToDialog ? std::max(cx, paneDialog_->initialWidth) : cx;
-    const int height = scrollToDialog ? std::max(cy, paneDialog_->initialHeight) : cy;
+    // A scrolled pane keeps its first size, and never less than its controls need.
+    const QSize needed = paneDialog_->minimumSizeHint();
+    const int width = scrollToDialog ? std::max({cx, paneDialog_->initialWidth, needed.width()}) : cx;
+    const int height = scrollToDialog ? std::max({cy, paneDialog_->initialHeight, needed.height()}) : cy;
     paneDialog_->setGeometry(0, 0, width, height);
     viewport()->update();
 }

@@ -81,6 +81,20 @@ void LoadWindowPlacement(const std::string& section, QRect& rect, unsigned flags
         ApplyStoredPlacement(ToPlacement(rect), position, size, flags, minWidth, minHeight, WorkArea()));
 }
 
+void PlaceOverOwner(QWidget* window, const QWidget* owner)
+{
+    // A window not shown yet has no frame: it will get one like its owner's.
+    QRect frame(QPoint(0, 0), window->size());
+    if (owner != nullptr) {
+        const QRect ownerFrame = owner->frameGeometry();
+        const QRect ownerClient = owner->geometry();
+        frame.adjust(0, 0, ownerFrame.width() - ownerClient.width(),
+                     ownerFrame.height() - ownerClient.height());
+        frame.moveCenter(ownerFrame.center());
+    }
+    window->move(ToQRect(KeepOnWorkArea(ToPlacement(frame), WorkArea())).topLeft());
+}
+
 void SaveHelpScreenSize(const QWidget* window)
 {
     if (window == nullptr)

@@ -30,6 +30,9 @@ void SaveWindowPlacement(const std::string& section, const QWidget* window, unsi
 // rectangle on the primary screen's work area.
 void LoadWindowPlacement(const std::string& section, QRect& rect, unsigned flags, int minWidth,
                          int minHeight);
+// Centres the window (at its present size, framed like its owner) over its owner, kept on the primary
+// screen's work area.
+void PlaceOverOwner(QWidget* window, const QWidget* owner);
 // Writes the help window's width and height as "X" and "Y" under "HelpScreen".
 void SaveHelpScreenSize(const QWidget* window);
 

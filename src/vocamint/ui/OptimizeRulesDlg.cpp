@@ -32,31 +32,18 @@ const ControlRow kRulesControls[] = {
     {Dlg::kIdcTopCut, ControlKind::CheckBox, "", kTopCutLine, kColBox, kNoGroup},
     {Dlg::kIdcTopThreshold, ControlKind::Combo, "", kTopCutLine, kColThreshold, kNoGroup},
     {Dlg::kIdcTopReduction, ControlKind::Edit, "", kTopCutLine, kColReduction, kNoGroup},
-    {Dlg::kIdcTopSpin, ControlKind::Custom, "", kTopCutLine, kColSpin, kNoGroup},
+    {Dlg::kIdcTopSpin, ControlKind::UpDown, "", kTopCutLine, kColSpin, kNoGroup},
     {Dlg::kIdcEndCutLabel, ControlKind::Label, "Trim &End Silence", kEndCutLine, kColName, kNoGroup},
     {Dlg::kIdcEndCut, ControlKind::CheckBox, "", kEndCutLine, kColBox, kNoGroup},
     {Dlg::kIdcEndThreshold, ControlKind::Combo, "", kEndCutLine, kColThreshold, kNoGroup},
     {Dlg::kIdcEndReduction, ControlKind::Edit, "", kEndCutLine, kColReduction, kNoGroup},
-    {Dlg::kIdcEndSpin, ControlKind::Custom, "", kEndCutLine, kColSpin, kNoGroup},
+    {Dlg::kIdcEndSpin, ControlKind::UpDown, "", kEndCutLine, kColSpin, kNoGroup},
 };
 
 // The edits' descriptor; the text limit is generous because leaving the edit brings its number into range.
 EditFieldDescriptor ReductionField(int controlId)
 {
     return {controlId, 90, double(kMinReductionPercent), double(kMaxReductionPercent), kEditModeDecimal, 0};
-}
-
-// The up-down controls beside the edits: arrows only, each step five percent.
-QWidget* MakeRulesWidget(const ControlRow& row)
-{
-    if (row.id != Dlg::kIdcTopSpin && row.id != Dlg::kIdcEndSpin)
-        return nullptr;
-    auto* spin = new QSpinBox;
-    spin->setRange(kMinReductionPercent, kMaxReductionPercent);
-    spin->setSingleStep(Dlg::kSpinStep);
-    spin->setFocusPolicy(Qt::NoFocus);
-    spin->setMaximumWidth(20);
-    return spin;
 }
 
 bool IsChecked(int state)
@@ -67,14 +54,17 @@ bool IsChecked(int state)
 } // namespace
 
 COptimizeRulesDlg::COptimizeRulesDlg(CD482Data& document, QWidget* parent)
-    : ControlPane(kRulesControls, MakeRulesWidget, parent), m_document(document)
+    : ControlPane(kRulesControls, parent), m_document(document)
 {
     SetDialogId(kDialogId);
     for (const CutControls& cut : {kTopCutControls, kEndCutControls}) {
         for (int row = 0; row < CountOptionRows(kSilenceThresholdOptions); ++row)
             GetComboBox(cut.list)->AddString(kSilenceThresholdOptions[row].text);
         Edit(cut).SetFieldDescriptor(ReductionField(cut.edit));
-        Edit(cut).setMaximumWidth(Edit(cut).fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+        // The arrows step five percent; they take no focus from the edit.
+        Spin(cut).setRange(kMinReductionPercent, kMaxReductionPercent);
+        Spin(cut).setSingleStep(kSpinStep);
+        Spin(cut).setFocusPolicy(Qt::NoFocus);
         connect(&Spin(cut), &QSpinBox::valueChanged, this, [this, cut](int percent) {
             Edit(cut).SetText(std::to_string(percent));
             OnRulesChanged();

@@ -1,6 +1,7 @@
 #include "vocamint/ui/VomakHelp.h"
 
 #include "image/ProjectFile.h"
+#include "share/ui/PageSupport.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -26,6 +27,7 @@ QTextBrowser& ShowVocamintHelp(QWidget* owner, const std::string& pagePath)
         g_helpWindow->setAttribute(Qt::WA_DeleteOnClose);
         g_helpWindow->setOpenLinks(false); // the page is all there is: no link leaves it
         g_helpWindow->resize(560, 480);
+        PlaceOverOwner(g_helpWindow, owner);
     }
     const QString path = QString::fromStdString(pagePath);
     if (QFileInfo(path).isFile()) {

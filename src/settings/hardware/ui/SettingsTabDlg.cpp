@@ -14,12 +14,18 @@
 #include <algorithm>
 
 namespace {
+
+// Where the pages go: under the tab bar, above the buttons.
+constexpr int kIdcTabPages = 1131;
+
 const ControlRow kTabDialogControls[] = {
-    {kIdcTabControl, ControlKind::TabControl, "", 0, kFieldColumn, kNoGroup},
-    {kHelpButtonId, ControlKind::PushButton, "Help", 1, 0, kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", 1, 1, kNoGroup},
-    {kIdcCancelButton, ControlKind::PushButton, "Cancel", 1, 2, kNoGroup},
+    {kIdcTabControl, ControlKind::TabControl, "", 0, 0, kNoGroup},
+    {kIdcTabPages, ControlKind::TabPages, "", 1, 0, kNoGroup},
+    {kHelpButtonId, ControlKind::PushButton, "Help", 2, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", 2, 1, kNoGroup},
+    {kIdcCancelButton, ControlKind::PushButton, "Cancel", 2, 2, kNoGroup},
 };
+
 } // namespace
 
 std::span<const ControlRow> TabDialogControls()
@@ -120,15 +126,14 @@ void SettingsTabDlg::SetupTabs()
                                                              MakeTextId(0, formId_, kIdcTabControl))));
     tabs->blockSignals(false);
     // The pages sit under the tab bar, one shown at a time.
-    int nextRow = layout()->indexOf(&Controls()) + 1;
+    QWidget* area = Controls().GetWidget(kIdcTabPages);
     for (int index = 0; index < PageCount(); ++index) {
         if (!Page(index))
             continue;
         SettingsPageDlg& page = *Page(index);
         page.MakeTabPage();
-        page.setParent(this, Qt::Widget);
-        if (auto* box = qobject_cast<QBoxLayout*>(layout()))
-            box->insertWidget(nextRow++, &page);
+        page.setParent(area, Qt::Widget);
+        area->layout()->addWidget(&page);
         page.PrepareControls();
         page.LoadAndRestrict();
     }

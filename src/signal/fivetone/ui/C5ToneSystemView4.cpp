@@ -28,6 +28,9 @@ C5ToneSystemView4::C5ToneSystemView4(CDialogDmy* host)
     : host_(host), controls_(new ControlPane(kControls, this))
 {
     controls_->SetDialogId(kFormId);
+    // The editor gives this row 40 pixels: the buttons keep their full height only without the pane's own
+    // margins.
+    controls_->layout()->setContentsMargins(0, 0, 0, 0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->addStretch(1);

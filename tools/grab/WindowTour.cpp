@@ -1,0 +1,556 @@
+#include "WindowTour.h"
+
+#include "alignment/ui/AlignmentPageTable.h"
+#include "alignment/ui/CHBaselineADJ.h"
+#include "alignment/ui/LevelPages.h"
+#include "alignment/ui/RxTunePages.h"
+#include "app/common/ui/AboutDlg.h"
+#include "app/common/ui/PassInputDlg.h"
+#include "app/ui/CommandIds.h"
+#include "app/ui/FileConfigDlg.h"
+#include "app/ui/FileConvDlg.h"
+#include "app/ui/FileLanguageDlg.h"
+#include "app/ui/HexViewDlg.h"
+#include "app/ui/ItemVisible.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/NewFileDlg.h"
+#include "app/ui/PageTable.h"
+#include "app/ui/RD482App.h"
+#include "brelm/BrelmStrings.h"
+#include "brelm/ui/BrelmDlg.h"
+#include "brelm/ui/ConnectTypeDlg.h"
+#include "brelm/ui/FirmwareWriteStarter.h"
+#include "brelm/ui/PasswordDlg.h"
+#include "brelm/ui/WritingDlg.h"
+#include "channel/PllFrequency.h"
+#include "core/ProgramGlobals.h"
+#include "image/FlashPage1Items.h"
+#include "image/ProjectFile.h"
+#include "image/SharedOptionTables.h"
+#include "platform/ui/ModalRun.h"
+#include "platform/ui/TableDialog.h"
+#include "serial/AlignmentOperations.h"
+#include "serial/ui/UploadDownload.h"
+#include "settings/operation/ui/CustomCodeEditDlg.h"
+#include "settings/operation/ui/MarketingDlg.h"
+#include "share/LanguageText.h"
+#include "share/ui/PopupDlg.h"
+#include "vocamint/ui/RecordingDlg.h"
+#include "vocamint/ui/VomakApp.h"
+#include "vocamint/ui/VomakDlg.h"
+
+#include "RadioSimulator.h"
+#include "channel/PllTestImage.h"
+#include "support/TestHooks.h"
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTextBrowser>
+
+#include <atomic>
+#include <cctype>
+#include <map>
+#include <set>
+#include <utility>
+
+struct TourWorld::State {
+    ScopedTestHooks hooks;
+    int accessLevel = g_accessLevel;
+};
+
+TourWorld::TourWorld() : state_(std::make_unique<State>())
+{
+    for (const DefaultTemplateRow& row : DefaultTemplateTable())
+        state_->hooks.InstallDefaultFile(row.fileName);
+    SetModalTestMode(true);
+    g_accessLevel = kAccessManufacture;
+}
+
+TourWorld::~TourWorld()
+{
+    g_accessLevel = state_->accessLevel;
+}
+
+const std::string& TourWorld::ProgramFolder() const
+{
+    return state_->hooks.Folder();
+}
+
+namespace {
+
+// The default files the pages open on: a portable radio's, and a mobile radio's for the mobile pages.
+constexpr const char* kPortableFile = "default614ua.R482";
+constexpr const char* kMobileFile = "default6200ua.R482";
+
+// How a stop closes its dialog once it was seen.
+enum class Close {
+    Cancel,  // as the person's Cancel
+    Quietly, // ended without its Cancel rules, for the dialogs whose Cancel acts on the radio
+};
+
+// A document as a person edits it: the default file with its groups (the shipped files hold an erased
+// one-group bit, which would hide every page that only several groups have).
+std::unique_ptr<RadioImage> DefaultImage(const char* file)
+{
+    auto image = std::make_unique<RadioImage>();
+    image->fill(0xFF);
+    ReadProjectFile(GetProgramFolder() + file, image->data());
+    SetOneGroupMode(image->data(), 0);
+    return image;
+}
+
+// The pages that show their controls only for a mobile radio.
+const std::set<std::string> kMobilePages = {"KeyFunctionM", "MobileDSub"};
+
+const char* FileForPage(const PageTables& tables)
+{
+    return kMobilePages.count(tables.name) != 0 ? kMobileFile : kPortableFile;
+}
+
+std::string FolderFile(const char* name)
+{
+    return GetProgramFolder() + name;
+}
+
+void Settle(QWidget& window)
+{
+    window.show();
+    QApplication::processEvents();
+}
+
+// The window and each page its tab bar offers, one visit each.
+void VisitTabs(const std::string& name, QWidget& window, const WindowVisitor& visit)
+{
+    Settle(window);
+    QTabBar* tabs = nullptr;
+    for (QTabBar* candidate : window.findChildren<QTabBar*>())
+        if (candidate->isVisible() && tabs == nullptr)
+            tabs = candidate;
+    if (tabs == nullptr || tabs->count() < 2) {
+        visit(name, window);
+        return;
+    }
+    const int shown = tabs->currentIndex();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        visit(name + "_" + std::to_string(tab + 1), window);
+    }
+    tabs->setCurrentIndex(shown);
+}
+
+// A dialog the stop expects to open, with what is done in it once seen.
+struct Expected {
+    int dialogId;
+    std::string name;
+    Close close = Close::Cancel;
+    std::function<void(ControlPane&)> inside = {}; // opens a dialog of its own, before it closes
+    int button = kIdCancel;                        // the button that closes it (under Close::Cancel)
+};
+
+// Runs `open`, which opens the expected dialogs modally; each is shown to the visitor when it opens.
+void VisitDuring(const std::vector<Expected>& dialogs, const std::function<void()>& open,
+                 const WindowVisitor& visit)
+{
+    std::vector<std::unique_ptr<ScopedModalResponder>> responders;
+    for (const Expected& expected : dialogs)
+        responders.push_back(std::make_unique<ScopedModalResponder>(
+            ModalKind::Dialog, expected.dialogId,
+            [&expected, &visit, seen = false](const ModalRequest& request) mutable {
+                if (std::exchange(seen, true))
+                    return int(kIdCancel); // a dialog that stayed open after its answer
+                auto& dialog = static_cast<TableDialog&>(*request.controls->window());
+                VisitTabs(expected.name, dialog, visit);
+                if (expected.inside)
+                    expected.inside(*request.controls);
+                if (expected.close == Close::Quietly)
+                    dialog.EndDialog(kIdCancel);
+                return expected.button;
+            }));
+    open();
+}
+
+void RunDialog(TableDialog& dialog, Expected expected, const WindowVisitor& visit)
+{
+    expected.dialogId = dialog.DialogId();
+    VisitDuring(
+        {std::move(expected)}, [&dialog] { dialog.DoModal(); }, visit);
+}
+
+// A window that runs without a modal loop of its own: shown, seen, hidden.
+void VisitShown(QWidget& window, const std::string& name, const WindowVisitor& visit)
+{
+    VisitTabs(name, window, visit);
+    window.hide();
+}
+
+// ---- The page registry ----
+
+// The pages a tabbed dialog shows under its tabs, by registry name.
+const std::map<std::string, std::vector<std::string>> kTabPages = {
+    {"Hardware", {"HardwareFrequency", "HardwareRadioInformation"}},
+    {"FrontPanel", {"FrontPanelPanel", "FrontPanelLedColor"}},
+    {"Miscellaneous", {"Misc1", "Misc2"}},
+    {"Password", {"PasswordProgramming", "PasswordPowerOn"}},
+    {"MobileDSub", {"MobileDSubPort", "MobileDSubSwitch"}},
+    {"ScanSettingBasic", {"ScanCommon", "ScanGroupScan"}},
+    {"FiveToneCommon", {"FiveToneCommon1", "FiveToneCommon2", "FiveToneCommon3"}},
+    {"FiveToneStatus", {"FiveToneStatusPage"}},
+    {"Mdc1200Basic", {"Mdc1200Basic1", "Mdc1200Basic2"}},
+};
+
+// The dialogs a registry window opens from a button of its own.
+struct NestedDialog {
+    const char* owner;
+    const char* name;
+    int dialogId;
+    int button;
+};
+const NestedDialog kNestedDialogs[] = {
+    {"Marketing", "CustomCodeEdit", kCustomCodeEditFormId, kIdcCustomCodeEdit},
+    {"FileData", "FileDataJump", CFileDataJumpDlg::kDialogId, kIdcFileDataJump},
+};
+
+TourStop RegistryStop(const RegisteredWindow& window, const char* file)
+{
+    const std::string name = window.tables->name;
+    TourStop stop{name, {name}, {}};
+    if (const auto pages = kTabPages.find(name); pages != kTabPages.end())
+        stop.registryWindows.insert(stop.registryWindows.end(), pages->second.begin(), pages->second.end());
+    const NestedDialog* nested = nullptr;
+    for (const NestedDialog& candidate : kNestedDialogs)
+        if (name == candidate.owner)
+            nested = &candidate;
+    if (nested != nullptr)
+        stop.registryWindows.push_back(nested->name);
+    const PageFactory factory = window.openOnImage;
+    stop.run = [name, factory, file, nested](const WindowVisitor& visit) {
+        Expected expected{0, name};
+        if (nested != nullptr)
+            expected.inside = [&visit, nested](ControlPane& controls) {
+                VisitDuring(
+                    {{nested->dialogId, nested->name}},
+                    [&controls, nested] { controls.ClickDlgButton(nested->button); }, visit);
+            };
+        auto image = DefaultImage(file);
+        std::unique_ptr<TableDialog> page = factory(image->data(), nullptr);
+        RunDialog(*page, std::move(expected), visit);
+    };
+    return stop;
+}
+
+void AddRegistryStops(std::vector<TourStop>& stops)
+{
+    for (const PageDescriptor& page : PageTable())
+        stops.push_back(RegistryStop({&page.tables(), page.factory}, FileForPage(page.tables())));
+    for (const DialogDescriptor& dialog : DialogTable())
+        if (dialog.openOnImage != nullptr)
+            stops.push_back(RegistryStop({&dialog.tables, dialog.openOnImage}, kPortableFile));
+}
+
+// Dialogs that open on no image, built as their callers build them.
+void AddFreeDialogStops(std::vector<TourStop>& stops)
+{
+    stops.push_back({"PassInput", {"PassInput"}, [](const WindowVisitor& visit) {
+                         CPassInputDlg dialog;
+                         RunDialog(dialog, {0, "PassInput"}, visit);
+                     }});
+    stops.push_back({"PassInput2", {"PassInput2"}, [](const WindowVisitor& visit) {
+                         CPassInput2Dlg dialog;
+                         RunDialog(dialog, {0, "PassInput2"}, visit);
+                     }});
+    stops.push_back({"Popup", {"Popup"}, [](const WindowVisitor& visit) {
+                         CPopupDlg dialog("Baud Rate", BaudRateOptions, 0);
+                         RunDialog(dialog, {0, "Popup"}, visit);
+                     }});
+    stops.push_back({"UploadDownload", {"UploadDownload"}, [](const WindowVisitor& visit) {
+                         std::atomic<bool> abort{false};
+                         CUploadDownload dialog(abort);
+                         RunDialog(dialog, {0, "UploadDownload", Close::Quietly}, visit);
+                     }});
+    stops.push_back({"FileConfig", {"FileConfig"}, [](const WindowVisitor& visit) {
+                         CFileConfigDlg dialog;
+                         RunDialog(dialog, {0, "FileConfig"}, visit);
+                     }});
+    stops.push_back({"FileLanguage", {"FileLanguage"}, [](const WindowVisitor& visit) {
+                         CFileLanguageDlg dialog;
+                         RunDialog(dialog, {0, "FileLanguage"}, visit);
+                     }});
+    stops.push_back({"About", {"About"}, [](const WindowVisitor& visit) {
+                         CAbout dialog;
+                         RunDialog(dialog, {0, "About"}, visit);
+                     }});
+}
+
+// ---- RD482's main window ----
+
+// RD482 started on the tour's program folder at its first start, and ended again.
+class Shell {
+public:
+    Shell() : app_({FolderFile("RD482")})
+    {
+        started_ = app_.InitInstance();
+        QApplication::processEvents(); // the panes are placed after the window's creation
+    }
+    ~Shell()
+    {
+        app_.ExitInstance();
+        QApplication::processEvents();
+    }
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    bool Started() const { return started_; }
+    CMainFrame& Frame() { return *app_.MainFrame(); }
+
+private:
+    CRD482App app_;
+    bool started_ = false;
+};
+
+void VisitMainWindow(const WindowVisitor& visit)
+{
+    Shell shell;
+    if (!shell.Started())
+        return;
+    CMainFrame& frame = shell.Frame();
+    Settle(frame);
+    visit("MainWindow", frame);
+    const std::pair<PaneSet, const char*> sets[] = {{PaneSet::ZoneList, "ZoneList"},
+                                                    {PaneSet::LtrRf, "LtrRf"},
+                                                    {PaneSet::LtrGroup, "LtrGroup"},
+                                                    {PaneSet::LtrSystem, "LtrSystem"},
+                                                    {PaneSet::Conventional, "Conventional"}};
+    for (const auto& [set, name] : sets) {
+        frame.ShowPaneSet(set);
+        QApplication::processEvents();
+        visit(std::string("MainWindow_") + name, frame);
+    }
+}
+
+// A dialog of the main window's menus, opened through its command while the list panes of the set show.
+TourStop CommandStop(const char* name, std::vector<std::string> registryWindows, int commandId,
+                     std::vector<Expected> dialogs, PaneSet panes = PaneSet::Conventional)
+{
+    return {name, std::move(registryWindows), [commandId, dialogs, panes](const WindowVisitor& visit) {
+                Shell shell;
+                if (!shell.Started())
+                    return;
+                shell.Frame().ShowPaneSet(panes);
+                VisitDuring(
+                    dialogs, [&shell, commandId] { shell.Frame().OnCommand(commandId); }, visit);
+            }};
+}
+
+void AddShellStops(std::vector<TourStop>& stops)
+{
+    stops.push_back(
+        {"MainWindow", {"MainInfo", "ZoneInfo", "LtrSystemInfo", "ChannelDetail"}, &VisitMainWindow});
+    stops.push_back(CommandStop("NewFile", {"NewFile"}, kCmdFileNew, {{CFileNewDlg::kDialogId, "NewFile"}}));
+    stops.push_back(CommandStop("ItemVisible", {"ItemVisible"}, kCmdMainItemsVisible,
+                                {{CItemVisible::kDialogId, "ItemVisible"}}));
+    // OK of the model dialog goes on to the data dialog.
+    stops.push_back(CommandStop("FileConvert", {"FileConvModel", "FileConvData"}, kCmdFileConvert,
+                                {{CFileConvModelDlg::kDialogId, "FileConvModel", Close::Cancel, {}, kIdOk},
+                                 {CFileConvDataDlg::kDialogId, "FileConvData"}}));
+}
+
+// ---- The Alignment menu and its pages ----
+
+// The session link of an alignment run, on the simulated radio.
+class AlignmentLink {
+public:
+    AlignmentLink() : radio_(radiosim::SimulatorOptions{radiosim::RadioKind::InProgrammingMode, 0, 50})
+    {
+        if (!radio_.Start())
+            return;
+        link_ = std::make_unique<RDComCommandRetry>(radio_.DevicePath(), 115200);
+        if (!link_->PortOpen())
+            return;
+        link_->SetTimeouts();
+        link_->InitializePort();
+        g_alignmentComm = link_.get();
+    }
+    ~AlignmentLink()
+    {
+        g_alignmentComm = nullptr;
+        link_.reset();
+        radio_.Stop();
+    }
+    AlignmentLink(const AlignmentLink&) = delete;
+    AlignmentLink& operator=(const AlignmentLink&) = delete;
+
+private:
+    radiosim::RadioSimulator radio_;
+    std::unique_ptr<RDComCommandRetry> link_;
+};
+
+// A tuned radio's image: every channel transmits at 420 MHz plus half a megahertz per channel and receives
+// 10 MHz lower, as the alignment pages show them.
+std::unique_ptr<RadioImage> AlignmentImage()
+{
+    std::unique_ptr<RadioImage> image = pll_test::MakePllImage();
+    PllParameters params{};
+    LoadPllParameters(params, image->data());
+    for (int channel = 0; channel < 160; ++channel) {
+        SetChannelFrequencyMHz(image->data(), kTx, channel, params, 420.0 + 0.5 * channel);
+        SetChannelFrequencyMHz(image->data(), kRx, channel, params, 410.0 + 0.5 * channel);
+    }
+    return image;
+}
+
+// The page's name: its button's group and text in the Alignment menu.
+std::string AlignmentPageName(int buttonId)
+{
+    std::map<int, std::string> groups;
+    std::string name = "Alignment";
+    for (const ControlRow& row : CCHBaselineADJ::ControlTable()) {
+        if (row.kind == ControlKind::GroupBox)
+            groups[row.id] = row.text;
+        if (row.id == buttonId)
+            name += "_" + groups[row.group] + "_" + row.text;
+    }
+    std::string word;
+    for (char ch : name)
+        if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_')
+            word += ch;
+    return word;
+}
+
+// A window of the alignment run, built on the tuned image with the session open.
+template <typename Build> TourStop AlignmentStop(std::string name, Build build, Close close = Close::Cancel)
+{
+    return {name, {}, [name, build, close](const WindowVisitor& visit) {
+                AlignmentLink link;
+                std::unique_ptr<RadioImage> image = AlignmentImage();
+                std::unique_ptr<TableDialog> dialog = build(image->data());
+                RunDialog(*dialog, {0, name, close}, visit);
+            }};
+}
+
+void AddAlignmentStops(std::vector<TourStop>& stops)
+{
+    stops.push_back(AlignmentStop(
+        "AlignmentMenu", [](Byte* image) { return std::make_unique<CCHBaselineADJ>(image, std::string()); },
+        Close::Quietly));
+    for (int kind : {kSelectKindModBal, kSelectKindMaxDev})
+        stops.push_back(AlignmentStop("AlignmentGenerator_" + std::to_string(kind), [kind](Byte* image) {
+            return std::make_unique<CCHBaseSelect>(image, kind);
+        }));
+    std::set<std::string> names;
+    for (const AlignmentPageRow& row : AlignmentPageRows()) {
+        std::string name = AlignmentPageName(row.buttonId);
+        if (!names.insert(name).second)
+            name += "_" + std::to_string(row.buttonId);
+        stops.push_back(AlignmentStop(name, [row](Byte* image) {
+            return row.factory({image, row.subMode, 0, row.channel}, nullptr);
+        }));
+    }
+    // The steps of the receiver pages.
+    stops.push_back(AlignmentStop("AlignmentSqlMeasuring",
+                                  [](Byte* image) { return std::make_unique<CCHBaseSQL2>(7, 1, image); }));
+    stops.push_back(AlignmentStop("AlignmentSqlResult",
+                                  [](Byte* image) { return std::make_unique<CCHBaseSQL3>(1, image, 123); }));
+    stops.push_back(AlignmentStop("AlignmentBatteryConfirmation",
+                                  [](Byte*) { return std::make_unique<CCHBaseBattery2>(); }));
+    stops.push_back(AlignmentStop("AlignmentAutoTuning", [](Byte* image) {
+        static AutoTuneResult result{100, 0, 0};
+        return std::make_unique<CCHBaseRXTune2>(image, 3, result);
+    }));
+}
+
+// ---- Brelm and Vocamint ----
+
+// Brelm's own texts while its windows are open, as its start-up installs them.
+class BrelmTexts {
+public:
+    BrelmTexts() { SetProgramStringTable(BrelmStringTable()); }
+    ~BrelmTexts() { SetProgramStringTable({}); }
+    BrelmTexts(const BrelmTexts&) = delete;
+    BrelmTexts& operator=(const BrelmTexts&) = delete;
+};
+
+// A stop of Brelm's, run with Brelm's texts.
+TourStop BrelmStop(const char* name, void (*run)(const WindowVisitor& visit))
+{
+    return {name, {}, [run](const WindowVisitor& visit) {
+                const BrelmTexts texts;
+                run(visit);
+            }};
+}
+
+void AddBrelmStops(std::vector<TourStop>& stops)
+{
+    stops.push_back(BrelmStop("Brelm", [](const WindowVisitor& visit) {
+        BrelmDialogSetup setup;
+        setup.programFolder = GetProgramFolder();
+        setup.settingsPath = FolderFile("Brelm.ini");
+        setup.settings.firmwareFolder = GetProgramFolder();
+        setup.settings.comPort = "/dev/ttyUSB0";
+        setup.title = "Brelm Ver.1.00";
+        setup.writer = MakeFirmwareWriteStarter();
+        CBrelmDlg dialog(std::move(setup));
+        RunDialog(dialog, {0, "Brelm", Close::Quietly}, visit);
+    }));
+    stops.push_back(BrelmStop("BrelmConnectType", [](const WindowVisitor& visit) {
+        int place = 0;
+        VisitDuring(
+            {{CConnectTypeDlg::kDialogId, "BrelmConnectType"}},
+            [&place] { RunConnectTypeDialog(FolderFile("Brelm.ini"), place, nullptr); }, visit);
+    }));
+    stops.push_back(BrelmStop("BrelmPassword", [](const WindowVisitor& visit) {
+        PasswordDlg dialog;
+        RunDialog(dialog, {0, "BrelmPassword"}, visit);
+    }));
+    stops.push_back(BrelmStop("BrelmWriting", [](const WindowVisitor& visit) {
+        CWritingDlg dialog;
+        VisitShown(dialog, "BrelmWriting", visit);
+    }));
+}
+
+// Vocamint started on the tour's program folder, and ended again.
+void VisitVocamint(const WindowVisitor& visit)
+{
+    CVomakApp app({CVomakApp::kProgramName});
+    if (!app.InitInstance())
+        return;
+    CVomakDlg& dialog = *app.MainDialog();
+    Settle(dialog);
+    visit("Vocamint", dialog);
+    VisitDuring(
+        {{CRecordingDlg::kDialogId, "VocamintRecording"}},
+        [&dialog] { dialog.RunPhraseButton(0, CVomakDlg::kColRec); }, visit);
+    dialog.OnHelp();
+    for (QTextBrowser* help : dialog.findChildren<QTextBrowser*>())
+        if (help->isWindow() && help->isVisible())
+            VisitShown(*help, "VocamintHelp", visit);
+    app.ExitInstance();
+}
+
+void AddVocamintStops(std::vector<TourStop>& stops)
+{
+    stops.push_back({"Vocamint", {}, &VisitVocamint});
+    stops.push_back({"VocamintAbout", {}, [](const WindowVisitor& visit) {
+                         CAbout dialog(AboutEdition::Vocamint);
+                         RunDialog(dialog, {0, "VocamintAbout"}, visit);
+                     }});
+}
+
+} // namespace
+
+std::vector<TourStop> TourStops()
+{
+    std::vector<TourStop> stops;
+    AddRegistryStops(stops);
+    AddFreeDialogStops(stops);
+    AddShellStops(stops);
+    AddAlignmentStops(stops);
+    AddBrelmStops(stops);
+    AddVocamintStops(stops);
+    return stops;
+}
+
+std::vector<UntouredWindow> UntouredRegistryWindows()
+{
+    return {{"FileDialog", "its controls stand for Qt's own file dialog, which is what the person sees"}};
+}
