@@ -160,8 +160,9 @@ TEST(SettingsFrameCombo, TheShownRowsValueIsStoredNotTheFirstRowWithItsText)
     EXPECT_EQ((*image)[kModeAt], 6);
 }
 
-// Typed and pasted texts of the bound edits: plain decimal numbers only; the range takes the rest as OK
-// takes an unreadable text (its minimum), and an edit without a range stores nothing.
+// Typed and pasted texts of the bound edits: plain decimal numbers only. A text no typing could leave (an
+// exponent, a hexadecimal form) stores nothing, with or without a range; what typing can leave is held to
+// the range (an empty text takes its minimum).
 TEST(SettingsFrameEdits, EditTextsArePlainDecimalNumbers)
 {
     struct Case {
@@ -173,8 +174,10 @@ TEST(SettingsFrameEdits, EditTextsArePlainDecimalNumbers)
     const ControlBinding& watts = kBindings[2]; // x0.1, no range
     const Case cases[] = {
         {delay, "120", 12},
-        {delay, "1e2", 1},
-        {delay, "0x64", 1},
+        {delay, "1e2", std::nullopt},
+        {delay, "0x64", std::nullopt},
+        {delay, "", 1},
+        {delay, "-5", 1},
         {delay, "99999999999999999999", 50},
         {watts, "12.5", 125},
         {watts, " 12,5", 125},

@@ -274,6 +274,17 @@ TEST_F(ScanSettingDlgTest, PrintsOnePageOfMergedHeadersAndTickWords)
     EXPECT_NE(html.find("<td>No.9</td><td>-</td><td>-</td><td>-</td>"), std::string::npos);
 }
 
+// With groups the page opens on No.1, scrolled to the top; only one-group mode opens on the Grp SC row.
+TEST_F(ScanSettingDlgTest, GroupModeOpensOnTheFirstGroupAtTheTop)
+{
+    auto image = MakeExpertScanImage();
+    SetOneGroupMode(image->data(), 0);
+    RunScanSetting(*image, [](ScanPerson& p) {
+        EXPECT_EQ(p.grid().Row(), ScanGridRow(0));
+        EXPECT_EQ(p.grid().TopRow(), ScanGridRow(0));
+    });
+}
+
 TEST_F(ScanSettingDlgTest, OneGroupModeLeavesOnlyTheGroupScanRowCurrentAndEditable)
 {
     auto image = MakeExpertScanImage();

@@ -69,6 +69,10 @@ bool ParseEditValue(const ControlBinding& row, const std::string& typed, int& st
     const bool whole = IsWholeNumberFormat(row.format);
     // A fraction format pads its numbers ("%5.1f" shows " 12.8"); the padding is no part of the number.
     const std::string text = whole ? typed : TrimSpaces(typed);
+    // A character no typed number of the field holds ("1e10", "0x64") came from a paste: such a text writes
+    // nothing, like any text the field does not take. The range rules below are for what typing can leave.
+    if (!text.empty() && !ReadTypedDecimal(text, whole ? 0 : 6, DecimalSign::Allowed))
+        return false;
     double shown = 0;
     const bool readable = ParseNumber(text, whole, shown);
     bool clamped = false;
