@@ -5,7 +5,7 @@
 # Usage: bench/build_time.sh [commit (default HEAD)] [cpu list for taskset (default 0,1)]
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-commit=${1:-HEAD}
+commit=$(git -C "$repo" rev-parse "${1:-HEAD}")
 cpus=${2:-0,1}
 work=$(mktemp -d /tmp/rd482-build-time.XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -13,7 +13,7 @@ export CCACHE_DISABLE=1
 
 fresh_clone() {
     git clone --quiet --no-checkout "$repo" "$1"
-    git -C "$1" checkout --quiet "$(git -C "$repo" rev-parse "$commit")"
+    git -C "$1" checkout --quiet "$commit"
 }
 
 seconds_of() { # runs "$@" pinned to the cpus in the current folder; prints the elapsed seconds
@@ -32,7 +32,7 @@ sed '/^exec /d' "$work/run/run.sh" >"$work/run/run-build-only.sh"
 run_seconds=$(cd "$work/run" && seconds_of bash ./run-build-only.sh)
 test -x "$work/run/build/bin/RD482"
 rm -rf "$work/run"
-echo "commit $(git -C "$repo" rev-parse --short "$commit"), cpus $cpus, compiler cache off"
+echo "commit ${commit:0:7}, cpus $cpus, compiler cache off"
 printf 'run.sh build to a runnable RD482: %.0f s\n' "$run_seconds"
 
 fresh_clone "$work/test"
