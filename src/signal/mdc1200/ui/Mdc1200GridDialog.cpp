@@ -2,6 +2,7 @@
 
 #include "app/ui/GridDialogMenus.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "share/GridColumn.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
 #include "share/ui/PrintWindows.h"
