@@ -76,7 +76,6 @@ public:
     void LayOutColumns(int headerRows, const HeaderText& localise = {});
 
     const GridColumn* Column(int column) const { return FindGridColumn(columns_, column); }
-    const GridFrame& Frame() const { return frame_; }
     bool IsDataRow(int row) const { return row >= frame_.firstRow && row <= frame_.lastRow; }
     // A data row's cell of a column that is not the number column.
     bool IsDataCell(int row, int column) const;
