@@ -73,22 +73,24 @@ std::string FirstText(const std::vector<ST_DISPDATA>& rows)
 
 } // namespace
 
-const ScanGridColumnInfo ScanGridColumnTable[kScanGridCols] = {
-    {960, "Group", "Group"},
-    {960, "Scan\nType", "Scan\nType"},
-    {960, "Pri Chk\nTime", "Pri Chk\nTime"},
-    {600, "Talk\nBack", "Talk\nBack"},
-    {1200, "Scan\nRevert CH", "Scan\nRevert CH"},
-    {2040, "Select CH", "Group"},
-    {1800, "Select CH", "CH"},
-    {600, "PRI-1\nScan", "PRI-1\nScan"},
-    {600, "PRI-2\nScan", "PRI-2\nScan"},
-    {600, "Group\nScan", "Group\nScan"},
-    {600, "Scan\nBeep", "Scan\nBeep"},
-    {600, "Scan\nEdit", "Scan\nEdit"},
-    {1440, "Scan\nDisplay", "Scan\nDisplay"},
-    {1080, "Resume Time", "1"},
-    {1080, "Resume Time", "2"},
+constexpr int kStep = kGridActionStep;
+
+const GridColumn ScanGridColumnTable[kScanGridCols] = {
+    {"Group", "Group", 960, nullptr, kGridCellNumber},
+    {"Scan\nType", "Scan\nType", 960, nullptr, kGridCellList},
+    {"Pri Chk\nTime", "Pri Chk\nTime", 960, nullptr, kGridCellList},
+    {"Talk\nBack", "Talk\nBack", 600, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Scan\nRevert CH", "Scan\nRevert CH", 1200, nullptr, kGridCellList},
+    {"Select CH", "Group", 2040, nullptr, kGridCellList},
+    {"Select CH", "CH", 1800, nullptr, kGridCellList},
+    {"PRI-1\nScan", "PRI-1\nScan", 600, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"PRI-2\nScan", "PRI-2\nScan", 600, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Group\nScan", "Group\nScan", 600, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Scan\nBeep", "Scan\nBeep", 600, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Scan\nEdit", "Scan\nEdit", 600, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Scan\nDisplay", "Scan\nDisplay", 1440, nullptr, kGridCellList},
+    {"Resume Time", "1", 1080, nullptr, kGridCellList},
+    {"Resume Time", "2", 1080, nullptr, kGridCellList},
 };
 
 std::vector<ST_DISPDATA> OptionRows(const ST_DISPDATA* table)

@@ -10,6 +10,7 @@
 
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
+#include "share/GridColumn.h"
 #include "zone/ScanGridPainter.h"
 #include "zone/ScanOptions.h"
 
@@ -67,13 +68,9 @@ constexpr int kScanTickColumns[] = {kScanColTalkBack,  kScanColPri1, kScanColPri
                                     kScanColGroupScan, kScanColBeep, kScanColEdit};
 bool IsScanTickColumn(int column);
 
-// Width and the two header texts of each grid column.
-struct ScanGridColumnInfo {
-    int width; // twips
-    const char* header0;
-    const char* header1;
-};
-extern const ScanGridColumnInfo ScanGridColumnTable[kScanGridCols];
+// The grid's columns: the label column copies and pastes whole rows; list cells open their drop-down
+// list; Enter, Space and a double click flip the tick of every selected row.
+extern const GridColumn ScanGridColumnTable[kScanGridCols];
 
 class ScanGridModel {
 public:

@@ -3,7 +3,6 @@
 #include "share/HtmlText.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace {
 
@@ -12,24 +11,6 @@ constexpr int kFirstBodyRow = kScanGridFixedRows;
 int RowIndexOf(int row)
 {
     return row - kFirstBodyRow;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(text);
-    while (std::getline(in, part, separator))
-        parts.push_back(part);
-    if (text.empty() || text.back() == separator)
-        parts.emplace_back();
-    return parts;
-}
-
-std::string WithoutCarriageReturns(std::string text)
-{
-    std::erase(text, '\r');
-    return text;
 }
 
 bool Offers(const std::vector<ST_DISPDATA>& choices, const std::string& text)
@@ -49,21 +30,6 @@ std::string GetCellCopyText(const ScanGridModel& model, int row, int column)
     return text.empty() ? kScanTickOnClipText : text;
 }
 
-std::string GetSelectedRowsText(const ScanGridModel& model, const std::vector<int>& rows)
-{
-    std::string out;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0)
-            out += '\n';
-        for (int column = 0; column < kScanGridCols; ++column) {
-            if (column > 0)
-                out += '\t';
-            out += GetCellCopyText(model, rows[i], column);
-        }
-    }
-    return out;
-}
-
 bool PasteCellText(ScanGridModel& model, const std::string& text, int column, int row)
 {
     const int rowIndex = RowIndexOf(row);
@@ -80,41 +46,6 @@ bool PasteCellText(ScanGridModel& model, const std::string& text, int column, in
     model.SetCellText(rowIndex, column, text);
     model.AfterEdit(rowIndex, column);
     return true;
-}
-
-void PasteRowText(ScanGridModel& model, int row, const std::string& line)
-{
-    const std::vector<std::string> cells = Split(line, '\t');
-    if (static_cast<int>(cells.size()) != kScanGridCols)
-        return;
-    for (int column = kScanColType; column < kScanGridCols; ++column)
-        PasteCellText(model, cells[static_cast<std::size_t>(column)], column, row);
-}
-
-void PasteRowsText(ScanGridModel& model, const std::string& text, int currentRow,
-                   const std::vector<int>& selectedRows)
-{
-    const std::string clean = WithoutCarriageReturns(text);
-    if (clean.find('\n') == std::string::npos) {
-        for (int row : selectedRows)
-            PasteRowText(model, row, clean);
-        return;
-    }
-    int row = currentRow;
-    for (const std::string& line : Split(clean, '\n')) {
-        if (row < kFirstBodyRow || row >= kScanGridRows)
-            break;
-        if (!line.empty())
-            PasteRowText(model, row, line);
-        ++row;
-    }
-}
-
-ScanPrintSlice ScanPrintPage(int page, int bodyRows)
-{
-    const int first = kScanPrintRowsPerPage * std::max(page, 0);
-    const int remaining = std::max(bodyRows - first, 0);
-    return {first, std::min(remaining, kScanPrintRowsPerPage), remaining > kScanPrintRowsPerPage};
 }
 
 std::string RenderScanHeaderRows(const PrintGridView& grid)

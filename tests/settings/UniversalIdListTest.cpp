@@ -69,12 +69,12 @@ struct UniversalIdPerson {
         CopyTextToClipboard(text);
         Go(row, column);
         Select({row});
-        dialog.OnPaste();
+        dialog.OnEditPaste();
     }
     std::string Copy(int row, int column)
     {
         Go(row, column);
-        dialog.OnCopy();
+        dialog.OnEditCopy();
         return GetClipboardText();
     }
 };

@@ -4,6 +4,7 @@
 
 #include "Mdc1200GridFixture.h"
 
+#include "share/GridColumn.h"
 #include "signal/mdc1200/Mdc1200CallGrid.h"
 #include "signal/mdc1200/Mdc1200SystemGridText.h"
 

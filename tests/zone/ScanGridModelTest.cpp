@@ -4,6 +4,8 @@
 #include "zone/ScanGridText.h"
 
 #include "image/ScanGroupItems.h"
+#include "share/GridColumn.h"
+#include "share/ui/GridController.h"
 #include "zone/ScanGridFixture.h"
 #include "zone/ZoneImageFixture.h"
 
@@ -202,28 +204,40 @@ TEST(ScanGridModelTest, ACopiedRowPastesIntoOtherRowsAndBlocksRoundTrip)
     grid.Choose(0, kScanColSelectGroup, "Group01");
     grid.Choose(0, kScanColSelectChannel, "B");
     grid.model.SetTick(0, kScanColBeep, false);
-    const std::string row = GetSelectedRowsText(grid.model, {ScanGridRow(0)});
+    const auto rowsText = [&grid](const std::vector<int>& rows) {
+        return JoinGridRowsText(rows, kScanGridCols, [&grid](int row, int column) {
+            return GetCellCopyText(grid.model, row, column);
+        });
+    };
+    const auto pasteRows = [&grid](const std::string& text, int currentRow, const std::vector<int>& rows) {
+        PasteGridRowsText(text, currentRow, rows, kScanGridRows - 1, kScanGridCols,
+                          [&grid](int row, int column, const std::string& cell) {
+                              if (column != kScanColLabel)
+                                  PasteCellText(grid.model, cell, column, row);
+                          });
+    };
+    const std::string row = rowsText({ScanGridRow(0)});
     EXPECT_EQ(row, "\tScan\t1.0 sec\tv\tSelect\tGroup01\tB\tv\tv\tv\t-\tv\t-SCAN-\t0.25 sec\t0.25 sec");
 
-    PasteRowsText(grid.model, row, ScanGridRow(1), {ScanGridRow(1), ScanGridRow(2), ScanGridRow(3)});
-    EXPECT_EQ(GetSelectedRowsText(grid.model, {ScanGridRow(1)}), row);
-    EXPECT_EQ(GetSelectedRowsText(grid.model, {ScanGridRow(3)}), row);
+    pasteRows(row, ScanGridRow(1), {ScanGridRow(1), ScanGridRow(2), ScanGridRow(3)});
+    EXPECT_EQ(rowsText({ScanGridRow(1)}), row);
+    EXPECT_EQ(rowsText({ScanGridRow(3)}), row);
     for (int column = 1; column < kScanGridCols; ++column) // the LTR row is grey and takes nothing
         EXPECT_FALSE(grid.model.IsChanged(2, column)) << column;
 
     // Lines from a spreadsheet ("\r\n") from No.30 on: an empty line keeps its row, the group-scan row
     // takes what it has, and the line past the last row is dropped.
-    const std::string other = GetSelectedRowsText(grid.model, {ScanGridRow(4)});
-    PasteRowsText(grid.model, row + "\r\n\r\n" + row + "\r\n" + row + "\r\n" + other, ScanGridRow(29), {});
+    const std::string other = rowsText({ScanGridRow(4)});
+    pasteRows(row + "\r\n\r\n" + row + "\r\n" + row + "\r\n" + other, ScanGridRow(29), {});
     EXPECT_EQ(grid.Text(29, kScanColRevert), "Select");
     EXPECT_EQ(grid.Text(30, kScanColRevert), "Last Busy");
-    EXPECT_EQ(GetSelectedRowsText(grid.model, {ScanGridRow(31)}), row);
+    EXPECT_EQ(rowsText({ScanGridRow(31)}), row);
     EXPECT_EQ(grid.Text(kScanGroupScanIndex, kScanColRevert), "Select");
     EXPECT_EQ(grid.Text(kScanGroupScanIndex, kScanColSelectChannel), "B");
     EXPECT_EQ(GetCellCopyText(grid.model, kScanGridGroupScanRow, kScanColBeep), "-");
 
     // Lines of another width, texts the column does not offer and tick texts other than v and - are dropped.
-    PasteRowText(grid.model, ScanGridRow(5), "x\tVote");
+    pasteRows("x\tVote", 0, {ScanGridRow(5)});
     EXPECT_FALSE(PasteCellText(grid.model, "9.9 sec", kScanColPriCheck, ScanGridRow(5)));
     EXPECT_FALSE(PasteCellText(grid.model, "x", kScanColBeep, ScanGridRow(5)));
     EXPECT_FALSE(PasteCellText(grid.model, "Vote", kScanColType, ScanGridRow(5))); // not a choice here
@@ -234,14 +248,17 @@ TEST(ScanGridModelTest, ACopiedRowPastesIntoOtherRowsAndBlocksRoundTrip)
 
 TEST(ScanGridModelTest, PrintPagesHoldFortyRows)
 {
-    EXPECT_EQ(ScanPrintPage(0, 33).rowCount, 33);
-    EXPECT_FALSE(ScanPrintPage(0, 33).more);
-    const ScanPrintSlice first = ScanPrintPage(0, 90);
-    const ScanPrintSlice third = ScanPrintPage(2, 90);
+    const auto page = [](int n, int rows) {
+        return GridController::NthPrintChunk(n, kScanPrintRowsPerPage, rows);
+    };
+    EXPECT_EQ(page(0, 33).count, 33);
+    EXPECT_FALSE(page(0, 33).more);
+    const GridController::PrintChunk first = page(0, 90);
+    const GridController::PrintChunk third = page(2, 90);
     EXPECT_TRUE(first.more);
-    EXPECT_EQ(first.rowCount, 40);
-    EXPECT_EQ(third.firstRow, 80);
-    EXPECT_EQ(third.rowCount, 10);
+    EXPECT_EQ(first.count, 40);
+    EXPECT_EQ(third.first, 80);
+    EXPECT_EQ(third.count, 10);
     EXPECT_FALSE(third.more);
 }
 

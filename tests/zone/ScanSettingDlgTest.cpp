@@ -59,7 +59,8 @@ struct ScanPerson {
     void Tick(int rowIndex, int column)
     {
         Go(ScanGridRow(rowIndex), column);
-        dialog.OnTickAction();
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(&grid(), &space);
     }
     std::string Text(int rowIndex, int column) { return grid().TextMatrix(ScanGridRow(rowIndex), column); }
 };

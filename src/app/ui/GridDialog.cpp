@@ -51,6 +51,25 @@ GridDialog::GridDialog(int dialogId, std::span<const ControlRow> controls, int g
 
 GridDialog::~GridDialog() = default;
 
+GridController& GridDialog::ControlGrid(std::span<const GridColumn> columns, GridFrame frame,
+                                        GridCellRules& rules)
+{
+    controller_ = new GridController(*grid_, columns, frame, rules);
+    return *controller_;
+}
+
+void GridDialog::OnEditCopy()
+{
+    if (controller_ != nullptr)
+        controller_->Copy();
+}
+
+void GridDialog::OnEditPaste()
+{
+    if (controller_ != nullptr)
+        controller_->Paste();
+}
+
 void GridDialog::InitEditMenu(QMenu* menu)
 {
     OnInitMenuPopup(menu);
@@ -80,7 +99,13 @@ void GridDialog::OnInitDialog()
     InitEditMenu(GridEditPopup(menuBar_));
     LoadGridColumnWidths(*grid_, SettingsSection());
     OnInitGrid();
-    RestorePlacement();
+    if (PlacesOnShow()) {
+        const QSize minimum = MinimumSize();
+        resize(minimum);
+        placementPending_ = true;
+    } else {
+        RestorePlacement();
+    }
     InitGridDialogFrame(*this, frame_);
     frame_.initial = MinimumSize();
 }
@@ -183,6 +208,10 @@ void GridDialog::done(int result)
 void GridDialog::showEvent(QShowEvent* event)
 {
     TableDialog::showEvent(event);
+    if (placementPending_) {
+        placementPending_ = false;
+        RestorePlacement();
+    }
     OnGridDialogGetMinMaxInfo(*this, frame_);
 }
 

@@ -11,6 +11,7 @@
 #include "share/PrintableScreen.h"
 #include "share/WindowPlacement.h"
 #include "share/ui/GridCellHelper.h"
+#include "share/ui/GridController.h"
 
 #include <QSize>
 #include <QString>
@@ -30,9 +31,10 @@ public:
     CVSFlexGrid& Grid() { return *grid_; }
     QMenuBar& MenuBar() { return *menuBar_; }
 
-    // Copy (57634) and Paste (57637) from the Edit menu, the context menu and the keys.
-    virtual void OnEditCopy() = 0;
-    virtual void OnEditPaste() = 0;
+    // Copy (57634) and Paste (57637) from the Edit menu, the context menu and the keys: the grid
+    // controller's, for a dialog whose grid has one.
+    virtual void OnEditCopy();
+    virtual void OnEditPaste();
     // F1: the grid's topic while the grid has the focus, else the focused control's (or the form's).
     void OnHelpInfo() override;
 
@@ -49,6 +51,9 @@ protected:
     virtual unsigned PlacementFlags() const { return kPlacementPosition | kPlacementSize; }
     // The size the dialog opens with at least, and never shrinks below.
     virtual QSize MinimumSize() const { return {800, 600}; }
+    // The stored placement waits for the window to show, when the frame's margins are known, so that a
+    // reopened dialog comes back at exactly the size it had.
+    virtual bool PlacesOnShow() const { return false; }
     // Fills the Edit popup and the context menu: cell-wise unless the dialog has row-wise commands.
     virtual void InitEditMenu(QMenu* menu);
     // Opening, after the texts are localised: the dialog's own controls.
@@ -62,6 +67,11 @@ protected:
     // Whether F1 asks for the grid's topic, and the topic the current cell has.
     virtual bool GridHasHelpFocus() const;
     virtual int GridHelpTopic() const = 0;
+
+    // Puts the grid under one controller over the dialog's column rows and cell rules (editing, the
+    // column actions, copy and paste, print ticks); the controller lives as long as the grid.
+    GridController& ControlGrid(std::span<const GridColumn> columns, GridFrame frame, GridCellRules& rules);
+    GridController& Controller() { return *controller_; }
 
     // --- The shared frame ---
     void OnInitDialog() override;
@@ -85,8 +95,10 @@ private:
 
     std::span<const ControlRow> controlRows_;
     QMenuBar* menuBar_;
+    GridController* controller_ = nullptr;
     GridDialogFrame frame_;
     bool prepared_ = false;
+    bool placementPending_ = false;
 };
 
 // A grid dialog whose class keeps one print cache for all its objects; `Base` is GridDialog or a frame

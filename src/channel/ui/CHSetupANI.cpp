@@ -69,7 +69,7 @@ template <typename Record> void SaveAniType(SettingsFrame& frame, const ControlB
     const int chosen = frame.SelectedValue(row.controlId);
     if (chosen == -1 || frame.IsRestricted(row.controlId) || chosen == frame.ReadItem(row))
         return;
-    Record(frame.Image(), row.index).SetAniType(chosen);
+    Record(frame.Image(), frame.ItemIndex(row)).SetAniType(chosen);
 }
 constexpr BindingOverride kChannelAniTypeSave{nullptr, &SaveAniType<ChannelDATA>};
 constexpr BindingOverride kLtrAniTypeSave{nullptr, &SaveAniType<LtrGroupDATA>};
@@ -132,22 +132,6 @@ const AniRecordKind kLtrAni{
     &MakeRestraction<CCHSetupANI_LTR_Restraction>,
 };
 
-// The kind's bindings for one record.
-std::vector<ControlBinding> BindingsOf(const AniRecordKind& kind, int record)
-{
-    std::vector<ControlBinding> rows(kind.tables.bindings.begin(), kind.tables.bindings.end());
-    for (ControlBinding& row : rows)
-        row.index = record;
-    return rows;
-}
-
-SettingsPageForm FormOf(const AniRecordKind& kind, std::span<const ControlBinding> bindings)
-{
-    SettingsPageForm form{.tables = kind.tables, .placementSection = nullptr};
-    form.tables.bindings = bindings;
-    return form;
-}
-
 } // namespace
 
 void SetDtmfAniDialogHook(DtmfAniDialogHook hook)
@@ -166,9 +150,9 @@ int RunDtmfAniDialog(Byte* image, QWidget* parent)
 }
 
 AniSetupDlg::AniSetupDlg(const AniRecordKind& kind, Byte* image, int record, QWidget* parent)
-    : AniRecordBindings{BindingsOf(kind, record)},
-      SettingsPageDlg(FormOf(kind, bindings), image, ControlWidgetFactory(), parent), kind_(kind),
-      record_(record)
+    : SettingsPageDlg({.tables = kind.tables, .placementSection = nullptr}, image, ControlWidgetFactory(),
+                      parent, record),
+      kind_(kind)
 {
     setWindowTitle(QStringLiteral("ANI"));
 }
@@ -176,7 +160,7 @@ AniSetupDlg::AniSetupDlg(const AniRecordKind& kind, Byte* image, int record, QWi
 void AniSetupDlg::OnInitDialog()
 {
     SettingsPageDlg::OnInitDialog();
-    SetControlNumberText(Controls(), kIdcAniChannelNumber, record_ + 1, "");
+    SetControlNumberText(Controls(), kIdcAniChannelNumber, Record() + 1, "");
 }
 
 int AniSetupDlg::ShownAniType()
@@ -200,7 +184,7 @@ void AniSetupDlg::RunDependentHandlers()
 
 std::unique_ptr<CRestraction> AniSetupDlg::CreateRestraction()
 {
-    return kind_.makeRestraction(&Controls(), kind_, Image(), record_);
+    return kind_.makeRestraction(&Controls(), kind_, Image(), Record());
 }
 
 void AniSetupDlg::OnCommand(int controlId, ControlEvent event)

@@ -38,16 +38,11 @@ int RunDtmfAniDialog(Byte* image, QWidget* parent);
 // What tells a channel record from an LTR group record, as data.
 struct AniRecordKind;
 
-// The binding rows of one record; a base of the dialog so that they exist before its frame binds them.
-struct AniRecordBindings {
-    std::vector<ControlBinding> bindings;
-};
-
-class AniSetupDlg : private AniRecordBindings, public SettingsPageDlg {
+class AniSetupDlg : public SettingsPageDlg {
 public:
     AniSetupDlg(const AniRecordKind& kind, Byte* image, int record, QWidget* parent);
 
-    int Record() const { return record_; }
+    int Record() const { return Frame().Record(); }
 
 protected:
     void OnInitDialog() override;
@@ -62,7 +57,6 @@ private:
     void EnableByAniType();
 
     const AniRecordKind& kind_;
-    int record_;
 };
 
 // The ANI popup of a conventional channel (dialog 223).

@@ -50,26 +50,12 @@ const PageTables kTotTables{.name = "ChSetupTot",
                             .controls = kTotControls,
                             .bindings = kTotBindings};
 
-std::vector<ControlBinding> BindingsOf(int channel)
-{
-    std::vector<ControlBinding> rows(kTotBindings.begin(), kTotBindings.end());
-    for (ControlBinding& row : rows)
-        row.index = channel;
-    return rows;
-}
-
-SettingsPageForm FormOf(std::span<const ControlBinding> bindings)
-{
-    SettingsPageForm form{.tables = kTotTables, .placementSection = nullptr};
-    form.tables.bindings = bindings;
-    return form;
-}
+const SettingsPageForm kTotForm{.tables = kTotTables, .placementSection = nullptr};
 
 } // namespace
 
 CCHSetupTOT::CCHSetupTOT(Byte* image, int channel, QWidget* parent)
-    : TotChannelBindings{BindingsOf(channel)},
-      SettingsPageDlg(FormOf(bindings), image, ControlWidgetFactory(), parent), channel_(channel)
+    : SettingsPageDlg(kTotForm, image, ControlWidgetFactory(), parent, channel), channel_(channel)
 {
     setWindowTitle(QStringLiteral("TOT"));
 }

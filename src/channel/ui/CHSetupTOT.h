@@ -6,8 +6,6 @@
 #include "image/RadioImage.h"
 #include "settings/hardware/ui/SettingsPageDlg.h"
 
-#include <vector>
-
 enum TotSetupControl : int {
     kIdcTotChannelNumber = 1149,
     kIdcTotChannelLabel = 2001,
@@ -19,12 +17,7 @@ enum TotSetupControl : int {
     kIdcTotRelease = 2103,
 };
 
-// The binding rows of one channel; a base of the dialog so that they exist before its frame binds them.
-struct TotChannelBindings {
-    std::vector<ControlBinding> bindings;
-};
-
-class CCHSetupTOT : private TotChannelBindings, public SettingsPageDlg {
+class CCHSetupTOT : public SettingsPageDlg {
 public:
     static constexpr int kDialogId = 222;
     CCHSetupTOT(Byte* image, int channel, QWidget* parent = nullptr);

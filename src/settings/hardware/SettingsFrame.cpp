@@ -104,8 +104,8 @@ bool ParseEditValue(const ControlBinding& row, const std::string& typed, int& st
 }
 
 SettingsFrame::SettingsFrame(DialogWindow& dialog, Byte* image, int formId,
-                             std::span<const ControlBinding> bindings)
-    : dialog_(dialog), image_(image), formId_(formId), bindings_(bindings)
+                             std::span<const ControlBinding> bindings, int record)
+    : dialog_(dialog), image_(image), formId_(formId), bindings_(bindings), record_(record)
 {
     for (const ControlBinding& row : bindings_)
         if (row.options != nullptr)
@@ -193,7 +193,7 @@ int SettingsFrame::ReadItem(const ControlBinding& row) const
     if (row.get != nullptr)
         return row.get(image_);
     if (row.getIndexed != nullptr)
-        return row.getIndexed(image_, row.index);
+        return row.getIndexed(image_, ItemIndex(row));
     return -1;
 }
 
@@ -202,7 +202,7 @@ void SettingsFrame::WriteItem(const ControlBinding& row, int value) const
     if (row.set != nullptr)
         row.set(image_, value);
     else if (row.setIndexed != nullptr)
-        row.setIndexed(image_, row.index, value);
+        row.setIndexed(image_, ItemIndex(row), value);
 }
 
 void SettingsFrame::LoadEdit(const ControlBinding& row)

@@ -40,9 +40,9 @@ struct BindingOverride {
 
 // One control bound to its item. A combo names its option table; an edit its edit-table row; a check box
 // its value table {unchecked value, checked value}; the item is reached through a plain or an indexed
-// accessor pair. An edit shows the stored value times `scale` through `format` ("%d" for whole numbers,
-// otherwise one floating-point conversion). A check box shows checked when the stored value differs from
-// its unchecked value.
+// accessor pair (an indexed one at the row's index counted from the frame's record). An edit shows the stored
+// value times `scale` through `format` ("%d" for whole numbers, otherwise one floating-point conversion). A
+// check box shows checked when the stored value differs from its unchecked value.
 struct ControlBinding {
     int controlId;
     ST_DISPDATA* options = nullptr;
@@ -60,9 +60,15 @@ struct ControlBinding {
 
 class SettingsFrame {
 public:
-    SettingsFrame(DialogWindow& dialog, Byte* image, int formId, std::span<const ControlBinding> bindings);
+    // `record` is the record a popup of one record (a channel's, a group's) edits: the indexed rows reach
+    // their items at their index plus the record, so one static table serves every record.
+    SettingsFrame(DialogWindow& dialog, Byte* image, int formId, std::span<const ControlBinding> bindings,
+                  int record = 0);
 
     DialogWindow& Dialog() const { return dialog_; }
+    int Record() const { return record_; }
+    // The index the row's indexed accessors take.
+    int ItemIndex(const ControlBinding& row) const { return row.index + record_; }
     Byte* Image() const { return image_; }
     int FormId() const { return formId_; }
     const InvalidControlList& InvalidControls() const { return invalid_; }
@@ -127,6 +133,7 @@ private:
     Byte* image_;
     int formId_;
     std::span<const ControlBinding> bindings_;
+    int record_;
     std::vector<ComboTableRow> comboTable_;
     std::map<int, const ST_DISPDATA*> visibleRows_;
     std::map<int, std::string> loadedTexts_;

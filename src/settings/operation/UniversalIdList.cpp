@@ -20,6 +20,10 @@ ST_DISPDATA g_ltrDecodeLedColorList[] = {
 
 namespace {
 
+constexpr int kIgnore = kGridActionIgnore;
+constexpr int kEdit = kGridActionEdit;
+constexpr int kStep = kGridActionStep;
+
 constexpr int kTagWidth = 8;
 constexpr int kYellow = 3;
 
@@ -65,19 +69,16 @@ const ST_DISPDATA* NextOption(const ST_DISPDATA* list, const std::string& text)
 
 } // namespace
 
-const UnivIdColumnDef UnivIdColumnTable[] = {
-    {kUnivIdColNumber, 570, nullptr, kUnivIdCellFixed, 0, 1, 1, 1, 0, "Univ\nID", "Univ\nID"},
-    {kUnivIdColPriSec, 765, g_ltrUnivIdPriSecList, kUnivIdCellFixed, 0, 1, 1, 1, 0, "Pri\nOrder",
-     "Pri\nOrder"},
-    {kUnivIdColId, 555, g_ltrUnivIdNumberList, kUnivIdCellText, 3, 2, 2, 2, 0, "ID", "ID"},
-    {kUnivIdColTag, 1215, nullptr, kUnivIdCellText, kTagWidth, 2, 2, 2, 0, "TAG", "TAG"},
-    {kUnivIdColHornAlert, 720, CheckMarkOptions, kUnivIdCellCheck, 0, 5, 5, 5, 0, "Horn\nAlert",
-     "Horn\nAlert"},
-    {kUnivIdColLedMode, 1035, DecodeLedModeOptions, kUnivIdCellFixed, 0, 4, 4, 4, 0, "Decode LED", "Mode"},
-    {kUnivIdColLedColor, 825, g_ltrDecodeLedColorList, kUnivIdCellFixed, 0, 4, 4, 4, 0, "Decode LED",
-     "Color"},
-    {kUnivIdColTxInhibit, 510, CheckMarkOptions, kUnivIdCellCheck, 0, 5, 5, 5, 0, "TX\nINH", "TX\nINH"},
-    {-1, 0, nullptr, 0, 0, 0, 0, 0, 0, nullptr, nullptr},
+// Univ ID and Pri Order are neither edited nor stepped; the ID and TAG are typed, the rest stepped.
+const GridColumn UnivIdColumnTable[kUnivIdColumnCount] = {
+    {"Univ\nID", "Univ\nID", 570, nullptr, kGridCellPlain, 0, kIgnore, kIgnore, kIgnore},
+    {"Pri\nOrder", "Pri\nOrder", 765, g_ltrUnivIdPriSecList, kGridCellPlain, 0, kIgnore, kIgnore, kIgnore},
+    {"ID", "ID", 555, g_ltrUnivIdNumberList, kGridCellText, 3, kEdit, kEdit, kEdit},
+    {"TAG", "TAG", 1215, nullptr, kGridCellText, kTagWidth, kEdit, kEdit, kEdit},
+    {"Horn\nAlert", "Horn\nAlert", 720, CheckMarkOptions, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Decode LED", "Mode", 1035, DecodeLedModeOptions, kGridCellPlain, 0, kStep, kStep, kStep},
+    {"Decode LED", "Color", 825, g_ltrDecodeLedColorList, kGridCellPlain, 0, kStep, kStep, kStep},
+    {"TX\nINH", "TX\nINH", 510, CheckMarkOptions, kGridCellTick, 0, kStep, kStep, kStep},
 };
 
 int BuildUniversalIdNumberList()
@@ -190,8 +191,8 @@ UniversalIdGridModel::UniversalIdGridModel(Byte* image) : image_(image)
     rows_.reserve(kUnivIdRowCount);
     for (int row = 0; row < kUnivIdRowCount; ++row)
         rows_.emplace_back(image, row / 2, row % 2 == 0);
-    for (const UnivIdColumnDef* def = UnivIdColumnTable; def->column >= 0; ++def)
-        options_[def->column] = def->options;
+    for (int column = 0; column < kUnivIdColumnCount; ++column)
+        options_[column] = UnivIdColumnTable[column].options;
 }
 
 const ST_DISPDATA* UniversalIdGridModel::BuildColorList(int row)
@@ -295,18 +296,18 @@ bool UniversalIdGridModel::IsValidCellText(int column, int row, const std::strin
 
 std::optional<std::string> UniversalIdGridModel::PastedCellText(int column, int row, const std::string& clip)
 {
-    const UnivIdColumnDef* def = FindUnivIdColumn(column);
+    const GridColumn* def = FindUnivIdColumn(column);
     if (def == nullptr)
         return std::nullopt;
     switch (def->kind) {
-    case kUnivIdCellText:
+    case kGridCellText:
         if (column == kUnivIdColId &&
             !std::ranges::all_of(clip, [](char ch) { return FilterUniversalIdKey(kUnivIdColId, ch) == ch; }))
             return std::nullopt;
         if (column == kUnivIdColTag && !AcceptsTagText(clip))
             return std::nullopt;
         return clip;
-    case kUnivIdCellCheck: {
+    case kGridCellTick: {
         const int index = FindOptionIndexByText(CheckMarkClipOptions, clip);
         if (index < 0)
             return std::nullopt;
@@ -321,12 +322,9 @@ std::optional<std::string> UniversalIdGridModel::PastedCellText(int column, int 
 
 // --- Column rules ------------------------------------------------------------------------------------------
 
-const UnivIdColumnDef* FindUnivIdColumn(int column)
+const GridColumn* FindUnivIdColumn(int column)
 {
-    for (const UnivIdColumnDef* def = UnivIdColumnTable; def->column >= 0; ++def)
-        if (def->column == column)
-            return def;
-    return nullptr;
+    return FindGridColumn(UnivIdColumnTable, column);
 }
 
 int FilterUniversalIdKey(int column, int key)
@@ -342,8 +340,8 @@ int FilterUniversalIdKey(int column, int key)
 
 std::string GetUnivIdCopyText(int column, const std::string& cellText)
 {
-    const UnivIdColumnDef* def = FindUnivIdColumn(column);
-    if (def == nullptr || def->kind != kUnivIdCellCheck)
+    const GridColumn* def = FindUnivIdColumn(column);
+    if (def == nullptr || def->kind != kGridCellTick)
         return cellText;
     return CheckMarkCellToClip(def->options, cellText);
 }

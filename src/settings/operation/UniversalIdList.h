@@ -6,6 +6,7 @@
 
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
+#include "share/GridColumn.h"
 
 #include <array>
 #include <optional>
@@ -28,38 +29,8 @@ enum UnivIdColumn : int {
     kUnivIdColTxInhibit = 7,
 };
 
-// How a cell is edited.
-enum UnivIdCellKind : int {
-    kUnivIdCellFixed = 1, // not edited in the cell
-    kUnivIdCellText = 2,  // typed in the cell
-    kUnivIdCellCheck = 5, // a tick
-};
-
-// What a key or a click does on a cell.
-enum UnivIdCellAction : int {
-    kUnivIdActionNone = 0,    // the grid's own handling
-    kUnivIdActionIgnore = 1,  // nothing
-    kUnivIdActionEdit = 2,    // open the in-cell editor
-    kUnivIdActionAdvance = 4, // next option in every selected row
-    kUnivIdActionToggle = 5,  // the same for a tick
-    kUnivIdActionFocus = 6,   // give the grid the focus
-};
-
-struct UnivIdColumnDef {
-    int column;
-    int width; // twips
-    const ST_DISPDATA* options;
-    int kind;
-    int maxLength;
-    int spaceAction;
-    int doubleClickAction;
-    int enterAction;
-    int clickAction;
-    const char* header0; // "\n" breaks the header text
-    const char* header1;
-};
-// One row per column, ended by column -1.
-extern const UnivIdColumnDef UnivIdColumnTable[];
+// One row per column, column 0 first.
+extern const GridColumn UnivIdColumnTable[kUnivIdColumnCount];
 
 extern ST_DISPDATA g_ltrUnivIdPriSecList[];
 extern ST_DISPDATA
@@ -147,7 +118,7 @@ private:
 };
 
 // The column's row of the table; null for a column it does not have.
-const UnivIdColumnDef* FindUnivIdColumn(int column);
+const GridColumn* FindUnivIdColumn(int column);
 // The key a cell editor takes: 0 drops it. Digits only for the ID, the tag rule's character for the TAG.
 int FilterUniversalIdKey(int column, int key);
 // A tick cell copies as "v" or "-"; any other cell as its text.

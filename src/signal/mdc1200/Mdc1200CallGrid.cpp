@@ -95,32 +95,34 @@ ST_DISPDATA* Mdc1200SystemCaptionOptions()
     return g_systemCaption;
 }
 
-using enum Mdc1200CellKind;
+constexpr int kEdit = kGridActionEdit;
+constexpr int kStep = kGridActionStep;
 
-const CallGridColumn kCallGridColumns[kMdc1200CallCols] = {
-    {"Call\nNo.", "Call\nNo.", 600, Number},
-    {"Call\nType", "Call\nType", 1170, Option},
-    {"Call\nID", "Call\nID", 645, Typed},
-    {"ID\nStatus", "ID\nStatus", 700, Tick},
-    {"TAG", "TAG", 1020, Typed},
-    {"ACK\nExp", "ACK\nExp", 450, Tick},
-    {"Ring\nTone", "Ring\nTone", 570, Option},
-    {"System No.", "1", 450, Tick},
-    {"System No.", "2", 450, Tick},
-    {"System No.", "3", 450, Tick},
-    {"System No.", "4", 450, Tick},
-    {"System No.", "5", 450, Tick},
-    {"System No.", "6", 450, Tick},
-    {"System No.", "7", 450, Tick},
-    {"System No.", "8", 450, Tick},
-    {"System No.", "9", 450, Tick},
-    {"System No.", "10", 450, Tick},
-    {"System No.", "11", 450, Tick},
-    {"System No.", "12", 450, Tick},
-    {"System No.", "13", 450, Tick},
-    {"System No.", "14", 450, Tick},
-    {"System No.", "15", 450, Tick},
-    {"System No.", "16", 450, Tick},
+// Text and list cells open the editor; tick cells toggle on every selected row.
+const GridColumn kCallGridColumns[kMdc1200CallCols] = {
+    {"Call\nNo.", "Call\nNo.", 600, nullptr, kGridCellNumber},
+    {"Call\nType", "Call\nType", 1170, g_callTypes, kGridCellList, 0, kEdit, kEdit, kEdit},
+    {"Call\nID", "Call\nID", 645, nullptr, kGridCellText, 4, kEdit, kEdit, kEdit},
+    {"ID\nStatus", "ID\nStatus", 700, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"TAG", "TAG", 1020, nullptr, kGridCellText, 8, kEdit, kEdit, kEdit},
+    {"ACK\nExp", "ACK\nExp", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Ring\nTone", "Ring\nTone", 570, g_ringTones, kGridCellList, 0, kEdit, kEdit, kEdit},
+    {"System No.", "1", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"System No.", "2", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"System No.", "3", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"System No.", "4", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"System No.", "5", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"System No.", "6", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"System No.", "7", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"System No.", "8", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"System No.", "9", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"System No.", "10", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"System No.", "11", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"System No.", "12", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"System No.", "13", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"System No.", "14", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"System No.", "15", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"System No.", "16", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
 };
 
 bool IsCallColumnShown(int column, const Byte* image, int mdc1200SetupType)

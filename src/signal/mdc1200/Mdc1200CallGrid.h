@@ -41,13 +41,8 @@ enum Mdc1200CallColumn : int {
 constexpr int kCallIdBlack = 0x000000;
 constexpr int kCallIdRed = 0x0000FF;
 
-struct CallGridColumn {
-    const char* title0;
-    const char* title1;
-    int width; // twips
-    Mdc1200CellKind kind;
-};
-extern const CallGridColumn kCallGridColumns[kMdc1200CallCols];
+// The grid's columns.
+extern const GridColumn kCallGridColumns[kMdc1200CallCols];
 
 // The option tables (localised in place by the dialog): call types 0 "Individual", 1 "Group",
 // 2 "ALL Call"; ring tones 0 "-", 1-7 "A"-"G"; the caption "Sys" of the one system column of Basic.

@@ -208,8 +208,7 @@ std::pair<int, bool> ParseHex(const std::string& text)
 
 bool IsTickGridColumn(int column)
 {
-    return column >= 0 && column < kMdc1200SysCols &&
-           kSystemGridColumns[column].kind == Mdc1200CellKind::Tick;
+    return column >= 0 && column < kMdc1200SysCols && kSystemGridColumns[column].kind == kGridCellTick;
 }
 
 bool IsSteppedColumn(int column)
@@ -293,42 +292,49 @@ void BuildGeneratedSystemTables()
     std::ranges::copy(clearToTrans, g_clearToTrans.begin());
 }
 
-using enum Mdc1200CellKind;
+constexpr int kEdit = kGridActionEdit;
+constexpr int kStep = kGridActionStep;
 
-const Mdc1200SystemColumnInfo kSystemGridColumns[kMdc1200SysCols] = {
-    {"Sys\nNo.", "Sys\nNo.", 600, Number, nullptr, false},
-    {"Pri\nID", "Pri\nID", 750, Typed, nullptr, false},
-    {"Grp\nID", "Grp\nID", 750, Typed, nullptr, false},
-    {"ANI\nTrans\nType", "ANI\nTrans\nType", 900, Option, &Mdc1200AniTransTypeOptions, true},
-    {"PTT\nSide\nTone", "PTT\nSide\nTone", 660, Option, &Mdc1200SideToneOptions, true},
-    {"Menu", "Call\nAlert", 630, Tick, nullptr, true},
-    {"Menu", "Sel\nCall", 630, Tick, nullptr, true},
-    {"Menu", "Radio\nCheck", 630, Tick, nullptr, true},
-    {"Menu", "Stun\nRevive", 700, Tick, nullptr, true},
-    {"Basic\nSel\nCall", "Basic\nSel\nCall", 630, Tick, nullptr, true},
-    {"Sub\nAudio\nTrans", "Sub\nAudio\nTrans", 630, Tick, nullptr, true},
-    {"Decode", "ID\nDisp", 630, Tick, nullptr, true},
-    {"Decode", "Radio\nCheck", 630, Tick, nullptr, true},
-    {"Decode", "EMG", 630, Tick, nullptr, true},
-    {"Decode", "Sel\nCall", 630, Tick, nullptr, true},
-    {"Decode", "Call\nAlert", 990, Option, &Mdc1200CallAlertOptions, true},
-    {"Decode", "Release\nANI Disp", 990, Option, &Mdc1200ReleaseTimeOptions, false},
-    {"Trans\nLED", "Trans\nLED", 630, Tick, nullptr, true},
-    {"Decode LED", "Mode", 1275, Option, &Mdc1200LedModeOptions, true},
-    {"Decode LED", "Color", 810, Option, &Mdc1200LedColorOptions, true},
-    {"Alert", "Mode", 810, Option, &Mdc1200AlertModeOptions, true},
-    {"Alert", "Repeat\nTime", 810, Option, &Mdc1200RepeatTimeOptions, false},
-    {"C/D\nComp", "C/D\nComp", 630, Tick, nullptr, true},
-    {"Duty", "Duty", 630, Tick, nullptr, true},
-    {"Beep\nTone\nType", "Beep\nTone\nType", 630, Option, &Mdc1200BeepToneTypeOptions, true},
-    {"Auto Reset", "Beep", 630, Tick, nullptr, true},
-    {"Auto Reset", "Time", 1065, Typed, nullptr, false},
-    {"Alert\nBeep\nLevel", "Alert\nBeep\nLevel", 825, Option, &Mdc1200BeepLevelOptions, false},
-    {"Preamble\nBit\nSync", "Preamble\nBit\nSync", 900, Option, &Mdc1200PreambleOptions, false},
-    {"Clear\nto\nTrans", "Clear\nto\nTrans", 1020, Option, &Mdc1200ClearToTransOptions, false},
-    {"Transpond\nDelay\nTime", "Transpond\nDelay\nTime", 1125, Typed, nullptr, false},
-    {"Lead in\nDelay\nTime", "Lead in\nDelay\nTime", 1125, Typed, nullptr, false},
-    {"ACK\nDec\nTime", "ACK\nDec\nTime", 975, Typed, nullptr, false},
+// Typed and list cells open the editor; stepped and ticked cells step on every selected row; Beep Tone
+// Type steps and offers its list to the editor as well.
+const GridColumn kSystemGridColumns[kMdc1200SysCols] = {
+    {"Sys\nNo.", "Sys\nNo.", 600, nullptr, kGridCellNumber},
+    {"Pri\nID", "Pri\nID", 750, nullptr, kGridCellText, 4, kEdit, kEdit, kEdit},
+    {"Grp\nID", "Grp\nID", 750, nullptr, kGridCellText, 3, kEdit, kEdit, kEdit},
+    {"ANI\nTrans\nType", "ANI\nTrans\nType", 900, g_aniTransTypes, kGridCellPlain, 0, kStep, kStep, kStep},
+    {"PTT\nSide\nTone", "PTT\nSide\nTone", 660, g_sideTones, kGridCellPlain, 0, kStep, kStep, kStep},
+    {"Menu", "Call\nAlert", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Menu", "Sel\nCall", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Menu", "Radio\nCheck", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Menu", "Stun\nRevive", 700, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Basic\nSel\nCall", "Basic\nSel\nCall", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Sub\nAudio\nTrans", "Sub\nAudio\nTrans", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Decode", "ID\nDisp", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Decode", "Radio\nCheck", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Decode", "EMG", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Decode", "Sel\nCall", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Decode", "Call\nAlert", 990, g_callAlerts, kGridCellPlain, 0, kStep, kStep, kStep},
+    {"Decode", "Release\nANI Disp", 990, g_releaseTimes, kGridCellList, 0, kEdit, kEdit, kEdit},
+    {"Trans\nLED", "Trans\nLED", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Decode LED", "Mode", 1275, g_ledModes, kGridCellPlain, 0, kStep, kStep, kStep},
+    {"Decode LED", "Color", 810, g_ledColors, kGridCellPlain, 0, kStep, kStep, kStep},
+    {"Alert", "Mode", 810, g_alertModes, kGridCellPlain, 0, kStep, kStep, kStep},
+    {"Alert", "Repeat\nTime", 810, g_repeatTimes.data(), kGridCellList, 0, kEdit, kEdit, kEdit},
+    {"C/D\nComp", "C/D\nComp", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Duty", "Duty", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Beep\nTone\nType", "Beep\nTone\nType", 630, g_beepToneTypes, kGridCellList, 0, kStep, kStep, kStep},
+    {"Auto Reset", "Beep", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Auto Reset", "Time", 1065, nullptr, kGridCellText, 5, kEdit, kEdit, kEdit},
+    {"Alert\nBeep\nLevel", "Alert\nBeep\nLevel", 825, g_beepLevels.data(), kGridCellList, 0, kEdit, kEdit,
+     kEdit},
+    {"Preamble\nBit\nSync", "Preamble\nBit\nSync", 900, g_preambles.data(), kGridCellList, 0, kEdit, kEdit,
+     kEdit},
+    {"Clear\nto\nTrans", "Clear\nto\nTrans", 1020, g_clearToTrans.data(), kGridCellList, 0, kEdit, kEdit,
+     kEdit},
+    {"Transpond\nDelay\nTime", "Transpond\nDelay\nTime", 1125, nullptr, kGridCellText, 4, kEdit, kEdit,
+     kEdit},
+    {"Lead in\nDelay\nTime", "Lead in\nDelay\nTime", 1125, nullptr, kGridCellText, 4, kEdit, kEdit, kEdit},
+    {"ACK\nDec\nTime", "ACK\nDec\nTime", 975, nullptr, kGridCellText, 4, kEdit, kEdit, kEdit},
 };
 
 int SystemColumnTextControl(int column)
@@ -449,7 +455,7 @@ void MDC1200SystemGrid::MarkEditable(int system, int column)
 // The row's text; a value without a row is listed and shows the first row's text until the load ends.
 void MDC1200SystemGrid::SetOptionCell(int system, int column, int value)
 {
-    const ST_DISPDATA* table = kSystemGridColumns[column].table();
+    const ST_DISPDATA* table = kSystemGridColumns[column].options;
     if (FindOptionIndex(table, value) < 0)
         invalidCells_.emplace_back(Mdc1200SystemRow(system), column);
     SetText(system, column, GetOptionText(table, value));
@@ -588,11 +594,11 @@ bool MDC1200SystemGrid::IsSystemCellEditable(int row, int column) const
 std::vector<ST_DISPDATA> MDC1200SystemGrid::OfferedRows(int column) const
 {
     std::vector<ST_DISPDATA> rows;
-    if (column < 0 || column >= kMdc1200SysCols || kSystemGridColumns[column].table == nullptr) {
+    if (column < 0 || column >= kMdc1200SysCols || kSystemGridColumns[column].options == nullptr) {
         rows.push_back({kOptionTableEnd, {}, {}});
         return rows;
     }
-    const ST_DISPDATA* table = kSystemGridColumns[column].table();
+    const ST_DISPDATA* table = kSystemGridColumns[column].options;
     const bool beep = table == g_beepToneTypes;
     for (const ST_DISPDATA* row = table; row->value != kOptionTableEnd; ++row)
         if (!beep || extendedBeepTypes_ || row->value < kFirstExtendedBeepToneType)
@@ -755,7 +761,7 @@ bool MDC1200SystemGrid::StepOptionCell(int system, int column)
 {
     if (!IsSteppedColumn(column))
         return false;
-    const ST_DISPDATA* table = kSystemGridColumns[column].table();
+    const ST_DISPDATA* table = kSystemGridColumns[column].options;
     const int index = FindOptionIndexByText(table, Text(system, column));
     const int next = index >= 0 && table[index + 1].value != kOptionTableEnd ? index + 1 : 0;
     SetText(system, column, table[next].text);

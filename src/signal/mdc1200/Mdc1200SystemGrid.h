@@ -11,6 +11,7 @@
 
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
+#include "share/GridColumn.h"
 #include "signal/mdc1200/Mdc1200GridCells.h"
 
 #include <array>
@@ -66,19 +67,8 @@ enum Mdc1200SystemColumn : int {
     kSysColAckDecodeTime = 32,
 };
 
-enum class Mdc1200CellKind : int { Number = 0, Typed = 2, Option = 3, Tick = 5 };
-
-// How Enter, Space and a left double-click act on a cell of the column: step or toggle it (the key flags),
-// open the grid's own editor, or nothing.
-struct Mdc1200SystemColumnInfo {
-    const char* title0;  // header row 0
-    const char* title12; // header rows 1 and 2
-    int width;           // twips
-    Mdc1200CellKind kind;
-    ST_DISPDATA* (*table)(); // the option table; null for other kinds
-    bool keys;               // Enter, Space and double-click act (all three flags alike)
-};
-extern const Mdc1200SystemColumnInfo kSystemGridColumns[kMdc1200SysCols];
+// The grid's columns; the option tables are the ones below.
+extern const GridColumn kSystemGridColumns[kMdc1200SysCols];
 
 // The option tables (localised in place by the dialog). The preamble and clear-to-trans tables are
 // generated: BuildGeneratedSystemTables makes them afresh.

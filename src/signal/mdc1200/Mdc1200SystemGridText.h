@@ -1,29 +1,12 @@
 #pragma once
-// The MDC1200 grids as text, shared by the system grid and the call list: selected rows copied as
-// tab-joined cells and newline-joined rows, rows pasted back line by line through each cell's own paste
-// rules, and the merged header rows printed from a fixed span plan in which left-out columns give up their
-// place. Rows and columns are grid rows and columns.
+// The MDC1200 grids' printed header, shared by the system grid and the call list: the merged header rows
+// printed from a fixed span plan in which left-out columns give up their place. Rows and columns are grid
+// rows and columns.
 
 #include "share/PrintableScreen.h"
 
-#include <functional>
 #include <span>
 #include <string>
-#include <vector>
-
-// Every column of each row in the order given, cells joined by "\t" and rows by "\n" (no final one).
-std::string JoinGridRowsText(const std::vector<int>& rows, int columns,
-                             const std::function<std::string(int row, int column)>& cellText);
-
-// A line of exactly `columns` fields goes cell by cell into the row; a line of any other count changes
-// nothing.
-void PasteGridRowText(int row, const std::string& line, int columns,
-                      const std::function<void(int row, int column, const std::string& text)>& pasteCell);
-// Several lines fill the rows from the current one on, an empty line keeping its row, until the lines or
-// the rows (up to `lastRow`) run out; one line goes into every selected row.
-void PasteGridRowsText(const std::string& text, int currentRow, const std::vector<int>& selectedRows,
-                       int lastRow, int columns,
-                       const std::function<void(int row, int column, const std::string& text)>& pasteCell);
 
 // One spanning header cell of the plan: its anchor (row, column) and spans. Header cells the plan does not
 // name are covered by a spanning one.

@@ -15,7 +15,11 @@ namespace {
 constexpr int kTagLength = 8;
 constexpr int kToneLength = 7;
 
-using A = ToneCellAction;
+constexpr int kEdit = kGridActionEdit;
+constexpr int kStep = kGridActionStep;
+constexpr int kPicker = kGridActionPopup;
+constexpr const char* kListA = "Selectable Tone A";
+constexpr const char* kListB = "Selectable Tone B";
 
 // Positions of a list's fields in SelectableToneEntryItems: the A pair, then the B pair of each field.
 constexpr int kDecodeType = 0;
@@ -101,14 +105,14 @@ std::string GetTag(const Byte* image, int list, int entry)
 
 } // namespace
 
-const SelectableToneColumn SelectableToneColumnTable[kSelectableToneCols] = {
-    {480, false, 0, A::None, A::None, A::None},
-    {960, true, kTagLength, A::Edit, A::Edit, A::Edit},
-    {960, true, kToneLength, A::CycleType, A::Picker, A::Picker},
-    {960, true, kToneLength, A::CycleType, A::Picker, A::Picker},
-    {960, true, kTagLength, A::Edit, A::Edit, A::Edit},
-    {960, true, kToneLength, A::CycleType, A::Picker, A::Picker},
-    {960, true, kToneLength, A::CycleType, A::Picker, A::Picker},
+const GridColumn SelectableToneColumnTable[kSelectableToneCols] = {
+    {" ", "No.", 480, nullptr, kGridCellNumber},
+    {kListA, "TAG", 960, nullptr, kGridCellText, kTagLength, kEdit, kEdit, kEdit},
+    {kListA, "Decode", 960, nullptr, kGridCellText, kToneLength, kStep, kPicker, kPicker},
+    {kListA, "Encode", 960, nullptr, kGridCellText, kToneLength, kStep, kPicker, kPicker},
+    {kListB, "TAG", 960, nullptr, kGridCellText, kTagLength, kEdit, kEdit, kEdit},
+    {kListB, "Decode", 960, nullptr, kGridCellText, kToneLength, kStep, kPicker, kPicker},
+    {kListB, "Encode", 960, nullptr, kGridCellText, kToneLength, kStep, kPicker, kPicker},
 };
 
 ToneCellKind ToneCellKindOf(int column)
@@ -200,9 +204,8 @@ void CommitToneCell(Byte* image, int column, int entry, const std::string& text)
 
 void PasteIntoToneCell(Byte* image, int column, int entry, const std::string& text)
 {
-    const SelectableToneColumn& row =
-        SelectableToneColumnTable[std::clamp(column, 0, kSelectableToneCols - 1)];
-    if (!row.textEditable || column <= 0 || column >= kSelectableToneCols)
+    const GridColumn& row = SelectableToneColumnTable[std::clamp(column, 0, kSelectableToneCols - 1)];
+    if (row.kind != kGridCellText || column <= 0 || column >= kSelectableToneCols)
         return;
     CommitToneCell(image, column, entry, text.substr(0, static_cast<std::size_t>(row.maxLength)));
 }

@@ -7,6 +7,7 @@
 // Grid layout: column 0 numbers the entries; columns 1-3 are list A's TAG, Decode and Encode, 4-6 list B's.
 
 #include "image/RadioImage.h"
+#include "share/GridColumn.h"
 
 #include <string>
 
@@ -14,18 +15,10 @@ constexpr int kSelectableToneCols = 7;
 constexpr int kSelectableToneHeaderRows = 2;
 
 enum class ToneCellKind { Number, Tag, Decode, Encode };
-// What Enter, Space and a double click do on a cell.
-enum class ToneCellAction { None, Edit, CycleType, Picker };
 
-struct SelectableToneColumn {
-    int width; // twips
-    bool textEditable;
-    int maxLength; // of the cell editor
-    ToneCellAction space;
-    ToneCellAction doubleClick;
-    ToneCellAction enter;
-};
-extern const SelectableToneColumn SelectableToneColumnTable[kSelectableToneCols];
+// The grid's columns: TAGs are typed; tones are typed, stepped in kind by Space and picked by Enter and a
+// double click.
+extern const GridColumn SelectableToneColumnTable[kSelectableToneCols];
 
 ToneCellKind ToneCellKindOf(int column);
 // 0 for list A, 1 for list B.

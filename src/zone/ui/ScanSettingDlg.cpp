@@ -9,9 +9,7 @@
 #include "share/HtmlText.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
-#include "share/ui/GridSupport.h"
 #include "share/ui/PageSupport.h"
-#include "share/ui/PrintWindows.h"
 #include "zone/ScanGridText.h"
 #include "zone/ScanOptions.h"
 #include "zone/ui/ScanHiddenCombos.h"
@@ -21,9 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kPrintTickColumns[] = {
-    kScanColTalkBack, kScanColPri1, kScanColPri2, kScanColGroupScan, kScanColBeep, kScanColEdit, -1};
 
 constexpr ControlRow kControls[] = {
     {kIdcScanSettingTypeLabel, ControlKind::Label, "Scan Setting Type", 0, 0, kNoGroup},
@@ -62,7 +57,6 @@ CScanSettingDlg::CScanSettingDlg(Byte* image, QWidget* parent)
       image_(image), surface_(*grid_), groupCount_(ScanGridGroupCount(image))
 {
     SetUpGrid();
-    ConnectGridEvents();
 }
 
 CScanSettingDlg::~CScanSettingDlg() = default;
@@ -113,17 +107,14 @@ void CScanSettingDlg::SetUpGrid()
     grid_->SetRows(kScanGridRows);
     grid_->SetFixedRows(kScanGridFixedRows);
     grid_->SetFixedCols(0); // the label column is a body column kept in place (189)
+    ControlGrid(ScanGridColumnTable,
+                {.firstRow = kScanGridFixedRows, .lastRow = kScanGridRows - 1, .rowClipboard = true}, *this)
+        .LayOutColumns(kScanGridFixedRows);
     for (int column = 0; column < kScanGridCols; ++column) {
         grid_->SetColAlignment(column, kGridAlignCenterCenter);
         grid_->SetFixedAlignment(column, kGridAlignCenterCenter);
-        grid_->SetColWidth(column, ScanGridColumnTable[column].width);
         grid_->SetMergeCol(column, true);
-        grid_->SetTextMatrix(0, column, ScanGridColumnTable[column].header0);
-        grid_->SetTextMatrix(1, column, ScanGridColumnTable[column].header1);
     }
-    for (int column : kScanTickColumns)
-        grid_->SetCellRangeProperty(kGridCellPictureAlignment, kScanGridFixedRows, column, kScanGridRows - 1,
-                                    column, kGridAlignCenterCenter);
     grid_->SetMergeCells(kGridMergeFixedOnly);
     grid_->SetMergeRow(0, true);
     grid_->SetMergeRow(1, true);
@@ -147,111 +138,55 @@ void CScanSettingDlg::SetUpGrid()
     grid_->SetRedraw(true);
 }
 
-void CScanSettingDlg::ConnectGridEvents()
+// --- The cells' rules --------------------------------------------------------------------------------------
+
+bool CScanSettingDlg::IsCellEditable(int row, int column) const
 {
-    grid_->events.beforeEdit = [this](int, int, bool&) { grid_->SetComboList(""); };
-    grid_->events.startEdit = [this](int row, int column, bool& cancel) {
-        const int rowIndex = RowIndex(row);
-        if (IsScanTickColumn(column) || !model_->IsEditableCell(rowIndex, column)) {
-            cancel = true;
-            return;
-        }
-        editStartText_ = grid_->TextMatrix(row, column);
-        grid_->SetComboList(MakeComboListText(model_->PrepareChoices(rowIndex, column).data()));
-    };
-    grid_->events.keyPressEdit = [this](int row, int column, int& key) {
-        if (key == kGridKeyBackspace || key == kGridKeyEnter || key == kGridKeyEscape)
-            return;
-        if (key == kGridKeyTab || IsScanTickColumn(column) || !model_->IsEditableCell(RowIndex(row), column))
-            key = 0;
-    };
-    grid_->events.afterEdit = [this](int row, int column) {
-        const int rowIndex = RowIndex(row);
-        if (!model_->IsEditableCell(rowIndex, column) || grid_->TextMatrix(row, column) == editStartText_)
-            return;
-        model_->MarkChanged(rowIndex, column);
-        model_->AfterEdit(rowIndex, column);
-    };
+    return model_->IsEditableCell(RowIndex(row), column);
 }
 
-std::vector<int> CScanSettingDlg::SelectedRows() const
+// An edit that leaves the text as it was changes nothing.
+int CScanSettingDlg::PrepareEdit(int row, int column, int maxLength)
 {
-    std::vector<int> rows;
-    for (int n = 0; n < grid_->SelectedRows(); ++n)
-        rows.push_back(grid_->SelectedRow(n));
-    if (rows.empty() && grid_->Row() >= kScanGridFixedRows)
-        rows.push_back(grid_->Row());
-    return rows;
+    editStartText_ = grid_->TextMatrix(row, column);
+    return maxLength;
 }
 
-// --- Clipboard --------------------------------------------------------------------------------------------
-
-std::string CScanSettingDlg::GetSelectedRowsText() const
+std::string CScanSettingDlg::EditList(int row, int column, const ST_DISPDATA* /*options*/) const
 {
-    return ::GetSelectedRowsText(*model_, SelectedRows());
+    return MakeComboListText(model_->PrepareChoices(RowIndex(row), column).data());
 }
 
-std::string CScanSettingDlg::GetCellCopyText(int row, int column) const
+int CScanSettingDlg::FilterEditKey(int row, int column, int key)
 {
-    return ::GetCellCopyText(*model_, row, column);
+    if (key == kGridKeyBackspace || key == kGridKeyEnter || key == kGridKeyEscape)
+        return key;
+    return key == kGridKeyTab || !IsCellEditable(row, column) ? 0 : key;
 }
 
-void CScanSettingDlg::PasteRowsText(const std::string& text)
+void CScanSettingDlg::CommitEdit(int row, int column)
 {
-    grid_->SetRedraw(false);
-    ::PasteRowsText(*model_, text, grid_->Row(), SelectedRows());
-    grid_->SetRedraw(true);
-}
-
-void CScanSettingDlg::PasteRowText(int row, const std::string& line)
-{
-    ::PasteRowText(*model_, row, line);
-}
-
-bool CScanSettingDlg::PasteCellText(const std::string& text, int column, int row)
-{
-    return ::PasteCellText(*model_, text, column, row);
-}
-
-void CScanSettingDlg::OnEditCopy()
-{
-    const int column = grid_->Col();
-    if (column != kScanColLabel) {
-        CopyTextToClipboard(GetCellCopyText(grid_->Row(), column));
+    const int rowIndex = RowIndex(row);
+    if (!model_->IsEditableCell(rowIndex, column) || grid_->TextMatrix(row, column) == editStartText_)
         return;
-    }
-    const std::string text = GetSelectedRowsText();
-    if (!text.empty())
-        CopyTextToClipboard(text);
+    model_->MarkChanged(rowIndex, column);
+    model_->AfterEdit(rowIndex, column);
 }
 
-void CScanSettingDlg::OnEditPaste()
+bool CScanSettingDlg::StepCell(int row, int column)
 {
-    const std::string text = GetClipboardText();
-    if (grid_->Col() != kScanColLabel)
-        PasteCellText(text, grid_->Col(), grid_->Row());
-    else if (!text.empty())
-        PasteRowsText(text);
-}
-
-bool CScanSettingDlg::OnGridAction()
-{
-    if (!IsScanTickColumn(grid_->Col()))
-        return false;
-    OnTickAction();
+    model_->SetTick(RowIndex(row), column, !model_->IsTicked(RowIndex(row), column));
     return true;
 }
 
-void CScanSettingDlg::OnTickAction()
+std::string CScanSettingDlg::CopyText(int row, int column)
 {
-    const int column = grid_->Col();
-    if (!IsScanTickColumn(column))
-        return;
-    for (int row : SelectedRows()) {
-        const int rowIndex = RowIndex(row);
-        if (model_->IsEditableCell(rowIndex, column))
-            model_->SetTick(rowIndex, column, !model_->IsTicked(rowIndex, column));
-    }
+    return GetCellCopyText(*model_, row, column);
+}
+
+void CScanSettingDlg::PasteText(int row, int column, const std::string& text)
+{
+    PasteCellText(*model_, text, column, row);
 }
 
 // --- Dialog -----------------------------------------------------------------------------------------------
@@ -322,18 +257,19 @@ std::string CScanSettingDlg::GetHtml(const Byte* /*image*/, bool* more, bool cre
         out += RenderPrintCaption();
     }
     if (printPage_ == 0) {
-        SetCheckColumnPrintTexts(*grid_, kScanGridFixedRows, kPrintTickColumns);
+        Controller().PrepareTicksForPrint();
         // Rows of groups the radio does not have hold no ticks; they print blank, not as ticks set.
         for (int rowIndex = 0; rowIndex < kScanGridGroupRows; ++rowIndex)
             if (!model_->IsValidRow(rowIndex))
                 for (int column : kScanTickColumns)
                     grid_->SetTextMatrix(ScanGridRow(rowIndex), column, "");
     }
-    const ScanPrintSlice slice = ScanPrintPage(printPage_, grid_->Rows() - kScanGridFixedRows);
-    out += RenderTable(surface_, slice.firstRow, slice.rowCount, true);
+    const GridController::PrintChunk chunk =
+        GridController::NthPrintChunk(printPage_, kScanPrintRowsPerPage, grid_->Rows() - kScanGridFixedRows);
+    out += RenderTable(surface_, chunk.first, chunk.count, true);
     ++printPage_;
     if (more != nullptr)
-        *more = slice.more;
+        *more = chunk.more;
     return out;
 }
 

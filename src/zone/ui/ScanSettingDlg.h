@@ -27,7 +27,7 @@ enum ScanSettingControls : int {
 
 constexpr int kScanSettingFormId = 600;
 
-class CScanSettingDlg : public GridDialogOf<CScanSettingDlg> {
+class CScanSettingDlg : public GridDialogOf<CScanSettingDlg>, private GridCellRules {
 public:
     static constexpr int kDialogId = kScanSettingFormId;
 
@@ -36,24 +36,11 @@ public:
 
     ScanGridModel& Model() { return *model_; }
 
-    // Copy and Paste: the current cell, or the selected rows from the label column.
-    void OnEditCopy() override;
-    void OnEditPaste() override;
-    // Enter, Space or a double click on a tick column: the tick of every selected valid white cell flips.
-    void OnTickAction();
-
-    std::string GetSelectedRowsText() const;
-    std::string GetCellCopyText(int row, int column) const;
-    void PasteRowsText(const std::string& text);
-    void PasteRowText(int row, const std::string& line);
-    bool PasteCellText(const std::string& text, int column, int row);
-
 protected:
     const char* SettingsSection() const override { return "ScanSetting"; }
     void InitEditMenu(QMenu* menu) override;
     void OnInitControls() override;
     void OnInitGrid() override;
-    bool OnGridAction() override;
     bool IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) const override;
     bool GridHasHelpFocus() const override;
     int GridHelpTopic() const override;
@@ -63,11 +50,20 @@ protected:
     std::string RenderHeaderRow(const PrintGridView& grid) override;
 
 private:
+    // The cells' rules, by grid row: Copy and Paste take the current cell, or the selected rows from the
+    // label column; a tick flips on every selected valid white cell.
+    bool IsCellEditable(int row, int column) const override;
+    int PrepareEdit(int row, int column, int maxLength) override;
+    std::string EditList(int row, int column, const ST_DISPDATA* options) const override;
+    int FilterEditKey(int row, int column, int key) override;
+    void CommitEdit(int row, int column) override;
+    bool StepCell(int row, int column) override;
+    std::string CopyText(int row, int column) override;
+    void PasteText(int row, int column, const std::string& text) override;
+
     void SetUpGrid();
     void LocalizeTables();
     ScanGridLists BuildLists() const;
-    void ConnectGridEvents();
-    std::vector<int> SelectedRows() const;
 
     Byte* image_;
     FlexGridCellSurface surface_;

@@ -13,10 +13,10 @@
 #include <string>
 
 SettingsPageDlg::SettingsPageDlg(const SettingsPageForm& form, Byte* image,
-                                 const ControlWidgetFactory& factory, QWidget* parent)
+                                 const ControlWidgetFactory& factory, QWidget* parent, int record)
     : TableDialog(form.tables.formId, form.tables.controls, EnterKey::NeverCloses, factory, parent),
       PrintableScreen(form.tables.formId, form.tables.restrictions, nullptr), form_(form), image_(image),
-      frame_(Controls(), image, form.tables.formId, form.tables.bindings)
+      frame_(Controls(), image, form.tables.formId, form.tables.bindings, record)
 {
     setWindowTitle(QString::fromUtf8(form.caption));
 }

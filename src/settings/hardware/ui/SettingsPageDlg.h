@@ -30,11 +30,13 @@ struct SettingsPageForm {
 
 class SettingsPageDlg : public TableDialog, public PrintableScreen {
 public:
+    // `record` is the record a popup of one record edits (SettingsFrame's record).
     SettingsPageDlg(const SettingsPageForm& form, Byte* image, const ControlWidgetFactory& factory,
-                    QWidget* parent = nullptr);
+                    QWidget* parent = nullptr, int record = 0);
     ~SettingsPageDlg() override;
 
     SettingsFrame& Frame() { return frame_; }
+    const SettingsFrame& Frame() const { return frame_; }
     Byte* Image() const { return image_; }
     const SettingsPageForm& Form() const { return form_; }
     // The restriction object kept for printing; null until the page is initialised (or when it keeps none).

@@ -1,33 +1,19 @@
 #include "settings/operation/ui/LTRUniversalIDList.h"
 
-#include "app/ui/CommandIds.h"
 #include "app/ui/GridDialogMenus.h"
 #include "app/ui/MenuBuilder.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "settings/hardware/ui/PageTables.h"
 #include "share/HtmlText.h"
 #include "share/TextIds.h"
-#include "share/ui/GridSupport.h"
 #include "share/ui/PageSupport.h"
-#include "share/ui/PrintWindows.h"
-
-#include <QContextMenuEvent>
-#include <QKeyEvent>
-#include <QLayout>
-#include <QMenu>
-#include <QMenuBar>
 
 #include <algorithm>
 
 namespace {
 
-const char* const kSection = "LTR_UnivIDList";
-constexpr unsigned kPlacementFlags = kPlacementPosition | kPlacementSize;
-constexpr int kMinimumWidth = 465;
-constexpr int kMinimumHeight = 550;
 constexpr int kFixedRows = 2;
 constexpr int kEntriesPerPrintTable = kUnivIdRowCount / 2;
-constexpr int kCheckColumns[] = {kUnivIdColHornAlert, kUnivIdColTxInhibit, -1};
 
 constexpr ControlRow kControls[] = {
     {kIdcUnivIdGrid, ControlKind::Grid, "", 0, 0, kNoGroup},
@@ -35,11 +21,6 @@ constexpr ControlRow kControls[] = {
     {kIdOk, ControlKind::PushButton, "OK", 1, 1, kNoGroup},
     {kIdcCancelButton, ControlKind::PushButton, "Cancel", 1, 2, kNoGroup},
 };
-
-const UnivIdColumnDef& ColumnDef(int column)
-{
-    return UnivIdColumnTable[column];
-}
 
 // The grid as the printout reads it: a column is left out when it is hidden or not printed for the image.
 class UnivIdPrintView : public PrintGridView {
@@ -69,7 +50,7 @@ ChannelGridPainter& UnivIdGridPainter()
 
 // The painter is shared by every list window (one shown, one built for printing): bind it to this one's
 // grid before each use.
-ChannelGridPainter& LTRUniversalIDList::Painter()
+ChannelGridPainter& LTRUniversalIDList::Painter() const
 {
     ChannelGridPainter& painter = UnivIdGridPainter();
     painter.grid = grid_;
@@ -79,46 +60,14 @@ ChannelGridPainter& LTRUniversalIDList::Painter()
 }
 
 LTRUniversalIDList::LTRUniversalIDList(Byte* image, QWidget* parent)
-    : TableDialog(kDialogId, kControls, EnterKey::NeverCloses, parent),
-      PrintableScreen(kDialogId, nullptr, nullptr), image_(image), grid_(Controls().GetGrid(kIdcUnivIdGrid)),
-      menuBar_(new QMenuBar(this))
+    : GridDialogOf(kDialogId, kControls, kIdcUnivIdGrid, QStringLiteral("LTR Universal ID List"), parent),
+      image_(image)
 {
     BuildUniversalIdNumberList();
-    setWindowTitle(QStringLiteral("LTR Universal ID List"));
-    setSizeGripEnabled(true);
-    if (layout() != nullptr)
-        layout()->setMenuBar(menuBar_);
-    BuildMenuBar();
+    SetupGrid();
 }
 
 LTRUniversalIDList::~LTRUniversalIDList() = default;
-
-void LTRUniversalIDList::BuildMenuBar()
-{
-    QMenu* edit = menuBar_->addMenu(QStringLiteral("&Edit"));
-    OnInitMenuPopup(edit);
-    connect(edit, &QMenu::aboutToShow, this, [edit] { OnInitMenuPopup(edit); });
-    connect(edit, &QMenu::triggered, this,
-            [this](QAction* action) { OnCommand(action->data().toInt(), ControlEvent::Clicked); });
-}
-
-void LTRUniversalIDList::OnInitDialog()
-{
-    if (prepared_)
-        return;
-    prepared_ = true;
-    BuildMenu(kMenuKindPage, GridEditPopup(menuBar_));
-    OnInitMenuPopup(GridEditPopup(menuBar_));
-    SetupGrid();
-    SetupHeaders();
-    LocalizeDialog(*this, kControls, kDialogId, 0);
-    Controls().EnableDlgItem(kHelpButtonId, IsHelpInstalled());
-    resize(kMinimumWidth, kMinimumHeight);
-    placementPending_ = true;
-    InitGridDialogFrame(*this, frame_);
-    frame_.initial = QSize(kMinimumWidth, kMinimumHeight);
-    RefreshGrid();
-}
 
 void LTRUniversalIDList::SetupGrid()
 {
@@ -127,15 +76,19 @@ void LTRUniversalIDList::SetupGrid()
     grid_->SetFixedRows(kFixedRows);
     grid_->SetFixedCols(0);
     grid_->SetRows(kFixedRows + kUnivIdRowCount);
-    for (int column = 0; column < kUnivIdColumnCount; ++column)
-        grid_->SetColWidth(column, ColumnDef(column).width);
-    LoadGridColumnWidths(*grid_, kSection);
     const int lastRow = grid_->Rows() - 1;
+    GridController& controller = ControlGrid(UnivIdColumnTable,
+                                             {.firstRow = kFixedRows,
+                                              .lastRow = lastRow,
+                                              .stepCurrentRowWhenNoneSelected = false,
+                                              .pasteIntoSelectedRows = true,
+                                              .clipboardNeedsGridFocus = true,
+                                              .tabEndsEdit = true},
+                                             *this);
+    // Form 640 is one of the forms the language layer leaves in English, so the headers stand as written.
+    controller.LayOutColumns(kFixedRows);
     grid_->SetCellRangeProperty(kGridCellAlignment, 0, 0, lastRow, kUnivIdColumnCount - 1,
                                 kGridAlignCenterCenter);
-    for (const int* column = kCheckColumns; *column != -1; ++column)
-        grid_->SetCellRangeProperty(kGridCellPictureAlignment, kFixedRows, *column, lastRow, *column,
-                                    kGridAlignCenterCenter);
     ApplyColumnRestrictions();
     grid_->SetFrozenCols(0);
     grid_->SetMergeCells(kGridMergeFixedOnly);
@@ -143,12 +96,10 @@ void LTRUniversalIDList::SetupGrid()
     grid_->SetMergeRow(1, true);
     for (int column = 0; column < kUnivIdColumnCount; ++column)
         grid_->SetMergeCol(column, true);
-    ChannelGridPainter& painter = Painter();
     grid_->SetCellRangeProperty(kGridCellBackColor, kFixedRows, 0, lastRow, kUnivIdColumnCount - 1,
-                                painter.normalColour);
+                                Painter().normalColour);
     grid_->SetRedraw(true);
     model_ = std::make_unique<UniversalIdGridModel>(image_);
-    ConnectGridEvents();
 }
 
 void LTRUniversalIDList::ApplyColumnRestrictions()
@@ -159,53 +110,14 @@ void LTRUniversalIDList::ApplyColumnRestrictions()
         grid_->SetCol(0);
 }
 
-// Form 640 is one of the forms the language layer leaves in English, so the headers stand as written.
-void LTRUniversalIDList::SetupHeaders()
+void LTRUniversalIDList::OnInitControls()
 {
-    for (int column = 0; column < kUnivIdColumnCount; ++column) {
-        grid_->SetTextMatrix(0, column, ColumnDef(column).header0);
-        grid_->SetTextMatrix(1, column, ColumnDef(column).header1);
-    }
+    BuildMenu(kMenuKindPage, GridEditPopup(&MenuBar()));
 }
 
-void LTRUniversalIDList::ConnectGridEvents()
+void LTRUniversalIDList::OnInitGrid()
 {
-    grid_->events.beforeEdit = [this](int, int, bool&) {
-        grid_->SetComboList("");
-        editing_ = true;
-    };
-    grid_->events.startEdit = [this](int row, int column, bool& cancel) {
-        const UnivIdColumnDef* def = FindUnivIdColumn(column);
-        if (def == nullptr || def->kind != kUnivIdCellText ||
-            Painter().CellFlag(row - grid_->FixedRows(), column) == 0) {
-            cancel = true;
-            editing_ = false;
-            return;
-        }
-        grid_->SetEditMaxLength(def->maxLength);
-        grid_->SetEditSelStart(0);
-        grid_->SetEditSelLength(def->maxLength);
-    };
-    grid_->events.keyPressEdit = [this](int, int column, int& key) {
-        if (key == kGridKeyTab)
-            QMetaObject::invokeMethod(
-                this, [this] { EndEditAndTab(); }, Qt::QueuedConnection);
-        key = FilterUniversalIdKey(column, key);
-    };
-    grid_->events.afterEdit = [this](int row, int column) {
-        CommitCell(row - grid_->FixedRows(), column, grid_->TextMatrix(row, column));
-        editing_ = false;
-    };
-    grid_->installEventFilter(this);
-    grid_->viewport()->installEventFilter(this);
-}
-
-// Tab in the cell editor stores the edit, then moves on to the next control as Tab does elsewhere.
-void LTRUniversalIDList::EndEditAndTab()
-{
-    if (grid_->EditWindow() != 0)
-        grid_->FinishEditing(false);
-    focusNextChild();
+    RefreshGrid();
 }
 
 void LTRUniversalIDList::RefreshGrid()
@@ -225,7 +137,7 @@ void LTRUniversalIDList::LoadGridRow(int row)
     for (int column = 0; column < kUnivIdColumnCount; ++column) {
         const std::string text = model_->GetCellText(column, row, &invalid);
         painter.SetCellText(column, row, text);
-        if (ColumnDef(column).kind == kUnivIdCellCheck)
+        if (UnivIdColumnTable[column].kind == kGridCellTick)
             ShowCheckCell(row, column, text);
     }
     for (const UnivIdCell& cell : invalid)
@@ -235,7 +147,7 @@ void LTRUniversalIDList::LoadGridRow(int row)
 void LTRUniversalIDList::ShowCheckCell(int row, int column, const std::string& text)
 {
     ChannelGridPainter& painter = Painter();
-    if (text != ColumnDef(column).options[0].text)
+    if (text != UnivIdColumnTable[column].options[0].text)
         painter.SetCellTick(row, column);
     else
         painter.ClearCellPicture(column, row);
@@ -249,70 +161,44 @@ void LTRUniversalIDList::CommitCell(int row, int column, const std::string& text
     Painter().PaintRowColors();
 }
 
-bool LTRUniversalIDList::AdvanceCell(int row, int column)
+// --- The cells' rules
+// ---------------------------------------------------------------------------------------
+
+bool LTRUniversalIDList::IsCellEditable(int row, int column) const
 {
-    ChannelGridPainter& painter = Painter();
-    if (column >= kUnivIdColumnCount || painter.CellFlag(row, column) == 0)
-        return false;
-    model_->AdvanceCellValue(painter.GetCellText(row, column), column, row);
-    LoadGridRow(row);
+    return Painter().CellFlag(row - kFixedRows, column) != 0;
+}
+
+void LTRUniversalIDList::CommitEdit(int row, int column)
+{
+    CommitCell(row - kFixedRows, column, grid_->TextMatrix(row, column));
+}
+
+int LTRUniversalIDList::FilterEditKey(int /*row*/, int column, int key)
+{
+    return FilterUniversalIdKey(column, key);
+}
+
+bool LTRUniversalIDList::StepCell(int row, int column)
+{
+    model_->AdvanceCellValue(Painter().GetCellText(row - kFixedRows, column), column, row - kFixedRows);
+    LoadGridRow(row - kFixedRows);
     return true;
 }
 
-bool LTRUniversalIDList::DoCellAction(int row, int column, int action)
+std::string LTRUniversalIDList::CopyText(int row, int column)
 {
-    ChannelGridPainter& painter = Painter();
-    const int selected = grid_->SelectedRows();
-    switch (action) {
-    case kUnivIdActionIgnore:
-        return selected < 1;
-    case kUnivIdActionEdit:
-        if (column >= kUnivIdColumnCount || painter.CellFlag(row, column) == 0)
-            return false;
-        grid_->EditCell();
-        return true;
-    case kUnivIdActionAdvance:
-    case kUnivIdActionToggle: {
-        if (selected < 1)
-            return true;
-        bool handled = false;
-        for (int i = 0; i < selected; ++i)
-            handled = AdvanceCell(grid_->SelectedRow(i) - grid_->FixedRows(), column);
-        return handled;
-    }
-    case kUnivIdActionFocus:
-        if (painter.CellFlag(row, column) != 0)
-            grid_->setFocus();
-        return false;
-    default:
-        return false;
-    }
+    return GetUnivIdCopyText(column, grid_->TextMatrix(row, column));
 }
 
-void LTRUniversalIDList::OnCopy()
+void LTRUniversalIDList::PasteText(int row, int column, const std::string& text)
 {
-    if (!grid_->hasFocus() || grid_->EditWindow() != 0)
-        return;
-    const int column = grid_->Col();
-    CopyTextToClipboard(GetUnivIdCopyText(column, grid_->TextMatrix(grid_->Row(), column)));
+    if (const std::optional<std::string> cell = model_->PastedCellText(column, row - kFixedRows, text))
+        CommitCell(row - kFixedRows, column, *cell);
 }
 
-void LTRUniversalIDList::OnPaste()
-{
-    if (!grid_->hasFocus() || grid_->EditWindow() != 0)
-        return;
-    const std::string clip = GetClipboardText();
-    const int column = grid_->Col();
-    if (column < 0 || column >= kUnivIdColumnCount)
-        return;
-    for (int i = 0; i < grid_->SelectedRows(); ++i) {
-        const int row = grid_->SelectedRow(i) - grid_->FixedRows();
-        if (Painter().CellFlag(row, column) == 0)
-            continue;
-        if (const std::optional<std::string> text = model_->PastedCellText(column, row, clip))
-            CommitCell(row, column, *text);
-    }
-}
+// --- Dialog
+// -------------------------------------------------------------------------------------------------
 
 // Every cell is stored again from the value it shows; values without a choice become the first choice.
 void LTRUniversalIDList::OnOK()
@@ -323,177 +209,36 @@ void LTRUniversalIDList::OnOK()
     EndDialog(kIdOk);
 }
 
-void LTRUniversalIDList::OnCommand(int controlId, ControlEvent event)
+// Besides cut and undo, the table's Ctrl+Y and Ctrl+T reach no handler here.
+bool LTRUniversalIDList::IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) const
 {
-    if (event != ControlEvent::Clicked)
-        return;
-    if (controlId == kHelpButtonId)
-        ShowFormHelp(this, Controls(), kDialogId, 0);
-    else if (controlId == kCmdEditCopy)
-        OnCopy();
-    else if (controlId == kCmdEditPaste)
-        OnPaste();
+    return GridDialog::IgnoresTableKey(modifiers, key) ||
+           (modifiers == Qt::ControlModifier && (key == Qt::Key_Y || key == Qt::Key_T));
 }
 
-// Copy and Paste keys; the cut, undo, redo and Ctrl+T keys of the same table are taken and do nothing.
-bool LTRUniversalIDList::TranslateAccelerator(QKeyEvent* event)
+bool LTRUniversalIDList::GridHasHelpFocus() const
 {
-    const auto modifiers = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    const int key = event->key();
-    const bool ctrl = modifiers == Qt::ControlModifier;
-    const bool shift = modifiers == Qt::ShiftModifier;
-    if ((ctrl && key == Qt::Key_C) || (ctrl && key == Qt::Key_Insert)) {
-        OnCopy();
-        return true;
-    }
-    if ((ctrl && key == Qt::Key_V) || (shift && key == Qt::Key_Insert)) {
-        OnPaste();
-        return true;
-    }
-    return (ctrl && (key == Qt::Key_X || key == Qt::Key_Z || key == Qt::Key_Y || key == Qt::Key_T)) ||
-           (shift && key == Qt::Key_Delete) || (modifiers == Qt::AltModifier && key == Qt::Key_Backspace);
+    return grid_->hasFocus() || grid_->EditWindow() != 0;
 }
 
-bool LTRUniversalIDList::PreTranslateMessage(QKeyEvent* event)
+int LTRUniversalIDList::GridHelpTopic() const
 {
-    return TranslateAccelerator(event);
-}
-
-// Enter and Space run the current column's action; without a handled action the grid's own keys apply.
-bool LTRUniversalIDList::HandleGridKey(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        OnHelpInfo();
-        return true;
-    }
-    if (TranslateAccelerator(event))
-        return true;
-    if (event->modifiers() != Qt::NoModifier)
-        return false;
-    const int column = grid_->Col();
-    const UnivIdColumnDef* def = FindUnivIdColumn(column);
-    if (def == nullptr)
-        return false;
-    const int row = grid_->Row() - grid_->FixedRows();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return DoCellAction(row, column, def->enterAction);
-    if (event->key() == Qt::Key_Space)
-        return DoCellAction(row, column, def->spaceAction);
-    return false;
-}
-
-void LTRUniversalIDList::OnHelpInfo()
-{
-    if (grid_->hasFocus() || grid_->EditWindow() != 0) {
-        ShowHelpTopicOr(this, MakeTextId(grid_->Col(), kDialogId, kIdcUnivIdGrid),
-                        MakeTextId(0, kDialogId, 0));
-        return;
-    }
-    TableDialog::OnHelpInfo();
-}
-
-bool LTRUniversalIDList::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == grid_ && event->type() == QEvent::KeyPress && grid_->EditWindow() == 0 &&
-        HandleGridKey(static_cast<QKeyEvent*>(event)))
-        return true;
-    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        const UnivIdColumnDef* def = FindUnivIdColumn(grid_->Col());
-        if (def != nullptr &&
-            DoCellAction(grid_->Row() - grid_->FixedRows(), grid_->Col(), def->doubleClickAction))
-            return true;
-    }
-    if (watched == grid_ && event->type() == QEvent::ContextMenu) {
-        auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        const bool keyboard = menuEvent->reason() == QContextMenuEvent::Keyboard;
-        const int command = OnGridContextMenu(this, *grid_, keyboard ? -1 : menuEvent->globalPos().x(),
-                                              keyboard ? -1 : menuEvent->globalPos().y(), &OnInitMenuPopup);
-        OnCommand(command, ControlEvent::Clicked);
-        return true;
-    }
-    return TableDialog::eventFilter(watched, event);
-}
-
-void LTRUniversalIDList::done(int result)
-{
-    SaveGridColumnWidths(*grid_, kSection);
-    SaveWindowPlacement(kSection, this, kPlacementFlags);
-    TableDialog::done(result);
-}
-
-// The stored rectangle is the window's frame; the frame's margins are known only once the window shows, so
-// the placement waits for that, and a reopened dialog comes back at exactly the size it had.
-void LTRUniversalIDList::ApplyStoredPlacement()
-{
-    QRect rect = frameGeometry();
-    const QRect opened = rect;
-    LoadWindowPlacement(kSection, rect, kPlacementFlags, kMinimumWidth, kMinimumHeight);
-    if (rect == opened)
-        return;
-    move(rect.topLeft());
-    resize(rect.size() - (opened.size() - size()));
-}
-
-void LTRUniversalIDList::showEvent(QShowEvent* event)
-{
-    TableDialog::showEvent(event);
-    if (placementPending_) {
-        placementPending_ = false;
-        ApplyStoredPlacement();
-    }
-    OnGridDialogGetMinMaxInfo(*this, frame_);
-}
-
-void LTRUniversalIDList::resizeEvent(QResizeEvent* event)
-{
-    TableDialog::resizeEvent(event);
-    OnGridDialogSize(*this, frame_);
+    return MakeTextId(grid_->Col(), kDialogId, kIdcUnivIdGrid);
 }
 
 // --- Printing ---------------------------------------------------------------------------------------------
-
-std::string& LTRUniversalIDList::GetHtmlCache()
-{
-    static std::string cache;
-    return cache;
-}
-
-bool& LTRUniversalIDList::GetHtmlCacheValid()
-{
-    static bool valid = false;
-    return CacheValidFlag(valid);
-}
-
-void LTRUniversalIDList::CreateWindowForPrint()
-{
-    OnInitDialog();
-}
 
 // One call prints everything: the caption, then entries 1-16 beside entries 17-32.
 std::string LTRUniversalIDList::GetHtml(const Byte* image, bool* more, bool createWindow)
 {
     if (createWindow)
         CreateWindowForPrint();
-    std::string out;
-    {
-        HtmlTag table(out, "table", "width=\"100%\"");
-        {
-            HtmlTag colgroup(out, "colgroup", "span=\"1\"");
-        }
-        HtmlTag tr(out, "tr");
-        HtmlTag th(out, "th", "colspan=\"1\"");
-        out += EscapeHtml("[" + windowTitle().toStdString() + "]");
-    }
-    SetCheckColumnPrintTexts(*grid_, kFixedRows, kCheckColumns);
+    std::string out = RenderPrintCaption();
+    Controller().PrepareTicksForPrint();
     out += RenderTable(UnivIdPrintView(*grid_, image), 0, kUnivIdRowCount, true);
     if (more != nullptr)
         *more = false;
     return out;
-}
-
-std::string LTRUniversalIDList::BuildHtml(const Byte* image)
-{
-    return GetHtml(image, nullptr, true);
 }
 
 std::string LTRUniversalIDList::RenderTable(const PrintGridView& grid, int firstRow, int rowCount,

@@ -15,7 +15,6 @@
 #include "share/ui/PageSupport.h"
 #include "share/ui/SettingsDialogKeys.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -27,12 +26,31 @@ constexpr ControlRow kControls[] = {
     {kIdcCancelButton, ControlKind::PushButton, "Cancel", 1, 2, kNoGroup},
 };
 
-constexpr const char* kHeaders[kTone5TableColumns] = {"No.",    "ZVEI1", "ZVEI2", "ZVEI3", "PZVEI", "DZVEI",
-                                                      "PDZVEI", "CCIR1", "CCIR2", "PCCIR", "EEA",   "EIA",
-                                                      "TP40",   "NATEL", "USER1", "USER2"};
+// A format's column: its cells are typed (a tone up to five digits); every key and click opens the editor.
+constexpr GridColumn FormatColumn(const char* name)
+{
+    return {name, name, 720, nullptr, kGridCellText, 5, kGridActionEdit, kGridActionEdit, kGridActionEdit};
+}
+
+const GridColumn kColumns[kTone5TableColumns] = {
+    {"No.", "No.", 1440, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone, kGridActionNone},
+    FormatColumn("ZVEI1"),
+    FormatColumn("ZVEI2"),
+    FormatColumn("ZVEI3"),
+    FormatColumn("PZVEI"),
+    FormatColumn("DZVEI"),
+    FormatColumn("PDZVEI"),
+    FormatColumn("CCIR1"),
+    FormatColumn("CCIR2"),
+    FormatColumn("PCCIR"),
+    FormatColumn("EEA"),
+    FormatColumn("EIA"),
+    FormatColumn("TP40"),
+    FormatColumn("NATEL"),
+    FormatColumn("USER1"),
+    FormatColumn("USER2"),
+};
 constexpr const char* kDigits = "0123456789ABCDEF";
-constexpr int kLabelColumnWidth = 1440; // twips
-constexpr int kFormatColumnWidth = 720;
 constexpr int kPeriodCaptionsTextId = 3901;
 constexpr int kRowsPerPrintPart = 30;
 constexpr int kFirmwareVariantAus = 2;
@@ -50,7 +68,6 @@ C5ToneTableDlg::C5ToneTableDlg(Byte* image, QWidget* parent)
       image_(image)
 {
     InitGrid();
-    ConnectGridEvents();
 }
 
 void C5ToneTableDlg::InitGrid()
@@ -60,11 +77,12 @@ void C5ToneTableDlg::InitGrid()
     grid_->SetRows(kTone5TableRows);
     grid_->SetFixedRows(1);
     grid_->SetFixedCols(1);
+    ControlGrid(kColumns, {.firstRow = 1, .lastRow = kTone5TableRows - 1, .clipboardNeedsGridFocus = true},
+                *this)
+        .LayOutColumns(1);
     for (int column = 0; column < kTone5TableColumns; ++column) {
-        grid_->SetTextMatrix(0, column, kHeaders[column]);
         grid_->SetColAlignment(column, kGridAlignCenterCenter);
         grid_->SetFixedAlignment(column, kGridAlignCenterCenter);
-        grid_->SetColWidth(column, column == 0 ? kLabelColumnWidth : kFormatColumnWidth);
     }
     for (int digit = 0; digit < 16; ++digit)
         grid_->SetTextMatrix(digit + 1, 0, std::string(1, kDigits[digit]));
@@ -95,7 +113,7 @@ void C5ToneTableDlg::FillGrid()
     for (int row = 1; row < kTone5TableRows; ++row)
         for (int column = 1; column < kTone5TableColumns; ++column) {
             ShowCell(row, column);
-            if (!IsCellEditable(column, row))
+            if (!IsCellEditable(row, column))
                 grid_->SetCellRangeProperty(kGridCellBackColor, row, column, row, column,
                                             static_cast<int>(kTone5LockedCellColor));
         }
@@ -107,30 +125,21 @@ void C5ToneTableDlg::ShowCell(int gridRow, int column)
     grid_->SetTextMatrix(gridRow, column, Tone5TableCellText(image_, gridRow, column));
 }
 
-bool C5ToneTableDlg::IsCellEditable(int column, int gridRow) const
+bool C5ToneTableDlg::IsCellEditable(int gridRow, int column) const
 {
     return IsTone5TableCellEditable(GetRadioType(image_), g_accessLevel, column, gridRow);
 }
 
-void C5ToneTableDlg::ConnectGridEvents()
+int C5ToneTableDlg::PrepareEdit(int gridRow, int /*column*/, int maxLength)
 {
-    grid_->events.startEdit = [this](int row, int col, bool& cancel) {
-        if (col < 1 || !IsCellEditable(col, row)) {
-            cancel = true;
-            return;
-        }
-        grid_->SetEditMaxLength(row == kTone5TonePeriodRow ? 3 : row == kTone5GapPeriodRow ? 4 : 5);
-        grid_->SetComboList("");
-        grid_->SetEditSelStart(0);
-        grid_->SetEditSelLength(5);
-    };
-    grid_->events.keyPressEdit = [](int, int, int& key) {
-        if (key == kGridKeyBackspace || key == kGridKeyEnter || key == kGridKeyEscape)
-            return;
-        if (key <= 0 || key >= 128 || std::isdigit(key) == 0)
-            key = 0; // Tab and every other non-digit
-    };
-    grid_->events.afterEdit = [this](int row, int col) { CommitCell(row, col); };
+    return gridRow == kTone5TonePeriodRow ? 3 : gridRow == kTone5GapPeriodRow ? 4 : maxLength;
+}
+
+int C5ToneTableDlg::FilterEditKey(int /*gridRow*/, int /*column*/, int key)
+{
+    if (key == kGridKeyBackspace || key == kGridKeyEnter || key == kGridKeyEscape)
+        return key;
+    return key > 0 && key < 128 && std::isdigit(key) != 0 ? key : 0; // Tab and every other non-digit
 }
 
 void C5ToneTableDlg::CommitCell(int gridRow, int column)
@@ -144,30 +153,18 @@ void C5ToneTableDlg::CommitCell(int gridRow, int column)
         ShowMessage(kMsgToneWordOverflow, "", kMbOk | kMbIconWarning);
 }
 
-bool C5ToneTableDlg::OnGridAction()
+std::string C5ToneTableDlg::CopyText(int gridRow, int column)
 {
-    if (IsCellEditable(grid_->Col(), grid_->Row()))
-        grid_->EditCell();
-    return true;
+    return grid_->TextMatrix(gridRow, column);
 }
 
-void C5ToneTableDlg::OnEditCopy()
+// A paste is a whole number, stored as if typed.
+void C5ToneTableDlg::PasteText(int gridRow, int column, const std::string& text)
 {
-    if (grid_->hasFocus())
-        CopyTextToClipboard(grid_->TextMatrix(grid_->Row(), grid_->Col()));
-}
-
-void C5ToneTableDlg::OnEditPaste()
-{
-    const int row = grid_->Row();
-    const int col = grid_->Col();
-    if (!grid_->hasFocus() || !IsCellEditable(col, row))
-        return;
-    const std::string text = GetClipboardText();
     if (!IsWholeInteger(text))
         return;
-    grid_->SetTextMatrix(row, col, text);
-    CommitCell(row, col);
+    grid_->SetTextMatrix(gridRow, column, text);
+    CommitCell(gridRow, column);
 }
 
 void C5ToneTableDlg::OnInitMenuPopup(QMenu* menu)
@@ -201,12 +198,12 @@ std::string C5ToneTableDlg::GetGridHtml(bool* more, bool firstCall)
         out += RenderPrintCaption();
     }
     const FlexGridPrintView view(*grid_);
-    const int rowsLeft = view.Rows() - view.FixedRows() - printPage_ * kRowsPerPrintPart;
-    out += RenderTable(view, view.FixedRows() + printPage_ * kRowsPerPrintPart,
-                       std::clamp(rowsLeft, 0, kRowsPerPrintPart), true);
+    const GridController::PrintChunk chunk =
+        GridController::NthPrintChunk(printPage_, kRowsPerPrintPart, view.Rows() - view.FixedRows());
+    out += RenderTable(view, view.FixedRows() + chunk.first, chunk.count, true);
     ++printPage_;
     if (more != nullptr)
-        *more = rowsLeft > kRowsPerPrintPart;
+        *more = chunk.more;
     return out;
 }
 

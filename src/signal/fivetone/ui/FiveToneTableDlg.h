@@ -17,17 +17,14 @@ constexpr int kIdcFiveToneTableGrid = 1013;
 // Locked cells' back colour (RGB 224, 255, 255).
 constexpr unsigned kTone5LockedCellColor = 0xFFFFE0;
 
-class C5ToneTableDlg : public GridDialogOf<C5ToneTableDlg> {
+class C5ToneTableDlg : public GridDialogOf<C5ToneTableDlg>, private GridCellRules {
 public:
     static constexpr int kDialogId = kFiveToneTableFormId;
 
     explicit C5ToneTableDlg(Byte* image, QWidget* parent = nullptr);
 
-    bool IsCellEditable(int column, int gridRow) const;
     // Stores the cell's text and shows what was stored; warns when a tone could not be stored.
     void CommitCell(int gridRow, int column);
-    void OnEditCopy() override;
-    void OnEditPaste() override;
     void FillGrid();
 
 protected:
@@ -36,7 +33,6 @@ protected:
     QSize MinimumSize() const override { return {900, 520}; }
     void OnInitControls() override;
     void OnInitGrid() override;
-    bool OnGridAction() override;
     int GridHelpTopic() const override;
     void InitEditMenu(QMenu* menu) override { OnInitMenuPopup(menu); }
     // The Edit popup and the context menu: cell-wise Copy and Paste only.
@@ -48,8 +44,16 @@ protected:
     std::string GetGridHtml(bool* more, bool firstCall);
 
 private:
+    // The cells' rules: the radio type and access level lock cells; the editor takes digits, as many as
+    // the row's values have.
+    bool IsCellEditable(int gridRow, int column) const override;
+    int PrepareEdit(int gridRow, int column, int maxLength) override;
+    int FilterEditKey(int gridRow, int column, int key) override;
+    void CommitEdit(int gridRow, int column) override { CommitCell(gridRow, column); }
+    std::string CopyText(int gridRow, int column) override;
+    void PasteText(int gridRow, int column, const std::string& text) override;
+
     void InitGrid();
-    void ConnectGridEvents();
     void ShowCell(int gridRow, int column);
 
     Byte* image_;

@@ -26,13 +26,13 @@ public:
 
     MDC1200CallGrid& Model() { return *model_; }
 
-    bool OnGridAction() override;
-
 protected:
     const char* SettingsSection() const override { return "MDC1200_Call"; }
     QSize MinimumSize() const override { return {430, 600}; }
     Mdc1200GridCells& Cells() override { return *model_; }
-    void StartEdit(int row, int column, bool& cancel) override;
+    bool IsCellEditable(int row, int column) const override;
+    int PrepareEdit(int row, int column, int maxLength) override;
+    bool StepCell(int row, int column) override;
 
     std::string GetHtml(const Byte* image, bool* more, bool createWindow) override;
     std::string RenderHeaderRow(const PrintGridView& grid) override;

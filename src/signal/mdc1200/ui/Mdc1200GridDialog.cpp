@@ -2,85 +2,72 @@
 
 #include "app/ui/GridDialogMenus.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "share/LanguageText.h"
 #include "share/TextIds.h"
-#include "share/ui/PageSupport.h"
-#include "share/ui/PrintWindows.h"
-#include "signal/mdc1200/Mdc1200SystemGridText.h"
 
 Mdc1200GridDialog::Mdc1200GridDialog(int dialogId, std::span<const ControlRow> controls, GridShape shape,
-                                     const QString& title, Byte* image, QWidget* parent)
+                                     std::span<const GridColumn> columns, const QString& title, Byte* image,
+                                     QWidget* parent)
     : GridDialog(dialogId, controls, shape.gridId, title, parent), image_(image), surface_(*grid_),
       shape_(shape)
 {
-    ConnectGridEvents();
+    LayOutGrid(columns);
 }
 
-void Mdc1200GridDialog::ConnectGridEvents()
+void Mdc1200GridDialog::LayOutGrid(std::span<const GridColumn> columns)
 {
-    grid_->events.beforeEdit = [this](int, int, bool&) { grid_->SetComboList(""); };
-    grid_->events.startEdit = [this](int row, int column, bool& cancel) { StartEdit(row, column, cancel); };
-    grid_->events.keyPressEdit = [this](int row, int column, int& key) {
-        key = Cells().FilterEditKey(row, column, key);
-    };
-    grid_->events.afterEdit = [this](int row, int column) { Cells().AfterEdit(row, column); };
-}
-
-std::vector<int> Mdc1200GridDialog::SelectedRows() const
-{
-    std::vector<int> rows;
-    for (int n = 0; n < grid_->SelectedRows(); ++n)
-        rows.push_back(grid_->SelectedRow(n));
-    if (rows.empty() && grid_->Row() >= shape_.firstRow)
-        rows.push_back(grid_->Row());
-    return rows;
-}
-
-bool Mdc1200GridDialog::InDataBlock(int row, int column) const
-{
-    return row >= shape_.firstRow && row <= shape_.lastRow && column >= 1 && column < shape_.columns;
-}
-
-void Mdc1200GridDialog::SelectWholeEditText(int length)
-{
-    grid_->SetEditMaxLength(length);
-    grid_->SetEditSelStart(0);
-    grid_->SetEditSelLength(length);
-}
-
-// --- Clipboard --------------------------------------------------------------------------------------------
-
-void Mdc1200GridDialog::OnEditCopy()
-{
-    if (focusWidget() != grid_)
-        return;
-    if (grid_->Col() != 0) {
-        CopyTextToClipboard(Cells().CellCopyText(grid_->Row(), grid_->Col()));
-        return;
-    }
-    const std::string text = JoinGridRowsText(SelectedRows(), shape_.columns, [this](int row, int column) {
-        return Cells().CellCopyText(row, column);
-    });
-    if (!text.empty())
-        CopyTextToClipboard(text);
-}
-
-void Mdc1200GridDialog::OnEditPaste()
-{
-    if (focusWidget() != grid_)
-        return;
-    const std::string text = GetClipboardText();
-    if (grid_->Col() != 0) {
-        Cells().PasteCellText(grid_->Row(), grid_->Col(), text);
-        return;
-    }
-    if (text.empty())
-        return;
+    const int columnCount = static_cast<int>(columns.size());
     grid_->SetRedraw(false);
-    PasteGridRowsText(
-        text, grid_->Row(), SelectedRows(), shape_.lastRow, shape_.columns,
-        [this](int row, int column, const std::string& cell) { Cells().PasteCellText(row, column, cell); });
+    grid_->SetCols(columnCount);
+    grid_->SetRows(shape_.lastRow + 1);
+    grid_->SetFixedRows(shape_.headerRows);
+    grid_->SetFixedCols(0);
+    const int titleId = MakeTextId(0, DialogId(), shape_.gridId);
+    ControlGrid(columns,
+                {.firstRow = shape_.firstRow,
+                 .lastRow = shape_.lastRow,
+                 .rowClipboard = true,
+                 .clipboardNeedsGridFocus = true},
+                *this)
+        .LayOutColumns(shape_.headerRows,
+                       [titleId](int, int, const char* text) { return LocalizeText(text, titleId); });
+    for (int column = 0; column < columnCount; ++column) {
+        grid_->SetColAlignment(column, kGridAlignCenterCenter);
+        grid_->SetFixedAlignment(column, kGridAlignCenterCenter);
+        grid_->SetMergeCol(column, true);
+    }
+    grid_->SetMergeCells(kGridMergeFixedOnly);
+    for (int row = 0; row < shape_.headerRows; ++row)
+        grid_->SetMergeRow(row, true);
+    grid_->SetFrozenCols(1);
+    // Column 0 only numbers the records: it looks like a header and takes no edit.
+    grid_->SetCellRangeProperty(kGridCellBackColor, shape_.firstRow, 0, shape_.lastRow, 0,
+                                grid_->BackColorFixed());
+    for (int row = shape_.firstRow; row <= shape_.lastRow; ++row)
+        grid_->SetTextMatrix(row, 0, std::to_string(row - shape_.firstRow + 1));
     grid_->SetRedraw(true);
-    grid_->viewport()->update();
+}
+
+// --- The cells' rules -------------------------------------------------------------------------------------
+
+int Mdc1200GridDialog::FilterEditKey(int row, int column, int key)
+{
+    return Cells().FilterEditKey(row, column, key);
+}
+
+void Mdc1200GridDialog::CommitEdit(int row, int column)
+{
+    Cells().AfterEdit(row, column);
+}
+
+std::string Mdc1200GridDialog::CopyText(int row, int column)
+{
+    return Cells().CellCopyText(row, column);
+}
+
+void Mdc1200GridDialog::PasteText(int row, int column, const std::string& text)
+{
+    Cells().PasteCellText(row, column, text);
 }
 
 // --- Dialog -----------------------------------------------------------------------------------------------

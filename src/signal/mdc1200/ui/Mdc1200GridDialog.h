@@ -1,38 +1,40 @@
 #pragma once
 // The frame both MDC1200 grid dialogs (System(Expert) and Call) share: one grid of data rows under fixed
-// header rows, column 0 numbering the records. The window-free cells (Mdc1200GridCells) take the editor's
-// keys and edits, copies and pastes, and write the image copy on OK. Copy and Paste act on the current
-// cell, or on the selected rows while column 0 is current. Each dialog adds its grid's form, its editors
-// and its printout.
+// header rows, column 0 numbering the records, under the grid controller. The window-free cells
+// (Mdc1200GridCells) take the editor's keys and edits, the steps, copies and pastes, and write the image
+// copy on OK. Copy and Paste act on the current cell, or on the selected rows while column 0 is current.
+// Each dialog adds its grid's form, its editors and its printout.
 
 #include "app/ui/GridDialog.h"
 #include "image/RadioImage.h"
 #include "signal/mdc1200/Mdc1200GridCells.h"
 #include "signal/mdc1200/ui/Mdc1200SystemFlexSurface.h"
 
-#include <vector>
+#include <span>
 
-class Mdc1200GridDialog : public GridDialog {
-public:
-    void OnEditCopy() override;
-    void OnEditPaste() override;
-
+class Mdc1200GridDialog : public GridDialog, protected GridCellRules {
 protected:
     // Where the records sit in the grid (control `gridId`).
     struct GridShape {
         int gridId;
         int firstRow;
         int lastRow;
-        int columns;
+        int headerRows;
     };
 
+    // The grid takes the shape and the column rows; its header texts are localised under the grid's id.
     Mdc1200GridDialog(int dialogId, std::span<const ControlRow> controls, GridShape shape,
-                      const QString& title, Byte* image, QWidget* parent);
+                      std::span<const GridColumn> columns, const QString& title, Byte* image,
+                      QWidget* parent);
 
     // The dialog's cells; they exist once its constructor has run.
     virtual Mdc1200GridCells& Cells() = 0;
-    // The in-cell editor opens on the cell: its text, length or list; cancel refuses it.
-    virtual void StartEdit(int row, int column, bool& cancel) = 0;
+
+    // The cells' rules the two grids share.
+    int FilterEditKey(int row, int column, int key) override;
+    void CommitEdit(int row, int column) override;
+    std::string CopyText(int row, int column) override;
+    void PasteText(int row, int column, const std::string& text) override;
 
     void InitEditMenu(QMenu* menu) override;
     void OnInitGrid() override;
@@ -42,19 +44,11 @@ protected:
     int GridHelpTopic() const override;
     void OnOK() override;
 
-    // The selected rows, or the current data row when none is selected.
-    std::vector<int> SelectedRows() const;
-    // The record block without column 0, which only numbers the records.
-    bool InDataBlock(int row, int column) const;
-    // The editor's maximum length, its whole text selected.
-    void SelectWholeEditText(int length);
-
     Byte* const image_;
     Mdc1200SystemFlexSurface surface_;
 
 private:
-    // The grid's edit events to StartEdit and the cells (reached only once the dialog is built).
-    void ConnectGridEvents();
+    void LayOutGrid(std::span<const GridColumn> columns);
 
     GridShape shape_;
 };

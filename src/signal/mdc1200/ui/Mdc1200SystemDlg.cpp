@@ -5,12 +5,7 @@
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
-#include "share/ui/PrintWindows.h"
 #include "signal/mdc1200/Mdc1200SystemGridText.h"
-
-#include <QApplication>
-
-#include <algorithm>
 
 namespace {
 
@@ -21,7 +16,6 @@ constexpr ControlRow kControls[] = {
     {kIdcCancelButton, ControlKind::PushButton, "Cancel", 1, 2, kNoGroup},
 };
 
-constexpr int kPrintTickColumns[] = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 22, 23, 25, -1};
 constexpr int kPrintRowsPerChunk = 16;
 constexpr int kFirstHalfLastColumn = 16;
 
@@ -44,8 +38,8 @@ int SystemOf(int row)
 
 CMDC1200AdvSysDlg::CMDC1200AdvSysDlg(Byte* image, QWidget* parent)
     : GridDialogOf(kDialogId, kControls,
-                   {kIdcMdc1200SystemGrid, kMdc1200SysFirstRow, kMdc1200SysLastRow, kMdc1200SysCols},
-                   QStringLiteral("MDC1200 System(Expert)"), image, parent)
+                   {kIdcMdc1200SystemGrid, kMdc1200SysFirstRow, kMdc1200SysLastRow, kMdc1200SysFixedRows},
+                   kSystemGridColumns, QStringLiteral("MDC1200 System(Expert)"), image, parent)
 {
     SetUpGrid();
 }
@@ -55,46 +49,18 @@ CMDC1200AdvSysDlg::~CMDC1200AdvSysDlg() = default;
 void CMDC1200AdvSysDlg::LocalizeTables()
 {
     BuildGeneratedSystemTables();
-    for (const Mdc1200SystemColumnInfo& column : kSystemGridColumns) {
-        if (column.table == nullptr)
+    for (int column = 0; column < kMdc1200SysCols; ++column) {
+        ST_DISPDATA* table = kSystemGridColumns[column].options;
+        if (table == nullptr)
             continue;
-        const int control = SystemColumnTextControl(static_cast<int>(&column - kSystemGridColumns));
-        SaveOriginalTexts(column.table());
-        LocalizeTable(column.table(), MakeTextId(0, kDialogId, control));
+        SaveOriginalTexts(table);
+        LocalizeTable(table, MakeTextId(0, kDialogId, SystemColumnTextControl(column)));
     }
 }
 
 void CMDC1200AdvSysDlg::SetUpGrid()
 {
     grid_->SetRedraw(false);
-    grid_->SetCols(kMdc1200SysCols);
-    grid_->SetRows(kMdc1200SysRows);
-    grid_->SetFixedRows(kMdc1200SysFixedRows);
-    grid_->SetFixedCols(0);
-    const int titleId = MakeTextId(0, kDialogId, kIdcMdc1200SystemGrid);
-    for (int column = 0; column < kMdc1200SysCols; ++column) {
-        const Mdc1200SystemColumnInfo& info = kSystemGridColumns[column];
-        grid_->SetColAlignment(column, kGridAlignCenterCenter);
-        grid_->SetFixedAlignment(column, kGridAlignCenterCenter);
-        grid_->SetColWidth(column, info.width);
-        grid_->SetMergeCol(column, true);
-        if (info.kind == Mdc1200CellKind::Tick)
-            grid_->SetCellRangeProperty(kGridCellPictureAlignment, kMdc1200SysFirstRow, column,
-                                        kMdc1200SysLastRow, column, kGridAlignCenterCenter);
-        grid_->SetTextMatrix(0, column, LocalizeText(info.title0, titleId));
-        grid_->SetTextMatrix(1, column, LocalizeText(info.title12, titleId));
-        grid_->SetTextMatrix(2, column, LocalizeText(info.title12, titleId));
-    }
-    grid_->SetMergeCells(kGridMergeFixedOnly);
-    for (int row = 0; row < kMdc1200SysFixedRows; ++row)
-        grid_->SetMergeRow(row, true);
-    grid_->SetFrozenCols(1);
-    // Column 0 only numbers the systems: it looks like a header and takes no edit.
-    grid_->SetCellRangeProperty(kGridCellBackColor, kMdc1200SysFirstRow, 0, kMdc1200SysLastRow, 0,
-                                grid_->BackColorFixed());
-    for (int system = 0; system < kMdc1200SysSystems; ++system)
-        grid_->SetTextMatrix(Mdc1200SystemRow(system), 0, std::to_string(system + 1));
-
     LocalizeTables();
     const Mdc1200SystemTexts texts = CurrentSystemTexts(
         TranslateFixedText("Disable"), TranslateFixedText("sec"), TranslateFixedText("msec"));
@@ -105,78 +71,38 @@ void CMDC1200AdvSysDlg::SetUpGrid()
     grid_->SetRedraw(true);
 }
 
-// Typed cells open with their whole text selected (the time cells as a bare number); list cells offer the
-// cell's own list; stepped and ticked cells, column 0 and the headers open no editor.
-void CMDC1200AdvSysDlg::StartEdit(int row, int column, bool& cancel)
+// --- The cells' rules -------------------------------------------------------------------------------------
+
+bool CMDC1200AdvSysDlg::IsCellEditable(int row, int column) const
 {
-    if (!InDataBlock(row, column) || !model_->IsSystemCellEditable(row, column)) {
-        cancel = true;
-        return;
-    }
-    switch (column) {
-    case kSysColPrimaryId:
-        SelectWholeEditText(4);
-        return;
-    case kSysColGroupId:
-        SelectWholeEditText(3);
-        return;
-    case kSysColAutoResetTime:
-        EditBareTime(row, column);
-        SelectWholeEditText(5);
-        return;
-    case kSysColTranspondDelay:
-    case kSysColLeadInDelay:
-    case kSysColAckDecodeTime:
-        EditBareTime(row, column);
-        SelectWholeEditText(4);
-        return;
-    case kSysColReleaseAniDisp:
-    case kSysColAlertRepeat:
-    case kSysColBeepToneType:
-    case kSysColAlertBeepLevel:
-    case kSysColPreamble:
-    case kSysColClearToTrans:
-        grid_->SetComboList(model_->MakeSystemComboListText(kSystemGridColumns[column].table()));
-        return;
-    default:
-        cancel = true;
-        return;
-    }
+    return model_->IsSystemCellEditable(row, column);
 }
 
-// The editor opens on the bare number; the cell keeps its text with the unit, so an edit ended with Escape
-// leaves the cell as it was.
-void CMDC1200AdvSysDlg::EditBareTime(int row, int column)
+// The time cells' editor opens on the bare number; the cell keeps its text with the unit, so an edit
+// ended with Escape leaves the cell as it was.
+int CMDC1200AdvSysDlg::PrepareEdit(int row, int column, int maxLength)
 {
-    const std::string shown = grid_->TextMatrix(row, column);
-    model_->ShowTimeForEditing(column, SystemOf(row));
-    grid_->SetEditText(grid_->TextMatrix(row, column));
-    grid_->SetTextMatrix(row, column, shown);
+    if (column == kSysColAutoResetTime || column == kSysColTranspondDelay || column == kSysColLeadInDelay ||
+        column == kSysColAckDecodeTime) {
+        const std::string shown = grid_->TextMatrix(row, column);
+        model_->ShowTimeForEditing(column, SystemOf(row));
+        grid_->SetEditText(grid_->TextMatrix(row, column));
+        grid_->SetTextMatrix(row, column, shown);
+    }
+    return maxLength;
 }
 
-// Typed and list cells open the editor on the current cell; stepped and ticked cells act on every selected
-// row, each from its own state.
-bool CMDC1200AdvSysDlg::OnGridAction()
+// The beep tone types stop at "G" without the extended types.
+std::string CMDC1200AdvSysDlg::EditList(int /*row*/, int /*column*/, const ST_DISPDATA* options) const
 {
-    const int row = grid_->Row();
-    const int column = grid_->Col();
-    if (column < 1 || column >= kMdc1200SysCols)
-        return false;
-    const Mdc1200SystemColumnInfo& info = kSystemGridColumns[column];
-    if (info.kind == Mdc1200CellKind::Typed || (info.kind == Mdc1200CellKind::Option && !info.keys)) {
-        if (!InDataBlock(row, column) || !model_->IsSystemCellEditable(row, column))
-            return false;
-        grid_->EditCell();
-        return true;
-    }
-    if (!info.keys)
-        return false;
-    for (int selected : SelectedRows()) {
-        if (!InDataBlock(selected, column) || !model_->IsSystemCellEditable(selected, column))
-            continue;
-        if (!model_->StepOptionCell(SystemOf(selected), column))
-            model_->ToggleTickCell(SystemOf(selected), column);
-    }
+    return model_->MakeSystemComboListText(options);
+}
+
+// Stepped cells step and tick cells toggle, each from its own state.
+bool CMDC1200AdvSysDlg::StepCell(int row, int column)
+{
+    if (!model_->StepOptionCell(SystemOf(row), column))
+        model_->ToggleTickCell(SystemOf(row), column);
     return true;
 }
 
@@ -192,20 +118,19 @@ std::string CMDC1200AdvSysDlg::GetHtml(const Byte* /*image*/, bool* more, bool c
         printHalf_ = 0;
     }
     if (renderCounter == 0) {
-        SetCheckColumnPrintTexts(*grid_, kMdc1200SysFirstRow, kPrintTickColumns);
+        Controller().PrepareTicksForPrint();
         printChunk_ = 0;
     }
     std::vector<bool> printed(kMdc1200SysCols);
     for (int column = 0; column < kMdc1200SysCols; ++column)
         printed[static_cast<std::size_t>(column)] =
             column == 0 || (printHalf_ == 0) == (column <= kFirstHalfLastColumn);
-    const int first = kPrintRowsPerChunk * printChunk_;
-    const int remaining = std::max(kMdc1200SysSystems - first, 0);
-    out += RenderTable(ColumnSubsetView(surface_, printed), first, std::min(remaining, kPrintRowsPerChunk),
-                       true);
+    const GridController::PrintChunk chunk =
+        GridController::NthPrintChunk(printChunk_, kPrintRowsPerChunk, kMdc1200SysSystems);
+    out += RenderTable(ColumnSubsetView(surface_, printed), chunk.first, chunk.count, true);
     ++renderCounter;
     ++printChunk_;
-    const bool moreRows = remaining > kPrintRowsPerChunk;
+    const bool moreRows = chunk.more;
     if (!moreRows && printHalf_ == 0) {
         printHalf_ = 1;
         printChunk_ = 0;

@@ -26,14 +26,14 @@ public:
 
     MDC1200SystemGrid& Model() { return *model_; }
 
-    // Enter, Space or a double click on the grid's current column; true when the dialog took it.
-    bool OnGridAction() override;
-
 protected:
     const char* SettingsSection() const override { return "MDC1200_ADV_System"; }
     QSize MinimumSize() const override { return {800, 455}; }
     Mdc1200GridCells& Cells() override { return *model_; }
-    void StartEdit(int row, int column, bool& cancel) override;
+    bool IsCellEditable(int row, int column) const override;
+    int PrepareEdit(int row, int column, int maxLength) override;
+    std::string EditList(int row, int column, const ST_DISPDATA* options) const override;
+    bool StepCell(int row, int column) override;
 
     std::string GetHtml(const Byte* image, bool* more, bool createWindow) override;
     std::string RenderHeaderRow(const PrintGridView& grid) override;
@@ -41,7 +41,6 @@ protected:
 private:
     void SetUpGrid();
     void LocalizeTables();
-    void EditBareTime(int row, int column);
 
     std::unique_ptr<MDC1200SystemGrid> model_;
     int printHalf_ = 0;

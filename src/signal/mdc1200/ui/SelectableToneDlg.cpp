@@ -12,9 +12,6 @@
 #include "share/ui/PageSupport.h"
 #include "signal/mdc1200/SelectableToneCells.h"
 
-#include <QEvent>
-#include <QKeyEvent>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -30,8 +27,6 @@ constexpr ControlRow kControls[] = {
 constexpr int kRows = kSelectableToneHeaderRows + 8;
 constexpr int kTitleRow = 0;
 constexpr int kHeaderRow = 1;
-constexpr const char* kHeaderTexts[kSelectableToneCols] = {"No.", "TAG",    "Decode", "Encode",
-                                                           "TAG", "Decode", "Encode"};
 
 // The picker's texts: CTCSS in text group 11, DCS in 12; its caption table under its own id.
 constexpr int kCaptionTextGroup = 77;
@@ -39,20 +34,9 @@ constexpr int kCaptionTextControl = 3901;
 constexpr int kCtcssTextGroup = 11;
 constexpr int kDcsTextGroup = 12;
 
-// Grid actions as EditToneCell takes them.
-int ActionOf(ToneCellAction action)
-{
-    return static_cast<int>(action);
-}
-
 int EntryOf(int row)
 {
     return row - kSelectableToneHeaderRows;
-}
-
-bool IsEntryRow(int row)
-{
-    return row >= kSelectableToneHeaderRows && row < kRows;
 }
 
 } // namespace
@@ -62,7 +46,6 @@ CSelectableToneDlg::CSelectableToneDlg(Byte* image, QWidget* parent)
       image_(image)
 {
     SetupToneGrid();
-    ConnectGridEvents();
 }
 
 void CSelectableToneDlg::SetupToneGrid()
@@ -74,13 +57,14 @@ void CSelectableToneDlg::SetupToneGrid()
     grid_->SetFixedCols(1);
     grid_->SetMergeCells(kGridMergeFixedOnly);
     grid_->SetMergeRow(kTitleRow, true);
+    ControlGrid(SelectableToneColumnTable, {.firstRow = kSelectableToneHeaderRows, .lastRow = kRows - 1},
+                *this)
+        .LayOutColumns(kSelectableToneHeaderRows, [](int headerRow, int column, const char* text) {
+            return LocalizeText(text, MakeTextId(headerRow + 1, kDialogId, column));
+        });
     for (int col = 0; col < kSelectableToneCols; ++col) {
-        const char* title = col == 0 ? " " : col <= 3 ? "Selectable Tone A" : "Selectable Tone B";
-        grid_->SetTextMatrix(kTitleRow, col, LocalizeText(title, MakeTextId(1, kDialogId, col)));
-        grid_->SetTextMatrix(kHeaderRow, col, LocalizeText(kHeaderTexts[col], MakeTextId(2, kDialogId, col)));
         grid_->SetColAlignment(col, kGridAlignCenterCenter);
         grid_->SetFixedAlignment(col, kGridAlignCenterCenter);
-        grid_->SetColWidth(col, SelectableToneColumnTable[col].width);
     }
     for (int entry = 0; entry < 8; ++entry)
         grid_->SetTextMatrix(entry + kSelectableToneHeaderRows, 0, std::to_string(entry + 1));
@@ -109,64 +93,58 @@ void CSelectableToneDlg::OnInitGrid()
     grid_->SetCol(1);
 }
 
-void CSelectableToneDlg::ConnectGridEvents()
+// --- The cells' rules
+// ---------------------------------------------------------------------------------------
+
+int CSelectableToneDlg::FilterEditKey(int /*row*/, int column, int key)
 {
-    grid_->events.startEdit = [this](int row, int col, bool& cancel) {
-        if (!IsEntryRow(row) || col <= 0 || !SelectableToneColumnTable[col].textEditable) {
-            cancel = true;
-            return;
-        }
-        const int length = SelectableToneColumnTable[col].maxLength;
-        grid_->SetComboList("");
-        grid_->SetEditMaxLength(length);
-        grid_->SetEditSelStart(0);
-        grid_->SetEditSelLength(length);
-    };
-    grid_->events.keyPressEdit = [this](int, int col, int& key) {
-        const ToneKeyResult result =
-            FilterToneCellKey(col, key, grid_->EditText(), grid_->EditSelStart(), grid_->EditSelLength());
-        key = result.key;
-        if (!result.editText.empty()) {
-            grid_->SetEditText(result.editText);
-            grid_->SetEditSelStart(static_cast<int>(result.editText.size()));
-            grid_->SetEditSelLength(0);
-        }
-    };
-    grid_->events.afterEdit = [this](int row, int col) {
-        if (!IsEntryRow(row))
-            return;
-        CommitToneCell(image_, col, EntryOf(row), grid_->TextMatrix(row, col));
-        RedrawEntry(EntryOf(row));
-    };
+    const ToneKeyResult result =
+        FilterToneCellKey(column, key, grid_->EditText(), grid_->EditSelStart(), grid_->EditSelLength());
+    if (!result.editText.empty()) {
+        grid_->SetEditText(result.editText);
+        grid_->SetEditSelStart(static_cast<int>(result.editText.size()));
+        grid_->SetEditSelLength(0);
+    }
+    return result.key;
 }
 
-bool CSelectableToneDlg::EditToneCell(int entry, int row, int column, int action)
+void CSelectableToneDlg::CommitEdit(int row, int column)
 {
-    switch (static_cast<ToneCellAction>(action)) {
-    case ToneCellAction::Edit:
-        grid_->EditCell();
-        return true;
-    case ToneCellAction::CycleType: {
-        // Every selected row steps, or the current one alone.
-        std::vector<int> rows;
-        for (int n = 0; n < grid_->SelectedRows(); ++n)
-            if (IsEntryRow(grid_->SelectedRow(n)))
-                rows.push_back(grid_->SelectedRow(n));
-        if (rows.empty())
-            rows.push_back(row);
-        bool handled = false;
-        for (int selected : rows) {
-            handled = CycleToneType(image_, column, EntryOf(selected));
-            RedrawEntry(EntryOf(selected));
-        }
-        return handled;
-    }
-    case ToneCellAction::Picker:
-        return OpenTonePicker(column, entry, row);
-    case ToneCellAction::None:
-        break;
-    }
-    return false;
+    CommitToneCell(image_, column, EntryOf(row), grid_->TextMatrix(row, column));
+    RedrawEntry(EntryOf(row));
+}
+
+// Space steps the tone's kind.
+bool CSelectableToneDlg::StepCell(int row, int column)
+{
+    const bool stepped = CycleToneType(image_, column, EntryOf(row));
+    RedrawEntry(EntryOf(row));
+    return stepped;
+}
+
+bool CSelectableToneDlg::OpenPopup(int row, int column)
+{
+    return OpenTonePicker(column, EntryOf(row), row);
+}
+
+// F3 steps a DCS tone's polarity.
+bool CSelectableToneDlg::OnCellKey(int row, int column, int key)
+{
+    if (key != Qt::Key_F3 || !CycleDcsPolarity(image_, column, EntryOf(row)))
+        return false;
+    RedrawEntry(EntryOf(row));
+    return true;
+}
+
+std::string CSelectableToneDlg::CopyText(int row, int column)
+{
+    return grid_->TextMatrix(row, column);
+}
+
+void CSelectableToneDlg::PasteText(int row, int column, const std::string& text)
+{
+    PasteIntoToneCell(image_, column, EntryOf(row), text);
+    RedrawEntry(EntryOf(row));
 }
 
 // The picker works on a copy that replaces the dialog's image only on OK.
@@ -188,62 +166,12 @@ bool CSelectableToneDlg::OpenTonePicker(int column, int entry, int row)
     return true;
 }
 
-bool CSelectableToneDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool key = watched == grid_ && event->type() == QEvent::KeyPress && grid_->EditWindow() == 0;
-    const bool doubleClick = watched == grid_->viewport() && event->type() == QEvent::MouseButtonDblClick;
-    const int row = grid_->Row();
-    const int col = grid_->Col();
-    if ((key || doubleClick) && IsEntryRow(row) && col > 0 && col < kSelectableToneCols) {
-        const SelectableToneColumn& column = SelectableToneColumnTable[col];
-        if (doubleClick)
-            return EditToneCell(EntryOf(row), row, col, ActionOf(column.doubleClick)) ||
-                   GridDialog::eventFilter(watched, event);
-        const auto* press = static_cast<QKeyEvent*>(event);
-        if (press->modifiers() == Qt::NoModifier || press->modifiers() == Qt::KeypadModifier) {
-            switch (press->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                EditToneCell(EntryOf(row), row, col, ActionOf(column.enter));
-                return true; // Enter on the grid never reaches the dialog's buttons
-            case Qt::Key_Space:
-                if (EditToneCell(EntryOf(row), row, col, ActionOf(column.space)))
-                    return true;
-                break;
-            case Qt::Key_F3:
-                if (CycleDcsPolarity(image_, col, EntryOf(row))) {
-                    RedrawEntry(EntryOf(row));
-                    return true;
-                }
-                break;
-            default:
-                break;
-            }
-        }
-    }
-    return GridDialog::eventFilter(watched, event);
-}
-
 // Every edit is stored as it is made; OK only ends a cell editor still open, storing that cell.
 void CSelectableToneDlg::OnOK()
 {
     if (grid_->EditWindow() != 0)
         grid_->FinishEditing(false);
     EndDialog(kIdOk);
-}
-
-void CSelectableToneDlg::OnEditCopy()
-{
-    CopyTextToClipboard(grid_->TextMatrix(grid_->Row(), grid_->Col()));
-}
-
-void CSelectableToneDlg::OnEditPaste()
-{
-    const int row = grid_->Row();
-    if (!IsEntryRow(row))
-        return;
-    PasteIntoToneCell(image_, grid_->Col(), EntryOf(row), GetClipboardText());
-    RedrawEntry(EntryOf(row));
 }
 
 int CSelectableToneDlg::GridHelpTopic() const

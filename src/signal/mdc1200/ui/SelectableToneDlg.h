@@ -16,18 +16,13 @@ struct PageTables;
 constexpr int kSelectableToneFormId = 413;
 constexpr int kIdcSelectableToneGrid = 1013;
 
-class CSelectableToneDlg : public GridDialogOf<CSelectableToneDlg> {
+class CSelectableToneDlg : public GridDialogOf<CSelectableToneDlg>, private GridCellRules {
 public:
     static constexpr int kDialogId = kSelectableToneFormId;
     explicit CSelectableToneDlg(Byte* image, QWidget* parent = nullptr);
 
     void FillToneGrid();
-    // The person's key or double click on the cell: true when it was handled.
-    bool EditToneCell(int entry, int row, int column, int action);
     bool OpenTonePicker(int column, int entry, int row);
-
-    void OnEditCopy() override;
-    void OnEditPaste() override;
 
 protected:
     const char* SettingsSection() const override { return "SelectableTone"; }
@@ -35,14 +30,22 @@ protected:
     QSize MinimumSize() const override { return {560, 360}; }
     void OnInitGrid() override;
     int GridHelpTopic() const override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void OnOK() override;
     std::string GetHtml(const Byte* image, bool* more, bool createWindow) override;
     std::string RenderHeaderRow(const PrintGridView& grid) override;
 
 private:
+    // The cells' rules, by grid row: every entry cell takes edits.
+    bool IsCellEditable(int /*row*/, int /*column*/) const override { return true; }
+    int FilterEditKey(int row, int column, int key) override;
+    void CommitEdit(int row, int column) override;
+    bool StepCell(int row, int column) override;
+    bool OpenPopup(int row, int column) override;
+    bool OnCellKey(int row, int column, int key) override;
+    std::string CopyText(int row, int column) override;
+    void PasteText(int row, int column, const std::string& text) override;
+
     void SetupToneGrid();
-    void ConnectGridEvents();
     // Shows the entry's cells again (a decode edit changes the encode cell too).
     void RedrawEntry(int entry);
 

@@ -1,0 +1,66 @@
+#pragma once
+// One row of a grid's column table, the one description every grid gives of its columns: the header
+// texts, the width, the option table, how a cell is edited (its kind and the editor's length) and what
+// Space, Enter, a double click and a single click do on it. A grid's table has one row per grid column,
+// column 0 first; the grid controller (share/ui/GridController) walks it for the widths, the headers, the
+// in-cell editor, the keys and the print texts of the tick columns. A difference between two grids'
+// behaviour is a value in their rows, never code in their windows.
+//
+// Also the clipboard form of whole rows, which grids copy and paste while their number column is current.
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+struct ST_DISPDATA;
+
+// How a cell is shown and edited.
+enum GridCellKind : int {
+    kGridCellNumber = 0, // numbers the records: looks like a header, never edited
+    kGridCellPlain = 1,  // a choice its actions change; no editor
+    kGridCellText = 2,   // typed into the in-cell editor
+    kGridCellList = 3,   // picked from the editor's drop-down list
+    kGridCellTick = 5,   // a tick: the tick picture or " - "; "v" or "-" on the clipboard and in print
+};
+
+// What Space, Enter, a double click or a click does on a cell.
+enum GridAction : int {
+    kGridActionPass = 0, // not taken: the grid's own handling runs
+    kGridActionNone,     // taken; nothing happens
+    kGridActionIgnore,   // taken while no row is selected; else the grid's own handling runs
+    kGridActionEdit,     // the in-cell editor opens when the cell is editable; else not taken
+    kGridActionStep,     // the cell of every acted-on row steps to its next choice (a tick toggles)
+    kGridActionPopup,    // the cell's picker opens
+};
+
+struct GridColumn {
+    const char* header0; // header row 0; "\n" breaks the text
+    const char* header1; // header row 1 (and further header rows)
+    int width;           // twips, until the person's saved widths replace it
+    ST_DISPDATA* options = nullptr;
+    int kind = kGridCellPlain; // GridCellKind
+    int maxLength = 0;         // characters the text editor takes
+    int space = kGridActionPass;
+    int enter = kGridActionPass;
+    int doubleClick = kGridActionPass;
+    int click = kGridActionPass;
+};
+
+// The row of the column; null outside the table.
+const GridColumn* FindGridColumn(std::span<const GridColumn> columns, int column);
+// The tick columns of the table, ended by -1 (the print texts' list).
+std::vector<int> GridTickColumns(std::span<const GridColumn> columns);
+
+// Every column of each row in the order given, cells joined by "\t" and rows by "\n" (no final one).
+std::string JoinGridRowsText(const std::vector<int>& rows, int columns,
+                             const std::function<std::string(int row, int column)>& cellText);
+// A line of exactly `columns` fields goes cell by cell into the row; a line of any other count changes
+// nothing.
+void PasteGridRowText(int row, const std::string& line, int columns,
+                      const std::function<void(int row, int column, const std::string& text)>& pasteCell);
+// Several lines fill the rows from the current one on, an empty line keeping its row, until the lines or
+// the rows (up to `lastRow`) run out; one line goes into every selected row.
+void PasteGridRowsText(const std::string& text, int currentRow, const std::vector<int>& selectedRows,
+                       int lastRow, int columns,
+                       const std::function<void(int row, int column, const std::string& text)>& pasteCell);

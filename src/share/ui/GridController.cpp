@@ -1,0 +1,263 @@
+#include "share/ui/GridController.h"
+
+#include "platform/ui/CVSFlexGrid.h"
+#include "share/ui/GridCellHelper.h"
+#include "share/ui/PageSupport.h"
+#include "share/ui/PrintWindows.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace {
+
+// Enter and Space count with or without the keypad flag; any other modifier leaves them to the grid.
+bool IsPlainKey(const QKeyEvent& event)
+{
+    return (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool IsEnterKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Tab moves on as it does elsewhere in the window: to the next control that takes the focus by Tab.
+void FocusNextControl(QWidget& from)
+{
+    for (QWidget* next = from.nextInFocusChain(); next != nullptr && next != &from;
+         next = next->nextInFocusChain()) {
+        if (next->window() == from.window() && next->isVisible() && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus) != 0 && next->focusProxy() == nullptr) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+std::string GridCellRules::EditList(int /*row*/, int /*column*/, const ST_DISPDATA* options) const
+{
+    return options != nullptr ? MakeComboListText(options) : std::string();
+}
+
+GridController::GridController(CVSFlexGrid& grid, std::span<const GridColumn> columns, GridFrame frame,
+                               GridCellRules& rules)
+    : QObject(&grid), grid_(grid), columns_(columns), frame_(frame), rules_(rules)
+{
+    ConnectEditEvents();
+    grid_.installEventFilter(this);
+    grid_.viewport()->installEventFilter(this);
+}
+
+GridController::~GridController() = default;
+
+void GridController::LayOutColumns(int headerRows, const HeaderText& localise)
+{
+    for (int column = 0; column < static_cast<int>(columns_.size()); ++column) {
+        const GridColumn& row = columns_[static_cast<std::size_t>(column)];
+        grid_.SetColWidth(column, row.width);
+        for (int header = 0; header < headerRows; ++header) {
+            const char* text = header == 0 ? row.header0 : row.header1;
+            grid_.SetTextMatrix(header, column,
+                                localise ? localise(header, column, text) : std::string(text));
+        }
+        if (row.kind == kGridCellTick)
+            grid_.SetCellRangeProperty(kGridCellPictureAlignment, frame_.firstRow, column, frame_.lastRow,
+                                       column, kGridAlignCenterCenter);
+    }
+}
+
+bool GridController::IsDataCell(int row, int column) const
+{
+    const GridColumn* def = Column(column);
+    return IsDataRow(row) && def != nullptr && def->kind != kGridCellNumber;
+}
+
+std::vector<int> GridController::ActedRows() const
+{
+    std::vector<int> rows;
+    for (int n = 0; n < grid_.SelectedRows(); ++n)
+        if (IsDataRow(grid_.SelectedRow(n)))
+            rows.push_back(grid_.SelectedRow(n));
+    if (rows.empty() && frame_.stepCurrentRowWhenNoneSelected && IsDataRow(grid_.Row()))
+        rows.push_back(grid_.Row());
+    return rows;
+}
+
+bool GridController::GridHasFocus() const
+{
+    return grid_.window()->focusWidget() == &grid_ && grid_.EditWindow() == 0;
+}
+
+// --- Editing ----------------------------------------------------------------------------------------------
+
+void GridController::ConnectEditEvents()
+{
+    grid_.events.beforeEdit = [this](int, int, bool&) { grid_.SetComboList(""); };
+    grid_.events.startEdit = [this](int row, int column, bool& cancel) { StartEdit(row, column, cancel); };
+    grid_.events.keyPressEdit = [this](int row, int column, int& key) {
+        if (key == kGridKeyTab && frame_.tabEndsEdit)
+            QMetaObject::invokeMethod(
+                this, [this] { EndEditAndTab(); }, Qt::QueuedConnection);
+        key = rules_.FilterEditKey(row, column, key);
+    };
+    grid_.events.afterEdit = [this](int row, int column) {
+        if (IsDataCell(row, column))
+            rules_.CommitEdit(row, column);
+    };
+}
+
+// Text cells open with their whole text selected; list cells offer their list; other cells open none.
+void GridController::StartEdit(int row, int column, bool& cancel)
+{
+    const GridColumn* def = Column(column);
+    if (!IsDataCell(row, column) || (def->kind != kGridCellText && def->kind != kGridCellList) ||
+        !rules_.IsCellEditable(row, column)) {
+        cancel = true;
+        return;
+    }
+    const int length = rules_.PrepareEdit(row, column, def->maxLength);
+    if (def->kind == kGridCellList) {
+        grid_.SetComboList(rules_.EditList(row, column, def->options));
+        return;
+    }
+    grid_.SetEditMaxLength(length);
+    grid_.SetEditSelStart(0);
+    grid_.SetEditSelLength(length);
+}
+
+void GridController::EndEditAndTab()
+{
+    if (grid_.EditWindow() != 0)
+        grid_.FinishEditing(false);
+    FocusNextControl(grid_);
+}
+
+// --- Actions ----------------------------------------------------------------------------------------------
+
+bool GridController::RunAction(int action, int row, int column)
+{
+    switch (action) {
+    case kGridActionNone:
+        return true;
+    case kGridActionIgnore:
+        return grid_.SelectedRows() < 1;
+    case kGridActionEdit:
+        if (!IsDataCell(row, column) || !rules_.IsCellEditable(row, column))
+            return false;
+        grid_.EditCell();
+        return true;
+    case kGridActionStep:
+        return StepRows(column);
+    case kGridActionPopup:
+        return IsDataCell(row, column) && rules_.OpenPopup(row, column);
+    default:
+        return false;
+    }
+}
+
+// Each row steps from its own state; the last row's answer says whether the key was taken.
+bool GridController::StepRows(int column)
+{
+    bool taken = true;
+    for (int row : ActedRows())
+        if (IsDataCell(row, column) && rules_.IsCellEditable(row, column))
+            taken = rules_.StepCell(row, column);
+    return taken;
+}
+
+// Enter never passes on from a column with an Enter action, so it never reaches the window's buttons.
+bool GridController::OnGridKey(int key)
+{
+    const int row = grid_.Row();
+    const int column = grid_.Col();
+    const GridColumn* def = Column(column);
+    if (def == nullptr || !IsDataRow(row))
+        return false;
+    if (IsEnterKey(key))
+        return RunAction(def->enter, row, column) || def->enter != kGridActionPass;
+    if (key == Qt::Key_Space)
+        return RunAction(def->space, row, column);
+    return IsDataCell(row, column) && rules_.OnCellKey(row, column, key);
+}
+
+// While a cell editor is open its keys are its own.
+bool GridController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &grid_ && event->type() == QEvent::KeyPress && grid_.EditWindow() == 0) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsPlainKey(*key) && OnGridKey(key->key()))
+            return true;
+    }
+    if (watched == grid_.viewport() && grid_.EditWindow() == 0) {
+        const GridColumn* def = Column(grid_.Col());
+        if (def != nullptr && event->type() == QEvent::MouseButtonDblClick &&
+            RunAction(def->doubleClick, grid_.Row(), grid_.Col()))
+            return true;
+        if (def != nullptr && event->type() == QEvent::MouseButtonRelease)
+            RunAction(def->click, grid_.Row(), grid_.Col());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// --- Clipboard --------------------------------------------------------------------------------------------
+
+void GridController::Copy()
+{
+    if (frame_.clipboardNeedsGridFocus && !GridHasFocus())
+        return;
+    const int column = grid_.Col();
+    if (!(frame_.rowClipboard && column == 0)) {
+        CopyTextToClipboard(rules_.CopyText(grid_.Row(), column));
+        return;
+    }
+    const std::string text =
+        JoinGridRowsText(ActedRows(), static_cast<int>(columns_.size()),
+                         [this](int row, int cell) { return rules_.CopyText(row, cell); });
+    if (!text.empty())
+        CopyTextToClipboard(text);
+}
+
+void GridController::Paste()
+{
+    if (frame_.clipboardNeedsGridFocus && !GridHasFocus())
+        return;
+    const std::string text = GetClipboardText();
+    const int column = grid_.Col();
+    const auto pasteCell = [this](int row, int cell, const std::string& clip) {
+        if (IsDataCell(row, cell) && rules_.IsCellEditable(row, cell))
+            rules_.PasteText(row, cell, clip);
+    };
+    if (!(frame_.rowClipboard && column == 0)) {
+        if (!frame_.pasteIntoSelectedRows) {
+            pasteCell(grid_.Row(), column, text);
+            return;
+        }
+        for (int n = 0; n < grid_.SelectedRows(); ++n)
+            pasteCell(grid_.SelectedRow(n), column, text);
+        return;
+    }
+    if (text.empty())
+        return;
+    grid_.SetRedraw(false);
+    PasteGridRowsText(text, grid_.Row(), ActedRows(), frame_.lastRow, static_cast<int>(columns_.size()),
+                      pasteCell);
+    grid_.SetRedraw(true);
+    grid_.viewport()->update();
+}
+
+// --- Printing ---------------------------------------------------------------------------------------------
+
+void GridController::PrepareTicksForPrint()
+{
+    SetCheckColumnPrintTexts(grid_, frame_.firstRow, GridTickColumns(columns_).data());
+}
+
+GridController::PrintChunk GridController::NthPrintChunk(int chunk, int rowsPerChunk, int rowCount)
+{
+    const int first = rowsPerChunk * chunk;
+    const int remaining = std::max(rowCount - first, 0);
+    return {first, std::min(remaining, rowsPerChunk), remaining > rowsPerChunk};
+}

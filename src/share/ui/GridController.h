@@ -1,0 +1,117 @@
+#pragma once
+// The one controller of a grid's cells: it lays the grid's columns out from their column rows (widths,
+// header texts, tick pictures), runs the in-cell editor (which cells open it, its list or length, the
+// keys it takes, the stored text), runs the column rows' Space / Enter / double-click / click actions on
+// the current cell or on every selected row, copies and pastes cells (or whole rows from the number
+// column), prepares the tick columns for print and cuts a printout into chunks of rows. What a cell shows
+// and what an edit stores stay with the grid's window-free cell rules, which the window hands over behind
+// GridCellRules; what differs between grids is data: the column rows and the GridFrame. UI thread only.
+
+#include "share/GridColumn.h"
+
+#include <QObject>
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+class CVSFlexGrid;
+class QEvent;
+
+// What a grid's window-free cell rules say of its cells. Rows and columns are grid rows and columns.
+class GridCellRules {
+public:
+    virtual ~GridCellRules() = default;
+
+    // Whether a data cell takes the editor, the actions and a paste.
+    virtual bool IsCellEditable(int row, int column) const = 0;
+    // The editor opens on the cell: its text may be set here; returns a text editor's length (the
+    // column's by default).
+    virtual int PrepareEdit(int /*row*/, int /*column*/, int maxLength) { return maxLength; }
+    // The drop-down list of a list cell; the column's options by default.
+    virtual std::string EditList(int row, int column, const ST_DISPDATA* options) const;
+    // A character typed into the editor: the one the cell takes, 0 to drop it.
+    virtual int FilterEditKey(int /*row*/, int /*column*/, int key) { return key; }
+    // The grid stored the editor's text in the cell.
+    virtual void CommitEdit(int row, int column) = 0;
+    // The step action on one row's cell (a tick toggles); false when the cell took nothing.
+    virtual bool StepCell(int /*row*/, int /*column*/) { return false; }
+    // The popup action on the cell; false when the cell has none.
+    virtual bool OpenPopup(int /*row*/, int /*column*/) { return false; }
+    // A plain key the column rows do not describe, on the current data cell; true when taken.
+    virtual bool OnCellKey(int /*row*/, int /*column*/, int /*key*/) { return false; }
+    // The clipboard form of the cell.
+    virtual std::string CopyText(int row, int column) = 0;
+    // A pasted text through the cell's rules.
+    virtual void PasteText(int row, int column, const std::string& text) = 0;
+};
+
+// The grid-wide rules of one grid, as data.
+struct GridFrame {
+    int firstRow = 0; // the data rows, grid rows
+    int lastRow = 0;
+    // Step acts on the selected rows, or on the current row when none is selected; else on the
+    // selected rows alone (and is taken when there are none).
+    bool stepCurrentRowWhenNoneSelected = true;
+    // A cell paste goes into the cell of every selected row, not only the current cell.
+    bool pasteIntoSelectedRows = false;
+    // With the number column current, copy and paste take whole rows.
+    bool rowClipboard = false;
+    // Copy and paste act only while the grid has the focus and no editor is open.
+    bool clipboardNeedsGridFocus = false;
+    // Tab in the editor stores the edit and moves the focus to the next control.
+    bool tabEndsEdit = false;
+};
+
+class GridController : public QObject {
+public:
+    GridController(CVSFlexGrid& grid, std::span<const GridColumn> columns, GridFrame frame,
+                   GridCellRules& rules);
+    ~GridController() override;
+
+    // The columns' widths, and their header texts in the header rows (row 0 the first text, the others
+    // the second), each through `localise` when given; tick cells of the data rows centre their picture.
+    using HeaderText = std::function<std::string(int headerRow, int column, const char* text)>;
+    void LayOutColumns(int headerRows, const HeaderText& localise = {});
+
+    const GridColumn* Column(int column) const { return FindGridColumn(columns_, column); }
+    bool IsDataRow(int row) const { return row >= frame_.firstRow && row <= frame_.lastRow; }
+    // A data row's cell of a column that is not the number column.
+    bool IsDataCell(int row, int column) const;
+    // The rows an action or paste acts on: the selected data rows, or the current one when none is selected
+    // and the frame says so.
+    std::vector<int> ActedRows() const;
+
+    // The column row's action on the current cell; true when taken.
+    bool RunAction(int action, int row, int column);
+    void Copy();
+    void Paste();
+
+    // Before a print: the tick columns' cells read "v" or "-".
+    void PrepareTicksForPrint();
+    // The `chunk`-th (from 0) run of at most `rowsPerChunk` of `rowCount` body rows; `more` when rows follow.
+    struct PrintChunk {
+        int first;
+        int count;
+        bool more;
+    };
+    static PrintChunk NthPrintChunk(int chunk, int rowsPerChunk, int rowCount);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The grid is its window's focused control and no editor is open.
+    bool GridHasFocus() const;
+    void ConnectEditEvents();
+    void StartEdit(int row, int column, bool& cancel);
+    bool StepRows(int column);
+    bool OnGridKey(int key);
+    void EndEditAndTab();
+
+    CVSFlexGrid& grid_;
+    std::span<const GridColumn> columns_;
+    GridFrame frame_;
+    GridCellRules& rules_;
+};
