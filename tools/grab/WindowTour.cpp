@@ -421,7 +421,8 @@ void AddAlignmentStops(std::vector<TourStop>& stops)
     const auto maxDevQuestion = [](Byte* image) {
         return std::make_unique<CCHBaseSelect>(image, kSelectKindMaxDev);
     };
-    stops.push_back(AlignmentStop("AlignmentGenerator_" + std::to_string(kSelectKindMaxDev), {}, maxDevQuestion));
+    const std::string maxDevName = "AlignmentGenerator_" + std::to_string(kSelectKindMaxDev);
+    stops.push_back(AlignmentStop(maxDevName, {}, maxDevQuestion));
 }
 
 // ---- Brelm and Vocamint ----
