@@ -229,7 +229,7 @@ std::span<const ControlRow> CVomakDlg::ControlTable()
 void CVomakDlg::BuildControls()
 {
     setFont(QFont("Courier New", 9));
-    // The window's own margins frame the controls, as for a window laid out by hand.
+    // Only the window's margins frame the controls, which the status bar below them shares.
     Controls().layout()->setContentsMargins(0, 0, 0, 0);
     // The buttons act on a click or Space only: Enter never presses them.
     for (const auto& row : kButtonCommands)
