@@ -1,15 +1,18 @@
 // Every window of the tour, as it opens and with each of its tabs: nothing a person would see as broken
 // (LayoutRules.h), and a tabbed dialog's page between its tabs and its buttons. The tour is shown to hold
-// every window of the page registry: each stop names the registry windows it shows, and their controls must
-// be among those shown.
+// every window of the programs' registries (RD482's pages and the alignment run, Brelm, Vocamint): each
+// stop names the registry windows it shows, and their controls must be among those shown.
 
 #include "LayoutCheck.h"
 #include "WindowTour.h"
 
+#include "alignment/ui/AlignmentPageTable.h"
 #include "app/ui/PageTable.h"
+#include "brelm/ui/BrelmWindows.h"
 #include "platform/ui/ControlPane.h"
 #include "settings/hardware/ui/SettingsTabDlg.h"
 #include "share/ui/SettingsDialogKeys.h"
+#include "vocamint/ui/VocamintWindows.h"
 
 #include <QWidget>
 
@@ -28,6 +31,16 @@ void PrintTo(const TourStop& stop, std::ostream* out)
 }
 
 namespace layout_sweep_test {
+
+// Every registered window of the three programs. A window two programs share (the access-code dialog) is
+// one window with one name.
+std::vector<RegisteredWindow> AllRegistries()
+{
+    std::vector<RegisteredWindow> windows = PageRegistry();
+    for (const auto& registry : {AlignmentRegistry(), BrelmRegistry(), VocamintRegistry()})
+        windows.insert(windows.end(), registry.begin(), registry.end());
+    return windows;
+}
 
 // The shown control panes that hold every addressed control of the table.
 bool ShowsTable(QWidget& window, const PageTables& tables)
@@ -67,11 +80,11 @@ class LayoutSweep : public testing::TestWithParam<TourStop> {};
 TEST_P(LayoutSweep, ShowsNothingBroken)
 {
     std::map<std::string, const PageTables*> registry;
-    for (const RegisteredWindow& window : PageRegistry())
+    for (const RegisteredWindow& window : AllRegistries())
         registry[window.tables->name] = window.tables;
     std::set<std::string> unseen(GetParam().registryWindows.begin(), GetParam().registryWindows.end());
     for (const std::string& name : unseen)
-        ASSERT_EQ(registry.count(name), 1u) << name << " is no window of the page registry";
+        ASSERT_EQ(registry.count(name), 1u) << name << " is no window of a registry";
 
     TourWorld world;
     int windows = 0;
@@ -89,14 +102,14 @@ TEST_P(LayoutSweep, ShowsNothingBroken)
         ADD_FAILURE() << "the controls of " << name << " were not shown";
 }
 
-TEST(LayoutTour, ShowsEveryWindowOfThePageRegistry)
+TEST(LayoutTour, ShowsEveryWindowOfTheRegistries)
 {
     std::set<std::string> toured;
     for (const TourStop& stop : TourStops())
         toured.insert(stop.registryWindows.begin(), stop.registryWindows.end());
     for (const UntouredWindow& window : UntouredRegistryWindows())
         toured.insert(window.name);
-    for (const RegisteredWindow& window : PageRegistry())
+    for (const RegisteredWindow& window : AllRegistries())
         EXPECT_EQ(toured.count(window.tables->name), 1u)
             << window.tables->name << " is in no stop of the tour";
 }

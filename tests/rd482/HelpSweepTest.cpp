@@ -4,6 +4,8 @@
 
 #include "ShellFixture.h"
 
+#include "support/HelpSweep.h"
+
 #include "app/ui/DialogDmy.h"
 #include "app/ui/PageTable.h"
 #include "help/HelpTopicTable.h"
@@ -23,8 +25,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kHelpSweepTopicsPerForm = 10000;
 
 std::vector<RegisteredWindow> HelpSweepWindows()
 {
@@ -52,8 +52,6 @@ protected:
 
 TEST_P(HelpSweepTest, F1OpensTheFocusedControlsTopicElseTheWindows)
 {
-    const PageTables& tables = *GetParam().tables;
-    const int form = tables.formId;
     auto image = page_test::ReadDefaultFile("default6100vc.R482");
     std::unique_ptr<TableDialog> page = GetParam().openOnImage(image->data(), nullptr);
     if (page->DialogId() == CDialogDmy::kDialogId)
@@ -61,34 +59,7 @@ TEST_P(HelpSweepTest, F1OpensTheFocusedControlsTopicElseTheWindows)
     int tried = 0;
     ScopedModalResponder responder(
         ModalKind::Dialog, page->DialogId(), [&](const ModalRequest& request) -> int {
-            page->show();
-            QApplication::setActiveWindow(page.get());
-            QApplication::processEvents();
-            for (const ControlRow& row : tables.controls) {
-                QWidget* widget = row.id > 0 ? request.controls->GetWidget(row.id) : nullptr;
-                if (widget == nullptr || !widget->isVisible() || !widget->isEnabled() ||
-                    !(widget->focusPolicy() & Qt::TabFocus))
-                    continue;
-                widget->setFocus();
-                QWidget* focus = QApplication::focusWidget();
-                if (focus == nullptr || (focus != widget && !widget->isAncestorOf(focus)))
-                    continue;
-                opened.clear();
-                QTest::keyClick(focus, Qt::Key_F1);
-                ++tried;
-                if (opened.size() != 1) {
-                    ADD_FAILURE() << "F1 on control " << row.id << " opened " << opened.size() << " topics";
-                    continue;
-                }
-                const int topic = opened.front();
-                const int control = topic % kHelpSweepTopicsPerForm;
-                EXPECT_EQ(topic / kHelpSweepTopicsPerForm % 1000, form) << "F1 on control " << row.id;
-                if (control == 0)
-                    EXPECT_FALSE(HasHelpTopic(topic + row.id))
-                        << "control " << row.id << " has a topic of its own";
-                else
-                    EXPECT_TRUE(HasHelpTopic(topic)) << "control " << row.id << " opened " << topic;
-            }
+            tried = help_sweep::PressF1OnEachControl(*page, request, *GetParam().tables, opened);
             return kIdCancel;
         });
     page->DoModal();

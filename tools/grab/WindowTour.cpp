@@ -399,28 +399,12 @@ std::unique_ptr<RadioImage> AlignmentImage()
     return image;
 }
 
-// The page's name: its button's group and text in the Alignment menu.
-std::string AlignmentPageName(int buttonId)
-{
-    std::map<int, std::string> groups;
-    std::string name = "Alignment";
-    for (const ControlRow& row : CCHBaselineADJ::ControlTable()) {
-        if (row.kind == ControlKind::GroupBox)
-            groups[row.id] = row.text;
-        if (row.id == buttonId)
-            name += "_" + groups[row.group] + "_" + row.text;
-    }
-    std::string word;
-    for (char ch : name)
-        if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_')
-            word += ch;
-    return word;
-}
-
 // A window of the alignment run, built on the tuned image with the session open.
-template <typename Build> TourStop AlignmentStop(std::string name, Build build, Close close = Close::Cancel)
+template <typename Build>
+TourStop AlignmentStop(std::string name, std::vector<std::string> registryWindows, Build build,
+                       Close close = Close::Cancel)
 {
-    return {name, {}, [name, build, close](const WindowVisitor& visit) {
+    return {name, std::move(registryWindows), [name, build, close](const WindowVisitor& visit) {
                 AlignmentLink link;
                 std::unique_ptr<RadioImage> image = AlignmentImage();
                 std::unique_ptr<TableDialog> dialog = build(image->data());
@@ -428,35 +412,17 @@ template <typename Build> TourStop AlignmentStop(std::string name, Build build, 
             }};
 }
 
+// Every window of the alignment run's registry, and the generator question as the deviation pages ask it.
 void AddAlignmentStops(std::vector<TourStop>& stops)
 {
-    stops.push_back(AlignmentStop(
-        "AlignmentMenu", [](Byte* image) { return std::make_unique<CCHBaselineADJ>(image, std::string()); },
-        Close::Quietly));
-    for (int kind : {kSelectKindModBal, kSelectKindMaxDev})
-        stops.push_back(AlignmentStop("AlignmentGenerator_" + std::to_string(kind), [kind](Byte* image) {
-            return std::make_unique<CCHBaseSelect>(image, kind);
-        }));
-    std::set<std::string> names;
-    for (const AlignmentPageRow& row : AlignmentPageRows()) {
-        std::string name = AlignmentPageName(row.buttonId);
-        if (!names.insert(name).second)
-            name += "_" + std::to_string(row.buttonId);
-        stops.push_back(AlignmentStop(name, [row](Byte* image) {
-            return row.factory({image, row.subMode, 0, row.channel}, nullptr);
-        }));
-    }
-    // The steps of the receiver pages.
-    stops.push_back(AlignmentStop("AlignmentSqlMeasuring",
-                                  [](Byte* image) { return std::make_unique<CCHBaseSQL2>(7, 1, image); }));
-    stops.push_back(AlignmentStop("AlignmentSqlResult",
-                                  [](Byte* image) { return std::make_unique<CCHBaseSQL3>(1, image, 123); }));
-    stops.push_back(AlignmentStop("AlignmentBatteryConfirmation",
-                                  [](Byte*) { return std::make_unique<CCHBaseBattery2>(); }));
-    stops.push_back(AlignmentStop("AlignmentAutoTuning", [](Byte* image) {
-        static AutoTuneResult result{100, 0, 0};
-        return std::make_unique<CCHBaseRXTune2>(image, 3, result);
-    }));
+    for (const AlignmentWindow& window : AlignmentWindows())
+        stops.push_back(AlignmentStop(window.name, {window.name}, window.build,
+                                      window.name == "AlignmentMenu" ? Close::Quietly : Close::Cancel));
+    const auto maxDevQuestion = [](Byte* image) {
+        return std::make_unique<CCHBaseSelect>(image, kSelectKindMaxDev);
+    };
+    const std::string maxDevName = "AlignmentGenerator_" + std::to_string(kSelectKindMaxDev);
+    stops.push_back(AlignmentStop(maxDevName, {}, maxDevQuestion));
 }
 
 // ---- Brelm and Vocamint ----
@@ -473,7 +439,7 @@ public:
 // A stop of Brelm's, run with Brelm's texts.
 TourStop BrelmStop(const char* name, void (*run)(const WindowVisitor& visit))
 {
-    return {name, {}, [run](const WindowVisitor& visit) {
+    return {name, {name}, [run](const WindowVisitor& visit) {
                 const BrelmTexts texts;
                 run(visit);
             }};
@@ -529,7 +495,7 @@ void VisitVocamint(const WindowVisitor& visit)
 
 void AddVocamintStops(std::vector<TourStop>& stops)
 {
-    stops.push_back({"Vocamint", {}, &VisitVocamint});
+    stops.push_back({"Vocamint", {"Vocamint", "OptimizeRules", "VocamintRecording"}, &VisitVocamint});
     stops.push_back({"VocamintAbout", {}, [](const WindowVisitor& visit) {
                          CAbout dialog(AboutEdition::Vocamint);
                          RunDialog(dialog, {0, "VocamintAbout"}, visit);
@@ -552,5 +518,7 @@ std::vector<TourStop> TourStops()
 
 std::vector<UntouredWindow> UntouredRegistryWindows()
 {
-    return {{"FileDialog", "its controls stand for Qt's own file dialog, which is what the person sees"}};
+    return {{"FileDialog", "its controls stand for Qt's own file dialog, which is what the person sees"},
+            {"BrelmFolderBrowse",
+             "its controls stand for Qt's own folder dialog, which is what the person sees"}};
 }

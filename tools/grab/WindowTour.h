@@ -17,7 +17,7 @@ using WindowVisitor = std::function<void(const std::string& name, QWidget& windo
 
 struct TourStop {
     std::string name;
-    // The windows of the page registry this stop shows (a tabbed dialog shows its pages too).
+    // The windows of the programs' registries this stop shows (a tabbed dialog shows its pages too).
     std::vector<std::string> registryWindows;
     std::function<void(const WindowVisitor& visit)> run;
 };
@@ -41,8 +41,8 @@ private:
 
 std::vector<TourStop> TourStops();
 
-// The windows of the page registry that no stop shows, each with the reason: the registry lists a window
-// for its ids, but the person sees another (Qt's own file dialog).
+// The windows of the programs' registries that no stop shows, each with the reason: the registry lists a
+// window for its ids, but the person sees another (Qt's own file or folder dialog).
 struct UntouredWindow {
     const char* name;
     const char* reason;

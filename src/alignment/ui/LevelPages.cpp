@@ -18,7 +18,7 @@ namespace {
 constexpr int kSqlDialog = 233;
 constexpr int kSqlFormId = 233;
 constexpr int kBatteryDialog = 234;
-constexpr int kBattery2Dialog = 559;
+constexpr int kBattery2Dialog = CCHBaseBattery2::kDialogId;
 constexpr int kIdcHeading = 3201;
 constexpr int kIdcVoltageInstruction = 1104;
 

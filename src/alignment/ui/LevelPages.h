@@ -110,6 +110,8 @@ private:
 // "Battery Alignment" (dialog 559): asks to put the supply back before the levels are written.
 class CCHBaseBattery2 : public LevelDialog {
 public:
+    static constexpr int kDialogId = 559;
+
     explicit CCHBaseBattery2(QWidget* parent = nullptr);
 
 protected:

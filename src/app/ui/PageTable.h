@@ -22,8 +22,6 @@ enum class PageProtocol {
     C, // signalling pages: the copy goes back; the panes show it from their next refresh
 };
 
-// Builds the page on the image it edits (the caller's copy, which outlives the page).
-using PageFactory = std::unique_ptr<TableDialog> (*)(std::uint8_t* image, QWidget* parent);
 // Whether the page is printed for the image.
 using PagePrintFilter = bool (*)(const std::uint8_t* image);
 
@@ -64,8 +62,4 @@ struct DialogDescriptor {
 std::span<const DialogDescriptor> DialogTable();
 
 // Every window of the registry: the pages of the page table, then the panes and dialogs.
-struct RegisteredWindow {
-    const PageTables* tables;
-    PageFactory openOnImage; // null: the window opens on no image, or has no OK
-};
 std::vector<RegisteredWindow> PageRegistry();

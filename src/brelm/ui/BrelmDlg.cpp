@@ -122,6 +122,11 @@ std::string FilePath(const std::string& folder, const std::string& name)
 
 } // namespace
 
+std::span<const ControlRow> CBrelmDlg::ControlTable()
+{
+    return kBrelmControls;
+}
+
 CBrelmDlg::CBrelmDlg(BrelmDialogSetup setup, QWidget* parent)
     : TableDialog(kDialogId, kBrelmControls, EnterKey::NeverCloses, &MakeBrelmWidget, parent),
       setup_(std::move(setup)), comPort_(setup_.settings.comPort), baudRate_(setup_.settings.baudRate)

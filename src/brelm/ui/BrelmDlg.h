@@ -71,6 +71,7 @@ struct BrelmDialogSetup {
 class CBrelmDlg : public TableDialog, private FirmwareWriteObserver {
 public:
     static constexpr int kDialogId = 102;
+    static std::span<const ControlRow> ControlTable();
     static constexpr int kFolderTimerMs = 2000;
     // The window's picture: its top left corner, and the colour that stands for "no picture here".
     static constexpr QPoint kPicturePosition{490, 170};

@@ -34,6 +34,11 @@ std::vector<int> FillConnectTypeCombo(ControlPane& controls, int comboId, int pl
     return places;
 }
 
+std::span<const ControlRow> CConnectTypeDlg::ControlTable()
+{
+    return kConnectTypeControls;
+}
+
 CConnectTypeDlg::CConnectTypeDlg(std::string settingsPath, QWidget* parent)
     : TableDialog(kDialogId, kConnectTypeControls, EnterKey::IsOk, parent),
       settingsPath_(std::move(settingsPath))

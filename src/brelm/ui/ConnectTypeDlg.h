@@ -17,6 +17,7 @@ enum ConnectTypeControls : int {
 class CConnectTypeDlg : public TableDialog {
 public:
     static constexpr int kDialogId = 184;
+    static std::span<const ControlRow> ControlTable();
 
     CConnectTypeDlg(std::string settingsPath, QWidget* parent = nullptr);
 

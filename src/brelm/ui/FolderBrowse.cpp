@@ -55,6 +55,11 @@ private:
 
 } // namespace
 
+std::span<const ControlRow> FolderBrowseTable()
+{
+    return kFolderBrowseControls;
+}
+
 std::optional<std::string> RunFolderBrowser(const std::string& prompt, const std::string& startFolder)
 {
     FolderBrowseRun run(prompt, startFolder);

@@ -19,6 +19,11 @@ const ControlRow kPasswordControls[] = {
 
 } // namespace
 
+std::span<const ControlRow> PasswordDlg::ControlTable()
+{
+    return kPasswordControls;
+}
+
 PasswordDlg::PasswordDlg(QWidget* parent) : TableDialog(kDialogId, kPasswordControls, EnterKey::IsOk, parent)
 {
 }

@@ -12,6 +12,7 @@ constexpr int kIdcPasswordEdit = 1006;
 class PasswordDlg : public TableDialog {
 public:
     static constexpr int kDialogId = 140;
+    static std::span<const ControlRow> ControlTable();
 
     explicit PasswordDlg(QWidget* parent = nullptr);
     ~PasswordDlg() override; // wipes the typed text

@@ -11,6 +11,11 @@ const ControlRow kWritingControls[] = {
 
 } // namespace
 
+std::span<const ControlRow> CWritingDlg::ControlTable()
+{
+    return kWritingControls;
+}
+
 CWritingDlg::CWritingDlg(QWidget* parent)
     : TableDialog(kDialogId, kWritingControls, EnterKey::NeverCloses, parent)
 {

@@ -9,6 +9,7 @@ constexpr int kIdcWritingText = 1023;
 class CWritingDlg : public TableDialog {
 public:
     static constexpr int kDialogId = 185;
+    static std::span<const ControlRow> ControlTable();
 
     explicit CWritingDlg(QWidget* parent = nullptr);
 

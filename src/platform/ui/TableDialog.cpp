@@ -38,7 +38,8 @@ TableDialog::TableDialog(int dialogId, std::span<const ControlRow> table, EnterK
 
 TableDialog::TableDialog(int dialogId, std::span<const ControlRow> table, EnterKey enterKey,
                          const ControlWidgetFactory& factory, QWidget* parent)
-    : QDialog(parent), dialogId_(dialogId), enterKey_(enterKey), controls_(new ControlPane(table, factory))
+    : QDialog(parent), dialogId_(dialogId), table_(table), enterKey_(enterKey),
+      controls_(new ControlPane(table, factory))
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(controls_);

@@ -32,6 +32,10 @@ public:
 
     int DialogId() const { return dialogId_; }
     ControlPane& Controls() { return *controls_; }
+    // The control table the dialog was built from, and the form of its help topics: what a registry of
+    // windows says of the dialog.
+    std::span<const ControlRow> Table() const { return table_; }
+    int HelpForm() const { return HelpFormId(); }
 
     // Initialises the controls and runs the dialog modally; returns how it ended (IDOK, IDCANCEL, ...).
     int DoModal();
@@ -74,6 +78,7 @@ private:
     void HandleCommand(int controlId, ControlEvent event);
 
     int dialogId_;
+    std::span<const ControlRow> table_;
     EnterKey enterKey_;
     ControlPane* controls_;
     bool ended_ = false;

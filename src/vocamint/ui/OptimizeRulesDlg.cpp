@@ -53,6 +53,11 @@ bool IsChecked(int state)
 
 } // namespace
 
+std::span<const ControlRow> COptimizeRulesDlg::ControlTable()
+{
+    return kRulesControls;
+}
+
 COptimizeRulesDlg::COptimizeRulesDlg(CD482Data& document, QWidget* parent)
     : ControlPane(kRulesControls, parent), m_document(document)
 {

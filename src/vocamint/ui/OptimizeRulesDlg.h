@@ -34,6 +34,7 @@ public:
     static constexpr int kSpinStep = 5;
 
     COptimizeRulesDlg(CD482Data& document, QWidget* parent = nullptr);
+    static std::span<const ControlRow> ControlTable();
 
     // The chain the controls describe; the caller owns it.
     std::unique_ptr<COptimizer> BuildOptimizerChain();

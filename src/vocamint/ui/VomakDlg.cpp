@@ -20,15 +20,12 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -98,6 +95,39 @@ constexpr const char* kStatusNormalStyle = "color: rgb(1,1,1);";
 constexpr const char* kStatusOverStyle = "color: rgb(255,0,0);";
 constexpr const char* kProgressOverStyle = "QProgressBar { background-color: rgb(255,0,0); }";
 
+// Dialog 171 as its template has it; the optimisation pane (dialog 173) fills the group box.
+const ControlRow kMainControls[] = {
+    {CVomakDlg::kIdNew, ControlKind::PushButton, "New", 0, 0, kNoGroup},
+    {CVomakDlg::kIdOpen, ControlKind::PushButton, "Open", 0, 1, kNoGroup},
+    {CVomakDlg::kIdSave, ControlKind::PushButton, "Save", 0, 2, kNoGroup},
+    {CVomakDlg::kIdHelp, ControlKind::PushButton, "Help", 0, 3, kNoGroup},
+    {kStaticControlId, ControlKind::GroupBox, " Optimize Option ", 1, 0, kNoGroup},
+    {CVomakDlg::kIdRulesPane, ControlKind::Custom, "", 0, 0, kStaticControlId},
+    {CVomakDlg::kIdGrid, ControlKind::Grid, "", 2, 0, kNoGroup},
+};
+
+// The buttons and the commands they run.
+constexpr struct {
+    int button;
+    int command;
+} kButtonCommands[] = {
+    {CVomakDlg::kIdNew, kVomakCmdFileNew},
+    {CVomakDlg::kIdOpen, kVomakCmdFileOpen},
+    {CVomakDlg::kIdSave, kVomakCmdFileSave},
+    {CVomakDlg::kIdHelp, kVomakCmdHelp},
+};
+
+// The pane needs the document, which the window builds after its controls: the pane's row gets a frame
+// that takes the pane once the document exists.
+QWidget* MakePaneFrame(const ControlRow& row)
+{
+    if (row.id != CVomakDlg::kIdRulesPane)
+        return nullptr;
+    auto* frame = new QWidget;
+    (new QVBoxLayout(frame))->setContentsMargins(0, 0, 0, 0);
+    return frame;
+}
+
 std::string NoticeText(DocumentNotice notice)
 {
     switch (notice) {
@@ -166,7 +196,8 @@ public:
 };
 
 CVomakDlg::CVomakDlg(QWidget* parent)
-    : QDialog(parent), m_fileDialogs(std::make_unique<FileDialogs>(*this)), m_helpPath(VocamintHelpPath())
+    : TableDialog(kDialogId, kMainControls, EnterKey::NeverCloses, &MakePaneFrame, parent),
+      m_fileDialogs(std::make_unique<FileDialogs>(*this)), m_helpPath(VocamintHelpPath())
 {
     for (auto* phraseSlots : {&m_clipboardPhrases, &m_dragPhrases})
         for (auto& phrase : *phraseSlots)
@@ -174,6 +205,7 @@ CVomakDlg::CVomakDlg(QWidget* parent)
     m_doc.SetOwner(this);
     m_doc.SetUi(m_fileDialogs.get());
     BuildControls();
+    RegisterCommands();
     BuildMenu();
     PrepareGrid();
     ConnectGridEvents();
@@ -189,38 +221,22 @@ CVomakDlg::~CVomakDlg()
     SaveLayout();
 }
 
+std::span<const ControlRow> CVomakDlg::ControlTable()
+{
+    return kMainControls;
+}
+
 void CVomakDlg::BuildControls()
 {
     setFont(QFont("Courier New", 9));
-    auto* layout = new QVBoxLayout(this);
-    auto* buttons = new QHBoxLayout;
-    const struct {
-        int id;
-        const char* text;
-        void (CVomakDlg::*command)();
-    } buttonRows[] = {{kIdNew, "New", &CVomakDlg::OnNew},
-                      {kIdOpen, "Open", &CVomakDlg::OnOpen},
-                      {kIdSave, "Save", &CVomakDlg::OnSave},
-                      {kIdHelp, "Help", &CVomakDlg::OnHelp}};
-    for (const auto& row : buttonRows) {
-        auto* button = new QPushButton(row.text, this);
-        button->setObjectName(QString::number(row.id));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, command = row.command] { (this->*command)(); });
-        buttons->addWidget(button);
-    }
-    buttons->addStretch();
-    layout->addLayout(buttons);
-
-    auto* options = new QGroupBox(" Optimize Option ", this);
-    auto* optionsLayout = new QVBoxLayout(options);
-    m_rules = new COptimizeRulesDlg(m_doc, options);
-    optionsLayout->addWidget(m_rules);
-    layout->addWidget(options);
-
-    m_grid = new CVSFlexGrid(this);
-    m_grid->setObjectName(QString::number(kIdGrid));
-    layout->addWidget(m_grid, 1);
+    // Only the window's margins frame the controls, which the status bar below them shares.
+    Controls().layout()->setContentsMargins(0, 0, 0, 0);
+    // The buttons act on a click or Space only: Enter never presses them.
+    for (const auto& row : kButtonCommands)
+        Button(row.button)->setAutoDefault(false);
+    m_rules = new COptimizeRulesDlg(m_doc);
+    Controls().GetWidget(kIdRulesPane)->layout()->addWidget(m_rules);
+    m_grid = Controls().GetGrid(kIdGrid);
 
     auto* statusBar = new QStatusBar(this);
     statusBar->setSizeGripEnabled(false);
@@ -232,50 +248,75 @@ void CVomakDlg::BuildControls()
     m_statusText->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusBar->addWidget(m_progress, 1);
     statusBar->addWidget(m_statusText, 1);
-    layout->addWidget(statusBar);
+    layout()->addWidget(statusBar);
     resize(720, 560);
 }
 
+void CVomakDlg::RegisterCommands()
+{
+    m_commands.Register(kVomakCmdFileNew, [this] { OnNew(); });
+    m_commands.Register(kVomakCmdFileOpen, [this] { OnOpen(); });
+    m_commands.Register(kVomakCmdFileSave, [this] { OnSave(); });
+    m_commands.Register(kVomakCmdFileSaveAs, [this] { OnSaveAs(); });
+    m_commands.Register(kVomakCmdAppExit, [this] { reject(); });
+    m_commands.Register(kVomakCmdHelp, [this] { OnHelp(); });
+    // The Edit commands act on the grid's selection, so only while the grid has the focus; Paste also
+    // needs phrases on the clipboard.
+    const auto onGrid = [this] { return m_grid->hasFocus(); };
+    m_commands.Register(kVomakCmdEditCopy, [this] { OnEditCopy(false); }, onGrid);
+    m_commands.Register(kVomakCmdEditCut, [this] { OnEditCopy(true); }, onGrid);
+    m_commands.Register(kVomakCmdEditPaste, [this] { OnEditPaste(); }, [this] {
+        return m_grid->hasFocus() && CanPaste();
+    });
+    m_commands.Register(kVomakCmdEditDelete, [this] { DeleteSelection(); }, onGrid);
+}
+
+bool CVomakDlg::RunCommand(int command)
+{
+    return m_commands.Run(command);
+}
+
+void CVomakDlg::OnCommand(int controlId, ControlEvent event)
+{
+    for (const auto& row : kButtonCommands)
+        if (row.button == controlId && event == ControlEvent::Clicked)
+            RunCommand(row.command);
+}
+
+void CVomakDlg::OnHelpInfo()
+{
+    RunCommand(kVomakCmdHelp);
+}
+
+// Every menu item carries its command id; a menu shows which of its commands can run as it opens.
 void CVomakDlg::BuildMenu()
 {
+    const auto fill = [this](QMenu& menu, std::span<const int> commands) {
+        for (int command : commands) {
+            if (command == 0)
+                menu.addSeparator();
+            else
+                menu.addAction(QString::fromUtf8(VomakCommandText(command)))->setData(command);
+        }
+        connect(&menu, &QMenu::aboutToShow, this, [this, &menu] { m_commands.ApplyStates(&menu); });
+        connect(&menu, &QMenu::triggered, this,
+                [this](QAction* action) { RunCommand(action->data().toInt()); });
+    };
     auto* menuBar = new QMenuBar(this);
     layout()->setMenuBar(menuBar);
-    QMenu* file = menuBar->addMenu("&File");
-    file->addAction("&New", QKeySequence("Ctrl+N"), this, &CVomakDlg::OnNew);
-    file->addAction("&Open...", QKeySequence("Ctrl+O"), this, &CVomakDlg::OnOpen);
-    file->addAction("&Save", QKeySequence("Ctrl+S"), this, &CVomakDlg::OnSave);
-    file->addAction("Save &As...", this, &CVomakDlg::OnSaveAs);
-    file->addSeparator();
-    file->addAction("E&xit", this, &CVomakDlg::reject);
-    QMenu* help = menuBar->addMenu("&Help");
-    help->addAction("&Help", this, &CVomakDlg::OnHelp);
-
-    // The grid's context menu; the third item (Paste) is greyed while the clipboard holds no phrases.
-    const struct {
-        const char* text;
-        int command;
-    } editItems[] = {{"Cu&t\tCtrl+X", kCmdEditCut},
-                     {"&Copy\tCtrl+C", kCmdEditCopy},
-                     {"&Paste\tCtrl+V", kCmdEditPaste},
-                     {"&Delete\tDel", kCmdEditDelete}};
+    for (const VomakMenu& menu : VomakMenuBar())
+        fill(*menuBar->addMenu(QString::fromUtf8(menu.title)), menu.commands);
     m_editMenu = new QMenu("&Edit", this);
-    for (const auto& item : editItems)
-        m_editMenu->addAction(item.text)->setData(item.command);
-    connect(m_editMenu, &QMenu::triggered, this,
-            [this](QAction* action) { OnEditCommand(action->data().toInt()); });
+    fill(*m_editMenu, VomakEditMenu());
 
-    const struct {
-        const char* keys;
-        int command;
-    } editAccelerators[] = {
-        {"Ctrl+C", kCmdEditCopy},   {"Ctrl+Ins", kCmdEditCopy}, {"Ctrl+X", kCmdEditCut},
-        {"Shift+Del", kCmdEditCut}, {"Ctrl+V", kCmdEditPaste},  {"Shift+Ins", kCmdEditPaste},
-        {"Del", kCmdEditDelete},
-    };
-    for (const auto& accelerator : editAccelerators)
-        connect(new QShortcut(QKeySequence(accelerator.keys), this), &QShortcut::activated, this,
-                [this, command = accelerator.command] { OnEditCommand(command); });
-    connect(new QShortcut(QKeySequence("F1"), this), &QShortcut::activated, this, &CVomakDlg::OnHelp);
+    for (const VomakAccelerator& accelerator : VomakAccelerators()) {
+        auto* action = new QAction(this);
+        action->setShortcut(QKeySequence(QString::fromUtf8(accelerator.keys)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this,
+                [this, command = accelerator.command] { RunCommand(command); });
+        addAction(action);
+    }
 }
 
 void CVomakDlg::PrepareGrid()
@@ -400,7 +441,7 @@ bool CVomakDlg::eventFilter(QObject* watched, QEvent* event)
             OnContextMenu(request->globalPos().x(), request->globalPos().y());
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return TableDialog::eventFilter(watched, event);
 }
 
 // Enter and Space act on the current cell; they, Delete and F2 never reach the grid (whose search would take
@@ -536,28 +577,6 @@ PhraseGridSelection CVomakDlg::GridSelection() const
     return {first, m_grid->Col(), last, m_grid->Col()};
 }
 
-void CVomakDlg::OnEditCommand(int command)
-{
-    if (!m_grid->hasFocus())
-        return;
-    switch (command) {
-    case kCmdEditCopy:
-        OnEditCopy(false);
-        break;
-    case kCmdEditCut:
-        OnEditCopy(true);
-        break;
-    case kCmdEditPaste:
-        OnEditPaste();
-        break;
-    case kCmdEditDelete:
-        DeleteSelection();
-        break;
-    default:
-        break;
-    }
-}
-
 void CVomakDlg::OnEditCopy(bool cut)
 {
     const std::vector<int> numbers = SelectedPhraseNumbers(GridSelection(), kFixedRows, m_grid->Rows());
@@ -640,15 +659,8 @@ void CVomakDlg::DeleteSelection()
 void CVomakDlg::OnContextMenu(int x, int y)
 {
     m_grid->setFocus();
-    OnInitMenuPopup(*m_editMenu);
+    m_commands.ApplyStates(m_editMenu);
     TrackGridContextMenu({m_editMenu, this, x, y, kEditMenuId}, *m_grid);
-}
-
-void CVomakDlg::OnInitMenuPopup(QMenu& popup)
-{
-    constexpr int kPasteItem = 2;
-    if (m_grid->hasFocus())
-        popup.actions().at(kPasteItem)->setEnabled(CanPaste());
 }
 
 void CVomakDlg::UpdateTitle()
@@ -687,21 +699,21 @@ void CVomakDlg::OnUserMessage(unsigned message, std::intptr_t wParam)
         UpdateTitle();
 }
 
-QPushButton* CVomakDlg::Button(int id) const
+QPushButton* CVomakDlg::Button(int id)
 {
-    return findChild<QPushButton*>(QString::number(id));
+    return qobject_cast<QPushButton*>(Controls().GetWidget(id));
 }
 
-void CVomakDlg::accept()
+void CVomakDlg::OnOK()
 {
     if (m_doc.SaveModified())
-        QDialog::accept();
+        EndDialog(kIdOk);
 }
 
-void CVomakDlg::reject()
+void CVomakDlg::OnCancel()
 {
     if (m_doc.SaveModified())
-        QDialog::reject();
+        EndDialog(kIdCancel);
 }
 
 void CVomakDlg::SaveLayout()

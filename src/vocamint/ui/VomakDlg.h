@@ -1,11 +1,13 @@
 #pragma once
 // Vocamint's main window (dialog 171): the 17 phrases of the announcement document in a grid with Open,
 // Play and Rec cells, the file commands as buttons, menu and accelerators, whole-phrase copy, cut, paste,
-// delete and drag-and-drop of rows, and the memory use in the status bar.
+// delete and drag-and-drop of rows, and the memory use in the status bar. Its controls come from its
+// control table; buttons, menus and keys run the commands it registers (VomakCommands.h).
+#include "platform/ui/CommandRegistry.h"
+#include "platform/ui/TableDialog.h"
 #include "vocamint/D482Data.h"
 #include "vocamint/PostedMessages.h"
-
-#include <QDialog>
+#include "vocamint/ui/VomakCommands.h"
 
 #include <array>
 #include <memory>
@@ -20,7 +22,7 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 
-class CVomakDlg : public QDialog, public MessageTarget {
+class CVomakDlg : public TableDialog, public MessageTarget {
     using PhraseSlots = std::array<std::unique_ptr<CPhrase>, CD482Data::kPhraseCount>;
 
 public:
@@ -29,12 +31,20 @@ public:
     static constexpr const char* kSettingsSection = "Vomak";
     static constexpr const char* kClipboardMimeType = "application/x-vocamint-editor-phrases";
     enum Column { kColNumber, kColPath, kColSize, kColOpen, kColPlay, kColRec, kColumnCount };
-    enum ControlId { kIdNew = 2401, kIdOpen = 2402, kIdSave = 2403, kIdHelp = 2404, kIdGrid = 1013 };
+    // The optimisation pane sits in the group box under its own dialog id.
+    enum ControlId {
+        kIdNew = 2401,
+        kIdOpen = 2402,
+        kIdSave = 2403,
+        kIdHelp = 2404,
+        kIdGrid = 1013,
+        kIdRulesPane = 173,
+    };
     enum EditCommand {
-        kCmdEditCopy = 57634,
-        kCmdEditCut = 57635,
-        kCmdEditPaste = 57637,
-        kCmdEditDelete = 32935
+        kCmdEditCopy = kVomakCmdEditCopy,
+        kCmdEditCut = kVomakCmdEditCut,
+        kCmdEditPaste = kVomakCmdEditPaste,
+        kCmdEditDelete = kVomakCmdEditDelete
     };
     static constexpr int kEditMenuId = 161;
     // What an input on a cell does: pass it on to the grid, make the row's phrase current, or run the
@@ -43,6 +53,7 @@ public:
 
     explicit CVomakDlg(QWidget* parent = nullptr);
     ~CVomakDlg() override;
+    static std::span<const ControlRow> ControlTable();
 
     // Refreshes title, grid and status bar from the document.
     void UpdateTitle();
@@ -55,9 +66,10 @@ public:
     // Button 2404, Help (32865) and F1.
     void OnHelp();
     void SetHelpPath(std::string path) { m_helpPath = std::move(path); }
-    // The Edit commands of the accelerators and the grid's context menu; they act only while the grid has
-    // the focus.
-    void OnEditCommand(int command);
+    // Runs the command when it is enabled (the Edit commands only while the grid has the focus); false
+    // when it did not run.
+    bool RunCommand(int command);
+    const CommandRegistry& Commands() const { return m_commands; }
     void OnEditCopy(bool cut);
     void OnEditPaste();
     void DeleteSelection();
@@ -78,13 +90,18 @@ public:
     COptimizeRulesDlg& Rules() { return *m_rules; }
     QLabel& StatusText() { return *m_statusText; }
     QProgressBar& Progress() { return *m_progress; }
-    QPushButton* Button(int id) const;
+    QPushButton* Button(int id);
     bool StatusIsRed() const { return m_overCapacity; }
 
-    void accept() override;
-    void reject() override;
+    // OK and Cancel (Escape, the close box, Exit) close the window only when the document agrees.
+    using TableDialog::accept;
+    using TableDialog::reject;
 
 protected:
+    void OnOK() override;
+    void OnCancel() override;
+    void OnCommand(int controlId, ControlEvent event) override;
+    void OnHelpInfo() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -92,6 +109,7 @@ private:
     class FolderSettings;
 
     void BuildControls();
+    void RegisterCommands();
     void BuildMenu();
     void PrepareGrid();
     void ConnectGridEvents();
@@ -106,7 +124,6 @@ private:
     int PhraseAt(int row) const;
     PhraseGridSelection GridSelection() const;
     bool PlaceSourcePhrases(int targetRow, bool move, const PhraseSlots& phraseSlots);
-    void OnInitMenuPopup(QMenu& popup);
     std::array<CPhrase*, CD482Data::kPhraseCount> DocumentPhrases();
     bool ImportWaveFile(int phrase);
     bool PlayPhrase(int phrase);
@@ -115,6 +132,7 @@ private:
     void ShowStatus(std::size_t dataSize);
 
     CD482Data m_doc;
+    CommandRegistry m_commands;
     std::unique_ptr<FileDialogs> m_fileDialogs;
     // Slot i holds the copy of phrase i taken by the last Copy or Cut; a drag keeps its own, so a drag
     // never changes what Paste gives.

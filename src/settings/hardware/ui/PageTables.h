@@ -2,7 +2,9 @@
 // What a page, pane or dialog is made of, as data: its form id, its control table and the tables that name
 // its controls (bindings, combos filled from option tables, edit rows, restrictions). Each window exports
 // its description beside its code; the page registry (app/ui/PageTable.h) lists them all, so one check can
-// walk every window's tables and prove that the ids they name agree.
+// walk every window's tables and prove that the ids they name agree. Each program keeps a registry of its
+// windows in rows of one shape (RegisteredWindow), so the same checks walk RD482's, the alignment run's,
+// Brelm's and Vocamint's windows.
 
 #include "image/OptionTable.h"
 #include "image/Restriction.h"
@@ -10,7 +12,12 @@
 #include "settings/hardware/SettingsFrame.h"
 #include "share/EditFieldRules.h"
 
+#include <cstdint>
+#include <memory>
 #include <span>
+
+class QWidget;
+class TableDialog;
 
 struct PageTables {
     const char* name; // one word, for messages and test names
@@ -23,4 +30,13 @@ struct PageTables {
     std::span<const EditFieldDescriptor> edits = {};
     // Ended by the kRestrictionTableEnd row; null when the window has none (also the print layout).
     const RestrictionEntry* restrictions = nullptr;
+};
+
+// Builds the window on the image it edits (the caller's copy, which outlives the window).
+using PageFactory = std::unique_ptr<TableDialog> (*)(std::uint8_t* image, QWidget* parent);
+
+// A window of a program's registry.
+struct RegisteredWindow {
+    const PageTables* tables;
+    PageFactory openOnImage; // null: the window opens on no image, or has no OK
 };

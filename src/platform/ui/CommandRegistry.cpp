@@ -1,4 +1,4 @@
-#include "app/ui/CommandRegistry.h"
+#include "platform/ui/CommandRegistry.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,0 +1,9 @@
+#pragma once
+// Every window of Brelm by its tables, in the rows RD482's page registry uses, so the checks that walk a
+// registry walk Brelm's windows too. None of them edits a radio image.
+
+#include "settings/hardware/ui/PageTables.h"
+
+#include <vector>
+
+std::vector<RegisteredWindow> BrelmRegistry();
