@@ -1,6 +1,5 @@
 #include "tools/mkhelp/HelpPages.h"
 
-#include "app/ui/CommandTable.h"
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSetTable.h"
 #include "core/CoreHooks.h"
@@ -66,12 +65,12 @@ std::string SplitWords(std::string_view name)
     return words;
 }
 
-// A window's title: its menu command's text for a page, its name in words for the others.
+// A window's title: its menu command's text for a page that is titled so, its name in words otherwise.
 std::string WindowTitle(const PageTables& tables)
 {
     for (const PageDescriptor& page : PageTable())
-        if (&page.tables() == &tables) {
-            const std::string text = PlainMenuText(CommandText(page.commandId));
+        if (&page.tables() == &tables && page.help == PageHelp::TitledByMenuText) {
+            const std::string text = PlainMenuText(MenuTextOf(page.commandId));
             if (!text.empty())
                 return text;
         }
