@@ -15,7 +15,9 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -54,7 +56,10 @@ TEST(HelpFolder, EveryTopicPathHasItsPage)
 TEST(HelpFolder, EveryReferenceStaysInsideAndExists)
 {
     const std::regex reference(R"re((?:href|src)\s*=\s*"([^"]*)")re", std::regex::icase);
-    int pages = 0;
+    std::set<std::string_view> topicPaths;
+    for (const HelpTopicRow& row : HelpTopicRows())
+        topicPaths.insert(row.path);
+    std::size_t pages = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(kHelpFolder)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".htm")
             continue;
@@ -71,7 +76,7 @@ TEST(HelpFolder, EveryReferenceStaysInsideAndExists)
                 << page << " -> " << target;
         }
     }
-    EXPECT_GT(pages, 700);
+    EXPECT_GE(pages, topicPaths.size()); // each topic path's page, and the hand-written ones besides
 }
 
 // Topic id -> the page it opens: the control's label, its option texts, its range.

@@ -151,8 +151,7 @@ TEST_F(HexView, ShowsEveryRowWithItsRadioAddressAndBytes)
 
 TEST_F(HexView, JumpBlockTextsNameThePageOfTheirAddress)
 {
-    for (int i = 0; i < kJumpBlockCount; ++i) {
-        const ST_DISPDATA& row = JumpBlockTable[i];
+    for (const ST_DISPDATA& row : JumpBlocks()) {
         const std::string prefix = row.text2.empty() ? row.text : row.text2;
         ASSERT_EQ(prefix[2], ':') << prefix;
         if (prefix.starts_with("EE:"))
@@ -160,14 +159,14 @@ TEST_F(HexView, JumpBlockTextsNameThePageOfTheirAddress)
         else
             EXPECT_EQ(prefix.substr(0, 2), Hex((row.value - 0x50000) / 512, 2)) << prefix;
     }
-    EXPECT_EQ(JumpBlockTable[kJumpBlockCount].value, -1);
+    EXPECT_EQ(JumpBlockTable[JumpBlocks().size()].value, -1);
 }
 
 TEST_F(HexView, EveryJumpBlockLandsOnItsRow)
 {
     Open([&](CFileDataDlg& view) {
         CVSFlexGrid& grid = view.Grid();
-        for (int i = 0; i < kJumpBlockCount; ++i) {
+        for (int i = 0; i < static_cast<int>(JumpBlocks().size()); ++i) {
             const int address = JumpBlockTable[i].value;
             Jump(view, [&](ControlPane& jump) {
                 jump.CheckDlgButton(kIdcJumpSelectBlock, kBstChecked);

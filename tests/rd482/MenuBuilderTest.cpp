@@ -2,6 +2,7 @@
 #include "app/ui/CommandRegistry.h"
 #include "app/ui/CommandTable.h"
 #include "app/ui/MenuSetup.h"
+#include "app/ui/PageTable.h"
 
 #include "core/ProgramGlobals.h"
 #include "image/FlashPage0Items.h"
@@ -64,6 +65,19 @@ const QAction* FindAction(const QWidget* menu, int id)
             found = action;
     });
     return found;
+}
+
+// The menu or submenu that holds the item; null when none does.
+const QWidget* MenuHolding(const QWidget* menu, const QAction* item)
+{
+    for (const QAction* action : menu->actions()) {
+        if (action == item)
+            return menu;
+        if (action->menu() != nullptr)
+            if (const QWidget* holder = MenuHolding(action->menu(), item))
+                return holder;
+    }
+    return nullptr;
 }
 
 class FakeListPane : public HPainBaseDlg, public ListPane {
@@ -306,15 +320,19 @@ TEST_F(MenuBuilder, EveryCommandIsPresentAndOnlyRegisteredOnesAreEnabled)
     g_menuRowCommands = g_menuCanSetPri1 = g_menuCanCancelPri1 = true;
     BuildMenu(kMenuKindEdit, &rowMenu);
     commands.ApplyStates(&rowMenu);
-    for (const CommandTextRow& row : CommandTexts()) {
-        if (row.style != CommandTextStyle::Menu || row.id == kCmdZoneInsert || row.id == kCmdZoneDelete)
-            continue; // the zone lists' own menu
-        SCOPED_TRACE(row.text);
-        const QAction* action = FindAction(&bar, row.id);
+    std::vector<std::pair<int, const char*>> offered;
+    for (const CommandTextRow& row : CommandTexts())
+        if (row.style == CommandTextStyle::Menu && row.id != kCmdZoneInsert && row.id != kCmdZoneDelete)
+            offered.emplace_back(row.id, row.text); // not the zone lists' own menu
+    for (const MenuCommand& command : PageMenuCommands())
+        offered.emplace_back(command.id, command.entry.text);
+    for (const auto& [id, text] : offered) {
+        SCOPED_TRACE(text);
+        const QAction* action = FindAction(&bar, id);
         if (action == nullptr)
-            action = FindAction(&rowMenu, row.id);
+            action = FindAction(&rowMenu, id);
         ASSERT_NE(action, nullptr);
-        EXPECT_EQ(action->isEnabled(), row.id == kCmdFileOpen);
+        EXPECT_EQ(action->isEnabled(), id == kCmdFileOpen);
     }
 
     EXPECT_FALSE(commands.Run(kCmdHardware)); // no page registered: disabled, nothing runs
@@ -324,6 +342,36 @@ TEST_F(MenuBuilder, EveryCommandIsPresentAndOnlyRegisteredOnesAreEnabled)
     uploadAvailable = true;
     SetUpMainMenus(&bar, {nullptr, nullptr, nullptr, image->data()}, commands);
     EXPECT_TRUE(FindAction(&bar, kCmdUpload)->isEnabled());
+}
+
+// Each page row with a menu place is offered under its text in the menu of its place, in the rows' order,
+// and no two places share a menu.
+TEST_F(MenuBuilder, EveryPageRowIsInTheMenuOfItsPlaceInRowOrder)
+{
+    MakeRadio({kProductMobile, 2, 0x10});
+    store.values[{"SetupType", "MDC1200"}] = "1";
+    OpenMainMenu(kAccessManufacture);
+    std::map<MenuPlace, Texts> expected;
+    std::map<MenuPlace, const QWidget*> menuOf;
+    for (const MenuCommand& command : PageMenuCommands()) {
+        SCOPED_TRACE(command.entry.text);
+        expected[command.entry.place].push_back(command.entry.text);
+        const QAction* action = FindAction(&bar, command.id);
+        ASSERT_NE(action, nullptr);
+        const QWidget* menu = MenuHolding(&bar, action);
+        if (!menuOf.contains(command.entry.place))
+            menuOf[command.entry.place] = menu;
+        EXPECT_EQ(menu, menuOf[command.entry.place]) << "not in the menu of its place";
+    }
+    std::set<const QWidget*> menus;
+    for (const auto& [place, menu] : menuOf) {
+        EXPECT_TRUE(menus.insert(menu).second) << "two places share a menu";
+        Texts shown;
+        for (const std::string& text : TextsOf(menu))
+            if (std::ranges::find(expected[place], text) != expected[place].end())
+                shown.push_back(text);
+        EXPECT_EQ(shown, expected[place]);
+    }
 }
 
 TEST_F(MenuBuilder, EachMenuListsACommandOnce)

@@ -1,17 +1,23 @@
 // Every window of the page registry, by its tables (support/RegistrySweep.h): the ids its tables name agree
 // with its control table; and a window that edits an image leaves every model's default file as it was
-// when OK is pressed untouched. Every page a command opens has its help topic. A new page is covered by its
-// registry row alone.
+// when OK is pressed untouched. Every page a command opens has its help topic and prints where its row
+// says. A new page is covered by its row alone.
 
 #include "support/RegistrySweep.h"
 
 #include "app/ui/PageTable.h"
 #include "help/HelpTopicTable.h"
+#include "platform/ui/TableDialog.h"
 #include "settings/PageTestSupport.h"
+#include "share/PrintableScreen.h"
 #include "share/TextIds.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,20 +34,76 @@ TEST_P(UntouchedOkTest, KeepsEveryDefaultFile)
                                                   page_test::PageNormalisation(GetParam().tables->formId));
 }
 
-TEST(PageRegistry, EveryPageDescribesItselfOnceUnderItsHelpForm)
+TEST(PageRegistry, EveryWindowIsRegisteredOnce)
 {
-    for (const PageDescriptor& page : PageTable()) {
+    for (const PageDescriptor& page : PageTable())
         ASSERT_NE(page.tables, nullptr) << "page of command " << page.commandId << " lists no tables";
-        EXPECT_EQ(page.tables().formId, page.helpForm) << page.tables().name;
-    }
     registry_sweep::ExpectEachWindowOnce(PageRegistry());
 }
 
-// The Help button and F1 of every page a command opens find the page's own help topic.
+// The Help button and F1 of every page a command opens find the page's own help topic, and a row that says
+// the help has none is right.
 TEST(PageRegistry, EveryPageHasItsFormHelpTopic)
 {
     for (const PageDescriptor& page : PageTable())
-        EXPECT_TRUE(HasHelpTopic(MakeTextId(0, page.helpForm, 0))) << page.tables().name;
+        EXPECT_EQ(HasHelpTopic(MakeTextId(0, page.HelpForm(), 0)), page.help != PageHelp::NoTopic)
+            << page.tables().name;
+}
+
+// A row with a print section prints at the places it names, under its condition, within the run of its
+// section (the sections in their declared order); a row without one has no place in the print list.
+TEST(PageRegistry, EveryPrintedPageIsInThePrintListInItsSection)
+{
+    std::map<const PageDescriptor*, std::vector<std::size_t>> rowsOfPage;
+    const std::span<const PrintCandidate> candidates = PrintCandidates();
+    std::vector<PrintSection> sectionRuns;
+    for (std::size_t row = 0; row < candidates.size(); ++row) {
+        const PageDescriptor* page = candidates[row].page;
+        if (page == nullptr)
+            continue;
+        rowsOfPage[page].push_back(row);
+        if (sectionRuns.empty() || sectionRuns.back() != page->print.section)
+            sectionRuns.push_back(page->print.section);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(sectionRuns)) << "the sections print out of their order";
+    EXPECT_EQ(std::ranges::adjacent_find(sectionRuns), sectionRuns.end()) << "a section is split";
+    for (const PageDescriptor& page : PageTable()) {
+        SCOPED_TRACE(page.tables().name);
+        const PrintSlot& slot = page.print;
+        const std::vector<std::size_t>& rows = rowsOfPage[&page];
+        if (slot.section == PrintSection::None) {
+            EXPECT_TRUE(rows.empty());
+            continue;
+        }
+        ASSERT_EQ(rows.size(), slot.again ? 2u : 1u);
+        const PrintCandidate& first = candidates[rows[0]];
+        EXPECT_EQ(first.source, PrintSource::Page);
+        EXPECT_EQ(first.position, slot.part.position);
+        EXPECT_EQ(first.renders, slot.part.renders);
+        EXPECT_EQ(first.condition, slot.condition);
+        EXPECT_EQ(first.destroyWindowAfter, !slot.again);
+        if (slot.again) {
+            ASSERT_EQ(rows[1], rows[0] + 1);
+            const PrintCandidate& again = candidates[rows[1]];
+            EXPECT_EQ(again.source, PrintSource::SameAsPrevious);
+            EXPECT_EQ(again.position, slot.again->position);
+            EXPECT_EQ(again.renders, slot.again->renders);
+            EXPECT_EQ(again.condition, slot.condition);
+        }
+    }
+}
+
+// A page that names a print section builds a screen that prints: otherwise it would silently drop out of
+// the printout.
+TEST(PageRegistry, EveryPrintedPageBuildsAPrintableScreen)
+{
+    auto image = page_test::ReadDefaultFile("default6100vc.R482");
+    for (const PageDescriptor& page : PageTable()) {
+        if (page.print.section == PrintSection::None)
+            continue;
+        const std::unique_ptr<TableDialog> dialog = page.factory(image->data(), nullptr);
+        EXPECT_NE(dynamic_cast<PrintableScreen*>(dialog.get()), nullptr) << page.tables().name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, RegistryTablesTest, testing::ValuesIn(PageRegistry()), &WindowName);

@@ -68,7 +68,8 @@ protected:
     {
         ScopedModalResponder page(ModalKind::Dialog, kFakePageId,
                                   [button](const ModalRequest&) { return button; });
-        return Frame().RunPageOnCopy({kCmdPowerSaving, MakeVersionPage, protocol});
+        return Frame().RunPageOnCopy(
+            {.commandId = kCmdPowerSaving, .factory = MakeVersionPage, .protocol = protocol});
     }
 
     std::string ShownVersion()

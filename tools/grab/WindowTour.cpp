@@ -242,7 +242,8 @@ TourStop RegistryStop(const RegisteredWindow& window, const char* file)
 void AddRegistryStops(std::vector<TourStop>& stops)
 {
     for (const PageDescriptor& page : PageTable())
-        stops.push_back(RegistryStop({&page.tables(), page.factory}, FileForPage(page.tables())));
+        if (page.registration == PageRegistration::OpensOnImage)
+            stops.push_back(RegistryStop({&page.tables(), page.factory}, FileForPage(page.tables())));
     for (const DialogDescriptor& dialog : DialogTable())
         if (dialog.openOnImage != nullptr)
             stops.push_back(RegistryStop({&dialog.tables, dialog.openOnImage}, kPortableFile));

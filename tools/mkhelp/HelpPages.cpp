@@ -1,6 +1,5 @@
 #include "tools/mkhelp/HelpPages.h"
 
-#include "app/ui/CommandTable.h"
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSetTable.h"
 #include "core/CoreHooks.h"
@@ -66,12 +65,12 @@ std::string SplitWords(std::string_view name)
     return words;
 }
 
-// A window's title: its menu command's text for a page, its name in words for the others.
+// A window's title: its menu command's text for a page that is titled so, its name in words otherwise.
 std::string WindowTitle(const PageTables& tables)
 {
     for (const PageDescriptor& page : PageTable())
-        if (&page.tables() == &tables) {
-            const std::string text = PlainMenuText(CommandText(page.commandId));
+        if (&page.tables() == &tables && page.help == PageHelp::TitledByMenuText) {
+            const std::string text = PlainMenuText(MenuTextOf(page.commandId));
             if (!text.empty())
                 return text;
         }
@@ -410,10 +409,13 @@ void AppendEdit(std::string& out, const PageTables& tables, const ControlRow& co
     }
 }
 
-constexpr std::array<const char*, kRestrictionRadioTypes> kRadioTypeNames = {"KR-611", "KR-614", "KR-619",
-                                                                             "KR-6100", "KR-6200"};
-constexpr std::array<const char*, kRestrictionAccessLevels> kAccessLevelNames = {"normal", "Engineer Mode",
-                                                                                 "Manufacture Mode"};
+// One name per radio type and per access level of a restriction row's codes: a missing name fails the build.
+constexpr auto kRadioTypeNames =
+    std::to_array<const char*>({"KR-611", "KR-614", "KR-619", "KR-6100", "KR-6200"});
+constexpr auto kAccessLevelNames =
+    std::to_array<const char*>({"normal", "Engineer Mode", "Manufacture Mode"});
+static_assert(kRadioTypeNames.size() == kRestrictionRadioTypes);
+static_assert(kAccessLevelNames.size() == kRestrictionAccessLevels);
 
 // What a code does where the row is (or is not) enforced; null when it leaves the control alone.
 const char* RestrictionText(int code, bool enforced)

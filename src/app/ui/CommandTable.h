@@ -1,5 +1,6 @@
 #pragma once
-// The menu text of every command, keyed by command id: the one place a command's text is written. The menu
+// The menu text of every command that opens no window of its own, keyed by command id: the one place such a
+// command's text is written (a window's command carries its text in the window's descriptor row). The menu
 // tables hold ids only and take their texts from here. A few commands read differently in the channel grids'
 // row menus; those texts are rows of their own style. Whether a command can be chosen is not kept here: it
 // follows from the command's registration (CommandRegistry.h).

@@ -1,8 +1,6 @@
 #include "app/ui/FileConvDlg.h"
 
-#include "app/ui/CommandIds.h"
 #include "app/ui/ConvertBandOptions.h"
-#include "app/ui/PageTable.h"
 #include "core/ProgramGlobals.h"
 #include "image/NarrowbandRules.h"
 #include "settings/hardware/ui/PageTables.h"
@@ -425,14 +423,4 @@ const PageTables& FileConvDataTables()
 std::unique_ptr<TableDialog> CreateFileConvModelDlg(std::uint8_t* image, QWidget* parent)
 {
     return std::make_unique<CFileConvModelDlg>(image, parent);
-}
-
-const PageDescriptor& FileConvertPage()
-{
-    static const PageDescriptor page{.commandId = kCmdFileConvert,
-                                     .factory = &CreateFileConvModelDlg,
-                                     .protocol = PageProtocol::B,
-                                     .helpForm = CFileConvModelDlg::kDialogId,
-                                     .tables = &FileConvModelTables};
-    return page;
 }

@@ -14,7 +14,6 @@
 #include <optional>
 #include <vector>
 
-struct PageDescriptor;
 struct PageTables;
 
 enum FileConvControls : int {
@@ -109,4 +108,3 @@ private:
 // The File Convert command's page: the wizard on a copy of the document's image; on OK the image replaces
 // the document's, which no longer belongs to its file.
 std::unique_ptr<TableDialog> CreateFileConvModelDlg(std::uint8_t* image, QWidget* parent);
-const PageDescriptor& FileConvertPage();

@@ -1,8 +1,6 @@
 #include "app/ui/FileLanguageDlg.h"
 
-#include "app/ui/CommandIds.h"
 #include "app/ui/FileDialogRun.h"
-#include "app/ui/PageTable.h"
 #include "app/ui/RD482App.h"
 #include "app/ui/RD482Doc.h"
 #include "core/CoreHooks.h"
@@ -177,14 +175,4 @@ std::unique_ptr<TableDialog> CreateFileLanguageDlg(std::uint8_t* /*image*/, QWid
     if (document != nullptr)
         mayReplace = [document] { return document->QuerySaveChanges(); };
     return std::make_unique<CFileLanguageDlg>(std::move(mayReplace), parent);
-}
-
-const PageDescriptor& FileLanguagePage()
-{
-    static const PageDescriptor page{.commandId = kCmdLanguage,
-                                     .factory = &CreateFileLanguageDlg,
-                                     .protocol = PageProtocol::B,
-                                     .helpForm = CFileLanguageDlg::kDialogId,
-                                     .tables = &FileLanguageTables};
-    return page;
 }

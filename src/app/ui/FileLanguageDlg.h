@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-struct PageDescriptor;
 struct PageTables;
 
 enum FileLanguageControls : int {
@@ -75,4 +74,3 @@ private:
 // The Language command's page: the dialog (the image copy goes back unchanged); on OK the document no longer
 // belongs to its file, as after any replacement of the data from outside a file.
 std::unique_ptr<TableDialog> CreateFileLanguageDlg(std::uint8_t* image, QWidget* parent);
-const PageDescriptor& FileLanguagePage();

@@ -22,10 +22,11 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 // Values are radio addresses; the two digits before the colon of a flash block are its page.
-ST_DISPDATA JumpBlockTable[kJumpBlockCount + 1] = {
+ST_DISPDATA JumpBlockTable[] = {
     {0xE0000, "EE:Radio Information", ""},
     {0xE0040, "EE:Adjustment Data", ""},
     {0xE0080, "EE:Trimming Data", ""},
@@ -124,6 +125,11 @@ ST_DISPDATA JumpBlockTable[kJumpBlockCount + 1] = {
     {0x6A800, "D4:CH Data-993", ""},
     {kOptionTableEnd, "", ""},
 };
+
+std::span<const ST_DISPDATA> JumpBlocks()
+{
+    return std::span<const ST_DISPDATA>(JumpBlockTable).first(std::size(JumpBlockTable) - 1);
+}
 
 FileDataJumpMemory g_fileDataJumpMemory;
 
@@ -584,7 +590,7 @@ void CFileDataJumpDlg::OnInitDialog()
     SaveOriginalTexts(JumpBlockTable);
     LocalizeTable(JumpBlockTable, MakeTextId(0, kDialogId, kIdcJumpBlockCombo));
     const int row = g_fileDataJumpMemory.blockRow;
-    const bool known = row >= 0 && row < kJumpBlockCount;
+    const bool known = row >= 0 && row < static_cast<int>(JumpBlocks().size());
     FillComboFromOptions(Controls().GetComboBox(kIdcJumpBlockCombo), JumpBlockTable,
                          known ? JumpBlockTable[row].value : kOptionTableEnd);
     char text[16];

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 
 class CVSFlexGrid;
 class HEditBase;
@@ -54,8 +55,9 @@ constexpr int kFlashRadioAddress = 0x50000;
 constexpr int kFlashRadioAddressEnd = 0x6AFFF;
 
 // Named blocks of the radio's memory, value = radio address, ended by -1. Texts are language keys.
-constexpr int kJumpBlockCount = 95;
-extern ST_DISPDATA JumpBlockTable[kJumpBlockCount + 1];
+extern ST_DISPDATA JumpBlockTable[];
+// The blocks of the table, without its end row.
+std::span<const ST_DISPDATA> JumpBlocks();
 
 // The body row that shows the radio address, or -1 when the view does not show it.
 int HexViewRowOfAddress(int radioAddress);

@@ -674,12 +674,6 @@ void CMainFrame::RegisterCommands()
     commands_.Register(kCmdUpload, [this] { OnUpload(); });
     RegisterRadioCommands();
     commands_.Register(kCmdAppAbout, [this] { RunAboutDlg(this); });
-    commands_.Register(kCmdFileConvert, [this] { RunPageOnCopy(FileConvertPage()); });
-    commands_.Register(kCmdSetupType, [this] { RunPageOnCopy(ViewSetupPage()); });
-    commands_.Register(kCmdLanguage, [this] {
-        if (RunPageOnCopy(FileLanguagePage()) == kIdOk)
-            ReloadAfterLanguageChange();
-    });
     commands_.Register(
         kCmdMainItemsVisible, [this] { OnViewItemVisible(); },
         [this] { return mainView_ != nullptr && mainView_->GetMainItemTable() != nullptr; });

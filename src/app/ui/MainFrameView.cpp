@@ -13,6 +13,7 @@
 #include "help/ui/HelpTopics.h"
 #include "image/GroupRules.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/TableDialog.h"
 #include "share/LanguageText.h"
 #include "share/ProfileStore.h"
 #include "share/ui/HPainBaseView.h"
@@ -62,8 +63,10 @@ void CMainFrame::RegisterPageCommands()
         commands_.Register(
             command,
             [this, command] {
-                if (const PageDescriptor* page = FindPageFor(command, document_.Image()))
-                    RunPageOnCopy(*page);
+                const PageDescriptor* page = FindPageFor(command, document_.Image());
+                if (page != nullptr && RunPageOnCopy(*page) == kIdOk &&
+                    page->afterOk == AfterPageOk::ReloadLanguage)
+                    ReloadAfterLanguageChange();
             },
             [this, command] { return FindPageFor(command, document_.Image()) != nullptr; });
 }
@@ -98,18 +101,22 @@ void CMainFrame::RegisterViewCommands()
 void CMainFrame::RegisterAccelerators()
 {
     std::set<int> bound;
-    for (const CommandTextRow& row : CommandTexts()) {
-        const QString text = QString::fromUtf8(row.text);
-        if (row.style != CommandTextStyle::Menu || !text.contains(u'\t') || !bound.insert(row.id).second)
-            continue;
+    const auto bind = [this, &bound](int command, const char* menuText) {
+        const QString text = QString::fromUtf8(menuText);
+        if (!text.contains(u'\t') || !bound.insert(command).second)
+            return;
         auto* action = new QAction(this);
         action->setShortcut(QKeySequence(text.section(u'\t', 1)));
         action->setShortcutContext(Qt::WindowShortcut);
-        action->setData(row.id);
-        const int command = row.id;
+        action->setData(command);
         connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
         addAction(action);
-    }
+    };
+    for (const CommandTextRow& row : CommandTexts())
+        if (row.style == CommandTextStyle::Menu)
+            bind(row.id, row.text);
+    for (const MenuCommand& command : PageMenuCommands())
+        bind(command.id, command.entry.text);
 }
 
 // --- Main Items ------------------------------------------------------------------------------------------

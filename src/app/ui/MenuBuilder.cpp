@@ -12,35 +12,25 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <iterator>
 #include <span>
 
 namespace {
 
-// When a row of a menu table is offered.
-enum class When {
-    Always,
-    HasDirectChannel, // the display type is not 0
-    NotPortable,      // the product is not a portable radio
-    VoteMenu,         // beyond normal mode, or firmware 1.10 or later
-    LtrAvailable,
-    DisplayFlag,     // g_menuHasDisplay
-    MdcExpert,       // g_menuMdcExpert
-    NotNormalAccess, // access level 1 or 2
-    CanSetPri1,      // g_menuCanSetPri1
-    CanCancelPri1,   // g_menuCanCancelPri1
-    InsertAllowed,   // not g_menuNoInsert
-};
+using When = MenuCondition;
 
 constexpr int kSeparator = 0;
 
 struct MenuTree;
 
-// One item of a menu: a command (by id; its text comes from the command texts), a separator, or a submenu.
+// One item of a menu: a command (by id; its text comes from the command texts), a separator, a submenu,
+// or the place where the windows' commands of that place go.
 struct MenuRow {
     int id = kSeparator;
     When when = When::Always;
     CommandTextStyle style = CommandTextStyle::Menu;
     const MenuTree* submenu = nullptr; // set: the row opens this submenu
+    MenuPlace place = MenuPlace::None; // set: the row stands for the windows' commands of the place
 };
 
 struct MenuTree {
@@ -53,45 +43,26 @@ constexpr MenuRow Submenu(const MenuTree& menu, When when = When::Always)
     return {kSeparator, when, CommandTextStyle::Menu, &menu};
 }
 
+constexpr MenuRow WindowsAt(MenuPlace place)
+{
+    return {kSeparator, When::Always, CommandTextStyle::Menu, nullptr, place};
+}
+
 // The submenus that are rebuilt when their menu opens are listed once and shared by the first build.
 constexpr MenuRow kMainItemsHeadRows[] = {{kCmdMainItemsVisible}, {kSeparator}};
 constexpr MenuRow kSubItemsRows[] = {{kCmdHelpTopic}, {kCmdRelatedItem, When::NotNormalAccess}};
 constexpr MenuTree kMainItemsMenu{"&Main Items", kMainItemsHeadRows};
 constexpr MenuTree kSubItemsMenu{"Sub &Items", kSubItemsRows};
 
-constexpr MenuRow kLtrRows[] = {{kCmdLtrCommon}, {kCmdLtrUniversalIdList}};
+constexpr MenuRow kLtrRows[] = {WindowsAt(MenuPlace::Ltr)};
 constexpr MenuTree kLtrMenu{"&LTR", kLtrRows};
 
-constexpr MenuRow kCommonRows[] = {
-    {kCmdHardware},
-    {kCmdOptionPage},
-    {kCmdPowerSaving},
-    {kCmdFrontPanel},
-    {kCmdKeyFunction},
-    {kCmdEmergency},
-    {kCmdPassword},
-    {kCmdDirectChannel, When::HasDirectChannel},
-    {kCmdMobileDSub15, When::NotPortable},
-    {kCmdMiscellaneous},
-    {kCmdChannelAnnouncement},
-    {kCmdMarketing},
-    {kCmdVoteMenu, When::VoteMenu},
-    Submenu(kLtrMenu, When::LtrAvailable),
-};
+constexpr MenuRow kCommonRows[] = {WindowsAt(MenuPlace::Common), Submenu(kLtrMenu, When::LtrAvailable)};
 
-constexpr MenuRow kDtmfRows[] = {{kCmdDtmfDialing}, {kCmdDtmfAni}, {kCmdDtmfPage}};
-constexpr MenuRow kTwoToneRows[] = {{kCmdTwoToneSetting}, {kCmdTwoToneSystem}};
-constexpr MenuRow kFiveToneRows[] = {
-    {kCmdFiveToneCommon},
-    {kCmdFiveToneTable},
-    {kCmdFiveToneSystem},
-    {kCmdFiveToneStatus, When::DisplayFlag},
-};
-constexpr MenuRow kMdc1200Rows[] = {
-    {kCmdMdc1200Common},
-    {kCmdMdc1200System, When::MdcExpert},
-    {kCmdMdc1200Call},
-};
+constexpr MenuRow kDtmfRows[] = {WindowsAt(MenuPlace::Dtmf)};
+constexpr MenuRow kTwoToneRows[] = {WindowsAt(MenuPlace::TwoTone)};
+constexpr MenuRow kFiveToneRows[] = {WindowsAt(MenuPlace::FiveTone)};
+constexpr MenuRow kMdc1200Rows[] = {WindowsAt(MenuPlace::Mdc1200)};
 constexpr MenuTree kDtmfMenu{"&DTMF", kDtmfRows};
 constexpr MenuTree kTwoToneMenu{"&2-Tone", kTwoToneRows};
 constexpr MenuTree kFiveToneMenu{"&5-Tone", kFiveToneRows};
@@ -117,18 +88,31 @@ constexpr MenuRow kGridCellRows[] = {{kCmdEditCopy}, {kCmdEditPaste}};
 
 // Menu 128, as loaded before any of its menus opened.
 constexpr MenuRow kFileRows[] = {
-    {kCmdFileNew},      {kCmdFileOpen},    {kCmdFileSave},     {kCmdFileSaveAs}, {kSeparator},
-    {kCmdConfigure},    {kCmdFileConvert}, {kCmdLanguage},     {kSeparator},     {kCmdFilePrint},
-    {kCmdPrintPreview}, {kCmdPageSetup},   {kCmdExportToFile}, {kSeparator},     {kCmdRecentFileFirst},
-    {kSeparator},       {kCmdAppExit},
+    {kCmdFileNew},
+    {kCmdFileOpen},
+    {kCmdFileSave},
+    {kCmdFileSaveAs},
+    {kSeparator},
+    {kCmdConfigure},
+    WindowsAt(MenuPlace::File),
+    {kSeparator},
+    {kCmdFilePrint},
+    {kCmdPrintPreview},
+    {kCmdPageSetup},
+    {kCmdExportToFile},
+    {kSeparator},
+    {kCmdRecentFileFirst},
+    {kSeparator},
+    {kCmdAppExit},
 };
 constexpr MenuRow kViewRows[] = {
-    {kCmdViewToolBar},      {kCmdViewStatusBar}, {kSeparator},    Submenu(kMainItemsMenu),
-    Submenu(kSubItemsMenu), {kSeparator},        {kCmdSetupType}, {kCmdChangeDisplayMode},
+    {kCmdViewToolBar},          {kCmdViewStatusBar},     {kSeparator},
+    Submenu(kMainItemsMenu),    Submenu(kSubItemsMenu),  {kSeparator},
+    WindowsAt(MenuPlace::View), {kCmdChangeDisplayMode},
 };
 constexpr MenuRow kSignalingRows[] = {
-    Submenu(kDtmfMenu),    Submenu(kTwoToneMenu), Submenu(kFiveToneMenu),
-    Submenu(kMdc1200Menu), {kCmdSelectableTone},
+    Submenu(kDtmfMenu),    Submenu(kTwoToneMenu),           Submenu(kFiveToneMenu),
+    Submenu(kMdc1200Menu), WindowsAt(MenuPlace::Signaling),
 };
 constexpr MenuRow kRadioRows[] = {
     {kCmdUpload},           {kCmdDownload},       {kCmdDownloadManufacture},
@@ -138,15 +122,20 @@ constexpr MenuRow kRadioRows[] = {
     {kCmdMaintenance},
 };
 constexpr MenuRow kChannelRows[] = {
-    {kCmdScanSetting}, {kCmdGroupAllocation}, {kSeparator}, {kCmdChannelCopy}, {kCmdChannelPaste},
+    WindowsAt(MenuPlace::Channel),
+    {kSeparator},
+    {kCmdChannelCopy},
+    {kCmdChannelPaste},
 };
 constexpr MenuRow kHelpRows[] = {{kCmdHelpTopics}, {kCmdGetStarted}, {kSeparator}, {kCmdAppAbout}};
 
-constexpr MenuTree kMainMenus[kMainMenuCount] = {
+constexpr MenuTree kMainMenus[] = {
     {"&File", kFileRows},       {"&Edit", kEditPlainRows},      {"&View", kViewRows},
     {"&Common", kCommonRows},   {"&Signaling", kSignalingRows}, {"&Radio", kRadioRows},
     {"Ch&annel", kChannelRows}, {"&Help", kHelpRows}, // "C" is Common's key, "H" Help's
 };
+
+static_assert(std::size(kMainMenus) == kMainMenuCount, "one menu at each position of the bar");
 
 // Positions of the rebuilt submenus.
 constexpr int kMainItemsPosition = 3;
@@ -196,23 +185,45 @@ bool Applies(When when, const Byte* image)
     return false;
 }
 
+void AddCommand(QMenu* menu, int id, const char* text)
+{
+    QAction* action = menu->addAction(QString::fromUtf8(text));
+    action->setData(id);
+}
+
 void AddCommand(QMenu* menu, int id, CommandTextStyle style = CommandTextStyle::Menu)
 {
-    QAction* action = menu->addAction(QString::fromUtf8(CommandText(id, style)));
-    action->setData(id);
+    AddCommand(menu, id, CommandText(id, style));
 }
 
 // Which rows a build offers: those that apply to the image, or every row (the menu as first loaded).
 enum class Offer { Applicable, All };
 
-void AppendRows(QMenu* menu, std::span<const MenuRow> rows, const Byte* image,
-                Offer offer = Offer::Applicable)
+// What a build adds its rows from: the image the conditions read, and the windows' commands.
+struct RowSource {
+    const Byte* image;
+    std::span<const MenuCommand> windows;
+    Offer offer = Offer::Applicable;
+
+    bool Offers(When when) const { return offer == Offer::All || Applies(when, image); }
+};
+
+void AppendWindowCommands(QMenu* menu, MenuPlace place, const RowSource& source)
+{
+    for (const MenuCommand& command : source.windows)
+        if (command.entry.place == place && source.Offers(command.entry.when))
+            AddCommand(menu, command.id, command.entry.text);
+}
+
+void AppendRows(QMenu* menu, std::span<const MenuRow> rows, const RowSource& source)
 {
     for (const MenuRow& row : rows) {
-        if (offer == Offer::Applicable && !Applies(row.when, image))
+        if (!source.Offers(row.when))
             continue;
-        if (row.submenu != nullptr)
-            AppendRows(menu->addMenu(QString::fromUtf8(row.submenu->title)), row.submenu->rows, image, offer);
+        if (row.place != MenuPlace::None)
+            AppendWindowCommands(menu, row.place, source);
+        else if (row.submenu != nullptr)
+            AppendRows(menu->addMenu(QString::fromUtf8(row.submenu->title)), row.submenu->rows, source);
         else if (row.id == kSeparator)
             menu->addSeparator();
         else
@@ -251,12 +262,12 @@ QMenu* SubmenuAt(const QWidget* menu, int position)
     return position < actions.size() ? actions[position]->menu() : nullptr;
 }
 
-void RebuildSubmenu(QMenu* submenu, std::span<const MenuRow> rows, const Byte* image, int textId)
+void RebuildSubmenu(QMenu* submenu, std::span<const MenuRow> rows, const RowSource& source, int textId)
 {
     if (submenu == nullptr)
         return;
     ClearMenu(submenu);
-    AppendRows(submenu, rows, image);
+    AppendRows(submenu, rows, source);
     LocalizeMenu(submenu, textId, true);
 }
 
@@ -273,35 +284,37 @@ void BuildViewMenu(QMenu* menu, const MenuContext& context)
     if (QMenu* mainItems = SubmenuAt(menu, kMainItemsPosition)) {
         ClearMenu(mainItems);
         if (g_displayMode == 0) {
-            AppendRows(mainItems, kMainItemsMenu.rows, nullptr);
+            AppendRows(mainItems, kMainItemsMenu.rows, {nullptr, context.windows});
             if (ListPane* list = PaneAs<ListPane>(context.listPane))
                 list->AppendItemMenu(mainItems);
             if (!IsLtrPane(context.listPane))
                 LocalizeMenu(mainItems, textId, true);
         }
     }
-    RebuildSubmenu(SubmenuAt(menu, kSubItemsPosition), kSubItemsMenu.rows, nullptr, textId);
+    RebuildSubmenu(SubmenuAt(menu, kSubItemsPosition), kSubItemsMenu.rows, {nullptr, context.windows},
+                   textId);
 }
 
 void BuildCommonMenu(QMenu* menu, const MenuContext& context)
 {
-    RebuildSubmenu(menu, kCommonRows, ImageOf(context), MenuTextId(kMenuPosCommon));
+    RebuildSubmenu(menu, kCommonRows, {ImageOf(context), context.windows}, MenuTextId(kMenuPosCommon));
 }
 
-void BuildSignalingMenu(QMenu* menu, const MenuContext&)
+void BuildSignalingMenu(QMenu* menu, const MenuContext& context)
 {
     if (g_accessLevel == kAccessNormal)
         RemoveCommand(menu, kCmdSelectableTone);
     const int textId = MenuTextId(kMenuPosSignaling);
-    RebuildSubmenu(SubmenuAt(menu, kFiveTonePosition), kFiveToneMenu.rows, nullptr, textId);
-    RebuildSubmenu(SubmenuAt(menu, kMdc1200Position), kMdc1200Menu.rows, nullptr, textId);
+    const RowSource source{nullptr, context.windows};
+    RebuildSubmenu(SubmenuAt(menu, kFiveTonePosition), kFiveToneMenu.rows, source, textId);
+    RebuildSubmenu(SubmenuAt(menu, kMdc1200Position), kMdc1200Menu.rows, source, textId);
 }
 
-void BuildEditMenu(QMenu* menu, const MenuContext&)
+void BuildEditMenu(QMenu* menu, const MenuContext& context)
 {
     const std::span<const MenuRow> rows = g_menuRowCommands ? std::span<const MenuRow>(kEditRowCommandRows)
                                                             : std::span<const MenuRow>(kEditPlainRows);
-    RebuildSubmenu(menu, rows, nullptr, MenuTextId(kMenuPosEdit));
+    RebuildSubmenu(menu, rows, {nullptr, context.windows}, MenuTextId(kMenuPosEdit));
 }
 
 void BuildRadioMenu(QMenu* menu, const MenuContext&)
@@ -321,7 +334,7 @@ void BuildRadioMenu(QMenu* menu, const MenuContext&)
 
 void BuildZoneListMenu(QMenu* menu, const MenuContext&)
 {
-    RebuildSubmenu(menu, kZoneListRows, nullptr, kZoneListMenuTextId);
+    RebuildSubmenu(menu, kZoneListRows, {nullptr, {}}, kZoneListMenuTextId);
 }
 
 void LocalizePageMenu(QMenu* menu, const MenuContext&)
@@ -333,7 +346,7 @@ void BuildGridMenu(QMenu* menu, const MenuContext&)
 {
     const std::span<const MenuRow> rows = g_menuGridRowMode ? std::span<const MenuRow>(kGridRowModeRows)
                                                             : std::span<const MenuRow>(kGridCellRows);
-    RebuildSubmenu(menu, rows, nullptr, kPageMenuTextId);
+    RebuildSubmenu(menu, rows, {nullptr, {}}, kPageMenuTextId);
 }
 
 using PopupBuilder = void (*)(QMenu*, const MenuContext&);
@@ -354,14 +367,15 @@ void LocalizeBarTitles(QMenuBar* bar)
 
 } // namespace
 
-void LoadMainMenu(QMenuBar* bar)
+void LoadMainMenu(QMenuBar* bar, const MenuContext& context)
 {
     if (bar == nullptr)
         return;
     for (QAction* action : bar->actions())
         DropAction(bar, action);
     for (const MenuTree& menu : kMainMenus)
-        AppendRows(bar->addMenu(QString::fromUtf8(menu.title)), menu.rows, nullptr, Offer::All);
+        AppendRows(bar->addMenu(QString::fromUtf8(menu.title)), menu.rows,
+                   {nullptr, context.windows, Offer::All});
 }
 
 void BuildMenu(int kind, QMenuBar* bar, const MenuContext&)
@@ -370,7 +384,7 @@ void BuildMenu(int kind, QMenuBar* bar, const MenuContext&)
         return;
     if (g_accessLevel == kAccessNormal)
         RemoveCommand(bar, kCmdFileConvert);
-    for (int position = 0; position < kMainMenuCount; ++position)
+    for (int position = 0; position < static_cast<int>(std::size(kMainMenus)); ++position)
         LocalizeMenu(MainMenuAt(bar, position), MenuTextId(position), true);
     LocalizeBarTitles(bar);
 }

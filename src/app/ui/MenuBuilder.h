@@ -3,11 +3,15 @@
 // firmware, the access level, the cable and the focused grid, so a popup is rebuilt from its table each time
 // it is about to open (rather than enabling and disabling items), then passed through the language file
 // under the text id of that menu. Every QAction's data() is its command id; a submenu's entry carries none.
+// The windows' commands are not listed here: each window's descriptor row names its menu place, and the
+// caller passes those commands in (MenuContext::windows), so that the menus follow the rows.
 //
 // Callers set the flags below just before a build (the main frame through MenuSetup.h, the grid pages and
 // zone lists for their own menus). UI thread only.
 
 #include "image/RadioImage.h"
+
+#include <span>
 
 class HPainBaseDlg;
 class QMenu;
@@ -49,18 +53,62 @@ enum MainMenuPosition : int {
     kMenuPosChannel = 6,
     kMenuPosHelp = 7,
 };
-constexpr int kMainMenuCount = 8;
+constexpr int kMainMenuCount = kMenuPosHelp + 1;
+
+// The places of the main menu where the windows' commands go, each in the order of the windows' rows.
+enum class MenuPlace {
+    None, // in no menu
+    File,
+    View,
+    Common,
+    Ltr, // Common's LTR submenu
+    Dtmf,
+    TwoTone,
+    FiveTone,
+    Mdc1200,
+    Signaling, // after Signaling's submenus
+    Channel,
+};
+
+// When a menu row is offered, where its menu is rebuilt as it opens.
+enum class MenuCondition {
+    Always,
+    HasDirectChannel, // the display type is not 0
+    NotPortable,      // the product is not a portable radio
+    VoteMenu,         // beyond normal mode, or firmware 1.10 or later
+    LtrAvailable,
+    DisplayFlag,     // g_menuHasDisplay
+    MdcExpert,       // g_menuMdcExpert
+    NotNormalAccess, // access level 1 or 2
+    CanSetPri1,      // g_menuCanSetPri1
+    CanCancelPri1,   // g_menuCanCancelPri1
+    InsertAllowed,   // not g_menuNoInsert
+};
+
+// A window's menu item as its descriptor row declares it.
+struct MenuEntry {
+    const char* text = ""; // with its & accelerator
+    MenuPlace place = MenuPlace::None;
+    MenuCondition when = MenuCondition::Always;
+};
+
+struct MenuCommand {
+    int id;
+    MenuEntry entry;
+};
 
 // What some builds read of the main window. Without an image the document's (CurrentDocumentImage) is used;
-// with neither, the items that depend on the radio are left out.
+// with neither, the items that depend on the radio are left out. The windows' commands fill their places;
+// without them those places stay empty.
 struct MenuContext {
     const Byte* image = nullptr;
     HPainBaseDlg* listPane = nullptr; // the main view's list pane (Main Items); null while there is none
+    std::span<const MenuCommand> windows = {};
 };
 
 // Empties the bar and fills it with menu 128, every command present (enabled; the registered commands,
 // CommandRegistry.h, decide what can be chosen).
-void LoadMainMenu(QMenuBar* bar);
+void LoadMainMenu(QMenuBar* bar, const MenuContext& context = {});
 
 // Kind 0 on the bar loaded by LoadMainMenu: removes what the access level hides and localises the bar.
 void BuildMenu(int kind, QMenuBar* bar, const MenuContext& context = {});

@@ -1,6 +1,7 @@
 #include "app/ui/MenuSetup.h"
 
 #include "app/ui/CommandRegistry.h"
+#include "app/ui/PageTable.h"
 #include "core/CoreHooks.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
@@ -31,6 +32,12 @@ bool HasDisplay(int displayType)
 const Byte* ImageOf(const MenuSetupContext& context)
 {
     return context.image != nullptr ? context.image : CurrentDocumentImage();
+}
+
+// The main menu's builds, with the page table's commands at their places.
+MenuContext MainMenuContext(const MenuSetupContext& context)
+{
+    return {ImageOf(context), context.listPane, PageMenuCommands()};
 }
 
 // The whole-row commands apply while the list pane's row header is selected in the list layout, unless the
@@ -69,7 +76,7 @@ Pri1State ReadPri1State(int kind, int channel, bool oneRowSelected, const Byte* 
 
 void BuildRadioMenus(QMenuBar* bar, const MenuSetupContext& context)
 {
-    const MenuContext menuContext{ImageOf(context), context.listPane};
+    const MenuContext menuContext = MainMenuContext(context);
     BuildMenu(kMenuKindView, MainMenuAt(bar, kMenuPosView), menuContext);
     BuildMenu(kMenuKindCommon, MainMenuAt(bar, kMenuPosCommon), menuContext);
     SetRadioMenuFlags(menuContext.image);
@@ -109,7 +116,7 @@ void SetUpMainMenus(QMenuBar* bar, const MenuSetupContext& context, const Comman
     if (bar == nullptr)
         return;
     SetRowCommandFlags(context);
-    BuildMenu(kMenuKindEdit, MainMenuAt(bar, kMenuPosEdit), MenuContext{ImageOf(context), context.listPane});
+    BuildMenu(kMenuKindEdit, MainMenuAt(bar, kMenuPosEdit), MainMenuContext(context));
     BuildRadioMenus(bar, context);
     commands.ApplyStates(bar);
 }
@@ -119,13 +126,15 @@ void SetUpContextMenu(QMenu* menu, const MenuSetupContext& context, const Comman
     if (menu == nullptr)
         return;
     SetRowCommandFlags(context);
-    BuildMenu(kMenuKindEdit, menu, MenuContext{ImageOf(context), context.listPane});
+    BuildMenu(kMenuKindEdit, menu, MainMenuContext(context));
     commands.ApplyStates(menu);
 }
 
 void InstallMainMenu(QMenuBar* bar, const CommandRegistry& commands, const MenuContext& context)
 {
-    LoadMainMenu(bar);
-    BuildMenu(kMenuKindBar, bar, context);
+    MenuContext withPages = context;
+    withPages.windows = PageMenuCommands();
+    LoadMainMenu(bar, withPages);
+    BuildMenu(kMenuKindBar, bar, withPages);
     commands.ApplyStates(bar);
 }

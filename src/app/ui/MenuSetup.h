@@ -34,6 +34,6 @@ void SetUpMainMenus(QMenuBar* bar, const MenuSetupContext& context, const Comman
 // its commands enabled as they are registered.
 void SetUpContextMenu(QMenu* menu, const MenuSetupContext& context, const CommandRegistry& commands);
 
-// Loads menu 128 into the bar, builds and localises it, and enables its commands as they are registered:
-// the frame's menu at start-up and after a language change.
+// Loads menu 128 into the bar, with the page table's commands at their places, builds and localises it, and
+// enables its commands as they are registered: the frame's menu at start-up and after a language change.
 void InstallMainMenu(QMenuBar* bar, const CommandRegistry& commands, const MenuContext& context = {});

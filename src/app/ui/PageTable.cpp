@@ -3,6 +3,7 @@
 #include "app/common/ui/AboutDlg.h"
 #include "app/common/ui/PassInputDlg.h"
 #include "app/ui/CommandIds.h"
+#include "app/ui/CommandTable.h"
 #include "app/ui/FileConfigDlg.h"
 #include "app/ui/FileConvDlg.h"
 #include "app/ui/FileDialogRun.h"
@@ -11,7 +12,6 @@
 #include "app/ui/ItemVisible.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/NewFileDlg.h"
-#include "app/ui/PrintDocument.h"
 #include "app/ui/ViewSetup.h"
 #include "channel/ui/CHInfoSub.h"
 #include "channel/ui/CHInformation.h"
@@ -49,14 +49,18 @@
 #include "settings/operation/ui/PasswordDlg.h"
 #include "settings/operation/ui/PowerSavingDlg.h"
 #include "settings/operation/ui/VoteMenuDlg.h"
+#include "share/ui/PopupDlg.h"
+#include "signal/fivetone/ui/FiveToneCommonDlg.h"
+#include "signal/fivetone/ui/FiveToneStatusDlg.h"
+#include "signal/fivetone/ui/FiveToneSystemDialog.h"
+#include "signal/fivetone/ui/FiveToneTableDlg.h"
 #include "signal/mdc1200/Mdc1200BasicSettings.h"
 #include "signal/mdc1200/Mdc1200CommonSettings.h"
 #include "signal/mdc1200/ui/Mdc1200BasicDlg.h"
-#include "signal/mdc1200/ui/Mdc1200CommonExpDlg.h"
-#include "signal/mdc1200/ui/SelectableToneDlg.h"
-#include "share/ui/PopupDlg.h"
 #include "signal/mdc1200/ui/Mdc1200CallDlg.h"
+#include "signal/mdc1200/ui/Mdc1200CommonExpDlg.h"
 #include "signal/mdc1200/ui/Mdc1200SystemDlg.h"
+#include "signal/mdc1200/ui/SelectableToneDlg.h"
 #include "signal/twotone_dtmf/DtmfAni.h"
 #include "signal/twotone_dtmf/DtmfDialing.h"
 #include "signal/twotone_dtmf/DtmfPage.h"
@@ -65,10 +69,6 @@
 #include "signal/twotone_dtmf/ui/DtmfDialingDlg.h"
 #include "signal/twotone_dtmf/ui/DtmfPageDlg.h"
 #include "signal/twotone_dtmf/ui/TwoToneSettingDlg.h"
-#include "signal/fivetone/ui/FiveToneCommonDlg.h"
-#include "signal/fivetone/ui/FiveToneStatusDlg.h"
-#include "signal/fivetone/ui/FiveToneTableDlg.h"
-#include "signal/fivetone/ui/FiveToneSystemDialog.h"
 #include "signal/twotone_dtmf/ui/TwoToneSystemDialog.h"
 #include "zone/ui/ScanSettingBasicDlg.h"
 #include "zone/ui/ScanSettingDlg.h"
@@ -76,6 +76,8 @@
 #include "zone/ui/ZoneInfoDlg.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -85,215 +87,265 @@ std::unique_ptr<TableDialog> CreateChannelInformation(std::uint8_t* image, QWidg
     return std::make_unique<CCHInformation>(0, image, parent);
 }
 
-// One row per page: {command, factory, protocol, print position, print filter, help form, tables}.
-const std::vector<PageDescriptor> kPages = {
-    {.commandId = kCmdPowerSaving,
-     .factory = &CreatePowerSavingDlg,
+// The page's print slot: its section, the place it renders at, and its condition.
+constexpr PrintSlot PrintsIn(PrintSection section, PrintPosition position, int renders = 1,
+                             PrintCondition condition = PrintCondition::Always)
+{
+    return {section, condition, {position, renders}, std::nullopt};
+}
+
+// A page printed at two places, one object keeping its window between them.
+constexpr PrintSlot PrintsTwiceIn(PrintSection section, PrintPart part, PrintPart again,
+                                  PrintCondition condition = PrintCondition::Always)
+{
+    return {section, condition, part, again};
+}
+
+// One row per window a menu command opens, in menu order (the rows of one print section print in this
+// order too).
+constexpr PageDescriptor kPages[] = {
+    // File
+    {.commandId = kCmdFileConvert,
+     .menu = {"&File Convert", MenuPlace::File},
+     .factory = &CreateFileConvModelDlg,
+     .protocol = PageProtocol::B,
+     .tables = &FileConvModelTables,
+     .registration = PageRegistration::TablesOnly,
+     .help = PageHelp::TitledByTableName},
+    {.commandId = kCmdLanguage,
+     .menu = {"&Language", MenuPlace::File},
+     .factory = &CreateFileLanguageDlg,
+     .protocol = PageProtocol::B,
+     .tables = &FileLanguageTables,
+     .registration = PageRegistration::TablesOnly,
+     .help = PageHelp::TitledByTableName,
+     .afterOk = AfterPageOk::ReloadLanguage},
+    // View
+    {.commandId = kCmdSetupType,
+     .menu = {"S&etup Type", MenuPlace::View},
+     .factory = &CreateViewSetupDlg,
      .protocol = PageProtocol::A,
-     .printPosition = PrintCandidateIndex("CPowerSavingDlg"),
-     .helpForm = kPowerSavingFormId,
-     .tables = &PowerSavingTables},
-    {.commandId = kCmdLtrCommon,
-     .factory = &CreateLtrCommonSettingDlg,
-     .protocol = PageProtocol::A,
-     .printPosition = PrintCandidateIndex("CLTRPassportSettingDlg"),
-     .helpForm = kLtrCommonFormId,
-     .tables = &LtrCommonTables},
-    {.commandId = kCmdLtrUniversalIdList,
-     .factory = &CreateUniversalIdListDlg,
-     .protocol = PageProtocol::A,
-     .printPosition = PrintCandidateIndex("LTRUniversalIDList"),
-     .helpForm = kUnivIdFormId,
-     .tables = &UniversalIdListTables},
-    {.commandId = kCmdChannelAnnouncement,
-     .factory = &CreateChAnnouncementDlg,
-     .protocol = PageProtocol::A,
-     .helpForm = kChAnnouncementFormId,
-     .tables = &ChAnnouncementTables},
-    {.commandId = kCmdDirectChannel,
-     .factory = &CreateDirectCHDlg,
-     .protocol = PageProtocol::A,
-     .printPosition = PrintCandidateIndex("CDirectCHDlg"),
-     .helpForm = kDirectChFormId,
-     .tables = &DirectChTables},
-    {.commandId = kCmdEmergency,
-     .factory = &CreateEmergencyDlg,
-     .protocol = PageProtocol::A,
-     .printPosition = PrintCandidateIndex("CEmergencyDlg"),
-     .helpForm = kEmergencyFormId,
-     .tables = &EmergencyTables},
-    {.commandId = kCmdMiscellaneous,
-     .factory = &CreateMiscDlg,
-     .protocol = PageProtocol::A,
-     .printPosition = PrintCandidateIndex("CMiscDlg"),
-     .helpForm = kMiscFormId,
-     .tables = &MiscTables},
+     .tables = &ViewSetupTables,
+     .help = PageHelp::NoTopic},
+    // Common
     {.commandId = kCmdHardware,
+     .menu = {"&Hardware", MenuPlace::Common},
      .factory = &CreateHardwareDlg,
      .protocol = PageProtocol::A,
-     .printPosition = PrintCandidateIndex("CHardwareDlg"),
-     .helpForm = kHardwareFormId,
-     .tables = &HardwareTables},
-    {.commandId = kCmdFrontPanel,
-     .factory = &CreateFrontPanelDlg,
-     .protocol = PageProtocol::A,
-     .printPosition = PrintCandidateIndex("CFrontPanelDlg"),
-     .helpForm = kFrontPanelFormId,
-     .tables = &FrontPanelTables},
+     .tables = &HardwareTables,
+     .print = PrintsIn(PrintSection::CommonSettings, kPrintFirst, 2)},
     {.commandId = kCmdOptionPage,
+     .menu = {"&Option", MenuPlace::Common},
      .factory = &CreateOptionDlg,
      .protocol = PageProtocol::A,
-     .printPosition = PrintCandidateIndex("COptionDlg"),
-     .helpForm = kOptionFormId,
-     .tables = &OptionTables},
-    {.commandId = kCmdPassword,
-     .factory = &CreatePasswordDlg,
+     .tables = &OptionTables,
+     .print = PrintsIn(PrintSection::CommonSettings, kPrintFirst)},
+    {.commandId = kCmdPowerSaving,
+     .menu = {"&Power Saving", MenuPlace::Common},
+     .factory = &CreatePowerSavingDlg,
      .protocol = PageProtocol::A,
-     .printPosition = PrintCandidateIndex("CPasswordDlg"),
-     .helpForm = kPasswordFormId,
-     .tables = &PasswordTables},
-    {.commandId = kCmdMarketing,
-     .factory = &CreateMarketingDlg,
+     .tables = &PowerSavingTables,
+     .print = PrintsIn(PrintSection::CommonSettings, kPrintFirst)},
+    {.commandId = kCmdFrontPanel,
+     .menu = {"&Front Panel", MenuPlace::Common},
+     .factory = &CreateFrontPanelDlg,
      .protocol = PageProtocol::A,
-     .printPosition = PrintCandidateIndex("CMarketingDlg"),
-     .helpForm = kMarketingFormId,
-     .tables = &MarketingTables},
-    {.commandId = kCmdVoteMenu,
-     .factory = &CreateVoteMenuDlg,
-     .protocol = PageProtocol::A,
-     .printPosition = PrintCandidateIndex("CVoteMenuDlg"),
-     .helpForm = kVoteMenuFormId,
-     .tables = &VoteMenuTables},
-    {.commandId = kCmdGroupAllocation,
-     .factory = &CreateZoneAllocationDlg,
-     .protocol = PageProtocol::A,
-     .printPosition = PrintCandidateIndex("CZoneAllocationDlg"),
-     .helpForm = kZoneAllocationFormId,
-     .tables = &ZoneAllocationTables},
+     .tables = &FrontPanelTables,
+     .print = PrintsIn(PrintSection::CommonSettings, kPrintSecond, 2)},
     // Key Function: the portable dialog on screen for every product type but the mobile one; printed only
     // for the portable product type, the mobile dialog for the others.
     {.commandId = kCmdKeyFunction,
+     .menu = {"&Key Function", MenuPlace::Common},
      .factory = &CreateKeyFunctionDlg,
      .protocol = PageProtocol::A,
-     .printPosition = PrintCandidateIndex("CKeyFunctionDlg"),
-     .helpForm = 358,
      .tables = &KeyFunctionTables,
+     .print = PrintsIn(PrintSection::CommonSettings, kPrintSecond, 1, PrintCondition::Portable),
      .variant = kPortablePage},
     {.commandId = kCmdKeyFunction,
      .factory = &CreateKeyFunctionDlgM,
      .protocol = PageProtocol::A,
-     .printPosition = PrintCandidateIndex("CKeyFunctionDlgM"),
-     .helpForm = 606,
      .tables = &KeyFunctionTablesM,
+     .print = PrintsIn(PrintSection::CommonSettings, kPrintSecond, 1, PrintCondition::Mobile),
      .variant = kMobilePage},
+    {.commandId = kCmdEmergency,
+     .menu = {"&Emergency", MenuPlace::Common},
+     .factory = &CreateEmergencyDlg,
+     .protocol = PageProtocol::A,
+     .tables = &EmergencyTables,
+     .print = PrintsIn(PrintSection::FeaturesLeft, kPrintFirst)},
+    {.commandId = kCmdPassword,
+     .menu = {"Pass&word", MenuPlace::Common},
+     .factory = &CreatePasswordDlg,
+     .protocol = PageProtocol::A,
+     .tables = &PasswordTables,
+     .print = PrintsIn(PrintSection::CommonSettings, kPrintSecond, 2)},
+    {.commandId = kCmdDirectChannel,
+     .menu = {"Di&rect CH", MenuPlace::Common, MenuCondition::HasDirectChannel},
+     .factory = &CreateDirectCHDlg,
+     .protocol = PageProtocol::A,
+     .tables = &DirectChTables,
+     .print = PrintsIn(PrintSection::FeaturesRight, kPrintSecond, 1, PrintCondition::Display)},
     {.commandId = kCmdMobileDSub15,
+     .menu = {"Mobile &D-SUB 15", MenuPlace::Common, MenuCondition::NotPortable},
      .factory = &CreateMobileDSubDlg,
      .protocol = PageProtocol::A,
-     .printPosition = PrintCandidateIndex("CMobileDSubDlg"),
-     .helpForm = kMobileDSubFormId,
-     .tables = &MobileDSubTables},
-    // "Scan Setting" opens the page of the setup type chosen in the settings.
-    {.commandId = kCmdScanSetting,
-     .factory = &CreateScanSettingBasicDlg,
+     .tables = &MobileDSubTables,
+     .print = PrintsIn(PrintSection::FeaturesLeft, kPrintFirst, 2, PrintCondition::Mobile)},
+    {.commandId = kCmdMiscellaneous,
+     .menu = {"M&iscellaneous", MenuPlace::Common},
+     .factory = &CreateMiscDlg,
      .protocol = PageProtocol::A,
-     .printPosition = PrintCandidateIndex("CScanSettingBasicDlg"),
-     .helpForm = kScanSettingBasicFormId,
-     .tables = &ScanSettingBasicTables,
-     .variant = kBasicPage},
-    {.commandId = kCmdScanSetting,
-     .factory = &CreateScanSettingDlg,
+     .tables = &MiscTables,
+     .print = PrintsIn(PrintSection::FeaturesRight, kPrintSecond, 2, PrintCondition::Misc)},
+    {.commandId = kCmdChannelAnnouncement,
+     .menu = {"CH &Announcement", MenuPlace::Common},
+     .factory = &CreateChAnnouncementDlg,
      .protocol = PageProtocol::A,
-     .printPosition = PrintCandidateIndex("CScanSettingDlg"),
-     .helpForm = kScanSettingFormId,
-     .tables = &ScanSettingTables,
-     .variant = kExpertPage},
-    {.commandId = kCmdMdc1200System,
-     .factory = &CreateMdc1200SystemDlg,
-     .protocol = PageProtocol::C,
-     .printPosition = PrintCandidateIndex("CMDC1200AdvSysDlg"),
-     .helpForm = kMdc1200SystemFormId,
-     .tables = &Mdc1200SystemTables},
-    {.commandId = kCmdMdc1200Call,
-     .factory = &CreateMdc1200CallDlg,
-     .protocol = PageProtocol::C,
-     .printPosition = PrintCandidateIndex("CMDC1200CallDlg"),
-     .helpForm = kMdc1200CallFormId,
-     .tables = &Mdc1200CallTables},
+     .tables = &ChAnnouncementTables},
+    {.commandId = kCmdMarketing,
+     .menu = {"&Marketing", MenuPlace::Common},
+     .factory = &CreateMarketingDlg,
+     .protocol = PageProtocol::A,
+     .tables = &MarketingTables,
+     .print = PrintsIn(PrintSection::SignallingLeft, kPrintFirst)},
+    {.commandId = kCmdVoteMenu,
+     .menu = {"&Vote Menu", MenuPlace::Common, MenuCondition::VoteMenu},
+     .factory = &CreateVoteMenuDlg,
+     .protocol = PageProtocol::A,
+     .tables = &VoteMenuTables,
+     .print = PrintsIn(PrintSection::SignallingLeft, kPrintFirst)},
+    // Common, LTR
+    {.commandId = kCmdLtrCommon,
+     .menu = {"&Common", MenuPlace::Ltr},
+     .factory = &CreateLtrCommonSettingDlg,
+     .protocol = PageProtocol::A,
+     .tables = &LtrCommonTables,
+     .print = PrintsIn(PrintSection::Ltr, kPrintFirst, 1, PrintCondition::Ltr)},
+    {.commandId = kCmdLtrUniversalIdList,
+     .menu = {"&Universal ID List", MenuPlace::Ltr},
+     .factory = &CreateUniversalIdListDlg,
+     .protocol = PageProtocol::A,
+     .tables = &UniversalIdListTables,
+     .print = PrintsIn(PrintSection::Ltr, kPrintFull, 1, PrintCondition::Ltr)},
+    // Signaling, DTMF
     {.commandId = kCmdDtmfDialing,
+     .menu = {"&DTMF Dialing", MenuPlace::Dtmf},
      .factory = &CreateDtmfDialingDlg,
      .protocol = PageProtocol::C,
-     .printPosition = PrintCandidateIndex("CDtmfDialingDlg"),
-     .helpForm = kDtmfDialingFormId,
-     .tables = &DtmfDialingTables},
+     .tables = &DtmfDialingTables,
+     .print = PrintsIn(PrintSection::SignallingRight, kPrintSecond)},
     {.commandId = kCmdDtmfAni,
+     .menu = {"DTMF &ANI", MenuPlace::Dtmf},
      .factory = &CreateDtmfAniDlg,
      .protocol = PageProtocol::C,
-     .printPosition = PrintCandidateIndex("CDtmfAniDlg"),
-     .helpForm = kDtmfAniFormId,
-     .tables = &DtmfAniTables},
+     .tables = &DtmfAniTables,
+     .print = PrintsIn(PrintSection::SignallingLeft, kPrintFirst)},
     {.commandId = kCmdDtmfPage,
+     .menu = {"DTMF &Page", MenuPlace::Dtmf},
      .factory = &CreateDtmfPageDlg,
      .protocol = PageProtocol::C,
-     .printPosition = PrintCandidateIndex("CDtmfPageDlg"),
-     .helpForm = kDtmfPageFormId,
-     .tables = &DtmfPageTables},
+     .tables = &DtmfPageTables,
+     .print = PrintsIn(PrintSection::SignallingLeft, kPrintFirst)},
+    // Signaling, 2-Tone: the System editor prints through the print layout's own panes.
     {.commandId = kCmdTwoToneSetting,
+     .menu = {"2-Tone &Setting", MenuPlace::TwoTone},
      .factory = &CreateTwoToneSettingDlg,
      .protocol = PageProtocol::C,
-     .printPosition = PrintCandidateIndex("C2ToneSettingDlg"),
-     .helpForm = kTwoToneSettingFormId,
-     .tables = &TwoToneSettingTables},
-    {.commandId = kCmdFiveToneCommon,
-     .factory = &CreateFiveToneCommonDlg,
-     .protocol = PageProtocol::C,
-     .printPosition = PrintCandidateIndex("C5ToneCommonDlg"),
-     .helpForm = kFiveToneCommonFormId,
-     .tables = &FiveToneCommonTables},
-    {.commandId = kCmdFiveToneTable,
-     .factory = &CreateFiveToneTableDlg,
-     .protocol = PageProtocol::C,
-     .printPosition = PrintCandidateIndex("C5ToneTableDlg"),
-     .helpForm = kFiveToneTableFormId,
-     .tables = &FiveToneTableTables},
-    {.commandId = kCmdFiveToneStatus,
-     .factory = &CreateFiveToneStatusDlg,
-     .protocol = PageProtocol::C,
-     .printPosition = PrintCandidateIndex("C5ToneStatusDlg"),
-     .helpForm = kFiveToneStatusFormId,
-     .tables = &FiveToneStatusTables},
-    // The System, Encode and Decode panes print through their own rows of the print list.
+     .tables = &TwoToneSettingTables,
+     .print = PrintsIn(PrintSection::SignallingRight, kPrintSecond)},
     {.commandId = kCmdTwoToneSystem,
+     .menu = {"2-Tone S&ystem", MenuPlace::TwoTone},
      .factory = &CreateTwoToneSystemDialog,
      .protocol = PageProtocol::C,
-     .helpForm = CDialogDmy::kTwoToneSystemMode,
      .tables = &TwoToneSystemTables},
-    // "MDC1200 Common" opens the page of the setup type chosen in the settings.
+    // Signaling, 5-Tone: the System editor prints through the print layout's own panes.
+    {.commandId = kCmdFiveToneCommon,
+     .menu = {"5-Tone &Common", MenuPlace::FiveTone},
+     .factory = &CreateFiveToneCommonDlg,
+     .protocol = PageProtocol::C,
+     .tables = &FiveToneCommonTables,
+     .print = PrintsTwiceIn(PrintSection::FiveToneCommon, {kPrintFirst, 1}, {kPrintSecond, 2})},
+    {.commandId = kCmdFiveToneTable,
+     .menu = {"5-Tone &Table", MenuPlace::FiveTone},
+     .factory = &CreateFiveToneTableDlg,
+     .protocol = PageProtocol::C,
+     .tables = &FiveToneTableTables,
+     .print = PrintsIn(PrintSection::FiveToneTable, kPrintFull)},
+    {.commandId = kCmdFiveToneSystem,
+     .menu = {"5-Tone S&ystem", MenuPlace::FiveTone},
+     .factory = &CreateFiveToneSystemDialog,
+     .protocol = PageProtocol::C,
+     .tables = &FiveToneSystemTables},
+    {.commandId = kCmdFiveToneStatus,
+     .menu = {"5-Tone &Status", MenuPlace::FiveTone, MenuCondition::DisplayFlag},
+     .factory = &CreateFiveToneStatusDlg,
+     .protocol = PageProtocol::C,
+     .tables = &FiveToneStatusTables,
+     .print = PrintsTwiceIn(PrintSection::FiveToneStatus, {kPrintFirst, 1}, {kPrintSecond, 1})},
+    // Signaling, MDC1200: "MDC1200 Common" opens the page of the setup type chosen in the settings.
     {.commandId = kCmdMdc1200Common,
+     .menu = {"MDC1200 &Common", MenuPlace::Mdc1200},
      .factory = &CreateMdc1200CommonExpDlg,
      .protocol = PageProtocol::C,
-     .printPosition = PrintCandidateIndex("CMDC1200CommonExpDlg"),
-     .helpForm = kMdc1200CommonExpFormId,
      .tables = &Mdc1200CommonExpTables,
+     .print = PrintsIn(PrintSection::Mdc1200Expert, kPrintFirst, 1, PrintCondition::MdcExpert),
      .variant = kExpertPage},
     {.commandId = kCmdMdc1200Common,
      .factory = &CreateMdc1200BasicDlg,
      .protocol = PageProtocol::C,
-     .printPosition = PrintCandidateIndex("CMDC1200SysDlg"),
-     .helpForm = kMdc1200BasicFormId,
      .tables = &Mdc1200BasicTables,
+     .print = PrintsTwiceIn(PrintSection::Mdc1200Basic, {kPrintFirst, 1}, {kPrintSecond, 1},
+                            PrintCondition::MdcBasic),
      .variant = kBasicPage},
+    {.commandId = kCmdMdc1200System,
+     .menu = {"MDC1200 &System", MenuPlace::Mdc1200, MenuCondition::MdcExpert},
+     .factory = &CreateMdc1200SystemDlg,
+     .protocol = PageProtocol::C,
+     .tables = &Mdc1200SystemTables,
+     .print = PrintsIn(PrintSection::Mdc1200Expert, kPrintFull, 2, PrintCondition::MdcExpert)},
+    {.commandId = kCmdMdc1200Call,
+     .menu = {"MDC1200 Ca&ll", MenuPlace::Mdc1200},
+     .factory = &CreateMdc1200CallDlg,
+     .protocol = PageProtocol::C,
+     .tables = &Mdc1200CallTables,
+     .print = PrintsIn(PrintSection::Calls, kPrintFull)},
+    // Signaling
     {.commandId = kCmdSelectableTone,
+     .menu = {"&Selectable Tone", MenuPlace::Signaling},
      .factory = &CreateSelectableToneDlg,
      .protocol = PageProtocol::C,
-     .printPosition = PrintCandidateIndex("CSelectableToneDlg"),
-     .helpForm = kSelectableToneFormId,
-     .tables = &SelectableToneTables},
-    {.commandId = kCmdFiveToneSystem,
-     .factory = &CreateFiveToneSystemDialog,
-     .protocol = PageProtocol::C,
-     .helpForm = CDialogDmy::kFiveToneSystemMode,
-     .tables = &FiveToneSystemTables},
+     .tables = &SelectableToneTables,
+     .print = PrintsIn(PrintSection::Calls, kPrintFull, 1, PrintCondition::Engineer)},
+    // Channel: "Scan Setting" opens the page of the setup type chosen in the settings.
+    {.commandId = kCmdScanSetting,
+     .menu = {"&Scan Setting", MenuPlace::Channel},
+     .factory = &CreateScanSettingDlg,
+     .protocol = PageProtocol::A,
+     .tables = &ScanSettingTables,
+     .print = PrintsIn(PrintSection::Scan, kPrintFull, 1, PrintCondition::ScanExpert),
+     .variant = kExpertPage},
+    {.commandId = kCmdScanSetting,
+     .factory = &CreateScanSettingBasicDlg,
+     .protocol = PageProtocol::A,
+     .tables = &ScanSettingBasicTables,
+     .print = PrintsIn(PrintSection::Scan, kPrintFirst, 2, PrintCondition::ScanBasic),
+     .variant = kBasicPage},
+    {.commandId = kCmdGroupAllocation,
+     .menu = {"&Group Allocation", MenuPlace::Channel},
+     .factory = &CreateZoneAllocationDlg,
+     .protocol = PageProtocol::A,
+     .tables = &ZoneAllocationTables,
+     .print = PrintsIn(PrintSection::Zones, kPrintFull)},
 };
+
+std::vector<MenuCommand> DeriveMenuCommands()
+{
+    std::vector<MenuCommand> commands;
+    for (const PageDescriptor& page : kPages)
+        if (page.menu.place != MenuPlace::None)
+            commands.push_back({page.commandId, page.menu});
+    return commands;
+}
 
 } // namespace
 
@@ -302,12 +354,18 @@ std::span<const PageDescriptor> PageTable()
     return kPages;
 }
 
-const PageDescriptor* FindPage(int commandId)
+std::span<const MenuCommand> PageMenuCommands()
 {
-    const auto found = std::find_if(kPages.begin(), kPages.end(), [commandId](const PageDescriptor& page) {
-        return page.commandId == commandId;
+    static const std::vector<MenuCommand> commands = DeriveMenuCommands();
+    return commands;
+}
+
+const char* MenuTextOf(int commandId)
+{
+    const auto page = std::ranges::find_if(kPages, [commandId](const PageDescriptor& row) {
+        return row.commandId == commandId && *row.menu.text != '\0';
     });
-    return found != kPages.end() ? &*found : nullptr;
+    return page != std::end(kPages) ? page->menu.text : CommandText(commandId);
 }
 
 std::span<const DialogDescriptor> DialogTable()
@@ -320,7 +378,6 @@ std::span<const DialogDescriptor> DialogTable()
         {FileDataTables(), &CreateFileDataDlg},
         {FileDataJumpTables()},
         {NewFileTables()},
-        {FileConvModelTables()},
         {FileConvDataTables()},
         {FileConfigTables()},
         {FileDialogTables()},
@@ -345,8 +402,6 @@ std::span<const DialogDescriptor> DialogTable()
         {ChSetupTotTables(), &CreateChSetupTotDlg},
         {Mdc1200AniSettingTables(), &CreateMdc1200AniSettingDlg},
         {ItemVisibleTables()},
-        {ViewSetupTables(), &CreateViewSetupDlg},
-        {FileLanguageTables()},
         {MobileDSubPortTables()},
         {MobileDSubSwitchTables()},
         {ScanCommonTables()},
@@ -374,7 +429,8 @@ std::vector<RegisteredWindow> PageRegistry()
 {
     std::vector<RegisteredWindow> windows;
     for (const PageDescriptor& page : kPages)
-        windows.push_back({&page.tables(), page.factory});
+        windows.push_back(
+            {&page.tables(), page.registration == PageRegistration::OpensOnImage ? page.factory : nullptr});
     for (const DialogDescriptor& dialog : DialogTable())
         windows.push_back({&dialog.tables, dialog.openOnImage});
     return windows;

@@ -1,10 +1,13 @@
 #pragma once
-// The pages the main menu opens, one row each: its command, how to build it, what OK does with the edited
-// copy, where it goes in the print list, which help form describes it and where its tables are. The command
-// registration, the print list, the help generator and the page registry all read this table, so a page is
-// declared once. The panes and dialogs that no menu command opens are listed beside it by their tables;
-// together the two lists are the page registry, which one check walks to prove every window's ids agree.
+// The windows the main menu opens, one row each: its command, its menu text and place, how to build it,
+// what OK does with the edited copy, where it prints, and its tables (which give its help form). The menus,
+// the command registration, the print list, the help generator and the page registry are all derived
+// from this table, so a window is declared once. The panes and dialogs that no menu command opens are
+// listed beside it by their tables; together the two lists are the page registry, which one check walks
+// to prove every window's ids agree.
 
+#include "app/ui/MenuBuilder.h"
+#include "app/ui/PrintDocument.h"
 #include "settings/hardware/ui/PageTables.h"
 
 #include <cstdint>
@@ -22,11 +25,6 @@ enum class PageProtocol {
     C, // signalling pages: the copy goes back; the panes show it from their next refresh
 };
 
-// Whether the page is printed for the image.
-using PagePrintFilter = bool (*)(const std::uint8_t* image);
-
-constexpr int kPageNotPrinted = -1;
-
 // A few commands open one of two pages, chosen when the command runs (PageDispatch.h); every other
 // command has its only page.
 enum PageVariant : int {
@@ -37,20 +35,40 @@ enum PageVariant : int {
     kBasicPage,    // ... and Basic
 };
 
+// How the page registry's sweeps take the window: opened on an image (its OK must keep an untouched
+// image), or by its tables only (it opens on no image, or its OK replaces the image by design).
+enum class PageRegistration { OpensOnImage, TablesOnly };
+
+// What the help says of the window: topics of its form titled by its menu text, or by its tables' name in
+// words; or nothing (the help has no topic of its form).
+enum class PageHelp { TitledByMenuText, TitledByTableName, NoTopic };
+
+// What the frame does once the page ended with OK, beyond its protocol.
+enum class AfterPageOk { Nothing, ReloadLanguage };
+
 struct PageDescriptor {
     int commandId;
+    MenuEntry menu = {}; // a command's other variants leave it empty: the command has one menu item
     PageFactory factory;
     PageProtocol protocol;
-    int printPosition = kPageNotPrinted;     // order in the print list
-    PagePrintFilter printFilter = nullptr;   // null: printed for every image
-    int helpForm = 0;                        // the form id of the page's help topics
     const PageTables& (*tables)() = nullptr; // the page's own description of its tables
+    PrintSlot print = {};                    // not printed unless it names a section
     PageVariant variant = kOnlyPage;
+    PageRegistration registration = PageRegistration::OpensOnImage;
+    PageHelp help = PageHelp::TitledByMenuText;
+    AfterPageOk afterOk = AfterPageOk::Nothing;
+
+    // The form id of the page's help topics.
+    int HelpForm() const { return tables().formId; }
 };
 
 std::span<const PageDescriptor> PageTable();
-// The page of the command; null when the command opens none.
-const PageDescriptor* FindPage(int commandId);
+
+// The commands of the page table with their menu entries, one per command, in table order: what the
+// main menu shows at each place (MenuBuilder.h).
+std::span<const MenuCommand> PageMenuCommands();
+// The command's menu text: its page's, else the command table's; empty when it has none.
+const char* MenuTextOf(int commandId);
 
 // A pane or dialog that no menu command opens: its tables, and how to open it on an image it edits when it
 // has an OK (null when it has none, or opens on no image).

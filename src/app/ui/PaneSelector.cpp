@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <iterator>
 
 int g_lastSelectorTab = 0;
 
@@ -15,15 +16,19 @@ namespace {
 
 constexpr int kFirstTabTextId = 3901;
 
-constexpr const char* kTabLabels[kPaneSelectorTabCount] = {
-    "Conventional", "LTR RF CH", "LTR Group", "LTR System", "Passport Group", "Passport System",
+struct SelectorTab {
+    const char* label;
+    PaneSet paneSet;
 };
 
-// The pane set each tab shows; the Passport tabs keep the panes and return to the list layout.
-constexpr PaneSet kTabPaneSets[kPaneSelectorTabCount] = {
-    PaneSet::Conventional, PaneSet::LtrRf,    PaneSet::LtrGroup,
-    PaneSet::LtrSystem,    PaneSet::Passport, PaneSet::Passport,
+// The tabs in order and the pane set each shows; the Passport tabs keep the panes and return to the list
+// layout.
+constexpr SelectorTab kTabs[] = {
+    {"Conventional", PaneSet::Conventional}, {"LTR RF CH", PaneSet::LtrRf},
+    {"LTR Group", PaneSet::LtrGroup},        {"LTR System", PaneSet::LtrSystem},
+    {"Passport Group", PaneSet::Passport},   {"Passport System", PaneSet::Passport},
 };
+constexpr int kTabCount = static_cast<int>(std::size(kTabs));
 
 } // namespace
 
@@ -42,9 +47,9 @@ void PaneSelectorDialog::OnInitDialog()
     HPainBaseDlg::OnInitDialog();
     // Only the first label is translated; the others are names of the trunking systems.
     const std::string first =
-        LocalizeText(kTabLabels[0], MakeTextId(0, PaneSelectorDialog::kTemplateId, kFirstTabTextId));
-    for (int tab = 0; tab < kPaneSelectorTabCount; ++tab) {
-        const std::string label = tab == 0 ? first : kTabLabels[tab];
+        LocalizeText(kTabs[0].label, MakeTextId(0, PaneSelectorDialog::kTemplateId, kFirstTabTextId));
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        const std::string label = tab == 0 ? first : kTabs[tab].label;
         const int index = tabs_->addTab(QString::fromStdString("  " + label + "  "));
         tabs_->setTabData(index, tab);
     }
@@ -95,8 +100,8 @@ void PaneSelectorDialog::AnnounceTab(bool remember)
     const int data = index >= 0 ? tabs_->tabData(index).toInt() : -1;
     if (remember)
         g_lastSelectorTab = data;
-    if (data >= 0 && data < kPaneSelectorTabCount)
-        host_.RequestPaneSet(kTabPaneSets[data]);
+    if (data >= 0 && data < kTabCount)
+        host_.RequestPaneSet(kTabs[data].paneSet);
 }
 
 void PaneSelectorDialog::resizeEvent(QResizeEvent* event)

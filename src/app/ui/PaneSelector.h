@@ -12,7 +12,6 @@
 class HighlightedTabCtrl;
 
 constexpr int kIdcPaneSelectorTabs = 1130;
-constexpr int kPaneSelectorTabCount = 6;
 
 // The tab last chosen in any selector; the next selector starts on it when it offers it.
 extern int g_lastSelectorTab;

@@ -15,8 +15,7 @@
 #include "signal/twotone_dtmf/ui/C2ToneSystemView2.h"
 #include "signal/twotone_dtmf/ui/C2ToneSystemView3.h"
 
-#include <algorithm>
-#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -38,91 +37,114 @@ std::unique_ptr<PrintableScreen> MakeLtrRfChannels(Byte* image)
     return std::make_unique<CChannelSetting_LTRRF>(image);
 }
 
-constexpr bool kDestroy = true;
-constexpr bool kKeep = false;
-
-// The candidates in print order. Where the layout depends on a setup type, each alternative is a row of
-// its own. Pages come from the page table by their descriptor's print position; a pane row without a
-// factory is a screen not built yet.
-const PrintCandidate kPrintCandidates[] = {
-    {"CHardwareDlg", kPrintFirst, 2, kDestroy, Page, Always},
-    {"COptionDlg", kPrintFirst, 1, kDestroy, Page, Always},
-    {"CPowerSavingDlg", kPrintFirst, 1, kDestroy, Page, Always},
-    {"CFrontPanelDlg", kPrintSecond, 2, kDestroy, Page, Always},
-    {"CKeyFunctionDlg", kPrintSecond, 1, kDestroy, Page, Portable},
-    {"CKeyFunctionDlgM", kPrintSecond, 1, kDestroy, Page, Mobile},
-    {"CPasswordDlg", kPrintSecond, 2, kDestroy, Page, Always},
-    {"", kPrintFooter, 1, kDestroy, Footer, Always},
-    {"CLTRPassportSettingDlg", kPrintFirst, 1, kDestroy, Page, Ltr},
-    {"LTRUniversalIDList", kPrintFull, 1, kDestroy, Page, Ltr},
-    {"", kPrintFooter, 1, kDestroy, Footer, Ltr},
-    {"CEmergencyDlg", kPrintFirst, 1, kDestroy, Page, Always},
-    {"CMobileDSubDlg", kPrintFirst, 2, kDestroy, Page, Mobile},
-    {"CDirectCHDlg", kPrintSecond, 1, kDestroy, Page, Display},
-    {"CMiscDlg", kPrintSecond, 2, kDestroy, Page, Misc},
-    {"", kPrintFooter, 1, kDestroy, Footer, Always},
-    {"CMarketingDlg", kPrintFirst, 1, kDestroy, Page, Always},
-    {"CVoteMenuDlg", kPrintFirst, 1, kDestroy, Page, Always},
-    {"CDtmfAniDlg", kPrintFirst, 1, kDestroy, Page, Always},
-    {"CDtmfPageDlg", kPrintFirst, 1, kDestroy, Page, Always},
-    {"CDtmfDialingDlg", kPrintSecond, 1, kDestroy, Page, Always},
-    {"C2ToneSettingDlg", kPrintSecond, 1, kDestroy, Page, Always},
-    {"", kPrintFooter, 1, kDestroy, Footer, Always},
-    {"C2ToneSystemView1", kPrintFull, 1, kDestroy, Pane, Always, &CreateTwoToneSystemPrintView},
-    {"C2ToneSystemView2", kPrintFull, 1, kDestroy, Pane, Always, &CreateTwoToneEncodePrintView},
-    {"C2ToneSystemView3", kPrintFull, 1, kDestroy, Pane, Always, &CreateTwoToneDecodePrintView},
-    {"", kPrintFooter, 1, kDestroy, Footer, Always},
-    {"C5ToneTableDlg", kPrintFull, 1, kDestroy, Page, Always},
-    {"C5ToneCommonDlg", kPrintFirst, 1, kKeep, Page, Always},
-    {"C5ToneCommonDlg", kPrintSecond, 2, kDestroy, SameAsPrevious, Always},
-    {"", kPrintFooter, 1, kDestroy, Footer, Always},
-    {"C5ToneSystemView1", kPrintFull, 1, kDestroy, Pane, Always, &MakeFiveToneSystemPrint},
-    {"", kPrintFooter, 1, kDestroy, Footer, Always},
-    {"C5ToneSystemView2", kPrintFull, 1, kDestroy, Pane, Always, &MakeFiveToneEncodePrint},
-    {"", kPrintFooter, 1, kDestroy, Footer, Always},
-    {"C5ToneSystemView3", kPrintFull, 1, kDestroy, Pane, Always, &MakeFiveToneDecodePrint},
-    {"", kPrintFooter, 1, kDestroy, Footer, Always},
-    {"C5ToneStatusDlg", kPrintFirst, 1, kKeep, Page, Always},
-    {"C5ToneStatusDlg", kPrintSecond, 1, kDestroy, SameAsPrevious, Always},
-    {"", kPrintFooter, 1, kDestroy, Footer, Always},
-    {"CMDC1200CommonExpDlg", kPrintFirst, 1, kDestroy, Page, MdcExpert},
-    {"CMDC1200AdvSysDlg", kPrintFull, 2, kDestroy, Page, MdcExpert},
-    {"CMDC1200SysDlg", kPrintFirst, 1, kKeep, Page, MdcBasic},
-    {"CMDC1200SysDlg", kPrintSecond, 1, kDestroy, SameAsPrevious, MdcBasic},
-    {"", kPrintFooter, 1, kDestroy, Footer, Always},
-    {"CMDC1200CallDlg", kPrintFull, 1, kDestroy, Page, Always},
-    {"CSelectableToneDlg", kPrintFull, 1, kDestroy, Page, Engineer},
-    {"", kPrintFooter, 1, kDestroy, Footer, Always},
-    {"CScanSettingDlg", kPrintFull, 1, kDestroy, Page, ScanExpert},
-    {"CScanSettingBasicDlg", kPrintFirst, 2, kDestroy, Page, ScanBasic},
-    {"", kPrintFooter, 1, kDestroy, Footer, Always},
-    {"CZoneAllocationDlg", kPrintFull, 1, kDestroy, Page, Always},
-    {"", kPrintFooter, 1, kDestroy, Footer, Always},
-    {"ChannelList", kPrintFull, 1, kDestroy, Pane, Always, &MakeChannelList},
-    {"", kPrintFooter, 1, kDestroy, Footer, Ltr},
-    {"CChannelSetting_LTRGrp", kPrintFull, 1, kDestroy, Pane, Ltr, &MakeLtrGroupChannels},
-    {"", kPrintFooter, 1, kDestroy, Footer, Ltr},
-    {"CChannelSetting_LTRRF", kPrintFull, 1, kDestroy, Pane, Ltr, &MakeLtrRfChannels},
+// One row of the print layout: a page break, a pane or view with its own factory, or the run of pages that
+// name the section in their descriptors.
+struct PrintLayoutRow {
+    PrintSource source;
+    PrintCondition condition = Always;
+    PrintSection section = PrintSection::None;
+    PrintPaneFactory pane = nullptr;
 };
 
-// The page whose descriptor prints it at the row, built hidden on the image; null when none is built.
-std::unique_ptr<PrintableScreen> MakePrintedPage(int row, Byte* image)
+constexpr PrintLayoutRow Pages(PrintSection section)
+{
+    return {Page, Always, section};
+}
+
+constexpr PrintLayoutRow PageBreak(PrintCondition condition = Always)
+{
+    return {Footer, condition};
+}
+
+constexpr PrintLayoutRow PrintedPane(PrintPaneFactory factory, PrintCondition condition = Always)
+{
+    return {Pane, condition, PrintSection::None, factory};
+}
+
+// The print list's frame in order; the pages come from the page table into their sections.
+constexpr PrintLayoutRow kPrintLayout[] = {
+    Pages(PrintSection::CommonSettings),
+    PageBreak(),
+    Pages(PrintSection::Ltr),
+    PageBreak(Ltr),
+    Pages(PrintSection::FeaturesLeft),
+    Pages(PrintSection::FeaturesRight),
+    PageBreak(),
+    Pages(PrintSection::SignallingLeft),
+    Pages(PrintSection::SignallingRight),
+    PageBreak(),
+    PrintedPane(&CreateTwoToneSystemPrintView),
+    PrintedPane(&CreateTwoToneEncodePrintView),
+    PrintedPane(&CreateTwoToneDecodePrintView),
+    PageBreak(),
+    Pages(PrintSection::FiveToneTable),
+    Pages(PrintSection::FiveToneCommon),
+    PageBreak(),
+    PrintedPane(&MakeFiveToneSystemPrint),
+    PageBreak(),
+    PrintedPane(&MakeFiveToneEncodePrint),
+    PageBreak(),
+    PrintedPane(&MakeFiveToneDecodePrint),
+    PageBreak(),
+    Pages(PrintSection::FiveToneStatus),
+    PageBreak(),
+    Pages(PrintSection::Mdc1200Expert),
+    Pages(PrintSection::Mdc1200Basic),
+    PageBreak(),
+    Pages(PrintSection::Calls),
+    PageBreak(),
+    Pages(PrintSection::Scan),
+    PageBreak(),
+    Pages(PrintSection::Zones),
+    PageBreak(),
+    PrintedPane(&MakeChannelList),
+    PageBreak(Ltr),
+    PrintedPane(&MakeLtrGroupChannels, Ltr),
+    PageBreak(Ltr),
+    PrintedPane(&MakeLtrRfChannels, Ltr),
+};
+
+// The candidates of the pages of the section: each at its place, and again where it prints twice.
+void AppendSectionPages(std::vector<PrintCandidate>& candidates, PrintSection section)
 {
     for (const PageDescriptor& page : PageTable()) {
-        if (page.printPosition != row || (page.printFilter != nullptr && !page.printFilter(image)))
+        const PrintSlot& slot = page.print;
+        if (slot.section != section)
             continue;
-        std::unique_ptr<TableDialog> dialog = page.factory(image, PrintParentWindow());
-        auto* screen = dynamic_cast<PrintableScreen*>(dialog.get());
-        if (screen == nullptr)
-            return nullptr;
-        dialog.release();
-        return std::unique_ptr<PrintableScreen>(screen);
+        candidates.push_back(
+            {slot.part.position, slot.part.renders, !slot.again, Page, slot.condition, nullptr, &page});
+        if (slot.again)
+            candidates.push_back({slot.again->position, slot.again->renders, true, SameAsPrevious,
+                                  slot.condition, nullptr, &page});
     }
-    return nullptr;
+}
+
+std::vector<PrintCandidate> DerivePrintCandidates()
+{
+    std::vector<PrintCandidate> candidates;
+    for (const PrintLayoutRow& row : kPrintLayout) {
+        if (row.source == Page)
+            AppendSectionPages(candidates, row.section);
+        else
+            candidates.push_back({row.source == Footer ? kPrintFooter : kPrintFull, 1, true, row.source,
+                                  row.condition, row.pane});
+    }
+    return candidates;
+}
+
+// The page built hidden on the image; null when it builds no printable screen.
+std::unique_ptr<PrintableScreen> MakePrintedPage(const PageDescriptor& page, Byte* image)
+{
+    std::unique_ptr<TableDialog> dialog = page.factory(image, PrintParentWindow());
+    auto* screen = dynamic_cast<PrintableScreen*>(dialog.get());
+    if (screen == nullptr)
+        return nullptr;
+    dialog.release();
+    return std::unique_ptr<PrintableScreen>(screen);
 }
 
 // The screen of the row, or null when the row has nothing to print.
-PrintableScreen* BuildCandidate(int row, const PrintCandidate& candidate, PrintScreenList& list, Byte* image,
+PrintableScreen* BuildCandidate(const PrintCandidate& candidate, PrintScreenList& list, Byte* image,
                                 PrintableScreen* previous)
 {
     std::unique_ptr<PrintableScreen> screen;
@@ -132,7 +154,7 @@ PrintableScreen* BuildCandidate(int row, const PrintCandidate& candidate, PrintS
     case SameAsPrevious:
         return previous;
     case Page:
-        screen = MakePrintedPage(row, image);
+        screen = MakePrintedPage(*candidate.page, image);
         break;
     case Pane:
         if (candidate.pane != nullptr)
@@ -149,15 +171,8 @@ PrintableScreen* BuildCandidate(int row, const PrintCandidate& candidate, PrintS
 
 std::span<const PrintCandidate> PrintCandidates()
 {
-    return kPrintCandidates;
-}
-
-int PrintCandidateIndex(const char* screen)
-{
-    const auto found =
-        std::find_if(std::begin(kPrintCandidates), std::end(kPrintCandidates),
-                     [screen](const PrintCandidate& row) { return std::strcmp(row.screen, screen) == 0; });
-    return found != std::end(kPrintCandidates) ? static_cast<int>(found - std::begin(kPrintCandidates)) : -1;
+    static const std::vector<PrintCandidate> candidates = DerivePrintCandidates();
+    return candidates;
 }
 
 bool HasLtrGroups(const Byte* image)
@@ -203,11 +218,10 @@ void BuildPrintScreenList(PrintScreenList& list)
 {
     Byte* image = list.image.data();
     PrintableScreen* previous = nullptr;
-    for (int row = 0; row < static_cast<int>(std::size(kPrintCandidates)); ++row) {
-        const PrintCandidate& candidate = kPrintCandidates[row];
+    for (const PrintCandidate& candidate : PrintCandidates()) {
         if (!IsPrintConditionMet(candidate.condition, image))
             continue;
-        PrintableScreen* screen = BuildCandidate(row, candidate, list, image, previous);
+        PrintableScreen* screen = BuildCandidate(candidate, list, image, previous);
         previous = screen;
         if (screen == nullptr && candidate.source != Footer)
             continue;

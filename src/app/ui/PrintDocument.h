@@ -6,10 +6,11 @@
 #include "image/RadioImage.h"
 #include "share/PrintDocumentHtml.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
-// What decides whether a candidate screen is printed for the image.
+// What decides whether a screen is printed for the image.
 enum class PrintCondition {
     Always,
     Ltr,        // the radio has LTR and at least one LTR group
@@ -24,32 +25,67 @@ enum class PrintCondition {
     ScanBasic,  // ... any other value
 };
 
+// The runs of the print list that pages fill, in the order the print layout lists them. A page names its
+// section in its descriptor (PageTable.h); the pages of one section print in the page table's order.
+enum class PrintSection {
+    None, // not printed
+    CommonSettings,
+    Ltr,
+    FeaturesLeft,
+    FeaturesRight,
+    SignallingLeft,
+    SignallingRight,
+    FiveToneTable,
+    FiveToneCommon,
+    FiveToneStatus,
+    Mdc1200Expert,
+    Mdc1200Basic,
+    Calls,
+    Scan,
+    Zones,
+};
+
+// One place a screen prints at, and how many calls of GetHtml complete it there.
+struct PrintPart {
+    PrintPosition position = kPrintFull;
+    int renders = 1;
+};
+
+// Where and when a page prints: its section, its condition, and the place (or two places: the screen
+// keeps its window for the second) it renders at.
+struct PrintSlot {
+    PrintSection section = PrintSection::None;
+    PrintCondition condition = PrintCondition::Always;
+    PrintPart part;
+    std::optional<PrintPart> again;
+};
+
 // Where a candidate's screen comes from.
 enum class PrintSource {
     Footer,         // no screen: the page ends
-    Page,           // the page whose descriptor names this row as its print position
+    Page,           // the row's page, built by its descriptor's factory
     Pane,           // a pane or view built by the row's own factory
     SameAsPrevious, // the previous row's object, printed a second time
 };
 
 using PrintPaneFactory = std::unique_ptr<PrintableScreen> (*)(Byte* image);
 
-// One candidate of the print list. A Page row whose page is not built yet, and a Pane row without a
-// factory, have nothing to print and are left out.
+struct PageDescriptor;
+
+// One candidate of the print list: the print layout's footers and panes, with the pages of the page table
+// in their sections. A Page row whose page builds no printable screen has nothing to print and is left out.
 struct PrintCandidate {
-    const char* screen; // the screen that prints here
     PrintPosition position;
     int renders;
     bool destroyWindowAfter;
     PrintSource source;
     PrintCondition condition;
     PrintPaneFactory pane = nullptr;
+    const PageDescriptor* page = nullptr;
 };
 
-// The candidates in print order; a page's descriptor names its row by index.
+// The candidates in print order, derived from the print layout and the page table.
 std::span<const PrintCandidate> PrintCandidates();
-// The index of the candidate row of the screen; -1 when no row names it.
-int PrintCandidateIndex(const char* screen);
 bool IsPrintConditionMet(PrintCondition condition, const Byte* image);
 // The radio has LTR and at least one of its 32 groups is an LTR group.
 bool HasLtrGroups(const Byte* image);

@@ -1,7 +1,5 @@
 #include "app/ui/ViewSetup.h"
 
-#include "app/ui/CommandIds.h"
-#include "app/ui/PageTable.h"
 #include "channel/SetupType.h"
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
@@ -134,14 +132,4 @@ void CViewSetup::OnOK()
 std::unique_ptr<TableDialog> CreateViewSetupDlg(Byte* image, QWidget* parent)
 {
     return std::make_unique<CViewSetup>(image, parent);
-}
-
-const PageDescriptor& ViewSetupPage()
-{
-    static const PageDescriptor page{.commandId = kCmdSetupType,
-                                     .factory = &CreateViewSetupDlg,
-                                     .protocol = PageProtocol::A,
-                                     .helpForm = CViewSetup::kDialogId,
-                                     .tables = &ViewSetupTables};
-    return page;
 }

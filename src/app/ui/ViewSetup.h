@@ -8,7 +8,6 @@
 
 #include <memory>
 
-struct PageDescriptor;
 struct PageTables;
 
 // One row of the dialog: its name and its Basic radio button (the Expert button follows it).
@@ -42,4 +41,3 @@ private:
 // The Setup Type command's page: the dialog on a copy of the document's image; on OK the copy goes back
 // and every pane shows it.
 std::unique_ptr<TableDialog> CreateViewSetupDlg(Byte* image, QWidget* parent);
-const PageDescriptor& ViewSetupPage();
