@@ -342,8 +342,8 @@ void BuildLtrHangFadeTables()
     OptionRowWriter hang(LtrChannelHangTimeOptions);
     OptionRowWriter fade(LtrChannelFadeTimeOptions);
     for (int n = 0; n < kTableRows; ++n) {
-        hang.Row(n, Format("%0.2f ", n * 0.05) + seconds);
-        fade.Row(n, Format("%0.1f ", n * 0.5) + seconds);
+        hang.Row(n, FixedPointText(5 * n, 2) + ' ' + seconds); // 0.05 sec steps
+        fade.Row(n, FixedPointText(5 * n, 1) + ' ' + seconds); // 0.5 sec steps
     }
     hang.End();
     fade.End();

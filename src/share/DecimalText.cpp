@@ -100,3 +100,16 @@ std::optional<std::int64_t> ReadShownNumber(std::string_view text, std::string_v
         return std::nullopt;
     return number->leading.value_or(0);
 }
+
+std::string FixedPointText(std::int64_t units, int decimals)
+{
+    std::int64_t scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    std::string text = std::to_string(units / scale);
+    if (decimals > 0) {
+        const std::string fraction = std::to_string(units % scale);
+        text.append(1, '.').append(static_cast<std::size_t>(decimals) - fraction.size(), '0').append(fraction);
+    }
+    return text;
+}

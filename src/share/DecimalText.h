@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The largest magnitude read, in units: 18 digits, so that any number fits in 64 bits.
@@ -43,3 +44,7 @@ std::optional<std::int64_t> ParseDecimal(std::string_view text, int decimals,
 // nothing for any other text ("1e400", "-1").
 std::optional<std::int64_t> ReadShownNumber(std::string_view text, std::string_view zeroText,
                                             std::string_view unit, int decimals);
+
+// The text of `units` of 10^-decimals (no sign) with that many decimals, as "%.<decimals>f" prints
+// units / 10^decimals: FixedPointText(125, 2) is "1.25". Tables of many rows are built from it cheaply.
+std::string FixedPointText(std::int64_t units, int decimals);

@@ -3,6 +3,7 @@
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
+#include "share/DecimalText.h"
 #include "zone/ZoneSelection.h"
 
 #include <algorithm>
@@ -95,11 +96,8 @@ std::vector<ST_DISPDATA> ScanResumeTimeOptions()
 {
     std::vector<ST_DISPDATA> rows;
     rows.reserve(kScanResumeTimeRows + 1);
-    for (int value = 1; value <= kScanResumeTimeRows; ++value) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%2.2f sec", value * 0.25);
-        rows.push_back({value, text, ""});
-    }
+    for (int value = 1; value <= kScanResumeTimeRows; ++value)
+        rows.push_back({value, FixedPointText(value * 25, 2) + " sec", ""}); // 0.25 sec units
     rows.push_back({-1, "", ""});
     return rows;
 }

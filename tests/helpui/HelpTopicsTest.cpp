@@ -39,7 +39,7 @@ public:
 class HelpTopicsTest : public HelpFolderTest {
 protected:
     // A pane shown in a dialog, as the main window shows it; loads counts the pages it loads.
-    CHelpTopics& ShowPane(int keyMode = CHelpTopics::kKeyModeMainWindow)
+    CHelpTopics& ShowPane(int keyMode = CHelpTopics::kKeyModeMainWindow, bool pageHeld = false)
     {
         dialog = std::make_unique<QDialog>();
         auto* pane = new CHelpTopics(&host);
@@ -48,6 +48,7 @@ protected:
         pane->View()->documentComplete = [this](const std::string&) { ++loads; };
         (new QVBoxLayout(dialog.get()))->addWidget(pane);
         dialog->resize(400, 300);
+        pane->HoldPage(pageHeld);
         dialog->show();
         return *pane;
     }
@@ -98,6 +99,20 @@ TEST_F(HelpTopicsTest, AHiddenPaneRecordsItsTopicAndShowsItOnRefresh)
     pane.RefreshTopic();
     EXPECT_EQ(loads, 1);
     EXPECT_TRUE(PaneShows(pane, "Second tone decode"));
+}
+
+// While its window is laid out the pane loads nothing; released, it loads the last topic asked for, once.
+TEST_F(HelpTopicsTest, AHeldPaneLoadsTheLastTopicOnceWhenReleased)
+{
+    CHelpTopics& pane = ShowPane(CHelpTopics::kKeyModeMainWindow, true);
+    dialog->resize(500, 350);
+    pane.ShowTopic(kFirstToneTopic, 404);
+    EXPECT_EQ(loads, 0);
+    EXPECT_FALSE(PaneShows(pane, "Channel list"));
+
+    pane.HoldPage(false);
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(PaneShows(pane, "First tone decode"));
 }
 
 TEST_F(HelpTopicsTest, NavigateTopicFallsBackToTheMainWindowsTopic)

@@ -91,4 +91,17 @@ TEST(DecimalText, ShownCellTextsReadTheirNumberWithOrWithoutTheUnit)
         EXPECT_EQ(ReadShownNumber(c.text, "Disable", "sec", 1), c.tenths) << c.text;
 }
 
+// The option tables' texts: as "%.<decimals>f" prints the number, padding the fraction with zeros.
+TEST(DecimalText, FixedPointTextPrintsTheGivenDecimals)
+{
+    const struct {
+        std::int64_t units;
+        int decimals;
+        const char* text;
+    } cases[] = {{0, 2, "0.00"}, {5, 2, "0.05"}, {1275, 2, "12.75"}, {15, 1, "1.5"},
+                 {1, 1, "0.1"},  {1500, 1, "150.0"}, {42, 0, "42"}};
+    for (const auto& row : cases)
+        EXPECT_EQ(FixedPointText(row.units, row.decimals), row.text) << row.units << " " << row.decimals;
+}
+
 } // namespace decimal_text_test

@@ -22,6 +22,7 @@
 #include "app/ui/ViewSetup.h"
 #include "core/ProgramGlobals.h"
 #include "help/ui/HelpHtmlView.h"
+#include "help/ui/HelpTopics.h"
 #include "image/FlashPage0Items.h"
 #include "image/GroupRules.h"
 #include "image/SharedOptionTables.h"
@@ -597,6 +598,22 @@ void CMainFrame::ShowBothBottomPanes()
     bottom_->setSizes({wider - columns[1], columns[1]});
     bothBottomShown_ = true;
     UpdateBottomStretch();
+}
+
+// The panes pass through several sizes while the window is shown and its layout restored; the help page
+// is laid out once, at the size they end at.
+void CMainFrame::ShowWithStoredLayout(bool maximized)
+{
+    auto* topics = dynamic_cast<CHelpTopics*>(mainView_->m_pHelpTopics.data());
+    if (topics != nullptr)
+        topics->HoldPage(true);
+    if (maximized)
+        showMaximized();
+    else
+        show();
+    RestoreLayout();
+    if (topics != nullptr)
+        topics->HoldPage(false);
 }
 
 void CMainFrame::RestoreLayout()

@@ -41,6 +41,8 @@ public:
     bool OnCreate();
     // Splitter layout kept in the settings, applied once the window is shown.
     void RestoreLayout();
+    // Shows the window, maximized or not, and restores its layout.
+    void ShowWithStoredLayout(bool maximized);
 
     // The command of a menu item, tool bar button or accelerator; nothing when it is not enabled.
     void OnCommand(int commandId);

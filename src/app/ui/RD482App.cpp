@@ -185,11 +185,7 @@ void CRD482App::ShowMainWindow()
     m_pMainFrame->winId(); // the native window exists before it is first exposed
     if (QWindow* window = m_pMainFrame->windowHandle())
         window->installEventFilter(m_pMainFrame.get());
-    if (GetProfileInt("MainScreen", "Maximize", 0) == 1)
-        m_pMainFrame->showMaximized();
-    else
-        m_pMainFrame->show();
-    m_pMainFrame->RestoreLayout();
+    m_pMainFrame->ShowWithStoredLayout(GetProfileInt("MainScreen", "Maximize", 0) == 1);
     if (m_pDocument->m_bCommandLineFileLoaded)
         m_pMainFrame->OnDocumentImageReplaced();
 }

@@ -54,7 +54,7 @@ void CHelpTopics::ShowTopic(int topicId, int formId)
     if (url.empty() || url == view_->GetCurrentUrl())
         return;
     view_->SetCurrentUrl(url);
-    if (isVisible())
+    if (isVisible() && !pageHeld_)
         view_->Navigate(url);
 }
 
@@ -89,7 +89,20 @@ void CHelpTopics::resizeEvent(QResizeEvent* event)
 void CHelpTopics::showEvent(QShowEvent* event)
 {
     HPainBaseDlg::showEvent(event);
-    if (shownOnce_ || view_ == nullptr)
+    if (!shownOnce_ && !pageHeld_)
+        LoadRecordedPage();
+}
+
+void CHelpTopics::HoldPage(bool hold)
+{
+    pageHeld_ = hold;
+    if (!hold && isVisible())
+        LoadRecordedPage();
+}
+
+void CHelpTopics::LoadRecordedPage()
+{
+    if (view_ == nullptr)
         return;
     shownOnce_ = true;
     if (view_->LoadedUrl() != view_->GetCurrentUrl())

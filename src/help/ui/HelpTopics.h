@@ -37,6 +37,9 @@ public:
     void NavigateTopic(int topicId);
     // Loads the recorded topic again, while the pane is visible.
     void RefreshTopic();
+    // While held, showing the pane loads no page: the window around it is still being laid out, and every
+    // width it passes through would lay the page out again. Released, a shown pane loads its topic.
+    void HoldPage(bool hold);
 
     CHelpHtmlView* View() const { return view_; }
 
@@ -50,11 +53,13 @@ protected:
 
 private:
     bool PreTranslateKey(const QKeyEvent& event);
+    void LoadRecordedPage();
 
     PaneHost* host_;
     Byte* image_;
     CHelpHtmlView* view_ = nullptr;
     bool shownOnce_ = false;
+    bool pageHeld_ = false;
 };
 
 // The keys of the main window's help panes: Enter and Esc close nothing; F2 and F4 step the host's zones;

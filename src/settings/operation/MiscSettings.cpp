@@ -10,6 +10,7 @@
 #include "image/ScanGroupItems.h"
 #include "settings/operation/MiscPowerOnRules.h"
 #include "share/CodePage.h"
+#include "share/DecimalText.h"
 
 #include <array>
 #include <cstdio>
@@ -72,9 +73,7 @@ bool FillRunTimeTables()
 {
     FillNumberedNames(g_systemNames, "Sys");
     for (int n = 0; n <= 15; ++n) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f sec", n * 0.5);
-        g_dualWatchTimes[n] = {n * 5, n == 0 ? std::string("Disable") : std::string(text), {}};
+        g_dualWatchTimes[n] = {n * 5, n == 0 ? std::string("Disable") : FixedPointText(n * 5, 1) + " sec", {}};
         g_beepLevels[n] = {n, std::to_string(n), {}};
         g_tailEliminationTimes[n] = {10 + n, std::to_string((10 + n) * 10) + " msec", {}};
         g_hornAlertTimes[n] = {
@@ -82,11 +81,8 @@ bool FillRunTimeTables()
     }
     for (ST_DISPDATA* table : {g_dualWatchTimes, g_beepLevels, g_tailEliminationTimes, g_hornAlertTimes})
         table[16] = {kOptionTableEnd, {}, {}};
-    for (int k = 0; k < 120; ++k) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%2.1f sec", (k + 1) * 0.5);
-        g_resumeTimes[k] = g_resumeTimes2[k] = {2 * k + 2, text, {}};
-    }
+    for (int k = 0; k < 120; ++k)
+        g_resumeTimes[k] = g_resumeTimes2[k] = {2 * k + 2, FixedPointText((k + 1) * 5, 1) + " sec", {}};
     g_resumeTimes[120] = g_resumeTimes2[120] = {kOptionTableEnd, {}, {}};
     return true;
 }

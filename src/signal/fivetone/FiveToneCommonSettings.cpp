@@ -3,20 +3,19 @@
 #include "image/EepromItems.h"
 #include "image/FiveToneItems.h"
 #include "image/ModelIdentification.h"
+#include "share/DecimalText.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 namespace {
 
 constexpr int kTenMsRows = 255;
 
-std::string Format(const char* format, int value)
+// "<value><suffix>": the tables' rows are built at start-up, so without a format parse per row.
+std::string NumberText(int value, const char* suffix)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
+    return std::to_string(value) + suffix;
 }
 
 // 0 "Disable", then n "<10 x n> msec" for n = 1 to 255.
@@ -24,7 +23,7 @@ void BuildTenMsTable(ST_DISPDATA* table)
 {
     table[0] = {0, "Disable", {}};
     for (int n = 1; n <= kTenMsRows; ++n)
-        table[n] = {n, Format("%d msec", 10 * n), {}};
+        table[n] = {n, NumberText(10 * n, " msec"), {}};
     table[kTenMsRows + 1] = {kOptionTableEnd, {}, {}};
 }
 
@@ -33,7 +32,7 @@ void BuildFiveSecondTable(ST_DISPDATA* table, int count)
 {
     table[0] = {0, "Disable", {}};
     for (int n = 1; n <= count; ++n)
-        table[n] = {5 * n, Format("%d sec", 5 * n), {}};
+        table[n] = {5 * n, NumberText(5 * n, " sec"), {}};
     table[count + 1] = {kOptionTableEnd, {}, {}};
 }
 
@@ -485,12 +484,12 @@ void BuildFiveToneCommonPage1Tables()
 void BuildFiveToneCommonPage2Tables()
 {
     for (int n = 1; n <= kSecondsRows; ++n)
-        g_seconds[n - 1] = {n, Format("%d sec", n), {}};
+        g_seconds[n - 1] = {n, NumberText(n, " sec"), {}};
     g_seconds[kSecondsRows] = {kOptionTableEnd, {}, {}};
     BuildTenMsTable(g_page2TenMs);
     g_encode[0] = {255, "Disable", {}};
     for (int n = 1; n <= kEncodeRows; ++n)
-        g_encode[n] = {n - 1, Format("Enc-%d", n), {}};
+        g_encode[n] = {n - 1, "Enc-" + std::to_string(n), {}};
     g_encode[kEncodeRows + 1] = {kOptionTableEnd, {}, {}};
 }
 
@@ -499,15 +498,12 @@ void BuildFiveToneCommonPage3Tables()
     BuildFiveSecondTable(g_periodic, kPeriodicRows);
     BuildFiveSecondTable(g_lockout, kLockoutRows);
     for (int n = 0; n <= 15; ++n)
-        g_transpondDelay[n] = {10 * n, Format("%d msec", 100 * n), {}};
+        g_transpondDelay[n] = {10 * n, NumberText(100 * n, " msec"), {}};
     g_transpondDelay[16] = {kOptionTableEnd, {}, {}};
     g_clearTime[0] = {0, "Disable", {}};
     g_clearTime[1] = {255, "No Limit", {}};
-    for (int n = 1; n <= kClearTimeRows; ++n) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%2.1f sec", n / 10.0);
-        g_clearTime[n + 1] = {n, text, {}};
-    }
+    for (int n = 1; n <= kClearTimeRows; ++n)
+        g_clearTime[n + 1] = {n, FixedPointText(n, 1) + " sec", {}};
     g_clearTime[kClearTimeRows + 2] = {kOptionTableEnd, {}, {}};
 }
 

@@ -74,7 +74,7 @@ std::vector<ST_DISPDATA> MakeClearToTrans()
 {
     std::vector<ST_DISPDATA> rows{{0, "Disable", {}}, {255, "No Limit", {}}};
     for (int n = 1; n <= 254; ++n)
-        rows.push_back({n, FormatTenths(n) + " sec", {}});
+        rows.push_back({n, FixedPointText(n, 1) + " sec", {}});
     rows.push_back({kOptionTableEnd, {}, {}});
     return rows;
 }

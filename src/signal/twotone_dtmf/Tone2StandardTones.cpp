@@ -1,8 +1,9 @@
 #include "signal/twotone_dtmf/Tone2StandardTones.h"
 
 #include "image/SharedOptionTables.h"
+#include "share/DecimalText.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -68,9 +69,10 @@ const ToneGroup kGroups[kTone2StandardGroupCount] = {
 // "110 - 330.5": the code, " -", then the frequency right-aligned in six characters.
 std::string ToneRowText(const char* code, int tenthsHz)
 {
-    char frequency[16];
-    std::snprintf(frequency, sizeof frequency, "%6.1f", tenthsHz / 10.0);
-    return std::string(code) + " -" + frequency;
+    constexpr std::size_t kFrequencyWidth = 6;
+    const std::string frequency = FixedPointText(tenthsHz, 1);
+    return std::string(code) + " -" +
+           std::string(kFrequencyWidth - std::min(frequency.size(), kFrequencyWidth), ' ') + frequency;
 }
 
 bool BuildTable()
