@@ -15,11 +15,11 @@
 namespace {
 
 constexpr std::uint8_t kShown[kRestrictionCodeCount] = {};
-constexpr std::uint8_t kHidden[kRestrictionCodeCount] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
-constexpr std::uint8_t kByRule[kRestrictionCodeCount] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-constexpr std::uint8_t kHiddenOnMobiles[kRestrictionCodeCount] = {0, 0, 0, 0, 0, 0, 0, 0,
+constexpr std::uint8_t kAlignmentRunHidden[kRestrictionCodeCount] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+constexpr std::uint8_t kAlignmentRunByRule[kRestrictionCodeCount] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+constexpr std::uint8_t kAlignmentRunHiddenOnMobiles[kRestrictionCodeCount] = {0, 0, 0, 0, 0, 0, 0, 0,
                                                                   0, 3, 3, 3, 3, 3, 3};
-constexpr std::uint8_t kHiddenOnPortables[kRestrictionCodeCount] = {3, 3, 3, 3, 3, 3, 3, 3,
+constexpr std::uint8_t kAlignmentRunHiddenOnPortables[kRestrictionCodeCount] = {3, 3, 3, 3, 3, 3, 3, 3,
                                                                     3, 0, 0, 0, 0, 0, 0};
 
 constexpr int kLtrFirmwareVariant = 1;
@@ -31,9 +31,9 @@ const RestrictionEntry AlignmentMenuRestrictionTable[] = {
     {kIdcAlignmentRxVco, 0, kShown},
     {kIdcAlignmentTxVco, 0, kShown},
     {kIdcAlignmentRxTune, 0, kShown},
-    {kIdcAlignmentRxTune2, 0, kHidden},
+    {kIdcAlignmentRxTune2, 0, kAlignmentRunHidden},
     {kIdcAlignmentTxPowerHigh, 0, kShown},
-    {kIdcAlignmentTxPowerLow3, 1, kByRule},
+    {kIdcAlignmentTxPowerLow3, 1, kAlignmentRunByRule},
     {kIdcAlignmentTxPowerLow2, 0, kShown},
     {kIdcAlignmentTxPowerLow1, 0, kShown},
     {kIdcAlignmentMaxDevWide, 0, kShown},
@@ -48,16 +48,16 @@ const RestrictionEntry AlignmentMenuRestrictionTable[] = {
     {kIdcAlignmentMicNormalExt, 0, kShown},
     {kIdcAlignmentMicFlatAf, 0, kShown},
     {kIdcAlignmentSql, 0, kShown},
-    {kIdcAlignmentBattery, 0, kHiddenOnMobiles},
-    {kIdcAlignmentPowerLimit, 0, kHidden},
+    {kIdcAlignmentBattery, 0, kAlignmentRunHiddenOnMobiles},
+    {kIdcAlignmentPowerLimit, 0, kAlignmentRunHidden},
     {kIdcAlignmentFrequency, 0, kShown},
     {kIdcAlignmentSeqTone, 0, kShown},
     {kIdcAlignmentDtmf, 0, kShown},
-    {kIdcAlignmentOtherItems, 0, kHidden},
+    {kIdcAlignmentOtherItems, 0, kAlignmentRunHidden},
     {kIdcAlignmentVoxOnLevel, 0, kShown},
-    {kIdcAlignmentExtAfOut, 0, kHiddenOnPortables},
+    {kIdcAlignmentExtAfOut, 0, kAlignmentRunHiddenOnPortables},
     {kIdcAlignmentTxMsk, 0, kShown},
-    {kIdcAlignmentLtrDev, 1, kByRule},
+    {kIdcAlignmentLtrDev, 1, kAlignmentRunByRule},
     {kRestrictionTableEnd, 0, nullptr},
 };
 

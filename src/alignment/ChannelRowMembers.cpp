@@ -28,7 +28,7 @@ constexpr LiveStepRow kTxPowerSteps[] = {
 
 // The generator's tone: the radio's own 1 kHz, or none for an external generator.
 template <int Frequency, int WaveForm>
-constexpr LiveStepRow kMaxDevSteps[] = {
+constexpr LiveStepRow kChannelRowMembersMaxDevSteps[] = {
     {1, 4, 1, {{{K::SetTestTone, Fixed(0), Fixed(0)}}}},
     {2, 0, 1, {{{K::SelectChannel, kArgChannel}}}},
     {4, 0, 1, {{{K::TransmitOff}}}},
@@ -71,7 +71,7 @@ constexpr LiveStepRow kTxVcoSteps[] = {
     {0x10, 0, 1, {{{K::ReadMeter}}}},
 };
 
-constexpr LiveStepRow kModBalSteps[] = {
+constexpr LiveStepRow kChannelRowMembersModBalSteps[] = {
     {1, 0, 1, {{{K::SetTestTone, Fixed(0), Fixed(0)}}}},
     {2, 0, 1, {{{K::SelectChannel, kArgChannel}}}},
     {4, 0, 1, {{{K::TransmitOff}}}},
@@ -253,8 +253,8 @@ ChannelRowMember MaxDevMember(int subMode, int generatorType)
     ChannelRowMember member = BaseMember(width);
     member.firstChannel = 16 * width;
     SetCurve(member, 6 + width, 0x08 + width, 0);
-    member.steps = generatorType == kGeneratorInternal ? std::span<const LiveStepRow>(kMaxDevSteps<1000, 2>)
-                                                       : std::span<const LiveStepRow>(kMaxDevSteps<0, 0>);
+    member.steps = generatorType == kGeneratorInternal ? std::span<const LiveStepRow>(kChannelRowMembersMaxDevSteps<1000, 2>)
+                                                       : std::span<const LiveStepRow>(kChannelRowMembersMaxDevSteps<0, 0>);
     member.events = kMaxDevEvents;
     member.startValue = ChannelFieldStartValue<kChannelMaxDevValue>;
     member.recalculate = RecalculateDeviation;
@@ -301,7 +301,7 @@ ChannelRowMember ModBalMember(int variant, int generatorType)
     ChannelRowMember member = BaseMember(width);
     member.firstChannel = (generatorType == kGeneratorInternal ? 0 : 80) + 16 * width;
     SetCurve(member, 8 + width, 0x0A + width, 0);
-    member.steps = kModBalSteps;
+    member.steps = kChannelRowMembersModBalSteps;
     member.events = kModBalEvents;
     member.startValue = ChannelFieldStartValue<kChannelModBalValue>;
     member.recalculate = RecalculateModBal;

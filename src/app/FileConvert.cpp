@@ -111,7 +111,7 @@ constexpr int kBandTypeBits = 0x07;
 constexpr int kFrequencyTypeBits = 0x1F;
 constexpr int kSelectorTypeShift = 4;
 constexpr int kSelectorTypeBits = 0x0F;
-constexpr int kDisplayTypeBits = 0x0F;
+constexpr int kFileConvertDisplayTypeBits = 0x0F;
 
 constexpr int kChannelsPerMaxCh = 8;
 
@@ -208,7 +208,7 @@ void ApplyModelSelection(Byte* image, const ConvertModelSelection& selection)
         SetMaxChannel(image, *selection.maxChannel);
     if (selection.lcdType) {
         SetChannelSelectorType(image, (*selection.lcdType >> kSelectorTypeShift) & kSelectorTypeBits);
-        SetDisplayType(image, *selection.lcdType & kDisplayTypeBits);
+        SetDisplayType(image, *selection.lcdType & kFileConvertDisplayTypeBits);
     }
     if (selection.keyType)
         SetKeypadType(image, *selection.keyType);

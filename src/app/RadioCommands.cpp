@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kShipMode = 4;
+constexpr int kRadioCommandsShipMode = 4;
 constexpr int kFirstNarrowbandYear = 2011;
 constexpr int kNarrowbandDeadlineYear = 2013;
 constexpr int kEepromNarrowbandCopy = 0x1B;
@@ -135,7 +135,7 @@ DownloadCommandOutcome DownloadImage(RadioImage& document, const DownloadCommand
         return DownloadCommandOutcome::Stopped;
     LimitUhfUpperEdge(image);
     document = *local;
-    if (write && settings.startMode == kShipMode)
+    if (write && settings.startMode == kRadioCommandsShipMode)
         SaveShipFile(image, settings.shipFolder);
     return write ? DownloadCommandOutcome::Written : DownloadCommandOutcome::ConvertedOnly;
 }

@@ -19,14 +19,14 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using FirmwareComCommandClock = std::chrono::steady_clock;
 
 constexpr int kConfigurePassGapMs = 140;
 constexpr int kQic22SettleMs = 200;
 constexpr int kCloseReopenPauseMs = 100;
 constexpr int kWriteSettleMs = 10;
 constexpr int kEcho16Chunk = 16;
-constexpr int kStepTries = 3;
+constexpr int kFirmwareComCommandStepTries = 3;
 
 // How each cable wants the modem lines while the port is open, and how many close passes it needs.
 struct CableLineRow {
@@ -51,7 +51,7 @@ const CableLineRow& CableLines(int cableType)
 
 template <typename Step> bool TryThrice(Step step)
 {
-    for (int i = 0; i < kStepTries; ++i)
+    for (int i = 0; i < kFirmwareComCommandStepTries; ++i)
         if (step())
             return true;
     return false;
@@ -207,14 +207,14 @@ bool FirmwareComCommand::ReadByte(std::uint8_t& byte, int timeoutMs)
 {
     if (!IsOpen())
         return false;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto deadline = FirmwareComCommandClock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         const ssize_t got = ::read(fd_, &byte, 1);
         if (got == 1)
             return true;
         if (got < 0 && errno != EAGAIN && errno != EINTR)
             return false;
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - FirmwareComCommandClock::now()).count();
         if (left <= 0)
             return false;
         pollfd request{fd_, POLLIN, 0};
@@ -247,7 +247,7 @@ int FirmwareComCommand::WriteRaw(const std::uint8_t* bytes, int count)
 {
     if (!IsOpen() || count <= 0)
         return 0;
-    const auto start = Clock::now();
+    const auto start = FirmwareComCommandClock::now();
     const auto deadline = start + std::chrono::milliseconds(timeouts_.writeTotalMultiplierMs * count +
                                                             timeouts_.writeTotalConstantMs);
     int written = 0;
@@ -259,7 +259,7 @@ int FirmwareComCommand::WriteRaw(const std::uint8_t* bytes, int count)
         }
         if (done < 0 && errno != EAGAIN && errno != EINTR)
             return 0;
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - FirmwareComCommandClock::now()).count();
         pollfd request{fd_, POLLOUT, 0};
         if (left <= 0 || (::poll(&request, 1, static_cast<int>(left)) < 0 && errno != EINTR))
             return 0;
@@ -271,14 +271,14 @@ int FirmwareComCommand::WriteRaw(const std::uint8_t* bytes, int count)
 // A write is complete once its bytes have left the port, as the protocol's pauses and reply deadlines
 // assume: at least their time on the wire, and until the driver's output queue is empty (within the
 // write's deadline; a device that cannot tell is taken at the wire time).
-void FirmwareComCommand::AwaitTransmission(Clock::time_point start, int count, Clock::time_point deadline)
+void FirmwareComCommand::AwaitTransmission(FirmwareComCommandClock::time_point start, int count, FirmwareComCommandClock::time_point deadline)
 {
     const double bitsPerByte = 1 + 8 + stopBits_;
-    const auto wireTime = std::chrono::duration_cast<Clock::duration>(
+    const auto wireTime = std::chrono::duration_cast<FirmwareComCommandClock::duration>(
         std::chrono::duration<double>(count * bitsPerByte / std::max(baudRate_, 1)));
     std::this_thread::sleep_until(std::min(start + wireTime, deadline));
     int queued = 0;
-    while (::ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued > 0 && Clock::now() < deadline)
+    while (::ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued > 0 && FirmwareComCommandClock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
@@ -331,7 +331,7 @@ int FirmwareComCommand::WriteEcho16(std::span<const std::uint8_t, kMicSpBlockFra
 // The deadline is looked at only after a read came back empty, so bytes that keep arriving are all taken.
 bool FirmwareComCommand::GetRecvData(int timeoutMs, int count, std::uint8_t* buffer)
 {
-    const auto start = Clock::now();
+    const auto start = FirmwareComCommandClock::now();
     const auto deadline = start + std::chrono::milliseconds(timeoutMs);
     int received = 0;
     for (;;) {
@@ -342,7 +342,7 @@ bool FirmwareComCommand::GetRecvData(int timeoutMs, int count, std::uint8_t* buf
             }
             continue;
         }
-        if (Clock::now() >= deadline) {
+        if (FirmwareComCommandClock::now() >= deadline) {
             Log(Format("RDComCommand::GetRecvData-TimeOut getsize=%d", received));
             return false;
         }

@@ -19,7 +19,7 @@ std::atomic<bool> LastWriteResult{false};
 
 namespace {
 
-constexpr int kStrFileMalformed = 171;
+constexpr int kFirmwareWriteStrFileMalformed = 171;
 constexpr int kStrChecksumCorrect = 178;
 constexpr int kStrChecksumWrong = 179;
 constexpr int kStrProgramName = 180;
@@ -33,7 +33,7 @@ struct WriteTextRow {
     const char* text;
 };
 constexpr WriteTextRow kWriteTexts[] = {
-    {kStrFileMalformed, "It found a mistake by the internal format of the file. "},
+    {kFirmwareWriteStrFileMalformed, "It found a mistake by the internal format of the file. "},
     {172, "Error : 03\nSynchronization Error."},
     {173, "Error : 04\nProduct Error."},
     {174, "Error : 05\n%02X Block Timeout Error 1.\nRetry to write the firmware."},
@@ -164,7 +164,7 @@ bool FirmwareComCommand::RunFirmwareWrite(const FWWriteInfo& info)
     // A file without blocks would open the port and talk to the radio for nothing.
     if (info.blocks.empty()) {
         CloseWritingDialog();
-        Message(kStrFileMalformed, FirmwareWriteText(kStrFileMalformed), kStrCaptionError,
+        Message(kFirmwareWriteStrFileMalformed, FirmwareWriteText(kFirmwareWriteStrFileMalformed), kStrCaptionError,
                 kMbOk | kMbIconWarning);
         return false;
     }

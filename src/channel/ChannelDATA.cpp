@@ -31,7 +31,7 @@ constexpr int kOptionUnitGeStarOnly2 = 134;
 constexpr int kOptionUnitOffOnly = 135;
 constexpr int kLastOptionUnitSystem = 3;
 
-bool IsDcs(int toneType)
+bool ChannelDATAIsDcs(int toneType)
 {
     return toneType == kToneDcsNormal || toneType == kToneDcsInverted;
 }
@@ -206,7 +206,7 @@ void ChannelDATA::SetEncodeTone(int type, int code)
 {
     Set(kChannelEncodeToneType, type);
     SetJoinedItem(kChannelEncodeToneCodeBytes, image_, code, channel_, kChannelRecordSize);
-    if (!IsDcs(type) && Get(kChannelTrax) == kTraxDcs)
+    if (!ChannelDATAIsDcs(type) && Get(kChannelTrax) == kTraxDcs)
         Set(kChannelTrax, kTraxOff);
 }
 
@@ -317,12 +317,12 @@ void ChannelDATA::SetTrax(int mode)
     if (mode == kTraxDcs) {
         const int direction = GetTraxMode(image_);
         if ((direction == kTraxBothSides || direction == kTraxReceiveOnly) &&
-            !IsDcs(Get(kChannelDecodeToneType))) {
+            !ChannelDATAIsDcs(Get(kChannelDecodeToneType))) {
             SetChannelDecodeToneType(kToneDcsNormal, image_, channel_);
             SetChannelDecodeToneCode(0, image_, channel_);
         }
         if ((direction == kTraxBothSides || direction == kTraxTransmitOnly) &&
-            !IsDcs(Get(kChannelEncodeToneType))) {
+            !ChannelDATAIsDcs(Get(kChannelEncodeToneType))) {
             Set(kChannelEncodeToneType, kToneDcsNormal);
             SetJoinedItem(kChannelEncodeToneCodeBytes, image_, 0, channel_, kChannelRecordSize);
         }

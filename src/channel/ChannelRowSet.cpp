@@ -32,7 +32,7 @@ constexpr int kAnnounceNumberNone = 255; // "-" of the announce number table
     OptionRowWriter(AnnounceNumberOptions).Row(kAnnounceNumberNone, "-").Numbers(0, 17).End();
 
 // clang-format off
-constexpr ChannelGridColumn kColumns[kConvGridColumnCount] = {
+constexpr ChannelGridColumn kChannelRowSetColumns[kConvGridColumnCount] = {
     {kColListNo, 480, nullptr, kCellPlain, 0, 1, 1, 1, 0, "List\nNo.", "List\nNo."},
     {kColBandwidth, 480, BandwidthOptions, kCellPlain, 0, 4, 4, 4, 0, "W/N", "W/N"},
     {kColTag, 1500, nullptr, kCellTextEdit, 8, 2, 2, 2, 0, "TAG", "TAG"},
@@ -74,7 +74,7 @@ constexpr ChannelGridColumn kColumns[kConvGridColumnCount] = {
 constexpr bool ColumnsAreInIdOrder()
 {
     for (int column = 0; column < kConvGridColumnCount; ++column)
-        if (kColumns[column].column != column)
+        if (kChannelRowSetColumns[column].column != column)
             return false;
     return true;
 }
@@ -112,11 +112,11 @@ const DirectField* FindDirectField(int column)
 }
 
 // Columns whose value goes through the record's edit rules, which keep the dependent fields consistent.
-struct RuledField {
+struct ChannelRowSetRuledField {
     ConvGridColumn column;
     void (*write)(ChannelDATA& data, Byte* image, int value);
 };
-const RuledField kRuledFields[] = {
+const ChannelRowSetRuledField kChannelRowSetRuledFields[] = {
     {kColBandwidth, [](ChannelDATA& d, Byte* image, int v) { SetChannelBandwidth(v, image, d.Channel()); }},
     {kColPowerHigh, [](ChannelDATA& d, Byte*, int v) { d.SetPowerHigh(v); }},
     {kColPowerLow, [](ChannelDATA& d, Byte*, int v) { d.SetPowerLow(v); }},
@@ -134,9 +134,9 @@ const RuledField kRuledFields[] = {
      [](ChannelDATA& d, Byte*, int v) { d.SetAnnounceNumber(v == kAnnounceNumberNone ? 0 : v); }},
 };
 
-const RuledField* FindRuledField(int column)
+const ChannelRowSetRuledField* FindRuledField(int column)
 {
-    for (const RuledField& row : kRuledFields)
+    for (const ChannelRowSetRuledField& row : kChannelRowSetRuledFields)
         if (row.column == column)
             return &row;
     return nullptr;
@@ -146,7 +146,7 @@ const RuledField* FindRuledField(int column)
 
 std::span<const ChannelGridColumn, kConvGridColumnCount> ConvGridColumns()
 {
-    return std::span<const ChannelGridColumn, kConvGridColumnCount>(kColumns);
+    return std::span<const ChannelGridColumn, kConvGridColumnCount>(kChannelRowSetColumns);
 }
 
 // ---- Per-row lists ----
@@ -215,7 +215,7 @@ void ListTickColumns(int (&columns)[kConvGridColumnCount + 1])
     std::fill(std::begin(columns), std::end(columns), -1);
     int next = 0;
     for (int column = 0; column < kConvGridColumnCount; ++column)
-        if (kColumns[column].cellKind == kCellTick)
+        if (kChannelRowSetColumns[column].cellKind == kCellTick)
             columns[next++] = column;
 }
 
@@ -277,7 +277,7 @@ void ChannelRowSet::Build(Byte* image, int rowCount, int fixedRows)
     for (int channel = 0; channel < count; ++channel)
         rows_.push_back(std::make_unique<ChannelDATA>(image, channel));
     for (int column = 0; column < kConvGridColumnCount; ++column)
-        options_[column] = kColumns[column].optionTable;
+        options_[column] = kChannelRowSetColumns[column].optionTable;
     invalidCells_.clear();
 }
 
@@ -410,7 +410,7 @@ void ChannelRowSet::WriteOption(int column, ChannelDATA& data, int value)
         SetChannelItem(channel, *direct->field, image_, direct->tick ? value == 1 : value);
         return;
     }
-    if (const RuledField* ruled = FindRuledField(column))
+    if (const ChannelRowSetRuledField* ruled = FindRuledField(column))
         ruled->write(data, image_, value);
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kToneTextChars = "CD-0123456789.,NIB";
 constexpr const char* kDcsTextChars = "01234567NIB";
 
-bool IsDcs(int type)
+bool ChannelTonesIsDcs(int type)
 {
     return type == kToneDcsNormal || type == kToneDcsInverted;
 }
@@ -67,7 +67,7 @@ std::optional<ChannelTone> ParseToneText(const ST_DISPDATA* types, const std::st
             return std::nullopt;
         tone.code =
             static_cast<int>(std::clamp<std::int64_t>(tenths->leading.value_or(0), kCtcssMin, kCtcssMax));
-    } else if (IsDcs(tone.type)) {
+    } else if (ChannelTonesIsDcs(tone.type)) {
         if (rest.find_first_not_of(kDcsTextChars) != std::string::npos)
             return std::nullopt;
         for (char c : rest) {
@@ -125,7 +125,7 @@ void SetChannelTone(ChannelDATA& data, bool decodeSide, const ChannelTone& tone)
 bool ToggleDcsPolarity(ChannelDATA& data, bool decodeSide)
 {
     ChannelTone tone = decodeSide ? GetDecodeTone(data) : GetEncodeTone(data);
-    if (!IsDcs(tone.type))
+    if (!ChannelTonesIsDcs(tone.type))
         return false;
     if (!decodeSide) {
         data.SetEncodeTone(tone.type == kToneDcsNormal ? kToneDcsInverted : kToneDcsNormal, tone.code);

@@ -24,7 +24,7 @@ namespace {
 constexpr int kPixel = 15; // twips
 
 // clang-format off
-constexpr ChannelGridColumn kColumns[kLtrGroupColumnCount] = {
+constexpr ChannelGridColumn kLtrGroupRowSetColumns[kLtrGroupColumnCount] = {
     {kLtrColListNo, 32 * kPixel, nullptr, kCellPlain, 0, 1, 1, 1, 0, "List\nNo.", "List\nNo."},
     {kLtrColTag, 100 * kPixel, nullptr, kCellTextEdit, 8, 2, 2, 2, 0, "TAG", "TAG"},
     {kLtrColRxId, 30 * kPixel, LtrIdOptions, kCellTextEdit, 3, 2, 6, 6, 0, "ID", "RX"},
@@ -63,12 +63,12 @@ const OptionTableTextId kOptionTableIds[] = {
 };
 
 // Tick fields shown and stored as they are; TX INH shows the inverse of the "TX allowed" bit.
-struct TickField {
+struct LtrGroupRowSetTickField {
     LtrGroupColumn column;
     const FlashItemDescriptor* field;
     bool inverted;
 };
-const TickField kTickFields[] = {
+const LtrGroupRowSetTickField kLtrGroupRowSetTickFields[] = {
     {kLtrColTxInhibit, &kLtrGroupTxInhibit, true},   {kLtrColSaveRx, &kLtrGroupSaveRx, false},
     {kLtrColSaveTx, &kLtrGroupSaveTx, false},         {kLtrColPower2nd, &kLtrGroupTxPower2nd, false},
     {kLtrColTot, &kLtrGroupTot, false},               {kLtrColFlatRx, &kLtrGroupFlatRx, false},
@@ -78,11 +78,11 @@ const TickField kTickFields[] = {
 };
 
 // Columns whose value goes through the record's edit rules, which keep the dependent fields consistent.
-struct RuledField {
+struct LtrGroupRowSetRuledField {
     LtrGroupColumn column;
     void (*write)(LtrGroupDATA& data, int value);
 };
-const RuledField kRuledFields[] = {
+const LtrGroupRowSetRuledField kLtrGroupRowSetRuledFields[] = {
     {kLtrColRxId, [](LtrGroupDATA& d, int v) { d.SetRxId(v); }},
     {kLtrColTxId, [](LtrGroupDATA& d, int v) { d.SetTxId(v); }},
     {kLtrColPowerHigh, [](LtrGroupDATA& d, int v) { if (d.HasSecondPower()) d.SetPowerHigh(v); }},
@@ -122,7 +122,7 @@ void SetField(Byte* image, int record, const FlashItemDescriptor& field, int val
 
 std::span<const ChannelGridColumn, kLtrGroupColumnCount> LtrGroupColumnTable()
 {
-    return std::span<const ChannelGridColumn, kLtrGroupColumnCount>(kColumns);
+    return std::span<const ChannelGridColumn, kLtrGroupColumnCount>(kLtrGroupRowSetColumns);
 }
 
 std::span<const OptionTableTextId> LtrGroupOptionTableIds()
@@ -232,7 +232,7 @@ std::vector<ST_DISPDATA> LtrGroupRowSet::CellList(int row, int column)
     case kLtrColAnnounceNo:
         return LtrAnnounceNoList(image_, row);
     default:
-        return OptionList(column >= 0 && column < kLtrGroupColumnCount ? kColumns[column].optionTable
+        return OptionList(column >= 0 && column < kLtrGroupColumnCount ? kLtrGroupRowSetColumns[column].optionTable
                                                                        : nullptr);
     }
 }
@@ -242,8 +242,8 @@ std::string LtrGroupRowSet::LtrGroupCellText(int record, int column)
     LtrGroupDATA* data = Row(record);
     if (data == nullptr || column < 0 || column >= kLtrGroupColumnCount)
         return {};
-    const ST_DISPDATA* options = kColumns[column].optionTable;
-    if (const TickField* tick = FindRow<TickField>(kTickFields, column)) {
+    const ST_DISPDATA* options = kLtrGroupRowSetColumns[column].optionTable;
+    if (const LtrGroupRowSetTickField* tick = FindRow<LtrGroupRowSetTickField>(kLtrGroupRowSetTickFields, column)) {
         const bool on = (Field(image_, record, *tick->field) == 1) != tick->inverted;
         return GetOptionText(CheckMarkOptions, on ? 1 : 0);
     }
@@ -299,7 +299,7 @@ std::string LtrGroupRowSet::LtrGroupCellText(int record, int column)
 
 void LtrGroupRowSet::WriteValue(int column, LtrGroupDATA& data, int value)
 {
-    if (const TickField* tick = FindRow<TickField>(kTickFields, column)) {
+    if (const LtrGroupRowSetTickField* tick = FindRow<LtrGroupRowSetTickField>(kLtrGroupRowSetTickFields, column)) {
         SetField(image_, data.Record(), *tick->field, (value == 1) != tick->inverted ? 1 : 0);
         return;
     }
@@ -307,7 +307,7 @@ void LtrGroupRowSet::WriteValue(int column, LtrGroupDATA& data, int value)
         SetField(image_, data.Record(), kLtrGroupMic, value);
         return;
     }
-    if (const RuledField* ruled = FindRow<RuledField>(kRuledFields, column))
+    if (const LtrGroupRowSetRuledField* ruled = FindRow<LtrGroupRowSetRuledField>(kLtrGroupRowSetRuledFields, column))
         ruled->write(data, value);
 }
 

@@ -18,16 +18,16 @@
 
 namespace {
 
-constexpr int kFrequencyLength = 9;
+constexpr int kLtrRfCellsFrequencyLength = 9;
 constexpr int kHzDecimals = 6;
 constexpr int kFullCapacityAlias = 512; // the 640-channel models report 512
 
 // clang-format off
-constexpr ChannelGridColumn kColumns[kLtrRfColumnCount] = {
+constexpr ChannelGridColumn kLtrRfCellsColumns[kLtrRfColumnCount] = {
     {kLtrRfListNo, 480, nullptr, kCellPlain, 0, 1, 1, 1, 0, "List\nNo.", "List\nNo."},
     {kLtrRfBandwidth, 480, BandwidthOptions, kCellPlain, 0, 4, 4, 4, 0, "W/N", "W/N"},
-    {kLtrRfRxFrequency, 1170, nullptr, kCellTextEdit, kFrequencyLength, 2, 2, 2, 0, "Frequency", "RX"},
-    {kLtrRfTxFrequency, 1170, nullptr, kCellTextEdit, kFrequencyLength, 2, 2, 2, 0, "Frequency", "TX"},
+    {kLtrRfRxFrequency, 1170, nullptr, kCellTextEdit, kLtrRfCellsFrequencyLength, 2, 2, 2, 0, "Frequency", "RX"},
+    {kLtrRfTxFrequency, 1170, nullptr, kCellTextEdit, kLtrRfCellsFrequencyLength, 2, 2, 2, 0, "Frequency", "TX"},
     {kLtrRfSquelch, 510, SquelchLevelOptions, kCellCombo, 0, 3, 3, 3, 0, "SQL", "SQL"},
     {kLtrRfDispatch, 1035, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Dispatch", "Dispatch"},
     {kLtrRfInterconnect, 930, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Inter\nConnect", "Inter\nConnect"},
@@ -49,7 +49,7 @@ struct LtrRfField {
     bool onOff;
     void (*write)(Byte* image, int channel, int value);
 };
-const LtrRfField kFields[] = {
+const LtrRfField kLtrRfCellsFields[] = {
     {kLtrRfBandwidth, &kChannelWideNarrow, false,
      [](Byte* image, int channel, int value) { SetChannelBandwidth(value, image, channel); }},
     {kLtrRfSquelch, &kChannelSqlLevel, false, nullptr},
@@ -70,7 +70,7 @@ const LtrRfField kFields[] = {
 
 const LtrRfField* FindField(int column)
 {
-    for (const LtrRfField& row : kFields)
+    for (const LtrRfField& row : kLtrRfCellsFields)
         if (row.column == column)
             return &row;
     return nullptr;
@@ -78,7 +78,7 @@ const LtrRfField* FindField(int column)
 
 const ST_DISPDATA* OptionsOf(int column)
 {
-    return column >= 0 && column < kLtrRfColumnCount ? kColumns[column].optionTable : nullptr;
+    return column >= 0 && column < kLtrRfColumnCount ? kLtrRfCellsColumns[column].optionTable : nullptr;
 }
 
 bool IsFrequencyColumn(int column)
@@ -100,7 +100,7 @@ bool IsChannelIndex(const Byte* image, int channel)
 
 std::span<const ChannelGridColumn> LtrRfColumnTable()
 {
-    return kColumns;
+    return kLtrRfCellsColumns;
 }
 
 int LtrRfRowCount(const Byte* image)
@@ -197,7 +197,7 @@ bool IsLtrRfPasteText(int column, const std::string& text)
         return std::ranges::all_of(text, [column](char c) {
             return FilterLtrRfCellKey(column, static_cast<unsigned char>(c)) != 0;
         });
-    if (column >= 0 && column < kLtrRfColumnCount && kColumns[column].cellKind == kCellTick)
+    if (column >= 0 && column < kLtrRfColumnCount && kLtrRfCellsColumns[column].cellKind == kCellTick)
         return FindOptionIndexByText(CheckMarkClipOptions, text) >= 0;
     return IsValidLtrRfCellText(column, text);
 }

@@ -309,7 +309,7 @@ void SaveEdit(SettingsFrame& frame, const ControlBinding& row)
 constexpr BindingOverride kPowerHighRule{&LoadPowerHigh, &SavePowerHigh};
 constexpr BindingOverride kDeviationRule{&LoadDeviation, &SaveCombo};
 constexpr BindingOverride kLedModeRule{&LoadLedMode, &SaveCombo};
-constexpr BindingOverride kLedColorRule{&LoadLedColor, &SaveLedColor};
+constexpr BindingOverride kLtrSystemInfoLedColorRule{&LoadLedColor, &SaveLedColor};
 constexpr BindingOverride kEditRule{&LoadEdit, &SaveEdit};
 constexpr BindingOverride kNoItem{nullptr, nullptr};
 
@@ -324,7 +324,7 @@ const BindingOverride* RuleOf(int controlId)
     case kIdcLtrSysDecodeLedMode:
         return &kLedModeRule;
     case kIdcLtrSysDecodeLedColor:
-        return &kLedColorRule;
+        return &kLtrSystemInfoLedColorRule;
     case kIdcLtrSysRxIdBlock:
     case kIdcLtrSysTxInhibitBlock:
         return &kNoItem;
@@ -428,9 +428,9 @@ void SetBoundValue(Byte* image, int system, int controlId, int value, int ledMod
 
 namespace {
 
-constexpr std::uint8_t kFree[kRestrictionCodeCount] = {};
+constexpr std::uint8_t kLtrSystemInfoFree[kRestrictionCodeCount] = {};
 
-#define RD_LTR_FREE(id) {id, 0, kFree},
+#define RD_LTR_FREE(id) {id, 0, kLtrSystemInfoFree},
 #define RD_LTR_FREE_FIELD(id) RD_LTR_FREE(LtrSystemLabelId(id)) RD_LTR_FREE(id)
 
 } // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kMillisecondStep = 10; // the times are stored in units of 10 ms
+constexpr int kMdc1200AniSettingsMillisecondStep = 10; // the times are stored in units of 10 ms
 
 // The check box shows the row its stored value indexes (ticked when that row's value is 1) and stores the
 // value of the row its state indexes.
@@ -47,7 +47,7 @@ bool IsMillisecondEdit(int controlId)
 {
     for (const ControlBinding& row : Mdc1200AniBindingTable())
         if (row.controlId == controlId)
-            return row.scale == kMillisecondStep;
+            return row.scale == kMdc1200AniSettingsMillisecondStep;
     return false;
 }
 
@@ -111,19 +111,19 @@ std::span<const ControlBinding> Mdc1200AniBindingTable()
          .getIndexed = &GetMdc1200LeadInDelayTime,
          .setIndexed = &SetMdc1200LeadInDelayTime,
          .index = shared,
-         .scale = kMillisecondStep},
+         .scale = kMdc1200AniSettingsMillisecondStep},
         {.controlId = kIdcMdc1200AniDosAutoMute,
          .edit = &Mdc1200AniEditTable[2],
          .getIndexed = &GetMdc1200DosAutoMuteDuration,
          .setIndexed = &SetMdc1200DosAutoMuteDuration,
          .index = shared,
-         .scale = kMillisecondStep},
+         .scale = kMdc1200AniSettingsMillisecondStep},
         {.controlId = kIdcMdc1200AniDosCoast,
          .edit = &Mdc1200AniEditTable[3],
          .getIndexed = &GetMdc1200DosCoastDuration,
          .setIndexed = &SetMdc1200DosCoastDuration,
          .index = shared,
-         .scale = kMillisecondStep},
+         .scale = kMdc1200AniSettingsMillisecondStep},
     };
     return rows;
 }
@@ -192,5 +192,5 @@ std::optional<std::string> Mdc1200AniLeaveEditText(int controlId, const std::str
         return checked;
     // The range check left a whole number inside the range; the radio keeps only whole 10 ms.
     const std::int64_t value = ParseDecimal(checked, 0).value_or(0);
-    return std::to_string(value / kMillisecondStep * kMillisecondStep);
+    return std::to_string(value / kMdc1200AniSettingsMillisecondStep * kMdc1200AniSettingsMillisecondStep);
 }

@@ -26,9 +26,9 @@
 namespace {
 
 constexpr int kNoMember = 0xFFFF;
-constexpr int kSerialNumberMode = 3;
-constexpr int kShipMode = 4;
-constexpr int kPortableProductType = 2;
+constexpr int kDownloadPreparationSerialNumberMode = 3;
+constexpr int kDownloadPreparationShipMode = 4;
+constexpr int kDownloadPreparationPortableProductType = 2;
 
 // ---- Helpers on the two images ----
 
@@ -293,7 +293,7 @@ void RestoreUserPage1(Byte* image, const Byte* user, const DownloadPreparationSe
     std::memcpy(image + FlashOffset(kFlashPage1, kIdentityFirst), identity + kIdentityFirst,
                 kIdentityLast - kIdentityFirst + 1);
     // A serial number may be written only in serial-number mode, and only when the user asked for it.
-    if (settings.startMode == kSerialNumberMode && settings.serialWriteCheck)
+    if (settings.startMode == kDownloadPreparationSerialNumberMode && settings.serialWriteCheck)
         CopyPage1Bytes(image, user, kSerialFirst, kSerialLast);
 }
 
@@ -508,7 +508,7 @@ void LimitAusChannelPower(Byte* image, const Byte* user)
 void ClearAbsentKeysOnChange(Byte* image, const Byte* user)
 {
     const int keyType = GetKeypadType(image);
-    if (keyType != GetKeypadType(user) || GetProductType(image) == kPortableProductType)
+    if (keyType != GetKeypadType(user) || GetProductType(image) == kDownloadPreparationPortableProductType)
         ClearAbsentKeyFunctions(keyType, image);
 }
 
@@ -525,7 +525,7 @@ void ForcePreEmphasis(Byte* image)
 
 void CopyAlignmentForShipping(Byte* image, int startMode)
 {
-    if (startMode != kShipMode)
+    if (startMode != kDownloadPreparationShipMode)
         return;
     const Byte* aligned = image + FlashOffset(kFlashAlignPage, 0);
     std::memcpy(image + FlashOffset(kFlashDefaultAlignPage, 0), aligned, kFlashPageSize);

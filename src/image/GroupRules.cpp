@@ -14,8 +14,8 @@
 namespace {
 
 constexpr int kGroupTypeUnset = 15; // an erased nibble
-constexpr int kGroupTypeConventional = 0;
-constexpr int kGroupTypeKrTrunk = 4;
+constexpr int kGroupRulesGroupTypeConventional = 0;
+constexpr int kGroupRulesGroupTypeKrTrunk = 4;
 constexpr int kSmallSelectorType = 2; // a channel selector with 16 positions
 constexpr int kSmallSelectorMembers = 16;
 constexpr int kCompactedMembers = 16;
@@ -72,9 +72,9 @@ bool ConventionalPri1Stands(const Byte* image)
 int GetGroupType(int group, const Byte* image)
 {
     if (CompareFirmwareVersion(image, 9, 0, 0) < 0)
-        return GetOldGroupTypeBit(group, image) ? kGroupTypeConventional : kGroupTypeKrTrunk;
+        return GetOldGroupTypeBit(group, image) ? kGroupRulesGroupTypeConventional : kGroupRulesGroupTypeKrTrunk;
     const int type = GetEepromItem(kEepromGroupTypeNew, group, image, 1);
-    return type == kGroupTypeUnset ? kGroupTypeConventional : type;
+    return type == kGroupTypeUnset ? kGroupRulesGroupTypeConventional : type;
 }
 
 int GetMaxGroupMembers(const Byte* image)
@@ -195,7 +195,7 @@ int FindFirstConventionalGroup(const Byte* image)
 {
     for (int g = 0; g < kGroupCount; ++g) {
         const int type = GetGroupType(g, image);
-        if (type == kGroupTypeConventional || type == kGroupTypeKrTrunk)
+        if (type == kGroupRulesGroupTypeConventional || type == kGroupRulesGroupTypeKrTrunk)
             return g;
     }
     return -1;

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kRuleFirstYear = 2013;
 constexpr int kNarrow = 2;
-constexpr int kChannelAreaBegin = 0xC000; // channel records and the LTR data after them
-constexpr int kChannelAreaEnd = 0x1C000;
+constexpr int kNarrowbandRulesChannelAreaBegin = 0xC000; // channel records and the LTR data after them
+constexpr int kNarrowbandRulesChannelAreaEnd = 0x1C000;
 
 bool RuleYearReached()
 {
@@ -48,7 +48,7 @@ void ReencodeFromPrevious(Byte* image, const Byte* previous)
 {
     auto copy = std::make_unique<RadioImage>();
     std::copy(previous, previous + kImageSize, copy->begin());
-    std::copy(image + kChannelAreaBegin, image + kChannelAreaEnd, copy->begin() + kChannelAreaBegin);
+    std::copy(image + kNarrowbandRulesChannelAreaBegin, image + kNarrowbandRulesChannelAreaEnd, copy->begin() + kNarrowbandRulesChannelAreaBegin);
     ReencodeChannelFrequencies(image, copy->data());
 }
 

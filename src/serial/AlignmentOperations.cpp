@@ -30,9 +30,9 @@ RadioRunOptions g_alignmentRunOptions;
 
 namespace {
 
-constexpr int kAlignAreaFirst = 0x040;
-constexpr int kAlignAreaLast = 0x1FF;
-constexpr int kAlignAreaBytes = kAlignAreaLast - kAlignAreaFirst + 1;
+constexpr int kAlignmentOperationsAlignAreaFirst = 0x040;
+constexpr int kAlignmentOperationsAlignAreaLast = 0x1FF;
+constexpr int kAlignmentOperationsAlignAreaBytes = kAlignmentOperationsAlignAreaLast - kAlignmentOperationsAlignAreaFirst + 1;
 constexpr int kStampFirst = 0x2B;
 constexpr int kStampLast = 0x2F;
 constexpr std::pair<int, int> kLowerGroupMembers{0x4E0, 0x6DF};
@@ -115,7 +115,7 @@ bool ReadRadioForAlignment(OperationContext& context, Byte* image, std::string& 
         return false;
     }
     if (!CheckProgrammingPassword(context, image) ||
-        !Move(context, image, {{{0x029, kAlignAreaLast}}, {0x00}}, Transfer::Read))
+        !Move(context, image, {{{0x029, kAlignmentOperationsAlignAreaLast}}, {0x00}}, Transfer::Read))
         return false;
     // The radio being aligned decides its test channels: the name comes from its own page 0.
     alignmentPath = DefaultAlignmentPathOf(image);
@@ -144,11 +144,11 @@ void MergeTestChannels(OperationContext& context, Byte* image, Byte* work)
     std::copy(image + kChannelTableBegin, image + kChannelTableEnd, work + kChannelTableBegin);
     std::copy_n(PageOf(image, 0x00), 2 * kFlashPageSize, PageOf(work, 0x00));
     StampProgrammed(context, work);
-    std::copy_n(PageOf(image, kFlashDefaultAlignPage), kAlignAreaBytes, PageOf(work, kFlashDefaultAlignPage));
+    std::copy_n(PageOf(image, kFlashDefaultAlignPage), kAlignmentOperationsAlignAreaBytes, PageOf(work, kFlashDefaultAlignPage));
     UpdateAdjBackupChecksum(work);
-    std::copy_n(PageOf(image, kFlashAlignPage), kAlignAreaBytes, PageOf(work, kFlashAlignPage));
+    std::copy_n(PageOf(image, kFlashAlignPage), kAlignmentOperationsAlignAreaBytes, PageOf(work, kFlashAlignPage));
     UpdateFlashAlignChecksum(work);
-    std::copy_n(PageOf(image, kFlashAlignPage), kAlignAreaBytes, work + kAlignAreaFirst);
+    std::copy_n(PageOf(image, kFlashAlignPage), kAlignmentOperationsAlignAreaBytes, work + kAlignmentOperationsAlignAreaFirst);
     UpdateEepromAlignChecksum(work);
     CalcAllChannelAlignValues(work);
     UpdateAlignChecksums(work);
@@ -164,7 +164,7 @@ bool LoadTestChannelsAndWrite(OperationContext& context, Byte* image, const std:
     MergeTestChannels(context, image, work);
     if (!Move(
             context, work,
-            {{{kStampFirst, kStampLast}, {kAlignAreaFirst, kAlignAreaLast}, kLowerGroupMembers, kGroupStatus},
+            {{{kStampFirst, kStampLast}, {kAlignmentOperationsAlignAreaFirst, kAlignmentOperationsAlignAreaLast}, kLowerGroupMembers, kGroupStatus},
              {kChannelAllocationPage},
              true},
             Transfer::WritePlain))
@@ -198,12 +198,12 @@ void RefreshUnusedChannelPages(Byte* image, int lastUsedPage)
 
 bool KeepTunedAlignment(OperationContext& context, Byte* image)
 {
-    if (!Move(context, image, {{{kAlignAreaFirst, kAlignAreaLast}}, {kFlashDefaultAlignPage}},
+    if (!Move(context, image, {{{kAlignmentOperationsAlignAreaFirst, kAlignmentOperationsAlignAreaLast}}, {kFlashDefaultAlignPage}},
               Transfer::Read))
         return false;
     Byte* alignPage = PageOf(image, kFlashAlignPage);
-    std::copy_n(image + kAlignAreaFirst, kAlignAreaBytes, alignPage);
-    std::copy_n(PageOf(image, kFlashDefaultAlignPage), kAlignAreaBytes, image + kAlignAreaFirst);
+    std::copy_n(image + kAlignmentOperationsAlignAreaFirst, kAlignmentOperationsAlignAreaBytes, alignPage);
+    std::copy_n(PageOf(image, kFlashDefaultAlignPage), kAlignmentOperationsAlignAreaBytes, image + kAlignmentOperationsAlignAreaFirst);
     CopyTuningPoint7Values(image);
     UpdateEepromAlignChecksum(image);
     UpdateFlashAlignChecksum(image);
@@ -227,7 +227,7 @@ bool PutRadioDataBack(OperationContext& context, Byte* image)
 {
     UpdateAlignChecksums(image);
     return Move(context, image,
-                {{{kAlignAreaFirst, kAlignAreaLast}, kLowerGroupMembers, kGroupStatus},
+                {{{kAlignmentOperationsAlignAreaFirst, kAlignmentOperationsAlignAreaLast}, kLowerGroupMembers, kGroupStatus},
                  {kChannelAllocationPage, kFlashAlignPage},
                  true},
                 Transfer::WriteMarked);
@@ -315,7 +315,7 @@ bool AlignmentWriteOperation(OperationContext& context, int operation, Byte* ima
     progress.OnCommProgressBar(true);
     progress.OnCommCancelButton(false);
     const bool apply = operation == kOpAlignmentWrite1;
-    Blocks blocks{{{kAlignAreaFirst, kAlignAreaLast}}, {}};
+    Blocks blocks{{{kAlignmentOperationsAlignAreaFirst, kAlignmentOperationsAlignAreaLast}}, {}};
     if (operation != kOpAlignmentWrite3)
         blocks.pages.push_back(kFlashAlignPage);
     bool succeeded = Move(context, image, blocks, Transfer::WriteMarked, apply ? kApplyUnits : 0);

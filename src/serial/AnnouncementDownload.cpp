@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kIdentityBytes = 16;
+constexpr int kAnnouncementDownloadIdentityBytes = 16;
 
 bool WriteAnnouncements(OperationContext& context, Byte* buffer)
 {
@@ -18,7 +18,7 @@ bool WriteAnnouncements(OperationContext& context, Byte* buffer)
     progress.OnCommCancelButton(false);
     auto radio = std::make_unique<RadioImage>();
     radio->fill(0xFF);
-    if (!context.link.ExtendEepromSpecialReadRetry(0, kIdentityBytes, radio->data())) {
+    if (!context.link.ExtendEepromSpecialReadRetry(0, kAnnouncementDownloadIdentityBytes, radio->data())) {
         context.CommErrorEvent(kCommReadError);
         return false;
     }

@@ -27,10 +27,10 @@ bool FitsImage(int page)
 }
 
 // The download marker: FF FF while a write is under way, 5A A5 once it is complete.
-constexpr int kMarkerAddress = 0xFFE;
+constexpr int kBlockTransferMarkerAddress = 0xFFE;
 constexpr std::uint8_t kMarkerWriting[] = {0xFF, 0xFF};
-constexpr std::uint8_t kMarkerFinished[] = {0x5A, 0xA5};
-constexpr int kLastBlockAddress = kMarkerAddress - 1;
+constexpr std::uint8_t kBlockTransferMarkerFinished[] = {0x5A, 0xA5};
+constexpr int kLastBlockAddress = kBlockTransferMarkerAddress - 1;
 
 struct WriteRules {
     bool clampBelowMarker;
@@ -62,7 +62,7 @@ bool WriteEachBlock(OperationContext& context, const TransferLists& lists, const
 
 bool WriteMarker(RDComCommandRetry& link, const std::uint8_t (&marker)[2])
 {
-    return link.ExtendEepromSpecialWriteRetry(kMarkerAddress, 2, marker);
+    return link.ExtendEepromSpecialWriteRetry(kBlockTransferMarkerAddress, 2, marker);
 }
 
 } // namespace
@@ -97,7 +97,7 @@ bool WriteBlocks(OperationContext& context, const TransferLists& lists, int page
 {
     const bool written = WriteMarker(context.link, kMarkerWriting) &&
                          WriteEachBlock(context, lists, {true, pageOffset}) &&
-                         WriteMarker(context.link, kMarkerFinished);
+                         WriteMarker(context.link, kBlockTransferMarkerFinished);
     if (!written)
         context.CommErrorEvent(kCommReadError); // 0 after Cancel
     return written;

@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int kSerialNumberMode = 3;
-constexpr int kShipMode = 4;
-constexpr int kIdentityBytes = 16;
+constexpr int kDownloadOperationSerialNumberMode = 3;
+constexpr int kDownloadOperationShipMode = 4;
+constexpr int kDownloadOperationIdentityBytes = 16;
 constexpr int kEepromAlignFirst = 0x040;
 constexpr int kEepromAlignLast = 0x1FF;
 
@@ -36,7 +36,7 @@ DownloadPreparationSettings PreparationSettingsOf(const OperationSettings& setti
 // The radio's identity (EEPROM 0x000-0x00F and flash page 0) into a blank scratch image.
 bool ReadRadioIdentity(OperationContext& context, Byte* radio)
 {
-    if (context.link.ExtendEepromSpecialReadRetry(0, kIdentityBytes, radio) &&
+    if (context.link.ExtendEepromSpecialReadRetry(0, kDownloadOperationIdentityBytes, radio) &&
         context.link.FlashPageReadRetry(0, radio + FlashOffset(0, 0)))
         return true;
     context.CommErrorEvent(kCommReadError);
@@ -64,7 +64,7 @@ int CheckFileSuitsRadio(const Byte* radio, const Byte* user, int accessLevel)
 bool PrepareOutgoingImage(OperationContext& context, TransferLists& lists, const Byte* user)
 {
     const OperationSettings& settings = context.settings;
-    const bool serialNumberWrite = settings.startMode == kSerialNumberMode && settings.serialWriteCheck;
+    const bool serialNumberWrite = settings.startMode == kDownloadOperationSerialNumberMode && settings.serialWriteCheck;
     BuildReadBackLists(lists, settings.accessLevel, serialNumberWrite);
     if (!ReadBlocks(context, lists))
         return false;
@@ -72,7 +72,7 @@ bool PrepareOutgoingImage(OperationContext& context, TransferLists& lists, const
     const bool templateCopied = KeepRadioIdentity(lists, user, preparation);
     PrepareDownloadData(lists, user, preparation);
     SetLtrWriteFlag(lists, user, settings.accessLevel, context.writeLtrPages);
-    BuildDownloadLists(lists, {settings.accessLevel, settings.startMode == kShipMode,
+    BuildDownloadLists(lists, {settings.accessLevel, settings.startMode == kDownloadOperationShipMode,
                                settings.serialWriteCheck, templateCopied, context.writeLtrPages});
     UpdateEepromAlignChecksum(lists.image);
     UpdateFlashAlignChecksum(lists.image);

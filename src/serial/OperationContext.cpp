@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* kSourceUnit = ".\\serial\\RDCommunicationEvent";
+constexpr const char* kOperationContextSourceUnit = ".\\serial\\RDCommunicationEvent";
 
 } // namespace
 
@@ -22,9 +22,9 @@ OperationContext::~OperationContext()
 
 void OperationContext::CommErrorEvent(int errorId)
 {
-    HLOG_PRINT(0, kLogDebug1, kSourceUnit, "RDCommunicationEvent::CommErrorEvent", "[IN](ErrorID=%d) ",
+    HLOG_PRINT(0, kLogDebug1, kOperationContextSourceUnit, "RDCommunicationEvent::CommErrorEvent", "[IN](ErrorID=%d) ",
                errorId);
-    HLOG_PRINT(0, kLogDebug1, kSourceUnit, "RDCommunicationEvent::CommErrorEvent", "[OUT]");
+    HLOG_PRINT(0, kLogDebug1, kOperationContextSourceUnit, "RDCommunicationEvent::CommErrorEvent", "[OUT]");
     errorCode_ = IsCancelled() ? 0 : errorId;
 }
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr const char* kSourceUnit = ".\\serial\\RDComCommand";
-#define LINK_TRACE(function, ...) HLOG_PRINT(0, kLogDebug1, kSourceUnit, function, __VA_ARGS__)
+constexpr const char* kRDComCommandSourceUnit = ".\\serial\\RDComCommand";
+#define LINK_TRACE(function, ...) HLOG_PRINT(0, kLogDebug1, kRDComCommandSourceUnit, function, __VA_ARGS__)
 
 enum class WireAnswer { EchoOnly, Acknowledge, Reply };
 
@@ -81,7 +81,7 @@ bool IsValidTransfer(int address, int length, const void* data)
 std::mutex hookLock;
 std::function<void()> clearProgressTextHook;
 
-void ClearProgressText()
+void RDComCommandClearProgressText()
 {
     std::function<void()> hook;
     {
@@ -420,7 +420,7 @@ bool RDComCommand::WaitConnect(int type, int timeoutMs)
         if (ReadBufferTimeout(&byte, 1, 100, true, {}) == 1 && byte == kConnectPrompt) {
             if (WriteBuffer(&answer, 1) != 1)
                 return false;
-            ClearProgressText();
+            RDComCommandClearProgressText();
             ReadBufferTimeout(&byte, 1, 1, true, {}); // the cable's echo of the answer
             return true;
         }

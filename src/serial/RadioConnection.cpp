@@ -20,12 +20,12 @@
 
 namespace {
 
-constexpr const char* kSourceUnit = ".\\serial\\RDCommunicationEvent";
-#define CONNECT_LOG(function, ...) HLOG_PRINT(0, kLogDebug1, kSourceUnit, function, __VA_ARGS__)
+constexpr const char* kRadioConnectionSourceUnit = ".\\serial\\RDCommunicationEvent";
+#define CONNECT_LOG(function, ...) HLOG_PRINT(0, kLogDebug1, kRadioConnectionSourceUnit, function, __VA_ARGS__)
 
 constexpr int kConnectAttempts = 4;
 constexpr int kProbeDelayMs = 100;
-constexpr int kIdentityBytes = 6;
+constexpr int kRadioConnectionIdentityBytes = 6;
 constexpr int kPasswordTries = 3;
 constexpr int kProductCodes[] = {25, 26};
 constexpr int kLastFirmwareVariant = kFirmwareAus;
@@ -129,9 +129,9 @@ bool cmd_PowerOn(OperationContext& context, int textKey, int connectType)
 
 bool CheckProductType(OperationContext& context)
 {
-    std::array<Byte, kIdentityBytes> identity;
+    std::array<Byte, kRadioConnectionIdentityBytes> identity;
     identity.fill(0xFF);
-    if (!context.link.ExtendEepromSpecialReadRetry(0, kIdentityBytes, identity.data())) {
+    if (!context.link.ExtendEepromSpecialReadRetry(0, kRadioConnectionIdentityBytes, identity.data())) {
         CONNECT_LOG("RDCommunicationEvent::CheckProductType", "ExtendEepromSpecialReadRetry NG");
         return false;
     }

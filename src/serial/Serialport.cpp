@@ -18,31 +18,31 @@
 
 namespace {
 
-constexpr const char* kSourceUnit = ".\\serial\\Serialport";
-#define PORT_LOG(function, ...) HLOG_PRINT(0, kLogDebug1, kSourceUnit, function, __VA_ARGS__)
+constexpr const char* kSerialportSourceUnit = ".\\serial\\Serialport";
+#define PORT_LOG(function, ...) HLOG_PRINT(0, kLogDebug1, kSerialportSourceUnit, function, __VA_ARGS__)
 
 constexpr int kMaxWriteRequest = 1024;
 constexpr int kCallbackPeriodMs = 200;
-constexpr int kStepTries = 3;
+constexpr int kSerialportStepTries = 3;
 // Below the per-byte deadline, so a line that falls silent is still noticed on time.
 constexpr long long kMaxGatherPauseUs = 8000;
 
-using Clock = std::chrono::steady_clock;
+using SerialportClock = std::chrono::steady_clock;
 
-long long MillisecondsSince(Clock::time_point start)
+long long MillisecondsSince(SerialportClock::time_point start)
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(SerialportClock::now() - start).count();
 }
 
-int RemainingMs(Clock::time_point deadline)
+int RemainingMs(SerialportClock::time_point deadline)
 {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SerialportClock::now()).count();
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
 template <typename Step> bool TryThrice(Step step)
 {
-    for (int i = 0; i < kStepTries; ++i)
+    for (int i = 0; i < kSerialportStepTries; ++i)
         if (step())
             return true;
     return false;
@@ -113,7 +113,7 @@ bool CSerialport::InitializePort()
     if (!IsOpen())
         return false;
     PORT_LOG("CSerialport::InitializePort", "[IN]");
-    const auto start = Clock::now();
+    const auto start = SerialportClock::now();
     // Two passes: some adapters take the settings only on the second request.
     for (int pass = 0; pass < 2; ++pass) {
         if (pass == 1)
@@ -135,10 +135,10 @@ bool CSerialport::InitializePort()
 
 // Waits until the line has a byte or the deadline passes, to the microsecond: a millisecond-rounded wait
 // would add most of a millisecond to every quiet read of the protocol.
-CSerialport::LineWait CSerialport::WaitForInput(Clock::time_point deadline) const
+CSerialport::LineWait CSerialport::WaitForInput(SerialportClock::time_point deadline) const
 {
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - SerialportClock::now());
         if (left.count() <= 0)
             return LineWait::Quiet;
         const timespec timeout{static_cast<time_t>(left.count() / 1'000'000'000),
@@ -181,13 +181,13 @@ int CSerialport::ReadBuffer(std::uint8_t* buffer, int count)
     PORT_LOG("CSerialport::ReadBuffer", "[IN]");
     const auto perByte =
         std::chrono::milliseconds(timeouts_.readTotalMultiplierMs + timeouts_.readTotalConstantMs);
-    auto deadline = Clock::now() + perByte;
+    auto deadline = SerialportClock::now() + perByte;
     int stored = 0;
     while (stored < count) {
         const ssize_t got = ::read(fd_, buffer + stored, static_cast<size_t>(count - stored));
         if (got > 0) {
             stored += static_cast<int>(got);
-            deadline = Clock::now() + perByte;
+            deadline = SerialportClock::now() + perByte;
             if (stored < count)
                 AwaitMoreBytes(count - stored);
             continue;
@@ -213,11 +213,11 @@ int CSerialport::ReadBufferTimeout(std::uint8_t* buffer, int count, int timeoutM
     if (!IsOpen() || buffer == nullptr || count <= 0 || budget.count() < 0)
         return 0;
     PORT_LOG("CSerialport::ReadBufferTimeout", "[IN]");
-    const auto start = Clock::now();
+    const auto start = SerialportClock::now();
     auto countdown = std::chrono::duration_cast<microseconds>(std::chrono::milliseconds(kCallbackPeriodMs));
     int stored = 0;
     for (;;) {
-        const auto stamp = Clock::now();
+        const auto stamp = SerialportClock::now();
         stored += ReadBuffer(buffer + stored, count - stored);
         // Only a byte that really arrived can be a refusal, never what the buffer held before.
         if (stored == count || (stopOnNak && stored > 0 && buffer[0] == kSerialNak))
@@ -227,7 +227,7 @@ int CSerialport::ReadBufferTimeout(std::uint8_t* buffer, int count, int timeoutM
             callback();
             countdown = std::chrono::milliseconds(kCallbackPeriodMs);
         }
-        const auto elapsed = std::chrono::duration_cast<microseconds>(Clock::now() - stamp);
+        const auto elapsed = std::chrono::duration_cast<microseconds>(SerialportClock::now() - stamp);
         budget -= elapsed;
         countdown -= elapsed;
         if (budget.count() < 0) {
@@ -242,7 +242,7 @@ int CSerialport::ReadBufferTimeout(std::uint8_t* buffer, int count, int timeoutM
 
 bool CSerialport::WriteChunk(const std::uint8_t* buffer, int count)
 {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeouts_.writeTotalMultiplierMs * count +
+    const auto deadline = SerialportClock::now() + std::chrono::milliseconds(timeouts_.writeTotalMultiplierMs * count +
                                                                    timeouts_.writeTotalConstantMs);
     int written = 0;
     while (written < count) {

@@ -18,11 +18,11 @@
 
 namespace {
 
-constexpr int kMarkerAddress = 0xFFE;
-constexpr Byte kMarkerFinished[] = {0x5A, 0xA5};
-constexpr int kAlignAreaFirst = 0x040;
-constexpr int kAlignAreaLast = 0x1FF;
-constexpr int kAlignAreaBytes = kAlignAreaLast - kAlignAreaFirst + 1; // 448
+constexpr int kServiceOperationsMarkerAddress = 0xFFE;
+constexpr Byte kServiceOperationsMarkerFinished[] = {0x5A, 0xA5};
+constexpr int kServiceOperationsAlignAreaFirst = 0x040;
+constexpr int kServiceOperationsAlignAreaLast = 0x1FF;
+constexpr int kServiceOperationsAlignAreaBytes = kServiceOperationsAlignAreaLast - kServiceOperationsAlignAreaFirst + 1; // 448
 constexpr int kRunStateFirst = 0x200;
 constexpr int kRunStateLast = 0x21F;
 constexpr int kPasswordErrorCount = 0x205; // bits 0-2
@@ -38,7 +38,7 @@ constexpr int kLcdTagPage = 0x51;
 constexpr int kLcdTagProbe = 0x10; // the byte after the 16-byte Power ON TAG
 constexpr int kMaintenancePage = 1;
 constexpr int kMaintenanceRequest = 5; // 0: maintenance is due
-constexpr int kProductEndingWithEndFrame = 25;
+constexpr int kServiceOperationsProductEndingWithEndFrame = 25;
 
 Byte* PageOf(Byte* image, int page)
 {
@@ -139,7 +139,7 @@ bool ReadRecoveryHeader(ServiceRun& run)
 {
     run.context.progress.OnCommText(kTextDownloading);
     run.context.progress.OnCommCancelButton(false);
-    return run.Read({{{0x000, 0x00B}, {kRunStateFirst, kRunStateLast}, {kMarkerAddress, kMarkerAddress + 1}},
+    return run.Read({{{0x000, 0x00B}, {kRunStateFirst, kRunStateLast}, {kServiceOperationsMarkerAddress, kServiceOperationsMarkerAddress + 1}},
                      {kFlashAlignPage}},
                     false);
 }
@@ -175,10 +175,10 @@ bool RepairAlignPageChecksum(ServiceRun& run)
 
 bool RepairDownloadMarker(ServiceRun& run)
 {
-    if (std::equal(std::begin(kMarkerFinished), std::end(kMarkerFinished), run.image + kMarkerAddress))
+    if (std::equal(std::begin(kServiceOperationsMarkerFinished), std::end(kServiceOperationsMarkerFinished), run.image + kServiceOperationsMarkerAddress))
         return true;
-    std::copy(std::begin(kMarkerFinished), std::end(kMarkerFinished), run.image + kMarkerAddress);
-    return run.Repaired(run.WritePlain({{{kMarkerAddress, kMarkerAddress + 1}}, {}}),
+    std::copy(std::begin(kServiceOperationsMarkerFinished), std::end(kServiceOperationsMarkerFinished), run.image + kServiceOperationsMarkerAddress);
+    return run.Repaired(run.WritePlain({{{kServiceOperationsMarkerAddress, kServiceOperationsMarkerAddress + 1}}, {}}),
                         kCommDownloadMarkerRecovered);
 }
 
@@ -202,7 +202,7 @@ bool ClearKillStunState(ServiceRun& run)
 bool ReadRecoveryDetail(ServiceRun& run)
 {
     return run.Read(
-        {{{0x000, kAlignAreaLast}}, {0x00, kSubAudioFilterPage, kFlashDefaultAlignPage, kLcdTagPage}});
+        {{{0x000, kServiceOperationsAlignAreaLast}}, {0x00, kSubAudioFilterPage, kFlashDefaultAlignPage, kLcdTagPage}});
 }
 
 // The radio information lives twice; the copy whose band edge is set repairs the other.
@@ -238,7 +238,7 @@ bool RepairAdjBackup(ServiceRun& run)
 {
     Byte* image = run.image;
     Byte* backup = PageOf(image, kFlashDefaultAlignPage);
-    const bool eepromErased = AndOf({image + kAlignAreaFirst, kAlignAreaBytes}) == 0xFF;
+    const bool eepromErased = AndOf({image + kServiceOperationsAlignAreaFirst, kServiceOperationsAlignAreaBytes}) == 0xFF;
     const bool backupErased = AndOf({backup, kFlashPageSize}) == 0xFF;
     if (!eepromErased && !backupErased)
         return true;
@@ -248,10 +248,10 @@ bool RepairAdjBackup(ServiceRun& run)
     }
     bool written = false;
     if (eepromErased) {
-        std::copy_n(backup, kAlignAreaBytes, image + kAlignAreaFirst);
-        written = run.Write({{{kAlignAreaFirst, kAlignAreaLast}}, {}});
+        std::copy_n(backup, kServiceOperationsAlignAreaBytes, image + kServiceOperationsAlignAreaFirst);
+        written = run.Write({{{kServiceOperationsAlignAreaFirst, kServiceOperationsAlignAreaLast}}, {}});
     } else {
-        std::copy_n(image + kAlignAreaFirst, kAlignAreaBytes, backup);
+        std::copy_n(image + kServiceOperationsAlignAreaFirst, kServiceOperationsAlignAreaBytes, backup);
         written = run.Write({{}, {kFlashDefaultAlignPage}});
     }
     return run.Repaired(written, kCommAdjBackupRecovered);
@@ -369,13 +369,13 @@ bool CheckAdjDefaultPassword(ServiceRun& run)
 
 bool ReadAdjDefaultArea(ServiceRun& run)
 {
-    return run.Read({{{kAlignAreaFirst, kAlignAreaLast}}, {kFlashDefaultAlignPage}});
+    return run.Read({{{kServiceOperationsAlignAreaFirst, kServiceOperationsAlignAreaLast}}, {kFlashDefaultAlignPage}});
 }
 
 bool VerifyAdjBackup(ServiceRun& run)
 {
     const Byte* backup = PageOf(run.image, kFlashDefaultAlignPage);
-    if (std::equal(backup, backup + kAlignAreaBytes, run.image + kAlignAreaFirst) &&
+    if (std::equal(backup, backup + kServiceOperationsAlignAreaBytes, run.image + kServiceOperationsAlignAreaFirst) &&
         AndOf({backup, kFlashPageSize}) != 0xFF)
         return true;
     run.context.CommErrorEvent(kCommAdjBackupMismatch);
@@ -418,7 +418,7 @@ bool ClearMaintenanceRequest(ServiceRun& run)
         return false;
     }
     if (ShowMessage(kMsgStartMaintenance, std::string(), kMbOkCancel | kMbIconWarning) != kIdOk) {
-        if (GetEepromItem(kEepromProductCode, 0, run.image, 0) == kProductEndingWithEndFrame)
+        if (GetEepromItem(kEepromProductCode, 0, run.image, 0) == kServiceOperationsProductEndingWithEndFrame)
             context.link.SendEnd();
         return false;
     }

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr const char* kSourceUnit = ".\\serial\\TransferLists";
-#define LIST_TRACE(function, ...) HLOG_PRINT(0, kLogDebug1, kSourceUnit, function, __VA_ARGS__)
+constexpr const char* kTransferListsSourceUnit = ".\\serial\\TransferLists";
+#define LIST_TRACE(function, ...) HLOG_PRINT(0, kLogDebug1, kTransferListsSourceUnit, function, __VA_ARGS__)
 
 constexpr BlockInclude Y = kBlockTaken;
 constexpr BlockInclude N = kBlockSkipped;

@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int kProductEndingWithEndFrame = 25;
-constexpr int kChannelAreaBegin = 0xC000;
-constexpr int kChannelAreaEnd = 0x14000;
+constexpr int kUploadOperationProductEndingWithEndFrame = 25;
+constexpr int kUploadOperationChannelAreaBegin = 0xC000;
+constexpr int kUploadOperationChannelAreaEnd = 0x14000;
 
 void CopyPage(const Byte* from, Byte* to, int page)
 {
@@ -68,7 +68,7 @@ bool ReadRadioData(OperationContext& context, TransferLists& lists, int continua
 void EndConnection(RDComCommandRetry& link, bool connected, bool succeeded, const Byte* image)
 {
     if (connected &&
-        (!succeeded || GetEepromItem(kEepromProductCode, 0, image, 0) == kProductEndingWithEndFrame))
+        (!succeeded || GetEepromItem(kEepromProductCode, 0, image, 0) == kUploadOperationProductEndingWithEndFrame))
         link.SendEnd();
     link.DrainInput();
     link.PurgeTransmit();
@@ -92,8 +92,8 @@ void CompleteFromDefaultFile(Byte* image, const TransferLists& lists, int access
         for (int page = std::max<int>(range.first, kChannelFirstPage);
              page <= std::min<int>(range.last, kChannelLastPage); ++page)
             CopyPage(image, defaults->data(), page);
-    std::copy(defaults->begin() + kChannelAreaBegin, defaults->begin() + kChannelAreaEnd,
-              image + kChannelAreaBegin);
+    std::copy(defaults->begin() + kUploadOperationChannelAreaBegin, defaults->begin() + kUploadOperationChannelAreaEnd,
+              image + kUploadOperationChannelAreaBegin);
     UpdateGroupEmptyFlags(image);
 }
 

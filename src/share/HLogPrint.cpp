@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kSettingsFileName = "RD_LOG.ini";
+constexpr const char* kHLogPrintSettingsFileName = "RD_LOG.ini";
 constexpr const char* kSettingsSection = "LOG_INFO";
 
 struct LevelTag {
@@ -70,7 +70,7 @@ LogSettings ReadLogSettings()
     const std::string programFolder = GetProgramFolder();
     if (programFolder.empty())
         return settings;
-    const IniFile ini = IniFile::Load(programFolder + kSettingsFileName);
+    const IniFile ini = IniFile::Load(programFolder + kHLogPrintSettingsFileName);
     settings.defaultLogName = ini.GetString(kSettingsSection, "DEF_LOG_NAME", "");
     if (settings.defaultLogName.empty())
         return settings;

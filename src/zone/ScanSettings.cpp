@@ -6,11 +6,11 @@ namespace {
 
 // Codes per radio type (KR-611, KR-614, KR-619, KR-6100, KR-6200) x access level (normal, Engineer,
 // Manufacture).
-constexpr std::uint8_t kFreeCodes[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr std::uint8_t kScanSettingsFreeCodes[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr std::uint8_t kPageRuleCodes[] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
 
 // Labels are listed but not enforced; the controls are.
-constexpr int kLabel = 0;
+constexpr int kScanSettingsLabel = 0;
 constexpr int kControl = 1;
 
 // Disables and blanks the control unless it applies; it stays shown either way.
@@ -24,50 +24,50 @@ int ShowWhere(DialogWindow* dialog, int controlId, bool applies)
 } // namespace
 
 const RestrictionEntry ScanPage1RestrictionTable[] = {
-    {ScanLabelId(kIdcScanType), kLabel, kPageRuleCodes},
+    {ScanLabelId(kIdcScanType), kScanSettingsLabel, kPageRuleCodes},
     {kIdcScanType, kControl, kPageRuleCodes},
-    {ScanLabelId(kIdcScanPriCheckTime), kLabel, kFreeCodes},
-    {kIdcScanPriCheckTime, kControl, kFreeCodes},
-    {kIdcScanTalkBack, kControl, kFreeCodes},
-    {ScanLabelId(kIdcScanRevertCh), kLabel, kFreeCodes},
-    {kIdcScanRevertCh, kControl, kFreeCodes},
-    {ScanLabelId(kIdcScanSelectGroup), kLabel, kFreeCodes},
-    {kIdcScanSelectGroup, kControl, kFreeCodes},
-    {ScanLabelId(kIdcScanSelectChannel), kLabel, kFreeCodes},
-    {kIdcScanSelectChannel, kControl, kFreeCodes},
-    {kIdcScanPri1Scan, kControl, kFreeCodes},
-    {kIdcScanPri2Scan, kControl, kFreeCodes},
+    {ScanLabelId(kIdcScanPriCheckTime), kScanSettingsLabel, kScanSettingsFreeCodes},
+    {kIdcScanPriCheckTime, kControl, kScanSettingsFreeCodes},
+    {kIdcScanTalkBack, kControl, kScanSettingsFreeCodes},
+    {ScanLabelId(kIdcScanRevertCh), kScanSettingsLabel, kScanSettingsFreeCodes},
+    {kIdcScanRevertCh, kControl, kScanSettingsFreeCodes},
+    {ScanLabelId(kIdcScanSelectGroup), kScanSettingsLabel, kScanSettingsFreeCodes},
+    {kIdcScanSelectGroup, kControl, kScanSettingsFreeCodes},
+    {ScanLabelId(kIdcScanSelectChannel), kScanSettingsLabel, kScanSettingsFreeCodes},
+    {kIdcScanSelectChannel, kControl, kScanSettingsFreeCodes},
+    {kIdcScanPri1Scan, kControl, kScanSettingsFreeCodes},
+    {kIdcScanPri2Scan, kControl, kScanSettingsFreeCodes},
     {kIdcScanGroupScan, kControl, kPageRuleCodes},
-    {kIdcScanBeep, kControl, kFreeCodes},
-    {kIdcScanEdit, kControl, kFreeCodes},
-    {ScanLabelId(kIdcScanDisplay), kLabel, kPageRuleCodes},
+    {kIdcScanBeep, kControl, kScanSettingsFreeCodes},
+    {kIdcScanEdit, kControl, kScanSettingsFreeCodes},
+    {ScanLabelId(kIdcScanDisplay), kScanSettingsLabel, kPageRuleCodes},
     {kIdcScanDisplay, kControl, kPageRuleCodes},
-    {ScanLabelId(kIdcScanResumeTime1), kLabel, kFreeCodes},
-    {kIdcScanResumeTime1, kControl, kFreeCodes},
-    {ScanLabelId(kIdcScanResumeTime2), kLabel, kFreeCodes},
-    {kIdcScanResumeTime2, kControl, kFreeCodes},
+    {ScanLabelId(kIdcScanResumeTime1), kScanSettingsLabel, kScanSettingsFreeCodes},
+    {kIdcScanResumeTime1, kControl, kScanSettingsFreeCodes},
+    {ScanLabelId(kIdcScanResumeTime2), kScanSettingsLabel, kScanSettingsFreeCodes},
+    {kIdcScanResumeTime2, kControl, kScanSettingsFreeCodes},
     {kRestrictionTableEnd, 0, nullptr},
 };
 
 const RestrictionEntry ScanPage2RestrictionTable[] = {
-    {ScanLabelId(kIdcGroupScanPriCheckTime), kLabel, kFreeCodes},
-    {kIdcGroupScanPriCheckTime, kControl, kFreeCodes},
-    {kIdcGroupScanTalkBack, kControl, kFreeCodes},
-    {ScanLabelId(kIdcGroupScanRevertCh), kLabel, kFreeCodes},
-    {kIdcGroupScanRevertCh, kControl, kFreeCodes},
-    {ScanLabelId(kIdcGroupScanSelectGroup), kLabel, kFreeCodes},
-    {kIdcGroupScanSelectGroup, kControl, kFreeCodes},
-    {ScanLabelId(kIdcGroupScanSelectChannel), kLabel, kFreeCodes},
-    {kIdcGroupScanSelectChannel, kControl, kFreeCodes},
-    {kIdcGroupScanPri1Scan, kControl, kFreeCodes},
-    {kIdcGroupScanBeep, kControl, kFreeCodes},
-    {kIdcGroupScanEdit, kControl, kFreeCodes},
-    {ScanLabelId(kIdcGroupScanDisplay), kLabel, kPageRuleCodes},
+    {ScanLabelId(kIdcGroupScanPriCheckTime), kScanSettingsLabel, kScanSettingsFreeCodes},
+    {kIdcGroupScanPriCheckTime, kControl, kScanSettingsFreeCodes},
+    {kIdcGroupScanTalkBack, kControl, kScanSettingsFreeCodes},
+    {ScanLabelId(kIdcGroupScanRevertCh), kScanSettingsLabel, kScanSettingsFreeCodes},
+    {kIdcGroupScanRevertCh, kControl, kScanSettingsFreeCodes},
+    {ScanLabelId(kIdcGroupScanSelectGroup), kScanSettingsLabel, kScanSettingsFreeCodes},
+    {kIdcGroupScanSelectGroup, kControl, kScanSettingsFreeCodes},
+    {ScanLabelId(kIdcGroupScanSelectChannel), kScanSettingsLabel, kScanSettingsFreeCodes},
+    {kIdcGroupScanSelectChannel, kControl, kScanSettingsFreeCodes},
+    {kIdcGroupScanPri1Scan, kControl, kScanSettingsFreeCodes},
+    {kIdcGroupScanBeep, kControl, kScanSettingsFreeCodes},
+    {kIdcGroupScanEdit, kControl, kScanSettingsFreeCodes},
+    {ScanLabelId(kIdcGroupScanDisplay), kScanSettingsLabel, kPageRuleCodes},
     {kIdcGroupScanDisplay, kControl, kPageRuleCodes},
-    {ScanLabelId(kIdcGroupScanResumeTime1), kLabel, kFreeCodes},
-    {kIdcGroupScanResumeTime1, kControl, kFreeCodes},
-    {ScanLabelId(kIdcGroupScanResumeTime2), kLabel, kFreeCodes},
-    {kIdcGroupScanResumeTime2, kControl, kFreeCodes},
+    {ScanLabelId(kIdcGroupScanResumeTime1), kScanSettingsLabel, kScanSettingsFreeCodes},
+    {kIdcGroupScanResumeTime1, kControl, kScanSettingsFreeCodes},
+    {ScanLabelId(kIdcGroupScanResumeTime2), kScanSettingsLabel, kScanSettingsFreeCodes},
+    {kIdcGroupScanResumeTime2, kControl, kScanSettingsFreeCodes},
     {kRestrictionTableEnd, 0, nullptr},
 };
 

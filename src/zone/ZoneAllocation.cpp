@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kStatusConventional = 0;
-constexpr int kStatusKrTrunk = 4;
+constexpr int kZoneAllocationStatusConventional = 0;
+constexpr int kZoneAllocationStatusKrTrunk = 4;
 
 bool IsChannel(int channel)
 {
@@ -72,7 +72,7 @@ void ZoneAllocationModel::LoadFromImage(const Byte* image)
     for (int group = 0; group < kGroupCount; ++group) {
         const auto g = static_cast<std::size_t>(group);
         const int status = GetGroupType(group, image);
-        shown_[g] = group < groupCount_ && (status == kStatusConventional || status == kStatusKrTrunk);
+        shown_[g] = group < groupCount_ && (status == kZoneAllocationStatusConventional || status == kZoneAllocationStatusKrTrunk);
         limitedTo16_[g] = IsZoneLimitedTo16(image, group);
         storedPri2_[g] = GetEepromItem(kEepromGroupPriority2Slot, group, image, 1);
         groupTags_[g] = TagTextToUtf8(GetGroupTag(image, group));

@@ -16,9 +16,9 @@ template <std::uint8_t code>
 constexpr std::uint8_t kEveryCode[kRestrictionCodeCount] = {code, code, code, code, code, code, code, code,
                                                             code, code, code, code, code, code, code};
 
-constexpr const std::uint8_t* kFree = kEveryCode<kRestrictNone>;
-constexpr const std::uint8_t* kEnableRule = kEveryCode<kRestrictEnableRule>;
-constexpr const std::uint8_t* kShowRule = kEveryCode<kRestrictShowRule>;
+constexpr const std::uint8_t* kZoneInfoFree = kEveryCode<kRestrictNone>;
+constexpr const std::uint8_t* kZoneInfoEnableRule = kEveryCode<kRestrictEnableRule>;
+constexpr const std::uint8_t* kZoneInfoShowRule = kEveryCode<kRestrictShowRule>;
 
 bool IsTagDisplay(int displayType)
 {
@@ -47,11 +47,11 @@ ST_DISPDATA GroupStatusTable[6] = {
 };
 
 const RestrictionEntry ZoneInfoRestrictionTable[] = {
-    {kIdcZoneGroupLabel, 0, kFree},         {kIdcZoneGroup, 1, kFree},
-    {kIdcZoneTagLabel, 0, kShowRule},       {kIdcZoneTag, 1, kShowRule},
-    {kIdcZoneAnnounceLabel, 0, kShowRule},  {kIdcZoneAnnounce, 1, kShowRule},
-    {kIdcZoneGroupScanLabel, 0, kShowRule}, {kIdcZoneGroupScan, 1, kShowRule},
-    {kIdcZoneStatusLabel, 0, kEnableRule},  {kIdcZoneStatus, 1, kEnableRule},
+    {kIdcZoneGroupLabel, 0, kZoneInfoFree},         {kIdcZoneGroup, 1, kZoneInfoFree},
+    {kIdcZoneTagLabel, 0, kZoneInfoShowRule},       {kIdcZoneTag, 1, kZoneInfoShowRule},
+    {kIdcZoneAnnounceLabel, 0, kZoneInfoShowRule},  {kIdcZoneAnnounce, 1, kZoneInfoShowRule},
+    {kIdcZoneGroupScanLabel, 0, kZoneInfoShowRule}, {kIdcZoneGroupScan, 1, kZoneInfoShowRule},
+    {kIdcZoneStatusLabel, 0, kZoneInfoEnableRule},  {kIdcZoneStatus, 1, kZoneInfoEnableRule},
     {kRestrictionTableEnd, 0, nullptr},
 };
 

@@ -20,8 +20,8 @@ constexpr ZoneComboModeRule kModeRules[] = {
     {kZoneModeDisabled, false, false, true},
 };
 
-constexpr int kTaggedDisplayTypes[] = {2, 5, 6};
-constexpr int kNoPri2Slot = 0xFF;
+constexpr int kZoneSelectionTaggedDisplayTypes[] = {2, 5, 6};
+constexpr int kZoneSelectionNoPri2Slot = 0xFF;
 
 std::string SlotLabel(const std::string& prefix, int slot, const std::string& tag, bool withTag)
 {
@@ -50,8 +50,8 @@ ZoneRowTable MakeNotUsedRows()
 bool ZoneRowsShowTags(const Byte* image)
 {
     const int type = GetDisplayType(image);
-    return std::find(std::begin(kTaggedDisplayTypes), std::end(kTaggedDisplayTypes), type) !=
-           std::end(kTaggedDisplayTypes);
+    return std::find(std::begin(kZoneSelectionTaggedDisplayTypes), std::end(kZoneSelectionTaggedDisplayTypes), type) !=
+           std::end(kZoneSelectionTaggedDisplayTypes);
 }
 
 bool BuildGroupSlotRows(const SlotRowSource& source, int group, ZoneRowTable& rows)
@@ -112,7 +112,7 @@ bool HasUsablePri2(const Byte* image, int channelCount, int groupType, int group
     if (group < 0 || group >= kGroupCount)
         return false;
     const int slot = GetEepromItem(kEepromGroupPriority2Slot, group, image, 1);
-    if (slot == kNoPri2Slot || slot >= kGroupSlotCount)
+    if (slot == kZoneSelectionNoPri2Slot || slot >= kGroupSlotCount)
         return false;
     return GetGroupMemberChannel(image, channelCount, groupType, group, slot) != kNoListChannel;
 }

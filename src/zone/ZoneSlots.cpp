@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kStatusKrTrunk = 4;
+constexpr int kZoneSlotsStatusKrTrunk = 4;
 constexpr int kRotarySwSelectsGroups = 1;
 constexpr int kSixteenPositionSelector = 2;
 
@@ -50,7 +50,7 @@ void WriteZoneMember(Byte* image, int group, int slot, int channel)
 bool IsZoneLimitedTo16(const Byte* image, int group)
 {
     return GetRotarySwAction(image) == kRotarySwSelectsGroups ||
-           (IsZoneGroup(group) && GetGroupType(group, image) == kStatusKrTrunk);
+           (IsZoneGroup(group) && GetGroupType(group, image) == kZoneSlotsStatusKrTrunk);
 }
 
 int ConventionalZoneChannelCount(const Byte* image)

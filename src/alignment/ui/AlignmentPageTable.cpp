@@ -20,8 +20,8 @@ namespace {
 constexpr unsigned kTxOff = kStepTransmitOff;
 constexpr unsigned kAskTxOff = kStepAskFirst | kStepTransmitOff;
 constexpr unsigned kChannelTxOff = kStepSelectChannel | kStepTransmitOff;
-constexpr unsigned kMaxDevSteps = kStepTransmitOff | kStepSelectGenerator;
-constexpr unsigned kModBalSteps =
+constexpr unsigned kAlignmentPageTableMaxDevSteps = kStepTransmitOff | kStepSelectGenerator;
+constexpr unsigned kAlignmentPageTableModBalSteps =
     kStepAskFirst | kStepTransmitOff | kStepSelectGenerator | kStepTransmitOffAgain;
 constexpr unsigned kNoSteps = 0;
 constexpr int kNoKind = 0;
@@ -36,10 +36,10 @@ constexpr AlignmentPageRow kAlignmentPages[] = {
     {kIdcAlignmentTxPowerLow3, kTxOff, 1, 0, kNoKind, CreateCCHBaseTxPower},
     {kIdcAlignmentTxPowerLow2, kTxOff, 2, 0, kNoKind, CreateCCHBaseTxPower},
     {kIdcAlignmentTxPowerLow1, kTxOff, 3, 0, kNoKind, CreateCCHBaseTxPower},
-    {kIdcAlignmentMaxDevWide, kMaxDevSteps, 0, 0, kSelectKindMaxDev, CreateCCHBaseMaxDev},
-    {kIdcAlignmentMaxDevNarrow, kMaxDevSteps, 1, 0, kSelectKindMaxDev, CreateCCHBaseMaxDev},
-    {kIdcAlignmentModBalWide, kModBalSteps, 0, 0, kSelectKindModBal, CreateCCHBaseModBal},
-    {kIdcAlignmentModBalNarrow, kModBalSteps, 1, 0, kSelectKindModBal, CreateCCHBaseModBal},
+    {kIdcAlignmentMaxDevWide, kAlignmentPageTableMaxDevSteps, 0, 0, kSelectKindMaxDev, CreateCCHBaseMaxDev},
+    {kIdcAlignmentMaxDevNarrow, kAlignmentPageTableMaxDevSteps, 1, 0, kSelectKindMaxDev, CreateCCHBaseMaxDev},
+    {kIdcAlignmentModBalWide, kAlignmentPageTableModBalSteps, 0, 0, kSelectKindModBal, CreateCCHBaseModBal},
+    {kIdcAlignmentModBalNarrow, kAlignmentPageTableModBalSteps, 1, 0, kSelectKindModBal, CreateCCHBaseModBal},
     {kIdcAlignmentCtcssDevWide, kTxOff, 0, 0, kNoKind, CreateCCHBaseSubAudioCTCSS},
     {kIdcAlignmentCtcssDevNarrow, kTxOff, 1, 0, kNoKind, CreateCCHBaseSubAudioCTCSS},
     {kIdcAlignmentDcsDevWide, kTxOff, 0, 0, kNoKind, CreateCCHBaseSubAudioDCS},

@@ -18,28 +18,28 @@
 
 namespace {
 
-constexpr int kHeaderLine = 0;
+constexpr int kChannelRowPageHeaderLine = 0;
 constexpr int kFirstRowLine = 1;
-constexpr int kScaleLine = kFirstRowLine + kChannelRowCount;
-constexpr int kReadoutLine = kScaleLine + 1;
+constexpr int kChannelRowPageScaleLine = kFirstRowLine + kChannelRowCount;
+constexpr int kReadoutLine = kChannelRowPageScaleLine + 1;
 constexpr int kModeLine = kReadoutLine + 1;
-constexpr int kButtonLine = kModeLine + 1;
-constexpr int kSgLine = kButtonLine + 1;
+constexpr int kChannelRowPageButtonLine = kModeLine + 1;
+constexpr int kSgLine = kChannelRowPageButtonLine + 1;
 
-enum RowColumn { kColNumber, kColFrequency, kColScroll, kColEdit, kColUpDown, kColPtt, kColDefault };
+enum RowColumn { kChannelRowPageColNumber, kChannelRowPageColFrequency, kChannelRowPageColScroll, kChannelRowPageColEdit, kChannelRowPageColUpDown, kChannelRowPageColPtt, kChannelRowPageColDefault };
 
 void AddRows(std::vector<ControlRow>& table)
 {
     for (int n = 0; n < kChannelRowCount; ++n) {
         const int line = kFirstRowLine + n;
-        table.push_back({kIdcRowLabel + n, ControlKind::Label, "", line, kColNumber, kNoGroup});
+        table.push_back({kIdcRowLabel + n, ControlKind::Label, "", line, kChannelRowPageColNumber, kNoGroup});
         table.push_back(
-            {kIdcRowFrequency + n, ControlKind::Label, "000.00000", line, kColFrequency, kNoGroup});
-        table.push_back({kIdcRowScroll + n, ControlKind::Custom, "", line, kColScroll, kNoGroup});
-        table.push_back({kIdcRowEdit + n, ControlKind::Edit, "", line, kColEdit, kNoGroup});
-        table.push_back({kIdcRowUpDown + n, ControlKind::UpDown, "", line, kColUpDown, kNoGroup});
-        table.push_back({kIdcRowPtt + n, ControlKind::PushButton, "PTT", line, kColPtt, kNoGroup});
-        table.push_back({kIdcRowDefault + n, ControlKind::Label, "", line, kColDefault, kNoGroup});
+            {kIdcRowFrequency + n, ControlKind::Label, "000.00000", line, kChannelRowPageColFrequency, kNoGroup});
+        table.push_back({kIdcRowScroll + n, ControlKind::Custom, "", line, kChannelRowPageColScroll, kNoGroup});
+        table.push_back({kIdcRowEdit + n, ControlKind::Edit, "", line, kChannelRowPageColEdit, kNoGroup});
+        table.push_back({kIdcRowUpDown + n, ControlKind::UpDown, "", line, kChannelRowPageColUpDown, kNoGroup});
+        table.push_back({kIdcRowPtt + n, ControlKind::PushButton, "PTT", line, kChannelRowPageColPtt, kNoGroup});
+        table.push_back({kIdcRowDefault + n, ControlKind::Label, "", line, kChannelRowPageColDefault, kNoGroup});
     }
 }
 
@@ -100,24 +100,24 @@ std::vector<ControlRow> MakeTemplate(int templateId)
     // The tone template names its "Hz" label 1101, so its channel caption has no id.
     const int channelCaption = templateId == kTemplateToneControls ? kStaticControlId : 1101;
     std::vector<ControlRow> table{
-        {channelCaption, ControlKind::Label, "CH", kHeaderLine, kColNumber, kNoGroup},
-        {1102, ControlKind::Label, "Freq [MHz]", kHeaderLine, kColFrequency, kNoGroup},
-        {1103, ControlKind::Label, "Data", kHeaderLine, kColScroll, kNoGroup},
-        {1105, ControlKind::Label, "Default", kHeaderLine, kColDefault, kNoGroup},
+        {channelCaption, ControlKind::Label, "CH", kChannelRowPageHeaderLine, kChannelRowPageColNumber, kNoGroup},
+        {1102, ControlKind::Label, "Freq [MHz]", kChannelRowPageHeaderLine, kChannelRowPageColFrequency, kNoGroup},
+        {1103, ControlKind::Label, "Data", kChannelRowPageHeaderLine, kChannelRowPageColScroll, kNoGroup},
+        {1105, ControlKind::Label, "Default", kChannelRowPageHeaderLine, kChannelRowPageColDefault, kNoGroup},
     };
     AddRows(table);
     // The scale sits under the scroll bars only, so its line holds an empty label first.
-    table.push_back({kStaticControlId, ControlKind::Label, "", kScaleLine, kColNumber, kNoGroup});
-    AddScaleRows(table, kScaleLine, kColScroll);
+    table.push_back({kStaticControlId, ControlKind::Label, "", kChannelRowPageScaleLine, kChannelRowPageColNumber, kNoGroup});
+    AddScaleRows(table, kChannelRowPageScaleLine, kChannelRowPageColScroll);
     table.push_back({kIdcIndicator, ControlKind::Label, "RX", kReadoutLine, 0, kNoGroup});
     AddReadout(table, templateId);
     table.push_back({1104, ControlKind::Label, "ADJ Type", kModeLine, 0, kNoGroup});
     table.push_back({kIdcModeBasic, ControlKind::RadioButton, "Basic", kModeLine, 1, kNoGroup});
     table.push_back({kIdcModeAllFreq, ControlKind::RadioButton, "All Freq", kModeLine, 2, kNoGroup});
     table.push_back({kIdcModeSingle, ControlKind::RadioButton, "Single", kModeLine, 3, kNoGroup});
-    table.push_back({kIdcHelp, ControlKind::PushButton, "Help", kButtonLine, 0, kNoGroup});
-    table.push_back({kIdOk, ControlKind::PushButton, "OK", kButtonLine, 4, kNoGroup});
-    table.push_back({kIdCancel, ControlKind::PushButton, "Cancel", kButtonLine, 5, kNoGroup});
+    table.push_back({kIdcHelp, ControlKind::PushButton, "Help", kChannelRowPageButtonLine, 0, kNoGroup});
+    table.push_back({kIdOk, ControlKind::PushButton, "OK", kChannelRowPageButtonLine, 4, kNoGroup});
+    table.push_back({kIdCancel, ControlKind::PushButton, "Cancel", kChannelRowPageButtonLine, 5, kNoGroup});
     return table;
 }
 

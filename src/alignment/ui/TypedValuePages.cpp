@@ -45,7 +45,7 @@ std::string RangeText(const TypedAlignmentItem& item)
 }
 
 // The LTR page: a column each for the factory value, the current value and the new one.
-enum LtrColumn { kColGroup, kColLevel, kColDefault, kColCurrent, kColNew };
+enum LtrColumn { kColGroup, kColLevel, kTypedValuePagesColDefault, kColCurrent, kColNew };
 constexpr int kLtrHeaderLine = 1;
 constexpr int kLtrFirstRowLine = 2;
 constexpr int kLtrButtonLine = kLtrFirstRowLine + kLtrDeviationRows;
@@ -56,7 +56,7 @@ std::vector<ControlRow> MakeLtrControls()
 {
     std::vector<ControlRow> table{
         {kIdcTypedValueLabel, Label, kLtrLabel, 0, 0, kNoGroup},
-        {kStaticControlId, Label, "Default", kLtrHeaderLine, kColDefault, kNoGroup},
+        {kStaticControlId, Label, "Default", kLtrHeaderLine, kTypedValuePagesColDefault, kNoGroup},
         {kStaticControlId, Label, "Current", kLtrHeaderLine, kColCurrent, kNoGroup},
         {kStaticControlId, Label, "New", kLtrHeaderLine, kColNew, kNoGroup},
     };
@@ -65,7 +65,7 @@ std::vector<ControlRow> MakeLtrControls()
         if (r % 3 == 0)
             table.push_back({kStaticControlId, Label, r == 0 ? "Wide" : "Narrow", line, kColGroup, kNoGroup});
         table.push_back({kStaticControlId, Label, kLtrLevels[r % 3], line, kColLevel, kNoGroup});
-        table.push_back({kIdcLtrDefault + r, Label, "", line, kColDefault, kNoGroup});
+        table.push_back({kIdcLtrDefault + r, Label, "", line, kTypedValuePagesColDefault, kNoGroup});
         table.push_back({kIdcTypedValueCurrent + r, Label, "", line, kColCurrent, kNoGroup});
         table.push_back({kIdcTypedValueNew + r, Edit, "", line, kColNew, kNoGroup});
     }

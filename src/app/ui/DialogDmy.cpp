@@ -33,7 +33,7 @@ constexpr int kTwoToneSection = 2;
 constexpr int kHelpFrameSection = 3;
 
 constexpr int kTopRow = 0;
-constexpr int kMiddleRow = 1;
+constexpr int kDialogDmyMiddleRow = 1;
 constexpr int kMinTopHeight = 140;
 constexpr int kMinMiddleHeight = 100;
 // The button row and the splitter bars under the two table rows.
@@ -44,9 +44,9 @@ constexpr const char* kMaximizeEntry = "Maximize";
 constexpr const char* kVisibleEntry = "Visible";
 
 // The Edit menu's commands, which go to the pane that has the focus.
-constexpr int kCmdRowCopy = 32901;
-constexpr int kCmdRowPaste = 32902;
-constexpr int kForwardedCommands[] = {kCmdEditCopy, kCmdEditPaste, kCmdRowCopy, kCmdRowPaste};
+constexpr int kDialogDmyCmdRowCopy = 32901;
+constexpr int kDialogDmyCmdRowPaste = 32902;
+constexpr int kForwardedCommands[] = {kCmdEditCopy, kCmdEditPaste, kDialogDmyCmdRowCopy, kDialogDmyCmdRowPaste};
 
 std::string SectionName(int row)
 {
@@ -239,7 +239,7 @@ void CDialogDmy::ApplyRatios(QSize frameSize)
 {
     const auto [top, middle] = TableRowHeights(frameSize.height(), loadedRatios_);
     helpFrame_->SetPaneHeight(kTopRow, top);
-    helpFrame_->SetPaneHeight(kMiddleRow, middle);
+    helpFrame_->SetPaneHeight(kDialogDmyMiddleRow, middle);
     helpFrame_->SetFirstColumnWidth(ShareOf(frameSize.width(), loadedRatios_[2]));
 }
 
@@ -275,7 +275,7 @@ BarPosition CDialogDmy::CurrentBarPosition() const
 {
     const QSize client = helpFrame_->size();
     return {Ratio(helpFrame_->RowHeight(kTopRow), client.height()),
-            Ratio(helpFrame_->RowHeight(kMiddleRow), client.height()),
+            Ratio(helpFrame_->RowHeight(kDialogDmyMiddleRow), client.height()),
             Ratio(helpFrame_->FirstColumnWidth(), client.width())};
 }
 

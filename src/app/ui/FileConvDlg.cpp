@@ -97,13 +97,13 @@ constexpr int kUserMaxChs[] = {1, 4, 64};
 // Display and keypad rows (positions in their tables) of each product type 0-2: mobile and repeater heads,
 // or portable bodies. The DTMF keypad is offered in the service modes only.
 constexpr int kHeadLcdRows[] = {0, 1};
-constexpr int kPortableLcdRows[] = {2, 3};
+constexpr int kFileConvDlgPortableLcdRows[] = {2, 3};
 constexpr int kHeadKeyRows[] = {0, 1};
 constexpr int kPortableKeyRows[] = {2, 3, 4};
 constexpr int kDtmfKeyValue = 4;
-constexpr int kPortableProductType = 2;
+constexpr int kFileConvDlgPortableProductType = 2;
 
-constexpr int kDisplayTypeBits = 0x0F;
+constexpr int kFileConvDlgDisplayTypeBits = 0x0F;
 
 bool InServiceMode()
 {
@@ -158,7 +158,7 @@ bool KeepsAnything(const ConvertKeepChoice& choice)
 
 int ProductKindOf(int productType)
 {
-    return std::clamp(productType, 0, kPortableProductType);
+    return std::clamp(productType, 0, kFileConvDlgPortableProductType);
 }
 
 } // namespace
@@ -201,9 +201,9 @@ void CFileConvModelDlg::BuildOfferedLists()
     if (!all)
         std::erase_if(headKeys, [](const ST_DISPDATA& row) { return row.value == kDtmfKeyValue; });
     for (int product = 0; product < kProductKinds; ++product) {
-        const bool portable = product == kPortableProductType;
+        const bool portable = product == kFileConvDlgPortableProductType;
         lcdTypeByProduct_[product] =
-            RowsAt(ConvertLcdTypeOptions, portable ? kPortableLcdRows : kHeadLcdRows);
+            RowsAt(ConvertLcdTypeOptions, portable ? kFileConvDlgPortableLcdRows : kHeadLcdRows);
         keyTypeByProduct_[product] = portable ? RowsAt(ConvertKeyTypeOptions, kPortableKeyRows) : headKeys;
     }
 }
@@ -223,7 +223,7 @@ void CFileConvModelDlg::ShowCurrentModel()
     if (lcd.empty())
         for (const ST_DISPDATA& row : lcdTypeByProduct_[ProductKindOf(current.productType)])
             if (row.value != kOptionTableEnd &&
-                (row.value & kDisplayTypeBits) == (current.lcdType & kDisplayTypeBits))
+                (row.value & kFileConvDlgDisplayTypeBits) == (current.lcdType & kFileConvDlgDisplayTypeBits))
                 lcd = row.text;
     controls.SetDlgItemText(kIdcConvCurrentLcdType,
                             lcd.empty() ? TextOrCode(ConvertLcdTypeOptions, current.lcdType) : lcd);

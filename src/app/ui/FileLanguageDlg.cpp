@@ -29,7 +29,7 @@ constexpr const char* kAllFilesFilter = "All files (*)";
 constexpr int kMsgGarbleWarning = 33302;     // "There is a possibility of the garble. ..."
 constexpr int kMsgLanguageNotLoaded = 34002; // "The language file could not be loaded; ..."
 
-const ControlRow kControls[] = {
+const ControlRow kFileLanguageDlgControls[] = {
     {kIdcLanguageFileTitle, ControlKind::Label, "Language File", 0, kLabelColumn, kNoGroup},
     {kIdcLanguageFileName, ControlKind::Label, "", 0, kFieldColumn, kNoGroup},
     {kIdcLanguageSelectFile, ControlKind::PushButton, "Select File", 1, kFieldColumn, kNoGroup},
@@ -81,19 +81,19 @@ std::string BrowseLanguageFile(const std::string& filter)
 const PageTables& FileLanguageTables()
 {
     static const PageTables tables{
-        .name = "FileLanguage", .formId = CFileLanguageDlg::kDialogId, .controls = kControls};
+        .name = "FileLanguage", .formId = CFileLanguageDlg::kDialogId, .controls = kFileLanguageDlgControls};
     return tables;
 }
 
 CFileLanguageDlg::CFileLanguageDlg(std::function<bool()> mayReplace, QWidget* parent)
-    : TableDialog(kDialogId, kControls, EnterKey::NeverCloses, parent), mayReplace_(std::move(mayReplace))
+    : TableDialog(kDialogId, kFileLanguageDlgControls, EnterKey::NeverCloses, parent), mayReplace_(std::move(mayReplace))
 {
     setWindowTitle(QStringLiteral("Language"));
 }
 
 void CFileLanguageDlg::OnInitDialog()
 {
-    LocalizeDialog(*this, kControls, kDialogId, 0);
+    LocalizeDialog(*this, kFileLanguageDlgControls, kDialogId, 0);
     Controls().EnableDlgItem(kHelpButtonId, IsHelpInstalled());
     const std::string stored = ReadProfileString(kLanguageSection, kLanguageEntry, "");
     if (IsExistingFile(stored))

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kLabelsTextControl = 3901;
 constexpr int kItemsPerColumn = 15;
-constexpr int kButtonLine = kItemsPerColumn;
+constexpr int kItemVisibleButtonLine = kItemsPerColumn;
 // The "&Visible" item and the separator under it open the "Main Items" submenu.
 constexpr int kMenuHeadItems = 2;
 
@@ -45,15 +45,15 @@ template <std::size_t... I> constexpr auto MakeControls(std::index_sequence<I...
 {
     return std::array<ControlRow, sizeof...(I) + 2>{
         CheckBoxRow(static_cast<int>(I))...,
-        ControlRow{kIdOk, ControlKind::PushButton, "OK", kButtonLine, 0, kNoGroup},
-        ControlRow{kIdCancel, ControlKind::PushButton, "Cancel", kButtonLine, 1, kNoGroup},
+        ControlRow{kIdOk, ControlKind::PushButton, "OK", kItemVisibleButtonLine, 0, kNoGroup},
+        ControlRow{kIdCancel, ControlKind::PushButton, "Cancel", kItemVisibleButtonLine, 1, kNoGroup},
     };
 }
 
-constexpr auto kControls = MakeControls(std::make_index_sequence<CItemVisible::kMaxItems>());
+constexpr auto kItemVisibleControls = MakeControls(std::make_index_sequence<CItemVisible::kMaxItems>());
 // The rows localised by their own ids: everything but the check boxes, whose texts name the items.
 constexpr std::span<const ControlRow> kLocalizedControls =
-    std::span(kControls).subspan(CItemVisible::kMaxItems);
+    std::span(kItemVisibleControls).subspan(CItemVisible::kMaxItems);
 
 ST_DISPDATA* LabelsOfKind(int listPaneKind)
 {
@@ -80,12 +80,12 @@ const MainItemEntry* FindMainItem(const MainItemEntry* table, int commandId)
 const PageTables& ItemVisibleTables()
 {
     static const PageTables tables{
-        .name = "ItemVisible", .formId = CItemVisible::kDialogId, .controls = kControls};
+        .name = "ItemVisible", .formId = CItemVisible::kDialogId, .controls = kItemVisibleControls};
     return tables;
 }
 
 CItemVisible::CItemVisible(std::span<ItemVisibleEntry> entries, int listPaneKind, QWidget* parent)
-    : TableDialog(kDialogId, kControls, EnterKey::NeverCloses, parent), entries_(entries),
+    : TableDialog(kDialogId, kItemVisibleControls, EnterKey::NeverCloses, parent), entries_(entries),
       listPaneKind_(listPaneKind)
 {
     setWindowTitle(QStringLiteral("Visible"));

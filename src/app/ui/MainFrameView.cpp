@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int kLastMainItemCommand = 32808;
-constexpr int kConventionalListKind = 1;
+constexpr int kMainFrameViewConventionalListKind = 1;
 // Columns up to this one stay in place while the grid scrolls sideways, where they are shown.
 constexpr int kLastFrozenColumnConventional = 3;
 constexpr int kLastFrozenColumnOther = 0;
@@ -155,7 +155,7 @@ void CMainFrame::ToggleMainItem(bool flip, int commandId)
             grid.SetColHidden(column, row->visible == 0);
     }
     const int lastFrozen =
-        pane->GetPaneKind() == kConventionalListKind ? kLastFrozenColumnConventional : kLastFrozenColumnOther;
+        pane->GetPaneKind() == kMainFrameViewConventionalListKind ? kLastFrozenColumnConventional : kLastFrozenColumnOther;
     int frozen = grid.FixedCols();
     for (int column = frozen; column <= lastFrozen; ++column)
         if (!grid.ColHidden(column))

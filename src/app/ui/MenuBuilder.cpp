@@ -19,14 +19,14 @@ namespace {
 
 using When = MenuCondition;
 
-constexpr int kSeparator = 0;
+constexpr int kMenuBuilderSeparator = 0;
 
 struct MenuTree;
 
 // One item of a menu: a command (by id; its text comes from the command texts), a separator, a submenu,
 // or the place where the windows' commands of that place go.
 struct MenuRow {
-    int id = kSeparator;
+    int id = kMenuBuilderSeparator;
     When when = When::Always;
     CommandTextStyle style = CommandTextStyle::Menu;
     const MenuTree* submenu = nullptr; // set: the row opens this submenu
@@ -40,16 +40,16 @@ struct MenuTree {
 
 constexpr MenuRow Submenu(const MenuTree& menu, When when = When::Always)
 {
-    return {kSeparator, when, CommandTextStyle::Menu, &menu};
+    return {kMenuBuilderSeparator, when, CommandTextStyle::Menu, &menu};
 }
 
 constexpr MenuRow WindowsAt(MenuPlace place)
 {
-    return {kSeparator, When::Always, CommandTextStyle::Menu, nullptr, place};
+    return {kMenuBuilderSeparator, When::Always, CommandTextStyle::Menu, nullptr, place};
 }
 
 // The submenus that are rebuilt when their menu opens are listed once and shared by the first build.
-constexpr MenuRow kMainItemsHeadRows[] = {{kCmdMainItemsVisible}, {kSeparator}};
+constexpr MenuRow kMainItemsHeadRows[] = {{kCmdMainItemsVisible}, {kMenuBuilderSeparator}};
 constexpr MenuRow kSubItemsRows[] = {{kCmdHelpTopic}, {kCmdRelatedItem, When::NotNormalAccess}};
 constexpr MenuTree kMainItemsMenu{"&Main Items", kMainItemsHeadRows};
 constexpr MenuTree kSubItemsMenu{"Sub &Items", kSubItemsRows};
@@ -92,22 +92,22 @@ constexpr MenuRow kFileRows[] = {
     {kCmdFileOpen},
     {kCmdFileSave},
     {kCmdFileSaveAs},
-    {kSeparator},
+    {kMenuBuilderSeparator},
     {kCmdConfigure},
     WindowsAt(MenuPlace::File),
-    {kSeparator},
+    {kMenuBuilderSeparator},
     {kCmdFilePrint},
     {kCmdPrintPreview},
     {kCmdPageSetup},
     {kCmdExportToFile},
-    {kSeparator},
+    {kMenuBuilderSeparator},
     {kCmdRecentFileFirst},
-    {kSeparator},
+    {kMenuBuilderSeparator},
     {kCmdAppExit},
 };
 constexpr MenuRow kViewRows[] = {
-    {kCmdViewToolBar},          {kCmdViewStatusBar},     {kSeparator},
-    Submenu(kMainItemsMenu),    Submenu(kSubItemsMenu),  {kSeparator},
+    {kCmdViewToolBar},          {kCmdViewStatusBar},     {kMenuBuilderSeparator},
+    Submenu(kMainItemsMenu),    Submenu(kSubItemsMenu),  {kMenuBuilderSeparator},
     WindowsAt(MenuPlace::View), {kCmdChangeDisplayMode},
 };
 constexpr MenuRow kSignalingRows[] = {
@@ -116,18 +116,18 @@ constexpr MenuRow kSignalingRows[] = {
 };
 constexpr MenuRow kRadioRows[] = {
     {kCmdUpload},           {kCmdDownload},       {kCmdDownloadManufacture},
-    {kSeparator},           {kCmdBasicAlignment}, {kCmdChannelFineAlignment},
-    {kCmdAlignment},        {kSeparator},         {kCmdRadioDataRecovery},
-    {kCmdAdjDataToDefault}, {kSeparator},         {kCmdFirmwareUpdate},
+    {kMenuBuilderSeparator},           {kCmdBasicAlignment}, {kCmdChannelFineAlignment},
+    {kCmdAlignment},        {kMenuBuilderSeparator},         {kCmdRadioDataRecovery},
+    {kCmdAdjDataToDefault}, {kMenuBuilderSeparator},         {kCmdFirmwareUpdate},
     {kCmdMaintenance},
 };
 constexpr MenuRow kChannelRows[] = {
     WindowsAt(MenuPlace::Channel),
-    {kSeparator},
+    {kMenuBuilderSeparator},
     {kCmdChannelCopy},
     {kCmdChannelPaste},
 };
-constexpr MenuRow kHelpRows[] = {{kCmdHelpTopics}, {kCmdGetStarted}, {kSeparator}, {kCmdAppAbout}};
+constexpr MenuRow kHelpRows[] = {{kCmdHelpTopics}, {kCmdGetStarted}, {kMenuBuilderSeparator}, {kCmdAppAbout}};
 
 constexpr MenuTree kMainMenus[] = {
     {"&File", kFileRows},       {"&Edit", kEditPlainRows},      {"&View", kViewRows},
@@ -224,7 +224,7 @@ void AppendRows(QMenu* menu, std::span<const MenuRow> rows, const RowSource& sou
             AppendWindowCommands(menu, row.place, source);
         else if (row.submenu != nullptr)
             AppendRows(menu->addMenu(QString::fromUtf8(row.submenu->title)), row.submenu->rows, source);
-        else if (row.id == kSeparator)
+        else if (row.id == kMenuBuilderSeparator)
             menu->addSeparator();
         else
             AddCommand(menu, row.id, row.style);

@@ -17,10 +17,10 @@
 
 namespace {
 
-constexpr int kConventionalListKind = 1;
+constexpr int kMenuSetupConventionalListKind = 1;
 constexpr int kLtrGroupListKind = 3;
 constexpr int kFirstChannelRow = 2; // below the grid's two header rows
-constexpr int kNoPri1Channel = 0xFFFF;
+constexpr int kMenuSetupNoPri1Channel = 0xFFFF;
 constexpr int kNoLtrPri1Record = 0xFF;
 
 // The display types of the radios with a display.
@@ -62,9 +62,9 @@ Pri1State ReadPri1State(int kind, int channel, bool oneRowSelected, const Byte* 
 {
     Pri1State state;
     const bool lookInGroups = channel >= 0 && oneRowSelected;
-    if (kind == kConventionalListKind) {
+    if (kind == kMenuSetupConventionalListKind) {
         const int pri1 = GetPri1Channel(image);
-        state.isPri1 = pri1 != kNoPri1Channel && pri1 == channel;
+        state.isPri1 = pri1 != kMenuSetupNoPri1Channel && pri1 == channel;
         state.inGroup = lookInGroups && IsChannelInAnyGroup(image, channel);
     } else if (kind == kLtrGroupListKind) {
         const int pri1 = GetFlashItem(0, kFlashLtrPri1Record, image, 0);

@@ -41,10 +41,10 @@ constexpr int kNoKeypadChoice = 3; // a mobile radio has no keypad to choose
 // Positions of the display rows offered for each product: the first two for a mobile radio, the last two for
 // a portable one.
 constexpr int kMobileLcdRows[] = {0, 1};
-constexpr int kPortableLcdRows[] = {2, 3};
+constexpr int kNewFileDlgPortableLcdRows[] = {2, 3};
 constexpr int kNoKeyRow = 0;
 constexpr int kKeypadRows[] = {1, 2};
-constexpr int kFourKeys = 1;
+constexpr int kNewFileDlgFourKeys = 1;
 constexpr int kSixteenKeys = 2;
 constexpr int kDefaultLcdType = 2;
 
@@ -158,7 +158,7 @@ void CFileNewDlg::OnProductTypeChanged()
     else if (keypad->GetCurSel() < 0)
         keypad->SetCurSel(0);
     const std::vector<ST_DISPDATA> rows = mobile ? RowsOf(NewFileLcdTypeOptions, kMobileLcdRows)
-                                                 : RowsOf(NewFileLcdTypeOptions, kPortableLcdRows);
+                                                 : RowsOf(NewFileLcdTypeOptions, kNewFileDlgPortableLcdRows);
     const int lcd = ValueOrDefault(NewFileLcdTypeOptions, GetDisplayType(image_), kDefaultLcdType);
     FillComboFromOptions(Controls().GetComboBox(kIdcNewFileLcdType), rows.data(), lcd);
 }
@@ -186,7 +186,7 @@ void CFileNewDlg::RebuildKeypad(int lcdValue, int keyValue)
         return;
     }
     const std::vector<ST_DISPDATA> rows = RowsOf(NewFileKeyTypeOptions, kKeypadRows);
-    FillComboFromOptions(keypad, rows.data(), keyValue == kFourKeys ? kFourKeys : kSixteenKeys);
+    FillComboFromOptions(keypad, rows.data(), keyValue == kNewFileDlgFourKeys ? kNewFileDlgFourKeys : kSixteenKeys);
 }
 
 // The default file of the model the four choices make; empty when the program folder is unknown.

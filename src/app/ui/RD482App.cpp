@@ -36,7 +36,7 @@ namespace {
 
 CRD482App* g_application = nullptr;
 
-constexpr const char* kSettingsFileName = "RD482.xml";
+constexpr const char* kRD482AppSettingsFileName = "RD482.xml";
 // The help: a folder of pages in the program folder.
 constexpr const char* kHelpFolderName = "RD482WIN";
 
@@ -101,7 +101,7 @@ bool CRD482App::InitInstance()
 {
     // A save beyond the file size limit must fail with a message, not end the program.
     IgnoreFileSizeSignal();
-    m_pSettings = std::make_unique<XmlSettingsStore>(kSettingsFileName);
+    m_pSettings = std::make_unique<XmlSettingsStore>(kRD482AppSettingsFileName);
     const XmlSettingsStore::Batch startUpWrites(*m_pSettings);
     m_pSingleInstance = std::make_unique<SingleInstance>(SettingsFolder(*m_pSettings), kProgramName);
     if (!m_pSingleInstance->Acquire())

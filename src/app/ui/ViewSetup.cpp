@@ -33,7 +33,7 @@ constexpr int kFiveToneExpertMode = 2;
 constexpr int kMsgMdc1200SystemsReset = 34001;
 
 // The Basic column holds the row names; the Expert buttons sit beside them.
-const ControlRow kControls[] = {
+const ControlRow kViewSetupControls[] = {
     {kIdcSetupTypeTitle, ControlKind::Label, "Select Setup Type", 0, kLabelColumn, kNoGroup},
     {kIdcBasicHeading, ControlKind::Label, "Basic", 1, kFieldColumn, kNoGroup},
     {kIdcExpertHeading, ControlKind::Label, "Expert", 1, kUnitColumn, kNoGroup},
@@ -69,12 +69,12 @@ template <typename Visit> void ForEachRow(Visit visit)
 const PageTables& ViewSetupTables()
 {
     static const PageTables tables{
-        .name = "ViewSetup", .formId = CViewSetup::kDialogId, .controls = kControls};
+        .name = "ViewSetup", .formId = CViewSetup::kDialogId, .controls = kViewSetupControls};
     return tables;
 }
 
 CViewSetup::CViewSetup(Byte* image, QWidget* parent)
-    : TableDialog(kDialogId, kControls, EnterKey::NeverCloses, parent), image_(image)
+    : TableDialog(kDialogId, kViewSetupControls, EnterKey::NeverCloses, parent), image_(image)
 {
     setWindowTitle(QStringLiteral("Setup Type"));
     // Each row's two buttons exclude each other, whatever lines and columns they share with other rows.
@@ -97,7 +97,7 @@ bool CViewSetup::IsExpertStored(const SetupTypeRow& row) const
 
 void CViewSetup::OnInitDialog()
 {
-    LocalizeDialog(*this, kControls, kDialogId, 0);
+    LocalizeDialog(*this, kViewSetupControls, kDialogId, 0);
     ForEachRow([this](const SetupTypeRow& row) {
         const int button = row.basicButtonId + (IsExpertStored(row) ? 1 : 0);
         Controls().CheckDlgButton(button, kBstChecked);

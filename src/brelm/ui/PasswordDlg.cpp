@@ -9,7 +9,7 @@
 namespace {
 
 // Long enough for any code a person types; the edit needs some limit.
-constexpr int kAccessCodeLimit = 64;
+constexpr int kPasswordDlgAccessCodeLimit = 64;
 
 const ControlRow kPasswordControls[] = {
     {kIdcPasswordEdit, ControlKind::Edit, "", 0, 0, kNoGroup, true},
@@ -39,7 +39,7 @@ void PasswordDlg::OnInitDialog()
     setWindowTitle(QString::fromStdString(LoadLanguageString(kStrPassword)));
     Controls().SetDlgItemText(kIdOk, LoadLanguageString(kStrOk));
     Controls().SetDlgItemText(kIdCancel, LoadLanguageString(kStrCancel));
-    PrepareSecretEdit(Controls(), kIdcPasswordEdit, {}, kAccessCodeLimit);
+    PrepareSecretEdit(Controls(), kIdcPasswordEdit, {}, kPasswordDlgAccessCodeLimit);
 }
 
 void PasswordDlg::OnOK()

@@ -54,7 +54,7 @@ enum DetailGroups : int {
     kGroupAccessories = 1307,
 };
 
-constexpr int kLabel = kLabelColumn;
+constexpr int kCHInfoSubLabel = kLabelColumn;
 constexpr int kField = kFieldColumn;
 constexpr int kLabel2 = 2; // the second label and field of a line
 constexpr int kField2 = 3;
@@ -64,7 +64,7 @@ constexpr int kTxColumn = 2;
 using K = ControlKind;
 
 // clang-format off
-constexpr ControlRow kControls[] = {
+constexpr ControlRow kCHInfoSubControls[] = {
     {kGroupChannel, K::GroupBox, "Channel", 0, 0, kNoGroup},
     {kGroupFrequency, K::GroupBox, "Frequency", 0, 1, kNoGroup},
     {kGroupTransmit, K::GroupBox, "Transmit", 1, 0, kNoGroup},
@@ -73,118 +73,118 @@ constexpr ControlRow kControls[] = {
     {kGroupAudio, K::GroupBox, "Audio", 2, 1, kNoGroup},
     {kGroupAccessories, K::GroupBox, "Accessories", 3, 0, kNoGroup},
 
-    {kIdcChListNoLabel, K::Label, "List No.", 0, kLabel, kGroupChannel},
+    {kIdcChListNoLabel, K::Label, "List No.", 0, kCHInfoSubLabel, kGroupChannel},
     {kIdcChListNo, K::Combo, "", 0, kField, kGroupChannel},
     {1131, K::Label, "CH Status", 0, kLabel2, kGroupChannel},
     {kIdcChStatus, K::Combo, "", 0, kField2, kGroupChannel},
-    {kIdcChTagLabel, K::Label, "TAG", 1, kLabel, kGroupChannel},
+    {kIdcChTagLabel, K::Label, "TAG", 1, kCHInfoSubLabel, kGroupChannel},
     {kIdcChTag, K::EditNVTag, "", 1, kField, kGroupChannel},
     {1101, K::Label, "W/N", 1, kLabel2, kGroupChannel},
     {kIdcChWideNarrow, K::Combo, "", 1, kField2, kGroupChannel},
 
     {kIdcChRxHeading, K::Label, "RX", 0, kRxColumn, kGroupFrequency},
     {kIdcChTxHeading, K::Label, "TX", 0, kTxColumn, kGroupFrequency},
-    {1136, K::Label, "Frequency (MHz)", 1, kLabel, kGroupFrequency},
+    {1136, K::Label, "Frequency (MHz)", 1, kCHInfoSubLabel, kGroupFrequency},
     {kIdcChRxFrequency, K::Edit, "", 1, kRxColumn, kGroupFrequency},
     {kIdcChTxFrequency, K::Edit, "", 1, kTxColumn, kGroupFrequency},
-    {1137, K::Label, "Sub Audio(Dec)", 2, kLabel, kGroupFrequency},
+    {1137, K::Label, "Sub Audio(Dec)", 2, kCHInfoSubLabel, kGroupFrequency},
     {kIdcChDecodeTone, K::EditSubAudio, "", 2, kRxColumn, kGroupFrequency},
-    {1138, K::Label, "Sub Audio(Enc)", 3, kLabel, kGroupFrequency},
+    {1138, K::Label, "Sub Audio(Enc)", 3, kCHInfoSubLabel, kGroupFrequency},
     {kIdcChEncodeTone, K::EditSubAudio, "", 3, kTxColumn, kGroupFrequency},
-    {kIdcChRxPllRefLabel, K::Label, "RX PLL REF", 4, kLabel, kGroupFrequency},
+    {kIdcChRxPllRefLabel, K::Label, "RX PLL REF", 4, kCHInfoSubLabel, kGroupFrequency},
     {kIdcChRxPllRef, K::Combo, "", 4, kRxColumn, kGroupFrequency},
-    {kIdcChTxPllRefLabel, K::Label, "TX PLL REF", 5, kLabel, kGroupFrequency},
+    {kIdcChTxPllRefLabel, K::Label, "TX PLL REF", 5, kCHInfoSubLabel, kGroupFrequency},
     {kIdcChTxPllRef, K::Combo, "", 5, kTxColumn, kGroupFrequency},
-    {kIdcChPowerSaveLabel, K::Label, "Power Save", 6, kLabel, kGroupFrequency},
+    {kIdcChPowerSaveLabel, K::Label, "Power Save", 6, kCHInfoSubLabel, kGroupFrequency},
     {kIdcChPowerSaveRx, K::CheckBox, "Power Save(RX)", 6, kRxColumn, kGroupFrequency},
     {kIdcChPowerSaveTx, K::CheckBox, "Power Save(TX)", 6, kTxColumn, kGroupFrequency},
-    {1139, K::Label, "Clock Shift", 7, kLabel, kGroupFrequency},
+    {1139, K::Label, "Clock Shift", 7, kCHInfoSubLabel, kGroupFrequency},
     {kIdcChClockShiftRx, K::CheckBox, "Clock Shift(RX)", 7, kRxColumn, kGroupFrequency},
     {kIdcChClockShiftTx, K::CheckBox, "Clock Shift(TX)", 7, kTxColumn, kGroupFrequency},
     {kIdcChClockShiftOption, K::CheckBox, "Clock Shift(Option)", 8, kRxColumn, kGroupFrequency},
     {kIdcChUnusedCheck, K::CheckBox, "", 8, kTxColumn, kGroupFrequency},
 
-    {1104, K::Label, "Power(H)", 0, kLabel, kGroupTransmit},
+    {1104, K::Label, "Power(H)", 0, kCHInfoSubLabel, kGroupTransmit},
     {kIdcChPowerHigh, K::Combo, "", 0, kField, kGroupTransmit},
     {1105, K::Label, "Power(L)", 0, kLabel2, kGroupTransmit},
     {kIdcChPowerLow, K::Combo, "", 0, kField2, kGroupTransmit},
-    {1108, K::Label, "Time Out Timer", 1, kLabel, kGroupTransmit},
+    {1108, K::Label, "Time Out Timer", 1, kCHInfoSubLabel, kGroupTransmit},
     {kIdcChTimeOutTimer, K::Combo, "", 1, kField, kGroupTransmit},
     {1117, K::Label, "VOX", 1, kLabel2, kGroupTransmit},
     {kIdcChVox, K::Combo, "", 1, kField2, kGroupTransmit},
-    {1110, K::Label, "Penalty Timer", 2, kLabel, kGroupTransmit},
+    {1110, K::Label, "Penalty Timer", 2, kCHInfoSubLabel, kGroupTransmit},
     {kIdcChPenaltyTimer, K::Combo, "", 2, kField, kGroupTransmit},
     {1111, K::Label, "Release Timer", 2, kLabel2, kGroupTransmit},
     {kIdcChReleaseTimer, K::Combo, "", 2, kField2, kGroupTransmit},
-    {1119, K::Label, "Lock Out", 3, kLabel, kGroupTransmit},
+    {1119, K::Label, "Lock Out", 3, kCHInfoSubLabel, kGroupTransmit},
     {kIdcChLockOut, K::Combo, "", 3, kField, kGroupTransmit},
     {kIdcChEncryptionLabel, K::Label, "Encryption", 3, kLabel2, kGroupTransmit},
     {kIdcChEncryption, K::Combo, "", 3, kField2, kGroupTransmit},
-    {1107, K::Label, "Standard TX Power", 4, kLabel, kGroupTransmit},
+    {1107, K::Label, "Standard TX Power", 4, kCHInfoSubLabel, kGroupTransmit},
     {kIdcChStandardTxPower, K::Combo, "", 4, kField, kGroupTransmit},
 
-    {1112, K::Label, "ANI Type", 0, kLabel, kGroupSignaling},
+    {1112, K::Label, "ANI Type", 0, kCHInfoSubLabel, kGroupSignaling},
     {kIdcChAniType, K::Combo, "", 0, kField, kGroupSignaling},
     {1130, K::Label, "ANI Monitor", 0, kLabel2, kGroupSignaling},
     {kIdcChAniMonitor, K::Combo, "", 0, kField2, kGroupSignaling},
-    {kIdcChMdc1200AniLabel, K::Label, "MDC1200 ANI", 1, kLabel, kGroupSignaling},
+    {kIdcChMdc1200AniLabel, K::Label, "MDC1200 ANI", 1, kCHInfoSubLabel, kGroupSignaling},
     {kIdcChMdc1200Ani, K::Combo, "", 1, kField, kGroupSignaling},
     {1129, K::Label, "TRAX", 1, kLabel2, kGroupSignaling},
     {kIdcChTrax, K::Combo, "", 1, kField2, kGroupSignaling},
-    {1113, K::Label, "Signaling Type", 2, kLabel, kGroupSignaling},
+    {1113, K::Label, "Signaling Type", 2, kCHInfoSubLabel, kGroupSignaling},
     {kIdcChSignalingType, K::Combo, "", 2, kField, kGroupSignaling},
     {1114, K::Label, "System No.", 2, kLabel2, kGroupSignaling},
     {kIdcChSystemNo, K::Combo, "", 2, kField2, kGroupSignaling},
-    {kIdcChSelectableToneLabel, K::Label, "Selectable Tone", 3, kLabel, kGroupSignaling},
+    {kIdcChSelectableToneLabel, K::Label, "Selectable Tone", 3, kCHInfoSubLabel, kGroupSignaling},
     {kIdcChSelectableTone, K::Combo, "", 3, kField, kGroupSignaling},
     {kIdcChAnnounceLabel, K::Label, "Announce", 3, kLabel2, kGroupSignaling},
     {kIdcChAnnounce, K::Combo, "", 3, kField2, kGroupSignaling},
     {kIdcChSpareNumber, K::Combo, "", 4, kField, kGroupSignaling},
 
-    {kIdcChScanGroupLabel, K::Label, "Scan Group", 0, kLabel, kGroupScan},
+    {kIdcChScanGroupLabel, K::Label, "Scan Group", 0, kCHInfoSubLabel, kGroupScan},
     {kIdcChScanGroup, K::Combo, "", 0, kField, kGroupScan},
     {1115, K::Label, "Auto Scan", 0, kLabel2, kGroupScan},
     {kIdcChAutoScan, K::Combo, "", 0, kField2, kGroupScan},
-    {1116, K::Label, "SQL Level", 1, kLabel, kGroupScan},
+    {1116, K::Label, "SQL Level", 1, kCHInfoSubLabel, kGroupScan},
     {kIdcChSqlLevel, K::Combo, "", 1, kField, kGroupScan},
 
-    {1125, K::Label, "RX HPF", 0, kLabel, kGroupAudio},
+    {1125, K::Label, "RX HPF", 0, kCHInfoSubLabel, kGroupAudio},
     {kIdcChRxHpf, K::Combo, "", 0, kField, kGroupAudio},
     {1123, K::Label, "TX HPF", 0, kLabel2, kGroupAudio},
     {kIdcChTxHpf, K::Combo, "", 0, kField2, kGroupAudio},
-    {1126, K::Label, "RX SPL", 1, kLabel, kGroupAudio},
+    {1126, K::Label, "RX SPL", 1, kCHInfoSubLabel, kGroupAudio},
     {kIdcChRxSpl, K::Combo, "", 1, kField, kGroupAudio},
     {1124, K::Label, "TX SPL", 1, kLabel2, kGroupAudio},
     {kIdcChTxSpl, K::Combo, "", 1, kField2, kGroupAudio},
-    {1122, K::Label, "Flat AF(RX)", 2, kLabel, kGroupAudio},
+    {1122, K::Label, "Flat AF(RX)", 2, kCHInfoSubLabel, kGroupAudio},
     {kIdcChFlatAfRx, K::Combo, "", 2, kField, kGroupAudio},
     {kIdcChFlatAfTxLabel, K::Label, "Flat AF(TX)", 2, kLabel2, kGroupAudio},
     {kIdcChFlatAfTx, K::Combo, "", 2, kField2, kGroupAudio},
-    {kIdcChPreEmphasisLabel, K::Label, "Pre-Emphasis", 3, kLabel, kGroupAudio},
+    {kIdcChPreEmphasisLabel, K::Label, "Pre-Emphasis", 3, kCHInfoSubLabel, kGroupAudio},
     {kIdcChPreEmphasis, K::Combo, "", 3, kField, kGroupAudio},
     {1120, K::Label, "De-Emphasis", 3, kLabel2, kGroupAudio},
     {kIdcChDeEmphasis, K::Combo, "", 3, kField2, kGroupAudio},
     {kIdcChCompander, K::CheckBox, "Compander", 4, kField, kGroupAudio},
 
     // One label for the two microphone combos: the radio type shows one of them.
-    {1127, K::Label, "Priority Mic", 0, kLabel, kGroupAccessories},
+    {1127, K::Label, "Priority Mic", 0, kCHInfoSubLabel, kGroupAccessories},
     {kIdcChPortableMic, K::Combo, "", 0, kField, kGroupAccessories},
     {kIdcChMobileMic, K::Combo, "", 0, kField, kGroupAccessories},
-    {kIdcChDsubAfOutputLabel, K::Label, "D-SUB AF Output", 1, kLabel, kGroupAccessories},
+    {kIdcChDsubAfOutputLabel, K::Label, "D-SUB AF Output", 1, kCHInfoSubLabel, kGroupAccessories},
     {kIdcChDsubAfOutput, K::Combo, "", 1, kField, kGroupAccessories},
     {kIdcChDsubAfInputLevelLabel, K::Label, "D-SUB AF Input Level", 1, kLabel2, kGroupAccessories},
     {kIdcChDsubAfInputLevel, K::Combo, "", 1, kField2, kGroupAccessories},
-    {kIdcChLightLabel, K::Label, "Light", 2, kLabel, kGroupAccessories},
+    {kIdcChLightLabel, K::Label, "Light", 2, kCHInfoSubLabel, kGroupAccessories},
     {kIdcChLight, K::Combo, "", 2, kField, kGroupAccessories},
     {kIdcChBeepAnnounceLabel, K::Label, "Beep/Announce", 2, kLabel2, kGroupAccessories},
     {kIdcChBeepAnnounce, K::Combo, "", 2, kField2, kGroupAccessories},
-    {1134, K::Label, "Surveil.<Audio>", 3, kLabel, kGroupAccessories},
+    {1134, K::Label, "Surveil.<Audio>", 3, kCHInfoSubLabel, kGroupAccessories},
     {kIdcChSurveilAudio, K::Combo, "", 3, kField, kGroupAccessories},
 };
 // clang-format on
 
 // Controls the form carries but never shows.
-constexpr int kHiddenControls[] = {1107, kIdcChStandardTxPower, kIdcChSpareNumber,
+constexpr int kCHInfoSubHiddenControls[] = {1107, kIdcChStandardTxPower, kIdcChSpareNumber,
                                    1134, kIdcChSurveilAudio,    kIdcChUnusedCheck};
 
 // The option-control table: each combo with its option table and, for a plain field, the record field it
@@ -280,51 +280,51 @@ Codes(std::uint8_t p0, std::uint8_t p1, std::uint8_t p2, std::uint8_t m0, std::u
 {
     return {p0, p1, p2, p0, p1, p2, p0, p1, p2, m0, m1, m2, m0, m1, m2};
 }
-constexpr auto kPortablesOnly = Codes(0, 0, 0, 4, 4, 4);
-constexpr auto kMobilesOnly = Codes(4, 4, 4, 0, 0, 0);
+constexpr auto kCHInfoSubPortablesOnly = Codes(0, 0, 0, 4, 4, 4);
+constexpr auto kCHInfoSubMobilesOnly = Codes(4, 4, 4, 0, 0, 0);
 constexpr auto kRuleAtLevel0 = Codes(2, 0, 0, 2, 0, 0);
-constexpr auto kShowRule = Codes(5, 5, 5, 5, 5, 5);
-constexpr auto kEnableRule = Codes(2, 2, 2, 2, 2, 2);
+constexpr auto kCHInfoSubShowRule = Codes(5, 5, 5, 5, 5, 5);
+constexpr auto kCHInfoSubEnableRule = Codes(2, 2, 2, 2, 2, 2);
 constexpr auto kDisabledOnMobiles = Codes(0, 0, 0, 1, 1, 1);
 constexpr auto kHiddenOnPortablesElseRule = Codes(3, 3, 3, 2, 2, 2);
-constexpr auto kHiddenOnPortables = Codes(3, 3, 3, 0, 0, 0);
+constexpr auto kCHInfoSubHiddenOnPortables = Codes(3, 3, 3, 0, 0, 0);
 constexpr auto kHiddenAtLevel0 = Codes(3, 0, 0, 3, 0, 0);
 
 constexpr int kEnforced = 1;
 constexpr int kLabelRow = 0;
 
-const RestrictionEntry kRestrictions[] = {
-    {kIdcChPortableMic, kEnforced, kPortablesOnly.data()},
-    {kIdcChMobileMic, kEnforced, kMobilesOnly.data()},
+const RestrictionEntry kCHInfoSubRestrictions[] = {
+    {kIdcChPortableMic, kEnforced, kCHInfoSubPortablesOnly.data()},
+    {kIdcChMobileMic, kEnforced, kCHInfoSubMobilesOnly.data()},
     {kIdcChWideNarrow, kEnforced, kRuleAtLevel0.data()},
-    {kIdcChSelectableToneLabel, kLabelRow, kShowRule.data()},
-    {kIdcChSelectableTone, kEnforced, kShowRule.data()},
-    {kIdcChTagLabel, kLabelRow, kEnableRule.data()},
-    {kIdcChTag, kEnforced, kEnableRule.data()},
+    {kIdcChSelectableToneLabel, kLabelRow, kCHInfoSubShowRule.data()},
+    {kIdcChSelectableTone, kEnforced, kCHInfoSubShowRule.data()},
+    {kIdcChTagLabel, kLabelRow, kCHInfoSubEnableRule.data()},
+    {kIdcChTag, kEnforced, kCHInfoSubEnableRule.data()},
     {kIdcChPowerSaveLabel, kLabelRow, kDisabledOnMobiles.data()},
     {kIdcChPowerSaveRx, kEnforced, kDisabledOnMobiles.data()},
-    {kIdcChMdc1200AniLabel, kLabelRow, kEnableRule.data()},
-    {kIdcChMdc1200Ani, kEnforced, kEnableRule.data()},
+    {kIdcChMdc1200AniLabel, kLabelRow, kCHInfoSubEnableRule.data()},
+    {kIdcChMdc1200Ani, kEnforced, kCHInfoSubEnableRule.data()},
     {kIdcChLightLabel, kLabelRow, kDisabledOnMobiles.data()},
     {kIdcChLight, kEnforced, kDisabledOnMobiles.data()},
     {kIdcChBeepAnnounceLabel, kLabelRow, kDisabledOnMobiles.data()},
     {kIdcChBeepAnnounce, kEnforced, kDisabledOnMobiles.data()},
     {kIdcChDsubAfInputLevelLabel, kLabelRow, kHiddenOnPortablesElseRule.data()},
     {kIdcChDsubAfInputLevel, kEnforced, kHiddenOnPortablesElseRule.data()},
-    {kIdcChDsubAfOutputLabel, kLabelRow, kHiddenOnPortables.data()},
-    {kIdcChDsubAfOutput, kEnforced, kHiddenOnPortables.data()},
-    {kIdcChEncryption, kEnforced, kEnableRule.data()},
+    {kIdcChDsubAfOutputLabel, kLabelRow, kCHInfoSubHiddenOnPortables.data()},
+    {kIdcChDsubAfOutput, kEnforced, kCHInfoSubHiddenOnPortables.data()},
+    {kIdcChEncryption, kEnforced, kCHInfoSubEnableRule.data()},
     {kIdcChTxPllRefLabel, kLabelRow, kHiddenAtLevel0.data()},
     {kIdcChTxPllRef, kEnforced, kHiddenAtLevel0.data()},
     {kIdcChRxPllRefLabel, kLabelRow, kHiddenAtLevel0.data()},
     {kIdcChRxPllRef, kEnforced, kHiddenAtLevel0.data()},
-    {kIdcChAnnounceLabel, kLabelRow, kEnableRule.data()},
-    {kIdcChAnnounce, kEnforced, kEnableRule.data()},
-    {kIdcChScanGroupLabel, kLabelRow, kEnableRule.data()},
-    {kIdcChScanGroup, kEnforced, kEnableRule.data()},
-    {kIdcChPreEmphasisLabel, kLabelRow, kEnableRule.data()},
-    {kIdcChPreEmphasis, kEnforced, kEnableRule.data()},
-    {kIdcChEncryptionLabel, kLabelRow, kEnableRule.data()},
+    {kIdcChAnnounceLabel, kLabelRow, kCHInfoSubEnableRule.data()},
+    {kIdcChAnnounce, kEnforced, kCHInfoSubEnableRule.data()},
+    {kIdcChScanGroupLabel, kLabelRow, kCHInfoSubEnableRule.data()},
+    {kIdcChScanGroup, kEnforced, kCHInfoSubEnableRule.data()},
+    {kIdcChPreEmphasisLabel, kLabelRow, kCHInfoSubEnableRule.data()},
+    {kIdcChPreEmphasis, kEnforced, kCHInfoSubEnableRule.data()},
+    {kIdcChEncryptionLabel, kLabelRow, kCHInfoSubEnableRule.data()},
     {kRestrictionTableEnd, 0, nullptr},
 };
 
@@ -452,13 +452,13 @@ int CCHInfoSub_Restraction::ApplyShowRule(int controlId)
 
 CCHInfoSub::CCHInfoSub(Byte* image, int channel, int flag, QWidget* parent)
     : HPainBaseDlg(parent), image_(image), channel_(channel), flag_(flag),
-      controls_(new ControlPane(kControls, this)), shownTexts_(kEditCount)
+      controls_(new ControlPane(kCHInfoSubControls, this)), shownTexts_(kEditCount)
 {
     controls_->SetDialogId(kTemplateId);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(controls_);
-    for (int id : kHiddenControls) {
+    for (int id : kCHInfoSubHiddenControls) {
         controls_->ShowDlgItem(id, false);
         controls_->EnableDlgItem(id, false);
     }
@@ -488,7 +488,7 @@ CCHInfoSub::~CCHInfoSub()
 
 std::span<const ControlRow> CCHInfoSub::ControlTable()
 {
-    return kControls;
+    return kCHInfoSubControls;
 }
 
 const PageTables& CCHInfoSub::Tables()
@@ -501,17 +501,17 @@ const PageTables& CCHInfoSub::Tables()
     }();
     static const PageTables tables{.name = "ChannelDetail",
                                    .formId = kTemplateId,
-                                   .controls = kControls,
+                                   .controls = kCHInfoSubControls,
                                    .combos = combos,
                                    .edits = kEditRows,
-                                   .restrictions = kRestrictions};
+                                   .restrictions = kCHInfoSubRestrictions};
     return tables;
 }
 
 void CCHInfoSub::OnInitDialog()
 {
     HPainBaseDlg::OnInitDialog();
-    LocalizeDialog(this, *controls_, kControls, kTemplateId, 0);
+    LocalizeDialog(this, *controls_, kCHInfoSubControls, kTemplateId, 0);
     for (int i = 0; i < kEditCount; ++i)
         Edit(kEditRows[i].controlId)->SetFieldDescriptor(kEditRows[i]);
     FillCombos();
@@ -686,7 +686,7 @@ void CCHInfoSub::ApplyWideNarrowRule()
 void CCHInfoSub::ApplyPaneRestrictions()
 {
     CCHInfoSub_Restraction restraction(*this, image_, channel_);
-    ApplyRestrictions(GetRadioType(image_), kRestrictions, &restraction);
+    ApplyRestrictions(GetRadioType(image_), kCHInfoSubRestrictions, &restraction);
 }
 
 // --- Showing ---------------------------------------------------------------------------------------------
@@ -773,7 +773,7 @@ void CCHInfoSub::ShowTexts()
 void CCHInfoSub::ClearFields()
 {
     channel_ = -1;
-    for (const ControlRow& row : kControls) {
+    for (const ControlRow& row : kCHInfoSubControls) {
         if (row.kind == ControlKind::CheckBox) {
             controls_->CheckDlgButton(row.id, kBstUnchecked);
         } else if (IsEditKind(row.kind)) {
@@ -802,7 +802,7 @@ void CCHInfoSub::EnableFields(bool enable)
         controls_->EnableDlgItem(id, enable);
     for (const CheckBoxRow& row : kCheckBoxes)
         controls_->EnableDlgItem(row.id, enable);
-    for (int id : kHiddenControls)
+    for (int id : kCHInfoSubHiddenControls)
         controls_->EnableDlgItem(id, false);
 }
 

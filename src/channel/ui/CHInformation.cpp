@@ -22,7 +22,7 @@ constexpr int kKeyHintString = 57356;
 constexpr int kSmallDesktopWidth = 800;
 constexpr int kSmallDesktopHeight = 600;
 
-constexpr ControlRow kControls[] = {
+constexpr ControlRow kCHInformationControls[] = {
     {kIdcKeyHint, ControlKind::Label, "F2 for Next CH   F5 for Previous CH", 0, kLabelColumn, kNoGroup},
     {kHelpButtonId, ControlKind::PushButton, "Help", 0, 1, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 0, 2, kNoGroup},
@@ -51,7 +51,7 @@ DesktopGeometrySource SetDesktopGeometrySource(DesktopGeometrySource source)
 }
 
 CCHInformation::CCHInformation(int channel, Byte* imageCopy, QWidget* parent)
-    : TableDialog(kDialogId, kControls, EnterKey::NeverCloses, parent), channel_(channel), image_(imageCopy),
+    : TableDialog(kDialogId, kCHInformationControls, EnterKey::NeverCloses, parent), channel_(channel), image_(imageCopy),
       scroll_(new QScrollArea), pane_(new CCHInfoSub(imageCopy, channel, 1))
 {
     setWindowTitle("Channel Information");
@@ -69,12 +69,12 @@ CCHInformation::~CCHInformation() = default;
 
 std::span<const ControlRow> CCHInformation::ControlTable()
 {
-    return kControls;
+    return kCHInformationControls;
 }
 
 void CCHInformation::OnInitDialog()
 {
-    LocalizeDialog(*this, kControls, kDialogId, 0);
+    LocalizeDialog(*this, kCHInformationControls, kDialogId, 0);
     const std::string hint = LoadLanguageString(kKeyHintString);
     if (!hint.empty())
         Controls().SetDlgItemText(kIdcKeyHint, hint);

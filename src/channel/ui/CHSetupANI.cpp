@@ -27,7 +27,7 @@ DtmfAniDialogHook& DtmfAniDialog()
     return hook;
 }
 
-constexpr int kButtonLine = 5;
+constexpr int kCHSetupANIButtonLine = 5;
 const ControlRow kAniControls[] = {
     {kIdcAniChannelLabel, ControlKind::Label, "Channel", 0, kLabelColumn, kNoGroup},
     {kIdcAniChannelNumber, ControlKind::Label, "", 0, kFieldColumn, kNoGroup},
@@ -38,8 +38,8 @@ const ControlRow kAniControls[] = {
     {kIdcAniCallLabel, ControlKind::Label, "MDC1200 ANI", 3, kLabelColumn, kNoGroup},
     {kIdcAniCall, ControlKind::Combo, "", 3, kFieldColumn, kNoGroup},
     {kIdcAniSetting, ControlKind::PushButton, "ANI Setting", 4, kFieldColumn, kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kButtonLine, 0, kNoGroup},
-    {kIdCancel, ControlKind::PushButton, "Cancel", kButtonLine, 1, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", kCHSetupANIButtonLine, 0, kNoGroup},
+    {kIdCancel, ControlKind::PushButton, "Cancel", kCHSetupANIButtonLine, 1, kNoGroup},
 };
 
 // Every row code 2 (the page's rule decides); the labels are not enforced, so only the controls follow it.

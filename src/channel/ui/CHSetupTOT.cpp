@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kButtonLine = 4;
+constexpr int kCHSetupTOTButtonLine = 4;
 const ControlRow kTotControls[] = {
     {kIdcTotChannelLabel, ControlKind::Label, "Channel", 0, kLabelColumn, kNoGroup},
     {kIdcTotChannelNumber, ControlKind::Label, "", 0, kFieldColumn, kNoGroup},
@@ -18,8 +18,8 @@ const ControlRow kTotControls[] = {
     {kIdcTotPenalty, ControlKind::Combo, "", 2, kFieldColumn, kNoGroup},
     {kIdcTotReleaseLabel, ControlKind::Label, "Release Timer", 3, kLabelColumn, kNoGroup},
     {kIdcTotRelease, ControlKind::Combo, "", 3, kFieldColumn, kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kButtonLine, 0, kNoGroup},
-    {kIdCancel, ControlKind::PushButton, "Cancel", kButtonLine, 1, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", kCHSetupTOTButtonLine, 0, kNoGroup},
+    {kIdCancel, ControlKind::PushButton, "Cancel", kCHSetupTOTButtonLine, 1, kNoGroup},
 };
 
 template <const FlashItemDescriptor& Field> int GetChannelField(const Byte* image, int channel)

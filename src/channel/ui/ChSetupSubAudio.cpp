@@ -1,6 +1,7 @@
 #include "channel/ui/ChSetupSubAudio.h"
 
 #include "channel/ChannelDATA.h"
+#include "channel/ChannelTones.h"
 #include "image/ChannelOptionTables.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
@@ -10,13 +11,10 @@
 
 namespace {
 
-constexpr int kCaptionTextGroup = 77;
-constexpr int kCaptionTextControl = 3901;
-constexpr int kCtcssTextGroup = 3;
-constexpr int kDcsTextGroup = 4;
-constexpr int kCtcssMin = 600;
-constexpr int kCtcssMax = 2541;
-constexpr int kDcsMax = 511;
+constexpr int kChSetupSubAudioCaptionTextGroup = 77;
+constexpr int kChSetupSubAudioCaptionTextControl = 3901;
+constexpr int kChSetupSubAudioCtcssTextGroup = 3;
+constexpr int kChSetupSubAudioDcsTextGroup = 4;
 
 bool IsDcsKind(int kind)
 {
@@ -52,7 +50,7 @@ void CChSetupSubAudio::OnInitDialog()
 {
     SaveOriginalTexts(SubAudioPickerTitleTable);
     LocalizeTable(SubAudioPickerTitleTable,
-                  MakeTextId(kCaptionTextGroup, kPopupDialogId, kCaptionTextControl));
+                  MakeTextId(kChSetupSubAudioCaptionTextGroup, kPopupDialogId, kChSetupSubAudioCaptionTextControl));
     const int kind = GetSubAudioKind(image_.data(), record_, side_);
     caption = SubAudioPickerTitleTable[CaptionRow(kind, side_)].text;
 
@@ -60,7 +58,7 @@ void CChSetupSubAudio::OnInitDialog()
     initialIndex = -1;
     const bool dcs = IsDcsKind(kind);
     if (kind == kToneCtcss || dcs) {
-        languageGroup = dcs ? kDcsTextGroup : kCtcssTextGroup;
+        languageGroup = dcs ? kChSetupSubAudioDcsTextGroup : kChSetupSubAudioCtcssTextGroup;
         for (int code : dcs ? DcsCodeList() : CtcssToneList())
             rows_.push_back({code, ToneText(code, dcs), ""});
     }

@@ -32,7 +32,7 @@
 namespace {
 
 constexpr int kSelectedRowColour = 0xFFFFE0;
-constexpr int kEditBackColour = 0xFFFFFF;
+constexpr int kChannelGridPaneEditBackColour = 0xFFFFFF;
 
 constexpr ControlRow kGridPaneControls[] = {
     {ChannelGridPane::kGridId, ControlKind::Grid, "", 0, kLabelColumn, kNoGroup},
@@ -517,7 +517,7 @@ bool ChannelGridPane::PrepareCellEdit(int gridRow, int column)
     } else {
         return false;
     }
-    grid_->SetEditBackColor(kEditBackColour);
+    grid_->SetEditBackColor(kChannelGridPaneEditBackColour);
     return true;
 }
 

@@ -37,12 +37,12 @@
 
 namespace {
 
-constexpr int kPri1MarkColour = 0x0000FF;
+constexpr int kChannelListPri1MarkColour = 0x0000FF;
 
 // Restriction codes of the columns that have any, by radio type x 3 + access level; every other column
 // has code 0.
 constexpr ColumnRestrictionCodes kAllShowRule{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
-constexpr ColumnRestrictionCodes kHiddenOnMobiles{0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4};
+constexpr ColumnRestrictionCodes kChannelListHiddenOnMobiles{0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4};
 constexpr int kScanGroupColumn = 12;
 constexpr int kSelectableToneColumn = 25;
 constexpr int kAutoScanColumn = 13;
@@ -74,13 +74,13 @@ bool IsRestrictedAway(int code)
     return code == 3 || code == 4;
 }
 
-constexpr GridColumnRestriction kColumnRestrictions[] = {
+constexpr GridColumnRestriction kChannelListColumnRestrictions[] = {
     {kColTag, kAllShowRule},
-    {8, kHiddenOnMobiles},
+    {8, kChannelListHiddenOnMobiles},
     {kScanGroupColumn, kAllShowRule},
     {kSelectableToneColumn, kAllShowRule},
-    {28, kHiddenOnMobiles},
-    {29, kHiddenOnMobiles},
+    {28, kChannelListHiddenOnMobiles},
+    {29, kChannelListHiddenOnMobiles},
     {kAnnounceTypeColumn, kAllShowRule},
     {kColAnnounceNumber, kAllShowRule},
 };
@@ -89,14 +89,14 @@ constexpr GridColumnRestriction kColumnRestrictions[] = {
 const GridRecordCommands kChannelRecordCommands =
     ChannelRecordCommands(/*insertNeedsCopies=*/false, /*rowCopyCommands=*/true);
 
-const ChannelGridDescription kGridDescription{
+const ChannelGridDescription kChannelListGridDescription{
     ChannelList::kTemplateId,
     "CH DATA",
     "CHSetting",
     1,
     ConvMainItems,
     ConvGridColumns(),
-    kColumnRestrictions,
+    kChannelListColumnRestrictions,
     ConvChannelPainter,
     &kChannelRecordCommands,
 };
@@ -173,7 +173,7 @@ private:
 } // namespace
 
 ChannelList::ChannelList(Byte* image, PaneHost* host, QWidget* parent)
-    : ChannelGridPane(kGridDescription, image, host, parent)
+    : ChannelGridPane(kChannelListGridDescription, image, host, parent)
 {
 }
 
@@ -228,7 +228,7 @@ void ChannelList::PaintRowState(int row)
     if (GetPri1Channel(image_) == row && IsChannelInAnyGroup(image_, row)) {
         const int gridRow = row + kFixedRows;
         Grid().SetCellRangeProperty(kGridCellForeColor, gridRow, kColListNo, gridRow, kColListNo,
-                                    kPri1MarkColour);
+                                    kChannelListPri1MarkColour);
         markedPri1_ = row;
     }
 }

@@ -25,16 +25,16 @@
 
 namespace {
 
-constexpr int kPri1MarkColour = 0x0000FF;
+constexpr int kChannelSetting_LTRGrpPri1MarkColour = 0x0000FF;
 constexpr int kNoLtrPri1 = 255;
 constexpr int kNoPriorityNumber = 0xFFFF;
 
-constexpr ColumnRestrictionCodes kTagRule{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
-constexpr ColumnRestrictionCodes kMobilesOnly{4, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0};
-constexpr GridColumnRestriction kRestrictions[] = {
-    {kLtrColTag, kTagRule},
-    {kLtrColDsubAfOut, kMobilesOnly},
-    {kLtrColHornAlert, kMobilesOnly},
+constexpr ColumnRestrictionCodes kChannelSetting_LTRGrpTagRule{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+constexpr ColumnRestrictionCodes kChannelSetting_LTRGrpMobilesOnly{4, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0};
+constexpr GridColumnRestriction kChannelSetting_LTRGrpRestrictions[] = {
+    {kLtrColTag, kChannelSetting_LTRGrpTagRule},
+    {kLtrColDsubAfOut, kChannelSetting_LTRGrpMobilesOnly},
+    {kLtrColHornAlert, kChannelSetting_LTRGrpMobilesOnly},
 };
 
 ChannelGridPainter& LtrGroupPainter()
@@ -54,14 +54,14 @@ constexpr GridRecordCommands kLtrGroupRecordCommands{
     .rowCopyCommands = false,
 };
 
-const ChannelGridDescription kGridDescription{
+const ChannelGridDescription kChannelSetting_LTRGrpGridDescription{
     CChannelSetting_LTRGrp::kTemplateId,
     "LTR Group DATA",
     "LTRGRP_CHSetting",
     3,
     LtrGroupMainItems,
     LtrGroupColumnTable(),
-    kRestrictions,
+    kChannelSetting_LTRGrpRestrictions,
     LtrGroupPainter,
     &kLtrGroupRecordCommands,
 };
@@ -69,7 +69,7 @@ const ChannelGridDescription kGridDescription{
 } // namespace
 
 CChannelSetting_LTRGrp::CChannelSetting_LTRGrp(Byte* image, PaneHost* host, QWidget* parent)
-    : ChannelGridPane(kGridDescription, image, host, parent)
+    : ChannelGridPane(kChannelSetting_LTRGrpGridDescription, image, host, parent)
 {
     LocalizeOptionTables();
 }
@@ -106,7 +106,7 @@ void CChannelSetting_LTRGrp::PaintRowState(int row)
         markedPri1_ = row;
         const int gridRow = row + kFixedRows;
         Grid().SetCellRangeProperty(kGridCellForeColor, gridRow, kLtrColListNo, gridRow, kLtrColListNo,
-                                    kPri1MarkColour);
+                                    kChannelSetting_LTRGrpPri1MarkColour);
     }
 }
 

@@ -23,7 +23,7 @@ const GridRecordCommands kLtrRfRecordCommands =
     ChannelRecordCommands(/*insertNeedsCopies=*/true, /*rowCopyCommands=*/false);
 
 // Every column shows on every radio, so the grid has no restriction codes.
-const ChannelGridDescription kGridDescription{
+const ChannelGridDescription kChannelSetting_LTRRFGridDescription{
     CChannelSetting_LTRRF::kTemplateId,
     "LTR RF DATA",
     "LTRRF_CHSetting",
@@ -79,7 +79,7 @@ const LocalizedTable kLocalizedTables[] = {
 } // namespace
 
 CChannelSetting_LTRRF::CChannelSetting_LTRRF(Byte* image, PaneHost* host, QWidget* parent)
-    : ChannelGridPane(kGridDescription, image, host, parent)
+    : ChannelGridPane(kChannelSetting_LTRRFGridDescription, image, host, parent)
 {
     LocalizeOptionTables();
 }

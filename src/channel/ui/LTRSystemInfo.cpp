@@ -29,7 +29,7 @@ constexpr int kLongestChoice = 9;         // characters
 // Two columns of group boxes: the system's trunking settings on the left with the blocked ID ranges below
 // them, the phone interconnect on the right.
 // clang-format off
-constexpr ControlRow kControls[] = {
+constexpr ControlRow kLTRSystemInfoControls[] = {
     {kIdcLtrSysSystemBox, ControlKind::GroupBox, "System", 0, kSystemColumn, kNoGroup},
     {kIdcLtrSysInterconnectBox, ControlKind::GroupBox, "Interconnect", 0, kInterconnectColumn, kNoGroup},
     {kIdcLtrSysBlockIdBox, ControlKind::GroupBox, "Block ID's Setting", 1, kSystemColumn, kNoGroup},
@@ -90,7 +90,7 @@ const PageTables& LtrSystemInfoTables()
     static const std::vector<ControlBinding> bindings = LtrSystemBindingTable(0);
     static const PageTables tables{.name = "LtrSystemInfo",
                                    .formId = kLtrSystemInfoFormId,
-                                   .controls = kControls,
+                                   .controls = kLTRSystemInfoControls,
                                    .bindings = bindings,
                                    .edits = LtrSystemEditTable(),
                                    .restrictions = LtrSystemRestrictionTable};
@@ -98,7 +98,7 @@ const PageTables& LtrSystemInfoTables()
 }
 
 CLTRSystemInfo::CLTRSystemInfo(Byte* image, int system, PaneHost* host, QWidget* parent)
-    : HPainBaseDlg(parent), LtrSystemInfoForm(*new ControlPane(kControls, this), image, system),
+    : HPainBaseDlg(parent), LtrSystemInfoForm(*new ControlPane(kLTRSystemInfoControls, this), image, system),
       controls_(static_cast<ControlPane*>(&Dialog())), host_(host)
 {
     controls_->SetDialogId(kTemplateId);
@@ -134,7 +134,7 @@ CLTRSystemInfo::CLTRSystemInfo(Byte* image, int system, PaneHost* host, QWidget*
 void CLTRSystemInfo::OnInitDialog()
 {
     HPainBaseDlg::OnInitDialog();
-    LocalizeDialog(this, *controls_, kControls, kTemplateId, 0);
+    LocalizeDialog(this, *controls_, kLTRSystemInfoControls, kTemplateId, 0);
     for (const EditFieldDescriptor& row : LtrSystemEditTable())
         if (auto* edit = dynamic_cast<HEditBase*>(controls_->GetWidget(row.controlId)))
             edit->SetFieldDescriptor(row);

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kButtonLine = 11;
+constexpr int kMDC1200ANISettingDlgButtonLine = 11;
 const ControlRow kMdc1200AniControls[] = {
     {kIdcMdc1200AniCallLabel, ControlKind::Label, "Call &ID", 0, kLabelColumn, kNoGroup},
     {kIdcMdc1200AniCall, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup},
@@ -42,9 +42,9 @@ const ControlRow kMdc1200AniControls[] = {
     {kIdcMdc1200AniDosCoastUnit, ControlKind::Label, "msec", 9, kUnitColumn, kNoGroup},
     {kIdcMdc1200AniAlertRepeatLabel, ControlKind::Label, "Alert Repeat Times", 10, kLabelColumn, kNoGroup},
     {kIdcMdc1200AniAlertRepeat, ControlKind::Combo, "", 10, kFieldColumn, kNoGroup},
-    {kHelpButtonId, ControlKind::PushButton, "Help", kButtonLine, 0, kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kButtonLine, 1, kNoGroup},
-    {kIdCancel, ControlKind::PushButton, "Cancel", kButtonLine, 2, kNoGroup},
+    {kHelpButtonId, ControlKind::PushButton, "Help", kMDC1200ANISettingDlgButtonLine, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", kMDC1200ANISettingDlgButtonLine, 1, kNoGroup},
+    {kIdCancel, ControlKind::PushButton, "Cancel", kMDC1200ANISettingDlgButtonLine, 2, kNoGroup},
 };
 
 const SettingsPageForm kMdc1200AniForm{

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kMiddleRow = HelpSplitLayout::kEditorRow;
+constexpr int kHelpFrameWndMiddleRow = HelpSplitLayout::kEditorRow;
 
 // A grid's id: its control id, or the id its pane view gives the grid it holds.
 int GridIdOf(CVSFlexGrid* grid)
@@ -132,7 +132,7 @@ CHelpFrameWnd::CHelpFrameWnd(QWidget* parent)
     // The model holds the minimums; the panes' own size hints never raise a row.
     inner_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     for (int row = 0; row < kOuterRows; ++row)
-        outer_->addWidget(row == kMiddleRow ? static_cast<QWidget*>(inner_) : new QWidget);
+        outer_->addWidget(row == kHelpFrameWndMiddleRow ? static_cast<QWidget*>(inner_) : new QWidget);
 }
 
 void CHelpFrameWnd::SetPaneHeight(int outerRow, int height)
@@ -174,7 +174,7 @@ bool CHelpFrameWnd::Create(CDialogDmy& host)
             dialogView->SetDialog(pane.dialog, pane.templateId);
         view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         view->resize(frameWidth_, pane.idealHeight);
-        if (pane.outerRow == kMiddleRow)
+        if (pane.outerRow == kHelpFrameWndMiddleRow)
             inner_->insertWidget(std::min(pane.column, inner_->count()), view);
         else
             delete outer_->replaceWidget(pane.outerRow, view);

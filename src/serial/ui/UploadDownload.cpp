@@ -27,7 +27,7 @@ constexpr int kBarLimit = 0xFFFF; // the bar's upper bound stays within 16 bits
 constexpr int kSlowStep = 4;
 constexpr int kSlowPendingLimit = 30;
 constexpr int kFastFinishStep = 999;
-constexpr int kTitleTableControlId = 3901;
+constexpr int kUploadDownloadTitleTableControlId = 3901;
 constexpr int kWorkerPollMs = 5;
 
 const ControlRow kUploadDownloadControls[] = {
@@ -114,7 +114,7 @@ void CUploadDownload::OnInitDialog()
     abort_.store(false);
     LocalizeDialog(*this, kUploadDownloadControls, kDialogId, 0);
     SaveOriginalTexts(OperationTitleTable);
-    LocalizeTable(OperationTitleTable, MakeTextId(0, kDialogId, kTitleTableControlId));
+    LocalizeTable(OperationTitleTable, MakeTextId(0, kDialogId, kUploadDownloadTitleTableControlId));
     bar_->setRange(0, 100);
     bar_->setValue(0);
     setWindowTitle(QString());

@@ -20,7 +20,7 @@ namespace {
 constexpr std::array<int, 7> kMicGainDifference = {0, 2, 4, 7, -2, -4, -7};
 constexpr int kMicGainLevelMax = 31;
 
-constexpr int kOneGroupModeOn = 1;
+constexpr int kFrontPanelSettingsOneGroupModeOn = 1;
 constexpr int kRotarySwActionDefaultRows = 3;
 constexpr int kOptionUnitFixedGroupA = 131;
 constexpr int kOptionUnitFixedGroupB = 132;
@@ -80,7 +80,7 @@ void SaveOneGroupMode(SettingsFrame& frame, const ControlBinding& row)
     const int value = frame.SelectedValue(row.controlId);
     if (frame.IsRestricted(row.controlId) || value == -1)
         return;
-    const bool turnedOn = value == kOneGroupModeOn && frame.ReadItem(row) != kOneGroupModeOn;
+    const bool turnedOn = value == kFrontPanelSettingsOneGroupModeOn && frame.ReadItem(row) != kFrontPanelSettingsOneGroupModeOn;
     frame.WriteItem(row, value);
     if (turnedOn)
         ApplyOneGroupMode(frame.Image());
@@ -114,10 +114,10 @@ constexpr BindingOverride kRotarySwActionRule{&LoadPlain, &SaveRotarySwAction};
             kr6100, kr6100, kr6200, kr6200, kr6200                                                           \
     }
 constexpr std::uint8_t kEveryRadio[] = RD_BY_RADIO_TYPE(0, 0, 0);
-constexpr std::uint8_t kPortablesOnly[] = RD_BY_RADIO_TYPE(0, 1, 1);
+constexpr std::uint8_t kFrontPanelSettingsPortablesOnly[] = RD_BY_RADIO_TYPE(0, 1, 1);
 constexpr std::uint8_t kRotarySelectorCodes[] = RD_BY_RADIO_TYPE(2, 1, 1);
 constexpr std::uint8_t kChSelectorCodes[] = RD_BY_RADIO_TYPE(2, 1, 2);
-constexpr std::uint8_t kByRule[] = RD_BY_RADIO_TYPE(2, 2, 2);
+constexpr std::uint8_t kFrontPanelSettingsByRule[] = RD_BY_RADIO_TYPE(2, 2, 2);
 constexpr std::uint8_t kKr6100Only[] = RD_BY_RADIO_TYPE(1, 0, 1);
 constexpr std::uint8_t kKr6200Only[] = RD_BY_RADIO_TYPE(1, 1, 0);
 constexpr std::uint8_t kGroup2LedCodes[] = RD_BY_RADIO_TYPE(2, 1, 1);
@@ -338,8 +338,8 @@ std::span<const ControlBinding> FrontPanelPage2Bindings()
 const RestrictionEntry FrontPanelPage1RestrictionTable[] = {
     {kIdcFpPttLockLabel, 0, kEveryRadio},
     {kIdcFpPttLock, 1, kEveryRadio},
-    {kIdcFpDialLockLabel, 0, kPortablesOnly},
-    {kIdcFpDialLock, 1, kPortablesOnly},
+    {kIdcFpDialLockLabel, 0, kFrontPanelSettingsPortablesOnly},
+    {kIdcFpDialLock, 1, kFrontPanelSettingsPortablesOnly},
     {kIdcFpKeyLockLabel, 0, kEveryRadio},
     {kIdcFpKeyLock, 1, kEveryRadio},
     {kIdcFpInternalMicGainLabel, 0, kEveryRadio},
@@ -352,10 +352,10 @@ const RestrictionEntry FrontPanelPage1RestrictionTable[] = {
     {kIdcFpRotarySelectorMode, 1, kRotarySelectorCodes},
     {kIdcFpChSelectorChModeLabel, 0, kChSelectorCodes},
     {kIdcFpChSelectorChMode, 1, kChSelectorCodes},
-    {kIdcFpOneGroupModeLabel, 0, kByRule},
-    {kIdcFpOneGroupMode, 1, kByRule},
-    {kIdcFpRotarySwActionLabel, 0, kByRule},
-    {kIdcFpRotarySwAction, 1, kByRule},
+    {kIdcFpOneGroupModeLabel, 0, kFrontPanelSettingsByRule},
+    {kIdcFpOneGroupMode, 1, kFrontPanelSettingsByRule},
+    {kIdcFpRotarySwActionLabel, 0, kFrontPanelSettingsByRule},
+    {kIdcFpRotarySwAction, 1, kFrontPanelSettingsByRule},
     {kIdcFpVoxMicSelectLabel, 0, kEveryRadio},
     {kIdcFpVoxMicSelect, 1, kEveryRadio},
     {kIdcFpVoxAttackTimeLabel, 0, kEveryRadio},
@@ -380,8 +380,8 @@ const RestrictionEntry FrontPanelPage1RestrictionTable[] = {
 };
 
 const RestrictionEntry FrontPanelPage2RestrictionTable[] = {
-    {kIdcFpLowBatteryLed - kFpLedLabelOffset, 0, kPortablesOnly},
-    {kIdcFpLowBatteryLed, 1, kPortablesOnly},
+    {kIdcFpLowBatteryLed - kFpLedLabelOffset, 0, kFrontPanelSettingsPortablesOnly},
+    {kIdcFpLowBatteryLed, 1, kFrontPanelSettingsPortablesOnly},
     {kIdcFpTxLed - kFpLedLabelOffset, 0, kEveryRadio},
     {kIdcFpTxLed, 1, kEveryRadio},
     {kIdcFpSqlOpenBusyLed - kFpLedLabelOffset, 0, kEveryRadio},

@@ -215,12 +215,12 @@ constexpr KeyRow kMobileRows[] = {
 // --- Restrictions ----------------------------------------------------------------------------------------
 
 // One code per radio type (KR-611, KR-614, KR-619, KR-6100, KR-6200), the same at every access level.
-using RestrictionCodes = std::array<std::uint8_t, kRestrictionCodeCount>;
-constexpr RestrictionCodes ByRadioType(std::uint8_t kr611, std::uint8_t kr614, std::uint8_t kr619,
+using KeyFunctionRulesRestrictionCodes = std::array<std::uint8_t, kRestrictionCodeCount>;
+constexpr KeyFunctionRulesRestrictionCodes ByRadioType(std::uint8_t kr611, std::uint8_t kr614, std::uint8_t kr619,
                                        std::uint8_t kr6100, std::uint8_t kr6200)
 {
     const std::uint8_t byType[kRestrictionRadioTypes] = {kr611, kr614, kr619, kr6100, kr6200};
-    RestrictionCodes codes{};
+    KeyFunctionRulesRestrictionCodes codes{};
     for (int type = 0; type < kRestrictionRadioTypes; ++type)
         for (int level = 0; level < kRestrictionAccessLevels; ++level)
             codes[static_cast<std::size_t>(type * kRestrictionAccessLevels + level)] = byType[type];
@@ -228,30 +228,30 @@ constexpr RestrictionCodes ByRadioType(std::uint8_t kr611, std::uint8_t kr614, s
 }
 
 // Each key has codes of its own, so every key prints on a line of its own.
-constexpr RestrictionCodes kTopSel = ByRadioType(0, 0, 0, 0, 0);
-constexpr RestrictionCodes kSide1 = ByRadioType(0, 0, 0, 1, 1);
-constexpr RestrictionCodes kSide2 = ByRadioType(0, 0, 0, 1, 1);
-constexpr RestrictionCodes kExtMic = ByRadioType(2, 2, 2, 0, 0);
-constexpr RestrictionCodes kExtMic2 = ByRadioType(1, 1, 1, 0, 0);
-constexpr RestrictionCodes kKeyA = ByRadioType(1, 0, 0, 0, 0);
-constexpr RestrictionCodes kKeyB = ByRadioType(1, 0, 0, 0, 0);
-constexpr RestrictionCodes kKeyC = ByRadioType(1, 0, 0, 0, 0);
-constexpr RestrictionCodes kKeyD = ByRadioType(1, 0, 0, 0, 0);
-constexpr RestrictionCodes kKeyStar = ByRadioType(1, 1, 0, 0, 0);
-constexpr RestrictionCodes kKeyHash = ByRadioType(1, 1, 0, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kTopSel = ByRadioType(0, 0, 0, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kSide1 = ByRadioType(0, 0, 0, 1, 1);
+constexpr KeyFunctionRulesRestrictionCodes kSide2 = ByRadioType(0, 0, 0, 1, 1);
+constexpr KeyFunctionRulesRestrictionCodes kExtMic = ByRadioType(2, 2, 2, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kExtMic2 = ByRadioType(1, 1, 1, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kKeyA = ByRadioType(1, 0, 0, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kKeyB = ByRadioType(1, 0, 0, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kKeyC = ByRadioType(1, 0, 0, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kKeyD = ByRadioType(1, 0, 0, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kKeyStar = ByRadioType(1, 1, 0, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kKeyHash = ByRadioType(1, 1, 0, 0, 0);
 
-constexpr RestrictionCodes kUp = ByRadioType(0, 0, 0, 0, 0);
-constexpr RestrictionCodes kDown = ByRadioType(6, 6, 6, 0, 0);
-constexpr RestrictionCodes kP1 = ByRadioType(2, 2, 2, 0, 0);
-constexpr RestrictionCodes kP2 = ByRadioType(6, 6, 6, 0, 0);
-constexpr RestrictionCodes kP3 = ByRadioType(6, 6, 6, 0, 0);
-constexpr RestrictionCodes kP4 = ByRadioType(6, 6, 6, 0, 0);
-constexpr RestrictionCodes kMicA = ByRadioType(6, 0, 0, 0, 0);
-constexpr RestrictionCodes kMicB = ByRadioType(6, 0, 0, 0, 0);
-constexpr RestrictionCodes kMicC = ByRadioType(6, 0, 0, 0, 0);
-constexpr RestrictionCodes kMicD = ByRadioType(6, 0, 0, 0, 0);
-constexpr RestrictionCodes kMicStar = ByRadioType(6, 6, 0, 0, 0);
-constexpr RestrictionCodes kMicHash = ByRadioType(6, 6, 0, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kUp = ByRadioType(0, 0, 0, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kDown = ByRadioType(6, 6, 6, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kP1 = ByRadioType(2, 2, 2, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kP2 = ByRadioType(6, 6, 6, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kP3 = ByRadioType(6, 6, 6, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kP4 = ByRadioType(6, 6, 6, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kMicA = ByRadioType(6, 0, 0, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kMicB = ByRadioType(6, 0, 0, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kMicC = ByRadioType(6, 0, 0, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kMicD = ByRadioType(6, 0, 0, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kMicStar = ByRadioType(6, 6, 0, 0, 0);
+constexpr KeyFunctionRulesRestrictionCodes kMicHash = ByRadioType(6, 6, 0, 0, 0);
 
 constexpr int kIdcExtMicPress = 2104;
 constexpr int kIdcExtMicHold = 2120;

@@ -16,10 +16,10 @@ constexpr int kLastOutput = 17;
 // The external AF output level as aligned: the low four bits of its byte on the alignment page.
 constexpr FlashItemDescriptor kAlignedExtAfOutputLevel{kFlashAlignPage, 0x1C, 1, 0x0F, 0};
 
-using RestrictionCodes = std::array<std::uint8_t, kRestrictionCodeCount>;
-constexpr RestrictionCodes MobilesOnly(std::uint8_t mobileCode)
+using MobileDSubRulesRestrictionCodes = std::array<std::uint8_t, kRestrictionCodeCount>;
+constexpr MobileDSubRulesRestrictionCodes MobilesOnly(std::uint8_t mobileCode)
 {
-    RestrictionCodes codes{};
+    MobileDSubRulesRestrictionCodes codes{};
     for (int type = 0; type < kRestrictionRadioTypes; ++type)
         for (int level = 0; level < kRestrictionAccessLevels; ++level)
             codes[static_cast<std::size_t>(type * kRestrictionAccessLevels + level)] =
@@ -28,17 +28,17 @@ constexpr RestrictionCodes MobilesOnly(std::uint8_t mobileCode)
 }
 
 // One code table per line, so that each port prints on a line of its own.
-constexpr RestrictionCodes kPort1 = MobilesOnly(kRestrictNone);
-constexpr RestrictionCodes kPort2 = MobilesOnly(kRestrictNone);
-constexpr RestrictionCodes kPort3 = MobilesOnly(kRestrictNone);
-constexpr RestrictionCodes kPort4 = MobilesOnly(kRestrictNone);
-constexpr RestrictionCodes kPort5 = MobilesOnly(kRestrictNone);
-constexpr RestrictionCodes kPort6 = MobilesOnly(kRestrictNone);
-constexpr RestrictionCodes kAfLevel = MobilesOnly(kRestrictNone);
-constexpr RestrictionCodes kDataGroup = MobilesOnly(kRestrictHideToo);
-constexpr RestrictionCodes kDataChannel = MobilesOnly(kRestrictHideToo);
-constexpr std::array<RestrictionCodes, kAccSwitchRowCount> kSwitchRows = [] {
-    std::array<RestrictionCodes, kAccSwitchRowCount> rows{};
+constexpr MobileDSubRulesRestrictionCodes kPort1 = MobilesOnly(kRestrictNone);
+constexpr MobileDSubRulesRestrictionCodes kPort2 = MobilesOnly(kRestrictNone);
+constexpr MobileDSubRulesRestrictionCodes kPort3 = MobilesOnly(kRestrictNone);
+constexpr MobileDSubRulesRestrictionCodes kPort4 = MobilesOnly(kRestrictNone);
+constexpr MobileDSubRulesRestrictionCodes kPort5 = MobilesOnly(kRestrictNone);
+constexpr MobileDSubRulesRestrictionCodes kPort6 = MobilesOnly(kRestrictNone);
+constexpr MobileDSubRulesRestrictionCodes kAfLevel = MobilesOnly(kRestrictNone);
+constexpr MobileDSubRulesRestrictionCodes kDataGroup = MobilesOnly(kRestrictHideToo);
+constexpr MobileDSubRulesRestrictionCodes kDataChannel = MobilesOnly(kRestrictHideToo);
+constexpr std::array<MobileDSubRulesRestrictionCodes, kAccSwitchRowCount> kSwitchRows = [] {
+    std::array<MobileDSubRulesRestrictionCodes, kAccSwitchRowCount> rows{};
     rows.fill(MobilesOnly(kRestrictNone));
     return rows;
 }();

@@ -19,7 +19,7 @@ int SetChAnnouncement(Byte* image, int value)
 }
 
 constexpr std::uint8_t kByPage[] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
-constexpr std::uint8_t kFree[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr std::uint8_t kChAnnouncementSettingsFree[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 } // namespace
 
@@ -36,7 +36,7 @@ std::span<const ControlBinding> ChAnnouncementBindings()
 
 const RestrictionEntry ChAnnouncementRestrictionTable[] = {
     {kIdcAnnouncementEncode, 1, kByPage},
-    {kIdcAnnouncementMakeFile, 1, kFree},
+    {kIdcAnnouncementMakeFile, 1, kChAnnouncementSettingsFree},
     {kRestrictionTableEnd, 0, nullptr},
 };
 

@@ -9,19 +9,19 @@
 
 namespace {
 
-const DirectChRow kRows[kDirectChRowCount] = {
+const DirectChRow kDirectChSettingsRows[kDirectChRowCount] = {
     {2001, 2101, 2105, &GetDirectCh1Group, &SetDirectCh1Group, &GetDirectCh1Channel, &SetDirectCh1Channel},
     {2002, 2102, 2106, &GetDirectCh2Group, &SetDirectCh2Group, &GetDirectCh2Channel, &SetDirectCh2Channel},
     {2003, 2103, 2107, &GetDirectCh3Group, &SetDirectCh3Group, &GetDirectCh3Channel, &SetDirectCh3Channel},
     {2004, 2104, 2108, &GetDirectCh4Group, &SetDirectCh4Group, &GetDirectCh4Channel, &SetDirectCh4Channel},
 };
 
-constexpr BindingOverride kHandledByDialog{nullptr, nullptr};
+constexpr BindingOverride kDirectChSettingsHandledByDialog{nullptr, nullptr};
 
 // Hidden on radio type 0, open on every other.
 constexpr std::uint8_t kNotOnType0[] = {4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
-std::string Numbered(const char* prefix, int number)
+std::string DirectChSettingsNumbered(const char* prefix, int number)
 {
     char text[16];
     std::snprintf(text, sizeof text, "%s%02d", prefix, number);
@@ -34,20 +34,20 @@ std::array<ST_DISPDATA, kGroupCount + 1> g_groupNames;
 
 std::span<const DirectChRow> DirectChRows()
 {
-    return kRows;
+    return kDirectChSettingsRows;
 }
 
 std::span<const ControlBinding> DirectChBindings()
 {
     static const ControlBinding rows[] = {
-        {.controlId = 2101, .override = &kHandledByDialog},
-        {.controlId = 2102, .override = &kHandledByDialog},
-        {.controlId = 2103, .override = &kHandledByDialog},
-        {.controlId = 2104, .override = &kHandledByDialog},
-        {.controlId = 2105, .override = &kHandledByDialog},
-        {.controlId = 2106, .override = &kHandledByDialog},
-        {.controlId = 2107, .override = &kHandledByDialog},
-        {.controlId = 2108, .override = &kHandledByDialog},
+        {.controlId = 2101, .override = &kDirectChSettingsHandledByDialog},
+        {.controlId = 2102, .override = &kDirectChSettingsHandledByDialog},
+        {.controlId = 2103, .override = &kDirectChSettingsHandledByDialog},
+        {.controlId = 2104, .override = &kDirectChSettingsHandledByDialog},
+        {.controlId = 2105, .override = &kDirectChSettingsHandledByDialog},
+        {.controlId = 2106, .override = &kDirectChSettingsHandledByDialog},
+        {.controlId = 2107, .override = &kDirectChSettingsHandledByDialog},
+        {.controlId = 2108, .override = &kDirectChSettingsHandledByDialog},
     };
     return rows;
 }
@@ -73,7 +73,7 @@ const ST_DISPDATA* DirectChGroupNames(const Byte* image)
 {
     for (int group = 0; group < kGroupCount; ++group)
         g_groupNames[static_cast<std::size_t>(group)] = {
-            group, Numbered(GetGroupType(group, image) == kGroupTypeLtr ? "System" : "Group", group + 1), {}};
+            group, DirectChSettingsNumbered(GetGroupType(group, image) == kGroupTypeLtr ? "System" : "Group", group + 1), {}};
     g_groupNames[kGroupCount] = {kOptionTableEnd, {}, {}};
     return g_groupNames.data();
 }

@@ -19,11 +19,11 @@
 
 namespace {
 
-constexpr int kNoPri1Channel = 0xFFFF;
+constexpr int kEmergencySettingsNoPri1Channel = 0xFFFF;
 constexpr int kTimeRowCount = 255;
 constexpr int kAlertOffFlag = 1;
 
-std::string Numbered(const char* prefix, int number)
+std::string EmergencySettingsNumbered(const char* prefix, int number)
 {
     char text[16];
     std::snprintf(text, sizeof text, "%s%02d", prefix, number);
@@ -59,7 +59,7 @@ void WriteBit(Byte* image, const FlashItemDescriptor& item, int value)
 }
 
 // Plain combos: the row's option table and accessor pair.
-ControlBinding Combo(int id, ST_DISPDATA* options, ItemGetter get, ItemSetter set)
+ControlBinding EmergencySettingsCombo(int id, ST_DISPDATA* options, ItemGetter get, ItemSetter set)
 {
     return {.controlId = id, .options = options, .get = get, .set = set};
 }
@@ -125,12 +125,12 @@ void SaveAlert(SettingsFrame& frame, const ControlBinding& row)
 }
 
 constexpr BindingOverride kDtmfCodeRule{&LoadDtmfCode, &SaveDtmfCode};
-constexpr BindingOverride kTagRule{&LoadTag, &SaveTag};
+constexpr BindingOverride kEmergencySettingsTagRule{&LoadTag, &SaveTag};
 constexpr BindingOverride kAlertRule{&LoadAlert, &SaveAlert};
-constexpr BindingOverride kHandledByDialog{nullptr, nullptr};
+constexpr BindingOverride kEmergencySettingsHandledByDialog{nullptr, nullptr};
 
 // Codes per radio type (0-4) x access level (normal, Engineer, Manufacture).
-constexpr std::uint8_t kFree[15] = {};
+constexpr std::uint8_t kEmergencySettingsFree[15] = {};
 constexpr std::uint8_t kDisplayRule[] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
 constexpr std::uint8_t kFirmwareRule[] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
 
@@ -219,8 +219,8 @@ const ST_DISPDATA* EmergencyGroupNames(const Byte* image)
     static std::array<ST_DISPDATA, kGroupCount + 1> ltr;
     static std::array<ST_DISPDATA, kGroupCount + 1> merged;
     for (int group = 0; group < kGroupCount; ++group) {
-        conventional[static_cast<std::size_t>(group)] = {group, Numbered("Group", group + 1), {}};
-        ltr[static_cast<std::size_t>(group)] = {group, Numbered("System", group + 1), {}};
+        conventional[static_cast<std::size_t>(group)] = {group, EmergencySettingsNumbered("Group", group + 1), {}};
+        ltr[static_cast<std::size_t>(group)] = {group, EmergencySettingsNumbered("System", group + 1), {}};
     }
     conventional[kGroupCount] = ltr[kGroupCount] = {kOptionTableEnd, {}, {}};
     for (auto* table : {&conventional, &ltr}) {
@@ -244,83 +244,83 @@ std::span<const ControlBinding> EmergencyBindings()
 {
     static const ControlBinding rows[] = {
         {.controlId = kIdcDtmfEmergencyCode, .edit = &EmergencyEditTable[0], .override = &kDtmfCodeRule},
-        {.controlId = kIdcEmergencyTag, .edit = &EmergencyEditTable[1], .override = &kTagRule},
+        {.controlId = kIdcEmergencyTag, .edit = &EmergencyEditTable[1], .override = &kEmergencySettingsTagRule},
         {.controlId = kIdcEmergencyRevertCh,
          .options = EmergencyRevertOptions,
-         .override = &kHandledByDialog},
+         .override = &kEmergencySettingsHandledByDialog},
         {.controlId = kIdcEmergencyChannel,
          .options = EmergencyChannelOptions,
-         .override = &kHandledByDialog},
-        {.controlId = kIdcEmergencyGroup, .override = &kHandledByDialog},
-        {.controlId = kIdcEmergencySlot, .override = &kHandledByDialog},
-        Combo(kIdcEmergencyKeyHoldTime, EmergencyKeyHoldTimeOptions, &GetEmergencyKeyHoldTime,
+         .override = &kEmergencySettingsHandledByDialog},
+        {.controlId = kIdcEmergencyGroup, .override = &kEmergencySettingsHandledByDialog},
+        {.controlId = kIdcEmergencySlot, .override = &kEmergencySettingsHandledByDialog},
+        EmergencySettingsCombo(kIdcEmergencyKeyHoldTime, EmergencyKeyHoldTimeOptions, &GetEmergencyKeyHoldTime,
               &SetEmergencyKeyHoldTime),
-        Combo(kIdcEmergencyContinuousTime, EmergencyContinuousTimeOptions, &GetEmergencyContinuousTime,
+        EmergencySettingsCombo(kIdcEmergencyContinuousTime, EmergencyContinuousTimeOptions, &GetEmergencyContinuousTime,
               &SetEmergencyContinuousTime),
-        Combo(kIdcEmergencyRxTime, g_rxTimes.data(), &GetEmergencyRxTime, &SetEmergencyRxTime),
-        Combo(kIdcEmergencyTxTime, g_txTimes.data(), &GetEmergencyTxTime, &SetEmergencyTxTime),
-        Combo(kIdcEmergencySurveillance, EmergencySurveillanceOptions, &GetEmergencySurveillanceMode,
+        EmergencySettingsCombo(kIdcEmergencyRxTime, g_rxTimes.data(), &GetEmergencyRxTime, &SetEmergencyRxTime),
+        EmergencySettingsCombo(kIdcEmergencyTxTime, g_txTimes.data(), &GetEmergencyTxTime, &SetEmergencyTxTime),
+        EmergencySettingsCombo(kIdcEmergencySurveillance, EmergencySurveillanceOptions, &GetEmergencySurveillanceMode,
               &SetEmergencySurveillanceMode),
-        Combo(kIdcEmergencyMicLevel, EmergencyMicLevelOptions, &GetEmergencyMicLevel, &SetEmergencyMicLevel),
+        EmergencySettingsCombo(kIdcEmergencyMicLevel, EmergencyMicLevelOptions, &GetEmergencyMicLevel, &SetEmergencyMicLevel),
         {.controlId = kIdcEmergencyAlert, .options = g_alert.data(), .override = &kAlertRule},
-        Combo(kIdcEmergencyAf, EmergencyAfOptions, &GetEmergencyAf, &SetEmergencyAf),
-        Combo(kIdcEmergencyLcdBacklight, EmergencyLcdBacklightOptions, &GetEmergencyLcdBacklight,
+        EmergencySettingsCombo(kIdcEmergencyAf, EmergencyAfOptions, &GetEmergencyAf, &SetEmergencyAf),
+        EmergencySettingsCombo(kIdcEmergencyLcdBacklight, EmergencyLcdBacklightOptions, &GetEmergencyLcdBacklight,
               &SetEmergencyLcdBacklight),
-        Combo(kIdcEmergencyKeyInhibit, EmergencyKeyInhibitOptions, &GetEmergencyKeyInhibit,
+        EmergencySettingsCombo(kIdcEmergencyKeyInhibit, EmergencyKeyInhibitOptions, &GetEmergencyKeyInhibit,
               &SetEmergencyKeyInhibit),
-        Combo(kIdcEmergencyDisplay, EmergencyDisplayOptions, &GetEmergencyDisplay, &SetEmergencyDisplay),
-        {.controlId = kIdcEmergencyLed, .options = EmergencyLedOptions, .override = &kHandledByDialog},
+        EmergencySettingsCombo(kIdcEmergencyDisplay, EmergencyDisplayOptions, &GetEmergencyDisplay, &SetEmergencyDisplay),
+        {.controlId = kIdcEmergencyLed, .options = EmergencyLedOptions, .override = &kEmergencySettingsHandledByDialog},
         {.controlId = kIdcEmergencyLedColor,
          .options = EmergencyLedColorOptions,
-         .override = &kHandledByDialog},
-        Combo(kIdcEmergencyReceiveFlash, EmergencyReceiveFlashOptions, &GetEmergencyReceiveFlash,
+         .override = &kEmergencySettingsHandledByDialog},
+        EmergencySettingsCombo(kIdcEmergencyReceiveFlash, EmergencyReceiveFlashOptions, &GetEmergencyReceiveFlash,
               &SetEmergencyReceiveFlash),
-        Combo(kIdcLoneWorkerTimer, LoneWorkerTimerOptions, &GetLoneWorkerTimer, &SetLoneWorkerTimer),
+        EmergencySettingsCombo(kIdcLoneWorkerTimer, LoneWorkerTimerOptions, &GetLoneWorkerTimer, &SetLoneWorkerTimer),
     };
     return rows;
 }
 
 const RestrictionEntry EmergencyRestrictionTable[] = {
-    {kIdcEmergencyChannelLabel, 0, kFree},
-    {kIdcEmergencyChannel, 1, kFree},
-    {kIdcEmergencyGroupLabel, 0, kFree},
-    {kIdcEmergencyGroup, 1, kFree},
-    {kIdcEmergencySlotLabel, 0, kFree},
-    {kIdcEmergencySlot, 1, kFree},
-    {kIdcEmergencyRevertChLabel, 0, kFree},
-    {kIdcEmergencyRevertCh, 1, kFree},
-    {kIdcEmergencyKeyHoldTimeLabel, 0, kFree},
-    {kIdcEmergencyKeyHoldTime, 1, kFree},
-    {kIdcEmergencyContinuousTimeLabel, 0, kFree},
-    {kIdcEmergencyContinuousTime, 1, kFree},
-    {kIdcEmergencyRxTimeLabel, 0, kFree},
-    {kIdcEmergencyRxTime, 1, kFree},
-    {kIdcEmergencyTxTimeLabel, 0, kFree},
-    {kIdcEmergencyTxTime, 1, kFree},
-    {kIdcEmergencySurveillanceLabel, 0, kFree},
-    {kIdcEmergencySurveillance, 1, kFree},
-    {kIdcEmergencyMicLevelLabel, 0, kFree},
-    {kIdcEmergencyMicLevel, 1, kFree},
+    {kIdcEmergencyChannelLabel, 0, kEmergencySettingsFree},
+    {kIdcEmergencyChannel, 1, kEmergencySettingsFree},
+    {kIdcEmergencyGroupLabel, 0, kEmergencySettingsFree},
+    {kIdcEmergencyGroup, 1, kEmergencySettingsFree},
+    {kIdcEmergencySlotLabel, 0, kEmergencySettingsFree},
+    {kIdcEmergencySlot, 1, kEmergencySettingsFree},
+    {kIdcEmergencyRevertChLabel, 0, kEmergencySettingsFree},
+    {kIdcEmergencyRevertCh, 1, kEmergencySettingsFree},
+    {kIdcEmergencyKeyHoldTimeLabel, 0, kEmergencySettingsFree},
+    {kIdcEmergencyKeyHoldTime, 1, kEmergencySettingsFree},
+    {kIdcEmergencyContinuousTimeLabel, 0, kEmergencySettingsFree},
+    {kIdcEmergencyContinuousTime, 1, kEmergencySettingsFree},
+    {kIdcEmergencyRxTimeLabel, 0, kEmergencySettingsFree},
+    {kIdcEmergencyRxTime, 1, kEmergencySettingsFree},
+    {kIdcEmergencyTxTimeLabel, 0, kEmergencySettingsFree},
+    {kIdcEmergencyTxTime, 1, kEmergencySettingsFree},
+    {kIdcEmergencySurveillanceLabel, 0, kEmergencySettingsFree},
+    {kIdcEmergencySurveillance, 1, kEmergencySettingsFree},
+    {kIdcEmergencyMicLevelLabel, 0, kEmergencySettingsFree},
+    {kIdcEmergencyMicLevel, 1, kEmergencySettingsFree},
     {kIdcEmergencyAlertLabel, 1, kFirmwareRule},
     {kIdcEmergencyAlert, 1, kFirmwareRule},
-    {kIdcEmergencyAfLabel, 0, kFree},
-    {kIdcEmergencyAf, 1, kFree},
+    {kIdcEmergencyAfLabel, 0, kEmergencySettingsFree},
+    {kIdcEmergencyAf, 1, kEmergencySettingsFree},
     {kIdcEmergencyLcdBacklightLabel, 0, kDisplayRule},
     {kIdcEmergencyLcdBacklight, 1, kDisplayRule},
-    {kIdcEmergencyKeyInhibitLabel, 0, kFree},
-    {kIdcEmergencyKeyInhibit, 1, kFree},
+    {kIdcEmergencyKeyInhibitLabel, 0, kEmergencySettingsFree},
+    {kIdcEmergencyKeyInhibit, 1, kEmergencySettingsFree},
     {kIdcEmergencyDisplayLabel, 0, kDisplayRule},
     {kIdcEmergencyDisplay, 1, kDisplayRule},
-    {kIdcEmergencyLedLabel, 0, kFree},
-    {kIdcEmergencyLed, 1, kFree},
-    {kIdcEmergencyLedColorLabel, 0, kFree},
-    {kIdcEmergencyLedColor, 1, kFree},
+    {kIdcEmergencyLedLabel, 0, kEmergencySettingsFree},
+    {kIdcEmergencyLed, 1, kEmergencySettingsFree},
+    {kIdcEmergencyLedColorLabel, 0, kEmergencySettingsFree},
+    {kIdcEmergencyLedColor, 1, kEmergencySettingsFree},
     {kIdcEmergencyReceiveFlashLabel, 0, kDisplayRule},
     {kIdcEmergencyReceiveFlash, 1, kDisplayRule},
-    {kIdcLoneWorkerTimerLabel, 0, kFree},
-    {kIdcLoneWorkerTimer, 1, kFree},
-    {kIdcDtmfEmergencyCodeLabel, 0, kFree},
-    {kIdcDtmfEmergencyCode, 1, kFree},
+    {kIdcLoneWorkerTimerLabel, 0, kEmergencySettingsFree},
+    {kIdcLoneWorkerTimer, 1, kEmergencySettingsFree},
+    {kIdcDtmfEmergencyCodeLabel, 0, kEmergencySettingsFree},
+    {kIdcDtmfEmergencyCode, 1, kEmergencySettingsFree},
     {kIdcEmergencyTagLabel, 0, kDisplayRule},
     {kIdcEmergencyTag, 1, kDisplayRule},
     {kRestrictionTableEnd, 0, nullptr},
@@ -378,7 +378,7 @@ void StoreEmergencyAlert(Byte* image, int value)
 bool IsPriorityChannelMissing(const Byte* image, int revertValue)
 {
     if (revertValue == kRevertPri1)
-        return GetPri1Channel(image) == kNoPri1Channel;
+        return GetPri1Channel(image) == kEmergencySettingsNoPri1Channel;
     if (revertValue != kRevertPri2)
         return false;
     for (int group = 0; group < kGroupCount; ++group)

@@ -51,8 +51,8 @@ void SaveValueText(SettingsFrame& frame, const ControlBinding& row)
 
 constexpr BindingOverride kValueTextRule{&LoadValueText, &SaveValueText};
 
-constexpr std::uint8_t kHidden[] = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
-constexpr std::uint8_t kFree[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr std::uint8_t kLtrCommonSettingsHidden[] = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+constexpr std::uint8_t kLtrCommonSettingsFree[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 } // namespace
 
@@ -90,10 +90,10 @@ std::span<const ControlBinding> LtrCommonBindings()
 }
 
 const RestrictionEntry LtrCommonRestrictionTable[] = {
-    {kIdcLtrDataSystemLabel, 0, kHidden}, {kIdcLtrDataSystem, 1, kHidden},
-    {kIdcLtrDataGroupLabel, 0, kHidden},  {kIdcLtrDataGroup, 1, kHidden},
-    {kIdcLtrPttInterlockLabel, 0, kFree}, {kIdcLtrPttInterlock, 1, kFree},
-    {kIdcLtrDataFrameLabel, 0, kFree},    {kIdcLtrDataFrame, 1, kFree},
-    {kIdcLtrRetryCounterLabel, 0, kFree}, {kIdcLtrRetryCounter, 1, kFree},
+    {kIdcLtrDataSystemLabel, 0, kLtrCommonSettingsHidden}, {kIdcLtrDataSystem, 1, kLtrCommonSettingsHidden},
+    {kIdcLtrDataGroupLabel, 0, kLtrCommonSettingsHidden},  {kIdcLtrDataGroup, 1, kLtrCommonSettingsHidden},
+    {kIdcLtrPttInterlockLabel, 0, kLtrCommonSettingsFree}, {kIdcLtrPttInterlock, 1, kLtrCommonSettingsFree},
+    {kIdcLtrDataFrameLabel, 0, kLtrCommonSettingsFree},    {kIdcLtrDataFrame, 1, kLtrCommonSettingsFree},
+    {kIdcLtrRetryCounterLabel, 0, kLtrCommonSettingsFree}, {kIdcLtrRetryCounter, 1, kLtrCommonSettingsFree},
     {kRestrictionTableEnd, 0, nullptr},
 };

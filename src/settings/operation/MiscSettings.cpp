@@ -19,12 +19,12 @@ namespace {
 
 constexpr int kConventionalChannels = 640;
 constexpr int kUpperGroupsFrom = 8;
-constexpr int kGroupTypeConventional = 0;
+constexpr int kMiscSettingsGroupTypeConventional = 0;
 constexpr int kGroupTypeLtrKind = 1;
 constexpr int kGroupTypeConventionalAlt = 4;
 constexpr int kLtrFirmware = 1;
 
-std::string Numbered(const char* prefix, int number)
+std::string MiscSettingsNumbered(const char* prefix, int number)
 {
     char text[16];
     std::snprintf(text, sizeof text, "%s%02d", prefix, number);
@@ -51,7 +51,7 @@ bool ShowsTags(const Byte* image)
 template <std::size_t N> bool FillNumberedNames(std::array<ST_DISPDATA, N>& rows, const char* prefix)
 {
     for (int n = 0; n < kGroupCount; ++n)
-        rows[static_cast<std::size_t>(n)] = {n, Numbered(prefix, n + 1), {}};
+        rows[static_cast<std::size_t>(n)] = {n, MiscSettingsNumbered(prefix, n + 1), {}};
     rows[kGroupCount] = {kOptionTableEnd, {}, {}};
     return true;
 }
@@ -65,7 +65,7 @@ ST_DISPDATA g_dualWatchTimes[17];
 ST_DISPDATA g_resumeTimes[121];
 // The same times for Resume Time 2, localised under its own id.
 ST_DISPDATA g_resumeTimes2[121];
-ST_DISPDATA g_beepLevels[17];
+ST_DISPDATA g_miscBeepLevels[17];
 ST_DISPDATA g_tailEliminationTimes[17];
 ST_DISPDATA g_hornAlertTimes[17];
 
@@ -74,12 +74,12 @@ bool FillRunTimeTables()
     FillNumberedNames(g_systemNames, "Sys");
     for (int n = 0; n <= 15; ++n) {
         g_dualWatchTimes[n] = {n * 5, n == 0 ? std::string("Disable") : FixedPointText(n * 5, 1) + " sec", {}};
-        g_beepLevels[n] = {n, std::to_string(n), {}};
+        g_miscBeepLevels[n] = {n, std::to_string(n), {}};
         g_tailEliminationTimes[n] = {10 + n, std::to_string((10 + n) * 10) + " msec", {}};
         g_hornAlertTimes[n] = {
             n * 10, n == 0 ? std::string("No Limit") : std::to_string(n * 10) + " sec", {}};
     }
-    for (ST_DISPDATA* table : {g_dualWatchTimes, g_beepLevels, g_tailEliminationTimes, g_hornAlertTimes})
+    for (ST_DISPDATA* table : {g_dualWatchTimes, g_miscBeepLevels, g_tailEliminationTimes, g_hornAlertTimes})
         table[16] = {kOptionTableEnd, {}, {}};
     for (int k = 0; k < 120; ++k)
         g_resumeTimes[k] = g_resumeTimes2[k] = {2 * k + 2, FixedPointText((k + 1) * 5, 1) + " sec", {}};
@@ -150,7 +150,7 @@ constexpr BindingOverride kCloneRule{&LoadClone, &SaveClone};
 // Loaded and stored by the page window through the power-on rules and the PRI-1 pick.
 constexpr BindingOverride kHandledByPage{nullptr, nullptr};
 
-ControlBinding Combo(int id, ST_DISPDATA* options, ItemGetter get, ItemSetter set)
+ControlBinding MiscSettingsCombo(int id, ST_DISPDATA* options, ItemGetter get, ItemSetter set)
 {
     return {.controlId = id, .options = options, .get = get, .set = set};
 }
@@ -162,10 +162,10 @@ ControlBinding Edit(int id, const EditFieldDescriptor& edit, ItemGetter get, Ite
 }
 
 // Codes per radio type (0-4) x access level (normal, Engineer, Manufacture).
-constexpr std::uint8_t kFree[15] = {};
+constexpr std::uint8_t kMiscSettingsFree[15] = {};
 constexpr std::uint8_t kRule[] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-constexpr std::uint8_t kPortablesOnly[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1};
-constexpr std::uint8_t kMobilesOnly[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
+constexpr std::uint8_t kMiscSettingsPortablesOnly[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1};
+constexpr std::uint8_t kMiscSettingsMobilesOnly[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
 constexpr std::uint8_t kEngineerOrAbove[] = {1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0};
 
 } // namespace
@@ -188,7 +188,7 @@ namespace {
 bool FillNameTables()
 {
     for (int n = 0; n < kGroupCount; ++n) {
-        MiscGroupNameOptions[n] = {n, Numbered("Grp", n + 1), {}};
+        MiscGroupNameOptions[n] = {n, MiscSettingsNumbered("Grp", n + 1), {}};
         MiscChannelNameOptions[n] = {n, "CH", {}};
     }
     MiscGroupNameOptions[kGroupCount] = MiscChannelNameOptions[kGroupCount] = {kOptionTableEnd, {}, {}};
@@ -223,69 +223,69 @@ std::span<const ControlBinding> MiscPage1Bindings()
         {.controlId = kIdcPowerOnCondition, .override = &kHandledByPage},
         {.controlId = kIdcPowerOnGroup, .override = &kHandledByPage},
         {.controlId = kIdcPowerOnChannel, .override = &kHandledByPage},
-        Combo(kIdcKeyBeep, g_keyBeep, &GetKeyBeep, &SetKeyBeep),
-        Combo(kIdcBeepLevel, g_beepLevels, &GetBeepLevel, &SetBeepLevel),
-        Combo(kIdcExternalMic, g_externalMic, &GetExternalMic, &SetExternalMic),
+        MiscSettingsCombo(kIdcKeyBeep, g_keyBeep, &GetKeyBeep, &SetKeyBeep),
+        MiscSettingsCombo(kIdcBeepLevel, g_miscBeepLevels, &GetBeepLevel, &SetBeepLevel),
+        MiscSettingsCombo(kIdcExternalMic, g_externalMic, &GetExternalMic, &SetExternalMic),
         {.controlId = kIdcRadioToRadioClone, .options = g_clone, .override = &kCloneRule},
-        Combo(kIdcPri1DualWatch, g_pri1Dw, &GetPri1DualWatch, &SetPri1DualWatch),
-        Combo(kIdcPri2DualWatch, g_pri2Dw, &GetPri2DualWatch, &SetPri2DualWatch),
-        Combo(kIdcDualWatchTime, g_dualWatchTimes, &GetDualWatchTime, &SetDualWatchTime),
-        Combo(kIdcDualWatchResumeTime1, g_resumeTimes, &GetDualWatchResumeTime1, &SetDualWatchResumeTime1),
-        Combo(kIdcDualWatchResumeTime2, g_resumeTimes2, &GetDualWatchResumeTime2, &SetDualWatchResumeTime2),
-        Combo(kIdcDualWatchTalkBack, g_dwTalkBack, &GetDualWatchTalkBack, &SetDualWatchTalkBack),
-        Combo(kIdcDualWatchRevertCh, g_dwRevert, &GetDualWatchRevertCh, &SetDualWatchRevertCh),
-        Combo(kIdcFmScanPri2Overwrite, g_pri2Overwrite, &GetFmScanPri2Overwrite, &SetFmScanPri2Overwrite),
-        Combo(kIdcPri2ChannelBeep, g_pri2Beep, &GetPri2ChannelBeep, &SetPri2ChannelBeep),
-        Combo(kIdcDualWatchBeep, g_dwBeep, &GetDualWatchBeep, &SetDualWatchBeep),
-        Combo(kIdcBusyAlert, g_busyAlert, &GetBusyAlert, &SetBusyAlert),
+        MiscSettingsCombo(kIdcPri1DualWatch, g_pri1Dw, &GetPri1DualWatch, &SetPri1DualWatch),
+        MiscSettingsCombo(kIdcPri2DualWatch, g_pri2Dw, &GetPri2DualWatch, &SetPri2DualWatch),
+        MiscSettingsCombo(kIdcDualWatchTime, g_dualWatchTimes, &GetDualWatchTime, &SetDualWatchTime),
+        MiscSettingsCombo(kIdcDualWatchResumeTime1, g_resumeTimes, &GetDualWatchResumeTime1, &SetDualWatchResumeTime1),
+        MiscSettingsCombo(kIdcDualWatchResumeTime2, g_resumeTimes2, &GetDualWatchResumeTime2, &SetDualWatchResumeTime2),
+        MiscSettingsCombo(kIdcDualWatchTalkBack, g_dwTalkBack, &GetDualWatchTalkBack, &SetDualWatchTalkBack),
+        MiscSettingsCombo(kIdcDualWatchRevertCh, g_dwRevert, &GetDualWatchRevertCh, &SetDualWatchRevertCh),
+        MiscSettingsCombo(kIdcFmScanPri2Overwrite, g_pri2Overwrite, &GetFmScanPri2Overwrite, &SetFmScanPri2Overwrite),
+        MiscSettingsCombo(kIdcPri2ChannelBeep, g_pri2Beep, &GetPri2ChannelBeep, &SetPri2ChannelBeep),
+        MiscSettingsCombo(kIdcDualWatchBeep, g_dwBeep, &GetDualWatchBeep, &SetDualWatchBeep),
+        MiscSettingsCombo(kIdcBusyAlert, g_busyAlert, &GetBusyAlert, &SetBusyAlert),
     };
     return rows;
 }
 
 const RestrictionEntry MiscPage1RestrictionTable[] = {
-    {kIdcPri1FieldLabel, 0, kFree},
-    {kIdcPri1Field, 1, kFree},
-    {kIdcDefaultSplitLabel, 0, kFree},
-    {kIdcDefaultSplit, 1, kFree},
-    {kIdcDefaultSplitUnit, 0, kFree},
-    {kIdcPowerOnConditionLabel, 0, kFree},
-    {kIdcPowerOnCondition, 1, kFree},
-    {kIdcPowerOnGroupLabel, 0, kFree},
-    {kIdcPowerOnGroup, 1, kFree},
-    {kIdcPowerOnChannelLabel, 0, kFree},
-    {kIdcPowerOnChannel, 1, kFree},
-    {kIdcKeyBeepLabel, 0, kFree},
-    {kIdcKeyBeep, 1, kFree},
-    {kIdcBeepLevelLabel, 0, kFree},
-    {kIdcBeepLevel, 1, kFree},
-    {kIdcAfMinimumVolumeLabel, 0, kFree},
-    {kIdcAfMinimumVolume, 1, kFree},
-    {kIdcExternalMicLabel, 0, kPortablesOnly},
-    {kIdcExternalMic, 1, kPortablesOnly},
+    {kIdcPri1FieldLabel, 0, kMiscSettingsFree},
+    {kIdcPri1Field, 1, kMiscSettingsFree},
+    {kIdcDefaultSplitLabel, 0, kMiscSettingsFree},
+    {kIdcDefaultSplit, 1, kMiscSettingsFree},
+    {kIdcDefaultSplitUnit, 0, kMiscSettingsFree},
+    {kIdcPowerOnConditionLabel, 0, kMiscSettingsFree},
+    {kIdcPowerOnCondition, 1, kMiscSettingsFree},
+    {kIdcPowerOnGroupLabel, 0, kMiscSettingsFree},
+    {kIdcPowerOnGroup, 1, kMiscSettingsFree},
+    {kIdcPowerOnChannelLabel, 0, kMiscSettingsFree},
+    {kIdcPowerOnChannel, 1, kMiscSettingsFree},
+    {kIdcKeyBeepLabel, 0, kMiscSettingsFree},
+    {kIdcKeyBeep, 1, kMiscSettingsFree},
+    {kIdcBeepLevelLabel, 0, kMiscSettingsFree},
+    {kIdcBeepLevel, 1, kMiscSettingsFree},
+    {kIdcAfMinimumVolumeLabel, 0, kMiscSettingsFree},
+    {kIdcAfMinimumVolume, 1, kMiscSettingsFree},
+    {kIdcExternalMicLabel, 0, kMiscSettingsPortablesOnly},
+    {kIdcExternalMic, 1, kMiscSettingsPortablesOnly},
     {kIdcRadioToRadioCloneLabel, 0, kRule},
     {kIdcRadioToRadioClone, 1, kRule},
     {kIdcBusyAlertLabel, 0, kRule},
     {kIdcBusyAlert, 1, kRule},
-    {kIdcPri1DualWatchLabel, 0, kFree},
-    {kIdcPri1DualWatch, 1, kFree},
-    {kIdcPri2DualWatchLabel, 0, kFree},
-    {kIdcPri2DualWatch, 1, kFree},
-    {kIdcDualWatchTimeLabel, 0, kFree},
-    {kIdcDualWatchTime, 1, kFree},
-    {kIdcDualWatchResumeTime1Label, 0, kFree},
-    {kIdcDualWatchResumeTime1, 1, kFree},
-    {kIdcDualWatchResumeTime2Label, 0, kFree},
-    {kIdcDualWatchResumeTime2, 1, kFree},
-    {kIdcDualWatchTalkBackLabel, 0, kFree},
-    {kIdcDualWatchTalkBack, 1, kFree},
-    {kIdcDualWatchRevertChLabel, 0, kFree},
-    {kIdcDualWatchRevertCh, 1, kFree},
-    {kIdcFmScanPri2OverwriteLabel, 0, kFree},
-    {kIdcFmScanPri2Overwrite, 1, kFree},
-    {kIdcPri2ChannelBeepLabel, 0, kFree},
-    {kIdcPri2ChannelBeep, 1, kFree},
-    {kIdcDualWatchBeepLabel, 0, kFree},
-    {kIdcDualWatchBeep, 1, kFree},
+    {kIdcPri1DualWatchLabel, 0, kMiscSettingsFree},
+    {kIdcPri1DualWatch, 1, kMiscSettingsFree},
+    {kIdcPri2DualWatchLabel, 0, kMiscSettingsFree},
+    {kIdcPri2DualWatch, 1, kMiscSettingsFree},
+    {kIdcDualWatchTimeLabel, 0, kMiscSettingsFree},
+    {kIdcDualWatchTime, 1, kMiscSettingsFree},
+    {kIdcDualWatchResumeTime1Label, 0, kMiscSettingsFree},
+    {kIdcDualWatchResumeTime1, 1, kMiscSettingsFree},
+    {kIdcDualWatchResumeTime2Label, 0, kMiscSettingsFree},
+    {kIdcDualWatchResumeTime2, 1, kMiscSettingsFree},
+    {kIdcDualWatchTalkBackLabel, 0, kMiscSettingsFree},
+    {kIdcDualWatchTalkBack, 1, kMiscSettingsFree},
+    {kIdcDualWatchRevertChLabel, 0, kMiscSettingsFree},
+    {kIdcDualWatchRevertCh, 1, kMiscSettingsFree},
+    {kIdcFmScanPri2OverwriteLabel, 0, kMiscSettingsFree},
+    {kIdcFmScanPri2Overwrite, 1, kMiscSettingsFree},
+    {kIdcPri2ChannelBeepLabel, 0, kMiscSettingsFree},
+    {kIdcPri2ChannelBeep, 1, kMiscSettingsFree},
+    {kIdcDualWatchBeepLabel, 0, kMiscSettingsFree},
+    {kIdcDualWatchBeep, 1, kMiscSettingsFree},
     {kRestrictionTableEnd, 0, nullptr},
 };
 
@@ -308,70 +308,70 @@ std::span<const ControlBinding> MiscPage2Bindings()
              &SetClockShiftTxPositive, 10.0),
         Edit(kIdcClockShiftTxNegative, MiscPage2EditTable[3], &GetClockShiftTxNegative,
              &SetClockShiftTxNegative, -10.0),
-        Combo(kIdcTraxMode, g_traxMode, &GetTraxMode, &SetTraxMode),
-        Combo(kIdcTraxBeep, g_traxBeep, &GetTraxBeep, &SetTraxBeep),
-        Combo(kIdcTraxTxTime, g_traxTxTime, &GetTraxTxTime, &SetTraxTxTime),
-        Combo(kIdcCtcssTailElimination, g_ctcssTail, &GetCtcssTailElimination, &SetCtcssTailElimination),
-        Combo(kIdcTailEliminationTime, g_tailEliminationTimes, &GetTailEliminationTime,
+        MiscSettingsCombo(kIdcTraxMode, g_traxMode, &GetTraxMode, &SetTraxMode),
+        MiscSettingsCombo(kIdcTraxBeep, g_traxBeep, &GetTraxBeep, &SetTraxBeep),
+        MiscSettingsCombo(kIdcTraxTxTime, g_traxTxTime, &GetTraxTxTime, &SetTraxTxTime),
+        MiscSettingsCombo(kIdcCtcssTailElimination, g_ctcssTail, &GetCtcssTailElimination, &SetCtcssTailElimination),
+        MiscSettingsCombo(kIdcTailEliminationTime, g_tailEliminationTimes, &GetTailEliminationTime,
               &SetTailEliminationTime),
-        Combo(kIdcBell, g_bell, &GetEeprom224Bit2, &SetEeprom224Bit2),
-        Combo(kIdcExternalPtt, g_externalPtt, &GetExternalPtt, &SetExternalPtt),
-        Combo(kIdcHookFunction, g_hookFunction, &GetHookFunction, &SetHookFunction),
-        Combo(kIdcOffHookScan, g_offHookScan, &GetOffHookScan, &SetOffHookScan),
-        Combo(kIdcOffHookSignaling, g_offHookSignaling, &GetOffHookSignaling, &SetOffHookSignaling),
-        Combo(kIdcOffHookCall4, g_offHookCall4, &GetOffHookCall4, &SetOffHookCall4),
-        Combo(kIdcOnHookCall5, g_onHookCall5, &GetOnHookCall5, &SetOnHookCall5),
-        Combo(kIdcIgnitionSense, g_ignitionSense, &GetIgnitionSense, &SetIgnitionSense),
-        Combo(kIdcHornAlertTime, g_hornAlertTimes, &GetHornAlertTime, &SetHornAlertTime),
-        Combo(kIdcHornAlertOneTime, g_hornAlertOneTime, &GetHornAlertOneTime, &SetHornAlertOneTime),
+        MiscSettingsCombo(kIdcBell, g_bell, &GetEeprom224Bit2, &SetEeprom224Bit2),
+        MiscSettingsCombo(kIdcExternalPtt, g_externalPtt, &GetExternalPtt, &SetExternalPtt),
+        MiscSettingsCombo(kIdcHookFunction, g_hookFunction, &GetHookFunction, &SetHookFunction),
+        MiscSettingsCombo(kIdcOffHookScan, g_offHookScan, &GetOffHookScan, &SetOffHookScan),
+        MiscSettingsCombo(kIdcOffHookSignaling, g_offHookSignaling, &GetOffHookSignaling, &SetOffHookSignaling),
+        MiscSettingsCombo(kIdcOffHookCall4, g_offHookCall4, &GetOffHookCall4, &SetOffHookCall4),
+        MiscSettingsCombo(kIdcOnHookCall5, g_onHookCall5, &GetOnHookCall5, &SetOnHookCall5),
+        MiscSettingsCombo(kIdcIgnitionSense, g_ignitionSense, &GetIgnitionSense, &SetIgnitionSense),
+        MiscSettingsCombo(kIdcHornAlertTime, g_hornAlertTimes, &GetHornAlertTime, &SetHornAlertTime),
+        MiscSettingsCombo(kIdcHornAlertOneTime, g_hornAlertOneTime, &GetHornAlertOneTime, &SetHornAlertOneTime),
     };
     return rows;
 }
 
 const RestrictionEntry MiscPage2RestrictionTable[] = {
-    {kIdcTraxModeLabel, 0, kFree},
-    {kIdcTraxMode, 1, kFree},
-    {kIdcTraxBeepLabel, 0, kFree},
-    {kIdcTraxBeep, 1, kFree},
-    {kIdcTraxTxTimeLabel, 0, kFree},
-    {kIdcTraxTxTime, 1, kFree},
-    {kIdcCtcssTailEliminationLabel, 0, kFree},
-    {kIdcCtcssTailElimination, 1, kFree},
+    {kIdcTraxModeLabel, 0, kMiscSettingsFree},
+    {kIdcTraxMode, 1, kMiscSettingsFree},
+    {kIdcTraxBeepLabel, 0, kMiscSettingsFree},
+    {kIdcTraxBeep, 1, kMiscSettingsFree},
+    {kIdcTraxTxTimeLabel, 0, kMiscSettingsFree},
+    {kIdcTraxTxTime, 1, kMiscSettingsFree},
+    {kIdcCtcssTailEliminationLabel, 0, kMiscSettingsFree},
+    {kIdcCtcssTailElimination, 1, kMiscSettingsFree},
     {kIdcTailEliminationTimeLabel, 0, kEngineerOrAbove},
     {kIdcTailEliminationTime, 1, kEngineerOrAbove},
-    {kIdcBellLabel, 0, kFree},
-    {kIdcBell, 1, kFree},
-    {kIdcClockShiftRxPositiveLabel, 0, kFree},
-    {kIdcClockShiftRxPositive, 1, kFree},
-    {kIdcClockShiftRxPositiveUnit, 0, kFree},
-    {kIdcClockShiftRxNegativeLabel, 0, kFree},
-    {kIdcClockShiftRxNegative, 1, kFree},
-    {kIdcClockShiftRxNegativeUnit, 0, kFree},
-    {kIdcClockShiftTxPositiveLabel, 0, kFree},
-    {kIdcClockShiftTxPositive, 1, kFree},
-    {kIdcClockShiftTxPositiveUnit, 0, kFree},
-    {kIdcClockShiftTxNegativeLabel, 0, kFree},
-    {kIdcClockShiftTxNegative, 1, kFree},
-    {kIdcClockShiftTxNegativeUnit, 0, kFree},
-    {kIdcExternalPttLabel, 0, kMobilesOnly},
-    {kIdcExternalPtt, 1, kMobilesOnly},
-    {kIdcHookFunctionLabel, 0, kMobilesOnly},
-    {kIdcHookFunction, 1, kMobilesOnly},
-    {kIdcOffHookScanLabel, 0, kMobilesOnly},
-    {kIdcOffHookScan, 1, kMobilesOnly},
-    {kIdcOffHookSignalingLabel, 0, kMobilesOnly},
-    {kIdcOffHookSignaling, 1, kMobilesOnly},
-    {kIdcOffHookCall4Label, 0, kMobilesOnly},
-    {kIdcOffHookCall4, 1, kMobilesOnly},
-    {kIdcOnHookCall5Label, 0, kMobilesOnly},
-    {kIdcOnHookCall5, 1, kMobilesOnly},
-    {kIdcIgnitionSenseLabel, 0, kMobilesOnly},
-    {kIdcIgnitionSense, 1, kMobilesOnly},
-    {kIdcHornAlertTimeLabel, 0, kMobilesOnly},
-    {kIdcHornAlertTime, 1, kMobilesOnly},
-    {kIdcHornAlertOneTimeLabel, 0, kMobilesOnly},
-    {kIdcHornAlertOneTime, 1, kMobilesOnly},
-    {kIdcMobileBox, 0, kMobilesOnly},
+    {kIdcBellLabel, 0, kMiscSettingsFree},
+    {kIdcBell, 1, kMiscSettingsFree},
+    {kIdcClockShiftRxPositiveLabel, 0, kMiscSettingsFree},
+    {kIdcClockShiftRxPositive, 1, kMiscSettingsFree},
+    {kIdcClockShiftRxPositiveUnit, 0, kMiscSettingsFree},
+    {kIdcClockShiftRxNegativeLabel, 0, kMiscSettingsFree},
+    {kIdcClockShiftRxNegative, 1, kMiscSettingsFree},
+    {kIdcClockShiftRxNegativeUnit, 0, kMiscSettingsFree},
+    {kIdcClockShiftTxPositiveLabel, 0, kMiscSettingsFree},
+    {kIdcClockShiftTxPositive, 1, kMiscSettingsFree},
+    {kIdcClockShiftTxPositiveUnit, 0, kMiscSettingsFree},
+    {kIdcClockShiftTxNegativeLabel, 0, kMiscSettingsFree},
+    {kIdcClockShiftTxNegative, 1, kMiscSettingsFree},
+    {kIdcClockShiftTxNegativeUnit, 0, kMiscSettingsFree},
+    {kIdcExternalPttLabel, 0, kMiscSettingsMobilesOnly},
+    {kIdcExternalPtt, 1, kMiscSettingsMobilesOnly},
+    {kIdcHookFunctionLabel, 0, kMiscSettingsMobilesOnly},
+    {kIdcHookFunction, 1, kMiscSettingsMobilesOnly},
+    {kIdcOffHookScanLabel, 0, kMiscSettingsMobilesOnly},
+    {kIdcOffHookScan, 1, kMiscSettingsMobilesOnly},
+    {kIdcOffHookSignalingLabel, 0, kMiscSettingsMobilesOnly},
+    {kIdcOffHookSignaling, 1, kMiscSettingsMobilesOnly},
+    {kIdcOffHookCall4Label, 0, kMiscSettingsMobilesOnly},
+    {kIdcOffHookCall4, 1, kMiscSettingsMobilesOnly},
+    {kIdcOnHookCall5Label, 0, kMiscSettingsMobilesOnly},
+    {kIdcOnHookCall5, 1, kMiscSettingsMobilesOnly},
+    {kIdcIgnitionSenseLabel, 0, kMiscSettingsMobilesOnly},
+    {kIdcIgnitionSense, 1, kMiscSettingsMobilesOnly},
+    {kIdcHornAlertTimeLabel, 0, kMiscSettingsMobilesOnly},
+    {kIdcHornAlertTime, 1, kMiscSettingsMobilesOnly},
+    {kIdcHornAlertOneTimeLabel, 0, kMiscSettingsMobilesOnly},
+    {kIdcHornAlertOneTime, 1, kMiscSettingsMobilesOnly},
+    {kIdcMobileBox, 0, kMiscSettingsMobilesOnly},
     {kRestrictionTableEnd, 0, nullptr},
 };
 
@@ -411,7 +411,7 @@ std::vector<ST_DISPDATA> BuildPri1Rows(const Byte* image, int accessLevel, const
     std::array<bool, kConventionalChannels> channels{};
     for (int group = 0; group < kGroupCount; ++group) {
         const int type = GetGroupType(group, image);
-        if (type != kGroupTypeConventional && type != kGroupTypeConventionalAlt)
+        if (type != kMiscSettingsGroupTypeConventional && type != kGroupTypeConventionalAlt)
             continue;
         for (int slot = 0; slot < kGroupSlotCount; ++slot) {
             const int member = group < kUpperGroupsFrom ? GetGroupMember(group, image, slot)

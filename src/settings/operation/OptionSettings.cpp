@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kGroupTypeKrTrunk = 4;
-constexpr int kGroupTypeConventional = 0;
+constexpr int kOptionSettingsGroupTypeKrTrunk = 4;
+constexpr int kOptionSettingsGroupTypeConventional = 0;
 constexpr int kSignalingTypeOption = 7;
 constexpr int kChannelSelectorGroupMode = 0;
 
@@ -33,11 +33,11 @@ bool IsDealerUnit(int unitCode)
 
 // Codes per radio type (KR-611, KR-614, KR-619, KR-6100, KR-6200) x access level (normal, Engineer,
 // Manufacture).
-constexpr std::uint8_t kFree[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr std::uint8_t kOptionSettingsFree[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr std::uint8_t kByUnit[] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
 constexpr std::uint8_t kByUnitBelowManufacture[] = {2, 2, 0, 2, 2, 0, 2, 2, 0, 2, 2, 0, 2, 2, 0};
 constexpr std::uint8_t kBoardKeyCodes[] = {6, 6, 6, 2, 2, 0, 2, 2, 0, 2, 2, 0, 2, 2, 0};
-constexpr std::uint8_t kNeverShown[] = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+constexpr std::uint8_t kOptionSettingsNeverShown[] = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
 
 } // namespace
 
@@ -141,8 +141,8 @@ std::span<const ControlBinding> OptionBindings()
 }
 
 const RestrictionEntry OptionRestrictionTable[] = {
-    {kIdcOptionUnitLabel, 0, kFree},
-    {kIdcOptionUnit, 1, kFree},
+    {kIdcOptionUnitLabel, 0, kOptionSettingsFree},
+    {kIdcOptionUnit, 1, kOptionSettingsFree},
     {kIdcOptionSyncMuteLabel, 0, kByUnit},
     {kIdcOptionSyncMute, 1, kByUnit},
     {kIdcOptionEncryptionPathLabel, 0, kByUnitBelowManufacture},
@@ -159,8 +159,8 @@ const RestrictionEntry OptionRestrictionTable[] = {
     {kIdcOptionPowerOnRec, 1, kByUnit},
     {kIdcOptionPowerOnMandownLabel, 0, kByUnit},
     {kIdcOptionPowerOnMandown, 1, kByUnit},
-    {kIdcOptionRemoteHeadLabel, 0, kNeverShown},
-    {kIdcOptionRemoteHead, 1, kNeverShown},
+    {kIdcOptionRemoteHeadLabel, 0, kOptionSettingsNeverShown},
+    {kIdcOptionRemoteHead, 1, kOptionSettingsNeverShown},
     {kRestrictionTableEnd, 0, nullptr},
 };
 
@@ -201,10 +201,10 @@ void RemoveDataUnsupportedByOptionUnit(Byte* image)
     } else {
         const bool newGroupTypes = CompareFirmwareVersion(image, 9, 0, 0) >= 0;
         for (int group = 0; group < kGroupCount; ++group) {
-            if (GetGroupType(group, image) != kGroupTypeKrTrunk)
+            if (GetGroupType(group, image) != kOptionSettingsGroupTypeKrTrunk)
                 continue;
             if (newGroupTypes)
-                SetEepromItem(kEepromGroupTypeNew, image, 1, group, kGroupTypeConventional);
+                SetEepromItem(kEepromGroupTypeNew, image, 1, group, kOptionSettingsGroupTypeConventional);
             else
                 SetOldGroupTypeBit(group, image, 1);
         }

@@ -14,7 +14,7 @@ const ST_DISPDATA kMobileKeys[] = {
     {133, "UP", {}}, {134, "DOWN", {}}, {135, "PTT", {}},
 };
 const ST_DISPDATA kSideKeys[] = {{16, "Top", {}}, {17, "Side1", {}}, {18, "Side2", {}}, {20, "PTT", {}}};
-const ST_DISPDATA kFourKeys[] = {
+const ST_DISPDATA kPasswordSettingsFourKeys[] = {
     {10, "A", {}},   {11, "B", {}},     {12, "C", {}},     {13, "D", {}},
     {16, "Top", {}}, {17, "Side1", {}}, {18, "Side2", {}}, {20, "PTT", {}},
 };
@@ -32,7 +32,7 @@ constexpr int kRadioToRadioCloneDisable = 1;
 
 // KR-611: no power-on password.
 constexpr std::uint8_t kKr611Excluded[] = {6, 6, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-constexpr std::uint8_t kFree[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr std::uint8_t kPasswordSettingsFree[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 } // namespace
 
@@ -57,7 +57,7 @@ std::span<const ST_DISPDATA> PasswordKeyTable(const Byte* image)
     case kKeypadTypeSideKeysOnly:
         return kSideKeys;
     case kKeypadTypeFourKeys:
-        return kFourKeys;
+        return kPasswordSettingsFourKeys;
     default:
         return kFullKeypad;
     }
@@ -137,8 +137,8 @@ const RestrictionEntry PasswordPage1RestrictionTable[] = {
 };
 
 const RestrictionEntry PasswordPage2RestrictionTable[] = {
-    {kIdcPasswordEnableLabel, 0, kFree},      {kIdcPasswordEnable, 1, kFree},
-    {kIdcProgrammingPasswordLabel, 0, kFree}, {kIdcProgrammingPassword, 1, kFree},
+    {kIdcPasswordEnableLabel, 0, kPasswordSettingsFree},      {kIdcPasswordEnable, 1, kPasswordSettingsFree},
+    {kIdcProgrammingPasswordLabel, 0, kPasswordSettingsFree}, {kIdcProgrammingPassword, 1, kPasswordSettingsFree},
     {kRestrictionTableEnd, 0, nullptr},
 };
 

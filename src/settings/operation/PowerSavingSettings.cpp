@@ -62,7 +62,7 @@ void SaveBacklightPair(SettingsFrame& frame, const ControlBinding& row)
                      frame.SelectedValue(kIdcBacklightTime));
 }
 
-constexpr BindingOverride kTagRule{&LoadTag, &SaveTag};
+constexpr BindingOverride kPowerSavingSettingsTagRule{&LoadTag, &SaveTag};
 constexpr BindingOverride kBacklightRule{&LoadBacklightMode, &SaveBacklightPair};
 
 constexpr int kTagBytes = kPowerOnTagWidth;
@@ -102,7 +102,7 @@ const EditFieldDescriptor PowerSavingEditTable[1] = {
 std::span<const ControlBinding> PowerSavingBindings()
 {
     static const ControlBinding rows[] = {
-        {.controlId = kIdcPowerOnTag, .edit = &PowerSavingEditTable[0], .override = &kTagRule},
+        {.controlId = kIdcPowerOnTag, .edit = &PowerSavingEditTable[0], .override = &kPowerSavingSettingsTagRule},
         {.controlId = kIdcAutoPowerOff,
          .options = PowerSavingAutoPowerOffOptions,
          .get = &GetAutoPowerOff,
@@ -159,10 +159,10 @@ namespace {
 // Codes per radio type (KR-611, KR-614, KR-619, KR-6100, KR-6200) x access level (normal, Engineer,
 // Manufacture).
 constexpr std::uint8_t kTagCodes[] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-constexpr std::uint8_t kFreeCodes[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr std::uint8_t kPowerSavingSettingsFreeCodes[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr std::uint8_t kKr614And619Only[] = {1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1};
-constexpr std::uint8_t kMobilesOnly[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
-constexpr std::uint8_t kPortablesOnly[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1};
+constexpr std::uint8_t kPowerSavingSettingsMobilesOnly[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
+constexpr std::uint8_t kPowerSavingSettingsPortablesOnly[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1};
 constexpr std::uint8_t kPortablesInManufacture[] = {1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 1, 1, 1, 1, 1};
 
 } // namespace
@@ -170,30 +170,30 @@ constexpr std::uint8_t kPortablesInManufacture[] = {1, 1, 0, 1, 1, 0, 1, 1, 0, 1
 const RestrictionEntry PowerSavingRestrictionTable[] = {
     {kIdcPowerOnTagLabel, 0, kTagCodes},
     {kIdcPowerOnTag, 1, kTagCodes},
-    {kIdcLightingLabel, 0, kFreeCodes},
-    {kIdcLighting, 1, kFreeCodes},
+    {kIdcLightingLabel, 0, kPowerSavingSettingsFreeCodes},
+    {kIdcLighting, 1, kPowerSavingSettingsFreeCodes},
     {kIdcBacklightModeLabel, 0, kKr614And619Only},
     {kIdcBacklightMode, 1, kKr614And619Only},
     {kIdcBacklightTimeLabel, 0, kKr614And619Only},
     {kIdcBacklightTime, 1, kKr614And619Only},
     {kIdcRxLcdKeyLightingLabel, 0, kKr614And619Only},
     {kIdcRxLcdKeyLighting, 1, kKr614And619Only},
-    {kIdcDimmerLevelLabel, 0, kMobilesOnly},
-    {kIdcDimmerLevel, 1, kMobilesOnly},
-    {kIdcAutoPowerOffLabel, 0, kPortablesOnly},
-    {kIdcAutoPowerOff, 1, kPortablesOnly},
+    {kIdcDimmerLevelLabel, 0, kPowerSavingSettingsMobilesOnly},
+    {kIdcDimmerLevel, 1, kPowerSavingSettingsMobilesOnly},
+    {kIdcAutoPowerOffLabel, 0, kPowerSavingSettingsPortablesOnly},
+    {kIdcAutoPowerOff, 1, kPowerSavingSettingsPortablesOnly},
     {kIdcSystemSaveLabel, 0, kPortablesInManufacture},
     {kIdcSystemSave, 1, kPortablesInManufacture},
-    {kIdcRxSaveModeLabel, 0, kPortablesOnly},
-    {kIdcRxSaveMode, 1, kPortablesOnly},
+    {kIdcRxSaveModeLabel, 0, kPowerSavingSettingsPortablesOnly},
+    {kIdcRxSaveMode, 1, kPowerSavingSettingsPortablesOnly},
     {kIdcRxSaveOnTimeLabel, 0, kPortablesInManufacture},
     {kIdcRxSaveOnTime, 1, kPortablesInManufacture},
-    {kIdcLowBatteryAlertLabel, 0, kPortablesOnly},
-    {kIdcLowBatteryAlert, 1, kPortablesOnly},
-    {kIdcTxLowBatteryAlertLabel, 0, kPortablesOnly},
-    {kIdcTxLowBatteryAlert, 1, kPortablesOnly},
-    {kIdcLowBatteryAlertIntervalLabel, 0, kPortablesOnly},
-    {kIdcLowBatteryAlertInterval, 1, kPortablesOnly},
+    {kIdcLowBatteryAlertLabel, 0, kPowerSavingSettingsPortablesOnly},
+    {kIdcLowBatteryAlert, 1, kPowerSavingSettingsPortablesOnly},
+    {kIdcTxLowBatteryAlertLabel, 0, kPowerSavingSettingsPortablesOnly},
+    {kIdcTxLowBatteryAlert, 1, kPowerSavingSettingsPortablesOnly},
+    {kIdcLowBatteryAlertIntervalLabel, 0, kPowerSavingSettingsPortablesOnly},
+    {kIdcLowBatteryAlertInterval, 1, kPowerSavingSettingsPortablesOnly},
     {kRestrictionTableEnd, 0, nullptr},
 };
 

@@ -21,17 +21,17 @@ ST_DISPDATA g_ltrDecodeLedColorList[] = {
 namespace {
 
 constexpr int kIgnore = kGridActionIgnore;
-constexpr int kEdit = kGridActionEdit;
-constexpr int kStep = kGridActionStep;
+constexpr int kUniversalIdListEdit = kGridActionEdit;
+constexpr int kUniversalIdListStep = kGridActionStep;
 
 constexpr int kTagWidth = 8;
 constexpr int kYellow = 3;
 
 // Key codes the cell editor hands over for keys without a printable character.
-constexpr int kKeyBackspace = 8;
-constexpr int kKeyTab = 9;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
+constexpr int kUniversalIdListKeyBackspace = 8;
+constexpr int kUniversalIdListKeyTab = 9;
+constexpr int kUniversalIdListKeyEnter = 13;
+constexpr int kUniversalIdListKeyEscape = 27;
 
 // The colour choices of a row with mode off, with a lit mode but no colour, and with a lit mode.
 ST_DISPDATA g_univIdColorNoneOff[] = {{kYellow, "------", {}}, {-1, {}, {}}};
@@ -41,12 +41,12 @@ ST_DISPDATA g_univIdColorChoices[] = {{3, "Yellow", {}}, {2, "Green", {}}, {1, "
 // Column codes by radio type x 3 + access level: 3 and 4 hide the column; 5 hides the TAG on radios
 // without a tag display; 3, 4 and 6 leave the column out of the printout.
 using ColumnCodes = std::array<std::uint8_t, 15>;
-constexpr ColumnCodes kFree{};
+constexpr ColumnCodes kUniversalIdListFree{};
 constexpr ColumnCodes kTagDisplay{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
-constexpr ColumnCodes kMobileOnly{4, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0};
-constexpr std::array<ColumnCodes, kUnivIdColumnCount> kColumnCodes{kFree,       kFree, kFree, kTagDisplay,
-                                                                   kMobileOnly, kFree, kFree, kFree};
-constexpr int kTaggedDisplayTypes[] = {2, 5, 6};
+constexpr ColumnCodes kUniversalIdListMobileOnly{4, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0};
+constexpr std::array<ColumnCodes, kUnivIdColumnCount> kColumnCodes{kUniversalIdListFree,       kUniversalIdListFree, kUniversalIdListFree, kTagDisplay,
+                                                                   kUniversalIdListMobileOnly, kUniversalIdListFree, kUniversalIdListFree, kUniversalIdListFree};
+constexpr int kUniversalIdListTaggedDisplayTypes[] = {2, 5, 6};
 
 int ColumnCode(const Byte* image, int column)
 {
@@ -57,7 +57,7 @@ int ColumnCode(const Byte* image, int column)
 
 bool HasTagDisplay(const Byte* image)
 {
-    return std::ranges::find(kTaggedDisplayTypes, GetDisplayType(image)) != std::end(kTaggedDisplayTypes);
+    return std::ranges::find(kUniversalIdListTaggedDisplayTypes, GetDisplayType(image)) != std::end(kUniversalIdListTaggedDisplayTypes);
 }
 
 const ST_DISPDATA* NextOption(const ST_DISPDATA* list, const std::string& text)
@@ -73,12 +73,12 @@ const ST_DISPDATA* NextOption(const ST_DISPDATA* list, const std::string& text)
 const GridColumn UnivIdColumnTable[kUnivIdColumnCount] = {
     {"Univ\nID", "Univ\nID", 570, nullptr, kGridCellPlain, 0, kIgnore, kIgnore, kIgnore},
     {"Pri\nOrder", "Pri\nOrder", 765, g_ltrUnivIdPriSecList, kGridCellPlain, 0, kIgnore, kIgnore, kIgnore},
-    {"ID", "ID", 555, g_ltrUnivIdNumberList, kGridCellText, 3, kEdit, kEdit, kEdit},
-    {"TAG", "TAG", 1215, nullptr, kGridCellText, kTagWidth, kEdit, kEdit, kEdit},
-    {"Horn\nAlert", "Horn\nAlert", 720, CheckMarkOptions, kGridCellTick, 0, kStep, kStep, kStep},
-    {"Decode LED", "Mode", 1035, DecodeLedModeOptions, kGridCellPlain, 0, kStep, kStep, kStep},
-    {"Decode LED", "Color", 825, g_ltrDecodeLedColorList, kGridCellPlain, 0, kStep, kStep, kStep},
-    {"TX\nINH", "TX\nINH", 510, CheckMarkOptions, kGridCellTick, 0, kStep, kStep, kStep},
+    {"ID", "ID", 555, g_ltrUnivIdNumberList, kGridCellText, 3, kUniversalIdListEdit, kUniversalIdListEdit, kUniversalIdListEdit},
+    {"TAG", "TAG", 1215, nullptr, kGridCellText, kTagWidth, kUniversalIdListEdit, kUniversalIdListEdit, kUniversalIdListEdit},
+    {"Horn\nAlert", "Horn\nAlert", 720, CheckMarkOptions, kGridCellTick, 0, kUniversalIdListStep, kUniversalIdListStep, kUniversalIdListStep},
+    {"Decode LED", "Mode", 1035, DecodeLedModeOptions, kGridCellPlain, 0, kUniversalIdListStep, kUniversalIdListStep, kUniversalIdListStep},
+    {"Decode LED", "Color", 825, g_ltrDecodeLedColorList, kGridCellPlain, 0, kUniversalIdListStep, kUniversalIdListStep, kUniversalIdListStep},
+    {"TX\nINH", "TX\nINH", 510, CheckMarkOptions, kGridCellTick, 0, kUniversalIdListStep, kUniversalIdListStep, kUniversalIdListStep},
 };
 
 int BuildUniversalIdNumberList()
@@ -329,9 +329,9 @@ const GridColumn* FindUnivIdColumn(int column)
 
 int FilterUniversalIdKey(int column, int key)
 {
-    if (key == kKeyBackspace || key == kKeyEnter || key == kKeyEscape)
+    if (key == kUniversalIdListKeyBackspace || key == kUniversalIdListKeyEnter || key == kUniversalIdListKeyEscape)
         return key;
-    if (key == kKeyTab)
+    if (key == kUniversalIdListKeyTab)
         return 0;
     if (column == kUnivIdColId)
         return key >= '0' && key <= '9' ? key : 0;

@@ -26,7 +26,7 @@ void BuildRssiTable(ST_DISPDATA* table)
 }
 
 // Codes per radio type (KR-611, KR-614, KR-619, KR-6100, KR-6200) x access level.
-constexpr std::uint8_t kFree[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr std::uint8_t kVoteMenuSettingsFree[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 constexpr std::uint8_t kNotOnKr611[] = {6, 6, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 } // namespace
@@ -103,20 +103,20 @@ std::span<const ControlBinding> VoteMenuBindings()
 }
 
 #define VOTE_RSSI_ROWS                                                                                       \
-    {kIdcFastVoteRssiLabel, 0, kFree}, {kIdcFastVoteRssi, 1, kFree}, {kIdcVoteScanStartRssiLabel, 0, kFree}, \
+    {kIdcFastVoteRssiLabel, 0, kVoteMenuSettingsFree}, {kIdcFastVoteRssi, 1, kVoteMenuSettingsFree}, {kIdcVoteScanStartRssiLabel, 0, kVoteMenuSettingsFree}, \
     {                                                                                                        \
-        kIdcVoteScanStartRssi, 1, kFree                                                                      \
+        kIdcVoteScanStartRssi, 1, kVoteMenuSettingsFree                                                                      \
     }
 #define VOTE_REVOTE_ROWS                                                                                     \
-    {kIdcReVoteResumeTimeLabel, 0, kFree}, {kIdcReVoteResumeTime, 1, kFree},                                 \
-        {kIdcForcedReVoteTimeLabel, 0, kFree}, {kIdcForcedReVoteTime, 1, kFree},                             \
-        {kIdcVoteLetLabel, 0, kFree}, {kIdcVoteLet, 1, kFree},                                               \
+    {kIdcReVoteResumeTimeLabel, 0, kVoteMenuSettingsFree}, {kIdcReVoteResumeTime, 1, kVoteMenuSettingsFree},                                 \
+        {kIdcForcedReVoteTimeLabel, 0, kVoteMenuSettingsFree}, {kIdcForcedReVoteTime, 1, kVoteMenuSettingsFree},                             \
+        {kIdcVoteLetLabel, 0, kVoteMenuSettingsFree}, {kIdcVoteLet, 1, kVoteMenuSettingsFree},                                               \
     {                                                                                                        \
-        kIdcVoteLetUnit, 0, kFree                                                                            \
+        kIdcVoteLetUnit, 0, kVoteMenuSettingsFree                                                                            \
     }
 #define VOTE_OPTIONS_ROWS                                                                                    \
-    {kIdcReVoteAfterTxLabel, 0, kFree}, {kIdcReVoteAfterTx, 1, kFree},                                       \
-        {kIdcVotingWithoutCtcssLabel, 0, kFree}, {kIdcVotingWithoutCtcss, 1, kFree},                         \
+    {kIdcReVoteAfterTxLabel, 0, kVoteMenuSettingsFree}, {kIdcReVoteAfterTx, 1, kVoteMenuSettingsFree},                                       \
+        {kIdcVotingWithoutCtcssLabel, 0, kVoteMenuSettingsFree}, {kIdcVotingWithoutCtcss, 1, kVoteMenuSettingsFree},                         \
         {kIdcVoteDisplayLabel, 0, kNotOnKr611},                                                              \
     {                                                                                                        \
         kIdcVoteDisplay, 1, kNotOnKr611                                                                      \

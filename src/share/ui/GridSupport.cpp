@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kGridWidthEntry = "Grid_Width";
+constexpr const char* kGridSupportGridWidthEntry = "Grid_Width";
 
 // The command of a menu item, as the page gave it in the action's data.
 int CommandOf(const QAction* action)
@@ -84,12 +84,12 @@ void SaveGridColumnWidths(const CVSFlexGrid& grid, const std::string& section)
     std::vector<int> widths;
     for (int col = 0; col < grid.Cols(); ++col)
         widths.push_back(grid.ColWidth(col));
-    WriteProfileString(section, kGridWidthEntry, FormatGridWidths(widths));
+    WriteProfileString(section, kGridSupportGridWidthEntry, FormatGridWidths(widths));
 }
 
 void LoadGridColumnWidths(CVSFlexGrid& grid, const std::string& section)
 {
-    const std::vector<int> widths = ParseGridWidths(ReadProfileString(section, kGridWidthEntry, ""));
+    const std::vector<int> widths = ParseGridWidths(ReadProfileString(section, kGridSupportGridWidthEntry, ""));
     for (int col = 0; col < static_cast<int>(widths.size()) && col < grid.Cols(); ++col)
         grid.SetColWidth(col, widths[static_cast<size_t>(col)]);
 }

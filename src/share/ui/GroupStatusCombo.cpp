@@ -8,11 +8,11 @@
 namespace {
 
 enum GroupStatus {
-    kStatusConventional = 0,
+    kGroupStatusComboStatusConventional = 0,
     kStatusLtr = 1,
     kStatusPassport = 2,
     kStatusCb = 3,
-    kStatusKrTrunk = 4
+    kGroupStatusComboStatusKrTrunk = 4
 };
 
 // Option unit codes of the boards that carry KR-Trunk.
@@ -39,7 +39,7 @@ void GroupStatusCombo::Attach(const ST_DISPDATA* statusTable, Byte* radioImage)
     HideItem(kStatusPassport);
     HideItem(kStatusCb);
     if (!HasKrTrunkUnit(image))
-        HideItem(kStatusKrTrunk);
+        HideItem(kGroupStatusComboStatusKrTrunk);
     RebuildItems();
 }
 
@@ -59,7 +59,7 @@ bool GroupStatusCombo::OnSelectionChanged()
     if (image == nullptr || group < 0 || group >= kGroupCount || status < 0)
         return true;
     if (CompareFirmwareVersion(image, 9, 0, 0) < 0)
-        SetOldGroupTypeBit(group, image, status != kStatusKrTrunk ? 1 : 0);
+        SetOldGroupTypeBit(group, image, status != kGroupStatusComboStatusKrTrunk ? 1 : 0);
     else
         SetEepromItem(kEepromGroupTypeNew, image, 1, group, status);
     ValidatePriorityChannel(image);
@@ -89,7 +89,7 @@ void GroupStatusCombo::UpdateFromGroup()
 void GroupStatusCombo::FinishGroupChange(int status, int group)
 {
     // KR-Trunk groups, and every group when the rotary switch walks the members, keep their members packed.
-    if (status == kStatusKrTrunk || GetRotarySwAction(image) == 1)
+    if (status == kGroupStatusComboStatusKrTrunk || GetRotarySwAction(image) == 1)
         CompactGroupMembers(image, group);
     if (statusChanged_)
         statusChanged_();

@@ -70,9 +70,9 @@ std::vector<SystemCell> FiveToneDecodeUnlistedCells;
 
 namespace {
 
-constexpr int kScanValue = 2;
-constexpr int kGroupScanValue = 3;
-constexpr int kFirstExtendedBeep = 8;
+constexpr int kFiveToneDecodeCellModelScanValue = 2;
+constexpr int kFiveToneDecodeCellModelGroupScanValue = 3;
+constexpr int kFiveToneDecodeCellModelFirstExtendedBeep = 8;
 
 // The banner over every column but the number; "Transpond", "Decode LED", "Alert" and "ACC Control" over
 // their columns; every other heading spans both heading rows.
@@ -92,7 +92,7 @@ constexpr std::array<HeaderSpan, 3 * kColumnCount> MakeHeaderSpans()
         at(2, column) = {1, 1};
     return spans;
 }
-constexpr std::array<HeaderSpan, 3 * kColumnCount> kHeaderSpans = MakeHeaderSpans();
+constexpr std::array<HeaderSpan, 3 * kColumnCount> kFiveToneDecodeCellModelHeaderSpans = MakeHeaderSpans();
 
 // What the editor's OK has always stored by saving every cell as shown.
 void CutDecodeCodesToShownDigits(Byte* image)
@@ -108,7 +108,7 @@ void ClearUnplayableBeeps(Byte* image)
     if (HasExtendedBeeps(image))
         return;
     for (int entry = 0; entry < kFiveToneDecodeRecordCount; ++entry)
-        if (GetFlashItem(entry, kFiveToneDecodeAlertBeep, image, kFiveToneCodeStride) >= kFirstExtendedBeep)
+        if (GetFlashItem(entry, kFiveToneDecodeAlertBeep, image, kFiveToneCodeStride) >= kFiveToneDecodeCellModelFirstExtendedBeep)
             SetFlashItem(kFiveToneDecodeAlertBeep, image, kFiveToneCodeStride, entry, 0);
 }
 
@@ -118,11 +118,11 @@ void ScanAsGroupInOneGroupMode(Byte* image)
     if (!IsOneGroupMode(image))
         return;
     for (int entry = 0; entry < kFiveToneDecodeRecordCount; ++entry)
-        if (GetFlashItem(entry, kFiveToneDecodeScan, image, kFiveToneCodeStride) == kScanValue)
-            SetFlashItem(kFiveToneDecodeScan, image, kFiveToneCodeStride, entry, kGroupScanValue);
+        if (GetFlashItem(entry, kFiveToneDecodeScan, image, kFiveToneCodeStride) == kFiveToneDecodeCellModelScanValue)
+            SetFlashItem(kFiveToneDecodeScan, image, kFiveToneCodeStride, entry, kFiveToneDecodeCellModelGroupScanValue);
 }
 
-constexpr KeptNormalisation kKeptNormalisations[] = {
+constexpr KeptNormalisation kFiveToneDecodeCellModelKeptNormalisations[] = {
     {"decode code digit count cut to the 8 shown digits", &CutDecodeCodesToShownDigits},
     {"alert beeps the firmware cannot play cleared", &ClearUnplayableBeeps},
     {"a code's scan stored as group scan in one group mode", &ScanAsGroupInOneGroupMode},
@@ -212,12 +212,12 @@ int FiveToneDecodeCellModel::OfferedListRows(int dataRow, int column)
 
 std::span<const HeaderSpan> FiveToneDecodeCellModel::HeaderSpans() const
 {
-    return kHeaderSpans;
+    return kFiveToneDecodeCellModelHeaderSpans;
 }
 
 std::span<const KeptNormalisation> FiveToneDecodeCellModel::KeptNormalisations() const
 {
-    return kKeptNormalisations;
+    return kFiveToneDecodeCellModelKeptNormalisations;
 }
 
 std::string FiveToneDecodeCellModel::PasteRefusal(int /*dataRow*/, int column, const std::string& text) const

@@ -17,11 +17,11 @@ namespace tone5dec {
 namespace {
 
 constexpr int kRepeatAlert = 3;
-constexpr int kScanValue = 2;
-constexpr int kGroupScanValue = 3;
+constexpr int kFiveToneDecodeModelScanValue = 2;
+constexpr int kFiveToneDecodeModelGroupScanValue = 3;
 constexpr int kDropValue = 1;
 constexpr int kLedOffRow = 255; // "OFF": a mode with no colour
-constexpr int kFirstExtendedBeep = 8;
+constexpr int kFiveToneDecodeModelFirstExtendedBeep = 8;
 constexpr int kTranspondEntryKind = 3;
 constexpr int kTranspondAlertKind = 7;
 
@@ -33,13 +33,13 @@ constexpr FlashItemDescriptor kAccControl[] = {{kFiveToneCodePage, 0x0D, 1, 0xC0
                                                {kFiveToneCodePage, 0x0D, 1, 0x0C, 0},
                                                {kFiveToneCodePage, 0x0D, 1, 0x03, 0}};
 
-struct FieldRow {
+struct FiveToneDecodeModelFieldRow {
     int column;
     const FlashItemDescriptor* field;
     ST_DISPDATA* options;
 };
 
-const FieldRow kFields[] = {
+const FiveToneDecodeModelFieldRow kFiveToneDecodeModelFields[] = {
     {kTxLed, &kFiveToneDecodeTranspondTxLed, InvertedCheckMarkOptions},
     {kDecIdDisp, &kFiveToneDecodeIdDisplay, Tone5DecIdDispOptions},
     {kCallDisp, &kFiveToneDecodeCallDisplay, Tone5CallDispOptions},
@@ -63,16 +63,16 @@ const FieldRow kFields[] = {
     {kTranspondCode, nullptr, Tone5TranspondCodeOptions},
 };
 
-const FieldRow* FindField(int column)
+const FiveToneDecodeModelFieldRow* FindField(int column)
 {
-    const auto* found = std::find_if(std::begin(kFields), std::end(kFields),
-                                     [column](const FieldRow& row) { return row.column == column; });
-    return found != std::end(kFields) ? found : nullptr;
+    const auto* found = std::find_if(std::begin(kFiveToneDecodeModelFields), std::end(kFiveToneDecodeModelFields),
+                                     [column](const FiveToneDecodeModelFieldRow& row) { return row.column == column; });
+    return found != std::end(kFiveToneDecodeModelFields) ? found : nullptr;
 }
 
 bool IsFlagColumn(int column)
 {
-    const FieldRow* row = FindField(column);
+    const FiveToneDecodeModelFieldRow* row = FindField(column);
     return row != nullptr && row->options == InvertedCheckMarkOptions;
 }
 
@@ -82,11 +82,11 @@ bool IsSteppedColumn(int column)
            (column >= kFirstAcc && column <= kLastAcc);
 }
 
-constexpr ColumnRestrictionCodes kDecidedByView{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
-constexpr GridColumnRestriction kColumnRestrictions[] = {{kTxLed, kDecidedByView},
-                                                         {kCallDisp, kDecidedByView},
-                                                         {kMuteMode, kDecidedByView},
-                                                         {kLedMode, kDecidedByView}};
+constexpr ColumnRestrictionCodes kFiveToneDecodeModelDecidedByView{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+constexpr GridColumnRestriction kFiveToneDecodeModelColumnRestrictions[] = {{kTxLed, kFiveToneDecodeModelDecidedByView},
+                                                         {kCallDisp, kFiveToneDecodeModelDecidedByView},
+                                                         {kMuteMode, kFiveToneDecodeModelDecidedByView},
+                                                         {kLedMode, kFiveToneDecodeModelDecidedByView}};
 
 } // namespace
 
@@ -164,12 +164,12 @@ void FiveToneDecodeModel::SetField(int column, int entry, int value)
 
 std::vector<ST_DISPDATA> FiveToneDecodeModel::ColumnList(int column) const
 {
-    const FieldRow* row = FindField(column);
+    const FiveToneDecodeModelFieldRow* row = FindField(column);
     std::vector<ST_DISPDATA> rows;
     if (row == nullptr)
         return rows;
     for (const ST_DISPDATA* option = row->options; option->value != kOptionTableEnd; ++option)
-        if (column != kAlertBeep || extendedBeeps_ || option->value < kFirstExtendedBeep)
+        if (column != kAlertBeep || extendedBeeps_ || option->value < kFiveToneDecodeModelFirstExtendedBeep)
             rows.push_back(*option);
     rows.push_back({kOptionTableEnd, "", ""});
     return rows;
@@ -203,9 +203,9 @@ std::string FiveToneDecodeModel::CellText(int column, int entry, bool* unlisted)
         break;
     }
     int value = Field(column, entry);
-    if (column == kScan && value == kScanValue && IsOneGroupMode(image_))
-        value = kGroupScanValue;
-    if (column == kAlertBeep && value >= kFirstExtendedBeep && !extendedBeeps_)
+    if (column == kScan && value == kFiveToneDecodeModelScanValue && IsOneGroupMode(image_))
+        value = kFiveToneDecodeModelGroupScanValue;
+    if (column == kAlertBeep && value >= kFiveToneDecodeModelFirstExtendedBeep && !extendedBeeps_)
         value = 0;
     const std::vector<ST_DISPDATA> list = ColumnList(column);
     if (list.empty())
@@ -241,7 +241,7 @@ bool FiveToneDecodeModel::StoreValue(int column, int entry, int value, bool user
             SetFlashItem(kAlertRepeatCount, image_, kFiveToneCodeStride, entry, 0);
         break;
     case kAlertBeep:
-        if (value >= kFirstExtendedBeep && !extendedBeeps_)
+        if (value >= kFiveToneDecodeModelFirstExtendedBeep && !extendedBeeps_)
             value = 0;
         break;
     default:
@@ -294,7 +294,7 @@ bool FiveToneDecodeModel::StepOption(int column, int entry)
     const int current = FindOptionIndexByText(list.data(), CellText(column, entry));
     int value = list[static_cast<std::size_t>(current < 0 ? 0 : (current + 1) % rows)].value;
     // One group mode has no scan of its own: "Group" stands in its place, so the step skips "Scan".
-    if (column == kScan && value == kScanValue && IsOneGroupMode(image_))
+    if (column == kScan && value == kFiveToneDecodeModelScanValue && IsOneGroupMode(image_))
         value = kDropValue;
     // Leaving "OFF" for a lit mode gives the LED a colour (yellow) to light with.
     if (column == kLedMode && value != 0 && value != kLedOffRow && LedColor(entry) == 0 &&
@@ -320,7 +320,7 @@ bool FiveToneDecodeModel::OffersDropDown(int column, int entry) const
 
 bool FiveToneDecodeModel::IsColumnShown(int column) const
 {
-    const int code = FindColumnRestriction(kColumnRestrictions, column, image_);
+    const int code = FindColumnRestriction(kFiveToneDecodeModelColumnRestrictions, column, image_);
     if (code == 1 || code == 3 || code == 4)
         return false;
     if (code == 2 || code == 5) {

@@ -40,29 +40,29 @@ namespace {
 
 // The banner over every column but the number; "Trans" over Dec and Beep, "Input Digit" over its eight
 // digits; every other heading spans both heading rows.
-constexpr HeaderSpan kCovered{0, 0};
-constexpr HeaderSpan kOne{1, 1};
+constexpr HeaderSpan kFiveToneEncodeCellModelCovered{0, 0};
+constexpr HeaderSpan kFiveToneEncodeCellModelOne{1, 1};
 constexpr HeaderSpan kBoth{2, 1};
-constexpr std::array<HeaderSpan, 3 * kColumnCount> kHeaderSpans{{
+constexpr std::array<HeaderSpan, 3 * kColumnCount> kFiveToneEncodeCellModelHeaderSpans{{
     // banner row
-    kOne,
+    kFiveToneEncodeCellModelOne,
     {1, kColumnCount - 1},
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
     // heading row 1
     kBoth,
     kBoth,
@@ -72,35 +72,35 @@ constexpr std::array<HeaderSpan, 3 * kColumnCount> kHeaderSpans{{
     kBoth,
     kBoth,
     {1, 2},
-    kCovered,
+    kFiveToneEncodeCellModelCovered,
     kBoth,
     {1, 8},
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
     // heading row 2
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kOne,
-    kOne,
-    kCovered,
-    kOne,
-    kOne,
-    kOne,
-    kOne,
-    kOne,
-    kOne,
-    kOne,
-    kOne,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelOne,
+    kFiveToneEncodeCellModelOne,
+    kFiveToneEncodeCellModelCovered,
+    kFiveToneEncodeCellModelOne,
+    kFiveToneEncodeCellModelOne,
+    kFiveToneEncodeCellModelOne,
+    kFiveToneEncodeCellModelOne,
+    kFiveToneEncodeCellModelOne,
+    kFiveToneEncodeCellModelOne,
+    kFiveToneEncodeCellModelOne,
+    kFiveToneEncodeCellModelOne,
 }};
 
 // The grid shows at most 8 code digits, and the editor's OK has always stored the codes as shown.
@@ -111,7 +111,7 @@ void CutEncodeCodesToShownDigits(Byte* image)
             SetFlashItem(kFiveToneEncodeDigitCount, image, kFiveToneCodeStride, entry, kFiveToneCodeTextMax);
 }
 
-constexpr KeptNormalisation kKeptNormalisations[] = {
+constexpr KeptNormalisation kFiveToneEncodeCellModelKeptNormalisations[] = {
     {"encode code digit count cut to the 8 shown digits", &CutEncodeCodesToShownDigits},
 };
 
@@ -177,12 +177,12 @@ bool FiveToneEncodeCellModel::TogglesColumn(int column) const
 
 std::span<const HeaderSpan> FiveToneEncodeCellModel::HeaderSpans() const
 {
-    return kHeaderSpans;
+    return kFiveToneEncodeCellModelHeaderSpans;
 }
 
 std::span<const KeptNormalisation> FiveToneEncodeCellModel::KeptNormalisations() const
 {
-    return kKeptNormalisations;
+    return kFiveToneEncodeCellModelKeptNormalisations;
 }
 
 std::string FiveToneEncodeCellModel::PasteRefusal(int /*dataRow*/, int column, const std::string& text) const

@@ -25,11 +25,11 @@ struct InputDigitPair {
 constexpr InputDigitPair kInputDigits[] = {RD_FIVE_TONE_ENCODE_INPUT_DIGITS(RD_INPUT_DIGIT_ROW)};
 #undef RD_INPUT_DIGIT_ROW
 
-constexpr ColumnRestrictionCodes kDecidedByView{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
-constexpr GridColumnRestriction kColumnRestrictions[] = {
-    {kTag, kDecidedByView}, {kSelect, kDecidedByView}, {10, kDecidedByView}, {11, kDecidedByView},
-    {12, kDecidedByView},   {13, kDecidedByView},      {14, kDecidedByView}, {15, kDecidedByView},
-    {16, kDecidedByView},   {17, kDecidedByView}};
+constexpr ColumnRestrictionCodes kFiveToneEncodeModelDecidedByView{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+constexpr GridColumnRestriction kFiveToneEncodeModelColumnRestrictions[] = {
+    {kTag, kFiveToneEncodeModelDecidedByView}, {kSelect, kFiveToneEncodeModelDecidedByView}, {10, kFiveToneEncodeModelDecidedByView}, {11, kFiveToneEncodeModelDecidedByView},
+    {12, kFiveToneEncodeModelDecidedByView},   {13, kFiveToneEncodeModelDecidedByView},      {14, kFiveToneEncodeModelDecidedByView}, {15, kFiveToneEncodeModelDecidedByView},
+    {16, kFiveToneEncodeModelDecidedByView},   {17, kFiveToneEncodeModelDecidedByView}};
 
 bool IsFlag(int column)
 {
@@ -134,7 +134,7 @@ bool FiveToneEncodeModel::ToggleFlag(int column, int entry)
 
 bool FiveToneEncodeModel::IsColumnShown(int column) const
 {
-    const int code = FindColumnRestriction(kColumnRestrictions, column, image_);
+    const int code = FindColumnRestriction(kFiveToneEncodeModelColumnRestrictions, column, image_);
     if (code == 1 || code == 3 || code == 4)
         return false;
     if (code == 2 || code == 5)

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::uint8_t kShownEverywhere[kRestrictionCodeCount] = {};
-constexpr int kRowsPerColumn = 10;
+constexpr int kFiveToneStatusRowsPerColumn = 10;
 
 constexpr std::array<EditFieldDescriptor, kFiveToneStatusTextsPerPage> BuildTextFields()
 {
@@ -78,8 +78,8 @@ int Tone5StatusPrintCounter = 0;
 std::string Tone5StatusLabel(int number, int row)
 {
     char text[16];
-    if (row >= kRowsPerColumn)
-        std::snprintf(text, sizeof text, "%d(&%c)", number, static_cast<char>('A' + row - kRowsPerColumn));
+    if (row >= kFiveToneStatusRowsPerColumn)
+        std::snprintf(text, sizeof text, "%d(&%c)", number, static_cast<char>('A' + row - kFiveToneStatusRowsPerColumn));
     else if (number < 10)
         std::snprintf(text, sizeof text, "&%d", number);
     else

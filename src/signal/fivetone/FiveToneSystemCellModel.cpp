@@ -19,10 +19,10 @@ constexpr int kAutoTxTimeLength = 3;
 constexpr int kMsecLength = 4;
 
 // Editor keys that always pass or, for Tab, never do.
-constexpr int kKeyBackspace = 8;
-constexpr int kKeyTab = 9;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
+constexpr int kFiveToneSystemCellModelKeyBackspace = 8;
+constexpr int kFiveToneSystemCellModelKeyTab = 9;
+constexpr int kFiveToneSystemCellModelKeyEnter = 13;
+constexpr int kFiveToneSystemCellModelKeyEscape = 27;
 
 int TypedLength(int column)
 {
@@ -81,7 +81,7 @@ template <int Column> void StoreShownValue(Byte* image)
         systems.StoreText(Column, system, systems.CellText(Column, system), StoreOrigin::kSave);
 }
 
-constexpr KeptNormalisation kKeptNormalisations[] = {
+constexpr KeptNormalisation kFiveToneSystemCellModelKeptNormalisations[] = {
     {"LIT stored off unless the Call/ID format is TP40", &StoreShownValue<kLit>},
     {"ID Flow stored as Call+ID for a TP40 system", &StoreShownValue<kIdFlow>},
     {"Status Mode stored as none for a TP40 system", &StoreShownValue<kStatusMode>},
@@ -136,9 +136,9 @@ std::optional<std::string> FiveToneSystemCellModel::EditorText(int dataRow, int 
 
 int FiveToneSystemCellModel::FilterEditKey(int column, int key) const
 {
-    if (key == kKeyBackspace || key == kKeyEnter || key == kKeyEscape)
+    if (key == kFiveToneSystemCellModelKeyBackspace || key == kFiveToneSystemCellModelKeyEnter || key == kFiveToneSystemCellModelKeyEscape)
         return key;
-    if (key == kKeyTab)
+    if (key == kFiveToneSystemCellModelKeyTab)
         return 0;
     if (!IsTypedColumn(column))
         return key;
@@ -189,7 +189,7 @@ std::span<const HeaderSpan> FiveToneSystemCellModel::HeaderSpans() const
 
 std::span<const KeptNormalisation> FiveToneSystemCellModel::KeptNormalisations() const
 {
-    return kKeptNormalisations;
+    return kFiveToneSystemCellModelKeptNormalisations;
 }
 
 // The format columns offer only the formats this radio and access level may send, the Periodic ANI Time

@@ -27,16 +27,16 @@ constexpr int kMaxHalfSeconds = 255;
 constexpr int kMinAutoTx = 1;
 constexpr int kMaxAutoTx = 254;
 
-struct FieldRow {
+struct FiveToneSystemModelFieldRow {
     int offset;
     unsigned mask;
     ST_DISPDATA* options;
 };
 
 // The record field and list of every column up to the last Advanced column, by column.
-const std::array<FieldRow, kLastAdvanced + 1>& FieldRows()
+const std::array<FiveToneSystemModelFieldRow, kLastAdvanced + 1>& FieldRows()
 {
-    static const std::array<FieldRow, kLastAdvanced + 1> rows{{
+    static const std::array<FiveToneSystemModelFieldRow, kLastAdvanced + 1> rows{{
         {0x00, 0x00, nullptr}, // system number
         {0x14, 0xF0, Tone5FormatOptions},
         {0x16, 0xFF, Tone5RepeaterCodeOptions},
@@ -86,7 +86,7 @@ const std::array<FieldRow, kLastAdvanced + 1>& FieldRows()
 
 FlashItemDescriptor Descriptor(int column)
 {
-    const FieldRow& row = FieldRows()[static_cast<std::size_t>(column)];
+    const FiveToneSystemModelFieldRow& row = FieldRows()[static_cast<std::size_t>(column)];
     return {kFiveToneCommonPage, kRecordOffset + row.offset, 1, row.mask, 0};
 }
 
@@ -98,11 +98,11 @@ struct DecodeMapPair {
 constexpr DecodeMapPair kDecodeMaps[] = {RD_FIVE_TONE_SYSTEM_DECODE_MAPS(RD_DECODE_MAP_ROW)};
 #undef RD_DECODE_MAP_ROW
 
-constexpr ColumnRestrictionCodes kDecidedByView{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
-constexpr GridColumnRestriction kColumnRestrictions[] = {{kLit, kDecidedByView},
-                                                         {kStatusMode, kDecidedByView},
-                                                         {kStatusDigit, kDecidedByView},
-                                                         {kStatusGap, kDecidedByView}};
+constexpr ColumnRestrictionCodes kFiveToneSystemModelDecidedByView{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+constexpr GridColumnRestriction kFiveToneSystemModelColumnRestrictions[] = {{kLit, kFiveToneSystemModelDecidedByView},
+                                                         {kStatusMode, kFiveToneSystemModelDecidedByView},
+                                                         {kStatusDigit, kFiveToneSystemModelDecidedByView},
+                                                         {kStatusGap, kFiveToneSystemModelDecidedByView}};
 
 bool IsFlagColumnImpl(int column)
 {
@@ -460,7 +460,7 @@ bool FiveToneSystemModel::PopupChoice(int column, int system, std::string& capti
 
 bool FiveToneSystemModel::IsColumnShown(int column) const
 {
-    const int code = FindColumnRestriction(kColumnRestrictions, column, image_);
+    const int code = FindColumnRestriction(kFiveToneSystemModelColumnRestrictions, column, image_);
     if (code == 1 || code == 3 || code == 4)
         return false;
     if (code != 2 && code != 5)

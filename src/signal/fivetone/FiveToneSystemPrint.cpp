@@ -8,11 +8,11 @@ namespace tone5sys {
 
 namespace {
 
-constexpr int kHeadingRows = 3;
+constexpr int kFiveToneSystemPrintHeadingRows = 3;
 
-std::array<HeaderSpan, kHeadingRows * kColumnCount> BuildHeaderSpans()
+std::array<HeaderSpan, kFiveToneSystemPrintHeadingRows * kColumnCount> BuildHeaderSpans()
 {
-    std::array<HeaderSpan, kHeadingRows * kColumnCount> spans{};
+    std::array<HeaderSpan, kFiveToneSystemPrintHeadingRows * kColumnCount> spans{};
     auto set = [&spans](int row, int column, int rowspan, int colspan) {
         spans[static_cast<std::size_t>(row * kColumnCount + column)] = {rowspan, colspan};
     };
@@ -49,7 +49,7 @@ std::array<HeaderSpan, kHeadingRows * kColumnCount> BuildHeaderSpans()
 
 std::span<const HeaderSpan> SystemHeaderSpans()
 {
-    static const std::array<HeaderSpan, kHeadingRows* kColumnCount> spans = BuildHeaderSpans();
+    static const std::array<HeaderSpan, kFiveToneSystemPrintHeadingRows* kColumnCount> spans = BuildHeaderSpans();
     return spans;
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kMillisecondStep = 10;
+constexpr int kMdc1200BasicSettingsMillisecondStep = 10;
 
 // Every value of these pages goes into the common record and into each system record.
 void WriteAllRecords(const ControlBinding& row, Byte* image, int value)
@@ -80,24 +80,24 @@ void SaveCheck(SettingsFrame& frame, const ControlBinding& row)
         WriteAllRecords(row, frame.Image(), row.checkValues[box->GetCheck() == kBstChecked ? 1 : 0].value);
 }
 
-constexpr BindingOverride kCheck{&LoadCheck, &SaveCheck};
+constexpr BindingOverride kMdc1200BasicSettingsCheck{&LoadCheck, &SaveCheck};
 
 // Stun/Revive Menu keeps two bits: 0 ticked, 3 not.
 const ST_DISPDATA kStunReviveValues[] = {{3, "-", {}}, {0, " ", {}}, {-1, {}, {}}};
 
-void LoadComplement(SettingsFrame& frame, const ControlBinding& row)
+void Mdc1200BasicSettingsLoadComplement(SettingsFrame& frame, const ControlBinding& row)
 {
     if (Mdc1200ComplementGatePasses(frame.Image()))
         LoadCheck(frame, row);
 }
 
-void SaveComplement(SettingsFrame& frame, const ControlBinding& row)
+void Mdc1200BasicSettingsSaveComplement(SettingsFrame& frame, const ControlBinding& row)
 {
     if (Mdc1200ComplementGatePasses(frame.Image()))
         SaveCheck(frame, row);
 }
 
-constexpr BindingOverride kComplement{&LoadComplement, &SaveComplement};
+constexpr BindingOverride kComplement{&Mdc1200BasicSettingsLoadComplement, &Mdc1200BasicSettingsSaveComplement};
 
 // --- Edits ---
 
@@ -133,7 +133,7 @@ void SaveEdit(SettingsFrame& frame, const ControlBinding& row)
         WriteAllRecords(row, frame.Image(), *shown / static_cast<int>(row.scale));
 }
 
-constexpr BindingOverride kEdit{&LoadEdit, &SaveEdit};
+constexpr BindingOverride kMdc1200BasicSettingsEdit{&LoadEdit, &SaveEdit};
 
 // The IDs open normalised: an ID holding the digit F shows as the lowest ID, and OK stores it so.
 void LoadId(SettingsFrame& frame, const ControlBinding& row)
@@ -227,7 +227,7 @@ void LoadAckDecode(SettingsFrame& frame, const ControlBinding& row)
 
 constexpr BindingOverride kAckDecode{&LoadAckDecode, &SaveList};
 
-bool IsAtLeast(const Byte* image, int a, int b, int c)
+bool Mdc1200BasicSettingsIsAtLeast(const Byte* image, int a, int b, int c)
 {
     return CompareFirmwareVersion(image, a, b, c) >= 0;
 }
@@ -330,7 +330,7 @@ constexpr ControlBinding Check(int id, IndexedItemGetter get, IndexedItemSetter 
                                const ST_DISPDATA* values = Mdc1200TickedWhenZero)
 {
     return {
-        .controlId = id, .getIndexed = get, .setIndexed = set, .override = &kCheck, .checkValues = values};
+        .controlId = id, .getIndexed = get, .setIndexed = set, .override = &kMdc1200BasicSettingsCheck, .checkValues = values};
 }
 
 constexpr ControlBinding List(int id, ST_DISPDATA* options, IndexedItemGetter get, IndexedItemSetter set,
@@ -347,7 +347,7 @@ constexpr ControlBinding Edit(int id, const EditFieldDescriptor* edit, IndexedIt
             .getIndexed = get,
             .setIndexed = set,
             .scale = scale,
-            .override = &kEdit};
+            .override = &kMdc1200BasicSettingsEdit};
 }
 
 } // namespace
@@ -421,13 +421,13 @@ std::span<const ControlBinding> Mdc1200BasicPage2Bindings()
         Edit(kIdcMdcB2Preamble, &Mdc1200BasicPage2EditTable[0], &GetMdc1200PreambleBitSync,
              &SetMdc1200PreambleBitSync),
         Edit(kIdcMdcB2LeadIn, &Mdc1200BasicPage2EditTable[1], &GetMdc1200LeadInDelayTime,
-             &SetMdc1200LeadInDelayTime, kMillisecondStep),
+             &SetMdc1200LeadInDelayTime, kMdc1200BasicSettingsMillisecondStep),
         Edit(kIdcMdcB2AutoMute, &Mdc1200BasicPage2EditTable[2], &GetMdc1200DosAutoMuteDuration,
-             &SetMdc1200DosAutoMuteDuration, kMillisecondStep),
+             &SetMdc1200DosAutoMuteDuration, kMdc1200BasicSettingsMillisecondStep),
         Edit(kIdcMdcB2Coast, &Mdc1200BasicPage2EditTable[3], &GetMdc1200DosCoastDuration,
-             &SetMdc1200DosCoastDuration, kMillisecondStep),
+             &SetMdc1200DosCoastDuration, kMdc1200BasicSettingsMillisecondStep),
         Edit(kIdcMdcB2TranspondDelay, &Mdc1200BasicPage2EditTable[4], &GetMdc1200TranspondDelayTime,
-             &SetMdc1200TranspondDelayTime, kMillisecondStep),
+             &SetMdc1200TranspondDelayTime, kMdc1200BasicSettingsMillisecondStep),
         Check(kIdcMdcB2AutoResetBeep, &GetMdc1200AutoResetBeep, &SetMdc1200AutoResetBeep),
         {.controlId = kIdcMdcB2Complement,
          .getIndexed = &GetMdc1200CtcssDcsComplement,
@@ -442,9 +442,9 @@ std::span<const ControlBinding> Mdc1200BasicPage2Bindings()
 
 namespace {
 
-constexpr std::uint8_t kFree[24][kRestrictionCodeCount] = {};
-constexpr std::uint8_t kHidden[kRestrictionCodeCount] = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
-constexpr std::uint8_t kByRule[kRestrictionCodeCount] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+constexpr std::uint8_t kMdc1200BasicSettingsFree[24][kRestrictionCodeCount] = {};
+constexpr std::uint8_t kMdc1200BasicSettingsHidden[kRestrictionCodeCount] = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+constexpr std::uint8_t kMdc1200BasicSettingsByRule[kRestrictionCodeCount] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
 // Radio types 0 and 3 have no menus for these calls and no decoded ID to show.
 constexpr std::uint8_t kBlankedOnTypes0And3[kRestrictionCodeCount] = {6, 6, 6, 0, 0, 0, 0, 0,
                                                                       0, 6, 6, 6, 0, 0, 0};
@@ -452,90 +452,90 @@ constexpr std::uint8_t kBlankedOnTypes0And3[kRestrictionCodeCount] = {6, 6, 6, 0
 } // namespace
 
 const RestrictionEntry Mdc1200BasicPage1RestrictionTable[] = {
-    {kIdcMdcB1PrimaryIdLabel, 0, kFree[0]},
-    {kIdcMdcB1PrimaryId, 1, kFree[0]},
-    {kIdcMdcB1WildCard, 1, kFree[1]},
-    {kIdcMdcB1GroupIdLabel, 0, kFree[2]},
-    {kIdcMdcB1GroupId, 1, kFree[2]},
-    {kIdcMdcB1AniTransTypeLabel, 0, kFree[3]},
-    {kIdcMdcB1AniTransType, 1, kFree[3]},
-    {kIdcMdcB1PttSideToneLabel, 0, kFree[4]},
-    {kIdcMdcB1PttSideTone, 1, kFree[4]},
-    {kIdcMdcB1TxPttShortLabel, 0, kHidden},
-    {kIdcMdcB1TxPttShort, 1, kHidden},
-    {kIdcMdcB1CourtesyToneLabel, 0, kFree[5]},
-    {kIdcMdcB1CourtesyTone, 1, kFree[5]},
+    {kIdcMdcB1PrimaryIdLabel, 0, kMdc1200BasicSettingsFree[0]},
+    {kIdcMdcB1PrimaryId, 1, kMdc1200BasicSettingsFree[0]},
+    {kIdcMdcB1WildCard, 1, kMdc1200BasicSettingsFree[1]},
+    {kIdcMdcB1GroupIdLabel, 0, kMdc1200BasicSettingsFree[2]},
+    {kIdcMdcB1GroupId, 1, kMdc1200BasicSettingsFree[2]},
+    {kIdcMdcB1AniTransTypeLabel, 0, kMdc1200BasicSettingsFree[3]},
+    {kIdcMdcB1AniTransType, 1, kMdc1200BasicSettingsFree[3]},
+    {kIdcMdcB1PttSideToneLabel, 0, kMdc1200BasicSettingsFree[4]},
+    {kIdcMdcB1PttSideTone, 1, kMdc1200BasicSettingsFree[4]},
+    {kIdcMdcB1TxPttShortLabel, 0, kMdc1200BasicSettingsHidden},
+    {kIdcMdcB1TxPttShort, 1, kMdc1200BasicSettingsHidden},
+    {kIdcMdcB1CourtesyToneLabel, 0, kMdc1200BasicSettingsFree[5]},
+    {kIdcMdcB1CourtesyTone, 1, kMdc1200BasicSettingsFree[5]},
     {kIdcMdcB1CallAlertMenu, 1, kBlankedOnTypes0And3},
     {kIdcMdcB1SelCallMenu, 1, kBlankedOnTypes0And3},
     {kIdcMdcB1RadioCheckMenu, 1, kBlankedOnTypes0And3},
-    {kIdcMdcB1StunReviveMenu, 1, kFree[6]},
-    {kIdcMdcB1BasicSelCall, 1, kFree[7]},
-    {kIdcMdcB1SubAudioTransmit, 1, kFree[8]},
+    {kIdcMdcB1StunReviveMenu, 1, kMdc1200BasicSettingsFree[6]},
+    {kIdcMdcB1BasicSelCall, 1, kMdc1200BasicSettingsFree[7]},
+    {kIdcMdcB1SubAudioTransmit, 1, kMdc1200BasicSettingsFree[8]},
     {kIdcMdcB1DisplayDecodeId, 1, kBlankedOnTypes0And3},
-    {kIdcMdcB1RadioCheckDecode, 1, kFree[9]},
-    {kIdcMdcB1EmergencyDecode, 1, kFree[10]},
-    {kIdcMdcB1SelCallDecode, 1, kFree[11]},
-    {kIdcMdcB1CallAlertDecodeLabel, 0, kFree[12]},
-    {kIdcMdcB1CallAlertDecode, 1, kFree[12]},
-    {kIdcMdcB1ReleaseAniLabel, 0, kByRule},
-    {kIdcMdcB1ReleaseAni, 1, kByRule},
-    {kIdcMdcB1TranspondLed, 1, kFree[13]},
-    {kIdcMdcB1RemoteMonitor, 1, kHidden},
-    {kIdcMdcB1EmgRemoteMonitor, 1, kHidden},
-    {kIdcMdcB1CallStack, 1, kHidden},
-    {kIdcMdcB1CallStackIcon, 1, kHidden},
-    {kIdcMdcB1AlertToneAutoReset, 1, kHidden},
+    {kIdcMdcB1RadioCheckDecode, 1, kMdc1200BasicSettingsFree[9]},
+    {kIdcMdcB1EmergencyDecode, 1, kMdc1200BasicSettingsFree[10]},
+    {kIdcMdcB1SelCallDecode, 1, kMdc1200BasicSettingsFree[11]},
+    {kIdcMdcB1CallAlertDecodeLabel, 0, kMdc1200BasicSettingsFree[12]},
+    {kIdcMdcB1CallAlertDecode, 1, kMdc1200BasicSettingsFree[12]},
+    {kIdcMdcB1ReleaseAniLabel, 0, kMdc1200BasicSettingsByRule},
+    {kIdcMdcB1ReleaseAni, 1, kMdc1200BasicSettingsByRule},
+    {kIdcMdcB1TranspondLed, 1, kMdc1200BasicSettingsFree[13]},
+    {kIdcMdcB1RemoteMonitor, 1, kMdc1200BasicSettingsHidden},
+    {kIdcMdcB1EmgRemoteMonitor, 1, kMdc1200BasicSettingsHidden},
+    {kIdcMdcB1CallStack, 1, kMdc1200BasicSettingsHidden},
+    {kIdcMdcB1CallStackIcon, 1, kMdc1200BasicSettingsHidden},
+    {kIdcMdcB1AlertToneAutoReset, 1, kMdc1200BasicSettingsHidden},
     {kRestrictionTableEnd, 0, nullptr},
 };
 
 const RestrictionEntry Mdc1200BasicPage2RestrictionTable[] = {
-    {kIdcMdcB2LedModeLabel, 0, kFree[0]},
-    {kIdcMdcB2LedMode, 1, kFree[0]},
-    {kIdcMdcB2LedColorLabel, 0, kFree[1]},
-    {kIdcMdcB2LedColor, 1, kFree[1]},
-    {kIdcMdcB2AlertModeLabel, 0, kFree[2]},
-    {kIdcMdcB2AlertMode, 1, kFree[2]},
-    {kIdcMdcB2AlertRepeatLabel, 0, kFree[3]},
-    {kIdcMdcB2AlertRepeat, 1, kFree[3]},
-    {kIdcMdcB2Complement, 1, kByRule},
-    {kIdcMdcB2DutyLabel, 0, kFree[4]},
-    {kIdcMdcB2Duty, 1, kFree[4]},
-    {kIdcMdcB2DosCriteriaLabel, 0, kHidden},
-    {kIdcMdcB2DosCriteria, 1, kHidden},
-    {kIdcMdcB2BeepToneLabel, 0, kFree[5]},
-    {kIdcMdcB2BeepTone, 1, kFree[5]},
-    {kIdcMdcB2AutoResetBeep, 1, kFree[6]},
-    {kIdcMdcB2AutoResetTimeLabel, 0, kFree[7]},
-    {kIdcMdcB2AutoResetTime, 1, kFree[7]},
-    {kIdcMdcB2BeepLevelLabel, 0, kFree[8]},
-    {kIdcMdcB2BeepLevel, 1, kFree[8]},
-    {kIdcMdcB2PreambleLabel, 0, kFree[9]},
-    {kIdcMdcB2Preamble, 1, kFree[9]},
-    {kIdcMdcB2ClearToTranspondLabel, 0, kFree[10]},
-    {kIdcMdcB2ClearToTranspond, 1, kFree[10]},
-    {kIdcMdcB2TranspondDelayLabel, 0, kFree[11]},
-    {kIdcMdcB2TranspondDelay, 1, kFree[11]},
-    {kIdcMdcB2TranspondDelayUnit, 0, kFree[11]},
-    {kIdcMdcB2LeadInLabel, 0, kFree[12]},
-    {kIdcMdcB2LeadIn, 1, kFree[12]},
-    {kIdcMdcB2LeadInUnit, 0, kFree[12]},
-    {kIdcMdcB2AckDecodeLabel, 0, kFree[13]},
-    {kIdcMdcB2AckDecode, 1, kFree[13]},
-    {kIdcMdcB2AutoMuteLabel, 0, kFree[14]},
-    {kIdcMdcB2AutoMute, 1, kFree[14]},
-    {kIdcMdcB2AutoMuteUnit, 0, kFree[14]},
-    {kIdcMdcB2CoastLabel, 0, kFree[15]},
-    {kIdcMdcB2Coast, 1, kFree[15]},
-    {kIdcMdcB2CoastUnit, 0, kFree[15]},
-    {kIdcMdcB2RetryWaitLabel, 0, kHidden},
-    {kIdcMdcB2RetryWait, 1, kHidden},
-    {kIdcMdcB2RetryWaitUnit, 0, kHidden},
-    {kIdcMdcB2TimesTwoLabel, 0, kHidden},
-    {kIdcMdcB2TimesTwo, 1, kHidden},
-    {kIdcMdcB2EmergencyRxLabel, 0, kHidden},
-    {kIdcMdcB2EmergencyRx, 1, kHidden},
-    {kIdcMdcB2EmergencyTxLabel, 0, kHidden},
-    {kIdcMdcB2EmergencyTx, 1, kHidden},
+    {kIdcMdcB2LedModeLabel, 0, kMdc1200BasicSettingsFree[0]},
+    {kIdcMdcB2LedMode, 1, kMdc1200BasicSettingsFree[0]},
+    {kIdcMdcB2LedColorLabel, 0, kMdc1200BasicSettingsFree[1]},
+    {kIdcMdcB2LedColor, 1, kMdc1200BasicSettingsFree[1]},
+    {kIdcMdcB2AlertModeLabel, 0, kMdc1200BasicSettingsFree[2]},
+    {kIdcMdcB2AlertMode, 1, kMdc1200BasicSettingsFree[2]},
+    {kIdcMdcB2AlertRepeatLabel, 0, kMdc1200BasicSettingsFree[3]},
+    {kIdcMdcB2AlertRepeat, 1, kMdc1200BasicSettingsFree[3]},
+    {kIdcMdcB2Complement, 1, kMdc1200BasicSettingsByRule},
+    {kIdcMdcB2DutyLabel, 0, kMdc1200BasicSettingsFree[4]},
+    {kIdcMdcB2Duty, 1, kMdc1200BasicSettingsFree[4]},
+    {kIdcMdcB2DosCriteriaLabel, 0, kMdc1200BasicSettingsHidden},
+    {kIdcMdcB2DosCriteria, 1, kMdc1200BasicSettingsHidden},
+    {kIdcMdcB2BeepToneLabel, 0, kMdc1200BasicSettingsFree[5]},
+    {kIdcMdcB2BeepTone, 1, kMdc1200BasicSettingsFree[5]},
+    {kIdcMdcB2AutoResetBeep, 1, kMdc1200BasicSettingsFree[6]},
+    {kIdcMdcB2AutoResetTimeLabel, 0, kMdc1200BasicSettingsFree[7]},
+    {kIdcMdcB2AutoResetTime, 1, kMdc1200BasicSettingsFree[7]},
+    {kIdcMdcB2BeepLevelLabel, 0, kMdc1200BasicSettingsFree[8]},
+    {kIdcMdcB2BeepLevel, 1, kMdc1200BasicSettingsFree[8]},
+    {kIdcMdcB2PreambleLabel, 0, kMdc1200BasicSettingsFree[9]},
+    {kIdcMdcB2Preamble, 1, kMdc1200BasicSettingsFree[9]},
+    {kIdcMdcB2ClearToTranspondLabel, 0, kMdc1200BasicSettingsFree[10]},
+    {kIdcMdcB2ClearToTranspond, 1, kMdc1200BasicSettingsFree[10]},
+    {kIdcMdcB2TranspondDelayLabel, 0, kMdc1200BasicSettingsFree[11]},
+    {kIdcMdcB2TranspondDelay, 1, kMdc1200BasicSettingsFree[11]},
+    {kIdcMdcB2TranspondDelayUnit, 0, kMdc1200BasicSettingsFree[11]},
+    {kIdcMdcB2LeadInLabel, 0, kMdc1200BasicSettingsFree[12]},
+    {kIdcMdcB2LeadIn, 1, kMdc1200BasicSettingsFree[12]},
+    {kIdcMdcB2LeadInUnit, 0, kMdc1200BasicSettingsFree[12]},
+    {kIdcMdcB2AckDecodeLabel, 0, kMdc1200BasicSettingsFree[13]},
+    {kIdcMdcB2AckDecode, 1, kMdc1200BasicSettingsFree[13]},
+    {kIdcMdcB2AutoMuteLabel, 0, kMdc1200BasicSettingsFree[14]},
+    {kIdcMdcB2AutoMute, 1, kMdc1200BasicSettingsFree[14]},
+    {kIdcMdcB2AutoMuteUnit, 0, kMdc1200BasicSettingsFree[14]},
+    {kIdcMdcB2CoastLabel, 0, kMdc1200BasicSettingsFree[15]},
+    {kIdcMdcB2Coast, 1, kMdc1200BasicSettingsFree[15]},
+    {kIdcMdcB2CoastUnit, 0, kMdc1200BasicSettingsFree[15]},
+    {kIdcMdcB2RetryWaitLabel, 0, kMdc1200BasicSettingsHidden},
+    {kIdcMdcB2RetryWait, 1, kMdc1200BasicSettingsHidden},
+    {kIdcMdcB2RetryWaitUnit, 0, kMdc1200BasicSettingsHidden},
+    {kIdcMdcB2TimesTwoLabel, 0, kMdc1200BasicSettingsHidden},
+    {kIdcMdcB2TimesTwo, 1, kMdc1200BasicSettingsHidden},
+    {kIdcMdcB2EmergencyRxLabel, 0, kMdc1200BasicSettingsHidden},
+    {kIdcMdcB2EmergencyRx, 1, kMdc1200BasicSettingsHidden},
+    {kIdcMdcB2EmergencyTxLabel, 0, kMdc1200BasicSettingsHidden},
+    {kIdcMdcB2EmergencyTx, 1, kMdc1200BasicSettingsHidden},
     {kRestrictionTableEnd, 0, nullptr},
 };
 
@@ -545,9 +545,9 @@ bool Mdc1200ExtendedBeepTypes(const Byte* image)
 {
     switch (GetProductType(image)) {
     case kProductPortable:
-        return IsAtLeast(image, 16, 2, 5);
+        return Mdc1200BasicSettingsIsAtLeast(image, 16, 2, 5);
     case kProductMobile:
-        return IsAtLeast(image, 16, 2, 0);
+        return Mdc1200BasicSettingsIsAtLeast(image, 16, 2, 0);
     default:
         return true;
     }
@@ -560,9 +560,9 @@ bool Mdc1200ReleaseAniEnabled(const Byte* image)
         return false;
     switch (GetProductType(image)) {
     case kProductPortable:
-        return IsAtLeast(image, 11, 1, 0);
+        return Mdc1200BasicSettingsIsAtLeast(image, 11, 1, 0);
     case kProductMobile:
-        return IsAtLeast(image, 12, 1, 0);
+        return Mdc1200BasicSettingsIsAtLeast(image, 12, 1, 0);
     default:
         return false;
     }

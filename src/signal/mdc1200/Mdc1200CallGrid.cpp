@@ -24,20 +24,20 @@ ST_DISPDATA g_systemCaption[] = {{0, "Sys", {}}, {kOptionTableEnd, {}, {}}};
 constexpr int kCallTagWidth = 8;
 
 // TAG and systems 2-16 apply their rule (code 5) for every radio type and access level.
-constexpr ColumnRestrictionCodes kRuleEverywhere{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+constexpr ColumnRestrictionCodes kMdc1200CallGridRuleEverywhere{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
 constexpr GridColumnRestriction kCallColumnRestrictions[] = {
-    {kCallColTag, kRuleEverywhere}, {8, kRuleEverywhere},  {9, kRuleEverywhere},  {10, kRuleEverywhere},
-    {11, kRuleEverywhere},          {12, kRuleEverywhere}, {13, kRuleEverywhere}, {14, kRuleEverywhere},
-    {15, kRuleEverywhere},          {16, kRuleEverywhere}, {17, kRuleEverywhere}, {18, kRuleEverywhere},
-    {19, kRuleEverywhere},          {20, kRuleEverywhere}, {21, kRuleEverywhere}, {22, kRuleEverywhere},
+    {kCallColTag, kMdc1200CallGridRuleEverywhere}, {8, kMdc1200CallGridRuleEverywhere},  {9, kMdc1200CallGridRuleEverywhere},  {10, kMdc1200CallGridRuleEverywhere},
+    {11, kMdc1200CallGridRuleEverywhere},          {12, kMdc1200CallGridRuleEverywhere}, {13, kMdc1200CallGridRuleEverywhere}, {14, kMdc1200CallGridRuleEverywhere},
+    {15, kMdc1200CallGridRuleEverywhere},          {16, kMdc1200CallGridRuleEverywhere}, {17, kMdc1200CallGridRuleEverywhere}, {18, kMdc1200CallGridRuleEverywhere},
+    {19, kMdc1200CallGridRuleEverywhere},          {20, kMdc1200CallGridRuleEverywhere}, {21, kMdc1200CallGridRuleEverywhere}, {22, kMdc1200CallGridRuleEverywhere},
 };
 
-using Getter = int (*)(const Byte*, int);
-using Setter = int (*)(Byte*, int, int);
+using Mdc1200CallGridGetter = int (*)(const Byte*, int);
+using Mdc1200CallGridSetter = int (*)(Byte*, int, int);
 #define RD_CALL_SYSTEM_ROW(get, set, ...) {get, set},
 struct SystemAccessor {
-    Getter get;
-    Setter set;
+    Mdc1200CallGridGetter get;
+    Mdc1200CallGridSetter set;
 };
 constexpr SystemAccessor kSystemAccessors[] = {RD_MDC1200_CALL_SYSTEM_PAIRS(RD_CALL_SYSTEM_ROW)};
 #undef RD_CALL_SYSTEM_ROW

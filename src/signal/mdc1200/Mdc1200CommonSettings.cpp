@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kMillisecondStep = 10; // the times are stored in units of 10 ms
+constexpr int kMdc1200CommonSettingsMillisecondStep = 10; // the times are stored in units of 10 ms
 
 // The IDs are edited as hexadecimal text; a stored ID is shown as it stands (F digits included) until the
 // person leaves the box.
@@ -37,7 +37,7 @@ void SaveIdEdit(SettingsFrame& frame, const ControlBinding& row)
 constexpr BindingOverride kIdEditRule{&LoadIdEdit, &SaveIdEdit};
 
 // Without the firmware gate the box keeps its clear template state and its bit is never written.
-void LoadComplement(SettingsFrame& frame, const ControlBinding& row)
+void Mdc1200CommonSettingsLoadComplement(SettingsFrame& frame, const ControlBinding& row)
 {
     if (!Mdc1200ComplementGatePasses(frame.Image()))
         return;
@@ -45,7 +45,7 @@ void LoadComplement(SettingsFrame& frame, const ControlBinding& row)
         box->SetCheck(frame.ReadItem(row) != 1 ? kBstChecked : kBstUnchecked);
 }
 
-void SaveComplement(SettingsFrame& frame, const ControlBinding& row)
+void Mdc1200CommonSettingsSaveComplement(SettingsFrame& frame, const ControlBinding& row)
 {
     const ControlWindow* box = frame.Control(row.controlId);
     if (box == nullptr || !Mdc1200ComplementGatePasses(frame.Image()))
@@ -53,9 +53,9 @@ void SaveComplement(SettingsFrame& frame, const ControlBinding& row)
     frame.WriteItem(row, box->GetCheck() == kBstChecked ? 0 : 1);
 }
 
-constexpr BindingOverride kComplementRule{&LoadComplement, &SaveComplement};
+constexpr BindingOverride kComplementRule{&Mdc1200CommonSettingsLoadComplement, &Mdc1200CommonSettingsSaveComplement};
 
-bool IsAtLeast(const Byte* image, int a, int b, int c)
+bool Mdc1200CommonSettingsIsAtLeast(const Byte* image, int a, int b, int c)
 {
     return CompareFirmwareVersion(image, a, b, c) >= 0;
 }
@@ -137,19 +137,19 @@ std::span<const ControlBinding> Mdc1200CommonExpBindingTable()
          .getIndexed = &GetMdc1200LeadInDelayTime,
          .setIndexed = &SetMdc1200LeadInDelayTime,
          .index = common,
-         .scale = kMillisecondStep},
+         .scale = kMdc1200CommonSettingsMillisecondStep},
         {.controlId = kIdcMdcExpAutoMute,
          .edit = &Mdc1200CommonExpEditTable[4],
          .getIndexed = &GetMdc1200DosAutoMuteDuration,
          .setIndexed = &SetMdc1200DosAutoMuteDuration,
          .index = common,
-         .scale = kMillisecondStep},
+         .scale = kMdc1200CommonSettingsMillisecondStep},
         {.controlId = kIdcMdcExpCoast,
          .edit = &Mdc1200CommonExpEditTable[5],
          .getIndexed = &GetMdc1200DosCoastDuration,
          .setIndexed = &SetMdc1200DosCoastDuration,
          .index = common,
-         .scale = kMillisecondStep},
+         .scale = kMdc1200CommonSettingsMillisecondStep},
         {.controlId = kIdcMdcExpComplement,
          .getIndexed = &GetMdc1200CtcssDcsComplement,
          .setIndexed = &SetMdc1200CtcssDcsComplement,
@@ -162,25 +162,25 @@ std::span<const ControlBinding> Mdc1200CommonExpBindingTable()
 namespace {
 
 // One row of codes per printed line: the print layout joins consecutive entries of one code row.
-constexpr std::uint8_t kFree[12][kRestrictionCodeCount] = {};
-constexpr std::uint8_t kByRule[kRestrictionCodeCount] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+constexpr std::uint8_t kMdc1200CommonSettingsFree[12][kRestrictionCodeCount] = {};
+constexpr std::uint8_t kMdc1200CommonSettingsByRule[kRestrictionCodeCount] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
 
 } // namespace
 
 const RestrictionEntry Mdc1200CommonExpRestrictionTable[] = {
-    {kIdcMdcExpPrimaryIdLabel, 0, kFree[0]}, {kIdcMdcExpPrimaryId, 1, kFree[0]},
-    {kIdcMdcExpWildCard, 0, kFree[1]},       {kIdcMdcExpGroupIdLabel, 0, kFree[2]},
-    {kIdcMdcExpGroupId, 1, kFree[2]},        {kIdcMdcExpAniTransTypeLabel, 0, kFree[3]},
-    {kIdcMdcExpAniTransType, 1, kFree[3]},   {kIdcMdcExpPttSideToneLabel, 0, kFree[4]},
-    {kIdcMdcExpPttSideTone, 1, kFree[4]},    {kIdcMdcExpCourtesyToneLabel, 0, kFree[5]},
-    {kIdcMdcExpCourtesyTone, 1, kFree[5]},   {kIdcMdcExpSubAudioTransmit, 0, kFree[6]},
-    {kIdcMdcExpComplement, 1, kByRule},      {kIdcMdcExpDutyLabel, 0, kFree[7]},
-    {kIdcMdcExpDuty, 1, kFree[7]},           {kIdcMdcExpPreambleLabel, 0, kFree[8]},
-    {kIdcMdcExpPreamble, 1, kFree[8]},       {kIdcMdcExpLeadInLabel, 0, kFree[9]},
-    {kIdcMdcExpLeadIn, 1, kFree[9]},         {kIdcMdcExpLeadInUnit, 0, kFree[9]},
-    {kIdcMdcExpAutoMuteLabel, 0, kFree[10]}, {kIdcMdcExpAutoMute, 1, kFree[10]},
-    {kIdcMdcExpAutoMuteUnit, 0, kFree[10]},  {kIdcMdcExpCoastLabel, 0, kFree[11]},
-    {kIdcMdcExpCoast, 1, kFree[11]},         {kIdcMdcExpCoastUnit, 0, kFree[11]},
+    {kIdcMdcExpPrimaryIdLabel, 0, kMdc1200CommonSettingsFree[0]}, {kIdcMdcExpPrimaryId, 1, kMdc1200CommonSettingsFree[0]},
+    {kIdcMdcExpWildCard, 0, kMdc1200CommonSettingsFree[1]},       {kIdcMdcExpGroupIdLabel, 0, kMdc1200CommonSettingsFree[2]},
+    {kIdcMdcExpGroupId, 1, kMdc1200CommonSettingsFree[2]},        {kIdcMdcExpAniTransTypeLabel, 0, kMdc1200CommonSettingsFree[3]},
+    {kIdcMdcExpAniTransType, 1, kMdc1200CommonSettingsFree[3]},   {kIdcMdcExpPttSideToneLabel, 0, kMdc1200CommonSettingsFree[4]},
+    {kIdcMdcExpPttSideTone, 1, kMdc1200CommonSettingsFree[4]},    {kIdcMdcExpCourtesyToneLabel, 0, kMdc1200CommonSettingsFree[5]},
+    {kIdcMdcExpCourtesyTone, 1, kMdc1200CommonSettingsFree[5]},   {kIdcMdcExpSubAudioTransmit, 0, kMdc1200CommonSettingsFree[6]},
+    {kIdcMdcExpComplement, 1, kMdc1200CommonSettingsByRule},      {kIdcMdcExpDutyLabel, 0, kMdc1200CommonSettingsFree[7]},
+    {kIdcMdcExpDuty, 1, kMdc1200CommonSettingsFree[7]},           {kIdcMdcExpPreambleLabel, 0, kMdc1200CommonSettingsFree[8]},
+    {kIdcMdcExpPreamble, 1, kMdc1200CommonSettingsFree[8]},       {kIdcMdcExpLeadInLabel, 0, kMdc1200CommonSettingsFree[9]},
+    {kIdcMdcExpLeadIn, 1, kMdc1200CommonSettingsFree[9]},         {kIdcMdcExpLeadInUnit, 0, kMdc1200CommonSettingsFree[9]},
+    {kIdcMdcExpAutoMuteLabel, 0, kMdc1200CommonSettingsFree[10]}, {kIdcMdcExpAutoMute, 1, kMdc1200CommonSettingsFree[10]},
+    {kIdcMdcExpAutoMuteUnit, 0, kMdc1200CommonSettingsFree[10]},  {kIdcMdcExpCoastLabel, 0, kMdc1200CommonSettingsFree[11]},
+    {kIdcMdcExpCoast, 1, kMdc1200CommonSettingsFree[11]},         {kIdcMdcExpCoastUnit, 0, kMdc1200CommonSettingsFree[11]},
     {kRestrictionTableEnd, 0, nullptr},
 };
 
@@ -188,9 +188,9 @@ bool Mdc1200ComplementGatePasses(const Byte* image)
 {
     switch (GetProductType(image)) {
     case kProductPortable:
-        return IsAtLeast(image, 11, 2, 0);
+        return Mdc1200CommonSettingsIsAtLeast(image, 11, 2, 0);
     case kProductMobile:
-        return IsAtLeast(image, 12, 2, 0);
+        return Mdc1200CommonSettingsIsAtLeast(image, 12, 2, 0);
     default:
         return true;
     }
@@ -249,5 +249,5 @@ std::string Mdc1200LeaveEditText(const EditFieldDescriptor& row, bool millisecon
     if (!millisecondTime)
         return checked;
     const std::int64_t value = ParseDecimal(checked, 0).value_or(0);
-    return std::to_string(value / kMillisecondStep * kMillisecondStep);
+    return std::to_string(value / kMdc1200CommonSettingsMillisecondStep * kMdc1200CommonSettingsMillisecondStep);
 }

@@ -80,32 +80,32 @@ std::vector<ST_DISPDATA> MakeClearToTrans()
 }
 
 std::vector<ST_DISPDATA> g_repeatTimes = MakeRepeatTimes();
-std::vector<ST_DISPDATA> g_beepLevels = MakeBeepLevels();
+std::vector<ST_DISPDATA> g_mdc1200SystemBeepLevels = MakeBeepLevels();
 std::vector<ST_DISPDATA> g_preambles = MakePreambles();
 std::vector<ST_DISPDATA> g_clearToTrans = MakeClearToTrans();
 
 // Columns 11, 16 and 22 apply their rule (code 5) for every radio type and access level.
-constexpr ColumnRestrictionCodes kRuleEverywhere{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+constexpr ColumnRestrictionCodes kMdc1200SystemGridRuleEverywhere{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
 constexpr GridColumnRestriction kSystemColumnRestrictions[] = {
-    {kSysColDecodeIdDisplay, kRuleEverywhere},
-    {kSysColReleaseAniDisp, kRuleEverywhere},
-    {kSysColCdComp, kRuleEverywhere},
+    {kSysColDecodeIdDisplay, kMdc1200SystemGridRuleEverywhere},
+    {kSysColReleaseAniDisp, kMdc1200SystemGridRuleEverywhere},
+    {kSysColCdComp, kMdc1200SystemGridRuleEverywhere},
 };
 
 // --- Record fields ----------------------------------------------------------------------------------------
 
-using Getter = int (*)(const Byte*, int);
-using Setter = int (*)(Byte*, int, int);
+using Mdc1200SystemGridGetter = int (*)(const Byte*, int);
+using Mdc1200SystemGridSetter = int (*)(Byte*, int, int);
 
 // The one-bit tick fields, stored 0 for ticked (Duty the other way round, Stun/Revive as two bits).
-struct TickField {
+struct Mdc1200SystemGridTickField {
     int column;
-    Getter get;
-    Setter set;
+    Mdc1200SystemGridGetter get;
+    Mdc1200SystemGridSetter set;
     int tickedValue;
     int clearValue;
 };
-constexpr TickField kTickFields[] = {
+constexpr Mdc1200SystemGridTickField kMdc1200SystemGridTickFields[] = {
     {kSysColMenuCallAlert, GetMdc1200CallAlertMenu, SetMdc1200CallAlertMenu, 0, 1},
     {kSysColMenuSelCall, GetMdc1200SelCallMenu, SetMdc1200SelCallMenu, 0, 1},
     {kSysColMenuRadioCheck, GetMdc1200RadioCheckMenu, SetMdc1200RadioCheckMenu, 0, 1},
@@ -125,8 +125,8 @@ constexpr TickField kTickFields[] = {
 // The option fields stored as they are found; the split, LED and alert fields are handled on their own.
 struct OptionField {
     int column;
-    Getter get;
-    Setter set;
+    Mdc1200SystemGridGetter get;
+    Mdc1200SystemGridSetter set;
 };
 constexpr OptionField kOptionFields[] = {
     {kSysColAniTransType, GetMdc1200AniTransType, SetMdc1200AniTransType},
@@ -268,7 +268,7 @@ ST_DISPDATA* Mdc1200BeepToneTypeOptions()
 }
 ST_DISPDATA* Mdc1200BeepLevelOptions()
 {
-    return g_beepLevels.data();
+    return g_mdc1200SystemBeepLevels.data();
 }
 ST_DISPDATA* Mdc1200PreambleOptions()
 {
@@ -325,7 +325,7 @@ const GridColumn kSystemGridColumns[kMdc1200SysCols] = {
     {"Beep\nTone\nType", "Beep\nTone\nType", 630, g_beepToneTypes, kGridCellList, 0, kStep, kStep, kStep},
     {"Auto Reset", "Beep", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
     {"Auto Reset", "Time", 1065, nullptr, kGridCellText, 5, kEdit, kEdit, kEdit},
-    {"Alert\nBeep\nLevel", "Alert\nBeep\nLevel", 825, g_beepLevels.data(), kGridCellList, 0, kEdit, kEdit,
+    {"Alert\nBeep\nLevel", "Alert\nBeep\nLevel", 825, g_mdc1200SystemBeepLevels.data(), kGridCellList, 0, kEdit, kEdit,
      kEdit},
     {"Preamble\nBit\nSync", "Preamble\nBit\nSync", 900, g_preambles.data(), kGridCellList, 0, kEdit, kEdit,
      kEdit},
@@ -498,7 +498,7 @@ void MDC1200SystemGrid::LoadSystem(const Byte* image, int system)
     for (const OptionField& field : kOptionFields)
         if (field.column != kSysColAlertMode)
             SetOptionCell(system, field.column, field.get(image, record));
-    for (const TickField& field : kTickFields)
+    for (const Mdc1200SystemGridTickField& field : kMdc1200SystemGridTickFields)
         SetMdc1200CellTick(grid_, Mdc1200SystemRow(system), field.column,
                            field.get(image, record) == field.tickedValue);
     SetOptionCell(system, kSysColDecodeCallAlert,
@@ -549,7 +549,7 @@ void MDC1200SystemGrid::WriteSystem(Byte* image, int system) const
     if (const auto [id, whole] = ParseHex(Text(system, kSysColGroupId)); whole)
         SetMdc1200GroupId(image, record, id);
 
-    for (const TickField& field : kTickFields) {
+    for (const Mdc1200SystemGridTickField& field : kMdc1200SystemGridTickFields) {
         const bool ticked = grid_.CellText(Mdc1200SystemRow(system), field.column) != kScanTickOffText;
         field.set(image, record, ticked ? field.tickedValue : field.clearValue);
     }

@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr int kTagLength = 8;
+constexpr int kSelectableToneCellsTagLength = 8;
 constexpr int kToneLength = 7;
 
-constexpr int kEdit = kGridActionEdit;
-constexpr int kStep = kGridActionStep;
+constexpr int kSelectableToneCellsEdit = kGridActionEdit;
+constexpr int kSelectableToneCellsStep = kGridActionStep;
 constexpr int kPicker = kGridActionPopup;
 constexpr const char* kListA = "Selectable Tone A";
 constexpr const char* kListB = "Selectable Tone B";
@@ -107,12 +107,12 @@ std::string GetTag(const Byte* image, int list, int entry)
 
 const GridColumn SelectableToneColumnTable[kSelectableToneCols] = {
     {" ", "No.", 480, nullptr, kGridCellNumber},
-    {kListA, "TAG", 960, nullptr, kGridCellText, kTagLength, kEdit, kEdit, kEdit},
-    {kListA, "Decode", 960, nullptr, kGridCellText, kToneLength, kStep, kPicker, kPicker},
-    {kListA, "Encode", 960, nullptr, kGridCellText, kToneLength, kStep, kPicker, kPicker},
-    {kListB, "TAG", 960, nullptr, kGridCellText, kTagLength, kEdit, kEdit, kEdit},
-    {kListB, "Decode", 960, nullptr, kGridCellText, kToneLength, kStep, kPicker, kPicker},
-    {kListB, "Encode", 960, nullptr, kGridCellText, kToneLength, kStep, kPicker, kPicker},
+    {kListA, "TAG", 960, nullptr, kGridCellText, kSelectableToneCellsTagLength, kSelectableToneCellsEdit, kSelectableToneCellsEdit, kSelectableToneCellsEdit},
+    {kListA, "Decode", 960, nullptr, kGridCellText, kToneLength, kSelectableToneCellsStep, kPicker, kPicker},
+    {kListA, "Encode", 960, nullptr, kGridCellText, kToneLength, kSelectableToneCellsStep, kPicker, kPicker},
+    {kListB, "TAG", 960, nullptr, kGridCellText, kSelectableToneCellsTagLength, kSelectableToneCellsEdit, kSelectableToneCellsEdit, kSelectableToneCellsEdit},
+    {kListB, "Decode", 960, nullptr, kGridCellText, kToneLength, kSelectableToneCellsStep, kPicker, kPicker},
+    {kListB, "Encode", 960, nullptr, kGridCellText, kToneLength, kSelectableToneCellsStep, kPicker, kPicker},
 };
 
 ToneCellKind ToneCellKindOf(int column)

@@ -8,7 +8,7 @@
 
 namespace {
 
-void LoadCode(SettingsFrame& frame, const ControlBinding& row)
+void DtmfAniLoadCode(SettingsFrame& frame, const ControlBinding& row)
 {
     std::array<Byte, kDtmfCodeSize> code{};
     GetDtmfAniCode(frame.Image(), code.data());
@@ -19,7 +19,7 @@ void LoadCode(SettingsFrame& frame, const ControlBinding& row)
 }
 
 // An untouched code keeps its bytes; a changed one is packed (an empty code is eight zero bytes).
-void SaveCode(SettingsFrame& frame, const ControlBinding& row)
+void DtmfAniSaveCode(SettingsFrame& frame, const ControlBinding& row)
 {
     if (frame.IsRestricted(row.controlId) || !frame.IsEditChanged(row.controlId))
         return;
@@ -28,9 +28,9 @@ void SaveCode(SettingsFrame& frame, const ControlBinding& row)
     SetDtmfAniCode(frame.Image(), code.data());
 }
 
-constexpr BindingOverride kCodeRule{&LoadCode, &SaveCode};
+constexpr BindingOverride kDtmfAniCodeRule{&DtmfAniLoadCode, &DtmfAniSaveCode};
 
-constexpr std::uint8_t kFree[kRestrictionCodeCount] = {};
+constexpr std::uint8_t kDtmfAniFree[kRestrictionCodeCount] = {};
 // Blanked on the KR-611 and KR-6100, which keep no ID record.
 constexpr std::uint8_t kIdRecordCodes[kRestrictionCodeCount] = {6, 6, 6, 0, 0, 0, 0, 0, 0, 6, 6, 6, 0, 0, 0};
 
@@ -55,7 +55,7 @@ const EditFieldDescriptor DtmfAniEditFields[1] = {{kIdcDtmfAniCode, kDtmfMaxDigi
 std::span<const ControlBinding> DtmfAniBindings()
 {
     static const ControlBinding rows[] = {
-        {.controlId = kIdcDtmfAniCode, .edit = &DtmfAniEditFields[0], .override = &kCodeRule},
+        {.controlId = kIdcDtmfAniCode, .edit = &DtmfAniEditFields[0], .override = &kDtmfAniCodeRule},
         {.controlId = kIdcDtmfAniType,
          .options = DtmfAniTypeOptions,
          .get = &GetDtmfAniType,
@@ -81,11 +81,11 @@ std::span<const ControlBinding> DtmfAniBindings()
 }
 
 const RestrictionEntry DtmfAniRestrictionTable[] = {
-    {kIdcDtmfAniTypeLabel, 0, kFree},           {kIdcDtmfAniType, 1, kFree},
-    {kIdcDtmfAniTransmitLabel, 0, kFree},       {kIdcDtmfAniTransmit, 1, kFree},
-    {kIdcDtmfAniDelayTimeLabel, 0, kFree},      {kIdcDtmfAniDelayTime, 1, kFree},
-    {kIdcDtmfAniSpeedLabel, 0, kFree},          {kIdcDtmfAniSpeed, 1, kFree},
-    {kIdcDtmfAniCodeLabel, 0, kFree},           {kIdcDtmfAniCode, 1, kFree},
+    {kIdcDtmfAniTypeLabel, 0, kDtmfAniFree},           {kIdcDtmfAniType, 1, kDtmfAniFree},
+    {kIdcDtmfAniTransmitLabel, 0, kDtmfAniFree},       {kIdcDtmfAniTransmit, 1, kDtmfAniFree},
+    {kIdcDtmfAniDelayTimeLabel, 0, kDtmfAniFree},      {kIdcDtmfAniDelayTime, 1, kDtmfAniFree},
+    {kIdcDtmfAniSpeedLabel, 0, kDtmfAniFree},          {kIdcDtmfAniSpeed, 1, kDtmfAniFree},
+    {kIdcDtmfAniCodeLabel, 0, kDtmfAniFree},           {kIdcDtmfAniCode, 1, kDtmfAniFree},
     {kIdcDtmfIdRecordLabel, 0, kIdRecordCodes}, {kIdcDtmfIdRecord, 1, kIdRecordCodes},
     {kRestrictionTableEnd, 0, nullptr},
 };

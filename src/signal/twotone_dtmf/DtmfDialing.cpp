@@ -41,7 +41,7 @@ bool IsChangedAndFree(const SettingsFrame& frame, int controlId)
     return !frame.IsRestricted(controlId) && frame.IsEditChanged(controlId);
 }
 
-void LoadCode(SettingsFrame& frame, const ControlBinding& row)
+void DtmfDialingLoadCode(SettingsFrame& frame, const ControlBinding& row)
 {
     std::array<Byte, kDtmfCodeSize> code{};
     kMemories[row.index].getCode(frame.Image(), code.data());
@@ -49,7 +49,7 @@ void LoadCode(SettingsFrame& frame, const ControlBinding& row)
 }
 
 // An untouched code keeps its bytes; a changed one is packed (more than 15 digits pack as an empty code).
-void SaveCode(SettingsFrame& frame, const ControlBinding& row)
+void DtmfDialingSaveCode(SettingsFrame& frame, const ControlBinding& row)
 {
     if (!IsChangedAndFree(frame, row.controlId))
         return;
@@ -72,12 +72,12 @@ void SaveTag(SettingsFrame& frame, const ControlBinding& row)
                                     TagTextFromUtf8(frame.Control(row.controlId)->GetWindowText()));
 }
 
-constexpr BindingOverride kCodeRule{&LoadCode, &SaveCode};
-constexpr BindingOverride kTagRule{&LoadTag, &SaveTag};
+constexpr BindingOverride kDtmfDialingCodeRule{&DtmfDialingLoadCode, &DtmfDialingSaveCode};
+constexpr BindingOverride kDtmfDialingTagRule{&LoadTag, &SaveTag};
 
-constexpr std::uint8_t kFree[kRestrictionCodeCount] = {};
-constexpr std::uint8_t kByRule[kRestrictionCodeCount] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-constexpr std::uint8_t kSection[kRestrictionCodeCount] = {};
+constexpr std::uint8_t kDtmfDialingFree[kRestrictionCodeCount] = {};
+constexpr std::uint8_t kDtmfDialingByRule[kRestrictionCodeCount] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+constexpr std::uint8_t kDtmfDialingHeadingCodes[kRestrictionCodeCount] = {};
 
 } // namespace
 
@@ -148,11 +148,11 @@ std::span<const ControlBinding> DtmfDialingBindings()
             all.push_back({.controlId = kIdcDtmfFirstTag + memory,
                            .edit = &DtmfDialingEditFields[kDtmfMemories + memory],
                            .index = memory,
-                           .override = &kTagRule});
+                           .override = &kDtmfDialingTagRule});
             all.push_back({.controlId = kIdcDtmfFirstCode + memory,
                            .edit = &DtmfDialingEditFields[memory],
                            .index = memory,
-                           .override = &kCodeRule});
+                           .override = &kDtmfDialingCodeRule});
         }
         const ControlBinding combos[] = {
             {.controlId = kIdcDtmfKeypad,
@@ -188,14 +188,14 @@ std::span<const ControlBinding> DtmfDialingBindings()
 }
 
 #define RD_DTMF_SETTING_ROWS                                                                                 \
-    {kIdcDtmfKeypadLabel, 0, kFree}, {kIdcDtmfKeypad, 1, kFree}, {kIdcDtmfSideToneLabel, 0, kFree},          \
-        {kIdcDtmfSideTone, 1, kFree}, {kIdcDtmfPauseCodeLabel, 0, kFree}, {kIdcDtmfPauseCode, 1, kFree},     \
-        {kIdcDtmfPauseTimeLabel, 0, kFree}, {kIdcDtmfPauseTime, 1, kFree},                                   \
-        {kIdcDtmfDelayTimeLabel, 0, kFree}, {kIdcDtmfDelayTime, 1, kFree}, {kIdcDtmfSpeedLabel, 0, kFree},   \
-        {kIdcDtmfSpeed, 1, kFree},
+    {kIdcDtmfKeypadLabel, 0, kDtmfDialingFree}, {kIdcDtmfKeypad, 1, kDtmfDialingFree}, {kIdcDtmfSideToneLabel, 0, kDtmfDialingFree},          \
+        {kIdcDtmfSideTone, 1, kDtmfDialingFree}, {kIdcDtmfPauseCodeLabel, 0, kDtmfDialingFree}, {kIdcDtmfPauseCode, 1, kDtmfDialingFree},     \
+        {kIdcDtmfPauseTimeLabel, 0, kDtmfDialingFree}, {kIdcDtmfPauseTime, 1, kDtmfDialingFree},                                   \
+        {kIdcDtmfDelayTimeLabel, 0, kDtmfDialingFree}, {kIdcDtmfDelayTime, 1, kDtmfDialingFree}, {kIdcDtmfSpeedLabel, 0, kDtmfDialingFree},   \
+        {kIdcDtmfSpeed, 1, kDtmfDialingFree},
 #define RD_DTMF_MEMORY_ROWS(n)                                                                               \
-    {DtmfMemoryLabel(n), 0, kByRule}, {kIdcDtmfFirstCode + (n)-1, 1, kByRule},                               \
-        {kIdcDtmfFirstTag + (n)-1, 1, kByRule},
+    {DtmfMemoryLabel(n), 0, kDtmfDialingByRule}, {kIdcDtmfFirstCode + (n)-1, 1, kDtmfDialingByRule},                               \
+        {kIdcDtmfFirstTag + (n)-1, 1, kDtmfDialingByRule},
 #define RD_DTMF_ALL_MEMORY_ROWS                                                                              \
     RD_DTMF_MEMORY_ROWS(1)                                                                                   \
     RD_DTMF_MEMORY_ROWS(2) RD_DTMF_MEMORY_ROWS(3) RD_DTMF_MEMORY_ROWS(4) RD_DTMF_MEMORY_ROWS(5)              \
@@ -204,7 +204,7 @@ std::span<const ControlBinding> DtmfDialingBindings()
 
 const RestrictionEntry DtmfDialingRestrictionTable[] = {
     RD_DTMF_SETTING_ROWS RD_DTMF_ALL_MEMORY_ROWS{kRestrictionTableEnd, 0, nullptr}};
-const RestrictionEntry DtmfDialingPrintTable[] = {RD_DTMF_SETTING_ROWS{-2, 0, kSection},
+const RestrictionEntry DtmfDialingPrintTable[] = {RD_DTMF_SETTING_ROWS{-2, 0, kDtmfDialingHeadingCodes},
                                                   {kRestrictionTableEnd, 0, nullptr}};
 const RestrictionEntry DtmfDialingMemoryTable[] = {RD_DTMF_ALL_MEMORY_ROWS{kRestrictionTableEnd, 0, nullptr}};
 

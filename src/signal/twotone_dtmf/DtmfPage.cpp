@@ -37,7 +37,7 @@ void SaveLedColor(SettingsFrame& frame, const ControlBinding& row)
     SetFlashItem(DtmfPageLedColorBits.low, frame.Image(), 0, 0, value & 1);
 }
 
-void LoadCode(SettingsFrame& frame, const ControlBinding& row)
+void DtmfPageLoadCode(SettingsFrame& frame, const ControlBinding& row)
 {
     const std::string text = GetDtmfPageCodeText(frame.Image(), row.index);
     if (ControlWindow* control = frame.Control(row.controlId))
@@ -56,14 +56,14 @@ void LoadAction(SettingsFrame& frame, const ControlBinding& row)
 }
 
 // The page codes are stored a row at a time by the dialog (StoreDtmfPageCodeRow), after their check.
-constexpr BindingOverride kLedColorRule{&LoadLedColor, &SaveLedColor};
-constexpr BindingOverride kCodeRule{&LoadCode, nullptr};
+constexpr BindingOverride kDtmfPageLedColorRule{&LoadLedColor, &SaveLedColor};
+constexpr BindingOverride kDtmfPageCodeRule{&DtmfPageLoadCode, nullptr};
 constexpr BindingOverride kTypeRule{&LoadType, nullptr};
 constexpr BindingOverride kActionRule{&LoadAction, nullptr};
 
-constexpr std::uint8_t kFree[kRestrictionCodeCount] = {};
-constexpr std::uint8_t kHidden[kRestrictionCodeCount] = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
-constexpr std::uint8_t kSection[kRestrictionCodeCount] = {};
+constexpr std::uint8_t kDtmfPageFree[kRestrictionCodeCount] = {};
+constexpr std::uint8_t kDtmfPageHidden[kRestrictionCodeCount] = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+constexpr std::uint8_t kDtmfPageHeadingCodes[kRestrictionCodeCount] = {};
 
 } // namespace
 
@@ -133,7 +133,7 @@ std::span<const ControlBinding> DtmfPageBindings()
              .set = &SetDtmfPageDecodeLed},
             {.controlId = kIdcDtmfPageLedColor,
              .options = DtmfPageLedColorOptions,
-             .override = &kLedColorRule},
+             .override = &kDtmfPageLedColorRule},
             {.controlId = kIdcDtmfPageAlertType,
              .options = DtmfPageAlertTypeOptions,
              .get = &GetDtmfPageAlertType,
@@ -197,7 +197,7 @@ std::span<const ControlBinding> DtmfPageBindings()
             all.push_back({.controlId = kIdcDtmfPageFirstCode + code,
                            .edit = &DtmfPageEditFields[code],
                            .index = code,
-                           .override = &kCodeRule});
+                           .override = &kDtmfPageCodeRule});
         return all;
     }();
     return rows;
@@ -205,23 +205,23 @@ std::span<const ControlBinding> DtmfPageBindings()
 
 #define RD_DTMF_PAGE_SETTING(id, codes) {(id)-100, 0, codes}, {id, 1, codes},
 #define RD_DTMF_PAGE_SETTING_ROWS                                                                            \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageDecodeLed, kHidden)                                                     \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageLedColor, kHidden)                                                      \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAlertType, kFree)                                                       \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAlertMode, kHidden)                                                     \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAlertRepeat, kFree)                                                     \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageBeepTone, kHidden)                                                      \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAnswerBack, kFree)                                                      \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAutoResetBeep, kFree)                                                   \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAutoResetTime, kFree)                                                   \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageReviveCodeType, kHidden)                                                \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageReviveCode, kHidden)                                                    \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageSeparateCode, kFree)                                                    \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageGroupCode, kFree)                                                       \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageResetCode, kFree)
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageDecodeLed, kDtmfPageHidden)                                                     \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageLedColor, kDtmfPageHidden)                                                      \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAlertType, kDtmfPageFree)                                                       \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAlertMode, kDtmfPageHidden)                                                     \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAlertRepeat, kDtmfPageFree)                                                     \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageBeepTone, kDtmfPageHidden)                                                      \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAnswerBack, kDtmfPageFree)                                                      \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAutoResetBeep, kDtmfPageFree)                                                   \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAutoResetTime, kDtmfPageFree)                                                   \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageReviveCodeType, kDtmfPageHidden)                                                \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageReviveCode, kDtmfPageHidden)                                                    \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageSeparateCode, kDtmfPageFree)                                                    \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageGroupCode, kDtmfPageFree)                                                       \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageResetCode, kDtmfPageFree)
 #define RD_DTMF_PAGE_CODE_ROWS(n)                                                                            \
-    {kIdcDtmfPageFirstCodeLabel + (n), 0, kFree}, {kIdcDtmfPageFirstCode + (n), 1, kFree},                   \
-        {kIdcDtmfPageFirstType + (n), 1, kFree}, {kIdcDtmfPageFirstAction + (n), 1, kFree},
+    {kIdcDtmfPageFirstCodeLabel + (n), 0, kDtmfPageFree}, {kIdcDtmfPageFirstCode + (n), 1, kDtmfPageFree},                   \
+        {kIdcDtmfPageFirstType + (n), 1, kDtmfPageFree}, {kIdcDtmfPageFirstAction + (n), 1, kDtmfPageFree},
 #define RD_DTMF_PAGE_ALL_CODE_ROWS                                                                           \
     RD_DTMF_PAGE_CODE_ROWS(0)                                                                                \
     RD_DTMF_PAGE_CODE_ROWS(1) RD_DTMF_PAGE_CODE_ROWS(2) RD_DTMF_PAGE_CODE_ROWS(3) RD_DTMF_PAGE_CODE_ROWS(4)  \
@@ -230,7 +230,7 @@ std::span<const ControlBinding> DtmfPageBindings()
 
 const RestrictionEntry DtmfPageRestrictionTable[] = {
     RD_DTMF_PAGE_SETTING_ROWS RD_DTMF_PAGE_ALL_CODE_ROWS{kRestrictionTableEnd, 0, nullptr}};
-const RestrictionEntry DtmfPagePrintTable[] = {RD_DTMF_PAGE_SETTING_ROWS{-2, 0, kSection},
+const RestrictionEntry DtmfPagePrintTable[] = {RD_DTMF_PAGE_SETTING_ROWS{-2, 0, kDtmfPageHeadingCodes},
                                                {kRestrictionTableEnd, 0, nullptr}};
 const RestrictionEntry DtmfPageCodeTable[] = {RD_DTMF_PAGE_ALL_CODE_ROWS{kRestrictionTableEnd, 0, nullptr}};
 

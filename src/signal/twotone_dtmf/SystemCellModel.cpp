@@ -10,9 +10,9 @@ Tone2DragRecord Tone2DragData;
 
 namespace {
 
-constexpr char kFlagOffText[] = "-";
+constexpr char kSystemCellModelFlagOffText[] = "-";
 
-std::vector<std::string> Split(const std::string& text, char separator)
+std::vector<std::string> SystemCellModelSplit(const std::string& text, char separator)
 {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -175,7 +175,7 @@ void SystemCellModel::WriteCellFromImage(int gridRow, int column)
     const std::string text = GetCellText(DataRow(gridRow), column);
     grid->SetCellText(gridRow, column, text);
     if (row != nullptr && row->editKind == kCellEditFlag)
-        grid->SetFlagPicture(gridRow, column, text != kFlagOffText);
+        grid->SetFlagPicture(gridRow, column, text != kSystemCellModelFlagOffText);
     ShownText(gridRow, column) = text;
 }
 
@@ -425,7 +425,7 @@ std::string SystemCellModel::CopyRowsText() const
 
 void SystemCellModel::PasteRowText(int gridRow, const std::string& line)
 {
-    const std::vector<std::string> fields = Split(WithoutTrailingCr(line), '\t');
+    const std::vector<std::string> fields = SystemCellModelSplit(WithoutTrailingCr(line), '\t');
     if (static_cast<int>(fields.size()) != grid->Cols())
         return;
     const std::span<const int> last = ColumnsPastedLast();
@@ -443,7 +443,7 @@ void SystemCellModel::PasteRowsText(const std::string& text)
     grid->SetRedraw(false);
     if (text.find('\n') != std::string::npos) {
         int row = grid->CurrentRow();
-        for (const std::string& line : Split(text, '\n')) {
+        for (const std::string& line : SystemCellModelSplit(text, '\n')) {
             if (row < grid->FixedRows() || row >= grid->Rows())
                 break;
             if (!WithoutTrailingCr(line).empty())

@@ -9,10 +9,10 @@
 namespace {
 
 constexpr int kRecords = 16;
-constexpr int kToneOff = 255;
+constexpr int kTone2CellPopupTablesToneOff = 255;
 constexpr int kUnsetFrequency = 0xFFFF;
 
-int BuildAutoResetTimes(OptionRowWriter writer)
+int Tone2CellPopupTablesBuildAutoResetTimes(OptionRowWriter writer)
 {
     writer.Row(0, "Endless");
     for (int seconds = 1; seconds <= 60; ++seconds)
@@ -29,7 +29,7 @@ int BuildNumbers(OptionRowWriter writer)
 
 int BuildTones(OptionRowWriter writer)
 {
-    writer.Row(kToneOff, "Off");
+    writer.Row(kTone2CellPopupTablesToneOff, "Off");
     for (int tone = 0; tone < 16; ++tone)
         writer.Row(tone, std::string(1, "0123456789ABCDEF"[tone]));
     return writer.End();
@@ -49,8 +49,8 @@ ST_DISPDATA Tone2CodeSelectPopupCaptions[] = {{7, "2-Tone Encode 1st Tone", ""},
 ST_DISPDATA Tone2CodeSelectPopupNumbers[kRecords + 1];
 
 namespace {
-[[maybe_unused]] const int autoResetRows =
-    BuildAutoResetTimes(OptionRowWriter(Tone2PopupAutoResetTimeOptions));
+[[maybe_unused]] const int Tone2CellPopupTablesAutoResetRows =
+    Tone2CellPopupTablesBuildAutoResetTimes(OptionRowWriter(Tone2PopupAutoResetTimeOptions));
 [[maybe_unused]] const int autoResetNumbers = BuildNumbers(OptionRowWriter(Tone2AutoResetPopupNumbers));
 [[maybe_unused]] const int toneRows = BuildTones(OptionRowWriter(Tone2CodeSelectToneOptions));
 [[maybe_unused]] const int codeNumbers = BuildNumbers(OptionRowWriter(Tone2CodeSelectPopupNumbers));

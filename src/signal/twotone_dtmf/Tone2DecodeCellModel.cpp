@@ -55,14 +55,14 @@ constexpr std::array<TagItemSetter, kTwoToneEntryCount> kDecodeTagSetters{
     &Set2ToneDecode13Tag, &Set2ToneDecode14Tag, &Set2ToneDecode15Tag, &Set2ToneDecode16Tag};
 
 // Banner over columns 1-10; "Alert" over Mode, Repeat and Beep; every other heading spans both heading rows.
-constexpr HeaderSpan kCovered{0, 0};
+constexpr HeaderSpan kTone2DecodeCellModelCovered{0, 0};
 constexpr HeaderSpan kBothRows{2, 1};
-constexpr HeaderSpan kOne{1, 1};
-constexpr std::array<HeaderSpan, 3 * kTone2DecColumnCount> kHeaderSpans{{
-    kOne,      {1, 10},  kCovered,  kCovered,  kCovered,  kCovered,  kCovered,  kCovered,  kCovered,
-    kCovered,  kCovered, kBothRows, kBothRows, kBothRows, kBothRows, kBothRows, kBothRows, kBothRows,
-    kBothRows, {1, 3},   kCovered,  kCovered,  kCovered,  kCovered,  kCovered,  kCovered,  kCovered,
-    kCovered,  kCovered, kCovered,  kOne,      kOne,      kOne,
+constexpr HeaderSpan kTone2DecodeCellModelOne{1, 1};
+constexpr std::array<HeaderSpan, 3 * kTone2DecColumnCount> kTone2DecodeCellModelHeaderSpans{{
+    kTone2DecodeCellModelOne,      {1, 10},  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered, kBothRows, kBothRows, kBothRows, kBothRows, kBothRows, kBothRows, kBothRows,
+    kBothRows, {1, 3},   kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered, kTone2DecodeCellModelCovered,  kTone2DecodeCellModelOne,      kTone2DecodeCellModelOne,      kTone2DecodeCellModelOne,
 }};
 
 // The LED pattern row that stands for "a pattern, but no colour".
@@ -73,7 +73,7 @@ constexpr int kLedColorYellow = 3;
 constexpr int kAlertModeRepeat = 3;
 constexpr int kRepeatEndless = 0;
 // Beeps from "H" on need the firmware that has them.
-constexpr int kFirstExtendedBeep = 8;
+constexpr int kTone2DecodeCellModelFirstExtendedBeep = 8;
 
 int Get(const Byte* image, int entry, const FlashItemDescriptor& item)
 {
@@ -85,12 +85,12 @@ void Set(Byte* image, int entry, const FlashItemDescriptor& item, int value)
     SetFlashItem(item, image, kTwoToneEntryStride, entry, value);
 }
 
-bool IsToneColumn(int column)
+bool Tone2DecodeCellModelIsToneColumn(int column)
 {
     return column == kTone2DecFirstTone || column == kTone2DecSecondTone;
 }
 
-const FlashItemDescriptor& ToneItem(int column)
+const FlashItemDescriptor& Tone2DecodeCellModelToneItem(int column)
 {
     return column == kTone2DecFirstTone ? kTwoToneDecodeFirstTone : kTwoToneDecodeSecondTone;
 }
@@ -171,7 +171,7 @@ int Tone2DecodeBeepRowCount(const Byte* image)
     const int product = GetProductType(image);
     const bool allBeeps = (product == kProductPortable && CompareFirmwareVersion(image, 16, 2, 5) >= 0) ||
                           (product == kProductMobile && CompareFirmwareVersion(image, 16, 2, 0) >= 0);
-    const int firstExtended = FindOptionIndex(Tone2AlertBeepOptions, kFirstExtendedBeep);
+    const int firstExtended = FindOptionIndex(Tone2AlertBeepOptions, kTone2DecodeCellModelFirstExtendedBeep);
     return allBeeps || firstExtended < 0 ? CountOptionRows(Tone2AlertBeepOptions) : firstExtended;
 }
 
@@ -201,7 +201,7 @@ std::string Tone2DecodeCellModel::GetCellText(int dataRow, int column)
         return TagTextToUtf8(kDecodeTagGetters[dataRow](image));
     case kTone2DecFirstTone:
     case kTone2DecSecondTone:
-        return TwoToneCodeCellText(Tone2DecToneOptions, image, Get(image, dataRow, ToneItem(column)));
+        return TwoToneCodeCellText(Tone2DecToneOptions, image, Get(image, dataRow, Tone2DecodeCellModelToneItem(column)));
     case kTone2DecLed:
         return LedText(image, dataRow);
     case kTone2DecLedColor:
@@ -219,8 +219,8 @@ std::string Tone2DecodeCellModel::GetCellText(int dataRow, int column)
 
 void Tone2DecodeCellModel::StoreOptionValue(int dataRow, int column, int value)
 {
-    if (IsToneColumn(column)) {
-        Set(image, dataRow, ToneItem(column), value);
+    if (Tone2DecodeCellModelIsToneColumn(column)) {
+        Set(image, dataRow, Tone2DecodeCellModelToneItem(column), value);
     } else if (column == kTone2DecLed) {
         if (value == kLedOffValue) {
             SetLedColor(image, dataRow, 0);
@@ -251,7 +251,7 @@ std::optional<int> Tone2DecodeCellModel::StoreEditText(int dataRow, int column, 
 
 std::optional<int> Tone2DecodeCellModel::FindCellValue(int dataRow, int column, const std::string& text)
 {
-    if (!IsToneColumn(column))
+    if (!Tone2DecodeCellModelIsToneColumn(column))
         return SystemCellModel::FindCellValue(dataRow, column, text);
     // The cell keeps its code while it shows the text it was written with, also when another tone shares
     // the frequency.
@@ -282,7 +282,7 @@ bool Tone2DecodeCellModel::StepsColumn(int column) const
 
 bool Tone2DecodeCellModel::IsPopupColumn(int column) const
 {
-    return IsToneColumn(column);
+    return Tone2DecodeCellModelIsToneColumn(column);
 }
 
 std::vector<int> Tone2DecodeCellModel::ApplyUserEditRules(int dataRow, int column, int value)
@@ -309,7 +309,7 @@ int Tone2DecodeCellModel::StepOptionCell(int gridRow, int column)
 
 std::span<const HeaderSpan> Tone2DecodeCellModel::HeaderSpans() const
 {
-    return kHeaderSpans;
+    return kTone2DecodeCellModelHeaderSpans;
 }
 
 std::span<const KeptNormalisation> Tone2DecodeCellModel::KeptNormalisations() const

@@ -48,31 +48,31 @@ constexpr std::array<TagItemSetter, kTwoToneEntryCount> kEncodeTagSetters{
     &Set2ToneEncode13Tag, &Set2ToneEncode14Tag, &Set2ToneEncode15Tag, &Set2ToneEncode16Tag};
 
 // Banner over columns 1-4; every heading spans both heading rows.
-constexpr HeaderSpan kCovered{0, 0};
-constexpr std::array<HeaderSpan, 3 * kTone2EncColumnCount> kHeaderSpans{{
+constexpr HeaderSpan kTone2EncodeCellModelCovered{0, 0};
+constexpr std::array<HeaderSpan, 3 * kTone2EncColumnCount> kTone2EncodeCellModelHeaderSpans{{
     {1, 1},
     {1, 4},
-    kCovered,
-    kCovered,
-    kCovered, // banner
+    kTone2EncodeCellModelCovered,
+    kTone2EncodeCellModelCovered,
+    kTone2EncodeCellModelCovered, // banner
     {2, 1},
     {2, 1},
     {2, 1},
     {2, 1},
     {2, 1}, // headings
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
-    kCovered,
+    kTone2EncodeCellModelCovered,
+    kTone2EncodeCellModelCovered,
+    kTone2EncodeCellModelCovered,
+    kTone2EncodeCellModelCovered,
+    kTone2EncodeCellModelCovered,
 }};
 
-const FlashItemDescriptor& ToneItem(int column)
+const FlashItemDescriptor& Tone2EncodeCellModelToneItem(int column)
 {
     return column == kTone2EncFirstTone ? kTwoToneEncodeFirstTone : kTwoToneEncodeSecondTone;
 }
 
-bool IsToneColumn(int column)
+bool Tone2EncodeCellModelIsToneColumn(int column)
 {
     return column == kTone2EncFirstTone || column == kTone2EncSecondTone;
 }
@@ -93,7 +93,7 @@ std::string Tone2EncodeCellModel::GetCellText(int dataRow, int column)
     case kTone2EncFirstTone:
     case kTone2EncSecondTone:
         return TwoToneCodeCellText(Tone2EncToneOptions, image,
-                                   GetFlashItem(dataRow, ToneItem(column), image, kTwoToneEntryStride));
+                                   GetFlashItem(dataRow, Tone2EncodeCellModelToneItem(column), image, kTwoToneEntryStride));
     case kTone2EncSel:
         return OptionCellText(column, dataRow, InvertedCheckMarkOptions,
                               GetFlashItem(dataRow, kTwoToneEncodeSel, image, kTwoToneEntryStride));
@@ -104,8 +104,8 @@ std::string Tone2EncodeCellModel::GetCellText(int dataRow, int column)
 
 void Tone2EncodeCellModel::StoreOptionValue(int dataRow, int column, int value)
 {
-    if (IsToneColumn(column))
-        SetFlashItem(ToneItem(column), image, kTwoToneEntryStride, dataRow, value);
+    if (Tone2EncodeCellModelIsToneColumn(column))
+        SetFlashItem(Tone2EncodeCellModelToneItem(column), image, kTwoToneEntryStride, dataRow, value);
     else if (column == kTone2EncSel)
         SetFlashItem(kTwoToneEncodeSel, image, kTwoToneEntryStride, dataRow, value);
 }
@@ -122,7 +122,7 @@ std::optional<int> Tone2EncodeCellModel::StoreEditText(int dataRow, int column, 
 
 std::optional<int> Tone2EncodeCellModel::FindCellValue(int dataRow, int column, const std::string& text)
 {
-    if (!IsToneColumn(column))
+    if (!Tone2EncodeCellModelIsToneColumn(column))
         return SystemCellModel::FindCellValue(dataRow, column, text);
     // The cell keeps its code while it shows the text it was written with, also when another tone shares
     // the frequency.
@@ -138,12 +138,12 @@ int Tone2EncodeCellModel::FilterEditKey(int column, int key) const
 
 bool Tone2EncodeCellModel::IsPopupColumn(int column) const
 {
-    return IsToneColumn(column);
+    return Tone2EncodeCellModelIsToneColumn(column);
 }
 
 std::span<const HeaderSpan> Tone2EncodeCellModel::HeaderSpans() const
 {
-    return kHeaderSpans;
+    return kTone2EncodeCellModelHeaderSpans;
 }
 
 bool Tone2EncodeColumnShown(const Byte* image, int column)

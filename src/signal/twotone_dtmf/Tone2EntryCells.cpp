@@ -10,10 +10,10 @@
 namespace {
 
 // Keys of the in-cell editor that are not characters.
-constexpr int kKeyBackspace = 8;
-constexpr int kKeyTab = 9;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
+constexpr int kTone2EntryCellsKeyBackspace = 8;
+constexpr int kTone2EntryCellsKeyTab = 9;
+constexpr int kTone2EntryCellsKeyEnter = 13;
+constexpr int kTone2EntryCellsKeyEscape = 27;
 
 // The frequency word of a user tone in 0.1 Hz; an unset tone counts as 0.
 int UserToneWord(const Byte* image, int tone)
@@ -69,9 +69,9 @@ std::optional<int> FindTwoToneCodeByText(const ST_DISPDATA* toneOptions, const B
 
 int FilterEntryEditKey(bool isTag, int key)
 {
-    if (key == kKeyBackspace || key == kKeyEnter || key == kKeyEscape)
+    if (key == kTone2EntryCellsKeyBackspace || key == kTone2EntryCellsKeyEnter || key == kTone2EntryCellsKeyEscape)
         return key;
-    if (key == kKeyTab)
+    if (key == kTone2EntryCellsKeyTab)
         return 0;
     return isTag ? FilterTagKey(key) : key;
 }

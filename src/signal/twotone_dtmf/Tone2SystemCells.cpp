@@ -61,9 +61,9 @@ constexpr int kCdCompOff = 1;
 constexpr int kDecodeCodeOn = 0;
 
 constexpr int kNone = kCellActionNone;
-constexpr int kPass = kCellActionPassOnToo;
-constexpr int kEdit = kCellActionOpenEditor;
-constexpr int kStep = kCellActionStep;
+constexpr int kTone2SystemCellsPass = kCellActionPassOnToo;
+constexpr int kTone2SystemCellsEdit = kCellActionOpenEditor;
+constexpr int kTone2SystemCellsStep = kCellActionStep;
 constexpr int kToggle = kCellActionToggle;
 constexpr int kPopup = kCellActionPopup;
 
@@ -75,7 +75,7 @@ constexpr int kPopup = kCellActionPopup;
     TONE2_FLAG_COLUMN(kTone2SysFirstDecodeCode + (n), 420, InvertedCheckMarkOptions)
 #define TONE2_PERIOD_COLUMN(column)                                                                          \
     {                                                                                                        \
-        column, 1140, Tone2PeriodUnitOptions, kCellEditText, kTone2SysPeriodMaxLength, kEdit, kEdit, kEdit,  \
+        column, 1140, Tone2PeriodUnitOptions, kCellEditText, kTone2SysPeriodMaxLength, kTone2SystemCellsEdit, kTone2SystemCellsEdit, kTone2SystemCellsEdit,  \
             kNone                                                                                            \
     }
 
@@ -99,20 +99,20 @@ std::array<HeaderSpan, kTone2SysFixedRows * kTone2SysColumnCount> BuildHeaderSpa
     return spans;
 }
 
-const auto kHeaderSpans = BuildHeaderSpans();
+const auto kTone2SystemCellsHeaderSpans = BuildHeaderSpans();
 
 } // namespace
 
 // clang-format off
 const SystemGridColumn Tone2SystemColumns[] = {
     {kTone2SysNumber, 510, nullptr, kCellEditNone, 0, kNone, kNone, kNone, kNone},
-    {kTone2SysCallCode, 1350, Tone2EncCodeOptions, kCellEditList, 0, kPass, kPass, kPass, kNone},
+    {kTone2SysCallCode, 1350, Tone2EncCodeOptions, kCellEditList, 0, kTone2SystemCellsPass, kTone2SystemCellsPass, kTone2SystemCellsPass, kNone},
     TONE2_FLAG_COLUMN(kTone2SysSyncMute, 630, InvertedCheckMarkOptions),
     TONE2_FLAG_COLUMN(kTone2SysDuty, 630, CheckMarkOptions),
     TONE2_FLAG_COLUMN(kTone2SysAutoResetBeep, 630, InvertedCheckMarkOptions),
     {kTone2SysAutoResetTime, 930, Tone2AutoResetTimeOptions, kCellEditOption, 0, kNone, kPopup, kPopup, kNone},
-    {kTone2SysMoniSw, 720, Tone2MoniSwOptions, kCellEditOption, 0, kStep, kStep, kStep, kNone},
-    {kTone2SysChSw, 720, Tone2ChSwOptions, kCellEditOption, 0, kStep, kStep, kStep, kNone},
+    {kTone2SysMoniSw, 720, Tone2MoniSwOptions, kCellEditOption, 0, kTone2SystemCellsStep, kTone2SystemCellsStep, kTone2SystemCellsStep, kNone},
+    {kTone2SysChSw, 720, Tone2ChSwOptions, kCellEditOption, 0, kTone2SystemCellsStep, kTone2SystemCellsStep, kTone2SystemCellsStep, kNone},
     TONE2_FLAG_COLUMN(kTone2SysPttSw, 510, CheckMarkOptions),
     TONE2_FLAG_COLUMN(kTone2SysCdComp, 630, InvertedCheckMarkOptions),
     TONE2_FLAG_COLUMN(kTone2SysSprImp, 510, InvertedCheckMarkOptions),
@@ -299,5 +299,5 @@ bool Tone2SystemCellModel::DropAt(int gridRow, int column)
 
 std::span<const HeaderSpan> Tone2SystemCellModel::HeaderSpans() const
 {
-    return kHeaderSpans;
+    return kTone2SystemCellsHeaderSpans;
 }

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kCodeCount = 16;
 constexpr int kAutoResetSeconds = 60;
-constexpr int kToneOff = 255;
+constexpr int kTone2SystemOptionsToneOff = 255;
 
 int BuildEncodeCodes(OptionRowWriter writer)
 {
@@ -16,7 +16,7 @@ int BuildEncodeCodes(OptionRowWriter writer)
 }
 
 // Value 2 x seconds: the item counts half seconds.
-int BuildAutoResetTimes(OptionRowWriter writer)
+int Tone2SystemOptionsBuildAutoResetTimes(OptionRowWriter writer)
 {
     writer.Row(0, "Endless");
     for (int seconds = 1; seconds <= kAutoResetSeconds; ++seconds)
@@ -26,7 +26,7 @@ int BuildAutoResetTimes(OptionRowWriter writer)
 
 int BuildToneCodes(OptionRowWriter writer)
 {
-    writer.Row(kToneOff, "-");
+    writer.Row(kTone2SystemOptionsToneOff, "-");
     for (int code = 0; code < kCodeCount; ++code)
         writer.Row(code, std::string(1, "0123456789ABCDEF"[code]));
     return writer.End();
@@ -79,7 +79,7 @@ const std::string Tone2NoValueText = "------";
 
 namespace {
 [[maybe_unused]] const int encCodeRows = BuildEncodeCodes(OptionRowWriter(Tone2EncCodeOptions));
-[[maybe_unused]] const int autoResetRows = BuildAutoResetTimes(OptionRowWriter(Tone2AutoResetTimeOptions));
+[[maybe_unused]] const int Tone2SystemOptionsAutoResetRows = Tone2SystemOptionsBuildAutoResetTimes(OptionRowWriter(Tone2AutoResetTimeOptions));
 [[maybe_unused]] const int encToneRows = BuildToneCodes(OptionRowWriter(Tone2EncToneOptions));
 [[maybe_unused]] const int decToneRows = BuildToneCodes(OptionRowWriter(Tone2DecToneOptions));
 [[maybe_unused]] const int repeatRows = BuildAlertRepeats(OptionRowWriter(Tone2AlertRepeatOptions));

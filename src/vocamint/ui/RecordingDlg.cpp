@@ -39,7 +39,7 @@ const struct {
     {kIdcRecordingStop, kIconStop, "Stop"},
 };
 
-constexpr const char* kWaveFilter = "Sounds (*.wav)";
+constexpr const char* kRecordingDlgWaveFilter = "Sounds (*.wav)";
 constexpr const char* kWaveExtension = "wav";
 constexpr const char* kSaveFailedText = "The recording could not be saved:\n";
 
@@ -48,7 +48,7 @@ std::optional<std::string> ChooseWaveFileToSave(QWidget* owner, const std::strin
     QFileDialog dialog(owner);
     dialog.setAcceptMode(QFileDialog::AcceptSave); // asks before it replaces a file
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(kWaveFilter);
+    dialog.setNameFilter(kRecordingDlgWaveFilter);
     dialog.setDefaultSuffix(kWaveExtension);
     SetFileDialogFolder(startPath, dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -17,9 +17,9 @@ constexpr VomakCommandRow kCommands[] = {
     {kVomakCmdEditDelete, "&Delete\tDel"},
 };
 
-constexpr int kSeparator = 0;
+constexpr int kVomakCommandsSeparator = 0;
 constexpr int kFileMenu[] = {kVomakCmdFileNew,    kVomakCmdFileOpen, kVomakCmdFileSave,
-                             kVomakCmdFileSaveAs, kSeparator,        kVomakCmdAppExit};
+                             kVomakCmdFileSaveAs, kVomakCommandsSeparator,        kVomakCmdAppExit};
 constexpr int kHelpMenu[] = {kVomakCmdHelp};
 constexpr VomakMenu kMenuBar[] = {{"&File", kFileMenu}, {"&Help", kHelpMenu}};
 constexpr int kEditMenu[] = {kVomakCmdEditCut, kVomakCmdEditCopy, kVomakCmdEditPaste, kVomakCmdEditDelete};

@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr int kFixedRows = 1;
+constexpr int kVomakDlgFixedRows = 1;
 
 // The inputs a cell acts on, in the order of a column's actions.
 enum CellInput { kInputSpace, kInputDoubleClick, kInputEnter, kInputClick, kInputCount };
@@ -47,25 +47,25 @@ struct GridColumn {
     int actions[kInputCount];
 };
 
-constexpr int kPass = CVomakDlg::kActionPassOn;
+constexpr int kVomakDlgPass = CVomakDlg::kActionPassOn;
 constexpr int kMake = CVomakDlg::kActionMakeCurrent;
 constexpr int kRun = CVomakDlg::kActionRunPhrase;
 // clang-format off
-constexpr GridColumn kColumns[] = {
+constexpr GridColumn kVomakDlgColumns[] = {
     //                    Space  Double Enter  Click
-    {"No.",        480, {kMake, kMake, kMake, kPass}},
-    {"File Path", 5820, {kMake, kMake, kMake, kPass}},
-    {"Size",       960, {kMake, kMake, kMake, kPass}},
+    {"No.",        480, {kMake, kMake, kMake, kVomakDlgPass}},
+    {"File Path", 5820, {kMake, kMake, kMake, kVomakDlgPass}},
+    {"Size",       960, {kMake, kMake, kMake, kVomakDlgPass}},
     {"Open",       540, {kRun,  kMake, kRun,  kRun}},
     {"Play",       540, {kRun,  kMake, kRun,  kRun}},
     {"Rec",        540, {kRun,  kMake, kRun,  kRun}},
 };
 // clang-format on
-static_assert(std::size(kColumns) == CVomakDlg::kColumnCount);
+static_assert(std::size(kVomakDlgColumns) == CVomakDlg::kColumnCount);
 
 int ColumnAction(int column, CellInput input)
 {
-    return column >= 0 && column < CVomakDlg::kColumnCount ? kColumns[column].actions[input] : kPass;
+    return column >= 0 && column < CVomakDlg::kColumnCount ? kVomakDlgColumns[column].actions[input] : kVomakDlgPass;
 }
 
 // The system clipboard carries the phrase numbers only, under a type of ours.
@@ -89,7 +89,7 @@ std::string GetPhraseClipboardText()
 
 // The progress bar spans half the capacity in steps of two bytes.
 constexpr int kProgressMaximum = int(CD482Data::kCapacity / 2);
-constexpr const char* kWaveFilter = "Sounds (*.wav)";
+constexpr const char* kVomakDlgWaveFilter = "Sounds (*.wav)";
 constexpr const char* kDataFilter = "RD482 Announcement Files (*.D482)";
 constexpr const char* kStatusNormalStyle = "color: rgb(1,1,1);";
 constexpr const char* kStatusOverStyle = "color: rgb(255,0,0);";
@@ -322,29 +322,29 @@ void CVomakDlg::BuildMenu()
 void CVomakDlg::PrepareGrid()
 {
     m_grid->SetCols(kColumnCount);
-    m_grid->SetFixedRows(kFixedRows);
+    m_grid->SetFixedRows(kVomakDlgFixedRows);
     m_grid->SetFixedCols(0);
-    m_grid->SetRows(CD482Data::kPhraseCount + kFixedRows);
+    m_grid->SetRows(CD482Data::kPhraseCount + kVomakDlgFixedRows);
     for (int col = 0; col < kColumnCount; ++col) {
-        m_grid->SetTextMatrix(0, col, kColumns[col].head);
-        m_grid->SetColWidth(col, kColumns[col].twips);
+        m_grid->SetTextMatrix(0, col, kVomakDlgColumns[col].head);
+        m_grid->SetColWidth(col, kVomakDlgColumns[col].twips);
     }
     for (int phrase = 0; phrase < CD482Data::kPhraseCount; ++phrase)
-        m_grid->SetTextMatrix(phrase + kFixedRows, kColNumber, std::to_string(phrase));
+        m_grid->SetTextMatrix(phrase + kVomakDlgFixedRows, kColNumber, std::to_string(phrase));
     const int lastRow = m_grid->Rows() - 1;
     QStyle* look = style();
-    m_grid->SetCellRangePicture(kFixedRows, kColOpen, lastRow, kColOpen,
+    m_grid->SetCellRangePicture(kVomakDlgFixedRows, kColOpen, lastRow, kColOpen,
                                 look->standardIcon(QStyle::SP_DialogOpenButton).pixmap(16));
-    m_grid->SetCellRangePicture(kFixedRows, kColPlay, lastRow, kColPlay,
+    m_grid->SetCellRangePicture(kVomakDlgFixedRows, kColPlay, lastRow, kColPlay,
                                 look->standardIcon(QStyle::SP_MediaPlay).pixmap(16));
-    m_grid->SetCellRangePicture(kFixedRows, kColRec, lastRow, kColRec,
+    m_grid->SetCellRangePicture(kVomakDlgFixedRows, kColRec, lastRow, kColRec,
                                 PhraseActionIcon(kIconRecord).pixmap(16));
     m_grid->SetEditable(0);
     // Copy, Cut, Delete and a drag take the rows between the first and the last selected one.
     m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_grid->SetOLEDropMode(1);
     m_grid->setContextMenuPolicy(Qt::DefaultContextMenu);
-    m_grid->SetRow(kFixedRows);
+    m_grid->SetRow(kVomakDlgFixedRows);
     m_grid->installEventFilter(this);
     m_grid->viewport()->installEventFilter(this);
 }
@@ -366,7 +366,7 @@ void CVomakDlg::ConnectGridEvents()
 
 void CVomakDlg::SelectCurrentPhrase(int row)
 {
-    if (row - kFixedRows >= 0 && m_doc.SetCurrentPhrase(row - kFixedRows))
+    if (row - kVomakDlgFixedRows >= 0 && m_doc.SetCurrentPhrase(row - kVomakDlgFixedRows))
         m_doc.NotifyOwner(kDocumentChanged);
 }
 
@@ -375,7 +375,7 @@ int CVomakDlg::PhraseAt(int row) const
 {
     const std::string text = m_grid->TextMatrix(row, kColNumber);
     int phrase = -1;
-    if (row < kFixedRows || std::from_chars(text.data(), text.data() + text.size(), phrase).ec != std::errc())
+    if (row < kVomakDlgFixedRows || std::from_chars(text.data(), text.data() + text.size(), phrase).ec != std::errc())
         return -1;
     return phrase;
 }
@@ -388,7 +388,7 @@ void CVomakDlg::OnGridMouseDown(int button, bool& cancel)
     const int col = m_grid->MouseCol();
     if (row < 0 || col < 0 || m_rules->IsComboDropped())
         return;
-    if (button == kGridButtonLeft && row >= kFixedRows) {
+    if (button == kGridButtonLeft && row >= kVomakDlgFixedRows) {
         if (col == kColPath && m_grid->IsSelected(row)) {
             m_grid->StartDragRows();
             cancel = true;
@@ -406,18 +406,18 @@ void CVomakDlg::OnGridMouseDown(int button, bool& cancel)
 // cell. The row pressed holds the current phrase (none for the head row).
 void CVomakDlg::SelectUnderMouse(int row, int column, bool& cancel)
 {
-    if (row < kFixedRows && column == 0) {
-        SelectRows(kFixedRows, m_grid->Rows() - 1, 0);
+    if (row < kVomakDlgFixedRows && column == 0) {
+        SelectRows(kVomakDlgFixedRows, m_grid->Rows() - 1, 0);
         m_allColumnsSelected = true;
         cancel = true;
     }
-    if (m_doc.SetCurrentPhrase(row - kFixedRows))
+    if (m_doc.SetCurrentPhrase(row - kVomakDlgFixedRows))
         m_doc.NotifyOwner(kDocumentChanged);
 }
 
 void CVomakDlg::SelectRows(int firstRow, int lastRow, int currentColumn)
 {
-    for (int row = kFixedRows; row < m_grid->Rows(); ++row)
+    for (int row = kVomakDlgFixedRows; row < m_grid->Rows(); ++row)
         m_grid->SetIsSelected(row, row >= firstRow && row <= lastRow);
     m_grid->SetRow(firstRow);
     m_grid->SetCol(currentColumn);
@@ -507,7 +507,7 @@ bool CVomakDlg::RunPhraseButton(int phrase, int column)
 bool CVomakDlg::ImportWaveFile(int phrase)
 {
     const std::optional<std::string> path =
-        RunFileDialog({kFileOpenDialogId, false, {}, kWaveFilter, m_doc.GetPhraseFolder(), {}});
+        RunFileDialog({kFileOpenDialogId, false, {}, kVomakDlgWaveFilter, m_doc.GetPhraseFolder(), {}});
     if (!path)
         return false;
     if (!m_doc.GetPhrase(phrase)->LoadWaveFile(*path, true)) {
@@ -579,7 +579,7 @@ PhraseGridSelection CVomakDlg::GridSelection() const
 
 void CVomakDlg::OnEditCopy(bool cut)
 {
-    const std::vector<int> numbers = SelectedPhraseNumbers(GridSelection(), kFixedRows, m_grid->Rows());
+    const std::vector<int> numbers = SelectedPhraseNumbers(GridSelection(), kVomakDlgFixedRows, m_grid->Rows());
     if (numbers.empty())
         return;
     m_cut = cut;
@@ -615,13 +615,13 @@ bool CVomakDlg::PastePhrases(int targetRow, bool move)
 bool CVomakDlg::PlaceSourcePhrases(int targetRow, bool move, const PhraseSlots& phraseSlots)
 {
     const std::vector<int> sources = std::exchange(m_sources, {});
-    if (targetRow < kFixedRows || sources.empty())
+    if (targetRow < kVomakDlgFixedRows || sources.empty())
         return false;
     std::array<CPhrase*, CD482Data::kPhraseCount> from{};
     for (std::size_t i = 0; i < phraseSlots.size(); ++i)
         from[i] = phraseSlots[i].get();
     m_grid->SetRedraw(false);
-    const bool placed = ::PastePhrases(DocumentPhrases(), from, sources, targetRow - kFixedRows, move);
+    const bool placed = ::PastePhrases(DocumentPhrases(), from, sources, targetRow - kVomakDlgFixedRows, move);
     if (placed)
         m_doc.SetModified();
     m_grid->SetRedraw(true);
@@ -633,7 +633,7 @@ void CVomakDlg::OnDragStarted()
 {
     m_sources.clear();
     for (int n = 0; n < m_grid->SelectedRows(); ++n) {
-        const int number = m_grid->SelectedRow(n) - kFixedRows;
+        const int number = m_grid->SelectedRow(n) - kVomakDlgFixedRows;
         if (const CPhrase* phrase = m_doc.GetPhrase(number)) {
             m_sources.push_back(number);
             m_dragPhrases[std::size_t(number)]->CopyFrom(*phrase);
@@ -651,7 +651,7 @@ void CVomakDlg::OnDrop()
 void CVomakDlg::DeleteSelection()
 {
     const PhraseGridSelection selection = GridSelection();
-    if (DeleteSelectedPhrases(DocumentPhrases(), selection, selection.row2 - selection.row1 + 1, kFixedRows))
+    if (DeleteSelectedPhrases(DocumentPhrases(), selection, selection.row2 - selection.row1 + 1, kVomakDlgFixedRows))
         m_doc.SetModified();
     UpdateTitle();
 }
@@ -670,10 +670,10 @@ void CVomakDlg::UpdateTitle()
     m_grid->SetRedraw(false);
     for (int phrase = 0; phrase < CD482Data::kPhraseCount; ++phrase) {
         const CPhrase& data = *m_doc.GetPhrase(phrase);
-        m_grid->SetTextMatrix(phrase + kFixedRows, kColPath, data.GetName());
-        m_grid->SetTextMatrix(phrase + kFixedRows, kColSize, FormatPhraseSizeText(data.GetWaveSize()));
+        m_grid->SetTextMatrix(phrase + kVomakDlgFixedRows, kColPath, data.GetName());
+        m_grid->SetTextMatrix(phrase + kVomakDlgFixedRows, kColSize, FormatPhraseSizeText(data.GetWaveSize()));
     }
-    m_grid->SetRows(CD482Data::kPhraseCount + kFixedRows);
+    m_grid->SetRows(CD482Data::kPhraseCount + kVomakDlgFixedRows);
     m_grid->SetRedraw(true);
     if (const CPhrase* current = m_doc.GetPhrase(m_doc.GetCurrentPhrase()); current && !current->IsEmpty())
         m_rules->ShowChain(current->GetChain());
@@ -694,7 +694,7 @@ void CVomakDlg::OnUserMessage(unsigned message, std::intptr_t wParam)
     if (message == kDocumentNotification && wParam == kDocumentRenewed)
         m_rules->LoadSettings();
     if (message == kDocumentNotification && wParam == kPhrasesPasted)
-        m_grid->SetRow(m_doc.GetCurrentPhrase() + kFixedRows);
+        m_grid->SetRow(m_doc.GetCurrentPhrase() + kVomakDlgFixedRows);
     if (message == kDocumentNotification || message == kPhraseChanged)
         UpdateTitle();
 }

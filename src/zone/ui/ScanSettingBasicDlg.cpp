@@ -266,7 +266,7 @@ const SettingsPageForm kGroupScanForm{
     .caption = "Group Scan",
 };
 
-const PageTables kDialogTables{
+const PageTables kScanSettingBasicDlgDialogTables{
     .name = "ScanSettingBasic", .formId = kScanSettingBasicFormId, .controls = TabDialogControls()};
 
 constexpr ScanPageComboIds kCommonComboIds{kIdcScanType,        kIdcScanPriCheckTime,  kIdcScanRevertCh,
@@ -409,7 +409,7 @@ bool CScanSettingBasicDlg::OffersPage(int index) const
 
 const PageTables& ScanSettingBasicTables()
 {
-    return kDialogTables;
+    return kScanSettingBasicDlgDialogTables;
 }
 
 const PageTables& ScanCommonTables()

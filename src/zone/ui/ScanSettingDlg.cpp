@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr ControlRow kControls[] = {
+constexpr ControlRow kScanSettingDlgControls[] = {
     {kIdcScanSettingTypeLabel, ControlKind::Label, "Scan Setting Type", 0, 0, kNoGroup},
     {kIdcScanSettingType, ControlKind::Combo, "", 0, 1, kNoGroup},
     {kIdcScanGrid, ControlKind::Grid, "", 1, 0, kNoGroup},
@@ -53,7 +53,7 @@ int RowIndex(int row)
 } // namespace
 
 CScanSettingDlg::CScanSettingDlg(Byte* image, QWidget* parent)
-    : GridDialogOf(kDialogId, kControls, kIdcScanGrid, QStringLiteral("Scan Setting (Expert)"), parent),
+    : GridDialogOf(kDialogId, kScanSettingDlgControls, kIdcScanGrid, QStringLiteral("Scan Setting (Expert)"), parent),
       image_(image), surface_(*grid_), groupCount_(ScanGridGroupCount(image))
 {
     SetUpGrid();
@@ -281,7 +281,7 @@ std::string CScanSettingDlg::RenderHeaderRow(const PrintGridView& grid)
 const PageTables& ScanSettingTables()
 {
     static const PageTables tables{
-        .name = "ScanSetting", .formId = kScanSettingFormId, .controls = kControls};
+        .name = "ScanSetting", .formId = kScanSettingFormId, .controls = kScanSettingDlgControls};
     return tables;
 }
 

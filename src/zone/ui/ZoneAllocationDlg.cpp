@@ -18,11 +18,11 @@
 namespace {
 
 constexpr int kGroupsPerPrintTable = 4;
-constexpr int kTaggedDisplayTypes[] = {2, 5, 6};
+constexpr int kZoneAllocationDlgTaggedDisplayTypes[] = {2, 5, 6};
 constexpr char kCheckOnText[] = "v";
 constexpr char kCheckOffText[] = "-";
 
-constexpr ControlRow kControls[] = {
+constexpr ControlRow kZoneAllocationDlgControls[] = {
     {kIdcZoneAllocationGrid, ControlKind::Grid, "", 0, 0, kNoGroup},
     {kHelpButtonId, ControlKind::PushButton, "Help", 1, 0, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 1, 1, kNoGroup},
@@ -48,8 +48,8 @@ const ZoneAllocationColumn& ColumnRow(int col)
 bool ShowsTags(const Byte* image)
 {
     const int type = GetDisplayType(image);
-    return std::find(std::begin(kTaggedDisplayTypes), std::end(kTaggedDisplayTypes), type) !=
-           std::end(kTaggedDisplayTypes);
+    return std::find(std::begin(kZoneAllocationDlgTaggedDisplayTypes), std::end(kZoneAllocationDlgTaggedDisplayTypes), type) !=
+           std::end(kZoneAllocationDlgTaggedDisplayTypes);
 }
 
 int Column(int group, AllocationPart part)
@@ -196,7 +196,7 @@ void CZoneAllocationDlg::zone_allocation_grid::SetChannelTag(int group, int slot
 // --- The dialog -------------------------------------------------------------------------------------------
 
 CZoneAllocationDlg::CZoneAllocationDlg(Byte* image, QWidget* parent)
-    : GridDialogOf(kDialogId, kControls, kIdcZoneAllocationGrid, QStringLiteral("Group Allocation"), parent),
+    : GridDialogOf(kDialogId, kZoneAllocationDlgControls, kIdcZoneAllocationGrid, QStringLiteral("Group Allocation"), parent),
       image_(image)
 {
     BuildGridLayout();
@@ -474,7 +474,7 @@ std::string CZoneAllocationDlg::PrintGroups(const std::vector<int>& groups) cons
 const PageTables& ZoneAllocationTables()
 {
     static const PageTables tables{
-        .name = "ZoneAllocation", .formId = kZoneAllocationFormId, .controls = kControls};
+        .name = "ZoneAllocation", .formId = kZoneAllocationFormId, .controls = kZoneAllocationDlgControls};
     return tables;
 }
 

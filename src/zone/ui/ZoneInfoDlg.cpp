@@ -28,7 +28,7 @@ constexpr int kLineSpacing = 2;
 constexpr int kMargin = 2;
 
 // clang-format off
-constexpr ControlRow kControls[] = {
+constexpr ControlRow kZoneInfoDlgControls[] = {
     {kIdcZoneGroupLabel, ControlKind::Label, "Conv Grp/Sys", 0, kLabelColumn, kNoGroup},
     {kIdcZoneGroup, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup},
     {kIdcZoneTagLabel, ControlKind::Label, "TAG", 1, kLabelColumn, kNoGroup},
@@ -71,7 +71,7 @@ const PageTables& ZoneInfoTables()
 {
     static const PageTables tables{.name = "ZoneInfo",
                                    .formId = kZoneInfoFormId,
-                                   .controls = kControls,
+                                   .controls = kZoneInfoDlgControls,
                                    .combos = kCombos,
                                    .edits = kEdits,
                                    .restrictions = ZoneInfoRestrictionTable};
@@ -80,7 +80,7 @@ const PageTables& ZoneInfoTables()
 
 CZoneInfoDlg::CZoneInfoDlg(Byte* image, PaneHost* host, QWidget* parent)
     : HPainBaseDlg(parent), image_(image), host_(host),
-      controls_(new ControlPane(kControls, StatusComboFactory(statusCombo_), this))
+      controls_(new ControlPane(kZoneInfoDlgControls, StatusComboFactory(statusCombo_), this))
 {
     controls_->SetDialogId(kTemplateId);
     auto* layout = new QVBoxLayout(this);
@@ -122,7 +122,7 @@ CZoneInfoDlg::CZoneInfoDlg(Byte* image, PaneHost* host, QWidget* parent)
 void CZoneInfoDlg::OnInitDialog()
 {
     HPainBaseDlg::OnInitDialog();
-    LocalizeDialog(this, *controls_, kControls, kTemplateId, 0);
+    LocalizeDialog(this, *controls_, kZoneInfoDlgControls, kTemplateId, 0);
     LocalizeStatusNames();
     statusCombo_->Attach(GroupStatusTable, image_);
     RebuildGroupCombo();

@@ -32,8 +32,8 @@
 
 namespace {
 
-constexpr int kStatusKrTrunk = 4;
-constexpr int kEditBackColour = 0xFFFFFF;
+constexpr int kZoneListBaseStatusKrTrunk = 4;
+constexpr int kZoneListBaseEditBackColour = 0xFFFFFF;
 constexpr int kWidthFitMargin = 8;
 // Unless the group's status bit of the firmware before 1.09 is set, dropped channels are selected again on
 // at most this many rows.
@@ -428,7 +428,7 @@ void ZoneListBase::PrepareEdit(int row, int column, bool& cancel)
     grid_->SetEditMaxLength(ColumnOf(column).editLength);
     grid_->SetEditSelStart(0);
     grid_->SetEditSelLength(ColumnOf(column).editLength);
-    grid_->SetEditBackColor(kEditBackColour);
+    grid_->SetEditBackColor(kZoneListBaseEditBackColour);
 }
 
 // Backspace, Enter and Escape reach the editor; Tab never does; the List column takes digits only.
@@ -567,7 +567,7 @@ bool ZoneListBase::eventFilter(QObject* watched, QEvent* event)
 bool ZoneListBase::OffersInsert() const
 {
     const int group = CurrentGroup();
-    return !IsZoneGroup(group) || GetGroupType(group, image_) != kStatusKrTrunk;
+    return !IsZoneGroup(group) || GetGroupType(group, image_) != kZoneListBaseStatusKrTrunk;
 }
 
 void ZoneListBase::ShowContextMenu(int x, int y)

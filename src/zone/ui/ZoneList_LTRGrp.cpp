@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr int kTagLength = 12;
+constexpr int kZoneList_LTRGrpTagLength = 12;
 
 constexpr ZoneListColumn kLtrGroupZoneColumns[] = {
     {"LTR Grp", "LTR Grp", 825, nullptr, kZoneCellText, 0, kZoneActionNone, kZoneActionNone, kZoneActionNone,
      0},
     {"List", "List", 795, nullptr, kZoneCellEdit, 3, kZoneActionEdit, kZoneActionEdit, kZoneActionEdit, 0},
-    {"TAG", "TAG", 1500, nullptr, kZoneCellText, kTagLength, kZoneActionNone, kZoneActionNone,
+    {"TAG", "TAG", 1500, nullptr, kZoneCellText, kZoneList_LTRGrpTagLength, kZoneActionNone, kZoneActionNone,
      kZoneActionNone, 0},
     {"Revert", "Revert", 705, CheckMarkOptions, kZoneCellCheck, 0, kZoneActionToggle, kZoneActionToggle,
      kZoneActionToggle, 0},

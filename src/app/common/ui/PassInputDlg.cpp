@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kAccessCodeLimit = 30;
-constexpr int kTitleTableControlId = 3901;
+constexpr int kPassInputDlgAccessCodeLimit = 30;
+constexpr int kPassInputDlgTitleTableControlId = 3901;
 constexpr int kPromptTableControlId = 3902;
 
 const ControlRow kPassInputControls[] = {
@@ -82,7 +82,7 @@ CPassInputDlg::~CPassInputDlg()
 void CPassInputDlg::OnInitDialog()
 {
     LocalizeDialog(*this, kPassInputControls, kDialogId, 0);
-    PrepareSecretEdit(Controls(), kIdcPassInputEdit, m_strPassword, kAccessCodeLimit);
+    PrepareSecretEdit(Controls(), kIdcPassInputEdit, m_strPassword, kPassInputDlgAccessCodeLimit);
 }
 
 void CPassInputDlg::OnOK()
@@ -110,7 +110,7 @@ CPassInput2Dlg::~CPassInput2Dlg()
 void CPassInput2Dlg::OnInitDialog()
 {
     SaveOriginalTexts(PasswordTitleOptions);
-    LocalizeTable(PasswordTitleOptions, MakeTextId(0, kDialogId, kTitleTableControlId));
+    LocalizeTable(PasswordTitleOptions, MakeTextId(0, kDialogId, kPassInputDlgTitleTableControlId));
     SaveOriginalTexts(PasswordPromptOptions);
     LocalizeTable(PasswordPromptOptions, MakeTextId(0, kDialogId, kPromptTableControlId));
     setWindowTitle(QString::fromStdString(GetOptionText(PasswordTitleOptions, m_nKind)));

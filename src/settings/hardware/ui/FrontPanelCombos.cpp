@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int kOneGroupModeOn = 1;
+constexpr int kFrontPanelCombosOneGroupModeOn = 1;
 constexpr int kChModeGroup = 0;
 
 } // namespace
@@ -19,7 +19,7 @@ bool OneGroupModeCombo::OnSelectionChanged()
 {
     if (partner_ == nullptr)
         return true;
-    const bool oneGroup = GetSelectedValue() == kOneGroupModeOn;
+    const bool oneGroup = GetSelectedValue() == kFrontPanelCombosOneGroupModeOn;
     partner_->OfferGroupRow(!oneGroup);
     partner_->setEnabled(!oneGroup && partner_->IsSelectable());
     return true;

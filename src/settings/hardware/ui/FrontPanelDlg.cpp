@@ -111,7 +111,7 @@ QWidget* CreatePanelCombo(const ControlRow& row)
     return nullptr;
 }
 
-constexpr int kOneGroupModeOn = 1;
+constexpr int kFrontPanelDlgOneGroupModeOn = 1;
 constexpr int kRotarySwActionDefault = 0;
 constexpr int kRotarySwActionEncoder = 2;
 
@@ -231,8 +231,8 @@ bool CFrontPanelDlg::ConfirmOk()
 {
     CFrontPanelPage1Dlg* page = PanelPage();
     oneGroupTurnedOn_ = page != nullptr && !page->Frame().IsRestricted(kIdcFpOneGroupMode) &&
-                        page->ShownOneGroupMode() == kOneGroupModeOn &&
-                        GetOneGroupMode(image_) != kOneGroupModeOn;
+                        page->ShownOneGroupMode() == kFrontPanelDlgOneGroupModeOn &&
+                        GetOneGroupMode(image_) != kFrontPanelDlgOneGroupModeOn;
     return !oneGroupTurnedOn_ ||
            ShowMessage(kStringOneGroupModeConfirm, "", kMbOkCancel | kMbIconWarning) == kIdOk;
 }

@@ -26,7 +26,7 @@ constexpr const char* kAnnouncementFilter =
     "RD482 Announcement file (*.S482 *.D482 *.s482 *.d482);;All files (*)";
 constexpr const char* kDatFilter = "DAT file (*.dat *.DAT);;All files (*)";
 
-constexpr int kButtonLine = 4;
+constexpr int kCHAnnouncementDlgButtonLine = 4;
 const ControlRow kChAnnouncementControls[] = {
     {kIdcAnnouncementFileLabel, ControlKind::Label, "Announcement File", 0, kLabelColumn, kNoGroup},
     {kIdcAnnouncementFileName, ControlKind::Label, "", 0, kFieldColumn, kNoGroup},
@@ -36,9 +36,9 @@ const ControlRow kChAnnouncementControls[] = {
     {kIdcAnnouncementDownload, ControlKind::PushButton, "Download", 2, 1, kNoGroup},
     {kIdcChAnnouncementLabel, ControlKind::Label, "CH Announcement", 3, kLabelColumn, kNoGroup},
     {kIdcChAnnouncement, ControlKind::Combo, "", 3, kFieldColumn, kNoGroup},
-    {kHelpButtonId, ControlKind::PushButton, "?", kButtonLine, 0, kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kButtonLine, 1, kNoGroup},
-    {kIdCancel, ControlKind::PushButton, "Cancel", kButtonLine, 2, kNoGroup},
+    {kHelpButtonId, ControlKind::PushButton, "?", kCHAnnouncementDlgButtonLine, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", kCHAnnouncementDlgButtonLine, 1, kNoGroup},
+    {kIdCancel, ControlKind::PushButton, "Cancel", kCHAnnouncementDlgButtonLine, 2, kNoGroup},
 };
 
 const SettingsPageForm kChAnnouncementForm{

@@ -18,7 +18,7 @@ constexpr int kLabelColumnTwips = 1440;
 constexpr int kFlagColumnTwips = 480;
 constexpr int kLabelTextId = 3901;
 
-constexpr ControlRow kControls[] = {
+constexpr ControlRow kCustomCodeEditDlgControls[] = {
     {kIdcCustomCodeGrid, ControlKind::Grid, "", 0, 0, kNoGroup},
     // The frame's Help button; this dialog offers help through F1 only.
     {kHelpButtonId, ControlKind::PushButton, "Help", 1, 0, kNoGroup},
@@ -26,7 +26,7 @@ constexpr ControlRow kControls[] = {
     {kIdcCancelButton, ControlKind::PushButton, "Cancel", 1, 2, kNoGroup},
 };
 
-const PageTables kTables{.name = "CustomCodeEdit", .formId = kCustomCodeEditFormId, .controls = kControls};
+const PageTables kTables{.name = "CustomCodeEdit", .formId = kCustomCodeEditFormId, .controls = kCustomCodeEditDlgControls};
 
 ST_DISPDATA g_labelText[] = {{0, "function-", {}}, {kOptionTableEnd, {}, {}}};
 
@@ -48,7 +48,7 @@ bool IsFlag(int bit)
 } // namespace
 
 CCustomCodeEditDlg::CCustomCodeEditDlg(QWidget* parent)
-    : GridDialogOf(kDialogId, kControls, kIdcCustomCodeGrid, QStringLiteral("Custom Code Edit"), parent)
+    : GridDialogOf(kDialogId, kCustomCodeEditDlgControls, kIdcCustomCodeGrid, QStringLiteral("Custom Code Edit"), parent)
 {
     painter_.Bind(grid_);
     // No menu, no sizing border.

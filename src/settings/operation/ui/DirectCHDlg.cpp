@@ -8,34 +8,34 @@
 
 namespace {
 
-constexpr ControlKind kLabel = ControlKind::Label;
-constexpr ControlKind kDynamic = ControlKind::DynamicCombo;
-constexpr int kButtonLine = 5;
+constexpr ControlKind kDirectCHDlgLabel = ControlKind::Label;
+constexpr ControlKind kDirectCHDlgDynamic = ControlKind::DynamicCombo;
+constexpr int kDirectCHDlgButtonLine = 5;
 
-const ControlRow kControls[] = {
-    {kIdcDirectChGroupHeading, kLabel, "Conv Grp/LTR Sys", 0, 1, kNoGroup},
-    {kIdcDirectChChannelHeading, kLabel, "Conv CH/LTR Grp", 0, 2, kNoGroup},
-    {2001, kLabel, "Direct CH &1", 1, 0, kNoGroup},
-    {2101, kDynamic, "", 1, 1, kNoGroup},
-    {2105, kDynamic, "", 1, 2, kNoGroup},
-    {2002, kLabel, "Direct CH &2", 2, 0, kNoGroup},
-    {2102, kDynamic, "", 2, 1, kNoGroup},
-    {2106, kDynamic, "", 2, 2, kNoGroup},
-    {2003, kLabel, "Direct CH &3", 3, 0, kNoGroup},
-    {2103, kDynamic, "", 3, 1, kNoGroup},
-    {2107, kDynamic, "", 3, 2, kNoGroup},
-    {2004, kLabel, "Direct CH &4", 4, 0, kNoGroup},
-    {2104, kDynamic, "", 4, 1, kNoGroup},
-    {2108, kDynamic, "", 4, 2, kNoGroup},
-    {kHelpButtonId, ControlKind::PushButton, "Help", kButtonLine, 0, kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kButtonLine, 1, kNoGroup},
-    {kIdcCancelButton, ControlKind::PushButton, "Cancel", kButtonLine, 2, kNoGroup},
+const ControlRow kDirectCHDlgControls[] = {
+    {kIdcDirectChGroupHeading, kDirectCHDlgLabel, "Conv Grp/LTR Sys", 0, 1, kNoGroup},
+    {kIdcDirectChChannelHeading, kDirectCHDlgLabel, "Conv CH/LTR Grp", 0, 2, kNoGroup},
+    {2001, kDirectCHDlgLabel, "Direct CH &1", 1, 0, kNoGroup},
+    {2101, kDirectCHDlgDynamic, "", 1, 1, kNoGroup},
+    {2105, kDirectCHDlgDynamic, "", 1, 2, kNoGroup},
+    {2002, kDirectCHDlgLabel, "Direct CH &2", 2, 0, kNoGroup},
+    {2102, kDirectCHDlgDynamic, "", 2, 1, kNoGroup},
+    {2106, kDirectCHDlgDynamic, "", 2, 2, kNoGroup},
+    {2003, kDirectCHDlgLabel, "Direct CH &3", 3, 0, kNoGroup},
+    {2103, kDirectCHDlgDynamic, "", 3, 1, kNoGroup},
+    {2107, kDirectCHDlgDynamic, "", 3, 2, kNoGroup},
+    {2004, kDirectCHDlgLabel, "Direct CH &4", 4, 0, kNoGroup},
+    {2104, kDirectCHDlgDynamic, "", 4, 1, kNoGroup},
+    {2108, kDirectCHDlgDynamic, "", 4, 2, kNoGroup},
+    {kHelpButtonId, ControlKind::PushButton, "Help", kDirectCHDlgButtonLine, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", kDirectCHDlgButtonLine, 1, kNoGroup},
+    {kIdcCancelButton, ControlKind::PushButton, "Cancel", kDirectCHDlgButtonLine, 2, kNoGroup},
 };
 
-const SettingsPageForm kForm{
+const SettingsPageForm kDirectCHDlgForm{
     .tables = {.name = "DirectCH",
                .formId = kDirectChFormId,
-               .controls = kControls,
+               .controls = kDirectCHDlgControls,
                .bindings = DirectChBindings(),
                .restrictions = DirectChRestrictionTable},
     .placementSection = kDirectChSection,
@@ -70,7 +70,7 @@ CDirectCHDlg::CDirectCHDlg(Byte* image, QWidget* parent)
 }
 
 CDirectCHDlg::CDirectCHDlg(Byte* image, std::shared_ptr<DirectChUsedChannels> used, QWidget* parent)
-    : SettingsPageDlg(kForm, image, MakeFactory(used), parent), used_(std::move(used))
+    : SettingsPageDlg(kDirectCHDlgForm, image, MakeFactory(used), parent), used_(std::move(used))
 {
     for (int row = 0; row < kDirectChRowCount; ++row) {
         const DirectChRow& ids = DirectChRows()[static_cast<std::size_t>(row)];
@@ -142,7 +142,7 @@ std::string CDirectCHDlg::RenderCaptionHeader(const Byte* image, int columns)
 
 const PageTables& DirectChTables()
 {
-    return kForm.tables;
+    return kDirectCHDlgForm.tables;
 }
 
 std::unique_ptr<TableDialog> CreateDirectCHDlg(std::uint8_t* image, QWidget* parent)

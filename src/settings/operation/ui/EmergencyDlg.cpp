@@ -94,59 +94,59 @@ namespace {
 
 // --- The control table -------------------------------------------------------------------------------------
 
-constexpr ControlKind kLabel = ControlKind::Label;
-constexpr ControlKind kCombo = ControlKind::Combo;
-constexpr ControlKind kDynamic = ControlKind::DynamicCombo;
+constexpr ControlKind kEmergencyDlgLabel = ControlKind::Label;
+constexpr ControlKind kEmergencyDlgCombo = ControlKind::Combo;
+constexpr ControlKind kEmergencyDlgDynamic = ControlKind::DynamicCombo;
 
 // Label and field share a line, in the order of the restriction table (the print order).
 #define RD_EMERGENCY_LINE(line, labelId, text, fieldId, kind)                                                \
-    {labelId, kLabel, text, line, kLabelColumn, kNoGroup},                                                   \
+    {labelId, kEmergencyDlgLabel, text, line, kLabelColumn, kNoGroup},                                                   \
     {                                                                                                        \
         fieldId, kind, "", line, kFieldColumn, kNoGroup                                                      \
     }
 
-constexpr int kButtonLine = 21;
-const ControlRow kControls[] = {
-    RD_EMERGENCY_LINE(0, kIdcEmergencyChannelLabel, "Emergency &Channel", kIdcEmergencyChannel, kDynamic),
+constexpr int kEmergencyDlgButtonLine = 21;
+const ControlRow kEmergencyDlgControls[] = {
+    RD_EMERGENCY_LINE(0, kIdcEmergencyChannelLabel, "Emergency &Channel", kIdcEmergencyChannel, kEmergencyDlgDynamic),
     RD_EMERGENCY_LINE(1, kIdcEmergencyGroupLabel, "Select CH (Conv &Grp/LTR Sys)", kIdcEmergencyGroup,
-                      kDynamic),
-    RD_EMERGENCY_LINE(2, kIdcEmergencySlotLabel, "&Select CH (Conv CH/LTR Grp)", kIdcEmergencySlot, kDynamic),
-    RD_EMERGENCY_LINE(3, kIdcEmergencyRevertChLabel, "Emergency Re&vert CH", kIdcEmergencyRevertCh, kDynamic),
+                      kEmergencyDlgDynamic),
+    RD_EMERGENCY_LINE(2, kIdcEmergencySlotLabel, "&Select CH (Conv CH/LTR Grp)", kIdcEmergencySlot, kEmergencyDlgDynamic),
+    RD_EMERGENCY_LINE(3, kIdcEmergencyRevertChLabel, "Emergency Re&vert CH", kIdcEmergencyRevertCh, kEmergencyDlgDynamic),
     RD_EMERGENCY_LINE(4, kIdcEmergencyKeyHoldTimeLabel, "Emergency &Key Hold Time", kIdcEmergencyKeyHoldTime,
-                      kCombo),
+                      kEmergencyDlgCombo),
     RD_EMERGENCY_LINE(5, kIdcEmergencyContinuousTimeLabel, "Emergency Co&ntinuous Time",
-                      kIdcEmergencyContinuousTime, kCombo),
-    RD_EMERGENCY_LINE(6, kIdcEmergencyRxTimeLabel, "Emergency &RX Time", kIdcEmergencyRxTime, kCombo),
-    RD_EMERGENCY_LINE(7, kIdcEmergencyTxTimeLabel, "Emergency &TX Time", kIdcEmergencyTxTime, kCombo),
+                      kIdcEmergencyContinuousTime, kEmergencyDlgCombo),
+    RD_EMERGENCY_LINE(6, kIdcEmergencyRxTimeLabel, "Emergency &RX Time", kIdcEmergencyRxTime, kEmergencyDlgCombo),
+    RD_EMERGENCY_LINE(7, kIdcEmergencyTxTimeLabel, "Emergency &TX Time", kIdcEmergencyTxTime, kEmergencyDlgCombo),
     RD_EMERGENCY_LINE(8, kIdcEmergencySurveillanceLabel, "Emergency Surveillance &Mode",
-                      kIdcEmergencySurveillance, kCombo),
-    RD_EMERGENCY_LINE(9, kIdcEmergencyMicLevelLabel, "Emergenc&y MIC Level", kIdcEmergencyMicLevel, kCombo),
-    RD_EMERGENCY_LINE(10, kIdcEmergencyAlertLabel, "Emergency Alert(&P)", kIdcEmergencyAlert, kCombo),
-    RD_EMERGENCY_LINE(11, kIdcEmergencyAfLabel, "Emergency &AF", kIdcEmergencyAf, kCombo),
+                      kIdcEmergencySurveillance, kEmergencyDlgCombo),
+    RD_EMERGENCY_LINE(9, kIdcEmergencyMicLevelLabel, "Emergenc&y MIC Level", kIdcEmergencyMicLevel, kEmergencyDlgCombo),
+    RD_EMERGENCY_LINE(10, kIdcEmergencyAlertLabel, "Emergency Alert(&P)", kIdcEmergencyAlert, kEmergencyDlgCombo),
+    RD_EMERGENCY_LINE(11, kIdcEmergencyAfLabel, "Emergency &AF", kIdcEmergencyAf, kEmergencyDlgCombo),
     RD_EMERGENCY_LINE(12, kIdcEmergencyLcdBacklightLabel, "Emergency &LCD Backlight",
-                      kIdcEmergencyLcdBacklight, kCombo),
+                      kIdcEmergencyLcdBacklight, kEmergencyDlgCombo),
     RD_EMERGENCY_LINE(13, kIdcEmergencyKeyInhibitLabel, "Emergency Key &Inhibit", kIdcEmergencyKeyInhibit,
-                      kCombo),
-    RD_EMERGENCY_LINE(14, kIdcEmergencyDisplayLabel, "Emergency &Display", kIdcEmergencyDisplay, kCombo),
-    RD_EMERGENCY_LINE(15, kIdcEmergencyLedLabel, "Emergency L&ED", kIdcEmergencyLed, kDynamic),
+                      kEmergencyDlgCombo),
+    RD_EMERGENCY_LINE(14, kIdcEmergencyDisplayLabel, "Emergency &Display", kIdcEmergencyDisplay, kEmergencyDlgCombo),
+    RD_EMERGENCY_LINE(15, kIdcEmergencyLedLabel, "Emergency L&ED", kIdcEmergencyLed, kEmergencyDlgDynamic),
     RD_EMERGENCY_LINE(16, kIdcEmergencyLedColorLabel, "Emergency LED C&olor", kIdcEmergencyLedColor,
-                      kDynamic),
+                      kEmergencyDlgDynamic),
     RD_EMERGENCY_LINE(17, kIdcEmergencyReceiveFlashLabel, "Emergency Receive &Flash",
-                      kIdcEmergencyReceiveFlash, kCombo),
-    RD_EMERGENCY_LINE(18, kIdcLoneWorkerTimerLabel, "Lone &Worker Timer", kIdcLoneWorkerTimer, kCombo),
+                      kIdcEmergencyReceiveFlash, kEmergencyDlgCombo),
+    RD_EMERGENCY_LINE(18, kIdcLoneWorkerTimerLabel, "Lone &Worker Timer", kIdcLoneWorkerTimer, kEmergencyDlgCombo),
     RD_EMERGENCY_LINE(19, kIdcDtmfEmergencyCodeLabel, "DT&MF Emergency Code", kIdcDtmfEmergencyCode,
                       ControlKind::EditDtmf),
     RD_EMERGENCY_LINE(20, kIdcEmergencyTagLabel, "Emergency TA&G", kIdcEmergencyTag, ControlKind::EditNVTag),
-    {kHelpButtonId, ControlKind::PushButton, "Help", kButtonLine, 0, kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kButtonLine, 1, kNoGroup},
-    {kIdcCancelButton, ControlKind::PushButton, "Cancel", kButtonLine, 2, kNoGroup},
+    {kHelpButtonId, ControlKind::PushButton, "Help", kEmergencyDlgButtonLine, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", kEmergencyDlgButtonLine, 1, kNoGroup},
+    {kIdcCancelButton, ControlKind::PushButton, "Cancel", kEmergencyDlgButtonLine, 2, kNoGroup},
 };
 #undef RD_EMERGENCY_LINE
 
-const SettingsPageForm kForm{
+const SettingsPageForm kEmergencyDlgForm{
     .tables = {.name = "Emergency",
                .formId = kEmergencyFormId,
-               .controls = kControls,
+               .controls = kEmergencyDlgControls,
                .bindings = EmergencyBindings(),
                .edits = EmergencyEditTable,
                .restrictions = EmergencyRestrictionTable},
@@ -186,7 +186,7 @@ ControlWidgetFactory MakeFactory()
     };
 }
 
-template <typename Widget> Widget* WidgetOf(ControlPane& pane, int controlId)
+template <typename Widget> Widget* EmergencyDlgWidgetOf(ControlPane& pane, int controlId)
 {
     return static_cast<Widget*>(pane.GetWidget(controlId));
 }
@@ -209,13 +209,13 @@ constexpr SurveillanceRow kSurveillanceRows[] = {
 // ---------------------------------------------------------------------------------------------
 
 CEmergencyDlg::CEmergencyDlg(Byte* image, QWidget* parent)
-    : SettingsPageDlg(kForm, image, MakeFactory(), parent),
-      channel_(WidgetOf<ChListCombo>(Controls(), kIdcEmergencySlot)),
-      group_(WidgetOf<ZoneListCombo>(Controls(), kIdcEmergencyGroup)),
-      mode_(WidgetOf<EMEChannelCombo>(Controls(), kIdcEmergencyChannel)),
-      revert_(WidgetOf<EMERevertCHCombo>(Controls(), kIdcEmergencyRevertCh)),
-      led_(WidgetOf<EMELedCombo>(Controls(), kIdcEmergencyLed)),
-      colour_(WidgetOf<EMELedColorCombo>(Controls(), kIdcEmergencyLedColor))
+    : SettingsPageDlg(kEmergencyDlgForm, image, MakeFactory(), parent),
+      channel_(EmergencyDlgWidgetOf<ChListCombo>(Controls(), kIdcEmergencySlot)),
+      group_(EmergencyDlgWidgetOf<ZoneListCombo>(Controls(), kIdcEmergencyGroup)),
+      mode_(EmergencyDlgWidgetOf<EMEChannelCombo>(Controls(), kIdcEmergencyChannel)),
+      revert_(EmergencyDlgWidgetOf<EMERevertCHCombo>(Controls(), kIdcEmergencyRevertCh)),
+      led_(EmergencyDlgWidgetOf<EMELedCombo>(Controls(), kIdcEmergencyLed)),
+      colour_(EmergencyDlgWidgetOf<EMELedColorCombo>(Controls(), kIdcEmergencyLedColor))
 {
 }
 
@@ -347,7 +347,7 @@ std::unique_ptr<CRestraction> CEmergencyDlg::CreateRestraction()
 
 const PageTables& EmergencyTables()
 {
-    return kForm.tables;
+    return kEmergencyDlgForm.tables;
 }
 
 std::unique_ptr<TableDialog> CreateEmergencyDlg(std::uint8_t* image, QWidget* parent)

@@ -6,7 +6,7 @@
 namespace {
 
 // The value texts have no label of their own beside them: their labels are rows with ids, hidden with them.
-constexpr int kButtonLine = 5;
+constexpr int kLTRPassportSettingDlgButtonLine = 5;
 const ControlRow kLtrCommonControls[] = {
     {kIdcLtrDataSystemLabel, ControlKind::Label, "Data System", 0, kLabelColumn, kNoGroup},
     {kIdcLtrDataSystem, ControlKind::Label, "", 0, kFieldColumn, kNoGroup},
@@ -18,9 +18,9 @@ const ControlRow kLtrCommonControls[] = {
     {kIdcLtrDataFrame, ControlKind::Combo, "", 3, kFieldColumn, kNoGroup},
     {kIdcLtrRetryCounterLabel, ControlKind::Label, "Retry Counter", 4, kLabelColumn, kNoGroup},
     {kIdcLtrRetryCounter, ControlKind::Combo, "", 4, kFieldColumn, kNoGroup},
-    {kHelpButtonId, ControlKind::PushButton, "?", kButtonLine, 0, kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kButtonLine, 1, kNoGroup},
-    {kIdcCancelButton, ControlKind::PushButton, "Cancel", kButtonLine, 2, kNoGroup},
+    {kHelpButtonId, ControlKind::PushButton, "?", kLTRPassportSettingDlgButtonLine, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", kLTRPassportSettingDlgButtonLine, 1, kNoGroup},
+    {kIdcCancelButton, ControlKind::PushButton, "Cancel", kLTRPassportSettingDlgButtonLine, 2, kNoGroup},
 };
 
 const SettingsPageForm kLtrCommonForm{

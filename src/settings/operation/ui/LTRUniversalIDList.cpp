@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int kFixedRows = 2;
+constexpr int kLTRUniversalIDListFixedRows = 2;
 constexpr int kEntriesPerPrintTable = kUnivIdRowCount / 2;
 
-constexpr ControlRow kControls[] = {
+constexpr ControlRow kLTRUniversalIDListControls[] = {
     {kIdcUnivIdGrid, ControlKind::Grid, "", 0, 0, kNoGroup},
     {kHelpButtonId, ControlKind::PushButton, "Help", 1, 0, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 1, 1, kNoGroup},
@@ -60,7 +60,7 @@ ChannelGridPainter& LTRUniversalIDList::Painter() const
 }
 
 LTRUniversalIDList::LTRUniversalIDList(Byte* image, QWidget* parent)
-    : GridDialogOf(kDialogId, kControls, kIdcUnivIdGrid, QStringLiteral("LTR Universal ID List"), parent),
+    : GridDialogOf(kDialogId, kLTRUniversalIDListControls, kIdcUnivIdGrid, QStringLiteral("LTR Universal ID List"), parent),
       image_(image)
 {
     BuildUniversalIdNumberList();
@@ -73,12 +73,12 @@ void LTRUniversalIDList::SetupGrid()
 {
     grid_->SetRedraw(false);
     grid_->SetCols(kUnivIdColumnCount);
-    grid_->SetFixedRows(kFixedRows);
+    grid_->SetFixedRows(kLTRUniversalIDListFixedRows);
     grid_->SetFixedCols(0);
-    grid_->SetRows(kFixedRows + kUnivIdRowCount);
+    grid_->SetRows(kLTRUniversalIDListFixedRows + kUnivIdRowCount);
     const int lastRow = grid_->Rows() - 1;
     GridController& controller = ControlGrid(UnivIdColumnTable,
-                                             {.firstRow = kFixedRows,
+                                             {.firstRow = kLTRUniversalIDListFixedRows,
                                               .lastRow = lastRow,
                                               .stepCurrentRowWhenNoneSelected = false,
                                               .pasteIntoSelectedRows = true,
@@ -86,7 +86,7 @@ void LTRUniversalIDList::SetupGrid()
                                               .tabEndsEdit = true},
                                              *this);
     // Form 640 is one of the forms the language layer leaves in English, so the headers stand as written.
-    controller.LayOutColumns(kFixedRows);
+    controller.LayOutColumns(kLTRUniversalIDListFixedRows);
     grid_->SetCellRangeProperty(kGridCellAlignment, 0, 0, lastRow, kUnivIdColumnCount - 1,
                                 kGridAlignCenterCenter);
     ApplyColumnRestrictions();
@@ -96,7 +96,7 @@ void LTRUniversalIDList::SetupGrid()
     grid_->SetMergeRow(1, true);
     for (int column = 0; column < kUnivIdColumnCount; ++column)
         grid_->SetMergeCol(column, true);
-    grid_->SetCellRangeProperty(kGridCellBackColor, kFixedRows, 0, lastRow, kUnivIdColumnCount - 1,
+    grid_->SetCellRangeProperty(kGridCellBackColor, kLTRUniversalIDListFixedRows, 0, lastRow, kUnivIdColumnCount - 1,
                                 Painter().normalColour);
     grid_->SetRedraw(true);
     model_ = std::make_unique<UniversalIdGridModel>(image_);
@@ -166,12 +166,12 @@ void LTRUniversalIDList::CommitCell(int row, int column, const std::string& text
 
 bool LTRUniversalIDList::IsCellEditable(int row, int column) const
 {
-    return Painter().CellFlag(row - kFixedRows, column) != 0;
+    return Painter().CellFlag(row - kLTRUniversalIDListFixedRows, column) != 0;
 }
 
 void LTRUniversalIDList::CommitEdit(int row, int column)
 {
-    CommitCell(row - kFixedRows, column, grid_->TextMatrix(row, column));
+    CommitCell(row - kLTRUniversalIDListFixedRows, column, grid_->TextMatrix(row, column));
 }
 
 int LTRUniversalIDList::FilterEditKey(int /*row*/, int column, int key)
@@ -181,8 +181,8 @@ int LTRUniversalIDList::FilterEditKey(int /*row*/, int column, int key)
 
 bool LTRUniversalIDList::StepCell(int row, int column)
 {
-    model_->AdvanceCellValue(Painter().GetCellText(row - kFixedRows, column), column, row - kFixedRows);
-    LoadGridRow(row - kFixedRows);
+    model_->AdvanceCellValue(Painter().GetCellText(row - kLTRUniversalIDListFixedRows, column), column, row - kLTRUniversalIDListFixedRows);
+    LoadGridRow(row - kLTRUniversalIDListFixedRows);
     return true;
 }
 
@@ -193,8 +193,8 @@ std::string LTRUniversalIDList::CopyText(int row, int column)
 
 void LTRUniversalIDList::PasteText(int row, int column, const std::string& text)
 {
-    if (const std::optional<std::string> cell = model_->PastedCellText(column, row - kFixedRows, text))
-        CommitCell(row - kFixedRows, column, *cell);
+    if (const std::optional<std::string> cell = model_->PastedCellText(column, row - kLTRUniversalIDListFixedRows, text))
+        CommitCell(row - kLTRUniversalIDListFixedRows, column, *cell);
 }
 
 // --- Dialog
@@ -279,7 +279,7 @@ std::string LTRUniversalIDList::RenderRow(const PrintGridView& grid, int row)
 std::string LTRUniversalIDList::RenderHeaderRow(const PrintGridView& grid)
 {
     std::string out;
-    for (int row = 0; row < kFixedRows; ++row) {
+    for (int row = 0; row < kLTRUniversalIDListFixedRows; ++row) {
         HtmlTag tr(out, "tr");
         for (int column = 0; column < grid.Cols(); ++column) {
             if (grid.ColHidden(column))
@@ -306,7 +306,7 @@ std::string LTRUniversalIDList::RenderHeaderRow(const PrintGridView& grid)
 
 const PageTables& UniversalIdListTables()
 {
-    static const PageTables tables{.name = "UniversalIdList", .formId = kUnivIdFormId, .controls = kControls};
+    static const PageTables tables{.name = "UniversalIdList", .formId = kUnivIdFormId, .controls = kLTRUniversalIDListControls};
     return tables;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr int kButtonLine = 9;
+constexpr int kMarketingDlgButtonLine = 9;
 const ControlRow kMarketingControls[] = {
     {kIdcSerialNumberLabel, Label, "&Serial Number", 0, kLabelColumn, kNoGroup},
     {kIdcSerialPrefix, Edit, "", 0, kFieldColumn, kNoGroup},
@@ -30,9 +30,9 @@ const ControlRow kMarketingControls[] = {
     {kIdcProgrammedDate, Edit, "", 7, kFieldColumn, kNoGroup},
     {kIdcProgrammedVersionLabel, Label, "Programmed RD &Version", 8, kLabelColumn, kNoGroup},
     {kIdcProgrammedVersion, EditDouble, "", 8, kFieldColumn, kNoGroup},
-    {kHelpButtonId, PushButton, "Help", kButtonLine, 0, kNoGroup},
-    {kIdOk, PushButton, "OK", kButtonLine, 1, kNoGroup},
-    {kIdcCancelButton, PushButton, "Cancel", kButtonLine, 2, kNoGroup},
+    {kHelpButtonId, PushButton, "Help", kMarketingDlgButtonLine, 0, kNoGroup},
+    {kIdOk, PushButton, "OK", kMarketingDlgButtonLine, 1, kNoGroup},
+    {kIdcCancelButton, PushButton, "Cancel", kMarketingDlgButtonLine, 2, kNoGroup},
 };
 
 const EditFieldDescriptor kMarketingEdits[] = {

@@ -115,126 +115,126 @@ namespace {
 
 // --- Control tables ---------------------------------------------------------------------------------------
 
-constexpr ControlKind kLabel = ControlKind::Label;
-constexpr ControlKind kCombo = ControlKind::Combo;
-constexpr ControlKind kDynamic = ControlKind::DynamicCombo;
+constexpr ControlKind kMiscDlgLabel = ControlKind::Label;
+constexpr ControlKind kMiscDlgCombo = ControlKind::Combo;
+constexpr ControlKind kMiscDlgDynamic = ControlKind::DynamicCombo;
 
-const ControlRow kPage1Controls[] = {
-    {kIdcPri1FieldLabel, kLabel, "&PRI-1 CH/Grp", 0, kLabelColumn, kNoGroup},
-    {kIdcPri1Field, kLabel, "", 0, kFieldColumn, kNoGroup},
-    {kIdcDefaultSplitLabel, kLabel, "&Default Split", 1, kLabelColumn, kNoGroup},
+const ControlRow kMiscDlgPage1Controls[] = {
+    {kIdcPri1FieldLabel, kMiscDlgLabel, "&PRI-1 CH/Grp", 0, kLabelColumn, kNoGroup},
+    {kIdcPri1Field, kMiscDlgLabel, "", 0, kFieldColumn, kNoGroup},
+    {kIdcDefaultSplitLabel, kMiscDlgLabel, "&Default Split", 1, kLabelColumn, kNoGroup},
     {kIdcDefaultSplit, ControlKind::EditFrequency, "", 1, kFieldColumn, kNoGroup},
-    {kIdcDefaultSplitUnit, kLabel, "MHz", 1, kUnitColumn, kNoGroup},
-    {kIdcPowerOnConditionLabel, kLabel, "Po&wer ON Condition", 2, kLabelColumn, kNoGroup},
-    {kIdcPowerOnCondition, kDynamic, "", 2, kFieldColumn, kNoGroup},
-    {kIdcPowerOnGroupLabel, kLabel, "Pwr ON(Conv &Grp/LTR Sys)", 3, kLabelColumn, kNoGroup},
-    {kIdcPowerOnGroup, kDynamic, "", 3, kFieldColumn, kNoGroup},
-    {kIdcPowerOnChannelLabel, kLabel, "Pwr ON(Conv C&H/LTR Grp)", 4, kLabelColumn, kNoGroup},
-    {kIdcPowerOnChannel, kDynamic, "", 4, kFieldColumn, kNoGroup},
-    {kIdcKeyBeepLabel, kLabel, "&Key Beep", 5, kLabelColumn, kNoGroup},
-    {kIdcKeyBeep, kCombo, "", 5, kFieldColumn, kNoGroup},
-    {kIdcBeepLevelLabel, kLabel, "Beep &Level", 6, kLabelColumn, kNoGroup},
-    {kIdcBeepLevel, kCombo, "", 6, kFieldColumn, kNoGroup},
-    {kIdcAfMinimumVolumeLabel, kLabel, "A&F Minimum Volume", 7, kLabelColumn, kNoGroup},
+    {kIdcDefaultSplitUnit, kMiscDlgLabel, "MHz", 1, kUnitColumn, kNoGroup},
+    {kIdcPowerOnConditionLabel, kMiscDlgLabel, "Po&wer ON Condition", 2, kLabelColumn, kNoGroup},
+    {kIdcPowerOnCondition, kMiscDlgDynamic, "", 2, kFieldColumn, kNoGroup},
+    {kIdcPowerOnGroupLabel, kMiscDlgLabel, "Pwr ON(Conv &Grp/LTR Sys)", 3, kLabelColumn, kNoGroup},
+    {kIdcPowerOnGroup, kMiscDlgDynamic, "", 3, kFieldColumn, kNoGroup},
+    {kIdcPowerOnChannelLabel, kMiscDlgLabel, "Pwr ON(Conv C&H/LTR Grp)", 4, kLabelColumn, kNoGroup},
+    {kIdcPowerOnChannel, kMiscDlgDynamic, "", 4, kFieldColumn, kNoGroup},
+    {kIdcKeyBeepLabel, kMiscDlgLabel, "&Key Beep", 5, kLabelColumn, kNoGroup},
+    {kIdcKeyBeep, kMiscDlgCombo, "", 5, kFieldColumn, kNoGroup},
+    {kIdcBeepLevelLabel, kMiscDlgLabel, "Beep &Level", 6, kLabelColumn, kNoGroup},
+    {kIdcBeepLevel, kMiscDlgCombo, "", 6, kFieldColumn, kNoGroup},
+    {kIdcAfMinimumVolumeLabel, kMiscDlgLabel, "A&F Minimum Volume", 7, kLabelColumn, kNoGroup},
     {kIdcAfMinimumVolume, ControlKind::Edit, "", 7, kFieldColumn, kNoGroup},
-    {kIdcExternalMicLabel, kLabel, "External &MIC", 8, kLabelColumn, kNoGroup},
-    {kIdcExternalMic, kCombo, "", 8, kFieldColumn, kNoGroup},
-    {kIdcRadioToRadioCloneLabel, kLabel, "&Radio to Radio Clone", 9, kLabelColumn, kNoGroup},
-    {kIdcRadioToRadioClone, kCombo, "", 9, kFieldColumn, kNoGroup},
-    {kIdcBusyAlertLabel, kLabel, "Busy &Alert", 10, kLabelColumn, kNoGroup},
-    {kIdcBusyAlert, kCombo, "", 10, kFieldColumn, kNoGroup},
+    {kIdcExternalMicLabel, kMiscDlgLabel, "External &MIC", 8, kLabelColumn, kNoGroup},
+    {kIdcExternalMic, kMiscDlgCombo, "", 8, kFieldColumn, kNoGroup},
+    {kIdcRadioToRadioCloneLabel, kMiscDlgLabel, "&Radio to Radio Clone", 9, kLabelColumn, kNoGroup},
+    {kIdcRadioToRadioClone, kMiscDlgCombo, "", 9, kFieldColumn, kNoGroup},
+    {kIdcBusyAlertLabel, kMiscDlgLabel, "Busy &Alert", 10, kLabelColumn, kNoGroup},
+    {kIdcBusyAlert, kMiscDlgCombo, "", 10, kFieldColumn, kNoGroup},
     {kIdcDualWatchBox, ControlKind::GroupBox, "Dual Watch", 11, 0, kNoGroup},
-    {kIdcPri1DualWatchLabel, kLabel, "PRI-&1 DW", 0, kLabelColumn, kIdcDualWatchBox},
-    {kIdcPri1DualWatch, kCombo, "", 0, kFieldColumn, kIdcDualWatchBox},
-    {kIdcPri2DualWatchLabel, kLabel, "PRI-&2 DW", 1, kLabelColumn, kIdcDualWatchBox},
-    {kIdcPri2DualWatch, kCombo, "", 1, kFieldColumn, kIdcDualWatchBox},
-    {kIdcDualWatchTimeLabel, kLabel, "&Dual Watch Time", 2, kLabelColumn, kIdcDualWatchBox},
-    {kIdcDualWatchTime, kCombo, "", 2, kFieldColumn, kIdcDualWatchBox},
-    {kIdcDualWatchResumeTime1Label, kLabel, "Dual Watch &Resume Time 1", 3, kLabelColumn, kIdcDualWatchBox},
-    {kIdcDualWatchResumeTime1, kCombo, "", 3, kFieldColumn, kIdcDualWatchBox},
-    {kIdcDualWatchResumeTime2Label, kLabel, "Dual Watch Resume &Time 2", 4, kLabelColumn, kIdcDualWatchBox},
-    {kIdcDualWatchResumeTime2, kCombo, "", 4, kFieldColumn, kIdcDualWatchBox},
-    {kIdcDualWatchTalkBackLabel, kLabel, "Dual Watch Talk &Back", 5, kLabelColumn, kIdcDualWatchBox},
-    {kIdcDualWatchTalkBack, kCombo, "", 5, kFieldColumn, kIdcDualWatchBox},
-    {kIdcDualWatchRevertChLabel, kLabel, "Dual Watch Re&vert CH", 6, kLabelColumn, kIdcDualWatchBox},
-    {kIdcDualWatchRevertCh, kCombo, "", 6, kFieldColumn, kIdcDualWatchBox},
-    {kIdcFmScanPri2OverwriteLabel, kLabel, "FM Scan PRI-2 Over&write", 7, kLabelColumn, kIdcDualWatchBox},
-    {kIdcFmScanPri2Overwrite, kCombo, "", 7, kFieldColumn, kIdcDualWatchBox},
-    {kIdcPri2ChannelBeepLabel, kLabel, "PRI-2 &CH Beep", 8, kLabelColumn, kIdcDualWatchBox},
-    {kIdcPri2ChannelBeep, kCombo, "", 8, kFieldColumn, kIdcDualWatchBox},
-    {kIdcDualWatchBeepLabel, kLabel, "Dual Watch B&eep", 9, kLabelColumn, kIdcDualWatchBox},
-    {kIdcDualWatchBeep, kCombo, "", 9, kFieldColumn, kIdcDualWatchBox},
+    {kIdcPri1DualWatchLabel, kMiscDlgLabel, "PRI-&1 DW", 0, kLabelColumn, kIdcDualWatchBox},
+    {kIdcPri1DualWatch, kMiscDlgCombo, "", 0, kFieldColumn, kIdcDualWatchBox},
+    {kIdcPri2DualWatchLabel, kMiscDlgLabel, "PRI-&2 DW", 1, kLabelColumn, kIdcDualWatchBox},
+    {kIdcPri2DualWatch, kMiscDlgCombo, "", 1, kFieldColumn, kIdcDualWatchBox},
+    {kIdcDualWatchTimeLabel, kMiscDlgLabel, "&Dual Watch Time", 2, kLabelColumn, kIdcDualWatchBox},
+    {kIdcDualWatchTime, kMiscDlgCombo, "", 2, kFieldColumn, kIdcDualWatchBox},
+    {kIdcDualWatchResumeTime1Label, kMiscDlgLabel, "Dual Watch &Resume Time 1", 3, kLabelColumn, kIdcDualWatchBox},
+    {kIdcDualWatchResumeTime1, kMiscDlgCombo, "", 3, kFieldColumn, kIdcDualWatchBox},
+    {kIdcDualWatchResumeTime2Label, kMiscDlgLabel, "Dual Watch Resume &Time 2", 4, kLabelColumn, kIdcDualWatchBox},
+    {kIdcDualWatchResumeTime2, kMiscDlgCombo, "", 4, kFieldColumn, kIdcDualWatchBox},
+    {kIdcDualWatchTalkBackLabel, kMiscDlgLabel, "Dual Watch Talk &Back", 5, kLabelColumn, kIdcDualWatchBox},
+    {kIdcDualWatchTalkBack, kMiscDlgCombo, "", 5, kFieldColumn, kIdcDualWatchBox},
+    {kIdcDualWatchRevertChLabel, kMiscDlgLabel, "Dual Watch Re&vert CH", 6, kLabelColumn, kIdcDualWatchBox},
+    {kIdcDualWatchRevertCh, kMiscDlgCombo, "", 6, kFieldColumn, kIdcDualWatchBox},
+    {kIdcFmScanPri2OverwriteLabel, kMiscDlgLabel, "FM Scan PRI-2 Over&write", 7, kLabelColumn, kIdcDualWatchBox},
+    {kIdcFmScanPri2Overwrite, kMiscDlgCombo, "", 7, kFieldColumn, kIdcDualWatchBox},
+    {kIdcPri2ChannelBeepLabel, kMiscDlgLabel, "PRI-2 &CH Beep", 8, kLabelColumn, kIdcDualWatchBox},
+    {kIdcPri2ChannelBeep, kMiscDlgCombo, "", 8, kFieldColumn, kIdcDualWatchBox},
+    {kIdcDualWatchBeepLabel, kMiscDlgLabel, "Dual Watch B&eep", 9, kLabelColumn, kIdcDualWatchBox},
+    {kIdcDualWatchBeep, kMiscDlgCombo, "", 9, kFieldColumn, kIdcDualWatchBox},
 };
 
-const ControlRow kPage2Controls[] = {
+const ControlRow kMiscDlgPage2Controls[] = {
     {kIdcSubAudioBox, ControlKind::GroupBox, "Sub Audio/Signaling", 0, 0, kNoGroup},
-    {kIdcTraxModeLabel, kLabel, "&TRAX Mode", 0, kLabelColumn, kIdcSubAudioBox},
-    {kIdcTraxMode, kCombo, "", 0, kFieldColumn, kIdcSubAudioBox},
-    {kIdcTraxBeepLabel, kLabel, "TRAX Bee&p", 1, kLabelColumn, kIdcSubAudioBox},
-    {kIdcTraxBeep, kCombo, "", 1, kFieldColumn, kIdcSubAudioBox},
-    {kIdcTraxTxTimeLabel, kLabel, "TRAX T&X Time", 2, kLabelColumn, kIdcSubAudioBox},
-    {kIdcTraxTxTime, kCombo, "", 2, kFieldColumn, kIdcSubAudioBox},
-    {kIdcCtcssTailEliminationLabel, kLabel, "&CTCSS Tail Elimination", 3, kLabelColumn, kIdcSubAudioBox},
-    {kIdcCtcssTailElimination, kCombo, "", 3, kFieldColumn, kIdcSubAudioBox},
-    {kIdcTailEliminationTimeLabel, kLabel, "Tail &Elimination Time", 4, kLabelColumn, kIdcSubAudioBox},
-    {kIdcTailEliminationTime, kCombo, "", 4, kFieldColumn, kIdcSubAudioBox},
-    {kIdcBellLabel, kLabel, "&Bell", 5, kLabelColumn, kIdcSubAudioBox},
-    {kIdcBell, kCombo, "", 5, kFieldColumn, kIdcSubAudioBox},
+    {kIdcTraxModeLabel, kMiscDlgLabel, "&TRAX Mode", 0, kLabelColumn, kIdcSubAudioBox},
+    {kIdcTraxMode, kMiscDlgCombo, "", 0, kFieldColumn, kIdcSubAudioBox},
+    {kIdcTraxBeepLabel, kMiscDlgLabel, "TRAX Bee&p", 1, kLabelColumn, kIdcSubAudioBox},
+    {kIdcTraxBeep, kMiscDlgCombo, "", 1, kFieldColumn, kIdcSubAudioBox},
+    {kIdcTraxTxTimeLabel, kMiscDlgLabel, "TRAX T&X Time", 2, kLabelColumn, kIdcSubAudioBox},
+    {kIdcTraxTxTime, kMiscDlgCombo, "", 2, kFieldColumn, kIdcSubAudioBox},
+    {kIdcCtcssTailEliminationLabel, kMiscDlgLabel, "&CTCSS Tail Elimination", 3, kLabelColumn, kIdcSubAudioBox},
+    {kIdcCtcssTailElimination, kMiscDlgCombo, "", 3, kFieldColumn, kIdcSubAudioBox},
+    {kIdcTailEliminationTimeLabel, kMiscDlgLabel, "Tail &Elimination Time", 4, kLabelColumn, kIdcSubAudioBox},
+    {kIdcTailEliminationTime, kMiscDlgCombo, "", 4, kFieldColumn, kIdcSubAudioBox},
+    {kIdcBellLabel, kMiscDlgLabel, "&Bell", 5, kLabelColumn, kIdcSubAudioBox},
+    {kIdcBell, kMiscDlgCombo, "", 5, kFieldColumn, kIdcSubAudioBox},
     {kIdcClockShiftBox, ControlKind::GroupBox, "Clock Shift Width", 1, 0, kNoGroup},
-    {kIdcClockShiftRxPositiveLabel, kLabel, "RX (Positive)", 0, kLabelColumn, kIdcClockShiftBox},
+    {kIdcClockShiftRxPositiveLabel, kMiscDlgLabel, "RX (Positive)", 0, kLabelColumn, kIdcClockShiftBox},
     {kIdcClockShiftRxPositive, ControlKind::Edit, "", 0, kFieldColumn, kIdcClockShiftBox},
-    {kIdcClockShiftRxPositiveUnit, kLabel, "ppm", 0, kUnitColumn, kIdcClockShiftBox},
-    {kIdcClockShiftRxNegativeLabel, kLabel, "RX (Negative)", 1, kLabelColumn, kIdcClockShiftBox},
+    {kIdcClockShiftRxPositiveUnit, kMiscDlgLabel, "ppm", 0, kUnitColumn, kIdcClockShiftBox},
+    {kIdcClockShiftRxNegativeLabel, kMiscDlgLabel, "RX (Negative)", 1, kLabelColumn, kIdcClockShiftBox},
     {kIdcClockShiftRxNegative, ControlKind::Edit, "", 1, kFieldColumn, kIdcClockShiftBox},
-    {kIdcClockShiftRxNegativeUnit, kLabel, "ppm", 1, kUnitColumn, kIdcClockShiftBox},
-    {kIdcClockShiftTxPositiveLabel, kLabel, "TX (Positive)", 2, kLabelColumn, kIdcClockShiftBox},
+    {kIdcClockShiftRxNegativeUnit, kMiscDlgLabel, "ppm", 1, kUnitColumn, kIdcClockShiftBox},
+    {kIdcClockShiftTxPositiveLabel, kMiscDlgLabel, "TX (Positive)", 2, kLabelColumn, kIdcClockShiftBox},
     {kIdcClockShiftTxPositive, ControlKind::Edit, "", 2, kFieldColumn, kIdcClockShiftBox},
-    {kIdcClockShiftTxPositiveUnit, kLabel, "ppm", 2, kUnitColumn, kIdcClockShiftBox},
-    {kIdcClockShiftTxNegativeLabel, kLabel, "TX (Negative)", 3, kLabelColumn, kIdcClockShiftBox},
+    {kIdcClockShiftTxPositiveUnit, kMiscDlgLabel, "ppm", 2, kUnitColumn, kIdcClockShiftBox},
+    {kIdcClockShiftTxNegativeLabel, kMiscDlgLabel, "TX (Negative)", 3, kLabelColumn, kIdcClockShiftBox},
     {kIdcClockShiftTxNegative, ControlKind::Edit, "", 3, kFieldColumn, kIdcClockShiftBox},
-    {kIdcClockShiftTxNegativeUnit, kLabel, "ppm", 3, kUnitColumn, kIdcClockShiftBox},
+    {kIdcClockShiftTxNegativeUnit, kMiscDlgLabel, "ppm", 3, kUnitColumn, kIdcClockShiftBox},
     {kIdcMobileBox, ControlKind::GroupBox, "Mobile", 2, 0, kNoGroup},
-    {kIdcExternalPttLabel, kLabel, "External PT&T", 0, kLabelColumn, kIdcMobileBox},
-    {kIdcExternalPtt, kCombo, "", 0, kFieldColumn, kIdcMobileBox},
-    {kIdcHookFunctionLabel, kLabel, "Hoo&k Function", 1, kLabelColumn, kIdcMobileBox},
-    {kIdcHookFunction, kCombo, "", 1, kFieldColumn, kIdcMobileBox},
-    {kIdcOffHookScanLabel, kLabel, "O&FF Hook Scan", 2, kLabelColumn, kIdcMobileBox},
-    {kIdcOffHookScan, kCombo, "", 2, kFieldColumn, kIdcMobileBox},
-    {kIdcOffHookSignalingLabel, kLabel, "OFF Hook Si&gnaling", 3, kLabelColumn, kIdcMobileBox},
-    {kIdcOffHookSignaling, kCombo, "", 3, kFieldColumn, kIdcMobileBox},
-    {kIdcOffHookCall4Label, kLabel, "OFF Hook Call &4", 4, kLabelColumn, kIdcMobileBox},
-    {kIdcOffHookCall4, kCombo, "", 4, kFieldColumn, kIdcMobileBox},
-    {kIdcOnHookCall5Label, kLabel, "ON Hook Call &5", 5, kLabelColumn, kIdcMobileBox},
-    {kIdcOnHookCall5, kCombo, "", 5, kFieldColumn, kIdcMobileBox},
-    {kIdcIgnitionSenseLabel, kLabel, "&Ignition Sense", 6, kLabelColumn, kIdcMobileBox},
-    {kIdcIgnitionSense, kCombo, "", 6, kFieldColumn, kIdcMobileBox},
-    {kIdcHornAlertTimeLabel, kLabel, "&Horn Alert Time", 7, kLabelColumn, kIdcMobileBox},
-    {kIdcHornAlertTime, kCombo, "", 7, kFieldColumn, kIdcMobileBox},
-    {kIdcHornAlertOneTimeLabel, kLabel, "Horn Alert &One Time", 8, kLabelColumn, kIdcMobileBox},
-    {kIdcHornAlertOneTime, kCombo, "", 8, kFieldColumn, kIdcMobileBox},
+    {kIdcExternalPttLabel, kMiscDlgLabel, "External PT&T", 0, kLabelColumn, kIdcMobileBox},
+    {kIdcExternalPtt, kMiscDlgCombo, "", 0, kFieldColumn, kIdcMobileBox},
+    {kIdcHookFunctionLabel, kMiscDlgLabel, "Hoo&k Function", 1, kLabelColumn, kIdcMobileBox},
+    {kIdcHookFunction, kMiscDlgCombo, "", 1, kFieldColumn, kIdcMobileBox},
+    {kIdcOffHookScanLabel, kMiscDlgLabel, "O&FF Hook Scan", 2, kLabelColumn, kIdcMobileBox},
+    {kIdcOffHookScan, kMiscDlgCombo, "", 2, kFieldColumn, kIdcMobileBox},
+    {kIdcOffHookSignalingLabel, kMiscDlgLabel, "OFF Hook Si&gnaling", 3, kLabelColumn, kIdcMobileBox},
+    {kIdcOffHookSignaling, kMiscDlgCombo, "", 3, kFieldColumn, kIdcMobileBox},
+    {kIdcOffHookCall4Label, kMiscDlgLabel, "OFF Hook Call &4", 4, kLabelColumn, kIdcMobileBox},
+    {kIdcOffHookCall4, kMiscDlgCombo, "", 4, kFieldColumn, kIdcMobileBox},
+    {kIdcOnHookCall5Label, kMiscDlgLabel, "ON Hook Call &5", 5, kLabelColumn, kIdcMobileBox},
+    {kIdcOnHookCall5, kMiscDlgCombo, "", 5, kFieldColumn, kIdcMobileBox},
+    {kIdcIgnitionSenseLabel, kMiscDlgLabel, "&Ignition Sense", 6, kLabelColumn, kIdcMobileBox},
+    {kIdcIgnitionSense, kMiscDlgCombo, "", 6, kFieldColumn, kIdcMobileBox},
+    {kIdcHornAlertTimeLabel, kMiscDlgLabel, "&Horn Alert Time", 7, kLabelColumn, kIdcMobileBox},
+    {kIdcHornAlertTime, kMiscDlgCombo, "", 7, kFieldColumn, kIdcMobileBox},
+    {kIdcHornAlertOneTimeLabel, kMiscDlgLabel, "Horn Alert &One Time", 8, kLabelColumn, kIdcMobileBox},
+    {kIdcHornAlertOneTime, kMiscDlgCombo, "", 8, kFieldColumn, kIdcMobileBox},
 };
 
-const SettingsPageForm kPage1Form{
+const SettingsPageForm kMiscDlgPage1Form{
     .tables = {.name = "Misc1",
                .formId = kMiscPage1FormId,
-               .controls = kPage1Controls,
+               .controls = kMiscDlgPage1Controls,
                .bindings = MiscPage1Bindings(),
                .edits = MiscPage1EditTable,
                .restrictions = MiscPage1RestrictionTable},
     .placementSection = nullptr,
 };
 
-const SettingsPageForm kPage2Form{
+const SettingsPageForm kMiscDlgPage2Form{
     .tables = {.name = "Misc2",
                .formId = kMiscPage2FormId,
-               .controls = kPage2Controls,
+               .controls = kMiscDlgPage2Controls,
                .bindings = MiscPage2Bindings(),
                .edits = MiscPage2EditTable,
                .restrictions = MiscPage2RestrictionTable},
     .placementSection = nullptr,
 };
 
-const PageTables kDialogTables{
+const PageTables kMiscDlgDialogTables{
     .name = "Miscellaneous", .formId = kMiscFormId, .controls = TabDialogControls()};
 
 // The power-on group combo drives the channel combo, which the condition combo reaches through it.
@@ -268,7 +268,7 @@ void AllowNegativeIn(ControlPane& pane, int controlId)
         edit->allowNegative = true;
 }
 
-template <typename Widget> Widget* WidgetOf(ControlPane& pane, int controlId)
+template <typename Widget> Widget* MiscDlgWidgetOf(ControlPane& pane, int controlId)
 {
     return static_cast<Widget*>(pane.GetWidget(controlId));
 }
@@ -304,12 +304,12 @@ std::string SectionHeader(ControlPane& controls, int groupBox, int columns)
 constexpr std::uint8_t kAlwaysPrinted[15] = {};
 
 // Misc 2 prints in three sections, each under its group box.
-struct PrintSection {
+struct MiscDlgPrintSection {
     int firstRow;
     int nextSectionRow;
     int groupBox;
 };
-constexpr PrintSection kPage2Sections[] = {
+constexpr MiscDlgPrintSection kPage2Sections[] = {
     {kIdcTraxModeLabel, kIdcClockShiftRxPositiveLabel, kIdcSubAudioBox},
     {kIdcClockShiftRxPositiveLabel, kIdcExternalPttLabel, kIdcClockShiftBox},
     {kIdcExternalPttLabel, kIdcMobileBox, kIdcMobileBox},
@@ -320,11 +320,11 @@ constexpr PrintSection kPage2Sections[] = {
 // --- Page 1 -----------------------------------------------------------------------------------------------
 
 CMiscPage1Dlg::CMiscPage1Dlg(Byte* image, QWidget* parent)
-    : SettingsPageDlg(kPage1Form, image, MakePage1Factory(), parent),
-      channel_(WidgetOf<ChListCombo>(Controls(), kIdcPowerOnChannel)),
-      group_(WidgetOf<ZoneListCombo>(Controls(), kIdcPowerOnGroup)),
-      condition_(WidgetOf<PowerOnCondCombo>(Controls(), kIdcPowerOnCondition)),
-      pri1_(WidgetOf<Pri1Field>(Controls(), kIdcPri1Field))
+    : SettingsPageDlg(kMiscDlgPage1Form, image, MakePage1Factory(), parent),
+      channel_(MiscDlgWidgetOf<ChListCombo>(Controls(), kIdcPowerOnChannel)),
+      group_(MiscDlgWidgetOf<ZoneListCombo>(Controls(), kIdcPowerOnGroup)),
+      condition_(MiscDlgWidgetOf<PowerOnCondCombo>(Controls(), kIdcPowerOnCondition)),
+      pri1_(MiscDlgWidgetOf<Pri1Field>(Controls(), kIdcPri1Field))
 {
     pri1_->onPick = [this] { PickListValue(kIdcPri1Field); };
 }
@@ -432,7 +432,7 @@ std::string CMiscPage1Dlg::RenderCaptionHeader(const Byte* image, int columns)
 // --- Page 2 -----------------------------------------------------------------------------------------------
 
 CMiscPage2Dlg::CMiscPage2Dlg(Byte* image, QWidget* parent)
-    : SettingsPageDlg(kPage2Form, image, nullptr, parent)
+    : SettingsPageDlg(kMiscDlgPage2Form, image, nullptr, parent)
 {
 }
 
@@ -480,7 +480,7 @@ std::string CMiscPage2Dlg::BuildHtml(const Byte* image)
 // The mobile section prints only where its last label counts as shown.
 std::string CMiscPage2Dlg::RenderExtraSection(const Byte* image)
 {
-    const PrintSection& section = kPage2Sections[std::min<std::size_t>(sectionCount_, 2)];
+    const MiscDlgPrintSection& section = kPage2Sections[std::min<std::size_t>(sectionCount_, 2)];
     ++sectionCount_;
     const std::vector<RestrictionEntry> rows =
         TableSection(MiscPage2RestrictionTable, section.firstRow, section.nextSectionRow);
@@ -519,17 +519,17 @@ std::array<std::unique_ptr<SettingsPageDlg>, 2> CMiscDlg::CreatePages()
 
 const PageTables& MiscTables()
 {
-    return kDialogTables;
+    return kMiscDlgDialogTables;
 }
 
 const PageTables& MiscPage1Tables()
 {
-    return kPage1Form.tables;
+    return kMiscDlgPage1Form.tables;
 }
 
 const PageTables& MiscPage2Tables()
 {
-    return kPage2Form.tables;
+    return kMiscDlgPage2Form.tables;
 }
 
 std::unique_ptr<TableDialog> CreateMiscDlg(std::uint8_t* image, QWidget* parent)

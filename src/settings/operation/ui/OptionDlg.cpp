@@ -13,7 +13,7 @@ namespace {
 
 // Labels are rows of their own, so that restrictions, localisation and printing reach them by id. ISD Mic
 // REC and ISD Voice Memo are loaded and carried along but never shown.
-constexpr int kButtonLine = 12;
+constexpr int kOptionDlgButtonLine = 12;
 const ControlRow kOptionControls[] = {
     {kIdcOptionUnitLabel, ControlKind::Label, "&Option Unit", 0, kLabelColumn, kNoGroup},
     {kIdcOptionUnit, ControlKind::DynamicCombo, "", 0, kFieldColumn, kNoGroup},
@@ -39,9 +39,9 @@ const ControlRow kOptionControls[] = {
     {kIdcOptionPowerOnMandown, ControlKind::DynamicCombo, "", 10, kFieldColumn, kNoGroup},
     {kIdcOptionRemoteHeadLabel, ControlKind::Label, "&Remote Control Head", 11, kLabelColumn, kNoGroup},
     {kIdcOptionRemoteHead, ControlKind::Combo, "", 11, kFieldColumn, kNoGroup},
-    {kHelpButtonId, ControlKind::PushButton, "Help", kButtonLine, 0, kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kButtonLine, 1, kNoGroup},
-    {kIdcCancelButton, ControlKind::PushButton, "Cancel", kButtonLine, 2, kNoGroup},
+    {kHelpButtonId, ControlKind::PushButton, "Help", kOptionDlgButtonLine, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", kOptionDlgButtonLine, 1, kNoGroup},
+    {kIdcCancelButton, ControlKind::PushButton, "Cancel", kOptionDlgButtonLine, 2, kNoGroup},
 };
 
 const SettingsPageForm kOptionForm{
@@ -54,7 +54,7 @@ const SettingsPageForm kOptionForm{
     .caption = "Option",
 };
 
-QWidget* CreateSpecialControl(const ControlRow& row)
+QWidget* OptionDlgCreateSpecialControl(const ControlRow& row)
 {
     if (row.id == kIdcOptionUnit)
         return new OptionUnitCombo;
@@ -62,17 +62,17 @@ QWidget* CreateSpecialControl(const ControlRow& row)
 }
 
 // Never shown: hidden and disabled whatever the restrictions say.
-constexpr int kHiddenControls[] = {kIdcOptionIsdMicRecLabel, kIdcOptionIsdMicRec, kIdcOptionIsdVoiceMemoLabel,
+constexpr int kOptionDlgHiddenControls[] = {kIdcOptionIsdMicRecLabel, kIdcOptionIsdMicRec, kIdcOptionIsdVoiceMemoLabel,
                                    kIdcOptionIsdVoiceMemo};
 
 } // namespace
 
 COptionDlg::COptionDlg(Byte* image, QWidget* parent)
-    : SettingsPageDlg(kOptionForm, image, &CreateSpecialControl, parent),
+    : SettingsPageDlg(kOptionForm, image, &OptionDlgCreateSpecialControl, parent),
       unit_(static_cast<OptionUnitCombo*>(Controls().GetWidget(kIdcOptionUnit))),
       mandown_(static_cast<OptionPowerOnMandownCombo*>(Controls().GetWidget(kIdcOptionPowerOnMandown)))
 {
-    for (int id : kHiddenControls) {
+    for (int id : kOptionDlgHiddenControls) {
         Controls().ShowDlgItem(id, false);
         Controls().EnableDlgItem(id, false);
     }

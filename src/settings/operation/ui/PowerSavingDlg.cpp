@@ -7,7 +7,7 @@
 namespace {
 
 // Labels are rows of their own, so that restrictions, localisation and printing reach them by id.
-constexpr int kButtonLine = 13;
+constexpr int kPowerSavingDlgButtonLine = 13;
 const ControlRow kPowerSavingControls[] = {
     {kIdcPowerOnTagLabel, ControlKind::Label, "Power ON TA&G", 0, kLabelColumn, kNoGroup},
     {kIdcPowerOnTag, ControlKind::EditNVTag, "", 0, kFieldColumn, kNoGroup},
@@ -36,9 +36,9 @@ const ControlRow kPowerSavingControls[] = {
     {kIdcLowBatteryAlertIntervalLabel, ControlKind::Label, "Low Battery Alert &Interval", 12, kLabelColumn,
      kNoGroup},
     {kIdcLowBatteryAlertInterval, ControlKind::Combo, "", 12, kFieldColumn, kNoGroup},
-    {kHelpButtonId, ControlKind::PushButton, "Help", kButtonLine, 0, kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", kButtonLine, 1, kNoGroup},
-    {kIdcCancelButton, ControlKind::PushButton, "Cancel", kButtonLine, 2, kNoGroup},
+    {kHelpButtonId, ControlKind::PushButton, "Help", kPowerSavingDlgButtonLine, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", kPowerSavingDlgButtonLine, 1, kNoGroup},
+    {kIdcCancelButton, ControlKind::PushButton, "Cancel", kPowerSavingDlgButtonLine, 2, kNoGroup},
 };
 
 const SettingsPageForm kPowerSavingForm{
@@ -52,7 +52,7 @@ const SettingsPageForm kPowerSavingForm{
     .caption = "Power Saving",
 };
 
-QWidget* CreateSpecialControl(const ControlRow& row)
+QWidget* PowerSavingDlgCreateSpecialControl(const ControlRow& row)
 {
     return row.id == kIdcDimmerLevel ? new DimmerLevelCombo : nullptr;
 }
@@ -60,7 +60,7 @@ QWidget* CreateSpecialControl(const ControlRow& row)
 } // namespace
 
 CPowerSavingDlg::CPowerSavingDlg(Byte* image, QWidget* parent)
-    : SettingsPageDlg(kPowerSavingForm, image, &CreateSpecialControl, parent),
+    : SettingsPageDlg(kPowerSavingForm, image, &PowerSavingDlgCreateSpecialControl, parent),
       dimmer_(static_cast<DimmerLevelCombo*>(Controls().GetWidget(kIdcDimmerLevel)))
 {
 }

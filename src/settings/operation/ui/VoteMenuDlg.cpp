@@ -7,7 +7,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr int kButtonLine = 3;
+constexpr int kVoteMenuDlgButtonLine = 3;
 const ControlRow kVoteMenuControls[] = {
     {kIdcRssiGroup, GroupBox, "RSSI Level", 0, 0, kNoGroup},
     {kIdcFastVoteRssiLabel, Label, "&Fast Vote RSSI Level", 0, kLabelColumn, kIdcRssiGroup},
@@ -29,9 +29,9 @@ const ControlRow kVoteMenuControls[] = {
     {kIdcVotingWithoutCtcss, Combo, "", 1, kFieldColumn, kIdcVoteOptionsGroup},
     {kIdcVoteDisplayLabel, Label, "Vote &Display", 2, kLabelColumn, kIdcVoteOptionsGroup},
     {kIdcVoteDisplay, Combo, "", 2, kFieldColumn, kIdcVoteOptionsGroup},
-    {kHelpButtonId, PushButton, "?", kButtonLine, 0, kNoGroup},
-    {kIdOk, PushButton, "OK", kButtonLine, 1, kNoGroup},
-    {kIdcCancelButton, PushButton, "Cancel", kButtonLine, 2, kNoGroup},
+    {kHelpButtonId, PushButton, "?", kVoteMenuDlgButtonLine, 0, kNoGroup},
+    {kIdOk, PushButton, "OK", kVoteMenuDlgButtonLine, 1, kNoGroup},
+    {kIdcCancelButton, PushButton, "Cancel", kVoteMenuDlgButtonLine, 2, kNoGroup},
 };
 
 const SettingsPageForm kVoteMenuForm{
@@ -45,11 +45,11 @@ const SettingsPageForm kVoteMenuForm{
     .caption = "Vote Menu",
 };
 
-struct PrintSection {
+struct VoteMenuDlgPrintSection {
     const RestrictionEntry* rows;
     int groupBox;
 };
-const PrintSection kPrintSections[] = {
+const VoteMenuDlgPrintSection kPrintSections[] = {
     {VoteMenuRssiSection, kIdcRssiGroup},
     {VoteMenuReVoteSection, kIdcReVoteGroup},
     {VoteMenuOptionsSection, kIdcVoteOptionsGroup},
@@ -85,7 +85,7 @@ std::string CVoteMenuDlg::BuildHtml(const Byte* image)
 std::string CVoteMenuDlg::RenderExtraSection(const Byte* image)
 {
     const std::size_t last = std::size(kPrintSections) - 1;
-    const PrintSection& section = kPrintSections[std::min<std::size_t>(sectionCount_, last)];
+    const VoteMenuDlgPrintSection& section = kPrintSections[std::min<std::size_t>(sectionCount_, last)];
     ++sectionCount_;
     return RenderControls(image, 2, section.rows);
 }

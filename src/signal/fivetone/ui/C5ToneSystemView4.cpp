@@ -11,7 +11,7 @@
 
 namespace {
 
-const ControlRow kControls[] = {
+const ControlRow kC5ToneSystemView4Controls[] = {
     {C5ToneSystemView4::kIdcHelp, ControlKind::PushButton, "Help", 0, 0, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 0, 2, kNoGroup},
     {kIdcCancelButton, ControlKind::PushButton, "Cancel", 0, 3, kNoGroup},
@@ -21,11 +21,11 @@ const ControlRow kControls[] = {
 
 std::span<const ControlRow> C5ToneSystemView4::ControlTable()
 {
-    return kControls;
+    return kC5ToneSystemView4Controls;
 }
 
 C5ToneSystemView4::C5ToneSystemView4(CDialogDmy* host)
-    : host_(host), controls_(new ControlPane(kControls, this))
+    : host_(host), controls_(new ControlPane(kC5ToneSystemView4Controls, this))
 {
     controls_->SetDialogId(kFormId);
     // The editor gives this row 40 pixels: the buttons keep their full height only without the pane's own
@@ -56,7 +56,7 @@ QWidget* C5ToneSystemView4::Create(CDialogDmy& host)
 
 void C5ToneSystemView4::OnInitialUpdate()
 {
-    LocalizeDialog(this, *controls_, kControls, kFormId, 0);
+    LocalizeDialog(this, *controls_, kC5ToneSystemView4Controls, kFormId, 0);
     controls_->EnableDlgItem(kIdcHelp, host_ != nullptr && HostHelpPane(*host_) != nullptr);
 }
 

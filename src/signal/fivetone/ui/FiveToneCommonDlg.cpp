@@ -11,115 +11,115 @@
 
 namespace {
 
-constexpr ControlKind kLabel = ControlKind::Label;
-constexpr ControlKind kCombo = ControlKind::Combo;
-constexpr ControlKind kDynamic = ControlKind::DynamicCombo;
-constexpr ControlKind kCheck = ControlKind::CheckBox;
+constexpr ControlKind kFiveToneCommonDlgLabel = ControlKind::Label;
+constexpr ControlKind kFiveToneCommonDlgCombo = ControlKind::Combo;
+constexpr ControlKind kFiveToneCommonDlgDynamic = ControlKind::DynamicCombo;
+constexpr ControlKind kFiveToneCommonDlgCheck = ControlKind::CheckBox;
 
 // A label and its combo on one line.
 #define RD_COMBO_LINE(labelId, text, comboId, kind, line, group)                                             \
-    {labelId, kLabel, text, line, kLabelColumn, group},                                                      \
+    {labelId, kFiveToneCommonDlgLabel, text, line, kLabelColumn, group},                                                      \
     {                                                                                                        \
         comboId, kind, "", line, kFieldColumn, group                                                         \
     }
 
-const ControlRow kPage1Controls[] = {
-    RD_COMBO_LINE(kIdcSetupModeLabel, "5-Tone &Setup", kIdcSetupMode, kCombo, 0, kNoGroup),
-    {kIdcDisplayDigitLabel, kLabel, "&Display Digit", 1, kLabelColumn, kNoGroup},
-    {2201, kCheck, "1", 1, 1, kNoGroup},
-    {2202, kCheck, "2", 1, 2, kNoGroup},
-    {2203, kCheck, "3", 1, 3, kNoGroup},
-    {2204, kCheck, "4", 1, 4, kNoGroup},
-    {2205, kCheck, "5", 1, 5, kNoGroup},
-    {2206, kCheck, "6", 1, 6, kNoGroup},
-    {2207, kCheck, "7", 1, 7, kNoGroup},
-    {2208, kCheck, "8", 1, 8, kNoGroup},
-    {kIdcCompareDigitLabel, kLabel, "&Compare Digit", 2, kLabelColumn, kNoGroup},
-    {2209, kCheck, "1", 2, 1, kNoGroup},
-    {2210, kCheck, "2", 2, 2, kNoGroup},
-    {2211, kCheck, "3", 2, 3, kNoGroup},
-    {2212, kCheck, "4", 2, 4, kNoGroup},
-    {2213, kCheck, "5", 2, 5, kNoGroup},
-    {2214, kCheck, "6", 2, 6, kNoGroup},
-    {2215, kCheck, "7", 2, 7, kNoGroup},
-    {2216, kCheck, "8", 2, 8, kNoGroup},
-    RD_COMBO_LINE(kIdcBeepRepeatIntervalLabel, "Beep Repeat &Interval", kIdcBeepRepeatInterval, kCombo, 3,
+const ControlRow kFiveToneCommonDlgPage1Controls[] = {
+    RD_COMBO_LINE(kIdcSetupModeLabel, "5-Tone &Setup", kIdcSetupMode, kFiveToneCommonDlgCombo, 0, kNoGroup),
+    {kIdcDisplayDigitLabel, kFiveToneCommonDlgLabel, "&Display Digit", 1, kLabelColumn, kNoGroup},
+    {2201, kFiveToneCommonDlgCheck, "1", 1, 1, kNoGroup},
+    {2202, kFiveToneCommonDlgCheck, "2", 1, 2, kNoGroup},
+    {2203, kFiveToneCommonDlgCheck, "3", 1, 3, kNoGroup},
+    {2204, kFiveToneCommonDlgCheck, "4", 1, 4, kNoGroup},
+    {2205, kFiveToneCommonDlgCheck, "5", 1, 5, kNoGroup},
+    {2206, kFiveToneCommonDlgCheck, "6", 1, 6, kNoGroup},
+    {2207, kFiveToneCommonDlgCheck, "7", 1, 7, kNoGroup},
+    {2208, kFiveToneCommonDlgCheck, "8", 1, 8, kNoGroup},
+    {kIdcCompareDigitLabel, kFiveToneCommonDlgLabel, "&Compare Digit", 2, kLabelColumn, kNoGroup},
+    {2209, kFiveToneCommonDlgCheck, "1", 2, 1, kNoGroup},
+    {2210, kFiveToneCommonDlgCheck, "2", 2, 2, kNoGroup},
+    {2211, kFiveToneCommonDlgCheck, "3", 2, 3, kNoGroup},
+    {2212, kFiveToneCommonDlgCheck, "4", 2, 4, kNoGroup},
+    {2213, kFiveToneCommonDlgCheck, "5", 2, 5, kNoGroup},
+    {2214, kFiveToneCommonDlgCheck, "6", 2, 6, kNoGroup},
+    {2215, kFiveToneCommonDlgCheck, "7", 2, 7, kNoGroup},
+    {2216, kFiveToneCommonDlgCheck, "8", 2, 8, kNoGroup},
+    RD_COMBO_LINE(kIdcBeepRepeatIntervalLabel, "Beep Repeat &Interval", kIdcBeepRepeatInterval, kFiveToneCommonDlgCombo, 3,
                   kNoGroup),
-    RD_COMBO_LINE(kIdcCallBeepLevelLabel, "Call Beep &Level", kIdcCallBeepLevel, kCombo, 4, kNoGroup),
-    RD_COMBO_LINE(kIdcAutoResetBeepLabel, "&Auto Reset Beep", kIdcAutoResetBeep, kCombo, 5, kNoGroup),
-    RD_COMBO_LINE(kIdcAutoResetTimeLabel, "&Auto Reset Time", kIdcAutoResetTime, kCombo, 6, kNoGroup),
-    RD_COMBO_LINE(kIdcDecodePrecisionLabel, "5-Tone Decode &Precision", kIdcDecodePrecision, kCombo, 7,
+    RD_COMBO_LINE(kIdcCallBeepLevelLabel, "Call Beep &Level", kIdcCallBeepLevel, kFiveToneCommonDlgCombo, 4, kNoGroup),
+    RD_COMBO_LINE(kIdcAutoResetBeepLabel, "&Auto Reset Beep", kIdcAutoResetBeep, kFiveToneCommonDlgCombo, 5, kNoGroup),
+    RD_COMBO_LINE(kIdcAutoResetTimeLabel, "&Auto Reset Time", kIdcAutoResetTime, kFiveToneCommonDlgCombo, 6, kNoGroup),
+    RD_COMBO_LINE(kIdcDecodePrecisionLabel, "5-Tone Decode &Precision", kIdcDecodePrecision, kFiveToneCommonDlgCombo, 7,
                   kNoGroup),
-    RD_COMBO_LINE(kIdcIdRecordLabel, "5-Tone ID &Record", kIdcIdRecord, kCombo, 8, kNoGroup),
-    RD_COMBO_LINE(kIdcStatusGapTimeLabel, "Status &Gap Time", kIdcStatusGapTime, kCombo, 9, kNoGroup),
-    RD_COMBO_LINE(kIdcAccBackupLabel, "ACC &Backup", kIdcAccBackup, kCombo, 10, kNoGroup),
+    RD_COMBO_LINE(kIdcIdRecordLabel, "5-Tone ID &Record", kIdcIdRecord, kFiveToneCommonDlgCombo, 8, kNoGroup),
+    RD_COMBO_LINE(kIdcStatusGapTimeLabel, "Status &Gap Time", kIdcStatusGapTime, kFiveToneCommonDlgCombo, 9, kNoGroup),
+    RD_COMBO_LINE(kIdcAccBackupLabel, "ACC &Backup", kIdcAccBackup, kFiveToneCommonDlgCombo, 10, kNoGroup),
     {kIdcAccDefaultBox, ControlKind::GroupBox, "ACC Default", 11, 0, kNoGroup},
-    {2217, kCheck, "Port &1", 0, 0, kIdcAccDefaultBox},
-    {2218, kCheck, "Port &2", 0, 1, kIdcAccDefaultBox},
-    {2219, kCheck, "Port &3", 0, 2, kIdcAccDefaultBox},
-    {2220, kCheck, "Port &4", 0, 3, kIdcAccDefaultBox},
+    {2217, kFiveToneCommonDlgCheck, "Port &1", 0, 0, kIdcAccDefaultBox},
+    {2218, kFiveToneCommonDlgCheck, "Port &2", 0, 1, kIdcAccDefaultBox},
+    {2219, kFiveToneCommonDlgCheck, "Port &3", 0, 2, kIdcAccDefaultBox},
+    {2220, kFiveToneCommonDlgCheck, "Port &4", 0, 3, kIdcAccDefaultBox},
     {kIdcTp40Box, ControlKind::GroupBox, "TP40", 12, 0, kNoGroup},
-    RD_COMBO_LINE(kIdcFirstLeadInToneLabel, "1&st Lead In Tone", kIdcFirstLeadInTone, kCombo, 0, kIdcTp40Box),
-    RD_COMBO_LINE(kIdcLeadInToneGapTimeLabel, "Lead In &Tone Gap Time", kIdcLeadInToneGapTime, kDynamic, 1,
+    RD_COMBO_LINE(kIdcFirstLeadInToneLabel, "1&st Lead In Tone", kIdcFirstLeadInTone, kFiveToneCommonDlgCombo, 0, kIdcTp40Box),
+    RD_COMBO_LINE(kIdcLeadInToneGapTimeLabel, "Lead In &Tone Gap Time", kIdcLeadInToneGapTime, kFiveToneCommonDlgDynamic, 1,
                   kIdcTp40Box),
 };
 
-const ControlRow kPage2Controls[] = {
-    RD_COMBO_LINE(kIdcSetupModeLabel, "5-Tone &Setup", kIdcSetupMode, kCombo, 0, kNoGroup),
-    RD_COMBO_LINE(2002, "Auto T&X Time", kIdcAutoTxTime, kCombo, 1, kNoGroup),
-    RD_COMBO_LINE(2003, "Lead &In Delay", kIdcLeadInDelay, kCombo, 2, kNoGroup),
-    RD_COMBO_LINE(2004, "&Extend 1st", kIdcExtend1st, kCombo, 3, kNoGroup),
-    RD_COMBO_LINE(2005, "2n&d Last Gap", kIdcSecondLastGap, kCombo, 4, kNoGroup),
-    RD_COMBO_LINE(2006, "&Last Gap", kIdcLastGap, kDynamic, 5, kNoGroup),
-    RD_COMBO_LINE(2007, "Lead &Out Delay", kIdcLeadOutDelay, kCombo, 6, kNoGroup),
-    RD_COMBO_LINE(2008, "&ACK Decode Time", kIdcAckDecodeTime, kCombo, 7, kNoGroup),
-    RD_COMBO_LINE(2009, "&Transpond ACK Re-Try", kIdcTranspondAckRetry, kCombo, 8, kNoGroup),
-    RD_COMBO_LINE(2010, "&PTT Call", kIdcPttCall, kCombo, 9, kNoGroup),
+const ControlRow kFiveToneCommonDlgPage2Controls[] = {
+    RD_COMBO_LINE(kIdcSetupModeLabel, "5-Tone &Setup", kIdcSetupMode, kFiveToneCommonDlgCombo, 0, kNoGroup),
+    RD_COMBO_LINE(2002, "Auto T&X Time", kIdcAutoTxTime, kFiveToneCommonDlgCombo, 1, kNoGroup),
+    RD_COMBO_LINE(2003, "Lead &In Delay", kIdcLeadInDelay, kFiveToneCommonDlgCombo, 2, kNoGroup),
+    RD_COMBO_LINE(2004, "&Extend 1st", kIdcExtend1st, kFiveToneCommonDlgCombo, 3, kNoGroup),
+    RD_COMBO_LINE(2005, "2n&d Last Gap", kIdcSecondLastGap, kFiveToneCommonDlgCombo, 4, kNoGroup),
+    RD_COMBO_LINE(2006, "&Last Gap", kIdcLastGap, kFiveToneCommonDlgDynamic, 5, kNoGroup),
+    RD_COMBO_LINE(2007, "Lead &Out Delay", kIdcLeadOutDelay, kFiveToneCommonDlgCombo, 6, kNoGroup),
+    RD_COMBO_LINE(2008, "&ACK Decode Time", kIdcAckDecodeTime, kFiveToneCommonDlgCombo, 7, kNoGroup),
+    RD_COMBO_LINE(2009, "&Transpond ACK Re-Try", kIdcTranspondAckRetry, kFiveToneCommonDlgCombo, 8, kNoGroup),
+    RD_COMBO_LINE(2010, "&PTT Call", kIdcPttCall, kFiveToneCommonDlgCombo, 9, kNoGroup),
     {kIdcCallKeyCodeBox, ControlKind::GroupBox, "Call Key Code", 10, 0, kNoGroup},
-    RD_COMBO_LINE(2011, "Call &1 Encode Code", 2111, kCombo, 0, kIdcCallKeyCodeBox),
-    RD_COMBO_LINE(2012, "Call &2 Encode Code", 2112, kCombo, 1, kIdcCallKeyCodeBox),
-    RD_COMBO_LINE(2013, "Call &3 Encode Code", 2113, kCombo, 2, kIdcCallKeyCodeBox),
-    RD_COMBO_LINE(2014, "Call &4 Encode Code", 2114, kCombo, 3, kIdcCallKeyCodeBox),
-    RD_COMBO_LINE(2015, "Call &5 Encode Code", 2115, kCombo, 4, kIdcCallKeyCodeBox),
-    RD_COMBO_LINE(2016, "E&mergency Encode Code", kIdcEmergencyEncodeCode, kCombo, 5, kIdcCallKeyCodeBox),
+    RD_COMBO_LINE(2011, "Call &1 Encode Code", 2111, kFiveToneCommonDlgCombo, 0, kIdcCallKeyCodeBox),
+    RD_COMBO_LINE(2012, "Call &2 Encode Code", 2112, kFiveToneCommonDlgCombo, 1, kIdcCallKeyCodeBox),
+    RD_COMBO_LINE(2013, "Call &3 Encode Code", 2113, kFiveToneCommonDlgCombo, 2, kIdcCallKeyCodeBox),
+    RD_COMBO_LINE(2014, "Call &4 Encode Code", 2114, kFiveToneCommonDlgCombo, 3, kIdcCallKeyCodeBox),
+    RD_COMBO_LINE(2015, "Call &5 Encode Code", 2115, kFiveToneCommonDlgCombo, 4, kIdcCallKeyCodeBox),
+    RD_COMBO_LINE(2016, "E&mergency Encode Code", kIdcEmergencyEncodeCode, kFiveToneCommonDlgCombo, 5, kIdcCallKeyCodeBox),
 };
 
 const ControlRow kPage3Controls[] = {
-    RD_COMBO_LINE(kIdcSetupModeLabel, "5-Tone &Setup", kIdcSetupMode, kCombo, 0, kNoGroup),
-    {kIdcTagDisplay, kCheck, "&TAG Display", 1, kFieldColumn, kNoGroup},
-    {kIdcAniDisplay, kCheck, "&ANI Display", 2, kFieldColumn, kNoGroup},
-    RD_COMBO_LINE(kIdcSignalMuteLabel, "&5-Tone Signal Mute", kIdcSignalMute, kCombo, 3, kNoGroup),
+    RD_COMBO_LINE(kIdcSetupModeLabel, "5-Tone &Setup", kIdcSetupMode, kFiveToneCommonDlgCombo, 0, kNoGroup),
+    {kIdcTagDisplay, kFiveToneCommonDlgCheck, "&TAG Display", 1, kFieldColumn, kNoGroup},
+    {kIdcAniDisplay, kFiveToneCommonDlgCheck, "&ANI Display", 2, kFieldColumn, kNoGroup},
+    RD_COMBO_LINE(kIdcSignalMuteLabel, "&5-Tone Signal Mute", kIdcSignalMute, kFiveToneCommonDlgCombo, 3, kNoGroup),
     {kIdcSideToneBox, ControlKind::GroupBox, "Side Tone", 4, 0, kNoGroup},
-    RD_COMBO_LINE(2005, "&Emergency Side Tone", kIdcEmergencySideTone, kCombo, 0, kIdcSideToneBox),
-    RD_COMBO_LINE(2006, "&Call Side Tone", kIdcCallSideTone, kCombo, 1, kIdcSideToneBox),
-    RD_COMBO_LINE(2007, "AN&I Side Tone", kIdcAniSideTone, kCombo, 2, kIdcSideToneBox),
-    RD_COMBO_LINE(2008, "Minimum Decode &Digit", kIdcMinimumDecodeDigit, kCombo, 5, kNoGroup),
-    RD_COMBO_LINE(2009, "Signaling &Monitor Mode", kIdcMonitorMode, kCombo, 6, kNoGroup),
-    RD_COMBO_LINE(2010, "&Repeat Tone", kIdcRepeatTone, kCombo, 7, kNoGroup),
-    RD_COMBO_LINE(2011, "Gro&up Tone", kIdcGroupTone, kCombo, 8, kNoGroup),
-    RD_COMBO_LINE(2012, "Last &Gap Tone", kIdcLastGapTone, kCombo, 9, kNoGroup),
-    RD_COMBO_LINE(2013, "&Periodic ANI Time", kIdcPeriodicAniTime, kDynamic, 10, kNoGroup),
-    RD_COMBO_LINE(2014, "ANI &Lockout Period Time", kIdcAniLockoutPeriod, kDynamic, 11, kNoGroup),
-    RD_COMBO_LINE(2015, "Transpond Dela&y Time", kIdcTranspondDelay, kCombo, 12, kNoGroup),
-    RD_COMBO_LINE(kIdcClearToTranspondTimeLabel, "Clear to Tra&nspond Time", kIdcClearToTranspondTime, kCombo,
+    RD_COMBO_LINE(2005, "&Emergency Side Tone", kIdcEmergencySideTone, kFiveToneCommonDlgCombo, 0, kIdcSideToneBox),
+    RD_COMBO_LINE(2006, "&Call Side Tone", kIdcCallSideTone, kFiveToneCommonDlgCombo, 1, kIdcSideToneBox),
+    RD_COMBO_LINE(2007, "AN&I Side Tone", kIdcAniSideTone, kFiveToneCommonDlgCombo, 2, kIdcSideToneBox),
+    RD_COMBO_LINE(2008, "Minimum Decode &Digit", kIdcMinimumDecodeDigit, kFiveToneCommonDlgCombo, 5, kNoGroup),
+    RD_COMBO_LINE(2009, "Signaling &Monitor Mode", kIdcMonitorMode, kFiveToneCommonDlgCombo, 6, kNoGroup),
+    RD_COMBO_LINE(2010, "&Repeat Tone", kIdcRepeatTone, kFiveToneCommonDlgCombo, 7, kNoGroup),
+    RD_COMBO_LINE(2011, "Gro&up Tone", kIdcGroupTone, kFiveToneCommonDlgCombo, 8, kNoGroup),
+    RD_COMBO_LINE(2012, "Last &Gap Tone", kIdcLastGapTone, kFiveToneCommonDlgCombo, 9, kNoGroup),
+    RD_COMBO_LINE(2013, "&Periodic ANI Time", kIdcPeriodicAniTime, kFiveToneCommonDlgDynamic, 10, kNoGroup),
+    RD_COMBO_LINE(2014, "ANI &Lockout Period Time", kIdcAniLockoutPeriod, kFiveToneCommonDlgDynamic, 11, kNoGroup),
+    RD_COMBO_LINE(2015, "Transpond Dela&y Time", kIdcTranspondDelay, kFiveToneCommonDlgCombo, 12, kNoGroup),
+    RD_COMBO_LINE(kIdcClearToTranspondTimeLabel, "Clear to Tra&nspond Time", kIdcClearToTranspondTime, kFiveToneCommonDlgCombo,
                   13, kNoGroup),
 };
 
 #undef RD_COMBO_LINE
 
-const SettingsPageForm kPage1Form{
+const SettingsPageForm kFiveToneCommonDlgPage1Form{
     .tables = {.name = "FiveToneCommon1",
                .formId = kFiveToneCommonPage1FormId,
-               .controls = kPage1Controls,
+               .controls = kFiveToneCommonDlgPage1Controls,
                .bindings = FiveToneCommonPage1Bindings(),
                .restrictions = FiveToneCommonPage1RestrictionTable},
     .placementSection = nullptr,
 };
 
-const SettingsPageForm kPage2Form{
+const SettingsPageForm kFiveToneCommonDlgPage2Form{
     .tables = {.name = "FiveToneCommon2",
                .formId = kFiveToneCommonPage2FormId,
-               .controls = kPage2Controls,
+               .controls = kFiveToneCommonDlgPage2Controls,
                .bindings = FiveToneCommonPage2Bindings(),
                .restrictions = FiveToneCommonPage2RestrictionTable},
     .placementSection = nullptr,
@@ -134,10 +134,10 @@ const SettingsPageForm kPage3Form{
     .placementSection = nullptr,
 };
 
-const PageTables kDialogTables{
+const PageTables kFiveToneCommonDlgDialogTables{
     .name = "FiveToneCommon", .formId = kFiveToneCommonFormId, .controls = TabDialogControls()};
 
-constexpr const char* kTabLabels[] = {"Common 1", "Common 2", "Common 3"};
+constexpr const char* kFiveToneCommonDlgTabLabels[] = {"Common 1", "Common 2", "Common 3"};
 
 template <typename Widget> Widget* WidgetOf(ControlPane& pane, int controlId)
 {
@@ -253,7 +253,7 @@ int C5ToneCommonPageDlg::PrintLineOf(int controlId)
 // --- Page 1 -----------------------------------------------------------------------------------------------
 
 C5ToneCommonPage1Dlg::C5ToneCommonPage1Dlg(Byte* image, QWidget* parent)
-    : C5ToneCommonPageDlg(kPage1Form, image,
+    : C5ToneCommonPageDlg(kFiveToneCommonDlgPage1Form, image,
                           OneWidget(kIdcLeadInToneGapTime, [] { return new LeadInToneGapTimeCombo; }),
                           FiveToneCommonPage1Order(), {}, parent),
       leadIn_(WidgetOf<LeadInToneGapTimeCombo>(Controls(), kIdcLeadInToneGapTime))
@@ -283,7 +283,7 @@ std::unique_ptr<CRestraction> C5ToneCommonPage1Dlg::CreateRestraction()
 // --- Page 2 -----------------------------------------------------------------------------------------------
 
 C5ToneCommonPage2Dlg::C5ToneCommonPage2Dlg(Byte* image, LeadInToneGapTimeCombo* leadIn, QWidget* parent)
-    : C5ToneCommonPageDlg(kPage2Form, image,
+    : C5ToneCommonPageDlg(kFiveToneCommonDlgPage2Form, image,
                           OneWidget(kIdcLastGap, [leadIn] { return new LastGapTimeCombo(leadIn); }),
                           FiveToneCommonPage2Order(), FiveToneCommonPage2ModeSequences(), parent),
       lastGap_(WidgetOf<LastGapTimeCombo>(Controls(), kIdcLastGap))
@@ -369,7 +369,7 @@ void C5ToneCommonPage3Dlg::SaveToImage()
 // --- The dialog -------------------------------------------------------------------------------------------
 
 C5ToneCommonDlg::C5ToneCommonDlg(Byte* image, QWidget* parent)
-    : SettingsTabDlg(kFiveToneCommonFormId, kFiveToneCommonSection, TabDialogControls(), kTabLabels, parent),
+    : SettingsTabDlg(kFiveToneCommonFormId, kFiveToneCommonSection, TabDialogControls(), kFiveToneCommonDlgTabLabels, parent),
       image_(image)
 {
     setWindowTitle(QStringLiteral("5-Tone Common"));
@@ -398,15 +398,15 @@ void C5ToneCommonDlg::SaveFinalSteps()
 
 const PageTables& FiveToneCommonTables()
 {
-    return kDialogTables;
+    return kFiveToneCommonDlgDialogTables;
 }
 const PageTables& FiveToneCommonPage1Tables()
 {
-    return kPage1Form.tables;
+    return kFiveToneCommonDlgPage1Form.tables;
 }
 const PageTables& FiveToneCommonPage2Tables()
 {
-    return kPage2Form.tables;
+    return kFiveToneCommonDlgPage2Form.tables;
 }
 const PageTables& FiveToneCommonPage3Tables()
 {

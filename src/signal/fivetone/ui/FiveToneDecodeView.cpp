@@ -16,7 +16,7 @@ using namespace tone5dec;
 namespace {
 
 constexpr char kDecodeBanner[] = "5-Tone Decode";
-constexpr int kEditorMode = 406;
+constexpr int kFiveToneDecodeViewEditorMode = 406;
 
 } // namespace
 
@@ -87,7 +87,7 @@ bool C5ToneSystemView3::RunCellPopup(int dataRow, int column, Byte* imageCopy)
     const int current = FindOptionIndexByText(list.data(), rules.CellText(column, dataRow));
     int chosen = 0;
     if (RunPopupDlg(chosen, FiveToneDecodeModel::TranspondCaption(dataRow), list.data(), current,
-                    MakeTextId(column, kEditorMode, kGridId)) != kIdOk)
+                    MakeTextId(column, kFiveToneDecodeViewEditorMode, kGridId)) != kIdOk)
         return false;
     if (chosen < 0 || chosen + 1 >= static_cast<int>(list.size()))
         return false;

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr char kEncodeBanner[] = "5-Tone Encode";
-constexpr int kHeadingRows = 3;
+constexpr int kFiveToneEncodeViewHeadingRows = 3;
 
 } // namespace
 
@@ -34,9 +34,9 @@ void BuildFiveToneGridForm(CVSFlexGrid& grid, const char* banner,
                            std::span<const FiveToneColumnHeading> headings, int records)
 {
     const int columns = static_cast<int>(headings.size());
-    grid.SetRows(kHeadingRows + records);
+    grid.SetRows(kFiveToneEncodeViewHeadingRows + records);
     grid.SetCols(columns);
-    grid.SetFixedRows(kHeadingRows);
+    grid.SetFixedRows(kFiveToneEncodeViewHeadingRows);
     grid.SetFixedCols(0);
     grid.SetEditable(2);
     for (int column = 0; column < columns; ++column) {

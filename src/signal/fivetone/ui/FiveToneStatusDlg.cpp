@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr int kRowsPerColumn = 10;
+constexpr int kFiveToneStatusDlgRowsPerColumn = 10;
 constexpr int kSectionCount = 2;
-constexpr const char* kTabLabels[kFiveToneStatusPages] = {"#0-19", "#20-39", "#40-59", "#60-79", "#80-99"};
+constexpr const char* kFiveToneStatusDlgTabLabels[kFiveToneStatusPages] = {"#0-19", "#20-39", "#40-59", "#60-79", "#80-99"};
 constexpr const char* kSectionSuffixes[kSectionCount] = {" (#0-49)", " (#50-99)"};
 // The pages each print request shows; the middle page belongs to both.
 constexpr int kSectionPages[kSectionCount][3] = {{0, 1, 2}, {2, 3, 4}};
@@ -24,8 +24,8 @@ constexpr std::array<ControlRow, 2 * kFiveToneStatusTextsPerPage + 4> BuildContr
     rows[2] = {kIdcStatusNumberCaption2, ControlKind::Label, "No.", 0, 2, kNoGroup};
     rows[3] = {kIdcStatusTagCaption2, ControlKind::Label, "TAG", 0, 3, kNoGroup};
     for (int k = 0; k < kFiveToneStatusTextsPerPage; ++k) {
-        const int line = 1 + k % kRowsPerColumn;
-        const int column = k < kRowsPerColumn ? 0 : 2;
+        const int line = 1 + k % kFiveToneStatusDlgRowsPerColumn;
+        const int column = k < kFiveToneStatusDlgRowsPerColumn ? 0 : 2;
         rows[static_cast<std::size_t>(4 + 2 * k)] = {
             kIdcStatusLabel0 + k, ControlKind::Label, "", line, column, kNoGroup};
         rows[static_cast<std::size_t>(5 + 2 * k)] = {
@@ -49,7 +49,7 @@ SettingsPageForm PageForm(int page)
 const std::array<SettingsPageForm, kFiveToneStatusPages> kPageForms = {PageForm(0), PageForm(1), PageForm(2),
                                                                        PageForm(3), PageForm(4)};
 
-const PageTables kDialogTables{
+const PageTables kFiveToneStatusDlgDialogTables{
     .name = "FiveToneStatus", .formId = kFiveToneStatusFormId, .controls = TabDialogControls()};
 
 } // namespace
@@ -101,7 +101,7 @@ std::string C5ToneStatusPage1Dlg::BuildHtml(const Byte* image)
 // --- The dialog -------------------------------------------------------------------------------------------
 
 C5ToneStatusDlg::C5ToneStatusDlg(Byte* image, QWidget* parent)
-    : SettingsTabDlg(kFiveToneStatusFormId, kFiveToneStatusSection, TabDialogControls(), kTabLabels, parent),
+    : SettingsTabDlg(kFiveToneStatusFormId, kFiveToneStatusSection, TabDialogControls(), kFiveToneStatusDlgTabLabels, parent),
       image_(image)
 {
     setWindowTitle(QStringLiteral("5-Tone Status"));
@@ -123,7 +123,7 @@ std::string C5ToneStatusDlg::BuildHtml(const Byte* image)
         for (int page = 0; page < PageCount(); ++page)
             if (Page(page) != nullptr)
                 Page(page)->setWindowTitle(QString::fromStdString(
-                    caption_ + " - " + std::to_string(page + 1) + "(" + kTabLabels[page] + ")"));
+                    caption_ + " - " + std::to_string(page + 1) + "(" + kFiveToneStatusDlgTabLabels[page] + ")"));
     }
     if (renderCounter >= kSectionCount)
         return "!!! ERROR[invalid page] !!!";
@@ -149,7 +149,7 @@ std::string C5ToneStatusDlg::BuildHtml(const Byte* image)
 
 const PageTables& FiveToneStatusTables()
 {
-    return kDialogTables;
+    return kFiveToneStatusDlgDialogTables;
 }
 
 const PageTables& FiveToneStatusPageTables()

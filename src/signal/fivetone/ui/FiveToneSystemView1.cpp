@@ -18,7 +18,7 @@ using namespace tone5sys;
 
 namespace {
 
-constexpr int kEditorMode = 406;
+constexpr int kFiveToneSystemView1EditorMode = 406;
 constexpr char kBanner[] = "5-Tone System";
 
 } // namespace
@@ -136,7 +136,7 @@ bool C5ToneSystemView1::RunCellPopup(int dataRow, int column, Byte* imageCopy)
         return false;
     const std::vector<ST_DISPDATA> list = rules.ColumnList(column, dataRow);
     int chosen = 0;
-    if (RunPopupDlg(chosen, caption, list.data(), currentRow, MakeTextId(column, kEditorMode, kGridId)) !=
+    if (RunPopupDlg(chosen, caption, list.data(), currentRow, MakeTextId(column, kFiveToneSystemView1EditorMode, kGridId)) !=
         kIdOk)
         return false;
     if (chosen < 0 || chosen + 1 >= static_cast<int>(list.size()))

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr ControlRow kControls[] = {
+constexpr ControlRow kFiveToneTableDlgControls[] = {
     {kIdcFiveToneTableGrid, ControlKind::Grid, "", 0, 0, kNoGroup},
     {kHelpButtonId, ControlKind::PushButton, "Help", 1, 0, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 1, 1, kNoGroup},
@@ -32,7 +32,7 @@ constexpr GridColumn FormatColumn(const char* name)
     return {name, name, 720, nullptr, kGridCellText, 5, kGridActionEdit, kGridActionEdit, kGridActionEdit};
 }
 
-const GridColumn kColumns[kTone5TableColumns] = {
+const GridColumn kFiveToneTableDlgColumns[kTone5TableColumns] = {
     {"No.", "No.", 1440, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone, kGridActionNone},
     FormatColumn("ZVEI1"),
     FormatColumn("ZVEI2"),
@@ -64,7 +64,7 @@ std::string PeriodCaption(const char* english)
 } // namespace
 
 C5ToneTableDlg::C5ToneTableDlg(Byte* image, QWidget* parent)
-    : GridDialogOf(kDialogId, kControls, kIdcFiveToneTableGrid, QStringLiteral("5-Tone Table"), parent),
+    : GridDialogOf(kDialogId, kFiveToneTableDlgControls, kIdcFiveToneTableGrid, QStringLiteral("5-Tone Table"), parent),
       image_(image)
 {
     InitGrid();
@@ -77,7 +77,7 @@ void C5ToneTableDlg::InitGrid()
     grid_->SetRows(kTone5TableRows);
     grid_->SetFixedRows(1);
     grid_->SetFixedCols(1);
-    ControlGrid(kColumns, {.firstRow = 1, .lastRow = kTone5TableRows - 1, .clipboardNeedsGridFocus = true},
+    ControlGrid(kFiveToneTableDlgColumns, {.firstRow = 1, .lastRow = kTone5TableRows - 1, .clipboardNeedsGridFocus = true},
                 *this)
         .LayOutColumns(1);
     for (int column = 0; column < kTone5TableColumns; ++column) {
@@ -210,7 +210,7 @@ std::string C5ToneTableDlg::GetGridHtml(bool* more, bool firstCall)
 const PageTables& FiveToneTableTables()
 {
     static const PageTables tables{
-        .name = "FiveToneTable", .formId = kFiveToneTableFormId, .controls = kControls};
+        .name = "FiveToneTable", .formId = kFiveToneTableFormId, .controls = kFiveToneTableDlgControls};
     return tables;
 }
 

@@ -10,120 +10,120 @@
 
 namespace {
 
-constexpr ControlKind kLabel = ControlKind::Label;
-constexpr ControlKind kCombo = ControlKind::Combo;
-constexpr ControlKind kDynamic = ControlKind::DynamicCombo;
-constexpr ControlKind kEdit = ControlKind::Edit;
-constexpr ControlKind kIdEdit = ControlKind::EditMdc1200Id;
-constexpr ControlKind kCheck = ControlKind::CheckBox;
+constexpr ControlKind kMdc1200BasicDlgLabel = ControlKind::Label;
+constexpr ControlKind kMdc1200BasicDlgCombo = ControlKind::Combo;
+constexpr ControlKind kMdc1200BasicDlgDynamic = ControlKind::DynamicCombo;
+constexpr ControlKind kMdc1200BasicDlgEdit = ControlKind::Edit;
+constexpr ControlKind kMdc1200BasicDlgIdEdit = ControlKind::EditMdc1200Id;
+constexpr ControlKind kMdc1200BasicDlgCheck = ControlKind::CheckBox;
 
-const ControlRow kPage1Controls[] = {
-    {kIdcMdcB1PrimaryIdLabel, kLabel, "&Primary ID", 0, kLabelColumn, kNoGroup},
-    {kIdcMdcB1PrimaryId, kIdEdit, "", 0, kFieldColumn, kNoGroup},
-    {kIdcMdcB1WildCard, kCheck, "&Wild Card", 1, kLabelColumn, kNoGroup},
-    {kIdcMdcB1GroupIdLabel, kLabel, "&Group ID", 2, kLabelColumn, kNoGroup},
-    {kIdcMdcB1GroupId, kIdEdit, "", 2, kFieldColumn, kNoGroup},
-    {kIdcMdcB1AniTransTypeLabel, kLabel, "&ANI Trans Type", 3, kLabelColumn, kNoGroup},
-    {kIdcMdcB1AniTransType, kCombo, "", 3, kFieldColumn, kNoGroup},
-    {kIdcMdcB1PttSideToneLabel, kLabel, "P&TT Side Tone", 4, kLabelColumn, kNoGroup},
-    {kIdcMdcB1PttSideTone, kCombo, "", 4, kFieldColumn, kNoGroup},
-    {kIdcMdcB1TxPttShortLabel, kLabel, "TX PTT Side Tone<Short>", 5, kLabelColumn, kNoGroup},
-    {kIdcMdcB1TxPttShort, kCombo, "", 5, kFieldColumn, kNoGroup},
-    {kIdcMdcB1CourtesyToneLabel, kLabel, "&Courtesy Tone", 6, kLabelColumn, kNoGroup},
-    {kIdcMdcB1CourtesyTone, kCombo, "", 6, kFieldColumn, kNoGroup},
-    {kIdcMdcB1CallAlertMenu, kCheck, "Call Alert &Menu", 7, kLabelColumn, kNoGroup},
-    {kIdcMdcB1SelCallMenu, kCheck, "S&el Call Menu", 8, kLabelColumn, kNoGroup},
-    {kIdcMdcB1RadioCheckMenu, kCheck, "&Radio Check Menu", 9, kLabelColumn, kNoGroup},
-    {kIdcMdcB1StunReviveMenu, kCheck, "Stun/Re&vive Menu", 10, kLabelColumn, kNoGroup},
-    {kIdcMdcB1BasicSelCall, kCheck, "&Basic Sel Call", 11, kLabelColumn, kNoGroup},
-    {kIdcMdcB1SubAudioTransmit, kCheck, "S&ub-Audio Transmit", 12, kLabelColumn, kNoGroup},
-    {kIdcMdcB1DisplayDecodeId, kCheck, "&Display Decode ID", 13, kLabelColumn, kNoGroup},
-    {kIdcMdcB1RadioCheckDecode, kCheck, "Rad&io Check Decode", 14, kLabelColumn, kNoGroup},
-    {kIdcMdcB1EmergencyDecode, kCheck, "Emergenc&y Decode", 15, kLabelColumn, kNoGroup},
-    {kIdcMdcB1SelCallDecode, kCheck, "&Sel Call Decode", 16, kLabelColumn, kNoGroup},
-    {kIdcMdcB1CallAlertDecodeLabel, kLabel, "Call Alert Dec&ode", 17, kLabelColumn, kNoGroup},
-    {kIdcMdcB1CallAlertDecode, kCombo, "", 17, kFieldColumn, kNoGroup},
-    {kIdcMdcB1ReleaseAniLabel, kLabel, "Release A&NI Disp", 18, kLabelColumn, kNoGroup},
-    {kIdcMdcB1ReleaseAni, kCombo, "", 18, kFieldColumn, kNoGroup},
-    {kIdcMdcB1TranspondLed, kCheck, "Transpond &LED", 19, kLabelColumn, kNoGroup},
-    {kIdcMdcB1RemoteMonitor, kCheck, "Remote Monitor", 20, kLabelColumn, kNoGroup},
-    {kIdcMdcB1EmgRemoteMonitor, kCheck, "EMG Remote Monitor", 21, kLabelColumn, kNoGroup},
-    {kIdcMdcB1CallStack, kCheck, "Call Stack", 22, kLabelColumn, kNoGroup},
-    {kIdcMdcB1CallStackIcon, kCheck, "Call Stack Icon", 23, kLabelColumn, kNoGroup},
-    {kIdcMdcB1AlertToneAutoReset, kCheck, "Alert To&ne Auto Reset", 24, kLabelColumn, kNoGroup},
+const ControlRow kMdc1200BasicDlgPage1Controls[] = {
+    {kIdcMdcB1PrimaryIdLabel, kMdc1200BasicDlgLabel, "&Primary ID", 0, kLabelColumn, kNoGroup},
+    {kIdcMdcB1PrimaryId, kMdc1200BasicDlgIdEdit, "", 0, kFieldColumn, kNoGroup},
+    {kIdcMdcB1WildCard, kMdc1200BasicDlgCheck, "&Wild Card", 1, kLabelColumn, kNoGroup},
+    {kIdcMdcB1GroupIdLabel, kMdc1200BasicDlgLabel, "&Group ID", 2, kLabelColumn, kNoGroup},
+    {kIdcMdcB1GroupId, kMdc1200BasicDlgIdEdit, "", 2, kFieldColumn, kNoGroup},
+    {kIdcMdcB1AniTransTypeLabel, kMdc1200BasicDlgLabel, "&ANI Trans Type", 3, kLabelColumn, kNoGroup},
+    {kIdcMdcB1AniTransType, kMdc1200BasicDlgCombo, "", 3, kFieldColumn, kNoGroup},
+    {kIdcMdcB1PttSideToneLabel, kMdc1200BasicDlgLabel, "P&TT Side Tone", 4, kLabelColumn, kNoGroup},
+    {kIdcMdcB1PttSideTone, kMdc1200BasicDlgCombo, "", 4, kFieldColumn, kNoGroup},
+    {kIdcMdcB1TxPttShortLabel, kMdc1200BasicDlgLabel, "TX PTT Side Tone<Short>", 5, kLabelColumn, kNoGroup},
+    {kIdcMdcB1TxPttShort, kMdc1200BasicDlgCombo, "", 5, kFieldColumn, kNoGroup},
+    {kIdcMdcB1CourtesyToneLabel, kMdc1200BasicDlgLabel, "&Courtesy Tone", 6, kLabelColumn, kNoGroup},
+    {kIdcMdcB1CourtesyTone, kMdc1200BasicDlgCombo, "", 6, kFieldColumn, kNoGroup},
+    {kIdcMdcB1CallAlertMenu, kMdc1200BasicDlgCheck, "Call Alert &Menu", 7, kLabelColumn, kNoGroup},
+    {kIdcMdcB1SelCallMenu, kMdc1200BasicDlgCheck, "S&el Call Menu", 8, kLabelColumn, kNoGroup},
+    {kIdcMdcB1RadioCheckMenu, kMdc1200BasicDlgCheck, "&Radio Check Menu", 9, kLabelColumn, kNoGroup},
+    {kIdcMdcB1StunReviveMenu, kMdc1200BasicDlgCheck, "Stun/Re&vive Menu", 10, kLabelColumn, kNoGroup},
+    {kIdcMdcB1BasicSelCall, kMdc1200BasicDlgCheck, "&Basic Sel Call", 11, kLabelColumn, kNoGroup},
+    {kIdcMdcB1SubAudioTransmit, kMdc1200BasicDlgCheck, "S&ub-Audio Transmit", 12, kLabelColumn, kNoGroup},
+    {kIdcMdcB1DisplayDecodeId, kMdc1200BasicDlgCheck, "&Display Decode ID", 13, kLabelColumn, kNoGroup},
+    {kIdcMdcB1RadioCheckDecode, kMdc1200BasicDlgCheck, "Rad&io Check Decode", 14, kLabelColumn, kNoGroup},
+    {kIdcMdcB1EmergencyDecode, kMdc1200BasicDlgCheck, "Emergenc&y Decode", 15, kLabelColumn, kNoGroup},
+    {kIdcMdcB1SelCallDecode, kMdc1200BasicDlgCheck, "&Sel Call Decode", 16, kLabelColumn, kNoGroup},
+    {kIdcMdcB1CallAlertDecodeLabel, kMdc1200BasicDlgLabel, "Call Alert Dec&ode", 17, kLabelColumn, kNoGroup},
+    {kIdcMdcB1CallAlertDecode, kMdc1200BasicDlgCombo, "", 17, kFieldColumn, kNoGroup},
+    {kIdcMdcB1ReleaseAniLabel, kMdc1200BasicDlgLabel, "Release A&NI Disp", 18, kLabelColumn, kNoGroup},
+    {kIdcMdcB1ReleaseAni, kMdc1200BasicDlgCombo, "", 18, kFieldColumn, kNoGroup},
+    {kIdcMdcB1TranspondLed, kMdc1200BasicDlgCheck, "Transpond &LED", 19, kLabelColumn, kNoGroup},
+    {kIdcMdcB1RemoteMonitor, kMdc1200BasicDlgCheck, "Remote Monitor", 20, kLabelColumn, kNoGroup},
+    {kIdcMdcB1EmgRemoteMonitor, kMdc1200BasicDlgCheck, "EMG Remote Monitor", 21, kLabelColumn, kNoGroup},
+    {kIdcMdcB1CallStack, kMdc1200BasicDlgCheck, "Call Stack", 22, kLabelColumn, kNoGroup},
+    {kIdcMdcB1CallStackIcon, kMdc1200BasicDlgCheck, "Call Stack Icon", 23, kLabelColumn, kNoGroup},
+    {kIdcMdcB1AlertToneAutoReset, kMdc1200BasicDlgCheck, "Alert To&ne Auto Reset", 24, kLabelColumn, kNoGroup},
 };
 
-const ControlRow kPage2Controls[] = {
-    {kIdcMdcB2LedModeLabel, kLabel, "Decode LED &Mode", 0, kLabelColumn, kNoGroup},
-    {kIdcMdcB2LedMode, kCombo, "", 0, kFieldColumn, kNoGroup},
-    {kIdcMdcB2LedColorLabel, kLabel, "Decode LED &Color", 1, kLabelColumn, kNoGroup},
-    {kIdcMdcB2LedColor, kCombo, "", 1, kFieldColumn, kNoGroup},
-    {kIdcMdcB2AlertModeLabel, kLabel, "&Alert Mode", 2, kLabelColumn, kNoGroup},
-    {kIdcMdcB2AlertMode, kDynamic, "", 2, kFieldColumn, kNoGroup},
-    {kIdcMdcB2AlertRepeatLabel, kLabel, "Alert &Repeat Time", 3, kLabelColumn, kNoGroup},
-    {kIdcMdcB2AlertRepeat, kDynamic, "", 3, kFieldColumn, kNoGroup},
-    {kIdcMdcB2Complement, kCheck, "CTCSS/DCS Compl&ement", 4, kLabelColumn, kNoGroup},
-    {kIdcMdcB2DutyLabel, kLabel, "&Duty", 5, kLabelColumn, kNoGroup},
-    {kIdcMdcB2Duty, kCombo, "", 5, kFieldColumn, kNoGroup},
-    {kIdcMdcB2DosCriteriaLabel, kLabel, "DOS Criteria Type", 6, kLabelColumn, kNoGroup},
-    {kIdcMdcB2DosCriteria, kCombo, "", 6, kFieldColumn, kNoGroup},
-    {kIdcMdcB2BeepToneLabel, kLabel, "&Beep Tone Type", 7, kLabelColumn, kNoGroup},
-    {kIdcMdcB2BeepTone, kDynamic, "", 7, kFieldColumn, kNoGroup},
-    {kIdcMdcB2AutoResetBeep, kCheck, "Auto Reset Bee&p", 8, kLabelColumn, kNoGroup},
-    {kIdcMdcB2AutoResetTimeLabel, kLabel, "A&uto Reset Time", 9, kLabelColumn, kNoGroup},
-    {kIdcMdcB2AutoResetTime, kCombo, "", 9, kFieldColumn, kNoGroup},
-    {kIdcMdcB2BeepLevelLabel, kLabel, "A&lert Beep Level", 10, kLabelColumn, kNoGroup},
-    {kIdcMdcB2BeepLevel, kCombo, "", 10, kFieldColumn, kNoGroup},
-    {kIdcMdcB2PreambleLabel, kLabel, "Preamble Bit S&ync", 11, kLabelColumn, kNoGroup},
-    {kIdcMdcB2Preamble, kEdit, "", 11, kFieldColumn, kNoGroup},
-    {kIdcMdcB2ClearToTranspondLabel, kLabel, "Clear to &Transpond", 12, kLabelColumn, kNoGroup},
-    {kIdcMdcB2ClearToTranspond, kCombo, "", 12, kFieldColumn, kNoGroup},
-    {kIdcMdcB2TranspondDelayLabel, kLabel, "Tran&spond Delay Time", 13, kLabelColumn, kNoGroup},
-    {kIdcMdcB2TranspondDelay, kEdit, "", 13, kFieldColumn, kNoGroup},
-    {kIdcMdcB2TranspondDelayUnit, kLabel, "msec", 13, kUnitColumn, kNoGroup},
-    {kIdcMdcB2LeadInLabel, kLabel, "Lead &In Delay Time", 14, kLabelColumn, kNoGroup},
-    {kIdcMdcB2LeadIn, kEdit, "", 14, kFieldColumn, kNoGroup},
-    {kIdcMdcB2LeadInUnit, kLabel, "msec", 14, kUnitColumn, kNoGroup},
-    {kIdcMdcB2AckDecodeLabel, kLabel, "AC&K Decode Time", 15, kLabelColumn, kNoGroup},
-    {kIdcMdcB2AckDecode, kCombo, "", 15, kFieldColumn, kNoGroup},
-    {kIdcMdcB2AutoMuteLabel, kLabel, "D&OS Auto Mute Duration", 16, kLabelColumn, kNoGroup},
-    {kIdcMdcB2AutoMute, kEdit, "", 16, kFieldColumn, kNoGroup},
-    {kIdcMdcB2AutoMuteUnit, kLabel, "msec", 16, kUnitColumn, kNoGroup},
-    {kIdcMdcB2CoastLabel, kLabel, "DOS Coast Duratio&n", 17, kLabelColumn, kNoGroup},
-    {kIdcMdcB2Coast, kEdit, "", 17, kFieldColumn, kNoGroup},
-    {kIdcMdcB2CoastUnit, kLabel, "msec", 17, kUnitColumn, kNoGroup},
-    {kIdcMdcB2RetryWaitLabel, kLabel, "DOS Fixed Retry Wait", 18, kLabelColumn, kNoGroup},
-    {kIdcMdcB2RetryWait, kEdit, "", 18, kFieldColumn, kNoGroup},
-    {kIdcMdcB2RetryWaitUnit, kLabel, "msec", 18, kUnitColumn, kNoGroup},
-    {kIdcMdcB2TimesTwoLabel, kLabel, "Global Times Two Multiplier", 19, kLabelColumn, kNoGroup},
-    {kIdcMdcB2TimesTwo, kCombo, "", 19, kFieldColumn, kNoGroup},
-    {kIdcMdcB2EmergencyRxLabel, kLabel, "Emergency RX Time", 20, kLabelColumn, kNoGroup},
-    {kIdcMdcB2EmergencyRx, kCombo, "", 20, kFieldColumn, kNoGroup},
-    {kIdcMdcB2EmergencyTxLabel, kLabel, "Emergency TX Time", 21, kLabelColumn, kNoGroup},
-    {kIdcMdcB2EmergencyTx, kCombo, "", 21, kFieldColumn, kNoGroup},
+const ControlRow kMdc1200BasicDlgPage2Controls[] = {
+    {kIdcMdcB2LedModeLabel, kMdc1200BasicDlgLabel, "Decode LED &Mode", 0, kLabelColumn, kNoGroup},
+    {kIdcMdcB2LedMode, kMdc1200BasicDlgCombo, "", 0, kFieldColumn, kNoGroup},
+    {kIdcMdcB2LedColorLabel, kMdc1200BasicDlgLabel, "Decode LED &Color", 1, kLabelColumn, kNoGroup},
+    {kIdcMdcB2LedColor, kMdc1200BasicDlgCombo, "", 1, kFieldColumn, kNoGroup},
+    {kIdcMdcB2AlertModeLabel, kMdc1200BasicDlgLabel, "&Alert Mode", 2, kLabelColumn, kNoGroup},
+    {kIdcMdcB2AlertMode, kMdc1200BasicDlgDynamic, "", 2, kFieldColumn, kNoGroup},
+    {kIdcMdcB2AlertRepeatLabel, kMdc1200BasicDlgLabel, "Alert &Repeat Time", 3, kLabelColumn, kNoGroup},
+    {kIdcMdcB2AlertRepeat, kMdc1200BasicDlgDynamic, "", 3, kFieldColumn, kNoGroup},
+    {kIdcMdcB2Complement, kMdc1200BasicDlgCheck, "CTCSS/DCS Compl&ement", 4, kLabelColumn, kNoGroup},
+    {kIdcMdcB2DutyLabel, kMdc1200BasicDlgLabel, "&Duty", 5, kLabelColumn, kNoGroup},
+    {kIdcMdcB2Duty, kMdc1200BasicDlgCombo, "", 5, kFieldColumn, kNoGroup},
+    {kIdcMdcB2DosCriteriaLabel, kMdc1200BasicDlgLabel, "DOS Criteria Type", 6, kLabelColumn, kNoGroup},
+    {kIdcMdcB2DosCriteria, kMdc1200BasicDlgCombo, "", 6, kFieldColumn, kNoGroup},
+    {kIdcMdcB2BeepToneLabel, kMdc1200BasicDlgLabel, "&Beep Tone Type", 7, kLabelColumn, kNoGroup},
+    {kIdcMdcB2BeepTone, kMdc1200BasicDlgDynamic, "", 7, kFieldColumn, kNoGroup},
+    {kIdcMdcB2AutoResetBeep, kMdc1200BasicDlgCheck, "Auto Reset Bee&p", 8, kLabelColumn, kNoGroup},
+    {kIdcMdcB2AutoResetTimeLabel, kMdc1200BasicDlgLabel, "A&uto Reset Time", 9, kLabelColumn, kNoGroup},
+    {kIdcMdcB2AutoResetTime, kMdc1200BasicDlgCombo, "", 9, kFieldColumn, kNoGroup},
+    {kIdcMdcB2BeepLevelLabel, kMdc1200BasicDlgLabel, "A&lert Beep Level", 10, kLabelColumn, kNoGroup},
+    {kIdcMdcB2BeepLevel, kMdc1200BasicDlgCombo, "", 10, kFieldColumn, kNoGroup},
+    {kIdcMdcB2PreambleLabel, kMdc1200BasicDlgLabel, "Preamble Bit S&ync", 11, kLabelColumn, kNoGroup},
+    {kIdcMdcB2Preamble, kMdc1200BasicDlgEdit, "", 11, kFieldColumn, kNoGroup},
+    {kIdcMdcB2ClearToTranspondLabel, kMdc1200BasicDlgLabel, "Clear to &Transpond", 12, kLabelColumn, kNoGroup},
+    {kIdcMdcB2ClearToTranspond, kMdc1200BasicDlgCombo, "", 12, kFieldColumn, kNoGroup},
+    {kIdcMdcB2TranspondDelayLabel, kMdc1200BasicDlgLabel, "Tran&spond Delay Time", 13, kLabelColumn, kNoGroup},
+    {kIdcMdcB2TranspondDelay, kMdc1200BasicDlgEdit, "", 13, kFieldColumn, kNoGroup},
+    {kIdcMdcB2TranspondDelayUnit, kMdc1200BasicDlgLabel, "msec", 13, kUnitColumn, kNoGroup},
+    {kIdcMdcB2LeadInLabel, kMdc1200BasicDlgLabel, "Lead &In Delay Time", 14, kLabelColumn, kNoGroup},
+    {kIdcMdcB2LeadIn, kMdc1200BasicDlgEdit, "", 14, kFieldColumn, kNoGroup},
+    {kIdcMdcB2LeadInUnit, kMdc1200BasicDlgLabel, "msec", 14, kUnitColumn, kNoGroup},
+    {kIdcMdcB2AckDecodeLabel, kMdc1200BasicDlgLabel, "AC&K Decode Time", 15, kLabelColumn, kNoGroup},
+    {kIdcMdcB2AckDecode, kMdc1200BasicDlgCombo, "", 15, kFieldColumn, kNoGroup},
+    {kIdcMdcB2AutoMuteLabel, kMdc1200BasicDlgLabel, "D&OS Auto Mute Duration", 16, kLabelColumn, kNoGroup},
+    {kIdcMdcB2AutoMute, kMdc1200BasicDlgEdit, "", 16, kFieldColumn, kNoGroup},
+    {kIdcMdcB2AutoMuteUnit, kMdc1200BasicDlgLabel, "msec", 16, kUnitColumn, kNoGroup},
+    {kIdcMdcB2CoastLabel, kMdc1200BasicDlgLabel, "DOS Coast Duratio&n", 17, kLabelColumn, kNoGroup},
+    {kIdcMdcB2Coast, kMdc1200BasicDlgEdit, "", 17, kFieldColumn, kNoGroup},
+    {kIdcMdcB2CoastUnit, kMdc1200BasicDlgLabel, "msec", 17, kUnitColumn, kNoGroup},
+    {kIdcMdcB2RetryWaitLabel, kMdc1200BasicDlgLabel, "DOS Fixed Retry Wait", 18, kLabelColumn, kNoGroup},
+    {kIdcMdcB2RetryWait, kMdc1200BasicDlgEdit, "", 18, kFieldColumn, kNoGroup},
+    {kIdcMdcB2RetryWaitUnit, kMdc1200BasicDlgLabel, "msec", 18, kUnitColumn, kNoGroup},
+    {kIdcMdcB2TimesTwoLabel, kMdc1200BasicDlgLabel, "Global Times Two Multiplier", 19, kLabelColumn, kNoGroup},
+    {kIdcMdcB2TimesTwo, kMdc1200BasicDlgCombo, "", 19, kFieldColumn, kNoGroup},
+    {kIdcMdcB2EmergencyRxLabel, kMdc1200BasicDlgLabel, "Emergency RX Time", 20, kLabelColumn, kNoGroup},
+    {kIdcMdcB2EmergencyRx, kMdc1200BasicDlgCombo, "", 20, kFieldColumn, kNoGroup},
+    {kIdcMdcB2EmergencyTxLabel, kMdc1200BasicDlgLabel, "Emergency TX Time", 21, kLabelColumn, kNoGroup},
+    {kIdcMdcB2EmergencyTx, kMdc1200BasicDlgCombo, "", 21, kFieldColumn, kNoGroup},
 };
 
-const SettingsPageForm kPage1Form{
+const SettingsPageForm kMdc1200BasicDlgPage1Form{
     .tables = {.name = "Mdc1200Basic1",
                .formId = kMdc1200BasicPage1FormId,
-               .controls = kPage1Controls,
+               .controls = kMdc1200BasicDlgPage1Controls,
                .bindings = Mdc1200BasicPage1Bindings(),
                .edits = Mdc1200BasicPage1EditTable,
                .restrictions = Mdc1200BasicPage1RestrictionTable},
     .placementSection = nullptr,
 };
 
-const SettingsPageForm kPage2Form{
+const SettingsPageForm kMdc1200BasicDlgPage2Form{
     .tables = {.name = "Mdc1200Basic2",
                .formId = kMdc1200BasicPage2FormId,
-               .controls = kPage2Controls,
+               .controls = kMdc1200BasicDlgPage2Controls,
                .bindings = Mdc1200BasicPage2Bindings(),
                .edits = Mdc1200BasicPage2EditTable,
                .restrictions = Mdc1200BasicPage2RestrictionTable},
     .placementSection = nullptr,
 };
 
-const PageTables kDialogTables{
+const PageTables kMdc1200BasicDlgDialogTables{
     .name = "Mdc1200Basic", .formId = kMdc1200BasicFormId, .controls = TabDialogControls()};
 
 QWidget* CreatePage2Combo(const ControlRow& row)
@@ -150,7 +150,7 @@ template <typename Widget> Widget* WidgetOf(ControlPane& pane, int controlId)
 // --- Page 1 -----------------------------------------------------------------------------------------------
 
 CMDC1200SysPage1Dlg::CMDC1200SysPage1Dlg(Byte* image, QWidget* parent)
-    : Mdc1200CommonPage(kPage1Form, image, ControlWidgetFactory(), parent)
+    : Mdc1200CommonPage(kMdc1200BasicDlgPage1Form, image, ControlWidgetFactory(), parent)
 {
 }
 
@@ -176,7 +176,7 @@ std::unique_ptr<CRestraction> CMDC1200SysPage1Dlg::CreateRestraction()
 // --- Page 2 -----------------------------------------------------------------------------------------------
 
 CMDC1200SysPage2Dlg::CMDC1200SysPage2Dlg(Byte* image, QWidget* parent)
-    : Mdc1200CommonPage(kPage2Form, image, &CreatePage2Combo, parent),
+    : Mdc1200CommonPage(kMdc1200BasicDlgPage2Form, image, &CreatePage2Combo, parent),
       alertMode_(WidgetOf<AlertModeCombo>(Controls(), kIdcMdcB2AlertMode)),
       alertRepeat_(WidgetOf<AlertRepeatCombo>(Controls(), kIdcMdcB2AlertRepeat)),
       beepTone_(WidgetOf<BeepToneTypeCombo>(Controls(), kIdcMdcB2BeepTone))
@@ -261,17 +261,17 @@ std::array<std::unique_ptr<SettingsPageDlg>, 2> CMDC1200SysDlg::CreatePages()
 
 const PageTables& Mdc1200BasicTables()
 {
-    return kDialogTables;
+    return kMdc1200BasicDlgDialogTables;
 }
 
 const PageTables& Mdc1200BasicPage1Tables()
 {
-    return kPage1Form.tables;
+    return kMdc1200BasicDlgPage1Form.tables;
 }
 
 const PageTables& Mdc1200BasicPage2Tables()
 {
-    return kPage2Form.tables;
+    return kMdc1200BasicDlgPage2Form.tables;
 }
 
 std::unique_ptr<TableDialog> CreateMdc1200BasicDlg(std::uint8_t* image, QWidget* parent)

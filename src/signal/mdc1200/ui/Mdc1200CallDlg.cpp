@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr ControlRow kControls[] = {
+constexpr ControlRow kMdc1200CallDlgControls[] = {
     {kIdcMdc1200CallGrid, ControlKind::Grid, "", 0, 0, kNoGroup},
     {kHelpButtonId, ControlKind::PushButton, "Help", 1, 0, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 1, 1, kNoGroup},
@@ -21,10 +21,10 @@ constexpr ControlRow kControls[] = {
 constexpr int kCallTypeTextId = 3301;
 constexpr int kRingToneTextId = 3302;
 constexpr int kSystemCaptionTextId = 3303;
-constexpr int kPrintRowsPerChunk = 50;
+constexpr int kMdc1200CallDlgPrintRowsPerChunk = 50;
 
 // The first seven titles stand over both header rows, "System No." over the sixteen system numbers.
-constexpr Mdc1200HeaderCell kHeaderPlan[] = {
+constexpr Mdc1200HeaderCell kMdc1200CallDlgHeaderPlan[] = {
     {0, 0, 2, 1},  {0, 1, 2, 1},  {0, 2, 2, 1},  {0, 3, 2, 1},  {0, 4, 2, 1},  {0, 5, 2, 1},
     {0, 6, 2, 1},  {0, 7, 1, 16}, {1, 7, 1, 1},  {1, 8, 1, 1},  {1, 9, 1, 1},  {1, 10, 1, 1},
     {1, 11, 1, 1}, {1, 12, 1, 1}, {1, 13, 1, 1}, {1, 14, 1, 1}, {1, 15, 1, 1}, {1, 16, 1, 1},
@@ -34,7 +34,7 @@ constexpr Mdc1200HeaderCell kHeaderPlan[] = {
 } // namespace
 
 CMDC1200CallDlg::CMDC1200CallDlg(Byte* image, QWidget* parent)
-    : GridDialogOf(kDialogId, kControls,
+    : GridDialogOf(kDialogId, kMdc1200CallDlgControls,
                    {kIdcMdc1200CallGrid, kMdc1200CallFirstRow, kMdc1200CallLastRow, kMdc1200CallFixedRows},
                    kCallGridColumns, QStringLiteral("MDC1200 Call"), image, parent)
 {
@@ -96,7 +96,7 @@ std::string CMDC1200CallDlg::GetHtml(const Byte* /*image*/, bool* more, bool cre
     if (renderCounter == 0)
         Controller().PrepareTicksForPrint();
     const GridController::PrintChunk chunk =
-        GridController::NthPrintChunk(renderCounter, kPrintRowsPerChunk, kMdc1200CallCount);
+        GridController::NthPrintChunk(renderCounter, kMdc1200CallDlgPrintRowsPerChunk, kMdc1200CallCount);
     out += RenderTable(surface_, chunk.first, chunk.count, true);
     ++renderCounter;
     if (more != nullptr)
@@ -106,13 +106,13 @@ std::string CMDC1200CallDlg::GetHtml(const Byte* /*image*/, bool* more, bool cre
 
 std::string CMDC1200CallDlg::RenderHeaderRow(const PrintGridView& grid)
 {
-    return RenderSpanPlanHeader(grid, kHeaderPlan);
+    return RenderSpanPlanHeader(grid, kMdc1200CallDlgHeaderPlan);
 }
 
 const PageTables& Mdc1200CallTables()
 {
     static const PageTables tables{
-        .name = "MDC1200Call", .formId = kMdc1200CallFormId, .controls = kControls};
+        .name = "MDC1200Call", .formId = kMdc1200CallFormId, .controls = kMdc1200CallDlgControls};
     return tables;
 }
 

@@ -9,18 +9,18 @@
 
 namespace {
 
-constexpr ControlRow kControls[] = {
+constexpr ControlRow kMdc1200SystemDlgControls[] = {
     {kIdcMdc1200SystemGrid, ControlKind::Grid, "", 0, 0, kNoGroup},
     {kHelpButtonId, ControlKind::PushButton, "Help", 1, 0, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 1, 1, kNoGroup},
     {kIdcCancelButton, ControlKind::PushButton, "Cancel", 1, 2, kNoGroup},
 };
 
-constexpr int kPrintRowsPerChunk = 16;
+constexpr int kMdc1200SystemDlgPrintRowsPerChunk = 16;
 constexpr int kFirstHalfLastColumn = 16;
 
 // The merged cells of the three header rows; every other header cell is covered by one of them.
-constexpr Mdc1200HeaderCell kHeaderPlan[] = {
+constexpr Mdc1200HeaderCell kMdc1200SystemDlgHeaderPlan[] = {
     {0, 0, 3, 1},  {0, 1, 3, 1},  {0, 2, 3, 1},  {0, 3, 3, 1},  {0, 4, 3, 1},  {0, 5, 1, 4},  {0, 9, 3, 1},
     {0, 10, 3, 1}, {0, 11, 1, 6}, {0, 17, 3, 1}, {0, 18, 1, 2}, {0, 20, 1, 2}, {0, 22, 3, 1}, {0, 23, 3, 1},
     {0, 24, 3, 1}, {0, 25, 1, 2}, {0, 27, 3, 1}, {0, 28, 3, 1}, {0, 29, 3, 1}, {0, 30, 3, 1}, {0, 31, 3, 1},
@@ -37,7 +37,7 @@ int SystemOf(int row)
 } // namespace
 
 CMDC1200AdvSysDlg::CMDC1200AdvSysDlg(Byte* image, QWidget* parent)
-    : GridDialogOf(kDialogId, kControls,
+    : GridDialogOf(kDialogId, kMdc1200SystemDlgControls,
                    {kIdcMdc1200SystemGrid, kMdc1200SysFirstRow, kMdc1200SysLastRow, kMdc1200SysFixedRows},
                    kSystemGridColumns, QStringLiteral("MDC1200 System(Expert)"), image, parent)
 {
@@ -126,7 +126,7 @@ std::string CMDC1200AdvSysDlg::GetHtml(const Byte* /*image*/, bool* more, bool c
         printed[static_cast<std::size_t>(column)] =
             column == 0 || (printHalf_ == 0) == (column <= kFirstHalfLastColumn);
     const GridController::PrintChunk chunk =
-        GridController::NthPrintChunk(printChunk_, kPrintRowsPerChunk, kMdc1200SysSystems);
+        GridController::NthPrintChunk(printChunk_, kMdc1200SystemDlgPrintRowsPerChunk, kMdc1200SysSystems);
     out += RenderTable(ColumnSubsetView(surface_, printed), chunk.first, chunk.count, true);
     ++renderCounter;
     ++printChunk_;
@@ -142,13 +142,13 @@ std::string CMDC1200AdvSysDlg::GetHtml(const Byte* /*image*/, bool* more, bool c
 
 std::string CMDC1200AdvSysDlg::RenderHeaderRow(const PrintGridView& grid)
 {
-    return RenderSpanPlanHeader(grid, kHeaderPlan);
+    return RenderSpanPlanHeader(grid, kMdc1200SystemDlgHeaderPlan);
 }
 
 const PageTables& Mdc1200SystemTables()
 {
     static const PageTables tables{
-        .name = "MDC1200System", .formId = kMdc1200SystemFormId, .controls = kControls};
+        .name = "MDC1200System", .formId = kMdc1200SystemFormId, .controls = kMdc1200SystemDlgControls};
     return tables;
 }
 

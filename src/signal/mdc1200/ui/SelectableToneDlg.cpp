@@ -17,22 +17,22 @@
 
 namespace {
 
-constexpr ControlRow kControls[] = {
+constexpr ControlRow kSelectableToneDlgControls[] = {
     {kIdcSelectableToneGrid, ControlKind::Grid, "", 0, 0, kNoGroup},
     {kHelpButtonId, ControlKind::PushButton, "Help", 1, 0, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 1, 1, kNoGroup},
     {kIdcCancelButton, ControlKind::PushButton, "Cancel", 1, 2, kNoGroup},
 };
 
-constexpr int kRows = kSelectableToneHeaderRows + 8;
+constexpr int kSelectableToneDlgRows = kSelectableToneHeaderRows + 8;
 constexpr int kTitleRow = 0;
 constexpr int kHeaderRow = 1;
 
 // The picker's texts: CTCSS in text group 11, DCS in 12; its caption table under its own id.
-constexpr int kCaptionTextGroup = 77;
-constexpr int kCaptionTextControl = 3901;
-constexpr int kCtcssTextGroup = 11;
-constexpr int kDcsTextGroup = 12;
+constexpr int kSelectableToneDlgCaptionTextGroup = 77;
+constexpr int kSelectableToneDlgCaptionTextControl = 3901;
+constexpr int kSelectableToneDlgCtcssTextGroup = 11;
+constexpr int kSelectableToneDlgDcsTextGroup = 12;
 
 int EntryOf(int row)
 {
@@ -42,7 +42,7 @@ int EntryOf(int row)
 } // namespace
 
 CSelectableToneDlg::CSelectableToneDlg(Byte* image, QWidget* parent)
-    : GridDialogOf(kDialogId, kControls, kIdcSelectableToneGrid, QStringLiteral("Selectable Tone"), parent),
+    : GridDialogOf(kDialogId, kSelectableToneDlgControls, kIdcSelectableToneGrid, QStringLiteral("Selectable Tone"), parent),
       image_(image)
 {
     SetupToneGrid();
@@ -52,12 +52,12 @@ void CSelectableToneDlg::SetupToneGrid()
 {
     grid_->SetRedraw(false);
     grid_->SetCols(kSelectableToneCols);
-    grid_->SetRows(kRows);
+    grid_->SetRows(kSelectableToneDlgRows);
     grid_->SetFixedRows(kSelectableToneHeaderRows);
     grid_->SetFixedCols(1);
     grid_->SetMergeCells(kGridMergeFixedOnly);
     grid_->SetMergeRow(kTitleRow, true);
-    ControlGrid(SelectableToneColumnTable, {.firstRow = kSelectableToneHeaderRows, .lastRow = kRows - 1},
+    ControlGrid(SelectableToneColumnTable, {.firstRow = kSelectableToneHeaderRows, .lastRow = kSelectableToneDlgRows - 1},
                 *this)
         .LayOutColumns(kSelectableToneHeaderRows, [](int headerRow, int column, const char* text) {
             return LocalizeText(text, MakeTextId(headerRow + 1, kDialogId, column));
@@ -74,7 +74,7 @@ void CSelectableToneDlg::SetupToneGrid()
 void CSelectableToneDlg::FillToneGrid()
 {
     grid_->SetRedraw(false);
-    for (int row = kSelectableToneHeaderRows; row < kRows; ++row)
+    for (int row = kSelectableToneHeaderRows; row < kSelectableToneDlgRows; ++row)
         for (int col = 1; col < kSelectableToneCols; ++col)
             grid_->SetTextMatrix(row, col, FormatToneCell(image_, col, EntryOf(row)));
     grid_->SetRedraw(true);
@@ -189,7 +189,7 @@ std::string CSelectableToneDlg::GetHtml(const Byte*, bool* more, bool createWind
         out += RenderPrintCaption();
     }
     const FlexGridPrintView view(*grid_);
-    out += RenderTable(view, 0, kRows - kSelectableToneHeaderRows, true);
+    out += RenderTable(view, 0, kSelectableToneDlgRows - kSelectableToneHeaderRows, true);
     if (more != nullptr)
         *more = false;
     return out;
@@ -231,7 +231,7 @@ void CSelectableTone_SubAudioDlg::OnInitDialog()
 {
     SaveOriginalTexts(SubAudioPickerTitleTable);
     LocalizeTable(SubAudioPickerTitleTable,
-                  MakeTextId(kCaptionTextGroup, kPopupDialogId, kCaptionTextControl));
+                  MakeTextId(kSelectableToneDlgCaptionTextGroup, kPopupDialogId, kSelectableToneDlgCaptionTextControl));
     const bool decode = ToneCellKindOf(column_) == ToneCellKind::Decode;
     const SelectableTone tone = ReadSelectableTone(image_, list_, entry_, decode);
     const bool dcs = tone.type == kToneDcsNormal || tone.type == kToneDcsInverted;
@@ -242,7 +242,7 @@ void CSelectableTone_SubAudioDlg::OnInitDialog()
     rows_.clear();
     initialIndex = -1;
     if (tone.type == kToneCtcss || dcs) {
-        languageGroup = dcs ? kDcsTextGroup : kCtcssTextGroup;
+        languageGroup = dcs ? kSelectableToneDlgDcsTextGroup : kSelectableToneDlgCtcssTextGroup;
         for (int code : dcs ? DcsCodeList() : CtcssToneList()) {
             char text[16];
             if (dcs)
@@ -276,7 +276,7 @@ void CSelectableTone_SubAudioDlg::OnOK()
 const PageTables& SelectableToneTables()
 {
     static const PageTables tables{
-        .name = "SelectableTone", .formId = kSelectableToneFormId, .controls = kControls};
+        .name = "SelectableTone", .formId = kSelectableToneFormId, .controls = kSelectableToneDlgControls};
     return tables;
 }
 

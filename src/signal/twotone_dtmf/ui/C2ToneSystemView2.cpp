@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kToneTextId = 3301;
 // The tone popup's item kinds of the 1st and 2nd encode tone.
-constexpr int kFirstTonePopupKind = 7;
-constexpr int kSecondTonePopupKind = 8;
+constexpr int kC2ToneSystemView2FirstTonePopupKind = 7;
+constexpr int kC2ToneSystemView2SecondTonePopupKind = 8;
 
 } // namespace
 
@@ -52,7 +52,7 @@ std::string C2ToneSystemView2::GridSection() const
 
 bool C2ToneSystemView2::RunCellPopup(int dataRow, int column, Byte* imageCopy)
 {
-    return RunTone2CellPopup(column == kTone2EncFirstTone ? kFirstTonePopupKind : kSecondTonePopupKind,
+    return RunTone2CellPopup(column == kTone2EncFirstTone ? kC2ToneSystemView2FirstTonePopupKind : kC2ToneSystemView2SecondTonePopupKind,
                              dataRow, imageCopy, this);
 }
 

@@ -13,8 +13,8 @@
 namespace {
 
 // The tone popup's item kinds of the 1st and 2nd decode tone.
-constexpr int kFirstTonePopupKind = 9;
-constexpr int kSecondTonePopupKind = 10;
+constexpr int kC2ToneSystemView3FirstTonePopupKind = 9;
+constexpr int kC2ToneSystemView3SecondTonePopupKind = 10;
 
 } // namespace
 
@@ -59,7 +59,7 @@ std::string C2ToneSystemView3::GridSection() const
 
 bool C2ToneSystemView3::RunCellPopup(int dataRow, int column, Byte* imageCopy)
 {
-    return RunTone2CellPopup(column == kTone2DecFirstTone ? kFirstTonePopupKind : kSecondTonePopupKind,
+    return RunTone2CellPopup(column == kTone2DecFirstTone ? kC2ToneSystemView3FirstTonePopupKind : kC2ToneSystemView3SecondTonePopupKind,
                              dataRow, imageCopy, this);
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr int kButtonLine = 6;
+constexpr int kDtmfAniDlgButtonLine = 6;
 const ControlRow kDtmfAniControls[] = {
     {kIdcDtmfAniTypeLabel, Label, "DTMF ANI &Type", 0, kLabelColumn, kNoGroup},
     {kIdcDtmfAniType, Combo, "", 0, kFieldColumn, kNoGroup},
@@ -23,9 +23,9 @@ const ControlRow kDtmfAniControls[] = {
     {kIdcDtmfAniCode, EditDtmf, "", 4, kFieldColumn, kNoGroup},
     {kIdcDtmfIdRecordLabel, Label, "DTMF &ID Record", 5, kLabelColumn, kNoGroup},
     {kIdcDtmfIdRecord, Combo, "", 5, kFieldColumn, kNoGroup},
-    {kHelpButtonId, PushButton, "Help", kButtonLine, 0, kNoGroup},
-    {kIdOk, PushButton, "OK", kButtonLine, 1, kNoGroup},
-    {kIdcCancelButton, PushButton, "Cancel", kButtonLine, 2, kNoGroup},
+    {kHelpButtonId, PushButton, "Help", kDtmfAniDlgButtonLine, 0, kNoGroup},
+    {kIdOk, PushButton, "OK", kDtmfAniDlgButtonLine, 1, kNoGroup},
+    {kIdcCancelButton, PushButton, "Cancel", kDtmfAniDlgButtonLine, 2, kNoGroup},
 };
 
 const SettingsPageForm kDtmfAniForm{

@@ -11,9 +11,9 @@ namespace {
 
 using enum ControlKind;
 
-constexpr int kHeadingLine = 6;
+constexpr int kDtmfDialingDlgHeadingLine = 6;
 constexpr int kFirstMemoryLine = 7;
-constexpr int kButtonLine = kFirstMemoryLine + kDtmfMemories;
+constexpr int kDtmfDialingDlgButtonLine = kFirstMemoryLine + kDtmfMemories;
 constexpr int kTagColumn = 2;
 
 #define RD_DTMF_MEMORY_LINE(n, text)                                                                         \
@@ -34,16 +34,16 @@ const ControlRow kDtmfDialingControls[] = {
     {kIdcDtmfDelayTime, Combo, "", 4, kFieldColumn, kNoGroup},
     {kIdcDtmfSpeedLabel, Label, "DTMF &Speed", 5, kLabelColumn, kNoGroup},
     {kIdcDtmfSpeed, Combo, "", 5, kFieldColumn, kNoGroup},
-    {kIdcDtmfCodeHeading, Label, "Code", kHeadingLine, kFieldColumn, kNoGroup},
-    {kIdcDtmfTagHeading, Label, "TAG", kHeadingLine, kTagColumn, kNoGroup},
+    {kIdcDtmfCodeHeading, Label, "Code", kDtmfDialingDlgHeadingLine, kFieldColumn, kNoGroup},
+    {kIdcDtmfTagHeading, Label, "TAG", kDtmfDialingDlgHeadingLine, kTagColumn, kNoGroup},
     RD_DTMF_MEMORY_LINE(1, "DTMF Code &1") RD_DTMF_MEMORY_LINE(2, "DTMF Code &2")
         RD_DTMF_MEMORY_LINE(3, "DTMF Code &3") RD_DTMF_MEMORY_LINE(4, "DTMF Code &4")
             RD_DTMF_MEMORY_LINE(5, "DTMF Code &5") RD_DTMF_MEMORY_LINE(6, "DTMF Code &6")
                 RD_DTMF_MEMORY_LINE(7, "DTMF Code &7") RD_DTMF_MEMORY_LINE(8, "DTMF Code &8")
                     RD_DTMF_MEMORY_LINE(9, "DTMF Code &9") RD_DTMF_MEMORY_LINE(10, "DTMF Code 1&0"){
-                        kHelpButtonId, PushButton, "Help", kButtonLine, 0, kNoGroup},
-    {kIdOk, PushButton, "OK", kButtonLine, 1, kNoGroup},
-    {kIdcCancelButton, PushButton, "Cancel", kButtonLine, 2, kNoGroup},
+                        kHelpButtonId, PushButton, "Help", kDtmfDialingDlgButtonLine, 0, kNoGroup},
+    {kIdOk, PushButton, "OK", kDtmfDialingDlgButtonLine, 1, kNoGroup},
+    {kIdcCancelButton, PushButton, "Cancel", kDtmfDialingDlgButtonLine, 2, kNoGroup},
 };
 #undef RD_DTMF_MEMORY_LINE
 

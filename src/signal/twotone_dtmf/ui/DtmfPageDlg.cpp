@@ -14,9 +14,9 @@ namespace {
 
 using enum ControlKind;
 
-constexpr int kHeadingLine = kDtmfPageSettings;
-constexpr int kFirstCodeLine = kHeadingLine + 1;
-constexpr int kButtonLine = kFirstCodeLine + kDtmfPageCodes;
+constexpr int kDtmfPageDlgHeadingLine = kDtmfPageSettings;
+constexpr int kFirstCodeLine = kDtmfPageDlgHeadingLine + 1;
+constexpr int kDtmfPageDlgButtonLine = kFirstCodeLine + kDtmfPageCodes;
 constexpr int kTypeColumn = 2;
 constexpr int kActionColumn = 3;
 constexpr int kEncodeRow = 1; // "Encode" in the type list
@@ -44,18 +44,18 @@ const ControlRow kDtmfPageControls[] = {
                             RD_DTMF_PAGE_SETTING_LINE(kIdcDtmfPageSeparateCode, 11, "DTMF &Separate Code")
                                 RD_DTMF_PAGE_SETTING_LINE(kIdcDtmfPageGroupCode, 12, "DTMF &Group Code")
                                     RD_DTMF_PAGE_SETTING_LINE(kIdcDtmfPageResetCode, 13, "DTMF &Reset Code"){
-                                        kIdcDtmfPageCodeHeading, Label, "Code", kHeadingLine, kFieldColumn,
+                                        kIdcDtmfPageCodeHeading, Label, "Code", kDtmfPageDlgHeadingLine, kFieldColumn,
                                         kNoGroup},
-    {kIdcDtmfPageTypeHeading, Label, "Type", kHeadingLine, kTypeColumn, kNoGroup},
-    {kIdcDtmfPageActionHeading, Label, "Action", kHeadingLine, kActionColumn, kNoGroup},
+    {kIdcDtmfPageTypeHeading, Label, "Type", kDtmfPageDlgHeadingLine, kTypeColumn, kNoGroup},
+    {kIdcDtmfPageActionHeading, Label, "Action", kDtmfPageDlgHeadingLine, kActionColumn, kNoGroup},
     RD_DTMF_PAGE_CODE_LINE(0, "Page Code &1") RD_DTMF_PAGE_CODE_LINE(1, "Page Code &2")
         RD_DTMF_PAGE_CODE_LINE(2, "Page Code &3") RD_DTMF_PAGE_CODE_LINE(3, "Page Code &4")
             RD_DTMF_PAGE_CODE_LINE(4, "Page Code &5") RD_DTMF_PAGE_CODE_LINE(5, "Page Code &6")
                 RD_DTMF_PAGE_CODE_LINE(6, "Page Code &7") RD_DTMF_PAGE_CODE_LINE(7, "Page Code &8")
                     RD_DTMF_PAGE_CODE_LINE(8, "Page Code &9") RD_DTMF_PAGE_CODE_LINE(9, "Page Code 1&0"){
-                        kHelpButtonId, PushButton, "Help", kButtonLine, 0, kNoGroup},
-    {kIdOk, PushButton, "OK", kButtonLine, 1, kNoGroup},
-    {kIdcCancelButton, PushButton, "Cancel", kButtonLine, 2, kNoGroup},
+                        kHelpButtonId, PushButton, "Help", kDtmfPageDlgButtonLine, 0, kNoGroup},
+    {kIdOk, PushButton, "OK", kDtmfPageDlgButtonLine, 1, kNoGroup},
+    {kIdcCancelButton, PushButton, "Cancel", kDtmfPageDlgButtonLine, 2, kNoGroup},
 };
 #undef RD_DTMF_PAGE_SETTING_LINE
 #undef RD_DTMF_PAGE_CODE_LINE

@@ -23,11 +23,11 @@
 
 namespace {
 
-constexpr char kGridWidthEntry[] = "Grid_Width";
-constexpr char kFlagOffText[] = "-";
+constexpr char kSystemGridViewGridWidthEntry[] = "Grid_Width";
+constexpr char kSystemGridViewFlagOffText[] = "-";
 // The Edit menu's row commands, which copy and paste whole rows like Copy and Paste in column 0.
-constexpr int kCmdRowCopy = 32901;
-constexpr int kCmdRowPaste = 32902;
+constexpr int kSystemGridViewCmdRowCopy = 32901;
+constexpr int kSystemGridViewCmdRowPaste = 32902;
 
 int ColorRef(const QColor& color)
 {
@@ -145,7 +145,7 @@ void SystemGridView::OnInitialUpdate()
 
 std::vector<int> SystemGridView::LoadColumnWidths() const
 {
-    return ParseColumnWidths(ReadProfileString(GridSection(), kGridWidthEntry, ""), model_->Columns());
+    return ParseColumnWidths(ReadProfileString(GridSection(), kSystemGridViewGridWidthEntry, ""), model_->Columns());
 }
 
 void SystemGridView::InitGrid()
@@ -186,7 +186,7 @@ void SystemGridView::InitGrid()
 
 void SystemGridView::SetFlagCellPicture(int column, int row, const std::string& text)
 {
-    surface_->SetFlagPicture(row, column, text != kFlagOffText);
+    surface_->SetFlagPicture(row, column, text != kSystemGridViewFlagOffText);
 }
 
 void SystemGridView::SaveToImage()
@@ -285,10 +285,10 @@ void SystemGridView::OnEditCommand(int commandId)
     case kCmdEditPaste:
         OnEditPaste();
         break;
-    case kCmdRowCopy:
+    case kSystemGridViewCmdRowCopy:
         CopyRows();
         break;
-    case kCmdRowPaste:
+    case kSystemGridViewCmdRowPaste:
         PasteRows();
         break;
     default:

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kHeadingRows = 3;
+constexpr int kTone2EntryGridViewHeadingRows = 3;
 
 } // namespace
 
@@ -16,8 +16,8 @@ void BuildEntryGridForm(CVSFlexGrid& grid, const char* banner, std::span<const T
 {
     const int columns = static_cast<int>(headings.size());
     grid.SetCols(columns);
-    grid.SetRows(kHeadingRows + kTwoToneEntryCount);
-    grid.SetFixedRows(kHeadingRows);
+    grid.SetRows(kTone2EntryGridViewHeadingRows + kTwoToneEntryCount);
+    grid.SetFixedRows(kTone2EntryGridViewHeadingRows);
     grid.SetFixedCols(0);
     for (int column = 1; column < columns; ++column)
         grid.SetTextMatrix(0, column, banner);

@@ -22,7 +22,7 @@ using enum ControlKind;
 
 constexpr int kCallKeyLine = 7;
 constexpr int kToneTableLine = 8;
-constexpr int kButtonLine = 9;
+constexpr int kTwoToneSettingDlgButtonLine = 9;
 const QSize kPickerSize(375, 425);
 
 #define RD_TONE2_CALL_KEY(k, text)                                                                           \
@@ -60,9 +60,9 @@ const ControlRow kTwoToneSettingControls[] = {
         RD_TONE2_TONE(4, "&4") RD_TONE2_TONE(5, "&5") RD_TONE2_TONE(6, "&6") RD_TONE2_TONE(7, "&7")
             RD_TONE2_TONE(8, "&8") RD_TONE2_TONE(9, "&9") RD_TONE2_TONE(10, "&A") RD_TONE2_TONE(11, "&B")
                 RD_TONE2_TONE(12, "&C") RD_TONE2_TONE(13, "&D") RD_TONE2_TONE(14, "&E")
-                    RD_TONE2_TONE(15, "&F"){kHelpButtonId, PushButton, "Help", kButtonLine, 0, kNoGroup},
-    {kIdOk, PushButton, "OK", kButtonLine, 1, kNoGroup},
-    {kIdcCancelButton, PushButton, "Cancel", kButtonLine, 2, kNoGroup},
+                    RD_TONE2_TONE(15, "&F"){kHelpButtonId, PushButton, "Help", kTwoToneSettingDlgButtonLine, 0, kNoGroup},
+    {kIdOk, PushButton, "OK", kTwoToneSettingDlgButtonLine, 1, kNoGroup},
+    {kIdcCancelButton, PushButton, "Cancel", kTwoToneSettingDlgButtonLine, 2, kNoGroup},
 };
 #undef RD_TONE2_CALL_KEY
 #undef RD_TONE2_TONE
