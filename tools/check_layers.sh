@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Keeps the source folders in their layers: reads every #include "..." under src/ and fails, one line per
-# offence, on an include into a folder of a higher layer than the including file's folder, and on two
-# folders that include each other (which one layer would otherwise allow). Every folder of src/ must have a
-# place in the table, so a new folder is placed on purpose.
+# offence, on an include into a folder of the same or a higher layer than the including file's folder, and
+# on two folders that include each other. Every folder of src/ must have a place in the table, so a new
+# folder is placed on purpose.
 #
 #   tools/check_layers.sh           check; exit 1 on any offence
 #   tools/check_layers.sh --graph   print the folder include graph (edges with their include counts), the
 #                                   folders that include each other and the edges into the shell
 #
-# The layers, lowest first: one line is one layer, and a folder may include the folders of its own line and
-# of the lines above it. The window-free folders (their code goes to the library core) come first, then the
-# window folders by library: ui (platform, share, common, frame), pages (the feature windows), shell (app),
-# and the companion programs beside the shell.
+# The layers, lowest first: one line is one layer, and a folder may include only the folders of the lines
+# above it; folders on one line stand beside each other and include none of each other. The window-free
+# folders (their code goes to the library core) come first, then the window folders by library: ui
+# (platform, share, common, frame), pages (the feature windows), then the programs' own windows beside each
+# other (shell = app/ui, brelm, vocamint) and their mains.
 LAYERS='
 core
 image
@@ -27,8 +28,7 @@ signal/fivetone signal/mdc1200
 download
 serial
 alignment help
-brelm vocamint
-app
+app brelm vocamint
 platform/ui
 share/ui
 common/ui
@@ -40,11 +40,9 @@ settings/operation/ui
 signal/twotone_dtmf/ui
 signal/fivetone/ui signal/mdc1200/ui
 serial/ui
-help/ui alignment/ui
-app/ui
-app/program
-brelm/ui vocamint/ui
-brelm/program vocamint/program
+alignment/ui help/ui
+app/ui brelm/ui vocamint/ui
+app/program brelm/program vocamint/program
 '
 
 set -euo pipefail
@@ -100,8 +98,9 @@ for folder in sorted(folders | {b for (_, b) in edges}):
     if folder not in layer_of and os.path.isdir(os.path.join(SOURCE_ROOT, folder)):
         offences.append(f"{folder}: folder has no layer in tools/check_layers.sh")
 for (a, b), includes in sorted(edges.items()):
-    if a in layer_of and b in layer_of and layer_of[b] > layer_of[a]:
-        offences += [f"{include}: {a} includes the higher layer {b}" for include in includes]
+    if a in layer_of and b in layer_of and layer_of[b] >= layer_of[a]:
+        what = "the higher layer" if layer_of[b] > layer_of[a] else "its neighbour in the layer"
+        offences += [f"{include}: {a} includes {what} {b}" for include in includes]
 for a, b in mutual:
     offences.append(f"{a} <-> {b}: the folders include each other ({edges[(a, b)][0]}; {edges[(b, a)][0]})")
 for offence in offences:

@@ -7,8 +7,8 @@
 #include "WindowTour.h"
 
 #include "app/ui/PageTable.h"
+#include "frame/ui/SettingsTabDlg.h"
 #include "platform/ui/ControlPane.h"
-#include "settings/hardware/ui/SettingsTabDlg.h"
 #include "share/ui/SettingsDialogKeys.h"
 
 #include <QWidget>

@@ -1,9 +1,9 @@
 #include "tools/mkhelp/HelpPages.h"
 
-#include "app/ui/CommandTable.h"
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSetTable.h"
 #include "core/CoreHooks.h"
+#include "frame/CommandTable.h"
 #include "help/HelpPathSafety.h"
 #include "help/HelpTopicRows.h"
 #include "image/RadioImage.h"

@@ -5,7 +5,7 @@
 // declared once. The panes and dialogs that no menu command opens are listed beside it by their tables;
 // together the two lists are the page registry, which one check walks to prove every window's ids agree.
 
-#include "settings/hardware/ui/PageTables.h"
+#include "frame/ui/PageTables.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,7 @@
 // from its shown value (so values without a choice become the column's first choice) and Cancel drops the
 // copy. Printed, the 64 rows stand in two tables side by side.
 
-#include "channel/ui/ChannelGridPainter.h"
+#include "frame/ui/ChannelGridPainter.h"
 #include "image/RadioImage.h"
 #include "platform/ui/TableDialog.h"
 #include "settings/operation/UniversalIdList.h"

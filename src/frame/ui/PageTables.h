@@ -1,0 +1,26 @@
+#pragma once
+// What a page, pane or dialog is made of, as data: its form id, its control table and the tables that name
+// its controls (bindings, combos filled from option tables, edit rows, restrictions). Each window exports
+// its description beside its code; the page registry (app/ui/PageTable.h) lists them all, so one check can
+// walk every window's tables and prove that the ids they name agree.
+
+#include "frame/SettingsFrame.h"
+#include "image/OptionTable.h"
+#include "image/Restriction.h"
+#include "platform/ui/ControlTable.h"
+#include "share/EditFieldRules.h"
+
+#include <span>
+
+struct PageTables {
+    const char* name; // one word, for messages and test names
+    int formId;       // template id: text ids and help topics
+    std::span<const ControlRow> controls;
+    // One row per bound control; a bound combo's option table is named here.
+    std::span<const ControlBinding> bindings = {};
+    // Combos the window fills from an option table of its own, outside any binding.
+    std::span<const ComboTableRow> combos = {};
+    std::span<const EditFieldDescriptor> edits = {};
+    // Ended by the kRestrictionTableEnd row; null when the window has none (also the print layout).
+    const RestrictionEntry* restrictions = nullptr;
+};
