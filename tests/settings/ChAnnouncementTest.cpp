@@ -2,7 +2,7 @@
 // name, a failed write, and the dialog's switch, remembered file and buttons.
 #include "settings/operation/AnnouncementFile.h"
 
-#include "app/ui/FileDialogRun.h"
+#include "common/ui/FileDialogRun.h"
 #include "core/FileSafety.h"
 #include "image/FlashPage1Items.h"
 #include "platform/ui/ModalRun.h"
