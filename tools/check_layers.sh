@@ -11,8 +11,9 @@
 # The layers, lowest first: one line is one layer, and a folder may include only the folders of the lines
 # above it; folders on one line stand beside each other and include none of each other. The window-free
 # folders (their code goes to the library core) come first, then the window folders by library: ui
-# (platform, share, common, frame), pages (the feature windows), then the programs' own windows beside each
-# other (shell = app/ui, brelm, vocamint) and their mains.
+# (platform, share, common, frame), pages (the feature windows), then the three programs side by side: their
+# window-free code (above pages, so that no page reaches it), their windows (shell = app/ui, brelm,
+# vocamint) and their mains. Window-free code never includes a window folder (a ui/ subfolder).
 LAYERS='
 core
 image
@@ -28,7 +29,6 @@ signal/fivetone signal/mdc1200
 download
 serial
 alignment help
-app brelm vocamint
 platform/ui
 share/ui
 common/ui
@@ -41,6 +41,7 @@ signal/twotone_dtmf/ui
 signal/fivetone/ui signal/mdc1200/ui
 serial/ui
 alignment/ui help/ui
+app brelm vocamint
 app/ui brelm/ui vocamint/ui
 app/program brelm/program vocamint/program
 '
@@ -77,6 +78,10 @@ for directory, _, files in os.walk(SOURCE_ROOT):
                 if target and target != source:
                     edges[(source, target)].append(f"{os.path.relpath(path, SOURCE_ROOT)} -> {header}")
 
+def is_window_folder(folder):
+    return folder.endswith("/ui") or folder.endswith("/program")
+
+
 mutual = sorted((a, b) for (a, b) in edges if a < b and (b, a) in edges)
 
 if sys.argv[1:] == ["--graph"]:
@@ -98,7 +103,9 @@ for folder in sorted(folders | {b for (_, b) in edges}):
     if folder not in layer_of and os.path.isdir(os.path.join(SOURCE_ROOT, folder)):
         offences.append(f"{folder}: folder has no layer in tools/check_layers.sh")
 for (a, b), includes in sorted(edges.items()):
-    if a in layer_of and b in layer_of and layer_of[b] >= layer_of[a]:
+    if not is_window_folder(a) and is_window_folder(b):
+        offences += [f"{include}: the window-free {a} includes the windows of {b}" for include in includes]
+    elif a in layer_of and b in layer_of and layer_of[b] >= layer_of[a]:
         what = "the higher layer" if layer_of[b] > layer_of[a] else "its neighbour in the layer"
         offences += [f"{include}: {a} includes {what} {b}" for include in includes]
 for a, b in mutual:
