@@ -2,8 +2,8 @@
 // channels are all in use and whose PLL data differ from the user's, so the re-encoding runs on every
 // channel.
 
-#include "download/DownloadPreparation.h"
 #include "image/ProjectFile.h"
+#include "serial/DownloadPreparation.h"
 
 #include <benchmark/benchmark.h>
 

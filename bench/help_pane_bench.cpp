@@ -1,7 +1,7 @@
 // A topic shown in the Help Topics pane (goal under 20 ms): the pane alternates between two pages of a
 // help folder written for the run, so every step finds, reads and lays out a page.
+#include "frame/ui/HelpTopics.h"
 #include "help/HelpPageFile.h"
-#include "help/ui/HelpTopics.h"
 
 #include <QApplication>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 // The hex view on a full image: opening it (building the window, filling 7,168 rows of an address and 16
 // bytes, the first paint) and refreshing it after the image changed (the fill again and a repaint). Before
 // the figures it writes a picture of the open view, hexview.png beside the program, for review.
-#include "app/ui/HexViewDlg.h"
+#include "frame/ui/HexViewDlg.h"
 
 #include "core/ProgramGlobals.h"
 #include "platform/ui/CVSFlexGrid.h"

@@ -2,9 +2,9 @@
 // PRI-1 list, with their TAGs): opening it until it is shown, and the headless power-on step that the
 // download preparation runs with the same rules.
 #include "download/CraftedImage.h"
-#include "download/DownloadPreparation.h"
 #include "image/ChannelRecordItems.h"
 #include "image/FlashPage0Items.h"
+#include "serial/DownloadPreparation.h"
 #include "settings/operation/MiscPowerOnRules.h"
 #include "settings/operation/ui/MiscDlg.h"
 

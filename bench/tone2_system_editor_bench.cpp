@@ -1,6 +1,6 @@
 // The 2-Tone System editor on a full image (every system with its call code, flags, switches, decode codes
 // and periods set): opening it, filling its panes and ending it with OK, which stores every pane.
-#include "app/ui/DialogDmy.h"
+#include "frame/ui/DialogDmy.h"
 #include "image/TwoToneItems.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"

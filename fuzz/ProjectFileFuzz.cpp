@@ -3,6 +3,7 @@
 
 #include "FuzzSupport.h"
 
+#include "channel/NarrowbandRules.h"
 #include "image/AlignmentItems.h"
 #include "image/ChannelRecordItems.h"
 #include "image/FiveToneItems.h"
@@ -10,7 +11,6 @@
 #include "image/GroupRules.h"
 #include "image/ImageRules.h"
 #include "image/ModelIdentification.h"
-#include "image/NarrowbandRules.h"
 #include "image/ProjectFile.h"
 #include "image/RadioImage.h"
 

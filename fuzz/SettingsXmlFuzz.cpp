@@ -3,8 +3,8 @@
 
 #include "FuzzSupport.h"
 
-#include "app/common/ui/XmlFile.h"
-#include "app/common/ui/XmlSettingsStore.h"
+#include "common/ui/XmlFile.h"
+#include "common/ui/XmlSettingsStore.h"
 
 #include <QDomDocument>
 

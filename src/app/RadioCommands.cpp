@@ -1,6 +1,7 @@
 #include "app/RadioCommands.h"
 
 #include "channel/PllFrequency.h"
+#include "core/FileSafety.h"
 #include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
@@ -12,7 +13,6 @@
 #include "serial/CommResultTable.h"
 #include "serial/OperationSteps.h"
 #include "serial/OperationTable.h"
-#include "share/FileSafety.h"
 #include "share/LanguageText.h"
 
 #include <algorithm>

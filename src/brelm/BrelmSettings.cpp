@@ -1,7 +1,7 @@
 #include "brelm/BrelmSettings.h"
 
+#include "core/FileSafety.h"
 #include "core/ProgramGlobals.h"
-#include "share/FileSafety.h"
 #include "share/IniFile.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 // title. The access codes are settings of section "AccessCode"; a typed code is compared, never logged or
 // shown.
 
-#include "app/common/ServiceModeTable.h"
 #include "brelm/FirmwareWrite.h"
+#include "common/ServiceModeTable.h"
 
 #include <span>
 #include <string>

@@ -1,7 +1,7 @@
 #include "brelm/BrelmStrings.h"
 
 #include "brelm/FirmwareWrite.h"
-#include "share/FileSafety.h"
+#include "core/FileSafety.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #include "brelm/FWFileInfo.h"
 
-#include "share/FileSafety.h"
+#include "core/FileSafety.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 
 #include "brelm/FirmwareWrite.h"
 
-#include "app/common/ComPortList.h"
 #include "brelm/FWFileInfo.h"
 #include "brelm/FirmwareComCommand.h"
+#include "common/ComPortList.h"
 #include "core/CoreHooks.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // the cable text, the baud rates a port and file allow, the connection places, and whether a cable and
 // baud rate fit the MIC/SP Jack.
 
-#include "app/common/ComPortList.h"
 #include "brelm/FirmwareWrite.h"
+#include "common/ComPortList.h"
 
 #include <optional>
 #include <span>

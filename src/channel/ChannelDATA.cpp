@@ -1,6 +1,7 @@
 #include "channel/ChannelDATA.h"
 
 #include "channel/ClockShift.h"
+#include "channel/NarrowbandRules.h"
 #include "channel/PllFrequency.h"
 #include "channel/SetupType.h"
 #include "core/CoreHooks.h"
@@ -12,7 +13,6 @@
 #include "image/ImageRules.h"
 #include "image/LtrItems.h"
 #include "image/ModelIdentification.h"
-#include "image/NarrowbandRules.h"
 #include "image/ScanGroupItems.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "channel/ChannelRowSet.h"
 
 #include "channel/ChannelTones.h"
+#include "channel/NarrowbandRules.h"
 #include "channel/PllFrequency.h"
 #include "image/ChannelOptionTables.h"
 #include "image/ChannelRecordItems.h"
@@ -8,7 +9,6 @@
 #include "image/GroupRules.h"
 #include "image/ImageRules.h"
 #include "image/ModelIdentification.h"
-#include "image/NarrowbandRules.h"
 #include "image/SharedOptionTables.h"
 #include "share/CodePage.h"
 #include "share/DecimalText.h"

@@ -1,12 +1,12 @@
 #include "channel/LtrRfCells.h"
 
 #include "channel/ChannelDATA.h"
+#include "channel/NarrowbandRules.h"
 #include "channel/PllFrequency.h"
 #include "image/ChannelOptionTables.h"
 #include "image/ChannelRecordItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
-#include "image/NarrowbandRules.h"
 #include "image/SharedOptionTables.h"
 #include "image/SignalOptionTables.h"
 #include "share/DecimalText.h"

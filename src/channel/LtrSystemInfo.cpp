@@ -1,6 +1,6 @@
 #include "channel/LtrSystemInfo.h"
 
-#include "app/LtrSystemInfoOptionTables.h"
+#include "channel/LtrSystemInfoOptionTables.h"
 #include "image/LtrItems.h"
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"

@@ -9,10 +9,10 @@
 // fake dialog alike.
 
 #include "core/DialogControls.h"
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 #include "share/EditFieldRules.h"
 
 #include <map>
@@ -88,7 +88,7 @@ constexpr int kLtrDecodeLedOff = 16;    // "OFF": a mode with both colour bits 0
 constexpr int kLtrDecodeLedYellow = 3;  // the colour a lit mode starts with
 constexpr int kLtrScanWordsOffset = 5;  // the record keeps scan words minus 5
 
-// The page's own option tables (the six others are in app/LtrSystemInfoOptionTables.h).
+// The page's own option tables (the six others are in channel/LtrSystemInfoOptionTables.h).
 extern ST_DISPDATA LtrChannelHangTimeOptions[257]; // filled by BuildLtrHangFadeTables
 extern ST_DISPDATA LtrChannelFadeTimeOptions[257];
 extern ST_DISPDATA LtrDataRiseTimeOptions[];

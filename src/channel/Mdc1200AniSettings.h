@@ -4,9 +4,9 @@
 // shares them: they live in the first system record of the MDC1200 area, whichever call the dialog shows.
 // The dialog (channel/ui/MDC1200ANISettingDlg.h) runs these rows through the settings frame.
 
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 #include "share/EditFieldRules.h"
 
 #include <optional>

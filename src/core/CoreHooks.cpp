@@ -15,6 +15,7 @@ MessageHook g_messageHook;
 LocalTimeHook g_localTimeHook;
 ProgramFolderHook g_programFolderHook;
 DocumentImageHook g_documentImageHook;
+ShellHooks g_shellHooks;
 std::thread::id g_documentThread; // the thread that installed the document hook: the UI thread
 
 int SafeDefaultButton(unsigned flags)
@@ -101,4 +102,32 @@ std::uint8_t* CurrentDocumentImage()
         std::abort();
     }
     return g_documentImageHook();
+}
+
+void SetShellHooks(ShellHooks hooks)
+{
+    g_shellHooks = std::move(hooks);
+}
+
+void MarkDocumentModified()
+{
+    if (g_shellHooks.markDocumentModified)
+        g_shellHooks.markDocumentModified();
+}
+
+void RefreshDocumentViews()
+{
+    if (g_shellHooks.refreshDocumentViews)
+        g_shellHooks.refreshDocumentViews();
+}
+
+bool SerialWriteCheck()
+{
+    return g_shellHooks.serialWriteCheck != nullptr && *g_shellHooks.serialWriteCheck;
+}
+
+void SetSerialWriteCheck(bool checked)
+{
+    if (g_shellHooks.serialWriteCheck != nullptr)
+        *g_shellHooks.serialWriteCheck = checked;
 }

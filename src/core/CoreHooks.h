@@ -1,7 +1,8 @@
 #pragma once
 // What the window-free code needs of the window system and of the running program, as hooks that the
-// shell installs at start-up and tests replace: message boxes, the local clock, the program folder and
-// the current document's image. Install hooks before any worker thread starts.
+// shell installs at start-up and tests replace: message boxes, the local clock, the program folder, the
+// current document's image, and what windows below the shell ask of the document and the main window.
+// Install hooks before any worker thread starts.
 
 #include <cstdint>
 #include <functional>
@@ -61,3 +62,18 @@ std::string ExecutableFolder();
 // The image of the current document; null when there is none. UI thread only: the thread that installed
 // the document hook. A call from any other thread stops the program.
 std::uint8_t* CurrentDocumentImage();
+
+// What windows below the shell ask of the running program: mark the current document modified, reload every
+// pane of the main window from the document's image, and the application object's Serial Write Check (the
+// Marketing page sets it; the radio operations read it). Without them nothing is marked or reloaded, and the
+// check reads false and keeps nothing. UI thread only.
+struct ShellHooks {
+    std::function<void()> markDocumentModified;
+    std::function<void()> refreshDocumentViews;
+    bool* serialWriteCheck = nullptr;
+};
+void SetShellHooks(ShellHooks hooks);
+void MarkDocumentModified();
+void RefreshDocumentViews();
+bool SerialWriteCheck();
+void SetSerialWriteCheck(bool checked);

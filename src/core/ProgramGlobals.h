@@ -29,6 +29,8 @@ extern int g_comBaudRate;
 // 0 the list layout (channel grid beside the zone list), 1 the zone-list layout (zone list beside the
 // channel detail); stored as "MainScreen"/"DisplayMode".
 extern int g_displayMode;
+constexpr int kListLayout = 0;
+constexpr int kZoneListLayout = 1;
 
 // Set once the main window's middle row has created its panes. Panes test it before they refresh from the
 // image, since a refresh before then would reach panes that do not exist yet.

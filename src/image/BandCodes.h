@@ -3,7 +3,7 @@
 // and their two parts: the New file dialog, the document and the settings all read bands through this one
 // table.
 
-#include "share/CodeTextRow.h"
+#include "core/CodeTextRow.h"
 
 struct NewFileBandCode : CodeTextRow {
     int bandType;

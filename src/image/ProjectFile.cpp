@@ -1,9 +1,9 @@
 #include "image/ProjectFile.h"
 
 #include "core/CoreHooks.h"
+#include "core/FileSafety.h"
 #include "image/AlignmentChecksums.h"
 #include "image/FlashPage1Items.h"
-#include "share/FileSafety.h"
 
 #include <algorithm>
 #include <array>

@@ -3,10 +3,10 @@
 // header. Also the program folder, the default file of each model, the capacity a default file implies,
 // the merges from the default file that the radio operations use, and the ship-mode file name.
 
+#include "core/FileSafety.h"
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
 #include "image/RadioImage.h"
-#include "share/FileSafety.h"
 
 #include <cstddef>
 #include <cstdint>

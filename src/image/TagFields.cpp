@@ -1,6 +1,6 @@
 #include "image/TagFields.h"
 
-#include "share/NVTagString.h"
+#include "core/NVTagString.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "channel/ChannelAlignment.h"
 #include "channel/ChannelReencode.h"
-#include "download/DownloadPreparation.h"
+#include "core/FileSafety.h"
 #include "image/AlignmentChecksums.h"
 #include "image/ChannelRecordItems.h"
 #include "image/FlashPage0Items.h"
@@ -12,10 +12,10 @@
 #include "image/ProjectFile.h"
 #include "image/SignalOptionTables.h"
 #include "serial/CommResultTable.h"
+#include "serial/DownloadPreparation.h"
 #include "serial/OperationSteps.h"
 #include "serial/OperationTable.h"
 #include "serial/RDCommunicationEvent.h"
-#include "share/FileSafety.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,12 +1,12 @@
 #include "serial/DownloadOperation.h"
 
 #include "channel/ChannelAlignment.h"
-#include "download/DownloadPreparation.h"
 #include "image/AlignmentChecksums.h"
 #include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
 #include "image/ModelIdentification.h"
 #include "serial/CommResultTable.h"
+#include "serial/DownloadPreparation.h"
 #include "serial/OperationSteps.h"
 #include "serial/OperationTable.h"
 #include "serial/UploadOperation.h"

@@ -1,5 +1,6 @@
 #include "serial/UploadOperation.h"
 
+#include "channel/NarrowbandRules.h"
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "image/AlignmentChecksums.h"
@@ -9,7 +10,6 @@
 #include "image/GroupRules.h"
 #include "image/ImageRules.h"
 #include "image/ModelIdentification.h"
-#include "image/NarrowbandRules.h"
 #include "image/ProjectFile.h"
 #include "serial/CommResultTable.h"
 #include "serial/OperationSteps.h"

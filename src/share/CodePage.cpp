@@ -1,6 +1,6 @@
 #include "share/CodePage.h"
 
-#include "share/TagCharRule.h"
+#include "core/TagCharRule.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 // page, because the tag character rules map those bytes to the radio's codes: Windows-1251 while the
 // Cyrillic rule is active, Windows-1252 otherwise. The conversions below serve the tag cells and fields.
 
-#include "share/CodeTextRow.h"
+#include "core/CodeTextRow.h"
 
 #include <string>
 #include <string_view>

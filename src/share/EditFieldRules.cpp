@@ -1,9 +1,9 @@
 #include "share/EditFieldRules.h"
 
+#include "core/NVTagString.h"
+#include "core/TagCharRule.h"
 #include "share/CodePage.h"
 #include "share/DecimalText.h"
-#include "share/NVTagString.h"
-#include "share/TagCharRule.h"
 
 #include <algorithm>
 #include <array>

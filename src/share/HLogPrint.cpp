@@ -1,6 +1,6 @@
 #include "share/HLogPrint.h"
 
-#include "share/FileSafety.h"
+#include "core/FileSafety.h"
 
 #include "core/CoreHooks.h"
 #include "image/ProjectFile.h"

@@ -1,6 +1,6 @@
 #include "share/IniFile.h"
 
-#include "share/FileSafety.h"
+#include "core/FileSafety.h"
 
 #include <algorithm>
 #include <climits>

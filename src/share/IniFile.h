@@ -5,7 +5,7 @@
 // ASCII case, blanks around names and values are ignored, a value in matching quotes loses them, lines
 // starting with ';' are comments, and the first of two equal keys wins.
 
-#include "share/FileSafety.h"
+#include "core/FileSafety.h"
 
 #include <cstddef>
 #include <string>

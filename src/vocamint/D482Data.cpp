@@ -1,6 +1,6 @@
 #include "vocamint/D482Data.h"
 
-#include "share/FileSafety.h"
+#include "core/FileSafety.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "vocamint/Phrase.h"
 
-#include "share/FileSafety.h"
+#include "core/FileSafety.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 // The serial port list: cables recognised from USB product strings, the order and names of the ports,
 // and how the stored port is taken at start-up.
 
-#include "app/common/ComPortList.h"
-#include "app/common/ui/ComPortEnumeration.h"
+#include "common/ComPortList.h"
+#include "common/ui/ComPortEnumeration.h"
 #include "core/ProgramGlobals.h"
 
 #include <gtest/gtest.h>

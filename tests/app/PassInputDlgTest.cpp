@@ -1,4 +1,4 @@
-#include "app/common/ui/PassInputDlg.h"
+#include "common/ui/PassInputDlg.h"
 
 #include "share/SecretWipe.h"
 

@@ -1,7 +1,7 @@
+#include "common/ui/PassInputDlg.h"
+#include "common/ui/ServiceModeSelection.h"
+#include "common/ui/XmlSettingsStore.h"
 #include "core/ProgramGlobals.h"
-#include "app/common/ui/PassInputDlg.h"
-#include "app/common/ui/ServiceModeSelection.h"
-#include "app/common/ui/XmlSettingsStore.h"
 #include "platform/ui/ModalRun.h"
 #include "share/LanguageText.h"
 

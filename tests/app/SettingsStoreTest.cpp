@@ -1,4 +1,4 @@
-#include "app/common/ui/XmlSettingsStore.h"
+#include "common/ui/XmlSettingsStore.h"
 
 #include "support/FileTraffic.h"
 #include "support/TestHooks.h"

@@ -1,4 +1,4 @@
-#include "app/common/ui/XmlFile.h"
+#include "common/ui/XmlFile.h"
 
 #include "support/ChildProcess.h"
 

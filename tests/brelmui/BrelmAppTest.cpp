@@ -1,12 +1,12 @@
 #include "BrelmTestSupport.h"
 
-#include "app/common/ui/ComPortEnumeration.h"
 #include "brelm/ui/BrelmApp.h"
 #include "brelm/ui/BrelmDlg.h"
 #include "brelm/ui/PasswordDlg.h"
+#include "common/ui/ComPortEnumeration.h"
+#include "core/FileSafety.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/PlatformMessageBox.h"
-#include "share/FileSafety.h"
 #include "share/IniFile.h"
 #include "support/ChildProcess.h"
 

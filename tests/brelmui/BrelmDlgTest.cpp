@@ -1,11 +1,11 @@
 #include "BrelmTestSupport.h"
 
-#include "app/common/ui/ComPortEnumeration.h"
 #include "brelm/BrelmStrings.h"
 #include "brelm/ui/BrelmDlg.h"
 #include "brelm/ui/ConnectTypeDlg.h"
 #include "brelm/ui/FolderBrowse.h"
 #include "brelm/ui/WritingDlg.h"
+#include "common/ui/ComPortEnumeration.h"
 #include "core/ProgramGlobals.h"
 #include "platform/ui/ModalRun.h"
 #include "share/IniFile.h"

@@ -3,12 +3,12 @@
 #include "BrelmTestSupport.h"
 
 #include "LoaderSimulator.h"
-#include "app/common/ui/ComPortEnumeration.h"
 #include "brelm/BrelmStrings.h"
 #include "brelm/FirmwareComCommand.h"
 #include "brelm/ui/BrelmDlg.h"
 #include "brelm/ui/FirmwareWriteStarter.h"
 #include "brelm/ui/WritingDlg.h"
+#include "common/ui/ComPortEnumeration.h"
 #include "platform/ui/ModalRun.h"
 
 #include <QApplication>

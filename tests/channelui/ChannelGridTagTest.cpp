@@ -4,7 +4,7 @@
 #include "channel/ui/ChannelSetting_LTRGrp.h"
 
 #include "GridPaneDriver.h"
-#include "app/ui/CommandIds.h"
+#include "frame/CommandIds.h"
 #include "image/ChannelRecordItems.h"
 #include "image/LtrItems.h"
 #include "image/TagFields.h"

@@ -1,7 +1,7 @@
 // The printed fragment of the conventional channel grid pane on a small image.
 #include "channel/ui/ChannelList.h"
 
-#include "app/ui/MainItems.h"
+#include "channel/MainItems.h"
 #include "core/ProgramGlobals.h"
 #include "image/ChannelRecordItems.h"
 #include "platform/ui/CVSFlexGrid.h"

@@ -2,7 +2,7 @@
 // more flag while records remain, and the header spans without the hidden columns.
 #include "channel/ui/ChannelSetting_LTRGrp.h"
 
-#include "app/ui/MainItems.h"
+#include "channel/MainItems.h"
 #include "platform/ui/CVSFlexGrid.h"
 
 #include "channel/ChannelRuleImage.h"

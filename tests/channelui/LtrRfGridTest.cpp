@@ -4,9 +4,9 @@
 #include "channel/ui/ChannelSetting_LTRRF.h"
 
 #include "GridPaneDriver.h"
-#include "app/ui/CommandIds.h"
 #include "channel/LtrRfCells.h"
 #include "channel/RecordListOperations.h"
+#include "frame/CommandIds.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "share/ui/PageSupport.h"
 

@@ -3,8 +3,8 @@
 #include "channel/ui/MDC1200ANISettingDlg.h"
 #include "channel/Mdc1200AniSettings.h"
 #include "image/Mdc1200Items.h"
+#include "platform/ui/HEditBase.h"
 #include "settings/PageTestSupport.h"
-#include "share/ui/HEditBase.h"
 #include "share/ui/PageSupport.h"
 #include "shareui/FakeProfileStore.h"
 

@@ -1,4 +1,4 @@
-#include "download/DownloadPreparation.h"
+#include "serial/DownloadPreparation.h"
 
 #include "image/ModelIdentification.h"
 #include "image/ProjectFile.h"

@@ -4,7 +4,7 @@
 // step that does not run in that build (a call the optimiser dropped, a loop cut short) leaves bytes its row
 // reads.
 
-#include "download/DownloadPreparation.h"
+#include "serial/DownloadPreparation.h"
 
 #include "channel/PllFrequency.h"
 #include "image/ModelIdentification.h"

@@ -4,8 +4,8 @@
 
 #include "HelpFolderFixture.h"
 
-#include "help/ui/HelpHtmlView.h"
-#include "help/ui/HelpTopics.h"
+#include "frame/ui/HelpHtmlView.h"
+#include "frame/ui/HelpTopics.h"
 #include "help/ui/RelatedItem.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "share/ui/PaneHost.h"

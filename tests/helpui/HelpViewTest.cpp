@@ -4,7 +4,7 @@
 
 #include "HelpFolderFixture.h"
 
-#include "help/ui/HelpHtmlView.h"
+#include "frame/ui/HelpHtmlView.h"
 #include "help/ui/HelpViewer.h"
 #include "share/ui/PageSupport.h"
 

@@ -1,9 +1,9 @@
-#include "image/NarrowbandRules.h"
+#include "channel/NarrowbandRules.h"
 #include "channel/ChannelAlignment.h"
 #include "channel/PllFrequency.h"
 #include "core/ProgramGlobals.h"
-#include "support/AccessLevelGuard.h"
 #include "image/FlashPage0Items.h"
+#include "support/AccessLevelGuard.h"
 #include "support/BlankImage.h"
 #include "support/TestHooks.h"
 

@@ -1,4 +1,4 @@
-#include "app/LtrSystemInfoOptionTables.h"
+#include "channel/LtrSystemInfoOptionTables.h"
 #include "image/ChannelOptionTables.h"
 #include "image/SharedOptionTables.h"
 #include "image/SignalOptionTables.h"

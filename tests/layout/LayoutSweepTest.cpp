@@ -9,8 +9,8 @@
 #include "alignment/ui/AlignmentPageTable.h"
 #include "app/ui/PageTable.h"
 #include "brelm/ui/BrelmWindows.h"
+#include "frame/ui/SettingsTabDlg.h"
 #include "platform/ui/ControlPane.h"
-#include "settings/hardware/ui/SettingsTabDlg.h"
 #include "share/ui/SettingsDialogKeys.h"
 #include "vocamint/ui/VocamintWindows.h"
 

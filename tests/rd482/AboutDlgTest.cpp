@@ -1,4 +1,4 @@
-#include "app/common/ui/AboutDlg.h"
+#include "common/ui/AboutDlg.h"
 
 #include "platform/ui/ModalRun.h"
 #include "share/LanguageText.h"

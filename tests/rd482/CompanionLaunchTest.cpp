@@ -3,9 +3,9 @@
 
 #include "ShellFixture.h"
 
-#include "app/ui/CommandIds.h"
-#include "app/ui/CompanionLaunch.h"
-#include "app/common/ui/SingleInstance.h"
+#include "common/ui/CompanionLaunch.h"
+#include "common/ui/SingleInstance.h"
+#include "frame/CommandIds.h"
 
 #include <QElapsedTimer>
 

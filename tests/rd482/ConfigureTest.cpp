@@ -5,9 +5,9 @@
 
 #include "ShellFixture.h"
 
-#include "app/common/ui/ComPortEnumeration.h"
-#include "app/ui/CommandIds.h"
 #include "app/ui/FileConfigDlg.h"
+#include "common/ui/ComPortEnumeration.h"
+#include "frame/CommandIds.h"
 #include "image/ProjectFile.h"
 
 #include "PseudoTerminal.h"

@@ -2,8 +2,8 @@
 // limits, the help pane opening hidden and its remembered height, the layout and grid widths kept between
 // runs, OK letting each guest write the image (Cancel not), and the Edit menu reaching the focused guest.
 
-#include "app/ui/DialogDmy.h"
-#include "app/ui/CommandIds.h"
+#include "frame/ui/DialogDmy.h"
+#include "frame/CommandIds.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ModalRun.h"
 #include "share/WindowPlacement.h"

@@ -3,9 +3,9 @@
 
 #include "ShellFixture.h"
 
-#include "app/common/ui/RecentFileList.h"
 #include "app/ui/FileDialogRun.h"
 #include "app/ui/NewFileDlg.h"
+#include "common/ui/RecentFileList.h"
 #include "image/FlashPage0Items.h"
 
 #include <QComboBox>

@@ -4,10 +4,10 @@
 
 #include "ShellFixture.h"
 
-#include "app/ui/CommandIds.h"
 #include "app/ui/FileConvDlg.h"
+#include "channel/NarrowbandRules.h"
+#include "frame/CommandIds.h"
 #include "image/FlashPage0Items.h"
-#include "image/NarrowbandRules.h"
 #include "settings/PageTestSupport.h"
 #include "share/LanguageText.h"
 #include "support/BlankImage.h"

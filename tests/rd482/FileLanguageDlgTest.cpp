@@ -4,8 +4,8 @@
 
 #include "ShellFixture.h"
 
-#include "app/ui/CommandIds.h"
 #include "app/ui/FileLanguageDlg.h"
+#include "frame/CommandIds.h"
 #include "share/CodePage.h"
 #include "share/LanguageText.h"
 #include "share/ui/LanguageFile.h"

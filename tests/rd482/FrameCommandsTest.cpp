@@ -3,14 +3,14 @@
 
 #include "ShellFixture.h"
 
-#include "app/ui/CommandIds.h"
-#include "app/ui/CommandTable.h"
 #include "app/ui/FileDialogRun.h"
 #include "app/ui/MainInfoDlg.h"
-#include "app/ui/MainItems.h"
-#include "app/ui/MenuBuilder.h"
 #include "app/ui/PageDispatch.h"
 #include "app/ui/RD482View.h"
+#include "channel/MainItems.h"
+#include "frame/CommandIds.h"
+#include "frame/CommandTable.h"
+#include "frame/ui/MenuBuilder.h"
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
 #include "platform/ui/CVSFlexGrid.h"

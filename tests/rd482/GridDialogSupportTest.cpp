@@ -1,7 +1,7 @@
 // What the grid dialogs share: the drop-down list text of an option table, cells editable by their white
 // back colour, tick cells, the size a grid dialog may not shrink below and the Edit menu's entries by the
 // focus and the current column.
-#include "app/ui/GridDialogMenus.h"
+#include "frame/ui/GridDialogMenus.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "share/ui/GridCellHelper.h"
 

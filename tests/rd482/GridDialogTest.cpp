@@ -1,6 +1,6 @@
 // The frame every grid dialog shares: the keys it routes to the dialog, the layout it keeps under the
 // dialog's settings section, and a print cache per dialog class.
-#include "app/ui/GridDialog.h"
+#include "frame/ui/GridDialog.h"
 
 #include "platform/ui/CVSFlexGrid.h"
 #include "share/ui/PageSupport.h"

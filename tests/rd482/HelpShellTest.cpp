@@ -3,13 +3,13 @@
 
 #include "ShellFixture.h"
 
-#include "app/ui/CommandIds.h"
 #include "app/ui/RD482View.h"
 #include "channel/ui/ChannelGridPane.h"
+#include "frame/CommandIds.h"
+#include "frame/ui/HelpHtmlView.h"
+#include "frame/ui/HelpTopics.h"
 #include "help/HelpPageFile.h"
 #include "help/HelpTopicTable.h"
-#include "help/ui/HelpHtmlView.h"
-#include "help/ui/HelpTopics.h"
 #include "help/ui/HelpViewer.h"
 #include "platform/ui/CVSFlexGrid.h"
 

@@ -4,10 +4,10 @@
 
 #include "ShellFixture.h"
 
+#include "frame/ui/DialogDmy.h"
 #include "support/HelpSweep.h"
-
-#include "app/ui/DialogDmy.h"
 #include "app/ui/PageTable.h"
+#include "frame/ui/DialogDmy.h"
 #include "help/HelpTopicTable.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "settings/PageTestSupport.h"

@@ -1,6 +1,6 @@
 // The hex view driven as a person would: jumping by block, address, page edit and spin, typing over and
 // pasting bytes, copying cells, in each service mode. Checks the image bytes and where the grid shows.
-#include "app/ui/HexViewDlg.h"
+#include "frame/ui/HexViewDlg.h"
 
 #include "app/ui/MainInfoDlg.h"
 #include "core/ProgramGlobals.h"

@@ -1,8 +1,8 @@
-#include "app/ui/MenuBuilder.h"
+#include "frame/ui/MenuBuilder.h"
 #include "app/ui/CommandRegistry.h"
-#include "app/ui/CommandTable.h"
 #include "app/ui/MenuSetup.h"
 #include "app/ui/PageTable.h"
+#include "frame/CommandTable.h"
 
 #include "core/ProgramGlobals.h"
 #include "image/FlashPage0Items.h"

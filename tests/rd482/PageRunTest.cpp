@@ -4,10 +4,10 @@
 
 #include "ShellFixture.h"
 
-#include "app/ui/CommandIds.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/PageTable.h"
 #include "app/ui/RD482View.h"
+#include "frame/CommandIds.h"
 #include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage1Items.h"

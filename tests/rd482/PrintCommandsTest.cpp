@@ -1,7 +1,7 @@
 // The File menu's printer commands run on a copy of the document: export writes the document's printout,
 // the printer dialogs are shown once each, and the document is left as it was.
-#include "app/ui/CommandIds.h"
 #include "app/ui/HtmlPrinter.h"
+#include "frame/CommandIds.h"
 #include "rd482/ShellFixture.h"
 #include "share/PrintDocumentHtml.h"
 

@@ -1,4 +1,4 @@
-#include "app/common/ui/RecentFileList.h"
+#include "common/ui/RecentFileList.h"
 
 #include "shareui/FakeProfileStore.h"
 

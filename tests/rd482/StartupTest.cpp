@@ -6,12 +6,12 @@
 #include "support/ChildProcess.h"
 #include "support/FileTraffic.h"
 
-#include "app/common/ComPortList.h"
-#include "app/common/ui/PassInputDlg.h"
-#include "app/common/ui/SingleInstance.h"
-#include "app/ui/CommandTable.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/RD482View.h"
+#include "common/ComPortList.h"
+#include "common/ui/PassInputDlg.h"
+#include "common/ui/SingleInstance.h"
+#include "frame/CommandTable.h"
 #include "platform/ui/ControlPane.h"
 #include "share/ui/HSplitterWnd.h"
 

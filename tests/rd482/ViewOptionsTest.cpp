@@ -4,12 +4,12 @@
 
 #include "ShellFixture.h"
 
-#include "app/ui/CommandIds.h"
 #include "app/ui/ItemVisible.h"
-#include "app/ui/MainItems.h"
 #include "app/ui/RD482View.h"
 #include "app/ui/ViewSetup.h"
+#include "channel/MainItems.h"
 #include "channel/SetupType.h"
+#include "frame/CommandIds.h"
 #include "image/ChannelRecordItems.h"
 #include "image/FiveToneItems.h"
 #include "image/FlashPage0Items.h"

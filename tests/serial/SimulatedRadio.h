@@ -11,9 +11,9 @@
 #include "SimulatedLink.h"
 #include "support/TestHooks.h"
 
+#include "channel/NarrowbandRules.h"
 #include "core/ProgramGlobals.h"
 #include "image/ChannelRecordItems.h"
-#include "image/NarrowbandRules.h"
 #include "image/ProjectFile.h"
 #include "image/SharedOptionTables.h"
 #include "serial/RDCommunicationEvent.h"

@@ -4,11 +4,11 @@
 #include "SimulatedRadio.h"
 
 #include "channel/ClockShift.h"
+#include "channel/NarrowbandRules.h"
 #include "channel/PllFrequency.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
 #include "image/GroupRules.h"
-#include "image/NarrowbandRules.h"
 #include "serial/CommResultTable.h"
 #include "serial/TransferLists.h"
 #include "support/BlankImage.h"

@@ -5,7 +5,7 @@
 
 #include "serial/SimulatedRadio.h"
 
-#include "app/common/ui/PassInputDlg.h"
+#include "common/ui/PassInputDlg.h"
 #include "platform/ui/ModalRun.h"
 #include "serial/CommResultTable.h"
 

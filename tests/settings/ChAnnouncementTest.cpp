@@ -2,13 +2,13 @@
 // name, a failed write, and the dialog's switch, remembered file and buttons.
 #include "settings/operation/AnnouncementFile.h"
 
-#include "app/ui/FileDialogRun.h"
+#include "common/ui/FileDialogRun.h"
+#include "core/FileSafety.h"
 #include "image/FlashPage1Items.h"
 #include "platform/ui/ModalRun.h"
 #include "settings/PageTestSupport.h"
 #include "settings/operation/ChAnnouncementSettings.h"
 #include "settings/operation/ui/CHAnnouncementDlg.h"
-#include "share/FileSafety.h"
 #include "share/ProfileStore.h"
 #include "support/ChildProcess.h"
 #include "support/TestHooks.h"

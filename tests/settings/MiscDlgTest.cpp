@@ -3,10 +3,10 @@
 #include "settings/operation/ui/MiscDlg.h"
 
 #include "download/CraftedImage.h"
-#include "download/DownloadPreparation.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage1Items.h"
 #include "image/LtrItems.h"
+#include "serial/DownloadPreparation.h"
 #include "settings/PageTestSupport.h"
 #include "settings/operation/MiscPowerOnRules.h"
 #include "settings/operation/MiscSettings.h"

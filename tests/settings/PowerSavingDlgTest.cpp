@@ -1,5 +1,6 @@
 // The Power Saving page on real default files: what it shows, what OK stores and what it leaves alone.
 #include "settings/operation/ui/PowerSavingDlg.h"
+#include "core/TagCharRule.h"
 #include "image/AlignmentItems.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
@@ -9,7 +10,6 @@
 #include "settings/PageTestSupport.h"
 #include "settings/operation/PowerSavingSettings.h"
 #include "share/ActiveTagCharRuleGuard.h"
-#include "share/TagCharRule.h"
 #include "share/ui/PageSupport.h"
 
 #include <QAbstractItemView>

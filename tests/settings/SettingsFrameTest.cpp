@@ -1,5 +1,5 @@
 // The frame's steps on a small page of its own: what OK may store and what it must leave alone.
-#include "settings/hardware/SettingsFrame.h"
+#include "frame/SettingsFrame.h"
 #include "image/FlashPage1Items.h"
 #include "platform/ui/ControlPane.h"
 #include "support/BlankImage.h"

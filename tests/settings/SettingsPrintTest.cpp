@@ -1,7 +1,7 @@
 // Settings pages in the print document: a page built hidden prints its restriction table as lines, keeps
 // no window position, and a two-page dialog prints each page under its own caption.
+#include "frame/ui/SettingsTabDlg.h"
 #include "settings/PageTestSupport.h"
-#include "settings/hardware/ui/SettingsTabDlg.h"
 #include "settings/operation/LtrCommonSettings.h"
 #include "settings/operation/PowerSavingSettings.h"
 #include "settings/operation/ui/LTRPassportSettingDlg.h"

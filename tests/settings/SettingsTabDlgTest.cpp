@@ -1,6 +1,6 @@
 // The two-page dialog base, with two real pages: OK saves both pages, a page's OK does nothing, Esc in a
 // page cancels the whole dialog, and the tab labels follow the language file.
-#include "settings/hardware/ui/SettingsTabDlg.h"
+#include "frame/ui/SettingsTabDlg.h"
 #include "image/FlashPage1Items.h"
 #include "platform/ui/ControlPane.h"
 #include "settings/PageTestSupport.h"

@@ -2,7 +2,7 @@
 // Switches the active tag character rule for the life of a test and restores the previous one, so that tests
 // running after it in the same process see the rule they expect.
 
-#include "share/TagCharRule.h"
+#include "core/TagCharRule.h"
 
 class ActiveTagCharRuleGuard {
 public:

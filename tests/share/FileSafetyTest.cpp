@@ -1,4 +1,4 @@
-#include "share/FileSafety.h"
+#include "core/FileSafety.h"
 
 #include "support/ChildProcess.h"
 #include "support/TestHooks.h"

@@ -1,6 +1,6 @@
-#include "share/TagCharRule.h"
+#include "core/TagCharRule.h"
+#include "core/NVTagString.h"
 #include "share/ActiveTagCharRuleGuard.h"
-#include "share/NVTagString.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // letters, and erased memory (0xFF) under both rules. Plus the check that typed Cyrillic letters are stored
 // as the Cyrillic rule's radio codes, and the whole check of a place that shows and stores a tag.
 
+#include "core/TagCharRule.h"
 #include "share/ActiveTagCharRuleGuard.h"
-#include "share/TagCharRule.h"
 
 #include <gtest/gtest.h>
 

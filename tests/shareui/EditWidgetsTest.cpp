@@ -1,7 +1,7 @@
 // The edit widgets as a person uses them: typed keys, pasting, and leaving the field.
 #include "platform/ui/ControlPane.h"
+#include "platform/ui/HEditBase.h"
 #include "share/ActiveTagCharRuleGuard.h"
-#include "share/ui/HEditBase.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // Panes in their views and splitters.
 #include "core/ProgramGlobals.h"
+#include "platform/ui/HighlightedTabCtrl.h"
 #include "share/ui/HPainBaseView.h"
-#include "share/ui/HighlightedTabCtrl.h"
 #include "share/ui/PaneHost.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The popup value picker and the keyboard behaviour of the settings dialogs.
+#include "platform/ui/HEditBase.h"
 #include "platform/ui/ModalRun.h"
-#include "share/ui/HEditBase.h"
 #include "share/ui/PopupDlg.h"
 #include "share/ui/SettingsDialogKeys.h"
 

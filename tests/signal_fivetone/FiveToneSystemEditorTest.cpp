@@ -6,8 +6,8 @@
 #include "signal/fivetone/ui/FiveToneSystemDialog.h"
 #include "signal/fivetone/ui/FiveToneSystemView1.h"
 
-#include "app/ui/CommandIds.h"
-#include "app/ui/DialogDmy.h"
+#include "frame/CommandIds.h"
+#include "frame/ui/DialogDmy.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ModalRun.h"
 #include "settings/PageTestSupport.h"

@@ -2,14 +2,14 @@
 // record, the complement box's firmware gate, a list without a row, and the printout.
 #include "signal/mdc1200/ui/Mdc1200CommonExpDlg.h"
 
-#include "app/ui/CommandIds.h"
 #include "app/ui/PageDispatch.h"
+#include "frame/CommandIds.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/Mdc1200Items.h"
+#include "platform/ui/HEditBase.h"
 #include "settings/PageTestSupport.h"
 #include "share/ProfileStore.h"
-#include "share/ui/HEditBase.h"
 #include "shareui/FakeProfileStore.h"
 #include "signal/mdc1200/Mdc1200CommonSettings.h"
 #include "signal/mdc1200/ui/Mdc1200BasicDlg.h"

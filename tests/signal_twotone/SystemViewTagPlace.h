@@ -2,9 +2,9 @@
 // The TAG cell of a signalling system editor grid (2-Tone and 5-Tone Encode and Decode) as a tag place: the
 // view shown and focused on the image, the cell typed into key by key and pasted into through the view.
 
+#include "frame/ui/SystemGridView.h"
 #include "share/TagTextCases.h"
 #include "share/ui/PageSupport.h"
-#include "signal/twotone_dtmf/ui/SystemGridView.h"
 #include "support/TypingKeys.h"
 
 #include <QApplication>

@@ -2,7 +2,9 @@
 // button pane's OK, Cancel and Help (through a recording help pane), column help, the cell popups answered
 // by responders, and the System pane's printout.
 
-#include "app/ui/DialogDmy.h"
+#include "frame/ui/C5ToneSystemView4.h"
+#include "frame/ui/DialogDmy.h"
+#include "frame/ui/SystemEditorHelp.h"
 #include "image/ToneTableItems.h"
 #include "image/TwoToneItems.h"
 #include "platform/ui/CVSFlexGrid.h"
@@ -10,13 +12,11 @@
 #include "share/TextIds.h"
 #include "share/ui/PopupDlg.h"
 #include "shareui/FakeProfileStore.h"
-#include "signal/fivetone/ui/C5ToneSystemView4.h"
 #include "signal/twotone_dtmf/Tone2CellPopupTables.h"
 #include "signal/twotone_dtmf/Tone2SystemCells.h"
 #include "signal/twotone_dtmf/ui/C2ToneSystemView1.h"
 #include "signal/twotone_dtmf/ui/C2ToneSystemView2.h"
 #include "signal/twotone_dtmf/ui/C2ToneSystemView3.h"
-#include "signal/twotone_dtmf/ui/SystemEditorHelp.h"
 #include "signal/twotone_dtmf/ui/Tone2CellPopups.h"
 #include "signal/twotone_dtmf/ui/TwoToneSystemDialog.h"
 #include "support/BlankImage.h"

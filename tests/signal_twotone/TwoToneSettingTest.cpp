@@ -4,8 +4,8 @@
 
 #include "image/ToneTableItems.h"
 #include "image/TwoToneItems.h"
+#include "platform/ui/HEditBase.h"
 #include "settings/PageTestSupport.h"
-#include "share/ui/HEditBase.h"
 #include "share/ui/PopupDlg.h"
 #include "shareui/FakeProfileStore.h"
 #include "signal/twotone_dtmf/Tone2StandardTones.h"

@@ -6,7 +6,7 @@
 #include "help/HelpTopicTable.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
-#include "settings/hardware/ui/PageTables.h"
+#include "frame/ui/PageTables.h"
 #include "share/TextIds.h"
 
 #include <QApplication>

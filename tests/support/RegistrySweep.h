@@ -5,7 +5,7 @@
 // end. A test folder includes this header once and instantiates the suite over its program's registry (or
 // calls ExpectTablesAgree for each window), so a window added to any registry is checked at once.
 
-#include "settings/hardware/ui/PageTables.h"
+#include "frame/ui/PageTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TestSound.h"
 #include "vocamint/D482Data.h"
 
-#include "share/FileSafety.h"
+#include "core/FileSafety.h"
 
 #include <gtest/gtest.h>
 

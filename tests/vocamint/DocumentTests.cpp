@@ -2,8 +2,8 @@
 #include "vocamint/D482Data.h"
 
 #include "core/CoreHooks.h"
+#include "core/FileSafety.h"
 #include "settings/operation/AnnouncementFile.h"
-#include "share/FileSafety.h"
 
 #include <gtest/gtest.h>
 

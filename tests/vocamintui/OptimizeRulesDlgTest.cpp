@@ -1,7 +1,7 @@
 #include "vocamint/ui/OptimizeRulesDlg.h"
 
 #include "platform/ui/CVSFlexGrid.h"
-#include "share/ui/HEditBase.h"
+#include "platform/ui/HEditBase.h"
 #include "shareui/FakeProfileStore.h"
 #include "vocamint/D482Data.h"
 #include "vocamint/ui/VomakDlg.h"

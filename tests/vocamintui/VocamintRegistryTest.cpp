@@ -3,7 +3,7 @@
 
 #include "support/RegistrySweep.h"
 
-#include "app/ui/CommandTable.h"
+#include "frame/CommandTable.h"
 #include "app/ui/PageTable.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "vocamint/PostedMessages.h"

@@ -3,11 +3,11 @@
 #include "zone/ui/ZoneList_LTRGrp.h"
 #include "zone/ui/ZoneList_LTRRF.h"
 
-#include "app/ui/CommandIds.h"
 #include "channel/ClockShift.h"
 #include "channel/ui/ChannelSetting_LTRGrp.h"
 #include "channel/ui/ChannelSetting_LTRRF.h"
 #include "core/ProgramGlobals.h"
+#include "frame/CommandIds.h"
 #include "image/LtrItems.h"
 #include "image/TagFields.h"
 #include "platform/ui/CVSFlexGrid.h"

@@ -3,14 +3,14 @@
 // and the group switch reaching the main window's panes.
 #include "zone/ui/ZoneInfoDlg.h"
 
-#include "app/ui/HexViewDlg.h"
 #include "core/ProgramGlobals.h"
+#include "core/TagCharRule.h"
+#include "frame/ui/HexViewDlg.h"
 #include "image/GroupRules.h"
 #include "image/TagFields.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
 #include "share/ActiveTagCharRuleGuard.h"
-#include "share/TagCharRule.h"
 #include "share/TagTextCases.h"
 #include "share/ui/GroupStatusCombo.h"
 #include "share/ui/PaneHost.h"

@@ -6,6 +6,7 @@
 // test channels below.
 #include "channel/ChannelAlignment.h"
 #include "channel/PllFrequency.h"
+#include "core/FileSafety.h"
 #include "image/AlignmentChecksums.h"
 #include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
@@ -14,7 +15,6 @@
 #include "image/ModelIdentification.h"
 #include "image/ProjectFile.h"
 #include "serial/AlignmentOperations.h"
-#include "share/FileSafety.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSetTable.h"
 #include "core/CoreHooks.h"
+#include "frame/CommandTable.h"
 #include "help/HelpPathSafety.h"
 #include "help/HelpTopicRows.h"
 #include "image/RadioImage.h"

@@ -4,7 +4,7 @@
 // edit ranges and formats, the grid column titles and the radio types and access levels that restrict a
 // control. The windows come from the page registry (app/ui/PageTable.h); there is no second list.
 
-#include "settings/hardware/ui/PageTables.h"
+#include "frame/ui/PageTables.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -4,7 +4,7 @@
 // page not built yet: its button stays disabled.
 
 #include "alignment/AlignmentRun.h"
-#include "settings/hardware/ui/PageTables.h"
+#include "frame/ui/PageTables.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "alignment/ui/ChannelRowPage.h"
 
+#include "platform/ui/HEditBase.h"
 #include "serial/AlignmentOperations.h"
 #include "share/LanguageText.h"
-#include "share/ui/HEditBase.h"
 #include "share/ui/PageSupport.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "alignment/AlignmentFormIds.h"
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
-#include "share/ui/HEditBase.h"
+#include "platform/ui/HEditBase.h"
 
 #include <QEvent>
 #include <QKeyEvent>

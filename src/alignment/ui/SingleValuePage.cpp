@@ -3,7 +3,7 @@
 #include "alignment/LiveCommandRunner.h"
 #include "alignment/ui/TuningControls.h"
 #include "channel/PllFrequency.h"
-#include "share/ui/HEditBase.h"
+#include "platform/ui/HEditBase.h"
 #include "share/ui/PageSupport.h"
 
 #include <QKeyEvent>

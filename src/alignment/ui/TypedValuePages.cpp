@@ -1,7 +1,7 @@
 #include "alignment/ui/TypedValuePages.h"
 
 #include "alignment/AlignmentFormIds.h"
-#include "share/ui/HEditBase.h"
+#include "platform/ui/HEditBase.h"
 #include "share/ui/PageSupport.h"
 
 #include <QKeyEvent>

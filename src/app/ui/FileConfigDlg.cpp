@@ -1,11 +1,11 @@
 #include "app/ui/FileConfigDlg.h"
 
-#include "app/common/ui/ComPortEnumeration.h"
+#include "common/ui/ComPortEnumeration.h"
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
+#include "frame/ui/PageTables.h"
 #include "image/SharedOptionTables.h"
 #include "platform/ui/PlatformMessageBox.h"
-#include "settings/hardware/ui/PageTables.h"
 #include "share/LanguageText.h"
 #include "share/ProfileStore.h"
 #include "share/ui/PageSupport.h"

@@ -5,7 +5,7 @@
 // rate works but is warned about. OK makes the choice the program's port and rate and stores it; a typed
 // path that is no serial port is refused with the reason.
 
-#include "app/common/ComPortList.h"
+#include "common/ComPortList.h"
 #include "image/OptionTable.h"
 #include "platform/ui/TableDialog.h"
 

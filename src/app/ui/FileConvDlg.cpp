@@ -1,9 +1,11 @@
 #include "app/ui/FileConvDlg.h"
 
 #include "app/ui/ConvertBandOptions.h"
+#include "app/ui/PageTable.h"
+#include "channel/NarrowbandRules.h"
 #include "core/ProgramGlobals.h"
-#include "image/NarrowbandRules.h"
-#include "settings/hardware/ui/PageTables.h"
+#include "frame/CommandIds.h"
+#include "frame/ui/PageTables.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"

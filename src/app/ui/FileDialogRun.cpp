@@ -1,6 +1,6 @@
 #include "app/ui/FileDialogRun.h"
 
-#include "settings/hardware/ui/PageTables.h"
+#include "frame/ui/PageTables.h"
 
 const PageTables& FileDialogTables()
 {

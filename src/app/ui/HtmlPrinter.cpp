@@ -3,8 +3,8 @@
 #include "app/ui/FileDialogRun.h"
 #include "app/ui/PrintDocument.h"
 #include "core/CoreHooks.h"
+#include "core/FileSafety.h"
 #include "platform/ui/ModalRun.h"
-#include "share/FileSafety.h"
 #include "share/LanguageText.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,7 +1,7 @@
 #include "app/ui/ItemVisible.h"
 
-#include "app/ui/MainItems.h"
-#include "settings/hardware/ui/PageTables.h"
+#include "channel/MainItems.h"
+#include "frame/ui/PageTables.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 #include "share/ui/LanguageFile.h"

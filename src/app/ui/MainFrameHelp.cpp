@@ -1,8 +1,8 @@
 // The main window's help: F1 where no pane answers it, the Help menu, and the help view's file and print
 // commands, which the window runs itself.
-#include "app/ui/CommandIds.h"
 #include "app/ui/MainFrame.h"
-#include "help/ui/HelpHtmlView.h"
+#include "frame/CommandIds.h"
+#include "frame/ui/HelpHtmlView.h"
 #include "help/ui/HelpViewer.h"
 #include "platform/ui/ControlPane.h"
 #include "share/TextIds.h"

@@ -3,14 +3,14 @@
 
 #include "app/ui/MainFrame.h"
 
-#include "app/ui/CommandTable.h"
-#include "app/ui/MainItems.h"
 #include "app/ui/MenuSetup.h"
 #include "app/ui/PageDispatch.h"
 #include "app/ui/RD482Doc.h"
 #include "app/ui/RD482View.h"
+#include "channel/MainItems.h"
 #include "core/ProgramGlobals.h"
-#include "help/ui/HelpTopics.h"
+#include "frame/CommandTable.h"
+#include "frame/ui/HelpTopics.h"
 #include "image/GroupRules.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/TableDialog.h"

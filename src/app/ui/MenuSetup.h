@@ -5,7 +5,7 @@
 // aboutToShow of each of the bar's menus and SetUpContextMenu before the channel grid's context menu opens.
 // UI thread only.
 
-#include "app/ui/MenuBuilder.h"
+#include "frame/ui/MenuBuilder.h"
 
 class CommandRegistry;
 

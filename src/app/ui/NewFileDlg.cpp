@@ -4,10 +4,10 @@
 
 #include "app/ui/RD482Doc.h"
 #include "core/CoreHooks.h"
+#include "frame/ui/PageTables.h"
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
 #include "image/ProjectFile.h"
-#include "settings/hardware/ui/PageTables.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"

@@ -1,7 +1,7 @@
 #include "app/ui/PageDispatch.h"
 
-#include "app/ui/CommandIds.h"
 #include "channel/SetupType.h"
+#include "frame/CommandIds.h"
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
 

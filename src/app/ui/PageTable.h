@@ -6,9 +6,9 @@
 // listed beside it by their tables; together the two lists are the page registry, which one check walks
 // to prove every window's ids agree.
 
-#include "app/ui/MenuBuilder.h"
 #include "app/ui/PrintDocument.h"
-#include "settings/hardware/ui/PageTables.h"
+#include "frame/ui/MenuBuilder.h"
+#include "frame/ui/PageTables.h"
 
 #include <cstdint>
 #include <memory>

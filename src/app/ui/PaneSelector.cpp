@@ -1,8 +1,8 @@
 #include "app/ui/PaneSelector.h"
 
+#include "platform/ui/HighlightedTabCtrl.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
-#include "share/ui/HighlightedTabCtrl.h"
 #include "share/ui/LanguageStartup.h"
 
 #include <QKeyEvent>

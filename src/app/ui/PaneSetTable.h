@@ -61,9 +61,6 @@ struct PaneSetRow {
     std::span<const PaneSlot> panes;
 };
 
-constexpr int kListLayout = 0;
-constexpr int kZoneListLayout = 1;
-
 // Every set's row. The row of PaneSet::None holds the panes that stay whatever the set (the top and
 // bottom rows), created with the window.
 std::span<const PaneSetRow> PaneSetTable();

@@ -1,17 +1,18 @@
 #include "app/ui/RD482App.h"
 
-#include "app/common/ComPortList.h"
-#include "app/common/ServiceModeTable.h"
-#include "app/common/ui/ComPortEnumeration.h"
-#include "app/common/ui/RecentFileList.h"
-#include "app/common/ui/ServiceModeSelection.h"
-#include "app/common/ui/XmlSettingsStore.h"
 #include "app/ui/MainFrame.h"
-#include "app/ui/MainItems.h"
 #include "app/ui/RD482Doc.h"
 #include "app/ui/RD482View.h"
-#include "app/common/ui/SingleInstance.h"
+#include "channel/MainItems.h"
+#include "common/ComPortList.h"
+#include "common/ServiceModeTable.h"
+#include "common/ui/ComPortEnumeration.h"
+#include "common/ui/RecentFileList.h"
+#include "common/ui/ServiceModeSelection.h"
+#include "common/ui/SingleInstance.h"
+#include "common/ui/XmlSettingsStore.h"
 #include "core/CoreHooks.h"
+#include "core/FileSafety.h"
 #include "core/ProgramGlobals.h"
 #include "help/HelpPageFile.h"
 #include "help/ui/HelpViewer.h"
@@ -19,7 +20,6 @@
 #include "image/SharedOptionTables.h"
 #include "platform/ui/PlatformMessageBox.h"
 #include "serial/ui/UploadDownload.h"
-#include "share/FileSafety.h"
 #include "share/HLogPrint.h"
 #include "share/ui/LanguageStartup.h"
 #include "share/ui/PageSupport.h"
@@ -91,6 +91,7 @@ CRD482App::~CRD482App()
     if (m_pSettings)
         SetProfileStore(nullptr);
     SetDocumentImageHook(nullptr);
+    SetShellHooks({});
     SetHelpHooks({});
     SetHelpPath({});
     if (g_application == this)
@@ -132,6 +133,17 @@ void CRD482App::InstallHooks()
     InstallUploadDownloadDialog();
     InstallDtmfAniDialog();
     SetDocumentImageHook([this]() -> std::uint8_t* { return m_pDocument ? m_pDocument->Image() : nullptr; });
+    SetShellHooks({.markDocumentModified =
+                       [this] {
+                           if (m_pDocument)
+                               m_pDocument->SetModifiedFlag(true);
+                       },
+                   .refreshDocumentViews =
+                       [this] {
+                           if (m_pMainView != nullptr)
+                               m_pMainView->RefreshAllPanes();
+                       },
+                   .serialWriteCheck = &m_bSerialWriteCheck});
 }
 
 void CRD482App::LoadSettings()

@@ -1,10 +1,12 @@
 #include "app/ui/ViewSetup.h"
 
+#include "app/ui/PageTable.h"
 #include "channel/SetupType.h"
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
+#include "frame/CommandIds.h"
+#include "frame/ui/PageTables.h"
 #include "image/FiveToneItems.h"
-#include "settings/hardware/ui/PageTables.h"
 #include "share/ProfileStore.h"
 #include "share/ui/PageSupport.h"
 

@@ -7,8 +7,8 @@
 #include "brelm/ui/BrelmMessages.h"
 #include "brelm/ui/FirmwareWriteStarter.h"
 #include "brelm/ui/PasswordDlg.h"
+#include "core/FileSafety.h"
 #include "image/ProjectFile.h"
-#include "share/FileSafety.h"
 #include "share/IniFile.h"
 
 #include <QLockFile>

@@ -1,12 +1,12 @@
 #include "brelm/ui/BrelmDlg.h"
 
-#include "app/common/ui/ComPortEnumeration.h"
 #include "brelm/BrelmLog.h"
 #include "brelm/BrelmStrings.h"
 #include "brelm/WriteChoices.h"
 #include "brelm/ui/ConnectTypeDlg.h"
 #include "brelm/ui/FolderBrowse.h"
 #include "brelm/ui/WritingDlg.h"
+#include "common/ui/ComPortEnumeration.h"
 #include "core/CoreHooks.h"
 #include "platform/ui/PlatformMessageBox.h"
 

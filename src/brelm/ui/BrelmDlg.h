@@ -3,11 +3,11 @@
 // header, the port with its cable and the baud rate, and WRITE, which checks the file, the connection place,
 // cable and baud rate and hands the write to the write thread. The list follows the folder every 2 s.
 
-#include "app/common/ComPortList.h"
 #include "brelm/BrelmSettings.h"
 #include "brelm/FWFileInfo.h"
 #include "brelm/FirmwareFolder.h"
 #include "brelm/FirmwareWrite.h"
+#include "common/ComPortList.h"
 #include "platform/ui/TableDialog.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "brelm/ui/PasswordDlg.h"
 
-#include "app/common/ui/PassInputDlg.h"
 #include "brelm/BrelmStrings.h"
+#include "common/ui/PassInputDlg.h"
 #include "share/SecretWipe.h"
 
 #include <utility>

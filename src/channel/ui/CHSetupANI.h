@@ -4,9 +4,9 @@
 // "ANI Setting" stores like OK and ends the dialog with kAniSettingResult + the chosen ANI type, so that the
 // caller opens the follow-up dialog of that type on its copy.
 
+#include "frame/ui/SettingsPageDlg.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
-#include "settings/hardware/ui/SettingsPageDlg.h"
 
 #include <functional>
 #include <vector>

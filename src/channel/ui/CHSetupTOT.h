@@ -3,8 +3,8 @@
 // image copy the caller gives. The penalty and release timers only count while the time-out timer runs,
 // so they are enabled only then.
 
+#include "frame/ui/SettingsPageDlg.h"
 #include "image/RadioImage.h"
-#include "settings/hardware/ui/SettingsPageDlg.h"
 
 enum TotSetupControl : int {
     kIdcTotChannelNumber = 1149,

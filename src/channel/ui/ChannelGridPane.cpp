@@ -2,13 +2,13 @@
 
 #include "channel/RecordListOperations.h"
 
-#include "app/ui/CommandIds.h"
-#include "app/ui/HexViewDlg.h"
 #include "channel/ChannelDATA.h"
 #include "channel/ui/CHSetupANI.h"
-#include "channel/ui/ChannelGridPainter.h"
 #include "channel/ui/MDC1200ANISettingDlg.h"
 #include "core/ProgramGlobals.h"
+#include "frame/CommandIds.h"
+#include "frame/ui/ChannelGridPainter.h"
+#include "frame/ui/HexViewDlg.h"
 #include "help/RelatedItems.h"
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"

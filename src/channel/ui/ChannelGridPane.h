@@ -9,8 +9,8 @@
 // A grid built on this base gives its column table and model, and overrides only what differs: its row
 // painting, popups, edit preparation and checks, and its whole-row commands.
 
-#include "app/ui/MainItems.h"
 #include "channel/ChannelGridColumn.h"
+#include "channel/MainItems.h"
 #include "image/RadioImage.h"
 #include "share/GridColumnRestriction.h"
 #include "share/PrintableScreen.h"

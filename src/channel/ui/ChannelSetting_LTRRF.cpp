@@ -1,9 +1,9 @@
 #include "channel/ui/ChannelSetting_LTRRF.h"
 
-#include "app/ui/CommandIds.h"
 #include "channel/LtrRfCells.h"
 #include "channel/RecordListOperations.h"
-#include "channel/ui/ChannelGridPainter.h"
+#include "frame/CommandIds.h"
+#include "frame/ui/ChannelGridPainter.h"
 #include "image/ChannelOptionTables.h"
 #include "image/ChannelRecordItems.h"
 #include "image/SignalOptionTables.h"

@@ -1,9 +1,9 @@
 #include "channel/ui/LTRSystemInfo.h"
 
-#include "app/ui/HexViewDlg.h"
+#include "frame/ui/HexViewDlg.h"
+#include "frame/ui/PageTables.h"
 #include "platform/ui/ControlPane.h"
-#include "settings/hardware/ui/PageTables.h"
-#include "share/ui/HEditBase.h"
+#include "platform/ui/HEditBase.h"
 #include "share/ui/PageSupport.h"
 #include "share/ui/PaneHost.h"
 #include "share/ui/SettingsDialogKeys.h"

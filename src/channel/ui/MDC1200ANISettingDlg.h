@@ -4,8 +4,8 @@
 // the ANI settings that every call shares. OK acts only for a press of the OK button itself; leaving an
 // edit forces its text into range. As a printable screen it prints its restriction table's controls.
 
+#include "frame/ui/SettingsPageDlg.h"
 #include "image/RadioImage.h"
-#include "settings/hardware/ui/SettingsPageDlg.h"
 #include "share/PrintableScreen.h"
 
 #include <cstdint>

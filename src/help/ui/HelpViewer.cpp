@@ -1,8 +1,8 @@
 #include "help/ui/HelpViewer.h"
 
+#include "frame/ui/HelpHtmlView.h"
 #include "help/HelpPageFile.h"
 #include "help/HelpTopicTable.h"
-#include "help/ui/HelpHtmlView.h"
 #include "share/ui/PageSupport.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "help/ui/RelatedItem.h"
 
-#include "app/common/ui/XmlFile.h"
-#include "help/ui/HelpTopics.h"
+#include "common/ui/XmlFile.h"
+#include "frame/ui/HelpTopics.h"
 #include "image/ProjectFile.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "share/LanguageText.h"

@@ -1,11 +1,11 @@
 #include "platform/ui/ControlPane.h"
 
 #include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/DynamicItemChangeComboBox.h"
 #include "platform/ui/EditText.h"
+#include "platform/ui/HEditBase.h"
+#include "platform/ui/HighlightedTabCtrl.h"
 #include "platform/ui/ListControls.h"
-#include "share/ui/DynamicItemChangeComboBox.h"
-#include "share/ui/HEditBase.h"
-#include "share/ui/HighlightedTabCtrl.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "platform/ui/TableDialog.h"
 
+#include "platform/ui/ContextHelp.h"
 #include "platform/ui/ModalRun.h"
-#include "share/ui/PageSupport.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

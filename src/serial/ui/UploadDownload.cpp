@@ -2,7 +2,7 @@
 
 #include "platform/ui/PlatformMessageBox.h"
 
-#include "app/common/ui/PassInputDlg.h"
+#include "common/ui/PassInputDlg.h"
 #include "platform/ui/ModalRun.h"
 #include "serial/CommResultTable.h"
 #include "share/LanguageText.h"

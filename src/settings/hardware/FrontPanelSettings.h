@@ -3,10 +3,10 @@
 // modes, 1 Group Mode, rotary switch, VOX, key holding, panel LEDs, user LED times, LCD contrast) and the
 // LED colour page, with the microphone gain codes and the group rebuild that 1 Group Mode asks for.
 
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 
 #include <span>
 

@@ -4,10 +4,10 @@
 // radio information page (product, safety, band, capacity, display, keypad, selector, option board), and
 // what OK does after both pages saved: a changed PLL block re-encodes every channel within the capacity.
 
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 
 #include <span>
 

@@ -10,10 +10,10 @@
 // shows blank, the row counts as "None" and OK writes 0, so the radio never receives a function its keys
 // cannot carry.
 
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 
 #include <array>
 #include <span>

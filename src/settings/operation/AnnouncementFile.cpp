@@ -1,6 +1,6 @@
 #include "settings/operation/AnnouncementFile.h"
 
-#include "share/FileSafety.h"
+#include "core/FileSafety.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

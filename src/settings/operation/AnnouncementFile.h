@@ -11,8 +11,8 @@
 // file, so a failed write leaves the old file as it was, and a read-only one is never replaced.
 
 #include "core/CoreHooks.h"
+#include "core/FileSafety.h"
 #include "image/RadioImage.h"
-#include "share/FileSafety.h"
 
 #include <cstdint>
 #include <span>

@@ -2,9 +2,9 @@
 // The CH Announcement page's controls and tables without a window: the announcement switch and the file
 // buttons, and the rule that offers Encode only at the service access levels.
 
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 
 #include <span>
 

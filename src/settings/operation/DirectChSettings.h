@@ -2,11 +2,11 @@
 // The "Direct CH" dialog without a window: four rows, each a group (or "Disable") and one of its member
 // slots (or "Disable"), the name tables the group combos list, and the restriction table.
 
+#include "frame/SettingsFrame.h"
 #include "image/ItemAccessors.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 
 #include <span>
 

@@ -3,10 +3,10 @@
 // emergency LED and alert, the priority-channel checks of the revert channel, and the restriction class.
 // The dialog (settings/operation/ui/EmergencyDlg.h) runs these rows and rules.
 
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 
 #include <span>
 

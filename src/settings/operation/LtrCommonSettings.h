@@ -3,9 +3,9 @@
 // Retry Counter in combos, and the LTR data system and group, which the page carries in two hidden value
 // texts. A stored system or group outside its list is shown as "Disable" and so written back as 255.
 
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 
 #include <span>
 

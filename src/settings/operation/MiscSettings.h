@@ -3,10 +3,10 @@
 // restriction tables, the PRI-1 choice list and the rules the pages apply. The power-on condition, group
 // and channel follow settings/operation/MiscPowerOnRules.h, which the download preparation also runs.
 
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 
 #include <span>
 #include <string>

@@ -4,10 +4,10 @@
 // path for most units, and on OK removes data only some units support. The dialog
 // (settings/operation/ui/OptionDlg.h) runs the same rows and rules.
 
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 
 #include <span>
 

@@ -3,10 +3,10 @@
 // model has) and the programming password (six hexadecimal digits the programming software must present).
 // The digits are secret: nothing here logs them, and a print shows them masked.
 
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 
 #include <optional>
 #include <span>

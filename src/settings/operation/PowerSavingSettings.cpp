@@ -1,12 +1,12 @@
 #include "settings/operation/PowerSavingSettings.h"
 
+#include "core/NVTagString.h"
 #include "image/AlignmentItems.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
 #include "image/TagFields.h"
 #include "share/CodePage.h"
-#include "share/NVTagString.h"
 
 #include <string>
 

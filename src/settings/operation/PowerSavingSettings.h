@@ -3,10 +3,10 @@
 // backlight, dimmer, auto power off, battery saving and low-battery alerts. The dialog
 // (settings/operation/ui/PowerSavingDlg.h) and any caller without a window run the same rows and rules.
 
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 
 #include <span>
 

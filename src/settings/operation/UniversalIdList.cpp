@@ -1,5 +1,6 @@
 #include "settings/operation/UniversalIdList.h"
 
+#include "core/NVTagString.h"
 #include "core/ProgramGlobals.h"
 #include "image/FlashPage0Items.h"
 #include "image/LtrItems.h"
@@ -8,7 +9,6 @@
 #include "image/SignalOptionTables.h"
 #include "share/CodePage.h"
 #include "share/EditFieldRules.h"
-#include "share/NVTagString.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // The Vote Menu page's controls, tables and rules, without a window: the two RSSI thresholds, the re-vote
 // timing and the voting options of the radio's receiver voting.
 
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 
 #include <span>
 

@@ -3,7 +3,7 @@
 // lists the used ones ("Not Used" rows drop out) of the group it is told to show.
 
 #include "image/RadioImage.h"
-#include "share/ui/DynamicItemChangeComboBox.h"
+#include "platform/ui/DynamicItemChangeComboBox.h"
 
 #include <array>
 

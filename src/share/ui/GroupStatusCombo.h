@@ -3,7 +3,7 @@
 // stores the person's choice as the group's type.
 
 #include "image/RadioImage.h"
-#include "share/ui/DynamicItemChangeComboBox.h"
+#include "platform/ui/DynamicItemChangeComboBox.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "share/ui/LanguageFile.h"
 
+#include "core/FileSafety.h"
 #include "share/CodePage.h"
-#include "share/FileSafety.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 #include "share/ui/LanguageStartup.h"

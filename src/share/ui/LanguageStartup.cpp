@@ -1,9 +1,9 @@
 #include "share/ui/LanguageStartup.h"
 
+#include "core/TagCharRule.h"
 #include "share/CodePage.h"
 #include "share/LanguageText.h"
 #include "share/ProfileStore.h"
-#include "share/TagCharRule.h"
 #include "share/ui/LanguageFile.h"
 
 #include <QFont>

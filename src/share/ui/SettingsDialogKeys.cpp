@@ -1,7 +1,7 @@
 #include "share/ui/SettingsDialogKeys.h"
 
 #include "platform/ui/ControlPane.h"
-#include "share/ui/HighlightedTabCtrl.h"
+#include "platform/ui/HighlightedTabCtrl.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -4,10 +4,10 @@
 // plain bindings (the status gap flags, the per-system copies while the setup is Simple).
 
 #include "core/DialogControls.h"
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 
 #include <span>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "signal/fivetone/FiveToneDecodeModel.h"
 
+#include "core/NVTagString.h"
 #include "image/FiveToneItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
@@ -7,7 +8,6 @@
 #include "share/CodePage.h"
 #include "share/EditFieldRules.h"
 #include "share/GridColumnRestriction.h"
-#include "share/NVTagString.h"
 #include "signal/fivetone/FiveToneOptionTables.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "signal/fivetone/FiveToneEncodeModel.h"
 
+#include "core/NVTagString.h"
 #include "image/FiveToneItems.h"
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "share/CodePage.h"
 #include "share/EditFieldRules.h"
 #include "share/GridColumnRestriction.h"
-#include "share/NVTagString.h"
 #include "signal/fivetone/FiveToneOptionTables.h"
 
 namespace tone5enc {

@@ -3,8 +3,8 @@
 // texts each, their labels, edit rows and print items, and the bindings that show and store the texts. An
 // unchanged text keeps its bytes on OK; a changed one is stored under the tag rules.
 
+#include "frame/SettingsFrame.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 #include "share/EditFieldRules.h"
 
 #include <array>

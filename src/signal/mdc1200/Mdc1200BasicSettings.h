@@ -5,9 +5,9 @@
 // of both pages load from record 0 and store every value into records 0 to 16, restricted controls
 // included (a blanked box stores "not ticked"); a list with no selection stores nothing.
 
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 #include "share/EditFieldRules.h"
 
 #include <span>

@@ -3,9 +3,9 @@
 // Expert page's tables and the rules it shares with the two Basic pages (Mdc1200BasicSettings.h): the
 // CTCSS/DCS complement firmware gate, the ID texts, and what an edit shows once the person leaves it.
 
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 #include "share/EditFieldRules.h"
 
 #include <optional>

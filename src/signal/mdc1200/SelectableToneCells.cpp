@@ -2,10 +2,10 @@
 
 #include "channel/ChannelDATA.h"
 #include "channel/ChannelTones.h"
+#include "core/TagCharRule.h"
 #include "image/ChannelOptionTables.h"
 #include "image/SelectableToneItems.h"
 #include "share/CodePage.h"
-#include "share/TagCharRule.h"
 
 #include <algorithm>
 #include <cctype>

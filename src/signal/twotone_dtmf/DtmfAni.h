@@ -2,9 +2,9 @@
 // The DTMF ANI page without a window: its controls, option and restriction tables and binding rows (the
 // ANI type, when the code is sent, its delay and speed, the packed ANI code and the ID record).
 
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 #include "share/EditFieldRules.h"
 
 #include <span>

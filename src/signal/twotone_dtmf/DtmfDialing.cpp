@@ -1,12 +1,12 @@
 #include "signal/twotone_dtmf/DtmfDialing.h"
 
 #include "core/DialogControls.h"
+#include "core/NVTagString.h"
 #include "image/DtmfItems.h"
 #include "image/FlashTagItems.h"
 #include "image/ModelIdentification.h"
 #include "share/CodePage.h"
 #include "share/DtmfCode.h"
-#include "share/NVTagString.h"
 
 #include <array>
 #include <string>

@@ -2,10 +2,10 @@
 // The DTMF Dialing page without a window: its controls, option and restriction tables, the binding rows,
 // the pause code's storage rule and the ten memories (a packed code and a TAG each).
 
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 #include "share/EditFieldRules.h"
 
 #include <span>

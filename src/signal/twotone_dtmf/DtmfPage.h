@@ -4,10 +4,10 @@
 // code is either empty or exactly three digits that are not "###". Each code has a type (encode, decode or
 // both; 0 = not in use) and the action its decoding triggers.
 
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 #include "share/EditFieldRules.h"
 
 #include <span>

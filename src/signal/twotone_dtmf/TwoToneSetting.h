@@ -4,10 +4,10 @@
 // tone word the radio counts with and the decoder windows are derived from the frequency words whenever the
 // page stores, so they always match what the person sees.
 
+#include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
-#include "settings/hardware/SettingsFrame.h"
 #include "share/EditFieldRules.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "vocamint/ui/OptimizeRulesDlg.h"
 
+#include "platform/ui/HEditBase.h"
 #include "share/DecimalText.h"
-#include "share/ui/HEditBase.h"
 #include "vocamint/D482Data.h"
 
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 #include "vocamint/ui/VocamintWindows.h"
 
-#include "app/common/ui/PassInputDlg.h"
+#include "common/ui/PassInputDlg.h"
 #include "vocamint/ui/OptimizeRulesDlg.h"
 #include "vocamint/ui/RecordingDlg.h"
 #include "vocamint/ui/VomakDlg.h"

@@ -2,7 +2,7 @@
 // Every window of Vocamint by its tables, in the rows RD482's page registry uses, so the checks that walk
 // a registry walk Vocamint's windows too. None of them edits a radio image.
 
-#include "settings/hardware/ui/PageTables.h"
+#include "frame/ui/PageTables.h"
 
 #include <vector>
 

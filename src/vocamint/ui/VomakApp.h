@@ -1,7 +1,7 @@
 #pragma once
 // Vocamint's start and end: one instance per settings folder, the settings file "Vocamint.xml", the hidden
 // service mode, the sound devices and the posted messages' event loop, then the main window.
-#include "app/common/ServiceModeTable.h"
+#include "common/ServiceModeTable.h"
 
 #include <memory>
 #include <span>

@@ -5,7 +5,7 @@
 #include "vocamint/ui/RecordingDlg.h"
 #include "vocamint/ui/VomakHelp.h"
 
-#include "app/common/ui/FileDialogRun.h"
+#include "common/ui/FileDialogRun.h"
 #include "core/CoreHooks.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/PlatformMessageBox.h"

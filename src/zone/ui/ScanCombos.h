@@ -4,7 +4,7 @@
 // each radio offers only the rows zone/ScanOptions.h decides. The basic scan pages and the expert scan grid
 // share them. UI thread only.
 
-#include "share/ui/DynamicItemChangeComboBox.h"
+#include "platform/ui/DynamicItemChangeComboBox.h"
 #include "zone/ScanOptions.h"
 
 #include <array>

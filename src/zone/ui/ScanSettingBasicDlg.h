@@ -3,7 +3,7 @@
 // scanning across groups ("Group Scan"), on the image copy it is given. A radio gets the pages that apply
 // to it (zone/ScanSettings.h).
 
-#include "settings/hardware/ui/SettingsTabDlg.h"
+#include "frame/ui/SettingsTabDlg.h"
 #include "zone/ScanSettings.h"
 
 #include <cstdint>

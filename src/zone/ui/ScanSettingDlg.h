@@ -5,7 +5,7 @@
 // that carry the revert and group rules, and the person's edits, ticks, copies and pastes. It edits a copy
 // of the image; OK writes what changed. Printed, the grid runs in pages of 40 rows.
 
-#include "app/ui/GridDialog.h"
+#include "frame/ui/GridDialog.h"
 #include "image/RadioImage.h"
 #include "zone/ScanGridModel.h"
 #include "zone/ui/FlexGridCellSurface.h"

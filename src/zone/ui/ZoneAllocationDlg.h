@@ -4,7 +4,7 @@
 // slot) under its group TAG. It edits a copy of the image; OK writes what the person changed. Printed, it
 // is a run of tables of up to four groups in use.
 
-#include "app/ui/GridDialog.h"
+#include "frame/ui/GridDialog.h"
 #include "image/RadioImage.h"
 #include "share/ui/GridCellHelper.h"
 #include "zone/ZoneAllocation.h"

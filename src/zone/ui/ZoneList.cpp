@@ -1,6 +1,5 @@
 #include "zone/ui/ZoneList.h"
 
-#include "app/ui/PaneSetTable.h"
 #include "channel/ClockShift.h"
 #include "channel/PllFrequency.h"
 #include "channel/ui/CHInformation.h"

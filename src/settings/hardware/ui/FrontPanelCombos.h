@@ -3,7 +3,7 @@
 // offered. With one group there is nothing to choose between "Group" and "All Group", so turning 1 Group
 // Mode on pins its partner to "All Group" and locks it; turning it off offers both rows again.
 
-#include "share/ui/DynamicItemChangeComboBox.h"
+#include "platform/ui/DynamicItemChangeComboBox.h"
 
 // CH Selector CH Mode: its rows are hidden and shown by its partner only.
 class CHSelectorCombo : public DynamicItemChangeComboBox {

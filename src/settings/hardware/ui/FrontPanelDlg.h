@@ -2,8 +2,8 @@
 // The "Front Panel" dialog (Common > Front Panel): the panel page and the LED colour page of the image copy
 // it is given. Turning 1 Group Mode on asks first, then OK deals the channels out over the groups anew.
 
+#include "frame/ui/SettingsTabDlg.h"
 #include "image/RadioImage.h"
-#include "settings/hardware/ui/SettingsTabDlg.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,9 +3,9 @@
 #include "core/ProgramGlobals.h"
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
+#include "platform/ui/HEditBase.h"
 #include "settings/hardware/HardwareSettings.h"
 #include "share/DecimalText.h"
-#include "share/ui/HEditBase.h"
 #include "share/ui/PageSupport.h"
 #include "share/ui/SettingsDialogKeys.h"
 

@@ -3,8 +3,8 @@
 // image copy it is given. OK saves both pages and, when the PLL block changed, re-encodes the channels so
 // that every channel keeps its frequencies under the new parameters.
 
+#include "frame/ui/SettingsTabDlg.h"
 #include "image/RadioImage.h"
-#include "settings/hardware/ui/SettingsTabDlg.h"
 
 #include <cstdint>
 #include <memory>

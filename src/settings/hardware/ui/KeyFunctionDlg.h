@@ -4,8 +4,8 @@
 // CKeyFunctionDlgM. Both are rows of key combos over the key-function engine
 // (settings/hardware/KeyFunctionRules.h); they print as one line per key: label, press, press and hold.
 
+#include "frame/ui/SettingsPageDlg.h"
 #include "settings/hardware/KeyFunctionRules.h"
-#include "settings/hardware/ui/SettingsPageDlg.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,8 +4,8 @@
 // ("CH Switch Table") names the channel each of the 16 switch entries selects. On the portables every
 // control is hidden, but OK still writes back what was loaded.
 
+#include "frame/ui/SettingsTabDlg.h"
 #include "settings/hardware/MobileDSubRules.h"
-#include "settings/hardware/ui/SettingsTabDlg.h"
 #include "zone/ui/ZoneListCombo.h"
 
 #include <array>

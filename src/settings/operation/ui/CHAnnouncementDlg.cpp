@@ -1,7 +1,7 @@
 #include "settings/operation/ui/CHAnnouncementDlg.h"
 
-#include "app/ui/CompanionLaunch.h"
-#include "app/ui/FileDialogRun.h"
+#include "common/ui/CompanionLaunch.h"
+#include "common/ui/FileDialogRun.h"
 #include "core/ProgramGlobals.h"
 #include "image/FlashPage1Items.h"
 #include "image/ProjectFile.h"

@@ -4,7 +4,7 @@
 // encode a raw memory image into a ".S482" file (service levels only) and start the phrase editor.
 // Download and Encode leave the dialog open; OK stores the switch and remembers the chosen file.
 
-#include "settings/hardware/ui/SettingsPageDlg.h"
+#include "frame/ui/SettingsPageDlg.h"
 
 #include <cstdint>
 #include <memory>

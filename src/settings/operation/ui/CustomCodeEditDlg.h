@@ -3,8 +3,8 @@
 // from the Marketing dialog on its 64 code digits. The editor changes only the digits it is given, and
 // only on OK; the Marketing dialog stores them in the image on its own OK.
 
-#include "app/ui/GridDialog.h"
-#include "settings/hardware/ui/PageTables.h"
+#include "frame/ui/GridDialog.h"
+#include "frame/ui/PageTables.h"
 #include "settings/operation/MarketingSettings.h"
 #include "share/ui/GridCellHelper.h"
 

@@ -3,7 +3,7 @@
 // the tag displays. "ON" and "2" store the same value, so rows are shown by position, not by value.
 
 #include "image/RadioImage.h"
-#include "share/ui/DynamicItemChangeComboBox.h"
+#include "platform/ui/DynamicItemChangeComboBox.h"
 
 class DimmerLevelCombo : public DynamicItemChangeComboBox {
 public:

@@ -2,7 +2,7 @@
 // The "Direct CH" dialog (Common > Direct CH): four direct channels of the image copy it is given, each a
 // group and one of its slots. The rows share one table of chosen slots, so a slot goes to one row only.
 
-#include "settings/hardware/ui/SettingsPageDlg.h"
+#include "frame/ui/SettingsPageDlg.h"
 
 #include <array>
 #include <cstdint>

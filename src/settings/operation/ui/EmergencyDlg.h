@@ -3,8 +3,8 @@
 // key, transmit and receive timing, surveillance, alert, LED, display and backlight indications, the lone
 // worker timer, the DTMF emergency code and the emergency TAG, on the image copy it is given.
 
-#include "settings/hardware/ui/SettingsPageDlg.h"
-#include "share/ui/DynamicItemChangeComboBox.h"
+#include "frame/ui/SettingsPageDlg.h"
+#include "platform/ui/DynamicItemChangeComboBox.h"
 
 #include <cstdint>
 #include <memory>

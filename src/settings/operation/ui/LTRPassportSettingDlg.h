@@ -4,7 +4,7 @@
 // itself (a click, Enter while it has the focus, or PressButton): Enter anywhere else reaches no button,
 // as on every settings page.
 
-#include "settings/hardware/ui/SettingsPageDlg.h"
+#include "frame/ui/SettingsPageDlg.h"
 
 #include <cstdint>
 #include <memory>

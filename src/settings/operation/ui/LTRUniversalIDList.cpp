@@ -1,9 +1,10 @@
 #include "settings/operation/ui/LTRUniversalIDList.h"
 
-#include "app/ui/GridDialogMenus.h"
-#include "app/ui/MenuBuilder.h"
+#include "frame/CommandIds.h"
+#include "frame/ui/GridDialogMenus.h"
+#include "frame/ui/MenuBuilder.h"
+#include "frame/ui/PageTables.h"
 #include "platform/ui/CVSFlexGrid.h"
-#include "settings/hardware/ui/PageTables.h"
 #include "share/HtmlText.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"

@@ -4,8 +4,8 @@
 // from its shown value (so values without a choice become the column's first choice) and Cancel drops the
 // copy. Printed, the 64 rows stand in two tables side by side.
 
-#include "app/ui/GridDialog.h"
-#include "channel/ui/ChannelGridPainter.h"
+#include "frame/ui/ChannelGridPainter.h"
+#include "frame/ui/GridDialog.h"
 #include "image/RadioImage.h"
 #include "settings/operation/UniversalIdList.h"
 #include "share/ui/GridController.h"

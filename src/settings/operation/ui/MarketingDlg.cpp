@@ -1,6 +1,5 @@
 #include "settings/operation/ui/MarketingDlg.h"
 
-#include "app/ui/RD482App.h"
 #include "core/CoreHooks.h"
 #include "settings/operation/ui/CustomCodeEditDlg.h"
 #include "share/ui/PageSupport.h"
@@ -59,12 +58,6 @@ const SettingsPageForm kMarketingForm{
     .caption = "Marketing",
 };
 
-bool SerialWriteRequested()
-{
-    const CRD482App* app = AfxGetRD482App();
-    return app != nullptr && app->m_bSerialWriteCheck;
-}
-
 } // namespace
 
 std::optional<CustomCodeDigits> ReadCustomCodeDigits(DialogWindow& dialog)
@@ -92,7 +85,7 @@ CMarketingDlg::CMarketingDlg(Byte* image, QWidget* parent)
 
 void CMarketingDlg::RunDependentHandlers()
 {
-    serialWriteChecked_ = SerialWriteRequested();
+    serialWriteChecked_ = SerialWriteCheck();
     loadedSerial_ = SerialNumberText(Image());
     loadedVersion_ = ProgrammedVersionText(Image());
     Controls().SetDlgItemText(kIdcSerialNumber, loadedSerial_);
@@ -170,8 +163,7 @@ void CMarketingDlg::OnOK()
         return;
     }
     SaveToImage();
-    if (CRD482App* app = AfxGetRD482App())
-        app->m_bSerialWriteCheck = serialWriteChecked_;
+    SetSerialWriteCheck(serialWriteChecked_);
     EndDialog(kIdOk);
 }
 

@@ -4,7 +4,7 @@
 // programming software that last wrote it. A changed serial number or a code that cannot be stored is
 // refused with a message naming the field.
 
-#include "settings/hardware/ui/SettingsPageDlg.h"
+#include "frame/ui/SettingsPageDlg.h"
 #include "settings/operation/MarketingSettings.h"
 
 #include <cstdint>

@@ -3,8 +3,8 @@
 // the power-on condition with its group and channel, beeps, clone and dual watch; page "Misc 2" the TRAX,
 // tail elimination, bell, clock shift widths and the mobile settings. Both work on the image copy given.
 
-#include "settings/hardware/ui/SettingsTabDlg.h"
-#include "share/ui/DynamicItemChangeComboBox.h"
+#include "frame/ui/SettingsTabDlg.h"
+#include "platform/ui/DynamicItemChangeComboBox.h"
 
 #include <QLabel>
 

@@ -4,7 +4,7 @@
 // of "Backup" is shown as "Backup"). Both list rows of their table by position.
 
 #include "image/RadioImage.h"
-#include "share/ui/DynamicItemChangeComboBox.h"
+#include "platform/ui/DynamicItemChangeComboBox.h"
 
 class OptionUnitCombo : public DynamicItemChangeComboBox {
 public:

@@ -3,7 +3,7 @@
 // that belong to the units, on the image copy it is given. Choosing a unit writes it to the copy at once,
 // so the settings it governs follow it while the dialog is open.
 
-#include "settings/hardware/ui/SettingsPageDlg.h"
+#include "frame/ui/SettingsPageDlg.h"
 
 #include <cstdint>
 #include <memory>

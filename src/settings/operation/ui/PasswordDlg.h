@@ -3,7 +3,7 @@
 // power-on, tab "Programming" the six hexadecimal digits the programming software must present. Enabling
 // the programming password with digits that cannot be stored is refused with a message naming the field.
 
-#include "settings/hardware/ui/SettingsTabDlg.h"
+#include "frame/ui/SettingsTabDlg.h"
 
 #include <cstdint>
 #include <memory>

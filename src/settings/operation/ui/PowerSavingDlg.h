@@ -2,7 +2,7 @@
 // The "Power Saving" dialog (Common > Power Saving): power-on tag, lighting, backlight, dimmer, auto power
 // off, battery saving and low-battery alerts of the image copy it is given.
 
-#include "settings/hardware/ui/SettingsPageDlg.h"
+#include "frame/ui/SettingsPageDlg.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 // The "Vote Menu" dialog (Common > Vote Menu): the receiver voting thresholds, timing and options of the
 // image copy it is given. Printed, it is three sections under the captions of its group boxes.
 
-#include "settings/hardware/ui/SettingsPageDlg.h"
+#include "frame/ui/SettingsPageDlg.h"
 
 #include <cstdint>
 #include <memory>

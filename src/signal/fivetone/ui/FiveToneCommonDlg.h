@@ -6,7 +6,7 @@
 // per-system settings too: they are disabled while the 5-Tone setup is Advanced, and while it is Simple OK
 // copies them into all 32 systems.
 
-#include "settings/hardware/ui/SettingsTabDlg.h"
+#include "frame/ui/SettingsTabDlg.h"
 #include "signal/fivetone/FiveToneCommonSettings.h"
 
 #include <cstdint>

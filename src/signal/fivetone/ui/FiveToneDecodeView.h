@@ -3,7 +3,7 @@
 // row each, with their display, mute, scan, stun, flag, LED, alert and accessory settings. Rows dragged out
 // of it by their number switch those codes on in the system they are dropped on.
 
-#include "signal/twotone_dtmf/ui/SystemGridView.h"
+#include "frame/ui/SystemGridView.h"
 
 class C5ToneSystemView3 : public SystemGridViewOf<C5ToneSystemView3> {
 public:

@@ -3,8 +3,8 @@
 // code, its TAG, the mute mode, six option flags and the eight input-digit flags. Rows dragged out of it by
 // their number drop onto the system pane's code columns.
 
+#include "frame/ui/SystemGridView.h"
 #include "signal/fivetone/FiveToneSystemColumns.h"
-#include "signal/twotone_dtmf/ui/SystemGridView.h"
 
 #include <span>
 

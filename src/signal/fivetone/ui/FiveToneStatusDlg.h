@@ -4,7 +4,7 @@
 // fifty texts, the middle page lending its first ten texts to the first section and its last ten to the
 // second.
 
-#include "settings/hardware/ui/SettingsTabDlg.h"
+#include "frame/ui/SettingsTabDlg.h"
 #include "signal/fivetone/FiveToneStatus.h"
 
 #include <cstdint>

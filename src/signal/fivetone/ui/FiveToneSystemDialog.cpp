@@ -1,10 +1,10 @@
 #include "signal/fivetone/ui/FiveToneSystemDialog.h"
 
-#include "app/ui/DialogDmy.h"
 #include "core/CoreHooks.h"
-#include "settings/hardware/ui/PageTables.h"
+#include "frame/ui/C5ToneSystemView4.h"
+#include "frame/ui/DialogDmy.h"
+#include "frame/ui/PageTables.h"
 #include "signal/fivetone/FiveToneOptionTables.h"
-#include "signal/fivetone/ui/C5ToneSystemView4.h"
 #include "signal/fivetone/ui/FiveToneDecodeView.h"
 #include "signal/fivetone/ui/FiveToneEncodeView.h"
 #include "signal/fivetone/ui/FiveToneSystemView1.h"

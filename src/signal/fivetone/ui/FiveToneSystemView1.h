@@ -4,10 +4,10 @@
 // show or hide the per-system copies of the common settings. Encode entries and decode rows dragged from
 // the other two panes drop onto it. Prints in up to three passes of column groups.
 
+#include "frame/ui/SystemGridView.h"
 #include "image/FiveToneItems.h"
 #include "signal/fivetone/FiveToneSystemCellModel.h"
 #include "signal/fivetone/FiveToneSystemPrint.h"
-#include "signal/twotone_dtmf/ui/SystemGridView.h"
 
 class QRadioButton;
 

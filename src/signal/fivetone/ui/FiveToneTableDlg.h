@@ -4,7 +4,7 @@
 // and its cell shows the stored result; a tone period edit derives the format's gap period. Cells the radio
 // type and access level lock are tinted and refuse edits. OK recomputes the decoder windows from the tones.
 
-#include "app/ui/GridDialog.h"
+#include "frame/ui/GridDialog.h"
 #include "image/RadioImage.h"
 #include "signal/fivetone/FiveToneTable.h"
 

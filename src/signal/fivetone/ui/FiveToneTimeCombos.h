@@ -4,7 +4,7 @@
 // ANI Time to the fifteen times after the lockout. A driver acts when the person picks a row; loading acts
 // through the followers' own calls, so the stored values are shown among the rows the followers hold.
 
-#include "share/ui/DynamicItemChangeComboBox.h"
+#include "platform/ui/DynamicItemChangeComboBox.h"
 
 class LeadInToneGapTimeCombo : public DynamicItemChangeComboBox {
 public:

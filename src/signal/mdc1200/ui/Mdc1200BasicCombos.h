@@ -4,7 +4,7 @@
 // hides the types "H" to "J" where the firmware has none.
 
 #include "image/RadioImage.h"
-#include "share/ui/DynamicItemChangeComboBox.h"
+#include "platform/ui/DynamicItemChangeComboBox.h"
 
 class AlertRepeatCombo : public DynamicItemChangeComboBox {
 public:

@@ -1,9 +1,9 @@
 #include "signal/mdc1200/ui/Mdc1200BasicDlg.h"
 
 #include "image/Mdc1200Items.h"
+#include "platform/ui/HEditBase.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
-#include "share/ui/HEditBase.h"
 #include "signal/mdc1200/Mdc1200BasicSettings.h"
 #include "signal/mdc1200/Mdc1200CommonSettings.h"
 #include "signal/mdc1200/ui/Mdc1200BasicCombos.h"

@@ -4,7 +4,7 @@
 // MDC1200 setup type is not Expert. Page 1 ("Common-1") holds the IDs, ANI, side tones, menus and decode
 // options; page 2 ("Common-2") the decode LED, alert, beep and timing settings.
 
-#include "settings/hardware/ui/SettingsTabDlg.h"
+#include "frame/ui/SettingsTabDlg.h"
 #include "signal/mdc1200/ui/Mdc1200CommonPage.h"
 
 #include <cstdint>

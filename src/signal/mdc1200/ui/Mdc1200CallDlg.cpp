@@ -1,9 +1,9 @@
 #include "signal/mdc1200/ui/Mdc1200CallDlg.h"
 
 #include "channel/SetupType.h"
+#include "frame/ui/PageTables.h"
 #include "image/Mdc1200Items.h"
 #include "platform/ui/CVSFlexGrid.h"
-#include "settings/hardware/ui/PageTables.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"

@@ -1,6 +1,6 @@
 #include "signal/mdc1200/ui/Mdc1200GridDialog.h"
 
-#include "app/ui/GridDialogMenus.h"
+#include "frame/ui/GridDialogMenus.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"

@@ -5,7 +5,7 @@
 // copy on OK. Copy and Paste act on the current cell, or on the selected rows while column 0 is current.
 // Each dialog adds its grid's form, its editors and its printout.
 
-#include "app/ui/GridDialog.h"
+#include "frame/ui/GridDialog.h"
 #include "image/RadioImage.h"
 #include "signal/mdc1200/Mdc1200GridCells.h"
 #include "signal/mdc1200/ui/Mdc1200SystemFlexSurface.h"

@@ -1,7 +1,7 @@
 #include "signal/mdc1200/ui/Mdc1200SystemDlg.h"
 
+#include "frame/ui/PageTables.h"
 #include "platform/ui/CVSFlexGrid.h"
-#include "settings/hardware/ui/PageTables.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"

@@ -2,9 +2,9 @@
 
 #include "channel/ChannelDATA.h"
 #include "channel/SubAudioCodes.h"
+#include "frame/ui/PageTables.h"
 #include "image/ChannelOptionTables.h"
 #include "platform/ui/CVSFlexGrid.h"
-#include "settings/hardware/ui/PageTables.h"
 #include "share/HtmlText.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"

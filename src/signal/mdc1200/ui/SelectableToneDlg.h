@@ -3,7 +3,7 @@
 // image. TAGs and tones are typed; Space steps a tone's kind, F3 its DCS polarity, Enter and a double click
 // open the sub-audio picker. Each edit is stored at once, so OK only ends a cell editor still open.
 
-#include "app/ui/GridDialog.h"
+#include "frame/ui/GridDialog.h"
 #include "image/RadioImage.h"
 #include "share/ui/PopupDlg.h"
 

@@ -3,7 +3,7 @@
 // entries dragged from the Encode pane become Call Codes, decode entries switch Decode Codes on; the Auto
 // Reset Time opens its popup.
 
-#include "signal/twotone_dtmf/ui/SystemGridView.h"
+#include "frame/ui/SystemGridView.h"
 
 class C2ToneSystemView1 : public SystemGridViewOf<C2ToneSystemView1> {
 public:

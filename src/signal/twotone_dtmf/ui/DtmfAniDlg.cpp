@@ -1,7 +1,7 @@
 #include "signal/twotone_dtmf/ui/DtmfAniDlg.h"
 
 #include "channel/ui/CHSetupANI.h"
-#include "share/ui/HEditBase.h"
+#include "platform/ui/HEditBase.h"
 #include "share/ui/PageSupport.h"
 #include "signal/twotone_dtmf/DtmfAni.h"
 

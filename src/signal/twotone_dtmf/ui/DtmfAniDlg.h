@@ -2,7 +2,7 @@
 // The "DTMF ANI" page (Signaling > DTMF > DTMF ANI, and the channel and LTR ANI popups' "ANI Setting"):
 // the radio-wide DTMF ANI settings and code, edited on the image copy it is given.
 
-#include "settings/hardware/ui/SettingsPageDlg.h"
+#include "frame/ui/SettingsPageDlg.h"
 
 #include <cstdint>
 #include <memory>

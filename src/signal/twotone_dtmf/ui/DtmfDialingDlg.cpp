@@ -1,7 +1,7 @@
 #include "signal/twotone_dtmf/ui/DtmfDialingDlg.h"
 
 #include "image/DtmfItems.h"
-#include "share/ui/HEditBase.h"
+#include "platform/ui/HEditBase.h"
 #include "share/ui/PageSupport.h"
 #include "signal/twotone_dtmf/DtmfDialing.h"
 #include "signal/twotone_dtmf/ui/DtmfPauseCombos.h"

@@ -2,7 +2,7 @@
 // The "DTMF Dialing" page (Signaling > DTMF > DTMF Dialing): keypad, side tone, pause code and time, delay
 // and speed, and the ten DTMF memories with their TAGs, edited on the image copy it is given.
 
-#include "settings/hardware/ui/SettingsPageDlg.h"
+#include "frame/ui/SettingsPageDlg.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "signal/twotone_dtmf/ui/DtmfPageDlg.h"
 
 #include "core/CoreHooks.h"
-#include "share/ui/HEditBase.h"
+#include "platform/ui/HEditBase.h"
 #include "share/ui/PageSupport.h"
 #include "signal/twotone_dtmf/DtmfPage.h"
 #include "signal/twotone_dtmf/ui/DtmfPrintSections.h"

@@ -3,7 +3,7 @@
 // special codes, and ten page codes with their type and action, edited on the image copy it is given. A
 // code must be empty or three DTMF digits (not "###") before OK stores anything.
 
-#include "settings/hardware/ui/SettingsPageDlg.h"
+#include "frame/ui/SettingsPageDlg.h"
 
 #include <cstdint>
 #include <memory>

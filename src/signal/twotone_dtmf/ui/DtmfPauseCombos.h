@@ -3,7 +3,7 @@
 // code: while the code is "Disable" the time combo offers nothing and is disabled (OK then keeps the stored
 // time); with a code it offers the fifteen times and keeps the one shown, else shows the first.
 
-#include "share/ui/DynamicItemChangeComboBox.h"
+#include "platform/ui/DynamicItemChangeComboBox.h"
 
 class DTMFPauseTimeCombo : public DynamicItemChangeComboBox {
 public:

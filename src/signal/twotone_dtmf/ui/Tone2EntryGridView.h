@@ -3,9 +3,9 @@
 // record names the dragged entries), their tone cells open the tone popup, and the columns a model without
 // a display does not use are hidden.
 
+#include "frame/ui/SystemGridView.h"
 #include "signal/twotone_dtmf/SystemGridColumn.h"
 #include "signal/twotone_dtmf/Tone2SystemCells.h"
-#include "signal/twotone_dtmf/ui/SystemGridView.h"
 
 // The grid's form: three heading rows (the banner over every column but the number, then the headings) over
 // the sixteen entry rows, a column per heading.

@@ -2,10 +2,10 @@
 
 #include "core/CoreHooks.h"
 #include "download/DecoderWindows.h"
+#include "platform/ui/HEditBase.h"
 #include "share/EditFieldRules.h"
 #include "share/HtmlText.h"
 #include "share/TextIds.h"
-#include "share/ui/HEditBase.h"
 #include "share/ui/PageSupport.h"
 #include "share/ui/PopupDlg.h"
 #include "signal/twotone_dtmf/Tone2StandardTones.h"

@@ -4,7 +4,7 @@
 // opens the standard tone picker on Enter or a double click. OK stores what changed, derives the tone
 // words and decoder windows from the frequencies, and warns about tones the radio cannot count.
 
-#include "settings/hardware/ui/SettingsPageDlg.h"
+#include "frame/ui/SettingsPageDlg.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "signal/twotone_dtmf/ui/TwoToneSystemDialog.h"
 
-#include "signal/fivetone/ui/C5ToneSystemView4.h"
+#include "frame/ui/C5ToneSystemView4.h"
 #include "signal/twotone_dtmf/Tone2SystemOptions.h"
 #include "signal/twotone_dtmf/ui/C2ToneSystemView1.h"
 #include "signal/twotone_dtmf/ui/C2ToneSystemView2.h"

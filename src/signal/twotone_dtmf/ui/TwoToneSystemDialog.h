@@ -3,8 +3,8 @@
 // top, the Encode and Decode panes side by side under it and the button pane below. OK lets the System,
 // Encode and Decode panes store themselves, in that order, into the image copy the host was opened on.
 
-#include "app/ui/DialogDmy.h"
-#include "settings/hardware/ui/PageTables.h"
+#include "frame/ui/DialogDmy.h"
+#include "frame/ui/PageTables.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,0 +1,42 @@
+#pragma once
+// What a page, pane or dialog is made of, as data: its form id, its control table and the tables that name
+// its controls (bindings, combos filled from option tables, edit rows, restrictions). Each window exports
+// its description beside its code; the page registry (app/ui/PageTable.h) lists them all, so one check can
+// walk every window's tables and prove that the ids they name agree. Each program keeps a registry of its
+// windows in rows of one shape (RegisteredWindow), so the same checks walk RD482's, the alignment run's,
+// Brelm's and Vocamint's windows.
+
+#include "frame/SettingsFrame.h"
+#include "image/OptionTable.h"
+#include "image/Restriction.h"
+#include "platform/ui/ControlTable.h"
+#include "share/EditFieldRules.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+class QWidget;
+class TableDialog;
+
+struct PageTables {
+    const char* name; // one word, for messages and test names
+    int formId;       // template id: text ids and help topics
+    std::span<const ControlRow> controls;
+    // One row per bound control; a bound combo's option table is named here.
+    std::span<const ControlBinding> bindings = {};
+    // Combos the window fills from an option table of its own, outside any binding.
+    std::span<const ComboTableRow> combos = {};
+    std::span<const EditFieldDescriptor> edits = {};
+    // Ended by the kRestrictionTableEnd row; null when the window has none (also the print layout).
+    const RestrictionEntry* restrictions = nullptr;
+};
+
+// Builds the window on the image it edits (the caller's copy, which outlives the window).
+using PageFactory = std::unique_ptr<TableDialog> (*)(std::uint8_t* image, QWidget* parent);
+
+// A window of a program's registry.
+struct RegisteredWindow {
+    const PageTables* tables;
+    PageFactory openOnImage; // null: the window opens on no image, or has no OK
+};

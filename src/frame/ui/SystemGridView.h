@@ -1,0 +1,154 @@
+#pragma once
+// The window of a signalling system editor grid pane: one CVSFlexGrid driven by the view's cell model
+// (signal/twotone_dtmf/SystemCellModel.h, which also says how a view plugs in). The base routes the grid's
+// events, keys, clicks, copy and paste, the context menu, drags and column help to the model or to the
+// view's own overrides, keeps the grid's column widths, and prints the grid 25 rows a page.
+//
+// A view derives from SystemGridViewOf<itself> (one print cache per class), builds its grid's initial form
+// in BuildGridForm, localises its option tables in LocalizeOptionTables and hands its model to the base.
+// The editor host creates it through a PaneViewFactory (frame/ui/HelpFrameWnd.h); print-all builds it on an
+// image and asks for its HTML without showing it. UI thread only.
+
+#include "frame/ui/DialogDmy.h"
+#include "share/PrintableScreen.h"
+#include "signal/twotone_dtmf/SystemCellModel.h"
+
+#include <QPixmap>
+
+#include <memory>
+#include <string>
+
+class CVSFlexGrid;
+class QHBoxLayout;
+class QMenu;
+
+// Data rows a printed page holds.
+constexpr int kSystemGridPrintRows = 25;
+
+class SystemGridView : public DmyPaneView, public PrintableScreen {
+public:
+    ~SystemGridView() override;
+
+    // One-time set-up: the image (the host's when none was given), the title, the grid's form and
+    // localised texts, InitGrid and FillGrid. Runs once; later calls do nothing.
+    void OnInitialUpdate();
+    void InitGrid();
+    // The saved or default width of every column.
+    std::vector<int> LoadColumnWidths() const;
+    void FillGrid() { model_->FillGrid(); }
+    void RefreshGridRow(int gridRow) { model_->RefreshGridRow(gridRow); }
+    // The check icon on the cell when its text is not the off text.
+    void SetFlagCellPicture(int column, int row, const std::string& text);
+
+    // DmyPaneView: the host's OK, its grid and its Edit menu.
+    void SaveToImage() override;
+    CVSFlexGrid* Grid() override { return grid_; }
+    void OnEditCommand(int commandId) override;
+
+    void OnEditCopy();
+    void OnEditPaste();
+    void CopyRows();
+    void PasteRows();
+
+    // Enter, Space or a double click while the grid has the focus: the column's action; true when it is
+    // consumed.
+    bool RunKeyAction(int actionField);
+    // The context menu at a screen point, or at the current cell for (-1, -1).
+    void OnContextMenu(int x, int y);
+    // The menu's two items: row-wise while the row-number column is current.
+    void OnInitMenuPopup(QMenu* menu);
+    void ShowFocusedColumnHelp();
+
+    // PrintableScreen.
+    std::string GetHtml(const Byte* image, bool* more, bool createWindow) override;
+    void CreateWindowForPrint() override { OnInitialUpdate(); }
+
+    SystemCellModel& Model() { return *model_; }
+    const SystemCellModel& Model() const { return *model_; }
+    CDialogDmy* Host() const { return host_; }
+    int FormId() const { return formId_; }
+    int GridId() const { return gridId_; }
+
+    // Which member of the column table a key or click runs.
+    enum ActionField { kSpaceAction, kDoubleClickAction, kEnterAction, kClickAction };
+
+protected:
+    // The view's ids and title; its model; the image it edits (null: the host's, taken at the initial
+    // update) and its host (null when built for printing).
+    SystemGridView(int formId, int gridId, const char* title, std::unique_ptr<SystemCellModel> model,
+                   Byte* image, CDialogDmy* host);
+
+    // --- What each view says of itself ---
+    // The grid's initial form: counts, fixed rows and the header texts (line breaks as "\n").
+    virtual void BuildGridForm(CVSFlexGrid& grid) = 0;
+    // SaveOriginalTexts and LocalizeTable on the option tables the view shows.
+    virtual void LocalizeOptionTables() {}
+    // The settings section of the column widths ("Grid_Width").
+    virtual std::string GridSection() const = 0;
+    // Drags: the drag start may fill the view's drag record (allowedEffects 0 refuses it); a drop is
+    // offered to the model; the drag end clears what the view keeps.
+    virtual void OnGridStartDrag(int& allowedEffects);
+    virtual void OnGridCompleteDrag() {}
+    virtual void OnGridDragDrop(int& effect);
+    // Whether a press in column 0 of a selected row drags the selected rows (grid method 150).
+    virtual bool StartsRowDrags() const { return false; }
+    // A popup column: runs the view's popup on a copy of the image; true when it ended with OK.
+    virtual bool RunCellPopup(int /*dataRow*/, int /*column*/, Byte* /*imageCopy*/) { return false; }
+
+    // Printing. A view may print its columns in several passes, each a run of tables holding the columns
+    // the pass prints (hidden ones never print), every pass starting on a new page.
+    virtual int FirstPrintPass() const { return 0; }
+    virtual int PrintPassCount() const { return 1; }
+    virtual bool PrintsInPass(int /*pass*/, int /*column*/) const { return true; }
+    virtual int PrintRowsPerPage() const { return kSystemGridPrintRows; }
+    // Header cells printed without their border.
+    virtual bool BorderlessHeaderCells() const { return false; }
+
+    // A row of controls above the grid, made on the first call.
+    QHBoxLayout& RowAboveGrid();
+
+    void OnGridClick();
+    void OnGridMouseDown();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // PrintableScreen: the fixed rows from the model's span table, hidden columns taken out.
+    std::string RenderHeaderRow(const PrintGridView& grid) override;
+    std::string PrintCaption() override;
+
+    CVSFlexGrid* const grid_;
+
+private:
+    class Surface;
+    void ConnectGridEvents();
+    void OnStartEdit(int row, int column, bool& cancel);
+    bool HandleKey(QKeyEvent& event);
+
+    std::unique_ptr<SystemCellModel> model_;
+    std::unique_ptr<Surface> surface_;
+    CDialogDmy* host_;
+    int formId_;
+    int gridId_;
+    std::string title_;
+    QPixmap checkPicture_;
+    QHBoxLayout* rowAboveGrid_ = nullptr;
+    int printPass_ = 0;
+    int passPage_ = 0; // the page within the print pass
+    bool initialised_ = false;
+};
+
+// A view class with one print cache for all its objects.
+template <class View> class SystemGridViewOf : public SystemGridView {
+protected:
+    using SystemGridView::SystemGridView;
+
+    std::string& GetHtmlCache() override
+    {
+        static std::string cache;
+        return cache;
+    }
+    bool& GetHtmlCacheValid() override
+    {
+        static bool valid = false;
+        return CacheValidFlag(valid);
+    }
+};

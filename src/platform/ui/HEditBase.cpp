@@ -1,0 +1,292 @@
+#include "platform/ui/HEditBase.h"
+
+#include "share/DtmfCode.h"
+#include "share/TextNormalizers.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// A line edit's text limit when its row sets none.
+constexpr int kNoTextLimit = 32767;
+
+// Keys whose characters the dialog or the line edit handles, never the filter: Return and Escape reach
+// the dialog, Delete edits. Backspace and Tab are characters the filter knows.
+bool IsUnfilteredControlChar(char32_t ch)
+{
+    return (ch < 32 && ch != kCharBackspace && ch != kCharTab) || ch == 127;
+}
+
+} // namespace
+
+HEditBase::HEditBase(QWidget* parent) : HEditBase(EditClass::Base, parent) {}
+
+HEditBase::HEditBase(EditClass editClass, QWidget* parent) : QLineEdit(parent), editClass_(editClass) {}
+
+void HEditBase::SetFieldDescriptor(const EditFieldDescriptor& row)
+{
+    descriptor = row;
+    setMaxLength(row.maxLength > 0 ? row.maxLength : kNoTextLimit);
+}
+
+bool HEditBase::ClampValue()
+{
+    const ClampResult result = ClampEditValue(descriptor, Text());
+    if (!result.unchanged)
+        SetText(result.text);
+    return result.unchanged;
+}
+
+EditCharState HEditBase::CharState(bool controlHeld) const
+{
+    EditCharState state;
+    state.text = Text();
+    state.hasSelection = hasSelectedText();
+    state.selectionStart = state.hasSelection ? selectionStart() : cursorPosition();
+    state.allowNegative = allowNegative;
+    state.controlHeld = controlHeld;
+    return state;
+}
+
+bool HEditBase::OnChar(char32_t ch)
+{
+    return FilterChar(ch, false);
+}
+
+bool HEditBase::FilterChar(char32_t ch, bool controlHeld)
+{
+    const EditCharResult result = FilterEditChar(editClass_, descriptor, CharState(controlHeld), ch);
+    ApplyReplacement(result);
+    return result.action == EditCharAction::Insert;
+}
+
+char32_t HEditBase::TranslateChar(char32_t ch)
+{
+    return ch;
+}
+
+char32_t HEditBase::TranslateByClass(char32_t ch)
+{
+    const EditCharResult result = TranslateEditChar(editClass_, descriptor.mode, CharState(false), ch);
+    ApplyReplacement(result);
+    return result.action == EditCharAction::Insert ? ch : 0;
+}
+
+void HEditBase::ApplyReplacement(const EditCharResult& result)
+{
+    if (result.action != EditCharAction::ReplaceText)
+        return;
+    SetText(result.text);
+    setSelection(result.caret, static_cast<int>(text().size()) - result.caret);
+}
+
+void HEditBase::OnKillFocus()
+{
+    if (killFocusHandler_)
+        killFocusHandler_();
+}
+
+void HEditBase::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        if (AllowsPaste())
+            paste();
+        event->accept();
+        return;
+    }
+    const std::u32string typed = event->text().toStdU32String();
+    const bool controlHeld = (event->modifiers() & Qt::ControlModifier) != 0;
+    if (typed.empty() || controlHeld || IsUnfilteredControlChar(typed.front())) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (typed.size() == 1) {
+        if (OnChar(typed.front()))
+            QLineEdit::keyPressEvent(event);
+        else
+            event->accept();
+        update();
+        return;
+    }
+    // Several characters at once (a repeated or composed key): each on its own.
+    for (char32_t ch : typed)
+        if (OnChar(ch))
+            insert(QString::fromStdU32String(std::u32string(1, ch)));
+    event->accept();
+    update();
+}
+
+void HEditBase::inputMethodEvent(QInputMethodEvent* event)
+{
+    const std::u32string committed = event->commitString().toStdU32String();
+    if (committed.empty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    for (char32_t ch : committed)
+        if (OnChar(ch))
+            insert(QString::fromStdU32String(std::u32string(1, ch)));
+    event->accept();
+}
+
+void HEditBase::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    OnKillFocus();
+}
+
+void HEditBase::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (!AllowsPaste())
+        for (QAction* action : menu->actions())
+            if (action->objectName() == QLatin1String("edit-paste"))
+                action->setEnabled(false);
+    menu->exec(event->globalPos());
+}
+
+void HEditBase::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selection clipboard.
+    if (event->button() == Qt::MiddleButton && !AllowsPaste()) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void HEditDouble::SetDescriptorAndFormat(const EditFieldDescriptor& row, const std::string& valueFormat)
+{
+    format = valueFormat;
+    SetFieldDescriptor(row);
+}
+
+bool HEditDouble::ClampValue()
+{
+    const ClampResult result = ClampDoubleValue(descriptor, format, Text());
+    if (!result.unchanged)
+        SetText(result.text);
+    return result.unchanged;
+}
+
+bool HEditFrequency::ClampValue()
+{
+    const ClampResult result = ClampFrequencyValue(descriptor, format, Text());
+    if (!result.unchanged)
+        SetText(result.text);
+    return result.unchanged;
+}
+
+void HEditFrequency::OnKillFocus()
+{
+    HEditBase::OnKillFocus();
+    SetText(FrequencyFocusOutText(format, Text()));
+}
+
+void HEditFrequency::SetValueText(double value)
+{
+    SetText(FormatEditDouble(format, value));
+}
+
+void HEditDtmf::OnKillFocus()
+{
+    SetText(NormalizeDtmfString(Text()));
+    HEditBase::OnKillFocus();
+}
+
+void HEditDtmf::GetPackedCode(std::span<std::uint8_t> buffer) const
+{
+    const auto size =
+        std::min<std::size_t>(buffer.size(), static_cast<std::size_t>(DtmfPackedSize(descriptor.maxLength)));
+    PackDtmfCode(Text(), buffer.first(size));
+}
+
+void HEditDtmf::SetPackedCode(std::span<const std::uint8_t> buffer)
+{
+    SetText(UnpackDtmfCode(buffer));
+}
+
+bool HEditFirmwareVersion::ClampValue()
+{
+    const ClampResult result = ClampFirmwareVersionValue(descriptor, Text());
+    if (!result.unchanged)
+        SetText(result.text);
+    return result.unchanged;
+}
+
+EditCharState HEditSubAudio::CharState(bool controlHeld) const
+{
+    EditCharState state = HEditBase::CharState(controlHeld);
+    state.dcsWithoutB = dcsWithoutB;
+    return state;
+}
+
+void HEditNVTag::SetFieldDescriptor(const EditFieldDescriptor& row)
+{
+    HEditBase::SetFieldDescriptor(row);
+    setMaxLength(row.maxLength > 0 ? 2 * row.maxLength : kNoTextLimit);
+}
+
+void HEditNVTag::OnKillFocus()
+{
+    NormalizeText();
+    HEditBase::OnKillFocus();
+}
+
+void HEditNVTag::NormalizeText()
+{
+    SetText(TagFocusOutText(descriptor.maxLength, Text()));
+}
+
+void HEditMDC1200ID::OnKillFocus()
+{
+    ValidateText();
+    HEditBase::OnKillFocus();
+}
+
+void HEditMDC1200ID::ValidateText()
+{
+    SetText(Mdc1200IdFocusOutText(descriptor, Text()));
+}
+
+void PadEditWithZeros(QLineEdit& edit)
+{
+    const std::string text = edit.text().toStdString();
+    const std::string padded = PadWithZeros(text, EditTypingLimit(edit));
+    if (padded != text)
+        SetEditTextWhole(edit, QString::fromStdString(padded));
+}
+
+HEditBase* CreateEditForMode(int mode, QWidget* parent)
+{
+    switch (EditClassForMode(mode)) {
+    case EditClass::Double:
+        return new HEditDouble(parent);
+    case EditClass::Frequency:
+        return new HEditFrequency(parent);
+    case EditClass::Dtmf:
+        return new HEditDtmf(parent);
+    case EditClass::FirmwareVersion:
+        return new HEditFirmwareVersion(parent);
+    case EditClass::SerialNumber:
+        return new HEditSrialNumber(parent);
+    case EditClass::SubAudio:
+        return new HEditSubAudio(parent);
+    case EditClass::NVTag:
+        return new HEditNVTag(parent);
+    case EditClass::Mdc1200Id:
+        return new HEditMDC1200ID(parent);
+    case EditClass::Base:
+    case EditClass::Page:
+        break;
+    }
+    return new HEditBase(parent);
+}

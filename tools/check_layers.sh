@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Keeps the source folders in their layers: reads every #include "..." under src/ and fails, one line per
+# offence, on an include into a folder of the same or a higher layer than the including file's folder, and
+# on two folders that include each other. Every folder of src/ must have a place in the table, so a new
+# folder is placed on purpose.
+#
+#   tools/check_layers.sh           check; exit 1 on any offence
+#   tools/check_layers.sh --graph   print the folder include graph (edges with their include counts), the
+#                                   folders that include each other and the edges into the shell
+#
+# The layers, lowest first: one line is one layer, and a folder may include only the folders of the lines
+# above it; folders on one line stand beside each other and include none of each other. The window-free
+# folders (their code goes to the library core) come first, then the window folders by library: ui
+# (platform, share, common, frame), pages (the feature windows), then the three programs side by side: their
+# window-free code (above pages, so that no page reaches it), their windows (shell = app/ui, brelm,
+# vocamint) and their mains. Window-free code never includes a window folder (a ui/ subfolder).
+LAYERS='
+core
+image
+share
+common
+frame
+channel
+zone
+settings/operation
+settings/hardware
+signal/twotone_dtmf
+signal/fivetone signal/mdc1200
+download
+serial
+alignment help
+platform/ui
+share/ui
+common/ui
+frame/ui
+channel/ui
+zone/ui
+settings/hardware/ui
+settings/operation/ui
+signal/twotone_dtmf/ui
+signal/fivetone/ui signal/mdc1200/ui
+serial/ui
+alignment/ui help/ui
+app brelm vocamint
+app/ui brelm/ui vocamint/ui
+app/program brelm/program vocamint/program
+'
+
+set -euo pipefail
+cd "$(dirname "$0")/.."
+LAYERS="$LAYERS" exec python3 - "$@" <<'PYTHON'
+import collections
+import os
+import re
+import sys
+
+SOURCE_ROOT = "src"
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+layer_of = {}
+for level, line in enumerate(l for l in os.environ["LAYERS"].splitlines() if l.strip()):
+    for folder in line.split():
+        layer_of[folder] = level
+
+# edges[(from folder, to folder)] = the includes that make the edge, as "file -> header"
+edges = collections.defaultdict(list)
+folders = set()
+for directory, _, files in os.walk(SOURCE_ROOT):
+    for name in sorted(files):
+        if not name.endswith((".h", ".cpp")):
+            continue
+        path = os.path.join(directory, name)
+        source = os.path.relpath(directory, SOURCE_ROOT)
+        folders.add(source)
+        with open(path, encoding="utf-8") as file:
+            for header in INCLUDE.findall(file.read()):
+                target = os.path.dirname(header)
+                if target and target != source:
+                    edges[(source, target)].append(f"{os.path.relpath(path, SOURCE_ROOT)} -> {header}")
+
+def is_window_folder(folder):
+    return folder.endswith("/ui") or folder.endswith("/program")
+
+
+mutual = sorted((a, b) for (a, b) in edges if a < b and (b, a) in edges)
+
+if sys.argv[1:] == ["--graph"]:
+    for (a, b), includes in sorted(edges.items()):
+        print(f"{a} -> {b} {len(includes)}")
+    print(f"# {len(edges)} edges; {len(mutual)} pairs of folders include each other:")
+    for a, b in mutual:
+        print(f"#   {a} <-> {b} ({len(edges[(a, b)])} / {len(edges[(b, a)])})")
+    into_app = sorted((a, b) for (a, b) in edges if (b == "app" or b.startswith("app/")) and not a.startswith("app/"))
+    print(f"# {len(into_app)} edges into app/ from outside it:")
+    for a, b in into_app:
+        print(f"#   {a} -> {b} ({len(edges[(a, b)])})")
+    sys.exit(0)
+if sys.argv[1:]:
+    sys.exit("usage: tools/check_layers.sh [--graph]")
+
+offences = []
+for folder in sorted(folders | {b for (_, b) in edges}):
+    if folder not in layer_of and os.path.isdir(os.path.join(SOURCE_ROOT, folder)):
+        offences.append(f"{folder}: folder has no layer in tools/check_layers.sh")
+for (a, b), includes in sorted(edges.items()):
+    if not is_window_folder(a) and is_window_folder(b):
+        offences += [f"{include}: the window-free {a} includes the windows of {b}" for include in includes]
+    elif a in layer_of and b in layer_of and layer_of[b] >= layer_of[a]:
+        what = "the higher layer" if layer_of[b] > layer_of[a] else "its neighbour in the layer"
+        offences += [f"{include}: {a} includes {what} {b}" for include in includes]
+for a, b in mutual:
+    offences.append(f"{a} <-> {b}: the folders include each other ({edges[(a, b)][0]}; {edges[(b, a)][0]})")
+for offence in offences:
+    print(offence)
+sys.exit(1 if offences else 0)
+PYTHON
