@@ -15,8 +15,10 @@
 namespace {
 
 constexpr std::uint8_t kShown[kRestrictionCodeCount] = {};
-constexpr std::uint8_t kAlignmentRunHidden[kRestrictionCodeCount] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
-constexpr std::uint8_t kAlignmentRunByRule[kRestrictionCodeCount] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+constexpr std::uint8_t kAlignmentRunHidden[kRestrictionCodeCount] = {3, 3, 3, 3, 3, 3, 3, 3,
+                                                                     3, 3, 3, 3, 3, 3, 3};
+constexpr std::uint8_t kAlignmentRunByRule[kRestrictionCodeCount] = {2, 2, 2, 2, 2, 2, 2, 2,
+                                                                     2, 2, 2, 2, 2, 2, 2};
 constexpr std::uint8_t kAlignmentRunHiddenOnMobiles[kRestrictionCodeCount] = {0, 0, 0, 0, 0, 0, 0, 0,
                                                                   0, 3, 3, 3, 3, 3, 3};
 constexpr std::uint8_t kAlignmentRunHiddenOnPortables[kRestrictionCodeCount] = {3, 3, 3, 3, 3, 3, 3, 3,

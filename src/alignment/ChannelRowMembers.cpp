@@ -253,8 +253,9 @@ ChannelRowMember MaxDevMember(int subMode, int generatorType)
     ChannelRowMember member = BaseMember(width);
     member.firstChannel = 16 * width;
     SetCurve(member, 6 + width, 0x08 + width, 0);
-    member.steps = generatorType == kGeneratorInternal ? std::span<const LiveStepRow>(kChannelRowMembersMaxDevSteps<1000, 2>)
-                                                       : std::span<const LiveStepRow>(kChannelRowMembersMaxDevSteps<0, 0>);
+    member.steps = generatorType == kGeneratorInternal
+                       ? std::span<const LiveStepRow>(kChannelRowMembersMaxDevSteps<1000, 2>)
+                       : std::span<const LiveStepRow>(kChannelRowMembersMaxDevSteps<0, 0>);
     member.events = kMaxDevEvents;
     member.startValue = ChannelFieldStartValue<kChannelMaxDevValue>;
     member.recalculate = RecalculateDeviation;

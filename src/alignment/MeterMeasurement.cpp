@@ -55,7 +55,8 @@ MeasurementEnd AutoTuneSweep(RDComCommandRetry& link, AutoTuneResult& result,
         if (!link.ReadMeterRetry(reading))
             return FailWith(kMsgCmdRequestError);
         const int rssi = reading[kMeterRssiByte];
-        HLOG_PRINT(0, kLogDebug1, kMeterMeasurementSourceUnit, "AutoTuneSweep", "tune = %d, rssi = %d", tune, rssi);
+        HLOG_PRINT(0, kLogDebug1, kMeterMeasurementSourceUnit, "AutoTuneSweep", "tune = %d, rssi = %d", tune,
+                   rssi);
         if (rssi > best) {
             best = rssi;
             result.tune = tune;

@@ -214,7 +214,8 @@ bool FirmwareComCommand::ReadByte(std::uint8_t& byte, int timeoutMs)
             return true;
         if (got < 0 && errno != EAGAIN && errno != EINTR)
             return false;
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - FirmwareComCommandClock::now()).count();
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - FirmwareComCommandClock::now()).count();
         if (left <= 0)
             return false;
         pollfd request{fd_, POLLIN, 0};
@@ -259,7 +260,8 @@ int FirmwareComCommand::WriteRaw(const std::uint8_t* bytes, int count)
         }
         if (done < 0 && errno != EAGAIN && errno != EINTR)
             return 0;
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - FirmwareComCommandClock::now()).count();
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - FirmwareComCommandClock::now()).count();
         pollfd request{fd_, POLLOUT, 0};
         if (left <= 0 || (::poll(&request, 1, static_cast<int>(left)) < 0 && errno != EINTR))
             return 0;
@@ -271,7 +273,8 @@ int FirmwareComCommand::WriteRaw(const std::uint8_t* bytes, int count)
 // A write is complete once its bytes have left the port, as the protocol's pauses and reply deadlines
 // assume: at least their time on the wire, and until the driver's output queue is empty (within the
 // write's deadline; a device that cannot tell is taken at the wire time).
-void FirmwareComCommand::AwaitTransmission(FirmwareComCommandClock::time_point start, int count, FirmwareComCommandClock::time_point deadline)
+void FirmwareComCommand::AwaitTransmission(FirmwareComCommandClock::time_point start, int count,
+                                           FirmwareComCommandClock::time_point deadline)
 {
     const double bitsPerByte = 1 + 8 + stopBits_;
     const auto wireTime = std::chrono::duration_cast<FirmwareComCommandClock::duration>(

@@ -164,8 +164,8 @@ bool FirmwareComCommand::RunFirmwareWrite(const FWWriteInfo& info)
     // A file without blocks would open the port and talk to the radio for nothing.
     if (info.blocks.empty()) {
         CloseWritingDialog();
-        Message(kFirmwareWriteStrFileMalformed, FirmwareWriteText(kFirmwareWriteStrFileMalformed), kStrCaptionError,
-                kMbOk | kMbIconWarning);
+        Message(kFirmwareWriteStrFileMalformed, FirmwareWriteText(kFirmwareWriteStrFileMalformed),
+                kStrCaptionError, kMbOk | kMbIconWarning);
         return false;
     }
     if (!Open()) {

@@ -232,8 +232,9 @@ std::vector<ST_DISPDATA> LtrGroupRowSet::CellList(int row, int column)
     case kLtrColAnnounceNo:
         return LtrAnnounceNoList(image_, row);
     default:
-        return OptionList(column >= 0 && column < kLtrGroupColumnCount ? kLtrGroupRowSetColumns[column].optionTable
-                                                                       : nullptr);
+        return OptionList(column >= 0 && column < kLtrGroupColumnCount
+                              ? kLtrGroupRowSetColumns[column].optionTable
+                              : nullptr);
     }
 }
 
@@ -243,7 +244,8 @@ std::string LtrGroupRowSet::LtrGroupCellText(int record, int column)
     if (data == nullptr || column < 0 || column >= kLtrGroupColumnCount)
         return {};
     const ST_DISPDATA* options = kLtrGroupRowSetColumns[column].optionTable;
-    if (const LtrGroupRowSetTickField* tick = FindRow<LtrGroupRowSetTickField>(kLtrGroupRowSetTickFields, column)) {
+    if (const LtrGroupRowSetTickField* tick =
+            FindRow<LtrGroupRowSetTickField>(kLtrGroupRowSetTickFields, column)) {
         const bool on = (Field(image_, record, *tick->field) == 1) != tick->inverted;
         return GetOptionText(CheckMarkOptions, on ? 1 : 0);
     }
@@ -299,7 +301,8 @@ std::string LtrGroupRowSet::LtrGroupCellText(int record, int column)
 
 void LtrGroupRowSet::WriteValue(int column, LtrGroupDATA& data, int value)
 {
-    if (const LtrGroupRowSetTickField* tick = FindRow<LtrGroupRowSetTickField>(kLtrGroupRowSetTickFields, column)) {
+    if (const LtrGroupRowSetTickField* tick =
+            FindRow<LtrGroupRowSetTickField>(kLtrGroupRowSetTickFields, column)) {
         SetField(image_, data.Record(), *tick->field, (value == 1) != tick->inverted ? 1 : 0);
         return;
     }
@@ -307,7 +310,8 @@ void LtrGroupRowSet::WriteValue(int column, LtrGroupDATA& data, int value)
         SetField(image_, data.Record(), kLtrGroupMic, value);
         return;
     }
-    if (const LtrGroupRowSetRuledField* ruled = FindRow<LtrGroupRowSetRuledField>(kLtrGroupRowSetRuledFields, column))
+    if (const LtrGroupRowSetRuledField* ruled =
+            FindRow<LtrGroupRowSetRuledField>(kLtrGroupRowSetRuledFields, column))
         ruled->write(data, value);
 }
 

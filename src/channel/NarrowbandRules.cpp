@@ -48,7 +48,8 @@ void ReencodeFromPrevious(Byte* image, const Byte* previous)
 {
     auto copy = std::make_unique<RadioImage>();
     std::copy(previous, previous + kImageSize, copy->begin());
-    std::copy(image + kNarrowbandRulesChannelAreaBegin, image + kNarrowbandRulesChannelAreaEnd, copy->begin() + kNarrowbandRulesChannelAreaBegin);
+    std::copy(image + kNarrowbandRulesChannelAreaBegin, image + kNarrowbandRulesChannelAreaEnd,
+              copy->begin() + kNarrowbandRulesChannelAreaBegin);
     ReencodeChannelFrequencies(image, copy->data());
 }
 

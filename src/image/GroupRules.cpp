@@ -72,7 +72,8 @@ bool ConventionalPri1Stands(const Byte* image)
 int GetGroupType(int group, const Byte* image)
 {
     if (CompareFirmwareVersion(image, 9, 0, 0) < 0)
-        return GetOldGroupTypeBit(group, image) ? kGroupRulesGroupTypeConventional : kGroupRulesGroupTypeKrTrunk;
+        return GetOldGroupTypeBit(group, image) ? kGroupRulesGroupTypeConventional
+                                                : kGroupRulesGroupTypeKrTrunk;
     const int type = GetEepromItem(kEepromGroupTypeNew, group, image, 1);
     return type == kGroupTypeUnset ? kGroupRulesGroupTypeConventional : type;
 }

@@ -32,7 +32,8 @@ namespace {
 
 constexpr int kAlignmentOperationsAlignAreaFirst = 0x040;
 constexpr int kAlignmentOperationsAlignAreaLast = 0x1FF;
-constexpr int kAlignmentOperationsAlignAreaBytes = kAlignmentOperationsAlignAreaLast - kAlignmentOperationsAlignAreaFirst + 1;
+constexpr int kAlignmentOperationsAlignAreaBytes =
+    kAlignmentOperationsAlignAreaLast - kAlignmentOperationsAlignAreaFirst + 1;
 constexpr int kStampFirst = 0x2B;
 constexpr int kStampLast = 0x2F;
 constexpr std::pair<int, int> kLowerGroupMembers{0x4E0, 0x6DF};
@@ -144,11 +145,14 @@ void MergeTestChannels(OperationContext& context, Byte* image, Byte* work)
     std::copy(image + kChannelTableBegin, image + kChannelTableEnd, work + kChannelTableBegin);
     std::copy_n(PageOf(image, 0x00), 2 * kFlashPageSize, PageOf(work, 0x00));
     StampProgrammed(context, work);
-    std::copy_n(PageOf(image, kFlashDefaultAlignPage), kAlignmentOperationsAlignAreaBytes, PageOf(work, kFlashDefaultAlignPage));
+    std::copy_n(PageOf(image, kFlashDefaultAlignPage), kAlignmentOperationsAlignAreaBytes,
+                PageOf(work, kFlashDefaultAlignPage));
     UpdateAdjBackupChecksum(work);
-    std::copy_n(PageOf(image, kFlashAlignPage), kAlignmentOperationsAlignAreaBytes, PageOf(work, kFlashAlignPage));
+    std::copy_n(PageOf(image, kFlashAlignPage), kAlignmentOperationsAlignAreaBytes,
+                PageOf(work, kFlashAlignPage));
     UpdateFlashAlignChecksum(work);
-    std::copy_n(PageOf(image, kFlashAlignPage), kAlignmentOperationsAlignAreaBytes, work + kAlignmentOperationsAlignAreaFirst);
+    std::copy_n(PageOf(image, kFlashAlignPage), kAlignmentOperationsAlignAreaBytes,
+                work + kAlignmentOperationsAlignAreaFirst);
     UpdateEepromAlignChecksum(work);
     CalcAllChannelAlignValues(work);
     UpdateAlignChecksums(work);
@@ -162,12 +166,14 @@ bool LoadTestChannelsAndWrite(OperationContext& context, Byte* image, const std:
         return false;
     }
     MergeTestChannels(context, image, work);
-    if (!Move(
-            context, work,
-            {{{kStampFirst, kStampLast}, {kAlignmentOperationsAlignAreaFirst, kAlignmentOperationsAlignAreaLast}, kLowerGroupMembers, kGroupStatus},
-             {kChannelAllocationPage},
-             true},
-            Transfer::WritePlain))
+    if (!Move(context, work,
+              {{{kStampFirst, kStampLast},
+                {kAlignmentOperationsAlignAreaFirst, kAlignmentOperationsAlignAreaLast},
+                kLowerGroupMembers,
+                kGroupStatus},
+               {kChannelAllocationPage},
+               true},
+              Transfer::WritePlain))
         return false;
     context.link.SendEnd();
     // The radio comes back in its test mode and answers the reconnect with the other byte.
@@ -198,12 +204,15 @@ void RefreshUnusedChannelPages(Byte* image, int lastUsedPage)
 
 bool KeepTunedAlignment(OperationContext& context, Byte* image)
 {
-    if (!Move(context, image, {{{kAlignmentOperationsAlignAreaFirst, kAlignmentOperationsAlignAreaLast}}, {kFlashDefaultAlignPage}},
+    if (!Move(context, image,
+              {{{kAlignmentOperationsAlignAreaFirst, kAlignmentOperationsAlignAreaLast}},
+               {kFlashDefaultAlignPage}},
               Transfer::Read))
         return false;
     Byte* alignPage = PageOf(image, kFlashAlignPage);
     std::copy_n(image + kAlignmentOperationsAlignAreaFirst, kAlignmentOperationsAlignAreaBytes, alignPage);
-    std::copy_n(PageOf(image, kFlashDefaultAlignPage), kAlignmentOperationsAlignAreaBytes, image + kAlignmentOperationsAlignAreaFirst);
+    std::copy_n(PageOf(image, kFlashDefaultAlignPage), kAlignmentOperationsAlignAreaBytes,
+                image + kAlignmentOperationsAlignAreaFirst);
     CopyTuningPoint7Values(image);
     UpdateEepromAlignChecksum(image);
     UpdateFlashAlignChecksum(image);
@@ -227,7 +236,9 @@ bool PutRadioDataBack(OperationContext& context, Byte* image)
 {
     UpdateAlignChecksums(image);
     return Move(context, image,
-                {{{kAlignmentOperationsAlignAreaFirst, kAlignmentOperationsAlignAreaLast}, kLowerGroupMembers, kGroupStatus},
+                {{{kAlignmentOperationsAlignAreaFirst, kAlignmentOperationsAlignAreaLast},
+                  kLowerGroupMembers,
+                  kGroupStatus},
                  {kChannelAllocationPage, kFlashAlignPage},
                  true},
                 Transfer::WriteMarked);

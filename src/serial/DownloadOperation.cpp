@@ -64,7 +64,8 @@ int CheckFileSuitsRadio(const Byte* radio, const Byte* user, int accessLevel)
 bool PrepareOutgoingImage(OperationContext& context, TransferLists& lists, const Byte* user)
 {
     const OperationSettings& settings = context.settings;
-    const bool serialNumberWrite = settings.startMode == kDownloadOperationSerialNumberMode && settings.serialWriteCheck;
+    const bool serialNumberWrite =
+        settings.startMode == kDownloadOperationSerialNumberMode && settings.serialWriteCheck;
     BuildReadBackLists(lists, settings.accessLevel, serialNumberWrite);
     if (!ReadBlocks(context, lists))
         return false;

@@ -387,10 +387,11 @@ void ClearCallRecords(Byte* image)
     }
 }
 
-// GCC 12 at -O1 and above addresses the flash digits below as four times the EEPROM pointer less three times the
-// image pointer: a memory reference without a base, which its pure/const and mod/ref analyses take for a
-// dereference of a null pointer. They then ignore the stores after it, mark the function const and delete every
-// call to it in this file. noipa keeps callers from relying on those analyses; the function's own code is right.
+// GCC 12 at -O1 and above addresses the flash digits below as four times the EEPROM pointer less three times
+// the image pointer: a memory reference without a base, which its pure/const and mod/ref analyses take for a
+// dereference of a null pointer. They then ignore the stores after it, mark the function const and delete
+// every call to it in this file. noipa keeps callers from relying on those analyses; the function's own code
+// is right.
 #if __has_cpp_attribute(gnu::noipa)
 [[gnu::noipa]]
 #endif

@@ -22,8 +22,8 @@ OperationContext::~OperationContext()
 
 void OperationContext::CommErrorEvent(int errorId)
 {
-    HLOG_PRINT(0, kLogDebug1, kOperationContextSourceUnit, "RDCommunicationEvent::CommErrorEvent", "[IN](ErrorID=%d) ",
-               errorId);
+    HLOG_PRINT(0, kLogDebug1, kOperationContextSourceUnit, "RDCommunicationEvent::CommErrorEvent",
+               "[IN](ErrorID=%d) ", errorId);
     HLOG_PRINT(0, kLogDebug1, kOperationContextSourceUnit, "RDCommunicationEvent::CommErrorEvent", "[OUT]");
     errorCode_ = IsCancelled() ? 0 : errorId;
 }

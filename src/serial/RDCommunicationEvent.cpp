@@ -15,7 +15,8 @@
 namespace {
 
 constexpr const char* kRDCommunicationEventSourceUnit = ".\\serial\\RDCommunicationEvent";
-#define RUNNER_LOG(function, ...) HLOG_PRINT(0, kLogDebug1, kRDCommunicationEventSourceUnit, function, __VA_ARGS__)
+#define RUNNER_LOG(function, ...)                                                                            \
+    HLOG_PRINT(0, kLogDebug1, kRDCommunicationEventSourceUnit, function, __VA_ARGS__)
 
 constexpr auto kWindowPollInterval = std::chrono::milliseconds(50);
 // The dialog is on screen within a moment of DoModal; one that never shows must not hold the worker.

@@ -21,7 +21,8 @@
 namespace {
 
 constexpr const char* kRadioConnectionSourceUnit = ".\\serial\\RDCommunicationEvent";
-#define CONNECT_LOG(function, ...) HLOG_PRINT(0, kLogDebug1, kRadioConnectionSourceUnit, function, __VA_ARGS__)
+#define CONNECT_LOG(function, ...)                                                                           \
+    HLOG_PRINT(0, kLogDebug1, kRadioConnectionSourceUnit, function, __VA_ARGS__)
 
 constexpr int kConnectAttempts = 4;
 constexpr int kProbeDelayMs = 100;

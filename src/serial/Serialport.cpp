@@ -138,7 +138,8 @@ bool CSerialport::InitializePort()
 CSerialport::LineWait CSerialport::WaitForInput(SerialportClock::time_point deadline) const
 {
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - SerialportClock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - SerialportClock::now());
         if (left.count() <= 0)
             return LineWait::Quiet;
         const timespec timeout{static_cast<time_t>(left.count() / 1'000'000'000),
@@ -242,8 +243,9 @@ int CSerialport::ReadBufferTimeout(std::uint8_t* buffer, int count, int timeoutM
 
 bool CSerialport::WriteChunk(const std::uint8_t* buffer, int count)
 {
-    const auto deadline = SerialportClock::now() + std::chrono::milliseconds(timeouts_.writeTotalMultiplierMs * count +
-                                                                   timeouts_.writeTotalConstantMs);
+    const auto deadline =
+        SerialportClock::now() +
+        std::chrono::milliseconds(timeouts_.writeTotalMultiplierMs * count + timeouts_.writeTotalConstantMs);
     int written = 0;
     while (written < count) {
         const ssize_t done = ::write(fd_, buffer + written, static_cast<size_t>(count - written));

@@ -22,7 +22,8 @@ constexpr int kServiceOperationsMarkerAddress = 0xFFE;
 constexpr Byte kServiceOperationsMarkerFinished[] = {0x5A, 0xA5};
 constexpr int kServiceOperationsAlignAreaFirst = 0x040;
 constexpr int kServiceOperationsAlignAreaLast = 0x1FF;
-constexpr int kServiceOperationsAlignAreaBytes = kServiceOperationsAlignAreaLast - kServiceOperationsAlignAreaFirst + 1; // 448
+constexpr int kServiceOperationsAlignAreaBytes =
+    kServiceOperationsAlignAreaLast - kServiceOperationsAlignAreaFirst + 1; // 448
 constexpr int kRunStateFirst = 0x200;
 constexpr int kRunStateLast = 0x21F;
 constexpr int kPasswordErrorCount = 0x205; // bits 0-2
@@ -139,7 +140,9 @@ bool ReadRecoveryHeader(ServiceRun& run)
 {
     run.context.progress.OnCommText(kTextDownloading);
     run.context.progress.OnCommCancelButton(false);
-    return run.Read({{{0x000, 0x00B}, {kRunStateFirst, kRunStateLast}, {kServiceOperationsMarkerAddress, kServiceOperationsMarkerAddress + 1}},
+    return run.Read({{{0x000, 0x00B},
+                      {kRunStateFirst, kRunStateLast},
+                      {kServiceOperationsMarkerAddress, kServiceOperationsMarkerAddress + 1}},
                      {kFlashAlignPage}},
                     false);
 }
@@ -175,11 +178,14 @@ bool RepairAlignPageChecksum(ServiceRun& run)
 
 bool RepairDownloadMarker(ServiceRun& run)
 {
-    if (std::equal(std::begin(kServiceOperationsMarkerFinished), std::end(kServiceOperationsMarkerFinished), run.image + kServiceOperationsMarkerAddress))
+    if (std::equal(std::begin(kServiceOperationsMarkerFinished), std::end(kServiceOperationsMarkerFinished),
+                   run.image + kServiceOperationsMarkerAddress))
         return true;
-    std::copy(std::begin(kServiceOperationsMarkerFinished), std::end(kServiceOperationsMarkerFinished), run.image + kServiceOperationsMarkerAddress);
-    return run.Repaired(run.WritePlain({{{kServiceOperationsMarkerAddress, kServiceOperationsMarkerAddress + 1}}, {}}),
-                        kCommDownloadMarkerRecovered);
+    std::copy(std::begin(kServiceOperationsMarkerFinished), std::end(kServiceOperationsMarkerFinished),
+              run.image + kServiceOperationsMarkerAddress);
+    return run.Repaired(
+        run.WritePlain({{{kServiceOperationsMarkerAddress, kServiceOperationsMarkerAddress + 1}}, {}}),
+        kCommDownloadMarkerRecovered);
 }
 
 bool ClearPasswordErrorCount(ServiceRun& run)
@@ -201,8 +207,8 @@ bool ClearKillStunState(ServiceRun& run)
 
 bool ReadRecoveryDetail(ServiceRun& run)
 {
-    return run.Read(
-        {{{0x000, kServiceOperationsAlignAreaLast}}, {0x00, kSubAudioFilterPage, kFlashDefaultAlignPage, kLcdTagPage}});
+    return run.Read({{{0x000, kServiceOperationsAlignAreaLast}},
+                     {0x00, kSubAudioFilterPage, kFlashDefaultAlignPage, kLcdTagPage}});
 }
 
 // The radio information lives twice; the copy whose band edge is set repairs the other.
@@ -238,7 +244,8 @@ bool RepairAdjBackup(ServiceRun& run)
 {
     Byte* image = run.image;
     Byte* backup = PageOf(image, kFlashDefaultAlignPage);
-    const bool eepromErased = AndOf({image + kServiceOperationsAlignAreaFirst, kServiceOperationsAlignAreaBytes}) == 0xFF;
+    const bool eepromErased =
+        AndOf({image + kServiceOperationsAlignAreaFirst, kServiceOperationsAlignAreaBytes}) == 0xFF;
     const bool backupErased = AndOf({backup, kFlashPageSize}) == 0xFF;
     if (!eepromErased && !backupErased)
         return true;
@@ -369,13 +376,15 @@ bool CheckAdjDefaultPassword(ServiceRun& run)
 
 bool ReadAdjDefaultArea(ServiceRun& run)
 {
-    return run.Read({{{kServiceOperationsAlignAreaFirst, kServiceOperationsAlignAreaLast}}, {kFlashDefaultAlignPage}});
+    return run.Read(
+        {{{kServiceOperationsAlignAreaFirst, kServiceOperationsAlignAreaLast}}, {kFlashDefaultAlignPage}});
 }
 
 bool VerifyAdjBackup(ServiceRun& run)
 {
     const Byte* backup = PageOf(run.image, kFlashDefaultAlignPage);
-    if (std::equal(backup, backup + kServiceOperationsAlignAreaBytes, run.image + kServiceOperationsAlignAreaFirst) &&
+    if (std::equal(backup, backup + kServiceOperationsAlignAreaBytes,
+                   run.image + kServiceOperationsAlignAreaFirst) &&
         AndOf({backup, kFlashPageSize}) != 0xFF)
         return true;
     run.context.CommErrorEvent(kCommAdjBackupMismatch);

@@ -67,8 +67,8 @@ bool ReadRadioData(OperationContext& context, TransferLists& lists, int continua
 // Radios other than product 25 leave programming mode by themselves after a complete upload.
 void EndConnection(RDComCommandRetry& link, bool connected, bool succeeded, const Byte* image)
 {
-    if (connected &&
-        (!succeeded || GetEepromItem(kEepromProductCode, 0, image, 0) == kUploadOperationProductEndingWithEndFrame))
+    if (connected && (!succeeded || GetEepromItem(kEepromProductCode, 0, image, 0) ==
+                                        kUploadOperationProductEndingWithEndFrame))
         link.SendEnd();
     link.DrainInput();
     link.PurgeTransmit();
@@ -92,8 +92,8 @@ void CompleteFromDefaultFile(Byte* image, const TransferLists& lists, int access
         for (int page = std::max<int>(range.first, kChannelFirstPage);
              page <= std::min<int>(range.last, kChannelLastPage); ++page)
             CopyPage(image, defaults->data(), page);
-    std::copy(defaults->begin() + kUploadOperationChannelAreaBegin, defaults->begin() + kUploadOperationChannelAreaEnd,
-              image + kUploadOperationChannelAreaBegin);
+    std::copy(defaults->begin() + kUploadOperationChannelAreaBegin,
+              defaults->begin() + kUploadOperationChannelAreaEnd, image + kUploadOperationChannelAreaBegin);
     UpdateGroupEmptyFlags(image);
 }
 

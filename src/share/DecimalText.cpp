@@ -2,7 +2,7 @@
 
 namespace {
 
-bool IsDigit(char c)
+bool DecimalTextIsDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -14,7 +14,8 @@ bool IsDecimalPoint(char c)
 
 bool IsNumberChar(char c, int decimals, DecimalSign sign)
 {
-    return IsDigit(c) || (decimals > 0 && IsDecimalPoint(c)) || (c == '-' && sign == DecimalSign::Allowed);
+    return DecimalTextIsDigit(c) || (decimals > 0 && IsDecimalPoint(c)) ||
+           (c == '-' && sign == DecimalSign::Allowed);
 }
 
 // The number at the start of the text and where it ends; nothing when no digit starts it.
@@ -38,7 +39,7 @@ LeadingNumber ReadLeadingNumber(std::string_view text, int decimals, DecimalSign
             point = true;
             continue;
         }
-        if (!IsDigit(c))
+        if (!DecimalTextIsDigit(c))
             break;
         digits = true;
         if (point && fractionDigits >= decimals) {
@@ -109,7 +110,9 @@ std::string FixedPointText(std::int64_t units, int decimals)
     std::string text = std::to_string(units / scale);
     if (decimals > 0) {
         const std::string fraction = std::to_string(units % scale);
-        text.append(1, '.').append(static_cast<std::size_t>(decimals) - fraction.size(), '0').append(fraction);
+        text.append(1, '.')
+            .append(static_cast<std::size_t>(decimals) - fraction.size(), '0')
+            .append(fraction);
     }
     return text;
 }

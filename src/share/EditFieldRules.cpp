@@ -22,14 +22,14 @@ namespace {
 
 // --- Characters ---------------------------------------------------------------------------------------
 
-bool IsDigit(char32_t ch)
+bool EditFieldRulesIsDigit(char32_t ch)
 {
     return ch >= U'0' && ch <= U'9';
 }
 
 bool IsHexDigit(char32_t ch)
 {
-    return IsDigit(ch) || (ch >= U'a' && ch <= U'f') || (ch >= U'A' && ch <= U'F');
+    return EditFieldRulesIsDigit(ch) || (ch >= U'a' && ch <= U'f') || (ch >= U'A' && ch <= U'F');
 }
 
 char32_t ToUpperAscii(char32_t ch)
@@ -108,7 +108,7 @@ bool AcceptsTagCharUtf8(std::string_view character)
 
 bool AcceptsDoubleChar(char32_t ch)
 {
-    return IsDigit(ch) || ch == U'.' || ch == U',';
+    return EditFieldRulesIsDigit(ch) || ch == U'.' || ch == U',';
 }
 
 bool AcceptsFrequencyChar(const EditCharState& state, char32_t ch)
@@ -118,7 +118,8 @@ bool AcceptsFrequencyChar(const EditCharState& state, char32_t ch)
 
 bool AcceptsDtmfChar(char32_t ch)
 {
-    return IsDigit(ch) || (ToUpperAscii(ch) >= U'A' && ToUpperAscii(ch) <= U'D') || ch == U'*' || ch == U'#';
+    return EditFieldRulesIsDigit(ch) || (ToUpperAscii(ch) >= U'A' && ToUpperAscii(ch) <= U'D') ||
+           ch == U'*' || ch == U'#';
 }
 
 bool AcceptsSerialNumberChar(const EditCharState& state, char32_t ch)
@@ -129,7 +130,7 @@ bool AcceptsSerialNumberChar(const EditCharState& state, char32_t ch)
     // The second character is the letter of the serial number; "O" and "P" would read as digits.
     if (state.selectionStart == 1)
         return (upper >= U'B' && upper <= U'N') || (upper >= U'Q' && upper <= U'S');
-    return IsDigit(upper) || (upper == U'-' && state.allowNegative);
+    return EditFieldRulesIsDigit(upper) || (upper == U'-' && state.allowNegative);
 }
 
 EditCharResult TranslateSubAudioChar(const EditCharState& state, char32_t ch)
@@ -150,12 +151,12 @@ EditCharResult TranslateSubAudioChar(const EditCharState& state, char32_t ch)
         if (CharCount(state.text) - caret >= 6)
             return Accept(false);
         if (caret <= 4)
-            return Accept(IsOneOf(upper, set) && IsDigit(upper));
+            return Accept(IsOneOf(upper, set) && EditFieldRulesIsDigit(upper));
         return Accept(IsOneOf(upper, set));
     }
     if (caret == 2 || caret == 6)
-        return Accept(IsDigit(upper));
-    return Accept(IsDigit(upper) || upper == U'.');
+        return Accept(EditFieldRulesIsDigit(upper));
+    return Accept(EditFieldRulesIsDigit(upper) || upper == U'.');
 }
 
 bool AcceptsMdc1200IdChar(char32_t ch)
@@ -252,11 +253,11 @@ bool IsSingleDoubleFormat(const std::string& format)
         std::size_t j = i + 1;
         while (j < format.size() && std::strchr("-+ #0", format[j]) != nullptr)
             ++j;
-        while (j < format.size() && IsDigit(static_cast<unsigned char>(format[j])))
+        while (j < format.size() && EditFieldRulesIsDigit(static_cast<unsigned char>(format[j])))
             ++j;
         if (j < format.size() && format[j] == '.')
             ++j;
-        while (j < format.size() && IsDigit(static_cast<unsigned char>(format[j])))
+        while (j < format.size() && EditFieldRulesIsDigit(static_cast<unsigned char>(format[j])))
             ++j;
         if (j < format.size() && format[j] == 'l')
             ++j;
@@ -378,7 +379,7 @@ bool BaseModeAcceptsChar(int mode, bool allowNegative, char32_t ch)
 {
     switch (mode) {
     case kEditModeDecimal:
-        return IsDigit(ch) || (ch == U'-' && allowNegative);
+        return EditFieldRulesIsDigit(ch) || (ch == U'-' && allowNegative);
     case kEditModeHex:
         return IsHexDigit(ch);
     case kEditModeAscii:

@@ -72,7 +72,8 @@ void ZoneAllocationModel::LoadFromImage(const Byte* image)
     for (int group = 0; group < kGroupCount; ++group) {
         const auto g = static_cast<std::size_t>(group);
         const int status = GetGroupType(group, image);
-        shown_[g] = group < groupCount_ && (status == kZoneAllocationStatusConventional || status == kZoneAllocationStatusKrTrunk);
+        shown_[g] = group < groupCount_ &&
+                    (status == kZoneAllocationStatusConventional || status == kZoneAllocationStatusKrTrunk);
         limitedTo16_[g] = IsZoneLimitedTo16(image, group);
         storedPri2_[g] = GetEepromItem(kEepromGroupPriority2Slot, group, image, 1);
         groupTags_[g] = TagTextToUtf8(GetGroupTag(image, group));

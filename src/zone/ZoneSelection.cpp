@@ -50,8 +50,8 @@ ZoneRowTable MakeNotUsedRows()
 bool ZoneRowsShowTags(const Byte* image)
 {
     const int type = GetDisplayType(image);
-    return std::find(std::begin(kZoneSelectionTaggedDisplayTypes), std::end(kZoneSelectionTaggedDisplayTypes), type) !=
-           std::end(kZoneSelectionTaggedDisplayTypes);
+    return std::find(std::begin(kZoneSelectionTaggedDisplayTypes), std::end(kZoneSelectionTaggedDisplayTypes),
+                     type) != std::end(kZoneSelectionTaggedDisplayTypes);
 }
 
 bool BuildGroupSlotRows(const SlotRowSource& source, int group, ZoneRowTable& rows)

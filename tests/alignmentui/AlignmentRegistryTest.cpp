@@ -6,6 +6,7 @@
 
 #include "support/HelpSweep.h"
 #include "support/RegistrySweep.h"
+#include "support/WindowIndex.h"
 
 #include "alignment/ui/AlignmentPageTable.h"
 #include "alignment/ui/LevelPages.h"
@@ -139,5 +140,10 @@ TEST_P(AlignmentPageSweep, UntouchedOkKeepsEveryDefaultFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Alignment, AlignmentPageSweep, testing::ValuesIn(WindowIndices(true)), &IndexName);
+
+TEST(WindowIndex, AlignmentWindowsAreListedInTheArchitectureNotes)
+{
+    window_index::ExpectIndexCurrent("Alignment", AlignmentRegistry());
+}
 
 } // namespace alignment_registry_test

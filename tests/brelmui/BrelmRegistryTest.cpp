@@ -1,6 +1,7 @@
 // Brelm's windows by their tables: the checks every window registry gets (support/RegistrySweep.h).
 
 #include "support/RegistrySweep.h"
+#include "support/WindowIndex.h"
 
 #include "brelm/ui/BrelmWindows.h"
 
@@ -17,5 +18,10 @@ TEST(BrelmRegistry, ListsEachWindowOnce)
 
 INSTANTIATE_TEST_SUITE_P(Brelm, RegistryTablesTest, testing::ValuesIn(BrelmRegistry()),
                          &registry_sweep::WindowName);
+
+TEST(WindowIndex, BrelmWindowsAreListedInTheArchitectureNotes)
+{
+    window_index::ExpectIndexCurrent("Brelm", BrelmRegistry());
+}
 
 } // namespace brelm_registry_test

@@ -4,6 +4,7 @@
 // says. A new page is covered by its row alone.
 
 #include "support/RegistrySweep.h"
+#include "support/WindowIndex.h"
 
 #include "app/ui/PageTable.h"
 #include "help/HelpTopicTable.h"
@@ -109,5 +110,10 @@ TEST(PageRegistry, EveryPrintedPageBuildsAPrintableScreen)
 INSTANTIATE_TEST_SUITE_P(Registry, RegistryTablesTest, testing::ValuesIn(PageRegistry()), &WindowName);
 INSTANTIATE_TEST_SUITE_P(Registry, UntouchedOkTest,
                          testing::ValuesIn(registry_sweep::WindowsOnAnImage(PageRegistry())), &WindowName);
+
+TEST(WindowIndex, RD482WindowsAreListedInTheArchitectureNotes)
+{
+    window_index::ExpectIndexCurrent("RD482", PageRegistry());
+}
 
 } // namespace

@@ -2,6 +2,7 @@
 // and keys on the registered commands, and F1 over every control the main window shows.
 
 #include "support/RegistrySweep.h"
+#include "support/WindowIndex.h"
 
 #include "frame/CommandTable.h"
 #include "app/ui/PageTable.h"
@@ -141,6 +142,11 @@ TEST(VocamintHelpSweep, F1OnEveryControlOfTheMainWindowOpensTheHelpPage)
     }
     EXPECT_GT(tried, 5) << "too few controls took the focus";
     DrainPostedCalls();
+}
+
+TEST(WindowIndex, VocamintWindowsAreListedInTheArchitectureNotes)
+{
+    window_index::ExpectIndexCurrent("Vocamint", VocamintRegistry());
 }
 
 } // namespace vocamint_registry_test

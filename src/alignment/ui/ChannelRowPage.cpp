@@ -26,20 +26,32 @@ constexpr int kModeLine = kReadoutLine + 1;
 constexpr int kChannelRowPageButtonLine = kModeLine + 1;
 constexpr int kSgLine = kChannelRowPageButtonLine + 1;
 
-enum RowColumn { kChannelRowPageColNumber, kChannelRowPageColFrequency, kChannelRowPageColScroll, kChannelRowPageColEdit, kChannelRowPageColUpDown, kChannelRowPageColPtt, kChannelRowPageColDefault };
+enum RowColumn {
+    kChannelRowPageColNumber,
+    kChannelRowPageColFrequency,
+    kChannelRowPageColScroll,
+    kChannelRowPageColEdit,
+    kChannelRowPageColUpDown,
+    kChannelRowPageColPtt,
+    kChannelRowPageColDefault
+};
 
 void AddRows(std::vector<ControlRow>& table)
 {
     for (int n = 0; n < kChannelRowCount; ++n) {
         const int line = kFirstRowLine + n;
         table.push_back({kIdcRowLabel + n, ControlKind::Label, "", line, kChannelRowPageColNumber, kNoGroup});
+        table.push_back({kIdcRowFrequency + n, ControlKind::Label, "000.00000", line,
+                         kChannelRowPageColFrequency, kNoGroup});
         table.push_back(
-            {kIdcRowFrequency + n, ControlKind::Label, "000.00000", line, kChannelRowPageColFrequency, kNoGroup});
-        table.push_back({kIdcRowScroll + n, ControlKind::Custom, "", line, kChannelRowPageColScroll, kNoGroup});
+            {kIdcRowScroll + n, ControlKind::Custom, "", line, kChannelRowPageColScroll, kNoGroup});
         table.push_back({kIdcRowEdit + n, ControlKind::Edit, "", line, kChannelRowPageColEdit, kNoGroup});
-        table.push_back({kIdcRowUpDown + n, ControlKind::UpDown, "", line, kChannelRowPageColUpDown, kNoGroup});
-        table.push_back({kIdcRowPtt + n, ControlKind::PushButton, "PTT", line, kChannelRowPageColPtt, kNoGroup});
-        table.push_back({kIdcRowDefault + n, ControlKind::Label, "", line, kChannelRowPageColDefault, kNoGroup});
+        table.push_back(
+            {kIdcRowUpDown + n, ControlKind::UpDown, "", line, kChannelRowPageColUpDown, kNoGroup});
+        table.push_back(
+            {kIdcRowPtt + n, ControlKind::PushButton, "PTT", line, kChannelRowPageColPtt, kNoGroup});
+        table.push_back(
+            {kIdcRowDefault + n, ControlKind::Label, "", line, kChannelRowPageColDefault, kNoGroup});
     }
 }
 
@@ -100,14 +112,17 @@ std::vector<ControlRow> MakeTemplate(int templateId)
     // The tone template names its "Hz" label 1101, so its channel caption has no id.
     const int channelCaption = templateId == kTemplateToneControls ? kStaticControlId : 1101;
     std::vector<ControlRow> table{
-        {channelCaption, ControlKind::Label, "CH", kChannelRowPageHeaderLine, kChannelRowPageColNumber, kNoGroup},
-        {1102, ControlKind::Label, "Freq [MHz]", kChannelRowPageHeaderLine, kChannelRowPageColFrequency, kNoGroup},
+        {channelCaption, ControlKind::Label, "CH", kChannelRowPageHeaderLine, kChannelRowPageColNumber,
+         kNoGroup},
+        {1102, ControlKind::Label, "Freq [MHz]", kChannelRowPageHeaderLine, kChannelRowPageColFrequency,
+         kNoGroup},
         {1103, ControlKind::Label, "Data", kChannelRowPageHeaderLine, kChannelRowPageColScroll, kNoGroup},
         {1105, ControlKind::Label, "Default", kChannelRowPageHeaderLine, kChannelRowPageColDefault, kNoGroup},
     };
     AddRows(table);
     // The scale sits under the scroll bars only, so its line holds an empty label first.
-    table.push_back({kStaticControlId, ControlKind::Label, "", kChannelRowPageScaleLine, kChannelRowPageColNumber, kNoGroup});
+    table.push_back({kStaticControlId, ControlKind::Label, "", kChannelRowPageScaleLine,
+                     kChannelRowPageColNumber, kNoGroup});
     AddScaleRows(table, kChannelRowPageScaleLine, kChannelRowPageColScroll);
     table.push_back({kIdcIndicator, ControlKind::Label, "RX", kReadoutLine, 0, kNoGroup});
     AddReadout(table, templateId);

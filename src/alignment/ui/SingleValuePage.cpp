@@ -20,31 +20,55 @@ constexpr int kIdcFrequencyCaption = 1102;
 constexpr int kIdcDataCaption = 1103;
 constexpr int kIdcDefaultCaption = 1104;
 
-enum Line { kSingleValuePageHeaderLine, kValueLine, kSingleValuePageScaleLine, kIndicatorLine, kSingleValuePageButtonLine };
-enum Column { kSingleValuePageColNumber, kSingleValuePageColFrequency, kSingleValuePageColScroll, kSingleValuePageColEdit, kSingleValuePageColUpDown, kSingleValuePageColPtt, kSingleValuePageColDefault };
+enum Line {
+    kSingleValuePageHeaderLine,
+    kValueLine,
+    kSingleValuePageScaleLine,
+    kIndicatorLine,
+    kSingleValuePageButtonLine
+};
+enum Column {
+    kSingleValuePageColNumber,
+    kSingleValuePageColFrequency,
+    kSingleValuePageColScroll,
+    kSingleValuePageColEdit,
+    kSingleValuePageColUpDown,
+    kSingleValuePageColPtt,
+    kSingleValuePageColDefault
+};
 
 std::vector<ControlRow> MakeSingleValueTemplate()
 {
     std::vector<ControlRow> table{
-        {kIdcChannelCaption, ControlKind::Label, "CH", kSingleValuePageHeaderLine, kSingleValuePageColNumber, kNoGroup},
-        {kIdcFrequencyCaption, ControlKind::Label, "Freq [MHz]", kSingleValuePageHeaderLine, kSingleValuePageColFrequency, kNoGroup},
-        {kIdcDataCaption, ControlKind::Label, "Data", kSingleValuePageHeaderLine, kSingleValuePageColScroll, kNoGroup},
-        {kIdcDefaultCaption, ControlKind::Label, "Default", kSingleValuePageHeaderLine, kSingleValuePageColDefault, kNoGroup},
+        {kIdcChannelCaption, ControlKind::Label, "CH", kSingleValuePageHeaderLine, kSingleValuePageColNumber,
+         kNoGroup},
+        {kIdcFrequencyCaption, ControlKind::Label, "Freq [MHz]", kSingleValuePageHeaderLine,
+         kSingleValuePageColFrequency, kNoGroup},
+        {kIdcDataCaption, ControlKind::Label, "Data", kSingleValuePageHeaderLine, kSingleValuePageColScroll,
+         kNoGroup},
+        {kIdcDefaultCaption, ControlKind::Label, "Default", kSingleValuePageHeaderLine,
+         kSingleValuePageColDefault, kNoGroup},
         {kIdcRowLabel, ControlKind::Label, "64", kValueLine, kSingleValuePageColNumber, kNoGroup},
-        {kIdcRowFrequency, ControlKind::Label, "000.00000", kValueLine, kSingleValuePageColFrequency, kNoGroup},
+        {kIdcRowFrequency, ControlKind::Label, "000.00000", kValueLine, kSingleValuePageColFrequency,
+         kNoGroup},
         {kIdcRowScroll, ControlKind::Custom, "", kValueLine, kSingleValuePageColScroll, kNoGroup},
         {kIdcRowEdit, ControlKind::Edit, "", kValueLine, kSingleValuePageColEdit, kNoGroup},
         {kIdcRowUpDown, ControlKind::UpDown, "", kValueLine, kSingleValuePageColUpDown, kNoGroup},
         {kIdcRowPtt, ControlKind::PushButton, "PTT", kValueLine, kSingleValuePageColPtt, kNoGroup},
         {kIdcRowDefault, ControlKind::Label, "", kValueLine, kSingleValuePageColDefault, kNoGroup},
         // The scale sits under the scroll bar only, so its line holds an empty label first.
-        {kStaticControlId, ControlKind::Label, "", kSingleValuePageScaleLine, kSingleValuePageColNumber, kNoGroup},
+        {kStaticControlId, ControlKind::Label, "", kSingleValuePageScaleLine, kSingleValuePageColNumber,
+         kNoGroup},
     };
     AddScaleRows(table, kSingleValuePageScaleLine, kSingleValuePageColScroll);
-    table.push_back({kIdcIndicator, ControlKind::Label, "RX", kIndicatorLine, kSingleValuePageColNumber, kNoGroup});
-    table.push_back({kIdcHelp, ControlKind::PushButton, "Help", kSingleValuePageButtonLine, kSingleValuePageColNumber, kNoGroup});
-    table.push_back({kIdOk, ControlKind::PushButton, "OK", kSingleValuePageButtonLine, kSingleValuePageColUpDown, kNoGroup});
-    table.push_back({kIdCancel, ControlKind::PushButton, "Cancel", kSingleValuePageButtonLine, kSingleValuePageColPtt, kNoGroup});
+    table.push_back(
+        {kIdcIndicator, ControlKind::Label, "RX", kIndicatorLine, kSingleValuePageColNumber, kNoGroup});
+    table.push_back({kIdcHelp, ControlKind::PushButton, "Help", kSingleValuePageButtonLine,
+                     kSingleValuePageColNumber, kNoGroup});
+    table.push_back({kIdOk, ControlKind::PushButton, "OK", kSingleValuePageButtonLine,
+                     kSingleValuePageColUpDown, kNoGroup});
+    table.push_back({kIdCancel, ControlKind::PushButton, "Cancel", kSingleValuePageButtonLine,
+                     kSingleValuePageColPtt, kNoGroup});
     return table;
 }
 

@@ -87,7 +87,8 @@ const PageTables& FileLanguageTables()
 }
 
 CFileLanguageDlg::CFileLanguageDlg(std::function<bool()> mayReplace, QWidget* parent)
-    : TableDialog(kDialogId, kFileLanguageDlgControls, EnterKey::NeverCloses, parent), mayReplace_(std::move(mayReplace))
+    : TableDialog(kDialogId, kFileLanguageDlgControls, EnterKey::NeverCloses, parent),
+      mayReplace_(std::move(mayReplace))
 {
     setWindowTitle(QStringLiteral("Language"));
 }

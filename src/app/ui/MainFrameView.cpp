@@ -154,8 +154,9 @@ void CMainFrame::ToggleMainItem(bool flip, int commandId)
         else if (column != 0)
             grid.SetColHidden(column, row->visible == 0);
     }
-    const int lastFrozen =
-        pane->GetPaneKind() == kMainFrameViewConventionalListKind ? kLastFrozenColumnConventional : kLastFrozenColumnOther;
+    const int lastFrozen = pane->GetPaneKind() == kMainFrameViewConventionalListKind
+                               ? kLastFrozenColumnConventional
+                               : kLastFrozenColumnOther;
     int frozen = grid.FixedCols();
     for (int column = frozen; column <= lastFrozen; ++column)
         if (!grid.ColHidden(column))

@@ -186,7 +186,8 @@ void CFileNewDlg::RebuildKeypad(int lcdValue, int keyValue)
         return;
     }
     const std::vector<ST_DISPDATA> rows = RowsOf(NewFileKeyTypeOptions, kKeypadRows);
-    FillComboFromOptions(keypad, rows.data(), keyValue == kNewFileDlgFourKeys ? kNewFileDlgFourKeys : kSixteenKeys);
+    FillComboFromOptions(keypad, rows.data(),
+                         keyValue == kNewFileDlgFourKeys ? kNewFileDlgFourKeys : kSixteenKeys);
 }
 
 // The default file of the model the four choices make; empty when the program folder is unknown.

@@ -51,8 +51,8 @@ DesktopGeometrySource SetDesktopGeometrySource(DesktopGeometrySource source)
 }
 
 CCHInformation::CCHInformation(int channel, Byte* imageCopy, QWidget* parent)
-    : TableDialog(kDialogId, kCHInformationControls, EnterKey::NeverCloses, parent), channel_(channel), image_(imageCopy),
-      scroll_(new QScrollArea), pane_(new CCHInfoSub(imageCopy, channel, 1))
+    : TableDialog(kDialogId, kCHInformationControls, EnterKey::NeverCloses, parent), channel_(channel),
+      image_(imageCopy), scroll_(new QScrollArea), pane_(new CCHInfoSub(imageCopy, channel, 1))
 {
     setWindowTitle("Channel Information");
     setMinimumSize(kMinimumWidth, kMinimumHeight);

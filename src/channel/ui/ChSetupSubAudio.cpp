@@ -49,8 +49,8 @@ CChSetupSubAudio::CChSetupSubAudio(RadioImage& image, int record, int side, QWid
 void CChSetupSubAudio::OnInitDialog()
 {
     SaveOriginalTexts(SubAudioPickerTitleTable);
-    LocalizeTable(SubAudioPickerTitleTable,
-                  MakeTextId(kChSetupSubAudioCaptionTextGroup, kPopupDialogId, kChSetupSubAudioCaptionTextControl));
+    LocalizeTable(SubAudioPickerTitleTable, MakeTextId(kChSetupSubAudioCaptionTextGroup, kPopupDialogId,
+                                                       kChSetupSubAudioCaptionTextControl));
     const int kind = GetSubAudioKind(image_.data(), record_, side_);
     caption = SubAudioPickerTitleTable[CaptionRow(kind, side_)].text;
 

@@ -30,7 +30,8 @@ constexpr int kNoLtrPri1 = 255;
 constexpr int kNoPriorityNumber = 0xFFFF;
 
 constexpr ColumnRestrictionCodes kChannelSetting_LTRGrpTagRule{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
-constexpr ColumnRestrictionCodes kChannelSetting_LTRGrpMobilesOnly{4, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0};
+constexpr ColumnRestrictionCodes kChannelSetting_LTRGrpMobilesOnly{4, 4, 4, 4, 4, 4, 4, 4,
+                                                                   4, 0, 0, 0, 0, 0, 0};
 constexpr GridColumnRestriction kChannelSetting_LTRGrpRestrictions[] = {
     {kLtrColTag, kChannelSetting_LTRGrpTagRule},
     {kLtrColDsubAfOut, kChannelSetting_LTRGrpMobilesOnly},

@@ -23,7 +23,8 @@ XmlLoadResult LoadXmlFile(QDomDocument& document, const std::string& path)
     const std::optional<std::vector<std::uint8_t>> bytes = ReadRegularFile(path, kMaxXmlFileBytes);
     if (!bytes)
         return XmlLoadResult::Failed;
-    const QByteArray content(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
+    const QByteArray content(reinterpret_cast<const char*>(bytes->data()),
+                             static_cast<qsizetype>(bytes->size()));
     if (!document.setContent(content)) {
         document.clear();
         return XmlLoadResult::NotLoaded;

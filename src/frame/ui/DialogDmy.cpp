@@ -46,7 +46,8 @@ constexpr const char* kVisibleEntry = "Visible";
 // The Edit menu's commands, which go to the pane that has the focus.
 constexpr int kDialogDmyCmdRowCopy = 32901;
 constexpr int kDialogDmyCmdRowPaste = 32902;
-constexpr int kForwardedCommands[] = {kCmdEditCopy, kCmdEditPaste, kDialogDmyCmdRowCopy, kDialogDmyCmdRowPaste};
+constexpr int kForwardedCommands[] = {kCmdEditCopy, kCmdEditPaste, kDialogDmyCmdRowCopy,
+                                      kDialogDmyCmdRowPaste};
 
 std::string SectionName(int row)
 {

@@ -145,7 +145,8 @@ void SystemGridView::OnInitialUpdate()
 
 std::vector<int> SystemGridView::LoadColumnWidths() const
 {
-    return ParseColumnWidths(ReadProfileString(GridSection(), kSystemGridViewGridWidthEntry, ""), model_->Columns());
+    return ParseColumnWidths(ReadProfileString(GridSection(), kSystemGridViewGridWidthEntry, ""),
+                             model_->Columns());
 }
 
 void SystemGridView::InitGrid()

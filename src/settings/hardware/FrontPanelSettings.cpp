@@ -80,7 +80,8 @@ void SaveOneGroupMode(SettingsFrame& frame, const ControlBinding& row)
     const int value = frame.SelectedValue(row.controlId);
     if (frame.IsRestricted(row.controlId) || value == -1)
         return;
-    const bool turnedOn = value == kFrontPanelSettingsOneGroupModeOn && frame.ReadItem(row) != kFrontPanelSettingsOneGroupModeOn;
+    const bool turnedOn = value == kFrontPanelSettingsOneGroupModeOn &&
+                          frame.ReadItem(row) != kFrontPanelSettingsOneGroupModeOn;
     frame.WriteItem(row, value);
     if (turnedOn)
         ApplyOneGroupMode(frame.Image());

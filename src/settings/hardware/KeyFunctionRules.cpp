@@ -216,8 +216,9 @@ constexpr KeyRow kMobileRows[] = {
 
 // One code per radio type (KR-611, KR-614, KR-619, KR-6100, KR-6200), the same at every access level.
 using KeyFunctionRulesRestrictionCodes = std::array<std::uint8_t, kRestrictionCodeCount>;
-constexpr KeyFunctionRulesRestrictionCodes ByRadioType(std::uint8_t kr611, std::uint8_t kr614, std::uint8_t kr619,
-                                       std::uint8_t kr6100, std::uint8_t kr6200)
+constexpr KeyFunctionRulesRestrictionCodes ByRadioType(std::uint8_t kr611, std::uint8_t kr614,
+                                                       std::uint8_t kr619, std::uint8_t kr6100,
+                                                       std::uint8_t kr6200)
 {
     const std::uint8_t byType[kRestrictionRadioTypes] = {kr611, kr614, kr619, kr6100, kr6200};
     KeyFunctionRulesRestrictionCodes codes{};

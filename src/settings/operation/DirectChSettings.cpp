@@ -73,7 +73,10 @@ const ST_DISPDATA* DirectChGroupNames(const Byte* image)
 {
     for (int group = 0; group < kGroupCount; ++group)
         g_groupNames[static_cast<std::size_t>(group)] = {
-            group, DirectChSettingsNumbered(GetGroupType(group, image) == kGroupTypeLtr ? "System" : "Group", group + 1), {}};
+            group,
+            DirectChSettingsNumbered(GetGroupType(group, image) == kGroupTypeLtr ? "System" : "Group",
+                                     group + 1),
+            {}};
     g_groupNames[kGroupCount] = {kOptionTableEnd, {}, {}};
     return g_groupNames.data();
 }

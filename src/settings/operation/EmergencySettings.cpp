@@ -97,13 +97,13 @@ void SaveDtmfCode(SettingsFrame& frame, const ControlBinding& row)
     frame.RememberLoadedText(row.controlId, text);
 }
 
-void LoadTag(SettingsFrame& frame, const ControlBinding& row)
+void EmergencySettingsLoadTag(SettingsFrame& frame, const ControlBinding& row)
 {
     ShowEditText(frame, row.controlId, TagTextToUtf8(GetEmergencyTag(frame.Image())));
 }
 
 // A TAG emptied by its restriction, or left as loaded, keeps the stored bytes.
-void SaveTag(SettingsFrame& frame, const ControlBinding& row)
+void EmergencySettingsSaveTag(SettingsFrame& frame, const ControlBinding& row)
 {
     if (frame.IsRestricted(row.controlId) || !frame.IsEditChanged(row.controlId))
         return;
@@ -125,7 +125,7 @@ void SaveAlert(SettingsFrame& frame, const ControlBinding& row)
 }
 
 constexpr BindingOverride kDtmfCodeRule{&LoadDtmfCode, &SaveDtmfCode};
-constexpr BindingOverride kEmergencySettingsTagRule{&LoadTag, &SaveTag};
+constexpr BindingOverride kEmergencySettingsTagRule{&EmergencySettingsLoadTag, &EmergencySettingsSaveTag};
 constexpr BindingOverride kAlertRule{&LoadAlert, &SaveAlert};
 constexpr BindingOverride kEmergencySettingsHandledByDialog{nullptr, nullptr};
 
@@ -219,7 +219,8 @@ const ST_DISPDATA* EmergencyGroupNames(const Byte* image)
     static std::array<ST_DISPDATA, kGroupCount + 1> ltr;
     static std::array<ST_DISPDATA, kGroupCount + 1> merged;
     for (int group = 0; group < kGroupCount; ++group) {
-        conventional[static_cast<std::size_t>(group)] = {group, EmergencySettingsNumbered("Group", group + 1), {}};
+        conventional[static_cast<std::size_t>(group)] = {
+            group, EmergencySettingsNumbered("Group", group + 1), {}};
         ltr[static_cast<std::size_t>(group)] = {group, EmergencySettingsNumbered("System", group + 1), {}};
     }
     conventional[kGroupCount] = ltr[kGroupCount] = {kOptionTableEnd, {}, {}};
@@ -244,7 +245,9 @@ std::span<const ControlBinding> EmergencyBindings()
 {
     static const ControlBinding rows[] = {
         {.controlId = kIdcDtmfEmergencyCode, .edit = &EmergencyEditTable[0], .override = &kDtmfCodeRule},
-        {.controlId = kIdcEmergencyTag, .edit = &EmergencyEditTable[1], .override = &kEmergencySettingsTagRule},
+        {.controlId = kIdcEmergencyTag,
+         .edit = &EmergencyEditTable[1],
+         .override = &kEmergencySettingsTagRule},
         {.controlId = kIdcEmergencyRevertCh,
          .options = EmergencyRevertOptions,
          .override = &kEmergencySettingsHandledByDialog},
@@ -253,29 +256,36 @@ std::span<const ControlBinding> EmergencyBindings()
          .override = &kEmergencySettingsHandledByDialog},
         {.controlId = kIdcEmergencyGroup, .override = &kEmergencySettingsHandledByDialog},
         {.controlId = kIdcEmergencySlot, .override = &kEmergencySettingsHandledByDialog},
-        EmergencySettingsCombo(kIdcEmergencyKeyHoldTime, EmergencyKeyHoldTimeOptions, &GetEmergencyKeyHoldTime,
-              &SetEmergencyKeyHoldTime),
-        EmergencySettingsCombo(kIdcEmergencyContinuousTime, EmergencyContinuousTimeOptions, &GetEmergencyContinuousTime,
-              &SetEmergencyContinuousTime),
-        EmergencySettingsCombo(kIdcEmergencyRxTime, g_rxTimes.data(), &GetEmergencyRxTime, &SetEmergencyRxTime),
-        EmergencySettingsCombo(kIdcEmergencyTxTime, g_txTimes.data(), &GetEmergencyTxTime, &SetEmergencyTxTime),
-        EmergencySettingsCombo(kIdcEmergencySurveillance, EmergencySurveillanceOptions, &GetEmergencySurveillanceMode,
-              &SetEmergencySurveillanceMode),
-        EmergencySettingsCombo(kIdcEmergencyMicLevel, EmergencyMicLevelOptions, &GetEmergencyMicLevel, &SetEmergencyMicLevel),
+        EmergencySettingsCombo(kIdcEmergencyKeyHoldTime, EmergencyKeyHoldTimeOptions,
+                               &GetEmergencyKeyHoldTime, &SetEmergencyKeyHoldTime),
+        EmergencySettingsCombo(kIdcEmergencyContinuousTime, EmergencyContinuousTimeOptions,
+                               &GetEmergencyContinuousTime, &SetEmergencyContinuousTime),
+        EmergencySettingsCombo(kIdcEmergencyRxTime, g_rxTimes.data(), &GetEmergencyRxTime,
+                               &SetEmergencyRxTime),
+        EmergencySettingsCombo(kIdcEmergencyTxTime, g_txTimes.data(), &GetEmergencyTxTime,
+                               &SetEmergencyTxTime),
+        EmergencySettingsCombo(kIdcEmergencySurveillance, EmergencySurveillanceOptions,
+                               &GetEmergencySurveillanceMode, &SetEmergencySurveillanceMode),
+        EmergencySettingsCombo(kIdcEmergencyMicLevel, EmergencyMicLevelOptions, &GetEmergencyMicLevel,
+                               &SetEmergencyMicLevel),
         {.controlId = kIdcEmergencyAlert, .options = g_alert.data(), .override = &kAlertRule},
         EmergencySettingsCombo(kIdcEmergencyAf, EmergencyAfOptions, &GetEmergencyAf, &SetEmergencyAf),
-        EmergencySettingsCombo(kIdcEmergencyLcdBacklight, EmergencyLcdBacklightOptions, &GetEmergencyLcdBacklight,
-              &SetEmergencyLcdBacklight),
+        EmergencySettingsCombo(kIdcEmergencyLcdBacklight, EmergencyLcdBacklightOptions,
+                               &GetEmergencyLcdBacklight, &SetEmergencyLcdBacklight),
         EmergencySettingsCombo(kIdcEmergencyKeyInhibit, EmergencyKeyInhibitOptions, &GetEmergencyKeyInhibit,
-              &SetEmergencyKeyInhibit),
-        EmergencySettingsCombo(kIdcEmergencyDisplay, EmergencyDisplayOptions, &GetEmergencyDisplay, &SetEmergencyDisplay),
-        {.controlId = kIdcEmergencyLed, .options = EmergencyLedOptions, .override = &kEmergencySettingsHandledByDialog},
+                               &SetEmergencyKeyInhibit),
+        EmergencySettingsCombo(kIdcEmergencyDisplay, EmergencyDisplayOptions, &GetEmergencyDisplay,
+                               &SetEmergencyDisplay),
+        {.controlId = kIdcEmergencyLed,
+         .options = EmergencyLedOptions,
+         .override = &kEmergencySettingsHandledByDialog},
         {.controlId = kIdcEmergencyLedColor,
          .options = EmergencyLedColorOptions,
          .override = &kEmergencySettingsHandledByDialog},
-        EmergencySettingsCombo(kIdcEmergencyReceiveFlash, EmergencyReceiveFlashOptions, &GetEmergencyReceiveFlash,
-              &SetEmergencyReceiveFlash),
-        EmergencySettingsCombo(kIdcLoneWorkerTimer, LoneWorkerTimerOptions, &GetLoneWorkerTimer, &SetLoneWorkerTimer),
+        EmergencySettingsCombo(kIdcEmergencyReceiveFlash, EmergencyReceiveFlashOptions,
+                               &GetEmergencyReceiveFlash, &SetEmergencyReceiveFlash),
+        EmergencySettingsCombo(kIdcLoneWorkerTimer, LoneWorkerTimerOptions, &GetLoneWorkerTimer,
+                               &SetLoneWorkerTimer),
     };
     return rows;
 }

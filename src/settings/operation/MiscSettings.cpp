@@ -73,7 +73,8 @@ bool FillRunTimeTables()
 {
     FillNumberedNames(g_systemNames, "Sys");
     for (int n = 0; n <= 15; ++n) {
-        g_dualWatchTimes[n] = {n * 5, n == 0 ? std::string("Disable") : FixedPointText(n * 5, 1) + " sec", {}};
+        g_dualWatchTimes[n] = {
+            n * 5, n == 0 ? std::string("Disable") : FixedPointText(n * 5, 1) + " sec", {}};
         g_miscBeepLevels[n] = {n, std::to_string(n), {}};
         g_tailEliminationTimes[n] = {10 + n, std::to_string((10 + n) * 10) + " msec", {}};
         g_hornAlertTimes[n] = {
@@ -230,11 +231,14 @@ std::span<const ControlBinding> MiscPage1Bindings()
         MiscSettingsCombo(kIdcPri1DualWatch, g_pri1Dw, &GetPri1DualWatch, &SetPri1DualWatch),
         MiscSettingsCombo(kIdcPri2DualWatch, g_pri2Dw, &GetPri2DualWatch, &SetPri2DualWatch),
         MiscSettingsCombo(kIdcDualWatchTime, g_dualWatchTimes, &GetDualWatchTime, &SetDualWatchTime),
-        MiscSettingsCombo(kIdcDualWatchResumeTime1, g_resumeTimes, &GetDualWatchResumeTime1, &SetDualWatchResumeTime1),
-        MiscSettingsCombo(kIdcDualWatchResumeTime2, g_resumeTimes2, &GetDualWatchResumeTime2, &SetDualWatchResumeTime2),
+        MiscSettingsCombo(kIdcDualWatchResumeTime1, g_resumeTimes, &GetDualWatchResumeTime1,
+                          &SetDualWatchResumeTime1),
+        MiscSettingsCombo(kIdcDualWatchResumeTime2, g_resumeTimes2, &GetDualWatchResumeTime2,
+                          &SetDualWatchResumeTime2),
         MiscSettingsCombo(kIdcDualWatchTalkBack, g_dwTalkBack, &GetDualWatchTalkBack, &SetDualWatchTalkBack),
         MiscSettingsCombo(kIdcDualWatchRevertCh, g_dwRevert, &GetDualWatchRevertCh, &SetDualWatchRevertCh),
-        MiscSettingsCombo(kIdcFmScanPri2Overwrite, g_pri2Overwrite, &GetFmScanPri2Overwrite, &SetFmScanPri2Overwrite),
+        MiscSettingsCombo(kIdcFmScanPri2Overwrite, g_pri2Overwrite, &GetFmScanPri2Overwrite,
+                          &SetFmScanPri2Overwrite),
         MiscSettingsCombo(kIdcPri2ChannelBeep, g_pri2Beep, &GetPri2ChannelBeep, &SetPri2ChannelBeep),
         MiscSettingsCombo(kIdcDualWatchBeep, g_dwBeep, &GetDualWatchBeep, &SetDualWatchBeep),
         MiscSettingsCombo(kIdcBusyAlert, g_busyAlert, &GetBusyAlert, &SetBusyAlert),
@@ -311,19 +315,22 @@ std::span<const ControlBinding> MiscPage2Bindings()
         MiscSettingsCombo(kIdcTraxMode, g_traxMode, &GetTraxMode, &SetTraxMode),
         MiscSettingsCombo(kIdcTraxBeep, g_traxBeep, &GetTraxBeep, &SetTraxBeep),
         MiscSettingsCombo(kIdcTraxTxTime, g_traxTxTime, &GetTraxTxTime, &SetTraxTxTime),
-        MiscSettingsCombo(kIdcCtcssTailElimination, g_ctcssTail, &GetCtcssTailElimination, &SetCtcssTailElimination),
+        MiscSettingsCombo(kIdcCtcssTailElimination, g_ctcssTail, &GetCtcssTailElimination,
+                          &SetCtcssTailElimination),
         MiscSettingsCombo(kIdcTailEliminationTime, g_tailEliminationTimes, &GetTailEliminationTime,
-              &SetTailEliminationTime),
+                          &SetTailEliminationTime),
         MiscSettingsCombo(kIdcBell, g_bell, &GetEeprom224Bit2, &SetEeprom224Bit2),
         MiscSettingsCombo(kIdcExternalPtt, g_externalPtt, &GetExternalPtt, &SetExternalPtt),
         MiscSettingsCombo(kIdcHookFunction, g_hookFunction, &GetHookFunction, &SetHookFunction),
         MiscSettingsCombo(kIdcOffHookScan, g_offHookScan, &GetOffHookScan, &SetOffHookScan),
-        MiscSettingsCombo(kIdcOffHookSignaling, g_offHookSignaling, &GetOffHookSignaling, &SetOffHookSignaling),
+        MiscSettingsCombo(kIdcOffHookSignaling, g_offHookSignaling, &GetOffHookSignaling,
+                          &SetOffHookSignaling),
         MiscSettingsCombo(kIdcOffHookCall4, g_offHookCall4, &GetOffHookCall4, &SetOffHookCall4),
         MiscSettingsCombo(kIdcOnHookCall5, g_onHookCall5, &GetOnHookCall5, &SetOnHookCall5),
         MiscSettingsCombo(kIdcIgnitionSense, g_ignitionSense, &GetIgnitionSense, &SetIgnitionSense),
         MiscSettingsCombo(kIdcHornAlertTime, g_hornAlertTimes, &GetHornAlertTime, &SetHornAlertTime),
-        MiscSettingsCombo(kIdcHornAlertOneTime, g_hornAlertOneTime, &GetHornAlertOneTime, &SetHornAlertOneTime),
+        MiscSettingsCombo(kIdcHornAlertOneTime, g_hornAlertOneTime, &GetHornAlertOneTime,
+                          &SetHornAlertOneTime),
     };
     return rows;
 }

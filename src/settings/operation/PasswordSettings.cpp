@@ -28,7 +28,7 @@ const ST_DISPDATA kFullKeypad[] = {
 constexpr int kProductTypeMobile = 0;
 constexpr int kKeypadTypeSideKeysOnly = 0;
 constexpr int kKeypadTypeFourKeys = 1;
-constexpr int kRadioToRadioCloneDisable = 1;
+constexpr int kPasswordSettingsRadioToRadioCloneDisable = 1;
 
 // KR-611: no power-on password.
 constexpr std::uint8_t kKr611Excluded[] = {6, 6, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -137,8 +137,10 @@ const RestrictionEntry PasswordPage1RestrictionTable[] = {
 };
 
 const RestrictionEntry PasswordPage2RestrictionTable[] = {
-    {kIdcPasswordEnableLabel, 0, kPasswordSettingsFree},      {kIdcPasswordEnable, 1, kPasswordSettingsFree},
-    {kIdcProgrammingPasswordLabel, 0, kPasswordSettingsFree}, {kIdcProgrammingPassword, 1, kPasswordSettingsFree},
+    {kIdcPasswordEnableLabel, 0, kPasswordSettingsFree},
+    {kIdcPasswordEnable, 1, kPasswordSettingsFree},
+    {kIdcProgrammingPasswordLabel, 0, kPasswordSettingsFree},
+    {kIdcProgrammingPassword, 1, kPasswordSettingsFree},
     {kRestrictionTableEnd, 0, nullptr},
 };
 
@@ -191,5 +193,5 @@ void StoreProgrammingPasswordEnable(Byte* image, int value)
     const int old = GetProgrammingPasswordEnable(image);
     SetProgrammingPasswordEnable(image, value);
     if (old == kPasswordDisabled && value == kPasswordEnabled)
-        SetRadioToRadioClone(image, kRadioToRadioCloneDisable);
+        SetRadioToRadioClone(image, kPasswordSettingsRadioToRadioCloneDisable);
 }

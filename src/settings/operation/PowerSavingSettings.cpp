@@ -31,7 +31,7 @@ constexpr int kBacklightTimeLast = 15;
 // Dimmer rows: "OFF", "ON", "1", "2", "3".
 constexpr int kDimmerRowOn = 1;
 
-void LoadTag(SettingsFrame& frame, const ControlBinding& row)
+void PowerSavingSettingsLoadTag(SettingsFrame& frame, const ControlBinding& row)
 {
     const std::string text =
         TagTextToUtf8(NVTagString::FromText(GetPowerOnTag(frame.Image()), kPowerOnTagWidth).GetText());
@@ -40,7 +40,7 @@ void LoadTag(SettingsFrame& frame, const ControlBinding& row)
     frame.RememberLoadedText(row.controlId, text);
 }
 
-void SaveTag(SettingsFrame& frame, const ControlBinding& row)
+void PowerSavingSettingsSaveTag(SettingsFrame& frame, const ControlBinding& row)
 {
     if (!frame.IsRestricted(row.controlId) && frame.IsEditChanged(row.controlId))
         SetPowerOnTag(frame.Image(), TagTextFromUtf8(frame.Control(row.controlId)->GetWindowText()));
@@ -62,7 +62,8 @@ void SaveBacklightPair(SettingsFrame& frame, const ControlBinding& row)
                      frame.SelectedValue(kIdcBacklightTime));
 }
 
-constexpr BindingOverride kPowerSavingSettingsTagRule{&LoadTag, &SaveTag};
+constexpr BindingOverride kPowerSavingSettingsTagRule{&PowerSavingSettingsLoadTag,
+                                                      &PowerSavingSettingsSaveTag};
 constexpr BindingOverride kBacklightRule{&LoadBacklightMode, &SaveBacklightPair};
 
 constexpr int kTagBytes = kPowerOnTagWidth;
@@ -102,7 +103,9 @@ const EditFieldDescriptor PowerSavingEditTable[1] = {
 std::span<const ControlBinding> PowerSavingBindings()
 {
     static const ControlBinding rows[] = {
-        {.controlId = kIdcPowerOnTag, .edit = &PowerSavingEditTable[0], .override = &kPowerSavingSettingsTagRule},
+        {.controlId = kIdcPowerOnTag,
+         .edit = &PowerSavingEditTable[0],
+         .override = &kPowerSavingSettingsTagRule},
         {.controlId = kIdcAutoPowerOff,
          .options = PowerSavingAutoPowerOffOptions,
          .get = &GetAutoPowerOff,

@@ -44,8 +44,9 @@ using ColumnCodes = std::array<std::uint8_t, 15>;
 constexpr ColumnCodes kUniversalIdListFree{};
 constexpr ColumnCodes kTagDisplay{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
 constexpr ColumnCodes kUniversalIdListMobileOnly{4, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0};
-constexpr std::array<ColumnCodes, kUnivIdColumnCount> kColumnCodes{kUniversalIdListFree,       kUniversalIdListFree, kUniversalIdListFree, kTagDisplay,
-                                                                   kUniversalIdListMobileOnly, kUniversalIdListFree, kUniversalIdListFree, kUniversalIdListFree};
+constexpr std::array<ColumnCodes, kUnivIdColumnCount> kColumnCodes{
+    kUniversalIdListFree,       kUniversalIdListFree, kUniversalIdListFree, kTagDisplay,
+    kUniversalIdListMobileOnly, kUniversalIdListFree, kUniversalIdListFree, kUniversalIdListFree};
 constexpr int kUniversalIdListTaggedDisplayTypes[] = {2, 5, 6};
 
 int ColumnCode(const Byte* image, int column)
@@ -57,7 +58,8 @@ int ColumnCode(const Byte* image, int column)
 
 bool HasTagDisplay(const Byte* image)
 {
-    return std::ranges::find(kUniversalIdListTaggedDisplayTypes, GetDisplayType(image)) != std::end(kUniversalIdListTaggedDisplayTypes);
+    return std::ranges::find(kUniversalIdListTaggedDisplayTypes, GetDisplayType(image)) !=
+           std::end(kUniversalIdListTaggedDisplayTypes);
 }
 
 const ST_DISPDATA* NextOption(const ST_DISPDATA* list, const std::string& text)
@@ -73,12 +75,18 @@ const ST_DISPDATA* NextOption(const ST_DISPDATA* list, const std::string& text)
 const GridColumn UnivIdColumnTable[kUnivIdColumnCount] = {
     {"Univ\nID", "Univ\nID", 570, nullptr, kGridCellPlain, 0, kIgnore, kIgnore, kIgnore},
     {"Pri\nOrder", "Pri\nOrder", 765, g_ltrUnivIdPriSecList, kGridCellPlain, 0, kIgnore, kIgnore, kIgnore},
-    {"ID", "ID", 555, g_ltrUnivIdNumberList, kGridCellText, 3, kUniversalIdListEdit, kUniversalIdListEdit, kUniversalIdListEdit},
-    {"TAG", "TAG", 1215, nullptr, kGridCellText, kTagWidth, kUniversalIdListEdit, kUniversalIdListEdit, kUniversalIdListEdit},
-    {"Horn\nAlert", "Horn\nAlert", 720, CheckMarkOptions, kGridCellTick, 0, kUniversalIdListStep, kUniversalIdListStep, kUniversalIdListStep},
-    {"Decode LED", "Mode", 1035, DecodeLedModeOptions, kGridCellPlain, 0, kUniversalIdListStep, kUniversalIdListStep, kUniversalIdListStep},
-    {"Decode LED", "Color", 825, g_ltrDecodeLedColorList, kGridCellPlain, 0, kUniversalIdListStep, kUniversalIdListStep, kUniversalIdListStep},
-    {"TX\nINH", "TX\nINH", 510, CheckMarkOptions, kGridCellTick, 0, kUniversalIdListStep, kUniversalIdListStep, kUniversalIdListStep},
+    {"ID", "ID", 555, g_ltrUnivIdNumberList, kGridCellText, 3, kUniversalIdListEdit, kUniversalIdListEdit,
+     kUniversalIdListEdit},
+    {"TAG", "TAG", 1215, nullptr, kGridCellText, kTagWidth, kUniversalIdListEdit, kUniversalIdListEdit,
+     kUniversalIdListEdit},
+    {"Horn\nAlert", "Horn\nAlert", 720, CheckMarkOptions, kGridCellTick, 0, kUniversalIdListStep,
+     kUniversalIdListStep, kUniversalIdListStep},
+    {"Decode LED", "Mode", 1035, DecodeLedModeOptions, kGridCellPlain, 0, kUniversalIdListStep,
+     kUniversalIdListStep, kUniversalIdListStep},
+    {"Decode LED", "Color", 825, g_ltrDecodeLedColorList, kGridCellPlain, 0, kUniversalIdListStep,
+     kUniversalIdListStep, kUniversalIdListStep},
+    {"TX\nINH", "TX\nINH", 510, CheckMarkOptions, kGridCellTick, 0, kUniversalIdListStep,
+     kUniversalIdListStep, kUniversalIdListStep},
 };
 
 int BuildUniversalIdNumberList()
@@ -329,7 +337,8 @@ const GridColumn* FindUnivIdColumn(int column)
 
 int FilterUniversalIdKey(int column, int key)
 {
-    if (key == kUniversalIdListKeyBackspace || key == kUniversalIdListKeyEnter || key == kUniversalIdListKeyEscape)
+    if (key == kUniversalIdListKeyBackspace || key == kUniversalIdListKeyEnter ||
+        key == kUniversalIdListKeyEscape)
         return key;
     if (key == kUniversalIdListKeyTab)
         return 0;

@@ -103,21 +103,23 @@ std::span<const ControlBinding> VoteMenuBindings()
 }
 
 #define VOTE_RSSI_ROWS                                                                                       \
-    {kIdcFastVoteRssiLabel, 0, kVoteMenuSettingsFree}, {kIdcFastVoteRssi, 1, kVoteMenuSettingsFree}, {kIdcVoteScanStartRssiLabel, 0, kVoteMenuSettingsFree}, \
+    {kIdcFastVoteRssiLabel, 0, kVoteMenuSettingsFree}, {kIdcFastVoteRssi, 1, kVoteMenuSettingsFree},         \
+        {kIdcVoteScanStartRssiLabel, 0, kVoteMenuSettingsFree},                                              \
     {                                                                                                        \
-        kIdcVoteScanStartRssi, 1, kVoteMenuSettingsFree                                                                      \
+        kIdcVoteScanStartRssi, 1, kVoteMenuSettingsFree                                                      \
     }
 #define VOTE_REVOTE_ROWS                                                                                     \
-    {kIdcReVoteResumeTimeLabel, 0, kVoteMenuSettingsFree}, {kIdcReVoteResumeTime, 1, kVoteMenuSettingsFree},                                 \
-        {kIdcForcedReVoteTimeLabel, 0, kVoteMenuSettingsFree}, {kIdcForcedReVoteTime, 1, kVoteMenuSettingsFree},                             \
-        {kIdcVoteLetLabel, 0, kVoteMenuSettingsFree}, {kIdcVoteLet, 1, kVoteMenuSettingsFree},                                               \
+    {kIdcReVoteResumeTimeLabel, 0, kVoteMenuSettingsFree}, {kIdcReVoteResumeTime, 1, kVoteMenuSettingsFree}, \
+        {kIdcForcedReVoteTimeLabel, 0, kVoteMenuSettingsFree},                                               \
+        {kIdcForcedReVoteTime, 1, kVoteMenuSettingsFree}, {kIdcVoteLetLabel, 0, kVoteMenuSettingsFree},      \
+        {kIdcVoteLet, 1, kVoteMenuSettingsFree},                                                             \
     {                                                                                                        \
-        kIdcVoteLetUnit, 0, kVoteMenuSettingsFree                                                                            \
+        kIdcVoteLetUnit, 0, kVoteMenuSettingsFree                                                            \
     }
 #define VOTE_OPTIONS_ROWS                                                                                    \
-    {kIdcReVoteAfterTxLabel, 0, kVoteMenuSettingsFree}, {kIdcReVoteAfterTx, 1, kVoteMenuSettingsFree},                                       \
-        {kIdcVotingWithoutCtcssLabel, 0, kVoteMenuSettingsFree}, {kIdcVotingWithoutCtcss, 1, kVoteMenuSettingsFree},                         \
-        {kIdcVoteDisplayLabel, 0, kNotOnKr611},                                                              \
+    {kIdcReVoteAfterTxLabel, 0, kVoteMenuSettingsFree}, {kIdcReVoteAfterTx, 1, kVoteMenuSettingsFree},       \
+        {kIdcVotingWithoutCtcssLabel, 0, kVoteMenuSettingsFree},                                             \
+        {kIdcVotingWithoutCtcss, 1, kVoteMenuSettingsFree}, {kIdcVoteDisplayLabel, 0, kNotOnKr611},          \
     {                                                                                                        \
         kIdcVoteDisplay, 1, kNotOnKr611                                                                      \
     }

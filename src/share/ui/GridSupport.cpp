@@ -89,7 +89,8 @@ void SaveGridColumnWidths(const CVSFlexGrid& grid, const std::string& section)
 
 void LoadGridColumnWidths(CVSFlexGrid& grid, const std::string& section)
 {
-    const std::vector<int> widths = ParseGridWidths(ReadProfileString(section, kGridSupportGridWidthEntry, ""));
+    const std::vector<int> widths =
+        ParseGridWidths(ReadProfileString(section, kGridSupportGridWidthEntry, ""));
     for (int col = 0; col < static_cast<int>(widths.size()) && col < grid.Cols(); ++col)
         grid.SetColWidth(col, widths[static_cast<size_t>(col)]);
 }

@@ -270,8 +270,10 @@ constexpr int kPage3ModeSequences[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13
 constexpr std::uint8_t kFiveToneCommonSettingsFree[kRestrictionCodeCount] = {};
 constexpr std::uint8_t kNoDisplayDisabled[kRestrictionCodeCount] = {1, 1, 1, 0, 0, 0, 0, 0,
                                                                     0, 1, 1, 1, 0, 0, 0};
-constexpr std::uint8_t kFiveToneCommonSettingsNeverShown[kRestrictionCodeCount] = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
-constexpr std::uint8_t kFiveToneCommonSettingsMobileOnly[kRestrictionCodeCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
+constexpr std::uint8_t kFiveToneCommonSettingsNeverShown[kRestrictionCodeCount] = {4, 4, 4, 4, 4, 4, 4, 4,
+                                                                                   4, 4, 4, 4, 4, 4, 4};
+constexpr std::uint8_t kFiveToneCommonSettingsMobileOnly[kRestrictionCodeCount] = {1, 1, 1, 1, 1, 1, 1, 1,
+                                                                                   1, 0, 0, 0, 0, 0, 0};
 constexpr std::uint8_t kTp40ByPage[kRestrictionCodeCount] = {5, 0, 0, 5, 0, 0, 5, 0, 0, 5, 0, 0, 5, 0, 0};
 
 constexpr int kTp40Ids[] = {kIdcTp40Box, kIdcFirstLeadInToneLabel, kIdcFirstLeadInTone,

@@ -108,7 +108,8 @@ void ClearUnplayableBeeps(Byte* image)
     if (HasExtendedBeeps(image))
         return;
     for (int entry = 0; entry < kFiveToneDecodeRecordCount; ++entry)
-        if (GetFlashItem(entry, kFiveToneDecodeAlertBeep, image, kFiveToneCodeStride) >= kFiveToneDecodeCellModelFirstExtendedBeep)
+        if (GetFlashItem(entry, kFiveToneDecodeAlertBeep, image, kFiveToneCodeStride) >=
+            kFiveToneDecodeCellModelFirstExtendedBeep)
             SetFlashItem(kFiveToneDecodeAlertBeep, image, kFiveToneCodeStride, entry, 0);
 }
 
@@ -118,8 +119,10 @@ void ScanAsGroupInOneGroupMode(Byte* image)
     if (!IsOneGroupMode(image))
         return;
     for (int entry = 0; entry < kFiveToneDecodeRecordCount; ++entry)
-        if (GetFlashItem(entry, kFiveToneDecodeScan, image, kFiveToneCodeStride) == kFiveToneDecodeCellModelScanValue)
-            SetFlashItem(kFiveToneDecodeScan, image, kFiveToneCodeStride, entry, kFiveToneDecodeCellModelGroupScanValue);
+        if (GetFlashItem(entry, kFiveToneDecodeScan, image, kFiveToneCodeStride) ==
+            kFiveToneDecodeCellModelScanValue)
+            SetFlashItem(kFiveToneDecodeScan, image, kFiveToneCodeStride, entry,
+                         kFiveToneDecodeCellModelGroupScanValue);
 }
 
 constexpr KeptNormalisation kFiveToneDecodeCellModelKeptNormalisations[] = {

@@ -65,8 +65,9 @@ const FiveToneDecodeModelFieldRow kFiveToneDecodeModelFields[] = {
 
 const FiveToneDecodeModelFieldRow* FindField(int column)
 {
-    const auto* found = std::find_if(std::begin(kFiveToneDecodeModelFields), std::end(kFiveToneDecodeModelFields),
-                                     [column](const FiveToneDecodeModelFieldRow& row) { return row.column == column; });
+    const auto* found =
+        std::find_if(std::begin(kFiveToneDecodeModelFields), std::end(kFiveToneDecodeModelFields),
+                     [column](const FiveToneDecodeModelFieldRow& row) { return row.column == column; });
     return found != std::end(kFiveToneDecodeModelFields) ? found : nullptr;
 }
 
@@ -82,11 +83,13 @@ bool IsSteppedColumn(int column)
            (column >= kFirstAcc && column <= kLastAcc);
 }
 
-constexpr ColumnRestrictionCodes kFiveToneDecodeModelDecidedByView{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
-constexpr GridColumnRestriction kFiveToneDecodeModelColumnRestrictions[] = {{kTxLed, kFiveToneDecodeModelDecidedByView},
-                                                         {kCallDisp, kFiveToneDecodeModelDecidedByView},
-                                                         {kMuteMode, kFiveToneDecodeModelDecidedByView},
-                                                         {kLedMode, kFiveToneDecodeModelDecidedByView}};
+constexpr ColumnRestrictionCodes kFiveToneDecodeModelDecidedByView{5, 5, 5, 5, 5, 5, 5, 5,
+                                                                   5, 5, 5, 5, 5, 5, 5};
+constexpr GridColumnRestriction kFiveToneDecodeModelColumnRestrictions[] = {
+    {kTxLed, kFiveToneDecodeModelDecidedByView},
+    {kCallDisp, kFiveToneDecodeModelDecidedByView},
+    {kMuteMode, kFiveToneDecodeModelDecidedByView},
+    {kLedMode, kFiveToneDecodeModelDecidedByView}};
 
 } // namespace
 

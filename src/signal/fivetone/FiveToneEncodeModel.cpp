@@ -25,10 +25,13 @@ struct InputDigitPair {
 constexpr InputDigitPair kInputDigits[] = {RD_FIVE_TONE_ENCODE_INPUT_DIGITS(RD_INPUT_DIGIT_ROW)};
 #undef RD_INPUT_DIGIT_ROW
 
-constexpr ColumnRestrictionCodes kFiveToneEncodeModelDecidedByView{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+constexpr ColumnRestrictionCodes kFiveToneEncodeModelDecidedByView{5, 5, 5, 5, 5, 5, 5, 5,
+                                                                   5, 5, 5, 5, 5, 5, 5};
 constexpr GridColumnRestriction kFiveToneEncodeModelColumnRestrictions[] = {
-    {kTag, kFiveToneEncodeModelDecidedByView}, {kSelect, kFiveToneEncodeModelDecidedByView}, {10, kFiveToneEncodeModelDecidedByView}, {11, kFiveToneEncodeModelDecidedByView},
-    {12, kFiveToneEncodeModelDecidedByView},   {13, kFiveToneEncodeModelDecidedByView},      {14, kFiveToneEncodeModelDecidedByView}, {15, kFiveToneEncodeModelDecidedByView},
+    {kTag, kFiveToneEncodeModelDecidedByView}, {kSelect, kFiveToneEncodeModelDecidedByView},
+    {10, kFiveToneEncodeModelDecidedByView},   {11, kFiveToneEncodeModelDecidedByView},
+    {12, kFiveToneEncodeModelDecidedByView},   {13, kFiveToneEncodeModelDecidedByView},
+    {14, kFiveToneEncodeModelDecidedByView},   {15, kFiveToneEncodeModelDecidedByView},
     {16, kFiveToneEncodeModelDecidedByView},   {17, kFiveToneEncodeModelDecidedByView}};
 
 bool IsFlag(int column)

@@ -79,7 +79,8 @@ std::string Tone5StatusLabel(int number, int row)
 {
     char text[16];
     if (row >= kFiveToneStatusRowsPerColumn)
-        std::snprintf(text, sizeof text, "%d(&%c)", number, static_cast<char>('A' + row - kFiveToneStatusRowsPerColumn));
+        std::snprintf(text, sizeof text, "%d(&%c)", number,
+                      static_cast<char>('A' + row - kFiveToneStatusRowsPerColumn));
     else if (number < 10)
         std::snprintf(text, sizeof text, "&%d", number);
     else

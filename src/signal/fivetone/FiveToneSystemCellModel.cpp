@@ -136,7 +136,8 @@ std::optional<std::string> FiveToneSystemCellModel::EditorText(int dataRow, int 
 
 int FiveToneSystemCellModel::FilterEditKey(int column, int key) const
 {
-    if (key == kFiveToneSystemCellModelKeyBackspace || key == kFiveToneSystemCellModelKeyEnter || key == kFiveToneSystemCellModelKeyEscape)
+    if (key == kFiveToneSystemCellModelKeyBackspace || key == kFiveToneSystemCellModelKeyEnter ||
+        key == kFiveToneSystemCellModelKeyEscape)
         return key;
     if (key == kFiveToneSystemCellModelKeyTab)
         return 0;

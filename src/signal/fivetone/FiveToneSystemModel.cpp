@@ -98,11 +98,13 @@ struct DecodeMapPair {
 constexpr DecodeMapPair kDecodeMaps[] = {RD_FIVE_TONE_SYSTEM_DECODE_MAPS(RD_DECODE_MAP_ROW)};
 #undef RD_DECODE_MAP_ROW
 
-constexpr ColumnRestrictionCodes kFiveToneSystemModelDecidedByView{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
-constexpr GridColumnRestriction kFiveToneSystemModelColumnRestrictions[] = {{kLit, kFiveToneSystemModelDecidedByView},
-                                                         {kStatusMode, kFiveToneSystemModelDecidedByView},
-                                                         {kStatusDigit, kFiveToneSystemModelDecidedByView},
-                                                         {kStatusGap, kFiveToneSystemModelDecidedByView}};
+constexpr ColumnRestrictionCodes kFiveToneSystemModelDecidedByView{5, 5, 5, 5, 5, 5, 5, 5,
+                                                                   5, 5, 5, 5, 5, 5, 5};
+constexpr GridColumnRestriction kFiveToneSystemModelColumnRestrictions[] = {
+    {kLit, kFiveToneSystemModelDecidedByView},
+    {kStatusMode, kFiveToneSystemModelDecidedByView},
+    {kStatusDigit, kFiveToneSystemModelDecidedByView},
+    {kStatusGap, kFiveToneSystemModelDecidedByView}};
 
 bool IsFlagColumnImpl(int column)
 {

@@ -49,7 +49,8 @@ std::array<HeaderSpan, kFiveToneSystemPrintHeadingRows * kColumnCount> BuildHead
 
 std::span<const HeaderSpan> SystemHeaderSpans()
 {
-    static const std::array<HeaderSpan, kFiveToneSystemPrintHeadingRows* kColumnCount> spans = BuildHeaderSpans();
+    static const std::array<HeaderSpan, kFiveToneSystemPrintHeadingRows* kColumnCount> spans =
+        BuildHeaderSpans();
     return spans;
 }
 

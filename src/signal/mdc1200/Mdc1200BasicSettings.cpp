@@ -97,7 +97,8 @@ void Mdc1200BasicSettingsSaveComplement(SettingsFrame& frame, const ControlBindi
         SaveCheck(frame, row);
 }
 
-constexpr BindingOverride kComplement{&Mdc1200BasicSettingsLoadComplement, &Mdc1200BasicSettingsSaveComplement};
+constexpr BindingOverride kComplement{&Mdc1200BasicSettingsLoadComplement,
+                                      &Mdc1200BasicSettingsSaveComplement};
 
 // --- Edits ---
 
@@ -329,8 +330,11 @@ namespace {
 constexpr ControlBinding Check(int id, IndexedItemGetter get, IndexedItemSetter set,
                                const ST_DISPDATA* values = Mdc1200TickedWhenZero)
 {
-    return {
-        .controlId = id, .getIndexed = get, .setIndexed = set, .override = &kMdc1200BasicSettingsCheck, .checkValues = values};
+    return {.controlId = id,
+            .getIndexed = get,
+            .setIndexed = set,
+            .override = &kMdc1200BasicSettingsCheck,
+            .checkValues = values};
 }
 
 constexpr ControlBinding List(int id, ST_DISPDATA* options, IndexedItemGetter get, IndexedItemSetter set,
@@ -443,8 +447,10 @@ std::span<const ControlBinding> Mdc1200BasicPage2Bindings()
 namespace {
 
 constexpr std::uint8_t kMdc1200BasicSettingsFree[24][kRestrictionCodeCount] = {};
-constexpr std::uint8_t kMdc1200BasicSettingsHidden[kRestrictionCodeCount] = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
-constexpr std::uint8_t kMdc1200BasicSettingsByRule[kRestrictionCodeCount] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+constexpr std::uint8_t kMdc1200BasicSettingsHidden[kRestrictionCodeCount] = {4, 4, 4, 4, 4, 4, 4, 4,
+                                                                             4, 4, 4, 4, 4, 4, 4};
+constexpr std::uint8_t kMdc1200BasicSettingsByRule[kRestrictionCodeCount] = {2, 2, 2, 2, 2, 2, 2, 2,
+                                                                             2, 2, 2, 2, 2, 2, 2};
 // Radio types 0 and 3 have no menus for these calls and no decoded ID to show.
 constexpr std::uint8_t kBlankedOnTypes0And3[kRestrictionCodeCount] = {6, 6, 6, 0, 0, 0, 0, 0,
                                                                       0, 6, 6, 6, 0, 0, 0};

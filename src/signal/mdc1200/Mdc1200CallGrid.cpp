@@ -26,10 +26,14 @@ constexpr int kCallTagWidth = 8;
 // TAG and systems 2-16 apply their rule (code 5) for every radio type and access level.
 constexpr ColumnRestrictionCodes kMdc1200CallGridRuleEverywhere{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
 constexpr GridColumnRestriction kCallColumnRestrictions[] = {
-    {kCallColTag, kMdc1200CallGridRuleEverywhere}, {8, kMdc1200CallGridRuleEverywhere},  {9, kMdc1200CallGridRuleEverywhere},  {10, kMdc1200CallGridRuleEverywhere},
-    {11, kMdc1200CallGridRuleEverywhere},          {12, kMdc1200CallGridRuleEverywhere}, {13, kMdc1200CallGridRuleEverywhere}, {14, kMdc1200CallGridRuleEverywhere},
-    {15, kMdc1200CallGridRuleEverywhere},          {16, kMdc1200CallGridRuleEverywhere}, {17, kMdc1200CallGridRuleEverywhere}, {18, kMdc1200CallGridRuleEverywhere},
-    {19, kMdc1200CallGridRuleEverywhere},          {20, kMdc1200CallGridRuleEverywhere}, {21, kMdc1200CallGridRuleEverywhere}, {22, kMdc1200CallGridRuleEverywhere},
+    {kCallColTag, kMdc1200CallGridRuleEverywhere}, {8, kMdc1200CallGridRuleEverywhere},
+    {9, kMdc1200CallGridRuleEverywhere},           {10, kMdc1200CallGridRuleEverywhere},
+    {11, kMdc1200CallGridRuleEverywhere},          {12, kMdc1200CallGridRuleEverywhere},
+    {13, kMdc1200CallGridRuleEverywhere},          {14, kMdc1200CallGridRuleEverywhere},
+    {15, kMdc1200CallGridRuleEverywhere},          {16, kMdc1200CallGridRuleEverywhere},
+    {17, kMdc1200CallGridRuleEverywhere},          {18, kMdc1200CallGridRuleEverywhere},
+    {19, kMdc1200CallGridRuleEverywhere},          {20, kMdc1200CallGridRuleEverywhere},
+    {21, kMdc1200CallGridRuleEverywhere},          {22, kMdc1200CallGridRuleEverywhere},
 };
 
 using Mdc1200CallGridGetter = int (*)(const Byte*, int);
@@ -52,13 +56,13 @@ void SetCallItem(Byte* image, const FlashItemDescriptor& item, int call, int val
     SetFlashItem(item, image, kMdc1200RecordStride, call, value);
 }
 
-bool IsTickGridColumn(int column)
+bool Mdc1200CallGridIsTickGridColumn(int column)
 {
     return column == kCallColIdStatus || column == kCallColAckExp ||
            (column >= kCallColFirstSystem && column <= kCallColLastSystem);
 }
 
-bool InDataBlock(int row, int column)
+bool Mdc1200CallGridInDataBlock(int row, int column)
 {
     return row >= kMdc1200CallFirstRow && row <= kMdc1200CallLastRow && column >= 1 &&
            column < kMdc1200CallCols;
@@ -66,7 +70,7 @@ bool InDataBlock(int row, int column)
 
 // The hexadecimal number the text starts with, and whether the whole text was read (an empty text reads
 // as a whole 0).
-std::pair<unsigned, bool> ParseHex(const std::string& text)
+std::pair<unsigned, bool> Mdc1200CallGridParseHex(const std::string& text)
 {
     unsigned value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
@@ -95,34 +99,56 @@ ST_DISPDATA* Mdc1200SystemCaptionOptions()
     return g_systemCaption;
 }
 
-constexpr int kEdit = kGridActionEdit;
-constexpr int kStep = kGridActionStep;
+constexpr int kMdc1200CallGridEdit = kGridActionEdit;
+constexpr int kMdc1200CallGridStep = kGridActionStep;
 
 // Text and list cells open the editor; tick cells toggle on every selected row.
 const GridColumn kCallGridColumns[kMdc1200CallCols] = {
     {"Call\nNo.", "Call\nNo.", 600, nullptr, kGridCellNumber},
-    {"Call\nType", "Call\nType", 1170, g_callTypes, kGridCellList, 0, kEdit, kEdit, kEdit},
-    {"Call\nID", "Call\nID", 645, nullptr, kGridCellText, 4, kEdit, kEdit, kEdit},
-    {"ID\nStatus", "ID\nStatus", 700, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"TAG", "TAG", 1020, nullptr, kGridCellText, 8, kEdit, kEdit, kEdit},
-    {"ACK\nExp", "ACK\nExp", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"Ring\nTone", "Ring\nTone", 570, g_ringTones, kGridCellList, 0, kEdit, kEdit, kEdit},
-    {"System No.", "1", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"System No.", "2", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"System No.", "3", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"System No.", "4", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"System No.", "5", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"System No.", "6", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"System No.", "7", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"System No.", "8", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"System No.", "9", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"System No.", "10", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"System No.", "11", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"System No.", "12", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"System No.", "13", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"System No.", "14", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"System No.", "15", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"System No.", "16", 450, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Call\nType", "Call\nType", 1170, g_callTypes, kGridCellList, 0, kMdc1200CallGridEdit,
+     kMdc1200CallGridEdit, kMdc1200CallGridEdit},
+    {"Call\nID", "Call\nID", 645, nullptr, kGridCellText, 4, kMdc1200CallGridEdit, kMdc1200CallGridEdit,
+     kMdc1200CallGridEdit},
+    {"ID\nStatus", "ID\nStatus", 700, nullptr, kGridCellTick, 0, kMdc1200CallGridStep, kMdc1200CallGridStep,
+     kMdc1200CallGridStep},
+    {"TAG", "TAG", 1020, nullptr, kGridCellText, 8, kMdc1200CallGridEdit, kMdc1200CallGridEdit,
+     kMdc1200CallGridEdit},
+    {"ACK\nExp", "ACK\nExp", 450, nullptr, kGridCellTick, 0, kMdc1200CallGridStep, kMdc1200CallGridStep,
+     kMdc1200CallGridStep},
+    {"Ring\nTone", "Ring\nTone", 570, g_ringTones, kGridCellList, 0, kMdc1200CallGridEdit,
+     kMdc1200CallGridEdit, kMdc1200CallGridEdit},
+    {"System No.", "1", 450, nullptr, kGridCellTick, 0, kMdc1200CallGridStep, kMdc1200CallGridStep,
+     kMdc1200CallGridStep},
+    {"System No.", "2", 450, nullptr, kGridCellTick, 0, kMdc1200CallGridStep, kMdc1200CallGridStep,
+     kMdc1200CallGridStep},
+    {"System No.", "3", 450, nullptr, kGridCellTick, 0, kMdc1200CallGridStep, kMdc1200CallGridStep,
+     kMdc1200CallGridStep},
+    {"System No.", "4", 450, nullptr, kGridCellTick, 0, kMdc1200CallGridStep, kMdc1200CallGridStep,
+     kMdc1200CallGridStep},
+    {"System No.", "5", 450, nullptr, kGridCellTick, 0, kMdc1200CallGridStep, kMdc1200CallGridStep,
+     kMdc1200CallGridStep},
+    {"System No.", "6", 450, nullptr, kGridCellTick, 0, kMdc1200CallGridStep, kMdc1200CallGridStep,
+     kMdc1200CallGridStep},
+    {"System No.", "7", 450, nullptr, kGridCellTick, 0, kMdc1200CallGridStep, kMdc1200CallGridStep,
+     kMdc1200CallGridStep},
+    {"System No.", "8", 450, nullptr, kGridCellTick, 0, kMdc1200CallGridStep, kMdc1200CallGridStep,
+     kMdc1200CallGridStep},
+    {"System No.", "9", 450, nullptr, kGridCellTick, 0, kMdc1200CallGridStep, kMdc1200CallGridStep,
+     kMdc1200CallGridStep},
+    {"System No.", "10", 450, nullptr, kGridCellTick, 0, kMdc1200CallGridStep, kMdc1200CallGridStep,
+     kMdc1200CallGridStep},
+    {"System No.", "11", 450, nullptr, kGridCellTick, 0, kMdc1200CallGridStep, kMdc1200CallGridStep,
+     kMdc1200CallGridStep},
+    {"System No.", "12", 450, nullptr, kGridCellTick, 0, kMdc1200CallGridStep, kMdc1200CallGridStep,
+     kMdc1200CallGridStep},
+    {"System No.", "13", 450, nullptr, kGridCellTick, 0, kMdc1200CallGridStep, kMdc1200CallGridStep,
+     kMdc1200CallGridStep},
+    {"System No.", "14", 450, nullptr, kGridCellTick, 0, kMdc1200CallGridStep, kMdc1200CallGridStep,
+     kMdc1200CallGridStep},
+    {"System No.", "15", 450, nullptr, kGridCellTick, 0, kMdc1200CallGridStep, kMdc1200CallGridStep,
+     kMdc1200CallGridStep},
+    {"System No.", "16", 450, nullptr, kGridCellTick, 0, kMdc1200CallGridStep, kMdc1200CallGridStep,
+     kMdc1200CallGridStep},
 };
 
 bool IsCallColumnShown(int column, const Byte* image, int mdc1200SetupType)
@@ -186,7 +212,7 @@ void MDC1200CallGrid::WriteToImage(Byte* image) const
 {
     for (int call = 0; call < kMdc1200CallCount; ++call) {
         const int row = Mdc1200CallRow(call);
-        if (const auto [id, whole] = ParseHex(Text(call, kCallColId)); whole && id <= 0xFFFF)
+        if (const auto [id, whole] = Mdc1200CallGridParseHex(Text(call, kCallColId)); whole && id <= 0xFFFF)
             SetCallItem(image, kMdc1200CallId, call, static_cast<int>(id));
         SetCallItem(image, kMdc1200CallIdStatus, call,
                     Text(call, kCallColIdStatus) == kScanTickOffText ? 1 : 0);
@@ -251,7 +277,7 @@ bool MDC1200CallGrid::IsCellEditable(int row, int column) const
 
 bool MDC1200CallGrid::ToggleTickCell(int call, int column)
 {
-    if (!IsTickGridColumn(column))
+    if (!Mdc1200CallGridIsTickGridColumn(column))
         return false;
     const int row = Mdc1200CallRow(call);
     SetMdc1200CellTick(grid_, row, column, !IsMdc1200CellTicked(grid_, row, column));
@@ -271,7 +297,7 @@ int MDC1200CallGrid::FilterEditKey(int row, int column, int key) const
 {
     if (key == 8 || key == 13 || key == 27)
         return key;
-    if (key == 9 || !InDataBlock(row, column) || !IsCellEditable(row, column))
+    if (key == 9 || !Mdc1200CallGridInDataBlock(row, column) || !IsCellEditable(row, column))
         return 0;
     switch (column) {
     case kCallColType:
@@ -289,7 +315,7 @@ int MDC1200CallGrid::FilterEditKey(int row, int column, int key) const
 
 void MDC1200CallGrid::AfterEdit(int row, int column)
 {
-    if (!InDataBlock(row, column) || !IsCellEditable(row, column))
+    if (!Mdc1200CallGridInDataBlock(row, column) || !IsCellEditable(row, column))
         return;
     const int call = row - kMdc1200CallFirstRow;
     switch (column) {
@@ -309,9 +335,9 @@ void MDC1200CallGrid::AfterEdit(int row, int column)
 
 bool MDC1200CallGrid::PasteCellText(int row, int column, const std::string& text)
 {
-    if (!InDataBlock(row, column) || !IsCellEditable(row, column))
+    if (!Mdc1200CallGridInDataBlock(row, column) || !IsCellEditable(row, column))
         return false;
-    if (IsTickGridColumn(column)) {
+    if (Mdc1200CallGridIsTickGridColumn(column)) {
         return PasteTickText(row, column, text);
     }
     if (const ST_DISPDATA* table = DropDownTable(column)) {
@@ -338,5 +364,5 @@ bool MDC1200CallGrid::PasteCellText(int row, int column, const std::string& text
 
 bool MDC1200CallGrid::IsTickColumn(int column) const
 {
-    return IsTickGridColumn(column);
+    return Mdc1200CallGridIsTickGridColumn(column);
 }

@@ -53,7 +53,8 @@ void Mdc1200CommonSettingsSaveComplement(SettingsFrame& frame, const ControlBind
     frame.WriteItem(row, box->GetCheck() == kBstChecked ? 0 : 1);
 }
 
-constexpr BindingOverride kComplementRule{&Mdc1200CommonSettingsLoadComplement, &Mdc1200CommonSettingsSaveComplement};
+constexpr BindingOverride kComplementRule{&Mdc1200CommonSettingsLoadComplement,
+                                          &Mdc1200CommonSettingsSaveComplement};
 
 bool Mdc1200CommonSettingsIsAtLeast(const Byte* image, int a, int b, int c)
 {
@@ -163,24 +164,38 @@ namespace {
 
 // One row of codes per printed line: the print layout joins consecutive entries of one code row.
 constexpr std::uint8_t kMdc1200CommonSettingsFree[12][kRestrictionCodeCount] = {};
-constexpr std::uint8_t kMdc1200CommonSettingsByRule[kRestrictionCodeCount] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+constexpr std::uint8_t kMdc1200CommonSettingsByRule[kRestrictionCodeCount] = {2, 2, 2, 2, 2, 2, 2, 2,
+                                                                              2, 2, 2, 2, 2, 2, 2};
 
 } // namespace
 
 const RestrictionEntry Mdc1200CommonExpRestrictionTable[] = {
-    {kIdcMdcExpPrimaryIdLabel, 0, kMdc1200CommonSettingsFree[0]}, {kIdcMdcExpPrimaryId, 1, kMdc1200CommonSettingsFree[0]},
-    {kIdcMdcExpWildCard, 0, kMdc1200CommonSettingsFree[1]},       {kIdcMdcExpGroupIdLabel, 0, kMdc1200CommonSettingsFree[2]},
-    {kIdcMdcExpGroupId, 1, kMdc1200CommonSettingsFree[2]},        {kIdcMdcExpAniTransTypeLabel, 0, kMdc1200CommonSettingsFree[3]},
-    {kIdcMdcExpAniTransType, 1, kMdc1200CommonSettingsFree[3]},   {kIdcMdcExpPttSideToneLabel, 0, kMdc1200CommonSettingsFree[4]},
-    {kIdcMdcExpPttSideTone, 1, kMdc1200CommonSettingsFree[4]},    {kIdcMdcExpCourtesyToneLabel, 0, kMdc1200CommonSettingsFree[5]},
-    {kIdcMdcExpCourtesyTone, 1, kMdc1200CommonSettingsFree[5]},   {kIdcMdcExpSubAudioTransmit, 0, kMdc1200CommonSettingsFree[6]},
-    {kIdcMdcExpComplement, 1, kMdc1200CommonSettingsByRule},      {kIdcMdcExpDutyLabel, 0, kMdc1200CommonSettingsFree[7]},
-    {kIdcMdcExpDuty, 1, kMdc1200CommonSettingsFree[7]},           {kIdcMdcExpPreambleLabel, 0, kMdc1200CommonSettingsFree[8]},
-    {kIdcMdcExpPreamble, 1, kMdc1200CommonSettingsFree[8]},       {kIdcMdcExpLeadInLabel, 0, kMdc1200CommonSettingsFree[9]},
-    {kIdcMdcExpLeadIn, 1, kMdc1200CommonSettingsFree[9]},         {kIdcMdcExpLeadInUnit, 0, kMdc1200CommonSettingsFree[9]},
-    {kIdcMdcExpAutoMuteLabel, 0, kMdc1200CommonSettingsFree[10]}, {kIdcMdcExpAutoMute, 1, kMdc1200CommonSettingsFree[10]},
-    {kIdcMdcExpAutoMuteUnit, 0, kMdc1200CommonSettingsFree[10]},  {kIdcMdcExpCoastLabel, 0, kMdc1200CommonSettingsFree[11]},
-    {kIdcMdcExpCoast, 1, kMdc1200CommonSettingsFree[11]},         {kIdcMdcExpCoastUnit, 0, kMdc1200CommonSettingsFree[11]},
+    {kIdcMdcExpPrimaryIdLabel, 0, kMdc1200CommonSettingsFree[0]},
+    {kIdcMdcExpPrimaryId, 1, kMdc1200CommonSettingsFree[0]},
+    {kIdcMdcExpWildCard, 0, kMdc1200CommonSettingsFree[1]},
+    {kIdcMdcExpGroupIdLabel, 0, kMdc1200CommonSettingsFree[2]},
+    {kIdcMdcExpGroupId, 1, kMdc1200CommonSettingsFree[2]},
+    {kIdcMdcExpAniTransTypeLabel, 0, kMdc1200CommonSettingsFree[3]},
+    {kIdcMdcExpAniTransType, 1, kMdc1200CommonSettingsFree[3]},
+    {kIdcMdcExpPttSideToneLabel, 0, kMdc1200CommonSettingsFree[4]},
+    {kIdcMdcExpPttSideTone, 1, kMdc1200CommonSettingsFree[4]},
+    {kIdcMdcExpCourtesyToneLabel, 0, kMdc1200CommonSettingsFree[5]},
+    {kIdcMdcExpCourtesyTone, 1, kMdc1200CommonSettingsFree[5]},
+    {kIdcMdcExpSubAudioTransmit, 0, kMdc1200CommonSettingsFree[6]},
+    {kIdcMdcExpComplement, 1, kMdc1200CommonSettingsByRule},
+    {kIdcMdcExpDutyLabel, 0, kMdc1200CommonSettingsFree[7]},
+    {kIdcMdcExpDuty, 1, kMdc1200CommonSettingsFree[7]},
+    {kIdcMdcExpPreambleLabel, 0, kMdc1200CommonSettingsFree[8]},
+    {kIdcMdcExpPreamble, 1, kMdc1200CommonSettingsFree[8]},
+    {kIdcMdcExpLeadInLabel, 0, kMdc1200CommonSettingsFree[9]},
+    {kIdcMdcExpLeadIn, 1, kMdc1200CommonSettingsFree[9]},
+    {kIdcMdcExpLeadInUnit, 0, kMdc1200CommonSettingsFree[9]},
+    {kIdcMdcExpAutoMuteLabel, 0, kMdc1200CommonSettingsFree[10]},
+    {kIdcMdcExpAutoMute, 1, kMdc1200CommonSettingsFree[10]},
+    {kIdcMdcExpAutoMuteUnit, 0, kMdc1200CommonSettingsFree[10]},
+    {kIdcMdcExpCoastLabel, 0, kMdc1200CommonSettingsFree[11]},
+    {kIdcMdcExpCoast, 1, kMdc1200CommonSettingsFree[11]},
+    {kIdcMdcExpCoastUnit, 0, kMdc1200CommonSettingsFree[11]},
     {kRestrictionTableEnd, 0, nullptr},
 };
 
@@ -249,5 +264,6 @@ std::string Mdc1200LeaveEditText(const EditFieldDescriptor& row, bool millisecon
     if (!millisecondTime)
         return checked;
     const std::int64_t value = ParseDecimal(checked, 0).value_or(0);
-    return std::to_string(value / kMdc1200CommonSettingsMillisecondStep * kMdc1200CommonSettingsMillisecondStep);
+    return std::to_string(value / kMdc1200CommonSettingsMillisecondStep *
+                          kMdc1200CommonSettingsMillisecondStep);
 }

@@ -85,7 +85,8 @@ std::vector<ST_DISPDATA> g_preambles = MakePreambles();
 std::vector<ST_DISPDATA> g_clearToTrans = MakeClearToTrans();
 
 // Columns 11, 16 and 22 apply their rule (code 5) for every radio type and access level.
-constexpr ColumnRestrictionCodes kMdc1200SystemGridRuleEverywhere{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+constexpr ColumnRestrictionCodes kMdc1200SystemGridRuleEverywhere{5, 5, 5, 5, 5, 5, 5, 5,
+                                                                  5, 5, 5, 5, 5, 5, 5};
 constexpr GridColumnRestriction kSystemColumnRestrictions[] = {
     {kSysColDecodeIdDisplay, kMdc1200SystemGridRuleEverywhere},
     {kSysColReleaseAniDisp, kMdc1200SystemGridRuleEverywhere},
@@ -206,7 +207,7 @@ std::pair<int, bool> ParseHex(const std::string& text)
     return {static_cast<int>(value), error == std::errc{} && end == text.data() + text.size()};
 }
 
-bool IsTickGridColumn(int column)
+bool Mdc1200SystemGridIsTickGridColumn(int column)
 {
     return column >= 0 && column < kMdc1200SysCols && kSystemGridColumns[column].kind == kGridCellTick;
 }
@@ -225,7 +226,7 @@ bool IsDropDownColumn(int column)
     return std::ranges::find(dropDown, column) != std::end(dropDown);
 }
 
-bool InDataBlock(int row, int column)
+bool Mdc1200SystemGridInDataBlock(int row, int column)
 {
     return row >= kMdc1200SysFirstRow && row <= kMdc1200SysLastRow && column >= 1 && column < kMdc1200SysCols;
 }
@@ -292,49 +293,77 @@ void BuildGeneratedSystemTables()
     std::ranges::copy(clearToTrans, g_clearToTrans.begin());
 }
 
-constexpr int kEdit = kGridActionEdit;
-constexpr int kStep = kGridActionStep;
+constexpr int kMdc1200SystemGridEdit = kGridActionEdit;
+constexpr int kMdc1200SystemGridStep = kGridActionStep;
 
 // Typed and list cells open the editor; stepped and ticked cells step on every selected row; Beep Tone
 // Type steps and offers its list to the editor as well.
 const GridColumn kSystemGridColumns[kMdc1200SysCols] = {
     {"Sys\nNo.", "Sys\nNo.", 600, nullptr, kGridCellNumber},
-    {"Pri\nID", "Pri\nID", 750, nullptr, kGridCellText, 4, kEdit, kEdit, kEdit},
-    {"Grp\nID", "Grp\nID", 750, nullptr, kGridCellText, 3, kEdit, kEdit, kEdit},
-    {"ANI\nTrans\nType", "ANI\nTrans\nType", 900, g_aniTransTypes, kGridCellPlain, 0, kStep, kStep, kStep},
-    {"PTT\nSide\nTone", "PTT\nSide\nTone", 660, g_sideTones, kGridCellPlain, 0, kStep, kStep, kStep},
-    {"Menu", "Call\nAlert", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"Menu", "Sel\nCall", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"Menu", "Radio\nCheck", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"Menu", "Stun\nRevive", 700, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"Basic\nSel\nCall", "Basic\nSel\nCall", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"Sub\nAudio\nTrans", "Sub\nAudio\nTrans", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"Decode", "ID\nDisp", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"Decode", "Radio\nCheck", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"Decode", "EMG", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"Decode", "Sel\nCall", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"Decode", "Call\nAlert", 990, g_callAlerts, kGridCellPlain, 0, kStep, kStep, kStep},
-    {"Decode", "Release\nANI Disp", 990, g_releaseTimes, kGridCellList, 0, kEdit, kEdit, kEdit},
-    {"Trans\nLED", "Trans\nLED", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"Decode LED", "Mode", 1275, g_ledModes, kGridCellPlain, 0, kStep, kStep, kStep},
-    {"Decode LED", "Color", 810, g_ledColors, kGridCellPlain, 0, kStep, kStep, kStep},
-    {"Alert", "Mode", 810, g_alertModes, kGridCellPlain, 0, kStep, kStep, kStep},
-    {"Alert", "Repeat\nTime", 810, g_repeatTimes.data(), kGridCellList, 0, kEdit, kEdit, kEdit},
-    {"C/D\nComp", "C/D\nComp", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"Duty", "Duty", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"Beep\nTone\nType", "Beep\nTone\nType", 630, g_beepToneTypes, kGridCellList, 0, kStep, kStep, kStep},
-    {"Auto Reset", "Beep", 630, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"Auto Reset", "Time", 1065, nullptr, kGridCellText, 5, kEdit, kEdit, kEdit},
-    {"Alert\nBeep\nLevel", "Alert\nBeep\nLevel", 825, g_mdc1200SystemBeepLevels.data(), kGridCellList, 0, kEdit, kEdit,
-     kEdit},
-    {"Preamble\nBit\nSync", "Preamble\nBit\nSync", 900, g_preambles.data(), kGridCellList, 0, kEdit, kEdit,
-     kEdit},
-    {"Clear\nto\nTrans", "Clear\nto\nTrans", 1020, g_clearToTrans.data(), kGridCellList, 0, kEdit, kEdit,
-     kEdit},
-    {"Transpond\nDelay\nTime", "Transpond\nDelay\nTime", 1125, nullptr, kGridCellText, 4, kEdit, kEdit,
-     kEdit},
-    {"Lead in\nDelay\nTime", "Lead in\nDelay\nTime", 1125, nullptr, kGridCellText, 4, kEdit, kEdit, kEdit},
-    {"ACK\nDec\nTime", "ACK\nDec\nTime", 975, nullptr, kGridCellText, 4, kEdit, kEdit, kEdit},
+    {"Pri\nID", "Pri\nID", 750, nullptr, kGridCellText, 4, kMdc1200SystemGridEdit, kMdc1200SystemGridEdit,
+     kMdc1200SystemGridEdit},
+    {"Grp\nID", "Grp\nID", 750, nullptr, kGridCellText, 3, kMdc1200SystemGridEdit, kMdc1200SystemGridEdit,
+     kMdc1200SystemGridEdit},
+    {"ANI\nTrans\nType", "ANI\nTrans\nType", 900, g_aniTransTypes, kGridCellPlain, 0, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep, kMdc1200SystemGridStep},
+    {"PTT\nSide\nTone", "PTT\nSide\nTone", 660, g_sideTones, kGridCellPlain, 0, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep, kMdc1200SystemGridStep},
+    {"Menu", "Call\nAlert", 630, nullptr, kGridCellTick, 0, kMdc1200SystemGridStep, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep},
+    {"Menu", "Sel\nCall", 630, nullptr, kGridCellTick, 0, kMdc1200SystemGridStep, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep},
+    {"Menu", "Radio\nCheck", 630, nullptr, kGridCellTick, 0, kMdc1200SystemGridStep, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep},
+    {"Menu", "Stun\nRevive", 700, nullptr, kGridCellTick, 0, kMdc1200SystemGridStep, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep},
+    {"Basic\nSel\nCall", "Basic\nSel\nCall", 630, nullptr, kGridCellTick, 0, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep, kMdc1200SystemGridStep},
+    {"Sub\nAudio\nTrans", "Sub\nAudio\nTrans", 630, nullptr, kGridCellTick, 0, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep, kMdc1200SystemGridStep},
+    {"Decode", "ID\nDisp", 630, nullptr, kGridCellTick, 0, kMdc1200SystemGridStep, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep},
+    {"Decode", "Radio\nCheck", 630, nullptr, kGridCellTick, 0, kMdc1200SystemGridStep, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep},
+    {"Decode", "EMG", 630, nullptr, kGridCellTick, 0, kMdc1200SystemGridStep, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep},
+    {"Decode", "Sel\nCall", 630, nullptr, kGridCellTick, 0, kMdc1200SystemGridStep, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep},
+    {"Decode", "Call\nAlert", 990, g_callAlerts, kGridCellPlain, 0, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep, kMdc1200SystemGridStep},
+    {"Decode", "Release\nANI Disp", 990, g_releaseTimes, kGridCellList, 0, kMdc1200SystemGridEdit,
+     kMdc1200SystemGridEdit, kMdc1200SystemGridEdit},
+    {"Trans\nLED", "Trans\nLED", 630, nullptr, kGridCellTick, 0, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep, kMdc1200SystemGridStep},
+    {"Decode LED", "Mode", 1275, g_ledModes, kGridCellPlain, 0, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep, kMdc1200SystemGridStep},
+    {"Decode LED", "Color", 810, g_ledColors, kGridCellPlain, 0, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep, kMdc1200SystemGridStep},
+    {"Alert", "Mode", 810, g_alertModes, kGridCellPlain, 0, kMdc1200SystemGridStep, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep},
+    {"Alert", "Repeat\nTime", 810, g_repeatTimes.data(), kGridCellList, 0, kMdc1200SystemGridEdit,
+     kMdc1200SystemGridEdit, kMdc1200SystemGridEdit},
+    {"C/D\nComp", "C/D\nComp", 630, nullptr, kGridCellTick, 0, kMdc1200SystemGridStep, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep},
+    {"Duty", "Duty", 630, nullptr, kGridCellTick, 0, kMdc1200SystemGridStep, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep},
+    {"Beep\nTone\nType", "Beep\nTone\nType", 630, g_beepToneTypes, kGridCellList, 0, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep, kMdc1200SystemGridStep},
+    {"Auto Reset", "Beep", 630, nullptr, kGridCellTick, 0, kMdc1200SystemGridStep, kMdc1200SystemGridStep,
+     kMdc1200SystemGridStep},
+    {"Auto Reset", "Time", 1065, nullptr, kGridCellText, 5, kMdc1200SystemGridEdit, kMdc1200SystemGridEdit,
+     kMdc1200SystemGridEdit},
+    {"Alert\nBeep\nLevel", "Alert\nBeep\nLevel", 825, g_mdc1200SystemBeepLevels.data(), kGridCellList, 0,
+     kMdc1200SystemGridEdit, kMdc1200SystemGridEdit, kMdc1200SystemGridEdit},
+    {"Preamble\nBit\nSync", "Preamble\nBit\nSync", 900, g_preambles.data(), kGridCellList, 0,
+     kMdc1200SystemGridEdit, kMdc1200SystemGridEdit, kMdc1200SystemGridEdit},
+    {"Clear\nto\nTrans", "Clear\nto\nTrans", 1020, g_clearToTrans.data(), kGridCellList, 0,
+     kMdc1200SystemGridEdit, kMdc1200SystemGridEdit, kMdc1200SystemGridEdit},
+    {"Transpond\nDelay\nTime", "Transpond\nDelay\nTime", 1125, nullptr, kGridCellText, 4,
+     kMdc1200SystemGridEdit, kMdc1200SystemGridEdit, kMdc1200SystemGridEdit},
+    {"Lead in\nDelay\nTime", "Lead in\nDelay\nTime", 1125, nullptr, kGridCellText, 4, kMdc1200SystemGridEdit,
+     kMdc1200SystemGridEdit, kMdc1200SystemGridEdit},
+    {"ACK\nDec\nTime", "ACK\nDec\nTime", 975, nullptr, kGridCellText, 4, kMdc1200SystemGridEdit,
+     kMdc1200SystemGridEdit, kMdc1200SystemGridEdit},
 };
 
 int SystemColumnTextControl(int column)
@@ -586,7 +615,8 @@ void MDC1200SystemGrid::WriteSystem(Byte* image, int system) const
 
 bool MDC1200SystemGrid::IsSystemCellEditable(int row, int column) const
 {
-    if (InDataBlock(row, column) && (column == kSysColLedColor || column == kSysColAlertRepeat))
+    if (Mdc1200SystemGridInDataBlock(row, column) &&
+        (column == kSysColLedColor || column == kSysColAlertRepeat))
         return grid_.CellText(row, column) != kSystemCellNotApplicable;
     return grid_.CellBackColor(row, column) == kScanGridWhite;
 }
@@ -774,7 +804,7 @@ bool MDC1200SystemGrid::StepOptionCell(int system, int column)
 
 bool MDC1200SystemGrid::ToggleTickCell(int system, int column)
 {
-    if (!IsTickGridColumn(column))
+    if (!Mdc1200SystemGridIsTickGridColumn(column))
         return false;
     const int row = Mdc1200SystemRow(system);
     SetMdc1200CellTick(grid_, row, column, !IsMdc1200CellTicked(grid_, row, column));
@@ -785,7 +815,7 @@ int MDC1200SystemGrid::FilterEditKey(int row, int column, int key) const
 {
     if (key == 8 || key == 13 || key == 27)
         return key;
-    if (key == 9 || !InDataBlock(row, column) || !IsSystemCellEditable(row, column))
+    if (key == 9 || !Mdc1200SystemGridInDataBlock(row, column) || !IsSystemCellEditable(row, column))
         return 0;
     const bool ascii = key > 0 && key < 128;
     const bool digit = ascii && std::isdigit(key);
@@ -808,7 +838,7 @@ int MDC1200SystemGrid::FilterEditKey(int row, int column, int key) const
 
 void MDC1200SystemGrid::AfterEdit(int row, int column)
 {
-    if (!InDataBlock(row, column) || !IsSystemCellEditable(row, column))
+    if (!Mdc1200SystemGridInDataBlock(row, column) || !IsSystemCellEditable(row, column))
         return;
     const int system = row - kMdc1200SysFirstRow;
     switch (column) {
@@ -848,7 +878,7 @@ void MDC1200SystemGrid::AfterEdit(int row, int column)
 
 bool MDC1200SystemGrid::PasteCellText(int row, int column, const std::string& text)
 {
-    if (!InDataBlock(row, column) || !IsSystemCellEditable(row, column))
+    if (!Mdc1200SystemGridInDataBlock(row, column) || !IsSystemCellEditable(row, column))
         return false;
     switch (column) {
     case kSysColPrimaryId:
@@ -878,7 +908,7 @@ bool MDC1200SystemGrid::PasteCellText(int row, int column, const std::string& te
         break;
     }
     default:
-        if (IsTickGridColumn(column)) {
+        if (Mdc1200SystemGridIsTickGridColumn(column)) {
             return PasteTickText(row, column, text);
         }
         if (FindOptionIndexByText(OfferedRows(column).data(), text) < 0)
@@ -892,5 +922,5 @@ bool MDC1200SystemGrid::PasteCellText(int row, int column, const std::string& te
 
 bool MDC1200SystemGrid::IsTickColumn(int column) const
 {
-    return IsTickGridColumn(column);
+    return Mdc1200SystemGridIsTickGridColumn(column);
 }

@@ -107,10 +107,12 @@ std::string GetTag(const Byte* image, int list, int entry)
 
 const GridColumn SelectableToneColumnTable[kSelectableToneCols] = {
     {" ", "No.", 480, nullptr, kGridCellNumber},
-    {kListA, "TAG", 960, nullptr, kGridCellText, kSelectableToneCellsTagLength, kSelectableToneCellsEdit, kSelectableToneCellsEdit, kSelectableToneCellsEdit},
+    {kListA, "TAG", 960, nullptr, kGridCellText, kSelectableToneCellsTagLength, kSelectableToneCellsEdit,
+     kSelectableToneCellsEdit, kSelectableToneCellsEdit},
     {kListA, "Decode", 960, nullptr, kGridCellText, kToneLength, kSelectableToneCellsStep, kPicker, kPicker},
     {kListA, "Encode", 960, nullptr, kGridCellText, kToneLength, kSelectableToneCellsStep, kPicker, kPicker},
-    {kListB, "TAG", 960, nullptr, kGridCellText, kSelectableToneCellsTagLength, kSelectableToneCellsEdit, kSelectableToneCellsEdit, kSelectableToneCellsEdit},
+    {kListB, "TAG", 960, nullptr, kGridCellText, kSelectableToneCellsTagLength, kSelectableToneCellsEdit,
+     kSelectableToneCellsEdit, kSelectableToneCellsEdit},
     {kListB, "Decode", 960, nullptr, kGridCellText, kToneLength, kSelectableToneCellsStep, kPicker, kPicker},
     {kListB, "Encode", 960, nullptr, kGridCellText, kToneLength, kSelectableToneCellsStep, kPicker, kPicker},
 };

@@ -76,7 +76,8 @@ constexpr BindingOverride kDtmfDialingCodeRule{&DtmfDialingLoadCode, &DtmfDialin
 constexpr BindingOverride kDtmfDialingTagRule{&LoadTag, &SaveTag};
 
 constexpr std::uint8_t kDtmfDialingFree[kRestrictionCodeCount] = {};
-constexpr std::uint8_t kDtmfDialingByRule[kRestrictionCodeCount] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+constexpr std::uint8_t kDtmfDialingByRule[kRestrictionCodeCount] = {2, 2, 2, 2, 2, 2, 2, 2,
+                                                                    2, 2, 2, 2, 2, 2, 2};
 constexpr std::uint8_t kDtmfDialingHeadingCodes[kRestrictionCodeCount] = {};
 
 } // namespace
@@ -188,13 +189,14 @@ std::span<const ControlBinding> DtmfDialingBindings()
 }
 
 #define RD_DTMF_SETTING_ROWS                                                                                 \
-    {kIdcDtmfKeypadLabel, 0, kDtmfDialingFree}, {kIdcDtmfKeypad, 1, kDtmfDialingFree}, {kIdcDtmfSideToneLabel, 0, kDtmfDialingFree},          \
-        {kIdcDtmfSideTone, 1, kDtmfDialingFree}, {kIdcDtmfPauseCodeLabel, 0, kDtmfDialingFree}, {kIdcDtmfPauseCode, 1, kDtmfDialingFree},     \
-        {kIdcDtmfPauseTimeLabel, 0, kDtmfDialingFree}, {kIdcDtmfPauseTime, 1, kDtmfDialingFree},                                   \
-        {kIdcDtmfDelayTimeLabel, 0, kDtmfDialingFree}, {kIdcDtmfDelayTime, 1, kDtmfDialingFree}, {kIdcDtmfSpeedLabel, 0, kDtmfDialingFree},   \
-        {kIdcDtmfSpeed, 1, kDtmfDialingFree},
+    {kIdcDtmfKeypadLabel, 0, kDtmfDialingFree}, {kIdcDtmfKeypad, 1, kDtmfDialingFree},                       \
+        {kIdcDtmfSideToneLabel, 0, kDtmfDialingFree}, {kIdcDtmfSideTone, 1, kDtmfDialingFree},               \
+        {kIdcDtmfPauseCodeLabel, 0, kDtmfDialingFree}, {kIdcDtmfPauseCode, 1, kDtmfDialingFree},             \
+        {kIdcDtmfPauseTimeLabel, 0, kDtmfDialingFree}, {kIdcDtmfPauseTime, 1, kDtmfDialingFree},             \
+        {kIdcDtmfDelayTimeLabel, 0, kDtmfDialingFree}, {kIdcDtmfDelayTime, 1, kDtmfDialingFree},             \
+        {kIdcDtmfSpeedLabel, 0, kDtmfDialingFree}, {kIdcDtmfSpeed, 1, kDtmfDialingFree},
 #define RD_DTMF_MEMORY_ROWS(n)                                                                               \
-    {DtmfMemoryLabel(n), 0, kDtmfDialingByRule}, {kIdcDtmfFirstCode + (n)-1, 1, kDtmfDialingByRule},                               \
+    {DtmfMemoryLabel(n), 0, kDtmfDialingByRule}, {kIdcDtmfFirstCode + (n)-1, 1, kDtmfDialingByRule},         \
         {kIdcDtmfFirstTag + (n)-1, 1, kDtmfDialingByRule},
 #define RD_DTMF_ALL_MEMORY_ROWS                                                                              \
     RD_DTMF_MEMORY_ROWS(1)                                                                                   \

@@ -205,22 +205,22 @@ std::span<const ControlBinding> DtmfPageBindings()
 
 #define RD_DTMF_PAGE_SETTING(id, codes) {(id)-100, 0, codes}, {id, 1, codes},
 #define RD_DTMF_PAGE_SETTING_ROWS                                                                            \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageDecodeLed, kDtmfPageHidden)                                                     \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageLedColor, kDtmfPageHidden)                                                      \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAlertType, kDtmfPageFree)                                                       \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAlertMode, kDtmfPageHidden)                                                     \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAlertRepeat, kDtmfPageFree)                                                     \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageBeepTone, kDtmfPageHidden)                                                      \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAnswerBack, kDtmfPageFree)                                                      \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAutoResetBeep, kDtmfPageFree)                                                   \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAutoResetTime, kDtmfPageFree)                                                   \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageReviveCodeType, kDtmfPageHidden)                                                \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageReviveCode, kDtmfPageHidden)                                                    \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageSeparateCode, kDtmfPageFree)                                                    \
-    RD_DTMF_PAGE_SETTING(kIdcDtmfPageGroupCode, kDtmfPageFree)                                                       \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageDecodeLed, kDtmfPageHidden)                                             \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageLedColor, kDtmfPageHidden)                                              \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAlertType, kDtmfPageFree)                                               \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAlertMode, kDtmfPageHidden)                                             \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAlertRepeat, kDtmfPageFree)                                             \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageBeepTone, kDtmfPageHidden)                                              \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAnswerBack, kDtmfPageFree)                                              \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAutoResetBeep, kDtmfPageFree)                                           \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageAutoResetTime, kDtmfPageFree)                                           \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageReviveCodeType, kDtmfPageHidden)                                        \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageReviveCode, kDtmfPageHidden)                                            \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageSeparateCode, kDtmfPageFree)                                            \
+    RD_DTMF_PAGE_SETTING(kIdcDtmfPageGroupCode, kDtmfPageFree)                                               \
     RD_DTMF_PAGE_SETTING(kIdcDtmfPageResetCode, kDtmfPageFree)
 #define RD_DTMF_PAGE_CODE_ROWS(n)                                                                            \
-    {kIdcDtmfPageFirstCodeLabel + (n), 0, kDtmfPageFree}, {kIdcDtmfPageFirstCode + (n), 1, kDtmfPageFree},                   \
+    {kIdcDtmfPageFirstCodeLabel + (n), 0, kDtmfPageFree}, {kIdcDtmfPageFirstCode + (n), 1, kDtmfPageFree},   \
         {kIdcDtmfPageFirstType + (n), 1, kDtmfPageFree}, {kIdcDtmfPageFirstAction + (n), 1, kDtmfPageFree},
 #define RD_DTMF_PAGE_ALL_CODE_ROWS                                                                           \
     RD_DTMF_PAGE_CODE_ROWS(0)                                                                                \

@@ -59,10 +59,39 @@ constexpr HeaderSpan kTone2DecodeCellModelCovered{0, 0};
 constexpr HeaderSpan kBothRows{2, 1};
 constexpr HeaderSpan kTone2DecodeCellModelOne{1, 1};
 constexpr std::array<HeaderSpan, 3 * kTone2DecColumnCount> kTone2DecodeCellModelHeaderSpans{{
-    kTone2DecodeCellModelOne,      {1, 10},  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,
-    kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered, kBothRows, kBothRows, kBothRows, kBothRows, kBothRows, kBothRows, kBothRows,
-    kBothRows, {1, 3},   kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered,
-    kTone2DecodeCellModelCovered,  kTone2DecodeCellModelCovered, kTone2DecodeCellModelCovered,  kTone2DecodeCellModelOne,      kTone2DecodeCellModelOne,      kTone2DecodeCellModelOne,
+    kTone2DecodeCellModelOne,
+    {1, 10},
+    kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelCovered,
+    kBothRows,
+    kBothRows,
+    kBothRows,
+    kBothRows,
+    kBothRows,
+    kBothRows,
+    kBothRows,
+    kBothRows,
+    {1, 3},
+    kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelCovered,
+    kTone2DecodeCellModelOne,
+    kTone2DecodeCellModelOne,
+    kTone2DecodeCellModelOne,
 }};
 
 // The LED pattern row that stands for "a pattern, but no colour".
@@ -201,7 +230,8 @@ std::string Tone2DecodeCellModel::GetCellText(int dataRow, int column)
         return TagTextToUtf8(kDecodeTagGetters[dataRow](image));
     case kTone2DecFirstTone:
     case kTone2DecSecondTone:
-        return TwoToneCodeCellText(Tone2DecToneOptions, image, Get(image, dataRow, Tone2DecodeCellModelToneItem(column)));
+        return TwoToneCodeCellText(Tone2DecToneOptions, image,
+                                   Get(image, dataRow, Tone2DecodeCellModelToneItem(column)));
     case kTone2DecLed:
         return LedText(image, dataRow);
     case kTone2DecLedColor:

@@ -92,8 +92,9 @@ std::string Tone2EncodeCellModel::GetCellText(int dataRow, int column)
         return TagTextToUtf8(kEncodeTagGetters[dataRow](image));
     case kTone2EncFirstTone:
     case kTone2EncSecondTone:
-        return TwoToneCodeCellText(Tone2EncToneOptions, image,
-                                   GetFlashItem(dataRow, Tone2EncodeCellModelToneItem(column), image, kTwoToneEntryStride));
+        return TwoToneCodeCellText(
+            Tone2EncToneOptions, image,
+            GetFlashItem(dataRow, Tone2EncodeCellModelToneItem(column), image, kTwoToneEntryStride));
     case kTone2EncSel:
         return OptionCellText(column, dataRow, InvertedCheckMarkOptions,
                               GetFlashItem(dataRow, kTwoToneEncodeSel, image, kTwoToneEntryStride));

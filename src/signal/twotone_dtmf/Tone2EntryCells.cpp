@@ -69,7 +69,8 @@ std::optional<int> FindTwoToneCodeByText(const ST_DISPDATA* toneOptions, const B
 
 int FilterEntryEditKey(bool isTag, int key)
 {
-    if (key == kTone2EntryCellsKeyBackspace || key == kTone2EntryCellsKeyEnter || key == kTone2EntryCellsKeyEscape)
+    if (key == kTone2EntryCellsKeyBackspace || key == kTone2EntryCellsKeyEnter ||
+        key == kTone2EntryCellsKeyEscape)
         return key;
     if (key == kTone2EntryCellsKeyTab)
         return 0;

@@ -75,8 +75,8 @@ constexpr int kPopup = kCellActionPopup;
     TONE2_FLAG_COLUMN(kTone2SysFirstDecodeCode + (n), 420, InvertedCheckMarkOptions)
 #define TONE2_PERIOD_COLUMN(column)                                                                          \
     {                                                                                                        \
-        column, 1140, Tone2PeriodUnitOptions, kCellEditText, kTone2SysPeriodMaxLength, kTone2SystemCellsEdit, kTone2SystemCellsEdit, kTone2SystemCellsEdit,  \
-            kNone                                                                                            \
+        column, 1140, Tone2PeriodUnitOptions, kCellEditText, kTone2SysPeriodMaxLength,                       \
+            kTone2SystemCellsEdit, kTone2SystemCellsEdit, kTone2SystemCellsEdit, kNone                       \
     }
 
 std::array<HeaderSpan, kTone2SysFixedRows * kTone2SysColumnCount> BuildHeaderSpans()

@@ -79,7 +79,8 @@ const std::string Tone2NoValueText = "------";
 
 namespace {
 [[maybe_unused]] const int encCodeRows = BuildEncodeCodes(OptionRowWriter(Tone2EncCodeOptions));
-[[maybe_unused]] const int Tone2SystemOptionsAutoResetRows = Tone2SystemOptionsBuildAutoResetTimes(OptionRowWriter(Tone2AutoResetTimeOptions));
+[[maybe_unused]] const int Tone2SystemOptionsAutoResetRows =
+    Tone2SystemOptionsBuildAutoResetTimes(OptionRowWriter(Tone2AutoResetTimeOptions));
 [[maybe_unused]] const int encToneRows = BuildToneCodes(OptionRowWriter(Tone2EncToneOptions));
 [[maybe_unused]] const int decToneRows = BuildToneCodes(OptionRowWriter(Tone2DecToneOptions));
 [[maybe_unused]] const int repeatRows = BuildAlertRepeats(OptionRowWriter(Tone2AlertRepeatOptions));

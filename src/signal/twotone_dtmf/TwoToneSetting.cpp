@@ -65,7 +65,8 @@ constexpr BindingOverride kToneRule{&LoadTone, &SaveTone};
 
 // Codes per radio type x access level.
 constexpr std::uint8_t kTwoToneSettingFree[kRestrictionCodeCount] = {};
-constexpr std::uint8_t kTwoToneSettingHidden[kRestrictionCodeCount] = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
+constexpr std::uint8_t kTwoToneSettingHidden[kRestrictionCodeCount] = {4, 4, 4, 4, 4, 4, 4, 4,
+                                                                       4, 4, 4, 4, 4, 4, 4};
 // The extra-section rows of the printed settings table.
 constexpr std::uint8_t kSectionCodes[kRestrictionCodeCount] = {};
 
@@ -217,22 +218,23 @@ std::span<const ControlBinding> Tone2SettingBindings()
 }
 
 #define RD_TONE2_PAIR(label, control, codes) {label, 0, codes}, {control, 1, codes},
-#define RD_TONE2_TONE_ROWS(i) RD_TONE2_PAIR(kIdcTone2FirstToneLabel + (i), kIdcTone2FirstTone + (i), kTwoToneSettingFree)
+#define RD_TONE2_TONE_ROWS(i)                                                                                \
+    RD_TONE2_PAIR(kIdcTone2FirstToneLabel + (i), kIdcTone2FirstTone + (i), kTwoToneSettingFree)
 #define RD_TONE2_SETTING_ROWS                                                                                \
-    RD_TONE2_PAIR(kIdcTone2DecodePrecisionLabel, kIdcTone2DecodePrecision, kTwoToneSettingFree)                            \
-    RD_TONE2_PAIR(kIdcTone2GroupToneLabel, kIdcTone2GroupTone, kTwoToneSettingHidden)                                      \
-    RD_TONE2_PAIR(kIdcTone2GroupToneCodeLabel, kIdcTone2GroupToneCode, kTwoToneSettingHidden)                              \
-    RD_TONE2_PAIR(kIdcTone2LeadInDelayLabel, kIdcTone2LeadInDelay, kTwoToneSettingFree){kIdcTone2LeadInDelayUnit, 1,       \
-                                                                          kTwoToneSettingFree},                            \
-        RD_TONE2_PAIR(kIdcTone2LeadOutDelayLabel, kIdcTone2LeadOutDelay, kTwoToneSettingFree){kIdcTone2LeadOutDelayUnit,   \
-                                                                                1, kTwoToneSettingFree},                   \
-        RD_TONE2_PAIR(kIdcTone2BeepRepeatIntervalLabel, kIdcTone2BeepRepeatInterval, kTwoToneSettingFree)                  \
+    RD_TONE2_PAIR(kIdcTone2DecodePrecisionLabel, kIdcTone2DecodePrecision, kTwoToneSettingFree)              \
+    RD_TONE2_PAIR(kIdcTone2GroupToneLabel, kIdcTone2GroupTone, kTwoToneSettingHidden)                        \
+    RD_TONE2_PAIR(kIdcTone2GroupToneCodeLabel, kIdcTone2GroupToneCode, kTwoToneSettingHidden)                \
+    RD_TONE2_PAIR(kIdcTone2LeadInDelayLabel, kIdcTone2LeadInDelay,                                           \
+                  kTwoToneSettingFree){kIdcTone2LeadInDelayUnit, 1, kTwoToneSettingFree},                    \
+        RD_TONE2_PAIR(kIdcTone2LeadOutDelayLabel, kIdcTone2LeadOutDelay,                                     \
+                      kTwoToneSettingFree){kIdcTone2LeadOutDelayUnit, 1, kTwoToneSettingFree},               \
+        RD_TONE2_PAIR(kIdcTone2BeepRepeatIntervalLabel, kIdcTone2BeepRepeatInterval, kTwoToneSettingFree)    \
             RD_TONE2_PAIR(kIdcTone2CallBeepLevelLabel, kIdcTone2CallBeepLevel, kTwoToneSettingFree)
 #define RD_TONE2_CALL_KEY_ROWS                                                                               \
-    RD_TONE2_PAIR(kIdcTone2Call1EncodeCodeLabel, kIdcTone2Call1EncodeCode, kTwoToneSettingFree)                            \
-    RD_TONE2_PAIR(kIdcTone2Call1EncodeCodeLabel + 1, kIdcTone2Call1EncodeCode + 1, kTwoToneSettingFree)                    \
-    RD_TONE2_PAIR(kIdcTone2Call1EncodeCodeLabel + 2, kIdcTone2Call1EncodeCode + 2, kTwoToneSettingFree)                    \
-    RD_TONE2_PAIR(kIdcTone2Call1EncodeCodeLabel + 3, kIdcTone2Call1EncodeCode + 3, kTwoToneSettingFree)                    \
+    RD_TONE2_PAIR(kIdcTone2Call1EncodeCodeLabel, kIdcTone2Call1EncodeCode, kTwoToneSettingFree)              \
+    RD_TONE2_PAIR(kIdcTone2Call1EncodeCodeLabel + 1, kIdcTone2Call1EncodeCode + 1, kTwoToneSettingFree)      \
+    RD_TONE2_PAIR(kIdcTone2Call1EncodeCodeLabel + 2, kIdcTone2Call1EncodeCode + 2, kTwoToneSettingFree)      \
+    RD_TONE2_PAIR(kIdcTone2Call1EncodeCodeLabel + 3, kIdcTone2Call1EncodeCode + 3, kTwoToneSettingFree)      \
     RD_TONE2_PAIR(kIdcTone2Call1EncodeCodeLabel + 4, kIdcTone2Call1EncodeCode + 4, kTwoToneSettingFree)
 #define RD_TONE2_ALL_TONE_ROWS                                                                               \
     RD_TONE2_TONE_ROWS(0)                                                                                    \

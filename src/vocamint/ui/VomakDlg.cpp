@@ -65,7 +65,8 @@ static_assert(std::size(kVomakDlgColumns) == CVomakDlg::kColumnCount);
 
 int ColumnAction(int column, CellInput input)
 {
-    return column >= 0 && column < CVomakDlg::kColumnCount ? kVomakDlgColumns[column].actions[input] : kVomakDlgPass;
+    return column >= 0 && column < CVomakDlg::kColumnCount ? kVomakDlgColumns[column].actions[input]
+                                                           : kVomakDlgPass;
 }
 
 // The system clipboard carries the phrase numbers only, under a type of ours.
@@ -375,7 +376,8 @@ int CVomakDlg::PhraseAt(int row) const
 {
     const std::string text = m_grid->TextMatrix(row, kColNumber);
     int phrase = -1;
-    if (row < kVomakDlgFixedRows || std::from_chars(text.data(), text.data() + text.size(), phrase).ec != std::errc())
+    if (row < kVomakDlgFixedRows ||
+        std::from_chars(text.data(), text.data() + text.size(), phrase).ec != std::errc())
         return -1;
     return phrase;
 }
@@ -579,7 +581,8 @@ PhraseGridSelection CVomakDlg::GridSelection() const
 
 void CVomakDlg::OnEditCopy(bool cut)
 {
-    const std::vector<int> numbers = SelectedPhraseNumbers(GridSelection(), kVomakDlgFixedRows, m_grid->Rows());
+    const std::vector<int> numbers =
+        SelectedPhraseNumbers(GridSelection(), kVomakDlgFixedRows, m_grid->Rows());
     if (numbers.empty())
         return;
     m_cut = cut;
@@ -621,7 +624,8 @@ bool CVomakDlg::PlaceSourcePhrases(int targetRow, bool move, const PhraseSlots& 
     for (std::size_t i = 0; i < phraseSlots.size(); ++i)
         from[i] = phraseSlots[i].get();
     m_grid->SetRedraw(false);
-    const bool placed = ::PastePhrases(DocumentPhrases(), from, sources, targetRow - kVomakDlgFixedRows, move);
+    const bool placed =
+        ::PastePhrases(DocumentPhrases(), from, sources, targetRow - kVomakDlgFixedRows, move);
     if (placed)
         m_doc.SetModified();
     m_grid->SetRedraw(true);
@@ -651,7 +655,8 @@ void CVomakDlg::OnDrop()
 void CVomakDlg::DeleteSelection()
 {
     const PhraseGridSelection selection = GridSelection();
-    if (DeleteSelectedPhrases(DocumentPhrases(), selection, selection.row2 - selection.row1 + 1, kVomakDlgFixedRows))
+    if (DeleteSelectedPhrases(DocumentPhrases(), selection, selection.row2 - selection.row1 + 1,
+                              kVomakDlgFixedRows))
         m_doc.SetModified();
     UpdateTitle();
 }
@@ -671,7 +676,8 @@ void CVomakDlg::UpdateTitle()
     for (int phrase = 0; phrase < CD482Data::kPhraseCount; ++phrase) {
         const CPhrase& data = *m_doc.GetPhrase(phrase);
         m_grid->SetTextMatrix(phrase + kVomakDlgFixedRows, kColPath, data.GetName());
-        m_grid->SetTextMatrix(phrase + kVomakDlgFixedRows, kColSize, FormatPhraseSizeText(data.GetWaveSize()));
+        m_grid->SetTextMatrix(phrase + kVomakDlgFixedRows, kColSize,
+                              FormatPhraseSizeText(data.GetWaveSize()));
     }
     m_grid->SetRows(CD482Data::kPhraseCount + kVomakDlgFixedRows);
     m_grid->SetRedraw(true);

@@ -53,7 +53,8 @@ int RowIndex(int row)
 } // namespace
 
 CScanSettingDlg::CScanSettingDlg(Byte* image, QWidget* parent)
-    : GridDialogOf(kDialogId, kScanSettingDlgControls, kIdcScanGrid, QStringLiteral("Scan Setting (Expert)"), parent),
+    : GridDialogOf(kDialogId, kScanSettingDlgControls, kIdcScanGrid, QStringLiteral("Scan Setting (Expert)"),
+                   parent),
       image_(image), surface_(*grid_), groupCount_(ScanGridGroupCount(image))
 {
     SetUpGrid();

@@ -48,8 +48,9 @@ const ZoneAllocationColumn& ColumnRow(int col)
 bool ShowsTags(const Byte* image)
 {
     const int type = GetDisplayType(image);
-    return std::find(std::begin(kZoneAllocationDlgTaggedDisplayTypes), std::end(kZoneAllocationDlgTaggedDisplayTypes), type) !=
-           std::end(kZoneAllocationDlgTaggedDisplayTypes);
+    return std::find(std::begin(kZoneAllocationDlgTaggedDisplayTypes),
+                     std::end(kZoneAllocationDlgTaggedDisplayTypes),
+                     type) != std::end(kZoneAllocationDlgTaggedDisplayTypes);
 }
 
 int Column(int group, AllocationPart part)
@@ -196,7 +197,8 @@ void CZoneAllocationDlg::zone_allocation_grid::SetChannelTag(int group, int slot
 // --- The dialog -------------------------------------------------------------------------------------------
 
 CZoneAllocationDlg::CZoneAllocationDlg(Byte* image, QWidget* parent)
-    : GridDialogOf(kDialogId, kZoneAllocationDlgControls, kIdcZoneAllocationGrid, QStringLiteral("Group Allocation"), parent),
+    : GridDialogOf(kDialogId, kZoneAllocationDlgControls, kIdcZoneAllocationGrid,
+                   QStringLiteral("Group Allocation"), parent),
       image_(image)
 {
     BuildGridLayout();

@@ -11,10 +11,10 @@ constexpr int kZoneList_LTRRFFrequencyLength = 12;
 constexpr ZoneListColumn kLtrRfZoneColumns[] = {
     {"RF CH", "RF CH", 720, nullptr, kZoneCellText, 0, kZoneActionNone, kZoneActionNone, kZoneActionNone, 0},
     {"List", "List", 795, nullptr, kZoneCellEdit, 3, kZoneActionEdit, kZoneActionEdit, kZoneActionEdit, 0},
-    {"RX Freq", "RX Freq", 1560, nullptr, kZoneCellText, kZoneList_LTRRFFrequencyLength, kZoneActionNone, kZoneActionNone,
-     kZoneActionNone, 0},
-    {"TX Freq", "TX Freq", 1560, nullptr, kZoneCellText, kZoneList_LTRRFFrequencyLength, kZoneActionNone, kZoneActionNone,
-     kZoneActionNone, 0},
+    {"RX Freq", "RX Freq", 1560, nullptr, kZoneCellText, kZoneList_LTRRFFrequencyLength, kZoneActionNone,
+     kZoneActionNone, kZoneActionNone, 0},
+    {"TX Freq", "TX Freq", 1560, nullptr, kZoneCellText, kZoneList_LTRRFFrequencyLength, kZoneActionNone,
+     kZoneActionNone, kZoneActionNone, 0},
     {"Home", "Home", 550, CheckMarkOptions, kZoneCellCheck, 0, kZoneActionToggle, kZoneActionToggle,
      kZoneActionToggle, 0},
 };

@@ -26,7 +26,8 @@ constexpr ControlRow kCustomCodeEditDlgControls[] = {
     {kIdcCancelButton, ControlKind::PushButton, "Cancel", 1, 2, kNoGroup},
 };
 
-const PageTables kTables{.name = "CustomCodeEdit", .formId = kCustomCodeEditFormId, .controls = kCustomCodeEditDlgControls};
+const PageTables kTables{
+    .name = "CustomCodeEdit", .formId = kCustomCodeEditFormId, .controls = kCustomCodeEditDlgControls};
 
 ST_DISPDATA g_labelText[] = {{0, "function-", {}}, {kOptionTableEnd, {}, {}}};
 
@@ -48,7 +49,8 @@ bool IsFlag(int bit)
 } // namespace
 
 CCustomCodeEditDlg::CCustomCodeEditDlg(QWidget* parent)
-    : GridDialogOf(kDialogId, kCustomCodeEditDlgControls, kIdcCustomCodeGrid, QStringLiteral("Custom Code Edit"), parent)
+    : GridDialogOf(kDialogId, kCustomCodeEditDlgControls, kIdcCustomCodeGrid,
+                   QStringLiteral("Custom Code Edit"), parent)
 {
     painter_.Bind(grid_);
     // No menu, no sizing border.

@@ -61,7 +61,8 @@ ChannelGridPainter& LTRUniversalIDList::Painter() const
 }
 
 LTRUniversalIDList::LTRUniversalIDList(Byte* image, QWidget* parent)
-    : GridDialogOf(kDialogId, kLTRUniversalIDListControls, kIdcUnivIdGrid, QStringLiteral("LTR Universal ID List"), parent),
+    : GridDialogOf(kDialogId, kLTRUniversalIDListControls, kIdcUnivIdGrid,
+                   QStringLiteral("LTR Universal ID List"), parent),
       image_(image)
 {
     BuildUniversalIdNumberList();
@@ -97,8 +98,8 @@ void LTRUniversalIDList::SetupGrid()
     grid_->SetMergeRow(1, true);
     for (int column = 0; column < kUnivIdColumnCount; ++column)
         grid_->SetMergeCol(column, true);
-    grid_->SetCellRangeProperty(kGridCellBackColor, kLTRUniversalIDListFixedRows, 0, lastRow, kUnivIdColumnCount - 1,
-                                Painter().normalColour);
+    grid_->SetCellRangeProperty(kGridCellBackColor, kLTRUniversalIDListFixedRows, 0, lastRow,
+                                kUnivIdColumnCount - 1, Painter().normalColour);
     grid_->SetRedraw(true);
     model_ = std::make_unique<UniversalIdGridModel>(image_);
 }
@@ -182,7 +183,8 @@ int LTRUniversalIDList::FilterEditKey(int /*row*/, int column, int key)
 
 bool LTRUniversalIDList::StepCell(int row, int column)
 {
-    model_->AdvanceCellValue(Painter().GetCellText(row - kLTRUniversalIDListFixedRows, column), column, row - kLTRUniversalIDListFixedRows);
+    model_->AdvanceCellValue(Painter().GetCellText(row - kLTRUniversalIDListFixedRows, column), column,
+                             row - kLTRUniversalIDListFixedRows);
     LoadGridRow(row - kLTRUniversalIDListFixedRows);
     return true;
 }
@@ -194,7 +196,8 @@ std::string LTRUniversalIDList::CopyText(int row, int column)
 
 void LTRUniversalIDList::PasteText(int row, int column, const std::string& text)
 {
-    if (const std::optional<std::string> cell = model_->PastedCellText(column, row - kLTRUniversalIDListFixedRows, text))
+    if (const std::optional<std::string> cell =
+            model_->PastedCellText(column, row - kLTRUniversalIDListFixedRows, text))
         CommitCell(row - kLTRUniversalIDListFixedRows, column, *cell);
 }
 
@@ -307,7 +310,8 @@ std::string LTRUniversalIDList::RenderHeaderRow(const PrintGridView& grid)
 
 const PageTables& UniversalIdListTables()
 {
-    static const PageTables tables{.name = "UniversalIdList", .formId = kUnivIdFormId, .controls = kLTRUniversalIDListControls};
+    static const PageTables tables{
+        .name = "UniversalIdList", .formId = kUnivIdFormId, .controls = kLTRUniversalIDListControls};
     return tables;
 }
 

@@ -62,8 +62,8 @@ QWidget* OptionDlgCreateSpecialControl(const ControlRow& row)
 }
 
 // Never shown: hidden and disabled whatever the restrictions say.
-constexpr int kOptionDlgHiddenControls[] = {kIdcOptionIsdMicRecLabel, kIdcOptionIsdMicRec, kIdcOptionIsdVoiceMemoLabel,
-                                   kIdcOptionIsdVoiceMemo};
+constexpr int kOptionDlgHiddenControls[] = {kIdcOptionIsdMicRecLabel, kIdcOptionIsdMicRec,
+                                            kIdcOptionIsdVoiceMemoLabel, kIdcOptionIsdVoiceMemo};
 
 } // namespace
 

@@ -18,7 +18,7 @@ constexpr ControlKind kFiveToneCommonDlgCheck = ControlKind::CheckBox;
 
 // A label and its combo on one line.
 #define RD_COMBO_LINE(labelId, text, comboId, kind, line, group)                                             \
-    {labelId, kFiveToneCommonDlgLabel, text, line, kLabelColumn, group},                                                      \
+    {labelId, kFiveToneCommonDlgLabel, text, line, kLabelColumn, group},                                     \
     {                                                                                                        \
         comboId, kind, "", line, kFieldColumn, group                                                         \
     }
@@ -43,15 +43,19 @@ const ControlRow kFiveToneCommonDlgPage1Controls[] = {
     {2214, kFiveToneCommonDlgCheck, "6", 2, 6, kNoGroup},
     {2215, kFiveToneCommonDlgCheck, "7", 2, 7, kNoGroup},
     {2216, kFiveToneCommonDlgCheck, "8", 2, 8, kNoGroup},
-    RD_COMBO_LINE(kIdcBeepRepeatIntervalLabel, "Beep Repeat &Interval", kIdcBeepRepeatInterval, kFiveToneCommonDlgCombo, 3,
+    RD_COMBO_LINE(kIdcBeepRepeatIntervalLabel, "Beep Repeat &Interval", kIdcBeepRepeatInterval,
+                  kFiveToneCommonDlgCombo, 3, kNoGroup),
+    RD_COMBO_LINE(kIdcCallBeepLevelLabel, "Call Beep &Level", kIdcCallBeepLevel, kFiveToneCommonDlgCombo, 4,
                   kNoGroup),
-    RD_COMBO_LINE(kIdcCallBeepLevelLabel, "Call Beep &Level", kIdcCallBeepLevel, kFiveToneCommonDlgCombo, 4, kNoGroup),
-    RD_COMBO_LINE(kIdcAutoResetBeepLabel, "&Auto Reset Beep", kIdcAutoResetBeep, kFiveToneCommonDlgCombo, 5, kNoGroup),
-    RD_COMBO_LINE(kIdcAutoResetTimeLabel, "&Auto Reset Time", kIdcAutoResetTime, kFiveToneCommonDlgCombo, 6, kNoGroup),
-    RD_COMBO_LINE(kIdcDecodePrecisionLabel, "5-Tone Decode &Precision", kIdcDecodePrecision, kFiveToneCommonDlgCombo, 7,
+    RD_COMBO_LINE(kIdcAutoResetBeepLabel, "&Auto Reset Beep", kIdcAutoResetBeep, kFiveToneCommonDlgCombo, 5,
                   kNoGroup),
+    RD_COMBO_LINE(kIdcAutoResetTimeLabel, "&Auto Reset Time", kIdcAutoResetTime, kFiveToneCommonDlgCombo, 6,
+                  kNoGroup),
+    RD_COMBO_LINE(kIdcDecodePrecisionLabel, "5-Tone Decode &Precision", kIdcDecodePrecision,
+                  kFiveToneCommonDlgCombo, 7, kNoGroup),
     RD_COMBO_LINE(kIdcIdRecordLabel, "5-Tone ID &Record", kIdcIdRecord, kFiveToneCommonDlgCombo, 8, kNoGroup),
-    RD_COMBO_LINE(kIdcStatusGapTimeLabel, "Status &Gap Time", kIdcStatusGapTime, kFiveToneCommonDlgCombo, 9, kNoGroup),
+    RD_COMBO_LINE(kIdcStatusGapTimeLabel, "Status &Gap Time", kIdcStatusGapTime, kFiveToneCommonDlgCombo, 9,
+                  kNoGroup),
     RD_COMBO_LINE(kIdcAccBackupLabel, "ACC &Backup", kIdcAccBackup, kFiveToneCommonDlgCombo, 10, kNoGroup),
     {kIdcAccDefaultBox, ControlKind::GroupBox, "ACC Default", 11, 0, kNoGroup},
     {2217, kFiveToneCommonDlgCheck, "Port &1", 0, 0, kIdcAccDefaultBox},
@@ -59,9 +63,10 @@ const ControlRow kFiveToneCommonDlgPage1Controls[] = {
     {2219, kFiveToneCommonDlgCheck, "Port &3", 0, 2, kIdcAccDefaultBox},
     {2220, kFiveToneCommonDlgCheck, "Port &4", 0, 3, kIdcAccDefaultBox},
     {kIdcTp40Box, ControlKind::GroupBox, "TP40", 12, 0, kNoGroup},
-    RD_COMBO_LINE(kIdcFirstLeadInToneLabel, "1&st Lead In Tone", kIdcFirstLeadInTone, kFiveToneCommonDlgCombo, 0, kIdcTp40Box),
-    RD_COMBO_LINE(kIdcLeadInToneGapTimeLabel, "Lead In &Tone Gap Time", kIdcLeadInToneGapTime, kFiveToneCommonDlgDynamic, 1,
-                  kIdcTp40Box),
+    RD_COMBO_LINE(kIdcFirstLeadInToneLabel, "1&st Lead In Tone", kIdcFirstLeadInTone, kFiveToneCommonDlgCombo,
+                  0, kIdcTp40Box),
+    RD_COMBO_LINE(kIdcLeadInToneGapTimeLabel, "Lead In &Tone Gap Time", kIdcLeadInToneGapTime,
+                  kFiveToneCommonDlgDynamic, 1, kIdcTp40Box),
 };
 
 const ControlRow kFiveToneCommonDlgPage2Controls[] = {
@@ -81,28 +86,33 @@ const ControlRow kFiveToneCommonDlgPage2Controls[] = {
     RD_COMBO_LINE(2013, "Call &3 Encode Code", 2113, kFiveToneCommonDlgCombo, 2, kIdcCallKeyCodeBox),
     RD_COMBO_LINE(2014, "Call &4 Encode Code", 2114, kFiveToneCommonDlgCombo, 3, kIdcCallKeyCodeBox),
     RD_COMBO_LINE(2015, "Call &5 Encode Code", 2115, kFiveToneCommonDlgCombo, 4, kIdcCallKeyCodeBox),
-    RD_COMBO_LINE(2016, "E&mergency Encode Code", kIdcEmergencyEncodeCode, kFiveToneCommonDlgCombo, 5, kIdcCallKeyCodeBox),
+    RD_COMBO_LINE(2016, "E&mergency Encode Code", kIdcEmergencyEncodeCode, kFiveToneCommonDlgCombo, 5,
+                  kIdcCallKeyCodeBox),
 };
 
 const ControlRow kPage3Controls[] = {
     RD_COMBO_LINE(kIdcSetupModeLabel, "5-Tone &Setup", kIdcSetupMode, kFiveToneCommonDlgCombo, 0, kNoGroup),
     {kIdcTagDisplay, kFiveToneCommonDlgCheck, "&TAG Display", 1, kFieldColumn, kNoGroup},
     {kIdcAniDisplay, kFiveToneCommonDlgCheck, "&ANI Display", 2, kFieldColumn, kNoGroup},
-    RD_COMBO_LINE(kIdcSignalMuteLabel, "&5-Tone Signal Mute", kIdcSignalMute, kFiveToneCommonDlgCombo, 3, kNoGroup),
+    RD_COMBO_LINE(kIdcSignalMuteLabel, "&5-Tone Signal Mute", kIdcSignalMute, kFiveToneCommonDlgCombo, 3,
+                  kNoGroup),
     {kIdcSideToneBox, ControlKind::GroupBox, "Side Tone", 4, 0, kNoGroup},
-    RD_COMBO_LINE(2005, "&Emergency Side Tone", kIdcEmergencySideTone, kFiveToneCommonDlgCombo, 0, kIdcSideToneBox),
+    RD_COMBO_LINE(2005, "&Emergency Side Tone", kIdcEmergencySideTone, kFiveToneCommonDlgCombo, 0,
+                  kIdcSideToneBox),
     RD_COMBO_LINE(2006, "&Call Side Tone", kIdcCallSideTone, kFiveToneCommonDlgCombo, 1, kIdcSideToneBox),
     RD_COMBO_LINE(2007, "AN&I Side Tone", kIdcAniSideTone, kFiveToneCommonDlgCombo, 2, kIdcSideToneBox),
-    RD_COMBO_LINE(2008, "Minimum Decode &Digit", kIdcMinimumDecodeDigit, kFiveToneCommonDlgCombo, 5, kNoGroup),
+    RD_COMBO_LINE(2008, "Minimum Decode &Digit", kIdcMinimumDecodeDigit, kFiveToneCommonDlgCombo, 5,
+                  kNoGroup),
     RD_COMBO_LINE(2009, "Signaling &Monitor Mode", kIdcMonitorMode, kFiveToneCommonDlgCombo, 6, kNoGroup),
     RD_COMBO_LINE(2010, "&Repeat Tone", kIdcRepeatTone, kFiveToneCommonDlgCombo, 7, kNoGroup),
     RD_COMBO_LINE(2011, "Gro&up Tone", kIdcGroupTone, kFiveToneCommonDlgCombo, 8, kNoGroup),
     RD_COMBO_LINE(2012, "Last &Gap Tone", kIdcLastGapTone, kFiveToneCommonDlgCombo, 9, kNoGroup),
     RD_COMBO_LINE(2013, "&Periodic ANI Time", kIdcPeriodicAniTime, kFiveToneCommonDlgDynamic, 10, kNoGroup),
-    RD_COMBO_LINE(2014, "ANI &Lockout Period Time", kIdcAniLockoutPeriod, kFiveToneCommonDlgDynamic, 11, kNoGroup),
+    RD_COMBO_LINE(2014, "ANI &Lockout Period Time", kIdcAniLockoutPeriod, kFiveToneCommonDlgDynamic, 11,
+                  kNoGroup),
     RD_COMBO_LINE(2015, "Transpond Dela&y Time", kIdcTranspondDelay, kFiveToneCommonDlgCombo, 12, kNoGroup),
-    RD_COMBO_LINE(kIdcClearToTranspondTimeLabel, "Clear to Tra&nspond Time", kIdcClearToTranspondTime, kFiveToneCommonDlgCombo,
-                  13, kNoGroup),
+    RD_COMBO_LINE(kIdcClearToTranspondTimeLabel, "Clear to Tra&nspond Time", kIdcClearToTranspondTime,
+                  kFiveToneCommonDlgCombo, 13, kNoGroup),
 };
 
 #undef RD_COMBO_LINE
@@ -369,7 +379,8 @@ void C5ToneCommonPage3Dlg::SaveToImage()
 // --- The dialog -------------------------------------------------------------------------------------------
 
 C5ToneCommonDlg::C5ToneCommonDlg(Byte* image, QWidget* parent)
-    : SettingsTabDlg(kFiveToneCommonFormId, kFiveToneCommonSection, TabDialogControls(), kFiveToneCommonDlgTabLabels, parent),
+    : SettingsTabDlg(kFiveToneCommonFormId, kFiveToneCommonSection, TabDialogControls(),
+                     kFiveToneCommonDlgTabLabels, parent),
       image_(image)
 {
     setWindowTitle(QStringLiteral("5-Tone Common"));

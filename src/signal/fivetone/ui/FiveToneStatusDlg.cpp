@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kFiveToneStatusDlgRowsPerColumn = 10;
 constexpr int kSectionCount = 2;
-constexpr const char* kFiveToneStatusDlgTabLabels[kFiveToneStatusPages] = {"#0-19", "#20-39", "#40-59", "#60-79", "#80-99"};
+constexpr const char* kFiveToneStatusDlgTabLabels[kFiveToneStatusPages] = {"#0-19", "#20-39", "#40-59",
+                                                                           "#60-79", "#80-99"};
 constexpr const char* kSectionSuffixes[kSectionCount] = {" (#0-49)", " (#50-99)"};
 // The pages each print request shows; the middle page belongs to both.
 constexpr int kSectionPages[kSectionCount][3] = {{0, 1, 2}, {2, 3, 4}};
@@ -101,7 +102,8 @@ std::string C5ToneStatusPage1Dlg::BuildHtml(const Byte* image)
 // --- The dialog -------------------------------------------------------------------------------------------
 
 C5ToneStatusDlg::C5ToneStatusDlg(Byte* image, QWidget* parent)
-    : SettingsTabDlg(kFiveToneStatusFormId, kFiveToneStatusSection, TabDialogControls(), kFiveToneStatusDlgTabLabels, parent),
+    : SettingsTabDlg(kFiveToneStatusFormId, kFiveToneStatusSection, TabDialogControls(),
+                     kFiveToneStatusDlgTabLabels, parent),
       image_(image)
 {
     setWindowTitle(QStringLiteral("5-Tone Status"));
@@ -122,8 +124,9 @@ std::string C5ToneStatusDlg::BuildHtml(const Byte* image)
         Tone5StatusPrintCounter = 0;
         for (int page = 0; page < PageCount(); ++page)
             if (Page(page) != nullptr)
-                Page(page)->setWindowTitle(QString::fromStdString(
-                    caption_ + " - " + std::to_string(page + 1) + "(" + kFiveToneStatusDlgTabLabels[page] + ")"));
+                Page(page)->setWindowTitle(QString::fromStdString(caption_ + " - " +
+                                                                  std::to_string(page + 1) + "(" +
+                                                                  kFiveToneStatusDlgTabLabels[page] + ")"));
     }
     if (renderCounter >= kSectionCount)
         return "!!! ERROR[invalid page] !!!";

@@ -136,8 +136,8 @@ bool C5ToneSystemView1::RunCellPopup(int dataRow, int column, Byte* imageCopy)
         return false;
     const std::vector<ST_DISPDATA> list = rules.ColumnList(column, dataRow);
     int chosen = 0;
-    if (RunPopupDlg(chosen, caption, list.data(), currentRow, MakeTextId(column, kFiveToneSystemView1EditorMode, kGridId)) !=
-        kIdOk)
+    if (RunPopupDlg(chosen, caption, list.data(), currentRow,
+                    MakeTextId(column, kFiveToneSystemView1EditorMode, kGridId)) != kIdOk)
         return false;
     if (chosen < 0 || chosen + 1 >= static_cast<int>(list.size()))
         return false;

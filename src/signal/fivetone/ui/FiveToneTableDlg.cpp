@@ -64,7 +64,8 @@ std::string PeriodCaption(const char* english)
 } // namespace
 
 C5ToneTableDlg::C5ToneTableDlg(Byte* image, QWidget* parent)
-    : GridDialogOf(kDialogId, kFiveToneTableDlgControls, kIdcFiveToneTableGrid, QStringLiteral("5-Tone Table"), parent),
+    : GridDialogOf(kDialogId, kFiveToneTableDlgControls, kIdcFiveToneTableGrid,
+                   QStringLiteral("5-Tone Table"), parent),
       image_(image)
 {
     InitGrid();
@@ -77,8 +78,8 @@ void C5ToneTableDlg::InitGrid()
     grid_->SetRows(kTone5TableRows);
     grid_->SetFixedRows(1);
     grid_->SetFixedCols(1);
-    ControlGrid(kFiveToneTableDlgColumns, {.firstRow = 1, .lastRow = kTone5TableRows - 1, .clipboardNeedsGridFocus = true},
-                *this)
+    ControlGrid(kFiveToneTableDlgColumns,
+                {.firstRow = 1, .lastRow = kTone5TableRows - 1, .clipboardNeedsGridFocus = true}, *this)
         .LayOutColumns(1);
     for (int column = 0; column < kTone5TableColumns; ++column) {
         grid_->SetColAlignment(column, kGridAlignCenterCenter);

@@ -50,7 +50,8 @@ const ControlRow kMdc1200BasicDlgPage1Controls[] = {
     {kIdcMdcB1EmgRemoteMonitor, kMdc1200BasicDlgCheck, "EMG Remote Monitor", 21, kLabelColumn, kNoGroup},
     {kIdcMdcB1CallStack, kMdc1200BasicDlgCheck, "Call Stack", 22, kLabelColumn, kNoGroup},
     {kIdcMdcB1CallStackIcon, kMdc1200BasicDlgCheck, "Call Stack Icon", 23, kLabelColumn, kNoGroup},
-    {kIdcMdcB1AlertToneAutoReset, kMdc1200BasicDlgCheck, "Alert To&ne Auto Reset", 24, kLabelColumn, kNoGroup},
+    {kIdcMdcB1AlertToneAutoReset, kMdc1200BasicDlgCheck, "Alert To&ne Auto Reset", 24, kLabelColumn,
+     kNoGroup},
 };
 
 const ControlRow kMdc1200BasicDlgPage2Controls[] = {
@@ -76,9 +77,11 @@ const ControlRow kMdc1200BasicDlgPage2Controls[] = {
     {kIdcMdcB2BeepLevel, kMdc1200BasicDlgCombo, "", 10, kFieldColumn, kNoGroup},
     {kIdcMdcB2PreambleLabel, kMdc1200BasicDlgLabel, "Preamble Bit S&ync", 11, kLabelColumn, kNoGroup},
     {kIdcMdcB2Preamble, kMdc1200BasicDlgEdit, "", 11, kFieldColumn, kNoGroup},
-    {kIdcMdcB2ClearToTranspondLabel, kMdc1200BasicDlgLabel, "Clear to &Transpond", 12, kLabelColumn, kNoGroup},
+    {kIdcMdcB2ClearToTranspondLabel, kMdc1200BasicDlgLabel, "Clear to &Transpond", 12, kLabelColumn,
+     kNoGroup},
     {kIdcMdcB2ClearToTranspond, kMdc1200BasicDlgCombo, "", 12, kFieldColumn, kNoGroup},
-    {kIdcMdcB2TranspondDelayLabel, kMdc1200BasicDlgLabel, "Tran&spond Delay Time", 13, kLabelColumn, kNoGroup},
+    {kIdcMdcB2TranspondDelayLabel, kMdc1200BasicDlgLabel, "Tran&spond Delay Time", 13, kLabelColumn,
+     kNoGroup},
     {kIdcMdcB2TranspondDelay, kMdc1200BasicDlgEdit, "", 13, kFieldColumn, kNoGroup},
     {kIdcMdcB2TranspondDelayUnit, kMdc1200BasicDlgLabel, "msec", 13, kUnitColumn, kNoGroup},
     {kIdcMdcB2LeadInLabel, kMdc1200BasicDlgLabel, "Lead &In Delay Time", 14, kLabelColumn, kNoGroup},
@@ -95,7 +98,8 @@ const ControlRow kMdc1200BasicDlgPage2Controls[] = {
     {kIdcMdcB2RetryWaitLabel, kMdc1200BasicDlgLabel, "DOS Fixed Retry Wait", 18, kLabelColumn, kNoGroup},
     {kIdcMdcB2RetryWait, kMdc1200BasicDlgEdit, "", 18, kFieldColumn, kNoGroup},
     {kIdcMdcB2RetryWaitUnit, kMdc1200BasicDlgLabel, "msec", 18, kUnitColumn, kNoGroup},
-    {kIdcMdcB2TimesTwoLabel, kMdc1200BasicDlgLabel, "Global Times Two Multiplier", 19, kLabelColumn, kNoGroup},
+    {kIdcMdcB2TimesTwoLabel, kMdc1200BasicDlgLabel, "Global Times Two Multiplier", 19, kLabelColumn,
+     kNoGroup},
     {kIdcMdcB2TimesTwo, kMdc1200BasicDlgCombo, "", 19, kFieldColumn, kNoGroup},
     {kIdcMdcB2EmergencyRxLabel, kMdc1200BasicDlgLabel, "Emergency RX Time", 20, kLabelColumn, kNoGroup},
     {kIdcMdcB2EmergencyRx, kMdc1200BasicDlgCombo, "", 20, kFieldColumn, kNoGroup},

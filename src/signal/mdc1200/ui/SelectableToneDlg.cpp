@@ -42,7 +42,8 @@ int EntryOf(int row)
 } // namespace
 
 CSelectableToneDlg::CSelectableToneDlg(Byte* image, QWidget* parent)
-    : GridDialogOf(kDialogId, kSelectableToneDlgControls, kIdcSelectableToneGrid, QStringLiteral("Selectable Tone"), parent),
+    : GridDialogOf(kDialogId, kSelectableToneDlgControls, kIdcSelectableToneGrid,
+                   QStringLiteral("Selectable Tone"), parent),
       image_(image)
 {
     SetupToneGrid();
@@ -57,8 +58,8 @@ void CSelectableToneDlg::SetupToneGrid()
     grid_->SetFixedCols(1);
     grid_->SetMergeCells(kGridMergeFixedOnly);
     grid_->SetMergeRow(kTitleRow, true);
-    ControlGrid(SelectableToneColumnTable, {.firstRow = kSelectableToneHeaderRows, .lastRow = kSelectableToneDlgRows - 1},
-                *this)
+    ControlGrid(SelectableToneColumnTable,
+                {.firstRow = kSelectableToneHeaderRows, .lastRow = kSelectableToneDlgRows - 1}, *this)
         .LayOutColumns(kSelectableToneHeaderRows, [](int headerRow, int column, const char* text) {
             return LocalizeText(text, MakeTextId(headerRow + 1, kDialogId, column));
         });
@@ -230,8 +231,8 @@ CSelectableTone_SubAudioDlg::CSelectableTone_SubAudioDlg(Byte* image, int list, 
 void CSelectableTone_SubAudioDlg::OnInitDialog()
 {
     SaveOriginalTexts(SubAudioPickerTitleTable);
-    LocalizeTable(SubAudioPickerTitleTable,
-                  MakeTextId(kSelectableToneDlgCaptionTextGroup, kPopupDialogId, kSelectableToneDlgCaptionTextControl));
+    LocalizeTable(SubAudioPickerTitleTable, MakeTextId(kSelectableToneDlgCaptionTextGroup, kPopupDialogId,
+                                                       kSelectableToneDlgCaptionTextControl));
     const bool decode = ToneCellKindOf(column_) == ToneCellKind::Decode;
     const SelectableTone tone = ReadSelectableTone(image_, list_, entry_, decode);
     const bool dcs = tone.type == kToneDcsNormal || tone.type == kToneDcsInverted;

@@ -52,7 +52,8 @@ std::string C2ToneSystemView2::GridSection() const
 
 bool C2ToneSystemView2::RunCellPopup(int dataRow, int column, Byte* imageCopy)
 {
-    return RunTone2CellPopup(column == kTone2EncFirstTone ? kC2ToneSystemView2FirstTonePopupKind : kC2ToneSystemView2SecondTonePopupKind,
+    return RunTone2CellPopup(column == kTone2EncFirstTone ? kC2ToneSystemView2FirstTonePopupKind
+                                                          : kC2ToneSystemView2SecondTonePopupKind,
                              dataRow, imageCopy, this);
 }
 

@@ -59,7 +59,8 @@ std::string C2ToneSystemView3::GridSection() const
 
 bool C2ToneSystemView3::RunCellPopup(int dataRow, int column, Byte* imageCopy)
 {
-    return RunTone2CellPopup(column == kTone2DecFirstTone ? kC2ToneSystemView3FirstTonePopupKind : kC2ToneSystemView3SecondTonePopupKind,
+    return RunTone2CellPopup(column == kTone2DecFirstTone ? kC2ToneSystemView3FirstTonePopupKind
+                                                          : kC2ToneSystemView3SecondTonePopupKind,
                              dataRow, imageCopy, this);
 }
 

@@ -44,8 +44,8 @@ const ControlRow kDtmfPageControls[] = {
                             RD_DTMF_PAGE_SETTING_LINE(kIdcDtmfPageSeparateCode, 11, "DTMF &Separate Code")
                                 RD_DTMF_PAGE_SETTING_LINE(kIdcDtmfPageGroupCode, 12, "DTMF &Group Code")
                                     RD_DTMF_PAGE_SETTING_LINE(kIdcDtmfPageResetCode, 13, "DTMF &Reset Code"){
-                                        kIdcDtmfPageCodeHeading, Label, "Code", kDtmfPageDlgHeadingLine, kFieldColumn,
-                                        kNoGroup},
+                                        kIdcDtmfPageCodeHeading, Label, "Code", kDtmfPageDlgHeadingLine,
+                                        kFieldColumn, kNoGroup},
     {kIdcDtmfPageTypeHeading, Label, "Type", kDtmfPageDlgHeadingLine, kTypeColumn, kNoGroup},
     {kIdcDtmfPageActionHeading, Label, "Action", kDtmfPageDlgHeadingLine, kActionColumn, kNoGroup},
     RD_DTMF_PAGE_CODE_LINE(0, "Page Code &1") RD_DTMF_PAGE_CODE_LINE(1, "Page Code &2")

@@ -59,8 +59,8 @@ const ControlRow kTwoToneSettingControls[] = {
     RD_TONE2_TONE(0, "&0") RD_TONE2_TONE(1, "&1") RD_TONE2_TONE(2, "&2") RD_TONE2_TONE(3, "&3")
         RD_TONE2_TONE(4, "&4") RD_TONE2_TONE(5, "&5") RD_TONE2_TONE(6, "&6") RD_TONE2_TONE(7, "&7")
             RD_TONE2_TONE(8, "&8") RD_TONE2_TONE(9, "&9") RD_TONE2_TONE(10, "&A") RD_TONE2_TONE(11, "&B")
-                RD_TONE2_TONE(12, "&C") RD_TONE2_TONE(13, "&D") RD_TONE2_TONE(14, "&E")
-                    RD_TONE2_TONE(15, "&F"){kHelpButtonId, PushButton, "Help", kTwoToneSettingDlgButtonLine, 0, kNoGroup},
+                RD_TONE2_TONE(12, "&C") RD_TONE2_TONE(13, "&D") RD_TONE2_TONE(14, "&E") RD_TONE2_TONE(
+                    15, "&F"){kHelpButtonId, PushButton, "Help", kTwoToneSettingDlgButtonLine, 0, kNoGroup},
     {kIdOk, PushButton, "OK", kTwoToneSettingDlgButtonLine, 1, kNoGroup},
     {kIdcCancelButton, PushButton, "Cancel", kTwoToneSettingDlgButtonLine, 2, kNoGroup},
 };
