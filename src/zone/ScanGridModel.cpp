@@ -73,21 +73,25 @@ std::string FirstText(const std::vector<ST_DISPDATA>& rows)
 
 } // namespace
 
-constexpr int kStep = kGridActionStep;
-
 const GridColumn ScanGridColumnTable[kScanGridCols] = {
     {"Group", "Group", 960, nullptr, kGridCellNumber},
     {"Scan\nType", "Scan\nType", 960, nullptr, kGridCellList},
     {"Pri Chk\nTime", "Pri Chk\nTime", 960, nullptr, kGridCellList},
-    {"Talk\nBack", "Talk\nBack", 600, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"Talk\nBack", "Talk\nBack", 600, nullptr, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
     {"Scan\nRevert CH", "Scan\nRevert CH", 1200, nullptr, kGridCellList},
     {"Select CH", "Group", 2040, nullptr, kGridCellList},
     {"Select CH", "CH", 1800, nullptr, kGridCellList},
-    {"PRI-1\nScan", "PRI-1\nScan", 600, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"PRI-2\nScan", "PRI-2\nScan", 600, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"Group\nScan", "Group\nScan", 600, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"Scan\nBeep", "Scan\nBeep", 600, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
-    {"Scan\nEdit", "Scan\nEdit", 600, nullptr, kGridCellTick, 0, kStep, kStep, kStep},
+    {"PRI-1\nScan", "PRI-1\nScan", 600, nullptr, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"PRI-2\nScan", "PRI-2\nScan", 600, nullptr, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Group\nScan", "Group\nScan", 600, nullptr, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Scan\nBeep", "Scan\nBeep", 600, nullptr, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Scan\nEdit", "Scan\nEdit", 600, nullptr, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
     {"Scan\nDisplay", "Scan\nDisplay", 1440, nullptr, kGridCellList},
     {"Resume Time", "1", 1080, nullptr, kGridCellList},
     {"Resume Time", "2", 1080, nullptr, kGridCellList},

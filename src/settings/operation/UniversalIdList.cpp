@@ -20,9 +20,6 @@ ST_DISPDATA g_ltrDecodeLedColorList[] = {
 
 namespace {
 
-constexpr int kIgnore = kGridActionIgnore;
-constexpr int kUniversalIdListEdit = kGridActionEdit;
-constexpr int kUniversalIdListStep = kGridActionStep;
 
 constexpr int kTagWidth = 8;
 constexpr int kYellow = 3;
@@ -73,20 +70,22 @@ const ST_DISPDATA* NextOption(const ST_DISPDATA* list, const std::string& text)
 
 // Univ ID and Pri Order are neither edited nor stepped; the ID and TAG are typed, the rest stepped.
 const GridColumn UnivIdColumnTable[kUnivIdColumnCount] = {
-    {"Univ\nID", "Univ\nID", 570, nullptr, kGridCellPlain, 0, kIgnore, kIgnore, kIgnore},
-    {"Pri\nOrder", "Pri\nOrder", 765, g_ltrUnivIdPriSecList, kGridCellPlain, 0, kIgnore, kIgnore, kIgnore},
-    {"ID", "ID", 555, g_ltrUnivIdNumberList, kGridCellText, 3, kUniversalIdListEdit, kUniversalIdListEdit,
-     kUniversalIdListEdit},
-    {"TAG", "TAG", 1215, nullptr, kGridCellText, kTagWidth, kUniversalIdListEdit, kUniversalIdListEdit,
-     kUniversalIdListEdit},
-    {"Horn\nAlert", "Horn\nAlert", 720, CheckMarkOptions, kGridCellTick, 0, kUniversalIdListStep,
-     kUniversalIdListStep, kUniversalIdListStep},
-    {"Decode LED", "Mode", 1035, DecodeLedModeOptions, kGridCellPlain, 0, kUniversalIdListStep,
-     kUniversalIdListStep, kUniversalIdListStep},
-    {"Decode LED", "Color", 825, g_ltrDecodeLedColorList, kGridCellPlain, 0, kUniversalIdListStep,
-     kUniversalIdListStep, kUniversalIdListStep},
-    {"TX\nINH", "TX\nINH", 510, CheckMarkOptions, kGridCellTick, 0, kUniversalIdListStep,
-     kUniversalIdListStep, kUniversalIdListStep},
+    {"Univ\nID", "Univ\nID", 570, nullptr, kGridCellPlain, 0, kGridActionIgnore, kGridActionIgnore,
+     kGridActionIgnore},
+    {"Pri\nOrder", "Pri\nOrder", 765, g_ltrUnivIdPriSecList, kGridCellPlain, 0, kGridActionIgnore,
+     kGridActionIgnore, kGridActionIgnore},
+    {"ID", "ID", 555, g_ltrUnivIdNumberList, kGridCellText, 3, kGridActionEdit, kGridActionEdit,
+     kGridActionEdit},
+    {"TAG", "TAG", 1215, nullptr, kGridCellText, kTagWidth, kGridActionEdit, kGridActionEdit,
+     kGridActionEdit},
+    {"Horn\nAlert", "Horn\nAlert", 720, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Decode LED", "Mode", 1035, DecodeLedModeOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Decode LED", "Color", 825, g_ltrDecodeLedColorList, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"TX\nINH", "TX\nINH", 510, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
 };
 
 int BuildUniversalIdNumberList()

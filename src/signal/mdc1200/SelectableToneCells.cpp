@@ -15,9 +15,6 @@ namespace {
 constexpr int kSelectableToneCellsTagLength = 8;
 constexpr int kToneLength = 7;
 
-constexpr int kSelectableToneCellsEdit = kGridActionEdit;
-constexpr int kSelectableToneCellsStep = kGridActionStep;
-constexpr int kPicker = kGridActionPopup;
 constexpr const char* kListA = "Selectable Tone A";
 constexpr const char* kListB = "Selectable Tone B";
 
@@ -107,14 +104,18 @@ std::string GetTag(const Byte* image, int list, int entry)
 
 const GridColumn SelectableToneColumnTable[kSelectableToneCols] = {
     {" ", "No.", 480, nullptr, kGridCellNumber},
-    {kListA, "TAG", 960, nullptr, kGridCellText, kSelectableToneCellsTagLength, kSelectableToneCellsEdit,
-     kSelectableToneCellsEdit, kSelectableToneCellsEdit},
-    {kListA, "Decode", 960, nullptr, kGridCellText, kToneLength, kSelectableToneCellsStep, kPicker, kPicker},
-    {kListA, "Encode", 960, nullptr, kGridCellText, kToneLength, kSelectableToneCellsStep, kPicker, kPicker},
-    {kListB, "TAG", 960, nullptr, kGridCellText, kSelectableToneCellsTagLength, kSelectableToneCellsEdit,
-     kSelectableToneCellsEdit, kSelectableToneCellsEdit},
-    {kListB, "Decode", 960, nullptr, kGridCellText, kToneLength, kSelectableToneCellsStep, kPicker, kPicker},
-    {kListB, "Encode", 960, nullptr, kGridCellText, kToneLength, kSelectableToneCellsStep, kPicker, kPicker},
+    {kListA, "TAG", 960, nullptr, kGridCellText, kSelectableToneCellsTagLength, kGridActionEdit,
+     kGridActionEdit, kGridActionEdit},
+    {kListA, "Decode", 960, nullptr, kGridCellText, kToneLength, kGridActionStep, kGridActionPopup,
+     kGridActionPopup},
+    {kListA, "Encode", 960, nullptr, kGridCellText, kToneLength, kGridActionStep, kGridActionPopup,
+     kGridActionPopup},
+    {kListB, "TAG", 960, nullptr, kGridCellText, kSelectableToneCellsTagLength, kGridActionEdit,
+     kGridActionEdit, kGridActionEdit},
+    {kListB, "Decode", 960, nullptr, kGridCellText, kToneLength, kGridActionStep, kGridActionPopup,
+     kGridActionPopup},
+    {kListB, "Encode", 960, nullptr, kGridCellText, kToneLength, kGridActionStep, kGridActionPopup,
+     kGridActionPopup},
 };
 
 ToneCellKind ToneCellKindOf(int column)

@@ -8,25 +8,23 @@
 
 namespace {
 
-constexpr ControlKind kDirectCHDlgLabel = ControlKind::Label;
-constexpr ControlKind kDirectCHDlgDynamic = ControlKind::DynamicCombo;
 constexpr int kDirectCHDlgButtonLine = 5;
 
 const ControlRow kDirectCHDlgControls[] = {
-    {kIdcDirectChGroupHeading, kDirectCHDlgLabel, "Conv Grp/LTR Sys", 0, 1, kNoGroup},
-    {kIdcDirectChChannelHeading, kDirectCHDlgLabel, "Conv CH/LTR Grp", 0, 2, kNoGroup},
-    {2001, kDirectCHDlgLabel, "Direct CH &1", 1, 0, kNoGroup},
-    {2101, kDirectCHDlgDynamic, "", 1, 1, kNoGroup},
-    {2105, kDirectCHDlgDynamic, "", 1, 2, kNoGroup},
-    {2002, kDirectCHDlgLabel, "Direct CH &2", 2, 0, kNoGroup},
-    {2102, kDirectCHDlgDynamic, "", 2, 1, kNoGroup},
-    {2106, kDirectCHDlgDynamic, "", 2, 2, kNoGroup},
-    {2003, kDirectCHDlgLabel, "Direct CH &3", 3, 0, kNoGroup},
-    {2103, kDirectCHDlgDynamic, "", 3, 1, kNoGroup},
-    {2107, kDirectCHDlgDynamic, "", 3, 2, kNoGroup},
-    {2004, kDirectCHDlgLabel, "Direct CH &4", 4, 0, kNoGroup},
-    {2104, kDirectCHDlgDynamic, "", 4, 1, kNoGroup},
-    {2108, kDirectCHDlgDynamic, "", 4, 2, kNoGroup},
+    {kIdcDirectChGroupHeading, ControlKind::Label, "Conv Grp/LTR Sys", 0, 1, kNoGroup},
+    {kIdcDirectChChannelHeading, ControlKind::Label, "Conv CH/LTR Grp", 0, 2, kNoGroup},
+    {2001, ControlKind::Label, "Direct CH &1", 1, 0, kNoGroup},
+    {2101, ControlKind::DynamicCombo, "", 1, 1, kNoGroup},
+    {2105, ControlKind::DynamicCombo, "", 1, 2, kNoGroup},
+    {2002, ControlKind::Label, "Direct CH &2", 2, 0, kNoGroup},
+    {2102, ControlKind::DynamicCombo, "", 2, 1, kNoGroup},
+    {2106, ControlKind::DynamicCombo, "", 2, 2, kNoGroup},
+    {2003, ControlKind::Label, "Direct CH &3", 3, 0, kNoGroup},
+    {2103, ControlKind::DynamicCombo, "", 3, 1, kNoGroup},
+    {2107, ControlKind::DynamicCombo, "", 3, 2, kNoGroup},
+    {2004, ControlKind::Label, "Direct CH &4", 4, 0, kNoGroup},
+    {2104, ControlKind::DynamicCombo, "", 4, 1, kNoGroup},
+    {2108, ControlKind::DynamicCombo, "", 4, 2, kNoGroup},
     {kHelpButtonId, ControlKind::PushButton, "Help", kDirectCHDlgButtonLine, 0, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", kDirectCHDlgButtonLine, 1, kNoGroup},
     {kIdcCancelButton, ControlKind::PushButton, "Cancel", kDirectCHDlgButtonLine, 2, kNoGroup},

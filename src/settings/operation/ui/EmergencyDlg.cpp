@@ -94,13 +94,10 @@ namespace {
 
 // --- The control table -------------------------------------------------------------------------------------
 
-constexpr ControlKind kEmergencyDlgLabel = ControlKind::Label;
-constexpr ControlKind kEmergencyDlgCombo = ControlKind::Combo;
-constexpr ControlKind kEmergencyDlgDynamic = ControlKind::DynamicCombo;
 
 // Label and field share a line, in the order of the restriction table (the print order).
 #define RD_EMERGENCY_LINE(line, labelId, text, fieldId, kind)                                                \
-    {labelId, kEmergencyDlgLabel, text, line, kLabelColumn, kNoGroup},                                       \
+    {labelId, ControlKind::Label, text, line, kLabelColumn, kNoGroup},                                       \
     {                                                                                                        \
         fieldId, kind, "", line, kFieldColumn, kNoGroup                                                      \
     }
@@ -108,41 +105,42 @@ constexpr ControlKind kEmergencyDlgDynamic = ControlKind::DynamicCombo;
 constexpr int kEmergencyDlgButtonLine = 21;
 const ControlRow kEmergencyDlgControls[] = {
     RD_EMERGENCY_LINE(0, kIdcEmergencyChannelLabel, "Emergency &Channel", kIdcEmergencyChannel,
-                      kEmergencyDlgDynamic),
+                      ControlKind::DynamicCombo),
     RD_EMERGENCY_LINE(1, kIdcEmergencyGroupLabel, "Select CH (Conv &Grp/LTR Sys)", kIdcEmergencyGroup,
-                      kEmergencyDlgDynamic),
+                      ControlKind::DynamicCombo),
     RD_EMERGENCY_LINE(2, kIdcEmergencySlotLabel, "&Select CH (Conv CH/LTR Grp)", kIdcEmergencySlot,
-                      kEmergencyDlgDynamic),
+                      ControlKind::DynamicCombo),
     RD_EMERGENCY_LINE(3, kIdcEmergencyRevertChLabel, "Emergency Re&vert CH", kIdcEmergencyRevertCh,
-                      kEmergencyDlgDynamic),
+                      ControlKind::DynamicCombo),
     RD_EMERGENCY_LINE(4, kIdcEmergencyKeyHoldTimeLabel, "Emergency &Key Hold Time", kIdcEmergencyKeyHoldTime,
-                      kEmergencyDlgCombo),
+                      ControlKind::Combo),
     RD_EMERGENCY_LINE(5, kIdcEmergencyContinuousTimeLabel, "Emergency Co&ntinuous Time",
-                      kIdcEmergencyContinuousTime, kEmergencyDlgCombo),
+                      kIdcEmergencyContinuousTime, ControlKind::Combo),
     RD_EMERGENCY_LINE(6, kIdcEmergencyRxTimeLabel, "Emergency &RX Time", kIdcEmergencyRxTime,
-                      kEmergencyDlgCombo),
+                      ControlKind::Combo),
     RD_EMERGENCY_LINE(7, kIdcEmergencyTxTimeLabel, "Emergency &TX Time", kIdcEmergencyTxTime,
-                      kEmergencyDlgCombo),
+                      ControlKind::Combo),
     RD_EMERGENCY_LINE(8, kIdcEmergencySurveillanceLabel, "Emergency Surveillance &Mode",
-                      kIdcEmergencySurveillance, kEmergencyDlgCombo),
+                      kIdcEmergencySurveillance, ControlKind::Combo),
     RD_EMERGENCY_LINE(9, kIdcEmergencyMicLevelLabel, "Emergenc&y MIC Level", kIdcEmergencyMicLevel,
-                      kEmergencyDlgCombo),
+                      ControlKind::Combo),
     RD_EMERGENCY_LINE(10, kIdcEmergencyAlertLabel, "Emergency Alert(&P)", kIdcEmergencyAlert,
-                      kEmergencyDlgCombo),
-    RD_EMERGENCY_LINE(11, kIdcEmergencyAfLabel, "Emergency &AF", kIdcEmergencyAf, kEmergencyDlgCombo),
+                      ControlKind::Combo),
+    RD_EMERGENCY_LINE(11, kIdcEmergencyAfLabel, "Emergency &AF", kIdcEmergencyAf, ControlKind::Combo),
     RD_EMERGENCY_LINE(12, kIdcEmergencyLcdBacklightLabel, "Emergency &LCD Backlight",
-                      kIdcEmergencyLcdBacklight, kEmergencyDlgCombo),
+                      kIdcEmergencyLcdBacklight, ControlKind::Combo),
     RD_EMERGENCY_LINE(13, kIdcEmergencyKeyInhibitLabel, "Emergency Key &Inhibit", kIdcEmergencyKeyInhibit,
-                      kEmergencyDlgCombo),
+                      ControlKind::Combo),
     RD_EMERGENCY_LINE(14, kIdcEmergencyDisplayLabel, "Emergency &Display", kIdcEmergencyDisplay,
-                      kEmergencyDlgCombo),
-    RD_EMERGENCY_LINE(15, kIdcEmergencyLedLabel, "Emergency L&ED", kIdcEmergencyLed, kEmergencyDlgDynamic),
+                      ControlKind::Combo),
+    RD_EMERGENCY_LINE(15, kIdcEmergencyLedLabel, "Emergency L&ED", kIdcEmergencyLed,
+                      ControlKind::DynamicCombo),
     RD_EMERGENCY_LINE(16, kIdcEmergencyLedColorLabel, "Emergency LED C&olor", kIdcEmergencyLedColor,
-                      kEmergencyDlgDynamic),
+                      ControlKind::DynamicCombo),
     RD_EMERGENCY_LINE(17, kIdcEmergencyReceiveFlashLabel, "Emergency Receive &Flash",
-                      kIdcEmergencyReceiveFlash, kEmergencyDlgCombo),
+                      kIdcEmergencyReceiveFlash, ControlKind::Combo),
     RD_EMERGENCY_LINE(18, kIdcLoneWorkerTimerLabel, "Lone &Worker Timer", kIdcLoneWorkerTimer,
-                      kEmergencyDlgCombo),
+                      ControlKind::Combo),
     RD_EMERGENCY_LINE(19, kIdcDtmfEmergencyCodeLabel, "DT&MF Emergency Code", kIdcDtmfEmergencyCode,
                       ControlKind::EditDtmf),
     RD_EMERGENCY_LINE(20, kIdcEmergencyTagLabel, "Emergency TA&G", kIdcEmergencyTag, ControlKind::EditNVTag),
