@@ -284,9 +284,7 @@ std::string EditText(const ControlBinding& row, int value)
 void LoadEdit(SettingsFrame& frame, const ControlBinding& row)
 {
     const std::string text = EditText(row, GetBoundValue(frame.Image(), row.index, row.controlId));
-    if (ControlWindow* control = frame.Control(row.controlId))
-        control->SetWindowText(text);
-    frame.RememberLoadedText(row.controlId, text);
+    frame.ShowLoadedText(row.controlId, text);
 }
 
 // An edit writes only when its text changed since it was shown or last written.

@@ -259,6 +259,13 @@ bool SettingsFrame::IsEditChanged(int controlId) const
     return control != nullptr && (loaded == loadedTexts_.end() || control->GetWindowText() != loaded->second);
 }
 
+void SettingsFrame::ShowLoadedText(int controlId, const std::string& text)
+{
+    if (ControlWindow* control = Control(controlId))
+        control->SetWindowText(text);
+    RememberLoadedText(controlId, text);
+}
+
 void SettingsFrame::SaveEdit(const ControlBinding& row)
 {
     if (!IsEditChanged(row.controlId))

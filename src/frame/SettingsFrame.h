@@ -107,8 +107,12 @@ public:
     void ClearRestrictedControls() { restricted_.clear(); }
     // The edit's text differs from the one the load wrote.
     bool IsEditChanged(int controlId) const;
+    // Neither restricted nor left as the load showed it: what an override's save writes.
+    bool IsEditToSave(int controlId) const { return !IsRestricted(controlId) && IsEditChanged(controlId); }
     // The control's text as the load showed it (for overrides that show text).
     void RememberLoadedText(int controlId, const std::string& text) { loadedTexts_[controlId] = text; }
+    // Shows the text in the control and remembers it as loaded (for overrides that show text).
+    void ShowLoadedText(int controlId, const std::string& text);
 
     // Plain helpers for the rows and for overrides.
     int ReadItem(const ControlBinding& row) const;

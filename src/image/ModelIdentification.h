@@ -54,6 +54,11 @@ bool IsAusUdMobileKind5(const Byte* image);
 
 // Compares the radio's firmware version with 1.a.b.c: negative when older, 0 when equal, positive when newer.
 int CompareFirmwareVersion(const Byte* image, int a, int b, int c);
+// The radio's firmware is 1.a.b.c or newer.
+inline bool IsFirmwareAtLeast(const Byte* image, int a, int b, int c)
+{
+    return CompareFirmwareVersion(image, a, b, c) >= 0;
+}
 
 bool IsOneGroupMode(const Byte* image);
 bool IsLtrAvailable(const Byte* image);

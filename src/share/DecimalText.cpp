@@ -116,3 +116,11 @@ std::string FixedPointText(std::int64_t units, int decimals)
     }
     return text;
 }
+
+std::string NumberedText(std::string_view prefix, int number)
+{
+    std::string digits = std::to_string(number);
+    if (number >= 0 && digits.size() < 2)
+        digits.insert(0, 1, '0');
+    return std::string(prefix) + digits;
+}

@@ -48,3 +48,6 @@ std::optional<std::int64_t> ReadShownNumber(std::string_view text, std::string_v
 // The text of `units` of 10^-decimals (no sign) with that many decimals, as "%.<decimals>f" prints
 // units / 10^decimals: FixedPointText(125, 2) is "1.25". Tables of many rows are built from it cheaply.
 std::string FixedPointText(std::int64_t units, int decimals);
+
+// The prefix followed by the number with at least two digits: NumberedText("Group", 1) is "Group01".
+std::string NumberedText(std::string_view prefix, int number);

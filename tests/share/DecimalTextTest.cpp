@@ -104,4 +104,13 @@ TEST(DecimalText, FixedPointTextPrintsTheGivenDecimals)
         EXPECT_EQ(FixedPointText(row.units, row.decimals), row.text) << row.units << " " << row.decimals;
 }
 
+// Numbered option texts ("Group01", "System16"), as "%s%02d" prints them.
+TEST(DecimalText, NumberedTextPadsToTwoDigits)
+{
+    EXPECT_EQ(NumberedText("Group", 1), "Group01");
+    EXPECT_EQ(NumberedText("Grp", 16), "Grp16");
+    EXPECT_EQ(NumberedText("CH", 128), "CH128");
+    EXPECT_EQ(NumberedText("", 0), "00");
+}
+
 } // namespace decimal_text_test

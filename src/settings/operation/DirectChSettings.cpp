@@ -2,6 +2,7 @@
 
 #include "image/FlashPage1Items.h"
 #include "image/GroupRules.h"
+#include "share/DecimalText.h"
 
 #include <array>
 #include <cstdio>
@@ -20,13 +21,6 @@ constexpr BindingOverride kDirectChSettingsHandledByDialog{nullptr, nullptr};
 
 // Hidden on radio type 0, open on every other.
 constexpr std::uint8_t kNotOnType0[] = {4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-
-std::string DirectChSettingsNumbered(const char* prefix, int number)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%s%02d", prefix, number);
-    return text;
-}
 
 std::array<ST_DISPDATA, kGroupCount + 1> g_groupNames;
 
@@ -74,8 +68,7 @@ const ST_DISPDATA* DirectChGroupNames(const Byte* image)
     for (int group = 0; group < kGroupCount; ++group)
         g_groupNames[static_cast<std::size_t>(group)] = {
             group,
-            DirectChSettingsNumbered(GetGroupType(group, image) == kGroupTypeLtr ? "System" : "Group",
-                                     group + 1),
+            NumberedText(GetGroupType(group, image) == kGroupTypeLtr ? "System" : "Group", group + 1),
             {}};
     g_groupNames[kGroupCount] = {kOptionTableEnd, {}, {}};
     return g_groupNames.data();

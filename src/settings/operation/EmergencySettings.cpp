@@ -7,6 +7,7 @@
 #include "image/GroupRules.h"
 #include "image/ModelIdentification.h"
 #include "share/CodePage.h"
+#include "share/DecimalText.h"
 #include "share/DtmfCode.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
@@ -22,13 +23,6 @@ namespace {
 constexpr int kEmergencySettingsNoPri1Channel = 0xFFFF;
 constexpr int kTimeRowCount = 255;
 constexpr int kAlertOffFlag = 1;
-
-std::string EmergencySettingsNumbered(const char* prefix, int number)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%s%02d", prefix, number);
-    return text;
-}
 
 std::string Seconds(int seconds)
 {
@@ -85,7 +79,7 @@ void LoadDtmfCode(SettingsFrame& frame, const ControlBinding& row)
 
 void SaveDtmfCode(SettingsFrame& frame, const ControlBinding& row)
 {
-    if (frame.IsRestricted(row.controlId) || !frame.IsEditChanged(row.controlId))
+    if (!frame.IsEditToSave(row.controlId))
         return;
     // Bytes past the packed code keep what they held.
     std::array<Byte, kDtmfCodeSize> code{};
@@ -105,7 +99,7 @@ void EmergencySettingsLoadTag(SettingsFrame& frame, const ControlBinding& row)
 // A TAG emptied by its restriction, or left as loaded, keeps the stored bytes.
 void EmergencySettingsSaveTag(SettingsFrame& frame, const ControlBinding& row)
 {
-    if (frame.IsRestricted(row.controlId) || !frame.IsEditChanged(row.controlId))
+    if (!frame.IsEditToSave(row.controlId))
         return;
     const std::string text = frame.Control(row.controlId)->GetWindowText();
     SetEmergencyTag(frame.Image(), TagTextFromUtf8(text));
@@ -219,9 +213,8 @@ const ST_DISPDATA* EmergencyGroupNames(const Byte* image)
     static std::array<ST_DISPDATA, kGroupCount + 1> ltr;
     static std::array<ST_DISPDATA, kGroupCount + 1> merged;
     for (int group = 0; group < kGroupCount; ++group) {
-        conventional[static_cast<std::size_t>(group)] = {
-            group, EmergencySettingsNumbered("Group", group + 1), {}};
-        ltr[static_cast<std::size_t>(group)] = {group, EmergencySettingsNumbered("System", group + 1), {}};
+        conventional[static_cast<std::size_t>(group)] = {group, NumberedText("Group", group + 1), {}};
+        ltr[static_cast<std::size_t>(group)] = {group, NumberedText("System", group + 1), {}};
     }
     conventional[kGroupCount] = ltr[kGroupCount] = {kOptionTableEnd, {}, {}};
     for (auto* table : {&conventional, &ltr}) {

@@ -24,13 +24,6 @@ constexpr int kGroupTypeLtrKind = 1;
 constexpr int kGroupTypeConventionalAlt = 4;
 constexpr int kLtrFirmware = 1;
 
-std::string MiscSettingsNumbered(const char* prefix, int number)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%s%02d", prefix, number);
-    return text;
-}
-
 std::string Pri1Text(const char* prefix, int number, bool withTag, const std::string& tag)
 {
     char text[64];
@@ -51,7 +44,7 @@ bool ShowsTags(const Byte* image)
 template <std::size_t N> bool FillNumberedNames(std::array<ST_DISPDATA, N>& rows, const char* prefix)
 {
     for (int n = 0; n < kGroupCount; ++n)
-        rows[static_cast<std::size_t>(n)] = {n, MiscSettingsNumbered(prefix, n + 1), {}};
+        rows[static_cast<std::size_t>(n)] = {n, NumberedText(prefix, n + 1), {}};
     rows[kGroupCount] = {kOptionTableEnd, {}, {}};
     return true;
 }
@@ -189,7 +182,7 @@ namespace {
 bool FillNameTables()
 {
     for (int n = 0; n < kGroupCount; ++n) {
-        MiscGroupNameOptions[n] = {n, MiscSettingsNumbered("Grp", n + 1), {}};
+        MiscGroupNameOptions[n] = {n, NumberedText("Grp", n + 1), {}};
         MiscChannelNameOptions[n] = {n, "CH", {}};
     }
     MiscGroupNameOptions[kGroupCount] = MiscChannelNameOptions[kGroupCount] = {kOptionTableEnd, {}, {}};

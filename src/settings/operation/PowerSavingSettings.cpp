@@ -35,9 +35,7 @@ void PowerSavingSettingsLoadTag(SettingsFrame& frame, const ControlBinding& row)
 {
     const std::string text =
         TagTextToUtf8(NVTagString::FromText(GetPowerOnTag(frame.Image()), kPowerOnTagWidth).GetText());
-    if (ControlWindow* control = frame.Control(row.controlId))
-        control->SetWindowText(text);
-    frame.RememberLoadedText(row.controlId, text);
+    frame.ShowLoadedText(row.controlId, text);
 }
 
 void PowerSavingSettingsSaveTag(SettingsFrame& frame, const ControlBinding& row)

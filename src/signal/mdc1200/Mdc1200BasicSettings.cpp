@@ -118,9 +118,7 @@ std::optional<int> ReadWholeNumber(const std::string& text)
 void LoadEdit(SettingsFrame& frame, const ControlBinding& row)
 {
     const std::string text = std::to_string(frame.ReadItem(row) * static_cast<int>(row.scale));
-    if (ControlWindow* edit = frame.Control(row.controlId))
-        edit->SetWindowText(text);
-    frame.RememberLoadedText(row.controlId, text);
+    frame.ShowLoadedText(row.controlId, text);
 }
 
 // The text was put into range when the edit was left (or by OK); a text that is still no whole number is
@@ -144,9 +142,7 @@ void LoadId(SettingsFrame& frame, const ControlBinding& row)
         row.controlId == kIdcMdcB1PrimaryId ? FormatMdc1200PrimaryId(value) : FormatMdc1200GroupId(value);
     const std::string shown =
         Mdc1200LeaveEditText(*row.edit, false, Mdc1200IdFocusOutText(*row.edit, stored));
-    if (ControlWindow* edit = frame.Control(row.controlId))
-        edit->SetWindowText(shown);
-    frame.RememberLoadedText(row.controlId, shown);
+    frame.ShowLoadedText(row.controlId, shown);
 }
 
 void SaveId(SettingsFrame& frame, const ControlBinding& row)
@@ -227,11 +223,6 @@ void LoadAckDecode(SettingsFrame& frame, const ControlBinding& row)
 }
 
 constexpr BindingOverride kAckDecode{&LoadAckDecode, &SaveList};
-
-bool Mdc1200BasicSettingsIsAtLeast(const Byte* image, int a, int b, int c)
-{
-    return CompareFirmwareVersion(image, a, b, c) >= 0;
-}
 
 } // namespace
 
@@ -551,9 +542,9 @@ bool Mdc1200ExtendedBeepTypes(const Byte* image)
 {
     switch (GetProductType(image)) {
     case kProductPortable:
-        return Mdc1200BasicSettingsIsAtLeast(image, 16, 2, 5);
+        return IsFirmwareAtLeast(image, 16, 2, 5);
     case kProductMobile:
-        return Mdc1200BasicSettingsIsAtLeast(image, 16, 2, 0);
+        return IsFirmwareAtLeast(image, 16, 2, 0);
     default:
         return true;
     }
@@ -566,9 +557,9 @@ bool Mdc1200ReleaseAniEnabled(const Byte* image)
         return false;
     switch (GetProductType(image)) {
     case kProductPortable:
-        return Mdc1200BasicSettingsIsAtLeast(image, 11, 1, 0);
+        return IsFirmwareAtLeast(image, 11, 1, 0);
     case kProductMobile:
-        return Mdc1200BasicSettingsIsAtLeast(image, 12, 1, 0);
+        return IsFirmwareAtLeast(image, 12, 1, 0);
     default:
         return false;
     }

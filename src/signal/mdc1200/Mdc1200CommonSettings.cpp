@@ -20,9 +20,7 @@ void LoadIdEdit(SettingsFrame& frame, const ControlBinding& row)
     const int value = frame.ReadItem(row);
     const std::string text =
         row.controlId == kIdcMdcExpPrimaryId ? FormatMdc1200PrimaryId(value) : FormatMdc1200GroupId(value);
-    if (ControlWindow* edit = frame.Control(row.controlId))
-        edit->SetWindowText(text);
-    frame.RememberLoadedText(row.controlId, text);
+    frame.ShowLoadedText(row.controlId, text);
 }
 
 void SaveIdEdit(SettingsFrame& frame, const ControlBinding& row)
@@ -55,11 +53,6 @@ void Mdc1200CommonSettingsSaveComplement(SettingsFrame& frame, const ControlBind
 
 constexpr BindingOverride kComplementRule{&Mdc1200CommonSettingsLoadComplement,
                                           &Mdc1200CommonSettingsSaveComplement};
-
-bool Mdc1200CommonSettingsIsAtLeast(const Byte* image, int a, int b, int c)
-{
-    return CompareFirmwareVersion(image, a, b, c) >= 0;
-}
 
 } // namespace
 
@@ -203,9 +196,9 @@ bool Mdc1200ComplementGatePasses(const Byte* image)
 {
     switch (GetProductType(image)) {
     case kProductPortable:
-        return Mdc1200CommonSettingsIsAtLeast(image, 11, 2, 0);
+        return IsFirmwareAtLeast(image, 11, 2, 0);
     case kProductMobile:
-        return Mdc1200CommonSettingsIsAtLeast(image, 12, 2, 0);
+        return IsFirmwareAtLeast(image, 12, 2, 0);
     default:
         return true;
     }

@@ -13,15 +13,13 @@ void DtmfAniLoadCode(SettingsFrame& frame, const ControlBinding& row)
     std::array<Byte, kDtmfCodeSize> code{};
     GetDtmfAniCode(frame.Image(), code.data());
     const std::string text = UnpackDtmfCode(code);
-    if (ControlWindow* control = frame.Control(row.controlId))
-        control->SetWindowText(text);
-    frame.RememberLoadedText(row.controlId, text);
+    frame.ShowLoadedText(row.controlId, text);
 }
 
 // An untouched code keeps its bytes; a changed one is packed (an empty code is eight zero bytes).
 void DtmfAniSaveCode(SettingsFrame& frame, const ControlBinding& row)
 {
-    if (frame.IsRestricted(row.controlId) || !frame.IsEditChanged(row.controlId))
+    if (!frame.IsEditToSave(row.controlId))
         return;
     std::array<Byte, kDtmfCodeSize> code{};
     PackDtmfCode(frame.Control(row.controlId)->GetWindowText(), code);
@@ -81,12 +79,12 @@ std::span<const ControlBinding> DtmfAniBindings()
 }
 
 const RestrictionEntry DtmfAniRestrictionTable[] = {
-    {kIdcDtmfAniTypeLabel, 0, kDtmfAniFree},           {kIdcDtmfAniType, 1, kDtmfAniFree},
-    {kIdcDtmfAniTransmitLabel, 0, kDtmfAniFree},       {kIdcDtmfAniTransmit, 1, kDtmfAniFree},
-    {kIdcDtmfAniDelayTimeLabel, 0, kDtmfAniFree},      {kIdcDtmfAniDelayTime, 1, kDtmfAniFree},
-    {kIdcDtmfAniSpeedLabel, 0, kDtmfAniFree},          {kIdcDtmfAniSpeed, 1, kDtmfAniFree},
-    {kIdcDtmfAniCodeLabel, 0, kDtmfAniFree},           {kIdcDtmfAniCode, 1, kDtmfAniFree},
-    {kIdcDtmfIdRecordLabel, 0, kIdRecordCodes}, {kIdcDtmfIdRecord, 1, kIdRecordCodes},
+    {kIdcDtmfAniTypeLabel, 0, kDtmfAniFree},      {kIdcDtmfAniType, 1, kDtmfAniFree},
+    {kIdcDtmfAniTransmitLabel, 0, kDtmfAniFree},  {kIdcDtmfAniTransmit, 1, kDtmfAniFree},
+    {kIdcDtmfAniDelayTimeLabel, 0, kDtmfAniFree}, {kIdcDtmfAniDelayTime, 1, kDtmfAniFree},
+    {kIdcDtmfAniSpeedLabel, 0, kDtmfAniFree},     {kIdcDtmfAniSpeed, 1, kDtmfAniFree},
+    {kIdcDtmfAniCodeLabel, 0, kDtmfAniFree},      {kIdcDtmfAniCode, 1, kDtmfAniFree},
+    {kIdcDtmfIdRecordLabel, 0, kIdRecordCodes},   {kIdcDtmfIdRecord, 1, kIdRecordCodes},
     {kRestrictionTableEnd, 0, nullptr},
 };
 

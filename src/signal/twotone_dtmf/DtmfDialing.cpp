@@ -29,29 +29,17 @@ const MemoryItems kMemories[kDtmfMemories] = {
 };
 #undef RD_DTMF_MEMORY
 
-void ShowLoadedText(SettingsFrame& frame, int controlId, const std::string& text)
-{
-    if (ControlWindow* control = frame.Control(controlId))
-        control->SetWindowText(text);
-    frame.RememberLoadedText(controlId, text);
-}
-
-bool IsChangedAndFree(const SettingsFrame& frame, int controlId)
-{
-    return !frame.IsRestricted(controlId) && frame.IsEditChanged(controlId);
-}
-
 void DtmfDialingLoadCode(SettingsFrame& frame, const ControlBinding& row)
 {
     std::array<Byte, kDtmfCodeSize> code{};
     kMemories[row.index].getCode(frame.Image(), code.data());
-    ShowLoadedText(frame, row.controlId, UnpackDtmfCode(code));
+    frame.ShowLoadedText(row.controlId, UnpackDtmfCode(code));
 }
 
 // An untouched code keeps its bytes; a changed one is packed (more than 15 digits pack as an empty code).
 void DtmfDialingSaveCode(SettingsFrame& frame, const ControlBinding& row)
 {
-    if (!IsChangedAndFree(frame, row.controlId))
+    if (!frame.IsEditToSave(row.controlId))
         return;
     std::array<Byte, kDtmfCodeSize> code{};
     PackDtmfCode(frame.Control(row.controlId)->GetWindowText(), code);
@@ -62,12 +50,12 @@ void LoadTag(SettingsFrame& frame, const ControlBinding& row)
 {
     const std::string text = TagTextToUtf8(
         NVTagString::FromText(kMemories[row.index].getTag(frame.Image()), kDtmfTagLength).GetText());
-    ShowLoadedText(frame, row.controlId, text);
+    frame.ShowLoadedText(row.controlId, text);
 }
 
 void SaveTag(SettingsFrame& frame, const ControlBinding& row)
 {
-    if (IsChangedAndFree(frame, row.controlId))
+    if (frame.IsEditToSave(row.controlId))
         kMemories[row.index].setTag(frame.Image(),
                                     TagTextFromUtf8(frame.Control(row.controlId)->GetWindowText()));
 }
@@ -200,9 +188,9 @@ std::span<const ControlBinding> DtmfDialingBindings()
         {kIdcDtmfFirstTag + (n)-1, 1, kDtmfDialingByRule},
 #define RD_DTMF_ALL_MEMORY_ROWS                                                                              \
     RD_DTMF_MEMORY_ROWS(1)                                                                                   \
-    RD_DTMF_MEMORY_ROWS(2) RD_DTMF_MEMORY_ROWS(3) RD_DTMF_MEMORY_ROWS(4) RD_DTMF_MEMORY_ROWS(5)              \
-        RD_DTMF_MEMORY_ROWS(6) RD_DTMF_MEMORY_ROWS(7) RD_DTMF_MEMORY_ROWS(8) RD_DTMF_MEMORY_ROWS(9)          \
-            RD_DTMF_MEMORY_ROWS(10)
+    RD_DTMF_MEMORY_ROWS(2)                                                                                   \
+    RD_DTMF_MEMORY_ROWS(3) RD_DTMF_MEMORY_ROWS(4) RD_DTMF_MEMORY_ROWS(5) RD_DTMF_MEMORY_ROWS(6)              \
+        RD_DTMF_MEMORY_ROWS(7) RD_DTMF_MEMORY_ROWS(8) RD_DTMF_MEMORY_ROWS(9) RD_DTMF_MEMORY_ROWS(10)
 
 const RestrictionEntry DtmfDialingRestrictionTable[] = {
     RD_DTMF_SETTING_ROWS RD_DTMF_ALL_MEMORY_ROWS{kRestrictionTableEnd, 0, nullptr}};

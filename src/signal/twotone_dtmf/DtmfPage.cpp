@@ -40,9 +40,7 @@ void SaveLedColor(SettingsFrame& frame, const ControlBinding& row)
 void DtmfPageLoadCode(SettingsFrame& frame, const ControlBinding& row)
 {
     const std::string text = GetDtmfPageCodeText(frame.Image(), row.index);
-    if (ControlWindow* control = frame.Control(row.controlId))
-        control->SetWindowText(text);
-    frame.RememberLoadedText(row.controlId, text);
+    frame.ShowLoadedText(row.controlId, text);
 }
 
 void LoadType(SettingsFrame& frame, const ControlBinding& row)
@@ -224,9 +222,10 @@ std::span<const ControlBinding> DtmfPageBindings()
         {kIdcDtmfPageFirstType + (n), 1, kDtmfPageFree}, {kIdcDtmfPageFirstAction + (n), 1, kDtmfPageFree},
 #define RD_DTMF_PAGE_ALL_CODE_ROWS                                                                           \
     RD_DTMF_PAGE_CODE_ROWS(0)                                                                                \
-    RD_DTMF_PAGE_CODE_ROWS(1) RD_DTMF_PAGE_CODE_ROWS(2) RD_DTMF_PAGE_CODE_ROWS(3) RD_DTMF_PAGE_CODE_ROWS(4)  \
-        RD_DTMF_PAGE_CODE_ROWS(5) RD_DTMF_PAGE_CODE_ROWS(6) RD_DTMF_PAGE_CODE_ROWS(7)                        \
-            RD_DTMF_PAGE_CODE_ROWS(8) RD_DTMF_PAGE_CODE_ROWS(9)
+    RD_DTMF_PAGE_CODE_ROWS(1)                                                                                \
+    RD_DTMF_PAGE_CODE_ROWS(2) RD_DTMF_PAGE_CODE_ROWS(3) RD_DTMF_PAGE_CODE_ROWS(4) RD_DTMF_PAGE_CODE_ROWS(5)  \
+        RD_DTMF_PAGE_CODE_ROWS(6) RD_DTMF_PAGE_CODE_ROWS(7) RD_DTMF_PAGE_CODE_ROWS(8)                        \
+            RD_DTMF_PAGE_CODE_ROWS(9)
 
 const RestrictionEntry DtmfPageRestrictionTable[] = {
     RD_DTMF_PAGE_SETTING_ROWS RD_DTMF_PAGE_ALL_CODE_ROWS{kRestrictionTableEnd, 0, nullptr}};

@@ -42,15 +42,13 @@ int ToneOfControl(int controlId)
 void LoadTone(SettingsFrame& frame, const ControlBinding& row)
 {
     const std::string text = TwoToneStoredToneText(frame.Image(), ToneOfControl(row.controlId));
-    if (ControlWindow* control = frame.Control(row.controlId))
-        control->SetWindowText(text);
-    frame.RememberLoadedText(row.controlId, text);
+    frame.ShowLoadedText(row.controlId, text);
 }
 
 // An untouched tone keeps its frequency word as stored.
 void SaveTone(SettingsFrame& frame, const ControlBinding& row)
 {
-    if (frame.IsRestricted(row.controlId) || !frame.IsEditChanged(row.controlId))
+    if (!frame.IsEditToSave(row.controlId))
         return;
     const std::string text = frame.Control(row.controlId)->GetWindowText();
     const std::optional<std::string> left = TwoToneLeaveText(text);
@@ -240,10 +238,10 @@ std::span<const ControlBinding> Tone2SettingBindings()
     RD_TONE2_TONE_ROWS(0)                                                                                    \
     RD_TONE2_TONE_ROWS(1)                                                                                    \
     RD_TONE2_TONE_ROWS(2)                                                                                    \
-    RD_TONE2_TONE_ROWS(3) RD_TONE2_TONE_ROWS(4) RD_TONE2_TONE_ROWS(5) RD_TONE2_TONE_ROWS(6)                  \
-        RD_TONE2_TONE_ROWS(7) RD_TONE2_TONE_ROWS(8) RD_TONE2_TONE_ROWS(9) RD_TONE2_TONE_ROWS(10)             \
-            RD_TONE2_TONE_ROWS(11) RD_TONE2_TONE_ROWS(12) RD_TONE2_TONE_ROWS(13) RD_TONE2_TONE_ROWS(14)      \
-                RD_TONE2_TONE_ROWS(15)
+    RD_TONE2_TONE_ROWS(3)                                                                                    \
+    RD_TONE2_TONE_ROWS(4) RD_TONE2_TONE_ROWS(5) RD_TONE2_TONE_ROWS(6) RD_TONE2_TONE_ROWS(7)                  \
+        RD_TONE2_TONE_ROWS(8) RD_TONE2_TONE_ROWS(9) RD_TONE2_TONE_ROWS(10) RD_TONE2_TONE_ROWS(11)            \
+            RD_TONE2_TONE_ROWS(12) RD_TONE2_TONE_ROWS(13) RD_TONE2_TONE_ROWS(14) RD_TONE2_TONE_ROWS(15)
 
 const RestrictionEntry Tone2SettingRestrictionTable[] = {
     RD_TONE2_SETTING_ROWS RD_TONE2_CALL_KEY_ROWS RD_TONE2_ALL_TONE_ROWS{kRestrictionTableEnd, 0, nullptr},

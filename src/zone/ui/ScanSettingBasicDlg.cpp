@@ -300,11 +300,6 @@ ControlWidgetFactory MakeScanComboFactory(const ScanPageComboIds& ids)
     };
 }
 
-template <typename Combo> Combo* WidgetOf(ControlPane& pane, int controlId)
-{
-    return static_cast<Combo*>(pane.GetWidget(controlId));
-}
-
 } // namespace
 
 // --- The pages --------------------------------------------------------------------------------------------
@@ -312,11 +307,11 @@ template <typename Combo> Combo* WidgetOf(ControlPane& pane, int controlId)
 ScanSettingBasicPage::ScanSettingBasicPage(const SettingsPageForm& form, const ScanPageComboIds& ids,
                                            Byte* image, QWidget* parent)
     : SettingsPageDlg(form, image, MakeScanComboFactory(ids), parent), ids_(ids),
-      channel_(WidgetOf<ChListCombo>(Controls(), ids.channel)),
-      group_(WidgetOf<ZoneListCombo>(Controls(), ids.group)),
-      revert_(WidgetOf<BasicRevertScanCombo>(Controls(), ids.revert)),
-      display_(WidgetOf<ScanDisplayCombo>(Controls(), ids.display)),
-      priCheckTime_(WidgetOf<ScanDWCombo>(Controls(), ids.priCheckTime))
+      channel_(Controls().GetCustom<ChListCombo>(ids.channel)),
+      group_(Controls().GetCustom<ZoneListCombo>(ids.group)),
+      revert_(Controls().GetCustom<BasicRevertScanCombo>(ids.revert)),
+      display_(Controls().GetCustom<ScanDisplayCombo>(ids.display)),
+      priCheckTime_(Controls().GetCustom<ScanDWCombo>(ids.priCheckTime))
 {
     revert_->zoneCombo = group_;
 }
@@ -337,7 +332,7 @@ void ScanSettingBasicPage::RunDependentHandlers()
 
 CScanSettingBasicPage1Dlg::CScanSettingBasicPage1Dlg(Byte* image, QWidget* parent)
     : ScanSettingBasicPage(kCommonForm, kCommonComboIds, image, parent),
-      scanType_(WidgetOf<ScanTypeCombo>(Controls(), kIdcScanType))
+      scanType_(Controls().GetCustom<ScanTypeCombo>(kIdcScanType))
 {
     scanType_->revertCombo = revert_;
     scanType_->displayCombo = display_;

@@ -94,7 +94,6 @@ namespace {
 
 // --- The control table -------------------------------------------------------------------------------------
 
-
 // Label and field share a line, in the order of the restriction table (the print order).
 #define RD_EMERGENCY_LINE(line, labelId, text, fieldId, kind)                                                \
     {labelId, ControlKind::Label, text, line, kLabelColumn, kNoGroup},                                       \
@@ -193,11 +192,6 @@ ControlWidgetFactory MakeFactory()
     };
 }
 
-template <typename Widget> Widget* EmergencyDlgWidgetOf(ControlPane& pane, int controlId)
-{
-    return static_cast<Widget*>(pane.GetWidget(controlId));
-}
-
 // The settings surveillance takes out of use, with the stored value each shows otherwise.
 struct SurveillanceRow {
     int controlId;
@@ -217,12 +211,12 @@ constexpr SurveillanceRow kSurveillanceRows[] = {
 
 CEmergencyDlg::CEmergencyDlg(Byte* image, QWidget* parent)
     : SettingsPageDlg(kEmergencyDlgForm, image, MakeFactory(), parent),
-      channel_(EmergencyDlgWidgetOf<ChListCombo>(Controls(), kIdcEmergencySlot)),
-      group_(EmergencyDlgWidgetOf<ZoneListCombo>(Controls(), kIdcEmergencyGroup)),
-      mode_(EmergencyDlgWidgetOf<EMEChannelCombo>(Controls(), kIdcEmergencyChannel)),
-      revert_(EmergencyDlgWidgetOf<EMERevertCHCombo>(Controls(), kIdcEmergencyRevertCh)),
-      led_(EmergencyDlgWidgetOf<EMELedCombo>(Controls(), kIdcEmergencyLed)),
-      colour_(EmergencyDlgWidgetOf<EMELedColorCombo>(Controls(), kIdcEmergencyLedColor))
+      channel_(Controls().GetCustom<ChListCombo>(kIdcEmergencySlot)),
+      group_(Controls().GetCustom<ZoneListCombo>(kIdcEmergencyGroup)),
+      mode_(Controls().GetCustom<EMEChannelCombo>(kIdcEmergencyChannel)),
+      revert_(Controls().GetCustom<EMERevertCHCombo>(kIdcEmergencyRevertCh)),
+      led_(Controls().GetCustom<EMELedCombo>(kIdcEmergencyLed)),
+      colour_(Controls().GetCustom<EMELedColorCombo>(kIdcEmergencyLedColor))
 {
 }
 

@@ -271,11 +271,6 @@ void AllowNegativeIn(ControlPane& pane, int controlId)
         edit->allowNegative = true;
 }
 
-template <typename Widget> Widget* MiscDlgWidgetOf(ControlPane& pane, int controlId)
-{
-    return static_cast<Widget*>(pane.GetWidget(controlId));
-}
-
 // The rows of a restriction table from the row of `first` up to the row of `next` (or the table's end),
 // closed by an end row: one printed section of a page.
 std::vector<RestrictionEntry> TableSection(const RestrictionEntry* table, int first, int next)
@@ -324,10 +319,10 @@ constexpr MiscDlgPrintSection kPage2Sections[] = {
 
 CMiscPage1Dlg::CMiscPage1Dlg(Byte* image, QWidget* parent)
     : SettingsPageDlg(kMiscDlgPage1Form, image, MakePage1Factory(), parent),
-      channel_(MiscDlgWidgetOf<ChListCombo>(Controls(), kIdcPowerOnChannel)),
-      group_(MiscDlgWidgetOf<ZoneListCombo>(Controls(), kIdcPowerOnGroup)),
-      condition_(MiscDlgWidgetOf<PowerOnCondCombo>(Controls(), kIdcPowerOnCondition)),
-      pri1_(MiscDlgWidgetOf<Pri1Field>(Controls(), kIdcPri1Field))
+      channel_(Controls().GetCustom<ChListCombo>(kIdcPowerOnChannel)),
+      group_(Controls().GetCustom<ZoneListCombo>(kIdcPowerOnGroup)),
+      condition_(Controls().GetCustom<PowerOnCondCombo>(kIdcPowerOnCondition)),
+      pri1_(Controls().GetCustom<Pri1Field>(kIdcPri1Field))
 {
     pri1_->onPick = [this] { PickListValue(kIdcPri1Field); };
 }

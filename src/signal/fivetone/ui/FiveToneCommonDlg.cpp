@@ -11,10 +11,9 @@
 
 namespace {
 
-
 // A label and its combo on one line.
 #define RD_COMBO_LINE(labelId, text, comboId, kind, line, group)                                             \
-    {labelId, ControlKind::Label, text, line, kLabelColumn, group},                                     \
+    {labelId, ControlKind::Label, text, line, kLabelColumn, group},                                          \
     {                                                                                                        \
         comboId, kind, "", line, kFieldColumn, group                                                         \
     }
@@ -59,8 +58,8 @@ const ControlRow kFiveToneCommonDlgPage1Controls[] = {
     {2219, ControlKind::CheckBox, "Port &3", 0, 2, kIdcAccDefaultBox},
     {2220, ControlKind::CheckBox, "Port &4", 0, 3, kIdcAccDefaultBox},
     {kIdcTp40Box, ControlKind::GroupBox, "TP40", 12, 0, kNoGroup},
-    RD_COMBO_LINE(kIdcFirstLeadInToneLabel, "1&st Lead In Tone", kIdcFirstLeadInTone, ControlKind::Combo,
-                  0, kIdcTp40Box),
+    RD_COMBO_LINE(kIdcFirstLeadInToneLabel, "1&st Lead In Tone", kIdcFirstLeadInTone, ControlKind::Combo, 0,
+                  kIdcTp40Box),
     RD_COMBO_LINE(kIdcLeadInToneGapTimeLabel, "Lead In &Tone Gap Time", kIdcLeadInToneGapTime,
                   ControlKind::DynamicCombo, 1, kIdcTp40Box),
 };
@@ -97,8 +96,7 @@ const ControlRow kPage3Controls[] = {
                   kIdcSideToneBox),
     RD_COMBO_LINE(2006, "&Call Side Tone", kIdcCallSideTone, ControlKind::Combo, 1, kIdcSideToneBox),
     RD_COMBO_LINE(2007, "AN&I Side Tone", kIdcAniSideTone, ControlKind::Combo, 2, kIdcSideToneBox),
-    RD_COMBO_LINE(2008, "Minimum Decode &Digit", kIdcMinimumDecodeDigit, ControlKind::Combo, 5,
-                  kNoGroup),
+    RD_COMBO_LINE(2008, "Minimum Decode &Digit", kIdcMinimumDecodeDigit, ControlKind::Combo, 5, kNoGroup),
     RD_COMBO_LINE(2009, "Signaling &Monitor Mode", kIdcMonitorMode, ControlKind::Combo, 6, kNoGroup),
     RD_COMBO_LINE(2010, "&Repeat Tone", kIdcRepeatTone, ControlKind::Combo, 7, kNoGroup),
     RD_COMBO_LINE(2011, "Gro&up Tone", kIdcGroupTone, ControlKind::Combo, 8, kNoGroup),
@@ -144,11 +142,6 @@ const PageTables kFiveToneCommonDlgDialogTables{
     .name = "FiveToneCommon", .formId = kFiveToneCommonFormId, .controls = TabDialogControls()};
 
 constexpr const char* kFiveToneCommonDlgTabLabels[] = {"Common 1", "Common 2", "Common 3"};
-
-template <typename Widget> Widget* WidgetOf(ControlPane& pane, int controlId)
-{
-    return static_cast<Widget*>(pane.GetWidget(controlId));
-}
 
 // The Setup mode follows the image and is changed elsewhere: its combo is never shown.
 void HideSetupMode(ControlPane& pane)
@@ -262,7 +255,7 @@ C5ToneCommonPage1Dlg::C5ToneCommonPage1Dlg(Byte* image, QWidget* parent)
     : C5ToneCommonPageDlg(kFiveToneCommonDlgPage1Form, image,
                           OneWidget(kIdcLeadInToneGapTime, [] { return new LeadInToneGapTimeCombo; }),
                           FiveToneCommonPage1Order(), {}, parent),
-      leadIn_(WidgetOf<LeadInToneGapTimeCombo>(Controls(), kIdcLeadInToneGapTime))
+      leadIn_(Controls().GetCustom<LeadInToneGapTimeCombo>(kIdcLeadInToneGapTime))
 {
 }
 
@@ -292,7 +285,7 @@ C5ToneCommonPage2Dlg::C5ToneCommonPage2Dlg(Byte* image, LeadInToneGapTimeCombo* 
     : C5ToneCommonPageDlg(kFiveToneCommonDlgPage2Form, image,
                           OneWidget(kIdcLastGap, [leadIn] { return new LastGapTimeCombo(leadIn); }),
                           FiveToneCommonPage2Order(), FiveToneCommonPage2ModeSequences(), parent),
-      lastGap_(WidgetOf<LastGapTimeCombo>(Controls(), kIdcLastGap))
+      lastGap_(Controls().GetCustom<LastGapTimeCombo>(kIdcLastGap))
 {
 }
 
@@ -343,8 +336,8 @@ ControlWidgetFactory MakePage3Factory()
 C5ToneCommonPage3Dlg::C5ToneCommonPage3Dlg(Byte* image, QWidget* parent)
     : C5ToneCommonPageDlg(kPage3Form, image, MakePage3Factory(), FiveToneCommonPage3Order(),
                           FiveToneCommonPage3ModeSequences(), parent),
-      periodic_(WidgetOf<PeriodicANITimeCombo>(Controls(), kIdcPeriodicAniTime)),
-      lockout_(WidgetOf<ANILockoutPeriodTimeCombo>(Controls(), kIdcAniLockoutPeriod))
+      periodic_(Controls().GetCustom<PeriodicANITimeCombo>(kIdcPeriodicAniTime)),
+      lockout_(Controls().GetCustom<ANILockoutPeriodTimeCombo>(kIdcAniLockoutPeriod))
 {
 }
 

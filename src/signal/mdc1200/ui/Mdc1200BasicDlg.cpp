@@ -72,11 +72,9 @@ const ControlRow kMdc1200BasicDlgPage2Controls[] = {
     {kIdcMdcB2BeepLevel, ControlKind::Combo, "", 10, kFieldColumn, kNoGroup},
     {kIdcMdcB2PreambleLabel, ControlKind::Label, "Preamble Bit S&ync", 11, kLabelColumn, kNoGroup},
     {kIdcMdcB2Preamble, ControlKind::Edit, "", 11, kFieldColumn, kNoGroup},
-    {kIdcMdcB2ClearToTranspondLabel, ControlKind::Label, "Clear to &Transpond", 12, kLabelColumn,
-     kNoGroup},
+    {kIdcMdcB2ClearToTranspondLabel, ControlKind::Label, "Clear to &Transpond", 12, kLabelColumn, kNoGroup},
     {kIdcMdcB2ClearToTranspond, ControlKind::Combo, "", 12, kFieldColumn, kNoGroup},
-    {kIdcMdcB2TranspondDelayLabel, ControlKind::Label, "Tran&spond Delay Time", 13, kLabelColumn,
-     kNoGroup},
+    {kIdcMdcB2TranspondDelayLabel, ControlKind::Label, "Tran&spond Delay Time", 13, kLabelColumn, kNoGroup},
     {kIdcMdcB2TranspondDelay, ControlKind::Edit, "", 13, kFieldColumn, kNoGroup},
     {kIdcMdcB2TranspondDelayUnit, ControlKind::Label, "msec", 13, kUnitColumn, kNoGroup},
     {kIdcMdcB2LeadInLabel, ControlKind::Label, "Lead &In Delay Time", 14, kLabelColumn, kNoGroup},
@@ -93,8 +91,7 @@ const ControlRow kMdc1200BasicDlgPage2Controls[] = {
     {kIdcMdcB2RetryWaitLabel, ControlKind::Label, "DOS Fixed Retry Wait", 18, kLabelColumn, kNoGroup},
     {kIdcMdcB2RetryWait, ControlKind::Edit, "", 18, kFieldColumn, kNoGroup},
     {kIdcMdcB2RetryWaitUnit, ControlKind::Label, "msec", 18, kUnitColumn, kNoGroup},
-    {kIdcMdcB2TimesTwoLabel, ControlKind::Label, "Global Times Two Multiplier", 19, kLabelColumn,
-     kNoGroup},
+    {kIdcMdcB2TimesTwoLabel, ControlKind::Label, "Global Times Two Multiplier", 19, kLabelColumn, kNoGroup},
     {kIdcMdcB2TimesTwo, ControlKind::Combo, "", 19, kFieldColumn, kNoGroup},
     {kIdcMdcB2EmergencyRxLabel, ControlKind::Label, "Emergency RX Time", 20, kLabelColumn, kNoGroup},
     {kIdcMdcB2EmergencyRx, ControlKind::Combo, "", 20, kFieldColumn, kNoGroup},
@@ -139,11 +136,6 @@ QWidget* CreatePage2Combo(const ControlRow& row)
     }
 }
 
-template <typename Widget> Widget* WidgetOf(ControlPane& pane, int controlId)
-{
-    return static_cast<Widget*>(pane.GetWidget(controlId));
-}
-
 } // namespace
 
 // --- Page 1 -----------------------------------------------------------------------------------------------
@@ -176,9 +168,9 @@ std::unique_ptr<CRestraction> CMDC1200SysPage1Dlg::CreateRestraction()
 
 CMDC1200SysPage2Dlg::CMDC1200SysPage2Dlg(Byte* image, QWidget* parent)
     : Mdc1200CommonPage(kMdc1200BasicDlgPage2Form, image, &CreatePage2Combo, parent),
-      alertMode_(WidgetOf<AlertModeCombo>(Controls(), kIdcMdcB2AlertMode)),
-      alertRepeat_(WidgetOf<AlertRepeatCombo>(Controls(), kIdcMdcB2AlertRepeat)),
-      beepTone_(WidgetOf<BeepToneTypeCombo>(Controls(), kIdcMdcB2BeepTone))
+      alertMode_(Controls().GetCustom<AlertModeCombo>(kIdcMdcB2AlertMode)),
+      alertRepeat_(Controls().GetCustom<AlertRepeatCombo>(kIdcMdcB2AlertRepeat)),
+      beepTone_(Controls().GetCustom<BeepToneTypeCombo>(kIdcMdcB2BeepTone))
 {
     alertMode_->repeatCombo = alertRepeat_;
 }
