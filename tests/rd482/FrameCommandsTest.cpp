@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -91,62 +92,69 @@ std::unique_ptr<TableDialog> NoPage(std::uint8_t*, QWidget*)
 
 TEST_F(FrameCommandsTest, TwoPageCommandsOpenThePageTheRadioAndTheSetupTypeName)
 {
-    const PageDescriptor pages[] = {
-        {.commandId = kCmdKeyFunction,
-         .factory = NoPage,
-         .protocol = PageProtocol::A,
-         .variant = kPortablePage},
-        {.commandId = kCmdKeyFunction,
-         .factory = NoPage,
-         .protocol = PageProtocol::A,
-         .variant = kMobilePage},
-        {.commandId = kCmdScanSetting,
-         .factory = NoPage,
-         .protocol = PageProtocol::A,
-         .variant = kExpertPage},
-        {.commandId = kCmdScanSetting, .factory = NoPage, .protocol = PageProtocol::A, .variant = kBasicPage},
-        {.commandId = kCmdMdc1200Common,
-         .factory = NoPage,
-         .protocol = PageProtocol::C,
-         .variant = kExpertPage},
-        {.commandId = kCmdMdc1200Common,
-         .factory = NoPage,
-         .protocol = PageProtocol::C,
-         .variant = kBasicPage},
-        {.commandId = kCmdTwoToneSystem, .factory = NoPage, .protocol = PageProtocol::C},
-    };
     RadioImage image{};
     struct Case {
         int command;
         int productType;
         int scanSetup;
         int mdcSetup;
-        PageVariant expected;
+        const char* opens;
     };
     const Case cases[] = {
-        {kCmdKeyFunction, kProductPortable, 0, 0, kPortablePage},
-        {kCmdKeyFunction, kProductMobile, 0, 0, kMobilePage},
-        {kCmdKeyFunction, 1, 0, 0, kPortablePage}, // any product but the mobile radio
-        {kCmdScanSetting, kProductMobile, 1, 0, kExpertPage},
-        {kCmdScanSetting, kProductMobile, 0, 1, kBasicPage},
-        {kCmdScanSetting, kProductMobile, 7, 0, kBasicPage}, // an unknown setting reads as Basic
-        {kCmdMdc1200Common, kProductMobile, 0, 1, kExpertPage},
-        {kCmdMdc1200Common, kProductMobile, 1, 0, kBasicPage},
-        {kCmdTwoToneSystem, kProductPortable, 1, 1, kOnlyPage},
+        {kCmdKeyFunction, kProductPortable, 0, 0, "KeyFunction"},
+        {kCmdKeyFunction, kProductMobile, 0, 0, "KeyFunctionM"},
+        {kCmdKeyFunction, 1, 0, 0, "KeyFunction"}, // any product but the mobile radio
+        {kCmdScanSetting, kProductMobile, 1, 0, "ScanSetting"},
+        {kCmdScanSetting, kProductMobile, 0, 1, "ScanSettingBasic"},
+        {kCmdScanSetting, kProductMobile, 7, 0, "ScanSettingBasic"}, // an unknown setting reads as Basic
+        {kCmdMdc1200Common, kProductMobile, 0, 1, "Mdc1200CommonExpert"},
+        {kCmdMdc1200Common, kProductMobile, 1, 0, "Mdc1200Basic"},
+        {kCmdTwoToneSystem, kProductPortable, 1, 1, "TwoToneSystem"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.command << " product " << c.productType);
+        SCOPED_TRACE(testing::Message() << c.opens << " product " << c.productType);
         SetProductType(image.data(), c.productType);
         WriteProfileInt("SetupType", "Scan", c.scanSetup);
         WriteProfileInt("SetupType", "MDC1200", c.mdcSetup);
-        const PageDescriptor* page = FindPageFor(pages, c.command, image.data());
+        const PageDescriptor* page = FindPageFor(c.command, image.data());
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->commandId, c.command);
-        EXPECT_EQ(page->variant, c.expected);
+        EXPECT_EQ(page->tables().name, c.opens);
     }
-    // Only one of the two pages built: the other choice opens nothing.
+}
+
+// Each command opens exactly one of its rows, whatever the radio and the settings: the cases of a
+// two-page command's rows complement each other.
+TEST_F(FrameCommandsTest, EveryCommandOpensOneOfItsRowsWhateverTheRadioAndTheSettings)
+{
+    RadioImage image{};
+    for (int product : {int{kProductMobile}, 1, int{kProductPortable}, 3})
+        for (int setup : {0, 1, 2}) {
+            SetProductType(image.data(), product);
+            WriteProfileInt("SetupType", "Scan", setup);
+            WriteProfileInt("SetupType", "MDC1200", 1 - setup);
+            for (const PageDescriptor& command : PageTable()) {
+                const auto opening = std::ranges::count_if(PageTable(), [&](const PageDescriptor& page) {
+                    return page.commandId == command.commandId && OpensNow(page, image.data());
+                });
+                EXPECT_EQ(opening, 1) << command.tables().name << ", product " << product << ", setup " << setup;
+            }
+        }
+}
+
+// A command whose chosen page is not built opens nothing (the frame shows it disabled).
+TEST_F(FrameCommandsTest, ACommandWhosePageIsNotBuiltOpensNothing)
+{
+    const PageDescriptor pages[] = {
+        {.commandId = kCmdScanSetting,
+         .factory = NoPage,
+         .protocol = PageProtocol::A,
+         .opensWhen = OpensWhen::ScanExpert},
+    };
+    RadioImage image{};
+    WriteProfileInt("SetupType", "Scan", 1);
+    EXPECT_EQ(FindPageFor(pages, kCmdScanSetting, image.data()), &pages[0]);
     WriteProfileInt("SetupType", "Scan", 0);
-    EXPECT_EQ(FindPageFor(std::span(pages).first(3), kCmdScanSetting, image.data()), nullptr);
+    EXPECT_EQ(FindPageFor(pages, kCmdScanSetting, image.data()), nullptr);
 }
 
 TEST_F(FrameCommandsTest, TheHelpMenuAndTheBuiltPagesAreEnabled)
