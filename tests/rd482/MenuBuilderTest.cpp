@@ -233,6 +233,29 @@ TEST_F(MenuBuilder, FileConvertAndSelectableToneNeedAServiceMode)
     EXPECT_EQ(MenuTexts(kMenuPosSignaling).back(), "&Selectable Tone");
 }
 
+// A window row's condition holds wherever the row is placed: in the menus rebuilt as they open and in the
+// menus loaded once alike.
+TEST_F(MenuBuilder, AWindowRowsConditionHoldsAtEveryPlace)
+{
+    std::vector<MenuCommand> windows;
+    for (MenuPlace place : {MenuPlace::File, MenuPlace::View, MenuPlace::Common, MenuPlace::Ltr, MenuPlace::Dtmf,
+                            MenuPlace::TwoTone, MenuPlace::FiveTone, MenuPlace::Mdc1200, MenuPlace::Signaling,
+                            MenuPlace::Channel})
+        windows.push_back({50000 + static_cast<int>(place), {"Window", place, MenuCondition::NotNormalAccess}});
+    for (int level : {kAccessNormal, kAccessManufacture}) { // Manufacture Mode offers the LTR submenu
+        g_accessLevel = level;
+        const MenuContext context{image->data(), nullptr, windows};
+        LoadMainMenu(&bar, context);
+        BuildMenu(kMenuKindBar, &bar, context);
+        BuildMenu(kMenuKindView, MainMenuAt(&bar, kMenuPosView), context);
+        BuildMenu(kMenuKindCommon, MainMenuAt(&bar, kMenuPosCommon), context);
+        BuildMenu(kMenuKindSignaling, MainMenuAt(&bar, kMenuPosSignaling), context);
+        for (const MenuCommand& command : windows)
+            EXPECT_EQ(FindAction(&bar, command.id) != nullptr, level != kAccessNormal)
+                << "place " << static_cast<int>(command.entry.place) << ", access level " << level;
+    }
+}
+
 TEST_F(MenuBuilder, SignalingSubmenusFollowDisplayAndMdcSetupType)
 {
     const auto submenu = [this](int position) {

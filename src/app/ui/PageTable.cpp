@@ -109,7 +109,7 @@ constexpr PrintSlot PrintsTwiceIn(PrintSection section, PrintPart part, PrintPar
 constexpr PageDescriptor kPages[] = {
     // File
     {.commandId = kCmdFileConvert,
-     .menu = {"&File Convert", MenuPlace::File},
+     .menu = {"&File Convert", MenuPlace::File, MenuCondition::NotNormalAccess},
      .factory = &CreateFileConvModelDlg,
      .protocol = PageProtocol::B,
      .tables = &FileConvModelTables,
@@ -314,7 +314,7 @@ constexpr PageDescriptor kPages[] = {
      .print = PrintsIn(PrintSection::Calls, kPrintFull)},
     // Signaling
     {.commandId = kCmdSelectableTone,
-     .menu = {"&Selectable Tone", MenuPlace::Signaling},
+     .menu = {"&Selectable Tone", MenuPlace::Signaling, MenuCondition::NotNormalAccess},
      .factory = &CreateSelectableToneDlg,
      .protocol = PageProtocol::C,
      .tables = &SelectableToneTables,
