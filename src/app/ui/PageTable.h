@@ -49,7 +49,7 @@ enum class PageHelp { TitledByMenuText, TitledByTableName, NoTopic };
 enum class AfterPageOk { Nothing, ReloadLanguage };
 
 struct PageDescriptor {
-    int commandId;
+    int commandId; // the program's command number, written here only; a two-page command's rows share it
     MenuEntry menu = {}; // a command's other variants leave it empty: the command has one menu item
     PageFactory factory;
     PageProtocol protocol;
@@ -69,6 +69,8 @@ std::span<const PageDescriptor> PageTable();
 // The commands of the page table with their menu entries, one per command, in table order: what the
 // main menu shows at each place (MenuBuilder.h).
 std::span<const MenuCommand> PageMenuCommands();
+// The command that opens the page of these tables; 0 when no row has them.
+int PageCommandOf(const PageTables& (*tables)());
 // The command's menu text: its page's, else the command table's; empty when it has none.
 const char* MenuTextOf(int commandId);
 
