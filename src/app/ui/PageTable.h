@@ -50,7 +50,7 @@ enum class AfterPageOk { Nothing, ReloadLanguage };
 
 struct PageDescriptor {
     int commandId; // the program's command number, written here only; a two-page command's rows share it
-    MenuEntry menu = {}; // a command's other variants leave it empty: the command has one menu item
+    MenuEntry menu = {}; // a two-page command's second row leaves it empty: the command has one menu item
     PageFactory factory;
     PageProtocol protocol;
     const PageTables& (*tables)() = nullptr; // the page's own description of its tables
