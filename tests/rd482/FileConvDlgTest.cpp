@@ -5,8 +5,8 @@
 #include "ShellFixture.h"
 
 #include "app/ui/FileConvDlg.h"
+#include "app/ui/PageTable.h"
 #include "channel/NarrowbandRules.h"
-#include "frame/CommandIds.h"
 #include "image/FlashPage0Items.h"
 #include "settings/PageTestSupport.h"
 #include "share/LanguageText.h"
@@ -411,10 +411,10 @@ TEST_F(FileConvertCommand, OkReplacesTheImageAndLeavesTheFileCancelChangesNothin
     const RadioImage before = *Document().m_pImage;
     const std::string path = Document().GetPathName();
     ASSERT_FALSE(path.empty());
-    ASSERT_TRUE(Frame().IsCommandEnabled(kCmdFileConvert));
+    ASSERT_TRUE(Frame().IsCommandEnabled(PageCommandOf(&FileConvModelTables)));
     {
         Responders cancel({{Picks({{kIdcConvBand, "UHF A"}})}, {Ticks({kIdcConvKeepCommon})}, {kIdCancel}});
-        Frame().OnCommand(kCmdFileConvert);
+        Frame().OnCommand(PageCommandOf(&FileConvModelTables));
     }
     EXPECT_EQ(ChangedOffsets(before, *Document().m_pImage), std::vector<int>());
     EXPECT_EQ(Document().GetPathName(), path);
@@ -423,7 +423,7 @@ TEST_F(FileConvertCommand, OkReplacesTheImageAndLeavesTheFileCancelChangesNothin
     {
         Answer(kMsgConvertCompleted, kIdOk);
         Responders ok({{Picks({{kIdcConvBand, "UHF A"}})}, {Ticks({kIdcConvKeepCommon})}});
-        Frame().OnCommand(kCmdFileConvert);
+        Frame().OnCommand(PageCommandOf(&FileConvModelTables));
     }
     EXPECT_EQ(ReadConvertModelValues(Document().Image()).band, 0x80);
     EXPECT_EQ(Document().GetPathName(), "");

@@ -5,7 +5,7 @@
 #include "ShellFixture.h"
 
 #include "app/ui/FileLanguageDlg.h"
-#include "frame/CommandIds.h"
+#include "app/ui/PageTable.h"
 #include "share/CodePage.h"
 #include "share/LanguageText.h"
 #include "share/ui/LanguageFile.h"
@@ -220,7 +220,7 @@ protected:
                                         request.controls->ClickDlgButton(kIdcLanguageSelectFile);
                                         return button;
                                     });
-        Frame().OnCommand(kCmdLanguage);
+        Frame().OnCommand(PageCommandOf(&FileLanguageTables));
     }
 };
 

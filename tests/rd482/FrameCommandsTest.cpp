@@ -15,11 +15,15 @@
 #include "image/ModelIdentification.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/TableDialog.h"
+#include "settings/hardware/ui/KeyFunctionDlg.h"
 #include "share/LanguageText.h"
 #include "share/ProfileStore.h"
 #include "share/TextIds.h"
 #include "share/ui/LanguageFile.h"
 #include "share/ui/PaneInterfaces.h"
+#include "signal/mdc1200/ui/Mdc1200CommonExpDlg.h"
+#include "signal/twotone_dtmf/ui/TwoToneSystemDialog.h"
+#include "zone/ui/ScanSettingDlg.h"
 
 #include <QAction>
 #include <QMenu>
@@ -28,6 +32,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -91,65 +96,74 @@ std::unique_ptr<TableDialog> NoPage(std::uint8_t*, QWidget*)
 
 TEST_F(FrameCommandsTest, TwoPageCommandsOpenThePageTheRadioAndTheSetupTypeName)
 {
-    const PageDescriptor pages[] = {
-        {.commandId = kCmdKeyFunction,
-         .factory = NoPage,
-         .protocol = PageProtocol::A,
-         .variant = kPortablePage},
-        {.commandId = kCmdKeyFunction,
-         .factory = NoPage,
-         .protocol = PageProtocol::A,
-         .variant = kMobilePage},
-        {.commandId = kCmdScanSetting,
-         .factory = NoPage,
-         .protocol = PageProtocol::A,
-         .variant = kExpertPage},
-        {.commandId = kCmdScanSetting, .factory = NoPage, .protocol = PageProtocol::A, .variant = kBasicPage},
-        {.commandId = kCmdMdc1200Common,
-         .factory = NoPage,
-         .protocol = PageProtocol::C,
-         .variant = kExpertPage},
-        {.commandId = kCmdMdc1200Common,
-         .factory = NoPage,
-         .protocol = PageProtocol::C,
-         .variant = kBasicPage},
-        {.commandId = kCmdTwoToneSystem, .factory = NoPage, .protocol = PageProtocol::C},
-    };
     RadioImage image{};
     struct Case {
-        int command;
+        const PageTables& (*page)(); // a page of the command
         int productType;
         int scanSetup;
         int mdcSetup;
-        PageVariant expected;
+        const char* opens;
     };
     const Case cases[] = {
-        {kCmdKeyFunction, kProductPortable, 0, 0, kPortablePage},
-        {kCmdKeyFunction, kProductMobile, 0, 0, kMobilePage},
-        {kCmdKeyFunction, 1, 0, 0, kPortablePage}, // any product but the mobile radio
-        {kCmdScanSetting, kProductMobile, 1, 0, kExpertPage},
-        {kCmdScanSetting, kProductMobile, 0, 1, kBasicPage},
-        {kCmdScanSetting, kProductMobile, 7, 0, kBasicPage}, // an unknown setting reads as Basic
-        {kCmdMdc1200Common, kProductMobile, 0, 1, kExpertPage},
-        {kCmdMdc1200Common, kProductMobile, 1, 0, kBasicPage},
-        {kCmdTwoToneSystem, kProductPortable, 1, 1, kOnlyPage},
+        {&KeyFunctionTables, kProductPortable, 0, 0, "KeyFunction"},
+        {&KeyFunctionTables, kProductMobile, 0, 0, "KeyFunctionM"},
+        {&KeyFunctionTables, 1, 0, 0, "KeyFunction"}, // any product but the mobile radio
+        {&ScanSettingTables, kProductMobile, 1, 0, "ScanSetting"},
+        {&ScanSettingTables, kProductMobile, 0, 1, "ScanSettingBasic"},
+        {&ScanSettingTables, kProductMobile, 7, 0, "ScanSettingBasic"}, // an unknown setting reads as Basic
+        {&Mdc1200CommonExpTables, kProductMobile, 0, 1, "Mdc1200CommonExpert"},
+        {&Mdc1200CommonExpTables, kProductMobile, 1, 0, "Mdc1200Basic"},
+        {&TwoToneSystemTables, kProductPortable, 1, 1, "TwoToneSystem"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.command << " product " << c.productType);
+        SCOPED_TRACE(testing::Message() << c.opens << " product " << c.productType);
         SetProductType(image.data(), c.productType);
         WriteProfileInt("SetupType", "Scan", c.scanSetup);
         WriteProfileInt("SetupType", "MDC1200", c.mdcSetup);
-        const PageDescriptor* page = FindPageFor(pages, c.command, image.data());
+        const PageDescriptor* page = FindPageFor(PageCommandOf(c.page), image.data());
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->commandId, c.command);
-        EXPECT_EQ(page->variant, c.expected);
+        EXPECT_EQ(page->tables().name, c.opens);
     }
-    // Only one of the two pages built: the other choice opens nothing.
-    WriteProfileInt("SetupType", "Scan", 0);
-    EXPECT_EQ(FindPageFor(std::span(pages).first(3), kCmdScanSetting, image.data()), nullptr);
 }
 
-TEST_F(FrameCommandsTest, TheHelpMenuAndTheBuiltPagesAreEnabled)
+// Each command opens exactly one of its rows, whatever the radio and the settings: the cases of a
+// two-page command's rows complement each other.
+TEST_F(FrameCommandsTest, EveryCommandOpensOneOfItsRowsWhateverTheRadioAndTheSettings)
+{
+    RadioImage image{};
+    for (int product : {int{kProductMobile}, 1, int{kProductPortable}, 3})
+        for (int setup : {0, 1, 2}) {
+            SetProductType(image.data(), product);
+            WriteProfileInt("SetupType", "Scan", setup);
+            WriteProfileInt("SetupType", "MDC1200", 1 - setup);
+            for (const PageDescriptor& command : PageTable()) {
+                const auto opening = std::ranges::count_if(PageTable(), [&](const PageDescriptor& page) {
+                    return page.commandId == command.commandId && OpensNow(page, image.data());
+                });
+                EXPECT_EQ(opening, 1)
+                    << command.tables().name << ", product " << product << ", setup " << setup;
+            }
+        }
+}
+
+// A command whose chosen page is not built opens nothing (the frame shows it disabled).
+TEST_F(FrameCommandsTest, ACommandWhosePageIsNotBuiltOpensNothing)
+{
+    const int scanSetting = PageCommandOf(&ScanSettingTables);
+    const PageDescriptor pages[] = {
+        {.commandId = scanSetting,
+         .factory = NoPage,
+         .protocol = PageProtocol::A,
+         .opensWhen = OpensWhen::ScanExpert},
+    };
+    RadioImage image{};
+    WriteProfileInt("SetupType", "Scan", 1);
+    EXPECT_EQ(FindPageFor(pages, scanSetting, image.data()), &pages[0]);
+    WriteProfileInt("SetupType", "Scan", 0);
+    EXPECT_EQ(FindPageFor(pages, scanSetting, image.data()), nullptr);
+}
+
+TEST_F(FrameCommandsTest, TheHelpMenuAndEveryPageCommandAreEnabled)
 {
     for (int command : {kCmdHelpTopics, kCmdGetStarted}) {
         SCOPED_TRACE(command);
@@ -160,20 +174,13 @@ TEST_F(FrameCommandsTest, TheHelpMenuAndTheBuiltPagesAreEnabled)
         EXPECT_TRUE(item->isEnabled());
         EXPECT_TRUE(Frame().IsCommandEnabled(command));
     }
-    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdPowerSaving)); // built pages
-    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdHardware));
-    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdFrontPanel));
-    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdGroupAllocation));
-    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdKeyFunction));
-    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdMobileDSub15));
-    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdMdc1200Common));
-    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdTwoToneSystem));
-    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdFiveToneSystem));
-    // Scan Setting opens the page of either setup type.
-    WriteProfileInt("SetupType", "Scan", 1);
-    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdScanSetting));
-    WriteProfileInt("SetupType", "Scan", 0);
-    EXPECT_TRUE(Frame().IsCommandEnabled(kCmdScanSetting));
+    // Every page is built: each page command is enabled, the two-page ones whichever page they choose.
+    for (int setup : {0, 1}) {
+        WriteProfileInt("SetupType", "Scan", setup);
+        WriteProfileInt("SetupType", "MDC1200", setup);
+        for (const MenuCommand& command : PageMenuCommands())
+            EXPECT_TRUE(Frame().IsCommandEnabled(command.id)) << command.entry.text << ", setup " << setup;
+    }
 }
 
 TEST_F(FrameCommandsTest, MainItemsHideAndShowTheirColumnsAndSurviveARestart)

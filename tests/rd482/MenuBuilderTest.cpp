@@ -1,5 +1,6 @@
 #include "frame/ui/MenuBuilder.h"
 #include "app/ui/CommandRegistry.h"
+#include "app/ui/FileConvDlg.h"
 #include "app/ui/MenuSetup.h"
 #include "app/ui/PageTable.h"
 #include "frame/CommandTable.h"
@@ -10,6 +11,7 @@
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "settings/hardware/ui/HardwareDlg.h"
 #include "share/LanguageText.h"
 #include "share/ui/HSplitterWnd.h"
 #include "share/ui/LanguageFile.h"
@@ -226,11 +228,35 @@ TEST_F(MenuBuilder, FileConvertAndSelectableToneNeedAServiceMode)
 {
     MakeRadio({kProductPortable, 0, 0x09});
     OpenMainMenu(kAccessNormal);
-    EXPECT_EQ(FindAction(&bar, kCmdFileConvert), nullptr);
+    EXPECT_EQ(FindAction(&bar, PageCommandOf(&FileConvModelTables)), nullptr);
     EXPECT_EQ(MenuTexts(kMenuPosSignaling), (Texts{"&DTMF>", "&2-Tone>", "&5-Tone>", "&MDC1200>"}));
     OpenMainMenu(kAccessEngineer);
-    EXPECT_NE(FindAction(&bar, kCmdFileConvert), nullptr);
+    EXPECT_NE(FindAction(&bar, PageCommandOf(&FileConvModelTables)), nullptr);
     EXPECT_EQ(MenuTexts(kMenuPosSignaling).back(), "&Selectable Tone");
+}
+
+// A window row's condition holds wherever the row is placed: in the menus rebuilt as they open and in the
+// menus loaded once alike.
+TEST_F(MenuBuilder, AWindowRowsConditionHoldsAtEveryPlace)
+{
+    std::vector<MenuCommand> windows;
+    for (MenuPlace place : {MenuPlace::File, MenuPlace::View, MenuPlace::Common, MenuPlace::Ltr,
+                            MenuPlace::Dtmf, MenuPlace::TwoTone, MenuPlace::FiveTone, MenuPlace::Mdc1200,
+                            MenuPlace::Signaling, MenuPlace::Channel})
+        windows.push_back(
+            {50000 + static_cast<int>(place), {"Window", place, MenuCondition::NotNormalAccess}});
+    for (int level : {kAccessNormal, kAccessManufacture}) { // Manufacture Mode offers the LTR submenu
+        g_accessLevel = level;
+        const MenuContext context{image->data(), nullptr, windows};
+        LoadMainMenu(&bar, context);
+        BuildMenu(kMenuKindBar, &bar, context);
+        BuildMenu(kMenuKindView, MainMenuAt(&bar, kMenuPosView), context);
+        BuildMenu(kMenuKindCommon, MainMenuAt(&bar, kMenuPosCommon), context);
+        BuildMenu(kMenuKindSignaling, MainMenuAt(&bar, kMenuPosSignaling), context);
+        for (const MenuCommand& command : windows)
+            EXPECT_EQ(FindAction(&bar, command.id) != nullptr, level != kAccessNormal)
+                << "place " << static_cast<int>(command.entry.place) << ", access level " << level;
+    }
 }
 
 TEST_F(MenuBuilder, SignalingSubmenusFollowDisplayAndMdcSetupType)
@@ -335,7 +361,7 @@ TEST_F(MenuBuilder, EveryCommandIsPresentAndOnlyRegisteredOnesAreEnabled)
         EXPECT_EQ(action->isEnabled(), id == kCmdFileOpen);
     }
 
-    EXPECT_FALSE(commands.Run(kCmdHardware)); // no page registered: disabled, nothing runs
+    EXPECT_FALSE(commands.Run(PageCommandOf(&HardwareTables))); // no page registered: disabled, nothing runs
     EXPECT_TRUE(commands.Run(kCmdFileOpen));
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(commands.Run(kCmdUpload));

@@ -1,12 +1,15 @@
 // Every window of the page registry, by its tables (support/RegistrySweep.h): the ids its tables name agree
 // with its control table; and a window that edits an image leaves every model's default file as it was
-// when OK is pressed untouched. Every page a command opens has its help topic and prints where its row
-// says. A new page is covered by its row alone.
+// when OK is pressed untouched. Every page a command opens has its own command id, its help topic and
+// prints where its row says. A new page is covered by its row alone.
 
 #include "support/RegistrySweep.h"
 #include "support/WindowIndex.h"
 
 #include "app/ui/PageTable.h"
+#include "channel/MainItems.h"
+#include "common/ui/RecentFileList.h"
+#include "frame/CommandTable.h"
 #include "help/HelpTopicTable.h"
 #include "platform/ui/TableDialog.h"
 #include "settings/PageTestSupport.h"
@@ -40,6 +43,55 @@ TEST(PageRegistry, EveryWindowIsRegisteredOnce)
     for (const PageDescriptor& page : PageTable())
         ASSERT_NE(page.tables, nullptr) << "page of command " << page.commandId << " lists no tables";
     registry_sweep::ExpectEachWindowOnce(PageRegistry());
+}
+
+// A page's command id is written in its row alone, so nothing but this check keeps it apart from the main
+// window's own commands, the Main Items and the recent files, and from the other pages' commands: the rows
+// that share an id are the cases of one command, with one menu item between them.
+TEST(PageRegistry, EachPageCommandHasAnIdOfItsOwn)
+{
+    std::map<int, std::string> frameCommands;
+    for (const CommandTextRow& row : CommandTexts())
+        frameCommands.emplace(row.id, row.text);
+    frameCommands.emplace(kFirstMainItemCommand, "Main Items");
+    for (const MainItemTableInfo& table : MainItemTables())
+        for (const MainItemEntry* item = table.table; item->commandId != -1; ++item)
+            frameCommands.emplace(item->commandId, table.entryPrefix);
+    for (int entry = 0; entry < CRecentFileList::kDefaultSize; ++entry)
+        frameCommands.emplace(CRecentFileList::kFirstCommandId + entry, "Recent File");
+    std::map<int, int> menuItemsOfCommand;
+    for (const PageDescriptor& page : PageTable()) {
+        if (const auto frameCommand = frameCommands.find(page.commandId); frameCommand != frameCommands.end())
+            ADD_FAILURE() << page.tables().name << " has the id of " << frameCommand->second;
+        menuItemsOfCommand[page.commandId] += page.menu.place != MenuPlace::None ? 1 : 0;
+    }
+    for (const auto& [command, menuItems] : menuItemsOfCommand)
+        EXPECT_EQ(menuItems, 1) << "rows of command " << command;
+}
+
+// The page commands keep the program's command numbers.
+TEST(PageRegistry, PageCommandsKeepTheProgramsNumbers)
+{
+    const std::map<std::string, int> numbers = {
+        {"&File Convert", 32893},    {"&Language", 32900},        {"S&etup Type", 32925},
+        {"&Hardware", 32832},        {"&Option", 32833},          {"&Power Saving", 32834},
+        {"&Front Panel", 32835},     {"&Key Function", 32836},    {"&Emergency", 32837},
+        {"Pass&word", 32838},        {"Di&rect CH", 32839},       {"Mobile &D-SUB 15", 32840},
+        {"M&iscellaneous", 32841},   {"CH &Announcement", 32842}, {"&Marketing", 32843},
+        {"&Vote Menu", 32844},       {"&Common", 32935},          {"&Universal ID List", 32936},
+        {"&DTMF Dialing", 32845},    {"DTMF &ANI", 32846},        {"DTMF &Page", 32847},
+        {"2-Tone &Setting", 32848},  {"2-Tone S&ystem", 32849},   {"5-Tone &Common", 32850},
+        {"5-Tone &Table", 32851},    {"5-Tone S&ystem", 32852},   {"5-Tone &Status", 32853},
+        {"MDC1200 &Common", 32888},  {"MDC1200 &System", 32889},  {"MDC1200 Ca&ll", 32890},
+        {"&Selectable Tone", 32854}, {"&Scan Setting", 32863},    {"&Group Allocation", 32864},
+    };
+    std::set<std::string> found;
+    for (const MenuCommand& command : PageMenuCommands())
+        if (const auto number = numbers.find(command.entry.text); number != numbers.end()) {
+            EXPECT_EQ(command.id, number->second) << command.entry.text;
+            found.insert(number->first);
+        }
+    EXPECT_EQ(found.size(), numbers.size()) << "a page command lost its menu text";
 }
 
 // The Help button and F1 of every page a command opens find the page's own help topic, and a row that says

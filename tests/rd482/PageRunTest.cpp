@@ -7,7 +7,6 @@
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/PageTable.h"
 #include "app/ui/RD482View.h"
-#include "frame/CommandIds.h"
 #include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage1Items.h"
@@ -15,8 +14,12 @@
 #include "platform/ui/TableDialog.h"
 #include "settings/PageTestSupport.h"
 #include "settings/hardware/MobileDSubRules.h"
+#include "settings/hardware/ui/KeyFunctionDlg.h"
+#include "settings/hardware/ui/MobileDSubDlg.h"
 #include "settings/operation/LtrCommonSettings.h"
 #include "settings/operation/PowerSavingSettings.h"
+#include "settings/operation/ui/LTRPassportSettingDlg.h"
+#include "settings/operation/ui/PowerSavingDlg.h"
 #include "zone/ui/ZoneAllocationDlg.h"
 
 #include <memory>
@@ -68,8 +71,9 @@ protected:
     {
         ScopedModalResponder page(ModalKind::Dialog, kFakePageId,
                                   [button](const ModalRequest&) { return button; });
-        return Frame().RunPageOnCopy(
-            {.commandId = kCmdPowerSaving, .factory = MakeVersionPage, .protocol = protocol});
+        return Frame().RunPageOnCopy({.commandId = PageCommandOf(&PowerSavingTables),
+                                      .factory = MakeVersionPage,
+                                      .protocol = protocol});
     }
 
     std::string ShownVersion()
@@ -118,15 +122,15 @@ TEST_F(PageRunTest, CancelLeavesTheDocumentByteForByte)
 
 // A menu page and one of its Disable/Enable combos: the item behind it, and the value of its "Disable" row.
 struct MenuPageCase {
-    int commandId;
+    const PageTables& (*page)();
     int formId;
     int comboId;
     ItemGetter get;
     int disableValue;
 };
 constexpr MenuPageCase kMenuPageCases[] = {
-    {kCmdPowerSaving, kPowerSavingFormId, kIdcLighting, &GetEeprom224Bit0, 1},
-    {kCmdLtrCommon, kLtrCommonFormId, kIdcLtrPttInterlock, &GetPttInterlock, 0},
+    {&PowerSavingTables, kPowerSavingFormId, kIdcLighting, &GetEeprom224Bit0, 1},
+    {&LtrCommonTables, kLtrCommonFormId, kIdcLtrPttInterlock, &GetPttInterlock, 0},
 };
 
 // Runs the page's command, flipping the combo to its other row and ending with the button.
@@ -136,15 +140,15 @@ void RunFlipping(CMainFrame& frame, const MenuPageCase& c, bool flipToDisable, i
         page_test::Choose(*request.controls, c.comboId, flipToDisable ? "Disable" : "Enable");
         return button;
     });
-    frame.OnCommand(c.commandId);
+    frame.OnCommand(PageCommandOf(c.page));
 }
 
 TEST_F(PageRunTest, MenuPagesEditTheDocumentOnOkOnly)
 {
     for (const MenuPageCase& c : kMenuPageCases) {
-        SCOPED_TRACE(c.commandId);
+        SCOPED_TRACE(c.page().name);
         OpenProjectCopy();
-        EXPECT_TRUE(Frame().IsCommandEnabled(c.commandId));
+        EXPECT_TRUE(Frame().IsCommandEnabled(PageCommandOf(c.page)));
         const RadioImage before = *Document().m_pImage;
         const bool flipToDisable = c.get(before.data()) != c.disableValue;
 
@@ -165,7 +169,7 @@ TEST_F(PageRunTest, MenuPagesEditTheDocumentOnOkOnly)
 TEST_F(PageRunTest, GroupAllocationEditsTheDocumentOnOkOnly)
 {
     ASSERT_TRUE(Document().OnOpenDocument(hooks.PathOf(kStartupDefaultFile)));
-    ASSERT_TRUE(Frame().IsCommandEnabled(kCmdGroupAllocation));
+    ASSERT_TRUE(Frame().IsCommandEnabled(PageCommandOf(&ZoneAllocationTables)));
     const int current = GetGroupMember(0, Document().Image(), 0);
     const int channel = current == 0 ? 1 : 0;
     SetFlashBitMsb(channel, kChannelAllocationBits, Document().m_pImage->data(), 0); // in use
@@ -181,7 +185,7 @@ TEST_F(PageRunTest, GroupAllocationEditsTheDocumentOnOkOnly)
             grid.FinishEditing();
             return button;
         });
-        Frame().OnCommand(kCmdGroupAllocation);
+        Frame().OnCommand(PageCommandOf(&ZoneAllocationTables));
         if (button == kIdcCancelButton) {
             EXPECT_EQ(ChangedOffsets(before, *Document().m_pImage), std::vector<int>());
         }
@@ -197,13 +201,13 @@ TEST_F(PageRunTest, KeyAndConnectorPagesChangeTheDocumentOnOkOnly)
 {
     const struct {
         const char* file;
-        int command;
+        const PageTables& (*page)();
         int dialogId;
         int changedAt; // a byte the page's OK normalises in a default file
     } cases[] = {
-        {"default611ua.R482", kCmdKeyFunction, 358, FlashOffset(kFlashPage1, 0x120 + 10)},
-        {"default6100ua.R482", kCmdKeyFunction, 606, FlashOffset(kFlashPage1, 0x120 + 32)},
-        {"default6200ua.R482", kCmdMobileDSub15, kMobileDSubFormId, FlashOffset(kFlashPage1, 0x18A)},
+        {"default611ua.R482", &KeyFunctionTables, 358, FlashOffset(kFlashPage1, 0x120 + 10)},
+        {"default6100ua.R482", &KeyFunctionTables, 606, FlashOffset(kFlashPage1, 0x120 + 32)},
+        {"default6200ua.R482", &MobileDSubTables, kMobileDSubFormId, FlashOffset(kFlashPage1, 0x18A)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -213,7 +217,7 @@ TEST_F(PageRunTest, KeyAndConnectorPagesChangeTheDocumentOnOkOnly)
         for (const int button : {kIdcCancelButton, static_cast<int>(kIdCancel), static_cast<int>(kIdOk)}) {
             ScopedModalResponder page(ModalKind::Dialog, c.dialogId,
                                       [&](const ModalRequest&) { return button; });
-            Frame().OnCommand(c.command);
+            Frame().OnCommand(PageCommandOf(c.page));
             if (button != kIdOk) {
                 EXPECT_EQ(ChangedOffsets(before, *Document().m_pImage), std::vector<int>());
             }

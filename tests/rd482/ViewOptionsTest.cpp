@@ -5,6 +5,7 @@
 #include "ShellFixture.h"
 
 #include "app/ui/ItemVisible.h"
+#include "app/ui/PageTable.h"
 #include "app/ui/RD482View.h"
 #include "app/ui/ViewSetup.h"
 #include "channel/MainItems.h"
@@ -258,7 +259,7 @@ TEST_F(ViewOptionCommandsTest, SetupTypeRunsOnACopyAndKeepsTheDocumentsFile)
                                            request.controls->ClickDlgButton(1073);
                                            return static_cast<int>(kIdCancel);
                                        });
-        Frame().OnCommand(kCmdSetupType);
+        Frame().OnCommand(PageCommandOf(&ViewSetupTables));
     }
     EXPECT_EQ(GetChannelItem(0, kChannelSignalingSystem, image), 3);
     Answer(kMsgMdc1200SystemsReset, kIdOk);
@@ -268,7 +269,7 @@ TEST_F(ViewOptionCommandsTest, SetupTypeRunsOnACopyAndKeepsTheDocumentsFile)
                                            request.controls->ClickDlgButton(1073);
                                            return static_cast<int>(kIdOk);
                                        });
-        Frame().OnCommand(kCmdSetupType);
+        Frame().OnCommand(PageCommandOf(&ViewSetupTables));
     }
     EXPECT_EQ(GetChannelItem(0, kChannelSignalingSystem, image), 0);
     EXPECT_EQ(shown[kMsgMdc1200SystemsReset], 1);

@@ -3,7 +3,6 @@
 #include "signal/mdc1200/ui/Mdc1200CommonExpDlg.h"
 
 #include "app/ui/PageDispatch.h"
-#include "frame/CommandIds.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/Mdc1200Items.h"
@@ -183,7 +182,7 @@ TEST_F(Mdc1200CommonExpDlgTest, SetupTypePicksExpertOrBasic)
          {std::pair{1, &CreateMdc1200CommonExpDlg}, std::pair{0, &CreateMdc1200BasicDlg},
           std::pair{5, &CreateMdc1200BasicDlg}}) {
         WriteProfileInt("SetupType", "MDC1200", setupType);
-        const PageDescriptor* page = FindPageFor(kCmdMdc1200Common, image->data());
+        const PageDescriptor* page = FindPageFor(PageCommandOf(&Mdc1200CommonExpTables), image->data());
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->factory, factory) << setupType;
     }

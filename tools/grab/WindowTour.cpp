@@ -351,7 +351,8 @@ void AddShellStops(std::vector<TourStop>& stops)
     stops.push_back(CommandStop("ItemVisible", {"ItemVisible"}, kCmdMainItemsVisible,
                                 {{CItemVisible::kDialogId, "ItemVisible"}}));
     // OK of the model dialog goes on to the data dialog.
-    stops.push_back(CommandStop("FileConvert", {"FileConvModel", "FileConvData"}, kCmdFileConvert,
+    stops.push_back(CommandStop("FileConvert", {"FileConvModel", "FileConvData"},
+                                PageCommandOf(&FileConvModelTables),
                                 {{CFileConvModelDlg::kDialogId, "FileConvModel", Close::Cancel, {}, kIdOk},
                                  {CFileConvDataDlg::kDialogId, "FileConvData"}}));
 }

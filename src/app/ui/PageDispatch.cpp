@@ -1,58 +1,36 @@
 #include "app/ui/PageDispatch.h"
 
 #include "channel/SetupType.h"
-#include "frame/CommandIds.h"
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
 
 #include <algorithm>
 
-namespace {
-
-PageVariant ByProductType(const Byte* image)
+bool OpensNow(const PageDescriptor& page, const Byte* image)
 {
-    return GetProductType(image) != kProductMobile ? kPortablePage : kMobilePage;
-}
-
-PageVariant BySetupType(int setupType)
-{
-    return setupType == kSetupTypeExpert ? kExpertPage : kBasicPage;
-}
-
-PageVariant ByScanSetupType(const Byte*)
-{
-    return BySetupType(GetScanSetupType());
-}
-
-PageVariant ByMdc1200SetupType(const Byte*)
-{
-    return BySetupType(GetMdc1200SetupType());
-}
-
-struct PageChoice {
-    int commandId;
-    PageVariant (*choose)(const Byte* image);
-};
-
-constexpr PageChoice kPageChoices[] = {
-    {kCmdKeyFunction, ByProductType},
-    {kCmdScanSetting, ByScanSetupType},
-    {kCmdMdc1200Common, ByMdc1200SetupType},
-};
-
-} // namespace
-
-PageVariant ChoosePageVariant(int commandId, const Byte* image)
-{
-    const auto choice = std::ranges::find(kPageChoices, commandId, &PageChoice::commandId);
-    return choice != std::end(kPageChoices) ? choice->choose(image) : kOnlyPage;
+    switch (page.opensWhen) {
+    case OpensWhen::Always:
+        return true;
+    case OpensWhen::NotMobileRadio:
+        return GetProductType(image) != kProductMobile;
+    case OpensWhen::MobileRadio:
+        return GetProductType(image) == kProductMobile;
+    case OpensWhen::ScanExpert:
+        return GetScanSetupType() == kSetupTypeExpert;
+    case OpensWhen::ScanBasic:
+        return GetScanSetupType() != kSetupTypeExpert;
+    case OpensWhen::MdcExpert:
+        return GetMdc1200SetupType() == kSetupTypeExpert;
+    case OpensWhen::MdcBasic:
+        return GetMdc1200SetupType() != kSetupTypeExpert;
+    }
+    return false;
 }
 
 const PageDescriptor* FindPageFor(std::span<const PageDescriptor> pages, int commandId, const Byte* image)
 {
-    const PageVariant variant = ChoosePageVariant(commandId, image);
-    const auto found = std::ranges::find_if(pages, [commandId, variant](const PageDescriptor& page) {
-        return page.commandId == commandId && page.variant == variant;
+    const auto found = std::ranges::find_if(pages, [commandId, image](const PageDescriptor& page) {
+        return page.commandId == commandId && OpensNow(page, image);
     });
     return found != pages.end() ? &*found : nullptr;
 }

@@ -25,14 +25,16 @@ enum class PageProtocol {
     C, // signalling pages: the copy goes back; the panes show it from their next refresh
 };
 
-// A few commands open one of two pages, chosen when the command runs (PageDispatch.h); every other
-// command has its only page.
-enum PageVariant : int {
-    kOnlyPage = 0,
-    kPortablePage, // Key Function of a portable radio
-    kMobilePage,   // Key Function of a mobile radio
-    kExpertPage,   // the setup type chosen in the settings is Expert
-    kBasicPage,    // ... and Basic
+// When a row is the page its command opens (PageDispatch.h). A command with two pages has a row for each
+// case, and its two cases cover every image and setting between them; every other command has its one row.
+enum class OpensWhen {
+    Always,
+    NotMobileRadio, // the image's product type is any but the mobile radio's
+    MobileRadio,    // ... is the mobile radio's
+    ScanExpert,     // the Scan setup type chosen in the settings is Expert
+    ScanBasic,      // ... is any other
+    MdcExpert,      // the MDC1200 setup type chosen in the settings is Expert
+    MdcBasic,       // ... is any other
 };
 
 // How the page registry's sweeps take the window: opened on an image (its OK must keep an untouched
@@ -47,13 +49,13 @@ enum class PageHelp { TitledByMenuText, TitledByTableName, NoTopic };
 enum class AfterPageOk { Nothing, ReloadLanguage };
 
 struct PageDescriptor {
-    int commandId;
-    MenuEntry menu = {}; // a command's other variants leave it empty: the command has one menu item
+    int commandId; // the program's command number, written here only; a two-page command's rows share it
+    MenuEntry menu = {}; // a two-page command's second row leaves it empty: the command has one menu item
     PageFactory factory;
     PageProtocol protocol;
     const PageTables& (*tables)() = nullptr; // the page's own description of its tables
     PrintSlot print = {};                    // not printed unless it names a section
-    PageVariant variant = kOnlyPage;
+    OpensWhen opensWhen = OpensWhen::Always;
     PageRegistration registration = PageRegistration::OpensOnImage;
     PageHelp help = PageHelp::TitledByMenuText;
     AfterPageOk afterOk = AfterPageOk::Nothing;
@@ -67,6 +69,8 @@ std::span<const PageDescriptor> PageTable();
 // The commands of the page table with their menu entries, one per command, in table order: what the
 // main menu shows at each place (MenuBuilder.h).
 std::span<const MenuCommand> PageMenuCommands();
+// The command that opens the page of these tables; 0 when no row has them.
+int PageCommandOf(const PageTables& (*tables)());
 // The command's menu text: its page's, else the command table's; empty when it has none.
 const char* MenuTextOf(int commandId);
 

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <initializer_list>
 #include <iterator>
 #include <span>
 
@@ -256,6 +257,15 @@ bool RemoveCommand(QWidget* menu, int id)
     return false;
 }
 
+// Window commands in a menu loaded once and not rebuilt as it opens are taken out rather than left out:
+// those of the place whose condition does not hold for the build.
+void DropWindowsNotOffered(QWidget* menu, MenuPlace place, const RowSource& source)
+{
+    for (const MenuCommand& command : source.windows)
+        if (command.entry.place == place && !source.Offers(command.entry.when))
+            RemoveCommand(menu, command.id);
+}
+
 QMenu* SubmenuAt(const QWidget* menu, int position)
 {
     const QList<QAction*> actions = menu->actions();
@@ -302,8 +312,8 @@ void BuildCommonMenu(QMenu* menu, const MenuContext& context)
 
 void BuildSignalingMenu(QMenu* menu, const MenuContext& context)
 {
-    if (g_accessLevel == kAccessNormal)
-        RemoveCommand(menu, kCmdSelectableTone);
+    for (MenuPlace place : {MenuPlace::Dtmf, MenuPlace::TwoTone, MenuPlace::Signaling})
+        DropWindowsNotOffered(menu, place, {ImageOf(context), context.windows});
     const int textId = MenuTextId(kMenuPosSignaling);
     const RowSource source{nullptr, context.windows};
     RebuildSubmenu(SubmenuAt(menu, kFiveTonePosition), kFiveToneMenu.rows, source, textId);
@@ -378,12 +388,13 @@ void LoadMainMenu(QMenuBar* bar, const MenuContext& context)
                    {nullptr, context.windows, Offer::All});
 }
 
-void BuildMenu(int kind, QMenuBar* bar, const MenuContext&)
+void BuildMenu(int kind, QMenuBar* bar, const MenuContext& context)
 {
     if (kind != kMenuKindBar || bar == nullptr)
         return;
-    if (g_accessLevel == kAccessNormal)
-        RemoveCommand(bar, kCmdFileConvert);
+    // The menus that no popup build rebuilds.
+    for (MenuPlace place : {MenuPlace::File, MenuPlace::View, MenuPlace::Channel})
+        DropWindowsNotOffered(bar, place, {ImageOf(context), context.windows});
     for (int position = 0; position < static_cast<int>(std::size(kMainMenus)); ++position)
         LocalizeMenu(MainMenuAt(bar, position), MenuTextId(position), true);
     LocalizeBarTitles(bar);

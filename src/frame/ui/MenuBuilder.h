@@ -70,7 +70,9 @@ enum class MenuPlace {
     Channel,
 };
 
-// When a menu row is offered, where its menu is rebuilt as it opens.
+// When a menu row is offered. A menu rebuilt as it opens leaves the row out while its condition fails; a
+// window's command in a menu loaded once (File, View, Channel, Signaling and its DTMF and 2-Tone submenus)
+// is taken out as the bar or the Signaling menu is built.
 enum class MenuCondition {
     Always,
     HasDirectChannel, // the display type is not 0
