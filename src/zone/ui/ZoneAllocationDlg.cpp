@@ -33,9 +33,10 @@ constexpr ControlRow kZoneAllocationDlgControls[] = {
 // The label column, then each group's five columns (List, TAG, SC, P2 and the separator), whose header
 // row 0 names the group. Header row 1 is the title row, a body row below the group TAGs; the widths are
 // the least ones.
-constexpr GridColumn kAllocationLabelColumn{"Group No.",     "CH No.",        1080,
-                                            nullptr,         kGridCellNumber, 0,
-                                            kGridActionNone, kGridActionNone, kGridActionNone};
+constexpr GridColumn kAllocationLabelColumn[] = {
+    {"Group No.", "CH No.", 1080, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone,
+     kGridActionNone},
+};
 constexpr GridColumn kAllocationGroupColumns[kAllocationColumnsPerGroup] = {
     {"", "List", 720, nullptr, kGridCellText, kAllocationListLength, kGridActionEdit, kGridActionEdit,
      kGridActionEdit},
@@ -93,7 +94,7 @@ std::span<const GridColumn> ZoneAllocationColumns()
         return names;
     }();
     static const std::vector<GridColumn> columns = [] {
-        std::vector<GridColumn> rows{kAllocationLabelColumn};
+        std::vector<GridColumn> rows(std::begin(kAllocationLabelColumn), std::end(kAllocationLabelColumn));
         for (const std::string& name : groupNames)
             for (GridColumn row : kAllocationGroupColumns) {
                 row.header0 = name.c_str();
