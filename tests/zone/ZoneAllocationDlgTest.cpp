@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -48,10 +49,12 @@ struct AllocationPerson {
     void Go(int row, int col) { GoToCell(grid(), row, col); }
     // True when an editor opened and took the text.
     bool Type(int row, int col, const std::string& text) { return TypeInCell(grid(), row, col, text); }
+    // Space on the cell.
     void Action(int row, int col)
     {
         Go(row, col);
-        dialog.OnCellAction();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+        QCoreApplication::sendEvent(&grid(), &press);
     }
     void Paste(int row, int col, const std::string& text)
     {
@@ -224,6 +227,30 @@ TEST_F(ZoneAllocationDlgTest, AStoredPri2BeyondTheShownSlotsStaysAndSmallModelsK
     EXPECT_EQ(GetEepromItem(kEepromGroupPriority2Slot, 0, image->data(), 1), 20);
 }
 
+// Each cell is a setting of its own: Space and a double click act on the current cell whatever rows are
+// selected, and on a cell that takes nothing they change nothing, not even the selection.
+TEST_F(ZoneAllocationDlgTest, CellActionsTakeOnlyTheCurrentCell)
+{
+    auto image = MakeFullImage();
+    RadioImage expected = *image;
+    RunAllocation(*image, [](AllocationPerson& p) {
+        for (int slot : {3, 4, 5})
+            p.grid().SetIsSelected(Row(slot), true);
+        p.Action(Row(3), Col(1, AllocationPart::Scan));
+        p.Go(Row(5), Col(1, AllocationPart::Pri2));
+        DoubleClickCurrentCell(p.grid());
+        p.Action(Row(4), Col(1, AllocationPart::Pri2) + 1); // the separator
+        p.Action(kAllocationTitleRow, Col(1, AllocationPart::List));
+        for (int slot : {3, 4, 5})
+            EXPECT_TRUE(p.grid().IsSelected(Row(slot))) << slot;
+        EXPECT_EQ(p.grid().EditWindow(), 0);
+    });
+    SetEepromBit720(32 + 3, expected.data(), 1); // scan off
+    SetPri2Slot(expected, 1, 5);
+    UpdateGroupEmptyFlags(expected.data());
+    EXPECT_EQ(ChangedOffsets(expected, *image), std::vector<int>());
+}
+
 TEST_F(ZoneAllocationDlgTest, OneGroupModeLocksEveryPri2)
 {
     auto image = MakeFullImage();
@@ -241,10 +268,10 @@ TEST_F(ZoneAllocationDlgTest, CancelAndAnUntouchedOkChangeNothingOnTheDefaultFil
         auto image = MakeBlankImage();
         ASSERT_EQ(ReadProjectFile(std::string(RD482_BIN_DIR) + "/" + row.fileName, image->data()), 1);
         const RadioImage before = *image;
-        EXPECT_EQ(
-            RunAllocation(
-                *image, [](AllocationPerson& p) { p.Type(Row(0), Col(0, AllocationPart::List), "2"); }, kIdCancel),
-            kIdCancel);
+        EXPECT_EQ(RunAllocation(
+                      *image, [](AllocationPerson& p) { p.Type(Row(0), Col(0, AllocationPart::List), "2"); },
+                      kIdCancel),
+                  kIdCancel);
         EXPECT_EQ(*image, before);
         RunAllocation(*image, [](AllocationPerson&) {});
         RadioImage expected = before;

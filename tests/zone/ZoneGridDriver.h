@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 
 #include <initializer_list>
 #include <memory>
@@ -47,6 +48,18 @@ inline bool TypeInCell(CVSFlexGrid& grid, int row, int column, const std::string
     grid.SetEditText(text);
     grid.FinishEditing();
     return true;
+}
+
+// A double click on the current cell.
+inline void DoubleClickCurrentCell(CVSFlexGrid& grid)
+{
+    const QPoint point =
+        grid.visualRect(grid.model()->index(grid.Row() - grid.FixedRows(), grid.Col() - grid.FixedCols()))
+            .center();
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(point),
+                      grid.viewport()->mapToGlobal(QPointF(point)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(grid.viewport(), &click);
 }
 
 // Selects exactly the slots given; the first becomes current.

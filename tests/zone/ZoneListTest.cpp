@@ -455,6 +455,56 @@ TEST_F(ZoneListTest, KeysStepZonesAndEnterAdvancesButNotPastTheLastRow)
     }
 }
 
+// Space and a double click act on the selected rows while the current row is one of them, else on the
+// current row alone.
+TEST_F(ZoneListTest, CellActionsTakeTheSelectionOnlyWhenItHoldsTheCurrentRow)
+{
+    Show(0);
+    const auto scanned = [this] {
+        std::vector<int> marked;
+        for (int slot = 0; slot < 6; ++slot)
+            if (GetEepromBit720(slot, image->data()) == 0)
+                marked.push_back(slot);
+        return marked;
+    };
+    Select({3, 4});
+    Go(1, CZoneList::kColScan);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(scanned(), std::vector<int>({1}));
+    Go(4, CZoneList::kColScan);
+    DoubleClickCurrentCell(grid());
+    EXPECT_EQ(scanned(), std::vector<int>({1, 3, 4}));
+    EXPECT_TRUE(grid().IsSelected(kFixed + 3));
+    EXPECT_FALSE(grid().IsSelected(kFixed + 1));
+
+    CopyTextToClipboard("9");
+    Go(0, kList);
+    ASSERT_TRUE(list->RunPaneCommand(kCmdEditPaste));
+    EXPECT_EQ(Members(*image, 0, 6), std::vector<int>({8, 1, 2, 3, 4, 5}));
+}
+
+// Space, Enter and a double click end at the list: on a cell that takes none of them they open no editor and
+// leave the selection as it was.
+TEST_F(ZoneListTest, ActionKeysOnACellThatTakesNoneChangeNothing)
+{
+    Show(7); // KR-Trunk: slots from 17 on take nothing
+    Select({2});
+    Go(20, kList);
+    for (int key : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(key);
+        Key(key);
+        EXPECT_EQ(grid().EditWindow(), 0);
+        EXPECT_TRUE(grid().IsSelected(kFixed + 2));
+        EXPECT_FALSE(grid().IsSelected(kFixed + 20));
+    }
+    DoubleClickCurrentCell(grid());
+    EXPECT_EQ(grid().EditWindow(), 0);
+    Go(3, kList);
+    DoubleClickCurrentCell(grid());
+    EXPECT_NE(grid().EditWindow(), 0);
+    grid().FinishEditing(true);
+}
+
 TEST_F(ZoneListTest, TheCurrentColumnsTopicGoesToTheHostsHelpPane)
 {
     Show(0);

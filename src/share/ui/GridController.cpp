@@ -63,10 +63,15 @@ void GridController::LayOutColumns(int headerRows, const HeaderText& localise)
             grid_.SetTextMatrix(header, column,
                                 localise ? localise(header, column, text) : std::string(text));
         }
-        if (row.kind == kGridCellTick)
-            grid_.SetCellRangeProperty(kGridCellPictureAlignment, frame_.firstRow, column, frame_.lastRow,
+        if (row.kind == kGridCellTick && LastDataRow() >= frame_.firstRow)
+            grid_.SetCellRangeProperty(kGridCellPictureAlignment, frame_.firstRow, column, LastDataRow(),
                                        column, kGridAlignCenterCenter);
     }
+}
+
+int GridController::LastDataRow() const
+{
+    return frame_.dataRowsToGridEnd ? grid_.Rows() - 1 : frame_.lastRow;
 }
 
 bool GridController::IsDataCell(int row, int column) const
@@ -77,6 +82,12 @@ bool GridController::IsDataCell(int row, int column) const
 
 std::vector<int> GridController::ActedRows() const
 {
+    const int current = grid_.Row();
+    const bool currentAlone =
+        frame_.actedRows == kGridActOnCurrentRow || (frame_.actedRows == kGridActOnCurrentUnlessSelected &&
+                                                     IsDataRow(current) && !grid_.IsSelected(current));
+    if (currentAlone)
+        return IsDataRow(current) ? std::vector<int>{current} : std::vector<int>{};
     std::vector<int> rows;
     for (int n = 0; n < grid_.SelectedRows(); ++n)
         if (IsDataRow(grid_.SelectedRow(n)))
@@ -174,12 +185,14 @@ bool GridController::OnGridKey(int key)
     const int row = grid_.Row();
     const int column = grid_.Col();
     const GridColumn* def = Column(column);
+    const bool actionKey = IsEnterKey(key) || key == Qt::Key_Space;
     if (def == nullptr || !IsDataRow(row))
-        return false;
+        return actionKey && frame_.actionInputsAlwaysTaken;
     if (IsEnterKey(key))
-        return RunAction(def->enter, row, column) || def->enter != kGridActionPass;
+        return RunAction(def->enter, row, column) || def->enter != kGridActionPass ||
+               frame_.actionInputsAlwaysTaken;
     if (key == Qt::Key_Space)
-        return RunAction(def->space, row, column);
+        return RunAction(def->space, row, column) || frame_.actionInputsAlwaysTaken;
     return IsDataCell(row, column) && rules_.OnCellKey(row, column, key);
 }
 
@@ -193,8 +206,9 @@ bool GridController::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == grid_.viewport() && grid_.EditWindow() == 0) {
         const GridColumn* def = Column(grid_.Col());
-        if (def != nullptr && event->type() == QEvent::MouseButtonDblClick &&
-            RunAction(def->doubleClick, grid_.Row(), grid_.Col()))
+        if (event->type() == QEvent::MouseButtonDblClick &&
+            ((def != nullptr && RunAction(def->doubleClick, grid_.Row(), grid_.Col())) ||
+             frame_.actionInputsAlwaysTaken))
             return true;
         if (def != nullptr && event->type() == QEvent::MouseButtonRelease)
             RunAction(def->click, grid_.Row(), grid_.Col());
@@ -227,12 +241,17 @@ void GridController::Paste()
     const std::string text = GetClipboardText();
     const int column = grid_.Col();
     const auto pasteCell = [this](int row, int cell, const std::string& clip) {
-        if (IsDataCell(row, cell) && rules_.IsCellEditable(row, cell))
+        if (IsDataCell(row, cell) && (frame_.pasteThroughCellRules || rules_.IsCellEditable(row, cell)))
             rules_.PasteText(row, cell, clip);
     };
     if (!(frame_.rowClipboard && column == 0)) {
         if (!frame_.pasteIntoSelectedRows) {
             pasteCell(grid_.Row(), column, text);
+            return;
+        }
+        if (frame_.actedRows != kGridActOnSelection) {
+            for (int row : ActedRows())
+                pasteCell(row, column, text);
             return;
         }
         for (int n = 0; n < grid_.SelectedRows(); ++n)
@@ -242,7 +261,7 @@ void GridController::Paste()
     if (text.empty())
         return;
     grid_.SetRedraw(false);
-    PasteGridRowsText(text, grid_.Row(), ActedRows(), frame_.lastRow, static_cast<int>(columns_.size()),
+    PasteGridRowsText(text, grid_.Row(), ActedRows(), LastDataRow(), static_cast<int>(columns_.size()),
                       pasteCell);
     grid_.SetRedraw(true);
     grid_.viewport()->update();

@@ -47,6 +47,14 @@ public:
     virtual void PasteText(int row, int column, const std::string& text) = 0;
 };
 
+// Which rows a step action or a paste into the selected rows acts on.
+enum GridActedRows : int {
+    kGridActOnSelection = 0,         // the selected rows (see stepCurrentRowWhenNoneSelected)
+    kGridActOnCurrentUnlessSelected, // the selected rows while the current row is one of them, else the
+                                     // current row
+    kGridActOnCurrentRow,            // the current row alone: each cell is a setting of its own
+};
+
 // The grid-wide rules of one grid, as data.
 struct GridFrame {
     int firstRow = 0; // the data rows, grid rows
@@ -62,6 +70,17 @@ struct GridFrame {
     bool clipboardNeedsGridFocus = false;
     // Tab in the editor stores the edit and moves the focus to the next control.
     bool tabEndsEdit = false;
+    // The rows a step or a paste into the selected rows acts on (GridActedRows).
+    int actedRows = kGridActOnSelection;
+    // Space, Enter and a double click on the grid end there, whatever the column's action did, so they never
+    // reach the grid's own selection or editor.
+    bool actionInputsAlwaysTaken = false;
+    // The data rows run from firstRow to the grid's last row, however many rows it has now; lastRow is
+    // unused.
+    bool dataRowsToGridEnd = false;
+    // A paste hands every data cell it reaches to the cell rules, editable or not; the rules decide what it
+    // takes.
+    bool pasteThroughCellRules = false;
 };
 
 class GridController : public QObject {
@@ -76,7 +95,7 @@ public:
     void LayOutColumns(int headerRows, const HeaderText& localise = {});
 
     const GridColumn* Column(int column) const { return FindGridColumn(columns_, column); }
-    bool IsDataRow(int row) const { return row >= frame_.firstRow && row <= frame_.lastRow; }
+    bool IsDataRow(int row) const { return row >= frame_.firstRow && row <= LastDataRow(); }
     // A data row's cell of a column that is not the number column.
     bool IsDataCell(int row, int column) const;
     // The rows an action or paste acts on: the selected data rows, or the current one when none is selected
@@ -102,6 +121,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int LastDataRow() const;
     // The grid is its window's focused control and no editor is open.
     bool GridHasFocus() const;
     void ConnectEditEvents();

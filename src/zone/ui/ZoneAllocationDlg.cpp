@@ -13,6 +13,7 @@
 #include "share/ui/PageSupport.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace {
@@ -29,21 +30,29 @@ constexpr ControlRow kZoneAllocationDlgControls[] = {
     {kIdcCancelButton, ControlKind::PushButton, "Cancel", 1, 2, kNoGroup},
 };
 
-// The least width in twips and the title of the label column and of each group's five columns (List, TAG,
-// SC, P2 and the separator, which stays 0 wide), ended by -1.
-struct ZoneAllocationColumn {
-    int width;
-    const char* title;
+// The label column, then each group's five columns (List, TAG, SC, P2 and the separator), whose header
+// row 0 names the group. Header row 1 is the title row, a body row below the group TAGs; the widths are
+// the least ones.
+constexpr GridColumn kAllocationLabelColumn[] = {
+    {"Group No.", "CH No.", 1080, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone,
+     kGridActionNone},
 };
-constexpr ZoneAllocationColumn ZoneAllocationColumnTable[] = {
-    {1080, "CH No."}, {720, "List"}, {1500, "TAG"}, {480, "SC"}, {480, "P2"}, {0, ""}, {-1, nullptr},
+constexpr GridColumn kAllocationGroupColumns[kAllocationColumnsPerGroup] = {
+    {"", "List", 720, nullptr, kGridCellText, kAllocationListLength, kGridActionEdit, kGridActionEdit,
+     kGridActionEdit},
+    {"", "TAG", 1500, nullptr, kGridCellText, kAllocationTagLength, kGridActionEdit, kGridActionEdit,
+     kGridActionEdit},
+    {"", "SC", 480, nullptr, kGridCellTick, 0, kGridActionStep, kGridActionStep, kGridActionStep},
+    {"", "P2", 480, nullptr, kGridCellTick, 0, kGridActionStep, kGridActionStep, kGridActionStep},
+    {"", "", 0, nullptr, kGridCellPlain, 0, kGridActionNone, kGridActionNone, kGridActionNone},
 };
 constexpr int kSeparatorPart = kAllocationColumnsPerGroup - 1;
 
-const ZoneAllocationColumn& ColumnRow(int col)
-{
-    return ZoneAllocationColumnTable[col == 0 ? 0 : 1 + (col - 1) % kAllocationColumnsPerGroup];
-}
+// Each cell is a setting of its own; Space, Enter and a double click end at the grid.
+constexpr GridFrame kAllocationGridFrame{.firstRow = kAllocationGroupTagRow,
+                                         .lastRow = kAllocationRows - 1,
+                                         .actedRows = kGridActOnCurrentRow,
+                                         .actionInputsAlwaysTaken = true};
 
 bool ShowsTags(const Byte* image)
 {
@@ -63,9 +72,9 @@ int SlotRow(int slot)
     return kAllocationFirstSlotRow + slot;
 }
 
-bool IsTextPart(AllocationPart part)
+bool IsTickPart(AllocationPart part)
 {
-    return part == AllocationPart::GroupTag || part == AllocationPart::List || part == AllocationPart::Tag;
+    return part == AllocationPart::Scan || part == AllocationPart::Pri2;
 }
 
 bool IsDigits(const std::string& text)
@@ -75,6 +84,26 @@ bool IsDigits(const std::string& text)
 }
 
 } // namespace
+
+std::span<const GridColumn> ZoneAllocationColumns()
+{
+    static const std::array<std::string, kGroupCount> groupNames = [] {
+        std::array<std::string, kGroupCount> names;
+        for (int group = 0; group < kGroupCount; ++group)
+            names[static_cast<std::size_t>(group)] = "Group-" + std::to_string(group + 1);
+        return names;
+    }();
+    static const std::vector<GridColumn> columns = [] {
+        std::vector<GridColumn> rows(std::begin(kAllocationLabelColumn), std::end(kAllocationLabelColumn));
+        for (const std::string& name : groupNames)
+            for (GridColumn row : kAllocationGroupColumns) {
+                row.header0 = name.c_str();
+                rows.push_back(row);
+            }
+        return rows;
+    }();
+    return columns;
+}
 
 // --- The model and the grid that shows it -----------------------------------------------------------------
 
@@ -203,7 +232,6 @@ CZoneAllocationDlg::CZoneAllocationDlg(Byte* image, QWidget* parent)
 {
     BuildGridLayout();
     allocation_ = std::make_unique<zone_allocation_grid>(*grid_, image_);
-    ConnectGridEvents();
 }
 
 CZoneAllocationDlg::~CZoneAllocationDlg() = default;
@@ -217,21 +245,17 @@ void CZoneAllocationDlg::BuildGridLayout()
     grid_->SetFixedCols(1);
     grid_->SetMergeCells(kGridMergeFixedOnly);
     grid_->SetMergeRow(kAllocationGroupRow, true);
-    grid_->SetTextMatrix(kAllocationGroupRow, 0, "Group No.");
+    const std::span<const GridColumn> columns = ZoneAllocationColumns();
+    ControlGrid(columns, kAllocationGridFrame, *this).LayOutColumns(1);
     grid_->SetTextMatrix(kAllocationGroupTagRow, 0, "Group TAG");
-    grid_->SetTextMatrix(kAllocationTitleRow, 0, ColumnRow(0).title);
-    grid_->SetFixedAlignment(0, kGridAlignCenterCenter);
+    for (int col = 0; col < kAllocationCols; ++col) {
+        grid_->SetTextMatrix(kAllocationTitleRow, col, columns[static_cast<std::size_t>(col)].header1);
+        grid_->SetFixedAlignment(col, kGridAlignCenterCenter);
+        if (col > 0)
+            grid_->SetColAlignment(col, kGridAlignCenterCenter);
+    }
     for (int slot = 0; slot < kGroupSlotCount; ++slot)
         grid_->SetTextMatrix(SlotRow(slot), 0, "No." + std::to_string(slot + 1));
-    for (int group = 0; group < kGroupCount; ++group) {
-        for (int part = 0; part < kAllocationColumnsPerGroup; ++part) {
-            const int col = 1 + kAllocationColumnsPerGroup * group + part;
-            grid_->SetTextMatrix(kAllocationGroupRow, col, "Group-" + std::to_string(group + 1));
-            grid_->SetTextMatrix(kAllocationTitleRow, col, ColumnRow(col).title);
-            grid_->SetColAlignment(col, kGridAlignCenterCenter);
-            grid_->SetFixedAlignment(col, kGridAlignCenterCenter);
-        }
-    }
     grid_->SetCellRangeProperty(kGridCellBackColor, kAllocationTitleRow, 1, kAllocationTitleRow,
                                 kAllocationCols - 1, kGridGreyColor);
     FitColumnWidths();
@@ -243,41 +267,15 @@ void CZoneAllocationDlg::BuildGridLayout()
     grid_->SetRedraw(true);
 }
 
-// Wide enough for the texts and never narrower than the table says; separators take no room.
+// Wide enough for the texts and never narrower than the column rows say; separators (0 wide) take no room.
 void CZoneAllocationDlg::FitColumnWidths()
 {
     grid_->AutoSizeColumns();
+    const std::span<const GridColumn> columns = ZoneAllocationColumns();
     for (int col = 0; col < kAllocationCols; ++col) {
-        const bool separator = col > 0 && (col - 1) % kAllocationColumnsPerGroup == kSeparatorPart;
-        grid_->SetColWidth(col, separator ? 0 : std::max(grid_->ColWidth(col), ColumnRow(col).width));
+        const int least = columns[static_cast<std::size_t>(col)].width;
+        grid_->SetColWidth(col, least == 0 ? 0 : std::max(grid_->ColWidth(col), least));
     }
-}
-
-void CZoneAllocationDlg::ConnectGridEvents()
-{
-    grid_->events.startEdit = [this](int row, int col, bool& cancel) {
-        const AllocationCell cell = allocation_->HitTest(row, col);
-        if (!IsTextPart(cell.part) || !allocation_->painter.IsCellEditable(row, col)) {
-            cancel = true;
-            return;
-        }
-        grid_->SetEditMaxLength(cell.part == AllocationPart::List ? kAllocationListLength
-                                                                  : kAllocationTagLength);
-        grid_->SetComboList("");
-    };
-    grid_->events.keyPressEdit = [this](int row, int col, int& key) {
-        if (key == kGridKeyBackspace || key == kGridKeyEnter || key == kGridKeyEscape)
-            return;
-        if (key == kGridKeyTab)
-            key = 0;
-        else if (allocation_->HitTest(row, col).part == AllocationPart::List)
-            key = key > 0 && key < 128 && std::isdigit(key) ? key : 0;
-        else
-            key = FilterTagKey(key);
-    };
-    grid_->events.afterEdit = [this](int row, int col) {
-        ApplyCellText(row, col, grid_->TextMatrix(row, col), false);
-    };
 }
 
 bool CZoneAllocationDlg::ApplyCellText(int row, int col, const std::string& text, bool pasted)
@@ -318,36 +316,59 @@ bool CZoneAllocationDlg::ApplyCellText(int row, int col, const std::string& text
     }
 }
 
-void CZoneAllocationDlg::OnCellAction()
+// --- The cells' rules ------------------------------------------------------------------------------------
+
+bool CZoneAllocationDlg::IsCellEditable(int row, int col) const
 {
-    const int row = grid_->Row();
-    const int col = grid_->Col();
-    if (!allocation_->painter.IsCellEditable(row, col))
-        return;
+    return allocation_->painter.IsCellEditable(row, col);
+}
+
+// The group TAG stands in the List column but takes a TAG's length.
+int CZoneAllocationDlg::PrepareEdit(int row, int col, int maxLength)
+{
+    return allocation_->HitTest(row, col).part == AllocationPart::GroupTag ? kAllocationTagLength : maxLength;
+}
+
+// Backspace, Enter and Escape reach the editor; Tab never does; a List takes digits only.
+int CZoneAllocationDlg::FilterEditKey(int row, int col, int key)
+{
+    if (key == kGridKeyBackspace || key == kGridKeyEnter || key == kGridKeyEscape)
+        return key;
+    if (key == kGridKeyTab)
+        return 0;
+    if (allocation_->HitTest(row, col).part == AllocationPart::List)
+        return key > 0 && key < 128 && std::isdigit(key) ? key : 0;
+    return FilterTagKey(key);
+}
+
+void CZoneAllocationDlg::CommitEdit(int row, int col)
+{
+    ApplyCellText(row, col, grid_->TextMatrix(row, col), false);
+}
+
+bool CZoneAllocationDlg::StepCell(int row, int col)
+{
     const AllocationCell cell = allocation_->HitTest(row, col);
-    if (IsTextPart(cell.part))
-        grid_->EditCell();
-    else if (cell.part == AllocationPart::Scan)
+    if (cell.part == AllocationPart::Scan)
         allocation_->SetScan(cell.group, cell.slot, !allocation_->model.IsScanOn(cell.group, cell.slot));
     else if (cell.part == AllocationPart::Pri2)
         allocation_->TogglePri2(cell.group, cell.slot);
+    return true;
 }
 
-void CZoneAllocationDlg::OnEditCopy()
+std::string CZoneAllocationDlg::CopyText(int row, int col)
 {
-    const int row = grid_->Row();
-    const int col = grid_->Col();
-    const AllocationCell cell = allocation_->HitTest(row, col);
-    if (cell.part == AllocationPart::Scan || cell.part == AllocationPart::Pri2)
-        CopyTextToClipboard(allocation_->painter.IsCellTicked(row, col) ? kCheckOnText : kCheckOffText);
-    else
-        CopyTextToClipboard(grid_->TextMatrix(row, col));
+    if (IsTickPart(allocation_->HitTest(row, col).part))
+        return allocation_->painter.IsCellTicked(row, col) ? kCheckOnText : kCheckOffText;
+    return grid_->TextMatrix(row, col);
 }
 
-void CZoneAllocationDlg::OnEditPaste()
+void CZoneAllocationDlg::PasteText(int row, int col, const std::string& text)
 {
-    ApplyCellText(grid_->Row(), grid_->Col(), GetClipboardText(), true);
+    ApplyCellText(row, col, text, true);
 }
+
+// --- Opening, OK and help -------------------------------------------------------------------------------
 
 void CZoneAllocationDlg::RefreshGrid()
 {
@@ -365,12 +386,6 @@ void CZoneAllocationDlg::OnInitGrid()
         grid_->SetColWidth(Column(group, AllocationPart::Pri2) + 1, 0); // a stored width never shows one
     grid_->SetRow(kAllocationFirstSlotRow);
     grid_->SetCol(1);
-}
-
-bool CZoneAllocationDlg::OnGridAction()
-{
-    OnCellAction();
-    return true;
 }
 
 void CZoneAllocationDlg::OnOK()
@@ -401,26 +416,24 @@ std::string CZoneAllocationDlg::GetHtml(const Byte* image, bool* more, bool crea
     std::string out;
     if (createWindow) {
         CreateWindowForPrint();
-        nextPrintGroup_ = 0;
+        printChunk_ = 0;
         out += RenderPrintCaption();
     }
-    std::vector<int> groups;
-    int group = nextPrintGroup_;
-    for (; group < kGroupCount && static_cast<int>(groups.size()) < kGroupsPerPrintTable; ++group)
+    std::vector<int> used;
+    for (int group = 0; group < kGroupCount; ++group)
         if (GetFlashBitMsb(group, kGroupAllocationBits, image) == 0)
-            groups.push_back(group);
-    nextPrintGroup_ = group;
-    if (!groups.empty())
-        out += PrintGroups(groups);
-    bool remain = false;
-    for (; group < kGroupCount && !remain; ++group)
-        remain = GetFlashBitMsb(group, kGroupAllocationBits, image) == 0;
+            used.push_back(group);
+    const GridController::PrintChunk chunk =
+        GridController::NthPrintChunk(printChunk_++, kGroupsPerPrintTable, static_cast<int>(used.size()));
+    if (chunk.count > 0)
+        out += PrintGroups(std::span<const int>(used).subspan(static_cast<std::size_t>(chunk.first),
+                                                              static_cast<std::size_t>(chunk.count)));
     if (more != nullptr)
-        *more = remain;
+        *more = chunk.more;
     return out;
 }
 
-std::string CZoneAllocationDlg::PrintGroups(const std::vector<int>& groups) const
+std::string CZoneAllocationDlg::PrintGroups(std::span<const int> groups) const
 {
     const bool tags = !grid_->RowHidden(kAllocationGroupTagRow);
     std::vector<AllocationPart> parts{AllocationPart::List};
@@ -463,7 +476,7 @@ std::string CZoneAllocationDlg::PrintGroups(const std::vector<int>& groups) cons
                 HtmlTag td(out, "td");
                 const int col = Column(group, part);
                 std::string text = grid_->TextMatrix(SlotRow(slot), col);
-                if (part == AllocationPart::Scan || part == AllocationPart::Pri2)
+                if (IsTickPart(part))
                     text =
                         allocation_->painter.IsCellTicked(SlotRow(slot), col) ? kCheckOnText : kCheckOffText;
                 out += text.empty() ? "-" : EscapeHtml(DashIfBlank(text));

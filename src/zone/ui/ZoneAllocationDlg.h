@@ -1,13 +1,18 @@
 #pragma once
 // "Group Allocation": every conventional group of the radio side by side in one grid, each with its member
 // slots (List: the channel number, TAG: the channel's TAG, SC: takes part in scan, P2: the group's Pri-2
-// slot) under its group TAG. It edits a copy of the image; OK writes what the person changed. Printed, it
-// is a run of tables of up to four groups in use.
+// slot) under its group TAG. The grid's GridColumn rows and the grid controller run its editing, keys and
+// clipboard over the allocation's cell rules. It edits a copy of the image; OK writes what the person
+// changed. Printed, it is a run of tables of up to four groups in use.
 
 #include "frame/ui/GridDialog.h"
 #include "image/RadioImage.h"
+#include "share/GridColumn.h"
 #include "share/ui/GridCellHelper.h"
+#include "share/ui/GridController.h"
 #include "zone/ZoneAllocation.h"
+
+#include <span>
 
 #include <cstdint>
 #include <memory>
@@ -28,7 +33,11 @@ constexpr int kZoneAllocationFormId = 601;
 // the tick picture when on. (Which slots a group may fill is the model's to say.)
 struct AllocationCellPainter : GridCellHelper {};
 
-class CZoneAllocationDlg : public GridDialogOf<CZoneAllocationDlg> {
+// The allocation grid's column rows: the slot labels, then each group's List, TAG, SC, P2 and a separator
+// that stays 0 wide.
+std::span<const GridColumn> ZoneAllocationColumns();
+
+class CZoneAllocationDlg : public GridDialogOf<CZoneAllocationDlg>, private GridCellRules {
 public:
     static constexpr int kDialogId = kZoneAllocationFormId;
 
@@ -64,10 +73,6 @@ public:
 
     zone_allocation_grid& Allocation() { return *allocation_; }
 
-    // The person's actions on the current cell.
-    void OnCellAction(); // Enter, Space or a double click
-    void OnEditCopy() override;
-    void OnEditPaste() override;
     // Applies a text to a cell as an edit or paste would; false when the cell takes none.
     bool ApplyCellText(int row, int col, const std::string& text, bool pasted);
 
@@ -78,21 +83,28 @@ protected:
     const char* SettingsSection() const override { return "ZoneAllocation"; }
     void OnInitControls() override;
     void OnInitGrid() override;
-    bool OnGridAction() override;
     int GridHelpTopic() const override;
     void OnOK() override;
 
     std::string GetHtml(const Byte* image, bool* more, bool createWindow) override;
 
 private:
+    // --- The cells' rules, by grid row: white cells take the editor, their step and a paste ---
+    bool IsCellEditable(int row, int col) const override;
+    int PrepareEdit(int row, int col, int maxLength) override;
+    int FilterEditKey(int row, int col, int key) override;
+    void CommitEdit(int row, int col) override;
+    bool StepCell(int row, int col) override;
+    std::string CopyText(int row, int col) override;
+    void PasteText(int row, int col, const std::string& text) override;
+
     void BuildGridLayout();
     void FitColumnWidths();
-    void ConnectGridEvents();
-    std::string PrintGroups(const std::vector<int>& groups) const;
+    std::string PrintGroups(std::span<const int> groups) const;
 
     Byte* image_;
     std::unique_ptr<zone_allocation_grid> allocation_;
-    int nextPrintGroup_ = 0;
+    int printChunk_ = 0;
 };
 
 const PageTables& ZoneAllocationTables();

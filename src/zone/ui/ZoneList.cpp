@@ -32,23 +32,19 @@ namespace {
 constexpr int kTagEditLength = 12;
 constexpr int kInfoPictureSize = 14;
 
-constexpr ZoneListColumn kZoneListColumns[] = {
-    {"CH", "CH", 480, nullptr, kZoneCellText, 0, kZoneActionNone, kZoneActionNone, kZoneActionNone, 0},
-    {"List", "List", 480, nullptr, kZoneCellEdit, 3, kZoneActionEdit, kZoneActionEdit, kZoneActionEdit, 0},
-    {"W/N", "W/N", 480, BandwidthOptions, kZoneCellText, 0, kZoneActionStep, kZoneActionStep, kZoneActionStep,
-     0},
-    {"TAG", "TAG", 1500, nullptr, kZoneCellEdit, kTagEditLength, kZoneActionEdit, kZoneActionEdit,
-     kZoneActionEdit, 0},
-    {"Info", "Info", 540, nullptr, kZoneCellText, 0, kZoneActionChannelInfo, kZoneActionChannelInfo,
-     kZoneActionChannelInfo, 0},
-    {"Frequency", "RX", 1200, nullptr, kZoneCellEdit, 9, kZoneActionEdit, kZoneActionEdit, kZoneActionEdit,
-     0},
-    {"Frequency", "TX", 1200, nullptr, kZoneCellEdit, 9, kZoneActionStep, kZoneActionEdit, kZoneActionEdit,
-     0},
-    {"SC", "SC", 405, InvertedCheckMarkOptions, kZoneCellCheck, 0, kZoneActionToggle, kZoneActionToggle,
-     kZoneActionToggle, 0},
-    {"P2", "P2", 405, CheckMarkOptions, kZoneCellCheck, 0, kZoneActionToggle, kZoneActionToggle,
-     kZoneActionToggle, 0},
+constexpr GridColumn kZoneListColumns[] = {
+    {"CH", "CH", 480, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone, kGridActionNone},
+    {"List", "List", 480, nullptr, kGridCellText, 3, kGridActionEdit, kGridActionEdit, kGridActionEdit},
+    {"W/N", "W/N", 480, BandwidthOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"TAG", "TAG", 1500, nullptr, kGridCellText, kTagEditLength, kGridActionEdit, kGridActionEdit,
+     kGridActionEdit},
+    {"Info", "Info", 540, nullptr, kGridCellPlain, 0, kGridActionPopup, kGridActionPopup, kGridActionPopup},
+    {"Frequency", "RX", 1200, nullptr, kGridCellText, 9, kGridActionEdit, kGridActionEdit, kGridActionEdit},
+    {"Frequency", "TX", 1200, nullptr, kGridCellText, 9, kGridActionStep, kGridActionEdit, kGridActionEdit},
+    {"SC", "SC", 405, InvertedCheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"P2", "P2", 405, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep, kGridActionStep},
 };
 
 // The TAG column shows only on the displays that show tags; the list decides that (code 2).
@@ -188,7 +184,7 @@ void CZoneList::UpdateCellStates()
     ZoneListBase::UpdateCellStates();
 }
 
-bool CZoneList::IsCellEditable(int row, int column) const
+bool CZoneList::IsCellShownEditable(int row, int column) const
 {
     if (row < 0 || row >= static_cast<int>(g_zoneListCellEditable.size()) || column < 0 ||
         column >= kColumnCount)
@@ -238,7 +234,7 @@ bool CZoneList::CanEditCell(int row, int column) const
     return true;
 }
 
-int CZoneList::FilterEditKey(int column, int key)
+int CZoneList::FilterTypedKey(int column, int key)
 {
     if (column == kColTag)
         return FilterTagKey(key);
@@ -303,11 +299,15 @@ void CZoneList::StoreFrequency(int row, int column, int channel)
 
 // --- Cell actions --------------------------------------------------------------------------------------
 
-void CZoneList::StepCell(int row, int column)
+bool CZoneList::StepCell(int row, int column)
 {
+    if (column == kColScan || column == kColPri2) {
+        ToggleCell(row, column);
+        return true;
+    }
     const int channel = GetRowChannel(row);
     if (channel < 0)
-        return;
+        return true;
     if (column == kColTx) {
         SetChannelItem(channel, kChannelTxEnable, image_,
                        GetChannelItem(channel, kChannelTxEnable, image_) ^ 1);
@@ -318,9 +318,10 @@ void CZoneList::StepCell(int row, int column)
         SetChannelWideNarrow(BandwidthOptions[next].value, image_, channel);
         Grid().SetTextMatrix(row, column, BandwidthOptions[next].text);
     } else {
-        return;
+        return true;
     }
     NotifyChannelChanged(channel);
+    return true;
 }
 
 void CZoneList::ToggleCell(int row, int column)
@@ -368,32 +369,30 @@ void CZoneList::AfterInsertShift()
         StoreListText(row, "");
 }
 
-bool CZoneList::PasteIntoCell(int row, int column, const std::string& text)
+void CZoneList::PasteIntoCell(int row, int column, const std::string& text)
 {
     if (column == kColPri2 && IsOneGroup())
-        return true;
+        return;
     if (text.empty() && column != kColList)
-        return true;
-    const ZoneListColumn& columnRow = ColumnOf(column);
-    if (columnRow.cellKind == kZoneCellText && columnRow.optionTable != nullptr) {
+        return;
+    const GridColumn& columnRow = ColumnOf(column);
+    if (columnRow.kind == kGridCellPlain && columnRow.options != nullptr) {
         // The slot takes the named option, or the first one when the text names none.
-        const int index = FindOptionIndexByText(columnRow.optionTable, text);
+        const int index = FindOptionIndexByText(columnRow.options, text);
         const int before = index <= 0 ? -1 : index - 1;
-        Grid().SetTextMatrix(row, column, before < 0 ? "" : columnRow.optionTable[before].text);
+        Grid().SetTextMatrix(row, column, before < 0 ? "" : columnRow.options[before].text);
         StepCell(row, column);
-    } else if (columnRow.cellKind == kZoneCellEdit) {
+    } else if (columnRow.kind == kGridCellText) {
         if (column == kColTag && g_displayMode != kZoneListLayout)
-            return true;
+            return;
         for (const char32_t c : QString::fromStdString(text).toUcs4())
-            if (column == kColList ? (c < '0' || c > '9') : FilterEditKey(column, static_cast<int>(c)) == 0)
-                return true;
+            if (column == kColList ? (c < '0' || c > '9') : FilterTypedKey(column, static_cast<int>(c)) == 0)
+                return;
         Grid().SetTextMatrix(row, column, text);
         RefreshRow(row, column);
-    } else if (columnRow.cellKind == kZoneCellCheck) {
-        const int index = FindOptionIndexByText(columnRow.optionTable, text);
-        if (index >= 0 &&
-            FindOptionIndexByText(columnRow.optionTable, Grid().TextMatrix(row, column)) != index)
+    } else if (columnRow.kind == kGridCellTick) {
+        const int index = FindOptionIndexByText(columnRow.options, text);
+        if (index >= 0 && FindOptionIndexByText(columnRow.options, Grid().TextMatrix(row, column)) != index)
             ToggleCell(row, column);
     }
-    return true;
 }

@@ -40,20 +40,21 @@ protected:
     void AfterListStored(int row, const std::string& text) override;
     void StoreCell(int row, int column) override;
     void SetUpColumns() override;
-    bool IsCellEditable(int row, int column) const override;
+    bool IsCellShownEditable(int row, int column) const override;
     bool CanEditCell(int row, int column) const override;
-    int FilterEditKey(int column, int key) override;
-    void StepCell(int row, int column) override;
-    void ToggleCell(int row, int column) override;
+    int FilterTypedKey(int column, int key) override;
+    bool StepCell(int row, int column) override;
     void OpenChannelInformation(int row) override;
     void OnGridClick() override;
-    bool PasteIntoCell(int row, int column, const std::string& text) override;
+    void PasteIntoCell(int row, int column, const std::string& text) override;
     int SlotLimitRow() const override;
     void AfterInsertShift() override;
     bool DragsRowsFromList() const override { return !IsLimitedTo16(); }
     bool AcceptsAppendedChannels() const override;
 
 private:
+    // Scan and Pri-2 toggle; only one slot of a group is its Pri-2.
+    void ToggleCell(int row, int column);
     bool IsOneGroup() const;
     bool IsRowPastLimit(int row) const;
     void StoreFrequency(int row, int column, int channel);

@@ -32,7 +32,6 @@
 namespace {
 
 constexpr int kZoneListBaseStatusKrTrunk = 4;
-constexpr int kZoneListBaseEditBackColour = 0xFFFFFF;
 constexpr int kWidthFitMargin = 8;
 // Unless the group's status bit of the firmware before 1.09 is set, dropped channels are selected again on
 // at most this many rows.
@@ -42,24 +41,22 @@ constexpr ControlRow kZoneListControls[] = {
     {ZoneListBase::kGridId, ControlKind::Grid, "", 0, kLabelColumn, kNoGroup},
 };
 
-int ActionOf(const ZoneListColumn& column, int trigger)
+// Space, Enter and a double click end at the list whatever they did; a step or a paste acts on the
+// selected rows, or on the current row alone when it is not among them.
+GridFrame ZoneListGridFrame()
 {
-    switch (trigger) {
-    case ZoneListBase::kTriggerSpace:
-        return column.spaceAction;
-    case ZoneListBase::kTriggerDoubleClick:
-        return column.doubleClickAction;
-    case ZoneListBase::kTriggerEnter:
-        return column.enterAction;
-    default:
-        return column.clickAction;
-    }
+    return {.firstRow = ZoneListBase::kFixedRows,
+            .pasteIntoSelectedRows = true,
+            .actedRows = kGridActOnCurrentUnlessSelected,
+            .actionInputsAlwaysTaken = true,
+            .dataRowsToGridEnd = true,
+            .pasteThroughCellRules = true};
 }
 
 // The grid as printed: every row, check cells as their clipboard texts.
 class ZoneListPrintView : public PrintGridView {
 public:
-    ZoneListPrintView(const CVSFlexGrid& grid, std::span<const ZoneListColumn> columns)
+    ZoneListPrintView(const CVSFlexGrid& grid, std::span<const GridColumn> columns)
         : grid_(grid), columns_(columns)
     {
     }
@@ -70,15 +67,15 @@ public:
     std::string CellText(int row, int column) const override
     {
         const std::string text = grid_.TextMatrix(row, column);
-        const ZoneListColumn& columnRow = columns_[static_cast<std::size_t>(column)];
-        if (row < FixedRows() || columnRow.cellKind != kZoneCellCheck || text.empty())
+        const GridColumn& columnRow = columns_[static_cast<std::size_t>(column)];
+        if (row < FixedRows() || columnRow.kind != kGridCellTick || text.empty())
             return text;
-        return FindOptionIndexByText(columnRow.optionTable, text) == 1 ? "v" : "-";
+        return FindOptionIndexByText(columnRow.options, text) == 1 ? "v" : "-";
     }
 
 private:
     const CVSFlexGrid& grid_;
-    std::span<const ZoneListColumn> columns_;
+    std::span<const GridColumn> columns_;
 };
 
 } // namespace
@@ -87,7 +84,8 @@ ZoneListBase::ZoneListBase(const ZoneListDescription& description, Byte* image, 
                            QWidget* parent)
     : HPainBaseDlg(parent), PrintableScreen(description.templateId, nullptr, nullptr), image_(image),
       host_(host), description_(description), columns_(description.columns),
-      controls_(new ControlPane(kZoneListControls, this)), grid_(controls_->GetGrid(kGridId)), group_(group)
+      controls_(new ControlPane(kZoneListControls, this)), grid_(controls_->GetGrid(kGridId)),
+      controller_(new GridController(*grid_, description.columns, ZoneListGridFrame(), *this)), group_(group)
 {
     LayOutGridPane(*this, *controls_, *grid_, description.templateId, description.windowTitle);
     grid_->setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -146,21 +144,15 @@ void ZoneListBase::BuildGrid()
     grid_->SetRows(kFixedRows + std::clamp(SlotCount(), 0, kGroupSlotCount));
     grid_->SetFixedRows(kFixedRows);
     const int textId = MakeTextId(0, description_.templateId, kGridId);
+    controller_->LayOutColumns(kFixedRows,
+                               [textId](int, int, const char* text) { return LocalizeText(text, textId); });
     for (int column = 0; column < ColumnCount(); ++column) {
-        const ZoneListColumn& columnRow = ColumnOf(column);
-        grid_->SetTextMatrix(0, column, LocalizeText(columnRow.upperHeader, textId));
-        grid_->SetTextMatrix(1, column, LocalizeText(columnRow.lowerHeader, textId));
         grid_->SetColAlignment(column, kGridAlignCenterCenter);
         grid_->SetFixedAlignment(column, kGridAlignCenterCenter);
         grid_->SetColHidden(column, false);
     }
     LoadColumnWidths();
     SetUpColumns();
-    if (grid_->Rows() > kFixedRows)
-        for (int column = 0; column < ColumnCount(); ++column)
-            if (ColumnOf(column).cellKind == kZoneCellCheck)
-                grid_->SetCellRangeProperty(kGridCellPictureAlignment, kFixedRows, column, LastRow(), column,
-                                            kGridAlignCenterCenter);
     grid_->SetMergeCells(kGridMergeFixedOnly);
     grid_->SetMergeRow(0, true);
     for (int column = 0; column < ColumnCount(); ++column)
@@ -170,20 +162,17 @@ void ZoneListBase::BuildGrid()
     HideRestrictedColumns();
 }
 
-// Every column takes its stored width while the stored list lasts (an empty entry is a width of 0), and its
-// table width after that.
+// Every column takes its stored width while the stored list lasts (an empty entry is a width of 0); the
+// columns after that keep their table width.
 void ZoneListBase::LoadColumnWidths()
 {
     std::string stored = ReadProfileString(description_.settingsSection, "Grid_Width", "");
-    for (int column = 0; column < ColumnCount(); ++column) {
-        int width = ColumnOf(column).width;
-        if (!stored.empty()) {
-            const std::size_t comma = stored.find(',');
-            const std::string entry = stored.substr(0, comma);
-            stored = comma == std::string::npos ? std::string() : stored.substr(comma + 1);
-            width = 0;
-            std::from_chars(entry.data(), entry.data() + entry.size(), width);
-        }
+    for (int column = 0; column < ColumnCount() && !stored.empty(); ++column) {
+        const std::size_t comma = stored.find(',');
+        const std::string entry = stored.substr(0, comma);
+        stored = comma == std::string::npos ? std::string() : stored.substr(comma + 1);
+        int width = 0;
+        std::from_chars(entry.data(), entry.data() + entry.size(), width);
         grid_->SetColWidth(column, width);
     }
 }
@@ -239,7 +228,7 @@ void ZoneListBase::UpdateCellStates()
             ClearRowCells(row);
         for (int column = grid_->FixedCols(); column < ColumnCount(); ++column)
             grid_->SetCellRangeProperty(kGridCellBackColor, row, column, row, column,
-                                        IsCellEditable(row, column) ? kGridWhiteColor : kGridGreyColor);
+                                        IsCellShownEditable(row, column) ? kGridWhiteColor : kGridGreyColor);
     }
     ClearGridCells(invalidCells_, *grid_);
     grid_->SetRedraw(true);
@@ -287,7 +276,7 @@ int ZoneListBase::GetCurrentChannel() const
 
 void ZoneListBase::ShowCheckCell(int row, int column, int value)
 {
-    const ST_DISPDATA* table = ColumnOf(column).optionTable;
+    const ST_DISPDATA* table = ColumnOf(column).options;
     const int index = FindOptionIndex(table, value);
     if (index < 0) {
         AddInvalidCell(row, column);
@@ -300,14 +289,14 @@ void ZoneListBase::ShowCheckCell(int row, int column, int value)
 
 void ZoneListBase::ShowTickCell(int row, int column, bool on)
 {
-    ShowCheckCell(row, column, ColumnOf(column).optionTable[on ? 1 : 0].value);
+    ShowCheckCell(row, column, ColumnOf(column).options[on ? 1 : 0].value);
 }
 
 void ZoneListBase::ClearRowCells(int row)
 {
     for (int column = kListColumn; column < ColumnCount(); ++column) {
         grid_->SetTextMatrix(row, column, "");
-        if (ColumnOf(column).cellKind == kZoneCellCheck)
+        if (ColumnOf(column).kind == kGridCellTick)
             grid_->SetCellRangePicture(row, column, row, column, QPixmap());
     }
 }
@@ -398,9 +387,6 @@ void ZoneListBase::NotifyShowChannel(int channel) const
 
 void ZoneListBase::ConnectGridEvents()
 {
-    grid_->events.startEdit = [this](int row, int column, bool& cancel) { PrepareEdit(row, column, cancel); };
-    grid_->events.keyPressEdit = [this](int, int column, int& key) { key = FilterKey(column, key); };
-    grid_->events.afterEdit = [this](int row, int column) { RefreshRow(row, column); };
     grid_->events.beforeMouseDown = [this](int button, int, bool& cancel) {
         cancel = HandleMouseDown(button);
     };
@@ -416,22 +402,17 @@ void ZoneListBase::ConnectGridEvents()
     };
 }
 
-void ZoneListBase::PrepareEdit(int row, int column, bool& cancel)
+bool ZoneListBase::IsCellEditable(int row, int column) const
 {
-    if (column < 0 || column >= ColumnCount() || ColumnOf(column).cellKind != kZoneCellEdit ||
-        !IsBodyRow(row) || !CanEditCell(row, column)) {
-        cancel = true;
-        return;
-    }
-    grid_->SetComboList("");
-    grid_->SetEditMaxLength(ColumnOf(column).editLength);
-    grid_->SetEditSelStart(0);
-    grid_->SetEditSelLength(ColumnOf(column).editLength);
-    grid_->SetEditBackColor(kZoneListBaseEditBackColour);
+    if (!IsBodyRow(row) || column < 0 || column >= ColumnCount())
+        return false;
+    if (ColumnOf(column).kind == kGridCellText)
+        return CanEditCell(row, column);
+    return CellNumber(row, KeyColumn()) >= 0;
 }
 
 // Backspace, Enter and Escape reach the editor; Tab never does; the List column takes digits only.
-int ZoneListBase::FilterKey(int column, int key)
+int ZoneListBase::FilterEditKey(int /*row*/, int column, int key)
 {
     switch (key) {
     case kGridKeyBackspace:
@@ -447,39 +428,28 @@ int ZoneListBase::FilterKey(int column, int key)
     lastEditKey_ = key;
     if (column == kListColumn)
         return key >= '0' && key <= '9' ? key : 0;
-    return FilterEditKey(column, key);
+    return FilterTypedKey(column, key);
 }
 
-// --- Keys, mouse and cell actions ----------------------------------------------------------------------
-
-void ZoneListBase::RunCellAction(int trigger)
+bool ZoneListBase::OpenPopup(int row, int /*column*/)
 {
-    const int row = grid_->Row();
-    const int column = grid_->Col();
-    if (!IsBodyRow(row) || column < 0 || column >= ColumnCount())
-        return;
-    switch (ActionOf(ColumnOf(column), trigger)) {
-    case kZoneActionEdit:
-        grid_->EditCell();
-        break;
-    case kZoneActionStep:
-        for (int selected : SelectedBodyRows())
-            if (CellNumber(selected, KeyColumn()) >= 0)
-                StepCell(selected, column);
-        break;
-    case kZoneActionToggle:
-        for (int selected : SelectedBodyRows())
-            if (CellNumber(selected, KeyColumn()) >= 0)
-                ToggleCell(selected, column);
-        break;
-    case kZoneActionChannelInfo:
-        OpenChannelInformation(row);
-        grid_->setFocus();
-        break;
-    default:
-        break;
-    }
+    OpenChannelInformation(row);
+    grid_->setFocus();
+    return true;
 }
+
+std::string ZoneListBase::CopyText(int row, int column)
+{
+    return grid_->TextMatrix(row, column);
+}
+
+void ZoneListBase::PasteText(int row, int column, const std::string& text)
+{
+    if (row < SlotLimitRow())
+        PasteIntoCell(row, column, text);
+}
+
+// --- Keys and mouse ----------------------------------------------------------------------------------------
 
 bool ZoneListBase::HandleGridKey(QKeyEvent& event)
 {
@@ -502,25 +472,12 @@ bool ZoneListBase::HandleGridKey(QKeyEvent& event)
     default:
         break;
     }
-    if (IsEditorOpen() || !plain)
+    if (IsEditorOpen() || !plain || event.key() != Qt::Key_Delete)
         return false;
-    switch (event.key()) {
-    case Qt::Key_Space:
-        RunCellAction(kTriggerSpace);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        RunCellAction(kTriggerEnter);
-        return true;
-    case Qt::Key_Delete: {
-        const int current = grid_->Row();
-        DeleteRows();
-        SelectOnly(current);
-        return true;
-    }
-    default:
-        return false;
-    }
+    const int current = grid_->Row();
+    DeleteRows();
+    SelectOnly(current);
+    return true;
 }
 
 // A press on the List cell of a selected row drags the selected rows, where the list lets it.
@@ -547,10 +504,6 @@ bool ZoneListBase::eventFilter(QObject* watched, QEvent* event)
             ShowContextMenu(-1, -1);
         else
             ShowContextMenu(menuEvent->globalPos().x(), menuEvent->globalPos().y());
-        return true;
-    }
-    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        RunCellAction(kTriggerDoubleClick);
         return true;
     }
     if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonRelease) {
@@ -601,10 +554,10 @@ bool ZoneListBase::RunPaneCommand(int commandId)
         return false;
     switch (commandId) {
     case kCmdEditCopy:
-        CopyCell();
+        controller_->Copy();
         break;
     case kCmdEditPaste:
-        PasteCells();
+        controller_->Paste();
         break;
     case kCmdZoneInsert:
         InsertRows();
@@ -648,34 +601,11 @@ void ZoneListBase::DeleteRows()
     grid_->SetRedraw(true);
 }
 
-void ZoneListBase::CopyCell()
-{
-    CopyTextToClipboard(grid_->TextMatrix(grid_->Row(), grid_->Col()));
-}
-
-void ZoneListBase::PasteCells()
-{
-    const std::string text = GetClipboardText();
-    const int column = grid_->Col();
-    if (column < grid_->FixedCols() || column >= ColumnCount())
-        return;
-    grid_->SetRedraw(false);
-    for (int row : SelectedBodyRows()) {
-        if (row >= SlotLimitRow() || !PasteIntoCell(row, column, text))
-            break;
-    }
-    grid_->SetRedraw(true);
-}
-
 // The base takes a pasted List number as if it were typed; other cells are the list's.
-bool ZoneListBase::PasteIntoCell(int row, int column, const std::string& text)
+void ZoneListBase::PasteIntoCell(int row, int column, const std::string& text)
 {
-    if (column != kListColumn)
-        return true;
-    if (!ListTextEntry(text))
-        return true;
-    StoreListText(row, text);
-    return true;
+    if (column == kListColumn && ListTextEntry(text))
+        StoreListText(row, text);
 }
 
 bool ZoneListBase::IsLastRowEmpty()

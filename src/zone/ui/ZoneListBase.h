@@ -1,22 +1,24 @@
 #pragma once
 // The base of the zone lists: one grid (control 1013) with two header rows, a fixed slot-number column and
-// one body row per member slot of the group the zone information pane selected. The column table decides
-// widths, which cells are edited in place and what Space, Enter and a double click do; the list gives its
-// slot count, fills its rows from the image and stores what a cell holds. Every command that moves members
-// (Insert, Delete, Paste, the channels dropped or assigned from a channel grid, rows dragged within the
-// list) works on the List column's text and stores each changed row through RefreshRow, so each list's own
-// rules decide what a slot may hold. Every change lands in the image at once.
+// one body row per member slot of the group the zone information pane selected. The list's GridColumn rows
+// decide widths, which cells are edited in place and what Space, Enter and a double click do, and the grid
+// controller runs them over the list's cell rules; the list gives its slot count, fills its rows from the
+// image and stores what a cell holds. Every command that moves members (Insert, Delete, Paste, the channels
+// dropped or assigned from a channel grid, rows dragged within the list) works on the List column's text
+// and stores each changed row through RefreshRow, so each list's own rules decide what a slot may hold.
+// Every change lands in the image at once.
 //
 // A list built on this base gives its description and overrides SlotCount, FillRow and StoreSlotText, and
 // whichever of the other hooks its rules need. UI thread only.
 
 #include "image/RadioImage.h"
+#include "share/GridColumn.h"
 #include "share/GridColumnRestriction.h"
 #include "share/PrintableScreen.h"
+#include "share/ui/GridController.h"
 #include "share/ui/GridSupport.h"
 #include "share/ui/HPainBaseDlg.h"
 #include "share/ui/PaneInterfaces.h"
-#include "zone/ZoneListColumn.h"
 #include "zone/ZoneSlotEntry.h"
 
 #include <QPixmap>
@@ -43,7 +45,7 @@ struct ZoneListDescription {
     int templateId;
     const char* windowTitle;
     const char* settingsSection;
-    std::span<const ZoneListColumn> columns;
+    std::span<const GridColumn> columns;
     std::span<const GridColumnRestriction> restrictions;
     ZoneListPrintCache* printCache;
 };
@@ -55,14 +57,16 @@ struct ZoneListNeighbours {
     std::function<void(int channel)> showChannel;    // the channel detail pane shows the channel
 };
 
-class ZoneListBase : public HPainBaseDlg, public PrintableScreen, public ListPane, public ZoneListPane {
+class ZoneListBase : public HPainBaseDlg,
+                     public PrintableScreen,
+                     public ListPane,
+                     public ZoneListPane,
+                     protected GridCellRules {
 public:
     static constexpr int kGridId = 1013;
     static constexpr int kFixedRows = 2;
     static constexpr int kSlotColumn = 0;
     static constexpr int kListColumn = 1;
-
-    enum Trigger : int { kTriggerSpace, kTriggerDoubleClick, kTriggerEnter, kTriggerClick };
 
     ~ZoneListBase() override;
 
@@ -104,10 +108,6 @@ public:
     // The commands of the context menu and the Edit menu, on the selected rows.
     void InsertRows();
     void DeleteRows();
-    void CopyCell();
-    void PasteCells();
-    // Space, Enter, a double click or a click on the current cell.
-    void RunCellAction(int trigger);
 
     // The grid's drag and drop events: a drag of the selected rows starts, rows of a grid were dropped on
     // the mouse row, the drag ended; and the selection of the dropped rows after a drop.
@@ -140,22 +140,21 @@ protected:
     // Headers and hidden columns that depend on the display mode, after the common set-up.
     virtual void SetUpColumns() {}
     // Whether a cell is shown as editable (white) or greyed; it only colours the cell.
-    virtual bool IsCellEditable(int /*row*/, int /*column*/) const { return true; }
+    virtual bool IsCellShownEditable(int /*row*/, int /*column*/) const { return true; }
     // Refusals of an in-place edit besides the column's kind.
     virtual bool CanEditCell(int /*row*/, int /*column*/) const { return true; }
     // The key filter of the edited columns other than List: the key, changed, or 0 to drop it.
-    virtual int FilterEditKey(int /*column*/, int key) { return key; }
+    virtual int FilterTypedKey(int /*column*/, int key) { return key; }
     // Restriction code 2: the list decides; the base shows the column only on the displays with tags.
     virtual bool IsShownUnderCode2(int column) const;
-    // The cell actions of one row (step a channel field, toggle a check cell, the channel information). Step
-    // and toggle reach only rows whose key cell holds a number.
-    virtual void StepCell(int /*row*/, int /*column*/) {}
-    virtual void ToggleCell(int /*row*/, int /*column*/) {}
+    // A list's GridCellRules::StepCell is the step action on one row's cell (a channel field steps to its
+    // next option, a check cell toggles); it reaches only rows whose key cell holds a number.
+    // The channel information of the row's channel: the popup action.
     virtual void OpenChannelInformation(int /*row*/) {}
     // A single click on the grid (after the grid moved its current cell).
     virtual void OnGridClick() {}
-    // Paste of the clipboard text into one cell of a selected row; false ends the paste at that row.
-    virtual bool PasteIntoCell(int row, int column, const std::string& text);
+    // Paste of the clipboard text into one cell of a selected row below the slot limit.
+    virtual void PasteIntoCell(int row, int column, const std::string& text);
     // The rows past which Insert, InsertChannels, a drop of channels and Paste do not write.
     virtual int SlotLimitRow() const { return LastRow() + 1; }
     // After Insert shifted the members down, before the inserted row is emptied.
@@ -175,7 +174,7 @@ protected:
     virtual int KeyColumn() const { return kListColumn; }
 
     // --- Helpers for the lists -----------------------------------------------------------------------------
-    const ZoneListColumn& ColumnOf(int column) const { return columns_[static_cast<std::size_t>(column)]; }
+    const GridColumn& ColumnOf(int column) const { return columns_[static_cast<std::size_t>(column)]; }
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
     bool IsBodyRow(int row) const { return row >= FirstBodyRow() && row <= LastRow(); }
     int SlotOf(int row) const { return row - FirstBodyRow(); }
@@ -214,12 +213,20 @@ protected:
     QPixmap tick_;
 
 private:
+    // --- The cells' rules, by grid row, for the grid controller ---
+    // Text cells take the editor where the list lets them; other cells take their actions on rows whose
+    // key cell holds a number.
+    bool IsCellEditable(int row, int column) const final;
+    int FilterEditKey(int row, int column, int key) final;
+    void CommitEdit(int row, int column) final { RefreshRow(row, column); }
+    bool OpenPopup(int row, int column) final;
+    std::string CopyText(int row, int column) final;
+    void PasteText(int row, int column, const std::string& text) final;
+
     void BuildGrid();
     void LoadColumnWidths();
     void HideRestrictedColumns();
     void ConnectGridEvents();
-    void PrepareEdit(int row, int column, bool& cancel);
-    int FilterKey(int column, int key);
     bool HandleGridKey(QKeyEvent& event);
     bool HandleMouseDown(int button);
     void ShowContextMenu(int x, int y);
@@ -230,9 +237,10 @@ private:
     std::string BuildHtml(const Byte* image) override;
 
     ZoneListDescription description_;
-    std::span<const ZoneListColumn> columns_;
+    std::span<const GridColumn> columns_;
     ControlPane* controls_;
     CVSFlexGrid* grid_;
+    GridController* controller_;
     int group_;
     std::function<int()> groupSource_;
     ZoneListNeighbours neighbours_;

@@ -8,16 +8,16 @@ namespace {
 
 constexpr int kZoneList_LTRGrpTagLength = 12;
 
-constexpr ZoneListColumn kLtrGroupZoneColumns[] = {
-    {"LTR Grp", "LTR Grp", 825, nullptr, kZoneCellText, 0, kZoneActionNone, kZoneActionNone, kZoneActionNone,
-     0},
-    {"List", "List", 795, nullptr, kZoneCellEdit, 3, kZoneActionEdit, kZoneActionEdit, kZoneActionEdit, 0},
-    {"TAG", "TAG", 1500, nullptr, kZoneCellText, kZoneList_LTRGrpTagLength, kZoneActionNone, kZoneActionNone,
-     kZoneActionNone, 0},
-    {"Revert", "Revert", 705, CheckMarkOptions, kZoneCellCheck, 0, kZoneActionToggle, kZoneActionToggle,
-     kZoneActionToggle, 0},
-    {"SC", "SC", 705, InvertedCheckMarkOptions, kZoneCellCheck, 0, kZoneActionToggle, kZoneActionToggle,
-     kZoneActionToggle, 0},
+constexpr GridColumn kLtrGroupZoneColumns[] = {
+    {"LTR Grp", "LTR Grp", 825, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone,
+     kGridActionNone},
+    {"List", "List", 795, nullptr, kGridCellText, 3, kGridActionEdit, kGridActionEdit, kGridActionEdit},
+    {"TAG", "TAG", 1500, nullptr, kGridCellPlain, kZoneList_LTRGrpTagLength, kGridActionNone, kGridActionNone,
+     kGridActionNone},
+    {"Revert", "Revert", 705, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"SC", "SC", 705, InvertedCheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
 };
 static_assert(std::size(kLtrGroupZoneColumns) == kLtrGrpZoneColumnCount);
 
@@ -59,7 +59,7 @@ void CZoneList_LTRGrp::FillRow(int row, int group)
         ShowTickCell(row, column, model.IsTicked(slot, column));
 }
 
-bool CZoneList_LTRGrp::IsCellEditable(int /*row*/, int column) const
+bool CZoneList_LTRGrp::IsCellShownEditable(int /*row*/, int column) const
 {
     return column != kLtrGrpZoneTag;
 }
@@ -76,23 +76,25 @@ void CZoneList_LTRGrp::RefillRows(int group)
 }
 
 // Turning the revert on clears it on every other row; the whole column is shown again.
-void CZoneList_LTRGrp::ToggleCell(int row, int column)
+bool CZoneList_LTRGrp::StepCell(int row, int column)
+{
+    const int group = CurrentGroup();
+    if (group == -1)
+        return true;
+    LtrGroupZoneSlots(image_, group).ToggleTick(SlotOf(row), column);
+    RefillRows(group);
+    return true;
+}
+
+void CZoneList_LTRGrp::PasteIntoCell(int row, int column, const std::string& text)
 {
     const int group = CurrentGroup();
     if (group == -1)
         return;
-    LtrGroupZoneSlots(image_, group).ToggleTick(SlotOf(row), column);
-    RefillRows(group);
-}
-
-bool CZoneList_LTRGrp::PasteIntoCell(int row, int column, const std::string& text)
-{
-    const int group = CurrentGroup();
-    if (group == -1)
-        return false;
-    if (column == kListColumn)
-        return ZoneListBase::PasteIntoCell(row, column, text);
+    if (column == kListColumn) {
+        ZoneListBase::PasteIntoCell(row, column, text);
+        return;
+    }
     LtrGroupZoneSlots(image_, group).PasteCell(SlotOf(row), column, text);
     RefillRows(group);
-    return true;
 }

@@ -15,9 +15,10 @@ protected:
     int SlotCount() const override;
     void FillRow(int row, int group) override;
     ZoneSlotStore StoreSlotText(int group, int slot, const std::string& text) override;
-    bool IsCellEditable(int row, int column) const override;
-    void ToggleCell(int row, int column) override;
-    bool PasteIntoCell(int row, int column, const std::string& text) override;
+    bool IsCellShownEditable(int row, int column) const override;
+    // Revert and SC toggle.
+    bool StepCell(int row, int column) override;
+    void PasteIntoCell(int row, int column, const std::string& text) override;
     int KeyColumn() const override { return kSlotColumn; }
 
 private:

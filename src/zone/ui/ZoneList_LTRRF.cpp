@@ -8,15 +8,15 @@ namespace {
 
 constexpr int kZoneList_LTRRFFrequencyLength = 12;
 
-constexpr ZoneListColumn kLtrRfZoneColumns[] = {
-    {"RF CH", "RF CH", 720, nullptr, kZoneCellText, 0, kZoneActionNone, kZoneActionNone, kZoneActionNone, 0},
-    {"List", "List", 795, nullptr, kZoneCellEdit, 3, kZoneActionEdit, kZoneActionEdit, kZoneActionEdit, 0},
-    {"RX Freq", "RX Freq", 1560, nullptr, kZoneCellText, kZoneList_LTRRFFrequencyLength, kZoneActionNone,
-     kZoneActionNone, kZoneActionNone, 0},
-    {"TX Freq", "TX Freq", 1560, nullptr, kZoneCellText, kZoneList_LTRRFFrequencyLength, kZoneActionNone,
-     kZoneActionNone, kZoneActionNone, 0},
-    {"Home", "Home", 550, CheckMarkOptions, kZoneCellCheck, 0, kZoneActionToggle, kZoneActionToggle,
-     kZoneActionToggle, 0},
+constexpr GridColumn kLtrRfZoneColumns[] = {
+    {"RF CH", "RF CH", 720, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone, kGridActionNone},
+    {"List", "List", 795, nullptr, kGridCellText, 3, kGridActionEdit, kGridActionEdit, kGridActionEdit},
+    {"RX Freq", "RX Freq", 1560, nullptr, kGridCellPlain, kZoneList_LTRRFFrequencyLength, kGridActionNone,
+     kGridActionNone, kGridActionNone},
+    {"TX Freq", "TX Freq", 1560, nullptr, kGridCellPlain, kZoneList_LTRRFFrequencyLength, kGridActionNone,
+     kGridActionNone, kGridActionNone},
+    {"Home", "Home", 550, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
 };
 static_assert(std::size(kLtrRfZoneColumns) == kLtrRfZoneColumnCount);
 
@@ -75,7 +75,7 @@ void CZoneList_LTRRF::FillRow(int row, int group)
     ShowTickCell(row, kLtrRfZoneHome, model.Home() == slot);
 }
 
-bool CZoneList_LTRRF::IsCellEditable(int /*row*/, int column) const
+bool CZoneList_LTRRF::IsCellShownEditable(int /*row*/, int column) const
 {
     return column != kLtrRfZoneRxFrequency && column != kLtrRfZoneTxFrequency;
 }
@@ -94,20 +94,22 @@ void CZoneList_LTRRF::AfterListStored(int /*row*/, const std::string& text)
         NotifyChannelChanged(channel);
 }
 
-void CZoneList_LTRRF::ToggleCell(int row, int column)
+bool CZoneList_LTRRF::StepCell(int row, int column)
 {
     if (column == kLtrRfZoneHome)
         KeepHome([this, row](LtrRfZoneSlots& model) { model.ToggleHome(SlotOf(row)); });
+    return true;
 }
 
-bool CZoneList_LTRRF::PasteIntoCell(int row, int column, const std::string& text)
+void CZoneList_LTRRF::PasteIntoCell(int row, int column, const std::string& text)
 {
     if (CurrentGroup() == -1)
-        return false;
-    if (column == kListColumn)
-        return ZoneListBase::PasteIntoCell(row, column, text);
+        return;
+    if (column == kListColumn) {
+        ZoneListBase::PasteIntoCell(row, column, text);
+        return;
+    }
     KeepHome([&](LtrRfZoneSlots& model) { model.PasteCell(SlotOf(row), column, text); });
-    return true;
 }
 
 void CZoneList_LTRRF::SelectGroup(int group)

@@ -21,9 +21,10 @@ protected:
     void FillRow(int row, int group) override;
     ZoneSlotStore StoreSlotText(int group, int slot, const std::string& text) override;
     void AfterListStored(int row, const std::string& text) override;
-    bool IsCellEditable(int row, int column) const override;
-    void ToggleCell(int row, int column) override;
-    bool PasteIntoCell(int row, int column, const std::string& text) override;
+    bool IsCellShownEditable(int row, int column) const override;
+    // Home toggles.
+    bool StepCell(int row, int column) override;
+    void PasteIntoCell(int row, int column, const std::string& text) override;
     void AfterInsertShift() override;
     void BeforeDeleteRow(int row) override;
     void BeforeMoveUp(int row) override;
