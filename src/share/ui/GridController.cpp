@@ -22,6 +22,11 @@ bool IsEnterKey(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+bool IsActionKey(int key)
+{
+    return IsEnterKey(key) || key == Qt::Key_Space;
+}
+
 // Tab moves on as it does elsewhere in the window: to the next control that takes the focus by Tab.
 void FocusNextControl(QWidget& from)
 {
@@ -53,6 +58,12 @@ GridController::GridController(CVSFlexGrid& grid, std::span<const GridColumn> co
 
 GridController::~GridController() = default;
 
+void GridController::SetDataRows(int firstRow, int lastRow)
+{
+    frame_.firstRow = firstRow;
+    frame_.lastRow = lastRow;
+}
+
 void GridController::LayOutColumns(int headerRows, const HeaderText& localise)
 {
     for (int column = 0; column < static_cast<int>(columns_.size()); ++column) {
@@ -77,6 +88,13 @@ bool GridController::IsDataCell(int row, int column) const
 
 std::vector<int> GridController::ActedRows() const
 {
+    if (frame_.actedRowsHoldCurrentRow) {
+        const int current = grid_.Row();
+        if (!IsDataRow(current))
+            return {};
+        if (!grid_.IsSelected(current))
+            return {current};
+    }
     std::vector<int> rows;
     for (int n = 0; n < grid_.SelectedRows(); ++n)
         if (IsDataRow(grid_.SelectedRow(n)))
@@ -103,13 +121,17 @@ void GridController::ConnectEditEvents()
                 this, [this] { EndEditAndTab(); }, Qt::QueuedConnection);
         key = rules_.FilterEditKey(row, column, key);
     };
+    grid_.events.validateEdit = [this](int row, int column, bool& keepEditing) {
+        keepEditing = !rules_.ValidateEdit(row, column, grid_.EditText());
+    };
     grid_.events.afterEdit = [this](int row, int column) {
         if (IsDataCell(row, column))
             rules_.CommitEdit(row, column);
     };
 }
 
-// Text cells open with their whole text selected; list cells offer their list; other cells open none.
+// Text cells open with their whole text selected (or the caret before it); list cells offer their list;
+// other cells open none.
 void GridController::StartEdit(int row, int column, bool& cancel)
 {
     const GridColumn* def = Column(column);
@@ -125,7 +147,8 @@ void GridController::StartEdit(int row, int column, bool& cancel)
     }
     grid_.SetEditMaxLength(length);
     grid_.SetEditSelStart(0);
-    grid_.SetEditSelLength(length);
+    if (!frame_.editCaretAtStart)
+        grid_.SetEditSelLength(length);
 }
 
 void GridController::EndEditAndTab()
@@ -139,6 +162,9 @@ void GridController::EndEditAndTab()
 
 bool GridController::RunAction(int action, int row, int column)
 {
+    if (frame_.actionsNeedEditableCell && (action == kGridActionStep || action == kGridActionPopup) &&
+        !(IsDataCell(row, column) && rules_.IsCellEditable(row, column)))
+        return false;
     switch (action) {
     case kGridActionNone:
         return true;
@@ -188,13 +214,15 @@ bool GridController::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &grid_ && event->type() == QEvent::KeyPress && grid_.EditWindow() == 0) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (IsPlainKey(*key) && OnGridKey(key->key()))
+        if (IsPlainKey(*key) &&
+            (OnGridKey(key->key()) || (frame_.actionKeysAlwaysTaken && IsActionKey(key->key()))))
             return true;
     }
     if (watched == grid_.viewport() && grid_.EditWindow() == 0) {
         const GridColumn* def = Column(grid_.Col());
-        if (def != nullptr && event->type() == QEvent::MouseButtonDblClick &&
-            RunAction(def->doubleClick, grid_.Row(), grid_.Col()))
+        if (event->type() == QEvent::MouseButtonDblClick &&
+            ((def != nullptr && RunAction(def->doubleClick, grid_.Row(), grid_.Col())) ||
+             frame_.actionKeysAlwaysTaken))
             return true;
         if (def != nullptr && event->type() == QEvent::MouseButtonRelease)
             RunAction(def->click, grid_.Row(), grid_.Col());
@@ -231,6 +259,11 @@ void GridController::Paste()
             rules_.PasteText(row, cell, clip);
     };
     if (!(frame_.rowClipboard && column == 0)) {
+        if (frame_.pasteIntoActedRows) {
+            for (int row : ActedRows())
+                pasteCell(row, column, text);
+            return;
+        }
         if (!frame_.pasteIntoSelectedRows) {
             pasteCell(grid_.Row(), column, text);
             return;

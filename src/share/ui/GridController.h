@@ -45,6 +45,8 @@ public:
     virtual std::string CopyText(int row, int column) = 0;
     // A pasted text through the cell's rules.
     virtual void PasteText(int row, int column, const std::string& text) = 0;
+    // The editor is about to store its text in the cell; false keeps the editor open.
+    virtual bool ValidateEdit(int /*row*/, int /*column*/, const std::string& /*text*/) { return true; }
 };
 
 // The grid-wide rules of one grid, as data.
@@ -62,6 +64,17 @@ struct GridFrame {
     bool clipboardNeedsGridFocus = false;
     // Tab in the editor stores the edit and moves the focus to the next control.
     bool tabEndsEdit = false;
+    // The selected rows are acted on only while they hold the current row; else the current row alone.
+    bool actedRowsHoldCurrentRow = false;
+    // A cell paste goes into the cell of every acted row.
+    bool pasteIntoActedRows = false;
+    // Space, Enter and a double click are always the grid's: taken even when their action did nothing, so
+    // they never open the editor or move the selection by themselves.
+    bool actionKeysAlwaysTaken = false;
+    // The step and popup actions run only while the current cell is editable.
+    bool actionsNeedEditableCell = false;
+    // A text editor opens with the caret before its text and nothing selected, not with its text selected.
+    bool editCaretAtStart = false;
 };
 
 class GridController : public QObject {
@@ -74,6 +87,9 @@ public:
     // the second), each through `localise` when given; tick cells of the data rows centre their picture.
     using HeaderText = std::function<std::string(int headerRow, int column, const char* text)>;
     void LayOutColumns(int headerRows, const HeaderText& localise = {});
+
+    // The data rows of a grid whose row count follows its records, after the grid was rebuilt.
+    void SetDataRows(int firstRow, int lastRow);
 
     const GridColumn* Column(int column) const { return FindGridColumn(columns_, column); }
     bool IsDataRow(int row) const { return row >= frame_.firstRow && row <= frame_.lastRow; }
