@@ -119,5 +119,17 @@ TEST_F(ChannelGridActionsTest, TextEditorOpensWithTheCaretBeforeTheText)
     Grid().FinishEditing(true);
 }
 
+// A pane closed while a cell editor is open drops the unconfirmed text.
+TEST_F(ChannelGridActionsTest, ClosingThePaneWhileEditingDropsTheEdit)
+{
+    const std::vector<Byte> before(image->begin(), image->end());
+    GoToCell(Grid(), 3, kColRxFrequency);
+    Grid().EditCell();
+    ASSERT_NE(Grid().EditWindow(), 0);
+    Grid().SetEditText("441");
+    pane.reset();
+    EXPECT_EQ(std::vector<Byte>(image->begin(), image->end()), before);
+}
+
 } // namespace
 } // namespace channel_grid_actions_test

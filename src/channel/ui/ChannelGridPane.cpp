@@ -152,8 +152,11 @@ ChannelGridPane::ChannelGridPane(const ChannelGridDescription& description, Byte
     ConnectPaneEvents();
 }
 
+// An editor still open is closed without storing: once the pane is going, its cell rules can no longer take
+// the text the grid would hand them when the editor loses the focus.
 ChannelGridPane::~ChannelGridPane()
 {
+    grid_->FinishEditing(true);
     SaveColumnSettings();
 }
 
