@@ -31,6 +31,7 @@ constexpr int kAnnounceNumberNone = 255; // "-" of the announce number table
 [[maybe_unused]] const int announceNumberRows =
     OptionRowWriter(AnnounceNumberOptions).Row(kAnnounceNumberNone, "-").Numbers(0, 17).End();
 
+// In ConvGridColumn order. Stepping List No. takes the channel in or out of use.
 constexpr GridColumn kChannelRowSetColumns[kConvGridColumnCount] = {
     {"List\nNo.", "List\nNo.", 480, nullptr, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
      kGridActionStep},

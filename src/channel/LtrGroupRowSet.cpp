@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kPixel = 15; // twips
 
+// Space, Enter and a double click on List No. do nothing.
 constexpr GridColumn kLtrGroupRowSetColumns[kLtrGroupColumnCount] = {
     {"List\nNo.", "List\nNo.", 32 * kPixel, nullptr, kGridCellPlain, 0, kGridActionNone, kGridActionNone,
      kGridActionNone},

@@ -22,6 +22,7 @@ constexpr int kLtrRfCellsFrequencyLength = 9;
 constexpr int kHzDecimals = 6;
 constexpr int kFullCapacityAlias = 512; // the 640-channel models report 512
 
+// Stepping List No. takes the channel in or out of use.
 constexpr GridColumn kLtrRfCellsColumns[kLtrRfColumnCount] = {
     {"List\nNo.", "List\nNo.", 480, nullptr, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
      kGridActionStep},
