@@ -31,55 +31,74 @@ constexpr int kAnnounceNumberNone = 255; // "-" of the announce number table
 [[maybe_unused]] const int announceNumberRows =
     OptionRowWriter(AnnounceNumberOptions).Row(kAnnounceNumberNone, "-").Numbers(0, 17).End();
 
-// clang-format off
-constexpr ChannelGridColumn kChannelRowSetColumns[kConvGridColumnCount] = {
-    {kColListNo, 480, nullptr, kCellPlain, 0, 1, 1, 1, 0, "List\nNo.", "List\nNo."},
-    {kColBandwidth, 480, BandwidthOptions, kCellPlain, 0, 4, 4, 4, 0, "W/N", "W/N"},
-    {kColTag, 1500, nullptr, kCellTextEdit, 8, 2, 2, 2, 0, "TAG", "TAG"},
-    {kColChannelInfo, 540, nullptr, kCellPlain, 0, 6, 6, 6, 0, "CH\nInfo", "CH\nInfo"},
-    {kColRxFrequency, 1200, nullptr, kCellTextEdit, 9, 2, 2, 2, 0, "Frequency", "RX"},
-    {kColTxFrequency, 1200, nullptr, kCellTextEdit, 9, 4, 2, 2, 0, "Frequency", "TX"},
-    {kColDecodeTone, 960, SubAudioTypeOptions, kCellTextEdit, 7, 4, 6, 6, 0, "Sub Audio", "Dec"},
-    {kColEncodeTone, 960, SubAudioTypeOptions, kCellTextEdit, 7, 4, 6, 6, 0, "Sub Audio", "Enc"},
-    {kColPowerSaveRx, 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Save", "RX"},
-    {kColPowerSaveTx, 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Save", "TX"},
-    {kColPowerHigh, 480, TxPowerHighOptions, kCellPlain, 0, 4, 4, 4, 0, "TX PWR", "H"},
-    {kColPowerLow, 480, TxPowerLowOptions, kCellPlain, 0, 4, 4, 4, 0, "TX PWR", "L"},
-    {kColScanGroup, 480, ScanGroupOptions, kCellPlain, 0, 0, 6, 6, 0, "SC\nGrp", "SC\nGrp"},
-    {kColAutoScan, 520, AutoScanOptions, kCellCombo, 0, 3, 3, 3, 0, "Auto\nScan", "Auto\nScan"},
-    {kColTot, 480, nullptr, kCellPlain, 0, 6, 6, 6, 0, "TOT", "TOT"},
-    {kColSquelch, 480, SquelchLevelOptions, kCellCombo, 0, 3, 3, 3, 0, "SQL", "SQL"},
-    {kColRxClockShift, 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Clock Shift", "RX"},
-    {kColTxClockShift, 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Clock Shift", "TX"},
-    {kColClockShiftOption, 480, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Clock Shift", "OP"},
-    {kColAni, 480, nullptr, kCellPlain, 0, 6, 6, 6, 0, "ANI", "ANI"},
-    {kColVox, 480, VoxLevelOptions, kCellPlain, 0, 6, 6, 6, 0, "VOX", "VOX"},
-    {kColEncryption, 540, EncryptionOptions, kCellPlain, 0, 6, 6, 6, 0, "Encr", "Encr"},
-    {kColLockOut, 480, LockOutOptions, kCellCombo, 0, 3, 3, 3, 0, "Lock\nOut", "Lock\nOut"},
-    {kColTrax, 540, TraxOptions, kCellPlain, 0, 6, 6, 6, 0, "TRAX", "TRAX"},
-    {kColComp, 540, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "COMP", "COMP"},
-    {kColSelectableTone, 480, SelectableToneOptions, kCellPlain, 0, 4, 4, 4, 0, "ST", "ST"},
-    {kColSignalingType, 540, SignalingTypeOptions, kCellCombo, 0, 3, 3, 3, 0, "Signaling", "Type"},
-    {kColSignalingSystem, 480, SignalingNumberOptions, kCellPlain, 0, 6, 6, 6, 0, "Signaling", "No."},
-    {kColSurveillanceLight, 680, SurveillanceOptions, kCellPlain, 0, 4, 4, 4, 0, "Surveil.", "Light"},
-    {kColSurveillanceBeep, 680, SurveillanceOptions, kCellPlain, 0, 4, 4, 4, 0, "Surveil.", "Beep"},
-    {kColAnnounceType, 540, AnnounceTypeOptions, kCellPlain, 0, 4, 4, 4, 0, "Announce", "Type"},
-    {kColAnnounceNumber, 480, AnnounceNumberOptions, kCellPlain, 0, 6, 6, 6, 0, "Announce", "No."},
-    {kColRxHpf, 720, HpfOptions, kCellPlain, 0, 4, 4, 4, 0, "HPF", "RX"},
-    {kColTxHpf, 720, HpfOptions, kCellPlain, 0, 4, 4, 4, 0, "HPF", "TX"},
-    {kColRxSpl, 720, SplOptions, kCellPlain, 0, 4, 4, 4, 0, "SPL", "RX"},
-    {kColTxSpl, 720, SplTxOptions, kCellPlain, 0, 4, 4, 4, 0, "SPL", "TX"},
+// In ConvGridColumn order. Stepping List No. takes the channel in or out of use.
+constexpr GridColumn kChannelRowSetColumns[kConvGridColumnCount] = {
+    {"List\nNo.", "List\nNo.", 480, nullptr, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"W/N", "W/N", 480, BandwidthOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"TAG", "TAG", 1500, nullptr, kGridCellText, 8, kGridActionEdit, kGridActionEdit, kGridActionEdit},
+    {"CH\nInfo", "CH\nInfo", 540, nullptr, kGridCellPlain, 0, kGridActionPopup, kGridActionPopup,
+     kGridActionPopup},
+    {"Frequency", "RX", 1200, nullptr, kGridCellText, 9, kGridActionEdit, kGridActionEdit, kGridActionEdit},
+    {"Frequency", "TX", 1200, nullptr, kGridCellText, 9, kGridActionStep, kGridActionEdit, kGridActionEdit},
+    {"Sub Audio", "Dec", 960, SubAudioTypeOptions, kGridCellText, 7, kGridActionStep, kGridActionPopup,
+     kGridActionPopup},
+    {"Sub Audio", "Enc", 960, SubAudioTypeOptions, kGridCellText, 7, kGridActionStep, kGridActionPopup,
+     kGridActionPopup},
+    {"Save", "RX", 480, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Save", "TX", 480, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"TX PWR", "H", 480, TxPowerHighOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"TX PWR", "L", 480, TxPowerLowOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"SC\nGrp", "SC\nGrp", 480, ScanGroupOptions, kGridCellPlain, 0, kGridActionNone, kGridActionPopup,
+     kGridActionPopup},
+    {"Auto\nScan", "Auto\nScan", 520, AutoScanOptions, kGridCellList, 0, kGridActionEdit, kGridActionEdit,
+     kGridActionEdit},
+    {"TOT", "TOT", 480, nullptr, kGridCellPlain, 0, kGridActionPopup, kGridActionPopup, kGridActionPopup},
+    {"SQL", "SQL", 480, SquelchLevelOptions, kGridCellList, 0, kGridActionEdit, kGridActionEdit,
+     kGridActionEdit},
+    {"Clock Shift", "RX", 480, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Clock Shift", "TX", 480, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Clock Shift", "OP", 480, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"ANI", "ANI", 480, nullptr, kGridCellPlain, 0, kGridActionPopup, kGridActionPopup, kGridActionPopup},
+    {"VOX", "VOX", 480, VoxLevelOptions, kGridCellPlain, 0, kGridActionPopup, kGridActionPopup,
+     kGridActionPopup},
+    {"Encr", "Encr", 540, EncryptionOptions, kGridCellPlain, 0, kGridActionPopup, kGridActionPopup,
+     kGridActionPopup},
+    {"Lock\nOut", "Lock\nOut", 480, LockOutOptions, kGridCellList, 0, kGridActionEdit, kGridActionEdit,
+     kGridActionEdit},
+    {"TRAX", "TRAX", 540, TraxOptions, kGridCellPlain, 0, kGridActionPopup, kGridActionPopup,
+     kGridActionPopup},
+    {"COMP", "COMP", 540, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"ST", "ST", 480, SelectableToneOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Signaling", "Type", 540, SignalingTypeOptions, kGridCellList, 0, kGridActionEdit, kGridActionEdit,
+     kGridActionEdit},
+    {"Signaling", "No.", 480, SignalingNumberOptions, kGridCellPlain, 0, kGridActionPopup, kGridActionPopup,
+     kGridActionPopup},
+    {"Surveil.", "Light", 680, SurveillanceOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Surveil.", "Beep", 680, SurveillanceOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Announce", "Type", 540, AnnounceTypeOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Announce", "No.", 480, AnnounceNumberOptions, kGridCellPlain, 0, kGridActionPopup, kGridActionPopup,
+     kGridActionPopup},
+    {"HPF", "RX", 720, HpfOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep, kGridActionStep},
+    {"HPF", "TX", 720, HpfOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep, kGridActionStep},
+    {"SPL", "RX", 720, SplOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep, kGridActionStep},
+    {"SPL", "TX", 720, SplTxOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep, kGridActionStep},
 };
 
-constexpr bool ColumnsAreInIdOrder()
-{
-    for (int column = 0; column < kConvGridColumnCount; ++column)
-        if (kChannelRowSetColumns[column].column != column)
-            return false;
-    return true;
-}
-static_assert(ColumnsAreInIdOrder(), "the column table is indexed by column id");
-
+// clang-format off
 // Fields that a column shows and stores as they are; ticks read 1 only when the field holds 1.
 struct DirectField {
     ConvGridColumn column;
@@ -144,9 +163,9 @@ const ChannelRowSetRuledField* FindRuledField(int column)
 
 } // namespace
 
-std::span<const ChannelGridColumn, kConvGridColumnCount> ConvGridColumns()
+std::span<const GridColumn, kConvGridColumnCount> ConvGridColumns()
 {
-    return std::span<const ChannelGridColumn, kConvGridColumnCount>(kChannelRowSetColumns);
+    return std::span<const GridColumn, kConvGridColumnCount>(kChannelRowSetColumns);
 }
 
 // ---- Per-row lists ----
@@ -210,15 +229,6 @@ void BuildAnnounceNumberList(std::vector<ST_DISPDATA>& out, const ChannelRowSet&
     out = {{0, CheckMarkOptions[0].text, ""}, {kOptionTableEnd, "", ""}};
 }
 
-void ListTickColumns(int (&columns)[kConvGridColumnCount + 1])
-{
-    std::fill(std::begin(columns), std::end(columns), -1);
-    int next = 0;
-    for (int column = 0; column < kConvGridColumnCount; ++column)
-        if (kChannelRowSetColumns[column].cellKind == kCellTick)
-            columns[next++] = column;
-}
-
 int FilterCellKey(int column, int ch, int caret, std::string& editText)
 {
     constexpr int kBackspace = 8, kTab = 9, kEnter = 13, kEscape = 27;
@@ -277,7 +287,7 @@ void ChannelRowSet::Build(Byte* image, int rowCount, int fixedRows)
     for (int channel = 0; channel < count; ++channel)
         rows_.push_back(std::make_unique<ChannelDATA>(image, channel));
     for (int column = 0; column < kConvGridColumnCount; ++column)
-        options_[column] = kChannelRowSetColumns[column].optionTable;
+        options_[column] = kChannelRowSetColumns[column].options;
     invalidCells_.clear();
 }
 

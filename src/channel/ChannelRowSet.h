@@ -8,8 +8,8 @@
 // announce list), never through the column's full table, where one short text may stand for another value.
 // A text that no row of that list holds writes nothing, and an edit whose text is unchanged writes nothing.
 
+#include "channel/ChannelCellModel.h"
 #include "channel/ChannelDATA.h"
-#include "channel/ChannelGridColumn.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 
@@ -62,7 +62,7 @@ enum ConvGridColumn : int {
 static_assert(kColTxSpl + 1 == kConvGridColumnCount);
 
 // The grid's columns in id order; equal upper and lower header texts make one merged cell.
-std::span<const ChannelGridColumn, kConvGridColumnCount> ConvGridColumns();
+std::span<const GridColumn, kConvGridColumnCount> ConvGridColumns();
 
 // The announce columns' own tables: type {0 "CH", 1 "User"}; number {255 "-", 0 "0" ... 16 "16"}.
 extern ST_DISPDATA AnnounceTypeOptions[];
@@ -118,9 +118,6 @@ std::vector<ST_DISPDATA> SignalingSystemChoices(const Byte* image, int signaling
 void BuildSignalingSystemList(std::vector<ST_DISPDATA>& out, int row, const ChannelRowSet& rowSet,
                               bool keepTexts);
 void BuildAnnounceNumberList(std::vector<ST_DISPDATA>& out, const ChannelRowSet& rowSet, int row);
-
-// The tick columns in order, the remaining slots of 36 as -1, then a final -1.
-void ListTickColumns(int (&columns)[kConvGridColumnCount + 1]);
 
 // The in-cell editor's key filter: the character to insert, or 0 to reject it. For the tone columns the
 // caret position and the edit text matter; typing a tone prefix letter at the start replaces the whole

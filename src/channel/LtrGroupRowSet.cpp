@@ -23,38 +23,67 @@ namespace {
 
 constexpr int kPixel = 15; // twips
 
-// clang-format off
-constexpr ChannelGridColumn kLtrGroupRowSetColumns[kLtrGroupColumnCount] = {
-    {kLtrColListNo, 32 * kPixel, nullptr, kCellPlain, 0, 1, 1, 1, 0, "List\nNo.", "List\nNo."},
-    {kLtrColTag, 100 * kPixel, nullptr, kCellTextEdit, 8, 2, 2, 2, 0, "TAG", "TAG"},
-    {kLtrColRxId, 30 * kPixel, LtrIdOptions, kCellTextEdit, 3, 2, 6, 6, 0, "ID", "RX"},
-    {kLtrColTxId, 30 * kPixel, LtrIdOptions, kCellTextEdit, 3, 2, 6, 6, 0, "ID", "TX"},
-    {kLtrColTxInhibit, 34 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "TX\nINH", "TX\nINH"},
-    {kLtrColSaveRx, 32 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Save", "RX"},
-    {kLtrColSaveTx, 32 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Save", "TX"},
-    {kLtrColPower2nd, 32 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "TX PWR", "2nd"},
-    {kLtrColPowerHigh, 32 * kPixel, TxPowerHighOptions, kCellPlain, 0, 4, 4, 4, 0, "TX PWR", "H"},
-    {kLtrColPowerLow, 32 * kPixel, TxPowerLowOptions, kCellPlain, 0, 4, 4, 4, 0, "TX PWR", "L"},
-    {kLtrColTot, 32 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "TOT", "TOT"},
-    {kLtrColAni, 32 * kPixel, nullptr, kCellPlain, 0, 6, 6, 6, 0, "ANI", "ANI"},
-    {kLtrColEncryption, 36 * kPixel, EncryptionOptions, kCellPlain, 0, 6, 6, 6, 0, "Encr", "Encr"},
-    {kLtrColComp, 36 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "COMP", "COMP"},
-    {kLtrColEmphasis, 45 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Emp", "Emp"},
-    {kLtrColMic, 34 * kPixel, MicSelectOptions, kCellPlain, 0, 4, 4, 4, 0, "Mic", "Mic"},
-    {kLtrColFlatRx, 32 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Flat", "RX"},
-    {kLtrColFlatTx, 32 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Flat", "TX"},
-    {kLtrColDsubAfOut, 48 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "DSUB\nAFout", "DSUB\nAFout"},
-    {kLtrColSignalingType, 41 * kPixel, LtrSignalingTypeOptions, kCellCombo, 0, 3, 3, 3, 0, "Signaling", "Type"},
-    {kLtrColSignalingNo, 32 * kPixel, SignalingNumberOptions, kCellPlain, 0, 6, 6, 6, 0, "Signaling", "No."},
-    {kLtrColHornAlert, 48 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Horn\nAlert", "Horn\nAlert"},
-    {kLtrColDecodeLedMode, 69 * kPixel, DecodeLedModeOptions, kCellPlain, 0, 4, 4, 4, 0, "Decode LED", "Mode"},
-    {kLtrColDecodeLedColor, 55 * kPixel, LtrGroupLedColorOptions, kCellPlain, 0, 4, 4, 4, 0, "Decode LED", "Color"},
-    {kLtrColAnnounceType, 41 * kPixel, AnnounceTypeOptions, kCellPlain, 0, 4, 4, 4, 0, "Announce", "Type"},
-    {kLtrColAnnounceNo, 34 * kPixel, AnnounceNumberOptions, kCellPlain, 0, 6, 6, 6, 0, "Announce", "No."},
-    {kLtrColTalkAroundUser, 41 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Talk Around", "User"},
-    {kLtrColTalkAroundFixed, 48 * kPixel, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Talk Around", "Fixed"},
+// Space, Enter and a double click on List No. do nothing.
+constexpr GridColumn kLtrGroupRowSetColumns[kLtrGroupColumnCount] = {
+    {"List\nNo.", "List\nNo.", 32 * kPixel, nullptr, kGridCellPlain, 0, kGridActionNone, kGridActionNone,
+     kGridActionNone},
+    {"TAG", "TAG", 100 * kPixel, nullptr, kGridCellText, 8, kGridActionEdit, kGridActionEdit,
+     kGridActionEdit},
+    {"ID", "RX", 30 * kPixel, LtrIdOptions, kGridCellText, 3, kGridActionEdit, kGridActionPopup,
+     kGridActionPopup},
+    {"ID", "TX", 30 * kPixel, LtrIdOptions, kGridCellText, 3, kGridActionEdit, kGridActionPopup,
+     kGridActionPopup},
+    {"TX\nINH", "TX\nINH", 34 * kPixel, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Save", "RX", 32 * kPixel, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Save", "TX", 32 * kPixel, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"TX PWR", "2nd", 32 * kPixel, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"TX PWR", "H", 32 * kPixel, TxPowerHighOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"TX PWR", "L", 32 * kPixel, TxPowerLowOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"TOT", "TOT", 32 * kPixel, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"ANI", "ANI", 32 * kPixel, nullptr, kGridCellPlain, 0, kGridActionPopup, kGridActionPopup,
+     kGridActionPopup},
+    {"Encr", "Encr", 36 * kPixel, EncryptionOptions, kGridCellPlain, 0, kGridActionPopup, kGridActionPopup,
+     kGridActionPopup},
+    {"COMP", "COMP", 36 * kPixel, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Emp", "Emp", 45 * kPixel, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Mic", "Mic", 34 * kPixel, MicSelectOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Flat", "RX", 32 * kPixel, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Flat", "TX", 32 * kPixel, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"DSUB\nAFout", "DSUB\nAFout", 48 * kPixel, CheckMarkOptions, kGridCellTick, 0, kGridActionStep,
+     kGridActionStep, kGridActionStep},
+    {"Signaling", "Type", 41 * kPixel, LtrSignalingTypeOptions, kGridCellList, 0, kGridActionEdit,
+     kGridActionEdit, kGridActionEdit},
+    {"Signaling", "No.", 32 * kPixel, SignalingNumberOptions, kGridCellPlain, 0, kGridActionPopup,
+     kGridActionPopup, kGridActionPopup},
+    {"Horn\nAlert", "Horn\nAlert", 48 * kPixel, CheckMarkOptions, kGridCellTick, 0, kGridActionStep,
+     kGridActionStep, kGridActionStep},
+    {"Decode LED", "Mode", 69 * kPixel, DecodeLedModeOptions, kGridCellPlain, 0, kGridActionStep,
+     kGridActionStep, kGridActionStep},
+    {"Decode LED", "Color", 55 * kPixel, LtrGroupLedColorOptions, kGridCellPlain, 0, kGridActionStep,
+     kGridActionStep, kGridActionStep},
+    {"Announce", "Type", 41 * kPixel, AnnounceTypeOptions, kGridCellPlain, 0, kGridActionStep,
+     kGridActionStep, kGridActionStep},
+    {"Announce", "No.", 34 * kPixel, AnnounceNumberOptions, kGridCellPlain, 0, kGridActionPopup,
+     kGridActionPopup, kGridActionPopup},
+    {"Talk Around", "User", 41 * kPixel, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Talk Around", "Fixed", 48 * kPixel, CheckMarkOptions, kGridCellTick, 0, kGridActionStep,
+     kGridActionStep, kGridActionStep},
 };
 
+// clang-format off
 const OptionTableTextId kOptionTableIds[] = {
     {LtrIdOptions, 3301},         {TxPowerHighOptions, 3302},       {TxPowerLowOptions, 3303},
     {MicSelectOptions, 3304},     {EncryptionOptions, 3305},        {LtrSignalingTypeOptions, 3306},
@@ -120,9 +149,9 @@ void SetField(Byte* image, int record, const FlashItemDescriptor& field, int val
 
 } // namespace
 
-std::span<const ChannelGridColumn, kLtrGroupColumnCount> LtrGroupColumnTable()
+std::span<const GridColumn, kLtrGroupColumnCount> LtrGroupColumnTable()
 {
-    return std::span<const ChannelGridColumn, kLtrGroupColumnCount>(kLtrGroupRowSetColumns);
+    return std::span<const GridColumn, kLtrGroupColumnCount>(kLtrGroupRowSetColumns);
 }
 
 std::span<const OptionTableTextId> LtrGroupOptionTableIds()
@@ -232,9 +261,8 @@ std::vector<ST_DISPDATA> LtrGroupRowSet::CellList(int row, int column)
     case kLtrColAnnounceNo:
         return LtrAnnounceNoList(image_, row);
     default:
-        return OptionList(column >= 0 && column < kLtrGroupColumnCount
-                              ? kLtrGroupRowSetColumns[column].optionTable
-                              : nullptr);
+        return OptionList(
+            column >= 0 && column < kLtrGroupColumnCount ? kLtrGroupRowSetColumns[column].options : nullptr);
     }
 }
 
@@ -243,7 +271,7 @@ std::string LtrGroupRowSet::LtrGroupCellText(int record, int column)
     LtrGroupDATA* data = Row(record);
     if (data == nullptr || column < 0 || column >= kLtrGroupColumnCount)
         return {};
-    const ST_DISPDATA* options = kLtrGroupRowSetColumns[column].optionTable;
+    const ST_DISPDATA* options = kLtrGroupRowSetColumns[column].options;
     if (const LtrGroupRowSetTickField* tick =
             FindRow<LtrGroupRowSetTickField>(kLtrGroupRowSetTickFields, column)) {
         const bool on = (Field(image_, record, *tick->field) == 1) != tick->inverted;

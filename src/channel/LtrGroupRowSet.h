@@ -5,7 +5,7 @@
 // takes. The signalling number, decode LED and announce number cells offer lists of the record's own,
 // which follow its signalling type, decode LED mode and announce type.
 
-#include "channel/ChannelGridColumn.h"
+#include "channel/ChannelCellModel.h"
 #include "channel/LtrGroupDATA.h"
 #include "image/RadioImage.h"
 
@@ -52,7 +52,7 @@ enum LtrGroupColumn : int {
 extern ST_DISPDATA LtrSignalingTypeOptions[];
 extern ST_DISPDATA LtrGroupLedColorOptions[];
 
-std::span<const ChannelGridColumn, kLtrGroupColumnCount> LtrGroupColumnTable();
+std::span<const GridColumn, kLtrGroupColumnCount> LtrGroupColumnTable();
 
 // The option tables the grid translates, each under its text id (0, 172, n).
 struct OptionTableTextId {
@@ -74,7 +74,7 @@ bool IsTypedLtrIdValid(const std::string& text);
 // pass; Tab is dropped; the TAG takes the characters of the active tag rule, the IDs only digits.
 int FilterLtrGroupKey(int column, int key);
 
-class LtrGroupRowSet : public GridCellModel {
+class LtrGroupRowSet : public ChannelCellModel {
 public:
     LtrGroupRowSet(Byte* image, int fixedRows);
 
@@ -87,7 +87,7 @@ public:
     bool IsValidLtrGroupCellText(int column, int record, const std::string& text);
     void StepLtrGroupCell(int column, int record, const std::string& currentText);
 
-    std::span<const ChannelGridColumn> Columns() const override { return LtrGroupColumnTable(); }
+    std::span<const GridColumn> Columns() const override { return LtrGroupColumnTable(); }
     int RowCount() const override { return static_cast<int>(rows_.size()); }
     std::string CellText(int row, int column) override { return LtrGroupCellText(row, column); }
     void SetCellText(int row, int column, const std::string& text) override

@@ -22,25 +22,37 @@ constexpr int kLtrRfCellsFrequencyLength = 9;
 constexpr int kHzDecimals = 6;
 constexpr int kFullCapacityAlias = 512; // the 640-channel models report 512
 
-// clang-format off
-constexpr ChannelGridColumn kLtrRfCellsColumns[kLtrRfColumnCount] = {
-    {kLtrRfListNo, 480, nullptr, kCellPlain, 0, 1, 1, 1, 0, "List\nNo.", "List\nNo."},
-    {kLtrRfBandwidth, 480, BandwidthOptions, kCellPlain, 0, 4, 4, 4, 0, "W/N", "W/N"},
-    {kLtrRfRxFrequency, 1170, nullptr, kCellTextEdit, kLtrRfCellsFrequencyLength, 2, 2, 2, 0, "Frequency", "RX"},
-    {kLtrRfTxFrequency, 1170, nullptr, kCellTextEdit, kLtrRfCellsFrequencyLength, 2, 2, 2, 0, "Frequency", "TX"},
-    {kLtrRfSquelch, 510, SquelchLevelOptions, kCellCombo, 0, 3, 3, 3, 0, "SQL", "SQL"},
-    {kLtrRfDispatch, 1035, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Dispatch", "Dispatch"},
-    {kLtrRfInterconnect, 930, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Inter\nConnect", "Inter\nConnect"},
-    {kLtrRfRxDataPolarity, 775, DataPolarityOptions, kCellPlain, 0, 4, 4, 4, 0, "Data Polarity", "RX"},
-    {kLtrRfTxDataPolarity, 775, DataPolarityOptions, kCellPlain, 0, 4, 4, 4, 0, "Data Polarity", "TX"},
-    {kLtrRfRxClockShift, 645, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Clock Shift", "RX"},
-    {kLtrRfTxClockShift, 645, CheckMarkOptions, kCellTick, 0, 5, 5, 5, 0, "Clock Shift", "TX"},
-    {kLtrRfRxHpf, 720, HpfOptions, kCellPlain, 0, 4, 4, 4, 0, "HPF", "RX"},
-    {kLtrRfTxHpf, 720, HpfOptions, kCellPlain, 0, 4, 4, 4, 0, "HPF", "TX"},
-    {kLtrRfRxSpl, 720, SplOptions, kCellPlain, 0, 4, 4, 4, 0, "SPL", "RX"},
-    {kLtrRfTxSpl, 720, SplTxOptions, kCellPlain, 0, 4, 4, 4, 0, "SPL", "TX"},
+// Stepping List No. takes the channel in or out of use.
+constexpr GridColumn kLtrRfCellsColumns[kLtrRfColumnCount] = {
+    {"List\nNo.", "List\nNo.", 480, nullptr, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"W/N", "W/N", 480, BandwidthOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Frequency", "RX", 1170, nullptr, kGridCellText, kLtrRfCellsFrequencyLength, kGridActionEdit,
+     kGridActionEdit, kGridActionEdit},
+    {"Frequency", "TX", 1170, nullptr, kGridCellText, kLtrRfCellsFrequencyLength, kGridActionEdit,
+     kGridActionEdit, kGridActionEdit},
+    {"SQL", "SQL", 510, SquelchLevelOptions, kGridCellList, 0, kGridActionEdit, kGridActionEdit,
+     kGridActionEdit},
+    {"Dispatch", "Dispatch", 1035, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Inter\nConnect", "Inter\nConnect", 930, CheckMarkOptions, kGridCellTick, 0, kGridActionStep,
+     kGridActionStep, kGridActionStep},
+    {"Data Polarity", "RX", 775, DataPolarityOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Data Polarity", "TX", 775, DataPolarityOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Clock Shift", "RX", 645, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"Clock Shift", "TX", 645, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    {"HPF", "RX", 720, HpfOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep, kGridActionStep},
+    {"HPF", "TX", 720, HpfOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep, kGridActionStep},
+    {"SPL", "RX", 720, SplOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep, kGridActionStep},
+    {"SPL", "TX", 720, SplTxOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep, kGridActionStep},
 };
 
+// clang-format off
 // The field behind each list and check column; on/off fields show the on/off table's text of (field = 1).
 // The bandwidth and the clock shifts go through the channel's edit rules.
 struct LtrRfField {
@@ -78,7 +90,7 @@ const LtrRfField* FindField(int column)
 
 const ST_DISPDATA* OptionsOf(int column)
 {
-    return column >= 0 && column < kLtrRfColumnCount ? kLtrRfCellsColumns[column].optionTable : nullptr;
+    return column >= 0 && column < kLtrRfColumnCount ? kLtrRfCellsColumns[column].options : nullptr;
 }
 
 bool IsFrequencyColumn(int column)
@@ -98,7 +110,7 @@ bool IsChannelIndex(const Byte* image, int channel)
 
 } // namespace
 
-std::span<const ChannelGridColumn> LtrRfColumnTable()
+std::span<const GridColumn> LtrRfColumnTable()
 {
     return kLtrRfCellsColumns;
 }
@@ -197,7 +209,7 @@ bool IsLtrRfPasteText(int column, const std::string& text)
         return std::ranges::all_of(text, [column](char c) {
             return FilterLtrRfCellKey(column, static_cast<unsigned char>(c)) != 0;
         });
-    if (column >= 0 && column < kLtrRfColumnCount && kLtrRfCellsColumns[column].cellKind == kCellTick)
+    if (column >= 0 && column < kLtrRfColumnCount && kLtrRfCellsColumns[column].kind == kGridCellTick)
         return FindOptionIndexByText(CheckMarkClipOptions, text) >= 0;
     return IsValidLtrRfCellText(column, text);
 }

@@ -5,7 +5,7 @@
 // pasted text is stored (frequencies through the channel's edit rules), what a paste may bring and what
 // stepping a cell does. A channel out of use keeps every field but its presence.
 
-#include "channel/ChannelGridColumn.h"
+#include "channel/ChannelCellModel.h"
 #include "image/RadioImage.h"
 
 #include <span>
@@ -31,7 +31,7 @@ enum LtrRfColumn : int {
 };
 
 // The 15 columns in grid order, with their header texts.
-std::span<const ChannelGridColumn> LtrRfColumnTable();
+std::span<const GridColumn> LtrRfColumnTable();
 
 // Body rows: 8 x the capacity item, where 512 counts as 640, at most 640.
 int LtrRfRowCount(const Byte* image);

@@ -258,11 +258,8 @@ TEST(ChannelGridKeys, FilterByColumnAndCaret)
 
 TEST(ChannelGridColumns, TickColumnsAndTableShape)
 {
-    int ticks[kConvGridColumnCount + 1];
-    ListTickColumns(ticks);
-    EXPECT_EQ(std::vector<int>(ticks, ticks + 7), (std::vector<int>{8, 9, 16, 17, 18, 24, -1}));
-    EXPECT_EQ(ticks[kConvGridColumnCount], -1);
-    EXPECT_EQ(ConvGridColumns()[kColTag].maximumLength, 8);
+    EXPECT_EQ(GridTickColumns(ConvGridColumns()), (std::vector<int>{8, 9, 16, 17, 18, 24, -1}));
+    EXPECT_EQ(ConvGridColumns()[kColTag].maxLength, 8);
     EXPECT_EQ(GetOptionText(AnnounceNumberOptions, 16), "16");
     EXPECT_EQ(GetOptionText(AnnounceNumberOptions, 255), "-");
 }

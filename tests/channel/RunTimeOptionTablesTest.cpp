@@ -1,5 +1,5 @@
+#include "channel/ChannelCellModel.h"
 #include "channel/ChannelDetailRules.h"
-#include "channel/ChannelGridColumn.h"
 #include "channel/ChannelRowSet.h"
 #include "channel/LtrSystemInfo.h"
 #include "image/OptionTable.h"

@@ -1,6 +1,7 @@
 // The printed fragment of the conventional channel grid pane on a small image.
 #include "channel/ui/ChannelList.h"
 
+#include "GridPaneDriver.h"
 #include "channel/MainItems.h"
 #include "core/ProgramGlobals.h"
 #include "image/ChannelRecordItems.h"
@@ -72,7 +73,7 @@ TEST_F(ChannelListPrintTest, PresentChannelsWithoutHiddenColumns)
     pane.Create(ChannelList::kTemplateId, nullptr);
     pane.Grid().SetRow(ChannelList::kFixedRows + 0);
     pane.Grid().SetCol(kColRxClockShift);
-    pane.RunCellAction(ChannelList::kTriggerSpace);
+    PressGridKey(pane.Grid(), Qt::Key_Space);
     // The radio's tag set has no "&" or quote, but a cell holding them must still print as text.
     pane.Grid().SetTextMatrix(ChannelList::kFixedRows + 5, kColTag, "<&\"x\"");
 

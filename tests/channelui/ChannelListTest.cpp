@@ -328,7 +328,7 @@ TEST_F(ChannelListTest, ColumnWidthsSurviveRecreation)
     Grid().SetColWidth(kColRxFrequency, 2400);
     MakePane();
     EXPECT_EQ(Grid().ColWidth(kColRxFrequency), 2400);
-    EXPECT_EQ(Grid().ColWidth(kColBandwidth), ConvGridColumns()[kColBandwidth].defaultWidth);
+    EXPECT_EQ(Grid().ColWidth(kColBandwidth), ConvGridColumns()[kColBandwidth].width);
     EXPECT_FALSE(settings.GetProfileString("CHSetting", "Grid_Visible", "").empty());
 }
 
@@ -513,7 +513,7 @@ TEST_F(ChannelListTest, ColumnSettingsSurviveARestart)
         SetProfileStore(&store);
         MakePane();
         EXPECT_EQ(Grid().ColWidth(kColRxFrequency), 2400);
-        EXPECT_EQ(Grid().ColWidth(kColBandwidth), ConvGridColumns()[kColBandwidth].defaultWidth);
+        EXPECT_EQ(Grid().ColWidth(kColBandwidth), ConvGridColumns()[kColBandwidth].width);
         // TAG is hidden on a radio without a display.
         EXPECT_TRUE(store.GetProfileString("CHSetting", "Grid_Visible", "").starts_with("1,1,0,1,"));
         pane.reset();

@@ -103,19 +103,20 @@ bool IsInRange(const Byte* image, Range range, int row, const std::string& text)
 template <typename Pane> int CountStrayCells(Byte* image, const std::map<int, Range>& ranges)
 {
     auto pane = ShowGridPane<Pane>(1000, image);
-    GridCellModel& model = pane->Model();
+    ChannelCellModel& model = pane->Model();
+    const int columns = static_cast<int>(model.Columns().size());
     int stray = 0;
     for (int row = 0; row < model.RowCount(); ++row) {
-        for (const ChannelGridColumn& column : model.Columns()) {
-            const std::string text = model.CellText(row, column.column);
-            const auto range = ranges.find(column.column);
-            std::vector<ST_DISPDATA> list = model.CellList(row, column.column);
+        for (int column = 0; column < columns; ++column) {
+            const std::string text = model.CellText(row, column);
+            const auto range = ranges.find(column);
+            std::vector<ST_DISPDATA> list = model.CellList(row, column);
             if (list.size() <= 1)
-                list = OptionList(column.optionTable);
+                list = OptionList(model.Columns()[static_cast<std::size_t>(column)].options);
             const bool sound =
                 range != ranges.end() ? IsInRange(image, range->second, row, text) : HoldsText(list, text);
             if (!sound && ++stray <= 3)
-                ADD_FAILURE() << "row " << row << " column " << column.column << " shows '" << text << "'";
+                ADD_FAILURE() << "row " << row << " column " << column << " shows '" << text << "'";
         }
     }
     EXPECT_TRUE(model.InvalidCells().empty());

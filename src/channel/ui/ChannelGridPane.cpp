@@ -18,6 +18,7 @@
 #include "share/LanguageText.h"
 #include "share/ProfileStore.h"
 #include "share/TextIds.h"
+#include "share/ui/GridCellHelper.h"
 #include "share/ui/GridSupport.h"
 #include "share/ui/PageSupport.h"
 #include "share/ui/PaneHost.h"
@@ -32,22 +33,25 @@
 namespace {
 
 constexpr int kSelectedRowColour = 0xFFFFE0;
-constexpr int kChannelGridPaneEditBackColour = 0xFFFFFF;
 
 constexpr ControlRow kGridPaneControls[] = {
     {ChannelGridPane::kGridId, ControlKind::Grid, "", 0, kLabelColumn, kNoGroup},
 };
 
-int ActionOf(const ChannelGridColumn& column, int trigger)
+// Every key and click the column rows describe is the grid's; a step or a cell paste acts on the selected
+// rows while they hold the current cell, else on the current row; a text cell's editor opens with the caret
+// before its text.
+GridFrame ChannelGridFrame()
 {
-    switch (trigger) {
-    case ChannelGridPane::kTriggerSpace:
-        return column.spaceAction;
-    case ChannelGridPane::kTriggerDoubleClick:
-        return column.doubleClickAction;
-    default:
-        return column.enterAction;
-    }
+    GridFrame frame;
+    frame.firstRow = ChannelGridPane::kFixedRows;
+    frame.actedRows = kGridActOnCurrentUnlessSelected;
+    frame.pasteIntoSelectedRows = true;
+    frame.actionInputsAlwaysTaken = true;
+    frame.dataRowsToGridEnd = true;
+    frame.actionsNeedEditableCell = true;
+    frame.editCaretAtStart = true;
+    return frame;
 }
 
 // One header cell of the print: rows and columns it spans; (0, 0) when a neighbour covers it.
@@ -140,14 +144,19 @@ ChannelGridPane::ChannelGridPane(const ChannelGridDescription& description, Byte
                                  QWidget* parent)
     : HPainBaseDlg(parent), PrintableScreen(description.templateId, nullptr, nullptr), image_(image),
       host_(host), painter_(description.painter()), description_(description), columns_(description.columns),
-      controls_(new ControlPane(kGridPaneControls, this)), grid_(controls_->GetGrid(kGridId))
+      controls_(new ControlPane(kGridPaneControls, this)), grid_(controls_->GetGrid(kGridId)),
+      controller_(nullptr)
 {
     LayOutGridPane(*this, *controls_, *grid_, description.templateId, description.windowTitle);
-    ConnectGridEvents();
+    controller_ = new GridController(*grid_, columns_, ChannelGridFrame(), *this);
+    ConnectPaneEvents();
 }
 
+// An editor still open is closed without storing: once the pane is going, its cell rules can no longer take
+// the text the grid would hand them when the editor loses the focus.
 ChannelGridPane::~ChannelGridPane()
 {
+    grid_->FinishEditing(true);
     SaveColumnSettings();
 }
 
@@ -189,34 +198,29 @@ void ChannelGridPane::BuildGrid()
     for (int column = 0; column < ColumnCount(); ++column) {
         grid_->SetColAlignment(column, kGridAlignCenterCenter);
         grid_->SetFixedAlignment(column, kGridAlignCenterCenter);
-        grid_->SetColWidth(column, ColumnOf(column).defaultWidth);
     }
+    SetUpHeaders();
     LoadGridColumnWidths(*grid_, description_.settingsSection);
-    if (rows > 0) {
-        std::vector<int> pictures = PictureColumns();
-        for (const ChannelGridColumn& column : columns_)
-            if (column.cellKind == kCellTick)
-                pictures.push_back(column.column);
-        for (int column : pictures)
+    if (rows > 0)
+        for (int column : PictureColumns())
             grid_->SetCellRangeProperty(kGridCellPictureAlignment, kFixedRows, column, kFixedRows + rows - 1,
                                         column, kGridAlignCenterCenter);
-    }
     ApplyHiddenColumns();
-    SetUpHeaders();
     if (!Painter().picturesLoaded)
         Painter().LoadPictures();
     grid_->SetFrozenCols(grid_->FixedCols());
     grid_->SetRedraw(true);
 }
 
+// The column rows' widths and headers (the tick columns centring their pictures); equal neighbouring
+// header texts merge.
 void ChannelGridPane::SetUpHeaders()
 {
     const int textId = MakeTextId(0, description_.templateId, kGridId);
-    for (int column = 0; column < ColumnCount(); ++column) {
-        grid_->SetTextMatrix(0, column, LocalizeText(ColumnOf(column).upperHeader, textId));
-        grid_->SetTextMatrix(1, column, LocalizeText(ColumnOf(column).lowerHeader, textId));
+    controller_->LayOutColumns(kFixedRows,
+                               [textId](int, int, const char* text) { return LocalizeText(text, textId); });
+    for (int column = 0; column < ColumnCount(); ++column)
         grid_->SetMergeCol(column, true);
-    }
     grid_->SetMergeRow(0, true);
     grid_->SetMergeCells(kGridMergeFixedOnly);
 }
@@ -297,10 +301,10 @@ void ChannelGridPane::PaintRowState(int row)
 void ChannelGridPane::PaintCell(int row, int column, const std::string& text)
 {
     Painter().SetCellText(column, row, text);
-    const ChannelGridColumn& columnRow = ColumnOf(column);
-    if (columnRow.cellKind != kCellTick)
+    const GridColumn& columnRow = ColumnOf(column);
+    if (columnRow.kind != kGridCellTick)
         return;
-    if (text == columnRow.optionTable[0].text)
+    if (text == columnRow.options[0].text)
         Painter().ClearCellPicture(column, row);
     else if (IsRowInUse(row))
         Painter().SetCellTick(row, column);
@@ -345,7 +349,7 @@ void ChannelGridPane::MoveToFirstCell()
     grid_->setFocus();
 }
 
-// --- Keys, mouse and cell actions ------------------------------------------------------------------------
+// --- Keys and mouse --------------------------------------------------------------------------------------
 
 int ChannelGridPane::CurrentRow() const
 {
@@ -354,15 +358,9 @@ int ChannelGridPane::CurrentRow() const
 
 std::vector<int> ChannelGridPane::SelectedRows() const
 {
-    const int current = CurrentRow();
-    if (current < 0 || current >= RowCount())
-        return {};
-    if (!grid_->IsSelected(current + kFixedRows))
-        return {current};
-    std::vector<int> rows;
-    for (int n = 0; n < grid_->SelectedRows(); ++n)
-        if (const int row = grid_->SelectedRow(n) - kFixedRows; row >= 0 && row < RowCount())
-            rows.push_back(row);
+    std::vector<int> rows = controller_->ActedRows();
+    for (int& row : rows)
+        row -= kFixedRows;
     return rows;
 }
 
@@ -372,65 +370,11 @@ bool ChannelGridPane::IsCellEnabled(int row, int column) const
            Painter().CellFlag(row, column) == 1 && (column == 0 || IsRowInUse(row));
 }
 
-bool ChannelGridPane::RunCellAction(int trigger)
+// While a cell editor is open its keys are its own.
+bool ChannelGridPane::HandlePaneKey(QKeyEvent& event)
 {
-    const int column = grid_->Col();
-    const int row = CurrentRow();
-    if (!IsCellEnabled(row, column))
-        return false;
-    switch (ActionOf(ColumnOf(column), trigger)) {
-    case kActionTogglePresence:
-        return RunRowHeaderAction();
-    case kActionEdit:
-    case kActionGridCombo:
-        grid_->EditCell();
-        return true;
-    case kActionCycle:
-    case kActionCycleTick:
-        return StepSelected(column);
-    case kActionPopup: {
-        const bool applied = OpenCellPopup(row, column);
-        RefreshRow(row);
-        RepaintSelection();
-        grid_->setFocus();
-        return applied;
-    }
-    default:
-        return false;
-    }
-}
-
-bool ChannelGridPane::StepSelected(int column)
-{
-    bool stepped = false;
-    for (int row : SelectedRows()) {
-        if (!IsCellEnabled(row, column))
-            continue;
-        model_->StepCell(row, column, Painter().GetCellText(row, column));
-        RefreshRow(row);
-        stepped = true;
-    }
-    RepaintSelection();
-    return stepped;
-}
-
-bool ChannelGridPane::HandleGridKey(QKeyEvent& event)
-{
-    if (grid_->EditWindow() != 0)
-        return false;
     const bool plain = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     switch (event.key()) {
-    case Qt::Key_Space:
-        if (!plain)
-            return false;
-        RunCellAction(kTriggerSpace);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!plain)
-            return false;
-        RunCellAction(kTriggerEnter);
-        return true;
     case Qt::Key_F2:
     case Qt::Key_F4:
         if (!plain || host_ == nullptr)
@@ -443,34 +387,20 @@ bool ChannelGridPane::HandleGridKey(QKeyEvent& event)
     case Qt::Key_F9:
         return RunHexViewOnShiftF9(event, image_);
     default:
-        return plain && HandleCellKey(event.key());
+        return false;
     }
 }
 
+// The grid controller sees the grid's keys and clicks first; what reaches the pane is its own.
 bool ChannelGridPane::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == grid_ && event->type() == QEvent::KeyPress)
-        return HandleGridKey(*static_cast<QKeyEvent*>(event));
-    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        RunCellAction(kTriggerDoubleClick);
-        return true;
-    }
+        return grid_->EditWindow() == 0 && HandlePaneKey(*static_cast<QKeyEvent*>(event));
     return HPainBaseDlg::eventFilter(watched, event);
 }
 
-// --- In-cell editing -------------------------------------------------------------------------------------
-
-void ChannelGridPane::ConnectGridEvents()
+void ChannelGridPane::ConnectPaneEvents()
 {
-    grid_->events.beforeEdit = [this](int, int, bool&) { grid_->SetComboList(""); };
-    grid_->events.startEdit = [this](int row, int column, bool& cancel) {
-        cancel = !PrepareCellEdit(row, column);
-    };
-    grid_->events.keyPressEdit = [this](int, int column, int& key) { key = FilterEditKey(column, key); };
-    grid_->events.validateEdit = [this](int row, int column, bool& cancel) {
-        cancel = !ValidateEdit(row - kFixedRows, column, grid_->EditText());
-    };
-    grid_->events.afterEdit = [this](int row, int column) { FinishCellEdit(row, column); };
     grid_->events.beforeMouseDown = [this](int button, int, bool& cancel) {
         const int row = grid_->MouseRow();
         if (button == kGridButtonLeft && grid_->MouseCol() == 0 && row >= kFixedRows &&
@@ -496,29 +426,43 @@ void ChannelGridPane::ConnectGridEvents()
     };
 }
 
-std::vector<ST_DISPDATA> ChannelGridPane::DropDownList(int row, int column)
+// --- The cells' rules ------------------------------------------------------------------------------------
+
+bool ChannelGridPane::IsCellEditable(int row, int column) const
+{
+    return IsCellEnabled(row - kFixedRows, column);
+}
+
+int ChannelGridPane::PrepareEdit(int row, int column, int maxLength)
+{
+    if (ColumnOf(column).kind == kGridCellText)
+        PrepareTextEdit(row - kFixedRows, column);
+    return maxLength;
+}
+
+std::string ChannelGridPane::EditList(int row, int column, const ST_DISPDATA* /*options*/) const
+{
+    return MakeComboListText(DropDownList(row - kFixedRows, column).data());
+}
+
+std::vector<ST_DISPDATA> ChannelGridPane::DropDownList(int row, int column) const
 {
     return model_->CellList(row, column);
 }
 
-bool ChannelGridPane::PrepareCellEdit(int gridRow, int column)
+int ChannelGridPane::FilterEditKey(int /*row*/, int column, int key)
 {
-    const int row = gridRow - kFixedRows;
-    if (!IsCellEnabled(row, column))
-        return false;
-    const ChannelGridColumn& columnRow = ColumnOf(column);
-    if (columnRow.cellKind == kCellTextEdit) {
-        PrepareTextEdit(row, column);
-        grid_->SetEditMaxLength(columnRow.maximumLength);
-        grid_->SetEditSelStart(-1);
-    } else if (columnRow.cellKind == kCellCombo) {
-        const std::vector<ST_DISPDATA> choices = DropDownList(row, column);
-        SetGridComboList(choices.data(), *grid_);
-    } else {
-        return false;
-    }
-    grid_->SetEditBackColor(kChannelGridPaneEditBackColour);
-    return true;
+    return FilterTypedKey(column, key);
+}
+
+bool ChannelGridPane::ValidateEdit(int row, int column, const std::string& text)
+{
+    return AcceptsEditText(row - kFixedRows, column, text);
+}
+
+void ChannelGridPane::CommitEdit(int row, int column)
+{
+    FinishCellEdit(row, column);
 }
 
 void ChannelGridPane::FinishCellEdit(int gridRow, int column)
@@ -535,6 +479,67 @@ void ChannelGridPane::WriteEditedText(int row, int column, const std::string& te
 {
     model_->SetCellText(row, column, text);
 }
+
+bool ChannelGridPane::StepCell(int gridRow, int column)
+{
+    const int row = gridRow - kFixedRows;
+    model_->StepCell(row, column, Painter().GetCellText(row, column));
+    RefreshRow(row);
+    return true;
+}
+
+bool ChannelGridPane::OpenPopup(int gridRow, int column)
+{
+    const int row = gridRow - kFixedRows;
+    const bool applied = OpenCellPopup(row, column);
+    RefreshRow(row);
+    RepaintSelection();
+    grid_->setFocus();
+    return applied;
+}
+
+bool ChannelGridPane::OnCellKey(int row, int column, int key)
+{
+    return HandleCellKey(row - kFixedRows, column, key);
+}
+
+std::string ChannelGridPane::CopyText(int row, int column)
+{
+    const GridColumn& columnRow = ColumnOf(column);
+    const std::string text = grid_->TextMatrix(row, column);
+    return columnRow.kind == kGridCellTick ? CheckMarkCellToClip(columnRow.options, text) : text;
+}
+
+void ChannelGridPane::PasteText(int row, int column, const std::string& text)
+{
+    PasteIntoCell(row - kFixedRows, column, text);
+}
+
+// A tick cell takes "v" or "-"; any other cell a text its model accepts. A refused text leaves the row.
+bool ChannelGridPane::PasteIntoCell(int row, int column, const std::string& text)
+{
+    const GridColumn& columnRow = ColumnOf(column);
+    std::string value;
+    if (columnRow.kind == kGridCellTick) {
+        const int choice = CheckMarkClipToRow(columnRow.options, text);
+        if (choice < 0)
+            return false;
+        value = columnRow.options[choice].text;
+    } else if (!PasteValue(row, column, text, value)) {
+        return false;
+    }
+    Painter().SetCellText(column, row, value);
+    FinishCellEdit(row + kFixedRows, column);
+    return true;
+}
+
+bool ChannelGridPane::PasteValue(int row, int column, const std::string& text, std::string& value)
+{
+    value = text;
+    return model_->IsValidCellText(row, column, text);
+}
+
+// --- Popups ----------------------------------------------------------------------------------------------
 
 bool ChannelGridPane::RunOnImageCopy(const std::function<bool(RadioImage& copy)>& popup)
 {
@@ -566,8 +571,7 @@ bool ChannelGridPane::RunAniPopup(int row, const std::function<int(Byte* copy)>&
     return kept;
 }
 
-// --- Channels to the zone list
-// ------------------------------------------------------------------------------
+// --- Channels to the zone list ---------------------------------------------------------------------------
 
 // The selected rows' records travel as channel marks: row n carries channel (or LTR group record) n.
 void ChannelGridPane::StartChannelDrag()
@@ -698,11 +702,11 @@ bool ChannelGridPane::RunPaneCommand(int commandId)
         if (IsRowHeaderSelected())
             RunRecordCommand(kCmdChannelCopy, SelectedRows());
         else
-            CopyCell();
+            controller_->Copy();
         return true;
     case kCmdEditPaste:
         if (!IsRowHeaderSelected())
-            PasteCells();
+            controller_->Paste();
         else if (IsRecordCommandEnabled(kCmdChannelPaste)) {
             RunRecordCommand(kCmdChannelPaste, SelectedRows());
             AfterRowsChanged();
@@ -723,52 +727,6 @@ bool ChannelGridPane::RunPaneCommand(int commandId)
         AfterRowsChanged();
         return true;
     }
-}
-
-void ChannelGridPane::CopyCell()
-{
-    const int column = grid_->Col();
-    const int row = CurrentRow();
-    const ChannelGridColumn& columnRow = ColumnOf(column);
-    const std::string text = Painter().GetCellText(row, column);
-    CopyTextToClipboard(columnRow.cellKind == kCellTick ? CheckMarkCellToClip(columnRow.optionTable, text)
-                                                        : text);
-}
-
-void ChannelGridPane::PasteCells()
-{
-    const std::string text = GetClipboardText();
-    const int column = grid_->Col();
-    bool changed = false;
-    for (int row : SelectedRows())
-        if (IsCellEnabled(row, column) && PasteIntoCell(row, column, text))
-            changed = true;
-    if (changed)
-        RepaintSelection();
-}
-
-// A tick cell takes "v" or "-"; any other cell a text its model accepts. A refused text leaves the row.
-bool ChannelGridPane::PasteIntoCell(int row, int column, const std::string& text)
-{
-    const ChannelGridColumn& columnRow = ColumnOf(column);
-    std::string value;
-    if (columnRow.cellKind == kCellTick) {
-        const int choice = CheckMarkClipToRow(columnRow.optionTable, text);
-        if (choice < 0)
-            return false;
-        value = columnRow.optionTable[choice].text;
-    } else if (!PasteValue(row, column, text, value)) {
-        return false;
-    }
-    Painter().SetCellText(column, row, value);
-    FinishCellEdit(row + kFixedRows, column);
-    return true;
-}
-
-bool ChannelGridPane::PasteValue(int row, int column, const std::string& text, std::string& value)
-{
-    value = text;
-    return model_->IsValidCellText(row, column, text);
 }
 
 // --- Printing ----------------------------------------------------------------------------------------------
@@ -812,7 +770,7 @@ std::string ChannelGridPane::GetHtml(const Byte* image, bool* more, bool pageSta
     }
     out += BuildHtml(image);
     if (more != nullptr)
-        *more = printBlock_ * kPrintBlockRows < RowCount();
+        *more = GridController::NthPrintChunk(printBlock_ - 1, kPrintBlockRows, RowCount()).more;
     return out;
 }
 
@@ -822,13 +780,12 @@ std::string ChannelGridPane::BuildHtml(const Byte* /*image*/)
     std::vector<bool> printed(ColumnCount()), tick(ColumnCount());
     for (int column = 0; column < ColumnCount(); ++column) {
         printed[column] = IsColumnPrinted(column);
-        tick[column] = ColumnOf(column).cellKind == kCellTick;
+        tick[column] = ColumnOf(column).kind == kGridCellTick;
     }
     const GridPrintView view(*grid_, std::move(printed), std::move(tick));
-    const int first = printBlock_ * kPrintBlockRows;
-    const int count = std::clamp(RowCount() - first, 0, kPrintBlockRows);
-    ++printBlock_;
-    return count > 0 ? RenderTable(view, first, count, true) : std::string();
+    const GridController::PrintChunk chunk =
+        GridController::NthPrintChunk(printBlock_++, kPrintBlockRows, RowCount());
+    return chunk.count > 0 ? RenderTable(view, chunk.first, chunk.count, true) : std::string();
 }
 
 std::string ChannelGridPane::RenderHeaderRow(const PrintGridView& grid)

@@ -1,19 +1,21 @@
 #pragma once
 // The base of the channel grid panes (conventional, LTR group, LTR RF): one grid (control 1063) filling
-// the pane, two header rows, one body row per record of the pane's cell model. The column table decides how
-// each column looks and what Space, Enter and a double click do on it; the restriction table and the View
-// menu's Main Items decide which columns show; every cell is read and written through the model, and every
-// edit lands in the image at once. The pane keeps its column widths in its settings section and prints in
-// blocks of 52 rows.
+// the pane, two header rows, one body row per record of the pane's cell model. The grid's column rows decide
+// how each column looks and what Space, Enter and a double click do on it, and the grid controller runs
+// them, the in-cell editor and the cell copy and paste over the pane's cell rules; the restriction table and
+// the View menu's Main Items decide which columns show; every cell is read and written through the model,
+// and every edit lands in the image at once. The pane keeps its column widths in its settings section and
+// prints in blocks of 52 rows.
 //
-// A grid built on this base gives its column table and model, and overrides only what differs: its row
+// A grid built on this base gives its column rows and model, and overrides only what differs: its row
 // painting, popups, edit preparation and checks, and its whole-row commands.
 
-#include "channel/ChannelGridColumn.h"
+#include "channel/ChannelCellModel.h"
 #include "channel/MainItems.h"
 #include "image/RadioImage.h"
 #include "share/GridColumnRestriction.h"
 #include "share/PrintableScreen.h"
+#include "share/ui/GridController.h"
 #include "share/ui/HPainBaseDlg.h"
 #include "share/ui/PaneInterfaces.h"
 
@@ -50,7 +52,7 @@ struct GridRecordCommands {
 // clipboard for.
 GridRecordCommands ChannelRecordCommands(bool insertNeedsCopies, bool rowCopyCommands);
 
-// What makes one grid: its dialog, title, settings section, pane kind, Main Items table, column table, the
+// What makes one grid: its dialog, title, settings section, pane kind, Main Items table, column rows, the
 // columns with restriction codes other than 0, the painter it draws with, and its record commands.
 struct ChannelGridDescription {
     int templateId;
@@ -58,19 +60,17 @@ struct ChannelGridDescription {
     const char* settingsSection;
     int paneKind;
     MainItemEntry* mainItems;
-    std::span<const ChannelGridColumn> columns;
+    std::span<const GridColumn> columns;
     std::span<const GridColumnRestriction> restrictions;
     ChannelGridPainter& (*painter)();
     const GridRecordCommands* recordCommands;
 };
 
-class ChannelGridPane : public HPainBaseDlg, public PrintableScreen, public ListPane {
+class ChannelGridPane : public HPainBaseDlg, public PrintableScreen, public ListPane, private GridCellRules {
 public:
     static constexpr int kGridId = 1063;
     static constexpr int kFixedRows = 2;
     static constexpr int kPrintBlockRows = 52;
-
-    enum Trigger : int { kTriggerSpace, kTriggerDoubleClick, kTriggerEnter };
 
     ~ChannelGridPane() override;
 
@@ -94,8 +94,6 @@ public:
     void RefreshAllRows();
     void RefreshRow(int row);
     void RepaintSelection();
-    // Space, a double click or Enter on the current cell; true when the action did something.
-    bool RunCellAction(int trigger);
 
     // One print block: a caption table when pageStart is set, then the header and up to 52 body rows;
     // *more is set while rows remain for another call.
@@ -107,15 +105,15 @@ public:
     void SetZoneListSource(std::function<HPainBaseDlg*()> source) { zoneListSource_ = std::move(source); }
 
     CVSFlexGrid& Grid() const { return *grid_; }
-    GridCellModel& Model() { return *model_; }
-    const GridCellModel& Model() const { return *model_; }
+    ChannelCellModel& Model() { return *model_; }
+    const ChannelCellModel& Model() const { return *model_; }
     int RowCount() const { return model_ != nullptr ? model_->RowCount() : 0; }
 
 protected:
     ChannelGridPane(const ChannelGridDescription& description, Byte* image, PaneHost* host, QWidget* parent);
 
     // The grid's model over the image, built with every grid build.
-    virtual std::unique_ptr<GridCellModel> BuildModel() = 0;
+    virtual std::unique_ptr<ChannelCellModel> BuildModel() = 0;
     // Code 5: whether the grid's own condition hides the column.
     virtual bool IsConditionallyHidden(int /*column*/) const { return false; }
     // Columns whose pictures are centred besides the tick columns.
@@ -131,9 +129,7 @@ protected:
     // Paints one cell from its text; the base shows the text, and a tick picture in tick columns (bold
     // in a row out of use).
     virtual void PaintCell(int row, int column, const std::string& text);
-    // The row-header action (1) on the selected rows.
-    virtual bool RunRowHeaderAction() { return false; }
-    // The popup of the cell (action 6); true when it applied a change.
+    // The popup of the cell (the popup action); true when it applied a change.
     virtual bool OpenCellPopup(int /*row*/, int /*column*/) { return false; }
     // Runs a popup on a copy of the whole image; when the popup says the copy is to be kept, the copy
     // replaces the image. Returns whether it was kept.
@@ -148,15 +144,16 @@ protected:
     virtual void WriteEditedText(int row, int column, const std::string& text);
     // Grid-specific preparation of an in-cell edit, after the base checks.
     virtual void PrepareTextEdit(int /*row*/, int /*column*/) {}
-    virtual std::vector<ST_DISPDATA> DropDownList(int row, int column);
-    virtual int FilterEditKey(int /*column*/, int key) { return key; }
-    // A key on the grid the pane handles itself besides the shared ones; true when it is consumed.
-    virtual bool HandleCellKey(int /*key*/) { return false; }
+    virtual std::vector<ST_DISPDATA> DropDownList(int row, int column) const;
+    // A character typed into the editor: the one the cell takes, 0 to drop it.
+    virtual int FilterTypedKey(int /*column*/, int key) { return key; }
+    // A plain key on a body cell the column rows do not describe; true when it is consumed.
+    virtual bool HandleCellKey(int /*row*/, int /*column*/, int /*key*/) { return false; }
     // What a pasted text becomes in a cell that is no tick cell; false refuses it. The base takes a text
     // the model accepts as it is.
     virtual bool PasteValue(int row, int column, const std::string& text, std::string& value);
     // Whether the editor's text may be committed; false keeps the editor open.
-    virtual bool ValidateEdit(int /*row*/, int /*column*/, const std::string& /*text*/) { return true; }
+    virtual bool AcceptsEditText(int /*row*/, int /*column*/, const std::string& /*text*/) { return true; }
     virtual bool IsPri1CommandEnabled(int /*commandId*/) const { return false; }
     virtual void RunPri1Command(int /*commandId*/) {}
 
@@ -166,7 +163,7 @@ protected:
     int CurrentRow() const;
     // The cell's enable flag, and for any column but List No. a row in use.
     virtual bool IsCellEnabled(int row, int column) const;
-    const ChannelGridColumn& ColumnOf(int column) const { return columns_[column]; }
+    const GridColumn& ColumnOf(int column) const { return columns_[column]; }
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
     void AfterRowsChanged();
 
@@ -193,24 +190,36 @@ private:
     void BuildGrid();
     void SetUpHeaders();
     void ApplyHiddenColumns();
-    void ConnectGridEvents();
-    bool HandleGridKey(QKeyEvent& event);
-    bool StepSelected(int column);
-    bool PrepareCellEdit(int row, int column);
+    void ConnectPaneEvents();
+    // F2 and F4 step the zone, Shift+F9 opens the hex view; true when the key is consumed.
+    bool HandlePaneKey(QKeyEvent& event);
     void FinishCellEdit(int row, int column);
-    void CopyCell();
-    void PasteCells();
     bool PasteIntoCell(int row, int column, const std::string& text);
     bool IsColumnPrinted(int column) const;
     void SaveColumnSettings() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The cells' rules, by grid row, for the grid controller: a cell takes edits, actions and pastes while
+    // it is enabled; a step writes the model and repaints the row.
+    bool IsCellEditable(int row, int column) const override;
+    int PrepareEdit(int row, int column, int maxLength) override;
+    std::string EditList(int row, int column, const ST_DISPDATA* options) const override;
+    int FilterEditKey(int row, int column, int key) override;
+    void CommitEdit(int row, int column) override;
+    bool StepCell(int row, int column) override;
+    bool OpenPopup(int row, int column) override;
+    bool OnCellKey(int row, int column, int key) override;
+    std::string CopyText(int row, int column) override;
+    void PasteText(int row, int column, const std::string& text) override;
+    bool ValidateEdit(int row, int column, const std::string& text) override;
+
     ChannelGridPainter& painter_;
     ChannelGridDescription description_;
-    std::span<const ChannelGridColumn> columns_;
+    std::span<const GridColumn> columns_;
     ControlPane* controls_;
     CVSFlexGrid* grid_;
-    std::unique_ptr<GridCellModel> model_;
+    GridController* controller_; // owned by the grid
+    std::unique_ptr<ChannelCellModel> model_;
     void StartChannelDrag();
     void AssignToCurrentGroup();
     ZoneListPane* ShownZoneList() const;

@@ -103,14 +103,14 @@ const ChannelGridDescription kChannelListGridDescription{
 
 // The channel row set seen through the grid pane's cell model; the row set's own interface stays as the
 // conventional cell rules use it.
-class ConvChannelCells : public GridCellModel {
+class ConvChannelCells : public ChannelCellModel {
 public:
     explicit ConvChannelCells(Byte* image)
     {
         rows.Build(image, ChannelRecordsInUse(image), ChannelList::kFixedRows);
     }
 
-    std::span<const ChannelGridColumn> Columns() const override { return ConvGridColumns(); }
+    std::span<const GridColumn> Columns() const override { return ConvGridColumns(); }
     int RowCount() const override { return rows.RowCount(); }
     std::string CellText(int row, int column) override
     {
@@ -145,10 +145,9 @@ public:
     ChannelPrintView(const CVSFlexGrid& grid, std::vector<int> channels, std::vector<bool> printable)
         : grid_(grid), channels_(std::move(channels)), printable_(std::move(printable))
     {
-        int ticks[kConvGridColumnCount + 1];
-        ListTickColumns(ticks);
-        for (int i = 0; ticks[i] >= 0; ++i)
-            tick_[ticks[i]] = true;
+        for (int column : GridTickColumns(ConvGridColumns()))
+            if (column >= 0)
+                tick_[column] = true;
     }
 
     int Rows() const override { return FixedRows() + static_cast<int>(channels_.size()); }
@@ -187,7 +186,7 @@ const ChannelRowSet& ChannelList::Rows() const
     return static_cast<const ConvChannelCells&>(Model()).rows;
 }
 
-std::unique_ptr<GridCellModel> ChannelList::BuildModel()
+std::unique_ptr<ChannelCellModel> ChannelList::BuildModel()
 {
     return std::make_unique<ConvChannelCells>(image_);
 }
@@ -263,20 +262,11 @@ void ChannelList::RefreshZoneMarks()
 // --- Cell actions and editing
 // --------------------------------------------------------------------------------
 
-bool ChannelList::RunRowHeaderAction()
-{
-    for (int channel : SelectedRows())
-        Rows().CycleCell(channel, kColListNo, Rows().GetCellText(kColListNo, channel));
-    RefreshAllRows();
-    return true;
-}
-
-bool ChannelList::HandleCellKey(int key)
+// F3 steps the DCS polarity of a tone cell; on any other cell it does nothing.
+bool ChannelList::HandleCellKey(int channel, int column, int key)
 {
     if (key != Qt::Key_F3)
         return false;
-    const int column = Grid().Col();
-    const int channel = CurrentRow();
     if ((column == kColDecodeTone || column == kColEncodeTone) && IsCellEnabled(channel, column) &&
         Rows().ToggleDcsPolarity(channel, column)) {
         RefreshRow(channel);
@@ -285,7 +275,7 @@ bool ChannelList::HandleCellKey(int key)
     return true;
 }
 
-int ChannelList::FilterEditKey(int column, int key)
+int ChannelList::FilterTypedKey(int column, int key)
 {
     std::string text = Grid().EditText();
     const std::string before = text;
@@ -298,7 +288,7 @@ int ChannelList::FilterEditKey(int column, int key)
     return key;
 }
 
-std::vector<ST_DISPDATA> ChannelList::DropDownList(int row, int column)
+std::vector<ST_DISPDATA> ChannelList::DropDownList(int row, int column) const
 {
     std::vector<ST_DISPDATA> list = ChannelGridPane::DropDownList(row, column);
     bool (*offered)(const Byte*, int) = column == kAutoScanColumn        ? &IsAutoScanOffered
@@ -328,7 +318,7 @@ bool ChannelList::PasteValue(int row, int column, const std::string& text, std::
         value = text;
         return true;
     }
-    if (ColumnOf(column).cellKind != kCellTextEdit || column == kColTag)
+    if (ColumnOf(column).kind != kGridCellText || column == kColTag)
         return ChannelGridPane::PasteValue(row, column, text, value);
     std::string typed;
     for (std::size_t at = 0; at < text.size(); ++at) {
@@ -479,7 +469,7 @@ bool ChannelList::PickFromList(int channel, int column, const std::string& title
     const int initial = std::max(0, FindOptionIndexByText(shown.data(), Rows().GetCellText(column, channel)));
     const int textId = MakeTextId(0, kTemplateId, kGridId);
     const std::string caption =
-        LocalizeText(title, textId) + " " + LocalizeText(ColumnOf(column).lowerHeader, textId);
+        LocalizeText(title, textId) + " " + LocalizeText(ColumnOf(column).header1, textId);
     int chosen = initial;
     if (RunPopupDlg(chosen, caption, list.data(), initial, 0) != kIdOk || chosen < 0 ||
         chosen >= static_cast<int>(shown.size()) - 1)

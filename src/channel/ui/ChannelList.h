@@ -27,19 +27,18 @@ public:
     std::string GetHtml(const Byte* image, bool* more, bool createWindow) override;
 
 protected:
-    std::unique_ptr<GridCellModel> BuildModel() override;
+    std::unique_ptr<ChannelCellModel> BuildModel() override;
     bool IsConditionallyHidden(int column) const override;
     std::vector<int> PictureColumns() const override;
     bool IsRowInUse(int row) const override;
     void PaintRowState(int row) override;
     void PaintCell(int row, int column, const std::string& text) override;
-    bool RunRowHeaderAction() override;
     bool OpenCellPopup(int row, int column) override;
     void WriteEditedText(int row, int column, const std::string& text) override;
     void PrepareTextEdit(int row, int column) override;
-    std::vector<ST_DISPDATA> DropDownList(int row, int column) override;
-    int FilterEditKey(int column, int key) override;
-    bool HandleCellKey(int key) override;
+    std::vector<ST_DISPDATA> DropDownList(int row, int column) const override;
+    int FilterTypedKey(int column, int key) override;
+    bool HandleCellKey(int row, int column, int key) override;
     bool PasteValue(int row, int column, const std::string& text, std::string& value) override;
     bool IsPri1CommandEnabled(int commandId) const override;
     void RunPri1Command(int commandId) override;

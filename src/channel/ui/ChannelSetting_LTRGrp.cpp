@@ -83,7 +83,7 @@ void CChannelSetting_LTRGrp::LocalizeOptionTables()
     }
 }
 
-std::unique_ptr<GridCellModel> CChannelSetting_LTRGrp::BuildModel()
+std::unique_ptr<ChannelCellModel> CChannelSetting_LTRGrp::BuildModel()
 {
     return std::make_unique<LtrGroupRowSet>(image_, kFixedRows);
 }
@@ -147,7 +147,7 @@ void CChannelSetting_LTRGrp::PrepareTextEdit(int row, int column)
         Painter().SetCellText(column, row, "");
 }
 
-std::vector<ST_DISPDATA> CChannelSetting_LTRGrp::DropDownList(int row, int column)
+std::vector<ST_DISPDATA> CChannelSetting_LTRGrp::DropDownList(int row, int column) const
 {
     std::vector<ST_DISPDATA> list = ChannelGridPane::DropDownList(row, column);
     if (column == kLtrColSignalingType) {
@@ -158,7 +158,7 @@ std::vector<ST_DISPDATA> CChannelSetting_LTRGrp::DropDownList(int row, int colum
     return list;
 }
 
-bool CChannelSetting_LTRGrp::ValidateEdit(int /*row*/, int column, const std::string& text)
+bool CChannelSetting_LTRGrp::AcceptsEditText(int /*row*/, int column, const std::string& text)
 {
     if ((column != kLtrColRxId && column != kLtrColTxId) || IsTypedLtrIdValid(text))
         return true;

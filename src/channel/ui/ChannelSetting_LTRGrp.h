@@ -21,16 +21,16 @@ public:
     void RefreshZoneMarks() override;
 
 protected:
-    std::unique_ptr<GridCellModel> BuildModel() override;
+    std::unique_ptr<ChannelCellModel> BuildModel() override;
     bool IsConditionallyHidden(int column) const override;
     std::vector<int> PictureColumns() const override { return {kLtrColAni}; }
     void PaintRowState(int row) override;
     void PaintCell(int row, int column, const std::string& text) override;
     bool OpenCellPopup(int row, int column) override;
     void PrepareTextEdit(int row, int column) override;
-    std::vector<ST_DISPDATA> DropDownList(int row, int column) override;
-    int FilterEditKey(int column, int key) override { return FilterLtrGroupKey(column, key); }
-    bool ValidateEdit(int row, int column, const std::string& text) override;
+    std::vector<ST_DISPDATA> DropDownList(int row, int column) const override;
+    int FilterTypedKey(int column, int key) override { return FilterLtrGroupKey(column, key); }
+    bool AcceptsEditText(int row, int column, const std::string& text) override;
     bool IsPri1CommandEnabled(int commandId) const override;
     void RunPri1Command(int commandId) override;
 

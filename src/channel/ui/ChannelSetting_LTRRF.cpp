@@ -37,11 +37,11 @@ const ChannelGridDescription kChannelSetting_LTRRFGridDescription{
 
 // The channel records seen through the grid pane's cell model; a value without a row in its table already
 // reads as an empty text, so no cell is listed invalid.
-class LtrRfCellModel : public GridCellModel {
+class LtrRfCellModel : public ChannelCellModel {
 public:
     explicit LtrRfCellModel(Byte* image) : image_(image), rows_(LtrRfRowCount(image)) {}
 
-    std::span<const ChannelGridColumn> Columns() const override { return LtrRfColumnTable(); }
+    std::span<const GridColumn> Columns() const override { return LtrRfColumnTable(); }
     int RowCount() const override { return rows_; }
     std::string CellText(int row, int column) override { return LtrRfCellText(image_, row, column); }
     void SetCellText(int row, int column, const std::string& text) override
@@ -58,7 +58,7 @@ public:
     }
     std::vector<ST_DISPDATA> CellList(int /*row*/, int column) override
     {
-        return OptionList(column == kLtrRfSquelch ? LtrRfColumnTable()[column].optionTable : nullptr);
+        return OptionList(column == kLtrRfSquelch ? LtrRfColumnTable()[column].options : nullptr);
     }
 
 private:
@@ -92,7 +92,7 @@ void CChannelSetting_LTRRF::LocalizeOptionTables()
     }
 }
 
-std::unique_ptr<GridCellModel> CChannelSetting_LTRRF::BuildModel()
+std::unique_ptr<ChannelCellModel> CChannelSetting_LTRRF::BuildModel()
 {
     return std::make_unique<LtrRfCellModel>(image_);
 }
@@ -114,19 +114,7 @@ void CChannelSetting_LTRRF::BeforeFullRefresh()
         painter.SetCellFlag(row, kLtrRfListNo, 0);
 }
 
-bool CChannelSetting_LTRRF::RunRowHeaderAction()
-{
-    for (int row : SelectedRows()) {
-        if (!IsCellEnabled(row, kLtrRfListNo))
-            continue;
-        Model().StepCell(row, kLtrRfListNo, Painter().GetCellText(row, kLtrRfListNo));
-        RefreshRow(row);
-    }
-    RepaintSelection();
-    return true;
-}
-
-int CChannelSetting_LTRRF::FilterEditKey(int column, int key)
+int CChannelSetting_LTRRF::FilterTypedKey(int column, int key)
 {
     return FilterLtrRfCellKey(column, key);
 }

@@ -14,11 +14,10 @@ public:
     explicit CChannelSetting_LTRRF(Byte* image, PaneHost* host = nullptr, QWidget* parent = nullptr);
 
 protected:
-    std::unique_ptr<GridCellModel> BuildModel() override;
+    std::unique_ptr<ChannelCellModel> BuildModel() override;
     bool IsRowInUse(int row) const override;
     void BeforeFullRefresh() override;
-    bool RunRowHeaderAction() override;
-    int FilterEditKey(int column, int key) override;
+    int FilterTypedKey(int column, int key) override;
 
 private:
     void LocalizeOptionTables();

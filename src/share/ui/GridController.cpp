@@ -114,13 +114,17 @@ void GridController::ConnectEditEvents()
                 this, [this] { EndEditAndTab(); }, Qt::QueuedConnection);
         key = rules_.FilterEditKey(row, column, key);
     };
+    grid_.events.validateEdit = [this](int row, int column, bool& keepEditing) {
+        keepEditing = !rules_.ValidateEdit(row, column, grid_.EditText());
+    };
     grid_.events.afterEdit = [this](int row, int column) {
         if (IsDataCell(row, column))
             rules_.CommitEdit(row, column);
     };
 }
 
-// Text cells open with their whole text selected; list cells offer their list; other cells open none.
+// Text cells open with their whole text selected (or the caret before it); list cells offer their list;
+// other cells open none.
 void GridController::StartEdit(int row, int column, bool& cancel)
 {
     const GridColumn* def = Column(column);
@@ -136,7 +140,8 @@ void GridController::StartEdit(int row, int column, bool& cancel)
     }
     grid_.SetEditMaxLength(length);
     grid_.SetEditSelStart(0);
-    grid_.SetEditSelLength(length);
+    if (!frame_.editCaretAtStart)
+        grid_.SetEditSelLength(length);
 }
 
 void GridController::EndEditAndTab()
@@ -150,6 +155,9 @@ void GridController::EndEditAndTab()
 
 bool GridController::RunAction(int action, int row, int column)
 {
+    if (frame_.actionsNeedEditableCell && (action == kGridActionStep || action == kGridActionPopup) &&
+        !(IsDataCell(row, column) && rules_.IsCellEditable(row, column)))
+        return false;
     switch (action) {
     case kGridActionNone:
         return true;

@@ -45,6 +45,8 @@ public:
     virtual std::string CopyText(int row, int column) = 0;
     // A pasted text through the cell's rules.
     virtual void PasteText(int row, int column, const std::string& text) = 0;
+    // The editor is about to store its text in the cell; false keeps the editor open.
+    virtual bool ValidateEdit(int /*row*/, int /*column*/, const std::string& /*text*/) { return true; }
 };
 
 // Which rows a step action or a paste into the selected rows acts on.
@@ -81,6 +83,10 @@ struct GridFrame {
     // A paste hands every data cell it reaches to the cell rules, editable or not; the rules decide what it
     // takes.
     bool pasteThroughCellRules = false;
+    // The step and popup actions run only while the current cell is editable.
+    bool actionsNeedEditableCell = false;
+    // A text editor opens with the caret before its text and nothing selected, not with its text selected.
+    bool editCaretAtStart = false;
 };
 
 class GridController : public QObject {

@@ -4,21 +4,19 @@
 // Encode and Decode views all describe their grids with these rows (see SystemCellModel.h for how a view
 // plugs in).
 
-#include "channel/ChannelGridColumn.h"
 #include "image/OptionTable.h"
 
 #include <array>
 #include <cstdint>
 
-// What a key or click on a cell does: the GridCellAction codes the channel grids use too, as the system
-// grids read them.
-constexpr int kCellActionNone = kActionNone;             // consumed, nothing happens
-constexpr int kCellActionPassOn = kActionTogglePresence; // 1: not consumed, the grid's own handling runs
-constexpr int kCellActionOpenEditor = kActionEdit;       // the in-cell editor opens on the current cell
-constexpr int kCellActionPassOnToo = kActionGridCombo;   // 3: as 1
-constexpr int kCellActionStep = kActionCycle;            // StepOptionCell on every selected row
-constexpr int kCellActionToggle = kActionCycleTick;      // ToggleFlagCell on every selected row
-constexpr int kCellActionPopup = kActionPopup;           // OpenCellPopup on the cell
+// What a key or click on a cell does, as the system grids read them.
+constexpr int kCellActionNone = 0;       // consumed, nothing happens
+constexpr int kCellActionPassOn = 1;     // not consumed, the grid's own handling runs
+constexpr int kCellActionOpenEditor = 2; // the in-cell editor opens on the current cell
+constexpr int kCellActionPassOnToo = 3;  // as 1
+constexpr int kCellActionStep = 4;       // StepOptionCell on every selected row
+constexpr int kCellActionToggle = 5;     // ToggleFlagCell on every selected row
+constexpr int kCellActionPopup = 6;      // OpenCellPopup on the cell
 
 // How a cell is edited: which in-cell editor opens, how its text is stored and what a paste takes.
 enum SystemCellEditKind : int {
@@ -37,7 +35,7 @@ struct SystemGridColumn {
     ST_DISPDATA* options;      // the column's option table, or null
     std::int32_t editKind;     // SystemCellEditKind
     std::int32_t maxLength;    // characters the text editor takes (kCellEditText)
-    std::int32_t spaceAction;  // GridCellAction codes
+    std::int32_t spaceAction;  // kCellAction codes
     std::int32_t doubleClickAction;
     std::int32_t enterAction;
     std::int32_t clickAction;

@@ -1,43 +1,14 @@
 #pragma once
-// What every channel grid shares below its window: the kinds of cells, what a key or a click does on a
-// cell, one row of a grid's static column table, and the cell model a grid pane reads and writes the image
-// through. A grid pane knows nothing of records: it asks its model for a cell's text, hands it the texts
-// the person typed, picked or pasted, and repaints.
+// The cell model a channel grid pane reads and writes the image through (the conventional, LTR group and
+// LTR RF grids). A grid pane knows nothing of records: it asks its model for a cell's text, hands it the
+// texts the person typed, picked or pasted, and repaints. The columns are the grid's GridColumn rows.
 
 #include "image/OptionTable.h"
+#include "share/GridColumn.h"
 
 #include <span>
 #include <string>
 #include <vector>
-
-enum ChannelCellKind : int { kCellPlain = 1, kCellTextEdit = 2, kCellCombo = 3, kCellTick = 5 };
-
-// What Space, a double click, Enter or a click does on a cell.
-enum GridCellAction : int {
-    kActionNone = 0,
-    kActionTogglePresence = 1, // the row-header action of the grid
-    kActionEdit = 2,           // in-cell text editing
-    kActionGridCombo = 3,      // the grid's own drop-down editor opens by itself
-    kActionCycle = 4,          // step every selected row's cell to its next choice
-    kActionCycleTick = 5,      // the same, for tick cells
-    kActionPopup = 6,          // the cell's popup
-};
-
-// One column of a grid: width in twips, the choices, the cell kind, the characters a text cell takes, the
-// actions, and the two header texts (equal neighbouring texts merge into one header cell).
-struct ChannelGridColumn {
-    int column;
-    int defaultWidth;
-    const ST_DISPDATA* optionTable; // null for text cells and cells without a table
-    int cellKind;
-    int maximumLength;
-    int spaceAction;
-    int doubleClickAction;
-    int enterAction;
-    int clickAction;
-    const char* upperHeader;
-    const char* lowerHeader;
-};
 
 // A body cell whose stored value has no row in its list; the pane blanks it after painting the row.
 struct InvalidCell {
@@ -49,11 +20,11 @@ struct InvalidCell {
 // The image side of a grid: one body row per record, cells addressed by (row, column) as the column table
 // numbers them. Writers go through the record's edit rules; a text that the cell's list does not hold
 // writes nothing.
-class GridCellModel {
+class ChannelCellModel {
 public:
-    virtual ~GridCellModel() = default;
+    virtual ~ChannelCellModel() = default;
 
-    virtual std::span<const ChannelGridColumn> Columns() const = 0;
+    virtual std::span<const GridColumn> Columns() const = 0;
     virtual int RowCount() const = 0;
     // The text the cell shows; a stored value without a row in the cell's list reads "" and is listed in
     // InvalidCells().

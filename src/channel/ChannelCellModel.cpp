@@ -1,4 +1,4 @@
-#include "channel/ChannelGridColumn.h"
+#include "channel/ChannelCellModel.h"
 
 std::vector<ST_DISPDATA> OptionList(const ST_DISPDATA* table)
 {

@@ -1,0 +1,135 @@
+// The keys, double click and cell paste of the channel grids: which rows an action or a paste reaches, that
+// Space, Enter and a double click never fall through to the grid's own handling, and how the editor opens.
+#include "channel/ui/ChannelList.h"
+
+#include "GridPaneDriver.h"
+#include "frame/CommandIds.h"
+#include "share/ui/PageSupport.h"
+
+#include "channel/ChannelRuleImage.h"
+#include "shareui/FakeProfileStore.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace channel_grid_actions_test {
+namespace {
+
+using namespace rule_test;
+constexpr int kFixed = ChannelList::kFixedRows;
+
+class ChannelGridActionsTest : public ::testing::Test {
+protected:
+    void SetUp() override { pane = ShowGridPane<ChannelList>(1000, image->data()); }
+
+    CVSFlexGrid& Grid() { return pane->Grid(); }
+    std::string Cell(int channel, int column) { return Grid().TextMatrix(channel + kFixed, column); }
+    // The current cell on `current`, with the given rows selected.
+    void Select(int current, int column, std::initializer_list<int> channels)
+    {
+        GoToCell(Grid(), current, column);
+        for (int channel : channels)
+            Grid().SetIsSelected(channel + kFixed, true);
+    }
+    std::vector<std::string> Column(int column, int rows)
+    {
+        std::vector<std::string> texts;
+        for (int channel = 0; channel < rows; ++channel)
+            texts.push_back(Cell(channel, column));
+        return texts;
+    }
+    void DoubleClick(int channel, int column)
+    {
+        GoToCell(Grid(), channel, column);
+        const QModelIndex cell = Grid().model()->index(channel, column);
+        Grid().scrollTo(cell);
+        const QPointF where = Grid().visualRect(cell).center();
+        QMouseEvent click(QEvent::MouseButtonDblClick, where, Grid().viewport()->mapToGlobal(where),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Grid().viewport(), &click);
+    }
+
+    FakeProfileStore settings;
+    std::unique_ptr<RadioImage> image = MakeRuleImage();
+    std::unique_ptr<ChannelList> pane;
+};
+
+// Space steps the selected rows while they hold the current cell, else the current row alone.
+TEST_F(ChannelGridActionsTest, StepReachesTheSelectedRowsOnlyWhileTheyHoldTheCurrentRow)
+{
+    Select(3, kColComp, {2, 4});
+    PressGridKey(Grid(), Qt::Key_Space);
+    EXPECT_EQ(Column(kColComp, 6), (std::vector<std::string>{"-", "-", "-", " ", "-", "-"}));
+
+    Grid().SetIsSelected(3 + kFixed, true);
+    PressGridKey(Grid(), Qt::Key_Space);
+    EXPECT_EQ(Column(kColComp, 6), (std::vector<std::string>{"-", "-", " ", "-", " ", "-"}));
+}
+
+// A paste goes into the same rows a step reaches.
+TEST_F(ChannelGridActionsTest, CellPasteReachesTheRowsAStepReaches)
+{
+    ASSERT_TRUE(CopyTextToClipboard("v"));
+    Select(3, kColComp, {2, 4});
+    EXPECT_TRUE(pane->RunPaneCommand(kCmdEditPaste));
+    EXPECT_EQ(Column(kColComp, 6), (std::vector<std::string>{"-", "-", "-", " ", "-", "-"}));
+
+    Grid().SetIsSelected(3 + kFixed, false);
+    Select(2, kColComp, {2, 4});
+    EXPECT_TRUE(pane->RunPaneCommand(kCmdEditPaste));
+    EXPECT_EQ(Column(kColComp, 6), (std::vector<std::string>{"-", "-", " ", " ", " ", "-"}));
+}
+
+// From a row out of use nothing steps, not even the selected rows in use, and the key does not reach the
+// grid, which would collapse the selection.
+TEST_F(ChannelGridActionsTest, ActionKeysOnACellOutOfUseChangeNothing)
+{
+    PutPresent(image->data(), 3, false);
+    pane->RefreshFromImage();
+    const std::vector<std::string> before = Column(kColBandwidth, 6);
+    Select(3, kColBandwidth, {2, 3, 4});
+    for (int key : {Qt::Key_Space, Qt::Key_Return}) {
+        PressGridKey(Grid(), key);
+        EXPECT_EQ(Column(kColBandwidth, 6), before) << key;
+        EXPECT_EQ(Grid().SelectedRows(), 3) << key;
+        EXPECT_EQ(Grid().EditWindow(), 0) << key;
+    }
+}
+
+// A double click on a tone cell without a tone opens no popup and no editor either.
+TEST_F(ChannelGridActionsTest, DoubleClickWithoutPopupOpensNoEditor)
+{
+    const std::string noTone = Cell(3, kColDecodeTone);
+    DoubleClick(3, kColDecodeTone);
+    EXPECT_EQ(Grid().EditWindow(), 0);
+    EXPECT_EQ(Cell(3, kColDecodeTone), noTone);
+}
+
+// The text editor opens with the caret before the text, nothing selected.
+TEST_F(ChannelGridActionsTest, TextEditorOpensWithTheCaretBeforeTheText)
+{
+    GoToCell(Grid(), 3, kColRxFrequency);
+    PressGridKey(Grid(), Qt::Key_Return);
+    ASSERT_NE(Grid().EditWindow(), 0);
+    EXPECT_FALSE(Grid().EditText().empty());
+    EXPECT_EQ(Grid().EditSelStart(), 0);
+    EXPECT_EQ(Grid().EditSelLength(), 0);
+    Grid().FinishEditing(true);
+}
+
+// A pane closed while a cell editor is open drops the unconfirmed text.
+TEST_F(ChannelGridActionsTest, ClosingThePaneWhileEditingDropsTheEdit)
+{
+    const std::vector<Byte> before(image->begin(), image->end());
+    GoToCell(Grid(), 3, kColRxFrequency);
+    Grid().EditCell();
+    ASSERT_NE(Grid().EditWindow(), 0);
+    Grid().SetEditText("441");
+    pane.reset();
+    EXPECT_EQ(std::vector<Byte>(image->begin(), image->end()), before);
+}
+
+} // namespace
+} // namespace channel_grid_actions_test
