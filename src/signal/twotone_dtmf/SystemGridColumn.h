@@ -4,21 +4,21 @@
 // Encode and Decode views all describe their grids with these rows (see SystemCellModel.h for how a view
 // plugs in).
 
-#include "channel/ChannelGridColumn.h"
 #include "image/OptionTable.h"
 
 #include <array>
 #include <cstdint>
 
-// What a key or click on a cell does: the GridCellAction codes the channel grids use too, as the system
-// grids read them.
-constexpr int kCellActionNone = kActionNone;             // consumed, nothing happens
-constexpr int kCellActionPassOn = kActionTogglePresence; // 1: not consumed, the grid's own handling runs
-constexpr int kCellActionOpenEditor = kActionEdit;       // the in-cell editor opens on the current cell
-constexpr int kCellActionPassOnToo = kActionGridCombo;   // 3: as 1
-constexpr int kCellActionStep = kActionCycle;            // StepOptionCell on every selected row
-constexpr int kCellActionToggle = kActionCycleTick;      // ToggleFlagCell on every selected row
-constexpr int kCellActionPopup = kActionPopup;           // OpenCellPopup on the cell
+// What a key or click on a cell does.
+enum SystemCellAction : int {
+    kCellActionNone = 0,       // consumed, nothing happens
+    kCellActionPassOn = 1,     // not consumed, the grid's own handling runs
+    kCellActionOpenEditor = 2, // the in-cell editor opens on the current cell
+    kCellActionPassOnToo = 3,  // as 1
+    kCellActionStep = 4,       // StepOptionCell on every selected row
+    kCellActionToggle = 5,     // ToggleFlagCell on every selected row
+    kCellActionPopup = 6,      // OpenCellPopup on the cell
+};
 
 // How a cell is edited: which in-cell editor opens, how its text is stored and what a paste takes.
 enum SystemCellEditKind : int {
