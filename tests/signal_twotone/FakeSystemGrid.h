@@ -1,7 +1,9 @@
 #pragma once
 // A system editor grid without a window: cell texts, flag pictures, the selection and the current cell,
-// for driving the window-free cell models.
+// for driving the window-free cell models; and what the grid controller does with a model's cells on such
+// a grid (the step action on the selected rows, the row copy and the row paste).
 
+#include "share/GridColumn.h"
 #include "signal/twotone_dtmf/SystemCellModel.h"
 
 #include <set>
@@ -49,3 +51,27 @@ private:
     std::vector<std::string> texts_;
     std::vector<bool> pictures_;
 };
+
+// The step action on the column's cell of every selected row; true when taken (also with none selected).
+inline bool StepSelectedRows(SystemCellModel& model, const SystemGridSurface& grid, int column)
+{
+    bool taken = true;
+    for (int row : grid.SelectedRows())
+        if (model.IsCellEditable(row, column))
+            taken = model.StepCell(row, column);
+    return taken;
+}
+
+// The selected rows as the row clipboard holds them.
+inline std::string CopySelectedRows(SystemCellModel& model, const SystemGridSurface& grid)
+{
+    return JoinGridRowsText(grid.SelectedRows(), grid.Cols(),
+                            [&model](int row, int column) { return model.CopyCellText(row, column); });
+}
+
+// A row paste from the current row, or into every selected row.
+inline void PasteRows(SystemCellModel& model, const SystemGridSurface& grid, const std::string& text)
+{
+    ForEachPastedGridRow(text, grid.CurrentRow(), grid.SelectedRows(), grid.Rows() - 1,
+                         [&model](int row, const std::string& line) { model.PasteRowText(row, line); });
+}

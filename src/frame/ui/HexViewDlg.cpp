@@ -191,6 +191,7 @@ constexpr GridColumn ByteColumn(const char* header)
 {
     return {.header0 = header, .header1 = "", .width = 0, .kind = kGridCellText, .maxLength = 2};
 }
+// clang-format off
 constexpr GridColumn kHexViewColumns[1 + kHexViewBytesPerRow] = {
     {.header0 = "Address", .header1 = "", .width = 0, .kind = kGridCellNumber},
     ByteColumn("0"), ByteColumn("1"), ByteColumn("2"), ByteColumn("3"),
@@ -198,6 +199,7 @@ constexpr GridColumn kHexViewColumns[1 + kHexViewBytesPerRow] = {
     ByteColumn("8"), ByteColumn("9"), ByteColumn("A"), ByteColumn("B"),
     ByteColumn("C"), ByteColumn("D"), ByteColumn("E"), ByteColumn("F"),
 };
+// clang-format on
 
 // "%02X" of every byte, made once: the fill writes 114,688 of them.
 const std::array<std::string, 256>& ByteTexts()
@@ -341,8 +343,8 @@ void CFileDataDlg::SetUpGrid()
     grid_->SetRows(1);
     grid_->SetFixedRows(1);
     grid_->SetFixedCols(1);
-    controller_ = new GridController(*grid_, kHexViewColumns,
-                                     {.firstRow = 1, .lastRow = kHexViewBodyRows}, *this);
+    controller_ =
+        new GridController(*grid_, kHexViewColumns, {.firstRow = 1, .lastRow = kHexViewBodyRows}, *this);
     controller_->LayOutColumns(1);
     const QFontMetrics metrics(grid_->font());
     const int addressPixels = metrics.horizontalAdvance(QStringLiteral("00000")) + kCellMarginPixels;

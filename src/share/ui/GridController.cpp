@@ -242,8 +242,11 @@ void GridController::Paste()
     if (text.empty())
         return;
     grid_.SetRedraw(false);
-    PasteGridRowsText(text, grid_.Row(), ActedRows(), frame_.lastRow, static_cast<int>(columns_.size()),
-                      pasteCell);
+    ForEachPastedGridRow(text, grid_.Row(), ActedRows(), frame_.lastRow,
+                         [this, &pasteCell](int row, const std::string& line) {
+                             if (!rules_.PasteRowLine(row, line))
+                                 PasteGridRowText(row, line, static_cast<int>(columns_.size()), pasteCell);
+                         });
     grid_.SetRedraw(true);
     grid_.viewport()->update();
 }

@@ -45,6 +45,9 @@ public:
     virtual std::string CopyText(int row, int column) = 0;
     // A pasted text through the cell's rules.
     virtual void PasteText(int row, int column, const std::string& text) = 0;
+    // A line of a row paste for a data row: true when the rules pasted it whole themselves (their own
+    // order of the cells, no message per cell); false to have its fields pasted cell by cell.
+    virtual bool PasteRowLine(int /*row*/, const std::string& /*line*/) { return false; }
 };
 
 // The grid-wide rules of one grid, as data.
