@@ -36,9 +36,6 @@ public:
         cells_[Index(row, column)] = text;
     }
     void SetFlagPicture(int row, int column, bool on) override { pictures[Index(row, column)] = on; }
-    std::vector<int> SelectedRows() const override { return selected; }
-    int CurrentRow() const override { return currentRow; }
-    int CurrentCol() const override { return currentCol; }
     int FixedCols() const override { return 0; }
     void SetRedraw(bool) override {}
 
@@ -46,7 +43,6 @@ public:
     std::vector<int> hidden;
     std::map<std::size_t, bool> pictures;
     int currentRow = kFixedRows;
-    int currentCol = 0;
 
     bool Picture(int row, int column) const
     {

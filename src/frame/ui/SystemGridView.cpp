@@ -21,7 +21,6 @@
 namespace {
 
 constexpr char kSystemGridViewGridWidthEntry[] = "Grid_Width";
-constexpr char kSystemGridViewFlagOffText[] = "-";
 // The Edit menu's row commands, which copy and paste whole rows like Copy and Paste in column 0.
 constexpr int kSystemGridViewCmdRowCopy = 32901;
 constexpr int kSystemGridViewCmdRowPaste = 32902;
@@ -52,15 +51,6 @@ public:
     {
         grid_.SetCellRangePicture(row, column, row, column, on ? check_ : QPixmap());
     }
-    std::vector<int> SelectedRows() const override
-    {
-        std::vector<int> rows;
-        for (int n = 0; n < grid_.SelectedRows(); ++n)
-            rows.push_back(grid_.SelectedRow(n));
-        return rows;
-    }
-    int CurrentRow() const override { return grid_.Row(); }
-    int CurrentCol() const override { return grid_.Col(); }
     void SetRedraw(bool on) override { grid_.SetRedraw(on); }
 
 private:
@@ -178,11 +168,6 @@ void SystemGridView::InitGrid()
                                     ColorRef(palette.color(QPalette::Active, QPalette::HighlightedText)));
     }
     grid_->SetRedraw(true);
-}
-
-void SystemGridView::SetFlagCellPicture(int column, int row, const std::string& text)
-{
-    surface_->SetFlagPicture(row, column, text != kSystemGridViewFlagOffText);
 }
 
 void SystemGridView::SaveToImage()

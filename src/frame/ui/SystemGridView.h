@@ -39,8 +39,6 @@ public:
     std::vector<int> LoadColumnWidths() const;
     void FillGrid() { model_->FillGrid(); }
     void RefreshGridRow(int gridRow) { model_->RefreshGridRow(gridRow); }
-    // The check icon on the cell when its text is not the off text.
-    void SetFlagCellPicture(int column, int row, const std::string& text);
 
     // DmyPaneView: the host's OK, its grid and its Edit menu.
     void SaveToImage() override;

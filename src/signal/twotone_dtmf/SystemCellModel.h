@@ -8,7 +8,7 @@
 // How a view plugs in:
 //   1. a column table (GridColumn rows, column 0 the record number) and its option tables;
 //   2. a cell model: a class derived from SystemCellModel giving the view's own parts (GetCellText, the
-//      store step of each column, the stepped / toggled / popup columns, the kind-2 text parsing, cross-
+//      store step of each column, the stepped / toggled / popup columns, the text cells' parsing, cross-
 //      column rules, drops, the header spans and the normalisations it keeps at OK);
 //   3. a window: a class derived from SystemGridView (ui/SystemGridView.h) that owns the model and says its
 //      title, form id, grid id and settings section, plus a factory for the editor host's pane table.
@@ -81,10 +81,6 @@ public:
     virtual void SetCellText(int row, int column, const std::string& text) = 0;
     // The check icon of an "on" flag cell, or none.
     virtual void SetFlagPicture(int row, int column, bool on) = 0;
-    // The selected rows, top to bottom.
-    virtual std::vector<int> SelectedRows() const = 0;
-    virtual int CurrentRow() const = 0;
-    virtual int CurrentCol() const = 0;
     virtual int FixedCols() const = 0;
     // Off while many cells change, so the grid repaints once.
     virtual void SetRedraw(bool on) = 0;
