@@ -398,6 +398,13 @@ TEST(FiveToneCodePanes, DecodeGroupRowIsInertAndBeepListFollowsTheFirmware)
     EXPECT_FALSE(decode.Model().PasteCellText(group, tone5dec::kCode, "12"));
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
     EXPECT_EQ(grid.TextMatrix(group, 10), "");
+    // Space on the group code, which takes no editor, does nothing: the selection stays.
+    zone_test::SelectSlots(grid, {3});
+    zone_test::GoToCell(grid, group, tone5dec::kCode);
+    EXPECT_TRUE(PressKey(grid, Qt::Key_Space));
+    ASSERT_EQ(grid.SelectedRows(), 1);
+    EXPECT_EQ(grid.SelectedRow(0), kRow + 3);
+    EXPECT_EQ(grid.EditWindow(), 0);
     // The group code takes no editor; the repeat count only while the alert repeats.
     EXPECT_FALSE(decode.Model().IsCellEditable(group, tone5dec::kCode));
     EXPECT_TRUE(decode.Model().IsCellEditable(kRow, tone5dec::kCode));

@@ -146,7 +146,7 @@ bool GridController::RunAction(int action, int row, int column)
         return grid_.SelectedRows() < 1;
     case kGridActionEdit:
         if (!IsDataCell(row, column) || !rules_.IsCellEditable(row, column))
-            return false;
+            return frame_.editActionAlwaysTaken;
         grid_.EditCell();
         return true;
     case kGridActionStep:

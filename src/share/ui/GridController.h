@@ -65,6 +65,9 @@ struct GridFrame {
     bool clipboardNeedsGridFocus = false;
     // Tab in the editor stores the edit and moves the focus to the next control.
     bool tabEndsEdit = false;
+    // An edit action on a cell that takes no editor is taken all the same (nothing happens), so that
+    // Space never reaches the grid's own handling there.
+    bool editActionAlwaysTaken = false;
 };
 
 class GridController : public QObject {
