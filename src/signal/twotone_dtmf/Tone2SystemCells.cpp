@@ -60,8 +60,9 @@ constexpr int kSprImpOff = 1; // stored 0 = on
 constexpr int kCdCompOff = 1;
 constexpr int kDecodeCodeOn = 0;
 
-#define TONE2_DECODE_COLUMN(n) SystemTickColumn(420, InvertedCheckMarkOptions)
-#define TONE2_PERIOD_COLUMN SystemTextColumn(1140, kTone2SysPeriodMaxLength, Tone2PeriodUnitOptions)
+// The rows the sixteen decode codes and the three tone periods share.
+constexpr GridColumn kDecodeCodeColumn = SystemTickColumn(420, InvertedCheckMarkOptions);
+constexpr GridColumn kPeriodColumn = SystemTextColumn(1140, kTone2SysPeriodMaxLength, Tone2PeriodUnitOptions);
 
 std::array<HeaderSpan, kTone2SysFixedRows * kTone2SysColumnCount> BuildHeaderSpans()
 {
@@ -100,17 +101,13 @@ const GridColumn Tone2SystemColumns[kTone2SysColumnCount] = {
     SystemTickColumn(510, CheckMarkOptions),         // PTT SW
     SystemTickColumn(630, InvertedCheckMarkOptions), // C/D Comp
     SystemTickColumn(510, InvertedCheckMarkOptions), // Spr imp
-    TONE2_DECODE_COLUMN(0), TONE2_DECODE_COLUMN(1), TONE2_DECODE_COLUMN(2), TONE2_DECODE_COLUMN(3),
-    TONE2_DECODE_COLUMN(4), TONE2_DECODE_COLUMN(5), TONE2_DECODE_COLUMN(6), TONE2_DECODE_COLUMN(7),
-    TONE2_DECODE_COLUMN(8), TONE2_DECODE_COLUMN(9), TONE2_DECODE_COLUMN(10), TONE2_DECODE_COLUMN(11),
-    TONE2_DECODE_COLUMN(12), TONE2_DECODE_COLUMN(13), TONE2_DECODE_COLUMN(14), TONE2_DECODE_COLUMN(15),
-    TONE2_PERIOD_COLUMN, // 1st
-    TONE2_PERIOD_COLUMN, // 2nd
-    TONE2_PERIOD_COLUMN, // Grp
+    kDecodeCodeColumn, kDecodeCodeColumn, kDecodeCodeColumn, kDecodeCodeColumn, // Decode Code 1-16
+    kDecodeCodeColumn, kDecodeCodeColumn, kDecodeCodeColumn, kDecodeCodeColumn,
+    kDecodeCodeColumn, kDecodeCodeColumn, kDecodeCodeColumn, kDecodeCodeColumn,
+    kDecodeCodeColumn, kDecodeCodeColumn, kDecodeCodeColumn, kDecodeCodeColumn,
+    kPeriodColumn, kPeriodColumn, kPeriodColumn, // Tone Period 1st, 2nd, Grp
 };
 // clang-format on
-#undef TONE2_DECODE_COLUMN
-#undef TONE2_PERIOD_COLUMN
 
 std::vector<SystemCell> Tone2SystemUnlistedCells;
 
