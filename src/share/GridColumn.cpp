@@ -65,10 +65,18 @@ void PasteGridRowsText(const std::string& text, int currentRow, const std::vecto
                        int lastRow, int columns,
                        const std::function<void(int row, int column, const std::string& text)>& pasteCell)
 {
+    ForEachPastedGridRow(text, currentRow, selectedRows, lastRow, [&](int row, const std::string& line) {
+        PasteGridRowText(row, line, columns, pasteCell);
+    });
+}
+
+void ForEachPastedGridRow(const std::string& text, int currentRow, const std::vector<int>& selectedRows,
+                          int lastRow, const std::function<void(int row, const std::string& line)>& pasteLine)
+{
     const std::string clean = NormalizeLineBreaks(text);
     if (clean.find('\n') == std::string::npos) {
         for (int row : selectedRows)
-            PasteGridRowText(row, clean, columns, pasteCell);
+            pasteLine(row, clean);
         return;
     }
     int row = currentRow;
@@ -76,7 +84,7 @@ void PasteGridRowsText(const std::string& text, int currentRow, const std::vecto
         if (row < 0 || row > lastRow)
             break;
         if (!line.empty())
-            PasteGridRowText(row, line, columns, pasteCell);
+            pasteLine(row, line);
         ++row;
     }
 }

@@ -64,3 +64,7 @@ void PasteGridRowText(int row, const std::string& line, int columns,
 void PasteGridRowsText(const std::string& text, int currentRow, const std::vector<int>& selectedRows,
                        int lastRow, int columns,
                        const std::function<void(int row, int column, const std::string& text)>& pasteCell);
+// The lines of a row paste with the rows they go into, as PasteGridRowsText pastes them.
+void ForEachPastedGridRow(const std::string& text, int currentRow, const std::vector<int>& selectedRows,
+                          int lastRow,
+                          const std::function<void(int row, const std::string& line)>& pasteLine);

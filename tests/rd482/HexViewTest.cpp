@@ -363,7 +363,7 @@ TEST_F(HexView, EditsAndPastesOutsideTheByteCellsChangeNothing)
         const int cells[][2] = {{grid.FixedRows(), 0}, {grid.FixedRows() + 256, 0}, {0, 0}, {0, 1}};
         for (const auto& cell : cells) {
             grid.events.afterEdit(cell[0], cell[1]);
-            EXPECT_FALSE(view.PasteIntoCell(cell[0], cell[1])) << cell[0] << "," << cell[1];
+            EXPECT_FALSE(view.PasteIntoCell(cell[0], cell[1], "77")) << cell[0] << "," << cell[1];
         }
         EXPECT_EQ(grid.TextMatrix(grid.FixedRows(), 0), "E0000");
     });

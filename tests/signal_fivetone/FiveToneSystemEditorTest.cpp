@@ -34,10 +34,18 @@ namespace {
 
 constexpr int kRow = 3; // the first data row
 
-void PressKey(CVSFlexGrid& grid, int key)
+// True when the key was taken (by the column's action).
+bool PressKey(CVSFlexGrid& grid, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "");
-    QApplication::sendEvent(&grid, &press);
+    return QApplication::sendEvent(&grid, &press);
+}
+
+// The rows as the row clipboard holds them.
+std::string CopyRows(SystemGridView& view, const std::vector<int>& rows)
+{
+    return JoinGridRowsText(rows, view.Grid()->Cols(),
+                            [&view](int row, int column) { return view.Model().CopyCellText(row, column); });
 }
 
 TEST(FiveToneSystemView, SetupButtonsSwitchTheModeAndTheColumnSet)
@@ -227,7 +235,7 @@ TEST(FiveToneSystemView, PastedRowsFillTheFormatAndPeriodicAniAfterTheirBases)
     CVSFlexGrid& grid = *view.Grid();
     EXPECT_EQ(grid.TextMatrix(kRow, 31), "15 sec");
     zone_test::SelectSlots(grid, {0});
-    const std::string row = view.Model().CopyRowsText();
+    const std::string row = CopyRows(view, {kRow});
     EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), tone5sys::kColumnCount - 1);
 
     // A line short of one field stores nothing.
@@ -251,11 +259,8 @@ TEST(FiveToneSystemView, PeriodicAniListAndPickersWorkOnTheSystemsOwnValues)
     C5ToneSystemView1 view(image->data());
     view.OnInitialUpdate();
     CVSFlexGrid& grid = *view.Grid();
-    const CellEditorSetup list = view.Model().OnStartEdit(kRow, tone5sys::kPeriodicAniTime);
-    ASSERT_FALSE(list.cancel);
-    ASSERT_NE(list.list, nullptr);
-    EXPECT_EQ(list.list[0].text, "------");
-    EXPECT_EQ(list.list[1].text, "15 sec");
+    ASSERT_TRUE(view.Model().IsCellEditable(kRow, tone5sys::kPeriodicAniTime));
+    EXPECT_EQ(view.Model().EditList(kRow, tone5sys::kPeriodicAniTime).rfind("------|15 sec|", 0), 0u);
     grid.SetTextMatrix(kRow, tone5sys::kPeriodicAniTime, "20 sec");
     view.Model().CommitCell(kRow, tone5sys::kPeriodicAniTime);
     EXPECT_EQ(SystemByte(*image, 0, 0x05), 10);
@@ -268,7 +273,7 @@ TEST(FiveToneSystemView, PeriodicAniListAndPickersWorkOnTheSystemsOwnValues)
         });
         zone_test::GoToCell(grid, kRow, tone5sys::kCallCode);
         zone_test::SelectSlots(grid, {0});
-        EXPECT_TRUE(view.RunKeyAction(SystemGridView::kEnterAction));
+        EXPECT_TRUE(PressKey(grid, Qt::Key_Return));
         EXPECT_EQ(SystemByte(*image, 0, 0x17), answer == kIdOk ? 4 : 0);
     }
     EXPECT_EQ(grid.TextMatrix(kRow, tone5sys::kCallCode), "5");
@@ -319,6 +324,32 @@ TEST(FiveToneCodePanes, PastedCodesTheRecordCannotHoldAreRefusedWithAMessage)
     EXPECT_EQ(CodeByte(*image, 32, 0x00) >> 4, 3);
 }
 
+// Ctrl+V on the number column pastes the line's cells; a code the record cannot hold is kept without a
+// message (a message is for the paste of that one cell).
+TEST(FiveToneCodePanes, RowPasteKeepsARefusedCodeWithoutAMessage)
+{
+    auto image = MakeFiveToneImage();
+    C5ToneSystemView2 encode(image->data());
+    encode.OnInitialUpdate();
+    CVSFlexGrid& grid = *encode.Grid();
+    ASSERT_TRUE(encode.Model().PasteCellText(kRow, tone5enc::kTag, "ABC"));
+    ASSERT_TRUE(encode.Model().PasteCellText(kRow + 2, tone5enc::kCode, "12"));
+    std::string line = CopyRows(encode, {kRow});
+    const std::size_t code = line.find('\t') + 1;
+    line.replace(code, line.find('\t', code) - code, "12G4");
+    ASSERT_TRUE(CopyTextToClipboard(line));
+    encode.show();
+    QApplication::setActiveWindow(&encode);
+    grid.setFocus();
+    zone_test::GoToCell(grid, kRow + 2, 0);
+    zone_test::SelectSlots(grid, {2});
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(&grid, &paste);
+    EXPECT_EQ(TakeUnansweredModalRuns(), std::vector<std::string>{});
+    EXPECT_EQ(grid.TextMatrix(kRow + 2, tone5enc::kTag), grid.TextMatrix(kRow, tone5enc::kTag));
+    EXPECT_EQ(grid.TextMatrix(kRow + 2, tone5enc::kCode), "12");
+}
+
 TEST(FiveToneCodePanes, EncodeKeysRunOnEverySelectedRowAndRowsCopyWhole)
 {
     auto image = MakeFiveToneImage();
@@ -328,19 +359,17 @@ TEST(FiveToneCodePanes, EncodeKeysRunOnEverySelectedRowAndRowsCopyWhole)
     ASSERT_TRUE(encode.Model().PasteCellText(kRow + 1, tone5enc::kCode, "123"));
     zone_test::SelectSlots(grid, {1, 2});
     grid.SetCol(tone5enc::kMuteMode);
-    encode.RunKeyAction(SystemGridView::kSpaceAction); // unlisted mode steps to "-----"
+    PressKey(grid, Qt::Key_Space); // unlisted mode steps to "-----"
     grid.SetCol(tone5enc::kSelect);
-    encode.RunKeyAction(SystemGridView::kEnterAction); // on (0) toggles to off
+    PressKey(grid, Qt::Key_Return); // on (0) toggles to off
     for (int entry : {1, 2})
         EXPECT_EQ(CodeByte(*image, 32 + entry, 0x06), 0x70) << entry;
     EXPECT_EQ(CodeByte(*image, 32, 0x06), 0x00);
     EXPECT_EQ(grid.TextMatrix(kRow + 1, tone5enc::kMuteMode), "-----");
 
-    zone_test::SelectSlots(grid, {1});
-    const std::string row = encode.Model().CopyRowsText();
+    const std::string row = CopyRows(encode, {kRow + 1});
     EXPECT_NE(row.find("\t123\t"), std::string::npos);
-    zone_test::SelectSlots(grid, {5});
-    encode.Model().PasteRowsText(row);
+    encode.Model().PasteRowText(kRow + 5, row);
     EXPECT_EQ(CodeByte(*image, 37, 0x06), 0x70);
     for (int column = 1; column < tone5enc::kColumnCount; ++column)
         EXPECT_EQ(grid.TextMatrix(kRow + 5, column), grid.TextMatrix(kRow + 1, column)) << column;
@@ -365,17 +394,23 @@ TEST(FiveToneCodePanes, DecodeGroupRowIsInertAndBeepListFollowsTheFirmware)
     zone_test::GoToCell(grid, group, 10);
     zone_test::SelectSlots(grid, {31});
     const RadioImage before = *image;
-    decode.RunKeyAction(SystemGridView::kSpaceAction);
+    PressKey(grid, Qt::Key_Space);
     EXPECT_FALSE(decode.Model().PasteCellText(group, tone5dec::kCode, "12"));
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
     EXPECT_EQ(grid.TextMatrix(group, 10), "");
+    // Space on the group code, which takes no editor, does nothing: the selection stays.
+    zone_test::SelectSlots(grid, {3});
+    zone_test::GoToCell(grid, group, tone5dec::kCode);
+    EXPECT_TRUE(PressKey(grid, Qt::Key_Space));
+    ASSERT_EQ(grid.SelectedRows(), 1);
+    EXPECT_EQ(grid.SelectedRow(0), kRow + 3);
+    EXPECT_EQ(grid.EditWindow(), 0);
     // The group code takes no editor; the repeat count only while the alert repeats.
-    EXPECT_TRUE(decode.Model().OnStartEdit(group, tone5dec::kCode).cancel);
-    EXPECT_FALSE(decode.Model().OnStartEdit(kRow, tone5dec::kCode).cancel);
-    EXPECT_TRUE(decode.Model().OnStartEdit(kRow, tone5dec::kAlertRepeat).cancel);
-    const CellEditorSetup beeps = decode.Model().OnStartEdit(kRow, tone5dec::kAlertBeep);
-    EXPECT_FALSE(beeps.cancel);
-    EXPECT_EQ(beeps.listRows, 8);
+    EXPECT_FALSE(decode.Model().IsCellEditable(group, tone5dec::kCode));
+    EXPECT_TRUE(decode.Model().IsCellEditable(kRow, tone5dec::kCode));
+    EXPECT_FALSE(decode.Model().IsCellEditable(kRow, tone5dec::kAlertRepeat));
+    EXPECT_TRUE(decode.Model().IsCellEditable(kRow, tone5dec::kAlertBeep));
+    EXPECT_EQ(decode.Model().EditList(kRow, tone5dec::kAlertBeep), "-|A|B|C|D|E|F|G");
     EXPECT_FALSE(decode.extendedBeeps());
     EXPECT_EQ(decode.SetCellComboList(19), "-|A|B|C|D|E|F|G");
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A system editor grid without a window: cell texts, flag pictures, the selection and the current cell,
-// for driving the window-free cell models.
+// for driving the window-free cell models; and what the grid controller does with a model's cells on such
+// a grid (the step action on the selected rows, the row copy and the row paste).
 
+#include "share/GridColumn.h"
 #include "signal/twotone_dtmf/SystemCellModel.h"
 
 #include <set>
@@ -27,9 +29,6 @@ public:
         texts_[Index(row, column)] = text;
     }
     void SetFlagPicture(int row, int column, bool on) override { pictures_[Index(row, column)] = on; }
-    std::vector<int> SelectedRows() const override { return selected; }
-    int CurrentRow() const override { return currentRow; }
-    int CurrentCol() const override { return currentCol; }
     void SetRedraw(bool on) override { redraw = on; }
 
     bool HasPicture(int row, int column) const { return pictures_[Index(row, column)]; }
@@ -37,7 +36,6 @@ public:
     std::vector<int> selected;
     std::set<int> hidden;
     int currentRow = 0;
-    int currentCol = 0;
     bool redraw = true;
 
 private:
@@ -49,3 +47,27 @@ private:
     std::vector<std::string> texts_;
     std::vector<bool> pictures_;
 };
+
+// The step action on the column's cell of every selected row; true when taken (also with none selected).
+template <class Grid> bool StepSelectedRows(SystemCellModel& model, const Grid& grid, int column)
+{
+    bool taken = true;
+    for (int row : grid.selected)
+        if (model.IsCellEditable(row, column))
+            taken = model.StepCell(row, column);
+    return taken;
+}
+
+// The selected rows as the row clipboard holds them.
+template <class Grid> std::string CopySelectedRows(SystemCellModel& model, const Grid& grid)
+{
+    return JoinGridRowsText(grid.selected, grid.Cols(),
+                            [&model](int row, int column) { return model.CopyCellText(row, column); });
+}
+
+// A row paste from the current row, or into every selected row.
+template <class Grid> void PasteRows(SystemCellModel& model, const Grid& grid, const std::string& text)
+{
+    ForEachPastedGridRow(text, grid.currentRow, grid.selected, grid.Rows() - 1,
+                         [&model](int row, const std::string& line) { model.PasteRowText(row, line); });
+}

@@ -16,16 +16,13 @@ enum { kNumberCol, kModeCol, kFlagCol, kTextCol, kListCol, kCols };
 constexpr int kModelFixedRows = 1;
 constexpr int kRecords = 2;
 
-// clang-format off
-const SystemGridColumn kColumns[] = {
-    {kNumberCol, 500, nullptr, kCellEditNone, 0, kCellActionNone, kCellActionNone, kCellActionNone, 0},
-    {kModeCol, 800, kModes, kCellEditOption, 0, kCellActionStep, kCellActionStep, kCellActionStep, 0},
-    {kFlagCol, 400, InvertedCheckMarkOptions, kCellEditFlag, 0, kCellActionToggle, kCellActionToggle, kCellActionToggle, 0},
-    {kTextCol, 900, nullptr, kCellEditText, 3, kCellActionOpenEditor, kCellActionOpenEditor, kCellActionOpenEditor, 0},
-    {kListCol, 700, kModes, kCellEditList, 0, kCellActionPassOn, kCellActionPassOn, kCellActionPassOn, 0},
-    {kColumnTableEnd, 0, nullptr, 0, 0, 0, 0, 0, 0},
+const GridColumn kColumns[kCols] = {
+    SystemNumberColumn(500),
+    SystemStepColumn(800, kModes),
+    SystemTickColumn(400, InvertedCheckMarkOptions),
+    SystemTextColumn(900, 3),
+    SystemListColumn(700, kModes, kGridActionPass),
 };
-// clang-format on
 
 const HeaderSpan kSpans[] = {{1, 1}, {1, 2}, {0, 0}, {1, 2}, {0, 0}};
 
@@ -131,14 +128,14 @@ TEST_F(SystemCellModelTest, StepAndToggleActOnEverySelectedRow)
 {
     grid.selected = {1, 2};
     // High wraps to Off; a blank (unlisted) cell steps to the first row.
-    EXPECT_TRUE(model.RunCellAction(1, kModeCol, kCellActionStep));
+    EXPECT_TRUE(StepSelectedRows(model, grid, kModeCol));
     EXPECT_EQ(At(0, 0), 0);
     EXPECT_EQ(At(1, 0), 0);
     EXPECT_EQ(grid.CellText(2, kModeCol), "Off");
 
     Set(0, {1, 0, 7, 1});
     model.FillGrid();
-    EXPECT_TRUE(model.RunCellAction(1, kFlagCol, kCellActionToggle));
+    EXPECT_TRUE(StepSelectedRows(model, grid, kFlagCol));
     EXPECT_EQ(At(0, 1), 1); // on -> off, and the rule set the mode Off with it
     EXPECT_EQ(At(0, 0), 0);
     EXPECT_EQ(grid.CellText(1, kModeCol), "Off");
@@ -147,39 +144,26 @@ TEST_F(SystemCellModelTest, StepAndToggleActOnEverySelectedRow)
 
     grid.selected.clear();
     model.stores.clear();
-    EXPECT_TRUE(model.RunCellAction(1, kFlagCol, kCellActionToggle));
+    EXPECT_TRUE(StepSelectedRows(model, grid, kFlagCol));
     EXPECT_TRUE(model.stores.empty());
 }
 
-TEST_F(SystemCellModelTest, ActionsReportWhetherTheKeyIsConsumed)
+TEST_F(SystemCellModelTest, StepsAndPopupsReportWhetherTheCellTookThem)
 {
-    int editorOpened = 0;
-    model.openEditor = [&] { ++editorOpened; };
-    EXPECT_TRUE(model.RunCellAction(1, kNumberCol, kCellActionNone));
-    EXPECT_FALSE(model.RunCellAction(1, kListCol, kCellActionPassOn));
-    EXPECT_FALSE(model.RunCellAction(1, kListCol, kCellActionPassOnToo));
-    EXPECT_TRUE(model.RunCellAction(1, kTextCol, kCellActionOpenEditor));
-    EXPECT_EQ(editorOpened, 1);
-    grid.selected = {1};
-    EXPECT_FALSE(model.RunCellAction(1, kListCol, kCellActionStep)); // a column the model does not step
+    EXPECT_FALSE(model.StepCell(1, kListCol)); // a column the model does not step
     EXPECT_EQ(At(0, 3), 1);
-    EXPECT_FALSE(model.RunCellAction(1, kModeCol, kCellActionPopup)); // no popup column
-    EXPECT_TRUE(model.RunCellAction(1, kModeCol, 99));
+    EXPECT_EQ(model.OpenCellPopup(1, kModeCol), 0); // no popup column
 }
 
-TEST_F(SystemCellModelTest, EditorOpensOnTextAndListColumnsOnly)
+TEST_F(SystemCellModelTest, CellsTakeEditsOnDataRowsAndListsOfferTheirOptions)
 {
-    EXPECT_TRUE(model.OnStartEdit(1, kModeCol).cancel);
-    EXPECT_TRUE(model.OnStartEdit(1, kFlagCol).cancel);
-    EXPECT_TRUE(model.OnStartEdit(0, kTextCol).cancel); // a fixed row
-    const CellEditorSetup text = model.OnStartEdit(1, kTextCol);
-    EXPECT_FALSE(text.cancel);
-    EXPECT_EQ(text.maxLength, 3);
-    const CellEditorSetup list = model.OnStartEdit(1, kListCol);
-    EXPECT_FALSE(list.cancel);
-    EXPECT_EQ(list.list, kModes);
-    EXPECT_EQ(model.OnEditKeyPress(kTextCol, '\t'), 0);
-    EXPECT_EQ(model.OnEditKeyPress(kTextCol, 'x'), 'x');
+    EXPECT_FALSE(model.IsCellEditable(1, kNumberCol));
+    EXPECT_FALSE(model.IsCellEditable(0, kTextCol)); // a fixed row
+    EXPECT_TRUE(model.IsCellEditable(1, kTextCol));
+    EXPECT_TRUE(model.IsCellEditable(1, kListCol));
+    EXPECT_EQ(model.EditList(1, kListCol), "Off|Low|High");
+    EXPECT_EQ(model.FilterEditKey(kTextCol, '\t'), 0);
+    EXPECT_EQ(model.FilterEditKey(kTextCol, 'x'), 'x');
 }
 
 TEST_F(SystemCellModelTest, CellCopyAndPasteUseTheClipboardFormsOfFlags)
@@ -208,12 +192,12 @@ TEST_F(SystemCellModelTest, CellCopyAndPasteUseTheClipboardFormsOfFlags)
 TEST_F(SystemCellModelTest, RowsCopyAsTabbedLinesAndPasteOnlyWhenTheFieldCountFits)
 {
     grid.selected = {1, 2};
-    const std::string copied = model.CopyRowsText();
+    const std::string copied = CopySelectedRows(model, grid);
     EXPECT_EQ(copied, "1\tHigh\tv\t7\tLow\n2\t\t-\t0\tOff");
 
     // Two lines into rows 1 and 2 from the current row; the row-number field is ignored.
     grid.currentRow = 1;
-    model.PasteRowsText("9\tLow\tv\t5\tHigh\n8\tHigh\tv\t6\tLow\n");
+    PasteRows(model, grid, "9\tLow\tv\t5\tHigh\n8\tHigh\tv\t6\tLow\n");
     EXPECT_EQ(At(0, 0), 1);
     EXPECT_EQ(At(0, 1), 0);
     EXPECT_EQ(At(0, 2), 5);
@@ -223,11 +207,11 @@ TEST_F(SystemCellModelTest, RowsCopyAsTabbedLinesAndPasteOnlyWhenTheFieldCountFi
     EXPECT_EQ(grid.CellText(1, kNumberCol), "1");
 
     const RadioImage before = *image;
-    model.PasteRowsText("1\tOff\tv\t3\n"); // four fields for five columns
+    PasteRows(model, grid, "1\tOff\tv\t3\n"); // four fields for five columns
     grid.selected = {2};
-    model.PasteRowsText("1\tOff\tv"); // one line into each selected row, also too short
+    PasteRows(model, grid, "1\tOff\tv"); // one line into each selected row, also too short
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>{});
-    model.PasteRowsText("1\tOff\tv\t3\tOff\r"); // a line from a CR LF clipboard
+    model.PasteRowText(2, "1\tOff\tv\t3\tOff\r"); // a line from a CR LF clipboard
     EXPECT_EQ(At(1, 0), 0);
     EXPECT_EQ(At(1, 2), 3);
 }

@@ -2,6 +2,7 @@
 // The TAG cell of a signalling system editor grid (2-Tone and 5-Tone Encode and Decode) as a tag place: the
 // view shown and focused on the image, the cell typed into key by key and pasted into through the view.
 
+#include "frame/CommandIds.h"
 #include "frame/ui/SystemGridView.h"
 #include "share/TagTextCases.h"
 #include "share/ui/PageSupport.h"
@@ -34,6 +35,6 @@ inline tag_text_cases::TagPlace SystemViewTagPlace(const char* name, SystemGridV
             [go, &view](const std::string& text) {
                 go();
                 ASSERT_TRUE(CopyTextToClipboard(text));
-                view.OnEditPaste();
+                view.OnEditCommand(kCmdEditPaste);
             }};
 }

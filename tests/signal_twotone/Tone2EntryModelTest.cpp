@@ -1,6 +1,8 @@
 // The 2-Tone Encode and Decode grids' cell models on a small fake grid: texts, commits, steps, toggles, the
 // LED and alert couplings, the beep list by product and firmware, hidden columns, row paste and OK.
 
+#include "FakeSystemGrid.h"
+
 #include "image/FlashPage0Items.h"
 #include "image/FlashTagItems.h"
 #include "image/TwoToneItems.h"
@@ -34,9 +36,6 @@ public:
         cells_[Index(row, column)] = text;
     }
     void SetFlagPicture(int row, int column, bool on) override { pictures[Index(row, column)] = on; }
-    std::vector<int> SelectedRows() const override { return selected; }
-    int CurrentRow() const override { return currentRow; }
-    int CurrentCol() const override { return currentCol; }
     int FixedCols() const override { return 0; }
     void SetRedraw(bool) override {}
 
@@ -44,7 +43,6 @@ public:
     std::vector<int> hidden;
     std::map<std::size_t, bool> pictures;
     int currentRow = kFixedRows;
-    int currentCol = 0;
 
     bool Picture(int row, int column) const
     {
@@ -182,7 +180,7 @@ TEST(Tone2EncodeModel, SelFlipsOnEverySelectedRowAndCopiesAsVOrDash)
     auto image = MakeEntryImage();
     EncodeGrid g(*image);
     g.grid.selected = {GridRow(0), GridRow(5)};
-    EXPECT_TRUE(g.model.RunCellAction(GridRow(0), kTone2EncSel, kCellActionToggle));
+    EXPECT_TRUE(StepSelectedRows(g.model, g.grid, kTone2EncSel));
     EXPECT_EQ(EncodeByte(*image, 0, 5), 0x00);
     EXPECT_EQ(EncodeByte(*image, 5, 5), 0x00);
     EXPECT_EQ(EncodeByte(*image, 1, 5), 0x80);
@@ -191,7 +189,7 @@ TEST(Tone2EncodeModel, SelFlipsOnEverySelectedRowAndCopiesAsVOrDash)
 
     g.grid.selected.clear();
     const RadioImage before = *image;
-    EXPECT_TRUE(g.model.RunCellAction(GridRow(0), kTone2EncSel, kCellActionToggle));
+    EXPECT_TRUE(StepSelectedRows(g.model, g.grid, kTone2EncSel));
     EXPECT_EQ(*image, before);
 }
 
@@ -239,10 +237,10 @@ TEST(Tone2EncodeModel, TagEditsStoreTheTagRulesText)
     EXPECT_EQ(Get2ToneEncode5Tag(image->data()), "BASE 123");
     EXPECT_EQ(g.Text(4, kTone2EncTag), "BASE 123");
 
-    EXPECT_EQ(g.model.OnEditKeyPress(kTone2EncTag, 'x'), 'X');
-    EXPECT_EQ(g.model.OnEditKeyPress(kTone2EncTag, '\t'), 0);
+    EXPECT_EQ(g.model.FilterEditKey(kTone2EncTag, 'x'), 'X');
+    EXPECT_EQ(g.model.FilterEditKey(kTone2EncTag, '\t'), 0);
     for (int key : {8, 13, 27})
-        EXPECT_EQ(g.model.OnEditKeyPress(kTone2EncTag, key), key);
+        EXPECT_EQ(g.model.FilterEditKey(kTone2EncTag, key), key);
 }
 
 TEST(Tone2EncodeModel, RowPasteTakesLinesOfFiveFields)
@@ -253,11 +251,11 @@ TEST(Tone2EncodeModel, RowPasteTakesLinesOfFiveFields)
     EncodeByte(*image, 0, 0) = 3;
     EncodeByte(*image, 0, 5) = 0x00;
     g.model.FillGrid();
-    const std::string row = g.model.CopyRowsText();
+    const std::string row = CopySelectedRows(g.model, g.grid);
     EXPECT_EQ(row, "1\t\t330.0\t-\tv");
 
     g.grid.currentRow = GridRow(7);
-    g.model.PasteRowsText(row + "\n" + row);
+    PasteRows(g.model, g.grid, row + "\n" + row);
     for (int entry : {7, 8}) {
         EXPECT_EQ(EncodeByte(*image, entry, 0), 3);
         EXPECT_EQ(EncodeByte(*image, entry, 5), 0x00);
@@ -265,8 +263,8 @@ TEST(Tone2EncodeModel, RowPasteTakesLinesOfFiveFields)
 
     const RadioImage before = *image;
     g.grid.selected = {GridRow(12)};
-    g.model.PasteRowsText("13\tX\t330.0\t-");       // four fields
-    g.model.PasteRowsText("13\tX\t330.0\t-\tv\tv"); // six fields
+    PasteRows(g.model, g.grid, "13\tX\t330.0\t-");       // four fields
+    PasteRows(g.model, g.grid, "13\tX\t330.0\t-\tv\tv"); // six fields
     EXPECT_EQ(*image, before);
 }
 
@@ -347,7 +345,7 @@ TEST(Tone2DecodeModel, SteppingTheLedRunsThroughOffAndThePatterns)
     DecodeGrid g(*image);
     g.grid.selected = {GridRow(0)};
     const auto step = [&] {
-        g.model.RunCellAction(GridRow(0), kTone2DecLed, kCellActionStep);
+        StepSelectedRows(g.model, g.grid, kTone2DecLed);
         return g.Text(0, kTone2DecLed) + "/" + g.Text(0, kTone2DecLedColor);
     };
     EXPECT_EQ(step(), "OFF/------");
@@ -368,10 +366,10 @@ TEST(Tone2DecodeModel, LedColorStepsOnlyBesideAShownPattern)
     SetLed(*image, 2, 0, 1); // none
     DecodeGrid g(*image);
     g.grid.selected = {GridRow(0), GridRow(1), GridRow(2)};
-    g.model.RunCellAction(GridRow(0), kTone2DecLedColor, kCellActionStep);
+    StepSelectedRows(g.model, g.grid, kTone2DecLedColor);
     EXPECT_EQ(g.Text(0, kTone2DecLedColor), "Green");
-    g.model.RunCellAction(GridRow(0), kTone2DecLedColor, kCellActionStep);
-    g.model.RunCellAction(GridRow(0), kTone2DecLedColor, kCellActionStep);
+    StepSelectedRows(g.model, g.grid, kTone2DecLedColor);
+    StepSelectedRows(g.model, g.grid, kTone2DecLedColor);
     EXPECT_EQ(g.Text(0, kTone2DecLedColor), "Red");
     EXPECT_EQ(DecodeByte(*image, 1, 3), 0x20);
     EXPECT_EQ(DecodeByte(*image, 2, 3), 0x01);
@@ -396,16 +394,16 @@ TEST(Tone2DecodeModel, ChoosingRepeatStartsEndlessAndOtherModesHideTheCount)
     SetAlert(*image, 0, 2, 7, 0);
     DecodeGrid g(*image);
     EXPECT_EQ(g.Text(0, kTone2DecAlertRepeat), "------");
-    EXPECT_TRUE(g.model.OnStartEdit(GridRow(0), kTone2DecAlertRepeat).cancel);
+    EXPECT_FALSE(g.model.IsCellEditable(GridRow(0), kTone2DecAlertRepeat));
     EXPECT_FALSE(g.Paste(0, kTone2DecAlertRepeat, "5 times"));
     EXPECT_EQ(DecodeByte(*image, 0, 5), 7);
 
     g.grid.selected = {GridRow(0)};
-    g.model.RunCellAction(GridRow(0), kTone2DecAlertMode, kCellActionStep);
+    StepSelectedRows(g.model, g.grid, kTone2DecAlertMode);
     EXPECT_EQ(g.Text(0, kTone2DecAlertMode), "Repeat");
     EXPECT_EQ(g.Text(0, kTone2DecAlertRepeat), "Endless");
     EXPECT_EQ(DecodeByte(*image, 0, 5), 0);
-    EXPECT_FALSE(g.model.OnStartEdit(GridRow(0), kTone2DecAlertRepeat).cancel);
+    EXPECT_TRUE(g.model.IsCellEditable(GridRow(0), kTone2DecAlertRepeat));
     EXPECT_TRUE(g.Paste(0, kTone2DecAlertRepeat, "5 times"));
     EXPECT_EQ(DecodeByte(*image, 0, 5), 5);
 }
@@ -427,7 +425,7 @@ TEST(Tone2DecodeModel, UnlistedValuesShowBlankAndOkKeepsThem)
 
     // A step from a blank cell starts at the first option.
     g.grid.selected = {GridRow(0)};
-    g.model.RunCellAction(GridRow(0), kTone2DecAfMute, kCellActionStep);
+    StepSelectedRows(g.model, g.grid, kTone2DecAfMute);
     EXPECT_EQ(g.Text(0, kTone2DecAfMute), "-----");
 }
 
@@ -500,15 +498,15 @@ TEST(Tone2DecodeModel, RowPasteTakesLinesOfElevenFields)
     SetLed(*image, 9, 1, 3); // a colour to change: an LED that is off takes none
     DecodeGrid g(*image);
     g.grid.selected = {GridRow(0)};
-    const std::string row = g.model.CopyRowsText();
+    const std::string row = CopySelectedRows(g.model, g.grid);
 
     g.grid.selected = {GridRow(9)};
-    g.model.PasteRowsText(row);
+    PasteRows(g.model, g.grid, row);
     for (int byte = 0; byte < 7; ++byte)
         EXPECT_EQ(DecodeByte(*image, 9, byte), DecodeByte(*image, 0, byte)) << byte;
 
     const RadioImage before = *image;
     g.grid.selected = {GridRow(10)};
-    g.model.PasteRowsText(row.substr(0, row.rfind('\t')));
+    PasteRows(g.model, g.grid, row.substr(0, row.rfind('\t')));
     EXPECT_EQ(*image, before);
 }

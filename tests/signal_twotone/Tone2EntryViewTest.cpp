@@ -7,6 +7,7 @@
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ModalRun.h"
 #include "settings/PageTestSupport.h"
+#include "share/ui/PageSupport.h"
 #include "signal/twotone_dtmf/Tone2DecodeCellModel.h"
 #include "signal/twotone_dtmf/Tone2EncodeCellModel.h"
 #include "signal/twotone_dtmf/ui/C2ToneSystemView1.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -162,11 +164,71 @@ TEST_F(Tone2EntryViewTest, EnterOnAToneCellPicksTheToneInThePopup)
             request.controls->SetDlgItemCurSel(kPopupList, 3); // "2 : 375.6"
             return kIdOk;
         });
-        EXPECT_TRUE(view->RunKeyAction(SystemGridView::kEnterAction));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        EXPECT_TRUE(QCoreApplication::sendEvent(view->Grid(), &enter)); // taken by the column's action
         const Byte stored = kind == 8 ? ViewEncodeByte(*image, 5, byte) : ViewDecodeByte(*image, 5, byte);
         EXPECT_EQ(stored, 2) << kind;
         EXPECT_EQ(view->Grid()->TextMatrix(kViewFixedRows + 5, 3), "375.6") << kind;
     }
+}
+
+bool PressOn(CVSFlexGrid& grid, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    return QCoreApplication::sendEvent(&grid, &press);
+}
+
+// The decode grid's keys, editors and row clipboard as the person uses them on the shown view.
+TEST_F(Tone2EntryViewTest, DecodeKeysEditorsAndRowClipboard)
+{
+    auto image = MakeDisplayImage();
+    ViewDecodeByte(*image, 0, 3) = 0x21; // LED pattern 2, colour 1
+    ViewDecodeByte(*image, 0, 4) = 0x30; // alert mode Repeat
+    ViewDecodeByte(*image, 0, 5) = 4;
+    ViewDecodeByte(*image, 0, 6) = 0x20; // beep B
+    ViewDecodeByte(*image, 9, 3) = 0x13; // lit, so that its colour takes the pasted one
+    C2ToneSystemView3 decode(image->data());
+    decode.OnInitialUpdate();
+    decode.show();
+    QApplication::setActiveWindow(&decode);
+    CVSFlexGrid& grid = *decode.Grid();
+    grid.setFocus();
+    const int first = kViewFixedRows;
+
+    // Enter opens the TAG's editor of eight characters; the beep cell's editor offers the beeps this
+    // firmware plays.
+    grid.SetRow(first);
+    grid.SetCol(kTone2DecTag);
+    EXPECT_TRUE(PressOn(grid, Qt::Key_Return));
+    EXPECT_NE(grid.EditWindow(), 0);
+    EXPECT_EQ(grid.EditMaxLength(), 8);
+    grid.FinishEditing(true);
+    grid.SetCol(kTone2DecAlertBeep);
+    grid.EditCell();
+    EXPECT_EQ(grid.ComboList(), "-|A|B|C|D|E|F|G");
+    grid.FinishEditing(true);
+    grid.setFocus();
+
+    // Space steps the selected rows only: with none selected it changes nothing.
+    for (int row = first; row < grid.Rows(); ++row)
+        grid.SetIsSelected(row, false);
+    const RadioImage untouched = *image;
+    grid.SetCol(kTone2DecAlertMode);
+    EXPECT_TRUE(PressOn(grid, Qt::Key_Space));
+    EXPECT_EQ(ChangedOffsets(untouched, *image), std::vector<int>{});
+
+    // Copy and Paste on the number column take whole rows.
+    Select(grid, {0});
+    grid.SetCol(0);
+    EXPECT_TRUE(PressOn(grid, Qt::Key_C, Qt::ControlModifier));
+    EXPECT_EQ(GetClipboardText().rfind("1\t", 0), 0u);
+    grid.SetIsSelected(first, false);
+    Select(grid, {9});
+    grid.SetRow(first + 9);
+    EXPECT_TRUE(PressOn(grid, Qt::Key_V, Qt::ControlModifier));
+    for (int byte = 3; byte < 7; ++byte)
+        EXPECT_EQ(ViewDecodeByte(*image, 9, byte), ViewDecodeByte(*image, 0, byte)) << byte;
+    EXPECT_EQ(grid.TextMatrix(first + 9, kTone2DecAlertMode), "Repeat");
 }
 
 TEST_F(Tone2EntryViewTest, WithoutADisplayTagAndCallDispAreHiddenOnScreenAndInPrint)

@@ -100,10 +100,10 @@ TEST_F(Tone2SystemCellsTest, PeriodEditorOpensOnTheBareNumberAndCommitRounds)
 {
     At(2, 4) = 24;
     model.FillGrid();
-    const CellEditorSetup setup = model.OnStartEdit(SystemGridRow(2), kTone2SysPeriod1st);
-    EXPECT_FALSE(setup.cancel);
-    EXPECT_EQ(setup.text, "1.20");
-    EXPECT_EQ(setup.maxLength, 5);
+    EXPECT_TRUE(model.IsCellEditable(SystemGridRow(2), kTone2SysPeriod1st));
+    model.PrepareEdit(SystemGridRow(2), kTone2SysPeriod1st);
+    EXPECT_EQ(grid.CellText(SystemGridRow(2), kTone2SysPeriod1st), "1.20");
+    EXPECT_EQ(model.Column(kTone2SysPeriod1st)->maxLength, 5);
 
     grid.SetCellText(SystemGridRow(2), kTone2SysPeriod1st, "12.80");
     model.CommitCell(SystemGridRow(2), kTone2SysPeriod1st);
@@ -116,8 +116,8 @@ TEST_F(Tone2SystemCellsTest, PeriodEditorOpensOnTheBareNumberAndCommitRounds)
     };
     for (const Key k : {Key{'7', '7'}, Key{'.', '.'}, Key{',', ','}, Key{'a', 0}, Key{'-', 0}, Key{0xE9, 0},
                         Key{'\t', 0}, Key{'\b', '\b'}, Key{27, 27}})
-        EXPECT_EQ(model.OnEditKeyPress(kTone2SysPeriod2nd, k.typed), k.passed) << k.typed;
-    EXPECT_EQ(model.OnEditKeyPress(kTone2SysCallCode, 'a'), 'a');
+        EXPECT_EQ(model.FilterEditKey(kTone2SysPeriod2nd, k.typed), k.passed) << k.typed;
+    EXPECT_EQ(model.FilterEditKey(kTone2SysCallCode, 'a'), 'a');
 }
 
 TEST_F(Tone2SystemCellsTest, SprImpOffTakesCdCompOffOnlyOnTheUsersEdit)
@@ -125,11 +125,11 @@ TEST_F(Tone2SystemCellsTest, SprImpOffTakesCdCompOffOnlyOnTheUsersEdit)
     At(3, 3) = 0x00; // C/D Comp on, Spr imp on
     model.FillGrid();
     grid.selected = {SystemGridRow(3)};
-    model.RunCellAction(SystemGridRow(3), kTone2SysSprImp, kCellActionToggle);
+    StepSelectedRows(model, grid, kTone2SysSprImp);
     EXPECT_EQ(At(3, 3), 0x03);
     EXPECT_EQ(grid.CellText(SystemGridRow(3), kTone2SysCdComp), "-");
     EXPECT_FALSE(grid.HasPicture(SystemGridRow(3), kTone2SysCdComp));
-    model.RunCellAction(SystemGridRow(3), kTone2SysSprImp, kCellActionToggle);
+    StepSelectedRows(model, grid, kTone2SysSprImp);
     EXPECT_EQ(At(3, 3), 0x02); // Spr imp on again; C/D Comp stays off
 
     // Pasting Spr imp off is the user's edit too; the OK's save of an untouched grid is not.
@@ -144,16 +144,15 @@ TEST_F(Tone2SystemCellsTest, KeysOnTheSwitchAndTimeColumns)
     At(5, 3) = 0xF0; // Moni SW 3 (Both), CH SW 3 (no row)
     model.FillGrid();
     grid.selected = {SystemGridRow(5)};
-    EXPECT_TRUE(model.RunCellAction(SystemGridRow(5), kTone2SysMoniSw, kCellActionStep));
-    EXPECT_TRUE(model.RunCellAction(SystemGridRow(5), kTone2SysChSw, kCellActionStep));
+    EXPECT_TRUE(StepSelectedRows(model, grid, kTone2SysMoniSw));
+    EXPECT_TRUE(StepSelectedRows(model, grid, kTone2SysChSw));
     EXPECT_EQ(At(5, 3) & 0xF0, 0x00); // Both wraps to "-----"; the blank CH SW steps to the first row
     EXPECT_EQ(grid.CellText(SystemGridRow(5), kTone2SysChSw), "-----");
 
-    const SystemGridColumn* call = model.Column(kTone2SysCallCode);
-    EXPECT_FALSE(model.RunCellAction(SystemGridRow(5), kTone2SysCallCode, call->enterAction));
+    EXPECT_EQ(model.Column(kTone2SysCallCode)->enter, kGridActionPass);
 
     // Space does nothing on the Auto Reset Time; Enter runs its popup on a copy and keeps it on OK only.
-    const SystemGridColumn* time = model.Column(kTone2SysAutoResetTime);
+    const GridColumn* time = model.Column(kTone2SysAutoResetTime);
     std::vector<int> popups;
     bool confirm = false;
     model.runPopup = [&](int dataRow, int column, Byte* copy) {
@@ -162,12 +161,14 @@ TEST_F(Tone2SystemCellsTest, KeysOnTheSwitchAndTimeColumns)
         copy[RecordByte(dataRow, 2)] = 14;
         return confirm;
     };
-    EXPECT_TRUE(model.RunCellAction(SystemGridRow(5), kTone2SysAutoResetTime, time->spaceAction));
+    EXPECT_EQ(time->space, kGridActionNone);
+    EXPECT_EQ(time->enter, kGridActionPopup);
+    EXPECT_EQ(time->doubleClick, kGridActionPopup);
     EXPECT_TRUE(popups.empty());
-    EXPECT_TRUE(model.RunCellAction(SystemGridRow(5), kTone2SysAutoResetTime, time->enterAction));
+    EXPECT_NE(model.OpenCellPopup(SystemGridRow(5), kTone2SysAutoResetTime), 0);
     EXPECT_EQ(At(5, 2), 0xFF);
     confirm = true;
-    EXPECT_TRUE(model.RunCellAction(SystemGridRow(5), kTone2SysAutoResetTime, time->doubleClickAction));
+    EXPECT_NE(model.OpenCellPopup(SystemGridRow(5), kTone2SysAutoResetTime), 0);
     EXPECT_EQ(At(5, 2), 14);
     EXPECT_EQ(grid.CellText(SystemGridRow(5), kTone2SysAutoResetTime), "7 sec");
     EXPECT_EQ(popups, (std::vector<int>{5, 5}));
@@ -213,7 +214,7 @@ TEST_F(Tone2SystemCellsTest, RowsCopyAndPasteWithAllThirtyFields)
     At(0, 4) = 10;
     model.FillGrid();
     grid.selected = {SystemGridRow(0), SystemGridRow(1)};
-    const std::string text = model.CopyRowsText();
+    const std::string text = CopySelectedRows(model, grid);
     const std::size_t lineEnd = text.find('\n');
     ASSERT_NE(lineEnd, std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.begin() + lineEnd, '\t'), 29);
@@ -222,7 +223,7 @@ TEST_F(Tone2SystemCellsTest, RowsCopyAndPasteWithAllThirtyFields)
 
     // Pasted two rows down: every field lands, the period through its text.
     grid.currentRow = SystemGridRow(8);
-    model.PasteRowsText(text);
+    PasteRows(model, grid, text);
     EXPECT_EQ(At(8, 0), 0xF1); // the Call Code nibble; the high nibble is not the view's
     for (int byte = 1; byte < 7; ++byte)
         EXPECT_EQ(At(8, byte), At(0, byte)) << byte;

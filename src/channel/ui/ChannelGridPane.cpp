@@ -156,7 +156,6 @@ ChannelGridPane::ChannelGridPane(const ChannelGridDescription& description, Byte
 // the text the grid would hand them when the editor loses the focus.
 ChannelGridPane::~ChannelGridPane()
 {
-    grid_->FinishEditing(true);
     SaveColumnSettings();
 }
 

@@ -186,6 +186,21 @@ constexpr Accelerator kFileDataAccelerators[] = {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
+// The address column, then one column of two hex digits per byte of the row; the widths follow the font.
+constexpr GridColumn ByteColumn(const char* header)
+{
+    return {.header0 = header, .header1 = "", .width = 0, .kind = kGridCellText, .maxLength = 2};
+}
+// clang-format off
+constexpr GridColumn kHexViewColumns[1 + kHexViewBytesPerRow] = {
+    {.header0 = "Address", .header1 = "", .width = 0, .kind = kGridCellNumber},
+    ByteColumn("0"), ByteColumn("1"), ByteColumn("2"), ByteColumn("3"),
+    ByteColumn("4"), ByteColumn("5"), ByteColumn("6"), ByteColumn("7"),
+    ByteColumn("8"), ByteColumn("9"), ByteColumn("A"), ByteColumn("B"),
+    ByteColumn("C"), ByteColumn("D"), ByteColumn("E"), ByteColumn("F"),
+};
+// clang-format on
+
 // "%02X" of every byte, made once: the fill writes 114,688 of them.
 const std::array<std::string, 256>& ByteTexts()
 {
@@ -312,7 +327,6 @@ CFileDataDlg::CFileDataDlg(Byte* image, std::function<void()> modified, QWidget*
     setSizeGripEnabled(true);
     SetUpGrid();
     SetUpPageControls();
-    ConnectEditEvents();
 }
 
 CFileDataDlg::~CFileDataDlg() = default;
@@ -329,7 +343,9 @@ void CFileDataDlg::SetUpGrid()
     grid_->SetRows(1);
     grid_->SetFixedRows(1);
     grid_->SetFixedCols(1);
-    FillHeader();
+    controller_ =
+        new GridController(*grid_, kHexViewColumns, {.firstRow = 1, .lastRow = kHexViewBodyRows}, *this);
+    controller_->LayOutColumns(1);
     const QFontMetrics metrics(grid_->font());
     const int addressPixels = metrics.horizontalAdvance(QStringLiteral("00000")) + kCellMarginPixels;
     const int bytePixels = metrics.horizontalAdvance(QStringLiteral("00")) + kCellMarginPixels;
@@ -346,13 +362,6 @@ void CFileDataDlg::SetUpGrid()
     grid_->installEventFilter(this);
 }
 
-void CFileDataDlg::FillHeader()
-{
-    grid_->SetTextMatrix(0, 0, "Address");
-    for (int col = 1; col <= kByteColumns; ++col)
-        grid_->SetTextMatrix(0, col, std::string(1, kHexDigits[col - 1]));
-}
-
 // The spin steps through the pages and the page edit follows it, and the other way round.
 void CFileDataDlg::SetUpPageControls()
 {
@@ -365,17 +374,26 @@ void CFileDataDlg::SetUpPageControls()
     connect(&PageEdit(), &QLineEdit::textChanged, this, [this] { OnPageTextChanged(); });
 }
 
-void CFileDataDlg::ConnectEditEvents()
+int CFileDataDlg::FilterEditKey(int /*row*/, int /*column*/, int key)
 {
-    grid_->events.startEdit = [this](int, int, bool&) { grid_->SetEditMaxLength(2); };
-    grid_->events.keyPressEdit = [](int, int, int& key) {
-        if (key == kGridKeyBackspace || key == kGridKeyEnter || key == kGridKeyEscape)
-            return;
-        key = key < 128 && HexDigitValue(static_cast<char>(key)) >= 0 ? std::toupper(key) : 0;
-    };
-    grid_->events.afterEdit = [this](int row, int col) {
-        StoreCellText(row, col, grid_->TextMatrix(row, col));
-    };
+    if (key == kGridKeyBackspace || key == kGridKeyEnter || key == kGridKeyEscape)
+        return key;
+    return key < 128 && HexDigitValue(static_cast<char>(key)) >= 0 ? std::toupper(key) : 0;
+}
+
+void CFileDataDlg::CommitEdit(int row, int column)
+{
+    StoreCellText(row, column, grid_->TextMatrix(row, column));
+}
+
+std::string CFileDataDlg::CopyText(int row, int column)
+{
+    return grid_->TextMatrix(row, column);
+}
+
+void CFileDataDlg::PasteText(int row, int column, const std::string& text)
+{
+    PasteIntoCell(row, column, text);
 }
 
 void CFileDataDlg::OnInitDialog()
@@ -454,14 +472,9 @@ bool CFileDataDlg::StoreCellText(int row, int col, const std::string& text)
     return true;
 }
 
-void CFileDataDlg::OnCopy()
+bool CFileDataDlg::PasteIntoCell(int row, int col, const std::string& text)
 {
-    CopyTextToClipboard(grid_->TextMatrix(grid_->Row(), grid_->Col()));
-}
-
-bool CFileDataDlg::PasteIntoCell(int row, int col)
-{
-    return grid_->Editable() != 0 && StoreCellText(row, col, GetClipboardText());
+    return grid_->Editable() != 0 && StoreCellText(row, col, text);
 }
 
 void CFileDataDlg::OnAcceleratorCommand(int commandId, bool gridHasFocus)
@@ -472,11 +485,11 @@ void CFileDataDlg::OnAcceleratorCommand(int commandId, bool gridHasFocus)
         break;
     case kCmdEditCopy:
         if (gridHasFocus)
-            OnCopy();
+            controller_->Copy();
         break;
     case kCmdEditPaste:
         if (gridHasFocus)
-            PasteIntoCell(grid_->Row(), grid_->Col());
+            controller_->Paste();
         break;
     default:
         break;

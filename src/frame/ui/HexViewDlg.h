@@ -8,11 +8,13 @@
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "platform/ui/TableDialog.h"
+#include "share/ui/GridController.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 
 class CVSFlexGrid;
 class HEditBase;
@@ -72,7 +74,9 @@ struct FileDataJumpMemory {
 };
 extern FileDataJumpMemory g_fileDataJumpMemory;
 
-class CFileDataDlg : public TableDialog {
+// The grid's cells are the image's bytes behind the grid controller: a byte cell takes two hex digits, typed
+// or pasted; the address column only numbers the rows.
+class CFileDataDlg : public TableDialog, private GridCellRules {
 public:
     static constexpr int kDialogId = 604;
 
@@ -89,9 +93,9 @@ public:
     // Runs an accelerator's command; copy and paste act only when the grid has the focus.
     void OnAcceleratorCommand(int commandId, bool gridHasFocus);
     void OnJump();
-    // The paste command on one cell: the clipboard's text is stored as the cell's byte. False when the
-    // grid is read-only or the cell holds no image byte.
-    bool PasteIntoCell(int row, int col);
+    // A paste into one cell: the text is stored as the cell's byte. False when the grid is read-only or
+    // the cell holds no image byte.
+    bool PasteIntoCell(int row, int col, const std::string& text);
 
     int m_nInitialPage = -1; // when 0 or more, the view opens at that flash page
 
@@ -107,19 +111,24 @@ private:
     void SetUpGrid();
     void FixSizeLimits();
     void ApplyStoredPlacement();
-    void FillHeader();
-    void ConnectEditEvents();
     bool TranslateAccelerator(QKeyEvent* event, bool gridHasFocus);
-    void OnCopy();
     bool StoreCellText(int row, int col, const std::string& text);
     void OnPageTextChanged();
     void OnSpinMoved(int position);
     void ShowBodyRow(int bodyRow);
     HEditPage& PageEdit();
 
+    // GridCellRules.
+    bool IsCellEditable(int /*row*/, int /*column*/) const override { return true; }
+    int FilterEditKey(int row, int column, int key) override;
+    void CommitEdit(int row, int column) override;
+    std::string CopyText(int row, int column) override;
+    void PasteText(int row, int column, const std::string& text) override;
+
     Byte* image_;
     std::function<void()> modified_;
     CVSFlexGrid* grid_;
+    GridController* controller_ = nullptr;
     QScrollBar* spin_;
     bool settingSpin_ = false;
 };

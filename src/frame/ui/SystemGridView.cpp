@@ -1,7 +1,6 @@
 #include "frame/ui/SystemGridView.h"
 
 #include "frame/CommandIds.h"
-#include "frame/ui/ChannelGridPainter.h"
 #include "frame/ui/GridDialogMenus.h"
 #include "frame/ui/SystemEditorHelp.h"
 #include "platform/ui/CVSFlexGrid.h"
@@ -11,8 +10,6 @@
 #include "share/TextNormalizers.h"
 #include "share/ui/GridCellHelper.h"
 #include "share/ui/LanguageFile.h"
-#include "share/ui/PageSupport.h"
-#include "share/ui/PrintWindows.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -24,7 +21,6 @@
 namespace {
 
 constexpr char kSystemGridViewGridWidthEntry[] = "Grid_Width";
-constexpr char kSystemGridViewFlagOffText[] = "-";
 // The Edit menu's row commands, which copy and paste whole rows like Copy and Paste in column 0.
 constexpr int kSystemGridViewCmdRowCopy = 32901;
 constexpr int kSystemGridViewCmdRowPaste = 32902;
@@ -55,15 +51,6 @@ public:
     {
         grid_.SetCellRangePicture(row, column, row, column, on ? check_ : QPixmap());
     }
-    std::vector<int> SelectedRows() const override
-    {
-        std::vector<int> rows;
-        for (int n = 0; n < grid_.SelectedRows(); ++n)
-            rows.push_back(grid_.SelectedRow(n));
-        return rows;
-    }
-    int CurrentRow() const override { return grid_.Row(); }
-    int CurrentCol() const override { return grid_.Col(); }
     void SetRedraw(bool on) override { grid_.SetRedraw(on); }
 
 private:
@@ -81,7 +68,6 @@ SystemGridView::SystemGridView(int formId, int gridId, const char* title,
     checkPicture_ = check.tickPicture;
     surface_ = std::make_unique<Surface>(*grid_, checkPicture_);
     model_->Attach(surface_.get(), image);
-    model_->openEditor = [this] { grid_->EditCell(); };
     model_->runPopup = [this](int dataRow, int column, Byte* copy) {
         return RunCellPopup(dataRow, column, copy);
     };
@@ -113,14 +99,9 @@ SystemGridView::~SystemGridView() = default;
 void SystemGridView::ConnectGridEvents()
 {
     GridEvents& events = grid_->events;
-    events.beforeEdit = [this](int, int, bool&) { grid_->SetComboList(""); };
-    events.startEdit = [this](int row, int column, bool& cancel) { OnStartEdit(row, column, cancel); };
-    events.keyPressEdit = [this](int, int column, int& key) { key = model_->OnEditKeyPress(column, key); };
-    events.afterEdit = [this](int row, int column) { model_->CommitCell(row, column); };
     events.startDrag = [this](int& allowed) { OnGridStartDrag(allowed); };
     events.completeDrag = [this](int&) { OnGridCompleteDrag(); };
     events.dragDrop = [this](int& effect) { OnGridDragDrop(effect); };
-    events.click = [this] { OnGridClick(); };
     events.selChange = [this] { ShowFocusedColumnHelp(); };
     events.beforeMouseDown = [this](int, int, bool&) { OnGridMouseDown(); };
 }
@@ -134,6 +115,16 @@ void SystemGridView::OnInitialUpdate()
         model_->Attach(surface_.get(), host_->image);
     setWindowTitle(QString::fromStdString(title_));
     BuildGridForm(*grid_);
+    // Step and copy act on the selected rows alone; Copy and Paste take whole rows from the number column;
+    // a key meant for the editor of a cell that takes none does nothing.
+    controller_ = new GridController(*grid_, model_->Columns(),
+                                     {.firstRow = grid_->FixedRows(),
+                                      .lastRow = grid_->Rows() - 1,
+                                      .stepCurrentRowWhenNoneSelected = false,
+                                      .rowClipboard = true,
+                                      .clipboardNeedsGridFocus = true,
+                                      .editActionAlwaysTaken = true},
+                                     *this);
     for (int row = 0; row < grid_->FixedRows(); ++row)
         for (int column = 0; column < grid_->Cols(); ++column)
             grid_->SetTextMatrix(row, column, NormalizeLineBreaks(grid_->TextMatrix(row, column)));
@@ -153,16 +144,12 @@ void SystemGridView::InitGrid()
 {
     const std::vector<int> widths = LoadColumnWidths();
     grid_->SetRedraw(false);
-    const int lastRow = grid_->Rows() - 1;
+    controller_->LayOutColumns(0);
     for (int column = 0; column < grid_->Cols(); ++column) {
         grid_->SetColAlignment(column, kGridAlignCenterCenter);
         grid_->SetFixedAlignment(column, kGridAlignCenterCenter);
         if (column < static_cast<int>(widths.size()))
             grid_->SetColWidth(column, widths[static_cast<std::size_t>(column)]);
-        const SystemGridColumn* row = model_->Column(column);
-        if (row != nullptr && row->editKind == kCellEditFlag && lastRow >= grid_->FixedRows())
-            grid_->SetCellRangeProperty(kGridCellPictureAlignment, grid_->FixedRows(), column, lastRow,
-                                        column, kGridAlignCenterCenter);
     }
     LocalizeOptionTables();
 
@@ -185,11 +172,6 @@ void SystemGridView::InitGrid()
     grid_->SetRedraw(true);
 }
 
-void SystemGridView::SetFlagCellPicture(int column, int row, const std::string& text)
-{
-    surface_->SetFlagPicture(row, column, text != kSystemGridViewFlagOffText);
-}
-
 void SystemGridView::SaveToImage()
 {
     if (grid_->EditWindow() != 0)
@@ -197,75 +179,61 @@ void SystemGridView::SaveToImage()
     model_->SaveToImage();
 }
 
-void SystemGridView::OnStartEdit(int row, int column, bool& cancel)
+// --- The cell rules --------------------------------------------------------------------------------------
+
+int SystemGridView::PrepareEdit(int row, int column, int maxLength)
 {
-    const CellEditorSetup setup = model_->OnStartEdit(row, column);
-    cancel = setup.cancel;
-    if (cancel)
-        return;
-    if (setup.list != nullptr) {
-        grid_->SetEditBackColor(0xFFFFFF);
-        if (setup.listRows < 0) {
-            SetGridComboList(setup.list, *grid_);
-        } else {
-            std::string list;
-            for (int index = 0; index < setup.listRows && !setup.list[index].text.empty(); ++index)
-                list += (index > 0 ? "|" : "") + setup.list[index].text;
-            grid_->SetComboList(list);
-        }
-        return;
-    }
-    if (setup.text)
-        grid_->SetTextMatrix(row, column, *setup.text);
-    grid_->SetEditMaxLength(setup.maxLength);
-    grid_->SetEditSelStart(0);
-    grid_->SetEditSelLength(setup.maxLength);
+    model_->PrepareEdit(row, column);
+    return maxLength;
 }
 
-bool SystemGridView::RunKeyAction(int actionField)
+std::string SystemGridView::EditList(int row, int column, const ST_DISPDATA* /*options*/) const
 {
-    const SystemGridColumn* column = model_->Column(grid_->Col());
-    if (column == nullptr)
-        return false;
-    const int actions[] = {column->spaceAction, column->doubleClickAction, column->enterAction,
-                           column->clickAction};
-    return model_->RunCellAction(grid_->Row(), grid_->Col(), actions[actionField]);
+    return model_->EditList(row, column);
 }
 
-void SystemGridView::OnGridClick()
+int SystemGridView::FilterEditKey(int /*row*/, int column, int key)
 {
-    RunKeyAction(kClickAction);
+    return model_->FilterEditKey(column, key);
 }
+
+// An empty clipboard changes no cell.
+void SystemGridView::PasteText(int row, int column, const std::string& text)
+{
+    if (!text.empty())
+        model_->PasteCellText(row, column, text);
+}
+
+bool SystemGridView::PasteRowLine(int row, const std::string& line)
+{
+    model_->PasteRowText(row, line);
+    return true;
+}
+
+// --- Keys and the context menu ---------------------------------------------------------------------------
 
 bool SystemGridView::HandleKey(QKeyEvent& event)
 {
     const auto modifiers = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const int key = event.key();
     if ((modifiers == Qt::ControlModifier && (key == Qt::Key_C || key == Qt::Key_Insert))) {
-        OnEditCopy();
+        controller_->Copy();
         return true;
     }
     if ((modifiers == Qt::ControlModifier && key == Qt::Key_V) ||
         (modifiers == Qt::ShiftModifier && key == Qt::Key_Insert)) {
-        OnEditPaste();
+        controller_->Paste();
         return true;
     }
-    if (modifiers != Qt::NoModifier)
-        return false;
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return RunKeyAction(kEnterAction);
-    if (key == Qt::Key_Space)
-        return RunKeyAction(kSpaceAction);
     return false;
 }
 
 bool SystemGridView::eventFilter(QObject* watched, QEvent* event)
 {
     const bool editing = grid_->EditWindow() != 0;
-    if (watched == grid_ && !editing && event->type() == QEvent::KeyPress && grid_->hasFocus())
+    if (watched == grid_ && !editing && event->type() == QEvent::KeyPress && grid_->hasFocus() &&
+        controller_ != nullptr)
         return HandleKey(*static_cast<QKeyEvent*>(event)) || DmyPaneView::eventFilter(watched, event);
-    if (watched == grid_->viewport() && !editing && event->type() == QEvent::MouseButtonDblClick)
-        return RunKeyAction(kDoubleClickAction);
     if (watched == grid_ && event->type() == QEvent::ContextMenu) {
         auto* menuEvent = static_cast<QContextMenuEvent*>(event);
         const bool keyboard = menuEvent->reason() == QContextMenuEvent::Keyboard;
@@ -279,64 +247,27 @@ bool SystemGridView::eventFilter(QObject* watched, QEvent* event)
 
 void SystemGridView::OnEditCommand(int commandId)
 {
+    if (controller_ == nullptr)
+        return;
+    const bool numberColumn = grid_->Col() == 0;
     switch (commandId) {
     case kCmdEditCopy:
-        OnEditCopy();
+        controller_->Copy();
         break;
     case kCmdEditPaste:
-        OnEditPaste();
+        controller_->Paste();
         break;
     case kSystemGridViewCmdRowCopy:
-        CopyRows();
+        if (numberColumn)
+            controller_->Copy();
         break;
     case kSystemGridViewCmdRowPaste:
-        PasteRows();
+        if (numberColumn)
+            controller_->Paste();
         break;
     default:
         break;
     }
-}
-
-void SystemGridView::OnEditCopy()
-{
-    if (!grid_->hasFocus())
-        return;
-    if (grid_->Col() == grid_->FixedCols()) {
-        CopyRows();
-        return;
-    }
-    CopyTextToClipboard(model_->CopyCellText(grid_->Row(), grid_->Col()));
-}
-
-void SystemGridView::OnEditPaste()
-{
-    if (!grid_->hasFocus())
-        return;
-    if (grid_->Col() == grid_->FixedCols()) {
-        PasteRows();
-        return;
-    }
-    const std::string text = GetClipboardText();
-    if (!text.empty())
-        model_->PasteCellText(grid_->Row(), grid_->Col(), text);
-}
-
-void SystemGridView::CopyRows()
-{
-    if (!grid_->hasFocus() || grid_->Col() > grid_->FixedCols())
-        return;
-    const std::string text = model_->CopyRowsText();
-    if (!text.empty())
-        CopyTextToClipboard(text);
-}
-
-void SystemGridView::PasteRows()
-{
-    const std::string text = GetClipboardText();
-    if (text.empty() || !grid_->hasFocus() || grid_->Col() != grid_->FixedCols())
-        return;
-    model_->PasteRowsText(text);
-    FillGrid();
 }
 
 // --- Context menu and help -------------------------------------------------------------------------------
@@ -418,26 +349,19 @@ std::string SystemGridView::GetHtml(const Byte* image, bool* more, bool createWi
     }
     const int dataRows = grid_->Rows() - grid_->FixedRows();
     if (renderCounter == 0) {
-        std::vector<int> flagColumns;
-        for (const SystemGridColumn* row = model_->Columns(); row->column != kColumnTableEnd; ++row)
-            if (row->editKind == kCellEditFlag)
-                flagColumns.push_back(row->column);
-        flagColumns.push_back(-1);
-        SetCheckColumnPrintTexts(*grid_, grid_->FixedRows(), flagColumns.data());
+        controller_->PrepareTicksForPrint();
         printPass_ = FirstPrintPass();
         passPage_ = 0;
     }
-    const int rowsPerPage = PrintRowsPerPage();
-    const int first = rowsPerPage * passPage_;
-    const int remaining = dataRows - first;
+    const GridController::PrintChunk page =
+        GridController::NthPrintChunk(passPage_, PrintRowsPerPage(), dataRows);
     std::vector<bool> printed(static_cast<std::size_t>(grid_->Cols()));
     for (int column = 0; column < grid_->Cols(); ++column)
         printed[static_cast<std::size_t>(column)] = PrintsInPass(printPass_, column);
-    out += RenderTable(ColumnSubsetView(*surface_, std::move(printed)), first,
-                       std::max(0, std::min(remaining, rowsPerPage)), true);
+    out += RenderTable(ColumnSubsetView(*surface_, std::move(printed)), page.first, page.count, true);
     ++renderCounter;
     ++passPage_;
-    bool morePages = remaining > rowsPerPage;
+    bool morePages = page.more;
     if (!morePages && printPass_ + 1 < PrintPassCount()) {
         ++printPass_;
         passPage_ = 0;

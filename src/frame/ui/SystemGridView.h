@@ -1,8 +1,9 @@
 #pragma once
-// The window of a signalling system editor grid pane: one CVSFlexGrid driven by the view's cell model
-// (signal/twotone_dtmf/SystemCellModel.h, which also says how a view plugs in). The base routes the grid's
-// events, keys, clicks, copy and paste, the context menu, drags and column help to the model or to the
-// view's own overrides, keeps the grid's column widths, and prints the grid 25 rows a page.
+// The window of a signalling system editor grid pane: one CVSFlexGrid under the grid controller, with the
+// view's cell model (signal/twotone_dtmf/SystemCellModel.h, which also says how a view plugs in) behind its
+// cell rules. The controller runs the editor, the keys, copy and paste (whole rows from the number column)
+// and the print's tick texts and pages; the base keeps the context menu, the drags, column help, the
+// grid's column widths and the printed header, and prints the grid 25 rows a page.
 //
 // A view derives from SystemGridViewOf<itself> (one print cache per class), builds its grid's initial form
 // in BuildGridForm, localises its option tables in LocalizeOptionTables and hands its model to the base.
@@ -11,6 +12,7 @@
 
 #include "frame/ui/DialogDmy.h"
 #include "share/PrintableScreen.h"
+#include "share/ui/GridController.h"
 #include "signal/twotone_dtmf/SystemCellModel.h"
 
 #include <QPixmap>
@@ -25,7 +27,7 @@ class QMenu;
 // Data rows a printed page holds.
 constexpr int kSystemGridPrintRows = 25;
 
-class SystemGridView : public DmyPaneView, public PrintableScreen {
+class SystemGridView : public DmyPaneView, public PrintableScreen, private GridCellRules {
 public:
     ~SystemGridView() override;
 
@@ -37,22 +39,13 @@ public:
     std::vector<int> LoadColumnWidths() const;
     void FillGrid() { model_->FillGrid(); }
     void RefreshGridRow(int gridRow) { model_->RefreshGridRow(gridRow); }
-    // The check icon on the cell when its text is not the off text.
-    void SetFlagCellPicture(int column, int row, const std::string& text);
 
     // DmyPaneView: the host's OK, its grid and its Edit menu.
     void SaveToImage() override;
     CVSFlexGrid* Grid() override { return grid_; }
+    // Copy and Paste, and the row commands, which act only while the number column is current.
     void OnEditCommand(int commandId) override;
 
-    void OnEditCopy();
-    void OnEditPaste();
-    void CopyRows();
-    void PasteRows();
-
-    // Enter, Space or a double click while the grid has the focus: the column's action; true when it is
-    // consumed.
-    bool RunKeyAction(int actionField);
     // The context menu at a screen point, or at the current cell for (-1, -1).
     void OnContextMenu(int x, int y);
     // The menu's two items: row-wise while the row-number column is current.
@@ -68,9 +61,6 @@ public:
     CDialogDmy* Host() const { return host_; }
     int FormId() const { return formId_; }
     int GridId() const { return gridId_; }
-
-    // Which member of the column table a key or click runs.
-    enum ActionField { kSpaceAction, kDoubleClickAction, kEnterAction, kClickAction };
 
 protected:
     // The view's ids and title; its model; the image it edits (null: the host's, taken at the initial
@@ -107,7 +97,6 @@ protected:
     // A row of controls above the grid, made on the first call.
     QHBoxLayout& RowAboveGrid();
 
-    void OnGridClick();
     void OnGridMouseDown();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -120,11 +109,23 @@ protected:
 private:
     class Surface;
     void ConnectGridEvents();
-    void OnStartEdit(int row, int column, bool& cancel);
     bool HandleKey(QKeyEvent& event);
+
+    // GridCellRules: the model's rules of the cell.
+    bool IsCellEditable(int row, int column) const override { return model_->IsCellEditable(row, column); }
+    int PrepareEdit(int row, int column, int maxLength) override;
+    std::string EditList(int row, int column, const ST_DISPDATA* options) const override;
+    int FilterEditKey(int row, int column, int key) override;
+    void CommitEdit(int row, int column) override { model_->CommitCell(row, column); }
+    bool StepCell(int row, int column) override { return model_->StepCell(row, column); }
+    bool OpenPopup(int row, int column) override { return model_->OpenCellPopup(row, column) != 0; }
+    std::string CopyText(int row, int column) override { return model_->CopyCellText(row, column); }
+    void PasteText(int row, int column, const std::string& text) override;
+    bool PasteRowLine(int row, const std::string& line) override;
 
     std::unique_ptr<SystemCellModel> model_;
     std::unique_ptr<Surface> surface_;
+    GridController* controller_ = nullptr; // a child of the grid
     CDialogDmy* host_;
     int formId_;
     int gridId_;

@@ -44,14 +44,38 @@ std::string GridCellRules::EditList(int /*row*/, int /*column*/, const ST_DISPDA
 
 GridController::GridController(CVSFlexGrid& grid, std::span<const GridColumn> columns, GridFrame frame,
                                GridCellRules& rules)
-    : QObject(&grid), grid_(grid), columns_(columns), frame_(frame), rules_(rules)
+    : QObject(&grid), grid_(grid), columns_(columns), frame_(frame), rules_(&rules),
+      viewport_(grid.viewport())
 {
+    rules.controller_ = this;
     ConnectEditEvents();
     grid_.installEventFilter(this);
-    grid_.viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
-GridController::~GridController() = default;
+GridController::~GridController()
+{
+    if (rules_ != nullptr)
+        rules_->controller_ = nullptr;
+}
+
+GridCellRules::~GridCellRules()
+{
+    if (controller_ != nullptr)
+        controller_->DetachRules();
+}
+
+void GridController::DetachRules()
+{
+    rules_ = nullptr;
+    grid_.events.beforeEdit = {};
+    grid_.events.startEdit = {};
+    grid_.events.keyPressEdit = {};
+    grid_.events.validateEdit = {};
+    grid_.events.afterEdit = {};
+    grid_.removeEventFilter(this);
+    viewport_->removeEventFilter(this);
+}
 
 void GridController::LayOutColumns(int headerRows, const HeaderText& localise)
 {
@@ -112,14 +136,14 @@ void GridController::ConnectEditEvents()
         if (key == kGridKeyTab && frame_.tabEndsEdit)
             QMetaObject::invokeMethod(
                 this, [this] { EndEditAndTab(); }, Qt::QueuedConnection);
-        key = rules_.FilterEditKey(row, column, key);
+        key = rules_->FilterEditKey(row, column, key);
     };
     grid_.events.validateEdit = [this](int row, int column, bool& keepEditing) {
-        keepEditing = !rules_.ValidateEdit(row, column, grid_.EditText());
+        keepEditing = !rules_->ValidateEdit(row, column, grid_.EditText());
     };
     grid_.events.afterEdit = [this](int row, int column) {
         if (IsDataCell(row, column))
-            rules_.CommitEdit(row, column);
+            rules_->CommitEdit(row, column);
     };
 }
 
@@ -129,13 +153,13 @@ void GridController::StartEdit(int row, int column, bool& cancel)
 {
     const GridColumn* def = Column(column);
     if (!IsDataCell(row, column) || (def->kind != kGridCellText && def->kind != kGridCellList) ||
-        !rules_.IsCellEditable(row, column)) {
+        !rules_->IsCellEditable(row, column)) {
         cancel = true;
         return;
     }
-    const int length = rules_.PrepareEdit(row, column, def->maxLength);
+    const int length = rules_->PrepareEdit(row, column, def->maxLength);
     if (def->kind == kGridCellList) {
-        grid_.SetComboList(rules_.EditList(row, column, def->options));
+        grid_.SetComboList(rules_->EditList(row, column, def->options));
         return;
     }
     grid_.SetEditMaxLength(length);
@@ -156,7 +180,7 @@ void GridController::EndEditAndTab()
 bool GridController::RunAction(int action, int row, int column)
 {
     if (frame_.actionsNeedEditableCell && (action == kGridActionStep || action == kGridActionPopup) &&
-        !(IsDataCell(row, column) && rules_.IsCellEditable(row, column)))
+        !(IsDataCell(row, column) && rules_->IsCellEditable(row, column)))
         return false;
     switch (action) {
     case kGridActionNone:
@@ -164,14 +188,14 @@ bool GridController::RunAction(int action, int row, int column)
     case kGridActionIgnore:
         return grid_.SelectedRows() < 1;
     case kGridActionEdit:
-        if (!IsDataCell(row, column) || !rules_.IsCellEditable(row, column))
-            return false;
+        if (!IsDataCell(row, column) || !rules_->IsCellEditable(row, column))
+            return frame_.editActionAlwaysTaken;
         grid_.EditCell();
         return true;
     case kGridActionStep:
         return StepRows(column);
     case kGridActionPopup:
-        return IsDataCell(row, column) && rules_.OpenPopup(row, column);
+        return IsDataCell(row, column) && rules_->OpenPopup(row, column);
     default:
         return false;
     }
@@ -182,8 +206,8 @@ bool GridController::StepRows(int column)
 {
     bool taken = true;
     for (int row : ActedRows())
-        if (IsDataCell(row, column) && rules_.IsCellEditable(row, column))
-            taken = rules_.StepCell(row, column);
+        if (IsDataCell(row, column) && rules_->IsCellEditable(row, column))
+            taken = rules_->StepCell(row, column);
     return taken;
 }
 
@@ -201,24 +225,27 @@ bool GridController::OnGridKey(int key)
                frame_.actionInputsAlwaysTaken;
     if (key == Qt::Key_Space)
         return RunAction(def->space, row, column) || frame_.actionInputsAlwaysTaken;
-    return IsDataCell(row, column) && rules_.OnCellKey(row, column, key);
+    return IsDataCell(row, column) && rules_->OnCellKey(row, column, key);
 }
 
-// While a cell editor is open its keys are its own.
+// While a cell editor is open its keys are its own. Only input events ask the grid anything: other events
+// still reach the filter while the grid is being destroyed.
 bool GridController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &grid_ && event->type() == QEvent::KeyPress && grid_.EditWindow() == 0) {
+    const QEvent::Type type = event->type();
+    if (watched == &grid_ && type == QEvent::KeyPress && grid_.EditWindow() == 0) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (IsPlainKey(*key) && OnGridKey(key->key()))
             return true;
     }
-    if (watched == grid_.viewport() && grid_.EditWindow() == 0) {
+    const bool click = type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease;
+    if (watched == viewport_ && click && grid_.EditWindow() == 0) {
         const GridColumn* def = Column(grid_.Col());
-        if (event->type() == QEvent::MouseButtonDblClick &&
+        if (type == QEvent::MouseButtonDblClick &&
             ((def != nullptr && RunAction(def->doubleClick, grid_.Row(), grid_.Col())) ||
              frame_.actionInputsAlwaysTaken))
             return true;
-        if (def != nullptr && event->type() == QEvent::MouseButtonRelease)
+        if (def != nullptr && type == QEvent::MouseButtonRelease)
             RunAction(def->click, grid_.Row(), grid_.Col());
     }
     return QObject::eventFilter(watched, event);
@@ -232,12 +259,12 @@ void GridController::Copy()
         return;
     const int column = grid_.Col();
     if (!(frame_.rowClipboard && column == 0)) {
-        CopyTextToClipboard(rules_.CopyText(grid_.Row(), column));
+        CopyTextToClipboard(rules_->CopyText(grid_.Row(), column));
         return;
     }
     const std::string text =
         JoinGridRowsText(ActedRows(), static_cast<int>(columns_.size()),
-                         [this](int row, int cell) { return rules_.CopyText(row, cell); });
+                         [this](int row, int cell) { return rules_->CopyText(row, cell); });
     if (!text.empty())
         CopyTextToClipboard(text);
 }
@@ -249,8 +276,8 @@ void GridController::Paste()
     const std::string text = GetClipboardText();
     const int column = grid_.Col();
     const auto pasteCell = [this](int row, int cell, const std::string& clip) {
-        if (IsDataCell(row, cell) && (frame_.pasteThroughCellRules || rules_.IsCellEditable(row, cell)))
-            rules_.PasteText(row, cell, clip);
+        if (IsDataCell(row, cell) && (frame_.pasteThroughCellRules || rules_->IsCellEditable(row, cell)))
+            rules_->PasteText(row, cell, clip);
     };
     if (!(frame_.rowClipboard && column == 0)) {
         if (!frame_.pasteIntoSelectedRows) {
@@ -269,8 +296,11 @@ void GridController::Paste()
     if (text.empty())
         return;
     grid_.SetRedraw(false);
-    PasteGridRowsText(text, grid_.Row(), ActedRows(), LastDataRow(), static_cast<int>(columns_.size()),
-                      pasteCell);
+    ForEachPastedGridRow(text, grid_.Row(), ActedRows(), LastDataRow(),
+                         [this, &pasteCell](int row, const std::string& line) {
+                             if (!rules_->PasteRowLine(row, line))
+                                 PasteGridRowText(row, line, static_cast<int>(columns_.size()), pasteCell);
+                         });
     grid_.SetRedraw(true);
     grid_.viewport()->update();
 }

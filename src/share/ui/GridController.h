@@ -17,12 +17,18 @@
 #include <vector>
 
 class CVSFlexGrid;
+class GridController;
 class QEvent;
 
 // What a grid's window-free cell rules say of its cells. Rows and columns are grid rows and columns.
 class GridCellRules {
 public:
-    virtual ~GridCellRules() = default;
+    GridCellRules() = default;
+    GridCellRules(const GridCellRules&) = delete;
+    GridCellRules& operator=(const GridCellRules&) = delete;
+    // Detaches the grid's controller: a window's rules end before its widgets do, and an editor that closes
+    // with them must store nothing.
+    virtual ~GridCellRules();
 
     // Whether a data cell takes the editor, the actions and a paste.
     virtual bool IsCellEditable(int row, int column) const = 0;
@@ -47,6 +53,13 @@ public:
     virtual void PasteText(int row, int column, const std::string& text) = 0;
     // The editor is about to store its text in the cell; false keeps the editor open.
     virtual bool ValidateEdit(int /*row*/, int /*column*/, const std::string& /*text*/) { return true; }
+    // A line of a row paste for a data row: true when the rules pasted it whole themselves (their own
+    // order of the cells, no message per cell); false to have its fields pasted cell by cell.
+    virtual bool PasteRowLine(int /*row*/, const std::string& /*line*/) { return false; }
+
+private:
+    friend class GridController;
+    GridController* controller_ = nullptr;
 };
 
 // Which rows a step action or a paste into the selected rows acts on.
@@ -87,6 +100,9 @@ struct GridFrame {
     bool actionsNeedEditableCell = false;
     // A text editor opens with the caret before its text and nothing selected, not with its text selected.
     bool editCaretAtStart = false;
+    // An edit action on a cell that takes no editor is taken all the same (nothing happens), so that
+    // Space never reaches the grid's own handling there.
+    bool editActionAlwaysTaken = false;
 };
 
 class GridController : public QObject {
@@ -127,7 +143,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class GridCellRules;
     int LastDataRow() const;
+    // The rules are gone: the grid's events and input no longer reach them.
+    void DetachRules();
     // The grid is its window's focused control and no editor is open.
     bool GridHasFocus() const;
     void ConnectEditEvents();
@@ -139,5 +158,6 @@ private:
     CVSFlexGrid& grid_;
     std::span<const GridColumn> columns_;
     GridFrame frame_;
-    GridCellRules& rules_;
+    GridCellRules* rules_; // null once the rules are gone
+    QWidget* viewport_;    // kept: the grid may be half destroyed when its viewport's last events arrive
 };

@@ -2,67 +2,40 @@
 
 #include "image/FiveToneItems.h"
 #include "image/ModelIdentification.h"
+#include "image/SharedOptionTables.h"
 #include "signal/fivetone/FiveToneEncodeCellModel.h"
 #include "signal/fivetone/FiveToneOptionTables.h"
-#include "image/SharedOptionTables.h"
 
 #include <array>
 
 using namespace tone5dec;
 
-namespace {
-
-// The four kinds of the grid's columns: what each key and click does on them.
-constexpr SystemGridColumn TextColumn(int column, int width)
-{
-    return {column, width, nullptr, kCellEditText, kFiveToneCodeTextMax, kCellActionOpenEditor,
-            kCellActionOpenEditor, kCellActionOpenEditor, kCellActionNone};
-}
-constexpr SystemGridColumn FlagColumn(int column, int width)
-{
-    return {column, width, InvertedCheckMarkOptions, kCellEditFlag, 0, kCellActionToggle, kCellActionToggle,
-            kCellActionToggle, kCellActionNone};
-}
-constexpr SystemGridColumn StepColumn(int column, int width, ST_DISPDATA* options)
-{
-    return {column, width, options, kCellEditStep, 0, kCellActionStep, kCellActionStep, kCellActionStep,
-            kCellActionNone};
-}
-constexpr SystemGridColumn ListColumn(int column, int width, ST_DISPDATA* options)
-{
-    return {column, width, options, kCellEditList, 0, kCellActionOpenEditor, kCellActionOpenEditor,
-            kCellActionOpenEditor, kCellActionNone};
-}
-
-} // namespace
-
 // clang-format off
-const SystemGridColumn FiveToneDecodeColumns[] = {
-    {kEntryNumber, 480, nullptr, kCellEditNone, 0, kCellActionNone, kCellActionNone, kCellActionNone, kCellActionNone},
-    TextColumn(kCode, 1080),
-    TextColumn(kTag, 1080),
-    FlagColumn(kTxLed, 840),
-    {kTranspondCode, 1600, Tone5TranspondCodeOptions, kCellEditPopup, 0, kCellActionNone, kCellActionPopup, kCellActionPopup, kCellActionNone},
-    StepColumn(kDecIdDisp, 1020, Tone5DecIdDispOptions),
-    StepColumn(kCallDisp, 900, Tone5CallDispOptions),
-    StepColumn(kMuteMode, 900, Tone5DecodeMuteModeOptions),
-    StepColumn(kScan, 900, Tone5ScanOptions),
-    StepColumn(kStun, 900, Tone5StunOptions),
-    FlagColumn(kAutoTx, 540),
-    FlagColumn(kEmergencyOff, 480),
-    FlagColumn(kEmergency, 480),
-    FlagColumn(kPttInhibit, 480),
-    FlagColumn(kStatusRequest, 480),
-    StepColumn(kLedMode, 1440, Tone5DecodeLedModeOptions),
-    StepColumn(kLedColor, 900, Tone5LedColorOptions),
-    StepColumn(kAlertMode, 960, Tone5AlertModeOptions),
-    ListColumn(kAlertRepeat, 1020, Tone5AlertRepeatOptions),
-    ListColumn(kAlertBeep, 540, Tone5AlertBeepOptions),
-    StepColumn(kFirstAcc, 600, Tone5AccControlOptions),
-    StepColumn(kFirstAcc + 1, 600, Tone5AccControlOptions),
-    StepColumn(kFirstAcc + 2, 600, Tone5AccControlOptions),
-    StepColumn(kLastAcc, 600, Tone5AccControlOptions),
-    {kColumnTableEnd, 0, nullptr, kCellEditNone, 0, kCellActionNone, kCellActionNone, kCellActionNone, kCellActionNone},
+const GridColumn FiveToneDecodeColumns[kColumnCount] = {
+    SystemNumberColumn(480),
+    SystemTextColumn(1080, kFiveToneCodeTextMax), // Code
+    SystemTextColumn(1080, kFiveToneCodeTextMax), // TAG
+    SystemTickColumn(840, InvertedCheckMarkOptions), // TX LED
+    SystemPopupColumn(1600, Tone5TranspondCodeOptions),
+    SystemStepColumn(1020, Tone5DecIdDispOptions),
+    SystemStepColumn(900, Tone5CallDispOptions),
+    SystemStepColumn(900, Tone5DecodeMuteModeOptions),
+    SystemStepColumn(900, Tone5ScanOptions),
+    SystemStepColumn(900, Tone5StunOptions),
+    SystemTickColumn(540, InvertedCheckMarkOptions), // Auto TX
+    SystemTickColumn(480, InvertedCheckMarkOptions), // Emergency Off
+    SystemTickColumn(480, InvertedCheckMarkOptions), // Emergency
+    SystemTickColumn(480, InvertedCheckMarkOptions), // PTT Inhibit
+    SystemTickColumn(480, InvertedCheckMarkOptions), // Status Request
+    SystemStepColumn(1440, Tone5DecodeLedModeOptions),
+    SystemStepColumn(900, Tone5LedColorOptions),
+    SystemStepColumn(960, Tone5AlertModeOptions),
+    SystemListColumn(1020, Tone5AlertRepeatOptions, kGridActionEdit),
+    SystemListColumn(540, Tone5AlertBeepOptions, kGridActionEdit),
+    SystemStepColumn(600, Tone5AccControlOptions), // ACC Control 1 to 4
+    SystemStepColumn(600, Tone5AccControlOptions),
+    SystemStepColumn(600, Tone5AccControlOptions),
+    SystemStepColumn(600, Tone5AccControlOptions),
 };
 // clang-format on
 
@@ -182,8 +155,8 @@ int FiveToneDecodeCellModel::FilterEditKey(int column, int key) const
 
 bool FiveToneDecodeCellModel::StepsColumn(int column) const
 {
-    const SystemGridColumn* row = Column(column);
-    return row != nullptr && row->editKind == kCellEditStep;
+    const GridColumn* row = Column(column);
+    return row != nullptr && row->space == kGridActionStep && row->kind == kGridCellPlain;
 }
 
 bool FiveToneDecodeCellModel::TogglesColumn(int column) const

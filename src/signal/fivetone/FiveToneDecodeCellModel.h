@@ -6,7 +6,7 @@
 #include "signal/fivetone/FiveToneDecodeModel.h"
 #include "signal/twotone_dtmf/SystemCellModel.h"
 
-extern const SystemGridColumn FiveToneDecodeColumns[];
+extern const GridColumn FiveToneDecodeColumns[tone5dec::kColumnCount];
 extern std::vector<SystemCell> FiveToneDecodeUnlistedCells;
 
 class FiveToneDecodeCellModel : public SystemCellModel {

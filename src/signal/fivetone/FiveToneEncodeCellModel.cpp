@@ -9,30 +9,26 @@
 
 using namespace tone5enc;
 
-// clang-format off
-const SystemGridColumn FiveToneEncodeColumns[] = {
-    // column        width options                     editKind         max                   space                  double click           enter                  click
-    {kEntryNumber,     480, nullptr,                    kCellEditNone,   0,                    kCellActionNone,       kCellActionNone,       kCellActionNone,       kCellActionNone},
-    {kCode,           1080, nullptr,                    kCellEditText,   kFiveToneCodeTextMax, kCellActionOpenEditor, kCellActionOpenEditor, kCellActionOpenEditor, kCellActionNone},
-    {kTag,            1080, nullptr,                    kCellEditText,   8,                    kCellActionOpenEditor, kCellActionOpenEditor, kCellActionOpenEditor, kCellActionNone},
-    {kMuteMode,        900, Tone5EncodeMuteModeOptions, kCellEditStep,   0,                    kCellActionStep,       kCellActionStep,       kCellActionStep,       kCellActionNone},
-    {4,                480, InvertedCheckMarkOptions,    kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {kSelect,          480, InvertedCheckMarkOptions,    kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {6,                540, InvertedCheckMarkOptions,    kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {7,                540, InvertedCheckMarkOptions,    kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {8,                540, InvertedCheckMarkOptions,    kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {kLastFlag,        480, InvertedCheckMarkOptions,    kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {kFirstInputDigit, 480, CheckMarkOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {11,               480, CheckMarkOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {12,               480, CheckMarkOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {13,               480, CheckMarkOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {14,               480, CheckMarkOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {15,               480, CheckMarkOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {16,               480, CheckMarkOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {kLastInputDigit,  480, CheckMarkOptions,            kCellEditFlag,   0,                    kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {kColumnTableEnd,    0, nullptr,                    kCellEditNone,   0,                    kCellActionNone,       kCellActionNone,       kCellActionNone,       kCellActionNone},
+const GridColumn FiveToneEncodeColumns[kColumnCount] = {
+    SystemNumberColumn(480),
+    SystemTextColumn(1080, kFiveToneCodeTextMax), // Code
+    SystemTextColumn(1080, 8),                    // TAG
+    SystemStepColumn(900, Tone5EncodeMuteModeOptions),
+    SystemTickColumn(480, InvertedCheckMarkOptions), // the flags
+    SystemTickColumn(480, InvertedCheckMarkOptions),
+    SystemTickColumn(540, InvertedCheckMarkOptions),
+    SystemTickColumn(540, InvertedCheckMarkOptions),
+    SystemTickColumn(540, InvertedCheckMarkOptions),
+    SystemTickColumn(480, InvertedCheckMarkOptions),
+    SystemTickColumn(480, CheckMarkOptions), // the input digits
+    SystemTickColumn(480, CheckMarkOptions),
+    SystemTickColumn(480, CheckMarkOptions),
+    SystemTickColumn(480, CheckMarkOptions),
+    SystemTickColumn(480, CheckMarkOptions),
+    SystemTickColumn(480, CheckMarkOptions),
+    SystemTickColumn(480, CheckMarkOptions),
+    SystemTickColumn(480, CheckMarkOptions),
 };
-// clang-format on
 
 std::vector<SystemCell> FiveToneEncodeUnlistedCells;
 

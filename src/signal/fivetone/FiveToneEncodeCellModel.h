@@ -6,7 +6,7 @@
 #include "signal/fivetone/FiveToneEncodeModel.h"
 #include "signal/twotone_dtmf/SystemCellModel.h"
 
-extern const SystemGridColumn FiveToneEncodeColumns[];
+extern const GridColumn FiveToneEncodeColumns[tone5enc::kColumnCount];
 extern std::vector<SystemCell> FiveToneEncodeUnlistedCells;
 
 class FiveToneEncodeCellModel : public SystemCellModel {

@@ -32,42 +32,29 @@ int TypedLength(int column)
 }
 
 // A column's row of the table: how its cells are edited follows from the model's column class.
-SystemGridColumn MakeColumn(int column, int width)
+GridColumn MakeColumn(int column, int width)
 {
     ST_DISPDATA* options = ColumnOptions(column);
-    // Space may act otherwise than a double click and Enter, which always act alike; a click does nothing.
-    auto row = [&](int editKind, int maxLength, int space, int other) {
-        return SystemGridColumn{.column = column,
-                                .defaultWidth = width,
-                                .options = options,
-                                .editKind = editKind,
-                                .maxLength = maxLength,
-                                .spaceAction = space,
-                                .doubleClickAction = other,
-                                .enterAction = other,
-                                .clickAction = kCellActionNone};
-    };
     if (column == kSystemNumber)
-        return row(kCellEditNone, 0, kCellActionNone, kCellActionNone);
-    if (IsPopupColumn(column)) // pickers answer Enter and double clicks, never Space
-        return row(kCellEditPopup, 0, kCellActionNone, kCellActionPopup);
+        return SystemNumberColumn(width);
+    if (IsPopupColumn(column))
+        return SystemPopupColumn(width, options);
     if (IsSteppedColumn(column))
-        return row(kCellEditStep, 0, kCellActionStep, kCellActionStep);
+        return SystemStepColumn(width, options);
     if (IsFlagColumn(column))
-        return row(kCellEditFlag, 0, kCellActionToggle, kCellActionToggle);
+        return SystemTickColumn(width, options);
     if (IsTypedColumn(column))
-        return row(kCellEditText, TypedLength(column), kCellActionOpenEditor, kCellActionOpenEditor);
-    return row(kCellEditList, 0, kCellActionOpenEditor, kCellActionOpenEditor);
+        return SystemTextColumn(width, TypedLength(column), options);
+    return SystemListColumn(width, options, kGridActionEdit);
 }
 
-std::array<SystemGridColumn, kColumnCount + 1> BuildColumns()
+std::array<GridColumn, kColumnCount> BuildColumns()
 {
-    std::array<SystemGridColumn, kColumnCount + 1> rows{};
+    std::array<GridColumn, kColumnCount> rows{};
     const auto headings = FiveToneSystemHeadings();
     for (int column = 0; column < kColumnCount; ++column)
         rows[static_cast<std::size_t>(column)] =
             MakeColumn(column, headings[static_cast<std::size_t>(column)].width);
-    rows[kColumnCount] = {kColumnTableEnd, 0, nullptr, kCellEditNone, 0, 0, 0, 0, 0};
     return rows;
 }
 
@@ -95,10 +82,10 @@ constexpr int kColumnsPastedLast[] = {kRepeaterTable, kPeriodicAniTime};
 
 } // namespace
 
-const SystemGridColumn* FiveToneSystemColumns()
+std::span<const GridColumn> FiveToneSystemColumns()
 {
-    static const std::array<SystemGridColumn, kColumnCount + 1> columns = BuildColumns();
-    return columns.data();
+    static const std::array<GridColumn, kColumnCount> columns = BuildColumns();
+    return columns;
 }
 
 FiveToneSystemCellModel::FiveToneSystemCellModel()

@@ -7,7 +7,7 @@
 #include "signal/twotone_dtmf/SystemCellModel.h"
 
 // The grid's column table, built from the model's column classes and the headings' widths.
-const SystemGridColumn* FiveToneSystemColumns();
+std::span<const GridColumn> FiveToneSystemColumns();
 extern std::vector<SystemCell> FiveToneSystemUnlistedCells;
 
 class FiveToneSystemCellModel : public SystemCellModel {

@@ -6,8 +6,6 @@
 #include <charconv>
 #include <cstring>
 
-Tone2DragRecord Tone2DragData;
-
 namespace {
 
 constexpr char kSystemCellModelFlagOffText[] = "-";
@@ -33,20 +31,20 @@ std::string WithoutTrailingCr(std::string line)
     return line;
 }
 
-bool IsOptionKind(int editKind)
+// Cells whose text names a row of their option table.
+bool IsOptionKind(int kind)
 {
-    return editKind == kCellEditOption || editKind == kCellEditList || editKind == kCellEditStep ||
-           editKind == kCellEditFlag || editKind == kCellEditPopup;
+    return kind == kGridCellPlain || kind == kGridCellList || kind == kGridCellTick;
 }
 
 } // namespace
 
-std::vector<int> ParseColumnWidths(const std::string& savedText, const SystemGridColumn* columns)
+std::vector<int> ParseColumnWidths(const std::string& savedText, std::span<const GridColumn> columns)
 {
     std::vector<int> widths;
     std::string rest = savedText;
-    for (const SystemGridColumn* column = columns; column->column != kColumnTableEnd; ++column) {
-        int width = column->defaultWidth;
+    for (const GridColumn& column : columns) {
+        int width = column.width;
         const std::size_t comma = rest.find(',');
         if (comma == std::string::npos) {
             rest.clear();
@@ -97,7 +95,8 @@ std::vector<HeaderSpan> PruneHeaderSpans(std::span<const HeaderSpan> spans, int 
     return cells;
 }
 
-SystemCellModel::SystemCellModel(const SystemGridColumn* columnTable, std::vector<SystemCell>& unlistedCells)
+SystemCellModel::SystemCellModel(std::span<const GridColumn> columnTable,
+                                 std::vector<SystemCell>& unlistedCells)
     : columns(columnTable), unlisted(unlistedCells)
 {
 }
@@ -106,14 +105,6 @@ void SystemCellModel::Attach(SystemGridSurface* surface, Byte* imageCopy)
 {
     grid = surface;
     image = imageCopy;
-}
-
-const SystemGridColumn* SystemCellModel::Column(int column) const
-{
-    for (const SystemGridColumn* row = columns; row->column != kColumnTableEnd; ++row)
-        if (row->column == column)
-            return row;
-    return nullptr;
 }
 
 std::optional<int> SystemCellModel::StoreEditText(int, int, const std::string&)
@@ -155,7 +146,7 @@ void SystemCellModel::NoteUnlisted(int dataRow, int column)
 
 const ST_DISPDATA* SystemCellModel::CellOptions(int /*dataRow*/, int column)
 {
-    const SystemGridColumn* row = Column(column);
+    const GridColumn* row = Column(column);
     return row != nullptr ? row->options : nullptr;
 }
 
@@ -171,19 +162,19 @@ std::string& SystemCellModel::ShownText(int gridRow, int column)
 
 void SystemCellModel::WriteCellFromImage(int gridRow, int column)
 {
-    const SystemGridColumn* row = Column(column);
+    const GridColumn* row = Column(column);
     const std::string text = GetCellText(DataRow(gridRow), column);
     grid->SetCellText(gridRow, column, text);
-    if (row != nullptr && row->editKind == kCellEditFlag)
+    if (row != nullptr && row->kind == kGridCellTick)
         grid->SetFlagPicture(gridRow, column, text != kSystemCellModelFlagOffText);
     ShownText(gridRow, column) = text;
 }
 
 void SystemCellModel::WriteRowFromImage(int gridRow)
 {
-    for (const SystemGridColumn* row = columns; row->column != kColumnTableEnd; ++row)
-        if (row->column < grid->Cols())
-            WriteCellFromImage(gridRow, row->column);
+    const int shown = std::min(static_cast<int>(columns.size()), grid->Cols());
+    for (int column = 0; column < shown; ++column)
+        WriteCellFromImage(gridRow, column);
 }
 
 // A stored value without a row in its table shows blank, after a fill as after a refresh, so the cell never
@@ -222,13 +213,13 @@ void SystemCellModel::RefreshGridRow(int gridRow)
 
 std::optional<int> SystemCellModel::StoreCellText(int gridRow, int column, const std::string& text)
 {
-    const SystemGridColumn* row = Column(column);
+    const GridColumn* row = Column(column);
     if (row == nullptr || image == nullptr || !IsDataRow(gridRow))
         return std::nullopt;
-    if (row->editKind == kCellEditText)
+    if (row->kind == kGridCellText)
         return StoreEditText(DataRow(gridRow), column, text);
     // A blank cell (a value without a row) stores nothing; the end row's empty text is no option.
-    if (!IsOptionKind(row->editKind) || row->options == nullptr || text.empty())
+    if (!IsOptionKind(row->kind) || row->options == nullptr || text.empty())
         return std::nullopt;
     const std::optional<int> value = FindCellValue(DataRow(gridRow), column, text);
     if (value)
@@ -272,7 +263,7 @@ int SystemCellModel::NextOptionValue(const ST_DISPDATA* table, const std::string
 
 int SystemCellModel::StepOptionCell(int gridRow, int column)
 {
-    const SystemGridColumn* row = Column(column);
+    const GridColumn* row = Column(column);
     if (row == nullptr || row->options == nullptr || image == nullptr || !IsDataRow(gridRow))
         return 0;
     int result = 0;
@@ -288,7 +279,7 @@ int SystemCellModel::StepOptionCell(int gridRow, int column)
 
 int SystemCellModel::ToggleFlagCell(int gridRow, int column)
 {
-    const SystemGridColumn* row = Column(column);
+    const GridColumn* row = Column(column);
     if (row == nullptr || row->options == nullptr || image == nullptr || !IsDataRow(gridRow))
         return 1;
     if (TogglesColumn(column)) {
@@ -314,53 +305,56 @@ int SystemCellModel::OpenCellPopup(int gridRow, int column)
     return 1;
 }
 
-bool SystemCellModel::RunCellAction(int gridRow, int column, int action)
+bool SystemCellModel::StepCell(int gridRow, int column)
 {
-    switch (action) {
-    case kCellActionPassOn:
-    case kCellActionPassOnToo:
-        return false;
-    case kCellActionOpenEditor:
-        if (openEditor)
-            openEditor();
-        return true;
-    case kCellActionStep:
-    case kCellActionToggle: {
-        int result = 1; // no row selected: nothing changes and the key counts as consumed
-        for (const int row : grid->SelectedRows())
-            result = action == kCellActionStep ? StepOptionCell(row, column) : ToggleFlagCell(row, column);
-        return result != 0;
-    }
-    case kCellActionPopup:
-        return OpenCellPopup(gridRow, column) != 0;
-    default:
-        return true;
-    }
+    const GridColumn* row = Column(column);
+    if (row != nullptr && row->kind == kGridCellTick)
+        return ToggleFlagCell(gridRow, column) != 0;
+    return StepOptionCell(gridRow, column) != 0;
 }
 
-CellEditorSetup SystemCellModel::OnStartEdit(int gridRow, int column)
+bool SystemCellModel::IsCellEditable(int gridRow, int column)
 {
-    CellEditorSetup setup;
-    const SystemGridColumn* row = Column(column);
-    if (row == nullptr || !IsDataRow(gridRow))
-        return setup;
-    if (row->editKind == kCellEditText) {
-        setup.cancel = OfferedListRows(DataRow(gridRow), column) == 0;
-        setup.text = EditorText(DataRow(gridRow), column);
-        setup.maxLength = row->maxLength;
-    } else if (row->editKind == kCellEditList) {
-        setup.listRows = OfferedListRows(DataRow(gridRow), column);
-        setup.list = CellOptions(DataRow(gridRow), column);
-        setup.cancel = setup.listRows == 0 || setup.list == nullptr;
-    }
-    return setup;
+    const GridColumn* row = Column(column);
+    if (row == nullptr || row->kind == kGridCellNumber || !IsDataRow(gridRow))
+        return false;
+    if (row->kind == kGridCellText)
+        return OfferedListRows(DataRow(gridRow), column) != 0;
+    if (row->kind == kGridCellList)
+        return OfferedListRows(DataRow(gridRow), column) != 0 &&
+               CellOptions(DataRow(gridRow), column) != nullptr;
+    return true;
+}
+
+void SystemCellModel::PrepareEdit(int gridRow, int column)
+{
+    const GridColumn* row = Column(column);
+    if (row == nullptr || row->kind != kGridCellText || !IsDataRow(gridRow))
+        return;
+    if (const std::optional<std::string> text = EditorText(DataRow(gridRow), column))
+        grid->SetCellText(gridRow, column, *text);
+}
+
+// All rows of the list, or its first offered ones.
+std::string SystemCellModel::EditList(int gridRow, int column)
+{
+    if (!IsDataRow(gridRow))
+        return {};
+    const int offered = OfferedListRows(DataRow(gridRow), column);
+    const ST_DISPDATA* list = CellOptions(DataRow(gridRow), column);
+    std::string text;
+    for (int index = 0; list != nullptr && (offered < 0 ? list[index].value != kOptionTableEnd
+                                                        : index < offered && !list[index].text.empty());
+         ++index)
+        text += (index > 0 ? "|" : "") + list[index].text;
+    return text;
 }
 
 std::string SystemCellModel::CopyCellText(int gridRow, int column) const
 {
     const std::string text = grid->CellText(gridRow, column);
-    const SystemGridColumn* row = Column(column);
-    if (row == nullptr || row->editKind != kCellEditFlag || row->options == nullptr)
+    const GridColumn* row = Column(column);
+    if (row == nullptr || row->kind != kGridCellTick || row->options == nullptr)
         return text;
     const std::string clip = CheckMarkCellToClip(row->options, text);
     return clip.empty() ? text : clip;
@@ -368,20 +362,20 @@ std::string SystemCellModel::CopyCellText(int gridRow, int column) const
 
 bool SystemCellModel::SetPastedText(int gridRow, int column, const std::string& text)
 {
-    const SystemGridColumn* row = Column(column);
+    const GridColumn* row = Column(column);
     if (row == nullptr || grid == nullptr || !IsDataRow(gridRow))
         return false;
-    if (text.empty() && row->editKind != kCellEditText)
+    if (text.empty() && row->kind != kGridCellText)
         return false;
     std::string cellText;
-    if (row->editKind == kCellEditText) {
+    if (row->kind == kGridCellText) {
         cellText = text;
-    } else if (row->editKind == kCellEditFlag && row->options != nullptr) {
+    } else if (row->kind == kGridCellTick && row->options != nullptr) {
         const int index = CheckMarkClipToRow(row->options, text);
         if (index < 0)
             return false;
         cellText = row->options[index].text;
-    } else if (IsOptionKind(row->editKind) && row->options != nullptr) {
+    } else if (IsOptionKind(row->kind) && row->options != nullptr) {
         if (!FindCellValue(DataRow(gridRow), column, text))
             return false;
         cellText = text;
@@ -406,27 +400,10 @@ bool SystemCellModel::PasteCellText(int gridRow, int column, const std::string& 
     return stored;
 }
 
-std::string SystemCellModel::CopyRowsText() const
-{
-    std::string text;
-    bool first = true;
-    for (const int row : grid->SelectedRows()) {
-        if (!first)
-            text += '\n';
-        first = false;
-        for (int column = 0; column < grid->Cols(); ++column) {
-            if (column > 0)
-                text += '\t';
-            text += CopyCellText(row, column);
-        }
-    }
-    return text;
-}
-
 void SystemCellModel::PasteRowText(int gridRow, const std::string& line)
 {
     const std::vector<std::string> fields = SystemCellModelSplit(WithoutTrailingCr(line), '\t');
-    if (static_cast<int>(fields.size()) != grid->Cols())
+    if (grid == nullptr || static_cast<int>(fields.size()) != grid->Cols())
         return;
     const std::span<const int> last = ColumnsPastedLast();
     for (int column = 0; column < grid->Cols(); ++column)
@@ -436,25 +413,6 @@ void SystemCellModel::PasteRowText(int gridRow, const std::string& line)
         if (column >= 0 && column < grid->Cols())
             SetPastedText(gridRow, column, fields[static_cast<std::size_t>(column)]);
     RefreshGridRow(gridRow);
-}
-
-void SystemCellModel::PasteRowsText(const std::string& text)
-{
-    grid->SetRedraw(false);
-    if (text.find('\n') != std::string::npos) {
-        int row = grid->CurrentRow();
-        for (const std::string& line : SystemCellModelSplit(text, '\n')) {
-            if (row < grid->FixedRows() || row >= grid->Rows())
-                break;
-            if (!WithoutTrailingCr(line).empty())
-                PasteRowText(row, line);
-            ++row;
-        }
-    } else {
-        for (const int row : grid->SelectedRows())
-            PasteRowText(row, text);
-    }
-    grid->SetRedraw(true);
 }
 
 void SystemCellModel::SaveToImage()

@@ -1,22 +1,24 @@
 #pragma once
-// The window-free machinery of the signalling system editor grids (2-Tone and 5-Tone System, Encode and
-// Decode): filling the grid from the image, committing cell texts, the Space / Enter / double-click actions,
-// copy and paste of cells and rows, the in-cell editor's set-up and key filter, saving on the editor's OK and
-// the printed header spans.
+// The window-free cell rules of the signalling system editor grids (2-Tone and 5-Tone System, Encode and
+// Decode): filling the grid from the image, committing cell texts, what a step, toggle or popup does to a
+// cell, the copy and paste forms of cells and row lines, what the in-cell editor opens with and the keys it
+// takes, saving on the editor's OK and the printed header spans. The grid controller (share/ui/
+// GridController) runs the keys, the editor, copy and paste on them through the view.
 //
 // How a view plugs in:
-//   1. a column table (SystemGridColumn rows ended by column -1) and its option tables;
+//   1. a column table (GridColumn rows, column 0 the record number) and its option tables;
 //   2. a cell model: a class derived from SystemCellModel giving the view's own parts (GetCellText, the
-//      store step of each column, the stepped / toggled / popup columns, the kind-2 text parsing, cross-
+//      store step of each column, the stepped / toggled / popup columns, the text cells' parsing, cross-
 //      column rules, drops, the header spans and the normalisations it keeps at OK);
 //   3. a window: a class derived from SystemGridView (ui/SystemGridView.h) that owns the model and says its
 //      title, form id, grid id and settings section, plus a factory for the editor host's pane table.
 // Everything here reaches the grid through SystemGridSurface, so tests drive a model with a small fake grid.
 // UI thread only.
 
+#include "image/OptionTable.h"
 #include "image/RadioImage.h"
+#include "share/GridColumn.h"
 #include "share/PrintableScreen.h"
-#include "signal/twotone_dtmf/SystemGridColumn.h"
 
 #include <functional>
 #include <optional>
@@ -24,16 +26,61 @@
 #include <string>
 #include <vector>
 
+// One grid cell by grid row and column (fixed ones counted).
+struct SystemCell {
+    int row = 0;
+    int column = 0;
+    bool operator==(const SystemCell&) const = default;
+};
+
+// A fixed cell of a printed header: the rows and columns it spans; {0, 0} for a cell covered by a span that
+// starts elsewhere.
+struct HeaderSpan {
+    int rowspan = 0;
+    int colspan = 0;
+    bool operator==(const HeaderSpan&) const = default;
+};
+
+// The kinds of column rows the system grids are made of. The views write the header texts into their grid
+// forms, so the rows carry none; a click does nothing anywhere.
+// The record number: every key and double click is taken and does nothing.
+constexpr GridColumn SystemNumberColumn(int width)
+{
+    return {"", "", width, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone, kGridActionNone};
+}
+// Typed into the text editor, which every key and double click opens.
+constexpr GridColumn SystemTextColumn(int width, int maxLength, ST_DISPDATA* options = nullptr)
+{
+    return {
+        "", "", width, options, kGridCellText, maxLength, kGridActionEdit, kGridActionEdit, kGridActionEdit};
+}
+// Picked from the drop-down list; `action` (pass or edit) is what every key and double click does.
+constexpr GridColumn SystemListColumn(int width, ST_DISPDATA* options, int action)
+{
+    return {"", "", width, options, kGridCellList, 0, action, action, action};
+}
+// Every key and double click steps the cell of every selected row to its next choice.
+constexpr GridColumn SystemStepColumn(int width, ST_DISPDATA* options)
+{
+    return {"", "", width, options, kGridCellPlain, 0, kGridActionStep, kGridActionStep, kGridActionStep};
+}
+// A flag: every key and double click toggles the cell of every selected row.
+constexpr GridColumn SystemTickColumn(int width, ST_DISPDATA* options)
+{
+    return {"", "", width, options, kGridCellTick, 0, kGridActionStep, kGridActionStep, kGridActionStep};
+}
+// Enter and a double click open the cell's picker; Space does nothing.
+constexpr GridColumn SystemPopupColumn(int width, ST_DISPDATA* options)
+{
+    return {"", "", width, options, kGridCellPlain, 0, kGridActionNone, kGridActionPopup, kGridActionPopup};
+}
+
 // The grid as the machinery reads and writes it. Rows and columns count fixed ones first.
 class SystemGridSurface : public PrintGridView {
 public:
     virtual void SetCellText(int row, int column, const std::string& text) = 0;
     // The check icon of an "on" flag cell, or none.
     virtual void SetFlagPicture(int row, int column, bool on) = 0;
-    // The selected rows, top to bottom.
-    virtual std::vector<int> SelectedRows() const = 0;
-    virtual int CurrentRow() const = 0;
-    virtual int CurrentCol() const = 0;
     virtual int FixedCols() const = 0;
     // Off while many cells change, so the grid repaints once.
     virtual void SetRedraw(bool on) = 0;
@@ -45,18 +92,9 @@ struct KeptNormalisation {
     void (*apply)(Byte* image);
 };
 
-// How the in-cell editor opens on a cell: refused, or with its text / list.
-struct CellEditorSetup {
-    bool cancel = true;
-    std::optional<std::string> text;   // the text the editor starts from, when it is not the cell's
-    int maxLength = 0;                 // text editor
-    const ST_DISPDATA* list = nullptr; // drop-down list: the column's option texts
-    int listRows = -1;                 // the list's first rows that are offered; -1 all of them
-};
-
-// Parses a saved "Grid_Width" text ("w0,w1,...,"): the widths in column order, a column's default width
-// once the text runs out; a last width without a comma after it is dropped.
-std::vector<int> ParseColumnWidths(const std::string& savedText, const SystemGridColumn* columns);
+// Parses a saved "Grid_Width" text ("w0,w1,...,"): the widths in column order, one per column row, a
+// column's default width once the text runs out; a last width without a comma after it is dropped.
+std::vector<int> ParseColumnWidths(const std::string& savedText, std::span<const GridColumn> columns);
 
 // The header spans with the hidden columns taken out (from the last column to the first): a hidden cell that
 // starts a wider span hands it, one column narrower, to the next shown column to its right; a hidden cell
@@ -67,7 +105,7 @@ std::vector<HeaderSpan> PruneHeaderSpans(std::span<const HeaderSpan> spans, int 
 class SystemCellModel {
 public:
     // The column table and the class's list of cells whose stored value has no row in its table.
-    SystemCellModel(const SystemGridColumn* columnTable, std::vector<SystemCell>& unlistedCells);
+    SystemCellModel(std::span<const GridColumn> columnTable, std::vector<SystemCell>& unlistedCells);
     virtual ~SystemCellModel() = default;
     SystemCellModel(const SystemCellModel&) = delete;
     SystemCellModel& operator=(const SystemCellModel&) = delete;
@@ -75,19 +113,19 @@ public:
     // Binds the model to its grid and the image copy it edits (either may be null until the window exists).
     void Attach(SystemGridSurface* surface, Byte* imageCopy);
     Byte* Image() const { return image; }
-    const SystemGridColumn* Columns() const { return columns; }
+    std::span<const GridColumn> Columns() const { return columns; }
     // The column table's row of a grid column; null for a column it lacks.
-    const SystemGridColumn* Column(int column) const;
+    const GridColumn* Column(int column) const { return FindGridColumn(columns, column); }
 
     // ---- What each view supplies ------------------------------------------------------------------------
     // The text of a cell of data row (record) `dataRow`.
     virtual std::string GetCellText(int dataRow, int column) = 0;
-    // Stores an option value of the column (edit kinds 1, 3, 4, 5, 6) into record `dataRow`.
+    // Stores an option value of the column (plain, list and tick cells) into record `dataRow`.
     virtual void StoreOptionValue(int dataRow, int column, int value) = 0;
-    // Edit kind 2: stores the typed text, parsed as the column wants; the value stored, or none (the
+    // Text cells: stores the typed text, parsed as the column wants; the value stored, or none (the
     // default stores nothing).
     virtual std::optional<int> StoreEditText(int dataRow, int column, const std::string& text);
-    // Edit kind 2: the text the editor opens with; none keeps the cell's text.
+    // Text cells: the text the editor opens with; none keeps the cell's text.
     virtual std::optional<std::string> EditorText(int dataRow, int column);
     // A character typed into the editor: kept, changed, or 0 to drop it. The default swallows Tab.
     virtual int FilterEditKey(int column, int key) const;
@@ -137,31 +175,32 @@ public:
     virtual int StepOptionCell(int gridRow, int column);
     int ToggleFlagCell(int gridRow, int column);
     int OpenCellPopup(int gridRow, int column);
-    // Runs a GridCellAction on the cell; true when the key or click is consumed.
-    bool RunCellAction(int gridRow, int column, int action);
+    // The step action on the cell of one row: a tick cell toggles, any other steps; false when the cell
+    // took nothing.
+    bool StepCell(int gridRow, int column);
 
-    CellEditorSetup OnStartEdit(int gridRow, int column);
-    int OnEditKeyPress(int column, int key) const { return FilterEditKey(column, key); }
+    // Whether a data cell takes the editor, an action and a paste: a text or list cell only while it
+    // offers something (and a list cell has its list); never the number column.
+    bool IsCellEditable(int gridRow, int column);
+    // The editor opens on a text cell: the cell gets the text the editor starts from.
+    void PrepareEdit(int gridRow, int column);
+    // The drop-down list of a list cell: its offered option texts joined by "|".
+    std::string EditList(int gridRow, int column);
 
     // Copy and paste. Cell texts of flag columns travel as "v"/"-".
     std::string CopyCellText(int gridRow, int column) const;
     // Sets and stores a pasted text when the column takes it; false when the cell stays unchanged (a
     // refusal the view gives a reason for is shown).
     bool PasteCellText(int gridRow, int column, const std::string& text);
-    // The selected rows, each as its cells joined by tabs, joined by LF.
-    std::string CopyRowsText() const;
-    // Lines into successive rows from the current one (empty lines use up their row), or one line into
-    // every selected row.
-    void PasteRowsText(const std::string& text);
-    // A line whose tab-separated field count is the grid's column count, one field per column.
+    // A line of a row paste whose tab-separated field count is the grid's column count, one field per
+    // column (the columns the view pastes last after the others), without refusal messages.
     void PasteRowText(int gridRow, const std::string& line);
 
     // The editor's OK: stores each cell whose text changed since it was last written from the image, then
     // the kept normalisations.
     void SaveToImage();
 
-    // The window side: opens the grid's in-cell editor; runs a popup on a copy of the image (true for OK).
-    std::function<void()> openEditor;
+    // The window side: runs a popup on a copy of the image (true for OK).
     std::function<bool(int dataRow, int column, Byte* imageCopy)> runPopup;
     // Tells the user why a paste was refused.
     std::function<void(const std::string& message)> showRefusal;
@@ -191,7 +230,7 @@ private:
     int NextOptionValue(const ST_DISPDATA* table, const std::string& text) const;
     std::string& ShownText(int gridRow, int column);
 
-    const SystemGridColumn* columns;
+    std::span<const GridColumn> columns;
     std::vector<SystemCell>& unlisted;
     std::vector<std::string> shown_; // the texts last written from the image, row by row
     int shownCols_ = 0;

@@ -11,23 +11,19 @@
 
 #include <array>
 
-// clang-format off
-const SystemGridColumn Tone2DecodeColumns[] = {
-    // column             width options                  editKind        max space                  double click           enter                  click
-    {kTone2DecNumber,       510, nullptr,                 kCellEditNone,   0, kCellActionNone,       kCellActionNone,       kCellActionNone,       kCellActionNone},
-    {kTone2DecTag,         1080, nullptr,                 kCellEditText,   8, kCellActionOpenEditor, kCellActionOpenEditor, kCellActionOpenEditor, kCellActionNone},
-    {kTone2DecFirstTone,    630, Tone2DecToneOptions,     kCellEditOption, 0, kCellActionNone,       kCellActionPopup,      kCellActionPopup,      kCellActionNone},
-    {kTone2DecSecondTone,   630, Tone2DecToneOptions,     kCellEditOption, 0, kCellActionNone,       kCellActionPopup,      kCellActionPopup,      kCellActionNone},
-    {kTone2DecCallDisp,     720, Tone2CallDispOptions,    kCellEditOption, 0, kCellActionStep,       kCellActionStep,       kCellActionStep,       kCellActionNone},
-    {kTone2DecAfMute,       960, Tone2AfMuteOptions,      kCellEditOption, 0, kCellActionStep,       kCellActionStep,       kCellActionStep,       kCellActionNone},
-    {kTone2DecLed,         1440, Tone2DecodeLedOptions,   kCellEditOption, 0, kCellActionStep,       kCellActionStep,       kCellActionStep,       kCellActionNone},
-    {kTone2DecLedColor,     840, Tone2LedColorOptions,    kCellEditOption, 0, kCellActionStep,       kCellActionStep,       kCellActionStep,       kCellActionNone},
-    {kTone2DecAlertMode,    840, Tone2AlertModeOptions,   kCellEditOption, 0, kCellActionStep,       kCellActionStep,       kCellActionStep,       kCellActionNone},
-    {kTone2DecAlertRepeat, 1050, Tone2AlertRepeatOptions, kCellEditList,   0, kCellActionPassOnToo,  kCellActionPassOnToo,  kCellActionPassOnToo,  kCellActionNone},
-    {kTone2DecAlertBeep,    630, Tone2AlertBeepOptions,   kCellEditList,   0, kCellActionPassOnToo,  kCellActionPassOnToo,  kCellActionPassOnToo,  kCellActionNone},
-    {kColumnTableEnd,         0, nullptr,                 kCellEditNone,   0, kCellActionNone,       kCellActionNone,       kCellActionNone,       kCellActionNone},
+const GridColumn Tone2DecodeColumns[kTone2DecColumnCount] = {
+    SystemNumberColumn(510),
+    SystemTextColumn(1080, 8),                   // TAG
+    SystemPopupColumn(630, Tone2DecToneOptions), // 1st Tone
+    SystemPopupColumn(630, Tone2DecToneOptions), // 2nd Tone
+    SystemStepColumn(720, Tone2CallDispOptions),
+    SystemStepColumn(960, Tone2AfMuteOptions),
+    SystemStepColumn(1440, Tone2DecodeLedOptions),
+    SystemStepColumn(840, Tone2LedColorOptions),
+    SystemStepColumn(840, Tone2AlertModeOptions),
+    SystemListColumn(1050, Tone2AlertRepeatOptions, kGridActionPass),
+    SystemListColumn(630, Tone2AlertBeepOptions, kGridActionPass),
 };
-// clang-format on
 
 std::vector<SystemCell> Tone2DecodeUnlistedCells;
 

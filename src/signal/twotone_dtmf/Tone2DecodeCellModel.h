@@ -25,7 +25,7 @@ enum Tone2DecodeColumn : int {
     kTone2DecColumnCount
 };
 
-extern const SystemGridColumn Tone2DecodeColumns[];
+extern const GridColumn Tone2DecodeColumns[kTone2DecColumnCount];
 // The grid's form: the banner over the entry columns and the headings of fixed rows 1 and 2.
 extern const char Tone2DecodeBanner[];
 extern const Tone2SystemHeading Tone2DecodeHeadings[kTone2DecColumnCount];

@@ -11,17 +11,13 @@
 
 #include <array>
 
-// clang-format off
-const SystemGridColumn Tone2EncodeColumns[] = {
-    // column           width options                   editKind        max space              double click        enter               click
-    {kTone2EncNumber,     510, nullptr,                  kCellEditNone,   0, kCellActionNone,       kCellActionNone,       kCellActionNone,       kCellActionNone},
-    {kTone2EncTag,       1080, nullptr,                  kCellEditText,   8, kCellActionOpenEditor, kCellActionOpenEditor, kCellActionOpenEditor, kCellActionNone},
-    {kTone2EncFirstTone,  630, Tone2EncToneOptions,      kCellEditOption, 0, kCellActionNone,       kCellActionPopup,      kCellActionPopup,      kCellActionNone},
-    {kTone2EncSecondTone, 630, Tone2EncToneOptions,      kCellEditOption, 0, kCellActionNone,       kCellActionPopup,      kCellActionPopup,      kCellActionNone},
-    {kTone2EncSel,        510, InvertedCheckMarkOptions, kCellEditFlag,   0, kCellActionToggle,     kCellActionToggle,     kCellActionToggle,     kCellActionNone},
-    {kColumnTableEnd,       0, nullptr,                  kCellEditNone,   0, kCellActionNone,       kCellActionNone,       kCellActionNone,       kCellActionNone},
+const GridColumn Tone2EncodeColumns[kTone2EncColumnCount] = {
+    SystemNumberColumn(510),
+    SystemTextColumn(1080, 8),                       // TAG
+    SystemPopupColumn(630, Tone2EncToneOptions),     // 1st Tone
+    SystemPopupColumn(630, Tone2EncToneOptions),     // 2nd Tone
+    SystemTickColumn(510, InvertedCheckMarkOptions), // SEL
 };
-// clang-format on
 
 std::vector<SystemCell> Tone2EncodeUnlistedCells;
 

@@ -15,7 +15,7 @@ enum Tone2EncodeColumn : int {
     kTone2EncColumnCount
 };
 
-extern const SystemGridColumn Tone2EncodeColumns[];
+extern const GridColumn Tone2EncodeColumns[kTone2EncColumnCount];
 // The grid's form: the banner over the entry columns and the headings of fixed rows 1 and 2.
 extern const char Tone2EncodeBanner[];
 extern const Tone2SystemHeading Tone2EncodeHeadings[kTone2EncColumnCount];

@@ -60,24 +60,9 @@ constexpr int kSprImpOff = 1; // stored 0 = on
 constexpr int kCdCompOff = 1;
 constexpr int kDecodeCodeOn = 0;
 
-constexpr int kNone = kCellActionNone;
-constexpr int kTone2SystemCellsPass = kCellActionPassOnToo;
-constexpr int kTone2SystemCellsEdit = kCellActionOpenEditor;
-constexpr int kTone2SystemCellsStep = kCellActionStep;
-constexpr int kToggle = kCellActionToggle;
-constexpr int kPopup = kCellActionPopup;
-
-#define TONE2_FLAG_COLUMN(column, width, table)                                                              \
-    {                                                                                                        \
-        column, width, table, kCellEditFlag, 0, kToggle, kToggle, kToggle, kNone                             \
-    }
-#define TONE2_DECODE_COLUMN(n)                                                                               \
-    TONE2_FLAG_COLUMN(kTone2SysFirstDecodeCode + (n), 420, InvertedCheckMarkOptions)
-#define TONE2_PERIOD_COLUMN(column)                                                                          \
-    {                                                                                                        \
-        column, 1140, Tone2PeriodUnitOptions, kCellEditText, kTone2SysPeriodMaxLength,                       \
-            kTone2SystemCellsEdit, kTone2SystemCellsEdit, kTone2SystemCellsEdit, kNone                       \
-    }
+// The rows the sixteen decode codes and the three tone periods share.
+constexpr GridColumn kDecodeCodeColumn = SystemTickColumn(420, InvertedCheckMarkOptions);
+constexpr GridColumn kPeriodColumn = SystemTextColumn(1140, kTone2SysPeriodMaxLength, Tone2PeriodUnitOptions);
 
 std::array<HeaderSpan, kTone2SysFixedRows * kTone2SysColumnCount> BuildHeaderSpans()
 {
@@ -104,26 +89,23 @@ const auto kTone2SystemCellsHeaderSpans = BuildHeaderSpans();
 } // namespace
 
 // clang-format off
-const SystemGridColumn Tone2SystemColumns[] = {
-    {kTone2SysNumber, 510, nullptr, kCellEditNone, 0, kNone, kNone, kNone, kNone},
-    {kTone2SysCallCode, 1350, Tone2EncCodeOptions, kCellEditList, 0, kTone2SystemCellsPass, kTone2SystemCellsPass, kTone2SystemCellsPass, kNone},
-    TONE2_FLAG_COLUMN(kTone2SysSyncMute, 630, InvertedCheckMarkOptions),
-    TONE2_FLAG_COLUMN(kTone2SysDuty, 630, CheckMarkOptions),
-    TONE2_FLAG_COLUMN(kTone2SysAutoResetBeep, 630, InvertedCheckMarkOptions),
-    {kTone2SysAutoResetTime, 930, Tone2AutoResetTimeOptions, kCellEditOption, 0, kNone, kPopup, kPopup, kNone},
-    {kTone2SysMoniSw, 720, Tone2MoniSwOptions, kCellEditOption, 0, kTone2SystemCellsStep, kTone2SystemCellsStep, kTone2SystemCellsStep, kNone},
-    {kTone2SysChSw, 720, Tone2ChSwOptions, kCellEditOption, 0, kTone2SystemCellsStep, kTone2SystemCellsStep, kTone2SystemCellsStep, kNone},
-    TONE2_FLAG_COLUMN(kTone2SysPttSw, 510, CheckMarkOptions),
-    TONE2_FLAG_COLUMN(kTone2SysCdComp, 630, InvertedCheckMarkOptions),
-    TONE2_FLAG_COLUMN(kTone2SysSprImp, 510, InvertedCheckMarkOptions),
-    TONE2_DECODE_COLUMN(0), TONE2_DECODE_COLUMN(1), TONE2_DECODE_COLUMN(2), TONE2_DECODE_COLUMN(3),
-    TONE2_DECODE_COLUMN(4), TONE2_DECODE_COLUMN(5), TONE2_DECODE_COLUMN(6), TONE2_DECODE_COLUMN(7),
-    TONE2_DECODE_COLUMN(8), TONE2_DECODE_COLUMN(9), TONE2_DECODE_COLUMN(10), TONE2_DECODE_COLUMN(11),
-    TONE2_DECODE_COLUMN(12), TONE2_DECODE_COLUMN(13), TONE2_DECODE_COLUMN(14), TONE2_DECODE_COLUMN(15),
-    TONE2_PERIOD_COLUMN(kTone2SysPeriod1st),
-    TONE2_PERIOD_COLUMN(kTone2SysPeriod2nd),
-    TONE2_PERIOD_COLUMN(kTone2SysPeriodGrp),
-    {kColumnTableEnd, 0, nullptr, 0, 0, 0, 0, 0, 0},
+const GridColumn Tone2SystemColumns[kTone2SysColumnCount] = {
+    SystemNumberColumn(510),
+    SystemListColumn(1350, Tone2EncCodeOptions, kGridActionPass),
+    SystemTickColumn(630, InvertedCheckMarkOptions), // Sync Mute
+    SystemTickColumn(630, CheckMarkOptions),         // Duty
+    SystemTickColumn(630, InvertedCheckMarkOptions), // Auto Reset Beep
+    SystemPopupColumn(930, Tone2AutoResetTimeOptions),
+    SystemStepColumn(720, Tone2MoniSwOptions),
+    SystemStepColumn(720, Tone2ChSwOptions),
+    SystemTickColumn(510, CheckMarkOptions),         // PTT SW
+    SystemTickColumn(630, InvertedCheckMarkOptions), // C/D Comp
+    SystemTickColumn(510, InvertedCheckMarkOptions), // Spr imp
+    kDecodeCodeColumn, kDecodeCodeColumn, kDecodeCodeColumn, kDecodeCodeColumn, // Decode Code 1-16
+    kDecodeCodeColumn, kDecodeCodeColumn, kDecodeCodeColumn, kDecodeCodeColumn,
+    kDecodeCodeColumn, kDecodeCodeColumn, kDecodeCodeColumn, kDecodeCodeColumn,
+    kDecodeCodeColumn, kDecodeCodeColumn, kDecodeCodeColumn, kDecodeCodeColumn,
+    kPeriodColumn, kPeriodColumn, kPeriodColumn, // Tone Period 1st, 2nd, Grp
 };
 // clang-format on
 
@@ -170,6 +152,8 @@ std::string FormatTonePeriod(int units)
     std::snprintf(number, sizeof number, "%d.%02d", hundredths / 100, hundredths % 100);
     return std::string(number) + " " + GetOptionText(Tone2PeriodUnitOptions, 1);
 }
+
+Tone2DragRecord Tone2DragData;
 
 Tone2SystemCellModel::Tone2SystemCellModel() : SystemCellModel(Tone2SystemColumns, Tone2SystemUnlistedCells)
 {

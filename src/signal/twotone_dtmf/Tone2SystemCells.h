@@ -4,6 +4,9 @@
 
 #include "signal/twotone_dtmf/SystemCellModel.h"
 
+#include <array>
+#include <cstdint>
+
 enum Tone2SystemColumn : int {
     kTone2SysNumber = 0,
     kTone2SysCallCode = 1,
@@ -27,7 +30,7 @@ enum Tone2SystemColumn : int {
 constexpr int kTone2SysFixedRows = 3;
 constexpr int kTone2SysPeriodMaxLength = 5;
 
-extern const SystemGridColumn Tone2SystemColumns[];
+extern const GridColumn Tone2SystemColumns[kTone2SysColumnCount];
 extern std::vector<SystemCell> Tone2SystemUnlistedCells;
 
 // A tone period text in seconds as its 50 ms units: the number the text starts with, or the cell's shown
@@ -36,6 +39,28 @@ extern std::vector<SystemCell> Tone2SystemUnlistedCells;
 std::optional<int> ParseTonePeriod(const std::string& text);
 // A period in 50 ms units: "------" for 0, else seconds with two decimals and the unit.
 std::string FormatTonePeriod(int units);
+
+// The rows dragged between the three 2-Tone views: the Encode and Decode views fill it when a drag starts
+// there, the System view takes it when the rows are dropped on it.
+struct Tone2DragRecord {
+    static constexpr int kEntryPlaces = 16;
+    static constexpr std::uint8_t kEmptyPlace = 255;
+    enum Source : std::int32_t { kNothing = 0, kEncodeEntries = 2, kDecodeEntries = 3 };
+
+    std::int32_t source = kNothing;
+    std::int32_t reserved = 0;
+    std::array<std::uint8_t, kEntryPlaces> entries{}; // entry numbers 1-16 in order, 255 for an empty place
+
+    void Clear()
+    {
+        source = kNothing;
+        reserved = 0;
+        entries.fill(kEmptyPlace);
+    }
+};
+
+// The one record of the process (UI thread only).
+extern Tone2DragRecord Tone2DragData;
 
 class Tone2SystemCellModel : public SystemCellModel {
 public:

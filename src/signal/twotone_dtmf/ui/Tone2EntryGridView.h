@@ -4,7 +4,6 @@
 // a display does not use are hidden.
 
 #include "frame/ui/SystemGridView.h"
-#include "signal/twotone_dtmf/SystemGridColumn.h"
 #include "signal/twotone_dtmf/Tone2SystemCells.h"
 
 // The grid's form: three heading rows (the banner over every column but the number, then the headings) over
