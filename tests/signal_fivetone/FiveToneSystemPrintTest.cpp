@@ -3,8 +3,8 @@
 
 #include "signal/fivetone/FiveToneSystemPrint.h"
 
+#include "frame/SystemCellModel.h"
 #include "signal/fivetone/FiveToneSystemModel.h"
-#include "signal/twotone_dtmf/SystemCellModel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // for driving the window-free cell models; and what the grid controller does with a model's cells on such
 // a grid (the step action on the selected rows, the row copy and the row paste).
 
+#include "frame/SystemCellModel.h"
 #include "share/GridColumn.h"
-#include "signal/twotone_dtmf/SystemCellModel.h"
 
 #include <set>
 #include <string>

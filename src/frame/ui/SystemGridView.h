@@ -1,6 +1,6 @@
 #pragma once
 // The window of a signalling system editor grid pane: one CVSFlexGrid under the grid controller, with the
-// view's cell model (signal/twotone_dtmf/SystemCellModel.h, which also says how a view plugs in) behind its
+// view's cell model (frame/SystemCellModel.h, which also says how a view plugs in) behind its
 // cell rules. The controller runs the editor, the keys, copy and paste (whole rows from the number column)
 // and the print's tick texts and pages; the base keeps the context menu, the drags, column help, the
 // grid's column widths and the printed header, and prints the grid 25 rows a page.
@@ -10,10 +10,10 @@
 // The editor host creates it through a PaneViewFactory (frame/ui/HelpFrameWnd.h); print-all builds it on an
 // image and asks for its HTML without showing it. UI thread only.
 
+#include "frame/SystemCellModel.h"
 #include "frame/ui/DialogDmy.h"
 #include "share/PrintableScreen.h"
 #include "share/ui/GridController.h"
-#include "signal/twotone_dtmf/SystemCellModel.h"
 
 #include <QPixmap>
 

@@ -3,8 +3,8 @@
 // entry, one row each. The rules of each cell (locked group cells, the LED and alert pairs, the beeps the
 // firmware plays) stay in FiveToneDecodeModel; this class maps the grid's columns onto it.
 
+#include "frame/SystemCellModel.h"
 #include "signal/fivetone/FiveToneDecodeModel.h"
-#include "signal/twotone_dtmf/SystemCellModel.h"
 
 extern const GridColumn FiveToneDecodeColumns[tone5dec::kColumnCount];
 extern std::vector<SystemCell> FiveToneDecodeUnlistedCells;

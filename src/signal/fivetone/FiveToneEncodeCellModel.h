@@ -3,8 +3,8 @@
 // with its number, code, TAG, mute mode, six option flags and eight input-digit flags. The rules of each
 // cell stay in FiveToneEncodeModel; this class maps the grid's columns onto it.
 
+#include "frame/SystemCellModel.h"
 #include "signal/fivetone/FiveToneEncodeModel.h"
-#include "signal/twotone_dtmf/SystemCellModel.h"
 
 extern const GridColumn FiveToneEncodeColumns[tone5enc::kColumnCount];
 extern std::vector<SystemCell> FiveToneEncodeUnlistedCells;

@@ -3,8 +3,8 @@
 // columns. The rules of each cell (formats gated by their codes, the forced displays of a TP40 system, the
 // derived Periodic ANI list, drops) stay in FiveToneSystemModel; this class maps the grid's columns onto it.
 
+#include "frame/SystemCellModel.h"
 #include "signal/fivetone/FiveToneSystemModel.h"
-#include "signal/twotone_dtmf/SystemCellModel.h"
 
 // The grid's column table, built from the model's column classes and the headings' widths.
 std::span<const GridColumn> FiveToneSystemColumns();

@@ -3,7 +3,7 @@
 // settings, the system's own columns, the decode codes), each with the system number column and all 32
 // systems under the merged headings cut to the columns it prints.
 
-#include "signal/twotone_dtmf/SystemCellModel.h"
+#include "frame/SystemCellModel.h"
 
 #include <span>
 

@@ -7,7 +7,7 @@
 // "Repeat" alert mode, which the user's choice of it starts from "Endless". The beeps from "H" on are offered
 // only on the firmware that has them.
 
-#include "signal/twotone_dtmf/SystemCellModel.h"
+#include "frame/SystemCellModel.h"
 #include "signal/twotone_dtmf/Tone2SystemCells.h"
 
 enum Tone2DecodeColumn : int {

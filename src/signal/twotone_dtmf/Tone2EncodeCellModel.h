@@ -3,7 +3,7 @@
 // tone and SEL flag. The tone cells show the frequency of the user tone their code names and take a tone
 // from the tone popup or a pasted frequency; SEL is a flag (0 = on).
 
-#include "signal/twotone_dtmf/SystemCellModel.h"
+#include "frame/SystemCellModel.h"
 #include "signal/twotone_dtmf/Tone2SystemCells.h"
 
 enum Tone2EncodeColumn : int {

@@ -2,7 +2,7 @@
 // The cells of the 2-Tone System grid: one row per 2-Tone system (16), one column per setting: Call Code,
 // the flags, Auto Reset Time, Moni and CH SW, the 16 decode codes and the three tone periods.
 
-#include "signal/twotone_dtmf/SystemCellModel.h"
+#include "frame/SystemCellModel.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "signal/twotone_dtmf/SystemCellModel.h"
+#include "frame/SystemCellModel.h"
 
 #include "image/SharedOptionTables.h"
 
