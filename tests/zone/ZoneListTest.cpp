@@ -411,6 +411,20 @@ TEST_F(ZoneListTest, FrequencyEditsAndStepsWriteTheChannel)
     EXPECT_FALSE(Type(6, CZoneList::kColRx, "150")); // no channel in the slot
 }
 
+// A list closed while a cell editor is open drops the unconfirmed text (it crashed storing it).
+TEST_F(ZoneListTest, ClosingTheListWhileEditingDropsTheEdit)
+{
+    image = MakeVhfImage();
+    Show(0, 1);
+    const RadioImage before = *image;
+    Go(1, CZoneList::kColRx);
+    grid().EditCell();
+    ASSERT_NE(grid().EditWindow(), 0);
+    grid().SetEditText("155.0125");
+    list.reset();
+    EXPECT_TRUE(*image == before);
+}
+
 TEST_F(ZoneListTest, RowCountFollowsSelectorAndCapacity)
 {
     SetMaxChannel(image->data(), 2); // 16 channels
