@@ -258,6 +258,26 @@ TEST_F(ZoneListTest, PastedChecksAndRefusedTextsFollowTheCellRules)
     EXPECT_EQ(Members(*image, 0, 2), std::vector<int>({0, 1}));
 }
 
+// A slot without a channel has no frequency, tag or bandwidth to take a paste: the cell keeps showing what
+// the image holds.
+TEST_F(ZoneListTest, PasteIntoASlotWithoutAChannelShowsNothingNew)
+{
+    image = MakeVhfImage();
+    Show(0, 1);
+    const RadioImage before = *image;
+    for (const auto& [column, text] : {std::pair{int(CZoneList::kColRx), "150.0000"},
+                                       std::pair{int(CZoneList::kColTx), "150.0000"},
+                                       std::pair{int(CZoneList::kColBandwidth), "W5"}}) {
+        const std::string shown = grid().TextMatrix(kFixed + 6, column);
+        CopyTextToClipboard(text);
+        grid().setFocus();
+        Go(6, column);
+        ASSERT_TRUE(list->RunPaneCommand(kCmdEditPaste));
+        EXPECT_EQ(grid().TextMatrix(kFixed + 6, column), shown) << column;
+    }
+    EXPECT_TRUE(*image == before);
+}
+
 TEST_F(ZoneListTest, ScanAndPri2TogglesWriteTheirBytes)
 {
     for (int slot = 0; slot < 8; ++slot)
