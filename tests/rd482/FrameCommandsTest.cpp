@@ -122,7 +122,7 @@ TEST_F(FrameCommandsTest, TwoPageCommandsOpenThePageTheRadioAndTheSetupTypeName)
         WriteProfileInt("SetupType", "MDC1200", c.mdcSetup);
         const PageDescriptor* page = FindPageFor(PageCommandOf(c.page), image.data());
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->tables().name, c.opens);
+        EXPECT_STREQ(page->tables().name, c.opens);
     }
 }
 

@@ -362,7 +362,9 @@ bool FiveToneSystemModel::StoreChoice(int column, int system, int value, StoreOr
 
 bool FiveToneSystemModel::StoreText(int column, int system, const std::string& text, StoreOrigin origin)
 {
-    const ST_DISPDATA* options = FieldRows()[static_cast<std::size_t>(column)].options;
+    // The decode code columns lie beyond the field rows; they are lists.
+    const ST_DISPDATA* options =
+        column <= kLastAdvanced ? FieldRows()[static_cast<std::size_t>(column)].options : nullptr;
     if (column == kAutoResetTime) {
         const std::optional<std::int64_t> tenths = ReadShownNumber(text, options[0].text, options[1].text, 1);
         if (!tenths)
