@@ -107,15 +107,16 @@ TEST_F(ChannelGridActionsTest, DoubleClickWithoutPopupOpensNoEditor)
     EXPECT_EQ(Cell(3, kColDecodeTone), noTone);
 }
 
-// The text editor opens with the caret before the text, nothing selected.
-TEST_F(ChannelGridActionsTest, TextEditorOpensWithTheCaretBeforeTheText)
+// The text editor opens with its whole text selected, so what is typed replaces it.
+TEST_F(ChannelGridActionsTest, TextEditorOpensWithItsTextSelected)
 {
     GoToCell(Grid(), 3, kColRxFrequency);
     PressGridKey(Grid(), Qt::Key_Return);
     ASSERT_NE(Grid().EditWindow(), 0);
-    EXPECT_FALSE(Grid().EditText().empty());
+    const std::string text = Grid().EditText();
+    EXPECT_FALSE(text.empty());
     EXPECT_EQ(Grid().EditSelStart(), 0);
-    EXPECT_EQ(Grid().EditSelLength(), 0);
+    EXPECT_EQ(Grid().EditSelLength(), static_cast<int>(text.size()));
     Grid().FinishEditing(true);
 }
 

@@ -39,8 +39,7 @@ constexpr ControlRow kGridPaneControls[] = {
 };
 
 // Every key and click the column rows describe is the grid's; a step or a cell paste acts on the selected
-// rows while they hold the current cell, else on the current row; a text cell's editor opens with the caret
-// before its text.
+// rows while they hold the current cell, else on the current row.
 GridFrame ChannelGridFrame()
 {
     GridFrame frame;
@@ -50,7 +49,6 @@ GridFrame ChannelGridFrame()
     frame.actionInputsAlwaysTaken = true;
     frame.dataRowsToGridEnd = true;
     frame.actionsNeedEditableCell = true;
-    frame.editCaretAtStart = true;
     return frame;
 }
 

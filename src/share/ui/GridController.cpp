@@ -164,8 +164,7 @@ void GridController::StartEdit(int row, int column, bool& cancel)
     }
     grid_.SetEditMaxLength(length);
     grid_.SetEditSelStart(0);
-    if (!frame_.editCaretAtStart)
-        grid_.SetEditSelLength(length);
+    grid_.SetEditSelLength(length);
 }
 
 void GridController::EndEditAndTab()

@@ -98,8 +98,6 @@ struct GridFrame {
     bool pasteThroughCellRules = false;
     // The step and popup actions run only while the current cell is editable.
     bool actionsNeedEditableCell = false;
-    // A text editor opens with the caret before its text and nothing selected, not with its text selected.
-    bool editCaretAtStart = false;
     // An edit action on a cell that takes no editor is taken all the same (nothing happens), so that
     // Space never reaches the grid's own handling there.
     bool editActionAlwaysTaken = false;
