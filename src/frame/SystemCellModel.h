@@ -41,38 +41,33 @@ struct HeaderSpan {
     bool operator==(const HeaderSpan&) const = default;
 };
 
-// The kinds of column rows the system grids are made of. The views write the header texts into their grid
-// forms, so the rows carry none; a click does nothing anywhere.
+// The kinds of column rows the system grids are made of: the shared shapes without header texts (the views
+// write those into their grid forms).
 // The record number: every key and double click is taken and does nothing.
 constexpr GridColumn SystemNumberColumn(int width)
 {
     return {"", "", width, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone, kGridActionNone};
 }
-// Typed into the text editor, which every key and double click opens.
 constexpr GridColumn SystemTextColumn(int width, int maxLength, ST_DISPDATA* options = nullptr)
 {
-    return {
-        "", "", width, options, kGridCellText, maxLength, kGridActionEdit, kGridActionEdit, kGridActionEdit};
+    return GridTextColumn("", "", width, maxLength, options);
 }
 // Picked from the drop-down list; `action` (pass or edit) is what every key and double click does.
 constexpr GridColumn SystemListColumn(int width, ST_DISPDATA* options, int action)
 {
     return {"", "", width, options, kGridCellList, 0, action, action, action};
 }
-// Every key and double click steps the cell of every selected row to its next choice.
 constexpr GridColumn SystemStepColumn(int width, ST_DISPDATA* options)
 {
-    return {"", "", width, options, kGridCellPlain, 0, kGridActionStep, kGridActionStep, kGridActionStep};
+    return GridStepColumn("", "", width, options);
 }
-// A flag: every key and double click toggles the cell of every selected row.
 constexpr GridColumn SystemTickColumn(int width, ST_DISPDATA* options)
 {
-    return {"", "", width, options, kGridCellTick, 0, kGridActionStep, kGridActionStep, kGridActionStep};
+    return GridTickColumn("", "", width, options);
 }
-// Enter and a double click open the cell's picker; Space does nothing.
 constexpr GridColumn SystemPopupColumn(int width, ST_DISPDATA* options)
 {
-    return {"", "", width, options, kGridCellPlain, 0, kGridActionNone, kGridActionPopup, kGridActionPopup};
+    return GridPopupColumn("", "", width, options, kGridActionNone);
 }
 
 // The grid as the machinery reads and writes it. Rows and columns count fixed ones first.

@@ -47,6 +47,45 @@ struct GridColumn {
     int click = kGridActionPass;
 };
 
+// The common shapes of a column row, where Space, Enter and a double click do one thing and a click nothing.
+// The number column: no editor, no action.
+constexpr GridColumn GridNumberColumn(const char* header0, const char* header1, int width)
+{
+    return {header0, header1, width, nullptr, kGridCellNumber};
+}
+// Typed into the text editor, which every key and the double click open.
+constexpr GridColumn GridTextColumn(const char* header0, const char* header1, int width, int maxLength,
+                                    ST_DISPDATA* options = nullptr)
+{
+    return {header0,   header1,         width,           options,        kGridCellText,
+            maxLength, kGridActionEdit, kGridActionEdit, kGridActionEdit};
+}
+// Picked from the editor's drop-down list, which every key and the double click open.
+constexpr GridColumn GridListColumn(const char* header0, const char* header1, int width, ST_DISPDATA* options)
+{
+    return {header0, header1,         width,           options,        kGridCellList,
+            0,       kGridActionEdit, kGridActionEdit, kGridActionEdit};
+}
+// Every key and the double click step the cell to its next choice.
+constexpr GridColumn GridStepColumn(const char* header0, const char* header1, int width, ST_DISPDATA* options)
+{
+    return {header0, header1,         width,           options,        kGridCellPlain,
+            0,       kGridActionStep, kGridActionStep, kGridActionStep};
+}
+// A tick that every key and the double click toggle.
+constexpr GridColumn GridTickColumn(const char* header0, const char* header1, int width,
+                                    ST_DISPDATA* options = nullptr)
+{
+    return {header0, header1,         width,           options,        kGridCellTick,
+            0,       kGridActionStep, kGridActionStep, kGridActionStep};
+}
+// Enter and the double click open the cell's picker; Space does too unless it is given another action.
+constexpr GridColumn GridPopupColumn(const char* header0, const char* header1, int width,
+                                     ST_DISPDATA* options, int space = kGridActionPopup)
+{
+    return {header0, header1, width, options, kGridCellPlain, 0, space, kGridActionPopup, kGridActionPopup};
+}
+
 // The row of the column; null outside the table.
 const GridColumn* FindGridColumn(std::span<const GridColumn> columns, int column);
 // The tick columns of the table, ended by -1 (the print texts' list).

@@ -20,7 +20,6 @@ ST_DISPDATA g_ltrDecodeLedColorList[] = {
 
 namespace {
 
-
 constexpr int kTagWidth = 8;
 constexpr int kYellow = 3;
 
@@ -74,18 +73,12 @@ const GridColumn UnivIdColumnTable[kUnivIdColumnCount] = {
      kGridActionIgnore},
     {"Pri\nOrder", "Pri\nOrder", 765, g_ltrUnivIdPriSecList, kGridCellPlain, 0, kGridActionIgnore,
      kGridActionIgnore, kGridActionIgnore},
-    {"ID", "ID", 555, g_ltrUnivIdNumberList, kGridCellText, 3, kGridActionEdit, kGridActionEdit,
-     kGridActionEdit},
-    {"TAG", "TAG", 1215, nullptr, kGridCellText, kTagWidth, kGridActionEdit, kGridActionEdit,
-     kGridActionEdit},
-    {"Horn\nAlert", "Horn\nAlert", 720, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
-     kGridActionStep},
-    {"Decode LED", "Mode", 1035, DecodeLedModeOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
-     kGridActionStep},
-    {"Decode LED", "Color", 825, g_ltrDecodeLedColorList, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
-     kGridActionStep},
-    {"TX\nINH", "TX\nINH", 510, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
-     kGridActionStep},
+    GridTextColumn("ID", "ID", 555, 3, g_ltrUnivIdNumberList),
+    GridTextColumn("TAG", "TAG", 1215, kTagWidth),
+    GridTickColumn("Horn\nAlert", "Horn\nAlert", 720, CheckMarkOptions),
+    GridStepColumn("Decode LED", "Mode", 1035, DecodeLedModeOptions),
+    GridStepColumn("Decode LED", "Color", 825, g_ltrDecodeLedColorList),
+    GridTickColumn("TX\nINH", "TX\nINH", 510, CheckMarkOptions),
 };
 
 int BuildUniversalIdNumberList()

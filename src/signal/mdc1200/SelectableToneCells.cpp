@@ -103,15 +103,13 @@ std::string GetTag(const Byte* image, int list, int entry)
 } // namespace
 
 const GridColumn SelectableToneColumnTable[kSelectableToneCols] = {
-    {" ", "No.", 480, nullptr, kGridCellNumber},
-    {kListA, "TAG", 960, nullptr, kGridCellText, kSelectableToneCellsTagLength, kGridActionEdit,
-     kGridActionEdit, kGridActionEdit},
+    GridNumberColumn(" ", "No.", 480),
+    GridTextColumn(kListA, "TAG", 960, kSelectableToneCellsTagLength),
     {kListA, "Decode", 960, nullptr, kGridCellText, kToneLength, kGridActionStep, kGridActionPopup,
      kGridActionPopup},
     {kListA, "Encode", 960, nullptr, kGridCellText, kToneLength, kGridActionStep, kGridActionPopup,
      kGridActionPopup},
-    {kListB, "TAG", 960, nullptr, kGridCellText, kSelectableToneCellsTagLength, kGridActionEdit,
-     kGridActionEdit, kGridActionEdit},
+    GridTextColumn(kListB, "TAG", 960, kSelectableToneCellsTagLength),
     {kListB, "Decode", 960, nullptr, kGridCellText, kToneLength, kGridActionStep, kGridActionPopup,
      kGridActionPopup},
     {kListB, "Encode", 960, nullptr, kGridCellText, kToneLength, kGridActionStep, kGridActionPopup,

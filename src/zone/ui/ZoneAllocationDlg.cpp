@@ -38,12 +38,10 @@ constexpr GridColumn kAllocationLabelColumn[] = {
      kGridActionNone},
 };
 constexpr GridColumn kAllocationGroupColumns[kAllocationColumnsPerGroup] = {
-    {"", "List", 720, nullptr, kGridCellText, kAllocationListLength, kGridActionEdit, kGridActionEdit,
-     kGridActionEdit},
-    {"", "TAG", 1500, nullptr, kGridCellText, kAllocationTagLength, kGridActionEdit, kGridActionEdit,
-     kGridActionEdit},
-    {"", "SC", 480, nullptr, kGridCellTick, 0, kGridActionStep, kGridActionStep, kGridActionStep},
-    {"", "P2", 480, nullptr, kGridCellTick, 0, kGridActionStep, kGridActionStep, kGridActionStep},
+    GridTextColumn("", "List", 720, kAllocationListLength),
+    GridTextColumn("", "TAG", 1500, kAllocationTagLength),
+    GridTickColumn("", "SC", 480),
+    GridTickColumn("", "P2", 480),
     {"", "", 0, nullptr, kGridCellPlain, 0, kGridActionNone, kGridActionNone, kGridActionNone},
 };
 constexpr int kSeparatorPart = kAllocationColumnsPerGroup - 1;

@@ -34,17 +34,14 @@ constexpr int kInfoPictureSize = 14;
 
 constexpr GridColumn kZoneListColumns[] = {
     {"CH", "CH", 480, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone, kGridActionNone},
-    {"List", "List", 480, nullptr, kGridCellText, 3, kGridActionEdit, kGridActionEdit, kGridActionEdit},
-    {"W/N", "W/N", 480, BandwidthOptions, kGridCellPlain, 0, kGridActionStep, kGridActionStep,
-     kGridActionStep},
-    {"TAG", "TAG", 1500, nullptr, kGridCellText, kTagEditLength, kGridActionEdit, kGridActionEdit,
-     kGridActionEdit},
-    {"Info", "Info", 540, nullptr, kGridCellPlain, 0, kGridActionPopup, kGridActionPopup, kGridActionPopup},
-    {"Frequency", "RX", 1200, nullptr, kGridCellText, 9, kGridActionEdit, kGridActionEdit, kGridActionEdit},
+    GridTextColumn("List", "List", 480, 3),
+    GridStepColumn("W/N", "W/N", 480, BandwidthOptions),
+    GridTextColumn("TAG", "TAG", 1500, kTagEditLength),
+    GridPopupColumn("Info", "Info", 540, nullptr),
+    GridTextColumn("Frequency", "RX", 1200, 9),
     {"Frequency", "TX", 1200, nullptr, kGridCellText, 9, kGridActionStep, kGridActionEdit, kGridActionEdit},
-    {"SC", "SC", 405, InvertedCheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
-     kGridActionStep},
-    {"P2", "P2", 405, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep, kGridActionStep},
+    GridTickColumn("SC", "SC", 405, InvertedCheckMarkOptions),
+    GridTickColumn("P2", "P2", 405, CheckMarkOptions),
 };
 
 // The TAG column shows only on the displays that show tags; the list decides that (code 2).

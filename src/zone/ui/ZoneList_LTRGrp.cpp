@@ -11,13 +11,11 @@ constexpr int kZoneList_LTRGrpTagLength = 12;
 constexpr GridColumn kLtrGroupZoneColumns[] = {
     {"LTR Grp", "LTR Grp", 825, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone,
      kGridActionNone},
-    {"List", "List", 795, nullptr, kGridCellText, 3, kGridActionEdit, kGridActionEdit, kGridActionEdit},
+    GridTextColumn("List", "List", 795, 3),
     {"TAG", "TAG", 1500, nullptr, kGridCellPlain, kZoneList_LTRGrpTagLength, kGridActionNone, kGridActionNone,
      kGridActionNone},
-    {"Revert", "Revert", 705, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
-     kGridActionStep},
-    {"SC", "SC", 705, InvertedCheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
-     kGridActionStep},
+    GridTickColumn("Revert", "Revert", 705, CheckMarkOptions),
+    GridTickColumn("SC", "SC", 705, InvertedCheckMarkOptions),
 };
 static_assert(std::size(kLtrGroupZoneColumns) == kLtrGrpZoneColumnCount);
 

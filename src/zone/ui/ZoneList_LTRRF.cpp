@@ -10,13 +10,12 @@ constexpr int kZoneList_LTRRFFrequencyLength = 12;
 
 constexpr GridColumn kLtrRfZoneColumns[] = {
     {"RF CH", "RF CH", 720, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone, kGridActionNone},
-    {"List", "List", 795, nullptr, kGridCellText, 3, kGridActionEdit, kGridActionEdit, kGridActionEdit},
+    GridTextColumn("List", "List", 795, 3),
     {"RX Freq", "RX Freq", 1560, nullptr, kGridCellPlain, kZoneList_LTRRFFrequencyLength, kGridActionNone,
      kGridActionNone, kGridActionNone},
     {"TX Freq", "TX Freq", 1560, nullptr, kGridCellPlain, kZoneList_LTRRFFrequencyLength, kGridActionNone,
      kGridActionNone, kGridActionNone},
-    {"Home", "Home", 550, CheckMarkOptions, kGridCellTick, 0, kGridActionStep, kGridActionStep,
-     kGridActionStep},
+    GridTickColumn("Home", "Home", 550, CheckMarkOptions),
 };
 static_assert(std::size(kLtrRfZoneColumns) == kLtrRfZoneColumnCount);
 
