@@ -275,7 +275,7 @@ void GridController::Paste()
     const std::string text = GetClipboardText();
     const int column = grid_.Col();
     const auto pasteCell = [this](int row, int cell, const std::string& clip) {
-        if (IsDataCell(row, cell) && (frame_.pasteThroughCellRules || rules_->IsCellEditable(row, cell)))
+        if (IsDataCell(row, cell) && rules_->IsCellEditable(row, cell))
             rules_->PasteText(row, cell, clip);
     };
     if (!(frame_.rowClipboard && column == 0)) {

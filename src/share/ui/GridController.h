@@ -93,9 +93,6 @@ struct GridFrame {
     // The data rows run from firstRow to the grid's last row, however many rows it has now; lastRow is
     // unused.
     bool dataRowsToGridEnd = false;
-    // A paste hands every data cell it reaches to the cell rules, editable or not; the rules decide what it
-    // takes.
-    bool pasteThroughCellRules = false;
     // The step and popup actions run only while the current cell is editable.
     bool actionsNeedEditableCell = false;
     // An edit action on a cell that takes no editor is taken all the same (nothing happens), so that

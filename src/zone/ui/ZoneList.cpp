@@ -372,9 +372,6 @@ void CZoneList::PasteIntoCell(int row, int column, const std::string& text)
         return;
     if (text.empty() && column != kColList)
         return;
-    // A slot without a channel has no field to take it; the cell would show text the image does not hold.
-    if (column != kColList && CellNumber(row, KeyColumn()) < 0)
-        return;
     const GridColumn& columnRow = ColumnOf(column);
     if (columnRow.kind == kGridCellPlain && columnRow.options != nullptr) {
         // The slot takes the named option, or the first one when the text names none.

@@ -49,8 +49,7 @@ GridFrame ZoneListGridFrame()
             .pasteIntoSelectedRows = true,
             .actedRows = kGridActOnCurrentUnlessSelected,
             .actionInputsAlwaysTaken = true,
-            .dataRowsToGridEnd = true,
-            .pasteThroughCellRules = true};
+            .dataRowsToGridEnd = true};
 }
 
 // The grid as printed: every row, check cells as their clipboard texts.
