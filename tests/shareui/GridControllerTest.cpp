@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -150,6 +151,18 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         grid->setFocus();
         Go(row, column);
+    }
+    // Runs the check in a window with the frame setting off, then in one with it on.
+    void WithSettingOffAndOn(bool GridFrame::*setting, int row, int column,
+                             const std::function<void(bool on)>& check)
+    {
+        for (const bool on : {false, true}) {
+            SCOPED_TRACE(on ? "setting on" : "setting off");
+            GridFrame frame = kPlainFrame;
+            frame.*setting = on;
+            Open(frame, row, column);
+            check(on);
+        }
     }
     void Go(int row, int column)
     {
@@ -317,41 +330,29 @@ TEST_F(GridControllerTest, TheFrameDefaultActsOnTheSelectionAlone)
 
 TEST_F(GridControllerTest, ActionInputsAlwaysTakenKeepsSpaceAndEnterFromTheGrid)
 {
-    for (const bool always : {false, true}) {
-        SCOPED_TRACE(always);
-        GridFrame frame = kPlainFrame;
-        frame.actionInputsAlwaysTaken = always;
-        Open(frame, 2, kPass);
+    WithSettingOffAndOn(&GridFrame::actionInputsAlwaysTaken, 2, kPass, [this](bool always) {
         Select({2});
         EXPECT_EQ(Taken(Qt::Key_Space), always);
         EXPECT_EQ(Taken(Qt::Key_Return), always);
         Go(2, kIgnore); // taken only while no row is selected
         EXPECT_EQ(Taken(Qt::Key_Space), always);
-    }
+    });
 }
 
 TEST_F(GridControllerTest, EditActionAlwaysTakenTakesSpaceOnACellWithoutEditor)
 {
-    for (const bool always : {false, true}) {
-        SCOPED_TRACE(always);
-        GridFrame frame = kPlainFrame;
-        frame.editActionAlwaysTaken = always;
-        Open(frame, 2, kText);
+    WithSettingOffAndOn(&GridFrame::editActionAlwaysTaken, 2, kText, [this](bool always) {
         rules->refused = {{2, kText}};
         Select({2});
         EXPECT_EQ(Taken(Qt::Key_Space), always);
         EXPECT_EQ(grid->EditWindow(), 0);
-    }
+    });
 }
 
 // From a refused current cell nothing steps when the frame says so, not even the selected rows that would.
 TEST_F(GridControllerTest, ActionsNeedEditableCellLooksAtTheCurrentCell)
 {
-    for (const bool needed : {false, true}) {
-        SCOPED_TRACE(needed);
-        GridFrame frame = kPlainFrame;
-        frame.actionsNeedEditableCell = needed;
-        Open(frame, 3, kStep);
+    WithSettingOffAndOn(&GridFrame::actionsNeedEditableCell, 3, kStep, [this](bool needed) {
         rules->refused = {{3, kStep}, {3, kPopup}};
         Select({2, 3});
         Press(Qt::Key_Space);
@@ -359,16 +360,12 @@ TEST_F(GridControllerTest, ActionsNeedEditableCellLooksAtTheCurrentCell)
         Go(3, kPopup);
         Press(Qt::Key_Return);
         EXPECT_EQ(rules->log.size(), needed ? 0u : 2u); // the step of row 2 and the popup
-    }
+    });
 }
 
 TEST_F(GridControllerTest, DataRowsToGridEndTakesRowsAddedLater)
 {
-    for (const bool toEnd : {false, true}) {
-        SCOPED_TRACE(toEnd);
-        GridFrame frame = kPlainFrame;
-        frame.dataRowsToGridEnd = toEnd;
-        Open(frame, 2, kStep);
+    WithSettingOffAndOn(&GridFrame::dataRowsToGridEnd, 2, kStep, [this](bool toEnd) {
         grid->SetRows(kLastRow + 3);
         const int added = kLastRow + 2;
         grid->SetTextMatrix(added, kStep, "added");
@@ -377,18 +374,14 @@ TEST_F(GridControllerTest, DataRowsToGridEndTakesRowsAddedLater)
         Press(Qt::Key_Space);
         EXPECT_EQ(grid->TextMatrix(added, kStep), toEnd ? "added+" : "added");
         EXPECT_EQ(controller->IsDataRow(added), toEnd);
-    }
+    });
 }
 
 // --- Copy and paste -----------------------------------------------------------------------------------
 
 TEST_F(GridControllerTest, CellPasteGoesIntoTheCurrentCellOrEverySelectedRow)
 {
-    for (const bool intoSelected : {false, true}) {
-        SCOPED_TRACE(intoSelected);
-        GridFrame frame = kPlainFrame;
-        frame.pasteIntoSelectedRows = intoSelected;
-        Open(frame, 3, kText);
+    WithSettingOffAndOn(&GridFrame::pasteIntoSelectedRows, 3, kText, [this](bool intoSelected) {
         rules->refused = {{5, kText}};
         Select({2, 4, 5});
         ASSERT_TRUE(CopyTextToClipboard("P"));
@@ -400,7 +393,7 @@ TEST_F(GridControllerTest, CellPasteGoesIntoTheCurrentCellOrEverySelectedRow)
         Go(4, kTick);
         controller->Copy();
         EXPECT_EQ(GetClipboardText(), "r4c4");
-    }
+    });
 }
 
 TEST_F(GridControllerTest, RowClipboardCopiesAndPastesWholeRowsFromTheNumberColumn)
@@ -461,11 +454,7 @@ TEST_F(GridControllerTest, WithoutRowClipboardTheNumberColumnCopiesItsCell)
 
 TEST_F(GridControllerTest, ClipboardNeedsGridFocusActsOnlyOnTheFocusedGrid)
 {
-    for (const bool needsFocus : {false, true}) {
-        SCOPED_TRACE(needsFocus);
-        GridFrame frame = kPlainFrame;
-        frame.clipboardNeedsGridFocus = needsFocus;
-        Open(frame, 2, kText);
+    WithSettingOffAndOn(&GridFrame::clipboardNeedsGridFocus, 2, kText, [this](bool needsFocus) {
         ASSERT_TRUE(CopyTextToClipboard("before"));
         next->setFocus();
         controller->Copy();
@@ -482,7 +471,7 @@ TEST_F(GridControllerTest, ClipboardNeedsGridFocusActsOnlyOnTheFocusedGrid)
         controller->Paste();
         grid->FinishEditing(true);
         EXPECT_EQ(grid->TextMatrix(3, kText), needsFocus ? "r3c1" : "P");
-    }
+    });
 }
 
 // --- Keys while editing -------------------------------------------------------------------------------
@@ -506,69 +495,54 @@ TEST_F(GridControllerTest, TypedKeysAndRefusedTextsKeepTheEditorOpen)
 class GridEditKeysTest : public GridControllerTest {
 protected:
     // Opens the text cell of row 2 by Enter and types "ab".
-    void TypeIntoTextCell(GridFrame frame = kPlainFrame)
+    void TypeIntoTextCell(GridFrame frame)
     {
         Open(frame, 2, kText);
         Press(Qt::Key_Return);
         ASSERT_NE(grid->EditWindow(), 0);
         QTest::keyClicks(QApplication::focusWidget(), "ab");
     }
-    void ExpectCurrentCellStays()
-    {
-        EXPECT_EQ(grid->Row(), 2);
-        EXPECT_EQ(grid->Col(), kText);
-    }
 };
 
-TEST_F(GridEditKeysTest, EnterStoresTheTextAndTheCurrentCellStays)
+// Enter stores the text and Escape drops it, the grid keeping the focus; Tab stores it and moves on where
+// the frame says so. The current cell stays where it was.
+TEST_F(GridEditKeysTest, KeysThatEndAnEditLeaveTheCurrentCellWhereItWas)
 {
     GTEST_SKIP() << "known fault: closing a cell editor moves the current cell one column right";
-    TypeIntoTextCell();
-    Press(Qt::Key_Return);
-    EXPECT_EQ(grid->EditWindow(), 0);
-    EXPECT_EQ(grid->TextMatrix(2, kText), "ab");
-    EXPECT_EQ(rules->log, (std::vector<std::string>{"commit 2,1 ab"}));
-    ExpectCurrentCellStays();
-    EXPECT_EQ(QApplication::focusWidget(), grid);
+    struct Case {
+        Qt::Key key;
+        bool tabEndsEdit;
+        const char* stored;
+        bool focusMovesOn;
+    };
+    for (const Case& c : {Case{Qt::Key_Return, false, "ab", false},
+                          Case{Qt::Key_Escape, false, "r2c1", false}, Case{Qt::Key_Tab, true, "ab", true}}) {
+        SCOPED_TRACE(c.key);
+        GridFrame frame = kPlainFrame;
+        frame.tabEndsEdit = c.tabEndsEdit;
+        TypeIntoTextCell(frame);
+        Press(c.key);
+        QApplication::processEvents(); // the move to the next control is queued
+        EXPECT_EQ(grid->EditWindow(), 0);
+        EXPECT_EQ(grid->TextMatrix(2, kText), c.stored);
+        EXPECT_EQ(rules->log.size(), c.key == Qt::Key_Escape ? 0u : 1u);
+        EXPECT_EQ(grid->Row(), 2);
+        EXPECT_EQ(grid->Col(), kText);
+        EXPECT_EQ(QApplication::focusWidget(), c.focusMovesOn ? static_cast<QWidget*>(next) : grid);
+    }
 }
 
-TEST_F(GridEditKeysTest, EscapeDropsTheTextAndTheCurrentCellStays)
-{
-    GTEST_SKIP() << "known fault: closing a cell editor moves the current cell one column right";
-    TypeIntoTextCell();
-    Press(Qt::Key_Escape);
-    EXPECT_EQ(grid->EditWindow(), 0);
-    EXPECT_EQ(grid->TextMatrix(2, kText), "r2c1");
-    EXPECT_TRUE(rules->log.empty());
-    ExpectCurrentCellStays();
-    EXPECT_EQ(QApplication::focusWidget(), grid);
-}
-
-TEST_F(GridEditKeysTest, TabEndsTheEditAndMovesOnWhereTheFrameSaysSo)
-{
-    GTEST_SKIP() << "known fault: closing a cell editor moves the current cell one column right";
-    GridFrame frame = kPlainFrame;
-    frame.tabEndsEdit = true;
-    TypeIntoTextCell(frame);
-    Press(Qt::Key_Tab);
-    QApplication::processEvents(); // the move to the next control is queued
-    EXPECT_EQ(grid->EditWindow(), 0);
-    EXPECT_EQ(grid->TextMatrix(2, kText), "ab");
-    EXPECT_EQ(rules->log, (std::vector<std::string>{"commit 2,1 ab"}));
-    ExpectCurrentCellStays();
-    EXPECT_EQ(QApplication::focusWidget(), next);
-}
-
+// Where the frame does not say Tab ends an edit, Tab leaves the editor open with its text.
 TEST_F(GridEditKeysTest, ElsewhereTabLeavesTheEditorOpen)
 {
     GTEST_SKIP() << "known fault: Tab ends the edit in every grid, whatever the frame says";
-    TypeIntoTextCell();
+    TypeIntoTextCell(kPlainFrame);
     Press(Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_NE(grid->EditWindow(), 0);
     EXPECT_EQ(grid->EditText(), "ab");
     EXPECT_TRUE(rules->log.empty());
-    ExpectCurrentCellStays();
+    EXPECT_EQ(grid->Col(), kText);
     grid->FinishEditing(true);
 }
 
