@@ -1,8 +1,11 @@
 // The keys, double click and cell paste of the channel grids: which rows an action or a paste reaches, that
 // Space, Enter and a double click never fall through to the grid's own handling, and how the editor opens.
 #include "channel/ui/ChannelList.h"
+#include "channel/ui/ChannelSetting_LTRGrp.h"
+#include "channel/ui/ChannelSetting_LTRRF.h"
 
 #include "GridPaneDriver.h"
+#include "channel/LtrRfCells.h"
 #include "frame/CommandIds.h"
 #include "share/ui/PageSupport.h"
 
@@ -56,30 +59,70 @@ protected:
     std::unique_ptr<ChannelList> pane;
 };
 
-// Space steps the selected rows while they hold the current cell, else the current row alone.
-TEST_F(ChannelGridActionsTest, StepReachesTheSelectedRowsOnlyWhileTheyHoldTheCurrentRow)
-{
-    Select(3, kColComp, {2, 4});
-    PressGridKey(Grid(), Qt::Key_Space);
-    EXPECT_EQ(Column(kColComp, 6), (std::vector<std::string>{"-", "-", "-", " ", "-", "-"}));
+// The three channel grids, each with a column whose Space steps or toggles its cell.
+struct SteppedChannelGrid {
+    const char* name;
+    std::unique_ptr<ChannelGridPane> (*show)(Byte* image);
+    int column;
+};
 
-    Grid().SetIsSelected(3 + kFixed, true);
-    PressGridKey(Grid(), Qt::Key_Space);
-    EXPECT_EQ(Column(kColComp, 6), (std::vector<std::string>{"-", "-", " ", "-", " ", "-"}));
+template <typename Pane> std::unique_ptr<ChannelGridPane> ShowPaneOn(Byte* image)
+{
+    return ShowGridPane<Pane>(1200, image);
 }
 
-// A paste goes into the same rows a step reaches.
-TEST_F(ChannelGridActionsTest, CellPasteReachesTheRowsAStepReaches)
-{
-    ASSERT_TRUE(CopyTextToClipboard("v"));
-    Select(3, kColComp, {2, 4});
-    EXPECT_TRUE(pane->RunPaneCommand(kCmdEditPaste));
-    EXPECT_EQ(Column(kColComp, 6), (std::vector<std::string>{"-", "-", "-", " ", "-", "-"}));
+const SteppedChannelGrid kSteppedChannelGrids[] = {
+    {"CH DATA", &ShowPaneOn<ChannelList>, kColComp},
+    {"LTR Group DATA", &ShowPaneOn<CChannelSetting_LTRGrp>, kLtrColSaveRx},
+    {"LTR RF DATA", &ShowPaneOn<CChannelSetting_LTRRF>, kLtrRfDispatch},
+};
 
-    Grid().SetIsSelected(3 + kFixed, false);
-    Select(2, kColComp, {2, 4});
-    EXPECT_TRUE(pane->RunPaneCommand(kCmdEditPaste));
-    EXPECT_EQ(Column(kColComp, 6), (std::vector<std::string>{"-", "-", " ", " ", " ", "-"}));
+// Rows 3 and 5 selected (as Ctrl+click leaves them), the current cell on row 4: Space and a cell paste reach
+// the selected rows, never the current row outside them; with no row selected they reach nothing.
+TEST(ChannelGridSelection, StepAndPasteReachTheSelectedRowsWhereverTheCurrentRowIs)
+{
+    FakeProfileStore settings;
+    for (const SteppedChannelGrid& kind : kSteppedChannelGrids) {
+        SCOPED_TRACE(kind.name);
+        auto image = MakeRuleImage();
+        std::unique_ptr<ChannelGridPane> pane = kind.show(image->data());
+        CVSFlexGrid& grid = pane->Grid();
+        const auto texts = [&] {
+            std::vector<std::string> column;
+            for (int row = 2; row <= 6; ++row)
+                column.push_back(grid.TextMatrix(row + kFixed, kind.column));
+            return column;
+        };
+        const auto cursorOn = [&](int row) {
+            grid.SetRow(row + kFixed);
+            grid.SetCol(kind.column);
+        };
+        const std::vector<std::string> before = texts();
+        grid.clearSelection();
+        cursorOn(4);
+        PressGridKey(grid, Qt::Key_Space);
+        EXPECT_EQ(texts(), before) << "no row selected";
+
+        grid.SetIsSelected(3 + kFixed, true);
+        grid.SetIsSelected(5 + kFixed, true);
+        PressGridKey(grid, Qt::Key_Space);
+        const std::vector<std::string> stepped = texts();
+        EXPECT_EQ(stepped[2], before[2]); // row 4, the current row
+        EXPECT_NE(stepped[1], before[1]);
+        EXPECT_NE(stepped[3], before[3]);
+
+        // Row 3's cell pasted with rows 2 and 6 selected reaches those two alone.
+        cursorOn(3);
+        EXPECT_TRUE(pane->RunPaneCommand(kCmdEditCopy));
+        cursorOn(4);
+        grid.SetIsSelected(3 + kFixed, false);
+        grid.SetIsSelected(5 + kFixed, false);
+        grid.SetIsSelected(2 + kFixed, true);
+        grid.SetIsSelected(6 + kFixed, true);
+        EXPECT_TRUE(pane->RunPaneCommand(kCmdEditPaste));
+        EXPECT_EQ(texts(),
+                  (std::vector<std::string>{stepped[1], stepped[1], before[2], stepped[3], stepped[1]}));
+    }
 }
 
 // From a row out of use nothing steps, not even the selected rows in use, and the key does not reach the

@@ -71,8 +71,7 @@ TEST_F(ChannelListPrintTest, PresentChannelsWithoutHiddenColumns)
 
     ChannelList pane(image->data());
     pane.Create(ChannelList::kTemplateId, nullptr);
-    pane.Grid().SetRow(ChannelList::kFixedRows + 0);
-    pane.Grid().SetCol(kColRxClockShift);
+    GoToCell(pane.Grid(), 0, kColRxClockShift);
     PressGridKey(pane.Grid(), Qt::Key_Space);
     // The radio's tag set has no "&" or quote, but a cell holding them must still print as text.
     pane.Grid().SetTextMatrix(ChannelList::kFixedRows + 5, kColTag, "<&\"x\"");

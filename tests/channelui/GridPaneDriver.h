@@ -23,11 +23,13 @@ template <typename Pane, typename... Args> std::unique_ptr<Pane> ShowGridPane(in
     return pane;
 }
 
-// Makes the cell of body row `row` current.
+// Makes the cell of body row `row` current as a click does: its row is then the one selected row.
 inline void GoToCell(CVSFlexGrid& grid, int row, int column)
 {
+    grid.clearSelection();
     grid.SetRow(row + ChannelGridPane::kFixedRows);
     grid.SetCol(column);
+    grid.SetIsSelected(row + ChannelGridPane::kFixedRows, true);
 }
 
 inline void PressGridKey(CVSFlexGrid& grid, int key)

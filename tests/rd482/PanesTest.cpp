@@ -357,6 +357,7 @@ TEST_F(FrameTest, TheLtrGroupSetShowsItsGridOnTheDocumentsImage)
     grid->Grid().setFocus();
     grid->Grid().SetRow(ChannelGridPane::kFixedRows + 3);
     grid->Grid().SetCol(kLtrColListNo);
+    grid->Grid().SetIsSelected(ChannelGridPane::kFixedRows + 3, true); // row commands act on the selection
     ASSERT_TRUE(Frame().IsCommandEnabled(kCmdChannelNew));
     Frame().OnCommand(kCmdChannelNew); // record 3 moves up to 4, and record 4 to 5
     EXPECT_EQ(record[32 + 16], 'Q');

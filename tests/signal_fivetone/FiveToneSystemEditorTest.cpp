@@ -400,7 +400,7 @@ TEST(FiveToneCodePanes, DecodeGroupRowIsInertAndBeepListFollowsTheFirmware)
     EXPECT_EQ(grid.TextMatrix(group, 10), "");
     // Space on the group code, which takes no editor, does nothing: the selection stays.
     zone_test::SelectSlots(grid, {3});
-    zone_test::GoToCell(grid, group, tone5dec::kCode);
+    zone_test::MoveCursorTo(grid, group, tone5dec::kCode);
     EXPECT_TRUE(PressKey(grid, Qt::Key_Space));
     ASSERT_EQ(grid.SelectedRows(), 1);
     EXPECT_EQ(grid.SelectedRow(0), kRow + 3);

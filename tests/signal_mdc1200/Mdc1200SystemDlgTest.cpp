@@ -101,6 +101,7 @@ TEST_F(Mdc1200SystemDlgTest, CancelDropsEveryEdit)
                   *image,
                   [](Person& p) {
                       p.Go(0, kSysColMenuSelCall);
+                      p.Select({0});
                       p.Key(Qt::Key_Space);
                       EXPECT_EQ(p.Text(0, kSysColMenuSelCall), " - ");
                   },

@@ -193,6 +193,25 @@ TEST_F(LtrGroupZoneListTest, SpaceMovesTheRevertAndFlipsTheScanMark)
     EXPECT_EQ(GetEepromBit720(kSystem * 32 + 8, image->data()), 1);
 }
 
+// Slots 1 and 3 selected (as Ctrl+click leaves them), the current cell on slot 2: Space flips the selected
+// slots' scan marks, never the current slot's outside them.
+TEST_F(LtrGroupZoneListTest, SpaceReachesTheSelectedSlotsWhereverTheCurrentSlotIs)
+{
+    Show();
+    const auto scanned = [this] {
+        std::vector<int> marked;
+        for (int slot = 0; slot < 4; ++slot)
+            if (GetEepromBit720(kSystem * 32 + slot, image->data()) == 0)
+                marked.push_back(slot);
+        return marked;
+    };
+    Select({1, 3});
+    MoveCursorTo(grid(), kFixed + 2, kLtrGrpZoneScan);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QCoreApplication::sendEvent(&grid(), &press);
+    EXPECT_EQ(scanned(), std::vector<int>({1, 3}));
+}
+
 TEST_F(LtrGroupZoneListTest, InsertDeleteAndPasteMoveRecordsOnly)
 {
     image->data()[kListLtrSlotBase + 31] = 40;
@@ -271,6 +290,17 @@ TEST_F(LtrRfZoneListTest, ShowsTwentyRfChannelsWithTheHomeTicked)
     EXPECT_EQ(grid().TextMatrix(kFixed + 2, kLtrRfZoneHome), " ");
     EXPECT_EQ(grid().TextMatrix(kFixed + 0, kLtrRfZoneHome), "-");
     EXPECT_FALSE(Type(0, kLtrRfZoneRxFrequency, "155.0"));
+}
+
+// The Home goes to the selected slot, not to the current slot outside the selection.
+TEST_F(LtrRfZoneListTest, SpaceReachesTheSelectedSlotWhereverTheCurrentSlotIs)
+{
+    Show();
+    Select({3});
+    MoveCursorTo(grid(), kFixed + 1, kLtrRfZoneHome);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QCoreApplication::sendEvent(&grid(), &press);
+    EXPECT_EQ(Home(*image), 3);
 }
 
 TEST_F(LtrRfZoneListTest, TypingKeepsOutChannelsOutOfUseAndTheHomeOnAMember)

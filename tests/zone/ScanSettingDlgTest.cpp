@@ -35,10 +35,13 @@ constexpr int kExpertGroupScanRecord = 0x9400;
 struct ScanPerson {
     CScanSettingDlg& dialog;
     CVSFlexGrid& grid() { return dialog.Grid(); }
+    // A click on the cell: it becomes current, its row the one selected row.
     void Go(int row, int column)
     {
+        grid().clearSelection();
         grid().SetRow(row);
         grid().SetCol(column);
+        grid().SetIsSelected(row, true);
     }
     // Picks the text in the cell's drop-down list; false when no editor opened or it does not list it.
     bool Choose(int rowIndex, int column, const std::string& text)
@@ -241,9 +244,9 @@ TEST_F(ScanSettingDlgTest, RowsCopiedToTheClipboardPasteIntoOtherRows)
         p.Go(ScanGridRow(0), kScanColLabel);
         p.dialog.OnEditCopy();
         EXPECT_EQ(GetClipboardText().substr(0, 19), "No.1\tScan\t3.0 sec\tv");
-        for (int rowIndex : {1, 2, 3})
-            p.grid().SetIsSelected(ScanGridRow(rowIndex), true);
         p.Go(ScanGridRow(1), kScanColLabel);
+        for (int rowIndex : {2, 3})
+            p.grid().SetIsSelected(ScanGridRow(rowIndex), true);
         p.dialog.OnEditPaste();
         p.Go(ScanGridRow(0), kScanColBeep);
         p.dialog.OnEditCopy();

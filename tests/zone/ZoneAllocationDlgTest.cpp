@@ -46,7 +46,7 @@ int Row(int slot)
 struct AllocationPerson {
     CZoneAllocationDlg& dialog;
     CVSFlexGrid& grid() { return dialog.Grid(); }
-    void Go(int row, int col) { GoToCell(grid(), row, col); }
+    void Go(int row, int col) { MoveCursorTo(grid(), row, col); }
     // True when an editor opened and took the text.
     bool Type(int row, int col, const std::string& text) { return TypeInCell(grid(), row, col, text); }
     // Space on the cell.

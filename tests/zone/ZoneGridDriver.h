@@ -32,10 +32,19 @@ template <class List> std::unique_ptr<List> ShowZoneList(Byte* image, PaneHost* 
     return list;
 }
 
-inline void GoToCell(CVSFlexGrid& grid, int row, int column)
+// Makes the cell current and leaves the selection as it was, as Ctrl with an arrow key does.
+inline void MoveCursorTo(CVSFlexGrid& grid, int row, int column)
 {
     grid.SetRow(row);
     grid.SetCol(column);
+}
+
+// Makes the cell current as a click does: its row is then the one selected row.
+inline void GoToCell(CVSFlexGrid& grid, int row, int column)
+{
+    grid.clearSelection();
+    MoveCursorTo(grid, row, column);
+    grid.SetIsSelected(row, true);
 }
 
 // Types into the cell's editor and ends the edit; false when the cell opens no editor.

@@ -135,6 +135,7 @@ protected:
     CVSFlexGrid& grid() { return list->Grid(); }
 
     void Go(int slot, int column) { GoToCell(grid(), kFixed + slot, column); }
+    void Cursor(int slot, int column) { MoveCursorTo(grid(), kFixed + slot, column); }
     // Types into the cell's editor; false when no editor opened.
     bool Type(int slot, int column, const std::string& text)
     {
@@ -231,7 +232,7 @@ TEST_F(ZoneListTest, PasteFillsTheSelectedRowsUpToTheSixteenSlotLimit)
     Select({14, 15, 16});
     CopyTextToClipboard("7");
     grid().setFocus();
-    Go(14, kList);
+    Cursor(14, kList);
     ASSERT_TRUE(list->RunPaneCommand(kCmdEditPaste));
     EXPECT_EQ(Members(*image, 7, 17),
               std::vector<int>({kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty,
@@ -246,14 +247,14 @@ TEST_F(ZoneListTest, PastedChecksAndRefusedTextsFollowTheCellRules)
     Select({0, 1, 6}); // slot 6 holds no channel
     CopyTextToClipboard(" ");
     grid().setFocus();
-    Go(0, CZoneList::kColScan);
+    Cursor(0, CZoneList::kColScan);
     ASSERT_TRUE(list->RunPaneCommand(kCmdEditPaste));
     EXPECT_EQ(GetEepromBit720(0, image->data()), 0);
     EXPECT_EQ(GetEepromBit720(1, image->data()), 0);
     EXPECT_EQ(GetEepromBit720(6, image->data()), 1);
 
     CopyTextToClipboard("4x");
-    Go(0, kList);
+    Cursor(0, kList);
     ASSERT_TRUE(list->RunPaneCommand(kCmdEditPaste));
     EXPECT_EQ(Members(*image, 0, 2), std::vector<int>({0, 1}));
 }
@@ -491,7 +492,9 @@ TEST_F(ZoneListTest, KeysStepZonesAndEnterAdvancesButNotPastTheLastRow)
 
 // Space and a double click act on the selected rows while the current row is one of them, else on the
 // current row alone.
-TEST_F(ZoneListTest, CellActionsTakeTheSelectionOnlyWhenItHoldsTheCurrentRow)
+// Rows 3 and 5 selected (as Ctrl+click leaves them), the current cell on row 4: Space, a double click and a
+// paste reach the selected rows, never the current row outside them; with none selected, nothing.
+TEST_F(ZoneListTest, CellActionsTakeTheSelectedRowsWhereverTheCurrentRowIs)
 {
     Show(0);
     const auto scanned = [this] {
@@ -501,20 +504,24 @@ TEST_F(ZoneListTest, CellActionsTakeTheSelectionOnlyWhenItHoldsTheCurrentRow)
                 marked.push_back(slot);
         return marked;
     };
-    Select({3, 4});
-    Go(1, CZoneList::kColScan);
+    grid().clearSelection();
+    Cursor(4, CZoneList::kColScan);
     Key(Qt::Key_Space);
-    EXPECT_EQ(scanned(), std::vector<int>({1}));
-    Go(4, CZoneList::kColScan);
+    EXPECT_EQ(scanned(), std::vector<int>());
+
+    grid().SetIsSelected(kFixed + 3, true);
+    grid().SetIsSelected(kFixed + 5, true);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(scanned(), std::vector<int>({3, 5}));
     DoubleClickCurrentCell(grid());
-    EXPECT_EQ(scanned(), std::vector<int>({1, 3, 4}));
+    EXPECT_EQ(scanned(), std::vector<int>());
     EXPECT_TRUE(grid().IsSelected(kFixed + 3));
-    EXPECT_FALSE(grid().IsSelected(kFixed + 1));
+    EXPECT_FALSE(grid().IsSelected(kFixed + 4));
 
     CopyTextToClipboard("9");
-    Go(0, kList);
+    Cursor(4, kList);
     ASSERT_TRUE(list->RunPaneCommand(kCmdEditPaste));
-    EXPECT_EQ(Members(*image, 0, 6), std::vector<int>({8, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(Members(*image, 0, 6), std::vector<int>({0, 1, 2, 8, 4, 8}));
 }
 
 // Space, Enter and a double click end at the list: on a cell that takes none of them they open no editor and
@@ -523,7 +530,7 @@ TEST_F(ZoneListTest, ActionKeysOnACellThatTakesNoneChangeNothing)
 {
     Show(7); // KR-Trunk: slots from 17 on take nothing
     Select({2});
-    Go(20, kList);
+    Cursor(20, kList);
     for (int key : {Qt::Key_Space, Qt::Key_Return}) {
         SCOPED_TRACE(key);
         Key(key);

@@ -39,12 +39,11 @@ constexpr ControlRow kGridPaneControls[] = {
 };
 
 // Every key and click the column rows describe is the grid's; a step or a cell paste acts on the selected
-// rows while they hold the current cell, else on the current row.
+// rows.
 GridFrame ChannelGridFrame()
 {
     GridFrame frame;
     frame.firstRow = ChannelGridPane::kFixedRows;
-    frame.actedRows = kGridActOnCurrentUnlessSelected;
     frame.pasteIntoSelectedRows = true;
     frame.actionInputsAlwaysTaken = true;
     frame.dataRowsToGridEnd = true;

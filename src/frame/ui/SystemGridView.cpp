@@ -115,12 +115,11 @@ void SystemGridView::OnInitialUpdate()
         model_->Attach(surface_.get(), host_->image);
     setWindowTitle(QString::fromStdString(title_));
     BuildGridForm(*grid_);
-    // Step and copy act on the selected rows alone; Copy and Paste take whole rows from the number column;
-    // a key meant for the editor of a cell that takes none does nothing.
+    // Copy and Paste take whole rows from the number column; a key meant for the editor of a cell that takes
+    // none does nothing.
     controller_ = new GridController(*grid_, model_->Columns(),
                                      {.firstRow = grid_->FixedRows(),
                                       .lastRow = grid_->Rows() - 1,
-                                      .stepCurrentRowWhenNoneSelected = false,
                                       .rowClipboard = true,
                                       .clipboardNeedsGridFocus = true,
                                       .editActionAlwaysTaken = true},

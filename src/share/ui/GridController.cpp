@@ -106,18 +106,12 @@ bool GridController::IsDataCell(int row, int column) const
 
 std::vector<int> GridController::ActedRows() const
 {
-    const int current = grid_.Row();
-    const bool currentAlone =
-        frame_.actedRows == kGridActOnCurrentRow || (frame_.actedRows == kGridActOnCurrentUnlessSelected &&
-                                                     IsDataRow(current) && !grid_.IsSelected(current));
-    if (currentAlone)
-        return IsDataRow(current) ? std::vector<int>{current} : std::vector<int>{};
+    if (frame_.actedRows == kGridActOnCurrentRow)
+        return IsDataRow(grid_.Row()) ? std::vector<int>{grid_.Row()} : std::vector<int>{};
     std::vector<int> rows;
     for (int n = 0; n < grid_.SelectedRows(); ++n)
         if (IsDataRow(grid_.SelectedRow(n)))
             rows.push_back(grid_.SelectedRow(n));
-    if (rows.empty() && frame_.stepCurrentRowWhenNoneSelected && IsDataRow(grid_.Row()))
-        rows.push_back(grid_.Row());
     return rows;
 }
 
@@ -283,13 +277,8 @@ void GridController::Paste()
             pasteCell(grid_.Row(), column, text);
             return;
         }
-        if (frame_.actedRows != kGridActOnSelection) {
-            for (int row : ActedRows())
-                pasteCell(row, column, text);
-            return;
-        }
-        for (int n = 0; n < grid_.SelectedRows(); ++n)
-            pasteCell(grid_.SelectedRow(n), column, text);
+        for (int row : ActedRows())
+            pasteCell(row, column, text);
         return;
     }
     if (text.empty())

@@ -64,19 +64,14 @@ private:
 
 // Which rows a step action or a paste into the selected rows acts on.
 enum GridActedRows : int {
-    kGridActOnSelection = 0,         // the selected rows (see stepCurrentRowWhenNoneSelected)
-    kGridActOnCurrentUnlessSelected, // the selected rows while the current row is one of them, else the
-                                     // current row
-    kGridActOnCurrentRow,            // the current row alone: each cell is a setting of its own
+    kGridActOnSelection = 0, // the selected rows, wherever the current row is; none when none is selected
+    kGridActOnCurrentRow,    // the current row alone: each cell is a setting of its own
 };
 
 // The grid-wide rules of one grid, as data.
 struct GridFrame {
     int firstRow = 0; // the data rows, grid rows
     int lastRow = 0;
-    // Step acts on the selected rows, or on the current row when none is selected; else on the
-    // selected rows alone (and is taken when there are none).
-    bool stepCurrentRowWhenNoneSelected = true;
     // A cell paste goes into the cell of every selected row, not only the current cell.
     bool pasteIntoSelectedRows = false;
     // With the number column current, copy and paste take whole rows.
@@ -115,8 +110,7 @@ public:
     bool IsDataRow(int row) const { return row >= frame_.firstRow && row <= LastDataRow(); }
     // A data row's cell of a column that is not the number column.
     bool IsDataCell(int row, int column) const;
-    // The rows an action or paste acts on: the selected data rows, or the current one when none is selected
-    // and the frame says so.
+    // The rows an action or paste acts on (GridFrame::actedRows): the selected data rows, or the current one.
     std::vector<int> ActedRows() const;
 
     // The column row's action on the current cell; true when taken.

@@ -42,12 +42,11 @@ constexpr ControlRow kZoneListControls[] = {
 };
 
 // Space, Enter and a double click end at the list whatever they did; a step or a paste acts on the
-// selected rows, or on the current row alone when it is not among them.
+// selected rows.
 GridFrame ZoneListGridFrame()
 {
     return {.firstRow = ZoneListBase::kFixedRows,
             .pasteIntoSelectedRows = true,
-            .actedRows = kGridActOnCurrentUnlessSelected,
             .actionInputsAlwaysTaken = true,
             .dataRowsToGridEnd = true};
 }

@@ -82,7 +82,6 @@ void LTRUniversalIDList::SetupGrid()
     GridController& controller = ControlGrid(UnivIdColumnTable,
                                              {.firstRow = kLTRUniversalIDListFixedRows,
                                               .lastRow = lastRow,
-                                              .stepCurrentRowWhenNoneSelected = false,
                                               .pasteIntoSelectedRows = true,
                                               .clipboardNeedsGridFocus = true,
                                               .tabEndsEdit = true},
