@@ -69,6 +69,19 @@ bool RestoreWindowPlacement(const std::string& section, QWidget* window, unsigne
     return true;
 }
 
+QSize InnerSizeOnWorkArea(const QWidget* window, const QRect& workArea)
+{
+    return workArea.size() - (window->frameGeometry().size() - window->size());
+}
+
+void FitWindowOnWorkArea(QWidget* window, const QRect& workArea)
+{
+    const QSize frame = window->frameGeometry().size() - window->size();
+    window->resize(window->size().boundedTo(InnerSizeOnWorkArea(window, workArea)));
+    const QRect outer(window->pos(), window->size() + frame); // a window moves by its frame's corner
+    window->move(ToQRect(KeepOnWorkArea(ToPlacement(outer), ToPlacement(workArea))).topLeft());
+}
+
 void PlaceOverOwner(QWidget* window, const QWidget* owner)
 {
     // A window not shown yet has no frame: it will get one like its owner's.

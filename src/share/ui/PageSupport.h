@@ -37,6 +37,11 @@ void LoadWindowPlacement(const std::string& section, QRect& rect, unsigned flags
 // changed nothing.
 bool RestoreWindowPlacement(const std::string& section, QWidget* window, unsigned flags, int minWidth,
                             int minHeight);
+// The inner size the window can have on the work area beside its frame (the frame counts once the window
+// is shown).
+QSize InnerSizeOnWorkArea(const QWidget* window, const QRect& workArea);
+// Cuts the window to that size and moves its frame onto the work area, so all of it can be reached.
+void FitWindowOnWorkArea(QWidget* window, const QRect& workArea);
 // Centres the window (at its present size, framed like its owner) over its owner, kept on the primary
 // screen's work area.
 void PlaceOverOwner(QWidget* window, const QWidget* owner);
