@@ -164,7 +164,8 @@ SplitterPosition ParseSplitterPosition(std::string_view text, const SplitterPosi
     return ParseWithDefaults(text, defaults);
 }
 
-SplitterPosition FitSplitterPosition(const SplitterPosition& stored, int room, const SplitterPosition& minimum)
+SplitterPosition FitSplitterPosition(const SplitterPosition& stored, int room,
+                                     const SplitterPosition& minimum)
 {
     if (room <= 0)
         return stored;

@@ -72,7 +72,8 @@ SplitterPosition ParseSplitterPosition(std::string_view text, const SplitterPosi
 // window); the second takes what the first leaves; neither gets less than its minimum (when the room is
 // smaller than both minimums, it is shared in their proportion). Without room (the splitter has no size
 // yet) the stored sizes stand.
-SplitterPosition FitSplitterPosition(const SplitterPosition& stored, int room, const SplitterPosition& minimum);
+SplitterPosition FitSplitterPosition(const SplitterPosition& stored, int room,
+                                     const SplitterPosition& minimum);
 
 // Grid column widths: one "%d," per column. Reading gives the widths up to the first part that is not a
 // whole non-negative number; the caller sets as many columns as it has widths and columns for.

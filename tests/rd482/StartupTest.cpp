@@ -143,7 +143,8 @@ TEST_F(ShellTest, StoredSplitterPositionsNeverHideAPane)
         const QList<int> outer = Frame().OuterSplitter()->sizes();
         EXPECT_GE(outer[1], 70);
         EXPECT_GE(outer[2], 70) << "the help row";
-        for (const QSplitter* row : {Frame().TopSplitter(), Frame().MiddleSplitter(), Frame().BottomSplitter()})
+        for (const QSplitter* row :
+             {Frame().TopSplitter(), Frame().MiddleSplitter(), Frame().BottomSplitter()})
             for (int width : row->sizes())
                 EXPECT_GE(width, 150);
         if (c.asStored) {

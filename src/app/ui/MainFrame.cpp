@@ -113,7 +113,8 @@ SplitterPosition PairOf(const QSplitter* splitter, int first)
 }
 
 // Parts first and first + 1 restored from a stored position into the room they have together now.
-void RestorePair(QSplitter* splitter, int first, const SplitterPosition& stored, const SplitterPosition& least)
+void RestorePair(QSplitter* splitter, int first, const SplitterPosition& stored,
+                 const SplitterPosition& least)
 {
     QList<int> sizes = splitter->sizes();
     if (first + 1 >= sizes.size())
