@@ -164,6 +164,24 @@ SplitterPosition ParseSplitterPosition(std::string_view text, const SplitterPosi
     return ParseWithDefaults(text, defaults);
 }
 
+SplitterPosition FitSplitterPosition(const SplitterPosition& stored, int room,
+                                     const SplitterPosition& minimum)
+{
+    if (room <= 0)
+        return stored;
+    const long long first = std::max(stored[0], 0);
+    const long long both = first + std::max(stored[1], 0);
+    long long fitted = first;
+    if (first > room - minimum[1] && both > 0)
+        fitted = (first * room + both / 2) / both;
+    const long long least = static_cast<long long>(minimum[0]) + minimum[1];
+    if (room >= least)
+        fitted = std::clamp<long long>(fitted, minimum[0], room - minimum[1]);
+    else
+        fitted = least > 0 ? room * static_cast<long long>(minimum[0]) / least : room / 2;
+    return {static_cast<int>(fitted), room - static_cast<int>(fitted)};
+}
+
 std::string FormatGridWidths(std::span<const int> widths)
 {
     return FormatList<int>(widths);

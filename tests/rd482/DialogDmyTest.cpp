@@ -168,6 +168,18 @@ TEST_F(DialogDmyTest, TheSplitPositionsAndGridWidthsAreKeptForTheNextRun)
         [&](CDialogDmy& dialog) { EXPECT_NEAR(dialog.helpFrame().RowHeight(0), dragged, 1); });
 }
 
+TEST_F(DialogDmyTest, TenRunsKeepTheSizeTheWindowClosedWith)
+{
+    std::vector<QSize> opened;
+    for (int run = 0; run < 10; ++run)
+        Run(CDialogDmy::kTwoToneSystemMode, [&](CDialogDmy& dialog) {
+            if (run == 0)
+                dialog.resize(900, 650);
+            opened.push_back(dialog.frameGeometry().size());
+        });
+    EXPECT_EQ(opened, std::vector<QSize>(10, opened.front()));
+}
+
 TEST_F(DialogDmyTest, OkLetsEveryGuestWriteTheImageAndCancelDoesNot)
 {
     EXPECT_EQ(Run(

@@ -3,11 +3,13 @@
 #include "frame/ui/GridDialog.h"
 
 #include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/ModalRun.h"
 #include "share/ui/PageSupport.h"
 #include "shareui/FakeProfileStore.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,42 @@ TEST(GridDialog, ClosingKeepsColumnWidthsAndPlacementForTheNextOpening)
     reopened.CreateWindowForPrint();
     EXPECT_EQ(reopened.Grid().ColWidth(2), 2345);
     EXPECT_EQ(reopened.frameGeometry().size(), closedAt.size());
+}
+
+// Placed when it is shown, as the Universal ID list is.
+class PlacedOnShowGridDialog : public CountingGridDialog<702> {
+protected:
+    const char* SettingsSection() const override { return "TestGridOnShow"; }
+    bool PlacesOnShow() const override { return true; }
+};
+
+// Opened and closed as a person does, shown in its frame each time: the tenth opening is as large as the
+// window was when it was first closed, whether it is placed before it is shown or when it is.
+template <typename Dialog> void ExpectTenOpeningsKeepTheSize(int dialogId)
+{
+    FakeProfileStore store;
+    std::vector<QSize> opened;
+    for (int run = 0; run < 10; ++run) {
+        Dialog dialog;
+        ScopedModalResponder responder(ModalKind::Dialog, dialogId, [&](const ModalRequest&) {
+            dialog.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            if (run == 0)
+                dialog.resize(900, 650);
+            opened.push_back(dialog.frameGeometry().size());
+            return static_cast<int>(kIdCancel);
+        });
+        dialog.DoModal();
+    }
+    ASSERT_EQ(opened.size(), 10u);
+    EXPECT_NE(opened.front(), QSize(900, 650)) << "the platform gives the window no frame";
+    EXPECT_EQ(opened, std::vector<QSize>(10, opened.front()));
+}
+
+TEST(GridDialog, OpeningAndClosingTenTimesKeepsTheRememberedSize)
+{
+    ExpectTenOpeningsKeepTheSize<TestGridDialog>(700);
+    ExpectTenOpeningsKeepTheSize<PlacedOnShowGridDialog>(702);
 }
 
 TEST(GridDialog, EachDialogClassKeepsItsOwnPrintCache)

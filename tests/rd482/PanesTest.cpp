@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QToolBar>
 
@@ -416,7 +417,9 @@ TEST_F(FrameTest, AtTheFirstStartTheChannelGridShowsTheMiddleRowsHeightOfRows)
 {
     Frame().ShowPaneSet(PaneSet::Conventional);
     QApplication::processEvents();
-    ASSERT_EQ(Frame().size(), QSize(800, 600));
+    // The least size, as far as the screen holds it beside the frame.
+    const QRect workArea = Frame().screen()->availableGeometry();
+    ASSERT_EQ(Frame().size(), QSize(800, 600).boundedTo(InnerSizeOnWorkArea(&Frame(), workArea)));
     auto* list = dynamic_cast<ListPane*>(Frame().MainView()->m_pListPane.data());
     ASSERT_NE(list, nullptr);
     const CVSFlexGrid& grid = *list->ListGrid();

@@ -17,8 +17,11 @@
 
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QScreen>
+#include <QStatusBar>
 #include <QToolBar>
 
+#include <array>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -100,6 +103,79 @@ TEST_F(ShellTest, SplitterPositionsAndSettingsSurviveARestart)
     EXPECT_EQ(Frame().TopSplitter()->sizes(), top);
     EXPECT_EQ(Frame().OuterSplitter()->sizes(), rows);
     EXPECT_EQ(g_comBaudRate, 38400);
+}
+
+// A settings file holding these {section, entry, value} rows.
+void WriteSettings(const std::string& path, const std::vector<std::array<std::string, 3>>& rows)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<InitialFile>\n";
+    for (const auto& [section, entry, value] : rows)
+        text += "<" + section + "><" + entry + ">" + value + "</" + entry + "></" + section + ">\n";
+    WriteWholeFile(path, text + "</InitialFile>\n");
+}
+
+// Every pane of the three rows can be seen and reached by its splitter bar, whatever positions the last
+// session stored: zeros left by a small screen, positions saved from a wider window (1350 x 820), or
+// positions of this window, which come back as they were.
+TEST_F(ShellTest, StoredSplitterPositionsNeverHideAPane)
+{
+    struct Case {
+        const char* what;
+        std::array<const char*, 4> stored; // Spl1, Spl21, Spl3A, Spl2
+        bool asStored;
+    };
+    const Case cases[] = {
+        {"zeros", {"0,0,", "0,0,", "0,0,", "0,0,"}, false},
+        {"the second parts at zero", {"380,0,", "780,0,", "780,0,", "780,0,"}, false},
+        {"from a wider window", {"420,300,", "1056,290,", "1056,290,", "1056,290,"}, false},
+        {"from this window", {"200,100,", "420,370,", "400,380,", "300,480,"}, true},
+    };
+    const char* const sections[] = {"Spl1", "Spl21", "Spl3A", "Spl2"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::array<std::string, 3>> rows = {{"RelatedScreen", "Visible", "1"}};
+        for (std::size_t i = 0; i < std::size(sections); ++i)
+            rows.push_back({sections[i], "SplitterPosition", c.stored[i]});
+        WriteSettings(hooks.PathOf("RD482.xml"), rows);
+        ASSERT_TRUE(Start());
+        QApplication::processEvents(); // the conventional panes group 0 asked for
+        ASSERT_EQ(Frame().CurrentPaneSet(), PaneSet::Conventional);
+        const QList<int> outer = Frame().OuterSplitter()->sizes();
+        EXPECT_GE(outer[1], 70);
+        EXPECT_GE(outer[2], 70) << "the help row";
+        for (const QSplitter* row :
+             {Frame().TopSplitter(), Frame().MiddleSplitter(), Frame().BottomSplitter()})
+            for (int width : row->sizes())
+                EXPECT_GE(width, 150);
+        if (c.asStored) {
+            EXPECT_EQ(outer[1], 200);
+            EXPECT_EQ(Frame().TopSplitter()->sizes()[0], 420);
+            EXPECT_EQ(Frame().MiddleSplitter()->sizes()[0], 400);
+            EXPECT_EQ(Frame().BottomSplitter()->sizes()[0], 300);
+        }
+        ASSERT_TRUE(Close());
+        Stop();
+    }
+}
+
+// The whole window, status bar included, lies on the work area of its screen: the one it opens on, with a
+// size kept from a larger screen, and 800 x 600 work areas, smaller than the least size plus the frame (one
+// beside a panel).
+TEST_F(ShellTest, TheMainWindowFitsOnItsScreenWithItsStatusBar)
+{
+    WriteSettings(hooks.PathOf("RD482.xml"), {{"MainScreen", "X", "1350"}, {"MainScreen", "Y", "820"}});
+    ASSERT_TRUE(Start());
+    const QRect opened = Frame().screen()->availableGeometry();
+    for (const QRect& area : {opened, QRect(0, 0, 800, 600), QRect(100, 40, 800, 600)}) {
+        SCOPED_TRACE(area.x());
+        if (area != opened)
+            Frame().FitOnScreen(area);
+        QApplication::processEvents();
+        EXPECT_TRUE(area.contains(Frame().frameGeometry())) << Frame().frameGeometry().x();
+        const QStatusBar* status = Frame().statusBar();
+        ASSERT_TRUE(status->isVisible());
+        EXPECT_TRUE(area.contains(QRect(status->mapToGlobal(QPoint(0, 0)), status->size())));
+    }
 }
 
 TEST_F(ShellTest, ABaudRateNotOfferedFallsBackToTheFirst)

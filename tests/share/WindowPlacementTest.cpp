@@ -112,6 +112,34 @@ TEST(WindowPlacement, SplitterPositions)
     EXPECT_EQ(ParseSplitterPosition("", defaults), defaults);
 }
 
+// Two columns with room for 790 pixels, each at least 150 wide.
+TEST(WindowPlacement, RestoredSplitterPositionsKeepEveryPane)
+{
+    struct Case {
+        const char* what;
+        SplitterPosition stored;
+        int room;
+        SplitterPosition restored;
+    };
+    const SplitterPosition least{150, 150};
+    const Case cases[] = {
+        {"as stored, the second taking the rest", {506, 275}, 790, {506, 284}},
+        {"saved in this room", {420, 370}, 790, {420, 370}},
+        {"zeros", {0, 0}, 790, {150, 640}},
+        {"the second at zero", {790, 0}, 790, {640, 150}},
+        {"from a wider window: scaled", {1056, 290}, 790, {620, 170}},
+        {"scaled below a minimum", {1300, 20}, 790, {640, 150}},
+        {"negative", {-40, -5}, 790, {150, 640}},
+        {"room below both minimums", {500, 500}, 200, {100, 100}},
+        {"no room yet", {506, 275}, 0, {506, 275}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FitSplitterPosition(c.stored, c.room, least), c.restored);
+    }
+    EXPECT_EQ(FitSplitterPosition({0, 300}, 300, {70, 0}), (SplitterPosition{70, 230}));
+}
+
 TEST(WindowPlacement, GridWidths)
 {
     const int widths[] = {1200, 0, 855};

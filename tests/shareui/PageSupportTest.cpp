@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QtWidgets/qtestsupport_widgets.h>
 
 #include <gtest/gtest.h>
 
@@ -46,14 +47,12 @@ TEST(PageSupport, WindowPlacementRoundTripAndRepair)
     QWidget window;
     window.setGeometry(100, 120, 400, 300);
     SaveWindowPlacement("Test", &window, kPlacementPosition | kPlacementSize);
-    const QRect frame = window.frameGeometry();
-    EXPECT_EQ(Stored(store, "Test", "Position"), std::to_string(frame.x()) + "," + std::to_string(frame.y()));
-    EXPECT_EQ(Stored(store, "Test", "Size"),
-              std::to_string(frame.width()) + "," + std::to_string(frame.height()));
+    EXPECT_EQ(Stored(store, "Test", "Position"), "100,120");
+    EXPECT_EQ(Stored(store, "Test", "Size"), "400,300");
 
     QRect rect(0, 0, 200, 100);
     LoadWindowPlacement("Test", rect, kPlacementPosition | kPlacementSize, 0, 0);
-    EXPECT_EQ(rect, frame);
+    EXPECT_EQ(rect, QRect(100, 120, 400, 300));
 
     // A stored position off the screen, a broken size and a minimum size.
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
@@ -66,6 +65,35 @@ TEST(PageSupport, WindowPlacementRoundTripAndRepair)
     // Only the position was asked for: "Size" is not written.
     SaveWindowPlacement("PositionOnly", &window, kPlacementPosition);
     EXPECT_EQ(Stored(store, "PositionOnly", "Size"), "<unset>");
+}
+
+// A shown window has a frame around it: what is restored is what was saved, frame or not, maximised or not.
+TEST(PageSupport, AWindowIsRestoredAsItWasSaved)
+{
+    FakeProfileStore store;
+    QWidget window;
+    window.setGeometry(100, 120, 400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NE(window.frameGeometry(), window.geometry()) << "the platform gives the window no frame";
+    const QRect closed = window.geometry();
+    SaveWindowPlacement("Framed", &window, kPlacementPosition | kPlacementSize);
+    window.showMaximized();
+    SaveWindowPlacement("Maximised", &window, kPlacementPosition | kPlacementSize);
+
+    for (const char* section : {"Framed", "Maximised"}) {
+        SCOPED_TRACE(section);
+        QWidget reopened;
+        reopened.resize(200, 100);
+        EXPECT_TRUE(RestoreWindowPlacement(section, &reopened, kPlacementPosition | kPlacementSize, 0, 0));
+        reopened.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&reopened));
+        EXPECT_EQ(reopened.geometry(), closed);
+    }
+    QWidget unplaced;
+    unplaced.setGeometry(10, 20, 300, 200);
+    EXPECT_FALSE(RestoreWindowPlacement("Missing", &unplaced, kPlacementPosition | kPlacementSize, 0, 0));
+    EXPECT_EQ(unplaced.geometry(), QRect(10, 20, 300, 200));
 }
 
 TEST(PageSupport, BarSplitterAndHelpScreenSettings)

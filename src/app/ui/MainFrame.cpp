@@ -64,6 +64,10 @@ constexpr int kBottomRowMinimum = 200;
 constexpr int kNarrowColumn = 150;
 constexpr int kMainItemsMenuPosition = 3; // "&Main Items" in the View menu
 
+// The least a restored pane gets, so that no stored position can hide it.
+constexpr SplitterPosition kLeastRows{kTopRowMinimum, kTopRowMinimum};
+constexpr SplitterPosition kLeastColumns{kNarrowColumn, kNarrowColumn};
+
 constexpr SplitterPosition kSpl1Defaults{300, 200};
 constexpr SplitterPosition kSpl3ADefaults{506, 275};
 constexpr SplitterPosition kSpl3BDefaults{255, 1000};
@@ -106,6 +110,19 @@ int SizeAt(const QSplitter* splitter, int index)
 SplitterPosition PairOf(const QSplitter* splitter, int first)
 {
     return {SizeAt(splitter, first), SizeAt(splitter, first + 1)};
+}
+
+// Parts first and first + 1 restored from a stored position into the room they have together now.
+void RestorePair(QSplitter* splitter, int first, const SplitterPosition& stored,
+                 const SplitterPosition& least)
+{
+    QList<int> sizes = splitter->sizes();
+    if (first + 1 >= sizes.size())
+        return;
+    const SplitterPosition fitted = FitSplitterPosition(stored, sizes[first] + sizes[first + 1], least);
+    sizes[first] = fitted[0];
+    sizes[first + 1] = fitted[1];
+    splitter->setSizes(sizes);
 }
 
 // The middle columns' stored layout with its repairs of columns too narrow to use.
@@ -154,12 +171,12 @@ bool CMainFrame::OnCreate()
     if (!OnCreateClient())
         return false;
     InstallMenus();
-    UpdateMinimumSize();
-    // A size kept from a larger screen is cut to this one, so the whole window can be reached.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();
-        resize(std::min(width(), available.width()), std::min(height(), available.height()));
+        FitOnScreen(available);
         move(available.center() - rect().center());
+    } else {
+        UpdateMinimumSize();
     }
     document_.titleChanged = [this] {
         UpdateFrameTitle();
@@ -335,7 +352,17 @@ void CMainFrame::UpdateFrameTitle()
 void CMainFrame::UpdateMinimumSize()
 {
     const bool small = GetMaxGroupMembers(document_.Image()) == kSmallModelGroupMembers;
-    setMinimumSize(kMinFrameWidth, small ? kSmallModelMinHeight : kMinFrameHeight);
+    const QSize least(kMinFrameWidth, small ? kSmallModelMinHeight : kMinFrameHeight);
+    setMinimumSize(workArea_.isValid() ? least.boundedTo(InnerSizeOnWorkArea(this, workArea_)) : least);
+}
+
+// A size kept from a larger screen, and even the least size, is cut to the screen's work area, so the
+// whole window, status bar included, can be reached.
+void CMainFrame::FitOnScreen(const QRect& workArea)
+{
+    workArea_ = workArea;
+    UpdateMinimumSize();
+    FitWindowOnWorkArea(this, workArea);
 }
 
 void CMainFrame::OnDocumentImageReplaced()
@@ -559,7 +586,7 @@ void CMainFrame::RestoreMiddleLayout()
         return;
     const SplitterPosition columns =
         ShowsZoneListLayout() ? LoadSplitterPosition(section, kSpl3BDefaults) : LoadListColumns(section);
-    SetSizes(middle_, {columns[0], columns[1]});
+    RestorePair(middle_, 0, columns, kLeastColumns);
 }
 
 void CMainFrame::HideBottomRow()
@@ -574,7 +601,7 @@ void CMainFrame::ShowBottomRow()
     const SplitterPosition rows = LoadSplitterPosition("Spl1", kSpl1Defaults);
     const int bottomHeight = std::max(rows[1], kBottomRowMinimum);
     const int rest = std::max(SizeAt(outer_, 1), bottomHeight);
-    outer_->setSizes({SizeAt(outer_, 0), rest - bottomHeight, bottomHeight});
+    RestorePair(outer_, 1, {rest - bottomHeight, bottomHeight}, kLeastRows);
     bottomRowShown_ = true;
     const int both = SizeAt(bottom_, 0) + SizeAt(bottom_, 1);
     const bool help = mainView_->m_nHelpVisible == 1;
@@ -595,7 +622,7 @@ void CMainFrame::ShowBothBottomPanes()
 {
     const SplitterPosition columns = LoadSplitterPosition("Spl2", kSpl2Defaults);
     const int wider = std::max(SizeAt(bottom_, 0), SizeAt(bottom_, 1));
-    bottom_->setSizes({wider - columns[1], columns[1]});
+    RestorePair(bottom_, 0, {wider - columns[1], columns[1]}, kLeastColumns);
     bothBottomShown_ = true;
     UpdateBottomStretch();
 }
@@ -607,10 +634,13 @@ void CMainFrame::ShowWithStoredLayout(bool maximized)
     auto* topics = dynamic_cast<CHelpTopics*>(mainView_->m_pHelpTopics.data());
     if (topics != nullptr)
         topics->HoldPage(true);
-    if (maximized)
+    if (maximized) {
         showMaximized();
-    else
+    } else {
         show();
+        if (const QScreen* screen = this->screen())
+            FitOnScreen(screen->availableGeometry()); // now with the frame around the window
+    }
     RestoreLayout();
     if (topics != nullptr)
         topics->HoldPage(false);
@@ -618,13 +648,10 @@ void CMainFrame::ShowWithStoredLayout(bool maximized)
 
 void CMainFrame::RestoreLayout()
 {
-    const SplitterPosition rows = LoadSplitterPosition("Spl1", kSpl1Defaults);
-    SetSizes(outer_, {SizeAt(outer_, 0), rows[0], rows[1]});
-    const SplitterPosition topColumns =
-        LoadSplitterPosition("Spl21", LoadSplitterPosition("Spl3A", kSpl3ADefaults));
-    SetSizes(top_, {topColumns[0], topColumns[1]});
-    const SplitterPosition bottomColumns = LoadSplitterPosition("Spl2", kSpl2Defaults);
-    SetSizes(bottom_, {bottomColumns[0], bottomColumns[1]});
+    RestorePair(outer_, 1, LoadSplitterPosition("Spl1", kSpl1Defaults), kLeastRows);
+    RestorePair(top_, 0, LoadSplitterPosition("Spl21", LoadSplitterPosition("Spl3A", kSpl3ADefaults)),
+                kLeastColumns);
+    RestorePair(bottom_, 0, LoadSplitterPosition("Spl2", kSpl2Defaults), kLeastColumns);
     const bool help = mainView_->m_nHelpVisible == 1;
     const bool related = mainView_->m_nRelatedVisible == 1;
     if (!help && !related)

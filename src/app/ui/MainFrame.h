@@ -96,8 +96,11 @@ public:
 
     void UpdateStatusPortText();
     void UpdateFrameTitle();
-    // The minimum size the model allows (lower for radios with 8 group members).
+    // The minimum size the model allows (lower for radios with 8 group members), within the work area the
+    // window was fitted on.
     void UpdateMinimumSize();
+    // Fits the window, its size and its minimum size, on the work area (of the screen it opens on).
+    void FitOnScreen(const QRect& workArea);
     // After the document's image changed: panes reload, list panes go to their first cell.
     void OnDocumentImageReplaced();
 
@@ -201,4 +204,5 @@ private:
     bool displayModeToggle_ = false;
     bool destroyed_ = false;
     std::function<void()> firstExpose_;
+    QRect workArea_; // where the window was fitted; none before
 };

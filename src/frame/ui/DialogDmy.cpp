@@ -217,17 +217,18 @@ void CDialogDmy::LoadLayout()
 {
     const std::string section = Section();
     barDefaults_ = {0.5, 0.33, editorMode == kFiveToneSystemMode ? 0.5 : 0.33};
-    QRect rect(geometry().topLeft(), QSize(kMinWidth, kMinHeight));
-    LoadWindowPlacement(section, rect, kPlacementPosition | kPlacementSize, kMinWidth, kMinHeight);
-    setGeometry(rect);
+    resize(kMinWidth, kMinHeight);
+    RestoreWindowPlacement(section, this, kPlacementPosition | kPlacementSize, kMinWidth, kMinHeight);
     layout()->activate(); // the frame gets its size now, so the rows are laid out in real pixels
-    // Caption, borders and the menu bar.
-    const int nonClient = frameGeometry().height() - geometry().height() + height() - helpFrame_->height();
-    QRect layoutRect = rect;
+    // The menu bar; a maximised window also loses its caption and borders.
+    int nonClient = height() - helpFrame_->height();
+    QRect layoutRect = rect();
     if (ReadProfileInt(section, kMaximizeEntry, 0) != 0) {
         setWindowState(windowState() | Qt::WindowMaximized);
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             layoutRect = screen->availableGeometry();
+            nonClient += frameGeometry().height() - geometry().height();
+        }
     }
 
     loadedRatios_ = LoadBarPosition(section, barDefaults_);
@@ -294,11 +295,8 @@ void CDialogDmy::SaveLayout()
 {
     const std::string section = Section();
     ShowHelpPane(false, false);
-    const bool maximized = isMaximized();
-    const QRect normal = maximized ? normalGeometry() : geometry();
-    WriteProfileString(section, "Position", FormatPlacementPair(normal.x(), normal.y()));
-    WriteProfileString(section, "Size", FormatPlacementPair(normal.width(), normal.height()));
-    WriteProfileInt(section, kMaximizeEntry, maximized ? 1 : 0);
+    SaveWindowPlacement(section, this, kPlacementPosition | kPlacementSize);
+    WriteProfileInt(section, kMaximizeEntry, isMaximized() ? 1 : 0);
     SaveBarPosition(CurrentBarPosition(), section);
     WriteProfileInt(SectionName(kHelpFrameSection), kVisibleEntry, helpShown ? 1 : 0);
 }

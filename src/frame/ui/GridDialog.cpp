@@ -115,13 +115,7 @@ void GridDialog::RestorePlacement()
 {
     const QSize minimum = MinimumSize();
     resize(std::max(width(), minimum.width()), std::max(height(), minimum.height()));
-    QRect rect = frameGeometry();
-    const QRect opened = rect;
-    LoadWindowPlacement(SettingsSection(), rect, PlacementFlags(), minimum.width(), minimum.height());
-    if (rect != opened) {
-        move(rect.topLeft());
-        resize(rect.size() - (opened.size() - size()));
-    }
+    RestoreWindowPlacement(SettingsSection(), this, PlacementFlags(), minimum.width(), minimum.height());
 }
 
 void GridDialog::OnCommand(int controlId, ControlEvent event)

@@ -425,13 +425,8 @@ void CFileDataDlg::FixSizeLimits()
 
 void CFileDataDlg::ApplyStoredPlacement()
 {
-    const QRect opened = frameGeometry();
-    QRect rect = opened;
-    LoadWindowPlacement(kPlacementSection, rect, kPlacementFlags, 0, 0);
-    if (rect == opened)
-        return; // nothing stored: the dialog opens centred over its owner
-    move(rect.topLeft());
-    resize(rect.size() - (opened.size() - size()));
+    // Without a stored placement the dialog opens centred over its owner.
+    RestoreWindowPlacement(kPlacementSection, this, kPlacementFlags, 0, 0);
 }
 
 void CFileDataDlg::FillGrid()

@@ -125,9 +125,7 @@ void SettingsPageDlg::ApplyStoredPlacement()
 {
     if (!form_.sizable || form_.placementSection == nullptr)
         return;
-    QRect rect = frameGeometry();
-    LoadWindowPlacement(form_.placementSection, rect, kPlacementPosition, 0, 0);
-    move(rect.topLeft());
+    RestoreWindowPlacement(form_.placementSection, this, kPlacementPosition, 0, 0);
 }
 
 void SettingsPageDlg::SaveWindowPosition()

@@ -41,11 +41,12 @@ void SaveWindowPlacement(const std::string& section, const QWidget* window, unsi
 {
     if (window == nullptr)
         return;
-    const QRect frame = window->frameGeometry();
+    const QRect inner =
+        window->isMaximized() || window->isFullScreen() ? window->normalGeometry() : window->geometry();
     if (flags & kPlacementPosition)
-        WriteProfileString(section, kPositionEntry, FormatPlacementPair(frame.x(), frame.y()));
+        WriteProfileString(section, kPositionEntry, FormatPlacementPair(inner.x(), inner.y()));
     if (flags & kPlacementSize)
-        WriteProfileString(section, kSizeEntry, FormatPlacementPair(frame.width(), frame.height()));
+        WriteProfileString(section, kSizeEntry, FormatPlacementPair(inner.width(), inner.height()));
 }
 
 void LoadWindowPlacement(const std::string& section, QRect& rect, unsigned flags, int minWidth, int minHeight)
@@ -55,6 +56,30 @@ void LoadWindowPlacement(const std::string& section, QRect& rect, unsigned flags
     const std::string size = flags & kPlacementSize ? ReadProfileString(section, kSizeEntry, "") : "";
     rect = ToQRect(
         ApplyStoredPlacement(ToPlacement(rect), position, size, flags, minWidth, minHeight, WorkArea()));
+}
+
+bool RestoreWindowPlacement(const std::string& section, QWidget* window, unsigned flags, int minWidth,
+                            int minHeight)
+{
+    QRect rect = window->geometry();
+    LoadWindowPlacement(section, rect, flags, minWidth, minHeight);
+    if (rect == window->geometry())
+        return false;
+    window->setGeometry(rect);
+    return true;
+}
+
+QSize InnerSizeOnWorkArea(const QWidget* window, const QRect& workArea)
+{
+    return workArea.size() - (window->frameGeometry().size() - window->size());
+}
+
+void FitWindowOnWorkArea(QWidget* window, const QRect& workArea)
+{
+    const QSize frame = window->frameGeometry().size() - window->size();
+    window->resize(window->size().boundedTo(InnerSizeOnWorkArea(window, workArea)));
+    const QRect outer(window->pos(), window->size() + frame); // a window moves by its frame's corner
+    window->move(ToQRect(KeepOnWorkArea(ToPlacement(outer), ToPlacement(workArea))).topLeft());
 }
 
 void PlaceOverOwner(QWidget* window, const QWidget* owner)

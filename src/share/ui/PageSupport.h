@@ -22,12 +22,26 @@ class TableDialog;
 
 // --- Layout -------------------------------------------------------------------------------------------
 
-// Writes "Position" (flag kPlacementPosition) and "Size" (kPlacementSize) of the window's frame rectangle.
+// A placement is the window's inner rectangle (without caption and borders), saved and restored as such:
+// the frame is not known until the window is shown, and a frame size restored as an inner one would grow
+// the window by its frame at every opening.
+//
+// Writes "Position" (flag kPlacementPosition) and "Size" (kPlacementSize) of the window's inner rectangle;
+// a maximised window's are those it has when it is not maximised.
 void SaveWindowPlacement(const std::string& section, const QWidget* window, unsigned flags);
-// Applies the stored "Position" and "Size" to the rectangle, enforces the minimum size and keeps the
-// rectangle on the primary screen's work area.
+// Applies the stored "Position" and "Size" to the (inner) rectangle, enforces the minimum size and keeps
+// the rectangle on the primary screen's work area.
 void LoadWindowPlacement(const std::string& section, QRect& rect, unsigned flags, int minWidth,
                          int minHeight);
+// Gives the window the rectangle LoadWindowPlacement makes of the one it has now; false when the settings
+// changed nothing.
+bool RestoreWindowPlacement(const std::string& section, QWidget* window, unsigned flags, int minWidth,
+                            int minHeight);
+// The inner size the window can have on the work area beside its frame (the frame counts once the window
+// is shown).
+QSize InnerSizeOnWorkArea(const QWidget* window, const QRect& workArea);
+// Cuts the window to that size and moves its frame onto the work area, so all of it can be reached.
+void FitWindowOnWorkArea(QWidget* window, const QRect& workArea);
 // Centres the window (at its present size, framed like its owner) over its owner, kept on the primary
 // screen's work area.
 void PlaceOverOwner(QWidget* window, const QWidget* owner);
