@@ -6,6 +6,7 @@
 
 #include "GridPaneDriver.h"
 #include "channel/LtrRfCells.h"
+#include "channel/RecordListOperations.h"
 #include "frame/CommandIds.h"
 #include "share/ui/PageSupport.h"
 
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +175,27 @@ TEST_F(ChannelGridActionsTest, ClosingThePaneWhileEditingDropsTheEdit)
     Grid().SetEditText("441");
     pane.reset();
     EXPECT_EQ(std::vector<Byte>(image->begin(), image->end()), before);
+}
+
+// A click on the List No. cell of a selected row, the current one among them, makes that cell current and
+// keeps the selection, so the Edit menu's Copy takes the channel records, not the text of the cell left.
+TEST_F(ChannelGridActionsTest, ClickOnASelectedRowsListNoMakesItCurrent)
+{
+    ChannelClipboard() = {};
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pane.get()));
+    for (int clicked : {3, 5}) {
+        Select(3, kColTag, {3, 5});
+        const QModelIndex cell = Grid().model()->index(clicked, kColListNo);
+        Grid().scrollTo(cell);
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, Qt::NoModifier,
+                          Grid().visualRect(cell).center());
+        EXPECT_EQ(Grid().Col(), kColListNo) << clicked;
+        EXPECT_EQ(Grid().Row(), clicked + kFixed) << clicked;
+        EXPECT_EQ(Grid().SelectedRows(), 2) << clicked;
+    }
+    EXPECT_TRUE(pane->RunPaneCommand(kCmdEditCopy));
+    EXPECT_EQ(ChannelClipboard().indexes, (std::vector<int>{3, 5}));
+    ChannelClipboard() = {};
 }
 
 } // namespace

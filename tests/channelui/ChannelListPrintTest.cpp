@@ -1,16 +1,24 @@
-// The printed fragment of the conventional channel grid pane on a small image.
+// The printed fragment of the conventional channel grid pane on a small image, and the printed ticks of
+// every channel grid.
 #include "channel/ui/ChannelList.h"
 
 #include "GridPaneDriver.h"
+#include "channel/LtrGroupRowSet.h"
+#include "channel/LtrRfCells.h"
 #include "channel/MainItems.h"
+#include "channel/ui/ChannelSetting_LTRGrp.h"
+#include "channel/ui/ChannelSetting_LTRRF.h"
 #include "core/ProgramGlobals.h"
 #include "image/ChannelRecordItems.h"
+#include "image/LtrItems.h"
 #include "platform/ui/CVSFlexGrid.h"
 
 #include "channel/ChannelRuleImage.h"
 #include "shareui/FakeProfileStore.h"
 
 #include <QApplication>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +85,8 @@ TEST_F(ChannelListPrintTest, PresentChannelsWithoutHiddenColumns)
     pane.Grid().SetTextMatrix(ChannelList::kFixedRows + 5, kColTag, "<&\"x\"");
 
     const std::string expected =
+        "<table width=\"100%\"><colgroup span=\"1\"></colgroup>\n"
+        "<tr><th colspan=\"1\">[CH DATA]</th>\n</tr>\n</table>\n"
         "<table width=\"100%\"><tr><th rowspan=\"2\">List<BR>No.</th>\n"
         "<th rowspan=\"2\">TAG</th>\n"
         "<th rowspan=\"2\">CH<BR>Info</th>\n"
@@ -95,6 +105,64 @@ TEST_F(ChannelListPrintTest, PresentChannelsWithoutHiddenColumns)
     EXPECT_EQ(Fragment(pane), expected);
     // Printing reads the grid and leaves the tick cell as the screen shows it.
     EXPECT_EQ(pane.Grid().TextMatrix(ChannelList::kFixedRows + 0, kColRxClockShift), " ");
+}
+
+// Every tick the channel grids show prints as the screen shows it: "v" for a tick or a ticked box, "-"
+// for none or an empty box. The first record is ticked through the image and printed with its column alone.
+TEST(ChannelGridPrintTest, TickedCellsPrintAsTheScreenShowsThem)
+{
+    FakeProfileStore settings;
+    struct Case {
+        const char* grid;
+        int column;
+        std::function<void(Byte* image)> tick;
+        std::function<std::unique_ptr<ChannelGridPane>(Byte* image)> make;
+    };
+    const auto conventional = [](Byte* image) {
+        auto pane = std::make_unique<ChannelList>(image);
+        pane->Create(ChannelList::kTemplateId, nullptr);
+        return std::unique_ptr<ChannelGridPane>(std::move(pane));
+    };
+    const auto ltrGroup = [](Byte* image) {
+        auto pane = std::make_unique<CChannelSetting_LTRGrp>(image);
+        pane->Create(CChannelSetting_LTRGrp::kTemplateId, nullptr);
+        return std::unique_ptr<ChannelGridPane>(std::move(pane));
+    };
+    const auto ltrRf = [](Byte* image) {
+        auto pane = std::make_unique<CChannelSetting_LTRRF>(image);
+        pane->Create(CChannelSetting_LTRRF::kTemplateId, nullptr);
+        return std::unique_ptr<ChannelGridPane>(std::move(pane));
+    };
+    const auto channelItem = [](const FlashItemDescriptor& item, int value) {
+        return [&item, value](Byte* image) { SetChannelItem(0, item, image, value); };
+    };
+    const auto ltrGroupItem = [](const FlashItemDescriptor& item) {
+        return [&item](Byte* image) { SetFlashItem(item, image, kLtrGroupRecordSize, 0, 1); };
+    };
+    const Case cases[] = {
+        {"CH DATA TOT", kColTot, channelItem(kChannelTimeOutTimer, 1), conventional},
+        {"CH DATA ANI", kColAni, channelItem(kChannelAniType, 1), conventional},
+        {"CH DATA Clock Shift RX", kColRxClockShift, channelItem(kChannelClockShiftRx, 1), conventional},
+        {"LTR Group DATA TOT", kLtrColTot, ltrGroupItem(kLtrGroupTot), ltrGroup},
+        {"LTR Group DATA ANI", kLtrColAni, ltrGroupItem(kLtrGroupAniType), ltrGroup},
+        {"LTR RF DATA Dispatch", kLtrRfDispatch, channelItem(kChannelLtrDispatch, 1), ltrRf},
+    };
+    for (const Case& c : cases) {
+        for (bool ticked : {false, true}) {
+            std::unique_ptr<RadioImage> image = MakeRuleImage();
+            PutPresent(image->data(), 0, true);
+            if (ticked)
+                c.tick(image->data());
+            const std::unique_ptr<ChannelGridPane> pane = c.make(image->data());
+            for (int column = 1; column < pane->Grid().Cols(); ++column)
+                pane->Grid().SetColHidden(column, column != c.column);
+            bool more = false;
+            const std::string html = pane->GetHtml(image->data(), &more, false);
+            const std::string row =
+                std::string("<tr><td>1</td>\n<td>") + (ticked ? "v" : "-") + "</td>\n</tr>";
+            EXPECT_NE(html.find(row), std::string::npos) << c.grid << (ticked ? " ticked" : " not ticked");
+        }
+    }
 }
 
 } // namespace

@@ -348,13 +348,19 @@ TEST_F(ChannelListTest, CellColoursShowPresenceValidityAndSelection)
     EXPECT_EQ(Cell(2, kColBandwidth), "");
     EXPECT_EQ(Cell(3, kColBandwidth), "W5");
 
+    // Selected rows show the light yellow-white and keep their text colours, the grey of a channel out of
+    // use too.
     Grid().SetIsSelected(3 + kFixed, true);
-    Grid().SetIsSelected(4 + kFixed, true);
+    Grid().SetIsSelected(5 + kFixed, true);
     pane->RepaintSelection();
     for (int column : {int{kColListNo}, int{kColRxFrequency}, 35}) {
-        EXPECT_EQ(CellProperty(kGridCellBackColor, 3, column), 0xFFFFE0) << column;
-        EXPECT_EQ(CellProperty(kGridCellBackColor, 4, column), 0xFFFFE0) << column;
-        EXPECT_EQ(CellProperty(kGridCellBackColor, 6, column), 0xFFFFFF) << column;
+        for (int channel : {3, 5}) {
+            EXPECT_EQ(CellProperty(kGridCellBackColor, channel, column), 0xFFFFE0) << column;
+            EXPECT_EQ(Grid().ShownBackColor(channel + kFixed, column), 0xFFFFE0) << channel << " " << column;
+        }
+        EXPECT_EQ(Grid().ShownForeColor(3 + kFixed, column), normal) << column;
+        EXPECT_EQ(Grid().ShownForeColor(5 + kFixed, column), grey) << column;
+        EXPECT_EQ(Grid().ShownBackColor(6 + kFixed, column), 0xFFFFFF) << column;
     }
 }
 

@@ -36,6 +36,7 @@
 #include "zone/ui/ZoneList_LTRRF.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -424,6 +425,59 @@ TEST_F(FrameTest, AtTheFirstStartTheChannelGridShowsTheMiddleRowsHeightOfRows)
     ASSERT_NE(list, nullptr);
     const CVSFlexGrid& grid = *list->ListGrid();
     EXPECT_GE(grid.viewport()->height() / grid.rowHeight(0), 10);
+}
+
+// A right click on a channel grid opens the Edit menu there, with the whole-record commands while the List
+// No. column is current, and the menu key opens it at the current cell; the chosen command acts on the grid.
+TEST_F(FrameTest, ChannelGridsOpenTheEditMenuAsTheirContextMenu)
+{
+    Frame().show();
+    QApplication::setActiveWindow(&Frame());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    const std::string rowCommands = "CH &Copy\tCtrl+C\nCH Cut(&x)\tCtrl+X\nCH &Paste\tCtrl+V\n"
+                                    "CH &Insert\tCtrl+I\nCH Ne&w\tCtrl+W\n&Assign to Current Group\n";
+    const std::string cellCommands = "&Copy\tCtrl+C\n&Paste\tCtrl+V\n";
+    for (PaneSet set : {PaneSet::Conventional, PaneSet::LtrRf, PaneSet::LtrGroup}) {
+        Frame().ShowPaneSet(set);
+        QApplication::processEvents();
+        auto* list = dynamic_cast<ListPane*>(Frame().MainView()->m_pListPane.data());
+        ASSERT_NE(list, nullptr);
+        CVSFlexGrid& grid = *list->ListGrid();
+        // Opens the menu on body row 1 of the column, by the mouse or the keyboard, and answers it.
+        const auto menuOn = [&](int column, bool keyboard, int answer = 0) {
+            std::string offered;
+            ScopedModalResponder menu(ModalKind::Menu, kMainMenuId, [&](const ModalRequest& request) {
+                offered = request.text;
+                return answer;
+            });
+            const QModelIndex cell = grid.model()->index(1, column);
+            grid.scrollTo(cell);
+            if (keyboard) {
+                grid.setFocus();
+                grid.SetRow(grid.FixedRows() + 1);
+                grid.SetCol(column);
+                QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                        grid.mapToGlobal(QPoint(0, 0)));
+                QCoreApplication::sendEvent(&grid, &event);
+            } else {
+                // A right click, and the menu request the window system sends the widget under the mouse.
+                const QPoint where = grid.visualRect(cell).center();
+                QTest::mouseClick(grid.viewport(), Qt::RightButton, Qt::NoModifier, where);
+                QContextMenuEvent event(QContextMenuEvent::Mouse, where, grid.viewport()->mapToGlobal(where));
+                QCoreApplication::sendEvent(grid.viewport(), &event);
+            }
+            return offered;
+        };
+        const int column = set == PaneSet::Conventional ? int{kColRxFrequency} : 2;
+        for (bool keyboard : {false, true}) {
+            EXPECT_EQ(menuOn(0, keyboard).substr(0, rowCommands.size()), rowCommands)
+                << static_cast<int>(set) << keyboard;
+            EXPECT_EQ(menuOn(column, keyboard), cellCommands) << static_cast<int>(set) << keyboard;
+        }
+        ASSERT_TRUE(CopyTextToClipboard("clip"));
+        menuOn(column, false, kCmdEditCopy);
+        EXPECT_EQ(GetClipboardText(), grid.TextMatrix(grid.FixedRows() + 1, column)) << static_cast<int>(set);
+    }
 }
 
 TEST_F(FrameTest, TheChannelDetailFollowsShowChannelDetail)

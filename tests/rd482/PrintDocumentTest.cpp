@@ -306,7 +306,7 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         const std::vector<Page> signallingPages = signalling();
         pages.insert(pages.end(), signallingPages.begin(), signallingPages.end());
         pages.insert(pages.end(), {scanBasic(severalGroups), page({"full", "[Group Allocation]"}),
-                                   page({"full", "grid"})});
+                                   page({"full", "[CH DATA]", "grid"})});
         return join(pages);
     };
     // The 250 LTR group records print in five blocks of at most 52 rows, each on a page of its own; so do
@@ -318,7 +318,7 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
         const std::vector<Page> signallingPages = signalling();
         pages.insert(pages.end(), signallingPages.begin(), signallingPages.end());
         pages.insert(pages.end(), {scanBasic(severalGroups), page({"full", "[Group Allocation]"}),
-                                   page({"full", "grid"}), page({"full", "[LTR Group DATA]"})});
+                                   page({"full", "[CH DATA]", "grid"}), page({"full", "[LTR Group DATA]"})});
         pages.insert(pages.end(), 4, page({"full"}));
         pages.push_back(page({"full", "[LTR RF DATA]"}));
         pages.insert(pages.end(), ltrRfBlocks - 1, page({"full"}));

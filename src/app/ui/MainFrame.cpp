@@ -26,12 +26,14 @@
 #include "image/FlashPage0Items.h"
 #include "image/GroupRules.h"
 #include "image/SharedOptionTables.h"
+#include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/HighlightedTabCtrl.h"
 #include "platform/ui/TableDialog.h"
 #include "serial/OperationTable.h"
 #include "serial/RadioCommand.h"
 #include "share/LanguageText.h"
 #include "share/ProfileStore.h"
+#include "share/ui/GridSupport.h"
 #include "share/ui/HPainBaseView.h"
 #include "share/ui/HSplitterWnd.h"
 #include "share/ui/PageSupport.h"
@@ -40,6 +42,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -240,19 +243,34 @@ void CMainFrame::ConnectMenuSetUp()
         if (menu == nullptr)
             continue;
         connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-            MenuSetupContext context;
-            context.focus = QApplication::focusWidget();
-            context.listPane = mainView_ != nullptr ? mainView_->m_pListPane.data() : nullptr;
-            if (ListPane* list = PaneAs<ListPane>(context.listPane))
-                context.listGrid = list->ListGrid();
-            context.image = document_.Image();
-            SetUpMainMenus(menuBar(), context, commands_);
+            SetUpMainMenus(menuBar(), CurrentMenuContext(), commands_);
             if (CRD482App* app = AfxGetRD482App();
                 app && app->RecentFileList() && menu == MainMenuAt(menuBar(), kMenuPosFile))
                 app->RecentFileList()->UpdateMenu(menu);
             commands_.ApplyStates(menu);
         });
     }
+}
+
+MenuSetupContext CMainFrame::CurrentMenuContext() const
+{
+    MenuSetupContext context;
+    context.focus = QApplication::focusWidget();
+    context.listPane = mainView_ != nullptr ? mainView_->m_pListPane.data() : nullptr;
+    if (ListPane* list = PaneAs<ListPane>(context.listPane))
+        context.listGrid = list->ListGrid();
+    context.image = document_.Image();
+    return context;
+}
+
+// The grid takes the focus first, so that the menu offers what the grid's current cell allows.
+void CMainFrame::ShowEditContextMenu(CVSFlexGrid& grid, int x, int y)
+{
+    grid.setFocus();
+    QMenu menu(this);
+    SetUpContextMenu(&menu, CurrentMenuContext(), commands_);
+    if (const int command = TrackGridContextMenu({&menu, this, x, y, kMainMenuId}, grid); command != 0)
+        OnCommand(command);
 }
 
 bool CMainFrame::OnCreateClient()

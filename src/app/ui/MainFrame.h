@@ -23,6 +23,7 @@ class HPainBaseDlg;
 class HPainBaseView;
 class HPaneSplitterView;
 class HSplitterWnd;
+struct MenuSetupContext;
 class PaneSelectorDialog;
 class QLabel;
 class QMenu;
@@ -69,6 +70,8 @@ public:
     // The zone information pane picks its group, which shows the middle row's panes.
     void OnPaneLayoutReady() override;
     void ShowHelpTopic(int topicId, int formId) override;
+    // The Edit menu at the grid, set up as the menu bar sets it up; the chosen command runs as from the bar.
+    void ShowEditContextMenu(CVSFlexGrid& grid, int x, int y) override;
     // Saves the outgoing set's column layout, puts the set's panes into the middle row and restores its
     // layout.
     void ShowPaneSet(PaneSet set);
@@ -171,6 +174,8 @@ private:
     void RegisterAccelerators();
     void InstallMenus();
     void ConnectMenuSetUp();
+    // What the menus are set up for now: the focus, the list pane and its grid, the document's image.
+    MenuSetupContext CurrentMenuContext() const;
     // The Main Items entry of the command in the list pane's table; null when there is none.
     MainItemEntry* MainItemOf(int commandId) const;
     bool IsMainItemEnabled(int commandId) const;

@@ -25,9 +25,11 @@
 #include "share/ui/PrintWindows.h"
 #include "zone/ChannelDragState.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -111,28 +113,30 @@ void DropHiddenColumns(SpanMatrix& spans, const PrintGridView& grid)
     }
 }
 
-// The grid as printed: every body row, tick cells as "v" or "-", and a column that is hidden or not printed
-// counts as hidden. The live grid is only read.
+// The grid as printed: its header rows, then the body rows given, each cell as the screen shows it (a tick
+// or a box as "v" or "-"); a column that is hidden or not printed counts as hidden. The live grid is only
+// read, so printing leaves the screen as it was.
 class GridPrintView : public PrintGridView {
 public:
-    GridPrintView(const CVSFlexGrid& grid, std::vector<bool> printed, std::vector<bool> tick)
-        : grid_(grid), printed_(std::move(printed)), tick_(std::move(tick))
+    GridPrintView(const ChannelGridPainter& painter, std::vector<bool> printed, std::vector<int> rows)
+        : painter_(painter), printed_(std::move(printed)), rows_(std::move(rows))
     {
     }
-    int Rows() const override { return grid_.Rows(); }
+    int Rows() const override { return FixedRows() + static_cast<int>(rows_.size()); }
     int Cols() const override { return static_cast<int>(printed_.size()); }
     int FixedRows() const override { return ChannelGridPane::kFixedRows; }
     bool ColHidden(int column) const override { return !printed_[column]; }
     std::string CellText(int row, int column) const override
     {
-        const std::string text = grid_.TextMatrix(row, column);
-        return row >= FixedRows() && tick_[column] ? CheckColumnPrintText(text) : text;
+        if (row < FixedRows())
+            return painter_.grid->TextMatrix(row, column);
+        return painter_.PrintText(rows_[row - FixedRows()], column);
     }
 
 private:
-    const CVSFlexGrid& grid_;
+    const ChannelGridPainter& painter_;
     std::vector<bool> printed_;
-    std::vector<bool> tick_;
+    std::vector<int> rows_;
 };
 
 } // namespace
@@ -146,6 +150,8 @@ ChannelGridPane::ChannelGridPane(const ChannelGridDescription& description, Byte
 {
     LayOutGridPane(*this, *controls_, *grid_, description.templateId, description.windowTitle);
     controller_ = new GridController(*grid_, columns_, ChannelGridFrame(), *this);
+    // Selected rows keep their text colours on the pane's own selection colour.
+    grid_->SetHighLight(false);
     ConnectPaneEvents();
 }
 
@@ -387,20 +393,33 @@ bool ChannelGridPane::HandlePaneKey(QKeyEvent& event)
     }
 }
 
-// The grid controller sees the grid's keys and clicks first; what reaches the pane is its own.
+// The grid controller sees the grid's keys and clicks first; what reaches the pane is its own. The context
+// menu is the main window's Edit menu, which the host sets up for the grid.
 bool ChannelGridPane::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == grid_ && event->type() == QEvent::KeyPress)
         return grid_->EditWindow() == 0 && HandlePaneKey(*static_cast<QKeyEvent*>(event));
+    if (watched == grid_ && event->type() == QEvent::ContextMenu) {
+        const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        const bool keyboard = menuEvent->reason() == QContextMenuEvent::Keyboard;
+        if (host_ != nullptr)
+            host_->ShowEditContextMenu(*grid_, keyboard ? -1 : menuEvent->globalPos().x(),
+                                       keyboard ? -1 : menuEvent->globalPos().y());
+        return true;
+    }
     return HPainBaseDlg::eventFilter(watched, event);
 }
 
 void ChannelGridPane::ConnectPaneEvents()
 {
+    // A press on the List No. cell of a selected row makes that cell current, as any click does, but keeps
+    // the selection: the rows may be dragged, and the record commands act on them.
     grid_->events.beforeMouseDown = [this](int button, int, bool& cancel) {
         const int row = grid_->MouseRow();
         if (button == kGridButtonLeft && grid_->MouseCol() == 0 && row >= kFixedRows &&
             grid_->IsSelected(row)) {
+            grid_->SetRow(row);
+            grid_->SetCol(0);
             grid_->StartDragRows();
             cancel = true;
         }
@@ -751,19 +770,17 @@ void ChannelGridPane::CreateWindowForPrint()
         Create(description_.templateId, PrintParentWindow());
 }
 
+std::string ChannelGridPane::PrintPageStart(bool pageStart)
+{
+    if (!pageStart)
+        return {};
+    CreateWindowForPrint();
+    return RenderPrintCaptionTable(windowTitle().toStdString());
+}
+
 std::string ChannelGridPane::GetHtml(const Byte* image, bool* more, bool pageStart)
 {
-    std::string out;
-    if (pageStart) {
-        CreateWindowForPrint();
-        HtmlTag table(out, "table", "width=\"100%\"");
-        {
-            HtmlTag colgroup(out, "colgroup", "span=\"1\"");
-        }
-        HtmlTag tr(out, "tr");
-        HtmlTag th(out, "th", "colspan=\"1\"");
-        out += TextToHtml("[" + windowTitle().toStdString() + "]");
-    }
+    std::string out = PrintPageStart(pageStart);
     out += BuildHtml(image);
     if (more != nullptr)
         *more = GridController::NthPrintChunk(printBlock_ - 1, kPrintBlockRows, RowCount()).more;
@@ -773,15 +790,21 @@ std::string ChannelGridPane::GetHtml(const Byte* image, bool* more, bool pageSta
 // One block per call; the block counter runs on through the print run of this pane object.
 std::string ChannelGridPane::BuildHtml(const Byte* /*image*/)
 {
-    std::vector<bool> printed(ColumnCount()), tick(ColumnCount());
-    for (int column = 0; column < ColumnCount(); ++column) {
-        printed[column] = IsColumnPrinted(column);
-        tick[column] = ColumnOf(column).kind == kGridCellTick;
-    }
-    const GridPrintView view(*grid_, std::move(printed), std::move(tick));
     const GridController::PrintChunk chunk =
         GridController::NthPrintChunk(printBlock_++, kPrintBlockRows, RowCount());
-    return chunk.count > 0 ? RenderTable(view, chunk.first, chunk.count, true) : std::string();
+    std::vector<int> rows(chunk.count);
+    std::iota(rows.begin(), rows.end(), chunk.first);
+    return chunk.count > 0 ? RenderPrintTable(std::move(rows)) : std::string();
+}
+
+std::string ChannelGridPane::RenderPrintTable(std::vector<int> rows)
+{
+    std::vector<bool> printed(ColumnCount());
+    for (int column = 0; column < ColumnCount(); ++column)
+        printed[column] = IsColumnPrinted(column);
+    const int count = static_cast<int>(rows.size());
+    const GridPrintView view(Painter(), std::move(printed), std::move(rows));
+    return RenderTable(view, 0, count, true);
 }
 
 std::string ChannelGridPane::RenderHeaderRow(const PrintGridView& grid)

@@ -172,6 +172,10 @@ protected:
     bool& GetHtmlCacheValid() override;
     std::string BuildHtml(const Byte* image) override;
     std::string RenderHeaderRow(const PrintGridView& grid) override;
+    // On a page start: the print window, and the caption line "[" + the pane's caption + "]" over the table.
+    std::string PrintPageStart(bool pageStart);
+    // The table of the body rows given (in order) under the header rows, with the printed columns only.
+    std::string RenderPrintTable(std::vector<int> rows);
 
     // The grid kind's painter, bound to this pane's grid: another pane of the kind (one built for printing)
     // may have taken it since.

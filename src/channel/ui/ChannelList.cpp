@@ -33,7 +33,6 @@
 #include <QMenu>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -135,38 +134,6 @@ public:
     std::vector<ST_DISPDATA> CellList(int row, int column) override { return rows.CellList(column, row); }
 
     ChannelRowSet rows;
-};
-
-// The grid as printed: its header rows, then the rows of the present channels only; a tick cell reads "v"
-// or "-" in place of its picture, and every column the pane does not print counts as hidden. The live grid
-// is only read, so printing leaves the screen as it was.
-class ChannelPrintView : public PrintGridView {
-public:
-    ChannelPrintView(const CVSFlexGrid& grid, std::vector<int> channels, std::vector<bool> printable)
-        : grid_(grid), channels_(std::move(channels)), printable_(std::move(printable))
-    {
-        for (int column : GridTickColumns(ConvGridColumns()))
-            if (column >= 0)
-                tick_[column] = true;
-    }
-
-    int Rows() const override { return FixedRows() + static_cast<int>(channels_.size()); }
-    int Cols() const override { return kConvGridColumnCount; }
-    int FixedRows() const override { return ChannelList::kFixedRows; }
-    bool ColHidden(int column) const override { return !printable_[column]; }
-    std::string CellText(int row, int column) const override
-    {
-        if (row < FixedRows())
-            return grid_.TextMatrix(row, column);
-        const std::string text = grid_.TextMatrix(channels_[row - FixedRows()] + FixedRows(), column);
-        return tick_[column] ? CheckColumnPrintText(text) : text;
-    }
-
-private:
-    const CVSFlexGrid& grid_;
-    std::vector<int> channels_;
-    std::vector<bool> printable_;
-    std::array<bool, kConvGridColumnCount> tick_{};
 };
 
 } // namespace
@@ -499,7 +466,9 @@ void ChannelList::RunPri1Command(int commandId)
 
 std::string ChannelList::GetHtml(const Byte* image, bool* more, bool createWindow)
 {
-    return PrintableScreen::GetHtml(image, more, createWindow);
+    std::string out = PrintPageStart(createWindow);
+    out += PrintableScreen::GetHtml(image, more, false);
+    return out;
 }
 
 std::string& ChannelList::GetHtmlCache()
@@ -521,11 +490,7 @@ std::string ChannelList::BuildHtml(const Byte* /*image*/)
     for (int channel = 0; channel < ChannelCount(); ++channel)
         if (Rows().Row(channel)->IsPresent())
             present.push_back(channel);
-    std::vector<bool> printable(kConvGridColumnCount);
-    for (int column = 0; column < kConvGridColumnCount; ++column)
-        printable[column] = !Grid().ColHidden(column) && !IsItemHidden(column);
-    const ChannelPrintView view(Grid(), std::move(present), std::move(printable));
-    return RenderTable(view, 0, view.Rows() - view.FixedRows(), true);
+    return RenderPrintTable(std::move(present));
 }
 
 std::string ChannelList::RenderHeaderRow(const PrintGridView& grid)

@@ -3,7 +3,7 @@
 // channel fields. Every edit - a typed or picked cell, a cycled value, a pasted text, a whole-row command -
 // lands in the image at once. Column groups can be hidden from the View menu, columns the radio lacks are
 // hidden by the restriction table, and the column widths are kept in the settings. Printed, the pane is its
-// grid of present channels without the hidden columns.
+// caption line over its grid of present channels without the hidden columns.
 
 #include "channel/ChannelRowSet.h"
 #include "channel/ui/ChannelGridPane.h"
@@ -23,7 +23,7 @@ public:
     // The column groups the View menu shows and hides.
     void AppendItemMenu(QMenu* menu) override;
 
-    // Printed as one fragment of the present channels.
+    // Printed as one fragment: the caption line on the first call, then the present channels.
     std::string GetHtml(const Byte* image, bool* more, bool createWindow) override;
 
 protected:

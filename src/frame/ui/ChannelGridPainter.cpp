@@ -159,6 +159,15 @@ void ChannelGridPainter::ClearCellPicture(int column, int row)
     grid->SetCellRangePicture(gridRow, column, gridRow, column, QPixmap());
 }
 
+std::string ChannelGridPainter::PrintText(int row, int column) const
+{
+    const int gridRow = row + grid->FixedRows();
+    const QPixmap shown = grid->CellRangePicture(gridRow, column, gridRow, column);
+    if (shown.isNull())
+        return grid->TextMatrix(gridRow, column);
+    return shown.cacheKey() == pictures[kEmptyBox].cacheKey() ? "-" : "v";
+}
+
 ChannelGridPainter& ConvChannelPainter()
 {
     static ChannelGridPainter painter(36, 640);

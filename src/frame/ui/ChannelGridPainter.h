@@ -36,6 +36,9 @@ public:
     void SetCellTick(int row, int column);
     void SetCellBoldTick(int row, int column);
     void ClearCellPicture(int column, int row);
+    // What a body cell prints, as the screen shows it: "v" under a tick or a ticked box, "-" under an empty
+    // box, else the cell's text.
+    std::string PrintText(int row, int column) const;
 
     // 1 editable, 0 locked; rows and columns outside the matrix read as locked.
     int CellFlag(int row, int column) const;

@@ -3,10 +3,10 @@
 #include "frame/CommandIds.h"
 #include "frame/ui/GridDialogMenus.h"
 #include "platform/ui/CVSFlexGrid.h"
-#include "share/HtmlText.h"
 #include "share/TextIds.h"
 #include "share/ui/GridSupport.h"
 #include "share/ui/PageSupport.h"
+#include "share/ui/PrintWindows.h"
 
 #include <QKeyEvent>
 #include <QLayout>
@@ -219,17 +219,7 @@ void GridDialog::resizeEvent(QResizeEvent* event)
 
 std::string GridDialog::RenderPrintCaption() const
 {
-    std::string out;
-    {
-        HtmlTag table(out, "table", "width=\"100%\"");
-        {
-            HtmlTag colgroup(out, "colgroup", "span=\"1\"");
-        }
-        HtmlTag tr(out, "tr");
-        HtmlTag th(out, "th", "colspan=\"1\"");
-        out += EscapeHtml("[" + windowTitle().toStdString() + "]");
-    }
-    return out;
+    return RenderPrintCaptionTable(windowTitle().toStdString());
 }
 
 std::string GridDialog::BuildHtml(const Byte* image)

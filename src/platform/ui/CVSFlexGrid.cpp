@@ -61,6 +61,11 @@ QColor ToQColor(int color)
     return {color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF};
 }
 
+int FromQColor(const QColor& color)
+{
+    return color.red() | color.green() << 8 | color.blue() << 16;
+}
+
 // Numbers stand right under the general alignment, as in a spreadsheet.
 bool LooksNumeric(const std::string& text)
 {
@@ -884,14 +889,45 @@ QRect CVSFlexGrid::RectOf(const GridCellRange& range) const
     return {left, top, right - left, bottom - top};
 }
 
+void CVSFlexGrid::SetHighLight(bool on)
+{
+    highLight_ = on;
+    viewport()->update();
+}
+
+QColor CVSFlexGrid::CellBackColor(int row, int col, bool selected) const
+{
+    return selected && highLight_ ? palette().color(QPalette::Highlight)
+                                  : ToQColor(CellRangeProperty(kGridCellBackColor, row, col, row, col));
+}
+
+QColor CVSFlexGrid::CellForeColor(int row, int col, bool selected) const
+{
+    return selected && highLight_ ? palette().color(QPalette::HighlightedText)
+                                  : ToQColor(CellRangeProperty(kGridCellForeColor, row, col, row, col));
+}
+
+bool CVSFlexGrid::CellIsSelected(int row, int col) const
+{
+    return IsBodyRow(row) && IsBodyCol(col) && selectionModel()->isSelected(BodyIndex(row, col));
+}
+
+int CVSFlexGrid::ShownBackColor(int row, int col) const
+{
+    return FromQColor(CellBackColor(row, col, CellIsSelected(row, col)));
+}
+
+int CVSFlexGrid::ShownForeColor(int row, int col) const
+{
+    return FromQColor(CellForeColor(row, col, CellIsSelected(row, col)));
+}
+
 void CVSFlexGrid::PaintCell(QPainter& painter, const QRect& rect, int row, int col, bool selected,
                             const QRect& textRect) const
 {
     const GridCellStyle* style = model_->Style(row, col);
     const bool fixed = model_->IsFixed(row, col);
-    const QColor back = selected ? palette().color(QPalette::Highlight)
-                                 : ToQColor(CellRangeProperty(kGridCellBackColor, row, col, row, col));
-    painter.fillRect(rect, back);
+    painter.fillRect(rect, CellBackColor(row, col, selected));
     if (style != nullptr && !style->picture.isNull()) {
         const QSize size = style->picture.deviceIndependentSize().toSize();
         const int code = CellRangeProperty(kGridCellPictureAlignment, row, col, row, col);
@@ -901,8 +937,7 @@ void CVSFlexGrid::PaintCell(QPainter& painter, const QRect& rect, int row, int c
     }
     const std::string& text = model_->Text(row, col);
     if (!text.empty()) {
-        painter.setPen(selected ? palette().color(QPalette::HighlightedText)
-                                : ToQColor(CellRangeProperty(kGridCellForeColor, row, col, row, col)));
+        painter.setPen(CellForeColor(row, col, selected));
         const int code = CellRangeProperty(kGridCellAlignment, row, col, row, col);
         const QRect textArea = textRect.isEmpty() ? rect : textRect;
         painter.drawText(textArea.adjusted(kTextMargin, 0, -kTextMargin, 0), AlignmentFlags(code, text),

@@ -146,6 +146,13 @@ public:
     // the page never set reads as the one in use); for setting 3, 1 when the cell has a picture.
     int CellRangeProperty(int setting, int row1, int col1, int row2, int col2) const;
     QPixmap CellRangePicture(int row1, int col1, int row2, int col2) const;
+    bool HighLight() const { return highLight_; }
+    // Off: selected cells keep their own colours, for a page that colours its selected rows itself; on (the
+    // default): they show the system's selection colours.
+    void SetHighLight(bool on);
+    // The back and text colours the cell is painted in now, its selection's while it shows one.
+    int ShownBackColor(int row, int col) const;
+    int ShownForeColor(int row, int col) const;
 
     // --- Sizes ------------------------------------------------------------------------------------------
     int ColWidth(int col) const;          // 120: twips; what was set, or the shown width
@@ -252,6 +259,10 @@ private:
     // The text is aligned in textRect, the part of the cell in view; an empty textRect means the whole cell.
     void PaintCell(QPainter& painter, const QRect& rect, int row, int col, bool selected,
                    const QRect& textRect = {}) const;
+    // The cell's painted colours when it is selected or not.
+    QColor CellBackColor(int row, int col, bool selected) const;
+    QColor CellForeColor(int row, int col, bool selected) const;
+    bool CellIsSelected(int row, int col) const;
     int FindVisible(Qt::Orientation orientation, int from, int step, int limit) const;
 
     // Mouse.
@@ -283,6 +294,7 @@ private:
     bool redraw_ = true;
     bool applyingSections_ = false;
     int backColor_;
+    bool highLight_ = true;
     int backColorFixed_;
     int foreColorFixed_;
     int mergeCells_ = 0;

@@ -4,6 +4,8 @@
 // and typed arguments. Requests that change the pane layout run after the current event, since they may
 // replace the asking pane.
 
+class CVSFlexGrid;
+
 // The sets of panes the middle row shows. None: no set chosen yet.
 enum class PaneSet {
     None,
@@ -33,6 +35,10 @@ public:
     // A grid pane moved to another cell: the host's Help Topics pane shows the topic (the form's own when
     // the topic has none). A host without that pane has nothing to show.
     virtual void ShowHelpTopic(int /*topicId*/, int /*formId*/) {}
+    // A channel grid's context menu: the host's Edit menu, set up for the grid as when the menu bar opens
+    // it, at the screen point (x = y = -1: at the grid's current cell); the chosen command runs as from that
+    // menu. A host without that menu shows none.
+    virtual void ShowEditContextMenu(CVSFlexGrid& /*grid*/, int /*x*/, int /*y*/) {}
 
 protected:
     ~PaneHost() = default;

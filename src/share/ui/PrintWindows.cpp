@@ -31,6 +31,21 @@ void DestroyPrintParentWindow()
     delete ParentSlot().data();
 }
 
+std::string RenderPrintCaptionTable(const std::string& caption)
+{
+    std::string out;
+    {
+        HtmlTag table(out, "table", "width=\"100%\"");
+        {
+            HtmlTag colgroup(out, "colgroup", "span=\"1\"");
+        }
+        HtmlTag tr(out, "tr");
+        HtmlTag th(out, "th", "colspan=\"1\"");
+        out += TextToHtml("[" + caption + "]");
+    }
+    return out;
+}
+
 void SetCheckColumnPrintTexts(CVSFlexGrid& grid, int firstRow, const int* columns)
 {
     for (const int* column = columns; *column != -1; ++column)
