@@ -10,8 +10,9 @@
 //   2. a cell model: a class derived from SystemCellModel giving the view's own parts (GetCellText, the
 //      store step of each column, the stepped / toggled / popup columns, the text cells' parsing, cross-
 //      column rules, drops, the header spans and the normalisations it keeps at OK);
-//   3. a window: a class derived from SystemGridView (ui/SystemGridView.h) that owns the model and says its
-//      title, form id, grid id and settings section, plus a factory for the editor host's pane table.
+//   3. a window: a class derived from SystemGridView (ui/SystemGridView.h) that owns the model and gives its
+//      pane row (title, form id, grid id, rows per printed table) and settings section, plus a factory for
+//      the editor host's pane table.
 // Everything here reaches the grid through SystemGridSurface, so tests drive a model with a small fake grid.
 // UI thread only.
 

@@ -289,11 +289,11 @@ TEST_F(PrintDocumentTest, ExportedDocumentOfEachKindHasTheHeadAndThePagesInPrint
     // The MDC1200 call list prints its 128 calls in three chunks, each on a page of its own.
     const std::vector<Page> mdc1200Calls = {page({"full", "[MDC1200 Call]"}), page({"full"}), page({"full"})};
     // The 5-Tone systems print their own columns and their decode codes on two pages (the default files are
-    // in the Standard setup), then the 32 encode and the 32 decode entries, each under its caption in chunks
-    // of 25 rows, a page each.
+    // in the Standard setup), then the 32 encode and the 32 decode entries, each in one table under its
+    // caption, a page each.
     const std::vector<Page> fiveToneSystems = {page({"full", "[5-Tone System]"}), page({"full"}),
-                                               page({"full", "[5-Tone Encode]"}), page({"full"}),
-                                               page({"full", "[5-Tone Decode]"}), page({"full"})};
+                                               page({"full", "[5-Tone Encode]"}),
+                                               page({"full", "[5-Tone Decode]"})};
     const auto signalling = [&] {
         std::vector<Page> pages = {marketingPage, twoToneSystemPage, fiveTonePages[0]};
         pages.insert(pages.end(), fiveToneSystems.begin(), fiveToneSystems.end());
@@ -383,13 +383,13 @@ TEST_F(PrintDocumentTest, PrintedPdfHoldsEveryScreenAndTheFixtureChannel)
                                       std::string("[Power Saving]"), std::string("[LTR Common Setting]"),
                                       std::string("PRINT1"), std::string(rxText), std::string(txText)})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
-    // Each footer ends a page: the channel grid starts on the twentieth, after the accessory connector and
+    // Each footer ends a page: the channel grid starts on the eighteenth, after the accessory connector and
     // the miscellaneous settings, Marketing, the 2-Tone systems, the 5-Tone table and common settings, the
-    // six pages of 5-Tone systems, the 5-Tone status texts, the MDC1200 common settings, the three pages of
+    // four pages of 5-Tone systems, the 5-Tone status texts, the MDC1200 common settings, the three pages of
     // MDC1200 calls, the scan settings and the Group Allocation.
     const std::size_t grid = text.find("PRINT1");
     ASSERT_NE(grid, std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 19);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(grid), '\f'), 17);
 }
 
 TEST_F(PrintDocumentTest, CachedDocumentHoldsUntilTheImageTheLanguageOrASetupTypeChanges)

@@ -453,11 +453,11 @@ inline void NormaliseMdc1200Basic(RadioImage& image)
     copyIf(&GetMdc1200TranspondDelayTime, &SetMdc1200TranspondDelayTime, nullptr);
 }
 
-// The 5-Tone System editor (form 406) stores every shown text again on OK. It deliberately rewrites the
+// The 5-Tone System editor (form 406) stores on OK what the person changed, and deliberately rewrites the
 // values it shows forced: ID Flow "Call+ID" and Status Mode "------" under the TP40 format, LIT off without
-// it, Status Gap off while the common Status Gap Time is 0, an Auto TX Time held to 1-254; codes of more
-// than 8 digits keep the 8 shown; the decode beeps "H"-"J" become "-" on firmware without them, and in one
-// group mode a decode Scan becomes "Group".
+// it, Status Gap off while the common Status Gap Time is 0, an Auto TX Time held to 1-254; encode codes of
+// more than 8 digits keep the 8 shown (decode codes keep their count); the decode beeps "H"-"J" (and any
+// above) become "-" on firmware without them, and in one group mode a decode Scan becomes "Group".
 inline void NormaliseFiveToneSystems(RadioImage& image)
 {
     auto setBits = [](Byte& byte, Byte mask, int value) {
@@ -490,8 +490,8 @@ inline void NormaliseFiveToneSystems(RadioImage& image)
         (product == kProductMobile && CompareFirmwareVersion(image.data(), 16, 2, 0) >= 0);
     const bool oneGroup = IsOneGroupMode(image.data());
     for (int record = 0; record < 64; ++record) {
-        // Records 0-30 decode codes, 31 the group row (its code is locked), 32-63 the encode entries.
-        if (record != 31 && (code(record, 0x00) >> 4) > 8)
+        // Records 0-30 decode codes, 31 the group row, 32-63 the encode entries.
+        if (record >= 32 && (code(record, 0x00) >> 4) > 8)
             setBits(code(record, 0x00), 0xF0, 8);
         if (record >= 32)
             continue;

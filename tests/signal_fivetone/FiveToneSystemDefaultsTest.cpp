@@ -33,6 +33,18 @@ void StoreEveryShownText(RadioImage& image)
             decode.StoreText(column, record, decode.CellText(column, record), false);
 }
 
+// What storing every shown text rewrites: the editor's OK normalisations, and a decode code of more than
+// the 8 shown digits stored as those 8 (which the OK, storing only edited cells, leaves alone).
+void NormaliseShownTexts(RadioImage& image)
+{
+    page_test::NormaliseFiveToneSystems(image);
+    for (int record = 0; record + 1 < kFiveToneDecodeRecordCount; ++record) {
+        Byte& count = image[0x1000 + 0x0D * 512 + 32 * record];
+        if ((count >> 4) > 8)
+            count = static_cast<Byte>(0x80 | (count & 0x0F));
+    }
+}
+
 TEST(FiveToneSystemDefaults, StoringTheShownTextsKeepsEveryDefaultFile)
 {
     for (const DefaultTemplateRow& row : DefaultTemplateTable()) {
@@ -42,7 +54,7 @@ TEST(FiveToneSystemDefaults, StoringTheShownTextsKeepsEveryDefaultFile)
             ASSERT_EQ(ReadProjectFile(std::string(RD482_BIN_DIR) + "/" + row.fileName, before->data()), 1);
             RadioImage image = *before;
             StoreEveryShownText(image);
-            page_test::NormaliseFiveToneSystems(*before);
+            NormaliseShownTexts(*before);
             EXPECT_EQ(ChangedOffsets(*before, image), std::vector<int>())
                 << row.fileName << " level " << level;
         }
@@ -55,7 +67,7 @@ TEST(FiveToneSystemDefaults, StoringTheShownTextsOfAStrangeImageKeepsWhatItCanno
     auto before = MakeBlankImage(0xFF);
     RadioImage image = *before;
     StoreEveryShownText(image);
-    page_test::NormaliseFiveToneSystems(*before);
+    NormaliseShownTexts(*before);
     EXPECT_EQ(ChangedOffsets(*before, image), std::vector<int>());
 }
 

@@ -415,7 +415,9 @@ TEST(FiveToneCodePanes, DecodeGroupRowIsInertAndBeepListFollowsTheFirmware)
     EXPECT_EQ(decode.SetCellComboList(19), "-|A|B|C|D|E|F|G");
 }
 
-TEST(FiveToneCodePanes, DecodeOkStoresTheCellsAsShown)
+// An untouched OK stores only the beeps the firmware cannot play (shown "-"); a code of more digits than
+// the 8 shown keeps its digit count until the person edits it.
+TEST(FiveToneCodePanes, DecodeOkStoresTheUnplayableBeepsAndKeepsLongCodes)
 {
     auto image = MakeFiveToneImage();
     CodeByte(*image, 0, 0x0C) = 0x90; // beep "I": not played by this firmware
@@ -423,9 +425,10 @@ TEST(FiveToneCodePanes, DecodeOkStoresTheCellsAsShown)
     C5ToneSystemView3 decode(image->data());
     decode.OnInitialUpdate();
     EXPECT_EQ(decode.Grid()->TextMatrix(kRow, tone5dec::kAlertBeep), "-");
+    EXPECT_EQ(decode.Grid()->TextMatrix(kRow + 1, tone5dec::kCode).size(), 8u);
     decode.SaveToImage();
     EXPECT_EQ(CodeByte(*image, 0, 0x0C), 0x00);
-    EXPECT_EQ(CodeByte(*image, 1, 0x00), 0x81);
+    EXPECT_EQ(CodeByte(*image, 1, 0x00), 0xA1);
 }
 
 TEST(FiveToneSystemEditor, OkKeepsTheSetupModeAndCancelDropsIt)

@@ -58,10 +58,11 @@ private:
     const QPixmap& check_;
 };
 
-SystemGridView::SystemGridView(int formId, int gridId, const char* title,
-                               std::unique_ptr<SystemCellModel> model, Byte* image, CDialogDmy* host)
-    : PrintableScreen(formId, nullptr, nullptr), grid_(new CVSFlexGrid(this)), model_(std::move(model)),
-      host_(host), formId_(formId), gridId_(gridId), title_(title)
+SystemGridView::SystemGridView(const SystemPane& pane, std::unique_ptr<SystemCellModel> model, Byte* image,
+                               CDialogDmy* host)
+    : PrintableScreen(pane.formId, nullptr, nullptr), grid_(new CVSFlexGrid(this)), model_(std::move(model)),
+      host_(host), formId_(pane.formId), gridId_(pane.gridId), title_(pane.title),
+      printRowsPerTable_(pane.printRowsPerTable)
 {
     GridCellHelper check;
     check.Bind(grid_);
@@ -78,7 +79,7 @@ SystemGridView::SystemGridView(int formId, int gridId, const char* title,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid_);
-    grid_->setObjectName(QString::number(gridId));
+    grid_->setObjectName(QString::number(gridId_));
     grid_->installEventFilter(this);
     grid_->viewport()->installEventFilter(this);
     ConnectGridEvents();
@@ -353,7 +354,7 @@ std::string SystemGridView::GetHtml(const Byte* image, bool* more, bool createWi
         passPage_ = 0;
     }
     const GridController::PrintChunk page =
-        GridController::NthPrintChunk(passPage_, PrintRowsPerPage(), dataRows);
+        GridController::NthPrintChunk(passPage_, printRowsPerTable_, dataRows);
     std::vector<bool> printed(static_cast<std::size_t>(grid_->Cols()));
     for (int column = 0; column < grid_->Cols(); ++column)
         printed[static_cast<std::size_t>(column)] = PrintsInPass(printPass_, column);

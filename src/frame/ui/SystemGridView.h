@@ -3,7 +3,8 @@
 // view's cell model (frame/SystemCellModel.h, which also says how a view plugs in) behind its
 // cell rules. The controller runs the editor, the keys, copy and paste (whole rows from the number column)
 // and the print's tick texts and pages; the base keeps the context menu, the drags, column help, the
-// grid's column widths and the printed header, and prints the grid 25 rows a page.
+// grid's column widths and the printed header, and prints the grid in tables of the rows its pane row
+// gives.
 //
 // A view derives from SystemGridViewOf<itself> (one print cache per class), builds its grid's initial form
 // in BuildGridForm, localises its option tables in LocalizeOptionTables and hands its model to the base.
@@ -24,8 +25,14 @@ class CVSFlexGrid;
 class QHBoxLayout;
 class QMenu;
 
-// Data rows a printed page holds.
-constexpr int kSystemGridPrintRows = 25;
+// A pane of a signalling system editor as its view declares it: its form and grid ids, its title, and the
+// data rows one printed table holds (a longer grid goes on in further tables).
+struct SystemPane {
+    int formId;
+    int gridId;
+    const char* title;
+    int printRowsPerTable;
+};
 
 class SystemGridView : public DmyPaneView, public PrintableScreen, private GridCellRules {
 public:
@@ -63,10 +70,10 @@ public:
     int GridId() const { return gridId_; }
 
 protected:
-    // The view's ids and title; its model; the image it edits (null: the host's, taken at the initial
-    // update) and its host (null when built for printing).
-    SystemGridView(int formId, int gridId, const char* title, std::unique_ptr<SystemCellModel> model,
-                   Byte* image, CDialogDmy* host);
+    // The view's pane row; its model; the image it edits (null: the host's, taken at the initial update)
+    // and its host (null when built for printing).
+    SystemGridView(const SystemPane& pane, std::unique_ptr<SystemCellModel> model, Byte* image,
+                   CDialogDmy* host);
 
     // --- What each view says of itself ---
     // The grid's initial form: counts, fixed rows and the header texts (line breaks as "\n").
@@ -90,7 +97,6 @@ protected:
     virtual int FirstPrintPass() const { return 0; }
     virtual int PrintPassCount() const { return 1; }
     virtual bool PrintsInPass(int /*pass*/, int /*column*/) const { return true; }
-    virtual int PrintRowsPerPage() const { return kSystemGridPrintRows; }
     // Header cells printed without their border.
     virtual bool BorderlessHeaderCells() const { return false; }
 
@@ -130,6 +136,7 @@ private:
     int formId_;
     int gridId_;
     std::string title_;
+    int printRowsPerTable_;
     QPixmap checkPicture_;
     QHBoxLayout* rowAboveGrid_ = nullptr;
     int printPass_ = 0;

@@ -67,14 +67,6 @@ constexpr std::array<HeaderSpan, 3 * kColumnCount> MakeHeaderSpans()
 }
 constexpr std::array<HeaderSpan, 3 * kColumnCount> kFiveToneDecodeCellModelHeaderSpans = MakeHeaderSpans();
 
-// What the editor's OK has always stored by saving every cell as shown.
-void CutDecodeCodesToShownDigits(Byte* image)
-{
-    for (int entry = 0; entry < kGroupEntry; ++entry)
-        if (GetFlashItem(entry, kFiveToneDecodeDigitCount, image, kFiveToneCodeStride) > kFiveToneCodeTextMax)
-            SetFlashItem(kFiveToneDecodeDigitCount, image, kFiveToneCodeStride, entry, kFiveToneCodeTextMax);
-}
-
 // A beep the firmware cannot play shows (and is stored) as none.
 void ClearUnplayableBeeps(Byte* image)
 {
@@ -99,7 +91,6 @@ void ScanAsGroupInOneGroupMode(Byte* image)
 }
 
 constexpr KeptNormalisation kFiveToneDecodeCellModelKeptNormalisations[] = {
-    {"decode code digit count cut to the 8 shown digits", &CutDecodeCodesToShownDigits},
     {"alert beeps the firmware cannot play cleared", &ClearUnplayableBeeps},
     {"a code's scan stored as group scan in one group mode", &ScanAsGroupInOneGroupMode},
 };

@@ -16,13 +16,15 @@ using namespace tone5dec;
 namespace {
 
 constexpr char kDecodeBanner[] = "5-Tone Decode";
+// The 31 codes and the group entry print in one table.
+constexpr SystemPane kFiveToneDecodePane{C5ToneSystemView3::kFormId, C5ToneSystemView3::kGridId,
+                                         kDecodeBanner, kFiveToneDecodeRecordCount};
 constexpr int kFiveToneDecodeViewEditorMode = 406;
 
 } // namespace
 
 C5ToneSystemView3::C5ToneSystemView3(Byte* image, CDialogDmy* host)
-    : SystemGridViewOf(kFormId, kGridId, kDecodeBanner, std::make_unique<FiveToneDecodeCellModel>(), image,
-                       host)
+    : SystemGridViewOf(kFiveToneDecodePane, std::make_unique<FiveToneDecodeCellModel>(), image, host)
 {
 }
 

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr char kEncodeBanner[] = "5-Tone Encode";
+// Up to 50 rows a printed table: the 32 entries print in one.
+constexpr SystemPane kFiveToneEncodePane{C5ToneSystemView2::kFormId, C5ToneSystemView2::kGridId,
+                                         kEncodeBanner, 50};
 constexpr int kFiveToneEncodeViewHeadingRows = 3;
 
 } // namespace
@@ -48,8 +51,7 @@ void BuildFiveToneGridForm(CVSFlexGrid& grid, const char* banner,
 }
 
 C5ToneSystemView2::C5ToneSystemView2(Byte* image, CDialogDmy* host)
-    : SystemGridViewOf(kFormId, kGridId, kEncodeBanner, std::make_unique<FiveToneEncodeCellModel>(), image,
-                       host)
+    : SystemGridViewOf(kFiveToneEncodePane, std::make_unique<FiveToneEncodeCellModel>(), image, host)
 {
 }
 

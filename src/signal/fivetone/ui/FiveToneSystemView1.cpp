@@ -20,11 +20,14 @@ namespace {
 
 constexpr int kFiveToneSystemView1EditorMode = 406;
 constexpr char kBanner[] = "5-Tone System";
+// Each print pass holds all 32 systems in one table.
+constexpr SystemPane kFiveToneSystemPane{C5ToneSystemView1::kFormId, C5ToneSystemView1::kGridId, kBanner,
+                                         kFiveToneSystemCount};
 
 } // namespace
 
 C5ToneSystemView1::C5ToneSystemView1(Byte* image, CDialogDmy* host)
-    : SystemGridViewOf(kFormId, kGridId, kBanner, std::make_unique<FiveToneSystemCellModel>(), image, host),
+    : SystemGridViewOf(kFiveToneSystemPane, std::make_unique<FiveToneSystemCellModel>(), image, host),
       standard_(new QRadioButton(QStringLiteral("Standard Setup Item"))),
       advanced_(new QRadioButton(QStringLiteral("Advanced Setup Item")))
 {

@@ -48,8 +48,6 @@ protected:
     int FirstPrintPass() const override;
     int PrintPassCount() const override { return tone5sys::kPrintPassCount; }
     bool PrintsInPass(int pass, int column) const override { return tone5sys::IsPrintedInPass(pass, column); }
-    // Each pass prints all 32 systems in one table.
-    int PrintRowsPerPage() const override { return kFiveToneSystemCount; }
     bool BorderlessHeaderCells() const override { return true; }
 
 private:

@@ -9,9 +9,16 @@
 #include "signal/twotone_dtmf/Tone2SystemOptions.h"
 #include "signal/twotone_dtmf/ui/Tone2CellPopups.h"
 
+namespace {
+
+// The sixteen systems print in one table of up to 25 rows.
+constexpr SystemPane kTwoToneSystemPane{C2ToneSystemView1::kFormId, C2ToneSystemView1::kGridId,
+                                        Tone2SystemBanner, 25};
+
+} // namespace
+
 C2ToneSystemView1::C2ToneSystemView1(Byte* image, CDialogDmy* host)
-    : SystemGridViewOf(kFormId, kGridId, Tone2SystemBanner, std::make_unique<Tone2SystemCellModel>(), image,
-                       host)
+    : SystemGridViewOf(kTwoToneSystemPane, std::make_unique<Tone2SystemCellModel>(), image, host)
 {
 }
 

@@ -15,12 +15,15 @@ constexpr int kToneTextId = 3301;
 // The tone popup's item kinds of the 1st and 2nd encode tone.
 constexpr int kC2ToneSystemView2FirstTonePopupKind = 7;
 constexpr int kC2ToneSystemView2SecondTonePopupKind = 8;
+// The sixteen entries print in one table of up to 25 rows.
+constexpr SystemPane kTwoToneEncodePane{C2ToneSystemView2::kFormId, C2ToneSystemView2::kGridId,
+                                        Tone2EncodeBanner, 25};
 
 } // namespace
 
 C2ToneSystemView2::C2ToneSystemView2(Byte* image, CDialogDmy* host)
-    : Tone2EntryGridView(kFormId, kGridId, Tone2EncodeBanner, std::make_unique<Tone2EncodeCellModel>(), image,
-                         host, Tone2DragRecord::kEncodeEntries)
+    : Tone2EntryGridView(kTwoToneEncodePane, std::make_unique<Tone2EncodeCellModel>(), image, host,
+                         Tone2DragRecord::kEncodeEntries)
 {
 }
 

@@ -15,12 +15,15 @@ namespace {
 // The tone popup's item kinds of the 1st and 2nd decode tone.
 constexpr int kC2ToneSystemView3FirstTonePopupKind = 9;
 constexpr int kC2ToneSystemView3SecondTonePopupKind = 10;
+// The sixteen entries print in one table of up to 25 rows.
+constexpr SystemPane kTwoToneDecodePane{C2ToneSystemView3::kFormId, C2ToneSystemView3::kGridId,
+                                        Tone2DecodeBanner, 25};
 
 } // namespace
 
 C2ToneSystemView3::C2ToneSystemView3(Byte* image, CDialogDmy* host)
-    : Tone2EntryGridView(kFormId, kGridId, Tone2DecodeBanner, std::make_unique<Tone2DecodeCellModel>(), image,
-                         host, Tone2DragRecord::kDecodeEntries)
+    : Tone2EntryGridView(kTwoToneDecodePane, std::make_unique<Tone2DecodeCellModel>(), image, host,
+                         Tone2DragRecord::kDecodeEntries)
 {
 }
 

@@ -19,9 +19,9 @@ void HideUnusedColumns(CVSFlexGrid& grid, const std::function<bool(int column)>&
 
 template <class View> class Tone2EntryGridView : public SystemGridViewOf<View> {
 protected:
-    Tone2EntryGridView(int formId, int gridId, const char* title, std::unique_ptr<SystemCellModel> model,
-                       Byte* image, CDialogDmy* host, Tone2DragRecord::Source dragSource)
-        : SystemGridViewOf<View>(formId, gridId, title, std::move(model), image, host),
+    Tone2EntryGridView(const SystemPane& pane, std::unique_ptr<SystemCellModel> model, Byte* image,
+                       CDialogDmy* host, Tone2DragRecord::Source dragSource)
+        : SystemGridViewOf<View>(pane, std::move(model), image, host),
           dragSource_(dragSource)
     {
     }
