@@ -40,9 +40,10 @@ constexpr ControlRow kGridPaneControls[] = {
 
 // Every key and click the column rows describe is the grid's; a step or a cell paste acts on the selected
 // rows while they hold the current cell, else on the current row.
-GridFrame ChannelGridFrame()
+GridFrame ChannelGridFrame(const ChannelGridDescription& description)
 {
     GridFrame frame;
+    frame.tabEndsEdit = description.tabEndsEdit;
     frame.firstRow = ChannelGridPane::kFixedRows;
     frame.actedRows = kGridActOnCurrentUnlessSelected;
     frame.pasteIntoSelectedRows = true;
@@ -146,7 +147,7 @@ ChannelGridPane::ChannelGridPane(const ChannelGridDescription& description, Byte
       controller_(nullptr)
 {
     LayOutGridPane(*this, *controls_, *grid_, description.templateId, description.windowTitle);
-    controller_ = new GridController(*grid_, columns_, ChannelGridFrame(), *this);
+    controller_ = new GridController(*grid_, columns_, ChannelGridFrame(description), *this);
     ConnectPaneEvents();
 }
 
