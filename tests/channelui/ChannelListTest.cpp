@@ -22,6 +22,7 @@
 
 #include "channel/ChannelRuleImage.h"
 #include "shareui/FakeProfileStore.h"
+#include "support/ActiveWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -142,6 +143,48 @@ TEST_F(ChannelListTest, SpaceStepsTransmitAndEnterOpensTheEditor)
     Go(2, kColListNo + 1);
     Key(Qt::Key_Return);
     EXPECT_EQ(Grid().EditWindow(), 0);
+}
+
+// In the shown, active pane: the editor Enter opens closes on Enter or Escape with the current cell where it
+// was, Tab stays in the editor, and Up/Down step an in-cell list until Enter takes the choice.
+TEST_F(ChannelListTest, EditorKeysLeaveTheCurrentCellInAnActivePane)
+{
+    ASSERT_TRUE(ShowActive(*pane));
+    Grid().setFocus();
+    const auto expectCurrent = [this](int column) {
+        EXPECT_EQ(Grid().EditWindow(), 0);
+        EXPECT_EQ(Grid().Row(), kFixed + 2);
+        EXPECT_EQ(Grid().Col(), column);
+        EXPECT_EQ(QApplication::focusWidget(), &Grid());
+    };
+    Go(2, kColRxFrequency);
+    PressKeyOnFocus(Qt::Key_Return);
+    ASSERT_NE(Grid().EditWindow(), 0);
+    TypeOnFocus("440");
+    PressKeyOnFocus(Qt::Key_Tab);
+    EXPECT_NE(Grid().EditWindow(), 0) << "Tab is swallowed";
+    PressKeyOnFocus(Qt::Key_Return);
+    EXPECT_EQ(Cell(2, kColRxFrequency), "440.00000");
+    expectCurrent(kColRxFrequency);
+
+    PressKeyOnFocus(Qt::Key_Return);
+    TypeOnFocus("445");
+    PressKeyOnFocus(Qt::Key_Escape);
+    EXPECT_EQ(Cell(2, kColRxFrequency), "440.00000");
+    expectCurrent(kColRxFrequency);
+
+    Go(2, kColSquelch);
+    PressKeyOnFocus(Qt::Key_Return);
+    ASSERT_NE(Grid().EditWindow(), 0);
+    const std::string first = Grid().EditText();
+    PressKeyOnFocus(Qt::Key_Down);
+    PressKeyOnFocus(Qt::Key_Down);
+    ASSERT_NE(Grid().EditWindow(), 0) << "stepping takes no choice";
+    const std::string chosen = Grid().EditText();
+    EXPECT_NE(chosen, first);
+    PressKeyOnFocus(Qt::Key_Return);
+    EXPECT_EQ(Cell(2, kColSquelch), chosen);
+    expectCurrent(kColSquelch);
 }
 
 // A transmit cell that is off opens its editor on the stored frequency without switching transmit on: a

@@ -21,6 +21,7 @@
 #include "channel/ChannelRuleImage.h"
 #include "settings/PageTestSupport.h"
 #include "shareui/FakeProfileStore.h"
+#include "support/ActiveWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -265,6 +266,23 @@ TEST_F(LtrGroupGridTest, SignalingTypeDropDownRows)
     Grid().SetEditText("2T");
     Grid().FinishEditing();
     EXPECT_EQ(At(6, 5), 1 << 5);
+}
+
+// Tab in the shown, active pane ends the edit and stores the ID; the current cell stays.
+TEST_F(LtrGroupGridTest, TabEndsTheEditAndStoresTheId)
+{
+    ASSERT_TRUE(ShowActive(*pane));
+    Grid().setFocus();
+    Go(3, kLtrColRxId);
+    PressKeyOnFocus(Qt::Key_Space);
+    ASSERT_NE(Grid().EditWindow(), 0);
+    TypeOnFocus("42");
+    PressKeyOnFocus(Qt::Key_Tab);
+    EXPECT_EQ(Grid().EditWindow(), 0);
+    EXPECT_EQ(At(3, 14), 42);
+    EXPECT_EQ(Grid().Row(), kLtrGroupFixedRows + 3);
+    EXPECT_EQ(Grid().Col(), kLtrColRxId);
+    EXPECT_EQ(QApplication::focusWidget(), &Grid());
 }
 
 TEST_F(LtrGroupGridTest, CellPasteChecksAndTicks)

@@ -13,6 +13,7 @@
 #include "channel/ChannelRuleImage.h"
 #include "settings/PageTestSupport.h"
 #include "shareui/FakeProfileStore.h"
+#include "support/ActiveWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -175,6 +176,29 @@ TEST_F(LtrRfGridTest, TypedFrequencyTakesTheCommaAsDecimalPoint)
     Grid().SetEditText("12");
     EXPECT_TRUE(Grid().FinishEditing());
     EXPECT_EQ(At(3, 0x0D), 12);
+}
+
+// Tab in the shown, active pane ends the edit and stores the frequency; the current cell stays.
+TEST_F(LtrRfGridTest, TabEndsTheEditAndStoresTheFrequency)
+{
+    ASSERT_TRUE(ShowActive(*pane));
+    Grid().setFocus();
+    Go(3, kLtrRfRxFrequency);
+    PressKeyOnFocus(Qt::Key_Return);
+    ASSERT_NE(Grid().EditWindow(), 0);
+    TypeOnFocus("431.5");
+    PressKeyOnFocus(Qt::Key_Tab);
+    EXPECT_EQ(Grid().EditWindow(), 0);
+    EXPECT_EQ(LtrRfCellText(image->data(), 3, kLtrRfRxFrequency), "431.50000");
+    EXPECT_EQ(Grid().Row(), kFixed + 3);
+    EXPECT_EQ(Grid().Col(), kLtrRfRxFrequency);
+    EXPECT_EQ(QApplication::focusWidget(), &Grid());
+
+    PressKeyOnFocus(Qt::Key_Return);
+    TypeOnFocus("432");
+    PressKeyOnFocus(Qt::Key_Escape);
+    EXPECT_EQ(LtrRfCellText(image->data(), 3, kLtrRfRxFrequency), "431.50000");
+    EXPECT_EQ(Grid().Col(), kLtrRfRxFrequency);
 }
 
 TEST_F(LtrRfGridTest, PasteTakesOnlyTextsTheColumnAccepts)

@@ -2,6 +2,8 @@
 // through the edit events, merged headers, hidden lines, colours, pictures and multi-row selection.
 #include "platform/ui/CVSFlexGrid.h"
 
+#include "support/ActiveWindow.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -135,7 +137,9 @@ TEST_F(GridPage, DropDownEditStoresTheChosenText)
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->count(), 3);
     EXPECT_EQ(grid.EditText(), "Low");
-    SendKey(list, Qt::Key_Down); // the person picks the next choice
+    SendKey(list, Qt::Key_Down); // the person steps to the next choice and takes it
+    EXPECT_EQ(grid.EditWindow(), 1);
+    SendKey(list, Qt::Key_Return);
     EXPECT_EQ(grid.TextMatrix(4, 3), "High");
     EXPECT_EQ(calls, std::vector<std::string>{"after 4,3"});
     EXPECT_EQ(openDuringAfterEdit, 1);
@@ -246,6 +250,86 @@ TEST_F(GridPage, ValidateKeepsTheEditorOpenAndEscapeDropsTheText)
     EXPECT_TRUE(grid.FinishEditing());
     EXPECT_EQ(grid.TextMatrix(3, 1), "bad");
     EXPECT_EQ(afterEdits, 1);
+}
+
+// In a shown, active window the editor has the focus while it is open; closing it hands the focus back to
+// the grid and leaves the current cell where the edit was, in the last column too.
+TEST_F(GridPage, ClosingTheEditorLeavesTheCurrentCellInAnActiveWindow)
+{
+    ASSERT_TRUE(ShowActive(grid));
+    int afterEdits = 0;
+    grid.events.afterEdit = [&](int, int) { ++afterEdits; };
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        int col;
+        bool stores;
+    };
+    const Case cases[] = {
+        {"Escape", Qt::Key_Escape, 3, false},    {"Enter", Qt::Key_Return, 3, true},
+        {"keypad Enter", Qt::Key_Enter, 2, true}, {"Tab", Qt::Key_Tab, 3, true},
+        {"Escape, last column", Qt::Key_Escape, kCols - 1, false},
+        {"Enter, last column", Qt::Key_Return, kCols - 1, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        afterEdits = 0;
+        grid.SetRow(5);
+        grid.SetCol(test.col);
+        grid.EditCell();
+        ASSERT_EQ(grid.EditWindow(), 1);
+        ASSERT_EQ(QApplication::focusWidget(), TextEditor());
+        TypeOnFocus("new");
+        PressKeyOnFocus(test.key);
+        EXPECT_EQ(grid.EditWindow(), 0);
+        EXPECT_EQ(grid.Row(), 5);
+        EXPECT_EQ(grid.Col(), test.col);
+        EXPECT_EQ(QApplication::focusWidget(), &grid);
+        EXPECT_EQ(afterEdits, test.stores ? 1 : 0);
+        EXPECT_EQ(grid.TextMatrix(5, test.col), test.stores ? "new" : CellName(5, test.col));
+        grid.SetTextMatrix(5, test.col, CellName(5, test.col));
+    }
+    // An edit started by typing on the cell closes the same way.
+    grid.SetCol(2);
+    TypeOnFocus("x");
+    ASSERT_EQ(grid.EditWindow(), 1);
+    PressKeyOnFocus(Qt::Key_Return);
+    EXPECT_EQ(grid.Col(), 2);
+    EXPECT_EQ(grid.TextMatrix(5, 2), "x");
+}
+
+// Up and Down on an open in-cell list step its choice; Enter takes the choice it shows, Escape none.
+TEST_F(GridPage, ListKeysStepTheChoiceAndEnterTakesItInAnActiveWindow)
+{
+    ASSERT_TRUE(ShowActive(grid));
+    std::vector<std::string> stored;
+    grid.events.startEdit = [&](int, int, bool&) { grid.SetComboList("Off|Low|Mid|High"); };
+    grid.events.afterEdit = [&](int row, int col) { stored.push_back(grid.TextMatrix(row, col)); };
+    grid.SetTextMatrix(4, 3, "Off");
+    grid.SetRow(4);
+    grid.SetCol(3);
+    grid.EditCell();
+    ASSERT_EQ(grid.EditWindow(), 1);
+    PressKeyOnFocus(Qt::Key_Down);
+    PressKeyOnFocus(Qt::Key_Down);
+    PressKeyOnFocus(Qt::Key_Down);
+    PressKeyOnFocus(Qt::Key_Up);
+    EXPECT_EQ(grid.EditWindow(), 1) << "stepping takes no choice";
+    EXPECT_EQ(grid.EditText(), "Mid");
+    EXPECT_TRUE(stored.empty());
+    PressKeyOnFocus(Qt::Key_Return);
+    EXPECT_EQ(stored, std::vector<std::string>{"Mid"});
+    EXPECT_EQ(grid.TextMatrix(4, 3), "Mid");
+    EXPECT_EQ(grid.Col(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), &grid);
+
+    grid.EditCell();
+    PressKeyOnFocus(Qt::Key_Down);
+    PressKeyOnFocus(Qt::Key_Escape);
+    EXPECT_EQ(grid.EditWindow(), 0);
+    EXPECT_EQ(grid.TextMatrix(4, 3), "Mid");
+    EXPECT_EQ(stored.size(), 1u);
+    EXPECT_EQ(grid.Col(), 3);
 }
 
 TEST_F(GridPage, EditorSelectionAndLengthFollowTheStartEvent)

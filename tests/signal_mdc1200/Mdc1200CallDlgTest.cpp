@@ -12,6 +12,7 @@
 #include "share/LanguageText.h"
 #include "share/TagTextCases.h"
 #include "share/ui/PageSupport.h"
+#include "support/ActiveWindow.h"
 #include "support/TestHooks.h"
 #include "support/TypingKeys.h"
 
@@ -138,6 +139,50 @@ TEST_F(Mdc1200CallDlgTest, EditsReachExactlyTheirBytes)
     expected[CallRecordAt(4, 4)] = 0x01;
     expected[CallRecordAt(5, 4)] = 0x01;
     EXPECT_EQ(ChangedOffsets(expected, *image), std::vector<int>());
+}
+
+// In the shown, active dialog: Enter opens the cell's editor, Escape and Enter close it with the current cell
+// where it was, Tab stays in it, and Up/Down step the type list until Enter takes the choice.
+TEST_F(Mdc1200CallDlgTest, EditorKeysLeaveTheCurrentCellInTheActiveDialog)
+{
+    RunCalls(*image, [](CallPerson& p) {
+        ASSERT_TRUE(ShowActive(p.dialog));
+        p.grid().setFocus();
+        const auto expectCurrent = [&p](int column) {
+            EXPECT_EQ(p.grid().EditWindow(), 0);
+            EXPECT_EQ(p.grid().Row(), Mdc1200CallRow(3));
+            EXPECT_EQ(p.grid().Col(), column);
+            EXPECT_EQ(QApplication::focusWidget(), &p.grid());
+        };
+        const std::string tag = p.Text(3, kCallColTag);
+        p.Go(3, kCallColTag);
+        PressKeyOnFocus(Qt::Key_Return);
+        ASSERT_NE(p.grid().EditWindow(), 0);
+        TypeOnFocus("ab");
+        PressKeyOnFocus(Qt::Key_Tab);
+        EXPECT_NE(p.grid().EditWindow(), 0) << "Tab is swallowed";
+        PressKeyOnFocus(Qt::Key_Escape);
+        EXPECT_EQ(p.Text(3, kCallColTag), tag);
+        expectCurrent(kCallColTag);
+        PressKeyOnFocus(Qt::Key_Return);
+        TypeOnFocus("ab");
+        PressKeyOnFocus(Qt::Key_Return);
+        EXPECT_EQ(p.Text(3, kCallColTag), "AB      ");
+        expectCurrent(kCallColTag);
+
+        p.Go(3, kCallColType);
+        PressKeyOnFocus(Qt::Key_Return);
+        ASSERT_NE(p.grid().EditWindow(), 0);
+        const std::string first = p.grid().EditText();
+        PressKeyOnFocus(Qt::Key_Down);
+        ASSERT_NE(p.grid().EditWindow(), 0) << "stepping takes no choice";
+        PressKeyOnFocus(Qt::Key_Down);
+        const std::string chosen = p.grid().EditText();
+        EXPECT_NE(chosen, first);
+        PressKeyOnFocus(Qt::Key_Return);
+        EXPECT_EQ(p.Text(3, kCallColType), chosen);
+        expectCurrent(kCallColType);
+    });
 }
 
 TEST_F(Mdc1200CallDlgTest, BasicShowsOneSystemColumnAndRowPasteKeepsTheHiddenOnes)

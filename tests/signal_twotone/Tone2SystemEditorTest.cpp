@@ -19,6 +19,7 @@
 #include "signal/twotone_dtmf/ui/C2ToneSystemView3.h"
 #include "signal/twotone_dtmf/ui/Tone2CellPopups.h"
 #include "signal/twotone_dtmf/ui/TwoToneSystemDialog.h"
+#include "support/ActiveWindow.h"
 #include "support/BlankImage.h"
 
 #include <QApplication>
@@ -144,6 +145,62 @@ TEST_F(Tone2SystemEditorTest, KeysRunTheColumnsActions)
         EXPECT_EQ(caption, "2-Tone Auto Reset Time(No.2)");
         EXPECT_EQ((*image)[SystemByte(1, 2)], 20);
         EXPECT_EQ(grid.TextMatrix(4, kTone2SysAutoResetTime), "10 sec");
+    });
+}
+
+// In the shown, active editor: Enter opens a period's editor; Escape (which ends the cell edit, not the
+// window), Enter and Tab (which goes on to the next pane) close it with the current cell where it was; Up/Down
+// step the Call Code list (opened by F2, the grid's own key) until Enter takes the choice.
+TEST_F(Tone2SystemEditorTest, EditorKeysLeaveTheCurrentCell)
+{
+    (*image)[SystemByte(0, 4)] = 24;
+    RunEditor([](CDialogDmy& host, C2ToneSystemView1& view) {
+        ASSERT_TRUE(ShowActive(host));
+        CVSFlexGrid& grid = *view.Grid();
+        grid.setFocus();
+        const auto expectCurrent = [&grid](int column) {
+            EXPECT_EQ(grid.EditWindow(), 0);
+            EXPECT_EQ(grid.Row(), 3);
+            EXPECT_EQ(grid.Col(), column);
+        };
+        grid.SetRow(3);
+        grid.SetCol(kTone2SysPeriod1st);
+        const std::string period = grid.TextMatrix(3, kTone2SysPeriod1st);
+        PressKeyOnFocus(Qt::Key_Return);
+        ASSERT_NE(grid.EditWindow(), 0);
+        TypeOnFocus("2.5");
+        PressKeyOnFocus(Qt::Key_Escape);
+        EXPECT_EQ(grid.TextMatrix(3, kTone2SysPeriod1st).substr(0, 4), period.substr(0, 4));
+        expectCurrent(kTone2SysPeriod1st);
+        EXPECT_EQ(QApplication::focusWidget(), &grid);
+
+        PressKeyOnFocus(Qt::Key_Return);
+        TypeOnFocus("2.5");
+        PressKeyOnFocus(Qt::Key_Return);
+        EXPECT_EQ(grid.TextMatrix(3, kTone2SysPeriod1st), "2.50 sec");
+        expectCurrent(kTone2SysPeriod1st);
+        EXPECT_EQ(QApplication::focusWidget(), &grid);
+
+        PressKeyOnFocus(Qt::Key_Return);
+        TypeOnFocus("3");
+        PressKeyOnFocus(Qt::Key_Tab);
+        EXPECT_EQ(grid.TextMatrix(3, kTone2SysPeriod1st), "3.00 sec");
+        expectCurrent(kTone2SysPeriod1st);
+
+        grid.setFocus();
+        grid.SetCol(kTone2SysCallCode);
+        PressKeyOnFocus(Qt::Key_F2);
+        ASSERT_NE(grid.EditWindow(), 0);
+        const std::string first = grid.EditText();
+        PressKeyOnFocus(Qt::Key_Up); // the blank image's call code is the last choice
+        ASSERT_NE(grid.EditWindow(), 0) << "stepping takes no choice";
+        PressKeyOnFocus(Qt::Key_Up);
+        const std::string chosen = grid.EditText();
+        EXPECT_NE(chosen, first);
+        PressKeyOnFocus(Qt::Key_Return);
+        EXPECT_EQ(grid.TextMatrix(3, kTone2SysCallCode), chosen);
+        expectCurrent(kTone2SysCallCode);
+        EXPECT_EQ(QApplication::focusWidget(), &grid);
     });
 }
 

@@ -19,6 +19,7 @@
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
 #include "share/ui/PaneHost.h"
+#include "support/ActiveWindow.h"
 #include "support/TestHooks.h"
 #include "zone/ChannelDragState.h"
 #include "zone/ZoneGridDriver.h"
@@ -488,6 +489,33 @@ TEST_F(ZoneListTest, KeysStepZonesAndEnterAdvancesButNotPastTheLastRow)
         EXPECT_EQ(Member(*image, 0, slot), 6);
         EXPECT_EQ(grid().Row(), kFixed + std::min(slot + 1, 31));
     }
+}
+
+// Typed as a person does in the shown, active list: Enter in the List editor goes on to the next row's List
+// cell, so List numbers are typed one after another; Escape and Tab leave the current cell where it is.
+TEST_F(ZoneListTest, EnterInTheListEditorGoesToTheNextRowsListCell)
+{
+    Show(0);
+    ASSERT_TRUE(ShowActive(*list));
+    Go(6, kList);
+    for (const char* number : {"7", "8", "9"}) {
+        TypeOnFocus(number);
+        ASSERT_NE(grid().EditWindow(), 0);
+        PressKeyOnFocus(Qt::Key_Return);
+    }
+    EXPECT_EQ(Members(*image, 0, 9), std::vector<int>({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(grid().Row(), kFixed + 9);
+    EXPECT_EQ(grid().Col(), kList);
+
+    TypeOnFocus("4");
+    PressKeyOnFocus(Qt::Key_Tab);
+    EXPECT_NE(grid().EditWindow(), 0) << "Tab is swallowed";
+    PressKeyOnFocus(Qt::Key_Escape);
+    EXPECT_EQ(grid().EditWindow(), 0);
+    EXPECT_EQ(Member(*image, 0, 9), kEmpty);
+    EXPECT_EQ(grid().Row(), kFixed + 9);
+    EXPECT_EQ(grid().Col(), kList);
+    EXPECT_EQ(QApplication::focusWidget(), &grid());
 }
 
 // Space and a double click act on the selected rows while the current row is one of them, else on the

@@ -42,9 +42,10 @@ constexpr ControlRow kGridPaneControls[] = {
 
 // Every key and click the column rows describe is the grid's; a step or a cell paste acts on the selected
 // rows.
-GridFrame ChannelGridFrame()
+GridFrame ChannelGridFrame(const ChannelGridDescription& description)
 {
     GridFrame frame;
+    frame.tabEndsEdit = description.tabEndsEdit;
     frame.firstRow = ChannelGridPane::kFixedRows;
     frame.pasteIntoSelectedRows = true;
     frame.actionInputsAlwaysTaken = true;
@@ -149,7 +150,7 @@ ChannelGridPane::ChannelGridPane(const ChannelGridDescription& description, Byte
       controller_(nullptr)
 {
     LayOutGridPane(*this, *controls_, *grid_, description.templateId, description.windowTitle);
-    controller_ = new GridController(*grid_, columns_, ChannelGridFrame(), *this);
+    controller_ = new GridController(*grid_, columns_, ChannelGridFrame(description), *this);
     // Selected rows keep their text colours on the pane's own selection colour.
     grid_->SetHighLight(false);
     ConnectPaneEvents();

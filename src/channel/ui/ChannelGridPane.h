@@ -53,7 +53,8 @@ struct GridRecordCommands {
 GridRecordCommands ChannelRecordCommands(bool insertNeedsCopies, bool rowCopyCommands);
 
 // What makes one grid: its dialog, title, settings section, pane kind, Main Items table, column rows, the
-// columns with restriction codes other than 0, the painter it draws with, and its record commands.
+// columns with restriction codes other than 0, the painter it draws with, its record commands, and whether
+// Tab in the cell editor ends the edit (else the editor swallows it).
 struct ChannelGridDescription {
     int templateId;
     const char* windowTitle;
@@ -64,6 +65,7 @@ struct ChannelGridDescription {
     std::span<const GridColumnRestriction> restrictions;
     ChannelGridPainter& (*painter)();
     const GridRecordCommands* recordCommands;
+    bool tabEndsEdit;
 };
 
 class ChannelGridPane : public HPainBaseDlg, public PrintableScreen, public ListPane, private GridCellRules {

@@ -98,6 +98,7 @@ const ChannelGridDescription kChannelListGridDescription{
     kChannelListColumnRestrictions,
     ConvChannelPainter,
     &kChannelRecordCommands,
+    false, // Tab stays in the cell editor
 };
 
 // The channel row set seen through the grid pane's cell model; the row set's own interface stays as the

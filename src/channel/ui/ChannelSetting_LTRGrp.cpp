@@ -65,6 +65,7 @@ const ChannelGridDescription kChannelSetting_LTRGrpGridDescription{
     kChannelSetting_LTRGrpRestrictions,
     LtrGroupPainter,
     &kLtrGroupRecordCommands,
+    true, // Tab ends the cell edit
 };
 
 } // namespace

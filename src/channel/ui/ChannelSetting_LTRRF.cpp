@@ -33,6 +33,7 @@ const ChannelGridDescription kChannelSetting_LTRRFGridDescription{
     {},
     LtrRfPainter,
     &kLtrRfRecordCommands,
+    true, // Tab ends the cell edit
 };
 
 // The channel records seen through the grid pane's cell model; a value without a row in its table already

@@ -254,14 +254,16 @@ CVSFlexGrid* CHelpFrameWnd::GetFocusedGrid(int* gridId) const
     QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr || !isAncestorOf(focus))
         return nullptr;
-    QWidget* parent = focus->parentWidget();
-    for (int id : kGridIds)
-        for (QWidget* window : {focus, parent})
-            if (auto* grid = dynamic_cast<CVSFlexGrid*>(window); grid != nullptr && GridIdOf(grid) == id) {
-                if (gridId != nullptr)
-                    *gridId = id;
-                return grid;
-            }
+    // The cell editor sits in the grid's viewport, two levels below the grid.
+    for (QWidget* window = focus; window != nullptr && window != this; window = window->parentWidget())
+        if (auto* grid = dynamic_cast<CVSFlexGrid*>(window); grid != nullptr) {
+            const int id = GridIdOf(grid);
+            if (std::find(std::begin(kGridIds), std::end(kGridIds), id) == std::end(kGridIds))
+                return nullptr;
+            if (gridId != nullptr)
+                *gridId = id;
+            return grid;
+        }
     return nullptr;
 }
 

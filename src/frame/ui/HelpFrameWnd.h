@@ -88,7 +88,7 @@ public:
     const PaneInfo* FindPaneByRow(int outerRow) const;
     // The index of the pane whose view is the window; -1 for none.
     int PaneIndexOfWindow(const QWidget* window) const;
-    // The grid holding the focus (the focused window or its parent is one of kGridIds); null for none.
+    // The grid (one of kGridIds) holding the focus, itself or in its cell editor; null for none.
     CVSFlexGrid* GetFocusedGrid(int* gridId = nullptr) const;
     // Tab on the last control of a pane (Shift+Tab on the first) moves to the next (previous) of panes
     // 0 to 3; true when it did.

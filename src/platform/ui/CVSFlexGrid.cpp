@@ -13,9 +13,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -140,6 +142,30 @@ public:
 
 private:
     CVSFlexGrid& grid_;
+};
+
+// The in-cell list. A key or the wheel on the closed list steps its choice without taking it, so a person
+// can step through the choices; the choice is taken by Enter, by a pick from the open list, or when the
+// editor closes.
+class CVSFlexGrid::ListEditor : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    bool Stepping() const { return stepping_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QScopedValueRollback stepping(stepping_, true);
+        QComboBox::keyPressEvent(event);
+    }
+    void wheelEvent(QWheelEvent* event) override
+    {
+        const QScopedValueRollback stepping(stepping_, true);
+        QComboBox::wheelEvent(event);
+    }
+
+private:
+    bool stepping_ = false;
 };
 
 CVSFlexGrid::CVSFlexGrid(QWidget* parent)
@@ -1163,9 +1189,12 @@ QWidget* CVSFlexGrid::PrepareEditor()
         editor = lineEditor_;
     } else {
         if (comboEditor_ == nullptr) {
-            comboEditor_ = new QComboBox(viewport());
+            comboEditor_ = new ListEditor(viewport());
             comboEditor_->installEventFilter(this);
-            connect(comboEditor_, &QComboBox::activated, this, [this] { ActivateCombo(); });
+            connect(comboEditor_, &QComboBox::activated, this, [this] {
+                if (!comboEditor_->Stepping())
+                    ActivateCombo();
+            });
         }
         const bool typed = comboList_.front() == '|';
         comboEditor_->clear();
@@ -1325,15 +1354,17 @@ bool CVSFlexGrid::FinishEditing(bool cancel)
     return true;
 }
 
-// The editor is hidden, not destroyed: it may be closing from inside its own key or focus event.
+// The editor is hidden, not destroyed: it may be closing from inside its own key or focus event. The grid
+// takes the focus first: a focused widget that hides hands the focus on through the view's Tab navigation,
+// which would move the current cell.
 void CVSFlexGrid::CloseEditor()
 {
     QWidget* editor = std::exchange(editor_, nullptr);
-    const bool hadFocus = editor->hasFocus() || editor->isAncestorOf(QApplication::focusWidget());
     editRow_ = editCol_ = -1;
-    editor->hide();
-    if (hadFocus)
+    const QWidget* focused = window()->focusWidget();
+    if (focused == editor || editor->isAncestorOf(focused))
         setFocus();
+    editor->hide();
 }
 
 void CVSFlexGrid::ActivateCombo()

@@ -19,7 +19,6 @@
 #include <vector>
 
 class GridModel;
-class QComboBox;
 class QDropEvent;
 class QLineEdit;
 
@@ -234,6 +233,7 @@ protected:
 private:
     class CellDelegate;
     friend class CellDelegate;
+    class ListEditor;
 
     bool IsBodyRow(int row) const;
     bool IsBodyCol(int col) const;
@@ -308,7 +308,7 @@ private:
 
     // The editor: one text box and one drop-down list for the grid's life, shown over the edited cell.
     QLineEdit* lineEditor_ = nullptr;
-    QComboBox* comboEditor_ = nullptr;
+    ListEditor* comboEditor_ = nullptr;
     QWidget* editor_ = nullptr;
     int editRow_ = -1;
     int editCol_ = -1;

@@ -22,12 +22,15 @@ bool IsEnterKey(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// Tab moves on as it does elsewhere in the window: to the next control that takes the focus by Tab.
+// Tab moves on as it does in a dialog: to the next control of the grid's own controls that takes the focus by
+// Tab. A grid alone among its controls (a pane's) keeps the focus.
 void FocusNextControl(QWidget& from)
 {
+    const QWidget* controls = from.parentWidget();
     for (QWidget* next = from.nextInFocusChain(); next != nullptr && next != &from;
          next = next->nextInFocusChain()) {
-        if (next->window() == from.window() && next->isVisible() && next->isEnabled() &&
+        if (controls != nullptr && controls->isAncestorOf(next) && !from.isAncestorOf(next) &&
+            next->window() == from.window() && next->isVisible() && next->isEnabled() &&
             (next->focusPolicy() & Qt::TabFocus) != 0 && next->focusProxy() == nullptr) {
             next->setFocus(Qt::TabFocusReason);
             return;
