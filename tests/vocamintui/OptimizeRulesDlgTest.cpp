@@ -256,7 +256,7 @@ TEST_F(OptimizeRulesDlgTest, WithoutASoundDeviceAChangeReachesTheSavedFile)
     const std::string wave = QDir(folder.path()).filePath("phrase.wav").toStdString();
     const std::string saved = QDir(folder.path()).filePath("voice.D482").toStdString();
     CPhrase source;
-    Samples raw(400, 128);
+    Samples raw(1000, 128);
     for (int i = 0; i < 800; ++i)
         raw.push_back(i % 2 ? 210 : 46);
     source.SetRawSamples(raw);
@@ -267,8 +267,8 @@ TEST_F(OptimizeRulesDlgTest, WithoutASoundDeviceAChangeReachesTheSavedFile)
     document.SetCurrentPhrase(1);
 
     pane->ClickDlgButton(Dlg::kIdcTopCut);
-    ASSERT_TRUE(ChooseThreshold(kTopCutIds, "±30"));
-    const OptimizeRules shown{false, {true, 30, 80}, {false, 15, 40}};
+    ASSERT_TRUE(ChooseThreshold(kTopCutIds, "±20"));
+    const OptimizeRules shown{false, {true, 20, 80}, {false, 15, 40}};
     EXPECT_TRUE(document.IsModified());
     ASSERT_EQ(document.SaveFile(saved), CDData::SaveResult::Saved);
     SetAudioBackend(nullptr);
