@@ -68,10 +68,11 @@ void PressMenuButtonThenCancel(int buttonId)
 {
     auto image = MakeBlankImage(0);
     CCHBaselineADJ menu(image->data(), std::string());
-    ScopedModalResponder responder(ModalKind::Dialog, kAlignmentMenuDialogId, [&](const ModalRequest& request) {
-        request.controls->ClickDlgButton(buttonId);
-        return kIdCancel;
-    });
+    ScopedModalResponder responder(ModalKind::Dialog, kAlignmentMenuDialogId,
+                                   [&](const ModalRequest& request) {
+                                       request.controls->ClickDlgButton(buttonId);
+                                       return kIdCancel;
+                                   });
     menu.DoModal();
 }
 

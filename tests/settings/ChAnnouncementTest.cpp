@@ -23,8 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sys/stat.h>
 #include <vector>
