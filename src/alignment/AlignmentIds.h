@@ -1,6 +1,10 @@
 #pragma once
 // Ids every part of an alignment run shares: the run's messages and the signal generator types.
 
+#include "core/CoreHooks.h"
+
+#include <string>
+
 // Messages of the run and its pages.
 enum AlignmentRunMessages : int {
     kMsgAlignmentNotNeeded = 33054, // asked before the VCO and modulation balance pages
@@ -10,6 +14,13 @@ enum AlignmentRunMessages : int {
     kMsgAlignmentBackupUnreadable = 34270,
     kMsgAlignmentEndFailed = 34271,
 };
+
+// A command the radio did not carry out (33059, 33060): a warning captioned "Error". The questions and the
+// run's own messages keep the program's name.
+inline void ShowAlignmentFailure(int stringId)
+{
+    ShowMessage(stringId, std::string(), kMbOk | kMbIconWarning | kMbCaptionError);
+}
 
 // The signal generator the deviation and modulation balance pages are measured with.
 constexpr int kGeneratorInternal = 0;

@@ -107,7 +107,7 @@ bool PrepareTestChannel(int channelPlusOne, int flags)
     if (ready && (flags & kPrepareTransmitOff) != 0)
         ready = g_alignmentComm->TransmitOffRetry();
     if (!ready)
-        ShowMessage(kMsgCmdRequestError, std::string(), kMbOk | kMbIconWarning);
+        ShowAlignmentFailure(kMsgCmdRequestError);
     return ready;
 }
 

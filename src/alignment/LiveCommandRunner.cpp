@@ -88,6 +88,6 @@ LiveRunResult SendSessionLiveCommands(std::span<const LiveCommand> commands)
     const LiveRunResult result =
         g_alignmentComm == nullptr ? LiveRunResult{false, {}} : RunLiveCommands(*g_alignmentComm, commands);
     if (!result.succeeded)
-        ShowMessage(kMsgCmdRequestError, "", kMbOk | kMbIconWarning);
+        ShowAlignmentFailure(kMsgCmdRequestError);
     return result;
 }

@@ -12,7 +12,7 @@ constexpr const char* kMeterMeasurementSourceUnit = ".\\alignment\\MeterMeasurem
 
 MeasurementEnd FailWith(int stringId)
 {
-    ShowMessage(stringId, std::string(), kMbOk | kMbIconWarning);
+    ShowAlignmentFailure(stringId);
     return MeasurementEnd::Failed;
 }
 

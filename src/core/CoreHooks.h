@@ -20,6 +20,7 @@ enum MessageBoxFlags : unsigned {
     kMbIconQuestion = 0x20,
     kMbIconWarning = 0x30,
     kMbIconInformation = 0x40,
+    kMbCaptionError = 0x100, // the box is captioned with the language text "Error", not the program's name
 };
 constexpr unsigned kMbButtonMask = 0x0F;
 

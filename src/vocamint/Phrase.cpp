@@ -186,6 +186,17 @@ void CPhrase::SetChainAndRecords(std::unique_ptr<COptimizer> chain)
     m_recordCount = m_chain ? m_chain->WriteRecord(m_records) : 0;
 }
 
+bool CPhrase::Reoptimize(std::unique_ptr<COptimizer> chain)
+{
+    if (IsPlaying())
+        StopPlayback(); // what plays on would no longer be the phrase
+    const std::vector<std::uint8_t> before(GetRecords().begin(), GetRecords().end());
+    m_chain = std::move(chain);
+    ReloadSource();
+    ApplyOptimizers();
+    return !std::ranges::equal(GetRecords(), before);
+}
+
 void CPhrase::ApplyOptimizers()
 {
     if (m_presentButEmpty)

@@ -80,6 +80,10 @@ public:
     }
     // Replaces the chain and rewrites the record buffer from it.
     void SetChainAndRecords(std::unique_ptr<COptimizer> chain);
+    // Replaces the chain and renews the final samples and records from the source at once, so that what
+    // is saved is what the chain makes; optimising needs no sound device. A playing phrase stops first. A
+    // phrase whose source cannot be read keeps its samples and records. True when the records changed.
+    bool Reoptimize(std::unique_ptr<COptimizer> chain);
 
     // Playback of the final samples from the play position; a present-but-empty phrase reports
     // kPlaybackStopped at once and opens no device.

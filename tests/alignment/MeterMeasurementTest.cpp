@@ -220,7 +220,7 @@ TEST_F(MeasurementOnRadio, SweepFailuresShowTheirMessage)
         EXPECT_EQ(AutoTuneSweep(*link, result, kNoSettle), MeasurementEnd::Failed);
         ASSERT_EQ(hooks.messages.size(), 1u);
         EXPECT_EQ(hooks.messages[0].stringId, failure.message);
-        EXPECT_EQ(hooks.messages[0].flags, kMbOk | kMbIconWarning);
+        EXPECT_EQ(hooks.messages[0].flags, kMbOk | kMbIconWarning | kMbCaptionError);
     }
 }
 

@@ -161,6 +161,33 @@ TEST_F(SettingsStore, MalformedFileIsKeptAsBackupAndDefaultsApply)
     EXPECT_EQ(store.GetProfileInt("Configure", "ComPort", 1), 1);
 }
 
+// A hand-edited file may hold nodes the reader takes but that would not read back once written (a
+// processing instruction whose target holds a control character): a save must still give a file that
+// reads back with every setting, never one that the next start throws away.
+TEST_F(SettingsStore, AFileWithNodesThatWouldNotReadBackIsSavedReadably)
+{
+    const char* const files[] = {
+        "<?x\x18?>\n<InitialFile><Configure><ComPort>4</ComPort></Configure></InitialFile>\n",
+        "<InitialFile><?x\x18?><Configure><ComPort>4</ComPort></Configure></InitialFile>\n",
+        "<InitialFile><Configure><?x\xEF\xBF\xBE?><ComPort>4</ComPort></Configure></InitialFile>\n",
+    };
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        WriteWholeFile(SettingsPath(), file);
+        {
+            XmlSettingsStore written{kFileName};
+            ASSERT_EQ(written.GetProfileInt("Configure", "ComPort", 1), 4);
+            ASSERT_TRUE(written.WriteProfileInt("Configure", "BaudRate", 9600));
+            ASSERT_TRUE(written.Flush());
+        }
+        XmlSettingsStore nextStart{kFileName};
+        EXPECT_EQ(nextStart.GetProfileInt("Configure", "ComPort", 1), 4);
+        EXPECT_EQ(nextStart.GetProfileInt("Configure", "BaudRate", 0), 9600);
+        EXPECT_TRUE(nextStart.WriteProfileInt("Configure", "ComPort", 5));
+        EXPECT_FALSE(std::filesystem::exists(SettingsPath() + ".bak")) << "the file was read as well-formed";
+    }
+}
+
 TEST_F(SettingsStore, RefusedWritesLeaveTheFileAsItWas)
 {
     ASSERT_TRUE(store.WriteProfileInt("Configure", "ComPort", 3));

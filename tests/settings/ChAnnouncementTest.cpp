@@ -15,12 +15,16 @@
 
 #include "shareui/FakeProfileStore.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sys/stat.h>
 #include <vector>
@@ -350,6 +354,66 @@ TEST_F(ChAnnouncementDlgTest, MakeFileWithoutTheEditorSaysItCannotExecute)
                                    });
     dialog.DoModal();
     EXPECT_EQ(shown, 1);
+}
+
+// Leaves bytes of all ones where the next calls keep their locals, so that a local the code forgets to
+// initialise shows up as such instead of reading whatever zeros happened to be there.
+[[gnu::noinline]] void SoilTheStack()
+{
+    volatile unsigned char soil[64 * 1024];
+    for (std::size_t k = 0; k < sizeof soil; ++k)
+        soil[k] = 0xFF;
+}
+
+// The file dialog a picker really builds (no responder stands in for it), seen as it opens and then
+// cancelled.
+struct BuiltFileDialog {
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptSave;
+    QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+    bool seen = false;
+};
+
+BuiltFileDialog RunThroughTheRealFileDialog(const std::function<void()>& pick)
+{
+    BuiltFileDialog built;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        built = {dialog->acceptMode(), dialog->fileMode(), true};
+        dialog->reject();
+    });
+    watch.start(10);
+    SetModalTestMode(false);
+    pick();
+    SetModalTestMode(true);
+    return built;
+}
+
+// Open and Encode pick an existing file to read: their dialogs must never turn into save dialogs that take
+// any name.
+TEST_F(ChAnnouncementDlgTest, OpenAndEncodePickAnExistingFile)
+{
+    auto image = ReadDefaultFile("default6200ua.R482");
+    g_accessLevel = kAccessEngineer;
+    for (const int button : {kIdcAnnouncementOpen, kIdcAnnouncementEncode}) {
+        SCOPED_TRACE(button);
+        CCHAnnouncementDlg dialog(image->data());
+        BuiltFileDialog built;
+        ScopedModalResponder responder(ModalKind::Dialog, kChAnnouncementFormId,
+                                       [&](const ModalRequest& request) {
+                                           built = RunThroughTheRealFileDialog([&] {
+                                               SoilTheStack();
+                                               request.controls->ClickDlgButton(button);
+                                           });
+                                           return kIdCancel;
+                                       });
+        dialog.DoModal();
+        ASSERT_TRUE(built.seen);
+        EXPECT_EQ(built.acceptMode, QFileDialog::AcceptOpen);
+        EXPECT_EQ(built.fileMode, QFileDialog::ExistingFile);
+    }
 }
 
 TEST_F(ChAnnouncementDlgTest, UntouchedOkKeepsEveryDefaultFile)

@@ -187,16 +187,17 @@ TEST_F(OptimizeRulesDlgTest, SpinsStepByFiveWithinTheRangeAndMoveTheEdit)
               RulesRecordsOf(OptimizeRules{false, {true, 15, 88}, {true, 15, 10}}));
 }
 
-TEST_F(OptimizeRulesDlgTest, EveryChangeGivesTheCurrentPhraseANewChainAndNothingElse)
+TEST_F(OptimizeRulesDlgTest, EveryChangeOptimisesTheCurrentPhraseWithANewChainAtOnce)
 {
     CPhrase& current = Phrase(4);
-    current.SetRawSamples(Samples(900, 140));
+    Samples raw(300, 128);
+    for (int i = 0; i < 600; ++i)
+        raw.push_back(i % 2 ? 200 : 56);
+    raw.resize(raw.size() + 300, 128);
+    current.SetRawSamples(raw);
     const auto records = std::vector<std::uint8_t>{'O', 'P', 'T', ' ', 1, 0, 0, 0, kSoundLevelKind};
     ReadOptimizerChunks(current, records);
     current.ApplyOptimizers();
-    const Samples raw = current.GetRawSamples();
-    const Samples final = current.GetFinalSamples();
-    const std::vector<std::uint8_t> keptRecords(current.GetRecords().begin(), current.GetRecords().end());
     document.SetCurrentPhrase(4);
 
     struct ChangeCase {
@@ -233,13 +234,52 @@ TEST_F(OptimizeRulesDlgTest, EveryChangeGivesTheCurrentPhraseANewChainAndNothing
         EXPECT_EQ(pane->IsDlgItemEnabled(Dlg::kIdcTopThreshold), c.expected.topCut.on) << c.what;
         EXPECT_EQ(pane->IsDlgItemEnabled(Dlg::kIdcEndReduction), c.expected.endCut.on) << c.what;
         EXPECT_EQ(current.GetRawSamples(), raw) << c.what;
-        EXPECT_EQ(current.GetFinalSamples(), final) << c.what;
-        EXPECT_TRUE(std::ranges::equal(current.GetRecords(), keptRecords)) << c.what;
+        Samples optimised = raw;
+        BuildOptimizerChain(c.expected)->Optimize(optimised);
+        EXPECT_EQ(current.GetFinalSamples(), optimised) << c.what;
+        EXPECT_TRUE(std::ranges::equal(current.GetRecords(), RulesRecordsOf(c.expected))) << c.what;
+        EXPECT_TRUE(document.IsModified()) << c.what;
         EXPECT_EQ(Phrase(3).GetChain(), nullptr) << c.what;
     }
     // The lists hold the sign as UTF-8 only.
     EXPECT_FALSE(ChooseThreshold(kTopCutIds, "\x81\x7D"
                                              "20"));
+}
+
+// Optimising needs no sound device: on a machine without one, a change in the pane still reaches the phrase
+// opened from a file, and the announcement file saved holds the settings the pane shows.
+TEST_F(OptimizeRulesDlgTest, WithoutASoundDeviceAChangeReachesTheSavedFile)
+{
+    silent_audio::NoSoundDevice none;
+    SetAudioBackend(&none);
+    const QTemporaryDir folder;
+    const std::string wave = QDir(folder.path()).filePath("phrase.wav").toStdString();
+    const std::string saved = QDir(folder.path()).filePath("voice.D482").toStdString();
+    CPhrase source;
+    Samples raw(1000, 128);
+    for (int i = 0; i < 800; ++i)
+        raw.push_back(i % 2 ? 210 : 46);
+    source.SetRawSamples(raw);
+    source.ApplyOptimizers();
+    ASSERT_EQ(source.SaveWaveFile(wave), CPhrase::WaveSaveResult::Saved);
+    ASSERT_TRUE(Phrase(1).LoadWaveFile(wave, false));
+    Phrase(1).ApplyOptimizers();
+    document.SetCurrentPhrase(1);
+
+    pane->ClickDlgButton(Dlg::kIdcTopCut);
+    ASSERT_TRUE(ChooseThreshold(kTopCutIds, "±20"));
+    const OptimizeRules shown{false, {true, 20, 80}, {false, 15, 40}};
+    EXPECT_TRUE(document.IsModified());
+    ASSERT_EQ(document.SaveFile(saved), CDData::SaveResult::Saved);
+    SetAudioBackend(nullptr);
+
+    CD482Data reopened;
+    ASSERT_TRUE(reopened.LoadFile(saved));
+    EXPECT_TRUE(std::ranges::equal(reopened.GetPhrase(1)->GetRecords(), RulesRecordsOf(shown)));
+    Samples optimised = raw;
+    BuildOptimizerChain(shown)->Optimize(optimised);
+    EXPECT_LT(optimised.size(), raw.size());
+    EXPECT_EQ(reopened.GetPhrase(1)->GetFinalSamples(), optimised);
 }
 
 TEST_F(OptimizeRulesDlgTest, SavedSettingsAndStoredChainsAreShownWithoutApplying)

@@ -90,7 +90,7 @@ bool OkHasFocus(TableDialog& dialog)
 bool WindowMeasurement::MakeRunner()
 {
     if (g_alignmentComm == nullptr) {
-        ShowMessage(kMsgCmdRequestError, std::string(), kMbOk | kMbIconWarning);
+        ShowAlignmentFailure(kMsgCmdRequestError);
         return false;
     }
     runner_ = std::make_unique<MeasurementRunner>(*g_alignmentComm);

@@ -17,13 +17,15 @@ constexpr int kIdcFileName = 1152;
 // The controls a test answers the Open and Save As dialogs through.
 std::span<const ControlRow> FileDialogControls();
 
+// Every member has a default, so options a caller leaves out give an Open dialog, never a save dialog that
+// takes any name.
 struct FileDialogOptions {
-    int dialogId;
-    bool save;                    // a save dialog asks before it overwrites a file
-    std::string defaultExtension; // appended to a chosen name without one
-    std::string filter;           // Qt form: "RD482 Files (*.R482 *.r482);;All files (*)"
-    std::string startPath;        // the dialog starts in this file's folder; empty: the home folder
-    std::string proposedName;     // the file name a save dialog offers
+    int dialogId = kFileOpenDialogId;
+    bool save = false;                 // a save dialog asks before it overwrites a file
+    std::string defaultExtension = {}; // appended to a chosen name without one
+    std::string filter = {};           // Qt form: "RD482 Files (*.R482 *.r482);;All files (*)"
+    std::string startPath = {};        // the dialog starts in this file's folder; empty: the home folder
+    std::string proposedName = {};     // the file name a save dialog offers
 };
 
 // The chosen file's full path; nothing when the dialog was cancelled. UI thread only.

@@ -90,6 +90,39 @@ QDomElement FindEntry(const QDomDocument& document, const QString& section, cons
     return {};
 }
 
+// Whether the reader takes the text back as a document.
+bool ReadsBack(const QByteArray& content)
+{
+    QDomDocument check;
+    return static_cast<bool>(check.setContent(content));
+}
+
+// The reader takes some nodes that its own writer then writes in a form it refuses (a processing
+// instruction whose target holds a control character): one of them would make the whole saved file
+// unreadable. Each such node is tried alone, written by the same writer inside an element.
+bool WritesReadably(const QDomNode& node)
+{
+    QDomDocument probe;
+    QDomElement holder = probe.createElement(QString::fromLatin1(kRootName));
+    probe.appendChild(holder);
+    holder.appendChild(probe.importNode(node, true));
+    return ReadsBack(probe.toByteArray(-1));
+}
+
+// Drops the nodes under `parent` that would not read back once written; elements and texts always do.
+void DropUnwritableNodes(QDomNode parent)
+{
+    for (QDomNode node = parent.firstChild(); !node.isNull();) {
+        const QDomNode next = node.nextSibling();
+        if (node.isElement())
+            DropUnwritableNodes(node);
+        else if ((node.isProcessingInstruction() || node.isComment() || node.isCDATASection()) &&
+                 !WritesReadably(node))
+            parent.removeChild(node);
+        node = next;
+    }
+}
+
 QDomDocument NewSettingsDocument()
 {
     QDomDocument document;
@@ -213,6 +246,7 @@ bool XmlSettingsStore::EnsureLoaded()
     case XmlLoadResult::Loaded:
         if (document_.documentElement().isNull())
             document_ = NewSettingsDocument();
+        DropUnwritableNodes(document_);
         state_ = FileState::Read;
         return true;
     case XmlLoadResult::Failed:
@@ -314,6 +348,12 @@ bool XmlSettingsStore::SaveLocked()
     if (!dirty_)
         return true;
     const QByteArray content = Serialise(document_);
+    // A file the next start could not read would cost every setting: such a save is a failure.
+    if (!ReadsBack(content)) {
+        HLogPrint::Print(0, kLogWarning, __FILE__, __LINE__, __func__, "settings would not read back: %s",
+                         path_.c_str());
+        return false;
+    }
     const ByteRun run{content.constData(), static_cast<std::size_t>(content.size())};
     if (!WriteFileAtomically(path_, {&run, 1}).Succeeded()) {
         HLogPrint::Print(0, kLogWarning, __FILE__, __LINE__, __func__, "settings file not saved: %s",

@@ -24,7 +24,10 @@
 //
 // Only what the file can give back is stored: names the XML reader takes as element names, and texts of
 // XML 1.0 characters in valid UTF-8 (no control characters, U+FFFE or U+FFFF). Anything else is refused, so
-// one odd value (a file name from the command line) can never make the whole file unreadable.
+// one odd value (a file name from the command line) can never make the whole file unreadable. For the
+// same reason a node of a hand-edited file that the reader takes but could not take back once written (a
+// processing instruction with a control character) is dropped as the file is read, and a save whose text
+// would not read back fails and replaces nothing.
 //
 // Thread-safe: the document is guarded, so two threads never lose each other's entries. The program
 // installs its store as the ProfileStore through which layout and language code reach the settings.

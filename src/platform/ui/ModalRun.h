@@ -21,6 +21,8 @@ struct ModalRequest {
     ControlPane* controls; // a dialog's controls, to read and set by id; null for a message
     std::string text;      // a message's whole text; a menu's item texts, one a line
     unsigned flags;        // a message's buttons and icon
+    // A message box's caption, as shown.
+    std::string caption = {};
 };
 
 // One modal run, implemented by each kind of window that runs modally.

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr unsigned kIconMask = 0xF0;
+constexpr int kErrorCaptionStringId = 107;
 
 struct ButtonSet {
     unsigned flags;
@@ -92,6 +93,11 @@ bool IsOneOfTheButtons(unsigned flags, int answer)
     return false;
 }
 
+QString ShownCaption(const std::string& caption)
+{
+    return caption.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(caption);
+}
+
 class MessageRun : public ModalSubject {
 public:
     MessageRun(QWidget* owner, int stringId, std::string text, std::string caption, unsigned flags)
@@ -100,7 +106,10 @@ public:
     {
     }
 
-    ModalRequest Begin() override { return {ModalKind::Message, stringId_, nullptr, text_, flags_}; }
+    ModalRequest Begin() override
+    {
+        return {ModalKind::Message, stringId_, nullptr, text_, flags_, ShownCaption(caption_).toStdString()};
+    }
 
     int Exec() override
     {
@@ -130,8 +139,9 @@ private:
 
 int ShowOnThisThread(int stringId, const std::string& appendedText, unsigned flags)
 {
-    return RunMessageBox(nullptr, stringId, LoadLanguageString(stringId) + appendedText, std::string(),
-                         flags);
+    const std::string caption =
+        (flags & kMbCaptionError) != 0 ? LoadLanguageString(kErrorCaptionStringId) : std::string();
+    return RunMessageBox(nullptr, stringId, LoadLanguageString(stringId) + appendedText, caption, flags);
 }
 
 } // namespace
@@ -158,8 +168,7 @@ int RunMessageBox(QWidget* owner, int stringId, const std::string& text, const s
 std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* owner, const std::string& text,
                                               const std::string& caption, unsigned flags)
 {
-    const QString title =
-        caption.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(caption);
+    const QString title = ShownCaption(caption);
     // Without an owner the box belongs to the active window, so it opens centred on it, not on the screen.
     QWidget* parent = owner != nullptr ? owner : QApplication::activeWindow();
     auto box = std::make_unique<QMessageBox>(IconOf(flags), title, QString(), ButtonsOf(flags), parent);

@@ -85,9 +85,13 @@ std::unique_ptr<COptimizer> COptimizeRulesDlg::BuildOptimizerChain()
     return ::BuildOptimizerChain(ShownRules());
 }
 
+// Optimising needs no sound device, so a change reaches the phrase's samples and records at once: the file
+// saved holds the settings the pane shows.
 void COptimizeRulesDlg::ApplyToCurrentPhrase()
 {
-    ApplyToPhrase(m_document.GetCurrentPhrase());
+    CPhrase* phrase = m_document.GetPhrase(m_document.GetCurrentPhrase());
+    if (phrase != nullptr && phrase->Reoptimize(BuildOptimizerChain()))
+        m_document.SetModified();
 }
 
 void COptimizeRulesDlg::ApplyToPhrase(int index)

@@ -2,7 +2,7 @@
 // The optimisation pane (dialog 173, a child without caption in the main window): the sound level box and,
 // for the top and end cuts, a box, a silence threshold list and a reduction level edit with its up-down
 // control. Every change a person makes gives the document's current phrase a new chain built from all the
-// controls; the phrase's samples and records are renewed only when it next applies its optimisers.
+// controls and renews its samples and records from its source at once.
 #include "platform/ui/ControlPane.h"
 #include "vocamint/OptimizeRules.h"
 
@@ -38,7 +38,10 @@ public:
 
     // The chain the controls describe; the caller owns it.
     std::unique_ptr<COptimizer> BuildOptimizerChain();
+    // The current phrase takes the chain and is optimised by it (the document is then modified when its
+    // records changed).
     void ApplyToCurrentPhrase();
+    // The phrase takes the chain only; it is optimised when it next applies its optimisers.
     void ApplyToPhrase(int index);
     // Shows the settings of a stored phrase's chain.
     void ShowChain(COptimizer* chain);

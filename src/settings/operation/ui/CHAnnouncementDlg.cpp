@@ -97,10 +97,12 @@ void CCHAnnouncementDlg::SetAnnouncementFile(const std::string& path)
 
 std::string CCHAnnouncementDlg::BrowseAnnouncementFile(const std::string& filter)
 {
-    FileDialogOptions options;
-    options.dialogId = kFileOpenDialogId;
-    options.filter = filter;
-    options.startPath = path_.empty() ? GetProgramFolder() + kAnnouncementFolder + "/" : path_;
+    const FileDialogOptions options{
+        .dialogId = kFileOpenDialogId,
+        .save = false,
+        .filter = filter,
+        .startPath = path_.empty() ? GetProgramFolder() + kAnnouncementFolder + "/" : path_,
+    };
     return RunFileDialog(options).value_or(std::string());
 }
 
