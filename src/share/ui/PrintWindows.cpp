@@ -26,11 +26,6 @@ QWidget* PrintParentWindow()
     return parent;
 }
 
-void DestroyPrintParentWindow()
-{
-    delete ParentSlot().data();
-}
-
 void SetCheckColumnPrintTexts(CVSFlexGrid& grid, int firstRow, const int* columns)
 {
     for (const int* column = columns; *column != -1; ++column)

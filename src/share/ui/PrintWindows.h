@@ -7,8 +7,6 @@ class QWidget;
 
 // The hidden window that every page built for printing is a child of; created on first use.
 QWidget* PrintParentWindow();
-// Destroys it (at program exit; tests may call it to start afresh).
-void DestroyPrintParentWindow();
 
 // Before a grid prints: in each column of the list (ended by -1), every cell from `firstRow` on reads "v"
 // when it holds a set tick (an empty or single-blank text under the tick picture), else "-".
