@@ -7,6 +7,12 @@
 #   tools/check_layers.sh           check; exit 1 on any offence
 #   tools/check_layers.sh --graph   print the folder include graph (edges with their include counts), the
 #                                   folders that include each other and the edges into the shell
+#   tools/check_layers.sh --file-loops
+#                                   list the loops of files inside a folder (a file's header and source are
+#                                   one unit; a loop is a set of units that reach each other through the
+#                                   includes of their folder); exit 1 when there is one. Not part of the
+#                                   check while loops remain; break one by moving the shared declaration to
+#                                   where it belongs or by a forward declaration
 #
 # The layers, lowest first: one line is one layer, and a folder may include only the folders of the lines
 # above it; folders on one line stand beside each other and include none of each other. The window-free
@@ -64,6 +70,8 @@ for level, line in enumerate(l for l in os.environ["LAYERS"].splitlines() if l.s
 
 # edges[(from folder, to folder)] = the includes that make the edge, as "file -> header"
 edges = collections.defaultdict(list)
+# unit_edges[unit] = the units of the same folder it includes; a unit is a file's path without its extension
+unit_edges = collections.defaultdict(set)
 folders = set()
 for directory, _, files in os.walk(SOURCE_ROOT):
     for name in sorted(files):
@@ -77,6 +85,47 @@ for directory, _, files in os.walk(SOURCE_ROOT):
                 target = os.path.dirname(header)
                 if target and target != source:
                     edges[(source, target)].append(f"{os.path.relpath(path, SOURCE_ROOT)} -> {header}")
+                unit = os.path.splitext(os.path.relpath(path, SOURCE_ROOT))[0]
+                included = os.path.splitext(header)[0]
+                if target == source and included != unit:
+                    unit_edges[unit].add(included)
+
+def unit_loops():
+    """The strongly connected sets of more than one unit (Tarjan's algorithm, iterative)."""
+    index, low, on_stack, stack, loops = {}, {}, set(), [], []
+    for root in sorted(unit_edges):
+        if root in index:
+            continue
+        work = [(root, iter(sorted(unit_edges[root])))]
+        index[root] = low[root] = len(index)
+        stack.append(root)
+        on_stack.add(root)
+        while work:
+            unit, successors = work[-1]
+            for successor in successors:
+                if successor not in index:
+                    index[successor] = low[successor] = len(index)
+                    stack.append(successor)
+                    on_stack.add(successor)
+                    work.append((successor, iter(sorted(unit_edges[successor]))))
+                    break
+                if successor in on_stack:
+                    low[unit] = min(low[unit], index[successor])
+            else:
+                work.pop()
+                if work:
+                    low[work[-1][0]] = min(low[work[-1][0]], low[unit])
+                if low[unit] == index[unit]:
+                    members = []
+                    while True:
+                        member = stack.pop()
+                        on_stack.discard(member)
+                        members.append(member)
+                        if member == unit:
+                            break
+                    if len(members) > 1:
+                        loops.append(sorted(members))
+    return sorted(loops)
 
 def is_window_folder(folder):
     return folder.endswith("/ui") or folder.endswith("/program")
@@ -95,8 +144,13 @@ if sys.argv[1:] == ["--graph"]:
     for a, b in into_app:
         print(f"#   {a} -> {b} ({len(edges[(a, b)])})")
     sys.exit(0)
+if sys.argv[1:] == ["--file-loops"]:
+    loops = unit_loops()
+    for loop in loops:
+        print(f"{' <-> '.join(loop)}: the files include each other in a loop")
+    sys.exit(1 if loops else 0)
 if sys.argv[1:]:
-    sys.exit("usage: tools/check_layers.sh [--graph]")
+    sys.exit("usage: tools/check_layers.sh [--graph | --file-loops]")
 
 offences = []
 for folder in sorted(folders | {b for (_, b) in edges}):

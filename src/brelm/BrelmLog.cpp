@@ -49,11 +49,6 @@ void SetLogging(std::unique_ptr<Logging> logging)
     g_logging = std::move(logging);
 }
 
-Logging* GetLogging()
-{
-    return g_logging.get();
-}
-
 void WriteLog(const std::string& text)
 {
     if (g_logging)

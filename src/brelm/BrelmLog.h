@@ -25,7 +25,6 @@ private:
 
 // The program's log, created at start-up and removed at exit; null while none is set.
 void SetLogging(std::unique_ptr<Logging> logging);
-Logging* GetLogging();
 
 // Appends one line to the program's log when its level is not 0; any thread.
 void WriteLog(const std::string& text);

@@ -103,12 +103,6 @@ int CheckModeAccess(int mode, const IniFile& settings, const AccessCodePrompt& p
     return GrantServiceMode(*access, code, prompt) ? mode : kFirmwareModeNormal;
 }
 
-std::string BrelmSettingsPath(const std::string& programFolder)
-{
-    const std::string folder = WritableDataFolder(programFolder);
-    return folder.empty() ? std::string() : folder + kBrelmSettingsFileName;
-}
-
 BrelmSettings ReadBrelmSettings(const IniFile& settings, const std::string& programFolder)
 {
     BrelmSettings read;

@@ -40,9 +40,6 @@ struct BrelmSettings {
     int logLevel = 0;
 };
 
-// Where Brelm.ini lives: beside the program when its folder grants write, else the per-user data folder.
-std::string BrelmSettingsPath(const std::string& programFolder);
-
 BrelmSettings ReadBrelmSettings(const IniFile& settings, const std::string& programFolder);
 
 // The writers below rewrite their keys, every other line staying as it was; a file that cannot be saved

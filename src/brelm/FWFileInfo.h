@@ -83,7 +83,6 @@ public:
     const std::string& FileName() const { return fileName_; }
     const std::string& ChipName() const { return chipName_; }
     const std::array<char, 17>& ProductCode() const { return productCode_; }
-    const std::array<std::uint8_t, 3>& ProductAddress() const { return productAddress_; }
     const std::string& ProductCodeText() const { return productCodeText_; }
     const std::string& ProductAddressText() const { return productAddressText_; }
     const std::string& Other1() const { return other1_; }

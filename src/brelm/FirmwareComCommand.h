@@ -79,7 +79,6 @@ public:
     bool Close();
     bool IsOpen() const { return fd_ >= 0; }
     void SetTimeouts(const FirmwareTimeouts& timeouts) { timeouts_ = timeouts; }
-    const FirmwareTimeouts& Timeouts() const { return timeouts_; }
     // Discards what waits in both directions.
     void Purge();
     int ReadData(std::uint8_t* buffer, int count);

@@ -148,11 +148,6 @@ void CutChannelRecords(int count, const int* indexes, Byte* image)
     CutRecords(ChannelTable(image), ChannelClipboard(), count, indexes, image);
 }
 
-void DeleteChannelRecord(int index, Byte* image)
-{
-    DeleteRecord(ChannelTable(image), image, index);
-}
-
 void InsertCopiedChannelRecords(Byte* image, int index)
 {
     const RecordClipboard& clipboard = ChannelClipboard();
@@ -180,11 +175,6 @@ void PasteLtrGroupRecords(Byte* image, const int* targets, int targetCount)
 void CutLtrGroupRecords(int count, const int* indexes, Byte* image)
 {
     CutRecords(LtrGroupTable(), LtrGroupClipboard(), count, indexes, image);
-}
-
-void DeleteLtrGroupRecord(int index, Byte* image)
-{
-    DeleteRecord(LtrGroupTable(), image, index);
 }
 
 void InsertCopiedLtrGroupRecords(int index, Byte* image)

@@ -32,10 +32,9 @@ void CopyChannelRecords(int count, const int* indexes, const Byte* image);
 // One copied record goes onto every target; several go to the targets in order, as many as both lists
 // hold. Each pasted record takes its source's presence bit from the snapshot.
 void PasteChannelRecords(const int* targets, Byte* image, int count);
-// Copies, then deletes the rows from the last entry of the list to the first.
+// Copies, then deletes the rows from the last entry of the list to the first: the records after a deleted
+// row move down by one and the last record keeps its bytes with an empty tag.
 void CutChannelRecords(int count, const int* indexes, Byte* image);
-// Records after the index move down by one; the last record keeps its bytes with an empty tag.
-void DeleteChannelRecord(int index, Byte* image);
 // Records from the index move up by the clipboard count (the last ones drop off the table), then the copied
 // records fill the gap.
 void InsertCopiedChannelRecords(Byte* image, int index);
@@ -45,6 +44,5 @@ void InsertNewChannelRecord(Byte* image, int index);
 void CopyLtrGroupRecords(int count, const int* records, const Byte* image);
 void PasteLtrGroupRecords(Byte* image, const int* targets, int targetCount);
 void CutLtrGroupRecords(int count, const int* indexes, Byte* image);
-void DeleteLtrGroupRecord(int index, Byte* image);
 void InsertCopiedLtrGroupRecords(int index, Byte* image);
 void InsertNewLtrGroupRecord(Byte* image, int index);

@@ -154,11 +154,6 @@ void ApplyStoredComPort(const std::string& storedPort, int storedInterfaceType, 
         g_comInterfaceType = storedInterfaceType;
 }
 
-int GetOsPlatformId()
-{
-    return 0;
-}
-
 int GetWindowsVersionCode()
 {
     return -1;

@@ -62,6 +62,5 @@ bool TypedComPort(const std::string& typed, std::span<const ComPortEntry> listed
 // text that is not an absolute device path is ignored.
 void ApplyStoredComPort(const std::string& storedPort, int storedInterfaceType, const ComPortList& ports);
 
-// The version queries of the original platform: this system is not Windows.
-int GetOsPlatformId();       // 0: no Windows version information
+// The Windows version code that some device rules ask for: this system is not Windows.
 int GetWindowsVersionCode(); // -1: not a Windows version

@@ -73,8 +73,6 @@ public:
     int FormId() const { return formId_; }
     const InvalidControlList& InvalidControls() const { return invalid_; }
 
-    // The combo table: the bound controls that have an option table, in binding order.
-    const std::vector<ComboTableRow>& ComboTable() const { return comboTable_; }
     // The option table of the combo; null when the control has none.
     ST_DISPDATA* FindOptionTable(int controlId) const;
     // The combo's list position of the value: its position among the rows the combo lists (the rows with a

@@ -59,8 +59,6 @@ public:
 
     // The frame's client size; rows and columns are laid out again in it.
     void SetClientSize(int width, int height);
-    int ClientHeight() const { return height_; }
-    int ClientWidth() const { return width_; }
 
     // Window resized: height changes spread over the rows, and (when scaleColumns) the first column keeps
     // its share of the width; the first call only takes the size.
@@ -83,7 +81,6 @@ public:
     // Dragging the column bar to x: no column narrower than kMinColumnWidth.
     void TrackColumnSize(int x);
 
-    const std::map<int, int>& LockedBars() const { return lockedBars_; }
     // Rows and columns laid out again in the client size, after their ideals changed.
     void Relayout();
 

@@ -4,7 +4,6 @@
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
-#include "core/CoreHooks.h"
 
 #include <algorithm>
 
@@ -79,12 +78,6 @@ bool IsPortable(const Byte* image)
     return GetProductType(image) == kProductPortable;
 }
 
-bool IsCurrentModelMobile()
-{
-    const Byte* image = CurrentDocumentImage();
-    return image != nullptr && GetProductType(image) == kProductMobile;
-}
-
 bool HasNoLcd(const Byte* image)
 {
     const int display = GetDisplayType(image);
@@ -132,8 +125,3 @@ bool IsLtrAvailable(const Byte* image)
            GetEepromItem(kEepromFirmwareVariant, 0, image, 0) == kFirmwareLtr;
 }
 
-bool IsLtrAvailableForDocument()
-{
-    const Byte* image = CurrentDocumentImage();
-    return image != nullptr ? IsLtrAvailable(image) : g_accessLevel == kAccessManufacture;
-}

@@ -47,7 +47,6 @@ ModelCode IdentifyModel(const Byte* image);
 int GetRadioType(const Byte* image);
 
 bool IsPortable(const Byte* image);
-bool IsCurrentModelMobile();
 bool HasNoLcd(const Byte* image);
 bool IsHw093LedMobile(const Byte* image);
 bool IsAusUdMobileKind5(const Byte* image);
@@ -62,4 +61,3 @@ inline bool IsFirmwareAtLeast(const Byte* image, int a, int b, int c)
 
 bool IsOneGroupMode(const Byte* image);
 bool IsLtrAvailable(const Byte* image);
-bool IsLtrAvailableForDocument();

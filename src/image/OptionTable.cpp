@@ -2,7 +2,6 @@
 
 #include "core/DialogControls.h"
 
-#include <utility>
 
 namespace {
 
@@ -98,13 +97,4 @@ int GetComboSelValue(const ComboControl* combo, const ST_DISPDATA* table)
         return -1;
     const std::string text = GetComboSelText(combo);
     return text.empty() ? -1 : FindOptionValue(table, text);
-}
-
-void SortOptionTable(ST_DISPDATA* table)
-{
-    // A bubble sort keeps rows of equal value in their order, which pages rely on.
-    for (int n = CountOptionRows(table); n >= 1; --n)
-        for (int j = 1; j < n; ++j)
-            if (table[j].value < table[j - 1].value)
-                std::swap(table[j], table[j - 1]);
 }

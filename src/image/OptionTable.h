@@ -31,8 +31,5 @@ std::string GetComboSelText(const ComboControl* combo);
 // Value of the selected item's text in the table; -1 when there is none.
 int GetComboSelValue(const ComboControl* combo, const ST_DISPDATA* table);
 
-// Stable sort of the rows by value, ascending (in place).
-void SortOptionTable(ST_DISPDATA* table);
-
 // Number of rows before the end row.
 int CountOptionRows(const ST_DISPDATA* table);

@@ -172,11 +172,6 @@ int GapPeriodByte(int ms)
     return std::clamp(ms / 5, 0, kMaxPeriodByte);
 }
 
-double DecodeTolerance(int precision)
-{
-    return precision / 1000.0;
-}
-
 ToneDecodeWindow ComputeToneDecodeWindow(double frequencyHz, std::uint32_t clockHz, double tolerance)
 {
     if (!(frequencyHz > 0.0) || !std::isfinite(frequencyHz) || clockHz == 0)

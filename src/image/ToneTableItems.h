@@ -192,9 +192,6 @@ constexpr int GapPeriodMs(int gapPeriodByte)
     return gapPeriodByte * 5;
 }
 
-// Tolerance of a decode precision setting in tenths of a percent (30 = 3.0 % = 0.03).
-double DecodeTolerance(int precision);
-
 // A decode window in decoder clock ticks. A bound that comes out 0, or that does not fit in 16 bits, is
 // 0xFFFF; both bounds are 0xFFFF for a tone of 0 Hz or a clock of 0.
 struct ToneDecodeWindow {

@@ -37,6 +37,7 @@ enum CommResultCode : int {
     kCommRadioInfoBroken = 23,
     kCommAdjBackupRecovered = 24,
     kCommAdjBackupBroken = 25,
+    kCommHardwareBrokenDownload = 26,
     kCommHardwareBroken = 27,
     kCommSubAudioFilterRecovered = 28,
     kCommSubAudioFilterBroken = 29,

@@ -55,7 +55,6 @@ public:
 
     // Closes the progress dialog (it shows the stored result unless Cancel was pressed); once only.
     void CloseDialog();
-    bool DialogClosed() const { return dialogClosed_; }
 
 private:
     int errorCode_ = 0;

@@ -40,12 +40,12 @@ bool ShowEmptyAdjustmentBox(OperationContext& context, const char* caption)
     return false;
 }
 
-bool BasicAdjPlaceholder(OperationContext& context, Byte*)
+bool ShowBasicAdjBox(OperationContext& context, Byte*)
 {
     return ShowEmptyAdjustmentBox(context, "Basic ADJ");
 }
 
-bool ChannelFineAdjPlaceholder(OperationContext& context, Byte*)
+bool ShowChannelFineAdjBox(OperationContext& context, Byte*)
 {
     return ShowEmptyAdjustmentBox(context, "CH Fine ADJ");
 }
@@ -54,8 +54,8 @@ bool ChannelFineAdjPlaceholder(OperationContext& context, Byte*)
 constexpr OperationRow kOperations[] = {
     {kOpUpload, &RunUpload, &FinishUploadedImage},
     {kOpDownload, &RunDownload, nullptr},
-    {kOpBasicAdj, &BasicAdjPlaceholder, nullptr},
-    {kOpChannelFineAdj, &ChannelFineAdjPlaceholder, nullptr},
+    {kOpBasicAdj, &ShowBasicAdjBox, nullptr},
+    {kOpChannelFineAdj, &ShowChannelFineAdjBox, nullptr},
     {kOpAlignmentRead, &AlignmentStartOperation, nullptr},
     {kOpAlignmentBaseline1, &AlignmentFinishOperation, nullptr},
     {kOpAlignmentBaseline2, &AlignmentCancelOperation, nullptr},

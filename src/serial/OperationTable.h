@@ -33,7 +33,7 @@ using OperationFollowUp = void (*)(Byte* image);
 
 struct OperationRow {
     int number;
-    OperationFunction run;      // null: not available in this program yet; the operation fails at once
+    OperationFunction run;
     OperationFollowUp followUp; // null: the caller takes the image as the operation left it
 };
 

@@ -135,11 +135,6 @@ bool RDComCommandRetry::Command3DRetry()
     return SendBareCommandRetry(kWireCommand3D, kTestCommandTries);
 }
 
-bool RDComCommandRetry::Command3ERetry(int a)
-{
-    return Retry(kTestCommandTries, [&] { return SendCommand3E(a); });
-}
-
 bool RDComCommandRetry::ApplyRetry(int start, int count, const SerialProgressCallback& callback)
 {
     return Retry(kTestCommandTries, [&] { return SendApplyCommand(start, count, callback); });

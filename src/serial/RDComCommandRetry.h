@@ -37,7 +37,6 @@ public:
     virtual bool Command3BRetry(int a, std::uint8_t* destination);
     virtual bool SetReferenceValueRetry(int value);
     virtual bool Command3DRetry();
-    virtual bool Command3ERetry(int a);
     // The callback reaches every try, so the progress display moves during the long acknowledge wait.
     virtual bool ApplyRetry(int start, int count, const SerialProgressCallback& callback);
 

@@ -42,10 +42,8 @@ bool WaitForProgressWindow(OperationContext& context)
 bool DispatchOperation(int operation, OperationContext& context, Byte* image)
 {
     const OperationRow* row = FindOperation(operation);
-    if (row == nullptr || row->run == nullptr) {
-        RUNNER_LOG("RDCommunicationEvent::OperationThreadProc",
-                   row != nullptr ? "operation %d is not available" : "operation %d does not exist",
-                   operation);
+    if (row == nullptr) {
+        RUNNER_LOG("RDCommunicationEvent::OperationThreadProc", "operation %d does not exist", operation);
         return false;
     }
     return row->run(context, image);

@@ -69,9 +69,7 @@ public:
     void PurgeReceive();
 
     bool IsOpen() const { return fd_ >= 0; }
-    const std::string& PortName() const { return portName_; }
     int BaudRate() const { return baudRate_; }
-    const SerialTimeouts& Timeouts() const { return timeouts_; }
 
     // The termios speed constant of a rate, 0 when the port cannot run at it.
     static unsigned SpeedCode(int baudRate);

@@ -327,13 +327,3 @@ int CountTransferUnits(const TransferLists& lists)
             units += 3 * (range.last - range.first + 1);
     return units;
 }
-
-std::span<const BlockTableRow> UploadEepromTable()
-{
-    return kUploadEepromTable;
-}
-
-std::span<const BlockTableRow> UploadFlashTable()
-{
-    return kUploadFlashTable;
-}

@@ -72,7 +72,3 @@ void BuildDownloadLists(TransferLists& lists, const DownloadListSettings& settin
 
 // EEPROM ranges + 3 x the pages of every flash range (a range whose last page lies below its first counts 0).
 int CountTransferUnits(const TransferLists& lists);
-
-// The upload's tables, for tests.
-std::span<const BlockTableRow> UploadEepromTable();
-std::span<const BlockTableRow> UploadFlashTable();

@@ -80,7 +80,7 @@ struct EditCharResult {
     int caret = 0;
 };
 
-// The filter of one class for the modes it implements (TranslateChar): Insert to accept, Reject to refuse,
+// The filter of one class for the modes it implements: Insert to accept, Reject to refuse,
 // ReplaceText for a sub-audio prefix. Modes the class does not implement accept every character.
 EditCharResult TranslateEditChar(EditClass editClass, int mode, const EditCharState& state, char32_t ch);
 

@@ -62,8 +62,3 @@ std::string NormalizeDtmfString(const std::string& text)
     return result;
 }
 
-std::string GetFileNameWithExt(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}

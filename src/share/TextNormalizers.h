@@ -19,6 +19,3 @@ char NormalizeHexDigit(char ch);
 char NormalizeDtmfDigit(char ch);
 // Every character through NormalizeDtmfDigit; empty as soon as one of them is no DTMF digit.
 std::string NormalizeDtmfString(const std::string& text);
-
-// The file name with its extension: what follows the last '/' of the path.
-std::string GetFileNameWithExt(const std::string& path);

@@ -32,7 +32,6 @@ public:
 
     CD482Data();
 
-    std::size_t GetHeaderSize() const override { return kHeaderSize; }
     // The table plus the wave size of every phrase.
     std::size_t GetDataSize() const override;
     std::size_t GetCapacity() const override { return kCapacity; }

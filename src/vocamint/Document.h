@@ -51,7 +51,6 @@ public:
 
     virtual ~CDData() = default;
 
-    virtual std::size_t GetHeaderSize() const = 0;
     virtual std::size_t GetDataSize() const = 0;
     virtual std::size_t GetCapacity() const = 0;
     // Reads the file into the document; a refused file changes nothing.

@@ -108,7 +108,6 @@ public:
     void SetRawSamples(Samples raw) { m_raw = std::move(raw); }
     bool IsPresentButEmpty() const { return m_presentButEmpty; }
     bool IsLoaded() const { return m_loaded; }
-    const WaveFormat& GetFormat() const { return m_format; }
 
 private:
     void OnOutputBufferDone() override;

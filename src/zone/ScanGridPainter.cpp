@@ -54,13 +54,6 @@ void ScanGridPainter::PaintIndividual()
     PaintLocks();
 }
 
-void ScanGridPainter::PaintIdentical()
-{
-    PaintRow(kFirstGroupRow, white);
-    grid.SetRangeBackColor(kFirstGroupRow + 1, kScanColType, kScanGridGroupScanRow, grid.Cols() - 1, grey);
-    PaintLocks();
-}
-
 void ScanGridPainter::PaintLocks()
 {
     for (int group = 0; group < kScanGridGroupRows; ++group)

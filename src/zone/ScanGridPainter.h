@@ -71,8 +71,6 @@ public:
     // Each group's row on its own: the groups below the count and the group-scan row white, the rest grey,
     // then the locks.
     void PaintIndividual();
-    // One set of values for all: only the first group's row white, then the locks.
-    void PaintIdentical();
 
     GridCellSurface& grid;
     int grey = kScanGridGrey;

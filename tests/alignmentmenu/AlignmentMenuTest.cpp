@@ -57,7 +57,7 @@ std::unique_ptr<TableDialog> CreateMarkingPage(const AlignmentPageRequest& reque
 }
 
 // Every button of the program's table, each with the marking page.
-std::vector<AlignmentPageRow> EveryPageBuilt()
+std::vector<AlignmentPageRow> MarkingPages()
 {
     std::vector<AlignmentPageRow> rows(AlignmentPageRows().begin(), AlignmentPageRows().end());
     for (AlignmentPageRow& row : rows)
@@ -272,7 +272,7 @@ TEST_F(AlignmentRunTest, AFailedEndKeepsAndNamesTheBackup)
 // A page opens on a copy after its steps; only its OK hands the copy to the run image.
 TEST_F(AlignmentRunTest, APageRunsItsStepsAndOnlyOkKeepsItsCopy)
 {
-    const std::vector<AlignmentPageRow> pages = EveryPageBuilt();
+    const std::vector<AlignmentPageRow> pages = MarkingPages();
     int pageAnswer = kIdCancel;
     ScopedModalResponder page(ModalKind::Dialog, kTestPageDialogId,
                               [&](const ModalRequest&) { return pageAnswer; });
@@ -306,7 +306,7 @@ TEST_F(AlignmentRunTest, APageRunsItsStepsAndOnlyOkKeepsItsCopy)
 // A failed command before a page says so, and the page stays closed.
 TEST_F(AlignmentRunTest, AFailedPreparationOpensNoPage)
 {
-    const std::vector<AlignmentPageRow> pages = EveryPageBuilt();
+    const std::vector<AlignmentPageRow> pages = MarkingPages();
     Run(
         [&](const ModalRequest& request) {
             radio->InjectFault(0x35, radiosim::Fault::Nak, 10);
@@ -526,14 +526,13 @@ private:
     int savedLevel_ = g_accessLevel;
 };
 
-TEST_F(AlignmentMenuStateTest, PagesNotBuiltAreDisabledAndTheHiddenOnesNeverShow)
+TEST_F(AlignmentMenuStateTest, ShownPageButtonsAreEnabledAndTheHiddenOnesNeverShow)
 {
     g_accessLevel = kAccessManufacture; // else the firmware variant's rule disables "LTR Dev"
     Inspect(image->data(), AlignmentPageRows(), [](ControlPane& controls) {
-        // A button the radio's restrictions hide stays disabled whether its page is built or not.
+        // A button the radio's restrictions hide stays disabled.
         for (const AlignmentPageRow& row : AlignmentPageRows())
-            EXPECT_EQ(controls.IsDlgItemEnabled(row.buttonId),
-                      row.factory != nullptr && controls.IsDlgItemVisible(row.buttonId))
+            EXPECT_EQ(controls.IsDlgItemEnabled(row.buttonId), controls.IsDlgItemVisible(row.buttonId))
                 << row.buttonId;
         for (int id : {kIdcAlignmentRxTune2, kIdcAlignmentPowerLimit, kIdcAlignmentOtherItems,
                        kIdcAlignmentMicNormalInt}) {
@@ -547,7 +546,7 @@ TEST_F(AlignmentMenuStateTest, PagesNotBuiltAreDisabledAndTheHiddenOnesNeverShow
 
 TEST_F(AlignmentMenuStateTest, RestrictionsFollowTheRadioAndTheAccessLevel)
 {
-    const std::vector<AlignmentPageRow> pages = EveryPageBuilt();
+    const std::vector<AlignmentPageRow> pages = MarkingPages();
     const bool portable = GetRadioType(image->data()) < 3;
     struct Case {
         int accessLevel;

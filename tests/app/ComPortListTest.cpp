@@ -103,7 +103,6 @@ TEST(ComPortList, TheStoredPortStaysEvenWhenItsDeviceIsMissing)
 
 TEST(ComPortList, ThisSystemIsNoWindowsVersion)
 {
-    EXPECT_EQ(GetOsPlatformId(), 0);
     EXPECT_EQ(GetWindowsVersionCode(), -1);
 }
 

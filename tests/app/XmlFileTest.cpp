@@ -35,7 +35,7 @@ TEST_F(XmlFileTest, LoadsAWellFormedFileAndTellsMissingAndBrokenApart)
     QDomDocument document;
     EXPECT_EQ(LoadXmlFile(document, PathOf("good.xml")), XmlLoadResult::Loaded);
     QString value;
-    EXPECT_TRUE(GetXmlValue({"Main", "Port"}, document, value));
+    EXPECT_TRUE(GetXmlChildValue({"Port"}, value, document.documentElement().firstChildElement("Main")));
     EXPECT_EQ(value, "/dev/ttyUSB0");
     EXPECT_EQ(LoadXmlFile(document, PathOf("missing.xml")), XmlLoadResult::NotLoaded);
     EXPECT_EQ(LoadXmlFile(document, PathOf("broken.xml")), XmlLoadResult::NotLoaded);

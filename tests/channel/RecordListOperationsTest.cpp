@@ -88,10 +88,11 @@ TEST_F(RecordOperations, CutDeletesFromTheLastListedRowSoBothRowsGo)
     EXPECT_EQ(ChannelClipboard().indexes, (std::vector<int>{3, 7}));
 }
 
-TEST_F(RecordOperations, DeleteAndInsertMoveRecordBytesButNotPresenceBits)
+TEST_F(RecordOperations, CutAndInsertMoveRecordBytesButNotPresenceBits)
 {
     PutPresent(image->data(), 4, true);
-    DeleteChannelRecord(3, image->data());
+    const int cut[] = {3};
+    CutChannelRecords(1, cut, image->data());
     EXPECT_EQ(RecordMark(*image, 3), 4);
     EXPECT_TRUE(IsPresent(*image, 4));
     EXPECT_FALSE(IsPresent(*image, 3));
@@ -111,7 +112,8 @@ TEST_F(RecordOperations, InsertingANewRowAtTheLastSlotOnlyEmptiesItsTag)
         EXPECT_TRUE(offset >= RecordOffset(kChannels - 1, 0x30) &&
                     offset < RecordOffset(kChannels - 1, 0x38));
     InsertNewChannelRecord(image->data(), kChannels); // outside the table: nothing
-    DeleteChannelRecord(-1, image->data());
+    const int outside[] = {-1};
+    CutChannelRecords(1, outside, image->data());
     EXPECT_EQ(RecordMark(*image, kChannels), kChannels);
 }
 
@@ -148,10 +150,11 @@ TEST_F(RecordOperations, LtrGroupRecordsUseTheirOwnClipboardAndTable)
     EXPECT_EQ(image->at(kLtrBase + 32 * 249), 10);
     EXPECT_EQ(image->at(kLtrBase + 32 * 250), before[kLtrBase + 32 * 250]);
 
-    DeleteLtrGroupRecord(0, image->data());
+    const int first[] = {0};
+    CutLtrGroupRecords(1, first, image->data());
     EXPECT_EQ(image->at(kLtrBase), 1);
     EXPECT_EQ(GetLtrGroupTag(image->data(), 249), "        ");
-    EXPECT_TRUE(ChannelClipboard().indexes.empty());
+    EXPECT_TRUE(ChannelClipboard().indexes.empty()); // the group cut kept to its own clipboard
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "image/ModelIdentification.h"
 #include "core/ProgramGlobals.h"
 #include "support/BlankImage.h"
-#include "support/TestHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -107,9 +106,7 @@ TEST(FirmwareVersion, OneGroupModeNeedsFirmware110)
 
 TEST(ModelTests, LtrAvailabilityFollowsVariantAndAccessLevel)
 {
-    ScopedTestHooks hooks;
     auto image = MakeBlankImage();
-    SetDocumentImageHook([&] { return image->data(); });
     struct Case {
         Byte variant;
         int level;
@@ -124,18 +121,13 @@ TEST(ModelTests, LtrAvailabilityFollowsVariantAndAccessLevel)
         (*image)[3] = c.variant;
         g_accessLevel = c.level;
         EXPECT_EQ(IsLtrAvailable(image->data()), c.available);
-        EXPECT_EQ(IsLtrAvailableForDocument(), c.available);
     }
     g_accessLevel = kAccessNormal;
 }
 
 TEST(ModelTests, DisplayAndMobileVariants)
 {
-    ScopedTestHooks hooks;
     auto image = MakeBlankImage(0);
-    EXPECT_FALSE(IsCurrentModelMobile()); // no document
-    SetDocumentImageHook([&] { return image->data(); });
-    EXPECT_TRUE(IsCurrentModelMobile());
     EXPECT_FALSE(IsPortable(image->data()));
 
     auto hasNoLcdWithDisplay = [&](int display) {

@@ -84,18 +84,4 @@ TEST(OptionTable, LookUps)
     EXPECT_EQ(CountOptionRows(table), 2);
 }
 
-TEST(OptionTable, SortIsStableByValue)
-{
-    ST_DISPDATA table[] = {{3, "c", "C"}, {1, "a", "A"}, {3, "d", "D"}, {-2, "m", ""}, {-1, "", ""}};
-    SortOptionTable(table);
-    const int values[] = {-2, 1, 3, 3};
-    const char* texts[] = {"m", "a", "c", "d"};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(table[i].value, values[i]);
-        EXPECT_EQ(table[i].text, texts[i]);
-    }
-    EXPECT_EQ(table[2].text2, "C");
-    EXPECT_EQ(table[4].value, -1);
-}
-
 } // namespace

@@ -211,14 +211,14 @@ TEST(ToneArithmetic, WindowsOfStoredTones)
 {
     // 5-Tone: count 1000 with K = 7200 is 720 Hz; 10240 ticks +- 2 %.
     const ToneDecodeWindow five =
-        FiveToneDecodeWindow(1000, 7200, kDefaultDecoderClockHz, DecodeTolerance(20));
+        FiveToneDecodeWindow(1000, 7200, kDefaultDecoderClockHz, 0.02);
     EXPECT_EQ(five.low, 10035);
     EXPECT_EQ(five.high, 10445);
     EXPECT_EQ(FiveToneDecodeWindow(0xFFFF, 7200, kDefaultDecoderClockHz, 0.02).low, 0xFFFF);
     EXPECT_EQ(FiveToneDecodeWindow(1000, 0, kDefaultDecoderClockHz, 0.02).high, 0xFFFF);
 
     // 2-Tone: the frequency word is in 0.1 Hz.
-    const ToneDecodeWindow two = TwoToneDecodeWindow(10000, kDefaultDecoderClockHz, DecodeTolerance(30));
+    const ToneDecodeWindow two = TwoToneDecodeWindow(10000, kDefaultDecoderClockHz, 0.03);
     EXPECT_EQ(two.low, 7152);
     EXPECT_EQ(two.high, 7594);
     for (int unset : {0, 0xFFFF}) {

@@ -1,9 +1,9 @@
 #include "frame/ui/MenuBuilder.h"
-#include "app/ui/CommandRegistry.h"
 #include "app/ui/FileConvDlg.h"
 #include "app/ui/MenuSetup.h"
 #include "app/ui/PageTable.h"
 #include "frame/CommandTable.h"
+#include "platform/ui/CommandRegistry.h"
 
 #include "core/ProgramGlobals.h"
 #include "image/FlashPage0Items.h"

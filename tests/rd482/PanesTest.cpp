@@ -238,7 +238,7 @@ std::unique_ptr<HPainBaseDlg> MakeCountedPane(const PaneContext&)
     return std::make_unique<CountedPane>();
 }
 
-TEST(PaneSetTable, PlacingASetReplacesThePanesAndLeavesUnbuiltSlotsEmpty)
+TEST(PaneSetTable, PlacingASetReplacesThePanesAndTheMainViewsPointers)
 {
     CRD482View mainView;
     HPainBaseView middleLeft;
@@ -266,17 +266,17 @@ TEST(PaneSetTable, PlacingASetReplacesThePanesAndLeavesUnbuiltSlotsEmpty)
     EXPECT_EQ(mainView.m_pSecondListPane, middleRight.GetPaneDialog());
     EXPECT_EQ(middleLeft.GetPaneDialog()->TemplateId(), 134);
 
-    // The zone list moves to the left; the channel detail is not built, so the right view empties.
-    const PaneSlot partly[] = {
+    // The zone list moves to the left and the channel detail takes the right; the list pane is gone.
+    const PaneSlot zoneList[] = {
         {kViewMiddleLeft, PaneRole::SecondListPane, 140, false, MakeCountedPane},
-        {kViewMiddleRight, PaneRole::ChannelDetail, 143, true, nullptr},
+        {kViewMiddleRight, PaneRole::ChannelDetail, 143, true, MakeCountedPane},
     };
-    PlacePanes({PaneSet::ZoneList, kZoneListLayout, "Spl3B", partly}, views, mainView, context);
-    EXPECT_EQ(CountedPane::alive, 1);
+    PlacePanes({PaneSet::ZoneList, kZoneListLayout, "Spl3B", zoneList}, views, mainView, context);
+    EXPECT_EQ(CountedPane::alive, 2);
     EXPECT_EQ(mainView.m_pListPane, nullptr);
     EXPECT_EQ(mainView.m_pSecondListPane, middleLeft.GetPaneDialog());
-    EXPECT_EQ(middleRight.GetPaneDialog(), nullptr);
-    EXPECT_EQ(mainView.m_pChannelDetail, nullptr);
+    EXPECT_EQ(mainView.m_pChannelDetail, middleRight.GetPaneDialog());
+    EXPECT_EQ(middleRight.GetPaneDialog()->TemplateId(), 143);
 }
 
 class FrameTest : public ShellTest {

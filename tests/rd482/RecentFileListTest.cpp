@@ -28,8 +28,6 @@ TEST(RecentFileList, NewestFirstWithoutDoublesAndAtMostFour)
     EXPECT_EQ(list.Files().front(), "/d/C.r482");
     list.Remove(1);
     EXPECT_EQ(list.Files(), (Files{"/d/C.r482", "/d/e.r482", "/d/a.r482"}));
-    EXPECT_EQ(list.FileOfCommand(57617), "/d/e.r482");
-    EXPECT_EQ(list.FileOfCommand(57619), "");
 }
 
 TEST(RecentFileList, ReadsAndWritesTheSettingsSection)

@@ -42,10 +42,3 @@ TEST(TextNormalizers, DtmfStringIsAllOrNothing)
     EXPECT_EQ(NormalizeDtmfString("12 4"), "");
     EXPECT_EQ(NormalizeDtmfString(""), "");
 }
-
-TEST(TextNormalizers, FileNameWithExtension)
-{
-    EXPECT_EQ(GetFileNameWithExt("/opt/rd482/language/Russian.xml"), "Russian.xml");
-    EXPECT_EQ(GetFileNameWithExt("plain.R482"), "plain.R482");
-    EXPECT_EQ(GetFileNameWithExt("/folder/"), "");
-}

@@ -9,17 +9,6 @@ namespace {
 
 using namespace zone_test;
 
-// The grey cells of the data area (columns 1 to 14, rows 2 to 34) as (row, column) pairs.
-std::vector<std::pair<int, int>> GreyCells(const MemoryGridSurface& grid)
-{
-    std::vector<std::pair<int, int>> cells;
-    for (int row = kScanGridFixedRows; row < kScanGridRows; ++row)
-        for (int column = 1; column < kScanGridCols; ++column)
-            if (grid.IsGrey(row, column))
-                cells.emplace_back(row, column);
-    return cells;
-}
-
 TEST(ScanGridPainterTest, WithNoGroupsOnlyTheGroupScanRowIsWhiteLessItsThreeMissingItems)
 {
     MemoryGridSurface grid;
@@ -51,12 +40,6 @@ TEST(ScanGridPainterTest, LocksGreyTheirCellsAndEachRowIsColouredByOneCall)
     EXPECT_FALSE(grid.IsGrey(ScanGridRow(2), kScanColPriCheck));
     EXPECT_FALSE(grid.IsGrey(ScanGridRow(3), kScanColRevert));
     EXPECT_FALSE(grid.IsGrey(kScanGridGroupScanRow, kScanColRevert));
-
-    painter.PaintIdentical();
-    const auto grey = GreyCells(grid);
-    for (int column = 1; column < kScanGridCols; ++column)
-        EXPECT_EQ(grid.IsGrey(ScanGridRow(0), column), column == kScanColGroupScan) << column;
-    EXPECT_EQ(grey.size(), static_cast<std::size_t>(kScanGridRows - 3) * (kScanGridCols - 1) + 1);
 }
 
 TEST(ScanGridPainterTest, ATickSwitchedOffShowsADashAndOnAgainThePicture)

@@ -26,7 +26,7 @@ constexpr unsigned kAlignmentPageTableModBalSteps =
 constexpr unsigned kNoSteps = 0;
 constexpr int kNoKind = 0;
 
-// A page is registered by putting its factory in its row(s); null: not built yet.
+// A page is registered by putting its factory in its row(s).
 constexpr AlignmentPageRow kAlignmentPages[] = {
     // {button, steps before the page, sub-mode, test channel, generator dialog kind, page factory}
     {kIdcAlignmentRxVco, kAskTxOff, 0, 0, kNoKind, CreateCCHBaseRXVCO},

@@ -1,7 +1,6 @@
 #pragma once
 // The tuning pages the Alignment menu opens: one row per page button, with the steps that prepare the radio
-// before the page and the factory that builds the page on the working copy. A row without a factory is a
-// page not built yet: its button stays disabled.
+// before the page and the factory that builds the page on the working copy.
 
 #include "alignment/AlignmentRun.h"
 #include "frame/ui/PageTables.h"

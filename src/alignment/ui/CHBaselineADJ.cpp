@@ -123,10 +123,9 @@ void CCHBaselineADJ::OnInitDialog()
     FillComboFromOptions(controls.GetComboBox(kIdcAlignmentUnit), RefreshFieldStrengthUnitTable(), unit);
     CCHBaselineADJDlg_Restraction restraction(&controls, m_pImage);
     ApplyRestrictions(GetRadioType(m_pImage), AlignmentMenuRestrictionTable, &restraction);
-    // A page not built yet cannot be opened; its rule must not enable it either.
+    // A button without a page cannot be opened; its rule must not enable it either.
     for (int id = kIdcAlignmentRxVco; id <= kIdcAlignmentLtrDev; ++id) {
-        const AlignmentPageRow* row = PageRowOf(id);
-        if ((row == nullptr || row->factory == nullptr) && controls.HasControl(id))
+        if (PageRowOf(id) == nullptr && controls.HasControl(id))
             controls.EnableDlgItem(id, false);
     }
     controls.EnableDlgItem(kHelpButtonId, IsHelpInstalled());
@@ -185,7 +184,7 @@ bool CCHBaselineADJ::PrepareForPage(const AlignmentPageRow& row, AlignmentPageRe
 void CCHBaselineADJ::OnAlignmentButton(int buttonId)
 {
     const AlignmentPageRow* row = PageRowOf(buttonId);
-    if (row == nullptr || row->factory == nullptr)
+    if (row == nullptr)
         return;
     auto work = std::make_unique<RadioImage>();
     std::copy_n(m_pImage, kImageSize, work->begin());

@@ -54,8 +54,6 @@ public:
     // the new language replaces; false keeps the dialog open and loads nothing.
     explicit CFileLanguageDlg(std::function<bool()> mayReplace = {}, QWidget* parent = nullptr);
 
-    // The chosen file; empty for the built-in texts.
-    const std::string& ChosenPath() const { return path_; }
 
 protected:
     void OnInitDialog() override;

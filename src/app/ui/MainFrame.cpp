@@ -571,11 +571,6 @@ void CMainFrame::ShowPassportSelector()
     ShowSelector(new inner_PassportDlg(*this), kSelectorRowHeight);
 }
 
-void CMainFrame::ShowVoidSelector()
-{
-    ShowSelector(new inner_VoidDlg(*this), 0);
-}
-
 // --- Splitter layout -------------------------------------------------------------------------------------
 
 bool CMainFrame::ShowsZoneListLayout() const
@@ -709,8 +704,8 @@ bool HasRecentFile(int index)
 
 } // namespace
 
-// Every command the frame runs, each once; a command missing here (its page or operation is not built)
-// is disabled wherever it is offered.
+// Every command the frame runs, each once; a command the registry does not know is disabled wherever it
+// is offered.
 void CMainFrame::RegisterCommands()
 {
     commands_.Register(kCmdFileNew, [this] { document_.OnFileNew(); });

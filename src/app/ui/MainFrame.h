@@ -5,8 +5,8 @@
 // Help Topics and Related Items. The frame keeps its splitter layout in the settings, runs the file and
 // radio commands, and saves its settings when it closes.
 
-#include "app/ui/CommandRegistry.h"
 #include "app/ui/PaneSetTable.h"
+#include "platform/ui/CommandRegistry.h"
 #include "share/ui/PaneHost.h"
 
 #include <QMainWindow>
@@ -86,7 +86,6 @@ public:
     void ShowConvSelector();
     void ShowLtrSelector();
     void ShowPassportSelector();
-    void ShowVoidSelector();
     // The next ShowSystemPanes switches between the list and the zone-list layout.
     void SetDisplayModeToggle() { displayModeToggle_ = true; }
 
@@ -143,13 +142,10 @@ public:
     HSplitterWnd* OuterSplitter() const { return outer_; }
     HSplitterWnd* TopSplitter() const { return top_; }
     HSplitterWnd* MiddleSplitter() const { return middle_; }
-    HSplitterWnd* BottomSplitter() const { return bottom_; }
     HPainBaseDlg* Selector() const;
     QToolBar* ToolBar() const { return toolBar_; }
     QString StatusPortText() const;
     PaneSet CurrentPaneSet() const { return paneSet_; }
-    bool BottomRowShown() const { return bottomRowShown_; }
-    bool BothBottomPanesShown() const { return bothBottomShown_; }
 
     // Called once when the window is first exposed (start-up measurement).
     void SetFirstExposeHandler(std::function<void()> handler) { firstExpose_ = std::move(handler); }

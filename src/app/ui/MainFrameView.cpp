@@ -52,8 +52,8 @@ int LastColumnOf(const MainItemEntry& row)
 
 } // namespace
 
-// A page command is enabled while the page it opens now is built; the two-page commands choose theirs
-// each time they run.
+// A page command opens the page its case chooses now: the two-page commands choose theirs each time they
+// run.
 void CMainFrame::RegisterPageCommands()
 {
     std::set<int> pageCommands;

@@ -1,12 +1,12 @@
 #include "app/ui/MenuSetup.h"
 
-#include "app/ui/CommandRegistry.h"
 #include "app/ui/PageTable.h"
 #include "core/CoreHooks.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
 #include "image/GroupRules.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/CommandRegistry.h"
 #include "share/ProfileStore.h"
 #include "share/ui/HPainBaseView.h"
 #include "share/ui/HSplitterWnd.h"
@@ -119,15 +119,6 @@ void SetUpMainMenus(QMenuBar* bar, const MenuSetupContext& context, const Comman
     BuildMenu(kMenuKindEdit, MainMenuAt(bar, kMenuPosEdit), MainMenuContext(context));
     BuildRadioMenus(bar, context);
     commands.ApplyStates(bar);
-}
-
-void SetUpContextMenu(QMenu* menu, const MenuSetupContext& context, const CommandRegistry& commands)
-{
-    if (menu == nullptr)
-        return;
-    SetRowCommandFlags(context);
-    BuildMenu(kMenuKindEdit, menu, MainMenuContext(context));
-    commands.ApplyStates(menu);
 }
 
 void InstallMainMenu(QMenuBar* bar, const CommandRegistry& commands, const MenuContext& context)

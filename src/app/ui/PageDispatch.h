@@ -1,8 +1,7 @@
 #pragma once
 // Which page a menu command opens: the first of its rows whose case holds now (OpensWhen). Most commands
 // have one page; Key Function opens the portable or the mobile radio's page by the image's product type,
-// Scan Setting and MDC1200 Common the Expert or Basic page by the setup type the user chose. A command
-// whose chosen page is not built yet opens nothing, so the frame shows it disabled.
+// Scan Setting and MDC1200 Common the Expert or Basic page by the setup type the user chose.
 
 #include "app/ui/PageTable.h"
 #include "image/RadioImage.h"

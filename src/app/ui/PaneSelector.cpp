@@ -142,9 +142,3 @@ void inner_PassportDlg::OnInitDialog()
     PaneSelectorDialog::OnInitDialog();
     KeepTabs({4, 5});
 }
-
-void inner_VoidDlg::OnInitDialog()
-{
-    PaneSelectorDialog::OnInitDialog();
-    KeepTabs({});
-}

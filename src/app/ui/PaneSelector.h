@@ -63,9 +63,3 @@ public:
     using PaneSelectorDialog::PaneSelectorDialog;
     void OnInitDialog() override;
 };
-
-class inner_VoidDlg : public PaneSelectorDialog {
-public:
-    using PaneSelectorDialog::PaneSelectorDialog;
-    void OnInitDialog() override;
-};

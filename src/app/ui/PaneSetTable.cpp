@@ -204,7 +204,7 @@ void PlacePanes(const PaneSetRow& row, const PaneViews& views, CRD482View& mainV
                 const PaneContext& context)
 {
     for (const PaneSlot& slot : row.panes) {
-        HPainBaseDlg* pane = slot.factory != nullptr ? slot.factory(context).release() : nullptr;
+        HPainBaseDlg* pane = slot.factory(context).release();
         // The view deletes the pane it held; the main view's pointer to that pane clears itself.
         views[slot.view]->SetPaneDialog(pane, slot.templateId, kSwShow, slot.scrollToDialog);
         mainView.SetPane(slot.role, pane);

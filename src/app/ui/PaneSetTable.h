@@ -1,7 +1,7 @@
 #pragma once
 // Which pane goes where: for each pane set, the pane of each slot of the main window's splitters, the
 // main view's pointer that keeps it and how its view shows it. The main frame creates panes only through
-// this table; a pane that is not built yet has no factory, so its slot stays empty. UI thread only.
+// this table. UI thread only.
 
 #include "image/RadioImage.h"
 #include "share/ui/PaneHost.h"
@@ -51,7 +51,7 @@ struct PaneSlot {
     PaneRole role;
     int templateId;
     bool scrollToDialog; // the pane keeps its own size and the view scrolls; else it is fitted to the view
-    PaneFactory factory; // null: the pane is not built, its view stays empty
+    PaneFactory factory;
 };
 
 struct PaneSetRow {

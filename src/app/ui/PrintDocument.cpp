@@ -225,7 +225,8 @@ void BuildPrintScreenList(PrintScreenList& list)
         previous = screen;
         if (screen == nullptr && candidate.source != Footer)
             continue;
-        // While screens of a page are not built yet, its page break would leave a blank page.
+        // A page break with no screen since the last one (its page's conditions all failed) would leave a
+        // blank page.
         if (candidate.source == Footer &&
             (list.entries.empty() || list.entries.back().position == kPrintFooter))
             continue;

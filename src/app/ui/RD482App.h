@@ -77,6 +77,3 @@ CRD482App* AfxGetRD482App();
 
 // The file named on the command line: the first argument after the program that is not a switch.
 std::string CommandLineFile(const std::vector<std::string>& arguments);
-
-// The stored port when such a device exists; the link keeps its port and interface type otherwise.
-void ApplyStoredComPort(const std::string& storedPort);

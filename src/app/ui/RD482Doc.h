@@ -39,7 +39,6 @@ public:
     void SetTitle(const std::string& name);
     bool IsModified() const;
     void SetModifiedFlag(bool flag) { m_bModified = flag; }
-    bool GetModifiedFlag() const { return m_bModified; }
 
     // Binds the document to the file loaded at start-up.
     bool OnNewDocument();
@@ -61,7 +60,6 @@ public:
     const std::string& GetPathName() const { return m_strPathName; }
     const std::string& GetTitle() const { return m_strTitle; }
     Byte* Image() { return m_pImage->data(); }
-    const Byte* SavedImage() const { return m_pSavedImage->data(); }
 
     std::unique_ptr<RadioImage> m_pImage;
     std::unique_ptr<RadioImage> m_pSavedImage;

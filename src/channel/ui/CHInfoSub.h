@@ -160,7 +160,6 @@ public:
     bool CycleSubAudioKind(int controlId, int channel);
     bool OpenSubAudioPopup(int channel, int controlId);
     bool ToggleDcsPolarity(int controlId, int channel);
-    bool IsSubAudioPopupOpen() const { return popupOpen_; }
     // Stores the text of the edit being typed in, as leaving it would.
     void CommitPendingEdit();
 

@@ -18,7 +18,6 @@ public:
     CMDC1200ANISettingDlg(RadioImage& image, int callIndex, QWidget* parent = nullptr);
     CMDC1200ANISettingDlg(Byte* image, int callIndex, QWidget* parent = nullptr);
 
-    int CallIndex() const { return callIndex_; }
 
     // Stores every control the person may have changed into the shared record.
     void StoreToImage();

@@ -82,12 +82,6 @@ void CRecentFileList::Remove(int index)
         files_.erase(files_.begin() + index);
 }
 
-std::string CRecentFileList::FileOfCommand(int commandId) const
-{
-    const int index = commandId - kFirstCommandId;
-    return index >= 0 && index < static_cast<int>(files_.size()) ? files_[index] : std::string();
-}
-
 std::string CRecentFileList::EntryName(int number) const
 {
     // The format's "%d" takes the number; no printf, so the format is never more than that.

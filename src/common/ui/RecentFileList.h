@@ -22,8 +22,6 @@ public:
     void Add(const std::string& path);
     // Removes the entry at the index (0 is the newest); the ones after it move up.
     void Remove(int index);
-    // The file of the recent-file command; empty when it has none.
-    std::string FileOfCommand(int commandId) const;
 
     const std::vector<std::string>& Files() const { return files_; }
     int Size() const { return size_; }

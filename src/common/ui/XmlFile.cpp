@@ -42,19 +42,3 @@ bool GetXmlChildValue(const QStringList& names, QString& value, const QDomElemen
     value = child.text();
     return true;
 }
-
-bool GetXmlValue(const QStringList& names, const QDomDocument& document, QString& value)
-{
-    if (names.size() != 2)
-        return false;
-    const QDomNodeList sections = document.elementsByTagName(names[0]);
-    bool found = false;
-    for (int i = 0; i < sections.count(); ++i)
-        found = GetXmlChildValue({names[1]}, value, sections.item(i).toElement()) || found;
-    return found;
-}
-
-void ReleaseXmlDocument(QDomDocument& document)
-{
-    document.clear();
-}

@@ -5,21 +5,18 @@
 // grid column widths in the settings, forwards the Edit menu's commands to the guest that has the focus,
 // and on OK lets every guest write its edits into the image (the caller's copy).
 
+#include "frame/ui/DmyPaneViews.h"
 #include "frame/ui/HelpFrameWnd.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "platform/ui/TableDialog.h"
 #include "share/WindowPlacement.h"
 
-#include <QPointer>
-
 #include <array>
 #include <map>
 #include <memory>
 #include <string>
 
-class CDialogDmy;
-class CVSFlexGrid;
 class HSplitterWnd;
 class QMenu;
 class QMenuBar;
@@ -27,42 +24,6 @@ class QMenuBar;
 // Settings sections: {1 "Tone5_Sys"} the 5-Tone editor, {2 "Tone2_Sys"} the 2-Tone editor (every other
 // mode), {3 "HelpFrame"} the help frame; ended by -1.
 extern ST_DISPDATA DmySectionTable[];
-
-// A guest of the host: the view of one pane.
-class DmyPaneView : public QWidget {
-public:
-    using QWidget::QWidget;
-    // OK: the pane writes its edits into the image.
-    virtual void SaveToImage() {}
-    // The pane's grid, whose column widths the host keeps; null for none.
-    virtual CVSFlexGrid* Grid() { return nullptr; }
-    // The control id of that grid, which names its column help topics; 0 for none.
-    virtual int GridId() const { return 0; }
-    // An Edit menu command (Copy, Paste, Row Copy, Row Paste) while the pane has the focus.
-    virtual void OnEditCommand(int /*commandId*/) {}
-};
-
-// A view that hosts a dialog fitted to its whole area (the help pane's Help Topics dialog).
-class CDialogView : public QWidget {
-public:
-    explicit CDialogView(QWidget* parent = nullptr);
-    ~CDialogView() override;
-
-    // Shows the dialog inside the view as a child, fitted to the view; the previous one is taken out. The
-    // view does not own the dialog.
-    void SetDialog(QWidget* dialog, int templateId);
-    QWidget* Dialog() const { return dialog_; }
-    int TemplateId() const { return templateId_; }
-
-    static QWidget* Create(CDialogDmy& host);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    QPointer<QWidget> dialog_;
-    int templateId_ = 0;
-};
 
 class CDialogDmy : public TableDialog {
 public:

@@ -1,6 +1,6 @@
 #include "frame/ui/HelpFrameWnd.h"
 
-#include "frame/ui/DialogDmy.h"
+#include "frame/ui/DmyPaneViews.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ControlPane.h"
 #include "share/TextIds.h"

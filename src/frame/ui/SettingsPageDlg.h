@@ -44,7 +44,6 @@ public:
 
     // A page inside a tab dialog: OK belongs to the dialog, Esc cancels the whole dialog.
     void MakeTabPage();
-    bool IsTabPage() const { return tabPage_; }
 
     // The steps, in order; a tab dialog runs them for its pages.
     void PrepareControls();

@@ -65,7 +65,6 @@ public:
 
     SystemCellModel& Model() { return *model_; }
     const SystemCellModel& Model() const { return *model_; }
-    CDialogDmy* Host() const { return host_; }
     int FormId() const { return formId_; }
     int GridId() const { return gridId_; }
 

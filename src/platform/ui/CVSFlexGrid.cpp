@@ -777,22 +777,12 @@ void CVSFlexGrid::SetMergeCells(int mode)
     FixedLayoutChanged();
 }
 
-bool CVSFlexGrid::MergeRow(int row) const
-{
-    return row >= 0 && row < Rows() && model_->Row(row).merge;
-}
-
 void CVSFlexGrid::SetMergeRow(int row, bool merge)
 {
     if (row < 0 || row >= Rows())
         return;
     model_->Row(row).merge = merge;
     FixedLayoutChanged();
-}
-
-bool CVSFlexGrid::MergeCol(int col) const
-{
-    return col >= 0 && col < Cols() && model_->Col(col).merge;
 }
 
 void CVSFlexGrid::SetMergeCol(int col, bool merge)

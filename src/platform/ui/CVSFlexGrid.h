@@ -106,7 +106,6 @@ public:
     void SetFixedRows(int rows);                   // 11
     int FixedCols() const;                         // 12
     void SetFixedCols(int cols);                   // 12
-    int FrozenCols() const { return frozenCols_; } // 189
     // 189: kept for the pages that set it to their fixed-column count; the fixed columns already stay.
     void SetFrozenCols(int cols) { frozenCols_ = cols; }
 
@@ -166,13 +165,9 @@ public:
     void SetRowHidden(int row, bool hidden);                 // 171
     bool ColHidden(int col) const;                           // 172
     void SetColHidden(int col, bool hidden);                 // 172
-    int MergeCells() const { return mergeCells_; }           // 62
     void SetMergeCells(int mode);                            // 62
-    int MergeCompare() const { return mergeCompare_; }       // 65
     void SetMergeCompare(int flag) { mergeCompare_ = flag; } // 65: texts compare exactly whatever it says
-    bool MergeRow(int row) const;                            // 122
     void SetMergeRow(int row, bool merge);                   // 122
-    bool MergeCol(int col) const;                            // 123
     void SetMergeCol(int col, bool merge);                   // 123
     // The cells shown as one with (row, col); the cell alone when it merges with nothing.
     GridCellRange GetMergedRange(int row, int col) const;
@@ -182,7 +177,6 @@ public:
     void SetIsSelected(int row, bool selected); // 143: fixed rows are never selected
     int SelectedRows() const;                   // 167
     int SelectedRow(int n) const;               // 168: the n-th selected row, top to bottom; -1 past the end
-    int OLEDropMode() const { return oleDropMode_; } // 183
     // 183: 1 takes drops of grid rows and raises the drop event (42); 0 takes none.
     void SetOLEDropMode(int mode);
     // 150: drags the selected rows. Raises the drag start (37); a drag its handler allows runs (in test
@@ -204,7 +198,6 @@ public:
     void SetEditSelLength(int length);                   // 114
     int EditMaxLength() const { return editMaxLength_; } // 116
     void SetEditMaxLength(int length);                   // 116: 0 for no limit
-    int EditBackColor() const { return editBackColor_; } // 45
     void SetEditBackColor(int color);                    // 45: the editor's back colour
     // 132: opens the editor on the current cell (also when the person may not start edits), through the
     // before-edit (21) and start-edit (22) events.
@@ -249,7 +242,6 @@ private:
     void ScrollToVisualIndex(Qt::Orientation orientation, int bodyIndex);
 
     // Merging and painting of fixed cells.
-    bool Merges(int row, int col, int row2, int col2) const;
     GridCellRange RegionBounds(GridRegion region) const;
     GridCellRange MergedRangeIn(int row, int col, const GridCellRange& bounds) const;
     std::pair<int, int> Span(Qt::Orientation orientation, int first, int last) const;

@@ -1,8 +1,7 @@
 #pragma once
 // The commands a window runs: each is registered once with its handler and, where it is not always
 // available, a predicate that says when it is. A command is enabled exactly when it is registered and its
-// predicate holds, so a command whose page or operation does not exist yet (no registration) is disabled
-// by that fact, wherever it is offered. UI thread only.
+// predicate holds; a command no window registers is disabled wherever it is offered. UI thread only.
 
 #include <functional>
 #include <map>

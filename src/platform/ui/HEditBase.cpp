@@ -68,18 +68,6 @@ bool HEditBase::FilterChar(char32_t ch, bool controlHeld)
     return result.action == EditCharAction::Insert;
 }
 
-char32_t HEditBase::TranslateChar(char32_t ch)
-{
-    return ch;
-}
-
-char32_t HEditBase::TranslateByClass(char32_t ch)
-{
-    const EditCharResult result = TranslateEditChar(editClass_, descriptor.mode, CharState(false), ch);
-    ApplyReplacement(result);
-    return result.action == EditCharAction::Insert ? ch : 0;
-}
-
 void HEditBase::ApplyReplacement(const EditCharResult& result)
 {
     if (result.action != EditCharAction::ReplaceText)

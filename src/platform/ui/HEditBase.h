@@ -31,8 +31,6 @@ public:
     virtual bool OnChar(char32_t ch);
     // Leaving the field: the page's kill-focus handling (the base has nothing else to do).
     virtual void OnKillFocus();
-    // The filter of the modes a subclass implements: the character to accept, or 0 to refuse it.
-    virtual char32_t TranslateChar(char32_t ch);
 
     // The page's reaction to the edit losing the focus (the dialog's kill-focus notification).
     void SetKillFocusHandler(std::function<void()> handler) { killFocusHandler_ = std::move(handler); }
@@ -50,8 +48,6 @@ protected:
     virtual EditCharState CharState(bool controlHeld) const;
     // A serial number refuses pasting.
     virtual bool AllowsPaste() const { return true; }
-    // The answer of the filter of this edit's class for the character.
-    char32_t TranslateByClass(char32_t ch);
 
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -72,7 +68,6 @@ public:
     explicit HEditDouble(QWidget* parent = nullptr) : HEditBase(EditClass::Double, parent) {}
     void SetDescriptorAndFormat(const EditFieldDescriptor& row, const std::string& valueFormat);
     bool ClampValue() override;
-    char32_t TranslateChar(char32_t ch) override { return TranslateByClass(ch); }
 
     std::string format; // printf format of one double
 };
@@ -82,7 +77,6 @@ public:
     explicit HEditFrequency(QWidget* parent = nullptr) : HEditBase(EditClass::Frequency, parent) {}
     bool ClampValue() override;
     void OnKillFocus() override;
-    char32_t TranslateChar(char32_t ch) override { return TranslateByClass(ch); }
     // Shows the value through the edit's format.
     void SetValueText(double value);
 
@@ -93,7 +87,6 @@ class HEditDtmf : public HEditBase {
 public:
     explicit HEditDtmf(QWidget* parent = nullptr) : HEditBase(EditClass::Dtmf, parent) {}
     void OnKillFocus() override;
-    char32_t TranslateChar(char32_t ch) override { return TranslateByClass(ch); }
     // Packs the text into the radio's DTMF code form; the first (maxLength + 2) / 2 bytes of the buffer
     // (at most its size) are written.
     void GetPackedCode(std::span<std::uint8_t> buffer) const;
@@ -106,7 +99,6 @@ public:
     {
     }
     bool ClampValue() override;
-    char32_t TranslateChar(char32_t ch) override { return TranslateByClass(ch); }
 };
 
 // A page code: hexadecimal digits and the pause "P", whatever the mode.
@@ -118,7 +110,6 @@ public:
 class HEditSrialNumber : public HEditBase {
 public:
     explicit HEditSrialNumber(QWidget* parent = nullptr) : HEditBase(EditClass::SerialNumber, parent) {}
-    char32_t TranslateChar(char32_t ch) override { return TranslateByClass(ch); }
 
 protected:
     bool AllowsPaste() const override { return descriptor.mode != kEditModeSerialNumber; }
@@ -127,7 +118,6 @@ protected:
 class HEditSubAudio : public HEditBase {
 public:
     explicit HEditSubAudio(QWidget* parent = nullptr) : HEditBase(EditClass::SubAudio, parent) {}
-    char32_t TranslateChar(char32_t ch) override { return TranslateByClass(ch); }
 
     bool dcsWithoutB = false; // the DCS codes of this field have no "B"
 
@@ -142,7 +132,6 @@ public:
     // stops at the byte limit.
     void SetFieldDescriptor(const EditFieldDescriptor& row) override;
     void OnKillFocus() override;
-    char32_t TranslateChar(char32_t ch) override { return TranslateByClass(ch); }
     // Rewrites the text as the radio will hold it.
     void NormalizeText();
 };
@@ -151,7 +140,6 @@ class HEditMDC1200ID : public HEditBase {
 public:
     explicit HEditMDC1200ID(QWidget* parent = nullptr) : HEditBase(EditClass::Mdc1200Id, parent) {}
     void OnKillFocus() override;
-    char32_t TranslateChar(char32_t ch) override { return TranslateByClass(ch); }
     // Upper case, an ID with an "F" becomes 0, then the hexadecimal range check.
     void ValidateText();
 };

@@ -176,21 +176,6 @@ ST_DISPDATA LoneWorkerTimerOptions[] = {
     {160, "80 min", {}}, {-1, {}, {}},
 };
 
-ST_DISPDATA* EmergencyRxTimeOptions()
-{
-    return g_rxTimes.data();
-}
-
-ST_DISPDATA* EmergencyTxTimeOptions()
-{
-    return g_txTimes.data();
-}
-
-ST_DISPDATA* EmergencyAlertOptions()
-{
-    return g_alert.data();
-}
-
 void BuildEmergencyRunTimeTables(const Byte* image)
 {
     for (int n = 1; n <= kTimeRowCount; ++n)

@@ -98,9 +98,6 @@ extern ST_DISPDATA EmergencyLedColorOptions[];
 extern ST_DISPDATA EmergencyReceiveFlashOptions[];
 extern ST_DISPDATA LoneWorkerTimerOptions[];
 // Built for the image each time the page opens: the RX and TX times and the alert list of its firmware.
-ST_DISPDATA* EmergencyRxTimeOptions();
-ST_DISPDATA* EmergencyTxTimeOptions();
-ST_DISPDATA* EmergencyAlertOptions();
 void BuildEmergencyRunTimeTables(const Byte* image);
 
 // Row g is "System.." for an LTR group, else "Group..", localised under the page's group combo.

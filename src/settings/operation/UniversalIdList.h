@@ -49,7 +49,6 @@ public:
     virtual ~LTRUnv_GetSetWrapper() = default;
 
     int Entry() const { return entry_; }
-    bool IsFirst() const { return first_; }
 
     int GetIdNumber() const;
     void SetIdNumber(int id);

@@ -4,7 +4,6 @@
 #include "share/CodePage.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
-#include "share/ui/LanguageStartup.h"
 
 #include <QAbstractButton>
 #include <QDomDocument>
@@ -16,6 +15,9 @@
 #include <algorithm>
 #include <optional>
 #include <vector>
+
+std::string g_screenFontName = kDefaultLanguageFont;
+std::string g_printFontName = kDefaultLanguageFont;
 
 namespace {
 
@@ -146,7 +148,6 @@ bool ParseLanguageFile(const std::string& path)
     if (path.empty()) {
         g_screenFontName = kDefaultLanguageFont;
         g_printFontName = kDefaultLanguageFont;
-        UpdateLanguageFonts();
         return true;
     }
     const std::optional<QDomDocument> document = LoadXmlDocument(path);
@@ -156,7 +157,6 @@ bool ParseLanguageFile(const std::string& path)
     ReadFontName(root, "screenfont", g_screenFontName);
     ReadFontName(root, "printfont", g_printFontName);
     InstallLanguageTexts(ReadItems(root));
-    UpdateLanguageFonts();
     return true;
 }
 

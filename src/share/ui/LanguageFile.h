@@ -18,6 +18,13 @@ class QWidget;
 // The form id of the popup value picker, whose list texts are localised under its list's control id.
 constexpr int kPopupListFormId = 227;
 
+inline constexpr const char* kDefaultLanguageFont = "Courier New";
+
+// Face names of the screen and print fonts the file names: "Courier New" until a file names others. The
+// language start-up (share/ui/LanguageStartup.h) makes the fonts from them.
+extern std::string g_screenFontName;
+extern std::string g_printFontName;
+
 // Loads the file's texts into the text map (share/LanguageText.h) and its font names. An empty path means
 // the built-in English texts with "Courier New" fonts. False, with nothing changed, when the file cannot be
 // read or is not well-formed XML.

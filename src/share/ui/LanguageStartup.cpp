@@ -12,8 +12,6 @@
 
 #include <memory>
 
-std::string g_screenFontName = kDefaultLanguageFont;
-std::string g_printFontName = kDefaultLanguageFont;
 
 namespace {
 
@@ -79,6 +77,7 @@ bool LoadLanguageFile(const std::string& path)
     }
     if (!ParseLanguageFile(path))
         return false;
+    UpdateLanguageFonts();
     SetLanguageCategory(GetLanguageFileCulture(path));
     SelectTagCharRule();
     WriteProfileString(kLanguageSection, kLanguageEntry, path);

@@ -12,12 +12,6 @@ class QWidget;
 inline constexpr const char* kLanguageSection = "LanguageFilePath";
 inline constexpr const char* kLanguageEntry = "Language";
 
-inline constexpr const char* kDefaultLanguageFont = "Courier New";
-
-// Face names of the screen and print fonts: "Courier New" until a file names others.
-extern std::string g_screenFontName;
-extern std::string g_printFontName;
-
 // Once at start-up, before the main window exists: loads the file of the settings, or the built-in texts
 // when that fails, so the program always starts with a language.
 void InitLanguage();
@@ -30,7 +24,7 @@ bool LoadLanguageFile(const std::string& path);
 // Gives the dialog and all its descendants the screen font, when a file named one.
 void ApplyLanguageFont(QWidget* dialog);
 
-// Recreates each font whose face differs from its name above.
+// Recreates each font whose face differs from the name the language file gave (share/ui/LanguageFile.h).
 void UpdateLanguageFonts();
 // Fixed-pitch fonts of 11 pixels, normal weight; the face name is cut to 31 characters.
 void CreateScreenFont(const std::string& faceName);

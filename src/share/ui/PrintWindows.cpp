@@ -26,11 +26,6 @@ QWidget* PrintParentWindow()
     return parent;
 }
 
-void DestroyPrintParentWindow()
-{
-    delete ParentSlot().data();
-}
-
 std::string RenderPrintCaptionTable(const std::string& caption)
 {
     std::string out;

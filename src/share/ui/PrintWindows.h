@@ -10,8 +10,6 @@ class QWidget;
 
 // The hidden window that every page built for printing is a child of; created on first use.
 QWidget* PrintParentWindow();
-// Destroys it (at program exit; tests may call it to start afresh).
-void DestroyPrintParentWindow();
 
 // The one-cell table that stands over a printed window: "[" + its caption + "]".
 std::string RenderPrintCaptionTable(const std::string& caption);

@@ -64,7 +64,6 @@ public:
     bool IsColumnShown(int column) const;
     // The in-cell drop-down of the Alert Repeat column opens only while the alert mode is "Repeat".
     bool OffersDropDown(int column, int entry) const;
-    bool ExtendedBeeps() const { return extendedBeeps_; }
 
 private:
     int Field(int column, int entry) const;

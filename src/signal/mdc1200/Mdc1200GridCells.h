@@ -47,7 +47,6 @@ public:
 
     Mdc1200GridSurface& Grid() { return grid_; }
     const Mdc1200GridSurface& Grid() const { return grid_; }
-    int FirstRow() const { return firstRow_; }
 
 protected:
     // The text as the editor takes it key by key; none when the filter drops a character.

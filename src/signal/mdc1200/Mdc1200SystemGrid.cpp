@@ -239,26 +239,6 @@ ST_DISPDATA* Mdc1200AniTransTypeOptions()
 {
     return g_aniTransTypes;
 }
-ST_DISPDATA* Mdc1200SideToneOptions()
-{
-    return g_sideTones;
-}
-ST_DISPDATA* Mdc1200CallAlertOptions()
-{
-    return g_callAlerts;
-}
-ST_DISPDATA* Mdc1200LedModeOptions()
-{
-    return g_ledModes;
-}
-ST_DISPDATA* Mdc1200LedColorOptions()
-{
-    return g_ledColors;
-}
-ST_DISPDATA* Mdc1200AlertModeOptions()
-{
-    return g_alertModes;
-}
 ST_DISPDATA* Mdc1200RepeatTimeOptions()
 {
     return g_repeatTimes.data();
@@ -266,22 +246,6 @@ ST_DISPDATA* Mdc1200RepeatTimeOptions()
 ST_DISPDATA* Mdc1200BeepToneTypeOptions()
 {
     return g_beepToneTypes;
-}
-ST_DISPDATA* Mdc1200BeepLevelOptions()
-{
-    return g_mdc1200SystemBeepLevels.data();
-}
-ST_DISPDATA* Mdc1200PreambleOptions()
-{
-    return g_preambles.data();
-}
-ST_DISPDATA* Mdc1200ClearToTransOptions()
-{
-    return g_clearToTrans.data();
-}
-ST_DISPDATA* Mdc1200ReleaseTimeOptions()
-{
-    return g_releaseTimes;
 }
 
 // In place: the localisation keeps the tables' addresses to restore them, so their rows never move.

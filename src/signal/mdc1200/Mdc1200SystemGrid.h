@@ -70,20 +70,11 @@ enum Mdc1200SystemColumn : int {
 // The grid's columns; the option tables are the ones below.
 extern const GridColumn kSystemGridColumns[kMdc1200SysCols];
 
-// The option tables (localised in place by the dialog). The preamble and clear-to-trans tables are
-// generated: BuildGeneratedSystemTables makes them afresh.
+// The option tables the dialog reaches by name (all the tables are localised in place by the dialog). The
+// preamble and clear-to-trans tables are generated: BuildGeneratedSystemTables makes them afresh.
 ST_DISPDATA* Mdc1200AniTransTypeOptions();
-ST_DISPDATA* Mdc1200SideToneOptions();
-ST_DISPDATA* Mdc1200CallAlertOptions();
-ST_DISPDATA* Mdc1200LedModeOptions();
-ST_DISPDATA* Mdc1200LedColorOptions();
-ST_DISPDATA* Mdc1200AlertModeOptions();
 ST_DISPDATA* Mdc1200RepeatTimeOptions();
 ST_DISPDATA* Mdc1200BeepToneTypeOptions();
-ST_DISPDATA* Mdc1200BeepLevelOptions();
-ST_DISPDATA* Mdc1200PreambleOptions();
-ST_DISPDATA* Mdc1200ClearToTransOptions();
-ST_DISPDATA* Mdc1200ReleaseTimeOptions();
 void BuildGeneratedSystemTables();
 // The text id control (form 614) under which the column's table is localised; 0 for none.
 int SystemColumnTextControl(int column);
@@ -154,7 +145,6 @@ public:
 
     const std::vector<std::pair<int, int>>& InvalidCells() const { return invalidCells_; }
     const Mdc1200SystemTexts& Texts() const { return texts_; }
-    bool ExtendedBeepTypes() const { return extendedBeepTypes_; }
 
     // Values of the typed time columns per system (units of 0.5 s, 10 ms, 10 ms and 0.1 s).
     std::array<int, kMdc1200SysSystems> autoResetTime{};

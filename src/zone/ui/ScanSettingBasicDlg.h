@@ -32,7 +32,6 @@ public:
     ScanSettingBasicPage(const SettingsPageForm& form, const ScanPageComboIds& ids, Byte* image,
                          QWidget* parent);
 
-    BasicRevertScanCombo* RevertCombo() const { return revert_; }
     ZoneListCombo* GroupCombo() const { return group_; }
 
 protected:

@@ -119,7 +119,6 @@ public:
     CVSFlexGrid& Grid() const { return *grid_; }
     int FirstBodyRow() const { return kFixedRows; }
     int LastRow() const;
-    const ZoneListDescription& Description() const { return description_; }
 
 protected:
     ZoneListBase(const ZoneListDescription& description, Byte* image, PaneHost* host, int group,

@@ -14,7 +14,6 @@ class CKeyFunctionDlg : public SettingsPageDlg {
 public:
     explicit CKeyFunctionDlg(Byte* image, QWidget* parent = nullptr);
 
-    KeyFunctionEngine& Engine() { return engine_; }
 
     // The caption line of both dialogs' printouts: the bracketed title over the three column headings.
     std::string RenderCaptionHeader(const Byte* image, int columns) override;

@@ -35,7 +35,6 @@ public:
     void ApplySetupModeStates(bool advanced);
     void OnSetupModeChanged();
     bool ShowsAdvanced();
-    ControlEnableStates& EnableStates() { return *enableStates_; }
 
 protected:
     void AttachSpecialControls() override;
@@ -73,7 +72,6 @@ class C5ToneCommonPage2Dlg : public C5ToneCommonPageDlg {
 public:
     C5ToneCommonPage2Dlg(Byte* image, LeadInToneGapTimeCombo* leadIn, QWidget* parent = nullptr);
     void SaveToImage() override;
-    LastGapTimeCombo* LastGapCombo() const { return lastGap_; }
 
 protected:
     void BuildRunTimeTables() override { BuildFiveToneCommonPage2Tables(); }

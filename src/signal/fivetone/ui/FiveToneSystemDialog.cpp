@@ -24,11 +24,6 @@ std::unique_ptr<TableDialog> CreateFiveToneSystemDialog(Byte* image, QWidget* pa
     return host;
 }
 
-int RunFiveToneSystemDialog(Byte* image)
-{
-    return CreateFiveToneSystemDialog(image, nullptr)->DoModal();
-}
-
 const PageTables& FiveToneSystemTables()
 {
     // Help topics of the editor come under its mode; its own controls are the button pane's.

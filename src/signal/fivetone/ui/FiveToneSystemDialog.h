@@ -16,10 +16,8 @@ struct PageTables;
 // The editor's tables, for the page registry (form 406, the host's 5-Tone mode).
 const PageTables& FiveToneSystemTables();
 
-// The host with its panes, not yet run.
+// The host with its panes, to be run by the caller.
 std::unique_ptr<TableDialog> CreateFiveToneSystemDialog(Byte* image, QWidget* parent);
-// Runs the editor modally on the image; returns IDOK or IDCANCEL.
-int RunFiveToneSystemDialog(Byte* image);
 
 // The three grid panes built on an image for printing.
 std::unique_ptr<PrintableScreen> MakeFiveToneSystemPrint(Byte* image);

@@ -38,14 +38,8 @@ std::unique_ptr<TableDialog> CreateTwoToneSystemDialog(std::uint8_t* image, QWid
     dialog->editorMode = CDialogDmy::kTwoToneSystemMode;
     const std::span<const PaneInfo> panes = TwoToneEditorPanes();
     for (std::size_t index = 0; index < panes.size(); ++index)
-        if (panes[index].createView != nullptr)
-            dialog->helpFrame().SetPane(static_cast<int>(index), panes[index]);
+        dialog->helpFrame().SetPane(static_cast<int>(index), panes[index]);
     return dialog;
-}
-
-int RunTwoToneSystemDialog(Byte* image, QWidget* parent)
-{
-    return CreateTwoToneSystemDialog(image, parent)->DoModal();
 }
 
 const PageTables& TwoToneSystemTables()

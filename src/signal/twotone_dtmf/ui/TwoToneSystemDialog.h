@@ -20,12 +20,9 @@ enum Tone2EditorPane : int {
     kTone2ButtonPane = 3,
 };
 
-// The pane table of the editor. A pane whose view is not built yet has no factory; the editor then opens
-// without it.
+// The pane table of the editor.
 std::span<const PaneInfo> TwoToneEditorPanes();
 
 // The editor on the image copy (not shown); the page table's factory.
 std::unique_ptr<TableDialog> CreateTwoToneSystemDialog(std::uint8_t* image, QWidget* parent);
-// Runs the editor modally on the image copy; IDOK or IDCANCEL.
-int RunTwoToneSystemDialog(Byte* image, QWidget* parent);
 const PageTables& TwoToneSystemTables();
