@@ -142,6 +142,7 @@ public:
     HSplitterWnd* OuterSplitter() const { return outer_; }
     HSplitterWnd* TopSplitter() const { return top_; }
     HSplitterWnd* MiddleSplitter() const { return middle_; }
+    HSplitterWnd* BottomSplitter() const { return bottom_; }
     HPainBaseDlg* Selector() const;
     QToolBar* ToolBar() const { return toolBar_; }
     QString StatusPortText() const;

@@ -121,6 +121,15 @@ void SetUpMainMenus(QMenuBar* bar, const MenuSetupContext& context, const Comman
     commands.ApplyStates(bar);
 }
 
+void SetUpContextMenu(QMenu* menu, const MenuSetupContext& context, const CommandRegistry& commands)
+{
+    if (menu == nullptr)
+        return;
+    SetRowCommandFlags(context);
+    BuildMenu(kMenuKindEdit, menu, MainMenuContext(context));
+    commands.ApplyStates(menu);
+}
+
 void InstallMainMenu(QMenuBar* bar, const CommandRegistry& commands, const MenuContext& context)
 {
     MenuContext withPages = context;

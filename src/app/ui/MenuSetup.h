@@ -2,7 +2,8 @@
 // The main frame's menu set-up, run each time one of its menus is about to open: it works out from the
 // focused window, the list pane's grid and the image which channel commands apply, sets the menu flags of
 // MenuBuilder.h and rebuilds the menus that depend on them. The frame calls SetUpMainMenus from the
-// aboutToShow of each of the bar's menus. UI thread only.
+// aboutToShow of each of the bar's menus and SetUpContextMenu before a channel grid's context menu opens.
+// UI thread only.
 
 #include "frame/ui/MenuBuilder.h"
 
@@ -28,6 +29,10 @@ void SetRadioMenuFlags(const Byte* image);
 // The menu bar is about to open: sets the flags, rebuilds Edit, View, Common, Signaling and Radio, then
 // enables exactly the commands that are registered and available.
 void SetUpMainMenus(QMenuBar* bar, const MenuSetupContext& context, const CommandRegistry& commands);
+
+// A channel grid's context menu is about to open: the same flags, the menu itself rebuilt as the Edit menu,
+// its commands enabled as they are registered.
+void SetUpContextMenu(QMenu* menu, const MenuSetupContext& context, const CommandRegistry& commands);
 
 // Loads menu 128 into the bar, with the page table's commands at their places, builds and localises it, and
 // enables its commands as they are registered: the frame's menu at start-up and after a language change.
