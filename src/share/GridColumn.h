@@ -32,6 +32,7 @@ enum GridAction : int {
     kGridActionEdit,     // the in-cell editor opens when the cell is editable; else not taken
     kGridActionStep,     // the cell of every acted-on row steps to its next choice (a tick toggles)
     kGridActionPopup,    // the cell's picker opens
+    kGridActionChoose,   // the cell's rules hear that the person chose the cell; taken on a data row
 };
 
 struct GridColumn {

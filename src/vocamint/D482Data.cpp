@@ -1,6 +1,7 @@
 #include "vocamint/D482Data.h"
 
 #include "core/FileSafety.h"
+#include "vocamint/LittleEndian.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,18 +9,6 @@
 namespace {
 
 constexpr std::size_t kMaxNameLength = 255;
-
-std::uint32_t GetLe32(const std::uint8_t* p)
-{
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-           std::uint32_t(p[3]) << 24;
-}
-
-void PutLe32(std::uint8_t* p, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
 
 std::uint32_t TableEntry(std::span<const std::uint8_t> bytes, std::size_t index)
 {

@@ -6,7 +6,7 @@
 // The painter and the grid model reach the grid through GridCellSurface, so that the scan rules run and are
 // tested without a window; the dialog hands them its grid control behind that interface.
 
-#include "share/PrintableScreen.h"
+#include "share/GridCellSurface.h"
 
 #include <array>
 #include <string>
@@ -14,17 +14,6 @@
 constexpr int kScanGridGrey = 0xAAAAAA;
 constexpr int kScanGridWhite = 0xFFFFFF;
 constexpr char kScanTickOffText[] = " - ";
-
-// The cells of a grid as the scan rules read and paint them (and as its printout reads them).
-class GridCellSurface : public PrintGridView {
-public:
-    virtual void SetCellText(int row, int column, const std::string& text) = 0;
-    virtual int CellBackColor(int row, int column) const = 0;
-    // One call for the whole range, so a row is coloured at once.
-    virtual void SetRangeBackColor(int row1, int column1, int row2, int column2, int color) = 0;
-    // The tick picture on the cell, or none.
-    virtual void SetCellTickPicture(int row, int column, bool on) = 0;
-};
 
 // Rows 2 to 33 are the groups 0 to 31, row 34 the group-scan row; column 0 holds the row labels.
 constexpr int kScanGridCols = 15;

@@ -14,7 +14,7 @@
 
 namespace mdc_test {
 
-class MemoryMdcGrid : public Mdc1200GridSurface {
+class MemoryMdcGrid : public GridCellSurface {
 public:
     MemoryMdcGrid(int rows, int cols, int fixedRows)
         : rows_(rows), cols_(cols), fixedRows_(fixedRows), text(Size()), back(Size(), 0xC0C0C0), fore(Size()),

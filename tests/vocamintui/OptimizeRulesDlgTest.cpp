@@ -5,6 +5,7 @@
 #include "shareui/FakeProfileStore.h"
 #include "vocamint/D482Data.h"
 #include "vocamint/ui/VomakDlg.h"
+#include "vocamint/PhraseGrid.h"
 #include "vocamintui/SilentAudio.h"
 
 #include <QAbstractItemView>
@@ -372,7 +373,7 @@ TEST(VomakDlgRules, ThePaneFollowsTheDocumentAndGivesPlayedPhrasesItsChain)
               CPhrase::WaveSaveResult::Saved);
     silent_audio::SilentBackend backend;
     SetAudioBackend(&backend);
-    EXPECT_TRUE(dialog.RunPhraseButton(2, CVomakDlg::kColPlay));
+    EXPECT_TRUE(dialog.RunPhraseButton(2, kPhraseColPlay));
     played.StopPlayback();
     SetAudioBackend(nullptr);
     EXPECT_EQ(RulesRecordsOf(played.GetChain()), RulesRecordsOf(OptimizeRules{true, {true, 15, 80}, {}}));

@@ -6,6 +6,7 @@
 #include "vocamint/FakeAudio.h"
 #include "vocamint/VocamintStrings.h"
 #include "vocamint/ui/VomakDlg.h"
+#include "vocamint/PhraseGrid.h"
 
 #include <QApplication>
 #include <QDir>
@@ -265,13 +266,13 @@ TEST(RecordingCell, ASavedRecordingBecomesThePhrase)
                 return save ? int(kIdcRecordingOk) : int(kIdCancel);
             });
         audio.written.clear();
-        EXPECT_TRUE(main.RunPhraseButton(6, CVomakDlg::kColRec)) << "the action ran";
+        EXPECT_TRUE(main.RunPhraseButton(6, kPhraseColRec)) << "the action ran";
         DrainPostedCalls();
         EXPECT_EQ(phrase.GetName(), save ? path : "before.wav");
         EXPECT_EQ(phrase.GetWaveSize(), save ? 1244u : 344u);
         EXPECT_EQ(main.Document().IsModified(), save);
         EXPECT_EQ(audio.written, std::vector<std::size_t>{});
-        EXPECT_EQ(main.Grid().TextMatrix(7, CVomakDlg::kColPath), phrase.GetName());
+        EXPECT_EQ(main.Grid().TextMatrix(7, kPhraseColPath), phrase.GetName());
         if (save) {
             EXPECT_EQ(main.Document().GetPhraseFolder(), QDir(folder.path()).path().toStdString() + "/");
         }
@@ -292,7 +293,7 @@ TEST(RecordingCell, EnterAndSpaceOnARecCellOpenTheRecordingDialog)
         return int(kIdCancel);
     });
     main.Grid().SetRow(4);
-    main.Grid().SetCol(CVomakDlg::kColRec);
+    main.Grid().SetCol(kPhraseColRec);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(&main.Grid(), &press);

@@ -1,4 +1,5 @@
 #include "vocamint/ui/VomakDlg.h"
+#include "vocamint/PhraseGrid.h"
 
 #include "vocamintui/SilentAudio.h"
 
@@ -79,7 +80,7 @@ protected:
     void MakeCurrent(int phrase)
     {
         dialog.Grid().SetRow(phrase + 1);
-        dialog.Grid().SetCol(CVomakDlg::kColPath);
+        dialog.Grid().SetCol(kPhraseColPath);
         DrainPostedCalls();
     }
 
@@ -92,9 +93,9 @@ TEST_F(VomakDlgTest, EmptyDocumentShowsTitleGridAndMemoryUse)
 {
     EXPECT_EQ(dialog.windowTitle().toStdString(), "Untitled - Vocamint Editor");
     EXPECT_EQ(dialog.Grid().Rows(), 18);
-    EXPECT_EQ(dialog.Grid().TextMatrix(0, CVomakDlg::kColRec), "Rec");
-    EXPECT_EQ(Cell(16, CVomakDlg::kColNumber), "16");
-    EXPECT_EQ(Cell(0, CVomakDlg::kColSize), "0.0 KB");
+    EXPECT_EQ(dialog.Grid().TextMatrix(0, kPhraseColRec), "Rec");
+    EXPECT_EQ(Cell(16, kPhraseColNumber), "16");
+    EXPECT_EQ(Cell(0, kPhraseColSize), "0.0 KB");
     EXPECT_EQ(dialog.StatusText().text().toStdString(), "   128 / 114688 bytes");
     EXPECT_EQ(dialog.Progress().value(), 64);
     EXPECT_FALSE(dialog.StatusIsRed());
@@ -159,7 +160,7 @@ TEST_F(VomakDlgTest, DataOverTheCapacityTurnRedAndAreNotSaved)
 TEST_F(VomakDlgTest, SaveAsNewAndOpenRoundTripThroughTheButtons)
 {
     FillPhrase(2, 1535 - 44, "hello.wav");
-    EXPECT_EQ(Cell(2, CVomakDlg::kColSize), "1.4 KB");
+    EXPECT_EQ(Cell(2, kPhraseColSize), "1.4 KB");
     ui.savePath = Path("phrases.D482");
     dialog.OnSaveAs();
     DrainPostedCalls();
@@ -169,13 +170,13 @@ TEST_F(VomakDlgTest, SaveAsNewAndOpenRoundTripThroughTheButtons)
     DrainPostedCalls();
     EXPECT_EQ(ui.questions, 0) << "a saved document asks nothing";
     EXPECT_EQ(dialog.windowTitle().toStdString(), "Untitled - Vocamint Editor");
-    EXPECT_EQ(Cell(2, CVomakDlg::kColPath), "");
+    EXPECT_EQ(Cell(2, kPhraseColPath), "");
 
     ui.openPath = ui.savePath;
     dialog.Button(CVomakDlg::kIdOpen)->click();
     DrainPostedCalls();
-    EXPECT_EQ(Cell(2, CVomakDlg::kColPath), "hello.wav");
-    EXPECT_EQ(Cell(2, CVomakDlg::kColSize), "1.4 KB");
+    EXPECT_EQ(Cell(2, kPhraseColPath), "hello.wav");
+    EXPECT_EQ(Cell(2, kPhraseColSize), "1.4 KB");
 }
 
 TEST_F(VomakDlgTest, EachAnswerToTheSaveQuestion)
@@ -199,7 +200,7 @@ TEST_F(VomakDlgTest, EachAnswerToTheSaveQuestion)
         ui.savePath = c.savePathGiven ? std::optional(path) : std::nullopt;
         dialog.OnNew();
         DrainPostedCalls();
-        EXPECT_EQ(Cell(0, CVomakDlg::kColPath).empty(), c.renewed) << c.answer;
+        EXPECT_EQ(Cell(0, kPhraseColPath).empty(), c.renewed) << c.answer;
         EXPECT_EQ(std::filesystem::exists(path), c.fileWritten) << c.answer;
         dialog.Document().SetModified(false);
         dialog.Document().SetPathName("");
@@ -217,8 +218,8 @@ TEST_F(VomakDlgTest, CopyPasteCutAndDeleteWholePhrases)
     MakeCurrent(4);
     dialog.OnEditPaste();
     DrainPostedCalls();
-    EXPECT_EQ(Cell(4, CVomakDlg::kColPath), "zero.wav");
-    EXPECT_EQ(Cell(0, CVomakDlg::kColPath), "zero.wav") << "a copy leaves the source";
+    EXPECT_EQ(Cell(4, kPhraseColPath), "zero.wav");
+    EXPECT_EQ(Cell(0, kPhraseColPath), "zero.wav") << "a copy leaves the source";
     EXPECT_EQ(dialog.Grid().Row(), 5);
 
     MakeCurrent(4);
@@ -226,13 +227,13 @@ TEST_F(VomakDlgTest, CopyPasteCutAndDeleteWholePhrases)
     MakeCurrent(9);
     dialog.OnEditPaste();
     DrainPostedCalls();
-    EXPECT_EQ(Cell(9, CVomakDlg::kColPath), "zero.wav");
-    EXPECT_EQ(Cell(4, CVomakDlg::kColPath), "") << "a cut moves the phrase";
+    EXPECT_EQ(Cell(9, kPhraseColPath), "zero.wav");
+    EXPECT_EQ(Cell(4, kPhraseColPath), "") << "a cut moves the phrase";
 
     MakeCurrent(9);
     dialog.DeleteSelection();
     DrainPostedCalls();
-    EXPECT_EQ(Cell(9, CVomakDlg::kColSize), "0.0 KB");
+    EXPECT_EQ(Cell(9, kPhraseColSize), "0.0 KB");
     EXPECT_TRUE(dialog.Document().IsModified());
 }
 
@@ -264,21 +265,21 @@ TEST(VomakPlayCell, PlayMarksTheDocumentAndAFailedPlayRestoresThePhrase)
     phrase.SetName("three.wav");
 
     // No device: nothing plays, the phrase stays as it was and the document unmodified.
-    EXPECT_TRUE(dialog.RunPhraseButton(3, CVomakDlg::kColPlay)) << "the action ran";
+    EXPECT_TRUE(dialog.RunPhraseButton(3, kPhraseColPlay)) << "the action ran";
     EXPECT_EQ(phrase.GetName(), "three.wav");
     EXPECT_EQ(phrase.GetWaveSize(), 844u);
     EXPECT_FALSE(dialog.Document().IsModified());
 
     SilentBackend backend;
     SetAudioBackend(&backend);
-    EXPECT_TRUE(dialog.RunPhraseButton(3, CVomakDlg::kColPlay));
+    EXPECT_TRUE(dialog.RunPhraseButton(3, kPhraseColPlay));
     EXPECT_TRUE(phrase.IsPlaying());
     EXPECT_TRUE(dialog.Document().IsModified());
     phrase.StopPlayback();
     SetAudioBackend(nullptr);
 
     // An empty phrase finds no source and opens no device.
-    EXPECT_TRUE(dialog.RunPhraseButton(5, CVomakDlg::kColPlay));
+    EXPECT_TRUE(dialog.RunPhraseButton(5, kPhraseColPlay));
     EXPECT_FALSE(dialog.Document().GetPhrase(5)->IsPlaying());
     EXPECT_TRUE(dialog.Document().GetPhrase(5)->IsEmpty());
     DrainPostedCalls();

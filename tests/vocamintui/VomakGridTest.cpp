@@ -2,6 +2,7 @@
 // whole-phrase clipboard commands and the context menu, the head cell's select-all and row drag-and-drop.
 #include "vocamint/ui/RecordingDlg.h"
 #include "vocamint/ui/VomakDlg.h"
+#include "vocamint/PhraseGrid.h"
 
 #include "vocamintui/SilentAudio.h"
 
@@ -10,6 +11,7 @@
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
+#include "share/ui/GridController.h"
 #include "vocamint/VocamintStrings.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -32,12 +35,12 @@ namespace vomak_grid_test {
 using silent_audio::NoSoundDevice;
 using silent_audio::SilentBackend;
 
-constexpr int kColNumber = CVomakDlg::kColNumber;
-constexpr int kColPath = CVomakDlg::kColPath;
-constexpr int kColSize = CVomakDlg::kColSize;
-constexpr int kColOpen = CVomakDlg::kColOpen;
-constexpr int kColPlay = CVomakDlg::kColPlay;
-constexpr int kColRec = CVomakDlg::kColRec;
+constexpr int kColNumber = kPhraseColNumber;
+constexpr int kColPath = kPhraseColPath;
+constexpr int kColSize = kPhraseColSize;
+constexpr int kColOpen = kPhraseColOpen;
+constexpr int kColPlay = kPhraseColPlay;
+constexpr int kColRec = kPhraseColRec;
 
 enum class Input { Click, DoubleClick, Enter, Space };
 
@@ -277,6 +280,29 @@ TEST_F(VomakGrid, EachColumnActsOnKeysAndTheMouseAsItsTableSays)
         doc().GetPhrase(7)->StopPlayback();
         DrainPostedCalls();
     }
+}
+
+// The column rows and the grid controller run the keys and the mouse, as on every grid.
+TEST_F(VomakGrid, TheGridStandsOnTheGridController)
+{
+    EXPECT_NE(grid().findChild<GridController*>(), nullptr);
+}
+
+// After the head cell left no phrase current, Space on the current row selects that row alone and makes
+// its phrase current again.
+TEST_F(VomakGrid, SpaceMakesTheCurrentRowsPhraseCurrentAfterTheHeadCellSelectedAll)
+{
+    const QHeaderView& head = *grid().horizontalHeader();
+    Mouse(head.viewport(), QEvent::MouseButtonPress, QPoint(head.sectionPosition(0) + 4, 4));
+    DrainPostedCalls();
+    ASSERT_EQ(doc().GetCurrentPhrase(), -1);
+    ASSERT_EQ(grid().SelectedRows(), CD482Data::kPhraseCount);
+    grid().setFocus();
+    QTest::keyClick(&grid(), Qt::Key_Space);
+    DrainPostedCalls();
+    EXPECT_EQ(doc().GetCurrentPhrase(), grid().Row() - 1);
+    EXPECT_GE(doc().GetCurrentPhrase(), 0);
+    EXPECT_EQ(grid().SelectedRows(), 1);
 }
 
 TEST_F(VomakGrid, OpenImportsAValidWaveWithThePanesSettingsAndRefusesOtherLayouts)

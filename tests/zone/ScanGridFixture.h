@@ -30,6 +30,8 @@ public:
             for (int column = column1; column <= column2; ++column)
                 color[At(row, column)] = value;
     }
+    int CellForeColor(int row, int column) const override { return fore[At(row, column)]; }
+    void SetCellForeColor(int row, int column, int value) override { fore[At(row, column)] = value; }
     void SetCellTickPicture(int row, int column, bool on) override { picture[At(row, column)] = on; }
 
     bool IsGrey(int row, int column) const { return CellBackColor(row, column) == kScanGridGrey; }
@@ -40,6 +42,7 @@ public:
 
     std::array<std::string, kScanGridRows * kScanGridCols> text{};
     std::array<int, kScanGridRows * kScanGridCols> color{};
+    std::array<int, kScanGridRows * kScanGridCols> fore{};
     std::array<bool, kScanGridRows * kScanGridCols> picture{};
     std::array<bool, kScanGridRows * kScanGridCols> hidden{};
     int rangeCalls = 0;

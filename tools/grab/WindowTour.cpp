@@ -35,6 +35,7 @@
 #include "settings/operation/ui/MarketingDlg.h"
 #include "share/LanguageText.h"
 #include "share/ui/PopupDlg.h"
+#include "vocamint/PhraseGrid.h"
 #include "vocamint/ui/RecordingDlg.h"
 #include "vocamint/ui/VomakApp.h"
 #include "vocamint/ui/VomakDlg.h"
@@ -487,7 +488,7 @@ void VisitVocamint(const WindowVisitor& visit)
     visit("Vocamint", dialog);
     VisitDuring(
         {{CRecordingDlg::kDialogId, "VocamintRecording"}},
-        [&dialog] { dialog.RunPhraseButton(0, CVomakDlg::kColRec); }, visit);
+        [&dialog] { dialog.RunPhraseButton(0, kPhraseColRec); }, visit);
     dialog.OnHelp();
     for (QTextBrowser* help : dialog.findChildren<QTextBrowser*>())
         if (help->isWindow() && help->isVisible())

@@ -175,6 +175,8 @@ void GridController::EndEditAndTab()
 
 bool GridController::RunAction(int action, int row, int column)
 {
+    if (frame_.actionSelectsCell && action != kGridActionPass && IsDataRow(row))
+        SelectOnly(row, column);
     if (frame_.actionsNeedEditableCell && (action == kGridActionStep || action == kGridActionPopup) &&
         !(IsDataCell(row, column) && rules_->IsCellEditable(row, column)))
         return false;
@@ -192,9 +194,36 @@ bool GridController::RunAction(int action, int row, int column)
         return StepRows(column);
     case kGridActionPopup:
         return IsDataCell(row, column) && rules_->OpenPopup(row, column);
+    case kGridActionChoose:
+        if (!IsDataRow(row))
+            return false;
+        rules_->ChooseCell(row, column);
+        return true;
     default:
         return false;
     }
+}
+
+void GridController::SelectOnly(int row, int column)
+{
+    for (int data = frame_.firstRow; data <= LastDataRow(); ++data)
+        grid_.SetIsSelected(data, data == row);
+    grid_.SetRow(row);
+    grid_.SetCol(column);
+}
+
+bool GridController::Press(int button)
+{
+    const int row = grid_.MouseRow();
+    const int column = grid_.MouseCol();
+    const GridColumn* def = Column(column);
+    if (rules_ == nullptr || button != kGridButtonLeft || def == nullptr || !IsDataRow(row))
+        return false;
+    if (column == frame_.dragColumn && grid_.IsSelected(row)) {
+        grid_.StartDragRows();
+        return true;
+    }
+    return RunAction(def->click, row, column);
 }
 
 // Each row steps from its own state; the last row's answer says whether the key was taken.
@@ -241,7 +270,7 @@ bool GridController::eventFilter(QObject* watched, QEvent* event)
             ((def != nullptr && RunAction(def->doubleClick, grid_.Row(), grid_.Col())) ||
              frame_.actionInputsAlwaysTaken))
             return true;
-        if (def != nullptr && type == QEvent::MouseButtonRelease)
+        if (def != nullptr && type == QEvent::MouseButtonRelease && !frame_.clickOnPress)
             RunAction(def->click, grid_.Row(), grid_.Col());
     }
     return QObject::eventFilter(watched, event);

@@ -56,6 +56,8 @@ public:
     // A line of a row paste for a data row: true when the rules pasted it whole themselves (their own
     // order of the cells, no message per cell); false to have its fields pasted cell by cell.
     virtual bool PasteRowLine(int /*row*/, const std::string& /*line*/) { return false; }
+    // The choose action on a data row's cell: the person chose it (its record becomes the current one).
+    virtual void ChooseCell(int /*row*/, int /*column*/) {}
 
 private:
     friend class GridController;
@@ -93,6 +95,14 @@ struct GridFrame {
     // An edit action on a cell that takes no editor is taken all the same (nothing happens), so that
     // Space never reaches the grid's own handling there.
     bool editActionAlwaysTaken = false;
+    // An action that is not passed on first makes its cell the current one and its row the only selected
+    // data row, as a press on a button cell would.
+    bool actionSelectsCell = false;
+    // The click action runs as a mouse button goes down (Press), on the cell under the mouse and before
+    // the grid moves its current cell; never as it comes up.
+    bool clickOnPress = false;
+    // A left press on this column of a selected data row drags the selected rows (Press); -1 for none.
+    int dragColumn = -1;
 };
 
 class GridController : public QObject {
@@ -115,6 +125,11 @@ public:
 
     // The column row's action on the current cell; true when taken.
     bool RunAction(int action, int row, int column);
+    // A mouse button went down on the grid, before the grid acts on it, in a frame whose clicks act on the
+    // press: a left press on the drag column of a selected data row drags the selected rows, one on
+    // another data row's cell runs the column's click action there. True when taken: the grid must then
+    // leave the press alone.
+    bool Press(int button);
     void Copy();
     void Paste();
 
@@ -141,6 +156,7 @@ private:
     void ConnectEditEvents();
     void StartEdit(int row, int column, bool& cancel);
     bool StepRows(int column);
+    void SelectOnly(int row, int column);
     bool OnGridKey(int key);
     void EndEditAndTab();
 

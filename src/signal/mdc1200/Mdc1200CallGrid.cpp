@@ -141,7 +141,7 @@ bool IsCallColumnShown(int column, const Byte* image, int mdc1200SetupType)
     }
 }
 
-MDC1200CallGrid::MDC1200CallGrid(Mdc1200GridSurface& grid)
+MDC1200CallGrid::MDC1200CallGrid(GridCellSurface& grid)
     : Mdc1200GridCells(grid, kMdc1200CallFirstRow), groupText_(g_callTypes[1].text),
       allCallText_(g_callTypes[2].text)
 {

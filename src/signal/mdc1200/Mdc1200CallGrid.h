@@ -57,7 +57,7 @@ class MDC1200CallGrid : public Mdc1200GridCells {
 public:
     // Paints rows 2-129, columns 1 to the last, editable. The comparison texts are the call types' rows 1
     // and 2 as the table holds them now.
-    explicit MDC1200CallGrid(Mdc1200GridSurface& grid);
+    explicit MDC1200CallGrid(GridCellSurface& grid);
 
     // Fills rows 2-129; a type without a row ends blank.
     void LoadFromImage(const Byte* image);

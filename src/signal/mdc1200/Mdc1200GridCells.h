@@ -9,13 +9,6 @@
 #include <optional>
 #include <string>
 
-// GridCellSurface with the text colour the call list's ID cells use.
-class Mdc1200GridSurface : public GridCellSurface {
-public:
-    virtual void SetCellForeColor(int row, int column, int color) = 0;
-    virtual int CellForeColor(int row, int column) const = 0;
-};
-
 // Tick cells of both MDC1200 grids: ticked = empty text under the tick picture, clear = " - ".
 void SetMdc1200CellTick(GridCellSurface& grid, int row, int column, bool on);
 bool IsMdc1200CellTicked(const GridCellSurface& grid, int row, int column);
@@ -27,7 +20,7 @@ int ParseMdc1200TickClipText(const std::string& text);
 class Mdc1200GridCells {
 public:
     // The grid and its first data row.
-    Mdc1200GridCells(Mdc1200GridSurface& grid, int firstRow) : grid_(grid), firstRow_(firstRow) {}
+    Mdc1200GridCells(GridCellSurface& grid, int firstRow) : grid_(grid), firstRow_(firstRow) {}
     virtual ~Mdc1200GridCells() = default;
     Mdc1200GridCells(const Mdc1200GridCells&) = delete;
     Mdc1200GridCells& operator=(const Mdc1200GridCells&) = delete;
@@ -45,8 +38,8 @@ public:
     // A tick cell of a data row as "v" or "-", any other cell as shown.
     std::string CellCopyText(int row, int column) const;
 
-    Mdc1200GridSurface& Grid() { return grid_; }
-    const Mdc1200GridSurface& Grid() const { return grid_; }
+    GridCellSurface& Grid() { return grid_; }
+    const GridCellSurface& Grid() const { return grid_; }
 
 protected:
     // The text as the editor takes it key by key; none when the filter drops a character.
@@ -54,7 +47,7 @@ protected:
     // A pasted "v" or "-" sets the tick cell; false for any other text.
     bool PasteTickText(int row, int column, const std::string& text);
 
-    Mdc1200GridSurface& grid_;
+    GridCellSurface& grid_;
 
 private:
     int firstRow_;

@@ -387,8 +387,7 @@ std::optional<int> ParsePastedTenths(const std::string& text, const Mdc1200Syste
 
 // --- The grid ---------------------------------------------------------------------------------------------
 
-MDC1200SystemGrid::MDC1200SystemGrid(Mdc1200GridSurface& grid, Mdc1200SystemTexts texts,
-                                     bool extendedBeepTypes)
+MDC1200SystemGrid::MDC1200SystemGrid(GridCellSurface& grid, Mdc1200SystemTexts texts, bool extendedBeepTypes)
     : Mdc1200GridCells(grid, kMdc1200SysFirstRow), texts_(std::move(texts)),
       extendedBeepTypes_(extendedBeepTypes)
 {

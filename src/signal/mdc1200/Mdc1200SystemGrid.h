@@ -5,7 +5,7 @@
 // write-back stores each field from its cell, or leaves it alone when the cell holds no text its own list
 // offers. Typed values are normalised into range as they are loaded or edited, so OK needs no check.
 //
-// The model reaches the grid through Mdc1200GridSurface, so that every rule runs and is tested without a
+// The model reaches the grid through GridCellSurface, so that every rule runs and is tested without a
 // window; the dialog hands it its grid control behind that interface. Rows and columns are grid rows and
 // columns (system i is row i + 3); a "system" argument is the index 0-15.
 
@@ -110,7 +110,7 @@ std::optional<int> ParsePastedTenths(const std::string& text, const Mdc1200Syste
 class MDC1200SystemGrid : public Mdc1200GridCells {
 public:
     // Paints rows 3-18, columns 1 to the last, editable.
-    MDC1200SystemGrid(Mdc1200GridSurface& grid, Mdc1200SystemTexts texts, bool extendedBeepTypes);
+    MDC1200SystemGrid(GridCellSurface& grid, Mdc1200SystemTexts texts, bool extendedBeepTypes);
 
     // Fills rows 3-18; a cell whose stored value has no row in its table ends blank.
     void LoadFromImage(const Byte* image);

@@ -12,6 +12,7 @@
 #include "share/LanguageText.h"
 #include "share/ProfileStore.h"
 #include "share/ui/GridSupport.h"
+#include "vocamint/PhraseGrid.h"
 #include "vocamint/PhraseList.h"
 #include "vocamint/SizeText.h"
 #include "vocamint/VocamintStrings.h"
@@ -32,42 +33,21 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
+#include <utility>
 
 namespace {
 
-constexpr int kVomakDlgFixedRows = 1;
+constexpr int kVomakDlgFixedRows = kPhraseGridFixedRows;
 
-// The inputs a cell acts on, in the order of a column's actions.
-enum CellInput { kInputSpace, kInputDoubleClick, kInputEnter, kInputClick, kInputCount };
-
-struct GridColumn {
-    const char* head;
-    int twips;
-    int actions[kInputCount];
-};
-
-constexpr int kVomakDlgPass = CVomakDlg::kActionPassOn;
-constexpr int kMake = CVomakDlg::kActionMakeCurrent;
-constexpr int kRun = CVomakDlg::kActionRunPhrase;
-// clang-format off
-constexpr GridColumn kVomakDlgColumns[] = {
-    //                    Space  Double Enter  Click
-    {"No.",        480, {kMake, kMake, kMake, kVomakDlgPass}},
-    {"File Path", 5820, {kMake, kMake, kMake, kVomakDlgPass}},
-    {"Size",       960, {kMake, kMake, kMake, kVomakDlgPass}},
-    {"Open",       540, {kRun,  kMake, kRun,  kRun}},
-    {"Play",       540, {kRun,  kMake, kRun,  kRun}},
-    {"Rec",        540, {kRun,  kMake, kRun,  kRun}},
-};
-// clang-format on
-static_assert(std::size(kVomakDlgColumns) == CVomakDlg::kColumnCount);
-
-int ColumnAction(int column, CellInput input)
-{
-    return column >= 0 && column < CVomakDlg::kColumnCount ? kVomakDlgColumns[column].actions[input]
-                                                           : kVomakDlgPass;
-}
+// An action first selects its cell; a button cell acts as it is pressed, and a press on the path of a
+// selected row drags the selection. Enter and Space never reach the grid, whose search would take a space
+// as the start of a row's text.
+constexpr GridFrame kPhraseGridFrame{.firstRow = kVomakDlgFixedRows,
+                                     .lastRow = CD482Data::kPhraseCount + kVomakDlgFixedRows - 1,
+                                     .actionInputsAlwaysTaken = true,
+                                     .actionSelectsCell = true,
+                                     .clickOnPress = true,
+                                     .dragColumn = kPhraseColPath};
 
 // The system clipboard carries the phrase numbers only, under a type of ours.
 bool CopyPhraseTextToClipboard(const std::string& text)
@@ -322,23 +302,21 @@ void CVomakDlg::BuildMenu()
 
 void CVomakDlg::PrepareGrid()
 {
-    m_grid->SetCols(kColumnCount);
+    m_grid->SetCols(kPhraseColumnCount);
     m_grid->SetFixedRows(kVomakDlgFixedRows);
     m_grid->SetFixedCols(0);
     m_grid->SetRows(CD482Data::kPhraseCount + kVomakDlgFixedRows);
-    for (int col = 0; col < kColumnCount; ++col) {
-        m_grid->SetTextMatrix(0, col, kVomakDlgColumns[col].head);
-        m_grid->SetColWidth(col, kVomakDlgColumns[col].twips);
-    }
+    m_controller = new GridController(*m_grid, PhraseGridColumnTable, kPhraseGridFrame, *this);
+    m_controller->LayOutColumns(kVomakDlgFixedRows);
     for (int phrase = 0; phrase < CD482Data::kPhraseCount; ++phrase)
-        m_grid->SetTextMatrix(phrase + kVomakDlgFixedRows, kColNumber, std::to_string(phrase));
+        m_grid->SetTextMatrix(phrase + kVomakDlgFixedRows, kPhraseColNumber, std::to_string(phrase));
     const int lastRow = m_grid->Rows() - 1;
     QStyle* look = style();
-    m_grid->SetCellRangePicture(kVomakDlgFixedRows, kColOpen, lastRow, kColOpen,
+    m_grid->SetCellRangePicture(kVomakDlgFixedRows, kPhraseColOpen, lastRow, kPhraseColOpen,
                                 look->standardIcon(QStyle::SP_DialogOpenButton).pixmap(16));
-    m_grid->SetCellRangePicture(kVomakDlgFixedRows, kColPlay, lastRow, kColPlay,
+    m_grid->SetCellRangePicture(kVomakDlgFixedRows, kPhraseColPlay, lastRow, kPhraseColPlay,
                                 look->standardIcon(QStyle::SP_MediaPlay).pixmap(16));
-    m_grid->SetCellRangePicture(kVomakDlgFixedRows, kColRec, lastRow, kColRec,
+    m_grid->SetCellRangePicture(kVomakDlgFixedRows, kPhraseColRec, lastRow, kPhraseColRec,
                                 PhraseActionIcon(kIconRecord).pixmap(16));
     m_grid->SetEditable(0);
     // Copy, Cut, Delete and a drag take the rows between the first and the last selected one.
@@ -374,7 +352,7 @@ void CVomakDlg::SelectCurrentPhrase(int row)
 // The phrase number shown in the row's number cell; -1 for the head row.
 int CVomakDlg::PhraseAt(int row) const
 {
-    const std::string text = m_grid->TextMatrix(row, kColNumber);
+    const std::string text = m_grid->TextMatrix(row, kPhraseColNumber);
     int phrase = -1;
     if (row < kVomakDlgFixedRows ||
         std::from_chars(text.data(), text.data() + text.size(), phrase).ec != std::errc())
@@ -382,26 +360,18 @@ int CVomakDlg::PhraseAt(int row) const
     return phrase;
 }
 
-// A press on the grid, before the grid acts on it: a press on the path of a selected row drags the
-// selection, a press on an action cell runs it; otherwise the press selects.
+// A press on the grid, before the grid acts on it: the grid frame drags the selection from the path of a
+// selected row or runs a button cell; otherwise the press selects. A press that closes an open list of
+// the optimisation pane does nothing else.
 void CVomakDlg::OnGridMouseDown(int button, bool& cancel)
 {
     const int row = m_grid->MouseRow();
     const int col = m_grid->MouseCol();
     if (row < 0 || col < 0 || m_rules->IsComboDropped())
         return;
-    if (button == kGridButtonLeft && row >= kVomakDlgFixedRows) {
-        if (col == kColPath && m_grid->IsSelected(row)) {
-            m_grid->StartDragRows();
-            cancel = true;
-            return;
-        }
-        if (RunCellAction(row, PhraseAt(row), col, ColumnAction(col, kInputClick))) {
-            cancel = true;
-            return;
-        }
-    }
-    SelectUnderMouse(row, col, cancel);
+    cancel = m_controller->Press(button);
+    if (!cancel)
+        SelectUnderMouse(row, col, cancel);
 }
 
 // A press outside the selection selects the row as the grid does on its own; the top-left cell selects every
@@ -428,13 +398,6 @@ void CVomakDlg::SelectRows(int firstRow, int lastRow, int currentColumn)
 bool CVomakDlg::eventFilter(QObject* watched, QEvent* event)
 {
     const bool onGrid = watched == m_grid || watched == m_grid->viewport();
-    if (watched == m_grid && event->type() == QEvent::KeyPress &&
-        HandleGridKey(static_cast<QKeyEvent*>(event)->key()))
-        return true;
-    if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonDblClick &&
-        RunCellAction(m_grid->Row(), PhraseAt(m_grid->Row()), m_grid->Col(),
-                      ColumnAction(m_grid->Col(), kInputDoubleClick)))
-        return true;
     if (onGrid && event->type() == QEvent::ContextMenu) {
         const auto* request = static_cast<QContextMenuEvent*>(event);
         if (request->reason() == QContextMenuEvent::Keyboard)
@@ -446,54 +409,47 @@ bool CVomakDlg::eventFilter(QObject* watched, QEvent* event)
     return TableDialog::eventFilter(watched, event);
 }
 
-// Enter and Space act on the current cell; they, Delete and F2 never reach the grid (whose search would take
-// a space as the start of a row's text).
-bool CVomakDlg::HandleGridKey(int key)
+// --- The cells' rules -----------------------------------------------------------------------------------
+
+void CVomakDlg::ChooseCell(int row, int /*column*/)
 {
-    const int row = m_grid->Row();
-    const int col = m_grid->Col();
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        RunCellAction(row, PhraseAt(row), col, ColumnAction(col, kInputEnter));
-        return true;
-    case Qt::Key_Space:
-        RunCellAction(row, PhraseAt(row), col, ColumnAction(col, kInputSpace));
-        return true;
-    case Qt::Key_Delete:
-    case Qt::Key_F2:
-        return true;
-    default:
-        return false;
-    }
+    if (m_doc.SetCurrentPhrase(PhraseAt(row)))
+        m_doc.NotifyOwner(kDocumentChanged);
 }
 
-bool CVomakDlg::RunCellAction(int row, int phrase, int column, int action)
+// A button cell's phrase action; the phrase becomes current when it ran.
+bool CVomakDlg::OpenPopup(int row, int column)
 {
-    // An input passed on is the grid's own (a press that selects or extends the selection).
-    if (action != kActionMakeCurrent && action != kActionRunPhrase)
+    if (!RunPhraseButton(PhraseAt(row), column))
         return false;
-    SelectRows(row, row, column);
-    if (action == kActionRunPhrase && !RunPhraseButton(phrase, column))
-        return false;
-    if (m_doc.SetCurrentPhrase(phrase))
-        m_doc.NotifyOwner(kDocumentChanged);
+    ChooseCell(row, column);
     return true;
+}
+
+// Delete and F2 never reach the grid.
+bool CVomakDlg::OnCellKey(int /*row*/, int /*column*/, int key)
+{
+    return key == Qt::Key_Delete || key == Qt::Key_F2;
+}
+
+std::string CVomakDlg::CopyText(int row, int column)
+{
+    return m_grid->TextMatrix(row, column);
 }
 
 bool CVomakDlg::RunPhraseButton(int phrase, int column)
 {
     CPhrase* target = m_doc.GetPhrase(phrase);
-    const bool hasAction = column == kColOpen || column == kColPlay || column == kColRec;
+    const bool hasAction = column == kPhraseColOpen || column == kPhraseColPlay || column == kPhraseColRec;
     if (target != nullptr && hasAction) {
         // A failed action leaves the phrase as it was before the click.
         CPhrase before;
         before.CopyFrom(*target);
         m_rules->ApplyToPhrase(phrase);
         bool done = false;
-        if (column == kColOpen)
+        if (column == kPhraseColOpen)
             done = ImportWaveFile(phrase);
-        else if (column == kColPlay)
+        else if (column == kPhraseColPlay)
             done = PlayPhrase(phrase);
         else
             done = RunRecordingDialog(phrase);
@@ -575,7 +531,7 @@ PhraseGridSelection CVomakDlg::GridSelection() const
     const int first = count > 0 ? m_grid->SelectedRow(0) : m_grid->Row();
     const int last = count > 0 ? m_grid->SelectedRow(count - 1) : m_grid->Row();
     if (m_allColumnsSelected)
-        return {first, 0, last, kColumnCount - 1};
+        return {first, 0, last, kPhraseColumnCount - 1};
     return {first, m_grid->Col(), last, m_grid->Col()};
 }
 
@@ -675,8 +631,8 @@ void CVomakDlg::UpdateTitle()
     m_grid->SetRedraw(false);
     for (int phrase = 0; phrase < CD482Data::kPhraseCount; ++phrase) {
         const CPhrase& data = *m_doc.GetPhrase(phrase);
-        m_grid->SetTextMatrix(phrase + kVomakDlgFixedRows, kColPath, data.GetName());
-        m_grid->SetTextMatrix(phrase + kVomakDlgFixedRows, kColSize,
+        m_grid->SetTextMatrix(phrase + kVomakDlgFixedRows, kPhraseColPath, data.GetName());
+        m_grid->SetTextMatrix(phrase + kVomakDlgFixedRows, kPhraseColSize,
                               FormatPhraseSizeText(data.GetWaveSize()));
     }
     m_grid->SetRows(CD482Data::kPhraseCount + kVomakDlgFixedRows);

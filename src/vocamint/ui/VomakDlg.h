@@ -5,6 +5,7 @@
 // control table; buttons, menus and keys run the commands it registers (VomakCommands.h).
 #include "platform/ui/CommandRegistry.h"
 #include "platform/ui/TableDialog.h"
+#include "share/ui/GridController.h"
 #include "vocamint/D482Data.h"
 #include "vocamint/PostedMessages.h"
 #include "vocamint/ui/VomakCommands.h"
@@ -22,7 +23,7 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 
-class CVomakDlg : public TableDialog, public MessageTarget {
+class CVomakDlg : public TableDialog, public MessageTarget, private GridCellRules {
     using PhraseSlots = std::array<std::unique_ptr<CPhrase>, CD482Data::kPhraseCount>;
 
 public:
@@ -30,7 +31,6 @@ public:
     static constexpr const char* kAppTitle = "Vocamint Editor";
     static constexpr const char* kSettingsSection = "Vomak";
     static constexpr const char* kClipboardMimeType = "application/x-vocamint-editor-phrases";
-    enum Column { kColNumber, kColPath, kColSize, kColOpen, kColPlay, kColRec, kColumnCount };
     // The optimisation pane sits in the group box under its own dialog id.
     enum ControlId {
         kIdNew = 2401,
@@ -47,9 +47,6 @@ public:
         kCmdEditDelete = kVomakCmdEditDelete
     };
     static constexpr int kEditMenuId = 161;
-    // What an input on a cell does: pass it on to the grid, make the row's phrase current, or run the
-    // column's phrase action (Open, Play, Rec).
-    enum CellAction { kActionPassOn = 0, kActionMakeCurrent = 1, kActionRunPhrase = 6 };
 
     explicit CVomakDlg(QWidget* parent = nullptr);
     ~CVomakDlg() override;
@@ -78,8 +75,6 @@ public:
     // placed.
     bool PastePhrases(int targetRow, bool move);
     bool CanPaste() const;
-    // Selects the cell and performs the action; true when the input is consumed.
-    bool RunCellAction(int row, int phrase, int column, int action);
     // The Open, Play and Rec cells; false when no action ran. A failed action restores the phrase.
     bool RunPhraseButton(int phrase, int column);
     // The grid's Edit menu (161) at a screen point, or at the current cell for (-1, -1).
@@ -119,8 +114,18 @@ private:
     void SelectRows(int firstRow, int lastRow, int currentColumn);
     void OnDragStarted();
     void OnDrop();
-    bool HandleGridKey(int key);
     void SelectCurrentPhrase(int row);
+
+    // The cells' rules: the grid frame runs the column actions on them (Choose makes the row's phrase
+    // current, Popup runs the column's phrase action). No cell takes an editor or a pasted text: whole
+    // phrases are copied and pasted by the Edit commands.
+    bool IsCellEditable(int /*row*/, int /*column*/) const override { return false; }
+    void CommitEdit(int /*row*/, int /*column*/) override {}
+    void ChooseCell(int row, int column) override;
+    bool OpenPopup(int row, int column) override;
+    bool OnCellKey(int row, int column, int key) override;
+    std::string CopyText(int row, int column) override;
+    void PasteText(int /*row*/, int /*column*/, const std::string& /*text*/) override {}
     int PhraseAt(int row) const;
     PhraseGridSelection GridSelection() const;
     bool PlaceSourcePhrases(int targetRow, bool move, const PhraseSlots& phraseSlots);
@@ -148,6 +153,7 @@ private:
     QMenu* m_editMenu = nullptr;
     bool m_overCapacity = false;
     CVSFlexGrid* m_grid = nullptr;
+    GridController* m_controller = nullptr; // a child of the grid
     COptimizeRulesDlg* m_rules = nullptr;
     QLabel* m_statusText = nullptr;
     QProgressBar* m_progress = nullptr;

@@ -7,8 +7,8 @@
 
 #include "frame/ui/GridDialog.h"
 #include "image/RadioImage.h"
+#include "share/ui/FlexGridCellSurface.h"
 #include "zone/ScanGridModel.h"
-#include "zone/ui/FlexGridCellSurface.h"
 
 #include <cstdint>
 #include <memory>

@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr int kGridRows = 32;
-constexpr int kGridCols = 16;
-constexpr int kLabelColumnTwips = 1440;
-constexpr int kFlagColumnTwips = 480;
 constexpr int kLabelTextId = 3901;
 
 constexpr ControlRow kCustomCodeEditDlgControls[] = {
@@ -31,20 +27,11 @@ const PageTables kTables{
 
 ST_DISPDATA g_labelText[] = {{0, "function-", {}}, {kOptionTableEnd, {}, {}}};
 
-int FlagRow(int bit)
-{
-    return bit % kGridRows;
-}
-
-int FlagColumn(int bit)
-{
-    return 2 * (bit / kGridRows) + 1;
-}
-
-bool IsFlag(int bit)
-{
-    return bit >= 0 && bit < kCustomCodeFlagCount;
-}
+// Each key and the double click act on the current cell alone.
+constexpr GridFrame kCustomCodeGridFrame{.firstRow = 0,
+                                         .lastRow = kCustomCodeGridRows - 1,
+                                         .actedRows = kGridActOnCurrentRow,
+                                         .actionInputsAlwaysTaken = true};
 
 } // namespace
 
@@ -53,6 +40,7 @@ CCustomCodeEditDlg::CCustomCodeEditDlg(QWidget* parent)
                    QStringLiteral("Custom Code Edit"), parent)
 {
     painter_.Bind(grid_);
+    ControlGrid(CustomCodeColumnTable, kCustomCodeGridFrame, *this);
     // No menu, no sizing border.
     MenuBar().hide();
     setSizeGripEnabled(false);
@@ -76,22 +64,20 @@ void CCustomCodeEditDlg::InitGrid()
     grid_->SetRedraw(false);
     grid_->SetFixedRows(0);
     grid_->SetFixedCols(0);
-    grid_->SetRows(kGridRows);
-    grid_->SetCols(kGridCols);
+    grid_->SetRows(kCustomCodeGridRows);
+    grid_->SetCols(kCustomCodeGridCols);
     SaveOriginalTexts(g_labelText);
     LocalizeTable(g_labelText, MakeTextId(0, kDialogId, kLabelTextId));
-    // Label columns look like fixed cells; flag columns centre their tick.
-    for (int col = 0; col < kGridCols; col += 2) {
-        grid_->SetColWidth(col, kLabelColumnTwips);
-        grid_->SetColWidth(col + 1, kFlagColumnTwips);
+    // The column rows give the widths and centre the ticks; the label columns look like fixed cells.
+    Controller().LayOutColumns(0);
+    for (int col = 0; col < kCustomCodeGridCols; col += 2) {
         grid_->SetColAlignment(col, kGridAlignLeftCenter);
         grid_->SetColAlignment(col + 1, kGridAlignCenterCenter);
-        grid_->SetCellRangeProperty(kGridCellBackColor, 0, col, kGridRows - 1, col, grid_->BackColorFixed());
-        grid_->SetCellRangeProperty(kGridCellPictureAlignment, 0, col + 1, kGridRows - 1, col + 1,
-                                    kGridAlignCenterCenter);
-        for (int row = 0; row < kGridRows; ++row)
+        grid_->SetCellRangeProperty(kGridCellBackColor, 0, col, kCustomCodeGridRows - 1, col,
+                                    grid_->BackColorFixed());
+        for (int row = 0; row < kCustomCodeGridRows; ++row)
             grid_->SetTextMatrix(row, col,
-                                 g_labelText[0].text + std::to_string(col / 2 * kGridRows + row + 1));
+                                 g_labelText[0].text + std::to_string(CustomCodeFlagAt(row, col) + 1));
     }
     for (int bit = 0; bit < kCustomCodeFlagCount; ++bit)
         SetFlagCell(bit, false);
@@ -104,36 +90,38 @@ void CCustomCodeEditDlg::ShowFlags()
         return;
     grid_->SetRedraw(false);
     for (int bit = 0; bit < kCustomCodeFlagCount; ++bit)
-        SetFlagCell(bit, ((*buffer)[static_cast<std::size_t>(bit / 4)] >> (bit % 4) & 1) != 0);
+        SetFlagCell(bit, IsCustomCodeFlagSet(*buffer, bit));
     grid_->SetRedraw(true);
 }
 
 void CCustomCodeEditDlg::SetFlagCell(int bit, bool set)
 {
-    if (IsFlag(bit))
-        painter_.SetCellTick(FlagRow(bit), FlagColumn(bit), set);
+    if (const CustomCodeCell cell = CustomCodeFlagCell(bit); cell.row >= 0)
+        painter_.SetCellTick(cell.row, cell.column, set);
 }
 
 bool CCustomCodeEditDlg::IsFlagSet(int bit) const
 {
     // The text alone tells: a set flag has none.
-    return IsFlag(bit) && grid_->TextMatrix(FlagRow(bit), FlagColumn(bit)).empty();
+    const CustomCodeCell cell = CustomCodeFlagCell(bit);
+    return cell.row >= 0 && grid_->TextMatrix(cell.row, cell.column).empty();
 }
 
 void CCustomCodeEditDlg::ToggleFlag(int bit)
 {
-    if (IsFlag(bit))
+    if (IsCustomCodeFlag(bit))
         SetFlagCell(bit, !IsFlagSet(bit));
 }
 
-bool CCustomCodeEditDlg::OnGridAction()
+bool CCustomCodeEditDlg::StepCell(int row, int column)
 {
-    const int row = grid_->Row();
-    const int col = grid_->Col();
-    if (row < 0 || col < 0)
-        return false;
-    ToggleFlag(col / 2 * kGridRows + row);
+    ToggleFlag(CustomCodeFlagAt(row, column));
     return true;
+}
+
+std::string CCustomCodeEditDlg::CopyText(int row, int column)
+{
+    return grid_->TextMatrix(row, column);
 }
 
 int CCustomCodeEditDlg::GridHelpTopic() const
@@ -153,11 +141,8 @@ void CCustomCodeEditDlg::ReadFlags()
 {
     if (buffer == nullptr)
         return;
-    for (int bit = 0; bit < kCustomCodeFlagCount; ++bit) {
-        Byte& digit = (*buffer)[static_cast<std::size_t>(bit / 4)];
-        const auto mask = static_cast<Byte>(1 << bit % 4);
-        digit = static_cast<Byte>(IsFlagSet(bit) ? digit | mask : digit & ~mask);
-    }
+    for (int bit = 0; bit < kCustomCodeFlagCount; ++bit)
+        SetCustomCodeFlag(*buffer, bit, IsFlagSet(bit));
 }
 
 void CCustomCodeEditDlg::OnOK()

@@ -5,7 +5,7 @@
 
 #include "frame/ui/GridDialog.h"
 #include "frame/ui/PageTables.h"
-#include "settings/operation/MarketingSettings.h"
+#include "settings/operation/CustomCodeCells.h"
 #include "share/ui/GridCellHelper.h"
 
 enum CustomCodeEditControls : int {
@@ -13,9 +13,8 @@ enum CustomCodeEditControls : int {
 };
 
 constexpr int kCustomCodeEditFormId = 370;
-constexpr int kCustomCodeFlagCount = kCustomCodeDigitCount * 4;
 
-class CCustomCodeEditDlg : public GridDialogOf<CCustomCodeEditDlg> {
+class CCustomCodeEditDlg : public GridDialogOf<CCustomCodeEditDlg>, private GridCellRules {
 public:
     static constexpr int kDialogId = kCustomCodeEditFormId;
 
@@ -40,13 +39,19 @@ protected:
     QSize MinimumSize() const override { return {1070, 660}; }
     void OnInitControls() override;
     void OnInitGrid() override;
-    // Enter, Space or a double click toggles the flag of the current cell, or the one beside its label.
-    bool OnGridAction() override;
     int GridHelpTopic() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void OnOK() override;
 
 private:
+    // The cells' rules: Enter, Space or a double click toggles the flag of the current cell, or the one
+    // beside its label. No cell opens an editor, and the dialog has no clipboard commands.
+    bool IsCellEditable(int /*row*/, int /*column*/) const override { return true; }
+    void CommitEdit(int /*row*/, int /*column*/) override {}
+    bool StepCell(int row, int column) override;
+    std::string CopyText(int row, int column) override;
+    void PasteText(int /*row*/, int /*column*/, const std::string& /*text*/) override {}
+
     void InitGrid();
     void ShowFlags();
     void ReadFlags();

@@ -7,8 +7,8 @@
 
 #include "frame/ui/GridDialog.h"
 #include "image/RadioImage.h"
+#include "share/ui/FlexGridCellSurface.h"
 #include "signal/mdc1200/Mdc1200GridCells.h"
-#include "signal/mdc1200/ui/Mdc1200SystemFlexSurface.h"
 
 #include <span>
 
@@ -45,7 +45,7 @@ protected:
     void OnOK() override;
 
     Byte* const image_;
-    Mdc1200SystemFlexSurface surface_;
+    FlexGridCellSurface surface_;
 
 private:
     void LayOutGrid(std::span<const GridColumn> columns);
