@@ -170,7 +170,7 @@ TEST_F(Tone2SystemEditorTest, EditorKeysLeaveTheCurrentCell)
         ASSERT_NE(grid.EditWindow(), 0);
         TypeOnFocus("2.5");
         PressKeyOnFocus(Qt::Key_Escape);
-        EXPECT_EQ(grid.TextMatrix(3, kTone2SysPeriod1st).substr(0, 4), period.substr(0, 4));
+        EXPECT_EQ(grid.TextMatrix(3, kTone2SysPeriod1st), period);
         expectCurrent(kTone2SysPeriod1st);
         EXPECT_EQ(QApplication::focusWidget(), &grid);
 

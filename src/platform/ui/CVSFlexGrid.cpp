@@ -1323,6 +1323,8 @@ bool CVSFlexGrid::FinishEditing(bool cancel)
     const int col = editCol_;
     if (cancel) {
         CloseEditor();
+        if (events.cancelEdit)
+            events.cancelEdit(row, col);
         return true;
     }
     bool keep = false;

@@ -69,6 +69,7 @@ struct GridEvents {
     std::function<void(int row, int col, bool& cancel)> validateEdit; // 23: the editor's text is about to
                                                                       //     be stored; cancel keeps it open
     std::function<void(int row, int col)> afterEdit;                  // 24: the text was stored
+    std::function<void(int row, int col)> cancelEdit;                 // the editor closed storing nothing
     std::function<void(int row, int col, int& key)> keyPressEdit;     // 25: a character typed into the
                                                                       //     editor; change it, or 0 drops it
     // 5: a mouse button went down on the grid (MouseRow/MouseCol give the cell); cancel swallows the press.

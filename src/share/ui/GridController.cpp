@@ -142,6 +142,12 @@ void GridController::ConnectEditEvents()
         if (IsDataCell(row, column))
             rules_->CommitEdit(row, column);
     };
+    // Rules may put the cell into its editing form (a period without its unit); a cancelled edit shows the
+    // cell as it was.
+    grid_.events.cancelEdit = [this](int row, int column) {
+        if (row == shownBeforeEdit_.row && column == shownBeforeEdit_.column)
+            grid_.SetTextMatrix(row, column, shownBeforeEdit_.text);
+    };
 }
 
 // Text cells open with their whole text selected (or the caret before it); list cells offer their list;
@@ -154,6 +160,7 @@ void GridController::StartEdit(int row, int column, bool& cancel)
         cancel = true;
         return;
     }
+    shownBeforeEdit_ = {row, column, grid_.TextMatrix(row, column)};
     const int length = rules_->PrepareEdit(row, column, def->maxLength);
     if (def->kind == kGridCellList) {
         grid_.SetComboList(rules_->EditList(row, column, def->options));

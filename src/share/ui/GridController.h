@@ -165,4 +165,9 @@ private:
     GridFrame frame_;
     GridCellRules* rules_; // null once the rules are gone
     QWidget* viewport_;    // kept: the grid may be half destroyed when its viewport's last events arrive
+    struct ShownCell {
+        int row = -1;
+        int column = -1;
+        std::string text;
+    } shownBeforeEdit_; // the cell an editor opened on, as it showed before
 };
