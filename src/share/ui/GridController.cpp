@@ -143,10 +143,11 @@ void GridController::ConnectEditEvents()
             rules_->CommitEdit(row, column);
     };
     // Rules may put the cell into its editing form (a period without its unit); a cancelled edit shows the
-    // cell as it was.
+    // cell as it was, unless something (a paste) stored a new text meanwhile.
     grid_.events.cancelEdit = [this](int row, int column) {
-        if (row == shownBeforeEdit_.row && column == shownBeforeEdit_.column)
-            grid_.SetTextMatrix(row, column, shownBeforeEdit_.text);
+        const ShownCell& cell = shownBeforeEdit_;
+        if (row == cell.row && column == cell.column && grid_.TextMatrix(row, column) == cell.editingForm)
+            grid_.SetTextMatrix(row, column, cell.text);
     };
 }
 
@@ -160,8 +161,9 @@ void GridController::StartEdit(int row, int column, bool& cancel)
         cancel = true;
         return;
     }
-    shownBeforeEdit_ = {row, column, grid_.TextMatrix(row, column)};
+    shownBeforeEdit_ = {row, column, grid_.TextMatrix(row, column), {}};
     const int length = rules_->PrepareEdit(row, column, def->maxLength);
+    shownBeforeEdit_.editingForm = grid_.TextMatrix(row, column);
     if (def->kind == kGridCellList) {
         grid_.SetComboList(rules_->EditList(row, column, def->options));
         return;

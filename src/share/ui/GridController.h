@@ -168,6 +168,7 @@ private:
     struct ShownCell {
         int row = -1;
         int column = -1;
-        std::string text;
-    } shownBeforeEdit_; // the cell an editor opened on, as it showed before
+        std::string text;        // as it showed before
+        std::string editingForm; // as the rules set it for the editor
+    } shownBeforeEdit_;          // the cell an editor opened on
 };
