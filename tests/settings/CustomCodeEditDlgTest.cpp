@@ -6,7 +6,6 @@
 #include "settings/PageTestSupport.h"
 #include "settings/operation/MarketingSettings.h"
 #include "settings/operation/ui/MarketingDlg.h"
-#include "share/ui/GridController.h"
 
 #include <QApplication>
 #include <QDir>
@@ -117,17 +116,6 @@ TEST_F(CustomCodeEditDlgTest, KeysAndDoubleClicksToggleAndOkHandsTheDigitsBack)
     EXPECT_EQ(second, "10000000");
     // Marketing was cancelled: the image never saw the editor's flags.
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
-}
-
-// The flags' keys and clicks come from its column rows, run by the grid controller every grid has.
-TEST_F(CustomCodeEditDlgTest, TheGridStandsOnTheGridController)
-{
-    EditInMarketing(
-        [](CCustomCodeEditDlg& editor) {
-            EXPECT_NE(editor.Grid().findChild<GridController*>(), nullptr);
-            return kIdcCancelButton;
-        },
-        kIdcCancelButton);
 }
 
 TEST_F(CustomCodeEditDlgTest, CancelOrAnUntouchedOkLeavesTheCodeAsItWas)

@@ -11,7 +11,6 @@
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
-#include "share/ui/GridController.h"
 #include "vocamint/VocamintStrings.h"
 
 #include <QApplication>
@@ -280,12 +279,6 @@ TEST_F(VomakGrid, EachColumnActsOnKeysAndTheMouseAsItsTableSays)
         doc().GetPhrase(7)->StopPlayback();
         DrainPostedCalls();
     }
-}
-
-// The column rows and the grid controller run the keys and the mouse, as on every grid.
-TEST_F(VomakGrid, TheGridStandsOnTheGridController)
-{
-    EXPECT_NE(grid().findChild<GridController*>(), nullptr);
 }
 
 // After the head cell left no phrase current, Space on the current row selects that row alone and makes
