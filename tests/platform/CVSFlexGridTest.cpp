@@ -298,6 +298,19 @@ TEST_F(GridPage, ClosingTheEditorLeavesTheCurrentCellInAnActiveWindow)
     EXPECT_EQ(grid.TextMatrix(5, 2), "x");
 }
 
+// A character typed where no editor opens (the cell's rules refuse it) moves nothing.
+TEST_F(GridPage, TypingWhereNoEditorOpensLeavesTheCurrentCell)
+{
+    ASSERT_TRUE(ShowActive(grid));
+    grid.events.startEdit = [](int, int, bool& cancel) { cancel = true; };
+    grid.SetRow(3);
+    grid.SetCol(2);
+    TypeOnFocus(CellName(5, 2).substr(0, 1));
+    EXPECT_EQ(grid.EditWindow(), 0);
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.Col(), 2);
+}
+
 // Up and Down on an open in-cell list step its choice; Enter takes the choice it shows, Escape none.
 TEST_F(GridPage, ListKeysStepTheChoiceAndEnterTakesItInAnActiveWindow)
 {

@@ -1422,6 +1422,10 @@ void CVSFlexGrid::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
+// A character typed on a cell that takes no editor leaves the current cell where it is: the grid has no
+// search by typing, which would move the cell to the next one starting with that character.
+void CVSFlexGrid::keyboardSearch(const QString& /*search*/) {}
+
 void CVSFlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTableView::mouseDoubleClickEvent(event);
