@@ -29,10 +29,6 @@
 namespace {
 
 constexpr int kLastMainItemCommand = 32808;
-constexpr int kMainFrameViewConventionalListKind = 1;
-// Columns up to this one stay in place while the grid scrolls sideways, where they are shown.
-constexpr int kLastFrozenColumnConventional = 3;
-constexpr int kLastFrozenColumnOther = 0;
 constexpr int kIdlePromptStringId = 57345;
 
 // Restriction codes 3 and 4 take the column away on this model and access level.
@@ -140,8 +136,7 @@ bool CMainFrame::IsMainItemEnabled(int commandId) const
 
 void CMainFrame::ToggleMainItem(bool flip, int commandId)
 {
-    HPainBaseDlg* pane = mainView_ != nullptr ? mainView_->m_pListPane.data() : nullptr;
-    ListPane* list = PaneAs<ListPane>(pane);
+    ListPane* list = mainView_ != nullptr ? PaneAs<ListPane>(mainView_->m_pListPane.data()) : nullptr;
     MainItemEntry* row = MainItemOf(commandId);
     if (list == nullptr || list->ListGrid() == nullptr || row == nullptr)
         return;
@@ -154,14 +149,6 @@ void CMainFrame::ToggleMainItem(bool flip, int commandId)
         else if (column != 0)
             grid.SetColHidden(column, row->visible == 0);
     }
-    const int lastFrozen = pane->GetPaneKind() == kMainFrameViewConventionalListKind
-                               ? kLastFrozenColumnConventional
-                               : kLastFrozenColumnOther;
-    int frozen = grid.FixedCols();
-    for (int column = frozen; column <= lastFrozen; ++column)
-        if (!grid.ColHidden(column))
-            frozen = column + 1;
-    grid.SetFrozenCols(frozen);
 }
 
 // --- Bottom panes ----------------------------------------------------------------------------------------

@@ -211,7 +211,6 @@ void ChannelGridPane::BuildGrid()
     ApplyHiddenColumns();
     if (!Painter().picturesLoaded)
         Painter().LoadPictures();
-    grid_->SetFrozenCols(grid_->FixedCols());
     grid_->SetRedraw(true);
 }
 

@@ -112,11 +112,6 @@ public:
     void SetFixedRows(int rows); // 11
     int FixedCols() const;       // 12
     void SetFixedCols(int cols); // 12
-    // 189: the leading columns a page would hold in place while the body scrolls sideways (the main frame
-    // counts a list pane's shown columns up to its last frozen one). The grid holds its fixed columns in
-    // place and no others, so it keeps no count.
-    void SetFrozenCols(int /*cols*/) {}
-
     // --- Scrolling and the current cell -----------------------------------------------------------------
     int TopRow() const;               // 13
     void SetTopRow(int row);          // 13

@@ -119,7 +119,6 @@ void CScanSettingDlg::SetUpGrid()
     grid_->SetMergeCells(kGridMergeFixedOnly);
     grid_->SetMergeRow(0, true);
     grid_->SetMergeRow(1, true);
-    grid_->SetFrozenCols(1);
     grid_->SetCellRangeProperty(kGridCellBackColor, kScanGridFixedRows, kScanColLabel, kScanGridRows - 1,
                                 kScanColLabel, grid_->BackColorFixed());
 

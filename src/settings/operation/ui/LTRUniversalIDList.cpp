@@ -91,7 +91,6 @@ void LTRUniversalIDList::SetupGrid()
     grid_->SetCellRangeProperty(kGridCellAlignment, 0, 0, lastRow, kUnivIdColumnCount - 1,
                                 kGridAlignCenterCenter);
     ApplyColumnRestrictions();
-    grid_->SetFrozenCols(0);
     grid_->SetMergeCells(kGridMergeFixedOnly);
     grid_->SetMergeRow(0, true);
     grid_->SetMergeRow(1, true);

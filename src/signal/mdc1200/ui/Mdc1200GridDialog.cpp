@@ -39,7 +39,6 @@ void Mdc1200GridDialog::LayOutGrid(std::span<const GridColumn> columns)
     grid_->SetMergeCells(kGridMergeFixedOnly);
     for (int row = 0; row < shape_.headerRows; ++row)
         grid_->SetMergeRow(row, true);
-    grid_->SetFrozenCols(1);
     // Column 0 only numbers the records: it looks like a header and takes no edit.
     grid_->SetCellRangeProperty(kGridCellBackColor, shape_.firstRow, 0, shape_.lastRow, 0,
                                 grid_->BackColorFixed());
