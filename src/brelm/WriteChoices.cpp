@@ -6,6 +6,7 @@
 #include "core/ProgramGlobals.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -18,6 +19,16 @@ const ConnectPlaceEntry ConnectPlaceTable[] = {
 namespace {
 
 constexpr int kBaudRates[] = {38400, 57600, 115200, 230400};
+
+// The cables a typed port may name, by the suffix the port list shows them with.
+constexpr int kTypableCables[] = {kInterfaceQic20Special, kInterfaceQic20, kInterfaceQic22};
+
+bool EndsWithIgnoringCase(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() &&
+           std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
+                      [](unsigned char a, unsigned char b) { return std::toupper(a) == std::toupper(b); });
+}
 
 struct MicSpRule {
     int cableType;
@@ -43,7 +54,7 @@ int BrelmInterfaceType(int interfaceType, int mode)
 }
 
 std::vector<ComPortEntry> BrelmPorts(const ComPortList& enumerated, const std::string& storedPort, int mode,
-                                     bool storedPortIsTerminal)
+                                     bool storedPortIsTerminal, const ComPortEntry& typed)
 {
     std::vector<ComPortEntry> ports;
     for (const ComPortEntry& entry : enumerated.entries)
@@ -52,7 +63,30 @@ std::vector<ComPortEntry> BrelmPorts(const ComPortList& enumerated, const std::s
     const bool listed = std::ranges::find(ports, storedPort, &ComPortEntry::port) != ports.end();
     if (!storedPort.empty() && !listed && storedPortIsTerminal)
         ports.push_back({storedPort, kInterfacePlainSerial});
+    for (ComPortEntry& port : ports)
+        if (!typed.port.empty() && port.port == typed.port)
+            port.interfaceType = typed.interfaceType;
     return ports;
+}
+
+bool TypedBrelmPort(const std::string& typed, std::span<const ComPortEntry> listed, int mode,
+                    ComPortEntry& port, std::string& failure)
+{
+    std::string device = typed;
+    std::optional<int> cable;
+    for (const int type : kTypableCables) {
+        const std::string suffix = CableSuffix(type);
+        if (BrelmInterfaceType(type, mode) != type || !EndsWithIgnoringCase(device, suffix))
+            continue;
+        device.resize(device.size() - suffix.size());
+        cable = type;
+        break;
+    }
+    if (!TypedComPort(device, listed, port, failure))
+        return false;
+    if (cable)
+        port.interfaceType = *cable;
+    return true;
 }
 
 bool IsCharacterDevice(const std::string& path)

@@ -22,9 +22,17 @@ extern const ConnectPlaceEntry ConnectPlaceTable[];
 int BrelmInterfaceType(int interfaceType, int mode);
 // The ports with Brelm's view of their cables; the port Brelm was told (`storedPort`) is added as a plain
 // port when it is a terminal the enumeration does not list (a pseudo-terminal, a device without a driver
-// name). Ports that no device claims are left out: they cannot be opened.
+// name). Ports that no device claims are left out: they cannot be opened. The port the person typed with a
+// cable (`typed`, none when its path is empty) is listed with that cable.
 std::vector<ComPortEntry> BrelmPorts(const ComPortList& enumerated, const std::string& storedPort, int mode,
-                                     bool storedPortIsTerminal);
+                                     bool storedPortIsTerminal, const ComPortEntry& typed = {});
+
+// A port typed into the port box in the form the list shows ports: a device as TypedComPort takes it,
+// optionally followed by a cable's suffix (" (QIC-20)", " (QIC-22)", and " (QIC-20/S)" only where the mode
+// recognises that cable), which gives the port its cable; without one it keeps its listed cable, else it is
+// a plain port. False, with the reason in `failure`, for anything else.
+bool TypedBrelmPort(const std::string& typed, std::span<const ComPortEntry> listed, int mode,
+                    ComPortEntry& port, std::string& failure);
 
 // Whether the path names a character device (a serial port or a pseudo-terminal); nothing is opened.
 bool IsCharacterDevice(const std::string& path);

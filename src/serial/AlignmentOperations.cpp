@@ -253,9 +253,12 @@ bool EndAlignment(OperationContext& context, Byte* image, bool (*write)(Operatio
     // The end frame takes the radio out of its test mode. A link already closed belongs to an earlier end
     // that failed: that one sent the end frame as it closed, so this try only reconnects.
     RDComCommandRetry& link = context.link;
-    const bool succeeded = (!link.IsOpen() || link.SendEnd()) &&
-                           cmd_PowerOn(context, kTextSwitchOnDownload, kConnectProgram) &&
-                           write(context, image);
+    const bool ended = !link.IsOpen() || link.SendEnd();
+    // A radio that no longer answers is a link failure like any other: the person is told.
+    if (!ended)
+        context.CommErrorEvent(kCommReadError);
+    const bool succeeded =
+        ended && cmd_PowerOn(context, kTextSwitchOnDownload, kConnectProgram) && write(context, image);
     CloseRadioLink(context, true);
     RefreshUnusedChannelPages(image, succeeded ? LastUsedChannelPage(image) : 0);
     progress.OnCommResult(succeeded ? kCommAlignmentCompleted : context.ErrorCode());

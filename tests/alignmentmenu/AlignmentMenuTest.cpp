@@ -13,7 +13,10 @@
 #include "core/ProgramGlobals.h"
 #include "image/ModelIdentification.h"
 #include "platform/ui/ModalRun.h"
+#include "platform/ui/PlatformMessageBox.h"
 #include "serial/AlignmentOperations.h"
+#include "serial/CommResultTable.h"
+#include "serial/ui/UploadDownload.h"
 #include "share/ui/PageSupport.h"
 
 #include "support/AccessLevelGuard.h"
@@ -21,10 +24,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -266,6 +271,42 @@ TEST_F(AlignmentRunTest, AFailedEndKeepsAndNamesTheBackup)
               (std::vector<int>{kMsgFinishAlignment, kMsgAlignmentEndFailed, kMsgAlignmentEndFailed}));
     EXPECT_EQ(messages[1].appendedText, backupPath);
     EXPECT_TRUE(std::filesystem::exists(backupPath));
+    EXPECT_TRUE(std::equal(document->begin(), document->begin() + 0x200, radioMemory->begin()));
+}
+
+// The radio gone before the end: the person reads the link failure in a box captioned "Error", as every
+// link failure, then the offer to try again; the backup stays and the document gets the radio's data as read.
+TEST_F(AlignmentRunTest, ARadioGoneAtTheEndIsToldAsALinkFailureAndTheBackupStays)
+{
+    InstallUploadDownloadDialog(); // the program's progress dialog, which shows the operation's result
+    SetMessageHook(&PlatformMessageBox);
+    std::vector<std::pair<int, std::string>> boxes;
+    std::vector<std::unique_ptr<ScopedModalResponder>> responders;
+    const auto answer = [&](int id, int button) {
+        responders.push_back(std::make_unique<ScopedModalResponder>(
+            ModalKind::Message, id, [&boxes, id, button](const ModalRequest& request) {
+                boxes.emplace_back(id, request.caption);
+                return button;
+            }));
+    };
+    answer(kMsgFinishAlignment, kIdOk);
+    answer(kMsgAlignmentEndFailed, kIdCancel);
+    for (const CommResultRow& row : CommResultTable())
+        answer(row.textId, kIdOk);
+
+    const bool taken = Run([this](const ModalRequest& request) {
+        radio->Stop();
+        return PressOk(request);
+    });
+
+    const std::string program = QGuiApplication::applicationDisplayName().toStdString();
+    const int linkFailure =
+        std::ranges::find(CommResultTable(), kCommReadError, &CommResultRow::code)->textId;
+    EXPECT_EQ(boxes, (std::vector<std::pair<int, std::string>>{{kMsgFinishAlignment, program},
+                                                               {linkFailure, "Error"},
+                                                               {kMsgAlignmentEndFailed, program}}));
+    EXPECT_TRUE(std::filesystem::exists(backupPath));
+    EXPECT_TRUE(taken);
     EXPECT_TRUE(std::equal(document->begin(), document->begin() + 0x200, radioMemory->begin()));
 }
 

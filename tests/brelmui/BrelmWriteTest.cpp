@@ -10,9 +10,12 @@
 #include "brelm/ui/WritingDlg.h"
 #include "common/ui/ComPortEnumeration.h"
 #include "platform/ui/ModalRun.h"
+#include "support/ActiveWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -56,7 +59,9 @@ protected:
     }
 
     // A loader for the file's product on a plain serial line; the window is told its port as RD482 would.
-    std::unique_ptr<WriteTestDlg> Prepare(const std::string& sample, loadersim::Place place, int mode)
+    // Behind a QIC-20 cable the window is told nothing: the person types the port.
+    std::unique_ptr<WriteTestDlg> Prepare(const std::string& sample, loadersim::Place place, int mode,
+                                          bool qic20Cable = false)
     {
         CopySample(sample, folder.Path() / "firmware.brm");
         EXPECT_EQ(file.ReadFile(kSampleDir + "/" + sample), kFirmwareFileOk);
@@ -64,6 +69,7 @@ protected:
         loadersim::LoaderConfig config;
         config.place = place;
         config.wireTime = false;
+        config.qic20Cable = qic20Cable;
         config.flashCommand = kFirmwareFlashCommand;
         std::copy_n(file.WriteInfo().productCode.begin(), 16, config.productCode.begin());
         loader = std::make_unique<loadersim::LoaderSimulator>(config);
@@ -74,7 +80,7 @@ protected:
         setup.programFolder = folder.Slashed();
         setup.settingsPath = folder.File("Brelm.ini");
         setup.settings.firmwareFolder = folder.Path().string();
-        setup.settings.comPort = loader->DevicePath();
+        setup.settings.comPort = qic20Cable ? std::string() : loader->DevicePath();
         setup.title = "Brelm";
         setup.writer = MakeFirmwareWriteStarter();
         auto dialog = std::make_unique<WriteTestDlg>(std::move(setup));
@@ -118,6 +124,41 @@ TEST_F(BrelmWriteTest, OptionBoardWriteFillsTheFlashAndReportsTheChecksum)
     EXPECT_TRUE(LastWriteResult);
     EXPECT_TRUE(dialog->Controls().IsDlgItemEnabled(kIdcWrite));
     EXPECT_EQ(dialog->Controls().GetCustom<QProgressBar>(kIdcProgress)->value(), 0);
+}
+
+// The trial with a QIC-20 cable: the loader's device typed into the port box as the list shows a port on
+// that cable, Tab, then WRITE; the blocks go through the cable's frames.
+TEST_F(BrelmWriteTest, APortTypedWithItsQic20CableWritesThroughTheCable)
+{
+    auto dialog = Prepare("family0.brm", loadersim::Place::OptionBoard, kFirmwareModeNormal, true);
+    ASSERT_TRUE(ShowActive(*dialog));
+    auto* box = dialog->Controls().GetCustom<QComboBox>(kIdcComPort);
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), box) << "the box takes the keys for its edit field";
+    PressKeyOnFocus(Qt::Key_A, Qt::ControlModifier);
+    const std::string typed = loader->DevicePath().substr(std::string("/dev/").size()) + " (QIC-20)";
+    TypeOnFocus(typed);
+    PressKeyOnFocus(Qt::Key_Tab);
+    EXPECT_EQ(box->currentText().toStdString(), typed);
+    EXPECT_EQ(dialog->Controls().GetDlgItemText(kIdcCableText), "QIC-20 Series");
+    EXPECT_EQ(dialog->CurrentSettings().comPort, loader->DevicePath());
+
+    ScopedModalResponder jackWarning(ModalKind::Message, kStrMicJackPower,
+                                     [](const ModalRequest&) { return static_cast<int>(kIdOk); });
+    std::string complete;
+    ScopedModalResponder done(ModalKind::Message, kCheckSumCorrect, [&](const ModalRequest& r) {
+        complete = r.text;
+        return kIdOk;
+    });
+    QTest::mouseClick(dialog->Controls().GetWidget(kIdcWrite), Qt::LeftButton);
+    ASSERT_TRUE(WaitForWriteEnd(*dialog));
+    EXPECT_EQ(complete.rfind("CheckSum is correct. (", 0), 0u) << complete;
+    for (const FirmwareBlock& block : file.WriteInfo().blocks) {
+        const auto written = loader->FlashBlock(block.number);
+        ASSERT_TRUE(written.has_value()) << block.number;
+        EXPECT_TRUE(std::equal(block.data.begin(), block.data.end(), written->begin())) << block.number;
+    }
+    EXPECT_TRUE(LastWriteResult);
 }
 
 TEST_F(BrelmWriteTest, MicSpJackWaitsInTheWritingDialogUntilTheRadioIsSwitchedOn)

@@ -1,5 +1,7 @@
 #include "BrelmTestSupport.h"
 
+#include "PseudoTerminal.h"
+
 #include "brelm/BrelmStrings.h"
 #include "brelm/FWFileInfo.h"
 #include "brelm/FirmwareFolder.h"
@@ -123,6 +125,46 @@ TEST(BrelmPortList, CablesAsBrelmSeesThemAndTheToldPortAdded)
     EXPECT_EQ(BrelmPorts(enumerated, "/dev/gone", kFirmwareModeNormal, false).size(), 3u);
     EXPECT_TRUE(IsCharacterDevice("/dev/null"));
     EXPECT_FALSE(IsCharacterDevice("/tmp"));
+}
+
+// A port typed as the list shows it: the suffix names the cable, the rest the device; nothing else counts.
+TEST(BrelmPortList, ATypedPortTakesTheCableItsSuffixNames)
+{
+    radiosim::PseudoTerminal line;
+    ASSERT_TRUE(line.Open());
+    const std::string path = line.SlavePath();
+    const std::string name = path.substr(std::string("/dev/").size());
+    const std::vector<ComPortEntry> listed = {{"/dev/ttyUSB0", kInterfaceQic22}, {path, kInterfaceQic20}};
+    struct Case {
+        std::string typed;
+        int mode;
+        bool taken;
+        int interfaceType; // when taken
+    };
+    const Case cases[] = {
+        {name + " (QIC-20)", kFirmwareModeNormal, true, kInterfaceQic20},
+        {path + " (qic-22)", kFirmwareModeNormal, true, kInterfaceQic22},
+        {name + " (QIC-20/S)", kFirmwareModeManufacture, true, kInterfaceQic20Special},
+        {name + " (QIC-20/S)", kFirmwareModeNormal, false, 0}, // only manufacture mode knows that cable
+        {name, kFirmwareModeNormal, true, kInterfaceQic20},    // the listed cable stays
+        {name + " (QIC-6)", kFirmwareModeNormal, false, 0},
+        {name + " (QIC-20) (QIC-22)", kFirmwareModeNormal, false, 0},
+        {"/etc/hosts (QIC-20)", kFirmwareModeNormal, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed + " in mode " + std::to_string(c.mode));
+        ComPortEntry port{"/dev/ttyUSB0", kInterfaceQic22};
+        std::string failure;
+        ASSERT_EQ(TypedBrelmPort(c.typed, listed, c.mode, port, failure), c.taken) << failure;
+        if (c.taken)
+            EXPECT_EQ(port, (ComPortEntry{path, c.interfaceType}));
+        else
+            EXPECT_NE(failure, "");
+    }
+    // The typed cable is the port's in the list, whether the enumeration lists the port or not.
+    const ComPortList none;
+    EXPECT_EQ(BrelmPorts(none, path, kFirmwareModeNormal, true, {path, kInterfaceQic20}),
+              (std::vector<ComPortEntry>{{path, kInterfaceQic20}}));
 }
 
 TEST(BrelmPortList, CableTypeAndTextPerInterface)

@@ -107,6 +107,12 @@ protected:
     {
         for (const DefaultTemplateRow& row : DefaultTemplateTable())
             hooks.InstallDefaultFile(row.fileName);
+        for (int id : {kMsgConvertCompleted, kMsgFileNotFound})
+            messages_.push_back(std::make_unique<ScopedModalResponder>(
+                ModalKind::Message, id, [this, id](const ModalRequest& request) {
+                    captions[id].push_back(request.caption);
+                    return static_cast<int>(kIdOk);
+                }));
     }
     void TearDown() override
     {
@@ -122,14 +128,13 @@ protected:
         return dialog.DoModal();
     }
 
-    int Shown(int stringId) const
-    {
-        return static_cast<int>(
-            std::count_if(hooks.messages.begin(), hooks.messages.end(),
-                          [stringId](const RecordedMessage& m) { return m.stringId == stringId; }));
-    }
+    int Shown(int stringId) { return static_cast<int>(captions[stringId].size()); }
 
     ScopedTestHooks hooks;
+    std::map<int, std::vector<std::string>> captions; // of each message shown, by string id
+
+private:
+    std::vector<std::unique_ptr<ScopedModalResponder>> messages_;
 };
 
 constexpr int ImageOffset(int radioAddress)
@@ -189,7 +194,8 @@ TEST_F(FileConvertWizard, ToAnotherBandAndCapacityKeepsWhatIsTickedAndTakesTheRe
                        {data}}),
                   kIdOk);
         EXPECT_FALSE(channelsOffered);
-        EXPECT_EQ(Shown(kMsgConvertCompleted), shownBefore + 1);
+        ASSERT_EQ(Shown(kMsgConvertCompleted), shownBefore + 1);
+        EXPECT_EQ(captions[kMsgConvertCompleted].back(), "File Convert");
 
         for (const Range& range : ranges) {
             const bool keep = range.keptBy != 0 && kept.count(range.keptBy);
@@ -387,7 +393,7 @@ TEST_F(FileConvertWizard, AModelWithoutDefaultFileEndsWithFileNotFound)
     std::filesystem::remove(hooks.PathOf("default6200ua.R482"));
     image = page_test::ReadDefaultFile("default6200vc.R482");
     EXPECT_EQ(Run(*image, {{Picks({{kIdcConvBand, "UHF A"}})}}), kIdCancel);
-    EXPECT_EQ(Shown(kMsgFileNotFound), 2);
+    EXPECT_EQ(captions[kMsgFileNotFound], (Items{"File Convert", "File Convert"}));
 }
 
 // The command through the main frame.
@@ -429,6 +435,29 @@ TEST_F(FileConvertCommand, OkReplacesTheImageAndLeavesTheFileCancelChangesNothin
     EXPECT_EQ(Document().GetPathName(), "");
     EXPECT_EQ(Document().GetTitle(), kNoDocumentTitle);
     EXPECT_TRUE(Document().IsModified());
+}
+
+// The wizard's windows open in front of the main window and close again: the main window takes the keys
+// back with the focus where it was.
+TEST_F(FileConvertCommand, GivesTheWindowAndTheFocusBack)
+{
+    QWidget* list = FocusTheList();
+    ASSERT_NE(list, nullptr);
+    const auto shownThenOk = [](Step step) {
+        return [step](const ModalRequest& request) {
+            EXPECT_TRUE(ShowActive(*request.controls->window()));
+            step(*request.controls);
+            return static_cast<int>(kIdOk);
+        };
+    };
+    ScopedModalResponder model(ModalKind::Dialog, CFileConvModelDlg::kDialogId,
+                               shownThenOk(Picks({{kIdcConvBand, "UHF A"}})));
+    ScopedModalResponder data(ModalKind::Dialog, CFileConvDataDlg::kDialogId,
+                              shownThenOk(Ticks({kIdcConvKeepCommon})));
+    Answer(kMsgConvertCompleted, kIdOk);
+    Frame().OnCommand(PageCommandOf(&FileConvModelTables));
+    ASSERT_EQ(shown[kMsgConvertCompleted], 1);
+    ExpectWindowAndFocusBack(list);
 }
 
 } // namespace

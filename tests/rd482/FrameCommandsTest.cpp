@@ -3,11 +3,14 @@
 
 #include "ShellFixture.h"
 
+#include "support/ActiveWindow.h"
+
 #include "app/ui/FileDialogRun.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/PageDispatch.h"
 #include "app/ui/RD482View.h"
 #include "channel/MainItems.h"
+#include "common/ui/PassInputDlg.h"
 #include "frame/CommandIds.h"
 #include "frame/CommandTable.h"
 #include "frame/ui/MenuBuilder.h"
@@ -364,6 +367,81 @@ TEST_F(FrameCommandsTest, RadioCommandsAreAvailableAsTheyAreBuilt)
     Frame().OnCommand(kCmdDownloadManufacture); // an unanswered question would fail the test
     g_accessLevel = kAccessManufacture;
     EXPECT_TRUE(Frame().IsCommandEnabled(kCmdDownloadManufacture));
+}
+
+// --- The service modes' Radio menu
+// --------------------------------------------------------------------------
+
+// The program started in a service mode, its access code typed in, its warning answered.
+class ServiceRadioMenuTest : public ShellTest {
+protected:
+    void TearDown() override
+    {
+        Answer(kMsgSaveChangesTo, kIdNo);
+        ShellTest::TearDown();
+    }
+    bool StartIn(const std::string& serviceSwitch, const std::string& accessCode)
+    {
+        ScopedModalResponder code(ModalKind::Dialog, CPassInputDlg::kDialogId, [&](const ModalRequest& r) {
+            r.controls->SetDlgItemText(kIdcPassInputEdit, accessCode);
+            return static_cast<int>(kIdOk);
+        });
+        for (int warning : {104, 105})
+            Answer(warning, kIdOk);
+        return Start(serviceSwitch.empty() ? std::vector<std::string>{} : std::vector{serviceSwitch});
+    }
+    // The Radio menu opened with a click on its title, as shown.
+    QMenu* ClickRadioMenu()
+    {
+        QMenuBar* bar = Frame().menuBar();
+        QAction* title = MainMenuAt(bar, kMenuPosRadio)->menuAction();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+};
+
+// Basic Alignment and CH Fine Alignment name themselves in a box of the program's name, in the service modes
+// only.
+TEST_F(ServiceRadioMenuTest, TheAlignmentNamingItemsShowTheirNamesAndAreGoneInTheNormalMode)
+{
+    struct Case {
+        const char* serviceSwitch;
+        const char* accessCode;
+        int level;
+    };
+    const Case cases[] = {
+        {"", "", kAccessNormal},
+        {"-eng", "tomika-ru", kAccessEngineer},
+        {"-kaiha", "Morvelintra Gaspek", kAccessManufacture},
+    };
+    const std::string program = QGuiApplication::applicationDisplayName().toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.serviceSwitch);
+        ASSERT_TRUE(StartIn(c.serviceSwitch, c.accessCode));
+        ASSERT_EQ(g_accessLevel, c.level);
+        ASSERT_TRUE(ShowActive(Frame()));
+        for (const auto& [command, name] : {std::pair{kCmdBasicAlignment, "Basic Alignment"},
+                                            std::pair{kCmdChannelFineAlignment, "CH Fine Alignment"}}) {
+            QMenu* radio = ClickRadioMenu();
+            ASSERT_NE(radio, nullptr);
+            QAction* item = MenuItem(radio, command);
+            if (c.level == kAccessNormal) {
+                EXPECT_EQ(item, nullptr) << name;
+                radio->hide();
+                continue;
+            }
+            ASSERT_NE(item, nullptr) << name;
+            EXPECT_TRUE(item->isEnabled()) << name;
+            std::vector<std::pair<std::string, std::string>> boxes;
+            ScopedModalResponder box(ModalKind::Message, 0, [&](const ModalRequest& r) {
+                boxes.emplace_back(r.text, r.caption);
+                return static_cast<int>(kIdOk);
+            });
+            QTest::mouseClick(radio, Qt::LeftButton, {}, radio->actionGeometry(item).center());
+            EXPECT_EQ(boxes, (std::vector<std::pair<std::string, std::string>>{{name, program}}));
+        }
+        Stop();
+    }
 }
 
 } // namespace

@@ -2,16 +2,21 @@
 // RD482 started in-process on a program folder of its own: the default files copied in, messages answered
 // and recorded by string id, and the application taken down again (closing the frame when asked to).
 
+#include "support/ActiveWindow.h"
 #include "support/TestHooks.h"
 
 #include "app/ui/MainFrame.h"
 #include "app/ui/RD482App.h"
 #include "app/ui/RD482Doc.h"
+#include "app/ui/RD482View.h"
+#include "common/ui/FileDialogRun.h"
 #include "core/ProgramGlobals.h"
 #include "image/ProjectFile.h"
 #include "image/SharedOptionTables.h"
+#include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
+#include "share/ui/PaneInterfaces.h"
 
 #include <QApplication>
 #include <QDomDocument>
@@ -117,6 +122,34 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
         EXPECT_TRUE(Document().OnOpenDocument(path));
         return path;
+    }
+
+    // The main window shown and active with the focus in its channel list, where a person works; the list's
+    // grid, null when that could not be brought about.
+    QWidget* FocusTheList()
+    {
+        if (!ShowActive(Frame()))
+            return nullptr;
+        QApplication::processEvents(); // the middle row's panes follow the selector
+        auto* list = dynamic_cast<ListPane*>(Frame().MainView()->m_pListPane.data());
+        if (list == nullptr)
+            return nullptr;
+        list->ListGrid()->setFocus();
+        QApplication::processEvents();
+        return QApplication::focusWidget() == list->ListGrid() ? list->ListGrid() : nullptr;
+    }
+
+    // After a command on an untitled document: the main window is active again, the control keeps the focus,
+    // and keys reach the program (Ctrl+S opens Save As).
+    void ExpectWindowAndFocusBack(QWidget* focused)
+    {
+        QApplication::processEvents(); // what the window system told meanwhile
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        EXPECT_EQ(QApplication::focusWidget(), focused);
+        AnswerFileDialog(kFileSaveAsDialogId, "");
+        const int before = shown[kFileSaveAsDialogId];
+        PressKeyOnFocus(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(shown[kFileSaveAsDialogId], before + 1) << "Ctrl+S reaches the program";
     }
 
     CRD482Doc& Document() { return *app->Document(); }

@@ -74,6 +74,17 @@ TEST_F(UploadTest, FillsTheDocumentWithTheRadiosDataAndLeavesItUntitled)
               MainInfoVersionText(image));
 }
 
+// The progress dialog closes by itself; the person goes on where they were, without a click first.
+TEST_F(UploadTest, GivesTheWindowAndTheFocusBack)
+{
+    QWidget* list = FocusTheList();
+    ASSERT_NE(list, nullptr);
+    Answer(kUploadCompleted, kIdOk);
+    Frame().OnCommand(32855);
+    ASSERT_EQ(shown[kUploadCompleted], 1);
+    ExpectWindowAndFocusBack(list);
+}
+
 TEST_F(UploadTest, AFailingUploadLeavesTheDocumentUntouched)
 {
     for (int id : kFailureMessages)

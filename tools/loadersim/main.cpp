@@ -7,24 +7,90 @@
 
 #include "LoaderSimulator.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
-#include <iostream>
+#include <poll.h>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 // The radio loader's flash command.
 constexpr std::uint8_t kDefaultFlashCommand[] = {0x46, 0x4C, 0xA5};
 
-volatile std::sig_atomic_t g_stop = 0;
+// The write end of the pipe a termination signal writes to: whichever thread takes the signal, the serving
+// loop wakes from its wait, also while it waits for a line of input.
+int g_stopPipe = -1;
 
 void OnSignal(int)
 {
-    g_stop = 1;
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = ::write(g_stopPipe, &byte, 1);
+}
+
+bool InstallStopSignals(int& stopRead)
+{
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+        return false;
+    stopRead = ends[0];
+    g_stopPipe = ends[1];
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    return ::sigaction(SIGINT, &action, nullptr) == 0 && ::sigaction(SIGTERM, &action, nullptr) == 0;
+}
+
+// Runs one line of input; false for "quit".
+bool RunCommand(std::string line, loadersim::LoaderSimulator& loader)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (line == "power on")
+        loader.PowerOn();
+    return line != "quit";
+}
+
+// Serves the input's lines until "quit" or a termination signal; after the end of the input (started in the
+// background) only a signal ends it.
+void Serve(int stopRead, loadersim::LoaderSimulator& loader)
+{
+    std::string pending;
+    bool inputOpen = true;
+    for (;;) {
+        pollfd waits[] = {{stopRead, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+        if (::poll(waits, inputOpen ? 2 : 1, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (waits[0].revents != 0)
+            return;
+        if (!inputOpen || waits[1].revents == 0)
+            continue;
+        char buffer[256];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            inputOpen = false;
+            if (!pending.empty() && !RunCommand(std::exchange(pending, {}), loader))
+                return;
+            continue;
+        }
+        pending.append(buffer, static_cast<std::size_t>(got));
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+            const std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (!RunCommand(line, loader))
+                return;
+        }
+    }
 }
 
 bool ParseHex(const std::string& text, std::uint8_t* out, std::size_t count)
@@ -77,8 +143,11 @@ int main(int argc, char** argv)
             return Usage();
         }
     }
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    int stopRead = -1;
+    if (!InstallStopSignals(stopRead)) {
+        std::fprintf(stderr, "loadersim: cannot install its signal handlers\n");
+        return 1;
+    }
 
     loadersim::LoaderSimulator loader(config);
     if (!loader.Start()) {
@@ -88,15 +157,7 @@ int main(int argc, char** argv)
     std::printf("%s\n", loader.DevicePath().c_str());
     std::fflush(stdout);
 
-    bool quit = false;
-    for (std::string line; !g_stop && !quit && std::getline(std::cin, line);) {
-        if (line == "power on")
-            loader.PowerOn();
-        quit = line == "quit";
-    }
-    // Without input (started in the background) the loader serves until it is told to stop.
-    while (!g_stop && !quit)
-        ::pause();
+    Serve(stopRead, loader);
     loader.Stop();
     if (!flashOut.empty()) {
         const std::vector<std::uint8_t> flash = loader.Flash();

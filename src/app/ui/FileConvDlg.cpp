@@ -6,6 +6,7 @@
 #include "core/ProgramGlobals.h"
 #include "frame/CommandIds.h"
 #include "frame/ui/PageTables.h"
+#include "platform/ui/PlatformMessageBox.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
@@ -163,6 +164,12 @@ int ProductKindOf(int productType)
     return std::clamp(productType, 0, kFileConvDlgPortableProductType);
 }
 
+// The wizard's messages are captioned with its title, not the program's name.
+void ShowWizardMessage(QWidget* dialog, int stringId, unsigned flags)
+{
+    RunMessageBox(dialog, stringId, LoadLanguageString(stringId), dialog->windowTitle().toStdString(), flags);
+}
+
 } // namespace
 
 // --- Model dialog ----------------------------------------------------------------------------------------
@@ -314,7 +321,7 @@ void CFileConvModelDlg::OnOK()
 
     auto scratch = std::make_unique<RadioImage>();
     if (!LoadDefaultForModel(image_, scratch->data())) {
-        ShowMessage(kMsgFileNotFound, "", kMbOk | kMbIconWarning);
+        ShowWizardMessage(this, kMsgFileNotFound, kMbOk | kMbIconWarning);
         EndDialog(kIdCancel);
         return;
     }
@@ -394,7 +401,7 @@ void CFileConvDataDlg::OnOK()
         return;
     }
     CopyConvertAreas(image_, defaults->data(), choice);
-    ShowMessage(kMsgConvertCompleted, "", kMbOk);
+    ShowWizardMessage(this, kMsgConvertCompleted, kMbOk);
     EndDialog(kIdOk);
 }
 

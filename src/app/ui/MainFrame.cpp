@@ -3,6 +3,7 @@
 #include "app/ui/FileConfigDlg.h"
 #include "app/ui/FileConvDlg.h"
 #include "app/ui/FileLanguageDlg.h"
+#include "app/ui/FocusReturn.h"
 #include "app/ui/HtmlPrinter.h"
 #include "app/ui/ItemVisible.h"
 #include "app/ui/MenuSetup.h"
@@ -343,11 +344,9 @@ void CMainFrame::UpdateBottomStretch()
 // Whatever the dialog's result, the status bar shows the port as it now is.
 void CMainFrame::OnConfigure()
 {
-    QPointer<QWidget> focus = QApplication::focusWidget();
+    FocusReturn back(*this);
     RunFileConfigDlg(this);
     UpdateStatusPortText();
-    if (focus)
-        focus->setFocus();
 }
 
 void CMainFrame::UpdateStatusPortText()
@@ -708,21 +707,26 @@ bool HasRecentFile(int index)
 // is offered.
 void CMainFrame::RegisterCommands()
 {
-    commands_.Register(kCmdFileNew, [this] { document_.OnFileNew(); });
-    commands_.Register(kCmdFileOpen, [this] { document_.OnFileOpen(); });
-    commands_.Register(kCmdFileSave, [this] { document_.OnFileSave(); });
-    commands_.Register(kCmdFileSaveAs, [this] { document_.OnFileSaveAs(); });
+    // The commands that run a dialog or a message give the window and the focus back when they end.
+    const auto givingFocusBack = [this](auto handler) {
+        return [this, handler] {
+            FocusReturn back(*this);
+            handler();
+        };
+    };
+    commands_.Register(kCmdFileNew, givingFocusBack([this] { document_.OnFileNew(); }));
+    commands_.Register(kCmdFileOpen, givingFocusBack([this] { document_.OnFileOpen(); }));
+    commands_.Register(kCmdFileSave, givingFocusBack([this] { document_.OnFileSave(); }));
+    commands_.Register(kCmdFileSaveAs, givingFocusBack([this] { document_.OnFileSaveAs(); }));
     static_assert(CRecentFileList::kFirstCommandId == kCmdRecentFileFirst,
                   "the list's items run these commands");
     for (int index = 0; index < kRecentFileCount; ++index)
-        commands_.Register(
-            kCmdRecentFileFirst + index,
-            [index] {
-                if (CRD482App* app = AfxGetRD482App())
-                    app->OpenRecentFile(index);
-            },
-            [index] { return HasRecentFile(index); });
-    commands_.Register(kCmdAppExit, [this] { close(); });
+        commands_.Register(kCmdRecentFileFirst + index, givingFocusBack([index] {
+                               if (CRD482App* app = AfxGetRD482App())
+                                   app->OpenRecentFile(index);
+                           }),
+                           [index] { return HasRecentFile(index); });
+    commands_.Register(kCmdAppExit, givingFocusBack([this] { close(); }));
     commands_.Register(kCmdViewToolBar, [this] { ToggleBar(toolBar_, "ToolBar"); });
     commands_.Register(kCmdViewStatusBar, [this] { ToggleBar(statusBar(), "StatusBar"); });
     // Hidden bars count as not visible while the window itself is not shown yet.
@@ -730,16 +734,15 @@ void CMainFrame::RegisterCommands()
     commands_.SetCheckState(kCmdViewStatusBar, [this] { return !statusBar()->isHidden(); });
     commands_.Register(kCmdUpload, [this] { OnUpload(); });
     RegisterRadioCommands();
-    commands_.Register(kCmdAppAbout, [this] { RunAboutDlg(this); });
-    commands_.Register(
-        kCmdMainItemsVisible, [this] { OnViewItemVisible(); },
-        [this] { return mainView_ != nullptr && mainView_->GetMainItemTable() != nullptr; });
+    commands_.Register(kCmdAppAbout, givingFocusBack([this] { RunAboutDlg(this); }));
+    commands_.Register(kCmdMainItemsVisible, givingFocusBack([this] { OnViewItemVisible(); }),
+                       [this] { return mainView_ != nullptr && mainView_->GetMainItemTable() != nullptr; });
     // The printer commands work on a copy, so that nothing the person does meanwhile reaches the printout.
-    const auto onCopy = [this](auto command) {
-        return [this, command] {
+    const auto onCopy = [this, givingFocusBack](auto command) {
+        return givingFocusBack([this, command] {
             const auto local = std::make_unique<RadioImage>(*document_.m_pImage);
             command(local->data());
-        };
+        });
     };
     commands_.Register(kCmdFilePrint, onCopy(&HtmlPrinter::PrintDocument));
     commands_.Register(kCmdPrintPreview, onCopy(&HtmlPrinter::ShowPrintPreview));
@@ -796,7 +799,7 @@ void CMainFrame::UpdateCommandStates()
 // The page works on a copy; the document takes the copy only when the page ends with OK.
 int CMainFrame::RunPageOnCopy(const PageDescriptor& page)
 {
-    QPointer<QWidget> focus = QApplication::focusWidget();
+    FocusReturn back(*this);
     auto local = std::make_unique<RadioImage>(*document_.m_pImage);
     int result = kIdCancel;
     if (std::unique_ptr<TableDialog> dialog = page.factory(local->data(), this))
@@ -808,20 +811,15 @@ int CMainFrame::RunPageOnCopy(const PageDescriptor& page)
         if (page.protocol != PageProtocol::C)
             RefreshAllPanes();
     }
-    if (focus)
-        focus->setFocus();
     return result;
 }
 
 // The radio is read into a copy; the document takes it only when the whole upload succeeded.
 void CMainFrame::OnUpload()
 {
-    QPointer<QWidget> focus = QApplication::focusWidget();
-    if (!RunRadioCommand(kOpUpload, *document_.m_pImage)) {
-        if (focus)
-            focus->setFocus();
+    FocusReturn back(*this);
+    if (!RunRadioCommand(kOpUpload, *document_.m_pImage))
         return;
-    }
     document_.DetachFromFile();
     OnDocumentImageReplaced();
     if (CRD482App* app = AfxGetRD482App())

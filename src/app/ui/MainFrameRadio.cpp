@@ -6,6 +6,7 @@
 #include "alignment/AlignmentRun.h"
 #include "alignment/ui/CHBaselineADJ.h"
 #include "app/RadioCommands.h"
+#include "app/ui/FocusReturn.h"
 #include "app/ui/RD482App.h"
 #include "app/ui/RD482Doc.h"
 #include "app/ui/RD482View.h"
@@ -42,6 +43,16 @@ void ClearSerialWriteCheck()
         app->m_bSerialWriteCheck = false;
 }
 
+// Entries of the Radio menu in the service modes that only name themselves.
+struct NamingCommand {
+    int command;
+    const char* text;
+};
+constexpr NamingCommand kNamingCommands[] = {
+    {kCmdBasicAlignment, "Basic Alignment"},
+    {kCmdChannelFineAlignment, "CH Fine Alignment"},
+};
+
 } // namespace
 
 void CMainFrame::RegisterRadioCommands()
@@ -55,6 +66,11 @@ void CMainFrame::RegisterRadioCommands()
     commands_.Register(kCmdAdjDataToDefault,
                        [this] { OnRadioService(kCommAdjDefaultStart, kOpAdjToDefault); });
     commands_.Register(kCmdAlignment, [this] { OnAlignmentCommand(); });
+    for (const NamingCommand& entry : kNamingCommands)
+        commands_.Register(entry.command, [this, text = entry.text] {
+            FocusReturn back(*this);
+            RunMessageBox(this, 0, text, std::string(), kMbOk);
+        });
 }
 
 RadioCommandServices CMainFrame::RadioServices()
@@ -84,16 +100,15 @@ void CMainFrame::OnDownload()
     RefreshAllPanes();
 }
 
+// A completed download leaves the focus where moving the lists to their first cells put it.
 void CMainFrame::DownloadDocumentImage(bool refresh)
 {
-    QPointer<QWidget> focus = QApplication::focusWidget();
+    FocusReturn back(*this);
     const DownloadCommandSettings settings{g_accessLevel, g_startMode, ReadLocalTime(),
                                            ReadProfileString("Ship", "SavePath", std::string())};
-    if (DownloadImage(*document_.m_pImage, settings, RadioServices()) == DownloadCommandOutcome::Stopped) {
-        if (focus)
-            focus->setFocus();
+    if (DownloadImage(*document_.m_pImage, settings, RadioServices()) == DownloadCommandOutcome::Stopped)
         return;
-    }
+    back.LeaveFocus();
     document_.SetModifiedFlag(true);
     if (refresh)
         RefreshAllPanes();
@@ -104,26 +119,23 @@ void CMainFrame::DownloadDocumentImage(bool refresh)
 
 void CMainFrame::OnMaintenance()
 {
-    QPointer<QWidget> focus = QApplication::focusWidget();
+    FocusReturn back(*this);
     if (RunMaintenanceCommand(*document_.m_pImage, g_accessLevel, RadioServices()))
         document_.SetModifiedFlag(true);
-    if (focus)
-        focus->setFocus();
 }
 
 void CMainFrame::OnRadioService(int question, int operation)
 {
-    QPointer<QWidget> focus = QApplication::focusWidget();
+    FocusReturn back(*this);
     RunRadioServiceCommand(question, operation, *document_.m_pImage, RadioServices());
-    if (focus)
-        focus->setFocus();
 }
 
 // The run reads the radio into a copy of the document's image; the document takes the copy as the run
 // leaves it (the radio's memory after either end), unless the run never started or ended without writing.
+// A document that took the run's image keeps the focus where the lists' move to their first cells put it.
 void CMainFrame::OnAlignmentCommand()
 {
-    QPointer<QWidget> focus = QApplication::focusWidget();
+    FocusReturn back(*this);
     auto runImage = std::make_unique<RadioImage>(*document_.m_pImage);
     const bool documentTakesImage = RunAlignmentSession(runImage->data(), CurrentRunOptions(),
                                                         [](Byte* image, const std::string& backupName) {
@@ -132,11 +144,9 @@ void CMainFrame::OnAlignmentCommand()
                                                             return menu.RunEnd();
                                                         });
     ClearSerialWriteCheck();
-    if (!documentTakesImage) {
-        if (focus)
-            focus->setFocus();
+    if (!documentTakesImage)
         return;
-    }
+    back.LeaveFocus();
     *document_.m_pImage = *runImage;
     document_.DetachFromFile();
     OnDocumentImageReplaced();

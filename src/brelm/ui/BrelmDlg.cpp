@@ -267,7 +267,7 @@ void CBrelmDlg::FillComPortCombo()
     combo->ResetContent();
     ComPortList enumerated;
     EnumerateComPorts(enumerated);
-    ports_ = BrelmPorts(enumerated, comPort_, setup_.mode, IsCharacterDevice(comPort_));
+    ports_ = BrelmPorts(enumerated, comPort_, setup_.mode, IsCharacterDevice(comPort_), typedPort_);
     for (const ComPortEntry& port : ports_)
         combo->AddString(FormatComPortName(port.port, port.interfaceType));
     if (ports_.empty()) {
@@ -305,11 +305,13 @@ void CBrelmDlg::OnComPortTyped()
     }
     ComPortEntry port;
     std::string failure;
-    if (TypedComPort(text.toStdString(), ports_, port, failure))
+    if (TypedBrelmPort(text.toStdString(), ports_, setup_.mode, port, failure)) {
+        typedPort_ = port;
         comPort_ = port.port;
-    else
+    } else {
         ShowMessage(kStrPortOpenError, LoadLanguageString(kStrPortOpenError) + "\n" + failure,
                     kStrErrorCaption, kMbOk | kMbIconWarning);
+    }
     FillComPortCombo();
     FillBaudRateCombo();
 }

@@ -109,8 +109,9 @@ protected:
     void OnItemchangedFileList();
     void OnDropdownComPort();
     void OnSelchangeComPort();
-    // A device path typed into the port box becomes the port when it is a serial line or a pseudo-terminal;
-    // anything else is refused with the reason, and the box shows the port it had.
+    // A device path typed into the port box becomes the port when it is a serial line or a pseudo-terminal,
+    // with the cable its suffix names as the list shows it ("pts/3 (QIC-20)"); anything else is refused with
+    // the reason, and the box shows the port it had.
     void OnComPortTyped();
 
     void UpdateModeControls();
@@ -154,6 +155,7 @@ private:
     int sortColumn_ = kSortNone;
     int lastSelectedItem_ = -1;
     std::string comPort_;
+    ComPortEntry typedPort_;          // the port last typed into the box, with its cable; none before
     std::vector<ComPortEntry> ports_; // the combo's ports, in item order
     int baudRate_ = kDefaultBaudRate;
     std::vector<int> baudRates_; // the combo's rates, in item order
