@@ -14,6 +14,7 @@
 #include "image/ModelIdentification.h"
 #include "platform/ui/ModalRun.h"
 #include "serial/AlignmentOperations.h"
+#include "serial/AlignmentSession.h"
 #include "share/ui/PageSupport.h"
 
 #include "support/AccessLevelGuard.h"

@@ -9,7 +9,6 @@
 #include "app/ui/NewFileDlg.h"
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSelector.h"
-#include "app/ui/RD482App.h"
 #include "app/ui/RD482Doc.h"
 #include "app/ui/RD482View.h"
 #include "app/ui/ViewSetup.h"
@@ -19,6 +18,7 @@
 #include "common/ui/AboutDlg.h"
 #include "common/ui/CompanionLaunch.h"
 #include "common/ui/RecentFileList.h"
+#include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "frame/CommandTable.h"
 #include "frame/ui/HelpHtmlView.h"
@@ -244,9 +244,9 @@ void CMainFrame::ConnectMenuSetUp()
             continue;
         connect(menu, &QMenu::aboutToShow, this, [this, menu] {
             SetUpMainMenus(menuBar(), CurrentMenuContext(), commands_);
-            if (CRD482App* app = AfxGetRD482App();
-                app && app->RecentFileList() && menu == MainMenuAt(menuBar(), kMenuPosFile))
-                app->RecentFileList()->UpdateMenu(menu);
+            if (CRecentFileList* recent = document_.RecentFiles();
+                recent != nullptr && menu == MainMenuAt(menuBar(), kMenuPosFile))
+                recent->UpdateMenu(menu);
             commands_.ApplyStates(menu);
         });
     }
@@ -695,11 +695,10 @@ void ToggleBar(QWidget* bar, const char* section)
     WriteProfileInt(section, "Visible", bar->isHidden() ? 0 : 1);
 }
 
-bool HasRecentFile(int index)
+bool HasRecentFile(const CRD482Doc& document, int index)
 {
-    CRD482App* app = AfxGetRD482App();
-    return app != nullptr && app->RecentFileList() != nullptr &&
-           index < static_cast<int>(app->RecentFileList()->Files().size());
+    const CRecentFileList* recent = document.RecentFiles();
+    return recent != nullptr && index < static_cast<int>(recent->Files().size());
 }
 
 } // namespace
@@ -716,12 +715,8 @@ void CMainFrame::RegisterCommands()
                   "the list's items run these commands");
     for (int index = 0; index < kRecentFileCount; ++index)
         commands_.Register(
-            kCmdRecentFileFirst + index,
-            [index] {
-                if (CRD482App* app = AfxGetRD482App())
-                    app->OpenRecentFile(index);
-            },
-            [index] { return HasRecentFile(index); });
+            kCmdRecentFileFirst + index, [this, index] { document_.OpenRecentFile(index); },
+            [this, index] { return HasRecentFile(document_, index); });
     commands_.Register(kCmdAppExit, [this] { close(); });
     commands_.Register(kCmdViewToolBar, [this] { ToggleBar(toolBar_, "ToolBar"); });
     commands_.Register(kCmdViewStatusBar, [this] { ToggleBar(statusBar(), "StatusBar"); });
@@ -824,8 +819,7 @@ void CMainFrame::OnUpload()
     }
     document_.DetachFromFile();
     OnDocumentImageReplaced();
-    if (CRD482App* app = AfxGetRD482App())
-        app->m_bSerialWriteCheck = false;
+    SetSerialWriteCheck(false);
 }
 
 // The Main Items as the View menu offers them now; the items whose choice changed are toggled.
