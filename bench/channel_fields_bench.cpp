@@ -1,5 +1,5 @@
-// Cost of reading channel records as the channel grids do: every field of every one of the 640 records, each
-// through its own accessor (GetChannelItem with the field's descriptor, or the item's getter).
+// Cost of reading channel records as the channel grids do: every item of every one of the 640 records, each
+// through its own accessor (GetChannelItem with the item's descriptor, or the item's getter).
 #include "image/ChannelRecordItems.h"
 
 #include <benchmark/benchmark.h>
@@ -31,7 +31,7 @@ void BM_ChannelRecordFieldReads(benchmark::State& state)
 {
     auto image = MakeImage();
     const Byte* data = image->data();
-    const auto fields = ChannelRecordFields();
+    const auto fields = ChannelRecordItemMap();
     const auto getters = ChannelGetters();
     for (auto _ : state) {
         for (int channel = 0; channel < kChannelCount; ++channel) {
@@ -51,7 +51,7 @@ void BM_ChannelColumnReads(benchmark::State& state)
 {
     auto image = MakeImage();
     const Byte* data = image->data();
-    const auto fields = ChannelRecordFields();
+    const auto fields = ChannelRecordItemMap();
     for (auto _ : state) {
         for (const FlashItemDescriptor& field : fields)
             for (int channel = 0; channel < kChannelCount; ++channel)

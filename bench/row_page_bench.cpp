@@ -3,7 +3,7 @@
 // it the bare exchange of the same command, so the page's own share shows as the difference.
 #include "alignment/ui/ChannelRowPages.h"
 #include "platform/ui/ModalRun.h"
-#include "serial/AlignmentOperations.h"
+#include "serial/AlignmentSession.h"
 
 #include "RadioSimulator.h"
 

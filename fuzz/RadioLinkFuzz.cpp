@@ -21,7 +21,6 @@ bool RunExchange(RDComCommandRetry& link, int choice, Arguments args)
     const int length = 1 + args.b % 0x200; // an EEPROM block: 1 to 512 bytes
     std::vector<std::uint8_t> block(static_cast<std::size_t>(length), static_cast<std::uint8_t>(args.a));
     MeterReading meter{};
-    std::uint8_t value = 0;
     switch (choice) {
     case 0:
         return link.ExtendEepromSpecialReadRetry(args.a, length, block.data());
@@ -34,7 +33,7 @@ bool RunExchange(RDComCommandRetry& link, int choice, Arguments args)
     case 4:
         return link.ReadMeterRetry(meter);
     case 5:
-        return link.Command3BRetry(args.a, &value);
+        return link.SetReferenceValueRetry(args.a);
     case 6:
         return link.SelectChannelNumberRetry(args.a);
     case 7:

@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
 # Keeps the source folders in their layers: reads every #include "..." under src/ and fails, one line per
-# offence, on an include into a folder of the same or a higher layer than the including file's folder, and
-# on two folders that include each other. Every folder of src/ must have a place in the table, so a new
-# folder is placed on purpose.
+# offence, on an include into a folder of the same or a higher layer than the including file's folder, on
+# two folders that include each other, and on files of one folder that include each other in a loop (a
+# file's header and source are one unit; a loop is a set of units that reach each other through the
+# includes of their folder). Every folder of src/ must have a place in the table, so a new folder is placed
+# on purpose. Break a file loop by moving what both sides need into a header of its own, by a forward
+# declaration, or by moving a function to the file it belongs to.
 #
 #   tools/check_layers.sh           check; exit 1 on any offence
 #   tools/check_layers.sh --graph   print the folder include graph (edges with their include counts), the
 #                                   folders that include each other and the edges into the shell
 #   tools/check_layers.sh --file-loops
-#                                   list the loops of files inside a folder (a file's header and source are
-#                                   one unit; a loop is a set of units that reach each other through the
-#                                   includes of their folder); exit 1 when there is one. Not part of the
-#                                   check while loops remain; break one by moving the shared declaration to
-#                                   where it belongs or by a forward declaration
+#                                   list only the loops of files inside a folder; exit 1 when there is one
 #
 # The layers, lowest first: one line is one layer, and a folder may include only the folders of the lines
 # above it; folders on one line stand beside each other and include none of each other. The window-free
@@ -144,10 +143,14 @@ if sys.argv[1:] == ["--graph"]:
     for a, b in into_app:
         print(f"#   {a} -> {b} ({len(edges[(a, b)])})")
     sys.exit(0)
+def loop_offences():
+    return [f"{' <-> '.join(loop)}: the files include each other in a loop" for loop in unit_loops()]
+
+
 if sys.argv[1:] == ["--file-loops"]:
-    loops = unit_loops()
+    loops = loop_offences()
     for loop in loops:
-        print(f"{' <-> '.join(loop)}: the files include each other in a loop")
+        print(loop)
     sys.exit(1 if loops else 0)
 if sys.argv[1:]:
     sys.exit("usage: tools/check_layers.sh [--graph | --file-loops]")
@@ -164,6 +167,7 @@ for (a, b), includes in sorted(edges.items()):
         offences += [f"{include}: {a} includes {what} {b}" for include in includes]
 for a, b in mutual:
     offences.append(f"{a} <-> {b}: the folders include each other ({edges[(a, b)][0]}; {edges[(b, a)][0]})")
+offences += loop_offences()
 for offence in offences:
     print(offence)
 sys.exit(1 if offences else 0)

@@ -5,8 +5,8 @@
 #include "core/ProgramGlobals.h"
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
-#include "image/ProjectFile.h"
 #include "serial/AlignmentOperations.h"
+#include "serial/AlignmentSession.h"
 #include "serial/OperationTable.h"
 #include "serial/RDCommunicationEvent.h"
 
@@ -109,14 +109,6 @@ bool PrepareTestChannel(int channelPlusOne, int flags)
     if (!ready)
         ShowAlignmentFailure(kMsgCmdRequestError);
     return ready;
-}
-
-bool LoadAlignmentBackup(const std::string& name, Byte* image)
-{
-    if (name.empty())
-        return false;
-    const std::string path = AlignmentBackupPath(name);
-    return !path.empty() && LoadProjectFile(path, image);
 }
 
 AlignmentRunEnd EndAlignmentRun(bool keepAlignment, const std::string& backupName, Byte* runImage)

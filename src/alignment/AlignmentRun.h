@@ -100,10 +100,6 @@ extern ST_DISPDATA AlignmentGeneratorTypes[];
 // Mobiles and portables always use the external generator; other product types are asked.
 bool AsksForGeneratorType(const Byte* image);
 
-// Reads the backup file into the image (only the parts a project file holds); false for an empty name or a
-// file that cannot be read.
-bool LoadAlignmentBackup(const std::string& name, Byte* image);
-
 // What becomes of the document after the run.
 enum class AlignmentRunEnd {
     DocumentTakesImage, // the run image goes into the document

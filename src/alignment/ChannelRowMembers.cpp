@@ -6,7 +6,7 @@
 #include "image/ChannelRecordItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
-#include "serial/AlignmentOperations.h"
+#include "serial/AlignmentSession.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "alignment/AlignmentIds.h"
 #include "alignment/ChannelRowMembers.h"
 #include "core/CoreHooks.h"
-#include "serial/AlignmentOperations.h"
+#include "serial/AlignmentSession.h"
 #include "share/DelayMilliseconds.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "channel/PllFrequency.h"
 #include "image/AlignmentChecksums.h"
 #include "image/ChannelRecordItems.h"
-#include "serial/AlignmentOperations.h"
+#include "serial/AlignmentSession.h"
 
 namespace {
 

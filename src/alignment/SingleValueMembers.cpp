@@ -3,7 +3,7 @@
 #include "image/AlignmentChecksums.h"
 #include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
-#include "serial/AlignmentOperations.h"
+#include "serial/AlignmentSession.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,7 +3,7 @@
 #include "image/AlignmentChecksums.h"
 #include "image/AlignmentItems.h"
 #include "image/EepromItems.h"
-#include "serial/AlignmentOperations.h"
+#include "serial/AlignmentSession.h"
 #include "share/DecimalText.h"
 
 #include <algorithm>

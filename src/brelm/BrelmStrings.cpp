@@ -1,6 +1,6 @@
 #include "brelm/BrelmStrings.h"
 
-#include "brelm/FirmwareWrite.h"
+#include "brelm/FirmwareWriteThread.h"
 #include "core/FileSafety.h"
 
 #include <algorithm>

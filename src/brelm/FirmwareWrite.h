@@ -1,11 +1,11 @@
 #pragma once
 // One firmware write: the inputs the main dialog gives, the flags both threads share, and the observer
-// through which the write thread reaches the dialog. The thread never touches a window: everything it
-// wants of the dialog, its message boxes included, goes through FirmwareWriteObserver, which the dialog
-// forwards to the UI thread. The UI thread never waits for the writer; it only sets WriteAbortFlag.
+// through which the write thread reaches the dialog; the run itself is in FirmwareWriteThread.h. The thread
+// never touches a window: everything it wants of the dialog, its message boxes included, goes through
+// FirmwareWriteObserver, which the dialog forwards to the UI thread. The UI thread never waits for the
+// writer; it only sets WriteAbortFlag.
 
 #include <atomic>
-#include <memory>
 #include <string>
 
 struct FWWriteInfo;
@@ -35,9 +35,9 @@ constexpr int kWriteAbortExit = 1;   // the user confirmed ending the program
 constexpr int kWriteAbortCancel = 2; // Cancel in the "Writing" dialog
 
 // Set to kWriteAbortNone by the main dialog when WRITE is pressed; written by both threads.
-extern std::atomic<int> WriteAbortFlag;
+inline std::atomic<int> WriteAbortFlag{kWriteAbortNone};
 // The result of the last write run; false until a run has succeeded.
-extern std::atomic<bool> LastWriteResult;
+inline std::atomic<bool> LastWriteResult{false};
 
 // What the main dialog fills before each write. The dialog keeps the file's FWWriteInfo unchanged and
 // alive until the thread has ended (its controls stay disabled meanwhile).
@@ -76,34 +76,4 @@ public:
     virtual int ShowMessage(int stringId, const std::string& text, int captionStringId, unsigned flags) = 0;
     // One line of the write's progress for the program's log (it decides whether logging is on).
     virtual void WriteLog(const std::string& line) = 0;
-};
-
-// The write run's message texts by string id (the error boxes, the result boxes, the product question),
-// with their printf directives; empty for an id the run does not use. The program's string table holds the
-// same texts.
-std::string FirmwareWriteText(int stringId);
-
-// The write thread's body: runs the whole write, gives the observer back the dialog's controls, handles a
-// Cancel or a confirmed exit, and sets LastWriteResult. Returns 0.
-int WriteThreadProc(const WriteThreadParam& param, FirmwareWriteObserver& observer);
-
-// Runs WriteThreadProc on its own thread. The dialog owns one for its lifetime; the destructor waits for a
-// running write (after a stop request the write ends within one wait point).
-class FirmwareWriteThread {
-public:
-    FirmwareWriteThread();
-    ~FirmwareWriteThread();
-    FirmwareWriteThread(const FirmwareWriteThread&) = delete;
-    FirmwareWriteThread& operator=(const FirmwareWriteThread&) = delete;
-
-    // False when a write is still running or the thread cannot be started; nothing has run then and the
-    // caller shows a text and enables its controls again.
-    bool Start(const WriteThreadParam& param, FirmwareWriteObserver& observer);
-    bool IsRunning() const;
-    // Waits for a started write to end.
-    void Join();
-
-private:
-    struct State;
-    std::unique_ptr<State> state_;
 };

@@ -121,6 +121,11 @@ void RefreshDocumentViews()
         g_shellHooks.refreshDocumentViews();
 }
 
+bool QuerySaveDocumentChanges()
+{
+    return !g_shellHooks.querySaveDocumentChanges || g_shellHooks.querySaveDocumentChanges();
+}
+
 bool SerialWriteCheck()
 {
     return g_shellHooks.serialWriteCheck != nullptr && *g_shellHooks.serialWriteCheck;

@@ -65,16 +65,19 @@ std::string ExecutableFolder();
 std::uint8_t* CurrentDocumentImage();
 
 // What windows below the shell ask of the running program: mark the current document modified, reload every
-// pane of the main window from the document's image, and the application object's Serial Write Check (the
-// Marketing page sets it; the radio operations read it). Without them nothing is marked or reloaded, and the
-// check reads false and keeps nothing. UI thread only.
+// pane of the main window from the document's image, ask whether the document's unsaved changes may be
+// replaced (after offering to save them), and the application object's Serial Write Check (the Marketing
+// page sets it; the radio operations read it). Without them nothing is marked or reloaded, the changes may
+// be replaced, and the check reads false and keeps nothing. UI thread only.
 struct ShellHooks {
     std::function<void()> markDocumentModified;
     std::function<void()> refreshDocumentViews;
+    std::function<bool()> querySaveDocumentChanges;
     bool* serialWriteCheck = nullptr;
 };
 void SetShellHooks(ShellHooks hooks);
 void MarkDocumentModified();
 void RefreshDocumentViews();
+bool QuerySaveDocumentChanges();
 bool SerialWriteCheck();
 void SetSerialWriteCheck(bool checked);

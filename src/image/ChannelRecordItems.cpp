@@ -92,15 +92,9 @@ constexpr FlashItemDescriptor kChannelRecordItemMap[] = {
     RD_CHANNEL_RECORD_ITEMS(RD_CHANNEL_MAP_TABLE, RD_CHANNEL_MAP_NAMED, RD_CHANNEL_MAP_SETTER,
                             RD_CHANNEL_MAP_SETTER, RD_CHANNEL_MAP_PAIR)};
 
-constexpr FlashItemDescriptor kChannelRecordFields[] = {
-    RD_CHANNEL_RECORD_ITEMS(RD_IGNORE, RD_CHANNEL_MAP_NAMED, RD_CHANNEL_MAP_SETTER,
-                            RD_CHANNEL_MAP_SETTER, RD_IGNORE)};
-
 } // namespace
 
 std::span<const FlashItemDescriptor> ChannelRecordItemMap() { return kChannelRecordItemMap; }
-
-std::span<const FlashItemDescriptor> ChannelRecordFields() { return kChannelRecordFields; }
 
 std::span<const IndexedItemAccessorRow> ChannelRecordAccessors()
 {

@@ -173,7 +173,5 @@ int FindLastUsedChannel(const Byte* image);
 
 // Every descriptor of the record in table order, reserved items included.
 std::span<const FlashItemDescriptor> ChannelRecordItemMap();
-// The named fields that callers read with GetChannelItem (direct items and the setter-only items).
-std::span<const FlashItemDescriptor> ChannelRecordFields();
 // Every accessor of the record, for tests and benchmarks; (value, image, channel) setters are adapted.
 std::span<const IndexedItemAccessorRow> ChannelRecordAccessors();

@@ -1,7 +1,6 @@
 #include "image/ToneTableItems.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -29,8 +28,6 @@ int WindowBound(double ticks)
     const long long bound = RoundHalfUp(ticks);
     return bound == 0 ? kToneNotSet : WordOrNotSet(bound);
 }
-
-constexpr ToneDecodeWindow kNoWindow{kToneNotSet, kToneNotSet};
 
 } // namespace
 
@@ -170,23 +167,4 @@ int GapPeriodForTonePeriod(int tonePeriodByte)
 int GapPeriodByte(int ms)
 {
     return std::clamp(ms / 5, 0, kMaxPeriodByte);
-}
-
-ToneDecodeWindow ComputeToneDecodeWindow(double frequencyHz, std::uint32_t clockHz, double tolerance)
-{
-    if (!(frequencyHz > 0.0) || !std::isfinite(frequencyHz) || clockHz == 0)
-        return kNoWindow;
-    return DecodeWindowFromTicks(clockHz / frequencyHz, tolerance); // clock periods in one tone period
-}
-
-ToneDecodeWindow FiveToneDecodeWindow(int count, int scale, std::uint32_t clockHz, double tolerance)
-{
-    return ComputeToneDecodeWindow(ToneCountToHz(count, scale), clockHz, tolerance);
-}
-
-ToneDecodeWindow TwoToneDecodeWindow(int frequencyWord, std::uint32_t clockHz, double tolerance)
-{
-    if (frequencyWord == 0 || frequencyWord == kToneNotSet)
-        return kNoWindow;
-    return ComputeToneDecodeWindow(frequencyWord / 10.0, clockHz, tolerance);
 }

@@ -201,11 +201,6 @@ struct ToneDecodeWindow {
 // The window around a tone period of `ticks` clock ticks, `tolerance` (a fraction) either side; each bound
 // rounded half up.
 ToneDecodeWindow DecodeWindowFromTicks(double ticks, double tolerance);
-ToneDecodeWindow ComputeToneDecodeWindow(double frequencyHz, std::uint32_t clockHz, double tolerance);
-// The window of a 5-Tone tone count (its frequency in whole Hz, as the table shows it).
-ToneDecodeWindow FiveToneDecodeWindow(int count, int scale, std::uint32_t clockHz, double tolerance);
-// The window of a 2-Tone user tone given by its frequency word (0.1 Hz; 0 and 0xFFFF are no tone).
-ToneDecodeWindow TwoToneDecodeWindow(int frequencyWord, std::uint32_t clockHz, double tolerance);
 
 // ---- Accessor tables, one per family, rows in format order ----
 std::span<const IndexedItemAccessorRow> FiveToneToneCountAccessors();

@@ -14,8 +14,7 @@
 #include "serial/CommResultTable.h"
 #include "serial/DownloadPreparation.h"
 #include "serial/OperationSteps.h"
-#include "serial/OperationTable.h"
-#include "serial/RDCommunicationEvent.h"
+#include "serial/RadioOperation.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,9 +23,6 @@
 #include <system_error>
 #include <utility>
 #include <vector>
-
-RDComCommandRetry* g_alignmentComm = nullptr;
-RadioRunOptions g_alignmentRunOptions;
 
 namespace {
 
@@ -266,15 +262,6 @@ bool EndAlignment(OperationContext& context, Byte* image, bool (*write)(Operatio
     return succeeded;
 }
 
-bool RunOnSession(int operation, Byte* image)
-{
-    if (g_alignmentComm == nullptr)
-        return false;
-    RDCommunicationEvent runner(g_alignmentComm);
-    runner.TakeRunOptions(g_alignmentRunOptions);
-    return runner.RunOperation(operation, image);
-}
-
 } // namespace
 
 bool AlignmentStartOperation(OperationContext& context, Byte* image)
@@ -343,38 +330,6 @@ bool AlignmentWriteOperation(OperationContext& context, int operation, Byte* ima
         progress.OnCommResult(context.ErrorCode());
     context.CloseDialog();
     return succeeded;
-}
-
-bool WriteAlignmentAndApply(Byte* image)
-{
-    return RunOnSession(kOpAlignmentWrite1, image);
-}
-
-bool WriteAlignmentWithFlashPage(Byte* image)
-{
-    return RunOnSession(kOpAlignmentWrite2, image);
-}
-
-bool WriteAlignmentEeprom(Byte* image)
-{
-    return RunOnSession(kOpAlignmentWrite3, image);
-}
-
-AlignmentEndResult EndAlignmentSession(const std::string& backupName, bool keepAlignment, Byte* image)
-{
-    const std::string path = backupName.empty() ? std::string() : AlignmentBackupPath(backupName);
-    auto backup = std::make_unique<RadioImage>();
-    std::copy_n(image, kImageSize, backup->begin());
-    if (path.empty() || !LoadProjectFile(path, backup->data()))
-        return AlignmentEndResult::BackupUnreadable;
-    const bool done =
-        RunOnSession(keepAlignment ? kOpAlignmentBaseline1 : kOpAlignmentBaseline2, backup->data());
-    std::copy_n(backup->begin(), kImageSize, image);
-    if (!done)
-        return AlignmentEndResult::OperationFailed;
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-    return AlignmentEndResult::Done;
 }
 
 int LastUsedChannelPage(const Byte* image)

@@ -8,7 +8,7 @@
 #include "serial/CommResultTable.h"
 #include "serial/DownloadPreparation.h"
 #include "serial/OperationSteps.h"
-#include "serial/OperationTable.h"
+#include "serial/RadioOperation.h"
 #include "serial/UploadOperation.h"
 
 #include <memory>

@@ -4,27 +4,7 @@
 
 #include "image/RadioImage.h"
 #include "serial/OperationContext.h"
-
-enum RadioOperation : int {
-    kOpUpload = 0,
-    kOpDownload = 1,
-    kOpBasicAdj = 2,
-    kOpChannelFineAdj = 5,
-    kOpAlignmentRead = 8,
-    kOpAlignmentBaseline1 = 9,
-    kOpAlignmentBaseline2 = 10,
-    kOpRecovery = 11,
-    kOpAdjToDefault = 12,
-    kOpMaintenance = 13,
-    kOpAnnouncementDownload = 14,
-    kOpPartialDownload1 = 15,
-    kOpPartialDownload2 = 16,
-    kOpPartialDownload3 = 17,
-    kOpChannelPageDownload = 18,
-    kOpAlignmentWrite1 = 19,
-    kOpAlignmentWrite2 = 20,
-    kOpAlignmentWrite3 = 21,
-};
+#include "serial/RadioOperation.h"
 
 // Runs on the worker thread on the working copy of the image; true when the operation succeeded.
 using OperationFunction = bool (*)(OperationContext& context, Byte* image);

@@ -40,10 +40,8 @@ constexpr WireCommandRow kWireCommandTable[] = {
     {kWireEnd, 0, 20, WireAnswer::EchoOnly, 0, 0},
     {kWireVcoValue, 1, kPerByteEcho, WireAnswer::Acknowledge, 0, 100},
     {kWireAlignRegister, 2, kPerByteEcho, WireAnswer::Acknowledge, 0, 100},
-    {kWireCommand3B, 1, 25, WireAnswer::Reply, 1, 100},
     {kWireReferenceValue, 1, kPerByteEcho, WireAnswer::Acknowledge, 0, 100},
     {kWireCommand3D, 0, kPerByteEcho, WireAnswer::Acknowledge, 0, 100},
-    {kWireCommand3E, 1, kPerByteEcho, WireAnswer::Acknowledge, 0, 100},
     {kWireApply, 4, kPerByteEcho, WireAnswer::Acknowledge, 0, kVariable},
     {kWireEepromRead, 4, 40, WireAnswer::Reply, kVariable, 32},
     {kWireEepromWrite, kVariable, kPerByteEcho, WireAnswer::Reply, kVariable, 120},
@@ -352,11 +350,6 @@ bool RDComCommand::SendReferenceValue(int a)
     return SendTestCommand(kWireReferenceValue, {LowByte(a)});
 }
 
-bool RDComCommand::SendCommand3E(int a)
-{
-    return SendTestCommand(kWireCommand3E, {LowByte(a)});
-}
-
 bool RDComCommand::SendApplyCommand(int start, int count, const SerialProgressCallback& callback)
 {
     DrainAndPurge();
@@ -380,23 +373,6 @@ bool RDComCommand::ReadMeter(std::uint8_t* destination)
             data))
         return false;
     std::copy(data.begin(), data.end(), destination);
-    return true;
-}
-
-bool RDComCommand::SendCommand3B(int a, std::uint8_t* destination)
-{
-    if (destination == nullptr)
-        return false;
-    DrainAndPurge();
-    const std::uint8_t payload[] = {LowByte(a)};
-    const Frame frame = BuildFrame(kWireCommand3B, payload);
-    const WireCommandRow& row = RowOf(kWireCommand3B);
-    std::vector<std::uint8_t> data;
-    if (!ExchangeReply(
-            {frame, row.echoTimeoutMs, row.answerTimeoutMs, row.replyDataLength, TransferKind::Plain, 0},
-            data))
-        return false;
-    *destination = data[0];
     return true;
 }
 

@@ -32,10 +32,8 @@ enum WireCommandCode : std::uint8_t {
     kWireEnd = 0x38,            // '8'
     kWireVcoValue = 0x39,       // '9'
     kWireAlignRegister = 0x3A,  // ':'
-    kWireCommand3B = 0x3B,      // ';'
     kWireReferenceValue = 0x3C, // '<'
     kWireCommand3D = 0x3D,      // '='
-    kWireCommand3E = 0x3E,      // '>'
     kWireApply = 0x3F,          // '?'
     kWireEepromRead = 0xF4,
     kWireEepromWrite = 0xF5,
@@ -98,9 +96,7 @@ public:
     bool SendDcsTest(int a);
     bool SendVcoValue(int a);
     bool SendAlignRegister(int registerNumber, int value);
-    bool SendCommand3B(int a, std::uint8_t* destination);
     bool SendReferenceValue(int a);
-    bool SendCommand3E(int a);
     bool SendApplyCommand(int start, int count, const SerialProgressCallback& callback);
 
 protected:

@@ -120,11 +120,6 @@ bool RDComCommandRetry::SetAlignRegisterRetry(int registerNumber, int value)
     return Retry(kTestCommandTries, [&] { return SendAlignRegister(registerNumber, value); });
 }
 
-bool RDComCommandRetry::Command3BRetry(int a, std::uint8_t* destination)
-{
-    return Retry(kTestCommandTries, [&] { return SendCommand3B(a, destination); });
-}
-
 bool RDComCommandRetry::SetReferenceValueRetry(int value)
 {
     return Retry(kTestCommandTries, [&] { return SendReferenceValue(value); });

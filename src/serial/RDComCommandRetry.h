@@ -34,7 +34,6 @@ public:
     virtual bool SetDcsTestRetry(int on);
     virtual bool SetVcoValueRetry(int value);
     virtual bool SetAlignRegisterRetry(int registerNumber, int value);
-    virtual bool Command3BRetry(int a, std::uint8_t* destination);
     virtual bool SetReferenceValueRetry(int value);
     virtual bool Command3DRetry();
     // The callback reaches every try, so the progress display moves during the long acknowledge wait.

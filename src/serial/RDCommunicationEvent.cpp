@@ -3,6 +3,7 @@
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "serial/OperationSteps.h"
+#include "serial/OperationTable.h"
 #include "share/HLogPrint.h"
 #include "share/SecretWipe.h"
 

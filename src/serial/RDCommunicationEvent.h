@@ -9,9 +9,9 @@
 // settings copied when the run started.
 
 #include "image/RadioImage.h"
-#include "serial/OperationTable.h"
 #include "serial/RDComCommandRetry.h"
-#include "serial/RadioCommand.h"
+#include "serial/RadioOperation.h"
+#include "serial/RadioRunOptions.h"
 
 #include <array>
 #include <string>

@@ -4,18 +4,9 @@
 // follow-up, replaces the document's image. UI thread.
 
 #include "image/RadioImage.h"
-#include "serial/RDComCommand.h"
+#include "serial/RadioRunOptions.h"
 
 #include <functional>
-
-// What an operation takes from the program besides its globals.
-struct RadioRunOptions {
-    bool serialWriteCheck = false; // the Marketing page's Serial Write Check
-    int programMajor = 0;          // this program's version, stamped into the radio by a download
-    int programMinor = 0;
-    ConnectWaits connectWaits;
-    SerialTimeouts linkTimeouts = kLinkTimeouts;
-};
 
 // True when the operation succeeded and the document's image took the result.
 bool RunRadioCommand(int operation, RadioImage& documentImage, const RadioRunOptions& options = {});

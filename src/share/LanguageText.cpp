@@ -159,8 +159,6 @@ const char* FindBuiltInString(int stringId)
     return nullptr;
 }
 
-PrintTextConverter g_printTextConverter;
-
 std::string TrimBlanks(const std::string& text)
 {
     constexpr const char* kBlanks = " \t\r\n";
@@ -217,11 +215,6 @@ void TranslateRow(ST_DISPDATA& row, int textId)
         row.text = *byWord;
     else
         row.text = row.text2;
-}
-
-void ConvertRowForPrint(ST_DISPDATA& row)
-{
-    row.text = ConvertTextForPrint(row.text);
 }
 
 } // namespace
@@ -414,14 +407,11 @@ void LocalizeTable(ST_DISPDATA* table, int textId)
     RememberTable(table);
     for (ST_DISPDATA* row = table; row->value != kOptionTableEnd; ++row)
         TranslateRow(*row, textId);
-    for (ST_DISPDATA* row = table; row->value != kOptionTableEnd; ++row)
-        ConvertRowForPrint(*row);
 }
 
 void LocalizeTableRow(ST_DISPDATA& row, int textId)
 {
     TranslateRow(row, textId);
-    ConvertRowForPrint(row);
 }
 
 std::string LocalizeText(const std::string& english, int textId)
@@ -431,17 +421,7 @@ std::string LocalizeText(const std::string& english, int textId)
     return row.text;
 }
 
-void SetPrintTextConverter(PrintTextConverter converter)
-{
-    g_printTextConverter = std::move(converter);
-}
-
-std::string ConvertTextForPrint(const std::string& text)
-{
-    return g_printMode && g_printTextConverter ? g_printTextConverter(text) : text;
-}
-
 std::string TranslateFixedText(const std::string& word)
 {
-    return ConvertTextForPrint(TranslateCommonWord(word));
+    return TranslateCommonWord(word);
 }

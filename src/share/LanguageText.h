@@ -11,7 +11,6 @@
 
 #include "image/OptionTable.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -119,7 +118,7 @@ std::optional<std::string> TranslateByCommonWord(const std::string& text);
 // Copies every text into text2, unless a row already has a text2.
 void SaveOriginalTexts(ST_DISPDATA* table);
 // Translates text2 of every row (or one row) into text under the id, through the common words where the id
-// has no item; while printing the texts are then converted for the page.
+// has no item (while printing, an item's print text is preferred).
 void LocalizeTable(ST_DISPDATA* table, int textId);
 void LocalizeTableRow(ST_DISPDATA& row, int textId);
 // One English text localised like a one-row table.
@@ -128,12 +127,6 @@ std::string LocalizeText(const std::string& english, int textId);
 // tests call it after each test so no test sees another's language.
 void RestoreLocalizedTables();
 
-// What makes a text fit for the printed page (installed by the printing code); only called while printing.
-using PrintTextConverter = std::function<std::string(const std::string&)>;
-void SetPrintTextConverter(PrintTextConverter converter);
-
-// A text as it goes where it is shown: unchanged on screen; while printing, the page's HTML form of it.
-std::string ConvertTextForPrint(const std::string& text);
-// A fixed English word of cells, combos and labels ("Disable", "CH", "RX") in the loaded language, made fit
-// for the page while printing.
+// A fixed English word of cells, combos and labels ("Disable", "CH", "RX") in the loaded language (its print
+// text while printing). Like every text, it is escaped once, by the renderer that puts it on the page.
 std::string TranslateFixedText(const std::string& word);

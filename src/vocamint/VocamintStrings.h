@@ -5,6 +5,9 @@
 
 #include <span>
 
+// The program's title: the main window's caption and the caption of its message boxes.
+inline constexpr const char* kVocamintAppTitle = "Vocamint Editor";
+
 enum VocamintStringId : int {
     kStrWavFormatError = 101,
     kStrEngineerWarning = 104,

@@ -6,14 +6,12 @@
 #include "alignment/FieldStrength.h"
 
 #include "image/AlignmentItems.h"
-#include "image/ProjectFile.h"
-#include "serial/AlignmentOperations.h"
+#include "serial/AlignmentSession.h"
 #include "support/BlankImage.h"
 #include "support/TestHooks.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <vector>
 
 namespace alignment_run_test {
@@ -132,22 +130,6 @@ TEST_F(PrepareTestChannelTest, AFailedSelectKeepsTheTransmitterAloneAndSaysSo)
     g_alignmentComm = nullptr; // no session: nothing to send on
     EXPECT_FALSE(PrepareTestChannel(0, kPrepareTransmitOff));
     EXPECT_EQ(hooks.messages.size(), 2u);
-}
-
-TEST(AlignmentBackup, LoadsOnlyAReadableNamedFile)
-{
-    ScopedTestHooks hooks;
-    auto saved = MakeBlankImage();
-    (*saved)[0x100] = 0x42;
-    ASSERT_TRUE(SaveProjectFile(AlignmentBackupPath("a.a482"), saved->data()));
-    std::ofstream(AlignmentBackupPath("short.a482")) << "not a project file";
-
-    auto image = MakeBlankImage();
-    EXPECT_FALSE(LoadAlignmentBackup("", image->data()));
-    EXPECT_FALSE(LoadAlignmentBackup("missing.a482", image->data()));
-    EXPECT_FALSE(LoadAlignmentBackup("short.a482", image->data()));
-    EXPECT_TRUE(LoadAlignmentBackup("a.a482", image->data()));
-    EXPECT_EQ((*image)[0x100], 0x42);
 }
 
 } // namespace alignment_run_test

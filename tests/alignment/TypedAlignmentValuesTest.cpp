@@ -4,7 +4,7 @@
 #include "alignment/TypedAlignmentValues.h"
 
 #include "image/AlignmentChecksums.h"
-#include "serial/AlignmentOperations.h"
+#include "serial/AlignmentSession.h"
 
 #include <gtest/gtest.h>
 

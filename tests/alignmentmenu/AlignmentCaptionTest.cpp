@@ -5,7 +5,7 @@
 #include "alignment/LiveCommandRunner.h"
 #include "alignment/ui/CHBaselineADJ.h"
 #include "alignment/ui/MeasuringStep.h"
-#include "serial/AlignmentOperations.h"
+#include "serial/AlignmentSession.h"
 
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"

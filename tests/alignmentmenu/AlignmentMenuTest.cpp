@@ -15,6 +15,7 @@
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/PlatformMessageBox.h"
 #include "serial/AlignmentOperations.h"
+#include "serial/AlignmentSession.h"
 #include "serial/CommResultTable.h"
 #include "serial/ui/UploadDownload.h"
 #include "share/ui/PageSupport.h"

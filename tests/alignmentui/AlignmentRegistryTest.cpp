@@ -8,11 +8,11 @@
 #include "support/RegistrySweep.h"
 #include "support/WindowIndex.h"
 
-#include "alignment/ui/AlignmentPageTable.h"
+#include "alignment/ui/AlignmentWindows.h"
 #include "alignment/ui/LevelPages.h"
 #include "image/AlignmentChecksums.h"
 #include "image/RadioImage.h"
-#include "serial/AlignmentOperations.h"
+#include "serial/AlignmentSession.h"
 #include "serial/ui/UploadDownload.h"
 #include "settings/PageTestSupport.h"
 #include "share/ui/PageSupport.h"

@@ -4,7 +4,7 @@
 // Frames are stated as the radio receives them, sum included.
 
 #include "alignment/ui/ChannelRowPages.h"
-#include "serial/AlignmentOperations.h"
+#include "serial/AlignmentSession.h"
 #include "serial/ui/UploadDownload.h"
 
 #include "channel/PllFrequency.h"

@@ -1,6 +1,6 @@
-#include "brelm/FirmwareWrite.h"
 #include "brelm/FWFileInfo.h"
 #include "brelm/FirmwareComCommand.h"
+#include "brelm/FirmwareWriteThread.h"
 #include "core/CoreHooks.h"
 
 #include "LoaderSimulator.h"

@@ -657,16 +657,9 @@ TEST_F(DefaultFileGrid, Pri1MarkFollowsTheCommands)
     EXPECT_NE(Grid().CellRangeProperty(kGridCellForeColor, row, 0, row, 0), 0x0000FF);
 }
 
-TEST(ChannelGridPainter, ComboListAndPictures)
+TEST(ChannelGridPainter, Pictures)
 {
-    ST_DISPDATA options[] = {{0, "-", ""}, {2, "SC", ""}, {3, "", ""}, {-1, "", ""}};
     CVSFlexGrid grid;
-    EXPECT_EQ(SetGridComboList(options, grid), 1);
-    EXPECT_EQ(grid.ComboList(), "-|SC|");
-    ST_DISPDATA empty[] = {{-1, "", ""}};
-    SetGridComboList(empty, grid);
-    EXPECT_EQ(grid.ComboList(), "");
-
     grid.SetCols(3);
     grid.SetRows(3);
     grid.SetFixedRows(2);

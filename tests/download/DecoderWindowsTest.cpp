@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 constexpr int kPage3 = 0x1600;
 constexpr int kPage10 = 0x2400;
 constexpr std::uint32_t kDefaultClock = 7372800;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 int WordAt(const RadioImage& image, int offset)
 {
@@ -40,6 +43,10 @@ TEST(DecoderPeriodWindow, BoundsFollowThePeriodClockAndPrecision)
         {"a window beyond 16 bits is not wrapped", 100000.0, kDefaultClock, 0.02, 0xFFFF, 0xFFFF},
         {"only the bound that overflows is dropped", 65000.0, 1000000, 0.01, 64350, 0xFFFF},
         {"the last tick count that fits", 65535.0, 1000000, 0.0, 65535, 65535},
+        {"a clock past 31 bits is no overflow", 1000.0, 0xFFFFFFFE, 0.0, 0xFFFF, 0xFFFF},
+        {"a lower bound below 0 means no window", 1000.0, kDefaultClock, 2.0, 0xFFFF, 22118},
+        {"a period that is not a number", kNaN, kDefaultClock, 0.03, 0xFFFF, 0xFFFF},
+        {"a precision that is not a number", 1000.0, kDefaultClock, kNaN, 0xFFFF, 0xFFFF},
     };
     for (const Case& c : cases) {
         const ToneDecodeWindow window = DecoderPeriodWindow(c.periodUs, c.clockHz, c.precision);

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <string>
 
 namespace {
@@ -173,59 +171,6 @@ TEST(ToneArithmetic, PeriodsAreLimited)
     EXPECT_EQ(ClampToneHz(1), 300);
     EXPECT_EQ(ClampToneHz(0), 0);
     EXPECT_EQ(ClampToneHz(3001), 3000);
-}
-
-struct WindowCase {
-    double hz;
-    std::uint32_t clock;
-    double tolerance;
-    int low;
-    int high;
-};
-
-TEST(ToneArithmetic, DecodeWindows)
-{
-    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    const WindowCase cases[] = {
-        {1000, kDefaultDecoderClockHz, 0.03, 7152, 7594}, // 7151.616 and 7593.984
-        {1000, kDefaultDecoderClockHz, 0.0, 7373, 7373},
-        {400, 1000, 0.0, 3, 3}, // 2.5 rounds up
-        {0, kDefaultDecoderClockHz, 0.03, 0xFFFF, 0xFFFF},
-        {1000, 0, 0.03, 0xFFFF, 0xFFFF},
-        {3000, 1, 0.03, 0xFFFF, 0xFFFF},                     // bounds that round to 0
-        {100, kDefaultDecoderClockHz, 0.03, 0xFFFF, 0xFFFF}, // 73728 ticks: past 16 bits
-        {120, kDefaultDecoderClockHz, 0.1, 55296, 0xFFFF},   // only the upper bound is too large
-        {1000, 0xFFFFFFFE, 0.0, 0xFFFF, 0xFFFF},
-        {nan, kDefaultDecoderClockHz, 0.03, 0xFFFF, 0xFFFF},
-        {1000, kDefaultDecoderClockHz, nan, 0xFFFF, 0xFFFF},
-        {1000, kDefaultDecoderClockHz, 2.0, 0xFFFF, 22118}, // a negative lower bound
-    };
-    for (const WindowCase& c : cases) {
-        const ToneDecodeWindow w = ComputeToneDecodeWindow(c.hz, c.clock, c.tolerance);
-        EXPECT_EQ(w.low, c.low) << c.hz << " Hz, clock " << c.clock << ", tolerance " << c.tolerance;
-        EXPECT_EQ(w.high, c.high) << c.hz << " Hz, clock " << c.clock << ", tolerance " << c.tolerance;
-    }
-}
-
-TEST(ToneArithmetic, WindowsOfStoredTones)
-{
-    // 5-Tone: count 1000 with K = 7200 is 720 Hz; 10240 ticks +- 2 %.
-    const ToneDecodeWindow five =
-        FiveToneDecodeWindow(1000, 7200, kDefaultDecoderClockHz, 0.02);
-    EXPECT_EQ(five.low, 10035);
-    EXPECT_EQ(five.high, 10445);
-    EXPECT_EQ(FiveToneDecodeWindow(0xFFFF, 7200, kDefaultDecoderClockHz, 0.02).low, 0xFFFF);
-    EXPECT_EQ(FiveToneDecodeWindow(1000, 0, kDefaultDecoderClockHz, 0.02).high, 0xFFFF);
-
-    // 2-Tone: the frequency word is in 0.1 Hz.
-    const ToneDecodeWindow two = TwoToneDecodeWindow(10000, kDefaultDecoderClockHz, 0.03);
-    EXPECT_EQ(two.low, 7152);
-    EXPECT_EQ(two.high, 7594);
-    for (int unset : {0, 0xFFFF}) {
-        const ToneDecodeWindow none = TwoToneDecodeWindow(unset, kDefaultDecoderClockHz, 0.03);
-        EXPECT_EQ(none.low, 0xFFFF);
-        EXPECT_EQ(none.high, 0xFFFF);
-    }
 }
 
 TEST(ToneTableItems, EveryAccessorTouchesOnlyItsOwnBits)

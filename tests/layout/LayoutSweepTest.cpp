@@ -6,7 +6,7 @@
 #include "LayoutCheck.h"
 #include "WindowTour.h"
 
-#include "alignment/ui/AlignmentPageTable.h"
+#include "alignment/ui/AlignmentWindows.h"
 #include "app/ui/PageTable.h"
 #include "brelm/ui/BrelmWindows.h"
 #include "frame/ui/SettingsTabDlg.h"

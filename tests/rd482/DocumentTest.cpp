@@ -117,6 +117,32 @@ TEST_F(DocumentTest, OpenLoadsAFileAndListsItAsRecent)
     EXPECT_EQ(app->RecentFileList()->Files().front(), path);
 }
 
+// The File menu's recent files open their file; one that is gone leaves the list.
+TEST_F(DocumentTest, RecentFileCommandsOpenTheirFileAndDropAMissingOne)
+{
+    const std::string first = hooks.PathOf("first.R482");
+    const std::string second = hooks.PathOf("second.R482");
+    for (const std::string& path : {first, second}) {
+        std::filesystem::copy_file(hooks.PathOf("default614vc.R482"), path);
+        AnswerFileDialog(kFileOpenDialogId, path);
+        Frame().OnCommand(57601);
+    }
+    const int firstEntry = CRecentFileList::kFirstCommandId;
+    ASSERT_EQ(app->RecentFileList()->Files(), (std::vector<std::string>{second, first}));
+    EXPECT_TRUE(Frame().IsCommandEnabled(firstEntry + 1));
+    EXPECT_FALSE(Frame().IsCommandEnabled(firstEntry + 2)); // no third file
+
+    Frame().OnCommand(firstEntry + 1);
+    EXPECT_EQ(Document().GetPathName(), first);
+    EXPECT_EQ(app->RecentFileList()->Files(), (std::vector<std::string>{first, second}));
+
+    std::filesystem::remove(second);
+    Answer(kMsgFailedToOpenDocument, kIdOk);
+    Frame().OnCommand(firstEntry + 1);
+    EXPECT_EQ(Document().GetPathName(), first);
+    EXPECT_EQ(app->RecentFileList()->Files(), (std::vector<std::string>{first}));
+}
+
 struct BadFileCase {
     const char* name;
     void (*make)(const std::string& path);

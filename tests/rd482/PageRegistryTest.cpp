@@ -7,6 +7,7 @@
 #include "support/WindowIndex.h"
 
 #include "app/ui/PageTable.h"
+#include "app/ui/PrintDocument.h"
 #include "channel/MainItems.h"
 #include "common/ui/RecentFileList.h"
 #include "frame/CommandTable.h"

@@ -3,6 +3,7 @@
 // dropping them, with the backup file removed only after a successful end.
 
 #include "serial/AlignmentOperations.h"
+#include "serial/AlignmentSession.h"
 
 #include "SimulatedRadio.h"
 #include "WrittenAreas.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace {
@@ -267,6 +269,26 @@ TEST_F(AlignmentSession, FinishKeepsTheBackupUntilItSucceeds)
                                caller->begin() + FlashOffset(kAlignPage + 1, 0)));
     EXPECT_EQ((*caller)[FlashOffset(1, 0x110)], alignPage[0x14] & 0x1F);
     EXPECT_EQ(radio->FlashPage(1)[0x110], alignPage[0x14] & 0x1F);
+}
+
+// Either end runs only on the radio's own data: without a readable backup nothing is sent.
+TEST_F(AlignmentSession, EndWithoutAReadableBackupSendsNothing)
+{
+    ASSERT_TRUE(Start());
+    std::ofstream(AlignmentBackupPath("short.a482")) << "not a project file";
+    const RadioImage before = *caller;
+    radio->ClearWriteRecord();
+    radio->ClearReceivedFrames();
+    for (const std::string name : {"", "missing.a482", "short.a482"}) {
+        EXPECT_EQ(EndAlignmentSession(name, true, caller->data()), AlignmentEndResult::BackupUnreadable)
+            << name;
+        EXPECT_EQ(EndAlignmentSession(name, false, caller->data()), AlignmentEndResult::BackupUnreadable)
+            << name;
+    }
+    EXPECT_TRUE(radio->ReceivedFrames().empty());
+    EXPECT_TRUE(radio->WrittenPages().empty());
+    EXPECT_EQ(*caller, before);
+    EXPECT_TRUE(std::filesystem::exists(AlignmentBackupPath(backupName)));
 }
 
 TEST_F(AlignmentSession, CancelPutsTheRadiosDataBack)

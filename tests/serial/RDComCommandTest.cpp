@@ -29,7 +29,6 @@ TEST_F(SimulatedLink, EveryWireCommandSendsItsFrameAndIsAnswered)
     const Bytes page(512, 0x11);
     std::uint8_t pageIn[512] = {};
     MeterReading meter{};
-    std::uint8_t value3B = 0;
     const WireCase cases[] = {
         {"end", [](auto& l) { return l.SendEnd(); }, {0x38, 0x00, 0x01, 0x39}},
         {"eeprom read",
@@ -60,12 +59,10 @@ TEST_F(SimulatedLink, EveryWireCommandSendsItsFrameAndIsAnswered)
         {"align register",
          [](auto& l) { return l.SendAlignRegister(5, 0xC8); },
          {0x3A, 0x00, 0x03, 0x05, 0xC8, 0x0A}},
-        {"command 3B", [&](auto& l) { return l.SendCommand3B(7, &value3B); }, {0x3B, 0x00, 0x02, 0x07, 0x44}},
         {"reference value",
          [](auto& l) { return l.SendReferenceValue(0x40); },
          {0x3C, 0x00, 0x02, 0x40, 0x7E}},
         {"command 3D", [](auto& l) { return l.Command3DRetry(); }, {0x3D, 0x00, 0x01, 0x3E}},
-        {"command 3E", [](auto& l) { return l.SendCommand3E(9); }, {0x3E, 0x00, 0x02, 0x09, 0x49}},
         {"apply",
          [](auto& l) { return l.SendApplyCommand(0, 160, {}); },
          {0x3F, 0x00, 0x05, 0x00, 0x00, 0x00, 0xA0, 0xE4}},
@@ -108,9 +105,6 @@ TEST_F(SimulatedLink, ReadsAndWritesReachTheRadiosMemory)
     MeterReading meter{};
     ASSERT_TRUE(link->ReadMeterRetry(meter));
     EXPECT_EQ(meter, (MeterReading{7, 6, 5, 4, 3, 2, 1}));
-    std::uint8_t value = 0;
-    ASSERT_TRUE(link->SendCommand3B(1, &value));
-    EXPECT_EQ(value, 0x99);
 }
 
 // Each fault fails the exchange it meets, and the next exchange on the line works again.

@@ -18,7 +18,6 @@ protected:
         RestoreLocalizedTables();
         Reset();
         g_printMode = false;
-        SetPrintTextConverter(nullptr);
     }
     static void Reset()
     {
@@ -196,34 +195,32 @@ TEST_F(LanguageText, LocalizedTablesAreRestoredAsTheyWereBeforeTheirFirstLocaliz
     EXPECT_EQ(table[0].text, "changed");
 }
 
-TEST_F(LanguageText, PrintModeConvertsTableTextsForThePage)
+// While printing, tables and fixed words take their print texts as they stand: the renderer that puts a
+// text on the page escapes it, once.
+TEST_F(LanguageText, PrintModeTakesThePrintTextsUnescaped)
 {
-    SetPrintTextConverter([](const std::string& text) { return "[" + text + "]"; });
     InstallLanguageTexts({{kComboId, {{"A&B", "Screen", "Paper <b>"}}}});
     table = {{1, "A&B", ""}, {2, "Other", ""}, {kOptionTableEnd, "", ""}};
     SaveOriginalTexts(table.data());
     LocalizeTable(table.data(), kComboId);
-    EXPECT_EQ(table[0].text, "Screen"); // not converted on screen
+    EXPECT_EQ(table[0].text, "Screen");
     g_printMode = true;
     LocalizeTable(table.data(), kComboId);
-    EXPECT_EQ(table[0].text, "[Paper <b>]");
-    EXPECT_EQ(table[1].text, "[Other]");
+    EXPECT_EQ(table[0].text, "Paper <b>");
+    EXPECT_EQ(table[1].text, "Other");
 }
 
-TEST_F(LanguageText, FixedWordsAreTranslatedThenConvertedForThePage)
+TEST_F(LanguageText, FixedWordsAreTranslatedWithTheirPrintTextWhilePrinting)
 {
-    SetPrintTextConverter([](const std::string& text) { return "[" + text + "]"; });
     InstallLanguageTexts({{70002, {{"Disable", "Aus", "Aus <p>"}}}, {70013, {{"CH", "%s%n", ""}}}});
     EXPECT_EQ(TranslateFixedText("Disable"), "Aus");
     EXPECT_EQ(TranslateFixedText("CH"), "%s%n"); // a language text is a word, never a format
     EXPECT_EQ(TranslateFixedText("Tone"), "Tone");
-    EXPECT_EQ(ConvertTextForPrint("&Clock Shift"), "&Clock Shift");
 
-    g_printMode = true; // the print text is preferred, then made fit for the page
-    EXPECT_EQ(TranslateFixedText("Disable"), "[Aus <p>]");
-    EXPECT_EQ(TranslateFixedText("CH"), "[%s%n]");
-    EXPECT_EQ(TranslateFixedText("Tone"), "[Tone]");
-    EXPECT_EQ(ConvertTextForPrint("&Clock Shift"), "[&Clock Shift]");
+    g_printMode = true; // the print text is preferred
+    EXPECT_EQ(TranslateFixedText("Disable"), "Aus <p>");
+    EXPECT_EQ(TranslateFixedText("CH"), "%s%n");
+    EXPECT_EQ(TranslateFixedText("Tone"), "Tone");
 }
 
 TEST_F(LanguageText, LanguageTextsAreNeverFormats)

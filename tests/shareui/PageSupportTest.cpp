@@ -126,7 +126,7 @@ TEST(PageSupport, WithoutAStoreLayoutUsesTheDefaults)
     EXPECT_EQ(rect, QRect(10, 20, 300, 200));
 }
 
-TEST(PageSupport, ControlTextsAndResizing)
+TEST(PageSupport, ControlTexts)
 {
     ControlPane pane(kSupportControls);
     SetControlNumberText(pane, kSupportIdName, 12, " kHz");
@@ -134,12 +134,6 @@ TEST(PageSupport, ControlTextsAndResizing)
     SetControlText(pane, kSupportIdName, "%s%n");
     EXPECT_EQ(pane.GetDlgItemText(kSupportIdName), "%s%n");
     SetControlText(pane, 999, "nothing"); // an unknown id changes nothing
-
-    QWidget window;
-    window.setGeometry(40, 50, 300, 200);
-    ResizeWindowBy(&window, 20, -10);
-    EXPECT_EQ(window.geometry(), QRect(40, 50, 320, 190));
-    ResizeWindowBy(nullptr, 1, 1);
 }
 
 TEST(PageSupport, ClipboardText)

@@ -1,6 +1,6 @@
 #include "WindowTour.h"
 
-#include "alignment/ui/AlignmentPageTable.h"
+#include "alignment/ui/AlignmentWindows.h"
 #include "alignment/ui/CHBaselineADJ.h"
 #include "alignment/ui/LevelPages.h"
 #include "alignment/ui/RxTunePages.h"
@@ -29,7 +29,7 @@
 #include "image/SharedOptionTables.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
-#include "serial/AlignmentOperations.h"
+#include "serial/AlignmentSession.h"
 #include "serial/ui/UploadDownload.h"
 #include "settings/operation/ui/CustomCodeEditDlg.h"
 #include "settings/operation/ui/MarketingDlg.h"

@@ -7,12 +7,9 @@
 
 #include <QWidget>
 
-#include <cstdint>
-#include <functional>
+#include <cstddef>
 #include <memory>
 #include <span>
-#include <string>
-#include <vector>
 
 class TableDialog;
 
@@ -33,17 +30,6 @@ std::span<const AlignmentPageRow> AlignmentPageRows();
 // The row of the button; null for a button without one (the hidden ones).
 const AlignmentPageRow* FindAlignmentPageRow(int buttonId);
 
-// A window of the alignment run: the menu, the generator question, the page of each page button and the
-// steps the pages open. A page has the factory that opens it on an image as its button does (on the
-// session link the run holds; OK stores into that image).
-struct AlignmentWindow {
-    std::string name;
-    std::function<std::unique_ptr<TableDialog>(std::uint8_t* image)> build;
-    PageFactory openOnImage = nullptr;
-};
-std::vector<AlignmentWindow> AlignmentWindows();
-
-// The same windows in the rows of RD482's page registry, so the registry checks walk them too. A window's
-// tables are the ones it is built from, so its row cannot drift from it; describing them builds each
-// window once, which needs the application object.
-std::vector<RegisteredWindow> AlignmentRegistry();
+// The factory that opens the page of row `index` on an image as its button does (with the internal test
+// tone); null past the last row.
+PageFactory AlignmentPageOpener(std::size_t index);

@@ -3,7 +3,7 @@
 #include "alignment/AlignmentFormIds.h"
 #include "alignment/ui/ChannelRowPage.h"
 #include "image/AlignmentChecksums.h"
-#include "serial/AlignmentOperations.h"
+#include "serial/AlignmentSession.h"
 #include "share/DecimalText.h"
 #include "share/ui/PageSupport.h"
 

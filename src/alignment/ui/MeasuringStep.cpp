@@ -6,7 +6,7 @@
 #include "alignment/FieldStrength.h"
 #include "channel/PllFrequency.h"
 #include "core/CoreHooks.h"
-#include "serial/AlignmentOperations.h"
+#include "serial/AlignmentSession.h"
 #include "share/LanguageText.h"
 #include "share/ProfileStore.h"
 

@@ -1,7 +1,6 @@
 #include "app/ui/FileConvDlg.h"
 
 #include "app/ui/ConvertBandOptions.h"
-#include "app/ui/PageTable.h"
 #include "channel/NarrowbandRules.h"
 #include "core/ProgramGlobals.h"
 #include "frame/CommandIds.h"

@@ -1,8 +1,6 @@
 #include "app/ui/FileLanguageDlg.h"
 
 #include "app/ui/FileDialogRun.h"
-#include "app/ui/RD482App.h"
-#include "app/ui/RD482Doc.h"
 #include "core/CoreHooks.h"
 #include "frame/CommandIds.h"
 #include "frame/ui/PageTables.h"
@@ -171,10 +169,5 @@ void CFileLanguageDlg::OnOK()
 
 std::unique_ptr<TableDialog> CreateFileLanguageDlg(std::uint8_t* /*image*/, QWidget* parent)
 {
-    CRD482App* app = AfxGetRD482App();
-    CRD482Doc* document = app != nullptr ? app->Document() : nullptr;
-    std::function<bool()> mayReplace;
-    if (document != nullptr)
-        mayReplace = [document] { return document->QuerySaveChanges(); };
-    return std::make_unique<CFileLanguageDlg>(std::move(mayReplace), parent);
+    return std::make_unique<CFileLanguageDlg>(&QuerySaveDocumentChanges, parent);
 }

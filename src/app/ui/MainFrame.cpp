@@ -10,7 +10,6 @@
 #include "app/ui/NewFileDlg.h"
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSelector.h"
-#include "app/ui/RD482App.h"
 #include "app/ui/RD482Doc.h"
 #include "app/ui/RD482View.h"
 #include "app/ui/ViewSetup.h"
@@ -20,6 +19,7 @@
 #include "common/ui/AboutDlg.h"
 #include "common/ui/CompanionLaunch.h"
 #include "common/ui/RecentFileList.h"
+#include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "frame/CommandTable.h"
 #include "frame/ui/HelpHtmlView.h"
@@ -245,9 +245,9 @@ void CMainFrame::ConnectMenuSetUp()
             continue;
         connect(menu, &QMenu::aboutToShow, this, [this, menu] {
             SetUpMainMenus(menuBar(), CurrentMenuContext(), commands_);
-            if (CRD482App* app = AfxGetRD482App();
-                app && app->RecentFileList() && menu == MainMenuAt(menuBar(), kMenuPosFile))
-                app->RecentFileList()->UpdateMenu(menu);
+            if (CRecentFileList* recent = document_.RecentFiles();
+                recent != nullptr && menu == MainMenuAt(menuBar(), kMenuPosFile))
+                recent->UpdateMenu(menu);
             commands_.ApplyStates(menu);
         });
     }
@@ -694,11 +694,10 @@ void ToggleBar(QWidget* bar, const char* section)
     WriteProfileInt(section, "Visible", bar->isHidden() ? 0 : 1);
 }
 
-bool HasRecentFile(int index)
+bool HasRecentFile(const CRD482Doc& document, int index)
 {
-    CRD482App* app = AfxGetRD482App();
-    return app != nullptr && app->RecentFileList() != nullptr &&
-           index < static_cast<int>(app->RecentFileList()->Files().size());
+    const CRecentFileList* recent = document.RecentFiles();
+    return recent != nullptr && index < static_cast<int>(recent->Files().size());
 }
 
 } // namespace
@@ -721,11 +720,9 @@ void CMainFrame::RegisterCommands()
     static_assert(CRecentFileList::kFirstCommandId == kCmdRecentFileFirst,
                   "the list's items run these commands");
     for (int index = 0; index < kRecentFileCount; ++index)
-        commands_.Register(kCmdRecentFileFirst + index, givingFocusBack([index] {
-                               if (CRD482App* app = AfxGetRD482App())
-                                   app->OpenRecentFile(index);
-                           }),
-                           [index] { return HasRecentFile(index); });
+        commands_.Register(
+            kCmdRecentFileFirst + index, givingFocusBack([this, index] { document_.OpenRecentFile(index); }),
+            [this, index] { return HasRecentFile(document_, index); });
     commands_.Register(kCmdAppExit, givingFocusBack([this] { close(); }));
     commands_.Register(kCmdViewToolBar, [this] { ToggleBar(toolBar_, "ToolBar"); });
     commands_.Register(kCmdViewStatusBar, [this] { ToggleBar(statusBar(), "StatusBar"); });
@@ -822,8 +819,7 @@ void CMainFrame::OnUpload()
         return;
     document_.DetachFromFile();
     OnDocumentImageReplaced();
-    if (CRD482App* app = AfxGetRD482App())
-        app->m_bSerialWriteCheck = false;
+    SetSerialWriteCheck(false);
 }
 
 // The Main Items as the View menu offers them now; the items whose choice changed are toggled.

@@ -78,7 +78,7 @@ public:
 
     // The group the zone information pane selected (-1: none), which the LTR system pane edits.
     void SetSelectedGroup(int group) { selectedGroup_ = group; }
-    int SelectedGroup() const { return selectedGroup_; }
+    int SelectedGroup() const override { return selectedGroup_; }
 
     void ShowSystemPanes(int type);
     // The panes standing now are those a group of this type gets, and none of them is tied to one group.

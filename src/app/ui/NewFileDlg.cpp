@@ -2,7 +2,6 @@
 
 #include "app/ui/ConvertBandOptions.h"
 
-#include "app/ui/RD482Doc.h"
 #include "core/CoreHooks.h"
 #include "frame/ui/PageTables.h"
 #include "image/FlashPage0Items.h"
@@ -35,7 +34,6 @@ ST_DISPDATA NewFileKeyTypeOptions[] = {{0, "No Key", ""}, {1, " 4 Key", ""}, {2,
 
 namespace {
 
-constexpr int kMsgSaveChanges = 102;
 constexpr int kNoKeypadChoice = 3; // a mobile radio has no keypad to choose
 
 // Positions of the display rows offered for each product: the first two for a mobile radio, the last two for
@@ -225,30 +223,4 @@ std::optional<std::string> RunNewFileDlg(const Byte* image, const NewFileAccept&
     if (dialog.DoModal() != kIdOk)
         return std::nullopt;
     return dialog.m_strPath;
-}
-
-namespace {
-
-// Unsaved changes are saved first; the dialog goes on only when that worked or the user chose not to.
-bool SaveChangesBeforeNew(CRD482Doc& document)
-{
-    if (!document.IsModified())
-        return true;
-    const int answer = ShowMessage(kMsgSaveChanges, "", kMbYesNoCancel | kMbIconWarning);
-    if (answer == kIdNo)
-        return true;
-    if (answer != kIdYes)
-        return false;
-    document.OnFileSave();
-    return !document.IsModified();
-}
-
-} // namespace
-
-bool RunNewFileDlg(const Byte* image, CRD482Doc& document, QWidget* parent)
-{
-    const NewFileAccept accept = [&document](const std::string& path) {
-        return SaveChangesBeforeNew(document) && document.LoadImageFile(path, false) == 1;
-    };
-    return RunNewFileDlg(image, accept, parent).has_value();
 }

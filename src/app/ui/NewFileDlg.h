@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 
-class CRD482Doc;
 struct PageTables;
 
 enum NewFileControls : int {
@@ -73,8 +72,3 @@ private:
 // function the dialog closes only once that took the file.
 std::optional<std::string> RunNewFileDlg(const Byte* image, const NewFileAccept& accept = {},
                                          QWidget* parent = nullptr);
-
-// File New of the document: the dialog asks to save unsaved changes once a model is chosen (Cancel, or a
-// save that fails, keeps the dialog open and the document as it was), then loads the model's default file.
-// True when the document now holds it.
-bool RunNewFileDlg(const Byte* image, CRD482Doc& document, QWidget* parent = nullptr);

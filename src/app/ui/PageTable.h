@@ -6,7 +6,7 @@
 // listed beside it by their tables; together the two lists are the page registry, which one check walks
 // to prove every window's ids agree.
 
-#include "app/ui/PrintDocument.h"
+#include "app/ui/PrintSlot.h"
 #include "frame/ui/MenuBuilder.h"
 #include "frame/ui/PageTables.h"
 

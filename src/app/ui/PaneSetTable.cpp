@@ -1,9 +1,6 @@
 #include "app/ui/PaneSetTable.h"
 
-#include "app/ui/MainFrame.h"
 #include "app/ui/MainInfoDlg.h"
-#include "app/ui/RD482App.h"
-#include "app/ui/RD482View.h"
 #include "channel/ui/CHInfoSub.h"
 #include "channel/ui/ChannelList.h"
 #include "channel/ui/ChannelSetting_LTRGrp.h"
@@ -17,7 +14,10 @@
 #include "zone/ui/ZoneList_LTRGrp.h"
 #include "zone/ui/ZoneList_LTRRF.h"
 
+#include <QPointer>
+
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -34,63 +34,55 @@ constexpr int kLtrRfZoneListTemplate = CZoneList_LTRRF::kTemplateId;
 constexpr int kLtrGroupZoneListTemplate = CZoneList_LTRGrp::kTemplateId;
 constexpr int kChannelDetailTemplate = CCHInfoSub::kTemplateId;
 
-CRD482View* MainView()
-{
-    CRD482App* app = AfxGetRD482App();
-    return app != nullptr ? app->m_pMainView : nullptr;
-}
+// The main view a pane reaches its neighbours through; it clears itself should the view go first.
+using MainViewRef = QPointer<CRD482View>;
 
 // The zone list shown beside a channel grid, which its "Assign to Current Group" fills.
-HPainBaseDlg* ShownZoneList()
+std::function<HPainBaseDlg*()> ShownZoneList(const PaneContext& context)
 {
-    CRD482View* view = MainView();
-    return view != nullptr ? view->m_pSecondListPane.data() : nullptr;
+    return [view = MainViewRef(context.mainView)] {
+        return view != nullptr ? view->m_pSecondListPane.data() : nullptr;
+    };
 }
 
-template <class Grid> std::unique_ptr<HPainBaseDlg> WithZoneList(std::unique_ptr<Grid> grid)
+template <class Grid>
+std::unique_ptr<HPainBaseDlg> WithZoneList(std::unique_ptr<Grid> grid, const PaneContext& context)
 {
-    grid->SetZoneListSource(&ShownZoneList);
+    grid->SetZoneListSource(ShownZoneList(context));
     return grid;
 }
 
-// The group the zone information pane selected; the list reads it whenever it fills its rows.
-int SelectedGroup()
-{
-    CRD482App* app = AfxGetRD482App();
-    return app != nullptr && app->MainFrame() != nullptr ? app->MainFrame()->SelectedGroup() : -1;
-}
-
 // The panes beside a zone list that follow its edits, reached through the main view.
-ZoneListNeighbours ViewNeighbours()
+ZoneListNeighbours ViewNeighbours(const PaneContext& context)
 {
+    const MainViewRef view(context.mainView);
     return {
         .refreshZoneMarks =
-            [] {
-                CRD482View* view = MainView();
+            [view] {
                 if (auto* grid =
                         view != nullptr ? dynamic_cast<ChannelGridPane*>(view->m_pListPane.data()) : nullptr)
                     grid->RefreshZoneMarks();
             },
         .channelChanged =
-            [](int channel) {
-                CRD482View* view = MainView();
+            [view](int channel) {
                 if (auto* detail =
                         view != nullptr ? dynamic_cast<CCHInfoSub*>(view->m_pChannelDetail.data()) : nullptr)
                     detail->OnChannelChanged(channel);
             },
         .showChannel =
-            [](int channel) {
-                if (CRD482View* view = MainView())
+            [view](int channel) {
+                if (view != nullptr)
                     view->ShowChannelDetail(channel);
             },
     };
 }
 
+// The list reads the group the zone information pane selected whenever it fills its rows.
 template <class List> std::unique_ptr<HPainBaseDlg> MakeZoneListOf(const PaneContext& context)
 {
     auto pane = std::make_unique<List>(context.image, &context.host, context.group);
-    pane->SetGroupSource(&SelectedGroup);
-    pane->SetNeighbours(ViewNeighbours());
+    pane->SetGroupSource([host = &context.host] { return host->SelectedGroup(); });
+    pane->SetNeighbours(ViewNeighbours(context));
     return pane;
 }
 
@@ -106,17 +98,17 @@ std::unique_ptr<HPainBaseDlg> MakeZoneInfo(const PaneContext& context)
 
 std::unique_ptr<HPainBaseDlg> MakeChannelList(const PaneContext& context)
 {
-    return WithZoneList(std::make_unique<ChannelList>(context.image, &context.host));
+    return WithZoneList(std::make_unique<ChannelList>(context.image, &context.host), context);
 }
 
 std::unique_ptr<HPainBaseDlg> MakeLtrRfChannels(const PaneContext& context)
 {
-    return WithZoneList(std::make_unique<CChannelSetting_LTRRF>(context.image, &context.host));
+    return WithZoneList(std::make_unique<CChannelSetting_LTRRF>(context.image, &context.host), context);
 }
 
 std::unique_ptr<HPainBaseDlg> MakeLtrGroupChannels(const PaneContext& context)
 {
-    return WithZoneList(std::make_unique<CChannelSetting_LTRGrp>(context.image, &context.host));
+    return WithZoneList(std::make_unique<CChannelSetting_LTRGrp>(context.image, &context.host), context);
 }
 
 // The LTR system of a group is the record of the same number.
@@ -129,7 +121,7 @@ std::unique_ptr<HPainBaseDlg> MakeLtrSystemInfo(const PaneContext& context)
 std::unique_ptr<HPainBaseDlg> MakeChannelDetail(const PaneContext& context)
 {
     auto pane = std::make_unique<CCHInfoSub>(context.image, -1, 0);
-    pane->SetZoneListSource(&ShownZoneList);
+    pane->SetZoneListSource(ShownZoneList(context));
     return pane;
 }
 
@@ -203,8 +195,10 @@ const PaneSetRow* FindPaneSet(PaneSet set)
 void PlacePanes(const PaneSetRow& row, const PaneViews& views, CRD482View& mainView,
                 const PaneContext& context)
 {
+    PaneContext placed = context;
+    placed.mainView = &mainView;
     for (const PaneSlot& slot : row.panes) {
-        HPainBaseDlg* pane = slot.factory(context).release();
+        HPainBaseDlg* pane = slot.factory(placed).release();
         // The view deletes the pane it held; the main view's pointer to that pane clears itself.
         views[slot.view]->SetPaneDialog(pane, slot.templateId, kSwShow, slot.scrollToDialog);
         mainView.SetPane(slot.role, pane);

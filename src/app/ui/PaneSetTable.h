@@ -3,6 +3,7 @@
 // main view's pointer that keeps it and how its view shows it. The main frame creates panes only through
 // this table. UI thread only.
 
+#include "app/ui/RD482View.h"
 #include "image/RadioImage.h"
 #include "share/ui/PaneHost.h"
 
@@ -10,7 +11,6 @@
 #include <memory>
 #include <span>
 
-class CRD482View;
 class HPainBaseDlg;
 class HPainBaseView;
 
@@ -26,22 +26,14 @@ enum PaneViewIndex : int {
 };
 using PaneViews = std::array<HPainBaseView*, kPaneViewCount>;
 
-// The main view's pointer a pane is kept in.
-enum class PaneRole {
-    MainInfo,
-    ZoneInfo,
-    ListPane,
-    SecondListPane,
-    ChannelDetail,
-    HelpTopics,
-    RelatedItems,
-};
-
 // What a pane is built on.
 struct PaneContext {
     Byte* image; // the document's image
     PaneHost& host;
     int group = -1; // the group selected in the zone information pane; -1 when none
+    // The main view that keeps the panes (PlacePanes names it); the zone lists reach their neighbours
+    // through it. Null for a pane built on its own.
+    CRD482View* mainView = nullptr;
 };
 
 using PaneFactory = std::unique_ptr<HPainBaseDlg> (*)(const PaneContext& context);

@@ -3,62 +3,13 @@
 // filtered by the radio, its LTR groups, the access level and the setup types, laid out page by page, and
 // kept until the image or one of those settings changes. Printing, preview and export all use it.
 
+#include "app/ui/PrintSlot.h"
 #include "image/RadioImage.h"
 #include "share/PrintDocumentHtml.h"
 
 #include <optional>
 #include <span>
 #include <string>
-
-// What decides whether a screen is printed for the image.
-enum class PrintCondition {
-    Always,
-    Ltr,        // the radio has LTR and at least one LTR group
-    Portable,   // product type 2
-    Mobile,     // any other product type
-    Display,    // the radio has a display (display type not 0)
-    Misc,       // a service mode, or firmware 1.10 or newer
-    Engineer,   // a service mode
-    MdcExpert,  // "SetupType"/"MDC1200" is 1
-    MdcBasic,   // ... any other value
-    ScanExpert, // "SetupType"/"Scan" is 1
-    ScanBasic,  // ... any other value
-};
-
-// The runs of the print list that pages fill, in the order the print layout lists them. A page names its
-// section in its descriptor (PageTable.h); the pages of one section print in the page table's order.
-enum class PrintSection {
-    None, // not printed
-    CommonSettings,
-    Ltr,
-    FeaturesLeft,
-    FeaturesRight,
-    SignallingLeft,
-    SignallingRight,
-    FiveToneTable,
-    FiveToneCommon,
-    FiveToneStatus,
-    Mdc1200Expert,
-    Mdc1200Basic,
-    Calls,
-    Scan,
-    Zones,
-};
-
-// One place a screen prints at, and how many calls of GetHtml complete it there.
-struct PrintPart {
-    PrintPosition position = kPrintFull;
-    int renders = 1;
-};
-
-// Where and when a page prints: its section, its condition, and the place (or two places: the screen
-// keeps its window for the second) it renders at.
-struct PrintSlot {
-    PrintSection section = PrintSection::None;
-    PrintCondition condition = PrintCondition::Always;
-    PrintPart part;
-    std::optional<PrintPart> again;
-};
 
 // Where a candidate's screen comes from.
 enum class PrintSource {

@@ -133,17 +133,19 @@ void CRD482App::InstallHooks()
     InstallUploadDownloadDialog();
     InstallDtmfAniDialog();
     SetDocumentImageHook([this]() -> std::uint8_t* { return m_pDocument ? m_pDocument->Image() : nullptr; });
-    SetShellHooks({.markDocumentModified =
-                       [this] {
-                           if (m_pDocument)
-                               m_pDocument->SetModifiedFlag(true);
-                       },
-                   .refreshDocumentViews =
-                       [this] {
-                           if (m_pMainView != nullptr)
-                               m_pMainView->RefreshAllPanes();
-                       },
-                   .serialWriteCheck = &m_bSerialWriteCheck});
+    SetShellHooks(
+        {.markDocumentModified =
+             [this] {
+                 if (m_pDocument)
+                     m_pDocument->SetModifiedFlag(true);
+             },
+         .refreshDocumentViews =
+             [this] {
+                 if (m_pMainFrame && m_pMainFrame->MainView() != nullptr)
+                     m_pMainFrame->MainView()->RefreshAllPanes();
+             },
+         .querySaveDocumentChanges = [this] { return !m_pDocument || m_pDocument->QuerySaveChanges(); },
+         .serialWriteCheck = &m_bSerialWriteCheck});
 }
 
 void CRD482App::LoadSettings()
@@ -167,7 +169,7 @@ void CRD482App::LoadRecentFiles()
 bool CRD482App::ProcessCommandLine()
 {
     m_strCommandLineFile = CommandLineFile(arguments_);
-    m_pDocument = std::make_unique<CRD482Doc>(m_strCommandLineFile);
+    m_pDocument = std::make_unique<CRD482Doc>(m_strCommandLineFile, m_pRecentFileList.get());
     if (!m_pDocument->m_bStartFileLoaded)
         return true; // the document said why; the program ends
     // A named file the document could not load ends the program, as any failed open from the command line.
@@ -239,21 +241,4 @@ bool CRD482App::WriteProfileString(const std::string& section, const std::string
                                    const std::string& value)
 {
     return m_pSettings->WriteProfileString(section, entry, value);
-}
-
-void CRD482App::AddToRecentFileList(const std::string& path)
-{
-    if (m_pRecentFileList)
-        m_pRecentFileList->Add(path);
-}
-
-void CRD482App::OpenRecentFile(int index)
-{
-    if (!m_pRecentFileList || !m_pDocument || index < 0 ||
-        index >= static_cast<int>(m_pRecentFileList->Files().size()))
-        return;
-    const std::string path = m_pRecentFileList->Files()[index];
-    if (!m_pDocument->OnOpenDocument(path) && m_pDocument->GetPathName() != path &&
-        !std::filesystem::is_regular_file(path))
-        m_pRecentFileList->Remove(index);
 }

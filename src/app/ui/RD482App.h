@@ -9,14 +9,12 @@
 
 class CMainFrame;
 class CRD482Doc;
-class CRD482View;
 class CRecentFileList;
 class ProfileStore;
 class SingleInstance;
 class XmlSettingsStore;
 
 constexpr const char* kProgramName = "RD482";
-constexpr int kRecentFileCount = 4;
 
 class CRD482App {
 public:
@@ -39,9 +37,7 @@ public:
     bool WriteProfileInt(const std::string& section, const std::string& entry, int value);
     bool WriteProfileString(const std::string& section, const std::string& entry, const std::string& value);
 
-    void AddToRecentFileList(const std::string& path);
-    // Opens entry `index` (0 first) of the recent-file list; a file that does not open leaves the list.
-    void OpenRecentFile(int index);
+    // The recent-file list, which the document adds its files to and opens from.
     CRecentFileList* RecentFileList() { return m_pRecentFileList.get(); }
 
     CRD482Doc* Document() { return m_pDocument.get(); }
@@ -49,7 +45,6 @@ public:
     SingleInstance* Instance() { return m_pSingleInstance.get(); }
     XmlSettingsStore& Settings() { return *m_pSettings; }
 
-    CRD482View* m_pMainView = nullptr;
     std::string m_strCommandLineFile;
     bool m_bSerialWriteCheck = false;
     std::string m_strHelpFilePath;

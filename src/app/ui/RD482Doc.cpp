@@ -2,9 +2,9 @@
 
 #include "app/ui/FileDialogRun.h"
 #include "app/ui/NewFileDlg.h"
-#include "app/ui/RD482App.h"
 #include "channel/NarrowbandRules.h"
 #include "channel/PllFrequency.h"
+#include "common/ui/RecentFileList.h"
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "image/FlashPage0Items.h"
@@ -78,8 +78,9 @@ std::string StartupDefaultFileName()
     return GetTemplateFileName(IdentifyModel(image), true);
 }
 
-CRD482Doc::CRD482Doc(const std::string& commandLineFile)
-    : m_pImage(NewImage(0xFF)), m_pSavedImage(NewImage(0xFF)), readProjectFile(LoadProjectFile)
+CRD482Doc::CRD482Doc(const std::string& commandLineFile, CRecentFileList* recentFiles)
+    : m_pImage(NewImage(0xFF)), m_pSavedImage(NewImage(0xFF)), readProjectFile(LoadProjectFile),
+      recentFiles_(recentFiles)
 {
     LoadStartFile(commandLineFile);
 }
@@ -145,9 +146,8 @@ int CRD482Doc::LoadImageFile(const std::string& path, bool addToRecentList)
 void CRD482Doc::SetPathName(const std::string& path, bool addToRecentList)
 {
     m_strPathName = path;
-    if (addToRecentList && !path.empty())
-        if (CRD482App* app = AfxGetRD482App())
-            app->AddToRecentFileList(path);
+    if (addToRecentList && !path.empty() && recentFiles_ != nullptr)
+        recentFiles_->Add(path);
 }
 
 void CRD482Doc::SetTitle(const std::string& name)
@@ -190,11 +190,38 @@ bool CRD482Doc::OnOpenDocument(const std::string& path)
     return true;
 }
 
+void CRD482Doc::OpenRecentFile(int index)
+{
+    if (recentFiles_ == nullptr || index < 0 || index >= static_cast<int>(recentFiles_->Files().size()))
+        return;
+    const std::string path = recentFiles_->Files()[index];
+    if (!OnOpenDocument(path) && GetPathName() != path && !std::filesystem::is_regular_file(path))
+        recentFiles_->Remove(index);
+}
+
+// File New: the dialog asks to save unsaved changes once a model is chosen (Cancel, or a save that fails,
+// keeps the dialog open and the document as it was), then loads the model's default file.
 void CRD482Doc::OnFileNew()
 {
     auto copy = std::make_unique<RadioImage>(*m_pImage);
-    if (RunNewFileDlg(copy->data(), *this))
+    const NewFileAccept accept = [this](const std::string& path) {
+        return SaveChangesBeforeNew() && LoadImageFile(path, false) == 1;
+    };
+    if (RunNewFileDlg(copy->data(), accept))
         AfterCommand();
+}
+
+bool CRD482Doc::SaveChangesBeforeNew()
+{
+    if (!IsModified())
+        return true;
+    const int answer = ShowMessage(kMsgSaveChanges, "", kMbYesNoCancel | kMbIconWarning);
+    if (answer == kIdNo)
+        return true;
+    if (answer != kIdYes)
+        return false;
+    OnFileSave();
+    return !IsModified();
 }
 
 void CRD482Doc::OnFileOpen()

@@ -14,9 +14,14 @@
 #include <memory>
 #include <string>
 
+class CRecentFileList;
+
 constexpr const char* kNoDocumentTitle = "<none>";
+// The files the recent-file list keeps.
+constexpr int kRecentFileCount = 4;
 
 enum DocumentMessages : int {
+    kMsgSaveChanges = 102, // File New, before the chosen model's file replaces unsaved changes
     kMsgSaveChangesTo = 33061,
     kMsgSwitchMobileOff = 114,
     kMsgFailedToOpenDocument = 61697,
@@ -25,7 +30,9 @@ enum DocumentMessages : int {
 class CRD482Doc {
 public:
     // Loads the command-line file when there is one, else the default file of the model the settings name.
-    explicit CRD482Doc(const std::string& commandLineFile = std::string());
+    // The files the document is bound to go to the front of the recent-file list, when there is one.
+    explicit CRD482Doc(const std::string& commandLineFile = std::string(),
+                       CRecentFileList* recentFiles = nullptr);
     ~CRD482Doc();
     CRD482Doc(const CRD482Doc&) = delete;
     CRD482Doc& operator=(const CRD482Doc&) = delete;
@@ -48,6 +55,10 @@ public:
     bool SaveModified();
     // Asks to save unsaved changes (no warning about the radio); true when the caller may replace the data.
     bool QuerySaveChanges() { return !IsModified() || AskToSaveChanges(); }
+
+    // Opens entry `index` (0 first) of the recent-file list; a file that does not open leaves the list.
+    void OpenRecentFile(int index);
+    CRecentFileList* RecentFiles() const { return recentFiles_; }
 
     void OnFileNew();
     void OnFileOpen();
@@ -84,9 +95,12 @@ private:
     void ApplyNarrowbandRuleAtSave();
     bool SaveFile(const std::string& path);
     bool AskToSaveChanges();
+    // Unsaved changes are saved first; File New goes on only when that worked or the user chose not to.
+    bool SaveChangesBeforeNew();
     void WarnMobileRadioOff() const;
     void AfterCommand();
 
+    CRecentFileList* recentFiles_;
     std::string m_strPathName;
     std::string m_strTitle = kNoDocumentTitle;
     // The image came from a shipped default file and has no file of its own yet.

@@ -1,7 +1,6 @@
 #include "app/ui/RD482View.h"
 
 #include "app/ui/MainInfoDlg.h"
-#include "app/ui/RD482App.h"
 #include "channel/MainItems.h"
 #include "channel/ui/CHInfoSub.h"
 #include "core/ProgramGlobals.h"
@@ -38,15 +37,9 @@ CRD482View::CRD482View(QWidget* parent) : HPainBaseView(parent)
     g_displayMode = kListLayout;
     m_nHelpVisible = ReadProfileInt("HelpScreen", "Visible", 1);
     m_nRelatedVisible = ReadProfileInt("RelatedScreen", "Visible", 0);
-    if (CRD482App* app = AfxGetRD482App())
-        app->m_pMainView = this;
 }
 
-CRD482View::~CRD482View()
-{
-    if (CRD482App* app = AfxGetRD482App(); app != nullptr && app->m_pMainView == this)
-        app->m_pMainView = nullptr;
-}
+CRD482View::~CRD482View() = default;
 
 void CRD482View::RefreshAllPanes()
 {

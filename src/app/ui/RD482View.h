@@ -3,7 +3,6 @@
 // subsystem reaches the panes through it: it keeps a pointer to each docked pane (null while that pane
 // does not exist) and refreshes them all after the document's image changed.
 
-#include "app/ui/PaneSetTable.h"
 #include "share/ui/HPainBaseView.h"
 
 #include <QPointer>
@@ -11,6 +10,17 @@
 class CMainInfoDlg;
 class HPainBaseDlg;
 struct MainItemEntry;
+
+// The main view's pointer a pane is kept in.
+enum class PaneRole {
+    MainInfo,
+    ZoneInfo,
+    ListPane,
+    SecondListPane,
+    ChannelDetail,
+    HelpTopics,
+    RelatedItems,
+};
 
 class CRD482View : public HPainBaseView {
 public:

@@ -1,6 +1,5 @@
 #include "app/ui/ViewSetup.h"
 
-#include "app/ui/PageTable.h"
 #include "channel/SetupType.h"
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"

@@ -1,5 +1,7 @@
 #include "brelm/ui/FirmwareWriteStarter.h"
 
+#include "brelm/FirmwareWriteThread.h"
+
 namespace {
 
 class ThreadWriteStarter : public FirmwareWriteStarter {

@@ -1,6 +1,7 @@
 #include "frame/ui/ChannelGridPainter.h"
 
 #include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/GridColour.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -9,11 +10,6 @@
 namespace {
 
 constexpr int kPictureSize = 13;
-
-int ToGridColour(const QColor& colour)
-{
-    return colour.red() | colour.green() << 8 | colour.blue() << 16;
-}
 
 // A check box: a framed white square, ticked or not.
 QPixmap DrawBox(bool ticked)
@@ -172,14 +168,4 @@ ChannelGridPainter& ConvChannelPainter()
 {
     static ChannelGridPainter painter(36, 640);
     return painter;
-}
-
-int SetGridComboList(const ST_DISPDATA* options, CVSFlexGrid& grid)
-{
-    std::string list = options != nullptr && options[0].value != kOptionTableEnd ? options[0].text : "";
-    if (options != nullptr && options[0].value != kOptionTableEnd)
-        for (int row = 1; options[row].value != kOptionTableEnd; ++row)
-            list += "|" + options[row].text;
-    grid.SetComboList(list);
-    return 1;
 }

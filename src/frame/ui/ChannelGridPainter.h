@@ -4,8 +4,6 @@
 // whole run; the pane that owns the grid binds it before each use, since the pane may be re-created. Row
 // arguments are body rows (the grid's fixed rows are added); columns are grid columns. UI thread only.
 
-#include "image/OptionTable.h"
-
 #include <QPixmap>
 
 #include <array>
@@ -60,6 +58,3 @@ private:
 
 // The painter of the conventional channel grid: 36 columns, 640 rows.
 ChannelGridPainter& ConvChannelPainter();
-
-// The grid's next in-cell drop-down: the table's texts up to its end row, joined by "|". Returns 1.
-int SetGridComboList(const ST_DISPDATA* options, CVSFlexGrid& grid);

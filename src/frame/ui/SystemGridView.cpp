@@ -4,12 +4,14 @@
 #include "frame/ui/GridDialogMenus.h"
 #include "frame/ui/SystemEditorHelp.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/GridColour.h"
 #include "platform/ui/PlatformMessageBox.h"
 #include "share/HtmlText.h"
 #include "share/ProfileStore.h"
 #include "share/TextNormalizers.h"
 #include "share/ui/GridCellHelper.h"
 #include "share/ui/LanguageFile.h"
+#include "share/ui/PrintWindows.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -24,11 +26,6 @@ constexpr char kSystemGridViewGridWidthEntry[] = "Grid_Width";
 // The Edit menu's row commands, which copy and paste whole rows like Copy and Paste in column 0.
 constexpr int kSystemGridViewCmdRowCopy = 32901;
 constexpr int kSystemGridViewCmdRowPaste = 32902;
-
-int ColorRef(const QColor& color)
-{
-    return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
 
 } // namespace
 
@@ -165,9 +162,9 @@ void SystemGridView::InitGrid()
         // The banner in the caption colours.
         const QPalette palette = grid_->palette();
         grid_->SetCellRangeProperty(kGridCellBackColor, 0, 0, 0, grid_->Cols() - 1,
-                                    ColorRef(palette.color(QPalette::Active, QPalette::Highlight)));
+                                    ToGridColour(palette.color(QPalette::Active, QPalette::Highlight)));
         grid_->SetCellRangeProperty(kGridCellForeColor, 0, 0, 0, grid_->Cols() - 1,
-                                    ColorRef(palette.color(QPalette::Active, QPalette::HighlightedText)));
+                                    ToGridColour(palette.color(QPalette::Active, QPalette::HighlightedText)));
     }
     grid_->SetRedraw(true);
 }
@@ -340,13 +337,7 @@ std::string SystemGridView::GetHtml(const Byte* image, bool* more, bool createWi
             model_->Attach(surface_.get(), const_cast<Byte*>(image));
         CreateWindowForPrint();
         renderCounter = 0;
-        HtmlTag table(out, "table", "width=\"100%\"");
-        {
-            HtmlTag colgroup(out, "colgroup", "span=\"1\"");
-        }
-        HtmlTag tr(out, "tr");
-        HtmlTag th(out, "th", "colspan=\"1\"");
-        out += EscapeHtml("[" + title_ + "]");
+        out += RenderPrintCaptionTable(title_);
     }
     const int dataRows = grid_->Rows() - grid_->FixedRows();
     if (renderCounter == 0) {

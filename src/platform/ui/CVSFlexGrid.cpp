@@ -1,5 +1,6 @@
 #include "platform/ui/CVSFlexGrid.h"
 
+#include "platform/ui/GridColour.h"
 #include "platform/ui/GridHeaderBand.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/ModalRun.h"
@@ -64,11 +65,6 @@ int ShiftStateCode(Qt::KeyboardModifiers modifiers)
 QColor ToQColor(int color)
 {
     return {color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF};
-}
-
-int FromQColor(const QColor& color)
-{
-    return color.red() | color.green() << 8 | color.blue() << 16;
 }
 
 // Numbers stand right under the general alignment, as in a spreadsheet.
@@ -936,12 +932,12 @@ bool CVSFlexGrid::CellIsSelected(int row, int col) const
 
 int CVSFlexGrid::ShownBackColor(int row, int col) const
 {
-    return FromQColor(CellBackColor(row, col, CellIsSelected(row, col)));
+    return ToGridColour(CellBackColor(row, col, CellIsSelected(row, col)));
 }
 
 int CVSFlexGrid::ShownForeColor(int row, int col) const
 {
-    return FromQColor(CellForeColor(row, col, CellIsSelected(row, col)));
+    return ToGridColour(CellForeColor(row, col, CellIsSelected(row, col)));
 }
 
 void CVSFlexGrid::PaintCell(QPainter& painter, const QRect& rect, int row, int col, bool selected,

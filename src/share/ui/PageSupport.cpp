@@ -151,12 +151,6 @@ void SetControlNumberText(DialogWindow& dialog, int controlId, int number, const
     SetControlText(dialog, controlId, std::to_string(number) + suffix);
 }
 
-void ResizeWindowBy(QWidget* window, int dx, int dy)
-{
-    if (window != nullptr)
-        window->resize(window->width() + dx, window->height() + dy);
-}
-
 bool CopyTextToClipboard(const std::string& text)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();

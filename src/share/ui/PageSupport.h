@@ -65,8 +65,6 @@ void LocalizeDialog(TableDialog& dialog, std::span<const ControlRow> table, int 
 void SetControlText(DialogWindow& dialog, int controlId, const std::string& text);
 // The number in decimal followed by the suffix.
 void SetControlNumberText(DialogWindow& dialog, int controlId, int number, const std::string& suffix);
-// Widens the window by dx and heightens it by dy, its top-left corner fixed; nothing without a window.
-void ResizeWindowBy(QWidget* window, int dx, int dy);
 
 // --- Clipboard and files ------------------------------------------------------------------------------
 

@@ -23,6 +23,8 @@ public:
     virtual void RequestPaneSet(PaneSet set) = 0;
     // The zone information pane selects the group, or steps to the next or previous zone (wrapping).
     virtual void SelectGroup(int group) = 0;
+    // The group selected last; -1 when none (a host without zones has none).
+    virtual int SelectedGroup() const { return -1; }
     virtual void SelectNextZone() = 0;
     virtual void SelectPreviousZone() = 0;
     // The zone information pane shows the group (0-31) whose status is the type: the middle row shows that

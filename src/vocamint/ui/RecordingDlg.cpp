@@ -5,7 +5,6 @@
 #include "share/ui/PageSupport.h"
 #include "vocamint/VocamintStrings.h"
 #include "vocamint/ui/PhraseIcons.h"
-#include "vocamint/ui/VomakDlg.h"
 
 #include <QFileDialog>
 #include <QPushButton>
@@ -175,10 +174,10 @@ void CRecordingDlg::OnSave()
         break;
     case CPhrase::WaveSaveResult::ReadOnly:
         RunMessageBox(this, kStrReadOnlyFile, LoadLanguageString(kStrReadOnlyFile) + m_filePath,
-                      CVomakDlg::kAppTitle, kMbOk | kMbIconError);
+                      kVocamintAppTitle, kMbOk | kMbIconError);
         break;
     case CPhrase::WaveSaveResult::WriteFailed:
-        RunMessageBox(this, 0, kSaveFailedText + m_filePath, CVomakDlg::kAppTitle, kMbOk | kMbIconError);
+        RunMessageBox(this, 0, kSaveFailedText + m_filePath, kVocamintAppTitle, kMbOk | kMbIconError);
         break;
     case CPhrase::WaveSaveResult::Empty:
         EndDialog(kIdCancel);

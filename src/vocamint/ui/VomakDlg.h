@@ -8,6 +8,7 @@
 #include "share/ui/GridController.h"
 #include "vocamint/D482Data.h"
 #include "vocamint/PostedMessages.h"
+#include "vocamint/VocamintStrings.h"
 #include "vocamint/ui/VomakCommands.h"
 
 #include <array>
@@ -28,7 +29,7 @@ class CVomakDlg : public TableDialog, public MessageTarget, private GridCellRule
 
 public:
     static constexpr int kDialogId = 171;
-    static constexpr const char* kAppTitle = "Vocamint Editor";
+    static constexpr const char* kAppTitle = kVocamintAppTitle;
     static constexpr const char* kSettingsSection = "Vomak";
     static constexpr const char* kClipboardMimeType = "application/x-vocamint-editor-phrases";
     // The optimisation pane sits in the group box under its own dialog id.

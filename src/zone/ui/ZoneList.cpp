@@ -10,6 +10,7 @@
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/GridColour.h"
 #include "share/CodePage.h"
 #include "share/DecimalText.h"
 #include "share/EditFieldRules.h"
@@ -93,8 +94,7 @@ std::optional<double> ParseMHz(const std::string& text)
 
 int GreyTextColour()
 {
-    const QColor colour = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+    return ToGridColour(QApplication::palette().color(QPalette::Disabled, QPalette::Text));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The firmware write run: the thread's body and the protocol steps of FirmwareComCommand.
 
-#include "brelm/FirmwareWrite.h"
+#include "brelm/FirmwareWriteThread.h"
 
 #include "brelm/FWFileInfo.h"
 #include "brelm/FirmwareComCommand.h"
@@ -13,9 +13,6 @@
 #include <numeric>
 #include <system_error>
 #include <thread>
-
-std::atomic<int> WriteAbortFlag{kWriteAbortNone};
-std::atomic<bool> LastWriteResult{false};
 
 namespace {
 

@@ -1,0 +1,28 @@
+#pragma once
+// The windows of the alignment run (the menu, the generator question, the page of each page button and the
+// steps the pages open), by name and as rows of RD482's page registry.
+
+#include "frame/ui/PageTables.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TableDialog;
+
+// A window of the alignment run: the menu, the generator question, the page of each page button and the
+// steps the pages open. A page has the factory that opens it on an image as its button does (on the
+// session link the run holds; OK stores into that image).
+struct AlignmentWindow {
+    std::string name;
+    std::function<std::unique_ptr<TableDialog>(std::uint8_t* image)> build;
+    PageFactory openOnImage = nullptr;
+};
+std::vector<AlignmentWindow> AlignmentWindows();
+
+// The same windows in the rows of RD482's page registry, so the registry checks walk them too. A window's
+// tables are the ones it is built from, so its row cannot drift from it; describing them builds each
+// window once, which needs the application object.
+std::vector<RegisteredWindow> AlignmentRegistry();
