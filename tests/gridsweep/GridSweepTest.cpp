@@ -1,0 +1,433 @@
+// Every grid of the three programs, in its shown and active window, driven with real keys and mouse against
+// one table of expectations: what a person may count on in any grid (the defaults), and per grid only what
+// that grid does otherwise, each with its reason. The grids are found in the window tour (tools/grab): a grid
+// the tour shows without a row here fails, so a new grid joins the sweep with its row.
+
+#include "WindowTour.h"
+
+#include "help/HelpTopicTable.h"
+#include "platform/ui/ContextHelp.h"
+#include "share/TextIds.h"
+#include "support/ActiveWindow.h"
+#include "support/GridSweep.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace grid_sweep_test {
+
+using grid_sweep::Cell;
+using grid_sweep::CurrentCell;
+using grid_sweep::FocusInGrid;
+using grid_sweep::GoTo;
+using grid_sweep::GridKey;
+using grid_sweep::Key;
+
+// What the sweep tries on every grid.
+enum class Check {
+    EnterOpensEditor,   // Enter on a cell that takes an editor opens it
+    EscapeDropsEdit,    // Escape closes the editor and the cell keeps its text
+    TabInEditor,        // Tab while editing does what the grid's Tab rule says
+    ListEditorSteps,    // Up and Down in a list editor step the choice
+    ShiftF10OpensMenu,  // Shift+F10 opens the grid's one context menu
+    MenuKeyOpensMenu,   // the Menu key opens it too
+    ClickStartsNoDrag,  // a press and release without moving starts no drag and makes the cell current
+    F1OpensColumnTopic, // F1 on a cell opens its column's topic
+    CurrentCellShown,   // the current cell can be told from its row's other cells
+};
+
+const char* NameOf(Check check)
+{
+    switch (check) {
+    case Check::EnterOpensEditor:
+        return "EnterOpensEditor";
+    case Check::EscapeDropsEdit:
+        return "EscapeDropsEdit";
+    case Check::TabInEditor:
+        return "TabInEditor";
+    case Check::ListEditorSteps:
+        return "ListEditorSteps";
+    case Check::ShiftF10OpensMenu:
+        return "ShiftF10OpensMenu";
+    case Check::MenuKeyOpensMenu:
+        return "MenuKeyOpensMenu";
+    case Check::ClickStartsNoDrag:
+        return "ClickStartsNoDrag";
+    case Check::F1OpensColumnTopic:
+        return "F1OpensColumnTopic";
+    case Check::CurrentCellShown:
+        return "CurrentCellShown";
+    }
+    return "?";
+}
+
+// What Tab does while a cell editor is open.
+enum class TabInEditor {
+    Dropped,          // the editor stays open with what was typed; nothing is stored, the focus stays
+    StoresAndMovesOn, // the typed text is stored and the focus goes on to the window's next control
+};
+
+// What every grid does unless its row says otherwise.
+struct Expect {
+    TabInEditor tab = TabInEditor::Dropped;
+    bool contextMenu = true;
+};
+
+// Where F1 on a cell of the grid goes: the topic (group, form, control), the group being the cell's column
+// unless `group` says otherwise; the form's topic (0, form, 0) when the help has no such topic.
+struct ColumnTopics {
+    int form = 0; // 0: the grid has no topics of its columns
+    int control = 0;
+    int (*group)(Cell cell) = nullptr;
+};
+
+struct SweptGrid {
+    const char* name;
+    const char* stop; // the tour stop that shows the grid
+    GridKey key;
+    Cell text;                  // a cell whose editor is a text box; none where no cell takes one
+    Cell list;                  // a cell whose editor is a drop-down list; none where no cell takes one
+    Cell click;                 // a data cell of a selected row that a plain click goes to (the drag cell
+                                // of a grid that drags rows)
+    ColumnTopics topics = {};   // F1
+    Expect expect = {};         // the defaults, overridden only where the grid's own rules differ
+    const char* why = nullptr;  // one line for each override
+    const char* typed = "12";   // typed into the text cell's editor; every text cell takes it
+};
+
+void PrintTo(const SweptGrid& grid, std::ostream* out)
+{
+    *out << grid.name;
+}
+
+// Group Allocation's topics follow the part of the zone a cell edits, not its column: the group row has
+// one, and the List, TAG, SC and P2 cells of the channel rows one each.
+int AllocationTopicGroup(Cell cell)
+{
+    if (cell.row == 1)
+        return 1;
+    return cell.column >= 1 && cell.column <= 4 ? cell.column + 1 : 0;
+}
+
+// The System editors' panes answer F1 through their editor, which names the topics by its mode.
+constexpr int kTwoToneEditor = 404;
+constexpr int kFiveToneEditor = 406;
+
+const std::vector<SweptGrid>& Grids()
+{
+    static const std::vector<SweptGrid> grids = {
+        {"CH DATA", "MainWindow", {0, 0}, {0, 0}, {0, 0}, {0, 0}},
+    };
+    return grids;
+}
+
+// Checks that fail today for faults being mended elsewhere. A listed check still runs: its failures are
+// reported and not counted, and a listed check that passes fails, so the list shrinks as the fixes land.
+struct Awaiting {
+    const char* grid;
+    Check check;
+};
+const std::vector<Awaiting> kAwaitingFix = {};
+
+bool AwaitsFix(const SweptGrid& grid, Check check)
+{
+    return std::any_of(kAwaitingFix.begin(), kAwaitingFix.end(), [&](const Awaiting& awaiting) {
+        return grid.name == std::string(awaiting.grid) && awaiting.check == check;
+    });
+}
+
+// Runs one check of the grid, through the list of checks awaiting a fix.
+void RunCheck(const SweptGrid& grid, Check check, const std::function<void()>& body)
+{
+    SCOPED_TRACE(std::string(grid.name) + ": " + NameOf(check));
+    if (!AwaitsFix(grid, check)) {
+        body();
+        return;
+    }
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        body();
+    }
+    if (failures.size() == 0)
+        ADD_FAILURE() << grid.name << ": " << NameOf(check) << " passes now; take it off kAwaitingFix";
+    else
+        std::cout << "[ AWAITING ] " << grid.name << ": " << NameOf(check) << ": "
+                  << failures.GetTestPartResult(0).summary() << std::endl;
+}
+
+std::vector<std::string> Choices(const std::string& list)
+{
+    std::vector<std::string> choices;
+    std::string::size_type start = list.starts_with("|") ? 1 : 0; // a leading "|" only lets other texts in
+    while (start <= list.size()) {
+        const auto end = std::min(list.find('|', start), list.size());
+        choices.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return choices;
+}
+
+// The sweep of one grid in its shown, active window.
+class Sweep {
+public:
+    Sweep(const SweptGrid& row, CVSFlexGrid& grid) : row_(row), grid_(grid) {}
+
+    void Run()
+    {
+        ASSERT_TRUE(ShowActive(*grid_.window())) << row_.name;
+        RunCheck(row_, Check::EnterOpensEditor, [this] { EnterOpensEditor(); });
+        RunCheck(row_, Check::EscapeDropsEdit, [this] { EscapeDropsEdit(); });
+        RunCheck(row_, Check::TabInEditor, [this] { TabInEditorCheck(); });
+        RunCheck(row_, Check::ListEditorSteps, [this] { ListEditorSteps(); });
+        RunCheck(row_, Check::ShiftF10OpensMenu, [this] { MenuOpens([] { Key(Qt::Key_F10, Qt::ShiftModifier); }); });
+        RunCheck(row_, Check::MenuKeyOpensMenu, [this] { MenuOpens(&grid_sweep::PressMenuKey); });
+        RunCheck(row_, Check::ClickStartsNoDrag, [this] { ClickStartsNoDrag(); });
+        RunCheck(row_, Check::F1OpensColumnTopic, [this] { F1OpensColumnTopic(); });
+        RunCheck(row_, Check::CurrentCellShown, [this] { CurrentCellShown(); });
+        CloseEditor();
+    }
+
+private:
+    // Any data cell of the grid.
+    Cell SomeCell() const { return row_.text.Given() ? row_.text : row_.list.Given() ? row_.list : row_.click; }
+
+    void CloseEditor()
+    {
+        if (grid_.EditWindow() != 0)
+            grid_.FinishEditing(true);
+    }
+
+    // Enter on the cell: its editor is open and the cell stays current.
+    void OpenWithEnter(Cell cell)
+    {
+        GoTo(grid_, cell);
+        Key(Qt::Key_Return);
+        EXPECT_NE(grid_.EditWindow(), 0) << "no editor opened on " << grid_sweep::Describe(cell);
+        EXPECT_EQ(CurrentCell(grid_), cell);
+    }
+
+    void EnterOpensEditor()
+    {
+        for (const Cell cell : {row_.text, row_.list})
+            if (cell.Given()) {
+                OpenWithEnter(cell);
+                CloseEditor();
+            }
+    }
+
+    void EscapeDropsEdit()
+    {
+        for (const Cell cell : {row_.text, row_.list}) {
+            if (!cell.Given())
+                continue;
+            const std::string before = grid_.TextMatrix(cell.row, cell.column);
+            OpenWithEnter(cell);
+            if (cell == row_.text)
+                grid_sweep::Type(row_.typed);
+            else
+                Key(Qt::Key_Down);
+            Key(Qt::Key_Escape);
+            EXPECT_EQ(grid_.EditWindow(), 0) << "Escape left the editor open";
+            EXPECT_EQ(grid_.TextMatrix(cell.row, cell.column), before);
+            EXPECT_EQ(CurrentCell(grid_), cell);
+            EXPECT_TRUE(FocusInGrid(grid_)) << "Escape took the focus from the grid";
+            CloseEditor();
+        }
+    }
+
+    void TabInEditorCheck()
+    {
+        const Cell cell = row_.text;
+        if (!cell.Given())
+            return;
+        const std::string before = grid_.TextMatrix(cell.row, cell.column);
+        OpenWithEnter(cell);
+        grid_sweep::Type(row_.typed);
+        const std::string typed = grid_.EditText();
+        EXPECT_NE(typed, before) << "the editor took nothing of " << row_.typed;
+        Key(Qt::Key_Tab);
+        if (row_.expect.tab == TabInEditor::Dropped) {
+            EXPECT_NE(grid_.EditWindow(), 0) << "Tab closed the editor";
+            EXPECT_EQ(grid_.EditText(), typed);
+            EXPECT_TRUE(FocusInGrid(grid_)) << "Tab took the focus from the grid";
+            CloseEditor();
+            EXPECT_EQ(grid_.TextMatrix(cell.row, cell.column), before) << "Tab stored the edit";
+        } else {
+            EXPECT_EQ(grid_.EditWindow(), 0) << "Tab left the editor open";
+            EXPECT_EQ(grid_.TextMatrix(cell.row, cell.column), typed) << "Tab dropped the edit";
+            EXPECT_FALSE(FocusInGrid(grid_)) << "Tab left the focus on the grid";
+        }
+        EXPECT_EQ(CurrentCell(grid_), cell);
+    }
+
+    void ListEditorSteps()
+    {
+        const Cell cell = row_.list;
+        if (!cell.Given())
+            return;
+        const std::string before = grid_.TextMatrix(cell.row, cell.column);
+        OpenWithEnter(cell);
+        const std::vector<std::string> choices = Choices(grid_.ComboList());
+        ASSERT_GE(choices.size(), 2u) << "the list offers no choice to step to";
+        const std::string start = grid_.EditText();
+        const auto at = std::find(choices.begin(), choices.end(), start);
+        ASSERT_NE(at, choices.end()) << start << " is not among the choices";
+        const auto next = std::min<std::size_t>(at - choices.begin() + 1, choices.size() - 1);
+        Key(Qt::Key_Down);
+        EXPECT_EQ(grid_.EditText(), choices[next]) << "Down";
+        Key(Qt::Key_Up);
+        EXPECT_EQ(grid_.EditText(), next == std::size_t(at - choices.begin()) ? choices[next - 1] : start)
+            << "Up";
+        Key(Qt::Key_Escape);
+        EXPECT_EQ(grid_.TextMatrix(cell.row, cell.column), before);
+
+        // A stored value the list has no choice for shows a blank cell: Down starts from the first choice.
+        GoTo(grid_, cell);
+        grid_.SetTextMatrix(cell.row, cell.column, "");
+        Key(Qt::Key_Return);
+        ASSERT_NE(grid_.EditWindow(), 0);
+        if (grid_.EditText().empty()) {
+            Key(Qt::Key_Down);
+            EXPECT_EQ(grid_.EditText(), choices.front()) << "Down from a blank cell";
+        }
+        Key(Qt::Key_Escape);
+        grid_.SetTextMatrix(cell.row, cell.column, before);
+        EXPECT_EQ(CurrentCell(grid_), cell);
+    }
+
+    void MenuOpens(const std::function<void()>& press)
+    {
+        const Cell cell = SomeCell();
+        GoTo(grid_, cell);
+        grid_sweep::MenuRecorder menus;
+        press();
+        EXPECT_EQ(menus.opened.size(), row_.expect.contextMenu ? 1u : 0u) << "context menus opened";
+        EXPECT_EQ(CurrentCell(grid_), cell);
+        EXPECT_TRUE(FocusInGrid(grid_));
+    }
+
+    void ClickStartsNoDrag()
+    {
+        const Cell cell = row_.click;
+        GoTo(grid_, cell);
+        grid_sweep::DragWatch drags(grid_);
+        grid_sweep::ClickCell(grid_, cell);
+        EXPECT_FALSE(drags.started) << "a click started a drag";
+        EXPECT_EQ(CurrentCell(grid_), cell);
+        CloseEditor();
+    }
+
+    void F1OpensColumnTopic()
+    {
+        const ColumnTopics& topics = row_.topics;
+        if (topics.form == 0)
+            return;
+        std::vector<int> opened;
+        SetHelpHooks({.hasTopic = [](int topic) { return HasHelpTopic(topic); },
+                      .showTopic = [&opened](QWidget*, int topic) { opened.push_back(topic); }});
+        const int row = SomeCell().row;
+        for (int column = grid_.FixedCols(); column < grid_.Cols(); ++column) {
+            if (grid_.ColHidden(column))
+                continue;
+            const Cell cell{row, column};
+            GoTo(grid_, cell);
+            opened.clear();
+            Key(Qt::Key_F1);
+            const int group = topics.group != nullptr ? topics.group(cell) : column;
+            const int own = MakeTextId(group, topics.form, topics.control);
+            const int expected = HasHelpTopic(own) ? own : MakeTextId(0, topics.form, 0);
+            EXPECT_EQ(opened, std::vector<int>{expected}) << "F1 on " << grid_sweep::Describe(cell);
+            EXPECT_EQ(CurrentCell(grid_), cell);
+        }
+        SetHelpHooks({});
+    }
+
+    void CurrentCellShown()
+    {
+        const Cell cell = SomeCell();
+        int other = -1;
+        for (int column = grid_.FixedCols(); column < grid_.Cols() && other < 0; ++column)
+            if (column != cell.column && !grid_.ColHidden(column))
+                other = column;
+        ASSERT_GE(other, 0);
+        GoTo(grid_, cell);
+        const QImage current = grid_sweep::DrawnCell(grid_, cell);
+        grid_.SetCol(other); // the row stays selected
+        QApplication::processEvents();
+        const QImage notCurrent = grid_sweep::DrawnCell(grid_, cell);
+        EXPECT_NE(current, notCurrent) << "the current cell looks like any cell of its row";
+        GoTo(grid_, cell);
+    }
+
+    const SweptGrid& row_;
+    CVSFlexGrid& grid_;
+};
+
+const TourStop* FindStop(const std::vector<TourStop>& stops, const std::string& name)
+{
+    for (const TourStop& stop : stops)
+        if (stop.name == name)
+            return &stop;
+    return nullptr;
+}
+
+class GridSweep : public testing::TestWithParam<SweptGrid> {};
+
+TEST_P(GridSweep, KeysAndMouseDoWhatThePersonExpects)
+{
+    const SweptGrid& row = GetParam();
+    const std::vector<TourStop> stops = TourStops();
+    const TourStop* stop = FindStop(stops, row.stop);
+    ASSERT_NE(stop, nullptr) << row.stop << " is no stop of the tour";
+    TourWorld world;
+    bool swept = false;
+    stop->run([&](const std::string&, QWidget& window) {
+        for (CVSFlexGrid* grid : grid_sweep::ShownGrids(window))
+            if (!swept && grid_sweep::KeyOf(*grid) == row.key) {
+                swept = true;
+                Sweep(row, *grid).Run();
+            }
+    });
+    EXPECT_TRUE(swept) << row.name << " (" << grid_sweep::Describe(row.key) << ") was not shown by " << row.stop;
+}
+
+std::string GridName(const testing::TestParamInfo<SweptGrid>& info)
+{
+    std::string name = info.param.name;
+    std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, GridSweep, testing::ValuesIn(Grids()), &GridName);
+
+// Every grid a window of the tour shows has its row, and no two rows name one grid.
+TEST(GridSweepTable, EveryGridOfTheToursWindowsHasARow)
+{
+    std::set<GridKey> known;
+    for (const SweptGrid& row : Grids())
+        EXPECT_TRUE(known.insert(row.key).second) << row.name << ": " << grid_sweep::Describe(row.key) << " twice";
+    TourWorld world;
+    std::set<GridKey> reported;
+    for (const TourStop& stop : TourStops())
+        stop.run([&](const std::string& name, QWidget& window) {
+            for (CVSFlexGrid* grid : grid_sweep::ShownGrids(window)) {
+                const GridKey key = grid_sweep::KeyOf(*grid);
+                if (known.count(key) == 0 && reported.insert(key).second)
+                    ADD_FAILURE() << "the grid of " << grid_sweep::Describe(key) << " in " << name
+                                  << " (stop " << stop.name << ") has no row in the sweep";
+            }
+        });
+}
+
+} // namespace grid_sweep_test
