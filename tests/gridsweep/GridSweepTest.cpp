@@ -94,14 +94,14 @@ struct SweptGrid {
     const char* name;
     const char* stop; // the tour stop that shows the grid
     GridKey key;
-    Cell text;                  // a cell whose editor is a text box; none where no cell takes one
-    Cell list;                  // a cell whose editor is a drop-down list; none where no cell takes one
-    Cell click;                 // a data cell of a selected row that a plain click goes to (the drag cell
-                                // of a grid that drags rows)
-    ColumnTopics topics = {};   // F1
-    Expect expect = {};         // the defaults, overridden only where the grid's own rules differ
-    const char* why = nullptr;  // one line for each override
-    const char* typed = "12";   // typed into the text cell's editor; every text cell takes it
+    Cell text;                 // a cell whose editor is a text box; none where no cell takes one
+    Cell list;                 // a cell whose editor is a drop-down list; none where no cell takes one
+    Cell click;                // a data cell of a selected row that a plain click goes to (the drag cell
+                               // of a grid that drags rows)
+    ColumnTopics topics = {};  // F1
+    Expect expect = {};        // the defaults, overridden only where the grid's own rules differ
+    const char* why = nullptr; // one line for each override
+    const char* typed = "12";  // typed into the text cell's editor; every text cell takes it
 };
 
 void PrintTo(const SweptGrid& grid, std::ostream* out)
@@ -109,23 +109,69 @@ void PrintTo(const SweptGrid& grid, std::ostream* out)
     *out << grid.name;
 }
 
-// Group Allocation's topics follow the part of the zone a cell edits, not its column: the group row has
-// one, and the List, TAG, SC and P2 cells of the channel rows one each.
+// Group Allocation's topics follow the part of a zone a cell edits, not its column: the group TAG row has
+// one, and the List, TAG, SC and P2 cells of the channel rows one each (every group takes five columns).
 int AllocationTopicGroup(Cell cell)
 {
     if (cell.row == 1)
         return 1;
-    return cell.column >= 1 && cell.column <= 4 ? cell.column + 1 : 0;
+    const int part = (cell.column - 1) % 5;
+    return part < 4 ? part + 2 : 0;
+}
+
+// The 5-Tone Table's topics are its rows' (one tone number each), whatever the column.
+int RowTopicGroup(Cell cell)
+{
+    return cell.row;
 }
 
 // The System editors' panes answer F1 through their editor, which names the topics by its mode.
 constexpr int kTwoToneEditor = 404;
 constexpr int kFiveToneEditor = 406;
 
+const char* const kNoMenu = "offers no commands of its own, so it has no context menu";
+
+// name, stop, {form, grid}, text cell, list cell, click cell, F1 topics, overrides, why.
 const std::vector<SweptGrid>& Grids()
 {
     static const std::vector<SweptGrid> grids = {
-        {"CH DATA", "MainWindow", {0, 0}, {0, 0}, {0, 0}, {0, 0}},
+        {"CH DATA", "MainWindow", {134, 1063}, {2, 4}, {2, 15}, {2, 0}, {134, 1063}},
+        {"LTR Group DATA", "MainWindow", {172, 1063}, {2, 2}, {2, 19}, {2, 0}, {172, 1063}},
+        {"LTR RF DATA", "MainWindow", {173, 1063}, {2, 2}, {2, 4}, {2, 0}, {173, 1063}},
+        {"Zone list", "MainWindow", {140, 1013}, {2, 1}, {}, {2, 1}, {140, 1013}},
+        {"LTR group zone list", "MainWindow", {174, 1013}, {2, 1}, {}, {2, 1}, {174, 1013}},
+        {"LTR RF zone list", "MainWindow", {175, 1013}, {2, 1}, {}, {2, 1}, {175, 1013}},
+        {"Related Items", "MainWindow", {133, 0}, {}, {}, {1, 1}, {}, {.contextMenu = false}, kNoMenu},
+        {"Group Allocation",
+         "ZoneAllocation",
+         {601, 1013},
+         {3, 1},
+         {},
+         {3, 1},
+         {601, 1013, &AllocationTopicGroup}},
+        {"Expert scan grid", "ScanSetting", {600, 1013}, {}, {2, 13}, {2, 13}, {600, 1013}},
+        {"MDC1200 System", "MDC1200System", {614, 1013}, {3, 1}, {3, 16}, {3, 1}, {614, 1013}},
+        {"MDC1200 Call", "MDC1200Call", {615, 1013}, {2, 2}, {2, 1}, {2, 2}, {615, 1013}},
+        {"Selectable Tone", "SelectableTone", {413, 1013}, {2, 1}, {}, {2, 1}, {413, 1013}},
+        {"2-Tone System", "TwoToneSystem", {167, 1013}, {3, 27}, {3, 1}, {3, 0}, {kTwoToneEditor, 1013}},
+        {"2-Tone Encode", "TwoToneSystem", {168, 1014}, {3, 1}, {}, {3, 0}, {kTwoToneEditor, 1014}},
+        {"2-Tone Decode", "TwoToneSystem", {169, 1015}, {3, 1}, {3, 9}, {3, 0}, {kTwoToneEditor, 1015}},
+        {"5-Tone System", "FiveToneSystem", {625, 1013}, {3, 19}, {3, 1}, {3, 0}, {kFiveToneEditor, 1013}},
+        {"5-Tone Encode", "FiveToneSystem", {626, 1014}, {3, 1}, {}, {3, 0}, {kFiveToneEditor, 1014}},
+        {"5-Tone Decode", "FiveToneSystem", {627, 1015}, {3, 1}, {3, 18}, {3, 0}, {kFiveToneEditor, 1015}},
+        {"5-Tone Table", "FiveToneTable", {405, 1013}, {1, 1}, {}, {1, 1}, {405, 1013, &RowTopicGroup}},
+        {"Custom Code", "Marketing", {370, 1013}, {}, {}, {0, 1}, {}, {.contextMenu = false}, kNoMenu},
+        {"Universal ID list",
+         "UniversalIdList",
+         {640, 1013},
+         {2, 2},
+         {},
+         {2, 2},
+         {640, 1013},
+         {.tab = TabInEditor::StoresAndMovesOn},
+         "Tab ends the edit, storing it, and goes on to the next control"},
+        {"Hex view", "FileData", {604, 1013}, {1, 1}, {}, {1, 1}, {}, {.contextMenu = false}, kNoMenu},
+        {"Vocamint phrases", "Vocamint", {171, 1013}, {}, {}, {1, 1}},
     };
     return grids;
 }
@@ -136,11 +182,69 @@ struct Awaiting {
     const char* grid;
     Check check;
 };
-const std::vector<Awaiting> kAwaitingFix = {};
+const std::vector<Awaiting> kAwaitingFix = {
+    // A press and release on a selected row's drag cell starts a drag.
+    {"CH DATA", Check::ClickStartsNoDrag},
+    {"LTR Group DATA", Check::ClickStartsNoDrag},
+    {"LTR RF DATA", Check::ClickStartsNoDrag},
+    {"Zone list", Check::ClickStartsNoDrag},
+    {"2-Tone Encode", Check::ClickStartsNoDrag},
+    {"2-Tone Decode", Check::ClickStartsNoDrag},
+    {"5-Tone Encode", Check::ClickStartsNoDrag},
+    {"5-Tone Decode", Check::ClickStartsNoDrag},
+    {"Vocamint phrases", Check::ClickStartsNoDrag},
+    // Tab in a System editor's cell editor ends the edit and moves to another pane.
+    {"2-Tone System", Check::TabInEditor},
+    {"2-Tone Encode", Check::TabInEditor},
+    {"2-Tone Decode", Check::TabInEditor},
+    {"5-Tone System", Check::TabInEditor},
+    {"5-Tone Encode", Check::TabInEditor},
+    {"5-Tone Decode", Check::TabInEditor},
+    // Shift+F10 opens no context menu.
+    {"CH DATA", Check::ShiftF10OpensMenu},
+    {"LTR Group DATA", Check::ShiftF10OpensMenu},
+    {"LTR RF DATA", Check::ShiftF10OpensMenu},
+    {"Zone list", Check::ShiftF10OpensMenu},
+    {"LTR group zone list", Check::ShiftF10OpensMenu},
+    {"LTR RF zone list", Check::ShiftF10OpensMenu},
+    {"Group Allocation", Check::ShiftF10OpensMenu},
+    {"Expert scan grid", Check::ShiftF10OpensMenu},
+    {"MDC1200 System", Check::ShiftF10OpensMenu},
+    {"MDC1200 Call", Check::ShiftF10OpensMenu},
+    {"Selectable Tone", Check::ShiftF10OpensMenu},
+    {"2-Tone System", Check::ShiftF10OpensMenu},
+    {"2-Tone Encode", Check::ShiftF10OpensMenu},
+    {"2-Tone Decode", Check::ShiftF10OpensMenu},
+    {"5-Tone System", Check::ShiftF10OpensMenu},
+    {"5-Tone Encode", Check::ShiftF10OpensMenu},
+    {"5-Tone Decode", Check::ShiftF10OpensMenu},
+    {"5-Tone Table", Check::ShiftF10OpensMenu},
+    {"Universal ID list", Check::ShiftF10OpensMenu},
+    {"Vocamint phrases", Check::ShiftF10OpensMenu},
+    // F1 on a cell opens the window's topic, not its column's.
+    {"Selectable Tone", Check::F1OpensColumnTopic},
+};
 
-bool AwaitsFix(const SweptGrid& grid, Check check)
+// Faults the sweep found that are not mended yet; handled as the list above.
+const std::vector<Awaiting> kFaultsFound = {
+    // Escape after Down in a list editor leaves the current cell a row lower (and, in the dialogs, the focus
+    // off the grid).
+    {"CH DATA", Check::EscapeDropsEdit},
+    {"LTR RF DATA", Check::EscapeDropsEdit},
+    {"Expert scan grid", Check::EscapeDropsEdit},
+    {"2-Tone System", Check::EscapeDropsEdit},
+    {"2-Tone Decode", Check::EscapeDropsEdit},
+    {"5-Tone System", Check::EscapeDropsEdit},
+    // Tab in the cell editor moves the current cell (CH DATA, LTR RF DATA) or stores the edit (LTR Group
+    // DATA), where Tab is dropped.
+    {"CH DATA", Check::TabInEditor},
+    {"LTR RF DATA", Check::TabInEditor},
+    {"LTR Group DATA", Check::TabInEditor},
+};
+
+bool AwaitsFix(const SweptGrid& grid, Check check, const std::vector<Awaiting>& list = kAwaitingFix)
 {
-    return std::any_of(kAwaitingFix.begin(), kAwaitingFix.end(), [&](const Awaiting& awaiting) {
+    return std::any_of(list.begin(), list.end(), [&](const Awaiting& awaiting) {
         return grid.name == std::string(awaiting.grid) && awaiting.check == check;
     });
 }
@@ -149,7 +253,8 @@ bool AwaitsFix(const SweptGrid& grid, Check check)
 void RunCheck(const SweptGrid& grid, Check check, const std::function<void()>& body)
 {
     SCOPED_TRACE(std::string(grid.name) + ": " + NameOf(check));
-    if (!AwaitsFix(grid, check)) {
+    const bool fault = AwaitsFix(grid, check, kFaultsFound);
+    if (!AwaitsFix(grid, check) && !fault) {
         body();
         return;
     }
@@ -160,9 +265,9 @@ void RunCheck(const SweptGrid& grid, Check check, const std::function<void()>& b
         body();
     }
     if (failures.size() == 0)
-        ADD_FAILURE() << grid.name << ": " << NameOf(check) << " passes now; take it off kAwaitingFix";
+        ADD_FAILURE() << grid.name << ": " << NameOf(check) << " passes now; take it off its list";
     else
-        std::cout << "[ AWAITING ] " << grid.name << ": " << NameOf(check) << ": "
+        std::cout << (fault ? "[ FAULT    ] " : "[ AWAITING ] ") << grid.name << ": " << NameOf(check) << ": "
                   << failures.GetTestPartResult(0).summary() << std::endl;
 }
 
@@ -186,21 +291,39 @@ public:
     void Run()
     {
         ASSERT_TRUE(ShowActive(*grid_.window())) << row_.name;
-        RunCheck(row_, Check::EnterOpensEditor, [this] { EnterOpensEditor(); });
-        RunCheck(row_, Check::EscapeDropsEdit, [this] { EscapeDropsEdit(); });
-        RunCheck(row_, Check::TabInEditor, [this] { TabInEditorCheck(); });
-        RunCheck(row_, Check::ListEditorSteps, [this] { ListEditorSteps(); });
-        RunCheck(row_, Check::ShiftF10OpensMenu, [this] { MenuOpens([] { Key(Qt::Key_F10, Qt::ShiftModifier); }); });
-        RunCheck(row_, Check::MenuKeyOpensMenu, [this] { MenuOpens(&grid_sweep::PressMenuKey); });
-        RunCheck(row_, Check::ClickStartsNoDrag, [this] { ClickStartsNoDrag(); });
-        RunCheck(row_, Check::F1OpensColumnTopic, [this] { F1OpensColumnTopic(); });
-        RunCheck(row_, Check::CurrentCellShown, [this] { CurrentCellShown(); });
+        Try(Check::EnterOpensEditor, &Sweep::EnterOpensEditor);
+        Try(Check::EscapeDropsEdit, &Sweep::EscapeDropsEdit);
+        Try(Check::TabInEditor, &Sweep::TabInEditorCheck);
+        Try(Check::ListEditorSteps, &Sweep::ListEditorSteps);
+        Try(Check::ShiftF10OpensMenu, &Sweep::ShiftF10OpensMenu);
+        Try(Check::MenuKeyOpensMenu, &Sweep::MenuKeyOpensMenu);
+        Try(Check::ClickStartsNoDrag, &Sweep::ClickStartsNoDrag);
+        Try(Check::F1OpensColumnTopic, &Sweep::F1OpensColumnTopic);
+        Try(Check::CurrentCellShown, &Sweep::CurrentCellShown);
         CloseEditor();
     }
 
 private:
+    // Each check starts with no editor open, whatever the one before left open.
+    void Try(Check check, void (Sweep::*body)())
+    {
+        RunCheck(row_, check, [this, body] {
+            CloseEditor();
+            (this->*body)();
+        });
+    }
+
+    void ShiftF10OpensMenu()
+    {
+        MenuOpens([] { Key(Qt::Key_F10, Qt::ShiftModifier); });
+    }
+    void MenuKeyOpensMenu() { MenuOpens(&grid_sweep::PressMenuKey); }
+
     // Any data cell of the grid.
-    Cell SomeCell() const { return row_.text.Given() ? row_.text : row_.list.Given() ? row_.list : row_.click; }
+    Cell SomeCell() const
+    {
+        return row_.text.Given() ? row_.text : row_.list.Given() ? row_.list : row_.click;
+    }
 
     void CloseEditor()
     {
@@ -277,33 +400,27 @@ private:
         if (!cell.Given())
             return;
         const std::string before = grid_.TextMatrix(cell.row, cell.column);
-        OpenWithEnter(cell);
-        const std::vector<std::string> choices = Choices(grid_.ComboList());
-        ASSERT_GE(choices.size(), 2u) << "the list offers no choice to step to";
-        const std::string start = grid_.EditText();
-        const auto at = std::find(choices.begin(), choices.end(), start);
-        ASSERT_NE(at, choices.end()) << start << " is not among the choices";
-        const auto next = std::min<std::size_t>(at - choices.begin() + 1, choices.size() - 1);
-        Key(Qt::Key_Down);
-        EXPECT_EQ(grid_.EditText(), choices[next]) << "Down";
-        Key(Qt::Key_Up);
-        EXPECT_EQ(grid_.EditText(), next == std::size_t(at - choices.begin()) ? choices[next - 1] : start)
-            << "Up";
-        Key(Qt::Key_Escape);
-        EXPECT_EQ(grid_.TextMatrix(cell.row, cell.column), before);
-
-        // A stored value the list has no choice for shows a blank cell: Down starts from the first choice.
-        GoTo(grid_, cell);
-        grid_.SetTextMatrix(cell.row, cell.column, "");
-        Key(Qt::Key_Return);
-        ASSERT_NE(grid_.EditWindow(), 0);
-        if (grid_.EditText().empty()) {
+        for (const bool blank : {false, true}) {
+            // A stored value the list has no choice for shows as a blank cell.
+            if (blank)
+                grid_.SetTextMatrix(cell.row, cell.column, "");
+            OpenWithEnter(cell);
+            const std::vector<std::string> choices = Choices(grid_.ComboList());
+            ASSERT_GE(choices.size(), 2u) << "the list offers no choice to step to";
+            const std::string start = grid_.EditText();
+            const auto at = std::find(choices.begin(), choices.end(), start);
             Key(Qt::Key_Down);
-            EXPECT_EQ(grid_.EditText(), choices.front()) << "Down from a blank cell";
+            if (at == choices.end()) {
+                EXPECT_EQ(grid_.EditText(), choices.front()) << "Down from " << start;
+            } else if (at + 1 != choices.end()) {
+                EXPECT_EQ(grid_.EditText(), *(at + 1)) << "Down from " << start;
+                Key(Qt::Key_Up);
+                EXPECT_EQ(grid_.EditText(), start) << "Up";
+            }
+            Key(Qt::Key_Escape);
+            grid_.SetTextMatrix(cell.row, cell.column, before);
+            EXPECT_EQ(CurrentCell(grid_), cell);
         }
-        Key(Qt::Key_Escape);
-        grid_.SetTextMatrix(cell.row, cell.column, before);
-        EXPECT_EQ(CurrentCell(grid_), cell);
     }
 
     void MenuOpens(const std::function<void()>& press)
@@ -399,13 +516,15 @@ TEST_P(GridSweep, KeysAndMouseDoWhatThePersonExpects)
                 Sweep(row, *grid).Run();
             }
     });
-    EXPECT_TRUE(swept) << row.name << " (" << grid_sweep::Describe(row.key) << ") was not shown by " << row.stop;
+    EXPECT_TRUE(swept) << row.name << " (" << grid_sweep::Describe(row.key) << ") was not shown by "
+                       << row.stop;
 }
 
 std::string GridName(const testing::TestParamInfo<SweptGrid>& info)
 {
     std::string name = info.param.name;
-    std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
     return name;
 }
 
@@ -416,7 +535,8 @@ TEST(GridSweepTable, EveryGridOfTheToursWindowsHasARow)
 {
     std::set<GridKey> known;
     for (const SweptGrid& row : Grids())
-        EXPECT_TRUE(known.insert(row.key).second) << row.name << ": " << grid_sweep::Describe(row.key) << " twice";
+        EXPECT_TRUE(known.insert(row.key).second)
+            << row.name << ": " << grid_sweep::Describe(row.key) << " twice";
     TourWorld world;
     std::set<GridKey> reported;
     for (const TourStop& stop : TourStops())

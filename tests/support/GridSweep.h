@@ -147,11 +147,11 @@ public:
     MenuRecorder()
     {
         for (const int id : kMenuIds)
-            responders_.push_back(std::make_unique<ScopedModalResponder>(
-                ModalKind::Menu, id, [this](const ModalRequest& request) {
-                    opened.push_back(request.id);
-                    return 0;
-                }));
+            responders_.push_back(std::make_unique<ScopedModalResponder>(ModalKind::Menu, id,
+                                                                         [this](const ModalRequest& request) {
+                                                                             opened.push_back(request.id);
+                                                                             return 0;
+                                                                         }));
     }
     std::vector<int> opened;
 
