@@ -104,6 +104,9 @@ bool AcceptsTagCharUtf8(std::string_view character)
     return g_activeTagCharRule->IsValidChar(code) && g_activeTagCharRule->NormalizeChar(code) != 0;
 }
 
+// Key codes below it are control keys, never characters of a tag cell.
+constexpr int kFirstTypedTagKey = 0x20;
+
 // --- Filters of the subclasses ------------------------------------------------------------------------
 
 bool AcceptsDoubleChar(char32_t ch)
@@ -314,8 +317,10 @@ bool AcceptsTagText(std::string_view text)
 
 int FilterTagKey(int key)
 {
-    if (key <= 0 || !AcceptsTagChar(static_cast<char32_t>(key)))
+    if (key < kFirstTypedTagKey)
         return 0;
+    if (!AcceptsTagChar(static_cast<char32_t>(key)))
+        return ' ';
     const std::string display = TagTextFromUtf8(Utf8Of(static_cast<char32_t>(key)));
     return static_cast<int>(FirstCodePoint(TagTextToUtf8(NormalizeTagText(display))));
 }
@@ -392,6 +397,11 @@ bool BaseModeAcceptsChar(int mode, bool allowNegative, char32_t ch)
 bool IsTagFieldFull(const std::string& text, int maxLength)
 {
     return NVTagString::FromText(TagTextFromUtf8(text)).GetLength() >= maxLength;
+}
+
+char32_t TypedEditChar(const EditFieldDescriptor& descriptor, char32_t ch)
+{
+    return descriptor.upperCase ? ToUpperAscii(ch) : ch;
 }
 
 EditCharResult FilterEditChar(EditClass editClass, const EditFieldDescriptor& descriptor,

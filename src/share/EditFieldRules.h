@@ -19,6 +19,8 @@ struct EditFieldDescriptor {
     double maxValue; // minValue = maxValue = 0: no range check
     std::int32_t mode;
     std::int32_t spare; // read by no edit
+    // The field turns every typed small letter into its capital before the mode's filter sees it.
+    bool upperCase = false;
 };
 
 // Input modes of an edit.
@@ -90,6 +92,9 @@ EditCharResult TranslateEditChar(EditClass editClass, int mode, const EditCharSt
 EditCharResult FilterEditChar(EditClass editClass, const EditFieldDescriptor& descriptor,
                               const EditCharState& state, char32_t ch);
 
+// A typed character as the field takes it: its capital when the row asks for upper case.
+char32_t TypedEditChar(const EditFieldDescriptor& descriptor, char32_t ch);
+
 // The modes 0 to 3 as the base edit filters them: Insert or Reject; nothing for the modes a subclass
 // filters.
 bool IsBaseFilteredMode(int mode);
@@ -99,8 +104,9 @@ bool BaseModeAcceptsChar(int mode, bool allowNegative, char32_t ch);
 bool AcceptsTagChar(char32_t ch);
 // True when every character of the UTF-8 text passes AcceptsTagChar: the rule for pasted tag text.
 bool AcceptsTagText(std::string_view text);
-// A tag cell's key filter: for a key (a character code) that AcceptsTagChar takes, the character the tag
-// will hold (a small letter gives its capital); 0 for any other key.
+// A tag cell's key filter, the tag rule's normalisation of a typed character: for a key (a character code)
+// that AcceptsTagChar takes, the character the tag will hold (a small letter gives its capital); a blank for
+// any other character, as the radio holds one; 0 for a control key.
 int FilterTagKey(int key);
 
 // True when the tag text already takes maxLength radio bytes or more, so that one more typed character is

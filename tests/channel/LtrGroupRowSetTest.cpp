@@ -237,7 +237,7 @@ TEST(LtrGroupKeys, EditorKeyFilter)
     EXPECT_EQ(FilterLtrGroupKey(kLtrColRxId, 8), 8);
     EXPECT_EQ(FilterLtrGroupKey(kLtrColTag, 9), 0);
     EXPECT_EQ(FilterLtrGroupKey(kLtrColTag, 'a'), 'A');
-    EXPECT_EQ(FilterLtrGroupKey(kLtrColTag, '!'), 0);
+    EXPECT_EQ(FilterLtrGroupKey(kLtrColTag, '!'), ' '); // a character a tag cannot hold is a blank
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPalette>
 
@@ -404,6 +405,39 @@ TEST_F(ChannelListTest, CellColoursShowPresenceValidityAndSelection)
         EXPECT_EQ(Grid().ShownForeColor(3 + kFixed, column), normal) << column;
         EXPECT_EQ(Grid().ShownForeColor(5 + kFixed, column), grey) << column;
         EXPECT_EQ(Grid().ShownBackColor(6 + kFixed, column), 0xFFFFFF) << column;
+    }
+}
+
+// The current cell shows a dotted frame a person can see on the grid's own cell colours, selected row or
+// not; no other cell shows one.
+TEST_F(ChannelListTest, TheCurrentCellShowsItsFrameOnTheRowColours)
+{
+    ASSERT_TRUE(ShowActive(*pane));
+    Grid().setFocus();
+    // Pixels of the top edge of a cell, inside its corners, that differ from the cell's shown ground.
+    const auto framePixels = [this](const QImage& shown, int channel, int column) {
+        const int row = channel + kFixed;
+        QRect cell = Grid().visualRect(Grid().model()->index(row - kFixed, column - Grid().FixedCols()));
+        cell.translate(Grid().viewport()->mapTo(pane.get(), QPoint(0, 0)));
+        const QColor ground(Grid().ShownBackColor(row, column) & 0xFF,
+                            (Grid().ShownBackColor(row, column) >> 8) & 0xFF,
+                            (Grid().ShownBackColor(row, column) >> 16) & 0xFF);
+        int differing = 0;
+        for (int x = cell.left() + 2; x < cell.right() - 2; ++x)
+            differing += shown.pixelColor(x, cell.top()) != ground ? 1 : 0;
+        return differing;
+    };
+    for (bool selected : {false, true}) {
+        SCOPED_TRACE(selected ? "selected row" : "row not selected");
+        Grid().clearSelection();
+        Go(3, kColBandwidth);
+        if (!selected)
+            Grid().SetIsSelected(3 + kFixed, false);
+        pane->RepaintSelection();
+        const QImage shown = pane->grab().toImage();
+        EXPECT_GT(framePixels(shown, 3, kColBandwidth), 0);
+        EXPECT_EQ(framePixels(shown, 4, kColBandwidth), 0);
+        EXPECT_EQ(framePixels(shown, 3, kColRxFrequency), 0);
     }
 }
 

@@ -134,4 +134,27 @@ TEST(HelpFolder, GridColumnPagesNameTheirColumnTitles)
             << path;
 }
 
+// The Group Allocation grid's topics name a row or a kind of column of every group, not a column of the
+// grid: each page is titled by that part and says where it lies.
+TEST(HelpFolder, GroupAllocationPagesNameTheRowOrColumnKindTheyDescribe)
+{
+    const std::pair<const char*, const char*> samples[] = {
+        {"rd482/Channel/Zone/ZONETAG.htm", "Group TAG"}, {"rd482/Channel/Zone/CHNO.htm", "List"},
+        {"rd482/Channel/Zone/CHTAG.htm", "TAG"},         {"rd482/Channel/Zone/SCANENTRY.htm", "SC"},
+        {"rd482/Channel/Zone/PRI2.htm", "P2"},
+    };
+    for (const auto& [path, title] : samples) {
+        SCOPED_TRACE(path);
+        const std::string html = ReadPage(kHelpFolder / path);
+        EXPECT_NE(html.find("<h1>" + std::string(title) + "</h1>"), std::string::npos);
+        EXPECT_NE(html.find("<td>the " + std::string(title)), std::string::npos);
+        EXPECT_EQ(html.find("Group-1"), std::string::npos);
+        EXPECT_EQ(html.find("of the grid"), std::string::npos);
+    }
+    const std::string window = ReadPage(kHelpFolder / "rd482/Channel/ZONEALLOCATIONPARAMETERS.htm");
+    EXPECT_NE(window.find("<li>Group TAG</li><li>List</li><li>TAG</li><li>SC</li><li>P2</li>"),
+              std::string::npos);
+    EXPECT_EQ(window.find("Group-1"), std::string::npos);
+}
+
 } // namespace

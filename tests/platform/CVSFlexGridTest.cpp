@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -118,10 +119,8 @@ TEST_F(GridPage, DropDownEditStoresTheChosenText)
     int openDuringAfterEdit = -1;
     grid.events.beforeEdit = [&](int, int, bool&) { grid.SetComboList(""); };
     grid.events.startEdit = [&](int, int col, bool&) {
-        if (col == 3) {
+        if (col == 3)
             grid.SetComboList("Off|Low|High");
-            grid.SetEditBackColor(0xFFFFFF);
-        }
     };
     grid.events.afterEdit = [&](int row, int col) {
         calls.push_back("after " + CellName(row, col));
@@ -266,8 +265,10 @@ TEST_F(GridPage, ClosingTheEditorLeavesTheCurrentCellInAnActiveWindow)
         bool stores;
     };
     const Case cases[] = {
-        {"Escape", Qt::Key_Escape, 3, false},    {"Enter", Qt::Key_Return, 3, true},
-        {"keypad Enter", Qt::Key_Enter, 2, true}, {"Tab", Qt::Key_Tab, 3, true},
+        {"Escape", Qt::Key_Escape, 3, false},
+        {"Enter", Qt::Key_Return, 3, true},
+        {"keypad Enter", Qt::Key_Enter, 2, true},
+        {"Tab", Qt::Key_Tab, 3, true},
         {"Escape, last column", Qt::Key_Escape, kCols - 1, false},
         {"Enter, last column", Qt::Key_Return, kCols - 1, true},
     };
@@ -375,7 +376,6 @@ TEST_F(GridPage, EqualHeaderTextsMergeAndArePaintedAsOne)
     EXPECT_EQ(grid.GetMergedRange(0, 1), (GridCellRange{0, 1, 0, 1})); // merge mode not yet set
     grid.SetMergeCells(kGridMergeFixedOnly);
     grid.SetMergeRow(0, true);
-    grid.SetMergeCompare(1);
     EXPECT_EQ(grid.GetMergedRange(0, 2), (GridCellRange{0, 1, 0, 2}));
     EXPECT_EQ(grid.GetMergedRange(0, 3), (GridCellRange{0, 3, 0, 4}));
     EXPECT_EQ(grid.GetMergedRange(1, 5), (GridCellRange{0, 5, 1, 5}));
@@ -485,6 +485,44 @@ TEST_F(GridPage, DraggingRowsRaisesStartAndEnd)
     grid.SetIsSelected(4, true);
     grid.StartDragRows();
     EXPECT_EQ(order, (std::vector<std::string>{"start 3", "end 0"}));
+}
+
+// Shift+F10 asks for the context menu as the menu key does: a keyboard request to the grid, at the current
+// cell. Other F10 chords ask for nothing.
+TEST_F(GridPage, ShiftF10AsksForTheContextMenuAtTheCurrentCell)
+{
+    struct MenuRequests : QObject {
+        std::vector<QPoint> atKeyboard;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::ContextMenu &&
+                static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+                atKeyboard.push_back(static_cast<QContextMenuEvent*>(event)->pos());
+            return event->type() == QEvent::ContextMenu;
+        }
+    } requests;
+    grid.installEventFilter(&requests);
+    ASSERT_TRUE(ShowActive(grid));
+    grid.setFocus();
+    grid.SetRow(4);
+    grid.SetCol(2);
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        bool asks;
+    } cases[] = {
+        {Qt::ShiftModifier, true},
+        {Qt::NoModifier, false},
+        {Qt::ShiftModifier | Qt::ControlModifier, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.modifiers.toInt());
+        requests.atKeyboard.clear();
+        PressKeyOnFocus(Qt::Key_F10, c.modifiers);
+        ASSERT_EQ(requests.atKeyboard.size(), c.asks ? 1u : 0u);
+        if (c.asks) {
+            EXPECT_EQ(requests.atKeyboard.front(), BodyCellCentre(4, 2));
+        }
+    }
 }
 
 TEST_F(GridPage, ScrollingKeepsHeadersAndShowsTheAskedCell)

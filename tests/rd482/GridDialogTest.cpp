@@ -1,11 +1,18 @@
 // The frame every grid dialog shares: the keys it routes to the dialog, the layout it keeps under the
-// dialog's settings section, and a print cache per dialog class.
+// dialog's settings section and as the window grows, and a print cache per dialog class.
 #include "frame/ui/GridDialog.h"
 
+#include "frame/ui/PageTables.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ModalRun.h"
 #include "share/ui/PageSupport.h"
 #include "shareui/FakeProfileStore.h"
+#include "signal/mdc1200/ui/Mdc1200CallDlg.h"
+#include "signal/mdc1200/ui/Mdc1200SystemDlg.h"
+#include "support/ActiveWindow.h"
+#include "support/BlankImage.h"
+#include "zone/ui/ScanSettingDlg.h"
+#include "zone/ui/ZoneAllocationDlg.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -20,6 +27,7 @@ constexpr ControlRow kControls[] = {
     {kTestGridId, ControlKind::Grid, "", 0, 0, kNoGroup},
     {kHelpButtonId, ControlKind::PushButton, "Help", 1, 0, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 1, 1, kNoGroup},
+    {kIdcCancelButton, ControlKind::PushButton, "Cancel", 1, 2, kNoGroup},
 };
 
 // A grid dialog that counts what the frame hands it.
@@ -40,15 +48,9 @@ public:
 
     int copies = 0;
     int pastes = 0;
-    int actions = 0;
 
 protected:
     const char* SettingsSection() const override { return "TestGrid"; }
-    bool OnGridAction() override
-    {
-        ++actions;
-        return true;
-    }
     int GridHelpTopic() const override { return 0; }
     std::string GetHtml(const Byte*, bool*, bool) override { return {}; }
 };
@@ -71,11 +73,6 @@ TEST(GridDialog, GridKeysCopyPasteActOrDoNothing)
     SendKey(grid, Qt::Key_X, Qt::ControlModifier); // cut does nothing here
     EXPECT_EQ(dialog.copies, 2);
     EXPECT_EQ(dialog.pastes, 2);
-
-    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
-        SendKey(grid, key);
-    SendKey(grid, Qt::Key_Space, Qt::ShiftModifier); // not an action
-    EXPECT_EQ(dialog.actions, 3);
 }
 
 TEST(GridDialog, ClosingKeepsColumnWidthsAndPlacementForTheNextOpening)
@@ -101,15 +98,8 @@ TEST(GridDialog, ClosingKeepsColumnWidthsAndPlacementForTheNextOpening)
     EXPECT_EQ(reopened.frameGeometry().size(), closedAt.size());
 }
 
-// Placed when it is shown, as the Universal ID list is.
-class PlacedOnShowGridDialog : public CountingGridDialog<702> {
-protected:
-    const char* SettingsSection() const override { return "TestGridOnShow"; }
-    bool PlacesOnShow() const override { return true; }
-};
-
 // Opened and closed as a person does, shown in its frame each time: the tenth opening is as large as the
-// window was when it was first closed, whether it is placed before it is shown or when it is.
+// window was when it was first closed.
 template <typename Dialog> void ExpectTenOpeningsKeepTheSize(int dialogId)
 {
     FakeProfileStore store;
@@ -134,7 +124,57 @@ template <typename Dialog> void ExpectTenOpeningsKeepTheSize(int dialogId)
 TEST(GridDialog, OpeningAndClosingTenTimesKeepsTheRememberedSize)
 {
     ExpectTenOpeningsKeepTheSize<TestGridDialog>(700);
-    ExpectTenOpeningsKeepTheSize<PlacedOnShowGridDialog>(702);
+}
+
+// Where a widget of the dialog stands, in the dialog's coordinates.
+QRect PlaceIn(const QWidget& dialog, const QWidget& widget)
+{
+    return QRect(widget.mapTo(&dialog, QPoint(0, 0)), widget.size());
+}
+
+// Grown by a person, every resizable grid dialog keeps OK and Cancel at their distance to the right and
+// bottom edges, Help at its distance to the left and bottom ones, and gives the grid the room it gained.
+TEST(GridDialog, GrowingTheShownDialogMovesOkAndCancelWithTheCornerAndGrowsTheGrid)
+{
+    struct Case {
+        const char* name;
+        PageFactory create;
+        int gridId;
+    };
+    const Case cases[] = {
+        {"Group Allocation", &CreateZoneAllocationDlg, kIdcZoneAllocationGrid},
+        {"Scan Setting (Expert)", &CreateScanSettingDlg, kIdcScanGrid},
+        {"MDC1200 System", &CreateMdc1200SystemDlg, kIdcMdc1200SystemGrid},
+        {"MDC1200 Call", &CreateMdc1200CallDlg, kIdcMdc1200CallGrid},
+    };
+    constexpr QSize kGrowth(160, 120);
+    FakeProfileStore store;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto image = MakeBlankImage();
+        std::unique_ptr<TableDialog> dialog = c.create(image->data(), nullptr);
+        ScopedModalResponder responder(
+            ModalKind::Dialog, dialog->DialogId(), [&](const ModalRequest& request) {
+                EXPECT_TRUE(ShowActive(*dialog));
+                ControlPane& controls = *request.controls;
+                const auto place = [&](int id) { return PlaceIn(*dialog, *controls.GetWidget(id)); };
+                const QSize before = dialog->size();
+                const QRect ok = place(kIdOk);
+                const QRect cancel = place(kIdcCancelButton);
+                const QRect help = place(kHelpButtonId);
+                const QRect grid = place(c.gridId);
+                dialog->resize(before + kGrowth);
+                QApplication::processEvents();
+                EXPECT_EQ(dialog->size(), before + kGrowth);
+                EXPECT_EQ(place(kIdOk), ok.translated(kGrowth.width(), kGrowth.height()));
+                EXPECT_EQ(place(kIdcCancelButton), cancel.translated(kGrowth.width(), kGrowth.height()));
+                EXPECT_EQ(place(kHelpButtonId), help.translated(0, kGrowth.height()));
+                EXPECT_EQ(place(c.gridId), grid.adjusted(0, 0, kGrowth.width(), kGrowth.height()));
+                EXPECT_LT(ok.right(), cancel.left());
+                return static_cast<int>(kIdCancel);
+            });
+        dialog->DoModal();
+    }
 }
 
 TEST(GridDialog, EachDialogClassKeepsItsOwnPrintCache)

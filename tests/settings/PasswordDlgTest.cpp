@@ -6,9 +6,12 @@
 #include "settings/PageTestSupport.h"
 #include "settings/operation/PasswordSettings.h"
 #include "share/ui/SettingsDialogKeys.h"
+#include "support/ActiveWindow.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,31 @@ TEST_F(PasswordDlgTest, EnableWithoutSixHexDigitsIsRefused)
     EXPECT_EQ(refusal.count, 1);
     EXPECT_NE(refusal.text.find("\"Programming Password\""), std::string::npos);
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
+}
+
+// Typed on the shown Programming tab: only hexadecimal digits, six at most, shown as capitals.
+TEST_F(PasswordDlgTest, TypedDigitsShowAsCapitalsAndOkStoresThem)
+{
+    SetProgrammingPasswordEnable(image->data(), kPasswordEnabled);
+    MessageWatch warning(kStringProgrammingPasswordWarning);
+    MessageWatch set(kStringProgrammingPasswordSet);
+    std::string shown;
+    RunPassword(*image, [&shown](CPasswordDlg& dialog) {
+        EXPECT_TRUE(ShowActive(dialog));
+        auto* tabs = dialog.findChild<QTabBar*>();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier,
+                          tabs->tabRect(dialog.TabOfPage(kProgrammingPage)).center());
+        auto* edit = qobject_cast<QLineEdit*>(
+            PageControls(dialog, kProgrammingPage).GetWidget(kIdcProgrammingPassword));
+        edit->setFocus();
+        edit->selectAll();
+        TypeOnFocus("zz12ab9fe");
+        shown = edit->text().toStdString();
+        return kIdOk;
+    });
+    EXPECT_EQ(shown, "12AB9F");
+    EXPECT_EQ(set.count, 1);
+    EXPECT_EQ(ProgrammingPasswordText(image->data()), "12AB9F");
 }
 
 TEST_F(PasswordDlgTest, SwitchingOnStoresDigitsAndTurnsCloneOff)

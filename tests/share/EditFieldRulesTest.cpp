@@ -204,8 +204,10 @@ TEST(EditFieldRules, PastedTagTextAndTagCellKeysFollowTheActiveRule)
     EXPECT_EQ(FilterTagKey(0x0416), 0x0416);
     EXPECT_EQ(FilterTagKey(0x0436), 0x0416); // small ZHE types its capital
     EXPECT_EQ(FilterTagKey('a'), 'A');
-    EXPECT_EQ(FilterTagKey('!'), 0);
+    EXPECT_EQ(FilterTagKey('!'), ' ');    // a character the rule lacks types a blank
+    EXPECT_EQ(FilterTagKey(0x00E9), ' '); // also one outside the rule's code page
     EXPECT_EQ(FilterTagKey(0), 0);
+    EXPECT_EQ(FilterTagKey(8), 0);
 }
 
 TEST(EditFieldRules, TagFocusOutShowsWhatTheRadioHolds)

@@ -1,7 +1,7 @@
 // The grid controller that runs every grid, over a small grid of fake cell rules in a shown, active window
-// with real key events: what each action kind does on Space and Enter, what each GridFrame setting changes,
-// which rows a step or a paste reaches, copy and paste of cells and whole rows, refused edits, and the keys
-// that end an edit.
+// with real key and mouse events: what each action kind does on Space, Enter and a click, what each
+// GridFrame setting changes, which rows a step or a paste reaches, a press that drags rows or clicks, copy
+// and paste of cells and whole rows, refused edits, and the keys that end an edit.
 
 #include "share/ui/GridController.h"
 
@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,23 @@ const GridColumn kColumns[kColumnCount] = {
     GridTickColumn("Tick", "", 600),
     GridPopupColumn("Popup", "", 900, nullptr),
     {"Ignore", "", 600, nullptr, kGridCellPlain, 0, kGridActionIgnore, kGridActionNone, kGridActionPass},
+    {"Pass", "", 600},
+};
+
+// The same grid with click actions, and a choose column in place of the ignore column.
+constexpr int kChoose = kIgnore;
+const GridColumn kClickColumns[kColumnCount] = {
+    GridNumberColumn("No.", "", 500),
+    {"Text", "", 900, nullptr, kGridCellText, 4, kGridActionEdit, kGridActionEdit, kGridActionEdit,
+     kGridActionEdit},
+    GridListColumn("List", "", 900, kChoices),
+    {"Step", "", 900, kChoices, kGridCellList, 0, kGridActionStep, kGridActionStep, kGridActionStep,
+     kGridActionStep},
+    GridTickColumn("Tick", "", 600),
+    {"Popup", "", 900, nullptr, kGridCellPlain, 0, kGridActionPopup, kGridActionPopup, kGridActionPopup,
+     kGridActionPopup},
+    {"Choose", "", 600, nullptr, kGridCellPlain, 0, kGridActionChoose, kGridActionChoose, kGridActionChoose,
+     kGridActionChoose},
     {"Pass", "", 600},
 };
 
@@ -90,6 +108,7 @@ public:
             Note("line", row, -1, line);
         return pastesLinesWhole;
     }
+    void ChooseCell(int row, int column) override { Note("choose", row, column); }
 
 private:
     void Note(const char* what, int row, int column, const std::string& text = "")
@@ -126,7 +145,8 @@ constexpr GridFrame kPlainFrame{.firstRow = kFirstRow, .lastRow = kLastRow};
 class GridControllerTest : public ::testing::Test {
 protected:
     // A window of the grid and a button after it, shown and active, the grid focused on (row, column).
-    void Open(GridFrame frame = kPlainFrame, int row = 2, int column = kText)
+    void Open(GridFrame frame = kPlainFrame, int row = 2, int column = kText,
+              std::span<const GridColumn> columns = kColumns)
     {
         window = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(window.get());
@@ -143,7 +163,7 @@ protected:
                 grid->SetTextMatrix(r, c, CellName(r, c));
         grid->installEventFilter(&passed); // before the controller's: it sees what the controller passes
         rules = std::make_unique<FakeCells>(*grid);
-        controller = new GridController(*grid, kColumns, frame, *rules);
+        controller = new GridController(*grid, columns, frame, *rules);
         controller->LayOutColumns(1);
         window->resize(900, 400);
         window->show();
@@ -163,6 +183,38 @@ protected:
             Open(frame, row, column);
             check(on);
         }
+    }
+    // A grid of the click columns whose presses reach the controller as a page hands them on, and whose
+    // drags of rows are noted.
+    void OpenForMouse(GridFrame frame, int row, int column)
+    {
+        Open(frame, row, column, kClickColumns);
+        grid->events.beforeMouseDown = [this](int button, int, bool& cancel) {
+            cancel = controller->Press(button);
+        };
+        grid->events.startDrag = [this](int&) { rules->log.push_back("drag"); };
+    }
+    QPoint CellCentre(int row, int column) const
+    {
+        return grid->visualRect(grid->model()->index(row - kFirstRow, column)).center();
+    }
+    // A left press on the cell, a move of `distance` pixels to the right with the button down (none for 0),
+    // and the release where the mouse is then.
+    void PressMoveRelease(int row, int column, int distance)
+    {
+        const QPoint at = CellCentre(row, column);
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        const QPoint to = at + QPoint(distance, 0);
+        if (distance > 0)
+            QTest::mouseMove(grid->viewport(), to);
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    }
+    std::vector<int> SelectedRows() const
+    {
+        std::vector<int> rows;
+        for (int n = 0; n < grid->SelectedRows(); ++n)
+            rows.push_back(grid->SelectedRow(n));
+        return rows;
     }
     void Go(int row, int column)
     {
@@ -377,6 +429,101 @@ TEST_F(GridControllerTest, DataRowsToGridEndTakesRowsAddedLater)
     });
 }
 
+TEST_F(GridControllerTest, ChooseTellsTheRulesOfADataRowsCell)
+{
+    Open(kPlainFrame, 3, kChoose, kClickColumns);
+    EXPECT_TRUE(Taken(Qt::Key_Space));
+    EXPECT_TRUE(Taken(Qt::Key_Return));
+    EXPECT_EQ(rules->log, (std::vector<std::string>{"choose 3,6", "choose 3,6"}));
+    EXPECT_FALSE(controller->RunAction(kGridActionChoose, 0, kChoose)); // the header row is no data row
+    EXPECT_EQ(rules->log.size(), 2u);
+}
+
+// An action that runs makes its row the one selected row, so a step reaches that row alone.
+TEST_F(GridControllerTest, ActionSelectsCellMakesTheActedCellTheSelection)
+{
+    WithSettingOffAndOn(&GridFrame::actionSelectsCell, 3, kStep, [this](bool selects) {
+        Select({2, 3, 5});
+        Go(3, kStep);
+        Press(Qt::Key_Space);
+        EXPECT_EQ(Column(kStep), selects ? Stepped(kStep, {3}) : Stepped(kStep, {2, 3, 5}));
+        EXPECT_EQ(SelectedRows(), (selects ? std::vector<int>{3} : std::vector<int>{2, 3, 5}));
+    });
+}
+
+// A click action runs on the cell clicked: as the button comes up, after the grid made the cell current,
+// or as it goes down, on the cell under the mouse, before the grid moves anything.
+TEST_F(GridControllerTest, ClickOnPressRunsTheClickActionAsTheButtonGoesDown)
+{
+    struct Case {
+        const char* name;
+        bool clickOnPress;
+        int column;
+        std::vector<std::string> afterPress;
+        std::vector<std::string> afterRelease;
+    };
+    const Case cases[] = {
+        {"step on release", false, kStep, {}, {"step 4,3"}},
+        {"step on press", true, kStep, {"step 4,3"}, {"step 4,3"}},
+        {"popup on release", false, kPopup, {}, {"popup 4,5"}},
+        {"popup on press", true, kPopup, {"popup 4,5"}, {"popup 4,5"}},
+        {"choose on press", true, kChoose, {"choose 4,6"}, {"choose 4,6"}},
+        {"a passed click does nothing", true, kPass, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridFrame frame = kPlainFrame;
+        frame.clickOnPress = c.clickOnPress;
+        frame.actionSelectsCell = true;
+        OpenForMouse(frame, 2, kText);
+        Select({2});
+        const QPoint at = CellCentre(4, c.column);
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_EQ(rules->log, c.afterPress);
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_EQ(rules->log, c.afterRelease);
+        EXPECT_EQ(grid->Row(), 4);
+        EXPECT_EQ(grid->Col(), c.column);
+    }
+}
+
+// A press on the drag column of a selected row drags the selected rows only once the mouse has moved the
+// platform's drag distance with the button down; released before that it is a plain click of the grid,
+// which makes the cell current and its row the selection. Elsewhere a press never drags.
+TEST_F(GridControllerTest, DragColumnDragsOnlyAfterTheDragDistance)
+{
+    const int distance = QApplication::startDragDistance();
+    struct Case {
+        const char* name;
+        int dragColumn;
+        int pressedRow;
+        int pressedColumn;
+        int moved;
+        bool drags;
+    };
+    const Case cases[] = {
+        {"press and release", kPass, 3, kPass, 0, false},
+        {"a move short of the distance", kPass, 3, kPass, distance - 1, false},
+        {"a move of the distance", kPass, 3, kPass, distance, true},
+        {"an unselected row", kPass, 5, kPass, distance, false},
+        {"another column", kPass, 3, kTick, distance, false},
+        {"no drag column", -1, 3, kPass, distance, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridFrame frame = kPlainFrame;
+        frame.clickOnPress = true;
+        frame.dragColumn = c.dragColumn;
+        OpenForMouse(frame, 2, kText);
+        Select({2, 3, 4});
+        PressMoveRelease(c.pressedRow, c.pressedColumn, c.moved);
+        EXPECT_EQ(rules->log, c.drags ? std::vector<std::string>{"drag"} : std::vector<std::string>{});
+        EXPECT_EQ(SelectedRows(), (c.drags ? std::vector<int>{2, 3, 4} : std::vector<int>{c.pressedRow}));
+        EXPECT_EQ(grid->Row(), c.drags ? 2 : c.pressedRow);
+        EXPECT_EQ(grid->Col(), c.drags ? kText : c.pressedColumn);
+    }
+}
+
 // --- Copy and paste -----------------------------------------------------------------------------------
 
 TEST_F(GridControllerTest, CellPasteGoesIntoTheCurrentCellOrEverySelectedRow)
@@ -515,9 +662,9 @@ TEST_F(GridEditKeysTest, KeysThatEndAnEditLeaveTheCurrentCellWhereItWas)
         const char* stored;
         bool focusMovesOn;
     };
-    for (const Case& c : {Case{Qt::Key_Return, false, "ab", false},
-                          Case{Qt::Key_Escape, false, "r2c1", false}, Case{Qt::Key_Tab, false, "ab", false},
-                          Case{Qt::Key_Tab, true, "ab", true}}) {
+    for (const Case& c :
+         {Case{Qt::Key_Return, false, "ab", false}, Case{Qt::Key_Escape, false, "r2c1", false},
+          Case{Qt::Key_Tab, false, "ab", false}, Case{Qt::Key_Tab, true, "ab", true}}) {
         SCOPED_TRACE(c.key);
         GridFrame frame = kPlainFrame;
         frame.tabEndsEdit = c.tabEndsEdit;

@@ -2,12 +2,15 @@
 // cells, the picker and the clipboard, checked by image bytes.
 #include "signal/mdc1200/ui/SelectableToneDlg.h"
 
+#include "help/HelpTopicTable.h"
 #include "image/SelectableToneItems.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "settings/PageTestSupport.h"
+#include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
 #include "shareui/FakeProfileStore.h"
 #include "signal/mdc1200/SelectableToneCells.h"
+#include "support/ActiveWindow.h"
 #include "zone/ZoneGridDriver.h"
 
 #include <QApplication>
@@ -281,6 +284,49 @@ TEST_F(SelectableToneDlgTest, PastedTonesNoTypingHoldsWriteNothing)
         }
     });
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
+}
+
+// F1 on a cell of the shown dialog, also with the cell's editor open, opens its column's page.
+TEST_F(SelectableToneDlgTest, F1OpensTheCurrentColumnsPage)
+{
+    std::vector<int> opened;
+    SetHelpHooks({.hasTopic = [](int topicId) { return HasHelpTopic(topicId); },
+                  .showTopic = [&opened](QWidget*, int topicId) { opened.push_back(topicId); }});
+    struct Case {
+        int column;
+        bool editing;
+        const char* page;
+    };
+    const Case cases[] = {
+        {kATag, false, R"(rd482\Signal\ST\SELECTABLETONETAG.htm)"},
+        {kADecode, false, R"(rd482\Signal\ST\DECODETONE.htm)"},
+        {kAEncode, false, R"(rd482\Signal\ST\ENCODETONE.htm)"},
+        {kBTag, true, R"(rd482\Signal\ST\SELECTABLETONETAG.htm)"},
+        {kBDecode, false, R"(rd482\Signal\ST\DECODETONE.htm)"},
+        {kBEncode, true, R"(rd482\Signal\ST\ENCODETONE.htm)"},
+    };
+    Run(kIdCancel, [&](CSelectableToneDlg& dialog, CVSFlexGrid& grid) {
+        ASSERT_TRUE(ShowActive(dialog));
+        grid.setFocus();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.column);
+            zone_test::GoToCell(grid, 3, c.column);
+            if (c.editing) {
+                PressKeyOnFocus(Qt::Key_F2);
+                ASSERT_NE(grid.EditWindow(), 0);
+            }
+            opened.clear();
+            PressKeyOnFocus(Qt::Key_F1);
+            std::string page;
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened.front(), MakeTextId(c.column, kSelectableToneFormId, kIdcSelectableToneGrid));
+            EXPECT_TRUE(FindHelpTopicPath(opened.front(), page));
+            EXPECT_EQ(page, c.page);
+            if (c.editing)
+                PressKeyOnFocus(Qt::Key_Escape);
+        }
+    });
+    SetHelpHooks({});
 }
 
 TEST_F(SelectableToneDlgTest, PrintsTheListsUnderSpanningTitles)

@@ -149,12 +149,12 @@ TEST_F(Tone2SystemEditorTest, KeysRunTheColumnsActions)
 }
 
 // In the shown, active editor: Enter opens a period's editor; Escape (which ends the cell edit, not the
-// window), Enter and Tab (which goes on to the next pane) close it with the current cell where it was; Up/Down
-// step the Call Code list (opened by F2, the grid's own key) until Enter takes the choice.
+// window) and Enter close it with the current cell where it was, while Tab leaves it open; Up/Down step the
+// Call Code list (opened by F2, the grid's own key) until Enter takes the choice.
 TEST_F(Tone2SystemEditorTest, EditorKeysLeaveTheCurrentCell)
 {
     (*image)[SystemByte(0, 4)] = 24;
-    RunEditor([](CDialogDmy& host, C2ToneSystemView1& view) {
+    RunEditor([this](CDialogDmy& host, C2ToneSystemView1& view) {
         ASSERT_TRUE(ShowActive(host));
         CVSFlexGrid& grid = *view.Grid();
         grid.setFocus();
@@ -181,13 +181,23 @@ TEST_F(Tone2SystemEditorTest, EditorKeysLeaveTheCurrentCell)
         expectCurrent(kTone2SysPeriod1st);
         EXPECT_EQ(QApplication::focusWidget(), &grid);
 
+        // Tab and Shift+Tab leave the editor open on what was typed, store nothing and keep the focus.
         PressKeyOnFocus(Qt::Key_Return);
         TypeOnFocus("3");
-        PressKeyOnFocus(Qt::Key_Tab);
-        EXPECT_EQ(grid.TextMatrix(3, kTone2SysPeriod1st), "3.00 sec");
+        QWidget* editor = QApplication::focusWidget();
+        for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
+            PressKeyOnFocus(Qt::Key_Tab, modifiers);
+            ASSERT_NE(grid.EditWindow(), 0);
+            EXPECT_EQ(grid.EditText(), "3");
+            EXPECT_EQ(QApplication::focusWidget(), editor);
+            EXPECT_EQ((*image)[SystemByte(0, 4)], 50);
+        }
+        PressKeyOnFocus(Qt::Key_Escape);
+        EXPECT_EQ(grid.TextMatrix(3, kTone2SysPeriod1st), "2.50 sec");
+        EXPECT_EQ((*image)[SystemByte(0, 4)], 50);
         expectCurrent(kTone2SysPeriod1st);
+        EXPECT_EQ(QApplication::focusWidget(), &grid);
 
-        grid.setFocus();
         grid.SetCol(kTone2SysCallCode);
         PressKeyOnFocus(Qt::Key_F2);
         ASSERT_NE(grid.EditWindow(), 0);

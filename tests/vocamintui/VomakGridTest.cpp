@@ -1,10 +1,12 @@
 // The phrase grid as a person uses it: the column actions of keys and the mouse, the Open cell's import,
 // whole-phrase clipboard commands and the context menu, the head cell's select-all and row drag-and-drop.
+#include "vocamint/PhraseGrid.h"
 #include "vocamint/ui/RecordingDlg.h"
 #include "vocamint/ui/VomakDlg.h"
-#include "vocamint/PhraseGrid.h"
 
 #include "vocamintui/SilentAudio.h"
+
+#include "support/GridDrag.h"
 
 #include "common/ui/FileDialogRun.h"
 #include "core/CoreHooks.h"
@@ -495,18 +497,39 @@ TEST_F(VomakGrid, ADragNeverChangesWhatPasteGives)
     EXPECT_EQ(Names()[12], "p3");
 }
 
-TEST_F(VomakGrid, APressOnThePathOfASelectedRowDragsTheSelection)
+// A press on the path of a selected phrase is a click unless the mouse moves on with the button down: the
+// path cell becomes current and its row the selection, and no phrase moves. A drag that ran would drop the
+// phrases where the mouse came up.
+TEST_F(VomakGrid, AClickOnThePathOfASelectedPhraseMakesItCurrentAndMovesNoPhrase)
 {
-    SelectPhrases(2, 4);
-    Press(3, kColPath);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    SelectPhrases(1, 2);
+    grid().SetCol(kColPlay);
+    ScopedGridDrop drop;
+    const QPoint at = CellCentre(2, kColPath);
+    drop.DropOn(grid().viewport(), at);
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier, at);
     DrainPostedCalls();
-    EXPECT_EQ(grid().SelectedRows(), 3) << "the drag keeps the selection";
-
-    Press(8, kColPath);
-    DrainPostedCalls();
+    EXPECT_EQ(drop.drags, 0);
+    EXPECT_EQ(Names(), Expected({}));
+    EXPECT_EQ(grid().Row(), 3);
+    EXPECT_EQ(grid().Col(), kColPath);
     EXPECT_EQ(grid().SelectedRows(), 1);
-    EXPECT_TRUE(grid().IsSelected(9));
-    EXPECT_EQ(doc().GetCurrentPhrase(), 8);
+    EXPECT_TRUE(grid().IsSelected(3));
+    EXPECT_EQ(doc().GetCurrentPhrase(), 2);
+
+    // Moved on past the drag distance, the press drags the selection to the row the mouse comes up on.
+    SelectPhrases(2, 4);
+    const QPoint from = CellCentre(3, kColPath);
+    const QPoint to = CellCentre(6, kColPath);
+    ASSERT_EQ(CellCentre(3, kColPath), from) << "both rows in view";
+    drop.DropOn(grid().viewport(), to);
+    QTest::mousePress(grid().viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(grid().viewport(), to);
+    QTest::mouseRelease(grid().viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    DrainPostedCalls();
+    EXPECT_EQ(drop.drags, 1);
+    EXPECT_EQ(Names(), Expected({{2, ""}, {3, ""}, {4, ""}, {6, "p2"}, {7, "p3"}, {8, "p4"}}));
 }
 
 } // namespace vomak_grid_test

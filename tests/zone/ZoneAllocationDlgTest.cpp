@@ -12,6 +12,7 @@
 #include "share/TagTextCases.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
+#include "support/ActiveWindow.h"
 #include "support/TestHooks.h"
 #include "support/TypingKeys.h"
 #include "zone/ZoneGridDriver.h"
@@ -334,6 +335,43 @@ TEST_F(ZoneAllocationDlgTest, PrintsTablesOfUpToFourGroupsInUse)
     EXPECT_NE(first.find("colspan=\"3\""), std::string::npos);
     EXPECT_EQ(first.find("Group TAG"), std::string::npos);
     EXPECT_NE(first.find("<tr><td>No.1</td><td>1</td><td>v</td><td>-</td>"), std::string::npos);
+}
+
+// Keys typed into a TAG cell's editor of the shown dialog: a character a tag cannot hold shows, and is
+// stored, as a blank, letters as capitals.
+TEST_F(ZoneAllocationDlgTest, TypedTagCharactersATagCannotHoldBecomeBlanks)
+{
+    auto image = MakeFullImage();
+    constexpr int kGroup = 1;
+    constexpr int kSlot = 2;
+    const int channel = Member(*image, kGroup, kSlot);
+    struct Cell {
+        const char* name;
+        int row;
+        int col;
+        int fieldAt;
+    };
+    const Cell cells[] = {
+        {"channel TAG", Row(kSlot), Col(kGroup, AllocationPart::Tag),
+         TagFieldOffset(kChannelTagField, channel, kChannelRecordSize)},
+        {"group TAG", kAllocationGroupTagRow, Col(kGroup, AllocationPart::List),
+         TagFieldOffset(kGroupTag, kGroup, kGroupTagRecordSize)},
+    };
+    for (const Cell& cell : cells) {
+        SCOPED_TRACE(cell.name);
+        RunAllocation(*image, [&](AllocationPerson& p) {
+            ASSERT_TRUE(ShowActive(p.dialog));
+            p.grid().setFocus();
+            p.Go(cell.row, cell.col);
+            PressKeyOnFocus(Qt::Key_Return);
+            ASSERT_NE(p.grid().EditWindow(), 0);
+            TypeOnFocus("a#b~c");
+            EXPECT_EQ(p.grid().EditText(), "A B C");
+            PressKeyOnFocus(Qt::Key_Return);
+            EXPECT_EQ(p.grid().TextMatrix(cell.row, cell.col), "A B C   ");
+        });
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(image->data() + cell.fieldAt), 8), "A B C   ");
+    }
 }
 
 TEST_F(ZoneAllocationDlgTest, F1OnTheGridOpensTheTopicOfTheCellsKind)

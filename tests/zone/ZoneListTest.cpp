@@ -20,6 +20,7 @@
 #include "share/ui/PageSupport.h"
 #include "share/ui/PaneHost.h"
 #include "support/ActiveWindow.h"
+#include "support/GridDrag.h"
 #include "support/TestHooks.h"
 #include "zone/ChannelDragState.h"
 #include "zone/ZoneGridDriver.h"
@@ -32,6 +33,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QKeyEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +163,12 @@ protected:
         return items;
     }
     void DropOn(CVSFlexGrid& target, int slot) { DropOnSlot(target, slot); }
+    // The centre of the slot's List cell in the grid's viewport, scrolled into view.
+    QPoint ListCellCentre(int slot)
+    {
+        grid().ShowCell(kFixed + slot, kList);
+        return grid().visualRect(grid().model()->index(slot, kList - grid().FixedCols())).center();
+    }
 
     ScopedTestHooks hooks;
     FakeProfileStore settings;
@@ -267,9 +275,9 @@ TEST_F(ZoneListTest, PasteIntoASlotWithoutAChannelShowsNothingNew)
     image = MakeVhfImage();
     Show(0, 1);
     const RadioImage before = *image;
-    for (const auto& [column, text] : {std::pair{int(CZoneList::kColRx), "150.0000"},
-                                       std::pair{int(CZoneList::kColTx), "150.0000"},
-                                       std::pair{int(CZoneList::kColBandwidth), "W5"}}) {
+    for (const auto& [column, text] :
+         {std::pair{int(CZoneList::kColRx), "150.0000"}, std::pair{int(CZoneList::kColTx), "150.0000"},
+          std::pair{int(CZoneList::kColBandwidth), "W5"}}) {
         const std::string shown = grid().TextMatrix(kFixed + 6, column);
         CopyTextToClipboard(text);
         grid().setFocus();
@@ -518,8 +526,6 @@ TEST_F(ZoneListTest, EnterInTheListEditorGoesToTheNextRowsListCell)
     EXPECT_EQ(QApplication::focusWidget(), &grid());
 }
 
-// Space and a double click act on the selected rows while the current row is one of them, else on the
-// current row alone.
 // Rows 3 and 5 selected (as Ctrl+click leaves them), the current cell on row 4: Space, a double click and a
 // paste reach the selected rows, never the current row outside them; with none selected, nothing.
 TEST_F(ZoneListTest, CellActionsTakeTheSelectedRowsWhereverTheCurrentRowIs)
@@ -631,6 +637,141 @@ TEST_F(ZoneListTest, AssignToCurrentGroupInsertsTheSelectedChannels)
     ASSERT_TRUE(channels.IsPaneCommandEnabled(kCmdAssignToCurrentGroup));
     ASSERT_TRUE(channels.RunPaneCommand(kCmdAssignToCurrentGroup));
     EXPECT_EQ(Members(*image, 9, 3), std::vector<int>({3, 7, kEmpty}));
+}
+
+// A press on the List cell of a selected row is a click unless the mouse moves on with the button down: the
+// cell's editor opens and no member moves, whichever of the selected rows is pressed. A drag that ran would
+// drop the rows where the mouse came up.
+TEST_F(ZoneListTest, AClickOnASelectedRowsListCellEditsItAndMovesNoMember)
+{
+    struct Case {
+        const char* name;
+        int group;
+        std::vector<int> selected;
+        int clicked;
+    };
+    SetMember(*image, 9, 29, 0);
+    SetMember(*image, 9, 30, 1);
+    SetMember(*image, 9, 31, 2);
+    const Case cases[] = {
+        {"the last of three rows after a drop", 9, {29, 30, 31}, 31},
+        {"the second of seven rows", 0, {0, 1, 2, 3, 4, 5, 6}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show(c.group);
+        ASSERT_TRUE(ShowActive(*list));
+        grid().setFocus();
+        for (int n = 0; n < grid().Rows(); ++n)
+            grid().SetIsSelected(n, false);
+        for (int slot : c.selected)
+            grid().SetIsSelected(kFixed + slot, true);
+        grid().SetRow(kFixed + c.selected.front());
+        const std::vector<int> before = Members(*image, c.group);
+        ScopedGridDrop drop;
+        const QPoint at = ListCellCentre(c.clicked);
+        drop.DropOn(grid().viewport(), at);
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_EQ(drop.drags, 0);
+        EXPECT_EQ(Members(*image, c.group), before);
+        ASSERT_NE(grid().EditWindow(), 0);
+        EXPECT_EQ(grid().Row(), kFixed + c.clicked);
+        EXPECT_EQ(grid().Col(), kList);
+        EXPECT_EQ(grid().EditText(), std::to_string(before[static_cast<std::size_t>(c.clicked)] + 1));
+        PressKeyOnFocus(Qt::Key_Escape);
+        EXPECT_EQ(Members(*image, c.group), before);
+    }
+}
+
+// Moved on past the drag distance with the button down, the press drags the selected rows to the row the
+// mouse comes up on.
+TEST_F(ZoneListTest, APressMovedOnFromASelectedListCellDragsTheRows)
+{
+    Show(0);
+    ASSERT_TRUE(ShowActive(*list));
+    grid().setFocus();
+    Select({1, 2});
+    ScopedGridDrop drop;
+    const QPoint from = ListCellCentre(1);
+    const QPoint to = ListCellCentre(5);
+    drop.DropOn(grid().viewport(), to);
+    QTest::mousePress(grid().viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(grid().viewport(), to);
+    QTest::mouseRelease(grid().viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_EQ(drop.drags, 1);
+    EXPECT_EQ(Members(*image, 0, 8), std::vector<int>({0, kEmpty, kEmpty, 3, 4, 1, 2, kEmpty}));
+    EXPECT_EQ(grid().EditWindow(), 0);
+}
+
+// The commands act on the selected rows wherever the current row is (Ctrl with an arrow key moves it alone);
+// with no row selected Insert and Delete do nothing and the channels go in at the first row.
+TEST_F(ZoneListTest, CommandsActOnTheSelectedRowsNotTheCurrentRow)
+{
+    enum class Command { DeleteKey, DeleteMenu, InsertMenu, Append, InsertChannels };
+    struct Case {
+        const char* name;
+        Command command;
+        bool rowsSelected; // rows 3 and 5, else none
+        std::vector<int> members;
+    };
+    const Case cases[] = {
+        {"Delete key", Command::DeleteKey, true, {0, 1, 2, 4}},
+        {"Delete key, none selected", Command::DeleteKey, false, {0, 1, 2, 3, 4, 5}},
+        {"Delete", Command::DeleteMenu, true, {0, 1, 2, 4}},
+        {"Delete, none selected", Command::DeleteMenu, false, {0, 1, 2, 3, 4, 5}},
+        {"Insert", Command::InsertMenu, true, {0, 1, 2, kEmpty, 3, kEmpty, 4, 5}},
+        {"Insert, none selected", Command::InsertMenu, false, {0, 1, 2, 3, 4, 5}},
+        {"appended channel", Command::Append, true, {0, 1, 2, 9, 4, 5}},
+        {"appended channel, none selected", Command::Append, false, {9, 1, 2, 3, 4, 5}},
+        {"assigned channels", Command::InsertChannels, true, {0, 1, 2, 9, 3, 4, 5}},
+        {"assigned channels, none selected", Command::InsertChannels, false, {9, 0, 1, 2, 3, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        image = MakeListImage();
+        Show(0);
+        ASSERT_TRUE(ShowActive(*list));
+        grid().setFocus();
+        Select({3, 5});
+        if (!c.rowsSelected)
+            grid().clearSelection();
+        PressKeyOnFocus(Qt::Key_Down, Qt::ControlModifier);
+        ASSERT_EQ(grid().Row(), kFixed + 4);
+        ASSERT_EQ(grid().IsSelected(kFixed + 3), c.rowsSelected);
+        switch (c.command) {
+        case Command::DeleteKey:
+            PressKeyOnFocus(Qt::Key_Delete);
+            break;
+        case Command::DeleteMenu:
+            list->RunPaneCommand(kCmdZoneDelete);
+            break;
+        case Command::InsertMenu:
+            list->RunPaneCommand(kCmdZoneInsert);
+            break;
+        case Command::Append:
+            list->AppendChannel(9);
+            break;
+        case Command::InsertChannels:
+            list->InsertChannels(std::vector<int>{9});
+            break;
+        }
+        EXPECT_EQ(Members(*image, 0), Expect(c.members));
+    }
+}
+
+TEST_F(ZoneListTest, ShiftF10OpensTheContextMenuAtTheCurrentCell)
+{
+    Show(0);
+    ASSERT_TRUE(ShowActive(*list));
+    grid().setFocus();
+    Go(2, kList);
+    std::string items;
+    ScopedModalResponder menu(ModalKind::Menu, kGridEditMenuId, [&](const ModalRequest& request) {
+        items = request.text;
+        return 0;
+    });
+    PressKeyOnFocus(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(items, "&Insert\n&Delete\n");
 }
 
 } // namespace

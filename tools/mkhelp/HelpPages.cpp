@@ -500,6 +500,16 @@ std::string GridColumnSection(const HelpWindow& window, int gridId, int column)
     return out + "</table>\n";
 }
 
+// A grid part's section: its title, the grid's window and where the part lies.
+std::string GridPartSection(const HelpWindow& window, const GridHelpPart& part)
+{
+    std::string out = "<h2>" + Html(part.title) + "</h2>\n<table>\n";
+    AppendRow(out, "Window", Html(window.title));
+    AppendRow(out, "Place", Html(part.place));
+    AppendRestriction(out, *window.tables, part.gridId);
+    return out + "</table>\n";
+}
+
 // The window's own section: every field it shows with its label, and its grids' columns.
 std::string WindowSection(const HelpWindow& window)
 {
@@ -514,9 +524,15 @@ std::string WindowSection(const HelpWindow& window)
             places.insert({row.group, row.line, row.column}).second)
             if (const std::string label = ControlLabel(tables, row); !label.empty())
                 fields += "<li>" + Html(label) + "</li>";
+    // A grid whose topics name its parts is known by those parts, not by its many columns.
+    std::set<int> gridsByPart;
+    for (const GridHelpPart& part : tables.gridHelpParts) {
+        gridsByPart.insert(part.gridId);
+        fields += "<li>" + Html(part.title) + "</li>";
+    }
     for (const auto& [gridId, titles] : window.gridColumnTitles)
         for (const std::string& title : titles)
-            if (!title.empty())
+            if (!title.empty() && gridsByPart.count(gridId) == 0)
                 fields += "<li>" + Html(title) + "</li>";
     if (!fields.empty())
         out += "<p>This window holds:</p>\n<ul>" + fields + "</ul>\n";
@@ -528,6 +544,15 @@ std::string TopicSection(const HelpWindow& window, const TopicParts& topic)
 {
     if (topic.control == 0)
         return WindowSection(window);
+    // A grid whose topics name its parts: the part's section, or none for a topic that names no part.
+    const auto parts = window.tables->gridHelpParts;
+    const auto onGrid = [&](const GridHelpPart& part) { return part.gridId == topic.control; };
+    if (std::any_of(parts.begin(), parts.end(), onGrid)) {
+        const auto part = std::find_if(parts.begin(), parts.end(), [&](const GridHelpPart& row) {
+            return onGrid(row) && row.group == topic.group;
+        });
+        return part != parts.end() ? GridPartSection(window, *part) : "";
+    }
     if (window.gridColumnTitles.count(topic.control) != 0)
         return GridColumnSection(window, topic.control, topic.group);
     const ControlRow* control = FindControl(*window.tables, topic.control);

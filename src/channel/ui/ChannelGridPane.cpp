@@ -414,15 +414,14 @@ bool ChannelGridPane::eventFilter(QObject* watched, QEvent* event)
 void ChannelGridPane::ConnectPaneEvents()
 {
     // A press on the List No. cell of a selected row makes that cell current, as any click does, but keeps
-    // the selection: the rows may be dragged, and the record commands act on them.
-    grid_->events.beforeMouseDown = [this](int button, int, bool& cancel) {
+    // the selection: the rows are dragged once the mouse moves on, and the record commands act on them.
+    grid_->events.beforeMouseDown = [this](int button, int, bool&) {
         const int row = grid_->MouseRow();
         if (button == kGridButtonLeft && grid_->MouseCol() == 0 && row >= kFixedRows &&
             grid_->IsSelected(row)) {
             grid_->SetRow(row);
             grid_->SetCol(0);
-            grid_->StartDragRows();
-            cancel = true;
+            grid_->ArmDragRows(false);
         }
     };
     grid_->events.startDrag = [this](int&) { StartChannelDrag(); };

@@ -159,8 +159,8 @@ protected:
     virtual bool IsPri1CommandEnabled(int /*commandId*/) const { return false; }
     virtual void RunPri1Command(int /*commandId*/) {}
 
-    // The rows a command or a step acts on: the selected rows, or the current row alone when the selection
-    // no longer holds it.
+    // The rows a command or a step acts on, as body rows: the selected rows, wherever the current row is
+    // (moved by Ctrl with an arrow key, it leaves the selection alone); none when no row is selected.
     std::vector<int> SelectedRows() const;
     int CurrentRow() const;
     // The cell's enable flag, and for any column but List No. a row in use.

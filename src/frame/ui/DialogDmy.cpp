@@ -151,14 +151,15 @@ bool CDialogDmy::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Backtab:
         if ((modifiers & (Qt::ControlModifier | Qt::AltModifier)) != 0)
             break;
+        // An open cell editor keeps the focus and its half-typed text: Tab does nothing there.
+        if (CellEditorOpen())
+            return true;
         return helpFrame_->CyclePaneFocus(key.key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier));
-    case Qt::Key_Escape: {
-        const CVSFlexGrid* grid = helpFrame_->GetFocusedGrid();
-        if (grid != nullptr && grid->EditWindow() != 0)
+    case Qt::Key_Escape:
+        if (CellEditorOpen())
             break; // the cell editor takes it back
         OnCancel();
         return true;
-    }
     case Qt::Key_F1:
         if (modifiers != Qt::NoModifier)
             break;
@@ -168,6 +169,12 @@ bool CDialogDmy::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return TableDialog::eventFilter(watched, event);
+}
+
+bool CDialogDmy::CellEditorOpen() const
+{
+    const CVSFlexGrid* grid = helpFrame_->GetFocusedGrid();
+    return grid != nullptr && grid->EditWindow() != 0;
 }
 
 void CDialogDmy::LoadLayout()

@@ -59,7 +59,7 @@ protected:
     void OnOK() override;
     void done(int result) override;
     void showEvent(QShowEvent* event) override;
-    // Tab and Shift+Tab between the panes, Esc (outside a cell editor) and F1 anywhere in the frame.
+    // Tab and Shift+Tab between the panes and Esc, both outside a cell editor, and F1 anywhere in the frame.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -69,6 +69,8 @@ private:
     void SaveGridWidths();
     void OnEditMenuAboutToShow(QMenu* menu);
     DmyPaneView* FocusedPane() const;
+    // Whether the focused grid has its cell editor open.
+    bool CellEditorOpen() const;
     BarPosition CurrentBarPosition() const;
 
     CHelpFrameWnd* helpFrame_;

@@ -8,8 +8,9 @@
 #include "share/ui/PageSupport.h"
 #include "share/ui/PrintWindows.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -22,9 +23,36 @@ bool IsPlainKey(const QKeyEvent& event, int key)
     return event.modifiers() == Qt::NoModifier && event.key() == key;
 }
 
-bool IsActionKey(int key)
+// The buttons of the line, left to right: Help at the left edge, OK and Cancel at the right.
+constexpr int kLeftButtons[] = {kHelpButtonId};
+constexpr int kRightButtons[] = {kIdOk, kIdcCancelButton};
+
+// The button line spans the dialog's width with the room it gains between Help and OK, so that OK and
+// Cancel keep their distance to the right and bottom edges and Help to the left and bottom ones.
+void SpreadButtonLine(ControlPane& controls)
 {
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    auto* lines = qobject_cast<QGridLayout*>(controls.layout());
+    QWidget* ok = controls.GetWidget(kIdOk);
+    const int index = lines != nullptr && ok != nullptr ? lines->indexOf(ok) : -1;
+    if (index < 0)
+        return;
+    int line = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    lines->getItemPosition(index, &line, &column, &rowSpan, &columnSpan);
+    auto* buttons = new QHBoxLayout;
+    const auto take = [&](std::span<const int> ids) {
+        for (int id : ids)
+            if (QWidget* button = controls.GetWidget(id); button != nullptr && lines->indexOf(button) >= 0) {
+                lines->removeWidget(button);
+                buttons->addWidget(button);
+            }
+    };
+    take(kLeftButtons);
+    buttons->addStretch(1);
+    take(kRightButtons);
+    lines->addLayout(buttons, line, 0, 1, -1);
 }
 
 } // namespace
@@ -46,7 +74,7 @@ GridDialog::GridDialog(int dialogId, std::span<const ControlRow> controls, int g
     connect(edit, &QMenu::triggered, this,
             [this](QAction* action) { OnCommand(action->data().toInt(), ControlEvent::Clicked); });
     grid_->installEventFilter(this);
-    grid_->viewport()->installEventFilter(this);
+    SpreadButtonLine(Controls());
 }
 
 GridDialog::~GridDialog() = default;
@@ -99,13 +127,7 @@ void GridDialog::OnInitDialog()
     InitEditMenu(GridEditPopup(menuBar_));
     LoadGridColumnWidths(*grid_, SettingsSection());
     OnInitGrid();
-    if (PlacesOnShow()) {
-        const QSize minimum = MinimumSize();
-        resize(minimum);
-        placementPending_ = true;
-    } else {
-        RestorePlacement();
-    }
+    RestorePlacement();
     InitGridDialogFrame(*this, frame_);
     frame_.initial = MinimumSize();
 }
@@ -175,11 +197,7 @@ bool GridDialog::eventFilter(QObject* watched, QEvent* event)
         }
         if (TranslateAccelerator(key, true))
             return true;
-        if (key->modifiers() == Qt::NoModifier && IsActionKey(key->key()) && OnGridAction())
-            return true;
     }
-    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonDblClick && OnGridAction())
-        return true;
     if (watched == grid_ && event->type() == QEvent::ContextMenu) {
         auto* menuEvent = static_cast<QContextMenuEvent*>(event);
         const bool keyboard = menuEvent->reason() == QContextMenuEvent::Keyboard;
@@ -202,10 +220,6 @@ void GridDialog::done(int result)
 void GridDialog::showEvent(QShowEvent* event)
 {
     TableDialog::showEvent(event);
-    if (placementPending_) {
-        placementPending_ = false;
-        RestorePlacement();
-    }
     OnGridDialogGetMinMaxInfo(*this, frame_);
 }
 

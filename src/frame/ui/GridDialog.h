@@ -1,11 +1,11 @@
 #pragma once
 // The frame of a modal dialog built around one CVSFlexGrid. A grid dialog gets from it: the grid and a menu
 // bar whose Edit popup is rebuilt whenever it opens and doubles as the grid's context menu; F1, copy and
-// paste keys and the table keys that do nothing here; Enter, Space and a double click on the grid offered to
-// the dialog; a window that never shrinks below the size it opened with and whose grid takes a resize; its
-// column widths and placement restored on opening and saved on closing under its settings section; and the
-// print frame (the caption table, one fragment built from repeated GetHtml calls). A dialog derives from
-// GridDialogOf<itself>, which gives its class a print cache of its own. UI thread only.
+// paste keys and the table keys that do nothing here; a window that never shrinks below the size it opened
+// with, whose grid takes a resize while OK and Cancel keep to the bottom right corner and Help to the bottom
+// left; its column widths and placement restored on opening and saved on closing under its settings section;
+// and the print frame (the caption table, one fragment built from repeated GetHtml calls). A dialog derives
+// from GridDialogOf<itself>, which gives its class a print cache of its own. UI thread only.
 
 #include "platform/ui/TableDialog.h"
 #include "share/PrintableScreen.h"
@@ -51,17 +51,12 @@ protected:
     virtual unsigned PlacementFlags() const { return kPlacementPosition | kPlacementSize; }
     // The size the dialog opens with at least, and never shrinks below.
     virtual QSize MinimumSize() const { return {800, 600}; }
-    // The stored placement waits for the window to show, when the frame's margins are known, so that a
-    // reopened dialog comes back at exactly the size it had.
-    virtual bool PlacesOnShow() const { return false; }
     // Fills the Edit popup and the context menu: cell-wise unless the dialog has row-wise commands.
     virtual void InitEditMenu(QMenu* menu);
     // Opening, after the texts are localised: the dialog's own controls.
     virtual void OnInitControls() {}
     // Opening, after the stored column widths are applied: the grid's own state and current cell.
     virtual void OnInitGrid() {}
-    // Enter, Space or a double click on the grid; true when the dialog took it.
-    virtual bool OnGridAction() { return false; }
     // Keys of the table the dialog swallows without acting: cut, undo, Shift+Delete and Alt+Backspace.
     virtual bool IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) const;
     // Whether F1 asks for the grid's topic, and the topic the current cell has.
@@ -98,7 +93,6 @@ private:
     GridController* controller_ = nullptr;
     GridDialogFrame frame_;
     bool prepared_ = false;
-    bool placementPending_ = false;
 };
 
 // A grid dialog whose class keeps one print cache for all its objects; `Base` is GridDialog or a frame

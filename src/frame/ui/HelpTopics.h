@@ -6,7 +6,7 @@
 // (key mode 1) Enter and Esc close nothing and F2/F4 step the zones; in an editor (key mode 0) the pane
 // takes no key at all. UI thread only.
 
-#include "frame/ui/SystemEditorHelp.h"
+#include "frame/ui/SystemHelpPane.h"
 #include "image/RadioImage.h"
 #include "share/ui/HPainBaseDlg.h"
 

@@ -19,6 +19,15 @@
 class QWidget;
 class TableDialog;
 
+// A help topic of a grid that names a part of the grid (a row, one kind of column of every group) rather
+// than one column: the topic's group, the part's title and where it lies.
+struct GridHelpPart {
+    int gridId;
+    int group;
+    const char* title;
+    const char* place;
+};
+
 struct PageTables {
     const char* name; // one word, for messages and test names
     int formId;       // template id: text ids and help topics
@@ -30,6 +39,8 @@ struct PageTables {
     std::span<const EditFieldDescriptor> edits = {};
     // Ended by the kRestrictionTableEnd row; null when the window has none (also the print layout).
     const RestrictionEntry* restrictions = nullptr;
+    // The grids whose help topics name parts of them; the topics of every other grid name its columns.
+    std::span<const GridHelpPart> gridHelpParts = {};
 };
 
 // Builds the window on the image it edits (the caller's copy, which outlives the window).

@@ -4,21 +4,10 @@
 // host's `helpTopics` window when that window offers SystemHelpPane; until the help system supplies one the
 // editors have no help to show (Help disabled, column help silent). UI thread only.
 
+#include "frame/ui/SystemHelpPane.h"
+
 class CDialogDmy;
 class QWidget;
-
-// What the editors need of the host's help topics pane.
-class SystemHelpPane {
-public:
-    // Shows the topic, or the fallback form's topic when the help has none for it.
-    virtual void ShowTopic(int topicId, int fallbackFormId) = 0;
-
-protected:
-    ~SystemHelpPane() = default;
-};
-
-// The form whose topic stands in when a topic is missing.
-constexpr int kHelpFallbackFormId = 101;
 
 // The host's help pane; null when it has none.
 SystemHelpPane* HostHelpPane(const CDialogDmy& host);

@@ -299,8 +299,9 @@ void SystemGridView::OnGridMouseDown()
 {
     ShowFocusedColumnHelp();
     const int row = grid_->MouseRow();
+    // Moved on with the button down, the press drags the selected rows; released first, it is a click.
     if (StartsRowDrags() && grid_->MouseCol() == 0 && row >= grid_->FixedRows() && grid_->IsSelected(row))
-        grid_->StartDragRows();
+        grid_->ArmDragRows(true);
 }
 
 // --- Drags -----------------------------------------------------------------------------------------------

@@ -1,10 +1,12 @@
 #include "platform/ui/CVSFlexGrid.h"
 
+#include "platform/ui/GridHeaderBand.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/ModalRun.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDrag>
 #include <QDropEvent>
@@ -35,6 +37,7 @@ constexpr int kBodyBackColor = 0xFFFFFF;
 constexpr int kFixedBackColor = 0xF0F0F0;
 constexpr int kFixedForeColor = 0x000000;
 constexpr int kBodyForeColor = 0x000000;
+constexpr int kEditorBackColor = 0xFFFFFF;
 const QColor kFixedLineColor(0x80, 0x80, 0x80);
 
 int MouseButtonCode(Qt::MouseButton button)
@@ -131,10 +134,13 @@ public:
     {
         const int row = index.row() + grid_.FixedRows();
         const int col = index.column() + grid_.FixedCols();
-        grid_.PaintCell(*painter, option.rect, row, col, option.state.testFlag(QStyle::State_Selected));
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        grid_.PaintCell(*painter, option.rect, row, col, selected);
+        // The current cell's dotted frame takes the cell's text colour, which stands out from the cell's
+        // ground whichever colours the cell is painted in (a page's own row colours included).
         if (option.state.testFlag(QStyle::State_HasFocus)) {
             painter->save();
-            painter->setPen(QPen(option.palette.color(QPalette::HighlightedText), 1, Qt::DotLine));
+            painter->setPen(QPen(grid_.CellForeColor(row, col, selected), 1, Qt::DotLine));
             painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
             painter->restore();
         }
@@ -172,8 +178,8 @@ CVSFlexGrid::CVSFlexGrid(QWidget* parent)
     : QTableView(parent), model_(new GridModel(this)), backColor_(kBodyBackColor),
       backColorFixed_(kFixedBackColor), foreColorFixed_(kFixedForeColor)
 {
-    topBand_ = new GridHeaderBand(Qt::Horizontal, *this);
-    leftBand_ = new GridHeaderBand(Qt::Vertical, *this);
+    topBand_ = new GridHeaderBand(Qt::Horizontal, *this, this);
+    leftBand_ = new GridHeaderBand(Qt::Vertical, *this, this);
     setHorizontalHeader(topBand_);
     setVerticalHeader(leftBand_);
     setModel(model_);
@@ -1096,29 +1102,96 @@ void CVSFlexGrid::dropEvent(QDropEvent* event)
     event->accept();
 }
 
+namespace {
+
+CVSFlexGrid::DragRunner& TestDragRunner()
+{
+    static CVSFlexGrid::DragRunner runner;
+    return runner;
+}
+
+} // namespace
+
+CVSFlexGrid::DragRunner CVSFlexGrid::SetTestDragRunner(DragRunner runner)
+{
+    return std::exchange(TestDragRunner(), std::move(runner));
+}
+
 void CVSFlexGrid::StartDragRows()
 {
+    armedDrag_ = {};
     int allowed = kDropEffectCopy | kDropEffectMove;
     if (events.startDrag)
         events.startDrag(allowed);
     int effect = 0;
-    // A drag waits for the person's drop, so a test never runs one: it ends with nothing dropped.
-    if (allowed != 0 && !IsModalTestMode()) {
+    // A drag waits for the person's drop, so a test runs it through its own runner, or not at all.
+    const bool runs = !IsModalTestMode() || TestDragRunner();
+    if (allowed != 0 && runs) {
         auto* data = new QMimeData;
         QByteArray rows;
         for (int n = 0; n < SelectedRows(); ++n)
             rows += QByteArray::number(SelectedRow(n)) + '\n';
         data->setData(QString::fromLatin1(kGridRowsMimeType), rows);
-        QDrag drag(this);
-        drag.setMimeData(data);
         Qt::DropActions actions;
         actions.setFlag(Qt::CopyAction, (allowed & kDropEffectCopy) != 0);
         actions.setFlag(Qt::MoveAction, (allowed & kDropEffectMove) != 0);
-        const Qt::DropAction done = drag.exec(actions);
+        Qt::DropAction done = Qt::IgnoreAction;
+        if (IsModalTestMode()) {
+            const std::unique_ptr<QMimeData> owned(data);
+            done = TestDragRunner()(*this, *data, actions);
+        } else {
+            QDrag drag(this);
+            drag.setMimeData(data);
+            done = drag.exec(actions);
+        }
         effect = done == Qt::CopyAction ? kDropEffectCopy : done == Qt::MoveAction ? kDropEffectMove : 0;
     }
     if (events.completeDrag)
         events.completeDrag(effect);
+}
+
+void CVSFlexGrid::ArmDragRows(bool passPress, std::function<void()> click)
+{
+    if (handlingPress_ == nullptr || handlingPress_->button() != Qt::LeftButton)
+        return;
+    armedDrag_.press.reset(static_cast<QMouseEvent*>(handlingPress_->clone()));
+    armedDrag_.start = lastMouse_;
+    armedDrag_.passPress = passPress;
+    armedDrag_.click = std::move(click);
+}
+
+// A held press drags once the mouse has moved far enough with the button down, and is a click when the
+// button comes up first. The moves in between are the drag's, not a selection's.
+bool CVSFlexGrid::FollowArmedDrag(QWidget& part, QMouseEvent& event)
+{
+    if (armedDrag_.press == nullptr || armedDrag_.part != &part)
+        return false;
+    switch (event.type()) {
+    case QEvent::MouseMove:
+        if (!event.buttons().testFlag(Qt::LeftButton)) {
+            armedDrag_ = {};
+            return false;
+        }
+        if ((part.mapTo(this, event.position().toPoint()) - armedDrag_.start).manhattanLength() >=
+            QApplication::startDragDistance())
+            StartDragRows();
+        return true;
+    case QEvent::MouseButtonRelease: {
+        if (event.button() != Qt::LeftButton)
+            return true;
+        ArmedDrag armed = std::exchange(armedDrag_, {});
+        if (armed.passPress) {
+            const QScopedValueRollback replaying(replayingPress_, true);
+            QCoreApplication::sendEvent(&part, armed.press.get());
+        }
+        RaiseClick(part, event);
+        if (armed.click)
+            armed.click();
+        return !armed.passPress; // a release the grid saw no press for is not the grid's
+    }
+    default:
+        return false;
+    }
 }
 
 // --- In-cell editing ------------------------------------------------------------------------------------
@@ -1200,7 +1273,7 @@ QWidget* CVSFlexGrid::PrepareEditor()
         editor = comboEditor_;
     }
     QPalette colours = editor->palette();
-    colours.setColor(QPalette::Base, ToQColor(editBackColor_));
+    colours.setColor(QPalette::Base, ToQColor(kEditorBackColor));
     editor->setPalette(colours);
     editor_ = editor;
     ApplyEditorSelection();
@@ -1305,16 +1378,6 @@ void CVSFlexGrid::SetEditMaxLength(int length)
         editor->setMaxLength(editMaxLength_ > 0 ? editMaxLength_ : kNoLengthLimit);
 }
 
-void CVSFlexGrid::SetEditBackColor(int color)
-{
-    editBackColor_ = color;
-    if (editor_ != nullptr) {
-        QPalette colours = editor_->palette();
-        colours.setColor(QPalette::Base, ToQColor(color));
-        editor_->setPalette(colours);
-    }
-}
-
 bool CVSFlexGrid::FinishEditing(bool cancel)
 {
     if (editor_ == nullptr || finishing_)
@@ -1408,6 +1471,10 @@ void CVSFlexGrid::SendKeyToEditor(int key)
 
 void CVSFlexGrid::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        RequestKeyboardContextMenu();
+        return;
+    }
     if (editable_ != 0 && editor_ == nullptr) {
         if (event->key() == Qt::Key_F2 && OpenEditor(Row(), Col()))
             return;
@@ -1420,6 +1487,17 @@ void CVSFlexGrid::keyPressEvent(QKeyEvent* event)
         }
     }
     QTableView::keyPressEvent(event);
+}
+
+// The same request the menu key makes: a keyboard context-menu event at the current cell (the grid's top
+// left corner without one), which the pages answer at the current cell.
+void CVSFlexGrid::RequestKeyboardContextMenu()
+{
+    const QModelIndex current = currentIndex();
+    const QPoint local = current.isValid() ? viewport()->mapTo(this, visualRect(current).center()) : QPoint();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, local, mapToGlobal(local),
+                              QApplication::keyboardModifiers());
+    QCoreApplication::sendEvent(this, &request);
 }
 
 // A character typed on a cell that takes no editor leaves the current cell where it is: the grid has no
@@ -1451,34 +1529,41 @@ bool CVSFlexGrid::eventFilter(QObject* watched, QEvent* event)
             FinishEditing(false);
         return QTableView::eventFilter(watched, event);
     }
-    switch (event->type()) {
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget == nullptr || !isAncestorOf(widget))
-            break;
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        lastMouse_ = widget->mapTo(this, mouse->position().toPoint());
-        // A click elsewhere ends the edit first; an edit the page keeps open keeps the click too.
-        if (event->type() != QEvent::MouseMove && editor_ != nullptr && !FinishEditing(false))
-            return true;
-        if (event->type() == QEvent::MouseButtonPress && events.beforeMouseDown) {
-            bool cancel = false;
-            events.beforeMouseDown(MouseButtonCode(mouse->button()), ShiftStateCode(mouse->modifiers()),
-                                   cancel);
-            if (cancel)
-                return true;
-        }
-        break;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const QEvent::Type type = event->type();
+    const bool mouse = type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
+                       type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease;
+    if (!mouse || widget == nullptr || !isAncestorOf(widget) || replayingPress_)
+        return QTableView::eventFilter(watched, event);
+    auto* press = static_cast<QMouseEvent*>(event);
+    if (FollowArmedDrag(*widget, *press))
+        return true;
+    if (type == QEvent::MouseButtonRelease) {
+        RaiseClick(*widget, *press);
+        return QTableView::eventFilter(watched, event);
     }
-    case QEvent::MouseButtonRelease:
-        if (watched == viewport() && events.click && editor_ == nullptr &&
-            CellAt(viewport()->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint())).row >= 0)
-            events.click();
-        break;
-    default:
-        break;
+    if (type != QEvent::MouseMove)
+        armedDrag_ = {};
+    lastMouse_ = widget->mapTo(this, press->position().toPoint());
+    // A click elsewhere ends the edit first; an edit the page keeps open keeps the click too.
+    if (type != QEvent::MouseMove && editor_ != nullptr && !FinishEditing(false))
+        return true;
+    if (type == QEvent::MouseButtonPress && events.beforeMouseDown) {
+        bool cancel = false;
+        const QScopedValueRollback handling(handlingPress_, press);
+        events.beforeMouseDown(MouseButtonCode(press->button()), ShiftStateCode(press->modifiers()), cancel);
+        if (armedDrag_.press != nullptr)
+            armedDrag_.part = widget;
+        if (cancel || armedDrag_.press != nullptr)
+            return true;
     }
     return QTableView::eventFilter(watched, event);
+}
+
+// -600 for a release over a body cell while no editor is open.
+void CVSFlexGrid::RaiseClick(const QWidget& part, const QMouseEvent& release)
+{
+    if (&part == viewport() && events.click && editor_ == nullptr &&
+        CellAt(viewport()->mapTo(this, release.position().toPoint())).row >= 0)
+        events.click();
 }

@@ -9,18 +9,23 @@
 // row r is grid row r + FixedRows(). Sizes are in twips (1440 per inch, converted with the screen's
 // logical DPI). Colours are 0x00BBGGRR values. UI thread only.
 
-#include "platform/ui/GridHeaderBand.h"
+#include "platform/ui/GridFixedCells.h"
 
 #include <QPixmap>
 #include <QTableView>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class GridCorner;
+class GridHeaderBand;
 class GridModel;
 class QDropEvent;
 class QLineEdit;
+class QMimeData;
+class QMouseEvent;
 
 // Settings of the cell-range property (158).
 enum GridCellSetting : int {
@@ -89,7 +94,7 @@ enum GridShiftState : int { kGridShift = 1, kGridCtrl = 2, kGridAlt = 4 };
 // The data type a drag of grid rows carries; a drop of anything else is not taken.
 inline constexpr const char* kGridRowsMimeType = "application/x-rd482-grid-rows";
 
-class CVSFlexGrid : public QTableView {
+class CVSFlexGrid : public QTableView, private GridFixedCells {
 public:
     explicit CVSFlexGrid(QWidget* parent = nullptr);
     ~CVSFlexGrid() override;
@@ -99,16 +104,18 @@ public:
     GridEvents events;
 
     // --- Shape -----------------------------------------------------------------------------------------
-    int Rows() const;                              // 7
-    void SetRows(int rows);                        // 7
-    int Cols() const;                              // 8
-    void SetCols(int cols);                        // 8
-    int FixedRows() const;                         // 11
-    void SetFixedRows(int rows);                   // 11
-    int FixedCols() const;                         // 12
-    void SetFixedCols(int cols);                   // 12
-    // 189: kept for the pages that set it to their fixed-column count; the fixed columns already stay.
-    void SetFrozenCols(int cols) { frozenCols_ = cols; }
+    int Rows() const;            // 7
+    void SetRows(int rows);      // 7
+    int Cols() const;            // 8
+    void SetCols(int cols);      // 8
+    int FixedRows() const;       // 11
+    void SetFixedRows(int rows); // 11
+    int FixedCols() const;       // 12
+    void SetFixedCols(int cols); // 12
+    // 189: the leading columns a page would hold in place while the body scrolls sideways (the main frame
+    // counts a list pane's shown columns up to its last frozen one). The grid holds its fixed columns in
+    // place and no others, so it keeps no count.
+    void SetFrozenCols(int /*cols*/) {}
 
     // --- Scrolling and the current cell -----------------------------------------------------------------
     int TopRow() const;               // 13
@@ -145,7 +152,6 @@ public:
     // the page never set reads as the one in use); for setting 3, 1 when the cell has a picture.
     int CellRangeProperty(int setting, int row1, int col1, int row2, int col2) const;
     QPixmap CellRangePicture(int row1, int col1, int row2, int col2) const;
-    bool HighLight() const { return highLight_; }
     // Off: selected cells keep their own colours, for a page that colours its selected rows itself; on (the
     // default): they show the system's selection colours.
     void SetHighLight(bool on);
@@ -162,14 +168,13 @@ public:
     int PixelsToTwips(int pixels) const;
 
     // --- Hidden rows and columns, merging --------------------------------------------------------------
-    bool RowHidden(int row) const;                           // 171
-    void SetRowHidden(int row, bool hidden);                 // 171
-    bool ColHidden(int col) const;                           // 172
-    void SetColHidden(int col, bool hidden);                 // 172
-    void SetMergeCells(int mode);                            // 62
-    void SetMergeCompare(int flag) { mergeCompare_ = flag; } // 65: texts compare exactly whatever it says
-    void SetMergeRow(int row, bool merge);                   // 122
-    void SetMergeCol(int col, bool merge);                   // 123
+    bool RowHidden(int row) const;           // 171
+    void SetRowHidden(int row, bool hidden); // 171
+    bool ColHidden(int col) const;           // 172
+    void SetColHidden(int col, bool hidden); // 172
+    void SetMergeCells(int mode);            // 62; equal texts merge as they are, exactly
+    void SetMergeRow(int row, bool merge);   // 122
+    void SetMergeCol(int col, bool merge);   // 123
     // The cells shown as one with (row, col); the cell alone when it merges with nothing.
     GridCellRange GetMergedRange(int row, int col) const;
 
@@ -180,9 +185,21 @@ public:
     int SelectedRow(int n) const;               // 168: the n-th selected row, top to bottom; -1 past the end
     // 183: 1 takes drops of grid rows and raises the drop event (42); 0 takes none.
     void SetOLEDropMode(int mode);
-    // 150: drags the selected rows. Raises the drag start (37); a drag its handler allows runs (in test
-    // mode it ends at once, nothing dropped) and the drag end (40) follows.
+    // 150, as the platform drags: the mouse-down handler (5) arms a drag of the selected rows from the left
+    // press it is handling, and the grid holds that press back. Once the mouse has moved the platform's drag
+    // distance with the button down, the drag runs (StartDragRows); a release before that is a click: the
+    // held press reaches the grid first when passPress is set (the current cell and selection move as a
+    // click moves them), then `click` runs. A press and release never drags, so it never drops the rows
+    // onto themselves.
+    void ArmDragRows(bool passPress, std::function<void()> click = {});
+    // Drags the selected rows now: raises the drag start (37); a drag its handler allows runs and the drag
+    // end (40) follows. In test mode the drag runs through the test's drag runner, or ends at once with
+    // nothing dropped.
     void StartDragRows();
+    // Test mode only: what a person does with a running drag (the data, the actions allowed), returning
+    // the action the drop performed. Returns the runner it replaces.
+    using DragRunner = std::function<Qt::DropAction(CVSFlexGrid& source, QMimeData& data, Qt::DropActions)>;
+    static DragRunner SetTestDragRunner(DragRunner runner);
 
     // --- In-cell editing --------------------------------------------------------------------------------
     int Editable() const { return editable_; }               // 71: 0 the person cannot start edits
@@ -199,7 +216,6 @@ public:
     void SetEditSelLength(int length);                   // 114
     int EditMaxLength() const { return editMaxLength_; } // 116
     void SetEditMaxLength(int length);                   // 116: 0 for no limit
-    void SetEditBackColor(int color);                    // 45: the editor's back colour
     // 132: opens the editor on the current cell (also when the person may not start edits), through the
     // before-edit (21) and start-edit (22) events.
     void EditCell();
@@ -210,9 +226,9 @@ public:
     bool FinishEditing(bool cancel = false);
 
     // For the bands that show the fixed cells.
-    int FixedRowsHeight() const;
-    int FixedColsWidth() const;
-    void PaintFixedCells(QPainter& painter, GridRegion region, const QRect& area) const;
+    int FixedRowsHeight() const override;
+    int FixedColsWidth() const override;
+    void PaintFixedCells(QPainter& painter, GridRegion region, const QRect& area) const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -281,6 +297,21 @@ private:
     void ActivateCombo();
     bool TakesDrop(const QDropEvent& event) const;
 
+    // Shift+F10 asks for the context menu as the menu key does, at the current cell.
+    void RequestKeyboardContextMenu();
+
+    // The press a drag is armed from (ArmDragRows), held back until the mouse moves or comes up.
+    struct ArmedDrag {
+        QWidget* part = nullptr; // the part of the grid pressed
+        QPoint start;            // in grid coordinates
+        std::unique_ptr<QMouseEvent> press;
+        bool passPress = false;
+        std::function<void()> click;
+    };
+    // The armed drag's answer to a mouse event on a part of the grid; true when the event is used up.
+    bool FollowArmedDrag(QWidget& part, QMouseEvent& event);
+    void RaiseClick(const QWidget& part, const QMouseEvent& release);
+
     GridModel* model_;
     GridHeaderBand* topBand_ = nullptr;
     GridHeaderBand* leftBand_ = nullptr;
@@ -292,11 +323,12 @@ private:
     int backColorFixed_;
     int foreColorFixed_;
     int mergeCells_ = 0;
-    int mergeCompare_ = 0;
-    int frozenCols_ = 0;
     int editable_ = 2;
     int oleDropMode_ = 0;
     QPoint lastMouse_{-1, -1};
+    ArmedDrag armedDrag_;
+    QMouseEvent* handlingPress_ = nullptr; // the press the mouse-down event is raised for
+    bool replayingPress_ = false;
     mutable std::vector<int> selectedRows_;
     mutable bool selectedRowsValid_ = false;
 
@@ -315,5 +347,4 @@ private:
     int editMaxLength_ = 0;
     int editSelStart_ = -1; // -1: the whole text is selected
     int editSelLength_ = -1;
-    int editBackColor_ = 0xFFFFFF;
 };

@@ -1,12 +1,10 @@
 #include "platform/ui/GridHeaderBand.h"
 
-#include "platform/ui/CVSFlexGrid.h"
-
 #include <QPaintEvent>
 #include <QPainter>
 
-GridHeaderBand::GridHeaderBand(Qt::Orientation orientation, CVSFlexGrid& grid)
-    : QHeaderView(orientation, &grid), grid_(grid)
+GridHeaderBand::GridHeaderBand(Qt::Orientation orientation, const GridFixedCells& grid, QWidget* parent)
+    : QHeaderView(orientation, parent), grid_(grid)
 {
     setMinimumSize(0, 0);
 }
@@ -26,7 +24,7 @@ void GridHeaderBand::paintEvent(QPaintEvent* event)
                           event->rect());
 }
 
-GridCorner::GridCorner(CVSFlexGrid& grid, QWidget* parent) : QWidget(parent), grid_(grid) {}
+GridCorner::GridCorner(const GridFixedCells& grid, QWidget* parent) : QWidget(parent), grid_(grid) {}
 
 void GridCorner::paintEvent(QPaintEvent* event)
 {

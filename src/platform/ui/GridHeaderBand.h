@@ -5,33 +5,31 @@
 // resize columns by their edges as headers do; what they show and how tall or wide they are comes from
 // the grid.
 
+#include "platform/ui/GridFixedCells.h"
+
 #include <QHeaderView>
 #include <QWidget>
 
-class CVSFlexGrid;
-
-// Which fixed cells a part shows.
-enum class GridRegion { Top, Left, Corner };
-
 class GridHeaderBand : public QHeaderView {
 public:
-    GridHeaderBand(Qt::Orientation orientation, CVSFlexGrid& grid);
+    // The band is a child of `parent`, the grid view whose fixed cells `grid` paints.
+    GridHeaderBand(Qt::Orientation orientation, const GridFixedCells& grid, QWidget* parent);
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    CVSFlexGrid& grid_;
+    const GridFixedCells& grid_;
 };
 
 class GridCorner : public QWidget {
 public:
-    GridCorner(CVSFlexGrid& grid, QWidget* parent);
+    GridCorner(const GridFixedCells& grid, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    CVSFlexGrid& grid_;
+    const GridFixedCells& grid_;
 };

@@ -96,7 +96,7 @@ void HEditBase::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (typed.size() == 1) {
+    if (typed.size() == 1 && TypedEditChar(descriptor, typed.front()) == typed.front()) {
         if (OnChar(typed.front()))
             QLineEdit::keyPressEvent(event);
         else
@@ -104,12 +104,17 @@ void HEditBase::keyPressEvent(QKeyEvent* event)
         update();
         return;
     }
-    // Several characters at once (a repeated or composed key): each on its own.
-    for (char32_t ch : typed)
-        if (OnChar(ch))
-            insert(QString::fromStdU32String(std::u32string(1, ch)));
+    // Several characters at once (a repeated or composed key), or one the field converts: each on its own.
+    InsertTyped(typed);
     event->accept();
     update();
+}
+
+void HEditBase::InsertTyped(const std::u32string& typed)
+{
+    for (char32_t ch : typed)
+        if (const char32_t taken = TypedEditChar(descriptor, ch); OnChar(taken))
+            insert(QString::fromStdU32String(std::u32string(1, taken)));
 }
 
 void HEditBase::inputMethodEvent(QInputMethodEvent* event)
@@ -119,9 +124,7 @@ void HEditBase::inputMethodEvent(QInputMethodEvent* event)
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    for (char32_t ch : committed)
-        if (OnChar(ch))
-            insert(QString::fromStdU32String(std::u32string(1, ch)));
+    InsertTyped(committed);
     event->accept();
 }
 

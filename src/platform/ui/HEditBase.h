@@ -57,6 +57,8 @@ protected:
 
 private:
     bool FilterChar(char32_t ch, bool controlHeld);
+    // Each typed character as the field takes it, inserted when its filter accepts it.
+    void InsertTyped(const std::u32string& typed);
     void ApplyReplacement(const EditCharResult& result);
 
     EditClass editClass_;

@@ -145,7 +145,7 @@ const RestrictionEntry PasswordPage2RestrictionTable[] = {
 };
 
 const EditFieldDescriptor PasswordPage2EditTable[1] = {
-    {kIdcProgrammingPassword, kProgrammingPasswordDigits, 0, 0, kEditModeHex, 0},
+    {kIdcProgrammingPassword, kProgrammingPasswordDigits, 0, 0, kEditModeHex, 0, true},
 };
 
 std::string ProgrammingPasswordText(const Byte* image)

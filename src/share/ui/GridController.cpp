@@ -228,11 +228,12 @@ bool GridController::Press(int button)
     const GridColumn* def = Column(column);
     if (rules_ == nullptr || button != kGridButtonLeft || def == nullptr || !IsDataRow(row))
         return false;
+    // The press is held: moved far enough it drags the rows, released first it is the grid's plain click.
     if (column == frame_.dragColumn && grid_.IsSelected(row)) {
-        grid_.StartDragRows();
+        grid_.ArmDragRows(true);
         return true;
     }
-    return RunAction(def->click, row, column);
+    return frame_.clickOnPress && RunAction(def->click, row, column);
 }
 
 // Each row steps from its own state; the last row's answer says whether the key was taken.

@@ -101,7 +101,8 @@ struct GridFrame {
     // The click action runs as a mouse button goes down (Press), on the cell under the mouse and before
     // the grid moves its current cell; never as it comes up.
     bool clickOnPress = false;
-    // A left press on this column of a selected data row drags the selected rows (Press); -1 for none.
+    // A left press on this column of a selected data row drags the selected rows once the mouse moves with
+    // the button down, and is a plain click on the grid when released first (Press); -1 for none.
     int dragColumn = -1;
 };
 
@@ -125,10 +126,10 @@ public:
 
     // The column row's action on the current cell; true when taken.
     bool RunAction(int action, int row, int column);
-    // A mouse button went down on the grid, before the grid acts on it, in a frame whose clicks act on the
-    // press: a left press on the drag column of a selected data row drags the selected rows, one on
-    // another data row's cell runs the column's click action there. True when taken: the grid must then
-    // leave the press alone.
+    // A mouse button went down on the grid, before the grid acts on it: a left press on the drag column of
+    // a selected data row arms the drag of the selected rows (CVSFlexGrid::ArmDragRows); in a frame whose
+    // clicks act on the press, one on another data row's cell runs the column's click action there. True
+    // when taken: the grid must then leave the press alone.
     bool Press(int button);
     void Copy();
     void Paste();

@@ -23,6 +23,21 @@ constexpr int kZoneAllocationDlgTaggedDisplayTypes[] = {2, 5, 6};
 constexpr char kCheckOnText[] = "v";
 constexpr char kCheckOffText[] = "-";
 
+// The grid's help topics by group: the group TAG row, then the List, TAG, SC and P2 columns of every group.
+constexpr int kAllocationHelpGroupTag = 1;
+constexpr int kAllocationHelpFirstPart = 2;
+constexpr GridHelpPart kAllocationHelpParts[] = {
+    {kIdcZoneAllocationGrid, kAllocationHelpGroupTag, "Group TAG", "the Group TAG row, across each group"},
+    {kIdcZoneAllocationGrid, kAllocationHelpFirstPart, "List",
+     "the List column of each group: the number of the channel in each member slot"},
+    {kIdcZoneAllocationGrid, kAllocationHelpFirstPart + 1, "TAG",
+     "the TAG column of each group: the TAG of the channel in each member slot"},
+    {kIdcZoneAllocationGrid, kAllocationHelpFirstPart + 2, "SC",
+     "the SC column of each group: whether the member slot takes part in scan"},
+    {kIdcZoneAllocationGrid, kAllocationHelpFirstPart + 3, "P2",
+     "the P2 column of each group: the member slot that is the group's Pri-2 channel"},
+};
+
 constexpr ControlRow kZoneAllocationDlgControls[] = {
     {kIdcZoneAllocationGrid, ControlKind::Grid, "", 0, 0, kNoGroup},
     {kHelpButtonId, ControlKind::PushButton, "Help", 1, 0, kNoGroup},
@@ -400,9 +415,9 @@ int CZoneAllocationDlg::GridHelpTopic() const
     const int part = col > 0 ? (col - 1) % kAllocationColumnsPerGroup : kSeparatorPart;
     int group = 0;
     if (row == kAllocationGroupTagRow)
-        group = 1;
+        group = kAllocationHelpGroupTag;
     else if (row >= kAllocationTitleRow && row < kAllocationRows && part != kSeparatorPart)
-        group = 2 + part;
+        group = kAllocationHelpFirstPart + part;
     return MakeTextId(group, kDialogId, kIdcZoneAllocationGrid);
 }
 
@@ -486,8 +501,10 @@ std::string CZoneAllocationDlg::PrintGroups(std::span<const int> groups) const
 
 const PageTables& ZoneAllocationTables()
 {
-    static const PageTables tables{
-        .name = "ZoneAllocation", .formId = kZoneAllocationFormId, .controls = kZoneAllocationDlgControls};
+    static const PageTables tables{.name = "ZoneAllocation",
+                                   .formId = kZoneAllocationFormId,
+                                   .controls = kZoneAllocationDlgControls,
+                                   .gridHelpParts = kAllocationHelpParts};
     return tables;
 }
 

@@ -155,7 +155,6 @@ void ZoneListBase::BuildGrid()
     grid_->SetMergeRow(0, true);
     for (int column = 0; column < ColumnCount(); ++column)
         grid_->SetMergeCol(column, true);
-    grid_->SetMergeCompare(1);
     grid_->SetRedraw(true);
     HideRestrictedColumns();
 }
@@ -339,11 +338,10 @@ void ZoneListBase::AdvanceAfterEnter()
     grid_->ShowCell(next, kListColumn);
 }
 
+// The current row counts only when it is selected: moved by Ctrl with an arrow key it leaves the selection
+// as it was, and the commands act on what the person selected.
 std::vector<int> ZoneListBase::SelectedBodyRows() const
 {
-    const int current = grid_->Row();
-    if (IsBodyRow(current) && !grid_->IsSelected(current))
-        return {current};
     std::vector<int> rows;
     for (int n = 0; n < grid_->SelectedRows(); ++n)
         if (const int row = grid_->SelectedRow(n); IsBodyRow(row))
@@ -392,6 +390,7 @@ void ZoneListBase::ConnectGridEvents()
     grid_->events.dragDrop = [this](int& effect) { OnDrop(effect); };
     grid_->events.completeDrag = [this](int& effect) { OnCompleteDrag(effect); };
     grid_->events.selChange = [this] { RestoreSelection(); };
+    grid_->events.click = [this] { OnGridClick(); };
     grid_->events.rowColChange = [this] {
         ReportCurrentColumn(TemplateId(), grid_->Col());
         if (host_ != nullptr)
@@ -478,7 +477,8 @@ bool ZoneListBase::HandleGridKey(QKeyEvent& event)
     return true;
 }
 
-// A press on the List cell of a selected row drags the selected rows, where the list lets it.
+// Where the list lets it, a press on the List cell of a selected row drags the selected rows once the mouse
+// moves with the button down; released first, it is a click that opens the cell's editor.
 bool ZoneListBase::HandleMouseDown(int button)
 {
     const int row = grid_->MouseRow();
@@ -486,7 +486,7 @@ bool ZoneListBase::HandleMouseDown(int button)
     if (button != kGridButtonLeft || row < 0 || column < 0)
         return false;
     if (column == kListColumn && IsBodyRow(row) && grid_->IsSelected(row) && DragsRowsFromList()) {
-        grid_->StartDragRows();
+        grid_->ArmDragRows(true, [this] { grid_->EditCell(); });
         return true;
     }
     return false;
@@ -503,11 +503,6 @@ bool ZoneListBase::eventFilter(QObject* watched, QEvent* event)
         else
             ShowContextMenu(menuEvent->globalPos().x(), menuEvent->globalPos().y());
         return true;
-    }
-    if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        const bool handled = HPainBaseDlg::eventFilter(watched, event);
-        OnGridClick();
-        return handled;
     }
     return HPainBaseDlg::eventFilter(watched, event);
 }

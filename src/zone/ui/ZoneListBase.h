@@ -165,7 +165,8 @@ protected:
     virtual void AfterInsertChannels() {}
     // Whether Insert is offered (not in a group limited by its status).
     virtual bool OffersInsert() const;
-    // Whether a press on the List cell of a selected row starts a drag of the selected rows.
+    // Whether a press on the List cell of a selected row drags the selected rows when the mouse moves on,
+    // and opens the cell's editor when released first.
     virtual bool DragsRowsFromList() const { return false; }
     // Whether AppendChannel may write a channel.
     virtual bool AcceptsAppendedChannels() const { return true; }
@@ -192,8 +193,9 @@ protected:
     void AdvanceAfterEnter();
     // Adds a cell whose stored value has no option; it ends blank.
     void AddInvalidCell(int row, int column) { invalidCells_.push_back({row, column}); }
-    // The selected rows in the grid's order; the current row alone when the selection does not hold it.
+    // The selected body rows in the grid's order, wherever the current row is; none when none is selected.
     std::vector<int> SelectedBodyRows() const;
+    // The first selected body row; the first body row when none is selected.
     int FirstSelectedRow() const;
 
     // The panes beside the list follow its edits, each only in the layout that shows it: the channel grid

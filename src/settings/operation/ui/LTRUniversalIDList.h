@@ -32,7 +32,6 @@ public:
 protected:
     const char* SettingsSection() const override { return "LTR_UnivIDList"; }
     QSize MinimumSize() const override { return {465, 550}; }
-    bool PlacesOnShow() const override { return true; }
     void OnInitControls() override;
     void OnInitGrid() override;
     bool IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) const override;

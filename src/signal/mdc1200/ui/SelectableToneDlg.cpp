@@ -175,9 +175,16 @@ void CSelectableToneDlg::OnOK()
     EndDialog(kIdOk);
 }
 
+// The grid, or its cell editor, has the focus.
+bool CSelectableToneDlg::GridHasHelpFocus() const
+{
+    return grid_->hasFocus() || grid_->EditWindow() != 0;
+}
+
+// Each column has its page: the TAGs, the decode and the encode tones.
 int CSelectableToneDlg::GridHelpTopic() const
 {
-    return MakeTextId(0, kDialogId, kIdcSelectableToneGrid);
+    return MakeTextId(grid_->Col(), kDialogId, kIdcSelectableToneGrid);
 }
 
 // --- Printing ---------------------------------------------------------------------------------------------
