@@ -13,11 +13,9 @@
 
 #include <QLineEdit>
 
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <ostream>
 #include <set>
 #include <string>
@@ -73,6 +71,7 @@ const char* NameOf(Check check)
 // What Tab does while a cell editor is open.
 enum class TabInEditor {
     Dropped,          // the editor stays open with what was typed; nothing is stored, the focus stays
+    StoresAndStays,   // the typed text is stored; the grid keeps the focus and the current cell
     StoresAndMovesOn, // the typed text is stored and the focus goes on to the window's next control
 };
 
@@ -101,7 +100,9 @@ struct SweptGrid {
     ColumnTopics topics = {};  // F1
     Expect expect = {};        // the defaults, overridden only where the grid's own rules differ
     const char* why = nullptr; // one line for each override
-    const char* typed = "12";  // typed into the text cell's editor; every text cell takes it
+    const char* typed = "12";  // typed into the text cell's editor and stored as it stands
+    Cell inUse = {};           // a cell whose Space takes the row into use first (rows not in use take
+                               // no editor); none where every row takes one
 };
 
 void PrintTo(const SweptGrid& grid, std::ostream* out)
@@ -130,14 +131,45 @@ constexpr int kTwoToneEditor = 404;
 constexpr int kFiveToneEditor = 406;
 
 const char* const kNoMenu = "offers no commands of its own, so it has no context menu";
+const char* const kTabEnds = "Tab ends the edit, storing it; the grid is its pane's only control";
 
-// name, stop, {form, grid}, text cell, list cell, click cell, F1 topics, overrides, why.
+// name, stop, {form, grid}, text cell, list cell, click cell, F1 topics, overrides, why, typed text, cell
+// taking the row into use. The tour's document has no channel in use: Space on List No. takes one.
 const std::vector<SweptGrid>& Grids()
 {
     static const std::vector<SweptGrid> grids = {
-        {"CH DATA", "MainWindow", {134, 1063}, {2, 4}, {2, 15}, {2, 0}, {134, 1063}},
-        {"LTR Group DATA", "MainWindow", {172, 1063}, {2, 2}, {2, 19}, {2, 0}, {172, 1063}},
-        {"LTR RF DATA", "MainWindow", {173, 1063}, {2, 2}, {2, 4}, {2, 0}, {173, 1063}},
+        {"CH DATA",
+         "MainWindow",
+         {134, 1063},
+         {2, 4},
+         {2, 15},
+         {2, 0},
+         {134, 1063},
+         {},
+         nullptr,
+         "12",
+         {2, 0}},
+        {"LTR Group DATA",
+         "MainWindow",
+         {172, 1063},
+         {2, 1},
+         {2, 19},
+         {2, 0},
+         {172, 1063},
+         {.tab = TabInEditor::StoresAndStays},
+         kTabEnds,
+         "ABCD1234"}, // a whole tag: a shorter one is stored padded with blanks
+        {"LTR RF DATA",
+         "MainWindow",
+         {173, 1063},
+         {2, 2},
+         {2, 4},
+         {2, 0},
+         {173, 1063},
+         {.tab = TabInEditor::StoresAndStays},
+         kTabEnds,
+         "137.00000",
+         {2, 0}},
         {"Zone list", "MainWindow", {140, 1013}, {2, 1}, {}, {2, 1}, {140, 1013}},
         {"LTR group zone list", "MainWindow", {174, 1013}, {2, 1}, {}, {2, 1}, {174, 1013}},
         {"LTR RF zone list", "MainWindow", {175, 1013}, {2, 1}, {}, {2, 1}, {175, 1013}},
@@ -156,7 +188,7 @@ const std::vector<SweptGrid>& Grids()
         {"2-Tone System", "TwoToneSystem", {167, 1013}, {3, 27}, {3, 1}, {3, 0}, {kTwoToneEditor, 1013}},
         {"2-Tone Encode", "TwoToneSystem", {168, 1014}, {3, 1}, {}, {3, 0}, {kTwoToneEditor, 1014}},
         {"2-Tone Decode", "TwoToneSystem", {169, 1015}, {3, 1}, {3, 9}, {3, 0}, {kTwoToneEditor, 1015}},
-        {"5-Tone System", "FiveToneSystem", {625, 1013}, {3, 19}, {3, 1}, {3, 0}, {kFiveToneEditor, 1013}},
+        {"5-Tone System", "FiveToneSystem", {625, 1013}, {3, 19}, {3, 28}, {3, 0}, {kFiveToneEditor, 1013}},
         {"5-Tone Encode", "FiveToneSystem", {626, 1014}, {3, 1}, {}, {3, 0}, {kFiveToneEditor, 1014}},
         {"5-Tone Decode", "FiveToneSystem", {627, 1015}, {3, 1}, {3, 18}, {3, 0}, {kFiveToneEditor, 1015}},
         {"5-Tone Table", "FiveToneTable", {405, 1013}, {1, 1}, {}, {1, 1}, {405, 1013, &RowTopicGroup}},
@@ -176,99 +208,11 @@ const std::vector<SweptGrid>& Grids()
     return grids;
 }
 
-// Checks that fail today for faults being mended elsewhere. A listed check still runs: its failures are
-// reported and not counted, and a listed check that passes fails, so the list shrinks as the fixes land.
-struct Awaiting {
-    const char* grid;
-    Check check;
-};
-const std::vector<Awaiting> kAwaitingFix = {
-    // A press and release on a selected row's drag cell starts a drag.
-    {"CH DATA", Check::ClickStartsNoDrag},
-    {"LTR Group DATA", Check::ClickStartsNoDrag},
-    {"LTR RF DATA", Check::ClickStartsNoDrag},
-    {"Zone list", Check::ClickStartsNoDrag},
-    {"2-Tone Encode", Check::ClickStartsNoDrag},
-    {"2-Tone Decode", Check::ClickStartsNoDrag},
-    {"5-Tone Encode", Check::ClickStartsNoDrag},
-    {"5-Tone Decode", Check::ClickStartsNoDrag},
-    {"Vocamint phrases", Check::ClickStartsNoDrag},
-    // Tab in a System editor's cell editor ends the edit and moves to another pane.
-    {"2-Tone System", Check::TabInEditor},
-    {"2-Tone Encode", Check::TabInEditor},
-    {"2-Tone Decode", Check::TabInEditor},
-    {"5-Tone System", Check::TabInEditor},
-    {"5-Tone Encode", Check::TabInEditor},
-    {"5-Tone Decode", Check::TabInEditor},
-    // Shift+F10 opens no context menu.
-    {"CH DATA", Check::ShiftF10OpensMenu},
-    {"LTR Group DATA", Check::ShiftF10OpensMenu},
-    {"LTR RF DATA", Check::ShiftF10OpensMenu},
-    {"Zone list", Check::ShiftF10OpensMenu},
-    {"LTR group zone list", Check::ShiftF10OpensMenu},
-    {"LTR RF zone list", Check::ShiftF10OpensMenu},
-    {"Group Allocation", Check::ShiftF10OpensMenu},
-    {"Expert scan grid", Check::ShiftF10OpensMenu},
-    {"MDC1200 System", Check::ShiftF10OpensMenu},
-    {"MDC1200 Call", Check::ShiftF10OpensMenu},
-    {"Selectable Tone", Check::ShiftF10OpensMenu},
-    {"2-Tone System", Check::ShiftF10OpensMenu},
-    {"2-Tone Encode", Check::ShiftF10OpensMenu},
-    {"2-Tone Decode", Check::ShiftF10OpensMenu},
-    {"5-Tone System", Check::ShiftF10OpensMenu},
-    {"5-Tone Encode", Check::ShiftF10OpensMenu},
-    {"5-Tone Decode", Check::ShiftF10OpensMenu},
-    {"5-Tone Table", Check::ShiftF10OpensMenu},
-    {"Universal ID list", Check::ShiftF10OpensMenu},
-    {"Vocamint phrases", Check::ShiftF10OpensMenu},
-    // F1 on a cell opens the window's topic, not its column's.
-    {"Selectable Tone", Check::F1OpensColumnTopic},
-};
-
-// Faults the sweep found that are not mended yet; handled as the list above.
-const std::vector<Awaiting> kFaultsFound = {
-    // Escape after Down in a list editor leaves the current cell a row lower (and, in the dialogs, the focus
-    // off the grid).
-    {"CH DATA", Check::EscapeDropsEdit},
-    {"LTR RF DATA", Check::EscapeDropsEdit},
-    {"Expert scan grid", Check::EscapeDropsEdit},
-    {"2-Tone System", Check::EscapeDropsEdit},
-    {"2-Tone Decode", Check::EscapeDropsEdit},
-    {"5-Tone System", Check::EscapeDropsEdit},
-    // Tab in the cell editor moves the current cell (CH DATA, LTR RF DATA) or stores the edit (LTR Group
-    // DATA), where Tab is dropped.
-    {"CH DATA", Check::TabInEditor},
-    {"LTR RF DATA", Check::TabInEditor},
-    {"LTR Group DATA", Check::TabInEditor},
-};
-
-bool AwaitsFix(const SweptGrid& grid, Check check, const std::vector<Awaiting>& list = kAwaitingFix)
-{
-    return std::any_of(list.begin(), list.end(), [&](const Awaiting& awaiting) {
-        return grid.name == std::string(awaiting.grid) && awaiting.check == check;
-    });
-}
-
-// Runs one check of the grid, through the list of checks awaiting a fix.
+// Runs one check of the grid, named in its failures.
 void RunCheck(const SweptGrid& grid, Check check, const std::function<void()>& body)
 {
     SCOPED_TRACE(std::string(grid.name) + ": " + NameOf(check));
-    const bool fault = AwaitsFix(grid, check, kFaultsFound);
-    if (!AwaitsFix(grid, check) && !fault) {
-        body();
-        return;
-    }
-    testing::TestPartResultArray failures;
-    {
-        const testing::ScopedFakeTestPartResultReporter reporter(
-            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-        body();
-    }
-    if (failures.size() == 0)
-        ADD_FAILURE() << grid.name << ": " << NameOf(check) << " passes now; take it off its list";
-    else
-        std::cout << (fault ? "[ FAULT    ] " : "[ AWAITING ] ") << grid.name << ": " << NameOf(check) << ": "
-                  << failures.GetTestPartResult(0).summary() << std::endl;
+    body();
 }
 
 std::vector<std::string> Choices(const std::string& list)
@@ -291,6 +235,10 @@ public:
     void Run()
     {
         ASSERT_TRUE(ShowActive(*grid_.window())) << row_.name;
+        if (row_.inUse.Given()) {
+            GoTo(grid_, row_.inUse);
+            Key(Qt::Key_Space);
+        }
         Try(Check::EnterOpensEditor, &Sweep::EnterOpensEditor);
         Try(Check::EscapeDropsEdit, &Sweep::EscapeDropsEdit);
         Try(Check::TabInEditor, &Sweep::TabInEditorCheck);
@@ -389,7 +337,8 @@ private:
         } else {
             EXPECT_EQ(grid_.EditWindow(), 0) << "Tab left the editor open";
             EXPECT_EQ(grid_.TextMatrix(cell.row, cell.column), typed) << "Tab dropped the edit";
-            EXPECT_FALSE(FocusInGrid(grid_)) << "Tab left the focus on the grid";
+            const bool stays = row_.expect.tab == TabInEditor::StoresAndStays;
+            EXPECT_EQ(QApplication::focusWidget() == &grid_, stays) << "the focus after Tab";
         }
         EXPECT_EQ(CurrentCell(grid_), cell);
     }
@@ -483,7 +432,10 @@ private:
         grid_.SetCol(other); // the row stays selected
         QApplication::processEvents();
         const QImage notCurrent = grid_sweep::DrawnCell(grid_, cell);
-        EXPECT_NE(current, notCurrent) << "the current cell looks like any cell of its row";
+        // A mark a person sees: at least a side's length of plainly different pixels.
+        const int mark = std::min(current.width(), current.height());
+        EXPECT_GE(grid_sweep::VisiblyDifferentPixels(current, notCurrent), mark)
+            << "the current cell looks like any cell of its row";
         GoTo(grid_, cell);
     }
 

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -195,7 +196,27 @@ inline void ClickCell(CVSFlexGrid& grid, Cell cell)
 // The cell as it is drawn now.
 inline QImage DrawnCell(CVSFlexGrid& grid, Cell cell)
 {
-    return grid.viewport()->grab(CellRect(grid, cell)).toImage();
+    return grid.viewport()->grab(CellRect(grid, cell)).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels of two drawings of one cell that a person tells apart: a colour channel differs by more
+// than a faint tint (white on a pale row colour is no mark anyone sees).
+inline int VisiblyDifferentPixels(const QImage& one, const QImage& other)
+{
+    constexpr int kVisibleStep = 96; // of 255
+    if (one.size() != other.size())
+        return one.width() * one.height();
+    int count = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > kVisibleStep ||
+                std::abs(qGreen(a) - qGreen(b)) > kVisibleStep ||
+                std::abs(qBlue(a) - qBlue(b)) > kVisibleStep)
+                ++count;
+        }
+    return count;
 }
 
 } // namespace grid_sweep
