@@ -279,13 +279,15 @@ private:
             grid_.FinishEditing(true);
     }
 
-    // Enter on the cell: its editor is open and the cell stays current.
-    void OpenWithEnter(Cell cell)
+    // Enter on the cell: its editor is open and the cell stays current. False when no editor opened: the
+    // keys meant for the editor would then act on the grid or its window (Escape closes a dialog).
+    bool OpenWithEnter(Cell cell)
     {
         GoTo(grid_, cell);
         Key(Qt::Key_Return);
         EXPECT_NE(grid_.EditWindow(), 0) << "no editor opened on " << grid_sweep::Describe(cell);
         EXPECT_EQ(CurrentCell(grid_), cell);
+        return grid_.EditWindow() != 0;
     }
 
     void EnterOpensEditor()
@@ -303,7 +305,8 @@ private:
             if (!cell.Given())
                 continue;
             const std::string before = grid_.TextMatrix(cell.row, cell.column);
-            OpenWithEnter(cell);
+            if (!OpenWithEnter(cell))
+                continue;
             if (cell == row_.text)
                 grid_sweep::Type(row_.typed);
             else
@@ -323,7 +326,8 @@ private:
         if (!cell.Given())
             return;
         const std::string before = grid_.TextMatrix(cell.row, cell.column);
-        OpenWithEnter(cell);
+        if (!OpenWithEnter(cell))
+            return;
         grid_sweep::Type(row_.typed);
         const std::string typed = grid_.EditText();
         EXPECT_NE(typed, before) << "the editor took nothing of " << row_.typed;
@@ -353,7 +357,10 @@ private:
             // A stored value the list has no choice for shows as a blank cell.
             if (blank)
                 grid_.SetTextMatrix(cell.row, cell.column, "");
-            OpenWithEnter(cell);
+            if (!OpenWithEnter(cell)) {
+                grid_.SetTextMatrix(cell.row, cell.column, before);
+                return;
+            }
             const std::vector<std::string> choices = Choices(grid_.ComboList());
             ASSERT_GE(choices.size(), 2u) << "the list offers no choice to step to";
             const std::string start = grid_.EditText();
