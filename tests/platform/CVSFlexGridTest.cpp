@@ -312,6 +312,43 @@ TEST_F(GridPage, TypingWhereNoEditorOpensLeavesTheCurrentCell)
     EXPECT_EQ(grid.Col(), 2);
 }
 
+// Enter on a cell opens its editor, as F2 does, where the cell takes one; elsewhere it opens nothing and
+// moves nothing.
+TEST_F(GridPage, EnterOpensTheCellsEditorWhereItTakesOne)
+{
+    ASSERT_TRUE(ShowActive(grid));
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        int editable;
+        bool refused; // the cell's rules cancel its editor
+        bool opens;
+    };
+    const Case cases[] = {
+        {"Enter", Qt::Key_Return, 2, false, true},
+        {"keypad Enter", Qt::Key_Enter, 2, false, true},
+        {"Enter on a cell that takes no editor", Qt::Key_Return, 2, true, false},
+        {"Enter in a grid the person cannot edit", Qt::Key_Return, 0, false, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        grid.SetEditable(test.editable);
+        grid.events.startEdit = [&test](int, int, bool& cancel) { cancel = test.refused; };
+        grid.setFocus();
+        grid.SetRow(4);
+        grid.SetCol(2);
+        PressKeyOnFocus(test.key);
+        EXPECT_EQ(grid.EditWindow(), test.opens ? 1 : 0);
+        EXPECT_EQ(grid.Row(), 4);
+        EXPECT_EQ(grid.Col(), 2);
+        if (test.opens) {
+            EXPECT_EQ(QApplication::focusWidget(), TextEditor());
+            EXPECT_EQ(grid.EditText(), CellName(4, 2));
+        }
+        grid.FinishEditing(true);
+    }
+}
+
 // Up and Down on an open in-cell list step its choice; Enter takes the choice it shows, Escape none.
 TEST_F(GridPage, ListKeysStepTheChoiceAndEnterTakesItInAnActiveWindow)
 {

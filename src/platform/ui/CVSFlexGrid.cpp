@@ -1472,7 +1472,11 @@ void CVSFlexGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (editable_ != 0 && editor_ == nullptr) {
-        if (event->key() == Qt::Key_F2 && OpenEditor(Row(), Col()))
+        // F2 and Enter open the current cell's editor; Enter on a cell that takes none goes on to the
+        // window (its default button).
+        const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if ((event->key() == Qt::Key_F2 || enter) && OpenEditor(Row(), Col()))
             return;
         // A character typed on a cell opens its editor and goes into it, replacing the selected text.
         if (EditorKeyCode(*event) >= 0x20 && OpenEditor(Row(), Col())) {

@@ -1,0 +1,512 @@
+// Every grid of the three programs, in its shown and active window, driven with real keys and mouse against
+// one table of expectations: what a person may count on in any grid (the defaults), and per grid only what
+// that grid does otherwise, each with its reason. The grids are found in the window tour (tools/grab): a grid
+// the tour shows without a row here fails, so a new grid joins the sweep with its row.
+
+#include "WindowTour.h"
+
+#include "help/HelpTopicTable.h"
+#include "platform/ui/ContextHelp.h"
+#include "share/TextIds.h"
+#include "support/ActiveWindow.h"
+#include "support/GridSweep.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace grid_sweep_test {
+
+using grid_sweep::Cell;
+using grid_sweep::CurrentCell;
+using grid_sweep::FocusInGrid;
+using grid_sweep::GoTo;
+using grid_sweep::GridKey;
+using grid_sweep::Key;
+
+// What the sweep tries on every grid.
+enum class Check {
+    EnterOpensEditor,   // Enter on a cell that takes an editor opens it
+    EscapeDropsEdit,    // Escape closes the editor and the cell keeps its text
+    TabInEditor,        // Tab while editing does what the grid's Tab rule says
+    ListEditorSteps,    // Up and Down in a list editor step the choice
+    ShiftF10OpensMenu,  // Shift+F10 opens the grid's one context menu
+    MenuKeyOpensMenu,   // the Menu key opens it too
+    ClickStartsNoDrag,  // a press and release without moving starts no drag and makes the cell current
+    F1OpensColumnTopic, // F1 on a cell opens its column's topic
+    CurrentCellShown,   // the current cell can be told from its row's other cells
+};
+
+const char* NameOf(Check check)
+{
+    switch (check) {
+    case Check::EnterOpensEditor:
+        return "EnterOpensEditor";
+    case Check::EscapeDropsEdit:
+        return "EscapeDropsEdit";
+    case Check::TabInEditor:
+        return "TabInEditor";
+    case Check::ListEditorSteps:
+        return "ListEditorSteps";
+    case Check::ShiftF10OpensMenu:
+        return "ShiftF10OpensMenu";
+    case Check::MenuKeyOpensMenu:
+        return "MenuKeyOpensMenu";
+    case Check::ClickStartsNoDrag:
+        return "ClickStartsNoDrag";
+    case Check::F1OpensColumnTopic:
+        return "F1OpensColumnTopic";
+    case Check::CurrentCellShown:
+        return "CurrentCellShown";
+    }
+    return "?";
+}
+
+// What Tab does while a cell editor is open.
+enum class TabInEditor {
+    Dropped,          // the editor stays open with what was typed; nothing is stored, the focus stays
+    StoresAndStays,   // the typed text is stored; the grid keeps the focus and the current cell
+    StoresAndMovesOn, // the typed text is stored and the focus goes on to the window's next control
+};
+
+// What every grid does unless its row says otherwise.
+struct Expect {
+    TabInEditor tab = TabInEditor::Dropped;
+    bool contextMenu = true;
+};
+
+// Where F1 on a cell of the grid goes: the topic (group, form, control), the group being the cell's column
+// unless `group` says otherwise; the form's topic (0, form, 0) when the help has no such topic.
+struct ColumnTopics {
+    int form = 0; // 0: the grid has no topics of its columns
+    int control = 0;
+    int (*group)(Cell cell) = nullptr;
+};
+
+struct SweptGrid {
+    const char* name;
+    const char* stop; // the tour stop that shows the grid
+    GridKey key;
+    Cell text;                 // a cell whose editor is a text box; none where no cell takes one
+    Cell list;                 // a cell whose editor is a drop-down list; none where no cell takes one
+    Cell click;                // a data cell of a selected row that a plain click goes to (the drag cell
+                               // of a grid that drags rows)
+    ColumnTopics topics = {};  // F1
+    Expect expect = {};        // the defaults, overridden only where the grid's own rules differ
+    const char* why = nullptr; // one line for each override
+    const char* typed = "12";  // typed into the text cell's editor and stored as it stands
+    Cell inUse = {};           // a cell whose Space takes the row into use first (rows not in use take
+                               // no editor); none where every row takes one
+};
+
+void PrintTo(const SweptGrid& grid, std::ostream* out)
+{
+    *out << grid.name;
+}
+
+// Group Allocation's topics follow the part of a zone a cell edits, not its column: the group TAG row has
+// one, and the List, TAG, SC and P2 cells of the channel rows one each (every group takes five columns).
+int AllocationTopicGroup(Cell cell)
+{
+    if (cell.row == 1)
+        return 1;
+    const int part = (cell.column - 1) % 5;
+    return part < 4 ? part + 2 : 0;
+}
+
+// The 5-Tone Table's topics are its rows' (one tone number each), whatever the column.
+int RowTopicGroup(Cell cell)
+{
+    return cell.row;
+}
+
+// The System editors' panes answer F1 through their editor, which names the topics by its mode.
+constexpr int kTwoToneEditor = 404;
+constexpr int kFiveToneEditor = 406;
+
+const char* const kNoMenu = "offers no commands of its own, so it has no context menu";
+const char* const kTabEnds = "Tab ends the edit, storing it; the grid is its pane's only control";
+
+// name, stop, {form, grid}, text cell, list cell, click cell, F1 topics, overrides, why, typed text, cell
+// taking the row into use. The tour's document has no channel in use: Space on List No. takes one.
+const std::vector<SweptGrid>& Grids()
+{
+    static const std::vector<SweptGrid> grids = {
+        {"CH DATA",
+         "MainWindow",
+         {134, 1063},
+         {2, 4},
+         {2, 15},
+         {2, 0},
+         {134, 1063},
+         {},
+         nullptr,
+         "12",
+         {2, 0}},
+        {"LTR Group DATA",
+         "MainWindow",
+         {172, 1063},
+         {2, 1},
+         {2, 19},
+         {2, 0},
+         {172, 1063},
+         {.tab = TabInEditor::StoresAndStays},
+         kTabEnds,
+         "ABCD1234"}, // a whole tag: a shorter one is stored padded with blanks
+        {"LTR RF DATA",
+         "MainWindow",
+         {173, 1063},
+         {2, 2},
+         {2, 4},
+         {2, 0},
+         {173, 1063},
+         {.tab = TabInEditor::StoresAndStays},
+         kTabEnds,
+         "137.00000",
+         {2, 0}},
+        {"Zone list", "MainWindow", {140, 1013}, {2, 1}, {}, {2, 1}, {140, 1013}},
+        {"LTR group zone list", "MainWindow", {174, 1013}, {2, 1}, {}, {2, 1}, {174, 1013}},
+        {"LTR RF zone list", "MainWindow", {175, 1013}, {2, 1}, {}, {2, 1}, {175, 1013}},
+        {"Related Items", "MainWindow", {133, 0}, {}, {}, {1, 1}, {}, {.contextMenu = false}, kNoMenu},
+        {"Group Allocation",
+         "ZoneAllocation",
+         {601, 1013},
+         {3, 1},
+         {},
+         {3, 1},
+         {601, 1013, &AllocationTopicGroup}},
+        {"Expert scan grid", "ScanSetting", {600, 1013}, {}, {2, 13}, {2, 13}, {600, 1013}},
+        {"MDC1200 System", "MDC1200System", {614, 1013}, {3, 1}, {3, 16}, {3, 1}, {614, 1013}},
+        {"MDC1200 Call", "MDC1200Call", {615, 1013}, {2, 2}, {2, 1}, {2, 2}, {615, 1013}},
+        {"Selectable Tone", "SelectableTone", {413, 1013}, {2, 1}, {}, {2, 1}, {413, 1013}},
+        {"2-Tone System", "TwoToneSystem", {167, 1013}, {3, 27}, {3, 1}, {3, 0}, {kTwoToneEditor, 1013}},
+        {"2-Tone Encode", "TwoToneSystem", {168, 1014}, {3, 1}, {}, {3, 0}, {kTwoToneEditor, 1014}},
+        {"2-Tone Decode", "TwoToneSystem", {169, 1015}, {3, 1}, {3, 9}, {3, 0}, {kTwoToneEditor, 1015}},
+        {"5-Tone System", "FiveToneSystem", {625, 1013}, {3, 19}, {3, 28}, {3, 0}, {kFiveToneEditor, 1013}},
+        {"5-Tone Encode", "FiveToneSystem", {626, 1014}, {3, 1}, {}, {3, 0}, {kFiveToneEditor, 1014}},
+        {"5-Tone Decode", "FiveToneSystem", {627, 1015}, {3, 1}, {3, 18}, {3, 0}, {kFiveToneEditor, 1015}},
+        {"5-Tone Table", "FiveToneTable", {405, 1013}, {1, 1}, {}, {1, 1}, {405, 1013, &RowTopicGroup}},
+        {"Custom Code", "Marketing", {370, 1013}, {}, {}, {0, 1}, {}, {.contextMenu = false}, kNoMenu},
+        {"Universal ID list",
+         "UniversalIdList",
+         {640, 1013},
+         {2, 2},
+         {},
+         {2, 2},
+         {640, 1013},
+         {.tab = TabInEditor::StoresAndMovesOn},
+         "Tab ends the edit, storing it, and goes on to the next control"},
+        {"Hex view", "FileData", {604, 1013}, {1, 1}, {}, {1, 1}, {}, {.contextMenu = false}, kNoMenu},
+        {"Vocamint phrases", "Vocamint", {171, 1013}, {}, {}, {1, 1}},
+    };
+    return grids;
+}
+
+// Runs one check of the grid, named in its failures.
+void RunCheck(const SweptGrid& grid, Check check, const std::function<void()>& body)
+{
+    SCOPED_TRACE(std::string(grid.name) + ": " + NameOf(check));
+    body();
+}
+
+std::vector<std::string> Choices(const std::string& list)
+{
+    std::vector<std::string> choices;
+    std::string::size_type start = list.starts_with("|") ? 1 : 0; // a leading "|" only lets other texts in
+    while (start <= list.size()) {
+        const auto end = std::min(list.find('|', start), list.size());
+        choices.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return choices;
+}
+
+// The sweep of one grid in its shown, active window.
+class Sweep {
+public:
+    Sweep(const SweptGrid& row, CVSFlexGrid& grid) : row_(row), grid_(grid) {}
+
+    void Run()
+    {
+        ASSERT_TRUE(ShowActive(*grid_.window())) << row_.name;
+        if (row_.inUse.Given()) {
+            GoTo(grid_, row_.inUse);
+            Key(Qt::Key_Space);
+        }
+        Try(Check::EnterOpensEditor, &Sweep::EnterOpensEditor);
+        Try(Check::EscapeDropsEdit, &Sweep::EscapeDropsEdit);
+        Try(Check::TabInEditor, &Sweep::TabInEditorCheck);
+        Try(Check::ListEditorSteps, &Sweep::ListEditorSteps);
+        Try(Check::ShiftF10OpensMenu, &Sweep::ShiftF10OpensMenu);
+        Try(Check::MenuKeyOpensMenu, &Sweep::MenuKeyOpensMenu);
+        Try(Check::ClickStartsNoDrag, &Sweep::ClickStartsNoDrag);
+        Try(Check::F1OpensColumnTopic, &Sweep::F1OpensColumnTopic);
+        Try(Check::CurrentCellShown, &Sweep::CurrentCellShown);
+        CloseEditor();
+    }
+
+private:
+    // Each check starts with no editor open, whatever the one before left open.
+    void Try(Check check, void (Sweep::*body)())
+    {
+        RunCheck(row_, check, [this, body] {
+            CloseEditor();
+            (this->*body)();
+        });
+    }
+
+    void ShiftF10OpensMenu()
+    {
+        MenuOpens([] { Key(Qt::Key_F10, Qt::ShiftModifier); });
+    }
+    void MenuKeyOpensMenu() { MenuOpens(&grid_sweep::PressMenuKey); }
+
+    // Any data cell of the grid.
+    Cell SomeCell() const
+    {
+        return row_.text.Given() ? row_.text : row_.list.Given() ? row_.list : row_.click;
+    }
+
+    void CloseEditor()
+    {
+        if (grid_.EditWindow() != 0)
+            grid_.FinishEditing(true);
+    }
+
+    // Enter on the cell: its editor is open and the cell stays current. False when no editor opened: the
+    // keys meant for the editor would then act on the grid or its window (Escape closes a dialog).
+    bool OpenWithEnter(Cell cell)
+    {
+        GoTo(grid_, cell);
+        Key(Qt::Key_Return);
+        EXPECT_NE(grid_.EditWindow(), 0) << "no editor opened on " << grid_sweep::Describe(cell);
+        EXPECT_EQ(CurrentCell(grid_), cell);
+        return grid_.EditWindow() != 0;
+    }
+
+    void EnterOpensEditor()
+    {
+        for (const Cell cell : {row_.text, row_.list})
+            if (cell.Given()) {
+                OpenWithEnter(cell);
+                CloseEditor();
+            }
+    }
+
+    void EscapeDropsEdit()
+    {
+        for (const Cell cell : {row_.text, row_.list}) {
+            if (!cell.Given())
+                continue;
+            const std::string before = grid_.TextMatrix(cell.row, cell.column);
+            if (!OpenWithEnter(cell))
+                continue;
+            if (cell == row_.text)
+                grid_sweep::Type(row_.typed);
+            else
+                Key(Qt::Key_Down);
+            Key(Qt::Key_Escape);
+            EXPECT_EQ(grid_.EditWindow(), 0) << "Escape left the editor open";
+            EXPECT_EQ(grid_.TextMatrix(cell.row, cell.column), before);
+            EXPECT_EQ(CurrentCell(grid_), cell);
+            EXPECT_TRUE(FocusInGrid(grid_)) << "Escape took the focus from the grid";
+            CloseEditor();
+        }
+    }
+
+    void TabInEditorCheck()
+    {
+        const Cell cell = row_.text;
+        if (!cell.Given())
+            return;
+        const std::string before = grid_.TextMatrix(cell.row, cell.column);
+        if (!OpenWithEnter(cell))
+            return;
+        grid_sweep::Type(row_.typed);
+        const std::string typed = grid_.EditText();
+        EXPECT_NE(typed, before) << "the editor took nothing of " << row_.typed;
+        Key(Qt::Key_Tab);
+        if (row_.expect.tab == TabInEditor::Dropped) {
+            EXPECT_NE(grid_.EditWindow(), 0) << "Tab closed the editor";
+            EXPECT_EQ(grid_.EditText(), typed);
+            EXPECT_TRUE(FocusInGrid(grid_)) << "Tab took the focus from the grid";
+            CloseEditor();
+            EXPECT_EQ(grid_.TextMatrix(cell.row, cell.column), before) << "Tab stored the edit";
+        } else {
+            EXPECT_EQ(grid_.EditWindow(), 0) << "Tab left the editor open";
+            EXPECT_EQ(grid_.TextMatrix(cell.row, cell.column), typed) << "Tab dropped the edit";
+            const bool stays = row_.expect.tab == TabInEditor::StoresAndStays;
+            EXPECT_EQ(QApplication::focusWidget() == &grid_, stays) << "the focus after Tab";
+        }
+        EXPECT_EQ(CurrentCell(grid_), cell);
+    }
+
+    void ListEditorSteps()
+    {
+        const Cell cell = row_.list;
+        if (!cell.Given())
+            return;
+        const std::string before = grid_.TextMatrix(cell.row, cell.column);
+        for (const bool blank : {false, true}) {
+            // A stored value the list has no choice for shows as a blank cell.
+            if (blank)
+                grid_.SetTextMatrix(cell.row, cell.column, "");
+            if (!OpenWithEnter(cell)) {
+                grid_.SetTextMatrix(cell.row, cell.column, before);
+                return;
+            }
+            const std::vector<std::string> choices = Choices(grid_.ComboList());
+            ASSERT_GE(choices.size(), 2u) << "the list offers no choice to step to";
+            const std::string start = grid_.EditText();
+            const auto at = std::find(choices.begin(), choices.end(), start);
+            Key(Qt::Key_Down);
+            if (at == choices.end()) {
+                EXPECT_EQ(grid_.EditText(), choices.front()) << "Down from " << start;
+            } else if (at + 1 != choices.end()) {
+                EXPECT_EQ(grid_.EditText(), *(at + 1)) << "Down from " << start;
+                Key(Qt::Key_Up);
+                EXPECT_EQ(grid_.EditText(), start) << "Up";
+            }
+            Key(Qt::Key_Escape);
+            grid_.SetTextMatrix(cell.row, cell.column, before);
+            EXPECT_EQ(CurrentCell(grid_), cell);
+        }
+    }
+
+    void MenuOpens(const std::function<void()>& press)
+    {
+        const Cell cell = SomeCell();
+        GoTo(grid_, cell);
+        grid_sweep::MenuRecorder menus;
+        press();
+        EXPECT_EQ(menus.opened.size(), row_.expect.contextMenu ? 1u : 0u) << "context menus opened";
+        EXPECT_EQ(CurrentCell(grid_), cell);
+        EXPECT_TRUE(FocusInGrid(grid_));
+    }
+
+    void ClickStartsNoDrag()
+    {
+        const Cell cell = row_.click;
+        GoTo(grid_, cell);
+        grid_sweep::DragWatch drags(grid_);
+        grid_sweep::ClickCell(grid_, cell);
+        EXPECT_FALSE(drags.started) << "a click started a drag";
+        EXPECT_EQ(CurrentCell(grid_), cell);
+        CloseEditor();
+    }
+
+    void F1OpensColumnTopic()
+    {
+        const ColumnTopics& topics = row_.topics;
+        if (topics.form == 0)
+            return;
+        std::vector<int> opened;
+        SetHelpHooks({.hasTopic = [](int topic) { return HasHelpTopic(topic); },
+                      .showTopic = [&opened](QWidget*, int topic) { opened.push_back(topic); }});
+        const int row = SomeCell().row;
+        for (int column = grid_.FixedCols(); column < grid_.Cols(); ++column) {
+            if (grid_.ColHidden(column))
+                continue;
+            const Cell cell{row, column};
+            GoTo(grid_, cell);
+            opened.clear();
+            Key(Qt::Key_F1);
+            const int group = topics.group != nullptr ? topics.group(cell) : column;
+            const int own = MakeTextId(group, topics.form, topics.control);
+            const int expected = HasHelpTopic(own) ? own : MakeTextId(0, topics.form, 0);
+            EXPECT_EQ(opened, std::vector<int>{expected}) << "F1 on " << grid_sweep::Describe(cell);
+            EXPECT_EQ(CurrentCell(grid_), cell);
+        }
+        SetHelpHooks({});
+    }
+
+    void CurrentCellShown()
+    {
+        const Cell cell = SomeCell();
+        int other = -1;
+        for (int column = grid_.FixedCols(); column < grid_.Cols() && other < 0; ++column)
+            if (column != cell.column && !grid_.ColHidden(column))
+                other = column;
+        ASSERT_GE(other, 0);
+        GoTo(grid_, cell);
+        const QImage current = grid_sweep::DrawnCell(grid_, cell);
+        grid_.SetCol(other); // the row stays selected
+        QApplication::processEvents();
+        const QImage notCurrent = grid_sweep::DrawnCell(grid_, cell);
+        // A mark a person sees: at least a side's length of plainly different pixels.
+        const int mark = std::min(current.width(), current.height());
+        EXPECT_GE(grid_sweep::VisiblyDifferentPixels(current, notCurrent), mark)
+            << "the current cell looks like any cell of its row";
+        GoTo(grid_, cell);
+    }
+
+    const SweptGrid& row_;
+    CVSFlexGrid& grid_;
+};
+
+const TourStop* FindStop(const std::vector<TourStop>& stops, const std::string& name)
+{
+    for (const TourStop& stop : stops)
+        if (stop.name == name)
+            return &stop;
+    return nullptr;
+}
+
+class GridSweep : public testing::TestWithParam<SweptGrid> {};
+
+TEST_P(GridSweep, KeysAndMouseDoWhatThePersonExpects)
+{
+    const SweptGrid& row = GetParam();
+    const std::vector<TourStop> stops = TourStops();
+    const TourStop* stop = FindStop(stops, row.stop);
+    ASSERT_NE(stop, nullptr) << row.stop << " is no stop of the tour";
+    TourWorld world;
+    bool swept = false;
+    stop->run([&](const std::string&, QWidget& window) {
+        for (CVSFlexGrid* grid : grid_sweep::ShownGrids(window))
+            if (!swept && grid_sweep::KeyOf(*grid) == row.key) {
+                swept = true;
+                Sweep(row, *grid).Run();
+            }
+    });
+    EXPECT_TRUE(swept) << row.name << " (" << grid_sweep::Describe(row.key) << ") was not shown by "
+                       << row.stop;
+}
+
+std::string GridName(const testing::TestParamInfo<SweptGrid>& info)
+{
+    std::string name = info.param.name;
+    std::replace_if(
+        name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, GridSweep, testing::ValuesIn(Grids()), &GridName);
+
+// Every grid a window of the tour shows has its row, and no two rows name one grid.
+TEST(GridSweepTable, EveryGridOfTheToursWindowsHasARow)
+{
+    std::set<GridKey> known;
+    for (const SweptGrid& row : Grids())
+        EXPECT_TRUE(known.insert(row.key).second)
+            << row.name << ": " << grid_sweep::Describe(row.key) << " twice";
+    TourWorld world;
+    std::set<GridKey> reported;
+    for (const TourStop& stop : TourStops())
+        stop.run([&](const std::string& name, QWidget& window) {
+            for (CVSFlexGrid* grid : grid_sweep::ShownGrids(window)) {
+                const GridKey key = grid_sweep::KeyOf(*grid);
+                if (known.count(key) == 0 && reported.insert(key).second)
+                    ADD_FAILURE() << "the grid of " << grid_sweep::Describe(key) << " in " << name
+                                  << " (stop " << stop.name << ") has no row in the sweep";
+            }
+        });
+}
+
+} // namespace grid_sweep_test
