@@ -90,6 +90,26 @@ protected:
     FakeProfileStore settings;
 };
 
+// The two TAG cells of group 1: the TAG of the channel in its second slot and the group's own TAG, each
+// with the image offset of the tag it edits.
+struct TagCell {
+    const char* name;
+    int row;
+    int col;
+    int fieldAt;
+};
+
+std::vector<TagCell> TagCells(const RadioImage& image)
+{
+    constexpr int kGroup = 1;
+    constexpr int kSlot = 2;
+    const int channel = Member(image, kGroup, kSlot);
+    return {{"channel TAG", Row(kSlot), Col(kGroup, AllocationPart::Tag),
+             TagFieldOffset(kChannelTagField, channel, kChannelRecordSize)},
+            {"group TAG", kAllocationGroupTagRow, Col(kGroup, AllocationPart::List),
+             TagFieldOffset(kGroupTag, kGroup, kGroupTagRecordSize)}};
+}
+
 TEST_F(ZoneAllocationDlgTest, EditsOnAFullImageReachEveryGroupsBytes)
 {
     auto image = MakeFullImage();
@@ -166,22 +186,7 @@ TEST_F(ZoneAllocationDlgTest, TypedListTextsAreDigitsOnlyAndTagsAreNormalised)
 TEST_F(ZoneAllocationDlgTest, TagCellsShowAndStoreTheRadioLettersOfTheActiveRule)
 {
     auto image = MakeFullImage();
-    constexpr int kGroup = 1;
-    constexpr int kSlot = 2;
-    const int channel = Member(*image, kGroup, kSlot);
-    struct Cell {
-        const char* name;
-        int row;
-        int col;
-        int fieldAt;
-    };
-    const Cell cells[] = {
-        {"group allocation channel TAG", Row(kSlot), Col(kGroup, AllocationPart::Tag),
-         TagFieldOffset(kChannelTagField, channel, kChannelRecordSize)},
-        {"group allocation group TAG", kAllocationGroupTagRow, Col(kGroup, AllocationPart::List),
-         TagFieldOffset(kGroupTag, kGroup, kGroupTagRecordSize)},
-    };
-    for (const Cell& cell : cells) {
+    for (const TagCell& cell : TagCells(*image)) {
         tag_text_cases::ExpectTagPlaceShowsAndStoresTheRadioLetters(
             {cell.name, [&] { return image->data() + cell.fieldAt; },
              [&] {
@@ -342,22 +347,7 @@ TEST_F(ZoneAllocationDlgTest, PrintsTablesOfUpToFourGroupsInUse)
 TEST_F(ZoneAllocationDlgTest, TypedTagCharactersATagCannotHoldBecomeBlanks)
 {
     auto image = MakeFullImage();
-    constexpr int kGroup = 1;
-    constexpr int kSlot = 2;
-    const int channel = Member(*image, kGroup, kSlot);
-    struct Cell {
-        const char* name;
-        int row;
-        int col;
-        int fieldAt;
-    };
-    const Cell cells[] = {
-        {"channel TAG", Row(kSlot), Col(kGroup, AllocationPart::Tag),
-         TagFieldOffset(kChannelTagField, channel, kChannelRecordSize)},
-        {"group TAG", kAllocationGroupTagRow, Col(kGroup, AllocationPart::List),
-         TagFieldOffset(kGroupTag, kGroup, kGroupTagRecordSize)},
-    };
-    for (const Cell& cell : cells) {
+    for (const TagCell& cell : TagCells(*image)) {
         SCOPED_TRACE(cell.name);
         RunAllocation(*image, [&](AllocationPerson& p) {
             ASSERT_TRUE(ShowActive(p.dialog));
