@@ -36,7 +36,6 @@ protected:
 
 const int kComboId = MakeTextId(0, 603, 2101);
 
-
 TEST_F(LanguageText, BuiltInStringsWithoutALanguageFile)
 {
     EXPECT_EQ(LoadLanguageString(102), "Do you want to save changes ?");

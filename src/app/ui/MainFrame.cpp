@@ -720,9 +720,9 @@ void CMainFrame::RegisterCommands()
     static_assert(CRecentFileList::kFirstCommandId == kCmdRecentFileFirst,
                   "the list's items run these commands");
     for (int index = 0; index < kRecentFileCount; ++index)
-        commands_.Register(
-            kCmdRecentFileFirst + index, givingFocusBack([this, index] { document_.OpenRecentFile(index); }),
-            [this, index] { return HasRecentFile(document_, index); });
+        commands_.Register(kCmdRecentFileFirst + index,
+                           givingFocusBack([this, index] { document_.OpenRecentFile(index); }),
+                           [this, index] { return HasRecentFile(document_, index); });
     commands_.Register(kCmdAppExit, givingFocusBack([this] { close(); }));
     commands_.Register(kCmdViewToolBar, [this] { ToggleBar(toolBar_, "ToolBar"); });
     commands_.Register(kCmdViewStatusBar, [this] { ToggleBar(statusBar(), "StatusBar"); });
