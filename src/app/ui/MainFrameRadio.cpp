@@ -7,10 +7,10 @@
 #include "alignment/ui/CHBaselineADJ.h"
 #include "app/RadioCommands.h"
 #include "app/ui/FocusReturn.h"
-#include "app/ui/RD482App.h"
 #include "app/ui/RD482Doc.h"
 #include "app/ui/RD482View.h"
 #include "common/ui/AboutDlg.h"
+#include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "frame/CommandIds.h"
 #include "platform/ui/PlatformMessageBox.h"
@@ -18,9 +18,6 @@
 #include "serial/OperationTable.h"
 #include "serial/RadioCommand.h"
 #include "share/ProfileStore.h"
-
-#include <QApplication>
-#include <QPointer>
 
 #include <memory>
 #include <utility>
@@ -30,17 +27,10 @@ namespace {
 RadioRunOptions CurrentRunOptions()
 {
     RadioRunOptions options;
-    if (CRD482App* app = AfxGetRD482App())
-        options.serialWriteCheck = app->m_bSerialWriteCheck;
+    options.serialWriteCheck = SerialWriteCheck();
     int third = 0;
     GetProgramVersion(third, options.programMajor, options.programMinor);
     return options;
-}
-
-void ClearSerialWriteCheck()
-{
-    if (CRD482App* app = AfxGetRD482App())
-        app->m_bSerialWriteCheck = false;
 }
 
 // Entries of the Radio menu in the service modes that only name themselves.
@@ -114,7 +104,7 @@ void CMainFrame::DownloadDocumentImage(bool refresh)
         RefreshAllPanes();
     if (mainView_ != nullptr)
         mainView_->MoveListPanesToFirstCell();
-    ClearSerialWriteCheck();
+    SetSerialWriteCheck(false);
 }
 
 void CMainFrame::OnMaintenance()
@@ -143,7 +133,7 @@ void CMainFrame::OnAlignmentCommand()
                                                             menu.DoModal();
                                                             return menu.RunEnd();
                                                         });
-    ClearSerialWriteCheck();
+    SetSerialWriteCheck(false);
     if (!documentTakesImage)
         return;
     back.LeaveFocus();

@@ -330,6 +330,5 @@ void CRD482Doc::AfterCommand()
 {
     if (imageReplaced)
         imageReplaced();
-    if (CRD482App* app = AfxGetRD482App())
-        app->m_bSerialWriteCheck = false;
+    SetSerialWriteCheck(false);
 }

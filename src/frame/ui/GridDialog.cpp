@@ -111,9 +111,10 @@ bool GridDialog::IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) const
            (modifiers == Qt::AltModifier && key == Qt::Key_Backspace);
 }
 
+// The grid or its open cell editor has the focus.
 bool GridDialog::GridHasHelpFocus() const
 {
-    return grid_->hasFocus();
+    return grid_->hasFocus() || grid_->EditWindow() != 0;
 }
 
 void GridDialog::OnInitDialog()

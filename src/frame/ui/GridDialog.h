@@ -59,8 +59,9 @@ protected:
     virtual void OnInitGrid() {}
     // Keys of the table the dialog swallows without acting: cut, undo, Shift+Delete and Alt+Backspace.
     virtual bool IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) const;
-    // Whether F1 asks for the grid's topic, and the topic the current cell has.
-    virtual bool GridHasHelpFocus() const;
+    // Whether F1 asks for the grid's topic (the grid or its cell editor has the focus), and the topic the
+    // current cell has.
+    bool GridHasHelpFocus() const;
     virtual int GridHelpTopic() const = 0;
 
     // Puts the grid under one controller over the dialog's column rows and cell rules (editing, the

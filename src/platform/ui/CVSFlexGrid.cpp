@@ -62,11 +62,6 @@ int ShiftStateCode(Qt::KeyboardModifiers modifiers)
            (modifiers.testFlag(Qt::AltModifier) ? kGridAlt : 0);
 }
 
-QColor ToQColor(int color)
-{
-    return {color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF};
-}
-
 // Numbers stand right under the general alignment, as in a spreadsheet.
 bool LooksNumeric(const std::string& text)
 {
@@ -916,13 +911,13 @@ void CVSFlexGrid::SetHighLight(bool on)
 QColor CVSFlexGrid::CellBackColor(int row, int col, bool selected) const
 {
     return selected && highLight_ ? palette().color(QPalette::Highlight)
-                                  : ToQColor(CellRangeProperty(kGridCellBackColor, row, col, row, col));
+                                  : FromGridColour(CellRangeProperty(kGridCellBackColor, row, col, row, col));
 }
 
 QColor CVSFlexGrid::CellForeColor(int row, int col, bool selected) const
 {
     return selected && highLight_ ? palette().color(QPalette::HighlightedText)
-                                  : ToQColor(CellRangeProperty(kGridCellForeColor, row, col, row, col));
+                                  : FromGridColour(CellRangeProperty(kGridCellForeColor, row, col, row, col));
 }
 
 bool CVSFlexGrid::CellIsSelected(int row, int col) const
@@ -1269,7 +1264,7 @@ QWidget* CVSFlexGrid::PrepareEditor()
         editor = comboEditor_;
     }
     QPalette colours = editor->palette();
-    colours.setColor(QPalette::Base, ToQColor(kEditorBackColor));
+    colours.setColor(QPalette::Base, FromGridColour(kEditorBackColor));
     editor->setPalette(colours);
     editor_ = editor;
     ApplyEditorSelection();
@@ -1535,23 +1530,24 @@ bool CVSFlexGrid::eventFilter(QObject* watched, QEvent* event)
                        type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease;
     if (!mouse || widget == nullptr || !isAncestorOf(widget) || replayingPress_)
         return QTableView::eventFilter(watched, event);
-    auto* press = static_cast<QMouseEvent*>(event);
-    if (FollowArmedDrag(*widget, *press))
+    auto* mouseEvent = static_cast<QMouseEvent*>(event);
+    if (FollowArmedDrag(*widget, *mouseEvent))
         return true;
     if (type == QEvent::MouseButtonRelease) {
-        RaiseClick(*widget, *press);
+        RaiseClick(*widget, *mouseEvent);
         return QTableView::eventFilter(watched, event);
     }
     if (type != QEvent::MouseMove)
         armedDrag_ = {};
-    lastMouse_ = widget->mapTo(this, press->position().toPoint());
+    lastMouse_ = widget->mapTo(this, mouseEvent->position().toPoint());
     // A click elsewhere ends the edit first; an edit the page keeps open keeps the click too.
     if (type != QEvent::MouseMove && editor_ != nullptr && !FinishEditing(false))
         return true;
     if (type == QEvent::MouseButtonPress && events.beforeMouseDown) {
         bool cancel = false;
-        const QScopedValueRollback handling(handlingPress_, press);
-        events.beforeMouseDown(MouseButtonCode(press->button()), ShiftStateCode(press->modifiers()), cancel);
+        const QScopedValueRollback handling(handlingPress_, mouseEvent);
+        events.beforeMouseDown(MouseButtonCode(mouseEvent->button()), ShiftStateCode(mouseEvent->modifiers()),
+                               cancel);
         if (armedDrag_.press != nullptr)
             armedDrag_.part = widget;
         if (cancel || armedDrag_.press != nullptr)

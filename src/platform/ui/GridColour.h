@@ -7,3 +7,8 @@ inline int ToGridColour(const QColor& colour)
 {
     return colour.red() | colour.green() << 8 | colour.blue() << 16;
 }
+
+inline QColor FromGridColour(int colour)
+{
+    return {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF};
+}

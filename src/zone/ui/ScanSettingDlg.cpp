@@ -233,11 +233,6 @@ bool CScanSettingDlg::IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) 
 }
 
 // A cell being edited asks for its column's topic too.
-bool CScanSettingDlg::GridHasHelpFocus() const
-{
-    return grid_->hasFocus() || grid_->EditWindow() != 0;
-}
-
 // The grid's topics are per column.
 int CScanSettingDlg::GridHelpTopic() const
 {

@@ -218,11 +218,6 @@ bool LTRUniversalIDList::IgnoresTableKey(Qt::KeyboardModifiers modifiers, int ke
            (modifiers == Qt::ControlModifier && (key == Qt::Key_Y || key == Qt::Key_T));
 }
 
-bool LTRUniversalIDList::GridHasHelpFocus() const
-{
-    return grid_->hasFocus() || grid_->EditWindow() != 0;
-}
-
 int LTRUniversalIDList::GridHelpTopic() const
 {
     return MakeTextId(grid_->Col(), kDialogId, kIdcUnivIdGrid);

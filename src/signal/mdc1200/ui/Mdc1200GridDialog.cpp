@@ -88,11 +88,6 @@ bool Mdc1200GridDialog::IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key
            (modifiers == Qt::ControlModifier && (key == Qt::Key_Y || key == Qt::Key_T));
 }
 
-bool Mdc1200GridDialog::GridHasHelpFocus() const
-{
-    return grid_->hasFocus() || grid_->EditWindow() != 0;
-}
-
 int Mdc1200GridDialog::GridHelpTopic() const
 {
     return MakeTextId(grid_->Col(), DialogId(), shape_.gridId);

@@ -175,12 +175,6 @@ void CSelectableToneDlg::OnOK()
     EndDialog(kIdOk);
 }
 
-// The grid, or its cell editor, has the focus.
-bool CSelectableToneDlg::GridHasHelpFocus() const
-{
-    return grid_->hasFocus() || grid_->EditWindow() != 0;
-}
-
 // Each column has its page: the TAGs, the decode and the encode tones.
 int CSelectableToneDlg::GridHelpTopic() const
 {
