@@ -142,6 +142,8 @@ CBrelmDlg::CBrelmDlg(BrelmDialogSetup setup, QWidget* parent)
     portBox->beforePopup = [this] { OnDropdownComPort(); };
     portBox->setEditable(true);
     portBox->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed is the port: "pts/1" must not grow into a listed "pts/1 (QIC-20)" or "pts/10".
+    portBox->setCompleter(nullptr);
     connect(portBox, &QComboBox::activated, this, [this] { OnSelchangeComPort(); });
     connect(portBox->lineEdit(), &QLineEdit::editingFinished, this, [this] { OnComPortTyped(); });
     auto* header = Controls().GetCustom<QLabel>(kIdcHeaderBox);
@@ -265,9 +267,8 @@ void CBrelmDlg::FillComPortCombo()
 {
     ComboControl* combo = Controls().GetComboBox(kIdcComPort);
     combo->ResetContent();
-    ComPortList enumerated;
-    EnumerateComPorts(enumerated);
-    ports_ = BrelmPorts(enumerated, comPort_, setup_.mode, IsCharacterDevice(comPort_), typedPort_);
+    EnumerateComPorts(enumerated_);
+    ports_ = BrelmPorts(enumerated_, comPort_, setup_.mode, IsCharacterDevice(comPort_), typedPort_);
     for (const ComPortEntry& port : ports_)
         combo->AddString(FormatComPortName(port.port, port.interfaceType));
     if (ports_.empty()) {
@@ -305,7 +306,7 @@ void CBrelmDlg::OnComPortTyped()
     }
     ComPortEntry port;
     std::string failure;
-    if (TypedBrelmPort(text.toStdString(), ports_, setup_.mode, port, failure)) {
+    if (TypedBrelmPort(text.toStdString(), enumerated_, setup_.mode, port, failure)) {
         typedPort_ = port;
         comPort_ = port.port;
     } else {
