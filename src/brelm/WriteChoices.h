@@ -7,7 +7,6 @@
 #include "common/ComPortList.h"
 
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
