@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 
 namespace {
 
