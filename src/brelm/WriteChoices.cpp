@@ -69,8 +69,8 @@ std::vector<ComPortEntry> BrelmPorts(const ComPortList& enumerated, const std::s
     return ports;
 }
 
-bool TypedBrelmPort(const std::string& typed, std::span<const ComPortEntry> listed, int mode,
-                    ComPortEntry& port, std::string& failure)
+bool TypedBrelmPort(const std::string& typed, const ComPortList& enumerated, int mode, ComPortEntry& port,
+                    std::string& failure)
 {
     std::string device = typed;
     std::optional<int> cable;
@@ -82,7 +82,7 @@ bool TypedBrelmPort(const std::string& typed, std::span<const ComPortEntry> list
         cable = type;
         break;
     }
-    if (!TypedComPort(device, listed, port, failure))
+    if (!TypedComPort(device, BrelmPorts(enumerated, {}, mode, false), port, failure))
         return false;
     if (cable)
         port.interfaceType = *cable;

@@ -7,7 +7,6 @@
 #include "common/ComPortList.h"
 
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -29,10 +28,11 @@ std::vector<ComPortEntry> BrelmPorts(const ComPortList& enumerated, const std::s
 
 // A port typed into the port box in the form the list shows ports: a device as TypedComPort takes it,
 // optionally followed by a cable's suffix (" (QIC-20)", " (QIC-22)", and " (QIC-20/S)" only where the mode
-// recognises that cable), which gives the port its cable; without one it keeps its listed cable, else it is
-// a plain port. False, with the reason in `failure`, for anything else.
-bool TypedBrelmPort(const std::string& typed, std::span<const ComPortEntry> listed, int mode,
-                    ComPortEntry& port, std::string& failure);
+// recognises that cable), which gives the port its cable. Without one it is the cable the enumeration
+// detected on that device, else a plain port: a cable typed earlier is not kept. False, with the reason in
+// `failure`, for anything else.
+bool TypedBrelmPort(const std::string& typed, const ComPortList& enumerated, int mode, ComPortEntry& port,
+                    std::string& failure);
 
 // Whether the path names a character device (a serial port or a pseudo-terminal); nothing is opened.
 bool IsCharacterDevice(const std::string& path);

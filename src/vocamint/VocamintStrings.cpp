@@ -4,6 +4,7 @@ namespace {
 
 constexpr ProgramString kVocamintStrings[] = {
     {kStrWavFormatError, "Wav Format Error"},
+    {kStrSaveChanges, "save changes to %s?"},
     {kStrEngineerWarning,
      "There may be possibility to have fatal damage to the radio control when using the Engineer Mode.\n"
      "Norvane LMR, Inc. does not have any responsibility for the defected radio by using Engineer Mode."},

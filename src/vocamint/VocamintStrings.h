@@ -10,6 +10,7 @@ inline constexpr const char* kVocamintAppTitle = "Vocamint Editor";
 
 enum VocamintStringId : int {
     kStrWavFormatError = 101,
+    kStrSaveChanges = 102, // "%s" stands for the document's name
     kStrEngineerWarning = 104,
     kStrManufactureWarning = 105,
     kStrReadOnlyFile = 106,

@@ -9,6 +9,7 @@
 #include "core/ProgramGlobals.h"
 #include "platform/ui/ModalRun.h"
 #include "share/IniFile.h"
+#include "support/ActiveWindow.h"
 #include "support/ChildProcess.h"
 
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -392,6 +394,53 @@ TEST_F(BrelmDlgTest, ATypedPseudoTerminalBecomesThePortAndAnythingElseIsRefused)
     EXPECT_EQ(dialog->Controls().GetDlgItemText(kIdcCableText), "QIC-6");
     EXPECT_EQ(dialog->CurrentSettings().comPort, line.SlavePath());
     EXPECT_EQ(refusals.size(), 1u);
+}
+
+// The port box shows a long port name whole, whatever the box held when the window opened (a port, or
+// "Not Found" when no port was there yet) and in a large desktop font too.
+TEST_F(BrelmDlgTest, ThePortBoxShowsALongPortNameWhole)
+{
+    const struct DesktopFont {
+        QFont font = QApplication::font();
+        ~DesktopFont() { QApplication::setFont(font); }
+    } desktop;
+    const struct {
+        bool portsAtStart;
+        int pointSize; // 0: the desktop's
+    } cases[] = {{true, 0}, {false, 0}, {false, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.portsAtStart) + " " + std::to_string(c.pointSize));
+        QFont font = desktop.font;
+        if (c.pointSize != 0)
+            font.setPointSize(c.pointSize);
+        QApplication::setFont(font);
+        UsePorts(c.portsAtStart ? std::vector<SerialDeviceInfo>{{"/dev/ttyS0", ""}}
+                                : std::vector<SerialDeviceInfo>{});
+        auto dialog = Open(kFirmwareModeManufacture);
+        ASSERT_TRUE(ShowActive(*dialog));
+        QLineEdit* edit = dialog->Controls().GetCustom<QComboBox>(kIdcComPort)->lineEdit();
+        // A line edit keeps 2 pixels of margin each side of its text and one more for the cursor.
+        const int room = edit->contentsRect().marginsRemoved(edit->textMargins()).width() - 2 * 2 - 1;
+        for (const QString name : {"pts/10 (QIC-20/S)", "ttyUSB10 (QIC-20/S)"})
+            EXPECT_LE(edit->fontMetrics().horizontalAdvance(name), room) << name.toStdString();
+    }
+}
+
+// Close carries the default frame; Enter and Escape still leave the window as it is.
+TEST_F(BrelmDlgTest, CloseIsTheDefaultButtonAndEnterAndEscapeDoNothing)
+{
+    auto dialog = Open();
+    ASSERT_TRUE(ShowActive(*dialog));
+    List(*dialog).setFocus();
+    const auto button = [&dialog](int id) { return dialog->Controls().GetCustom<QPushButton>(id); };
+    EXPECT_TRUE(button(kIdcCloseButton)->isDefault());
+    for (const int id : {kIdcReload, kIdcBrowse, kIdcWrite})
+        EXPECT_FALSE(button(id)->isDefault()) << id;
+    PressKeyOnFocus(Qt::Key_Return);
+    PressKeyOnFocus(Qt::Key_Escape);
+    EXPECT_FALSE(dialog->HasEnded());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(fs::exists(folder.File("Brelm.ini"))) << "Close was not pressed";
 }
 
 struct WriteCase {

@@ -161,6 +161,44 @@ TEST_F(BrelmWriteTest, APortTypedWithItsQic20CableWritesThroughTheCable)
     EXPECT_TRUE(LastWriteResult);
 }
 
+// What is typed is the port: a port once typed with the QIC-20 cable and then typed without a cable is the
+// plain line the enumeration knows it as again, by its name or its path, and a WRITE to a loader on a plain
+// line goes through.
+TEST_F(BrelmWriteTest, APortTypedAgainWithoutItsCableIsAPlainPortAgain)
+{
+    auto dialog = Prepare("family0.brm", loadersim::Place::OptionBoard, kFirmwareModeNormal);
+    ASSERT_TRUE(ShowActive(*dialog));
+    auto* box = dialog->Controls().GetCustom<QComboBox>(kIdcComPort);
+    const auto typeIntoBox = [box](const std::string& text) {
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        PressKeyOnFocus(Qt::Key_A, Qt::ControlModifier);
+        TypeOnFocus(text);
+        PressKeyOnFocus(Qt::Key_Tab);
+    };
+    const std::string name = loader->DevicePath().substr(std::string("/dev/").size());
+    for (const std::string& again : {name, loader->DevicePath()}) {
+        SCOPED_TRACE(again);
+        typeIntoBox(name + " (QIC-20)");
+        EXPECT_EQ(dialog->Controls().GetDlgItemText(kIdcCableText), "QIC-20 Series");
+        typeIntoBox(again);
+        EXPECT_EQ(box->currentText().toStdString(), name);
+        EXPECT_EQ(dialog->Controls().GetDlgItemText(kIdcCableText), "QIC-6");
+        EXPECT_EQ(dialog->CurrentSettings().comPort, loader->DevicePath());
+    }
+
+    ScopedModalResponder jackWarning(ModalKind::Message, kStrMicJackPower,
+                                     [](const ModalRequest&) { return static_cast<int>(kIdOk); });
+    std::string complete;
+    ScopedModalResponder done(ModalKind::Message, kCheckSumCorrect, [&](const ModalRequest& r) {
+        complete = r.text;
+        return kIdOk;
+    });
+    QTest::mouseClick(dialog->Controls().GetWidget(kIdcWrite), Qt::LeftButton);
+    ASSERT_TRUE(WaitForWriteEnd(*dialog));
+    EXPECT_EQ(complete.rfind("CheckSum is correct. (", 0), 0u) << complete;
+    EXPECT_TRUE(LastWriteResult);
+}
+
 TEST_F(BrelmWriteTest, MicSpJackWaitsInTheWritingDialogUntilTheRadioIsSwitchedOn)
 {
     auto dialog = Prepare("family1.brm", loadersim::Place::MicSpJack, kFirmwareModeNormal);

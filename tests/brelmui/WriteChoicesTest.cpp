@@ -127,44 +127,58 @@ TEST(BrelmPortList, CablesAsBrelmSeesThemAndTheToldPortAdded)
     EXPECT_FALSE(IsCharacterDevice("/tmp"));
 }
 
-// A port typed as the list shows it: the suffix names the cable, the rest the device; nothing else counts.
-TEST(BrelmPortList, ATypedPortTakesTheCableItsSuffixNames)
+// A port typed as the list shows it: the suffix names the cable, the rest the device; without a suffix the
+// device is the cable the enumeration detected on it, else a plain port. Nothing else counts.
+TEST(BrelmPortList, ATypedPortIsTheCableItsSuffixNamesElseTheDetectedOne)
 {
-    radiosim::PseudoTerminal line;
-    ASSERT_TRUE(line.Open());
-    const std::string path = line.SlavePath();
+    radiosim::PseudoTerminal cabled;
+    radiosim::PseudoTerminal bare;
+    ASSERT_TRUE(cabled.Open());
+    ASSERT_TRUE(bare.Open());
+    const std::string path = cabled.SlavePath();
     const std::string name = path.substr(std::string("/dev/").size());
-    const std::vector<ComPortEntry> listed = {{"/dev/ttyUSB0", kInterfaceQic22}, {path, kInterfaceQic20}};
+    const std::string barePath = bare.SlavePath();
+    const std::string bareName = barePath.substr(std::string("/dev/").size());
+    // The enumeration finds the QIC-20/SPECIAL cable on one line and does not list the other.
+    ComPortList enumerated;
+    BuildComPortList({{"/dev/ttyUSB0", "QIC-22"}, {path, "QIC-20/SPECIAL"}}, enumerated);
     struct Case {
         std::string typed;
         int mode;
         bool taken;
+        std::string port;  // when taken
         int interfaceType; // when taken
     };
     const Case cases[] = {
-        {name + " (QIC-20)", kFirmwareModeNormal, true, kInterfaceQic20},
-        {path + " (qic-22)", kFirmwareModeNormal, true, kInterfaceQic22},
-        {name + " (QIC-20/S)", kFirmwareModeManufacture, true, kInterfaceQic20Special},
-        {name + " (QIC-20/S)", kFirmwareModeNormal, false, 0}, // only manufacture mode knows that cable
-        {name, kFirmwareModeNormal, true, kInterfaceQic20},    // the listed cable stays
-        {name + " (QIC-6)", kFirmwareModeNormal, false, 0},
-        {name + " (QIC-20) (QIC-22)", kFirmwareModeNormal, false, 0},
-        {"/etc/hosts (QIC-20)", kFirmwareModeNormal, false, 0},
+        {name + " (QIC-20)", kFirmwareModeNormal, true, path, kInterfaceQic20},
+        {path + " (qic-22)", kFirmwareModeNormal, true, path, kInterfaceQic22},
+        {name + " (QIC-20/S)", kFirmwareModeManufacture, true, path, kInterfaceQic20Special},
+        {name + " (QIC-20/S)", kFirmwareModeNormal, false, "", 0}, // only manufacture mode knows that cable
+        {name, kFirmwareModeNormal, true, path, kInterfaceQic20},  // the detected cable, as Brelm sees it
+        {path, kFirmwareModeManufacture, true, path, kInterfaceQic20Special},
+        {bareName, kFirmwareModeNormal, true, barePath, kInterfacePlainSerial},
+        {barePath, kFirmwareModeManufacture, true, barePath, kInterfacePlainSerial},
+        {bareName + " (QIC-20)", kFirmwareModeNormal, true, barePath, kInterfaceQic20},
+        {name + " (QIC-6)", kFirmwareModeNormal, false, "", 0},
+        {name + " (QIC-20) (QIC-22)", kFirmwareModeNormal, false, "", 0},
+        {"/etc/hosts (QIC-20)", kFirmwareModeNormal, false, "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed + " in mode " + std::to_string(c.mode));
         ComPortEntry port{"/dev/ttyUSB0", kInterfaceQic22};
         std::string failure;
-        ASSERT_EQ(TypedBrelmPort(c.typed, listed, c.mode, port, failure), c.taken) << failure;
+        ASSERT_EQ(TypedBrelmPort(c.typed, enumerated, c.mode, port, failure), c.taken) << failure;
         if (c.taken)
-            EXPECT_EQ(port, (ComPortEntry{path, c.interfaceType}));
+            EXPECT_EQ(port, (ComPortEntry{c.port, c.interfaceType}));
         else
             EXPECT_NE(failure, "");
     }
     // The typed cable is the port's in the list, whether the enumeration lists the port or not.
     const ComPortList none;
-    EXPECT_EQ(BrelmPorts(none, path, kFirmwareModeNormal, true, {path, kInterfaceQic20}),
-              (std::vector<ComPortEntry>{{path, kInterfaceQic20}}));
+    EXPECT_EQ(BrelmPorts(none, barePath, kFirmwareModeNormal, true, {barePath, kInterfaceQic20}),
+              (std::vector<ComPortEntry>{{barePath, kInterfaceQic20}}));
+    EXPECT_EQ(BrelmPorts(enumerated, "", kFirmwareModeNormal, false, {path, kInterfacePlainSerial}),
+              (std::vector<ComPortEntry>{{path, kInterfacePlainSerial}, {"/dev/ttyUSB0", kInterfaceQic22}}));
 }
 
 TEST(BrelmPortList, CableTypeAndTextPerInterface)

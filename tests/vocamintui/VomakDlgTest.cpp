@@ -5,6 +5,8 @@
 
 #include "core/CoreHooks.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/ModalRun.h"
+#include "support/ActiveWindow.h"
 #include "vocamint/SizeText.h"
 #include "vocamintui/SilentAudio.h"
 
@@ -286,3 +288,56 @@ TEST(VomakPlayCell, PlayMarksTheDocumentAndAFailedPlayRestoresThePhrase)
 }
 
 } // namespace vomak_play_test
+
+namespace vomak_save_question_test {
+
+// Vocamint's own texts in front of the shared ones, as in the program, for one test.
+class VocamintTexts {
+public:
+    VocamintTexts() { SetProgramStringTable(VocamintStringTable()); }
+    ~VocamintTexts() { SetProgramStringTable({}); }
+    VocamintTexts(const VocamintTexts&) = delete;
+    VocamintTexts& operator=(const VocamintTexts&) = delete;
+};
+
+// Escape after a change asks the window's own question: Vocamint's text with the document's name (its file
+// name, "Untitled" before it has one), Yes, No and Cancel, and the question icon; Cancel keeps the window.
+TEST(VomakSaveQuestion, EscapeAfterAChangeAsksWithTheDocumentsName)
+{
+    SetPostHook({});
+    const VocamintTexts texts;
+    CVomakDlg dialog;
+    ASSERT_TRUE(ShowActive(dialog));
+    const struct {
+        std::string path;
+        std::string question;
+    } cases[] = {
+        {"", "save changes to Untitled?"},
+        {"/tmp/announce/station.D482", "save changes to station.D482?"},
+        {"/tmp/100%s done.D482", "save changes to 100%s done.D482?"}, // the name is never read as a format
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        dialog.Document().SetPathName(c.path);
+        dialog.Document().GetPhrase(0)->SetRawSamples(Samples(200, 128));
+        dialog.Document().GetPhrase(0)->ApplyOptimizers();
+        dialog.Document().SetModified();
+        std::vector<ModalRequest> asked;
+        {
+            ScopedModalResponder question(ModalKind::Message, kStrSaveChanges, [&](const ModalRequest& r) {
+                asked.push_back(r);
+                return static_cast<int>(kIdCancel);
+            });
+            PressKeyOnFocus(Qt::Key_Escape);
+        }
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].text, c.question);
+        EXPECT_EQ(asked[0].caption, "Vocamint Editor");
+        EXPECT_EQ(asked[0].flags, unsigned(kMbYesNoCancel | kMbIconQuestion));
+        EXPECT_TRUE(dialog.isVisible()) << "Cancel keeps the window";
+    }
+    dialog.Document().SetModified(false);
+    DrainPostedCalls();
+}
+
+} // namespace vomak_save_question_test

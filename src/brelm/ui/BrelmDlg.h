@@ -155,6 +155,7 @@ private:
     int sortColumn_ = kSortNone;
     int lastSelectedItem_ = -1;
     std::string comPort_;
+    ComPortList enumerated_;          // the ports the last look found, with the cables detected on them
     ComPortEntry typedPort_;          // the port last typed into the box, with its cable; none before
     std::vector<ComPortEntry> ports_; // the combo's ports, in item order
     int baudRate_ = kDefaultBaudRate;

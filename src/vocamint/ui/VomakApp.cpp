@@ -28,7 +28,7 @@ constexpr ServiceModeRow kVocamintServiceModes[] = {
 
 void ShowWaveErrorBox(QWidget* owner, const std::string& text)
 {
-    RunMessageBox(owner, 0, text, CVomakDlg::kAppTitle, kMbOk | kMbIconError);
+    RunMessageBox(owner, 0, text, kVocamintAppTitle, kMbOk | kMbIconError);
 }
 
 } // namespace

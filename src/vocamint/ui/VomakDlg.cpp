@@ -124,6 +124,15 @@ std::string NoticeText(DocumentNotice notice)
     return "";
 }
 
+// The name takes the place of the text's "%s": a language text is never read as a format.
+std::string SaveChangesQuestion(const std::string& documentTitle)
+{
+    std::string text = LoadLanguageString(kStrSaveChanges);
+    if (const std::size_t at = text.find("%s"); at != std::string::npos)
+        text.replace(at, 2, documentTitle);
+    return text;
+}
+
 } // namespace
 
 // The document's dialogs: the platform's file dialogs and message boxes over the main window.
@@ -133,8 +142,8 @@ public:
 
     int AskSaveChanges(const std::string& documentTitle) override
     {
-        return RunMessageBox(&m_owner, 0, "Save changes to " + documentTitle + "?", kAppTitle,
-                             kMbYesNoCancel | kMbIconWarning);
+        return RunMessageBox(&m_owner, kStrSaveChanges, SaveChangesQuestion(documentTitle), kVocamintAppTitle,
+                             kMbYesNoCancel | kMbIconQuestion);
     }
 
     std::optional<std::string> ChooseSavePath(const std::string& fileName, const std::string& folder) override
@@ -158,8 +167,8 @@ public:
     {
         const std::string text =
             notice == DocumentNotice::OverMaximumSize ? NoticeText(notice) : NoticeText(notice) + path;
-        RunMessageBox(&m_owner, notice == DocumentNotice::ReadOnly ? kStrReadOnlyFile : 0, text, kAppTitle,
-                      kMbOk | kMbIconError);
+        RunMessageBox(&m_owner, notice == DocumentNotice::ReadOnly ? kStrReadOnlyFile : 0, text,
+                      kVocamintAppTitle, kMbOk | kMbIconError);
     }
 
 private:
@@ -469,7 +478,7 @@ bool CVomakDlg::ImportWaveFile(int phrase)
     if (!path)
         return false;
     if (!m_doc.GetPhrase(phrase)->LoadWaveFile(*path, true)) {
-        RunMessageBox(this, kStrWavFormatError, LoadLanguageString(kStrWavFormatError), kAppTitle,
+        RunMessageBox(this, kStrWavFormatError, LoadLanguageString(kStrWavFormatError), kVocamintAppTitle,
                       kMbOk | kMbIconError);
         return false;
     }
@@ -627,7 +636,7 @@ void CVomakDlg::OnContextMenu(int x, int y)
 void CVomakDlg::UpdateTitle()
 {
     const std::string path = m_doc.GetPathName().empty() ? CDData::kUntitled : m_doc.GetPathName();
-    setWindowTitle(QString::fromStdString(path + " - " + kAppTitle));
+    setWindowTitle(QString::fromStdString(path + " - " + kVocamintAppTitle));
     m_grid->SetRedraw(false);
     for (int phrase = 0; phrase < CD482Data::kPhraseCount; ++phrase) {
         const CPhrase& data = *m_doc.GetPhrase(phrase);

@@ -29,7 +29,6 @@ class CVomakDlg : public TableDialog, public MessageTarget, private GridCellRule
 
 public:
     static constexpr int kDialogId = 171;
-    static constexpr const char* kAppTitle = kVocamintAppTitle;
     static constexpr const char* kSettingsSection = "Vomak";
     static constexpr const char* kClipboardMimeType = "application/x-vocamint-editor-phrases";
     // The optimisation pane sits in the group box under its own dialog id.
