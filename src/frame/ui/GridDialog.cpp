@@ -8,8 +8,6 @@
 #include "share/ui/PageSupport.h"
 #include "share/ui/PrintWindows.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,38 +19,6 @@ namespace {
 bool IsPlainKey(const QKeyEvent& event, int key)
 {
     return event.modifiers() == Qt::NoModifier && event.key() == key;
-}
-
-// The buttons of the line, left to right: Help at the left edge, OK and Cancel at the right.
-constexpr int kLeftButtons[] = {kHelpButtonId};
-constexpr int kRightButtons[] = {kIdOk, kIdcCancelButton};
-
-// The button line spans the dialog's width with the room it gains between Help and OK, so that OK and
-// Cancel keep their distance to the right and bottom edges and Help to the left and bottom ones.
-void SpreadButtonLine(ControlPane& controls)
-{
-    auto* lines = qobject_cast<QGridLayout*>(controls.layout());
-    QWidget* ok = controls.GetWidget(kIdOk);
-    const int index = lines != nullptr && ok != nullptr ? lines->indexOf(ok) : -1;
-    if (index < 0)
-        return;
-    int line = 0;
-    int column = 0;
-    int rowSpan = 0;
-    int columnSpan = 0;
-    lines->getItemPosition(index, &line, &column, &rowSpan, &columnSpan);
-    auto* buttons = new QHBoxLayout;
-    const auto take = [&](std::span<const int> ids) {
-        for (int id : ids)
-            if (QWidget* button = controls.GetWidget(id); button != nullptr && lines->indexOf(button) >= 0) {
-                lines->removeWidget(button);
-                buttons->addWidget(button);
-            }
-    };
-    take(kLeftButtons);
-    buttons->addStretch(1);
-    take(kRightButtons);
-    lines->addLayout(buttons, line, 0, 1, -1);
 }
 
 } // namespace
