@@ -27,7 +27,7 @@ GridDialog::GridDialog(int dialogId, std::span<const ControlRow> controls, int g
                        QWidget* parent)
     : TableDialog(dialogId, controls, EnterKey::NeverCloses, parent),
       PrintableScreen(dialogId, nullptr, nullptr), grid_(Controls().GetGrid(gridId)), controlRows_(controls),
-      menuBar_(new QMenuBar(this))
+      gridId_(gridId), menuBar_(new QMenuBar(this))
 {
     setWindowTitle(title);
     setSizeGripEnabled(true);
@@ -81,6 +81,11 @@ bool GridDialog::IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) const
 bool GridDialog::GridHasHelpFocus() const
 {
     return grid_->hasFocus() || grid_->EditWindow() != 0;
+}
+
+int GridDialog::GridHelpTopic() const
+{
+    return MakeTextId(grid_->Col(), DialogId(), gridId_);
 }
 
 void GridDialog::OnInitDialog()
