@@ -158,3 +158,66 @@ TEST(HelpFolder, GroupAllocationPagesNameTheRowOrColumnKindTheyDescribe)
 }
 
 } // namespace
+
+// F1 on the 5-Tone Table asks for the current row's topic: the pages name the row they describe, not a
+// column of the grid, and the sixteen tone rows share one section.
+TEST(HelpFolder, FiveToneTablePagesNameTheRowTheyDescribe)
+{
+    const std::pair<const char*, const char*> samples[] = {
+        {"rd482/Signal/5T/Tbl/FREQUENCY.htm", "Frequency"},
+        {"rd482/Signal/5T/Tbl/TONEPERIODTIME.htm", "Tone Prd(ms)"},
+        {"rd482/Signal/5T/Tbl/RECEIVEGAPPERIODTIME.htm", "Gap Prd(ms)"},
+    };
+    for (const auto& [path, title] : samples) {
+        SCOPED_TRACE(path);
+        const std::string html = ReadPage(kHelpFolder / path);
+        EXPECT_NE(html.find("<title>" + EscapeHtml(title) + "</title>"), std::string::npos);
+        EXPECT_NE(html.find("<h1>" + EscapeHtml(title) + "</h1>"), std::string::npos);
+        EXPECT_EQ(html.find("<h2>"), html.rfind("<h2>")) << html;
+        EXPECT_EQ(html.find("of the grid"), std::string::npos);
+        EXPECT_EQ(html.find("Column"), std::string::npos);
+        EXPECT_EQ(html.find("<h2>ZVEI1</h2>"), std::string::npos);
+    }
+    EXPECT_NE(ReadPage(kHelpFolder / samples[0].first).find("<td>the rows 0 to F"), std::string::npos);
+    EXPECT_NE(ReadPage(kHelpFolder / samples[1].first).find("<td>the Tone Prd(ms) row"), std::string::npos);
+    EXPECT_NE(ReadPage(kHelpFolder / samples[2].first).find("<td>the Gap Prd(ms) row"), std::string::npos);
+    const std::string window = ReadPage(kHelpFolder / "rd482/Signal/5T/5TONETABLEPARAMETERS.htm");
+    EXPECT_NE(window.find("<ul><li>Frequency</li><li>Tone Prd(ms)</li><li>Gap Prd(ms)</li></ul>"),
+              std::string::npos)
+        << window;
+}
+
+// A page that the topics of several windows share is titled by the field it describes: the grid column
+// or the labelled control, not the value popup or the button that opens an editor. A page of one window
+// that holds the window's own topic keeps the window's title.
+TEST(HelpFolder, SharedPagesAreTitledByWhatTheyDescribe)
+{
+    const std::pair<const char*, const char*> samples[] = {
+        {"rd482/Signal/ST/DECODETONE.htm", "Selectable Tone / Decode"},
+        {"rd482/Signal/ST/ENCODETONE.htm", "Selectable Tone / Encode"},
+        {"rd482/Signal/2T/Sys/1STTONEDEC.htm", "2-Tone Decode / 1st Tone"},
+        {"rd482/Signal/2T/Sys/AUTORESETTIME.htm", "Auto Reset / Time"},
+        {"rd482/Common/Market/CUSTOMTYPECODE.htm", "Custom Type Code"},
+        {"rd482/Signal/2T/Sys/DECODECODE1TO16.htm", "Decode Code"},
+        {"rd482/Signal/2T/2TONESYSTEMPARAMETERS.htm", "2-Tone System"},
+        {"rd482/Signal/5T/system.htm", "5-Tone System"},
+        {"rd482/Main/Zone/ZONELIST.htm", "Zone List"},
+    };
+    for (const auto& [path, title] : samples) {
+        SCOPED_TRACE(path);
+        const std::string html = ReadPage(kHelpFolder / path);
+        EXPECT_NE(html.find("<title>" + std::string(title) + "</title>"), std::string::npos);
+        EXPECT_NE(html.find("<h1>" + std::string(title) + "</h1>"), std::string::npos);
+        EXPECT_EQ(html.find("<h2>Popup</h2>"), std::string::npos);
+        EXPECT_EQ(html.find("<h2>Edit</h2>"), std::string::npos);
+    }
+    // The value popup's section goes by the field it picks a value for.
+    EXPECT_NE(ReadPage(kHelpFolder / samples[0].first)
+                  .find("<h2>Selectable Tone / Decode</h2>\n<table>\n<tr><th>Window</th><td>Popup</td>"),
+              std::string::npos);
+    // The Marketing page's button and the editor it opens, each said for what it is.
+    const std::string custom = ReadPage(kHelpFolder / samples[4].first);
+    EXPECT_NE(custom.find("<tr><th>Button</th><td>Edit</td></tr>"), std::string::npos) << custom;
+    EXPECT_NE(custom.find("<h2>Function flags</h2>"), std::string::npos) << custom;
+    EXPECT_EQ(custom.find("Column 0"), std::string::npos) << custom;
+}

@@ -137,6 +137,56 @@ TEST(HelpPageCompose, IdsOfOneFieldGiveOneSectionTitledByIt)
     EXPECT_NE(html.find("<title>Beep &lt;Level&gt; &amp; Tone</title>"), std::string::npos);
 }
 
+// A second window whose fields a page of the first may share: numbered ones, two namings of one setting
+// and a field without a label.
+constexpr int kOtherForm = 778;
+const ControlRow kOtherControls[] = {
+    {-1, ControlKind::Label, "Level 1", 0, kLabelColumn, kNoGroup},
+    {2101, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup},
+    {-1, ControlKind::Label, "Level 2", 1, kLabelColumn, kNoGroup},
+    {2102, ControlKind::Edit, "", 1, kFieldColumn, kNoGroup},
+    {-1, ControlKind::Label, "Pri Chk Time", 2, kLabelColumn, kNoGroup},
+    {2103, ControlKind::Edit, "", 2, kFieldColumn, kNoGroup},
+    {-1, ControlKind::Label, "Pri Check Time", 3, kLabelColumn, kNoGroup},
+    {2104, ControlKind::Edit, "", 3, kFieldColumn, kNoGroup},
+    {2105, ControlKind::CheckBox, "", 4, kFieldColumn, kNoGroup},
+};
+const PageTables kOtherTables = {.name = "OtherSample", .formId = kOtherForm, .controls = kOtherControls};
+
+std::string SharedPage(std::initializer_list<int> ids)
+{
+    HelpWindowIndex index = ComposeIndex();
+    index.emplace(kOtherForm, HelpWindow{&kOtherTables, "Other", {}});
+    const std::vector<int> list(ids);
+    return ComposeHelpPage("rd482\\Test\\SHARED.htm", list, index).value_or("");
+}
+
+int OtherTopic(int control)
+{
+    return kOtherForm * 10'000 + control;
+}
+
+// A page the topics of two windows share is titled by the fields it describes: by the name of their series,
+// else by the first; a field without a name goes by the page's title. A window's own topic with its own
+// fields keeps the window's title.
+TEST(HelpPageCompose, ASharedPageIsTitledByTheFieldsItDescribes)
+{
+    const std::string series = SharedPage({ComposeTopic(0, 0), OtherTopic(2101), OtherTopic(2102)});
+    EXPECT_NE(series.find("<h1>Level</h1>"), std::string::npos) << series;
+    EXPECT_NE(series.find("<h2>Level 2</h2>"), std::string::npos) << series;
+
+    const std::string namings = SharedPage({OtherTopic(2103), OtherTopic(2104), OtherTopic(2105)});
+    EXPECT_NE(namings.find("<h1>Pri Chk Time</h1>"), std::string::npos) << namings;
+    EXPECT_EQ(namings.find("Other</h2>"), std::string::npos) << "the unlabelled field takes the page's title";
+    EXPECT_NE(namings.find("<h2>Pri Chk Time</h2>\n<table>\n<tr><th>Window</th><td>Other</td></tr>\n"
+                           "<tr><th>Entry</th><td>ticked or clear</td>"),
+              std::string::npos)
+        << namings;
+
+    const std::string window = SharedPage({ComposeTopic(0, kEdit), ComposeTopic(0, 0)});
+    EXPECT_NE(window.find("<h1>Sample &amp; Co</h1>"), std::string::npos) << window;
+}
+
 TEST(HelpPageCompose, IdsThatNameNothingGiveNoPage)
 {
     const std::vector<int> ids = {ComposeTopic(0, 9999), 123 * 10'000};

@@ -223,6 +223,35 @@ TEST_F(HelpFrameTest, OnlyTheFiveToneEditorScalesTheEncodeColumnWithTheWindowsWi
             editor);
 }
 
+// Widened by 100 pixels, either editor moves OK and Cancel 100 pixels to the right and leaves Help where it
+// is, as every grid dialog keeps its button line.
+TEST_F(HelpFrameTest, WideningTheEditorMovesOkAndCancelWithTheRightEdgeAndLeavesHelp)
+{
+    for (const EditorFactory editor : {&CreateTwoToneSystemDialog, &CreateFiveToneSystemDialog})
+        RunEditor(
+            [&](CDialogDmy& host) {
+                auto* buttons = dynamic_cast<C5ToneSystemView4*>(host.helpFrame().GetPaneWnd(3));
+                ASSERT_NE(buttons, nullptr);
+                ControlPane& controls = *buttons->findChild<ControlPane*>();
+                const auto place = [&](int id) {
+                    const QWidget& button = *controls.GetWidget(id);
+                    return QRect(button.mapTo(&host, QPoint(0, 0)), button.size());
+                };
+                const QRect help = place(C5ToneSystemView4::kIdcHelp);
+                const QRect ok = place(kIdOk);
+                const QRect cancel = place(kIdcCancelButton);
+                EXPECT_LT(help.right(), ok.left());
+                EXPECT_LT(ok.right(), cancel.left());
+                const int rightMargin = host.width() - cancel.right();
+                ResizeBy(host, 100, 0);
+                EXPECT_EQ(place(C5ToneSystemView4::kIdcHelp), help);
+                EXPECT_EQ(place(kIdOk), ok.translated(100, 0));
+                EXPECT_EQ(place(kIdcCancelButton), cancel.translated(100, 0));
+                EXPECT_EQ(host.width() - place(kIdcCancelButton).right(), rightMargin);
+            },
+            editor);
+}
+
 TEST_F(HelpFrameTest, BarDragsStopAtTheMinimumsAndLockedBarsDoNotMove)
 {
     RunEditor([&](CDialogDmy& host) {

@@ -51,7 +51,6 @@ public:
 
 protected:
     const char* SettingsSection() const override { return "TestGrid"; }
-    int GridHelpTopic() const override { return 0; }
     std::string GetHtml(const Byte*, bool*, bool) override { return {}; }
 };
 using TestGridDialog = CountingGridDialog<700>;

@@ -22,8 +22,10 @@
 #include <cctype>
 #include <deque>
 #include <fstream>
+#include <sstream>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -466,13 +468,39 @@ bool IsField(const ControlRow& row)
            row.kind != ControlKind::PushButton && row.id != kStaticControlId;
 }
 
-// A control's section: its label, where it is, its choices, its entry rules, its unit and availability.
-std::string ControlSection(const HelpWindow& window, const ControlRow& control)
+// What a section describes: a window (its own topic), a field named by the tables (a labelled control, a
+// titled grid column or part), or a control or column without a name of its own, which takes the name of
+// what the page describes.
+enum class Describes { Window, Field, Unnamed };
+
+struct Section {
+    Describes describes;
+    int form;
+    std::string heading; // escaped; for an unnamed section, what it is called when nothing names the page
+    std::string body;    // escaped
+    bool listsNothing = false; // a window section that names no field
+};
+
+Section MakeSection(Describes describes, const HelpWindow& window, const std::string& heading,
+                    std::string body)
+{
+    return {describes, window.tables->formId, Html(heading), std::move(body)};
+}
+
+// A control's section: its label, where it is, its choices, its entry rules, its unit and availability. A
+// button is named by the label of its line, where it has one (the "Edit" button of a labelled setting).
+Section ControlSection(const HelpWindow& window, const ControlRow& control)
 {
     const PageTables& tables = *window.tables;
-    const std::string label = ControlLabel(tables, control);
-    std::string out = "<h2>" + Html(label.empty() ? window.title : label) + "</h2>\n<table>\n";
+    std::string label = ControlLabel(tables, control);
+    std::string button;
+    if (control.kind == ControlKind::PushButton)
+        if (std::string line = WithoutMnemonic(PrecedingLabel(tables, control)); !line.empty())
+            button = std::exchange(label, std::move(line));
+    std::string out = "<table>\n";
     AppendRow(out, "Window", Html(window.title));
+    if (!button.empty())
+        AppendRow(out, "Button", Html(button));
     if (const ST_DISPDATA* options = FindOptions(tables, control.id))
         AppendOptions(out, options);
     if (control.kind == ControlKind::CheckBox)
@@ -482,39 +510,43 @@ std::string ControlSection(const HelpWindow& window, const ControlRow& control)
     if (const std::string unit = UnitLabel(tables, control); !unit.empty() && IsField(control))
         AppendRow(out, "Unit", Html(WithoutMnemonic(unit)));
     AppendRestriction(out, tables, control.id);
-    return out + "</table>\n";
+    out += "</table>\n";
+    return label.empty() ? MakeSection(Describes::Unnamed, window, window.title, std::move(out))
+                         : MakeSection(Describes::Field, window, label, std::move(out));
 }
 
 // A grid column's section: the column title, the grid it belongs to and the column's place.
-std::string GridColumnSection(const HelpWindow& window, int gridId, int column)
+Section GridColumnSection(const HelpWindow& window, int gridId, int column)
 {
     std::string title;
     if (const auto found = window.gridColumnTitles.find(gridId); found != window.gridColumnTitles.end())
         if (column < static_cast<int>(found->second.size()))
             title = found->second[column];
-    std::string out =
-        "<h2>" + Html(title.empty() ? "Column " + std::to_string(column) : title) + "</h2>\n<table>\n";
+    std::string out = "<table>\n";
     AppendRow(out, "Window", Html(window.title));
     AppendRow(out, "Place", Html("column " + std::to_string(column) + " of the grid"));
     AppendRestriction(out, *window.tables, gridId);
-    return out + "</table>\n";
+    out += "</table>\n";
+    return title.empty()
+               ? MakeSection(Describes::Unnamed, window, "Column " + std::to_string(column), std::move(out))
+               : MakeSection(Describes::Field, window, title, std::move(out));
 }
 
 // A grid part's section: its title, the grid's window and where the part lies.
-std::string GridPartSection(const HelpWindow& window, const GridHelpPart& part)
+Section GridPartSection(const HelpWindow& window, const GridHelpPart& part)
 {
-    std::string out = "<h2>" + Html(part.title) + "</h2>\n<table>\n";
+    std::string out = "<table>\n";
     AppendRow(out, "Window", Html(window.title));
     AppendRow(out, "Place", Html(part.place));
     AppendRestriction(out, *window.tables, part.gridId);
-    return out + "</table>\n";
+    out += "</table>\n";
+    return MakeSection(Describes::Field, window, part.title, std::move(out));
 }
 
 // The window's own section: every field it shows with its label, and its grids' columns.
-std::string WindowSection(const HelpWindow& window)
+Section WindowSection(const HelpWindow& window)
 {
     const PageTables& tables = *window.tables;
-    std::string out = "<h2>" + Html(window.title) + "</h2>\n";
     std::string fields;
     // Fields that share one place (an editable and a read-only one, one hidden by the access level) are
     // one field to the person.
@@ -524,23 +556,28 @@ std::string WindowSection(const HelpWindow& window)
             places.insert({row.group, row.line, row.column}).second)
             if (const std::string label = ControlLabel(tables, row); !label.empty())
                 fields += "<li>" + Html(label) + "</li>";
-    // A grid whose topics name its parts is known by those parts, not by its many columns.
+    // A grid whose topics name its parts is known by those parts, not by its many columns; parts of one
+    // title (the rows of one kind) are one.
     std::set<int> gridsByPart;
+    std::set<std::string_view> partTitles;
     for (const GridHelpPart& part : tables.gridHelpParts) {
         gridsByPart.insert(part.gridId);
-        fields += "<li>" + Html(part.title) + "</li>";
+        if (partTitles.insert(part.title).second)
+            fields += "<li>" + Html(part.title) + "</li>";
     }
     for (const auto& [gridId, titles] : window.gridColumnTitles)
         for (const std::string& title : titles)
             if (!title.empty() && gridsByPart.count(gridId) == 0)
                 fields += "<li>" + Html(title) + "</li>";
-    if (!fields.empty())
-        out += "<p>This window holds:</p>\n<ul>" + fields + "</ul>\n";
-    return out;
+    Section section =
+        MakeSection(Describes::Window, window, window.title,
+                    fields.empty() ? "" : "<p>This window holds:</p>\n<ul>" + fields + "</ul>\n");
+    section.listsNothing = fields.empty();
+    return section;
 }
 
-// The section a topic id gives for one window; empty when the id names no control of it.
-std::string TopicSection(const HelpWindow& window, const TopicParts& topic)
+// The section a topic id gives for one window; none when the id names no control of it.
+std::optional<Section> TopicSection(const HelpWindow& window, const TopicParts& topic)
 {
     if (topic.control == 0)
         return WindowSection(window);
@@ -551,16 +588,100 @@ std::string TopicSection(const HelpWindow& window, const TopicParts& topic)
         const auto part = std::find_if(parts.begin(), parts.end(), [&](const GridHelpPart& row) {
             return onGrid(row) && row.group == topic.group;
         });
-        return part != parts.end() ? GridPartSection(window, *part) : "";
+        return part != parts.end() ? std::optional(GridPartSection(window, *part)) : std::nullopt;
     }
     if (window.gridColumnTitles.count(topic.control) != 0)
         return GridColumnSection(window, topic.control, topic.group);
     const ControlRow* control = FindControl(*window.tables, topic.control);
     if (control == nullptr)
-        return "";
+        return std::nullopt;
     if (control->kind == ControlKind::Grid)
         return GridColumnSection(window, control->id, topic.group);
     return ControlSection(window, *control);
+}
+
+// ---- The page's title ---------------------------------------------------------------------------------
+
+// A word that numbers one of a series: "3", "10(A)", "B".
+bool IsIndexWord(std::string_view word)
+{
+    const std::string_view number = word.substr(0, word.find('('));
+    if (number.size() == 1 && std::isupper(static_cast<unsigned char>(number[0])))
+        return number == word;
+    return !number.empty() && std::all_of(number.begin(), number.end(),
+                                          [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// Headings that differ only in one numbering word name a series, which is called by the rest:
+// "Decode Code / 1" ... "Decode Code / 16" -> "Decode Code", "Selectable Tone A / Decode" and
+// "Selectable Tone B / Decode" -> "Selectable Tone / Decode". None for any other headings.
+std::optional<std::string> SeriesName(const std::vector<std::string>& headings)
+{
+    std::vector<std::vector<std::string>> split;
+    for (const std::string& heading : headings)
+        split.push_back(Words(heading));
+    const std::size_t count = split.front().size();
+    if (std::any_of(split.begin(), split.end(), [&](const auto& words) { return words.size() != count; }))
+        return std::nullopt;
+    std::optional<std::size_t> numbered;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (std::all_of(split.begin(), split.end(),
+                        [&](const auto& words) { return words[i] == split[0][i]; }))
+            continue;
+        if (numbered || !std::all_of(split.begin(), split.end(),
+                                     [&](const auto& words) { return IsIndexWord(words[i]); }))
+            return std::nullopt;
+        numbered = i;
+    }
+    if (!numbered)
+        return std::nullopt;
+    std::vector<std::string> rest = split.front();
+    rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(*numbered));
+    // A separator left at an end or beside another one separates nothing.
+    std::string name;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const bool dangling = rest[i] == "/" && (name.empty() || i + 1 == rest.size() || rest[i + 1] == "/");
+        if (!dangling)
+            name += (name.empty() ? "" : " ") + rest[i];
+    }
+    if (name.empty())
+        return std::nullopt;
+    return name;
+}
+
+// A page says in its title what it describes. Where it describes fields outside the windows whose own
+// topics it holds (a grid column, its value popup, the button on another window that opens its editor),
+// it is titled by those fields: by their one name, by the name of their series, else by the first. A page
+// that holds a window's own topic and describes nothing outside the window is titled by the window.
+std::string PageTitle(const std::vector<Section>& sections)
+{
+    std::set<int> windows;
+    for (const Section& section : sections)
+        if (section.describes == Describes::Window)
+            windows.insert(section.form);
+    std::vector<std::string> fields;
+    bool outside = false;
+    for (const Section& section : sections)
+        if (section.describes == Describes::Field) {
+            if (std::find(fields.begin(), fields.end(), section.heading) == fields.end())
+                fields.push_back(section.heading);
+            outside = outside || windows.count(section.form) == 0;
+        }
+    if (outside)
+        return fields.size() == 1 ? fields.front() : SeriesName(fields).value_or(fields.front());
+    for (const Section& section : sections)
+        if (section.describes == Describes::Window)
+            return section.heading;
+    return sections.front().heading;
 }
 
 // "rd482\Signal\ST\DECODETONE.htm" -> "DECODETONE".
@@ -613,26 +734,34 @@ std::string HelpPagePath(std::string_view topicPath)
 std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span<const int> topicIds,
                                            const HelpWindowIndex& windows)
 {
-    std::string sections;
-    std::set<std::string> seen; // ids of one field often give the same section
+    std::vector<Section> sections;
     for (int topicId : topicIds) {
         const TopicParts topic = SplitTopicId(topicId);
         const auto [first, last] = windows.equal_range(topic.form);
-        for (auto it = first; it != last; ++it) {
-            std::string section = TopicSection(it->second, topic);
-            if (!section.empty() && seen.insert(section).second)
-                sections += section;
-        }
+        for (auto it = first; it != last; ++it)
+            if (std::optional<Section> section = TopicSection(it->second, topic))
+                sections.push_back(std::move(*section));
     }
     if (sections.empty())
         return std::nullopt;
-    // The page is titled by its first section's heading (already escaped).
-    const std::size_t headingStart = sections.find("<h2>") + 4;
-    const std::string heading = sections.substr(headingStart, sections.find("</h2>") - headingStart);
+    const std::string heading = PageTitle(sections);
     const std::string title = heading.empty() ? Html(FileTitle(topicPath)) : heading;
+    // A window section that names no field (a value popup's) says nothing the others do not.
+    const bool othersSpeak = std::any_of(sections.begin(), sections.end(),
+                                         [](const Section& section) { return !section.listsNothing; });
+    std::string body;
+    std::set<std::string> seen; // ids of one field often give the same section
+    for (const Section& section : sections) {
+        if (section.listsNothing && othersSpeak)
+            continue;
+        const std::string& name = section.describes == Describes::Unnamed ? title : section.heading;
+        std::string text = "<h2>" + name + "</h2>\n" + section.body;
+        if (seen.insert(text).second)
+            body += text;
+    }
     // No link: the viewer's own Contents button leads back, and a page refers to nothing outside itself.
     return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
-           "</title></head>\n<body>\n<h1>" + title + "</h1>\n" + sections + "</body></html>\n";
+           "</title></head>\n<body>\n<h1>" + title + "</h1>\n" + body + "</body></html>\n";
 }
 
 HelpFolderReport WriteHelpFolder(const std::filesystem::path& folder, const HelpWindowIndex& windows,

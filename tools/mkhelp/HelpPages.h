@@ -31,8 +31,8 @@ using HelpWindowIndex = std::multimap<int, HelpWindow>;
 // (offscreen, answered with Cancel) to read its grid's column titles; needs a QApplication.
 HelpWindowIndex CollectHelpWindows(const std::uint8_t* image);
 
-// The page of a topic path: the sections its topic ids give; none when no id names a window of the index
-// (or a control of it).
+// The page of a topic path: the sections its topic ids give, under a title that says what they describe;
+// none when no id names a window of the index (or a control of it).
 std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span<const int> topicIds,
                                            const HelpWindowIndex& windows);
 

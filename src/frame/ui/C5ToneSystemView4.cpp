@@ -31,6 +31,7 @@ C5ToneSystemView4::C5ToneSystemView4(CDialogDmy* host)
     // The editor gives this row 40 pixels: the buttons keep their full height only without the pane's own
     // margins.
     controls_->layout()->setContentsMargins(0, 0, 0, 0);
+    SpreadButtonLine(*controls_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->addStretch(1);

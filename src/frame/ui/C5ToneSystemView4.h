@@ -1,7 +1,8 @@
 #pragma once
 // The button pane of the signalling system editors (2-Tone and 5-Tone): OK and Cancel end the editor host
 // through its own handlers (OK lets every grid pane store itself first), Help opens and closes the host's
-// help pane on the editor's topic. Help stays disabled while the host has no help pane to show.
+// help pane on the editor's topic. Help stays disabled while the host has no help pane to show. Help keeps to
+// the pane's left edge, OK and Cancel to its right edge, as in every grid dialog.
 
 #include <QWidget>
 

@@ -8,8 +8,6 @@
 #include "share/ui/PageSupport.h"
 #include "share/ui/PrintWindows.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,45 +21,13 @@ bool IsPlainKey(const QKeyEvent& event, int key)
     return event.modifiers() == Qt::NoModifier && event.key() == key;
 }
 
-// The buttons of the line, left to right: Help at the left edge, OK and Cancel at the right.
-constexpr int kLeftButtons[] = {kHelpButtonId};
-constexpr int kRightButtons[] = {kIdOk, kIdcCancelButton};
-
-// The button line spans the dialog's width with the room it gains between Help and OK, so that OK and
-// Cancel keep their distance to the right and bottom edges and Help to the left and bottom ones.
-void SpreadButtonLine(ControlPane& controls)
-{
-    auto* lines = qobject_cast<QGridLayout*>(controls.layout());
-    QWidget* ok = controls.GetWidget(kIdOk);
-    const int index = lines != nullptr && ok != nullptr ? lines->indexOf(ok) : -1;
-    if (index < 0)
-        return;
-    int line = 0;
-    int column = 0;
-    int rowSpan = 0;
-    int columnSpan = 0;
-    lines->getItemPosition(index, &line, &column, &rowSpan, &columnSpan);
-    auto* buttons = new QHBoxLayout;
-    const auto take = [&](std::span<const int> ids) {
-        for (int id : ids)
-            if (QWidget* button = controls.GetWidget(id); button != nullptr && lines->indexOf(button) >= 0) {
-                lines->removeWidget(button);
-                buttons->addWidget(button);
-            }
-    };
-    take(kLeftButtons);
-    buttons->addStretch(1);
-    take(kRightButtons);
-    lines->addLayout(buttons, line, 0, 1, -1);
-}
-
 } // namespace
 
 GridDialog::GridDialog(int dialogId, std::span<const ControlRow> controls, int gridId, const QString& title,
                        QWidget* parent)
     : TableDialog(dialogId, controls, EnterKey::NeverCloses, parent),
       PrintableScreen(dialogId, nullptr, nullptr), grid_(Controls().GetGrid(gridId)), controlRows_(controls),
-      menuBar_(new QMenuBar(this))
+      gridId_(gridId), menuBar_(new QMenuBar(this))
 {
     setWindowTitle(title);
     setSizeGripEnabled(true);
@@ -115,6 +81,11 @@ bool GridDialog::IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) const
 bool GridDialog::GridHasHelpFocus() const
 {
     return grid_->hasFocus() || grid_->EditWindow() != 0;
+}
+
+int GridDialog::GridHelpTopic() const
+{
+    return MakeTextId(grid_->Col(), DialogId(), gridId_);
 }
 
 void GridDialog::OnInitDialog()

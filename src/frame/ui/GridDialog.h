@@ -60,9 +60,9 @@ protected:
     // Keys of the table the dialog swallows without acting: cut, undo, Shift+Delete and Alt+Backspace.
     virtual bool IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) const;
     // Whether F1 asks for the grid's topic (the grid or its cell editor has the focus), and the topic the
-    // current cell has.
+    // current cell has: by default its column's, (column, form, grid id).
     bool GridHasHelpFocus() const;
-    virtual int GridHelpTopic() const = 0;
+    virtual int GridHelpTopic() const;
 
     // Puts the grid under one controller over the dialog's column rows and cell rules (editing, the
     // column actions, copy and paste, print ticks); the controller lives as long as the grid.
@@ -90,6 +90,7 @@ private:
     void RestorePlacement();
 
     std::span<const ControlRow> controlRows_;
+    int gridId_;
     QMenuBar* menuBar_;
     GridController* controller_ = nullptr;
     GridDialogFrame frame_;

@@ -3,9 +3,45 @@
 #include "platform/ui/ContextHelp.h"
 #include "platform/ui/ModalRun.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The buttons of the line, left to right: Help at the left edge, OK and Cancel at the right.
+constexpr int kLeftButtons[] = {kHelpButtonId};
+constexpr int kRightButtons[] = {kIdOk, kIdcCancelButton};
+
+} // namespace
+
+void SpreadButtonLine(ControlPane& controls)
+{
+    auto* lines = qobject_cast<QGridLayout*>(controls.layout());
+    QWidget* ok = controls.GetWidget(kIdOk);
+    const int index = lines != nullptr && ok != nullptr ? lines->indexOf(ok) : -1;
+    if (index < 0)
+        return;
+    int line = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    lines->getItemPosition(index, &line, &column, &rowSpan, &columnSpan);
+    auto* buttons = new QHBoxLayout;
+    const auto take = [&](std::span<const int> ids) {
+        for (int id : ids)
+            if (QWidget* button = controls.GetWidget(id); button != nullptr && lines->indexOf(button) >= 0) {
+                lines->removeWidget(button);
+                buttons->addWidget(button);
+            }
+    };
+    take(kLeftButtons);
+    buttons->addStretch(1);
+    take(kRightButtons);
+    lines->addLayout(buttons, line, 0, 1, -1);
+}
 
 // The modal run of a table dialog.
 class DialogRun : public ModalSubject {

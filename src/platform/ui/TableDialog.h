@@ -21,6 +21,11 @@ enum class EnterKey {
 // The button labelled "Cancel" in the settings and file dialogs: pressing it cancels like Escape.
 constexpr int kIdcCancelButton = 1096;
 
+// Lays the pane's button line out across its width: Help at the left edge, a stretch, then OK and Cancel,
+// so that as the pane widens OK and Cancel keep their distance to the right edge and Help to the left one.
+// The line is the one that holds OK; a pane without OK keeps its layout.
+void SpreadButtonLine(ControlPane& controls);
+
 class TableDialog : public QDialog {
 public:
     TableDialog(int dialogId, std::span<const ControlRow> table, EnterKey enterKey,

@@ -232,13 +232,6 @@ bool CScanSettingDlg::IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) 
            (modifiers == Qt::ControlModifier && (key == Qt::Key_Y || key == Qt::Key_T));
 }
 
-// A cell being edited asks for its column's topic too.
-// The grid's topics are per column.
-int CScanSettingDlg::GridHelpTopic() const
-{
-    return MakeTextId(grid_->Col(), kDialogId, kIdcScanGrid);
-}
-
 // --- Printing ---------------------------------------------------------------------------------------------
 
 // Each call prints the next 40 rows under the two header rows; the first also prints the caption. Printing

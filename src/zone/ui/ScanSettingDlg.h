@@ -42,7 +42,6 @@ protected:
     void OnInitControls() override;
     void OnInitGrid() override;
     bool IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) const override;
-    int GridHelpTopic() const override;
     void OnOK() override;
 
     std::string GetHtml(const Byte* image, bool* more, bool createWindow) override;

@@ -22,8 +22,17 @@ constexpr ControlRow kCustomCodeEditDlgControls[] = {
     {kIdcCancelButton, ControlKind::PushButton, "Cancel", 1, 2, kNoGroup},
 };
 
-const PageTables kTables{
-    .name = "CustomCodeEdit", .formId = kCustomCodeEditFormId, .controls = kCustomCodeEditDlgControls};
+// F1 on the grid asks for one topic, wherever the current cell is.
+constexpr GridHelpPart kCustomCodeHelpParts[] = {
+    {kIdcCustomCodeGrid, 0, "Function flags",
+     "every cell of the grid: the flags function-1 to function-256 of the custom type code, each ticked or "
+     "clear; Enter, Space or a double click changes the current one"},
+};
+
+const PageTables kTables{.name = "CustomCodeEdit",
+                         .formId = kCustomCodeEditFormId,
+                         .controls = kCustomCodeEditDlgControls,
+                         .gridHelpParts = kCustomCodeHelpParts};
 
 ST_DISPDATA g_labelText[] = {{0, "function-", {}}, {kOptionTableEnd, {}, {}}};
 

@@ -218,11 +218,6 @@ bool LTRUniversalIDList::IgnoresTableKey(Qt::KeyboardModifiers modifiers, int ke
            (modifiers == Qt::ControlModifier && (key == Qt::Key_Y || key == Qt::Key_T));
 }
 
-int LTRUniversalIDList::GridHelpTopic() const
-{
-    return MakeTextId(grid_->Col(), kDialogId, kIdcUnivIdGrid);
-}
-
 // --- Printing ---------------------------------------------------------------------------------------------
 
 // One call prints everything: the caption, then entries 1-16 beside entries 17-32.

@@ -15,6 +15,7 @@
 #include "share/ui/PageSupport.h"
 #include "share/ui/SettingsDialogKeys.h"
 
+#include <array>
 #include <cctype>
 
 namespace {
@@ -54,6 +55,25 @@ constexpr const char* kDigits = "0123456789ABCDEF";
 constexpr int kPeriodCaptionsTextId = 3901;
 constexpr int kRowsPerPrintPart = 30;
 constexpr int kFirmwareVariantAus = 2;
+
+// F1 on the grid asks for the current row's topic: the sixteen tone rows share one, the two period rows
+// have one each.
+constexpr std::array<GridHelpPart, kTone5GapPeriodRow> FiveToneTableHelpParts()
+{
+    std::array<GridHelpPart, kTone5GapPeriodRow> parts{};
+    for (int row = 1; row < kTone5TonePeriodRow; ++row)
+        parts[row - 1] = {kIdcFiveToneTableGrid, row, "Frequency",
+                          "the rows 0 to F, one for each tone digit: the tone's frequency in Hz, in the "
+                          "column of each 5-Tone format"};
+    parts[kTone5TonePeriodRow - 1] = {kIdcFiveToneTableGrid, kTone5TonePeriodRow, "Tone Prd(ms)",
+                                      "the Tone Prd(ms) row: how long each tone of the format lasts, in ms; "
+                                      "a new tone period also sets the gap period to 1.5 times it"};
+    parts[kTone5GapPeriodRow - 1] = {kIdcFiveToneTableGrid, kTone5GapPeriodRow, "Gap Prd(ms)",
+                                     "the Gap Prd(ms) row: the gap between the format's tones, in ms, in "
+                                     "steps of 5 ms"};
+    return parts;
+}
+constexpr auto kFiveToneTableHelpParts = FiveToneTableHelpParts();
 
 // Each caption alone: a table localised in place must outlive the program, and the dialog does not.
 std::string PeriodCaption(const char* english)
@@ -210,8 +230,10 @@ std::string C5ToneTableDlg::GetGridHtml(bool* more, bool firstCall)
 
 const PageTables& FiveToneTableTables()
 {
-    static const PageTables tables{
-        .name = "FiveToneTable", .formId = kFiveToneTableFormId, .controls = kFiveToneTableDlgControls};
+    static const PageTables tables{.name = "FiveToneTable",
+                                   .formId = kFiveToneTableFormId,
+                                   .controls = kFiveToneTableDlgControls,
+                                   .gridHelpParts = kFiveToneTableHelpParts};
     return tables;
 }
 

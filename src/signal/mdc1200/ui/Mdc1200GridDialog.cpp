@@ -88,11 +88,6 @@ bool Mdc1200GridDialog::IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key
            (modifiers == Qt::ControlModifier && (key == Qt::Key_Y || key == Qt::Key_T));
 }
 
-int Mdc1200GridDialog::GridHelpTopic() const
-{
-    return MakeTextId(grid_->Col(), DialogId(), shape_.gridId);
-}
-
 void Mdc1200GridDialog::OnOK()
 {
     if (grid_->EditWindow() != 0)

@@ -40,7 +40,6 @@ protected:
     void OnInitGrid() override;
     // Besides cut and undo, the table's Ctrl+Y and Ctrl+T reach no handler here.
     bool IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) const override;
-    int GridHelpTopic() const override;
     void OnOK() override;
 
     Byte* const image_;

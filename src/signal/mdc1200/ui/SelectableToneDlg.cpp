@@ -175,12 +175,6 @@ void CSelectableToneDlg::OnOK()
     EndDialog(kIdOk);
 }
 
-// Each column has its page: the TAGs, the decode and the encode tones.
-int CSelectableToneDlg::GridHelpTopic() const
-{
-    return MakeTextId(grid_->Col(), kDialogId, kIdcSelectableToneGrid);
-}
-
 // --- Printing ---------------------------------------------------------------------------------------------
 
 std::string CSelectableToneDlg::GetHtml(const Byte*, bool* more, bool createWindow)

@@ -29,7 +29,6 @@ protected:
     unsigned PlacementFlags() const override { return kPlacementPosition; }
     QSize MinimumSize() const override { return {560, 360}; }
     void OnInitGrid() override;
-    int GridHelpTopic() const override;
     void OnOK() override;
     std::string GetHtml(const Byte* image, bool* more, bool createWindow) override;
     std::string RenderHeaderRow(const PrintGridView& grid) override;
