@@ -202,6 +202,8 @@ void CRD482App::ShowMainWindow()
     m_pMainFrame->ShowWithStoredLayout(GetProfileInt("MainScreen", "Maximize", 0) == 1);
     if (m_pDocument->m_bCommandLineFileLoaded)
         m_pMainFrame->OnDocumentImageReplaced();
+    // The person starts in the channel list, whose panes follow the group once the window stands.
+    m_pMainFrame->FocusListGridOncePlaced();
 }
 
 int CRD482App::ExitInstance()
