@@ -247,4 +247,14 @@ TEST_F(LanguageCommandTest, OkLeavesTheDocumentUntitledAndCancelChangesNothing)
     EXPECT_EQ(Setting(kLanguageSection, kLanguageEntry), french);
 }
 
+// The panes are built again in the new language; the person goes on in the new channel list.
+TEST_F(LanguageCommandTest, TheRebuiltPanesGiveTheFocusToTheChannelList)
+{
+    const std::string french = Write("French.xml", LanguageFile("xml:lang=\"fr-FR\"", "Fichier introuvable"));
+    ASSERT_TRUE(Start());
+    ASSERT_NE(FocusTheGroupCombo(), nullptr);
+    RunLanguage(french, kIdOk);
+    ExpectDownMovesTheListFromItsFirstRow();
+}
+
 } // namespace

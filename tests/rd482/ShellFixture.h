@@ -17,6 +17,8 @@
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
 #include "share/ui/PaneInterfaces.h"
+#include "zone/ZoneInfo.h"
+#include "zone/ui/ZoneInfoDlg.h"
 
 #include <QApplication>
 #include <QDomDocument>
@@ -137,6 +139,44 @@ protected:
         list->ListGrid()->setFocus();
         QApplication::processEvents();
         return QApplication::focusWidget() == list->ListGrid() ? list->ListGrid() : nullptr;
+    }
+
+    // The channel list's grid; null while the list is not placed.
+    CVSFlexGrid* ChannelListGrid()
+    {
+        auto* list = dynamic_cast<ListPane*>(Frame().MainView()->m_pListPane.data());
+        return list != nullptr ? list->ListGrid() : nullptr;
+    }
+
+    // The main window shown and active with the focus on the zone information's group list, and the channel
+    // list's current row away from its first; the list, null when that could not be brought about.
+    CVSFlexGrid* FocusTheGroupCombo()
+    {
+        if (!ShowActive(Frame()))
+            return nullptr;
+        QApplication::processEvents(); // the middle row's panes follow the selector
+        CVSFlexGrid* grid = ChannelListGrid();
+        auto* zones = dynamic_cast<CZoneInfoDlg*>(Frame().MainView()->m_pZoneInfo.data());
+        if (grid == nullptr || zones == nullptr)
+            return nullptr;
+        grid->SetRow(grid->FixedRows() + 5);
+        QWidget* combo = zones->Controls().GetWidget(kIdcZoneGroup);
+        combo->setFocus();
+        QApplication::processEvents();
+        return QApplication::focusWidget() == combo ? grid : nullptr;
+    }
+
+    // The person's next key works the channel list from its first cell: a real Down on whatever has the
+    // focus moves the list's current row from the first row to the second.
+    void ExpectDownMovesTheListFromItsFirstRow()
+    {
+        QApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        CVSFlexGrid* grid = ChannelListGrid();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->Row(), grid->FixedRows());
+        PressKeyOnFocus(Qt::Key_Down);
+        EXPECT_EQ(grid->Row(), grid->FixedRows() + 1) << "Down reaches the channel list";
     }
 
     // After a command on an untitled document: the main window is active again, the control keeps the focus,

@@ -85,6 +85,17 @@ TEST_F(UploadTest, GivesTheWindowAndTheFocusBack)
     ExpectWindowAndFocusBack(list);
 }
 
+// The document now holds the radio's data: the person goes on in the channel list, from its first cell,
+// wherever the focus was before.
+TEST_F(UploadTest, PutsTheFocusOnTheListsFirstCell)
+{
+    ASSERT_NE(FocusTheGroupCombo(), nullptr);
+    Answer(kUploadCompleted, kIdOk);
+    Frame().OnCommand(32855);
+    ASSERT_EQ(shown[kUploadCompleted], 1);
+    ExpectDownMovesTheListFromItsFirstRow();
+}
+
 TEST_F(UploadTest, AFailingUploadLeavesTheDocumentUntouched)
 {
     for (int id : kFailureMessages)

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QProgressBar>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@
 #include <chrono>
 
 namespace {
+
+constexpr int kDefaultBaudRate = 9600; // the rate the program starts with
 
 CUploadDownload* OpenProgressDialog()
 {
@@ -64,7 +67,7 @@ protected:
     }
 
     // Runs the upload while a timer samples the dialog; `during` may act on the open dialog.
-    bool Upload(const std::function<void(CUploadDownload&)>& during = {})
+    bool Upload(const std::function<void(CUploadDownload&)>& during = {}, int baudRate = kLinkBaudRate)
     {
         QTimer sampler;
         QObject::connect(&sampler, &QTimer::timeout, [&] {
@@ -79,7 +82,7 @@ protected:
                 during(*dialog);
         });
         sampler.start(2);
-        RDCommunicationEvent runner(radio->DevicePath(), kLinkBaudRate);
+        RDCommunicationEvent runner(radio->DevicePath(), baudRate);
         CopyPasswordDigitsToComm(runner, caller->data());
         return runner.RunOperation(kOpUpload, caller->data());
     }
@@ -137,6 +140,39 @@ TEST_F(ProgressDialogUpload, CancelStopsTheUploadWithoutAMessage)
     EXPECT_TRUE(pressed);
     EXPECT_EQ(*caller, callerBefore);
     EXPECT_EQ(radio->ReceivedFrames().back(), kEndFrame);
+}
+
+// Return and keypad Enter on the focused widget, the Cancel button, do not abandon an upload at the
+// program's default 9600 bps: only a click (or Space) cancels. The keys go in while the dialog is open,
+// which is while the operation runs; the simulated line takes no wire time, so the upload stays short.
+TEST_F(ProgressDialogUpload, EnterOnTheFocusedCancelButtonLetsTheUploadComplete)
+{
+    StartRadio();
+    int completed = 0;
+    ScopedModalResponder result(ModalKind::Message, 32915, [&](const ModalRequest&) {
+        ++completed;
+        return kIdOk;
+    });
+    QWidget* pressedOn = nullptr;
+    QWidget* cancel = nullptr;
+
+    const bool uploaded = Upload(
+        [&](CUploadDownload& dialog) {
+            QWidget* focus = QApplication::focusWidget();
+            if (pressedOn != nullptr || !dialog.isActiveWindow() || focus == nullptr)
+                return;
+            pressedOn = focus;
+            cancel = dialog.Controls().GetWidget(kIdCancel);
+            QTest::keyClick(focus, Qt::Key_Return);
+            QTest::keyClick(focus, Qt::Key_Enter, Qt::KeypadModifier);
+        },
+        kDefaultBaudRate);
+
+    ASSERT_NE(pressedOn, nullptr) << "the dialog never had the focus";
+    EXPECT_EQ(pressedOn, cancel);
+    EXPECT_TRUE(uploaded);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ((*caller)[kProductCodeOffset], 25);
 }
 
 TEST_F(ProgressDialogUpload, AsksTheProgrammingPasswordOnTheUiThread)

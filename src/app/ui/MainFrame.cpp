@@ -3,7 +3,6 @@
 #include "app/ui/FileConfigDlg.h"
 #include "app/ui/FileConvDlg.h"
 #include "app/ui/FileLanguageDlg.h"
-#include "app/ui/FocusReturn.h"
 #include "app/ui/HtmlPrinter.h"
 #include "app/ui/ItemVisible.h"
 #include "app/ui/MenuSetup.h"
@@ -52,6 +51,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -343,7 +343,7 @@ void CMainFrame::UpdateBottomStretch()
 // Whatever the dialog's result, the status bar shows the port as it now is.
 void CMainFrame::OnConfigure()
 {
-    FocusReturn back(*this);
+    CommandFocus back(*this);
     RunFileConfigDlg(this);
     UpdateStatusPortText();
 }
@@ -386,8 +386,25 @@ void CMainFrame::OnDocumentImageReplaced()
     if (mainView_ == nullptr)
         return;
     mainView_->RefreshAllPanes();
-    mainView_->MoveListPanesToFirstCell();
+    MoveListPanesToFirstCell();
     UpdateMinimumSize();
+}
+
+void CMainFrame::MoveListPanesToFirstCell()
+{
+    if (mainView_ != nullptr && mainView_->MoveListPanesToFirstCell())
+        ++firstCellMoves_;
+}
+
+// The window keeps the control that had the focus when it was left, and gives it the focus again when it
+// comes back. When that control is gone (its pane was replaced meanwhile), or nothing had the focus, the
+// list grid takes it, where the first control of the window would.
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && focusWidget() == nullptr &&
+        mainView_ != nullptr)
+        mainView_->FocusListGrid();
 }
 
 // --- Pane sets -------------------------------------------------------------------------------------------
@@ -496,6 +513,7 @@ void CMainFrame::ShowPaneSet(PaneSet set)
     g_displayMode = row != nullptr ? row->displayMode : kListLayout;
     if (row == nullptr) { // the Passport tabs keep the panes in the list layout
         RestoreMiddleLayout();
+        TakeFocusIfPlacedForIt();
         return;
     }
     if (row->displayMode == kZoneListLayout)
@@ -505,6 +523,13 @@ void CMainFrame::ShowPaneSet(PaneSet set)
     paneSet_ = set;
     UpdateMiddleStretch();
     RestoreMiddleLayout();
+    TakeFocusIfPlacedForIt();
+}
+
+void CMainFrame::TakeFocusIfPlacedForIt()
+{
+    if (std::exchange(focusListOncePlaced_, false) && mainView_ != nullptr)
+        mainView_->FocusListGrid();
 }
 
 void CMainFrame::ShowSystemPanes(int type)
@@ -705,10 +730,11 @@ bool HasRecentFile(const CRD482Doc& document, int index)
 // is offered.
 void CMainFrame::RegisterCommands()
 {
-    // The commands that run a dialog or a message give the window and the focus back when they end.
+    // The commands that run a dialog or a message give the window and the focus back when they end; those
+    // that load or save the document leave the focus in the list grid.
     const auto givingFocusBack = [this](auto handler) {
         return [this, handler] {
-            FocusReturn back(*this);
+            CommandFocus back(*this);
             handler();
         };
     };
@@ -747,7 +773,7 @@ void CMainFrame::RegisterCommands()
                            HtmlPrinter::ExportToHtmlFile(image, document_.m_strExportPath);
                        }));
     commands_.Register(kCmdConfigure, [this] { OnConfigure(); });
-    commands_.Register(kCmdFirmwareUpdate, [this] { StartBrelm(this); });
+    commands_.Register(kCmdFirmwareUpdate, givingFocusBack([this] { StartBrelm(this); }));
     RegisterPageCommands();
     RegisterViewCommands();
     RegisterHelpCommands();
@@ -795,7 +821,7 @@ void CMainFrame::UpdateCommandStates()
 // The page works on a copy; the document takes the copy only when the page ends with OK.
 int CMainFrame::RunPageOnCopy(const PageDescriptor& page)
 {
-    FocusReturn back(*this);
+    CommandFocus back(*this);
     auto local = std::make_unique<RadioImage>(*document_.m_pImage);
     int result = kIdCancel;
     if (std::unique_ptr<TableDialog> dialog = page.factory(local->data(), this))
@@ -813,7 +839,7 @@ int CMainFrame::RunPageOnCopy(const PageDescriptor& page)
 // The radio is read into a copy; the document takes it only when the whole upload succeeded.
 void CMainFrame::OnUpload()
 {
-    FocusReturn back(*this);
+    CommandFocus back(*this);
     if (!RunRadioCommand(kOpUpload, *document_.m_pImage))
         return;
     document_.DetachFromFile();

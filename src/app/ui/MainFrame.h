@@ -7,6 +7,7 @@
 
 #include "app/ui/PaneSetTable.h"
 #include "platform/ui/CommandRegistry.h"
+#include "platform/ui/FocusReturn.h"
 #include "share/ui/PaneHost.h"
 
 #include <QMainWindow>
@@ -105,6 +106,11 @@ public:
     void FitOnScreen(const QRect& workArea);
     // After the document's image changed: panes reload, list panes go to their first cell.
     void OnDocumentImageReplaced();
+    // The list panes go to their first cell, and the focus into the list grid.
+    void MoveListPanesToFirstCell();
+    // The list grid takes the focus once the middle row's panes are next placed: at start-up, and after a
+    // language change has built the panes again.
+    void FocusListGridOncePlaced() { focusListOncePlaced_ = true; }
 
     void OnUpload();
     // The Radio menu's writing and service commands (MainFrameRadio.cpp).
@@ -152,11 +158,35 @@ public:
     void SetFirstExposeHandler(std::function<void()> handler) { firstExpose_ = std::move(handler); }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A command's focus rule in the main window: the focus goes back where it was when the command ends,
+    // unless the command moved the list panes to their first cells, which put it in the list grid. The
+    // window is activated again either way.
+    class CommandFocus {
+    public:
+        explicit CommandFocus(CMainFrame& frame)
+            : back_(&frame), frame_(frame), firstCellMoves_(frame.firstCellMoves_)
+        {
+        }
+        ~CommandFocus()
+        {
+            if (frame_.firstCellMoves_ != firstCellMoves_)
+                back_.LeaveFocus();
+        }
+        CommandFocus(const CommandFocus&) = delete;
+        CommandFocus& operator=(const CommandFocus&) = delete;
+
+    private:
+        FocusReturn back_;
+        const CMainFrame& frame_;
+        int firstCellMoves_;
+    };
+
     bool CreateBars();
     void CreateToolBar();
     bool OnCreateClient();
@@ -183,6 +213,8 @@ private:
     void ShowSelector(PaneSelectorDialog* selector, int rowHeight);
     void UpdateMiddleStretch();
     void UpdateBottomStretch();
+    // The panes just placed are those the list grid waited for to take the focus.
+    void TakeFocusIfPlacedForIt();
     std::string MiddleSection() const;
     void SaveSplitters();
     void SaveWindowSettings();
@@ -205,6 +237,8 @@ private:
     bool bothBottomShown_ = true;
     bool displayModeToggle_ = false;
     bool destroyed_ = false;
+    int firstCellMoves_ = 0;           // how often the list panes went to their first cells
+    bool focusListOncePlaced_ = false; // the next placed list grid takes the focus
     std::function<void()> firstExpose_;
     QRect workArea_; // where the window was fitted; none before
 };

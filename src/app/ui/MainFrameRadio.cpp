@@ -6,7 +6,6 @@
 #include "alignment/AlignmentRun.h"
 #include "alignment/ui/CHBaselineADJ.h"
 #include "app/RadioCommands.h"
-#include "app/ui/FocusReturn.h"
 #include "app/ui/RD482Doc.h"
 #include "app/ui/RD482View.h"
 #include "common/ui/AboutDlg.h"
@@ -58,7 +57,7 @@ void CMainFrame::RegisterRadioCommands()
     commands_.Register(kCmdAlignment, [this] { OnAlignmentCommand(); });
     for (const NamingCommand& entry : kNamingCommands)
         commands_.Register(entry.command, [this, text = entry.text] {
-            FocusReturn back(*this);
+            CommandFocus back(*this);
             RunMessageBox(this, 0, text, std::string(), kMbOk);
         });
 }
@@ -93,30 +92,28 @@ void CMainFrame::OnDownload()
 // A completed download leaves the focus where moving the lists to their first cells put it.
 void CMainFrame::DownloadDocumentImage(bool refresh)
 {
-    FocusReturn back(*this);
+    CommandFocus back(*this);
     const DownloadCommandSettings settings{g_accessLevel, g_startMode, ReadLocalTime(),
                                            ReadProfileString("Ship", "SavePath", std::string())};
     if (DownloadImage(*document_.m_pImage, settings, RadioServices()) == DownloadCommandOutcome::Stopped)
         return;
-    back.LeaveFocus();
     document_.SetModifiedFlag(true);
     if (refresh)
         RefreshAllPanes();
-    if (mainView_ != nullptr)
-        mainView_->MoveListPanesToFirstCell();
+    MoveListPanesToFirstCell();
     SetSerialWriteCheck(false);
 }
 
 void CMainFrame::OnMaintenance()
 {
-    FocusReturn back(*this);
+    CommandFocus back(*this);
     if (RunMaintenanceCommand(*document_.m_pImage, g_accessLevel, RadioServices()))
         document_.SetModifiedFlag(true);
 }
 
 void CMainFrame::OnRadioService(int question, int operation)
 {
-    FocusReturn back(*this);
+    CommandFocus back(*this);
     RunRadioServiceCommand(question, operation, *document_.m_pImage, RadioServices());
 }
 
@@ -125,7 +122,7 @@ void CMainFrame::OnRadioService(int question, int operation)
 // A document that took the run's image keeps the focus where the lists' move to their first cells put it.
 void CMainFrame::OnAlignmentCommand()
 {
-    FocusReturn back(*this);
+    CommandFocus back(*this);
     auto runImage = std::make_unique<RadioImage>(*document_.m_pImage);
     const bool documentTakesImage = RunAlignmentSession(runImage->data(), CurrentRunOptions(),
                                                         [](Byte* image, const std::string& backupName) {
@@ -136,7 +133,6 @@ void CMainFrame::OnAlignmentCommand()
     SetSerialWriteCheck(false);
     if (!documentTakesImage)
         return;
-    back.LeaveFocus();
     *document_.m_pImage = *runImage;
     document_.DetachFromFile();
     OnDocumentImageReplaced();

@@ -220,9 +220,11 @@ void CMainFrame::ReloadAfterLanguageChange()
     InstallMainMenu(menuBar(), commands_, MenuContext{document_.Image(), nullptr});
     ConnectMenuSetUp();
     SaveSplitters();
-    // New panes read their texts in the new language; the middle row follows the group as at start-up.
+    // New panes read their texts in the new language; the middle row follows the group as at start-up,
+    // and its list grid takes the focus, which the replaced panes took with them.
     PlacePaneSet(*FindPaneSet(PaneSet::None));
     paneSet_ = PaneSet::None;
+    FocusListGridOncePlaced();
     OnPaneLayoutReady(); // the views and their splitters stay as they are
     UpdateFrameTitle();
     UpdateCommandStates();

@@ -34,8 +34,6 @@
 
 namespace {
 
-CRD482App* g_application = nullptr;
-
 constexpr const char* kRD482AppSettingsFileName = "RD482.xml";
 // The help: a folder of pages in the program folder.
 constexpr const char* kHelpFolderName = "RD482WIN";
@@ -64,11 +62,6 @@ std::string SettingsFolder(const XmlSettingsStore& settings)
 
 } // namespace
 
-CRD482App* AfxGetRD482App()
-{
-    return g_application;
-}
-
 std::string CommandLineFile(const std::vector<std::string>& arguments)
 {
     for (std::size_t i = 1; i < arguments.size(); ++i)
@@ -79,7 +72,6 @@ std::string CommandLineFile(const std::vector<std::string>& arguments)
 
 CRD482App::CRD482App(std::vector<std::string> arguments) : arguments_(std::move(arguments))
 {
-    g_application = this;
     g_paneLayoutReady = false;
 }
 
@@ -94,8 +86,6 @@ CRD482App::~CRD482App()
     SetShellHooks({});
     SetHelpHooks({});
     SetHelpPath({});
-    if (g_application == this)
-        g_application = nullptr;
 }
 
 bool CRD482App::InitInstance()
@@ -202,6 +192,8 @@ void CRD482App::ShowMainWindow()
     m_pMainFrame->ShowWithStoredLayout(GetProfileInt("MainScreen", "Maximize", 0) == 1);
     if (m_pDocument->m_bCommandLineFileLoaded)
         m_pMainFrame->OnDocumentImageReplaced();
+    // The person starts in the channel list, whose panes follow the group once the window stands.
+    m_pMainFrame->FocusListGridOncePlaced();
 }
 
 int CRD482App::ExitInstance()

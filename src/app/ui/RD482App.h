@@ -67,8 +67,5 @@ private:
     std::unique_ptr<CMainFrame> m_pMainFrame;
 };
 
-// The running application; null before it is built and after it is gone.
-CRD482App* AfxGetRD482App();
-
 // The file named on the command line: the first argument after the program that is not a switch.
 std::string CommandLineFile(const std::vector<std::string>& arguments);

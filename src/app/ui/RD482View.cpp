@@ -6,6 +6,7 @@
 #include "core/ProgramGlobals.h"
 #include "frame/ui/HelpTopics.h"
 #include "frame/ui/MenuBuilder.h"
+#include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ControlPane.h"
 #include "share/ProfileStore.h"
 #include "share/ui/PaneInterfaces.h"
@@ -20,14 +21,21 @@ void Refresh(HPainBaseDlg* pane)
         pane->RefreshFromImage();
 }
 
-void MoveToFirstCell(HPainBaseDlg* first, HPainBaseDlg* second)
+bool MoveToFirstCell(HPainBaseDlg* first, HPainBaseDlg* second)
 {
     ListPane* firstList = PaneAs<ListPane>(first);
     ListPane* secondList = PaneAs<ListPane>(second);
     if (firstList == nullptr || secondList == nullptr)
-        return;
+        return false;
     firstList->MoveToFirstCell();
     secondList->MoveToFirstCell();
+    return true;
+}
+
+CVSFlexGrid* ListGridOf(HPainBaseDlg* pane)
+{
+    ListPane* list = PaneAs<ListPane>(pane);
+    return list != nullptr ? list->ListGrid() : nullptr;
 }
 
 } // namespace
@@ -53,12 +61,20 @@ void CRD482View::RefreshAllPanes()
         Refresh(pane->data());
 }
 
-void CRD482View::MoveListPanesToFirstCell()
+bool CRD482View::MoveListPanesToFirstCell()
 {
     if (g_displayMode == kZoneListLayout)
-        MoveToFirstCell(m_pChannelDetail, m_pSecondListPane);
-    else
-        MoveToFirstCell(m_pSecondListPane, m_pListPane);
+        return MoveToFirstCell(m_pChannelDetail, m_pSecondListPane);
+    return MoveToFirstCell(m_pSecondListPane, m_pListPane);
+}
+
+void CRD482View::FocusListGrid()
+{
+    CVSFlexGrid* grid = ListGridOf(m_pListPane);
+    if (grid == nullptr)
+        grid = ListGridOf(m_pSecondListPane);
+    if (grid != nullptr)
+        grid->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 MainItemEntry* CRD482View::GetMainItemTable()

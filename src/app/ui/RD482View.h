@@ -29,8 +29,12 @@ public:
 
     // Every existing pane reloads from the document's image, the zone information first.
     void RefreshAllPanes();
-    // The list panes go to their first cell (the channel detail first in the zone-list layout).
-    void MoveListPanesToFirstCell();
+    // The list panes go to their first cell (the channel detail first in the zone-list layout), the last
+    // one taking the focus; false when the layout's two panes are not there to move.
+    bool MoveListPanesToFirstCell();
+    // The list grid takes the focus: the list pane's in the list layout, else (the zone-list layout, or a
+    // list pane without a grid) the zone list's. Nothing while neither stands.
+    void FocusListGrid();
     // The Main Items table of the channel list shown; null when none is.
     MainItemEntry* GetMainItemTable();
     // Zone-list layout: the channel detail pane shows the channel (-1: none), unless it shows it already.

@@ -4,6 +4,7 @@
 #include "core/ProgramGlobals.h"
 #include "frame/ui/PageTables.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/FocusReturn.h"
 #include "platform/ui/HEditBase.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
@@ -651,11 +652,13 @@ bool RunHexViewOnShiftF9(const QKeyEvent& event, Byte* image)
 {
     if (event.key() != Qt::Key_F9 || event.modifiers() != Qt::ShiftModifier || g_startMode == 0)
         return false;
-    QWidget* focus = QApplication::focusWidget();
-    CFileDataDlg view(image, &MarkDocumentModified);
-    const int result = view.DoModal();
-    if (focus != nullptr)
-        focus->setFocus();
+    int result = kIdCancel;
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        FocusReturn back(focus != nullptr ? focus->window() : QApplication::activeWindow());
+        CFileDataDlg view(image, &MarkDocumentModified);
+        result = view.DoModal();
+    }
     if (result == kIdOk && CanEditImage())
         RefreshDocumentViews();
     return true;

@@ -82,9 +82,12 @@ TableDialog::TableDialog(int dialogId, std::span<const ControlRow> table, EnterK
     controls_->SetDialogId(dialogId);
     controls_->SetCommandHandler([this](int id, ControlEvent event) { HandleCommand(id, event); });
     // Enter reaches keyPressEvent unless a focused push button takes it; OK is marked default only where
-    // Enter presses it.
+    // Enter presses it, and no button takes it where Enter is ignored.
     if (auto* ok = qobject_cast<QPushButton*>(controls_->GetWidget(kIdOk)); ok && enterKey_ == EnterKey::IsOk)
         ok->setDefault(true);
+    if (enterKey_ == EnterKey::Ignored)
+        for (QPushButton* button : controls_->findChildren<QPushButton*>())
+            button->setAutoDefault(false);
 }
 
 // The controls outlive this body (Qt deletes them with the widget): an edit losing the focus as they go

@@ -12,10 +12,12 @@
 
 #include <span>
 
-// What the Enter key does in a dialog (a focused push button always takes Enter as its own press).
+// What the Enter key does in a dialog (a focused push button takes Enter as its own press, unless Enter
+// is ignored).
 enum class EnterKey {
     NeverCloses, // settings pages have no default button: Enter never closes them
     IsOk,        // Enter presses OK
+    Ignored,     // Enter presses nothing, not even a focused button: only a click or Space does
 };
 
 // The button labelled "Cancel" in the settings and file dialogs: pressing it cancels like Escape.

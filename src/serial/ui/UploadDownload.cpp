@@ -62,7 +62,7 @@ std::span<const ControlRow> CUploadDownload::ControlTable()
 }
 
 CUploadDownload::CUploadDownload(std::atomic<bool>& abortFlag, QWidget* parent)
-    : TableDialog(kDialogId, kUploadDownloadControls, EnterKey::NeverCloses, &MakeProgressBar, parent),
+    : TableDialog(kDialogId, kUploadDownloadControls, EnterKey::Ignored, &MakeProgressBar, parent),
       abort_(abortFlag), bar_(Controls().GetCustom<QProgressBar>(kIdcProgressBar))
 {
     setWindowFlags(windowFlags() & ~(Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
@@ -286,6 +286,8 @@ void CUploadDownload::OnCancel()
     abort_.store(true);
 }
 
+// Neither Enter nor Escape closes the dialog, and Enter presses no button (the dialog ignores it): a running
+// operation stops only on a click on Cancel, or Space while it has the focus.
 void CUploadDownload::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();

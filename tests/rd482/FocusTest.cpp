@@ -1,0 +1,114 @@
+// Where the main window's focus goes: into the channel list at start-up and after the commands that load or
+// save the document; back to where it was after a command that was cancelled or only showed a window.
+
+#include "ShellFixture.h"
+
+#include "frame/CommandIds.h"
+#include "frame/ui/HexViewDlg.h"
+
+#include <QWidget>
+
+namespace {
+
+constexpr int kMsgCannotStartBrelm = 33058;
+
+// Takes the activation from the main window as a message box or a dialog of a command does while it is
+// open, and hides again.
+void TakeTheActivationAWhile()
+{
+    QWidget standIn;
+    standIn.resize(200, 100);
+    EXPECT_TRUE(ShowActive(standIn));
+    standIn.hide();
+}
+
+TEST_F(ShellTest, StartUpPutsTheFocusInTheChannelList)
+{
+    const std::string project = hooks.PathOf("project.R482");
+    std::filesystem::copy_file(hooks.PathOf(kStartupDefaultFile), project);
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {project}}) {
+        SCOPED_TRACE(arguments.empty() ? "no file" : "a file on the command line");
+        ASSERT_TRUE(Start(arguments));
+        ASSERT_TRUE(ShowActive(Frame()));
+        ExpectDownMovesTheListFromItsFirstRow();
+        Stop();
+    }
+}
+
+// Open, from the dialog or the recent list, puts the list on its first cell with the focus in it, wherever
+// the focus was; a cancelled Open gives the focus back.
+TEST_F(ShellTest, OpenMovesTheFocusToTheListsFirstCellAndACancelledOneGivesItBack)
+{
+    ASSERT_TRUE(Start());
+    const std::string path = OpenProjectCopy();
+
+    ASSERT_NE(FocusTheGroupCombo(), nullptr);
+    AnswerFileDialog(kFileOpenDialogId, path);
+    Frame().OnCommand(kCmdFileOpen);
+    ASSERT_EQ(shown[kFileOpenDialogId], 1);
+    ExpectDownMovesTheListFromItsFirstRow();
+
+    ASSERT_NE(FocusTheGroupCombo(), nullptr);
+    Frame().OnCommand(kCmdRecentFileFirst);
+    ExpectDownMovesTheListFromItsFirstRow();
+
+    ASSERT_NE(FocusTheGroupCombo(), nullptr);
+    QWidget* combo = QApplication::focusWidget();
+    AnswerFileDialog(kFileOpenDialogId, "");
+    Frame().OnCommand(kCmdFileOpen);
+    ASSERT_EQ(shown[kFileOpenDialogId], 2);
+    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    EXPECT_EQ(QApplication::focusWidget(), combo);
+}
+
+// The window comes back with the focus where it was left; when that control went meanwhile (its pane was
+// replaced), the list grid takes the focus, here the zone list's.
+TEST_F(ShellTest, ComingBackWithoutTheFocusedControlFocusesTheListGrid)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_NE(FocusTheList(), nullptr);
+    QWidget standIn;
+    standIn.resize(200, 100);
+    ASSERT_TRUE(ShowActive(standIn));
+    Frame().ShowPaneSet(PaneSet::ZoneList);
+    auto* zones = dynamic_cast<ListPane*>(Frame().MainView()->m_pSecondListPane.data());
+    ASSERT_NE(zones, nullptr);
+    CVSFlexGrid* grid = zones->ListGrid();
+    standIn.hide();
+
+    ASSERT_TRUE(ShowActive(Frame()));
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    const int row = grid->Row();
+    PressKeyOnFocus(Qt::Key_Down);
+    EXPECT_EQ(grid->Row(), row + 1) << "Down reaches the zone list";
+}
+
+// A command that only shows a message (Firmware Update without Brelm) and the hex view give the window and
+// the focus back.
+TEST_F(ShellTest, MessagesAndTheHexViewGiveTheWindowAndTheFocusBack)
+{
+    ASSERT_TRUE(Start());
+    QWidget* list = FocusTheList();
+    ASSERT_NE(list, nullptr);
+    ScopedModalResponder cannotExecute(ModalKind::Message, kMsgCannotStartBrelm, [](const ModalRequest&) {
+        TakeTheActivationAWhile();
+        return static_cast<int>(kIdOk);
+    });
+    Frame().OnCommand(kCmdFirmwareUpdate);
+    ExpectWindowAndFocusBack(list);
+
+    g_startMode = 1;
+    g_accessLevel = kAccessEngineer;
+    int views = 0;
+    ScopedModalResponder hexView(ModalKind::Dialog, CFileDataDlg::kDialogId, [&views](const ModalRequest& r) {
+        ++views;
+        EXPECT_TRUE(ShowActive(*r.controls->window()));
+        return static_cast<int>(kIdCancel);
+    });
+    PressKeyOnFocus(Qt::Key_F9, Qt::ShiftModifier);
+    ASSERT_EQ(views, 1);
+    ExpectWindowAndFocusBack(list);
+}
+
+} // namespace
