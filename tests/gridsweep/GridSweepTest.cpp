@@ -11,6 +11,7 @@
 #include "support/ActiveWindow.h"
 #include "support/GridSweep.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -28,7 +29,6 @@ using grid_sweep::CurrentCell;
 using grid_sweep::FocusInGrid;
 using grid_sweep::GoTo;
 using grid_sweep::GridKey;
-using grid_sweep::Key;
 
 // What the sweep tries on every grid.
 enum class Check {
@@ -41,6 +41,7 @@ enum class Check {
     ClickStartsNoDrag,  // a press and release without moving starts no drag and makes the cell current
     F1OpensColumnTopic, // F1 on a cell opens its column's topic
     CurrentCellShown,   // the current cell can be told from its row's other cells
+    CurrentCellShownOutsideSelection, // so can a current cell moved out of the selection (Ctrl+arrow)
 };
 
 const char* NameOf(Check check)
@@ -64,6 +65,8 @@ const char* NameOf(Check check)
         return "F1OpensColumnTopic";
     case Check::CurrentCellShown:
         return "CurrentCellShown";
+    case Check::CurrentCellShownOutsideSelection:
+        return "CurrentCellShownOutsideSelection";
     }
     return "?";
 }
@@ -79,6 +82,7 @@ enum class TabInEditor {
 struct Expect {
     TabInEditor tab = TabInEditor::Dropped;
     bool contextMenu = true;
+    bool cellLeavesSelection = true; // Ctrl+arrow moves the current cell out of the selected rows
 };
 
 // Where F1 on a cell of the grid goes: the topic (group, form, control), the group being the cell's column
@@ -103,6 +107,8 @@ struct SweptGrid {
     const char* typed = "12";  // typed into the text cell's editor and stored as it stands
     Cell inUse = {};           // a cell whose Space takes the row into use first (rows not in use take
                                // no editor); none where every row takes one
+    // The label of a button of the window clicked first, which shows the columns the cells above stand in.
+    const char* shows = nullptr;
 };
 
 void PrintTo(const SweptGrid& grid, std::ostream* out)
@@ -149,16 +155,9 @@ const std::vector<SweptGrid>& Grids()
          nullptr,
          "12",
          {2, 0}},
-        {"LTR Group DATA",
-         "MainWindow",
-         {172, 1063},
-         {2, 1},
-         {2, 19},
-         {2, 0},
-         {172, 1063},
-         {.tab = TabInEditor::StoresAndStays},
-         kTabEnds,
-         "ABCD1234"}, // a whole tag: a shorter one is stored padded with blanks
+        // No text cell: Enter edits only TAG, hidden on the tour's radio (it has no display); the IDs' Enter
+        // opens their list.
+        {"LTR Group DATA", "MainWindow", {172, 1063}, {}, {2, 19}, {2, 0}, {172, 1063}},
         {"LTR RF DATA",
          "MainWindow",
          {173, 1063},
@@ -182,13 +181,24 @@ const std::vector<SweptGrid>& Grids()
          {3, 1},
          {601, 1013, &AllocationTopicGroup}},
         {"Expert scan grid", "ScanSetting", {600, 1013}, {}, {2, 13}, {2, 13}, {600, 1013}},
-        {"MDC1200 System", "MDC1200System", {614, 1013}, {3, 1}, {3, 16}, {3, 1}, {614, 1013}},
+        {"MDC1200 System", "MDC1200System", {614, 1013}, {3, 1}, {3, 27}, {3, 1}, {614, 1013}},
         {"MDC1200 Call", "MDC1200Call", {615, 1013}, {2, 2}, {2, 1}, {2, 2}, {615, 1013}},
         {"Selectable Tone", "SelectableTone", {413, 1013}, {2, 1}, {}, {2, 1}, {413, 1013}},
         {"2-Tone System", "TwoToneSystem", {167, 1013}, {3, 27}, {3, 1}, {3, 0}, {kTwoToneEditor, 1013}},
         {"2-Tone Encode", "TwoToneSystem", {168, 1014}, {3, 1}, {}, {3, 0}, {kTwoToneEditor, 1014}},
         {"2-Tone Decode", "TwoToneSystem", {169, 1015}, {3, 1}, {3, 9}, {3, 0}, {kTwoToneEditor, 1015}},
-        {"5-Tone System", "FiveToneSystem", {625, 1013}, {3, 19}, {3, 28}, {3, 0}, {kFiveToneEditor, 1013}},
+        {"5-Tone System",
+         "FiveToneSystem",
+         {625, 1013},
+         {3, 19},
+         {3, 28},
+         {3, 0},
+         {kFiveToneEditor, 1013},
+         {},
+         nullptr,
+         "12",
+         {},
+         "Advanced Setup Item"}, // its list cells are all in the columns the advanced setup shows
         {"5-Tone Encode", "FiveToneSystem", {626, 1014}, {3, 1}, {}, {3, 0}, {kFiveToneEditor, 1014}},
         {"5-Tone Decode", "FiveToneSystem", {627, 1015}, {3, 1}, {3, 18}, {3, 0}, {kFiveToneEditor, 1015}},
         {"5-Tone Table", "FiveToneTable", {405, 1013}, {1, 1}, {}, {1, 1}, {405, 1013, &RowTopicGroup}},
@@ -203,7 +213,15 @@ const std::vector<SweptGrid>& Grids()
          {.tab = TabInEditor::StoresAndMovesOn},
          "Tab ends the edit, storing it, and goes on to the next control"},
         {"Hex view", "FileData", {604, 1013}, {1, 1}, {}, {1, 1}, {}, {.contextMenu = false}, kNoMenu},
-        {"Vocamint phrases", "Vocamint", {171, 1013}, {}, {}, {1, 1}},
+        {"Vocamint phrases",
+         "Vocamint",
+         {171, 1013},
+         {},
+         {},
+         {1, 1},
+         {},
+         {.cellLeavesSelection = false},
+         "the selection is one range from the current cell: every key that moves the cell selects its row"},
     };
     return grids;
 }
@@ -235,9 +253,14 @@ public:
     void Run()
     {
         ASSERT_TRUE(ShowActive(*grid_.window())) << row_.name;
+        if (row_.shows != nullptr)
+            ClickButton(row_.shows);
+        for (const Cell cell : {row_.text, row_.list, row_.click, row_.inUse})
+            ASSERT_FALSE(cell.Given() && grid_.ColHidden(cell.column))
+                << grid_sweep::Describe(cell) << " is in a hidden column, which no person reaches";
         if (row_.inUse.Given()) {
             GoTo(grid_, row_.inUse);
-            Key(Qt::Key_Space);
+            PressKeyOnFocus(Qt::Key_Space);
         }
         Try(Check::EnterOpensEditor, &Sweep::EnterOpensEditor);
         Try(Check::EscapeDropsEdit, &Sweep::EscapeDropsEdit);
@@ -248,10 +271,22 @@ public:
         Try(Check::ClickStartsNoDrag, &Sweep::ClickStartsNoDrag);
         Try(Check::F1OpensColumnTopic, &Sweep::F1OpensColumnTopic);
         Try(Check::CurrentCellShown, &Sweep::CurrentCellShown);
+        Try(Check::CurrentCellShownOutsideSelection, &Sweep::CurrentCellShownOutsideSelection);
         CloseEditor();
     }
 
 private:
+    void ClickButton(const char* label)
+    {
+        QAbstractButton* button = nullptr;
+        for (QAbstractButton* candidate : grid_.window()->findChildren<QAbstractButton*>())
+            if (candidate->isVisible() && candidate->text() == QString::fromUtf8(label))
+                button = candidate;
+        ASSERT_NE(button, nullptr) << "no button " << label;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
     // Each check starts with no editor open, whatever the one before left open.
     void Try(Check check, void (Sweep::*body)())
     {
@@ -263,7 +298,7 @@ private:
 
     void ShiftF10OpensMenu()
     {
-        MenuOpens([] { Key(Qt::Key_F10, Qt::ShiftModifier); });
+        MenuOpens([] { PressKeyOnFocus(Qt::Key_F10, Qt::ShiftModifier); });
     }
     void MenuKeyOpensMenu() { MenuOpens(&grid_sweep::PressMenuKey); }
 
@@ -284,7 +319,7 @@ private:
     bool OpenWithEnter(Cell cell)
     {
         GoTo(grid_, cell);
-        Key(Qt::Key_Return);
+        PressKeyOnFocus(Qt::Key_Return);
         EXPECT_NE(grid_.EditWindow(), 0) << "no editor opened on " << grid_sweep::Describe(cell);
         EXPECT_EQ(CurrentCell(grid_), cell);
         return grid_.EditWindow() != 0;
@@ -308,10 +343,10 @@ private:
             if (!OpenWithEnter(cell))
                 continue;
             if (cell == row_.text)
-                grid_sweep::Type(row_.typed);
+                TypeOnFocus(row_.typed);
             else
-                Key(Qt::Key_Down);
-            Key(Qt::Key_Escape);
+                PressKeyOnFocus(Qt::Key_Down);
+            PressKeyOnFocus(Qt::Key_Escape);
             EXPECT_EQ(grid_.EditWindow(), 0) << "Escape left the editor open";
             EXPECT_EQ(grid_.TextMatrix(cell.row, cell.column), before);
             EXPECT_EQ(CurrentCell(grid_), cell);
@@ -328,10 +363,10 @@ private:
         const std::string before = grid_.TextMatrix(cell.row, cell.column);
         if (!OpenWithEnter(cell))
             return;
-        grid_sweep::Type(row_.typed);
+        TypeOnFocus(row_.typed);
         const std::string typed = grid_.EditText();
         EXPECT_NE(typed, before) << "the editor took nothing of " << row_.typed;
-        Key(Qt::Key_Tab);
+        PressKeyOnFocus(Qt::Key_Tab);
         if (row_.expect.tab == TabInEditor::Dropped) {
             EXPECT_NE(grid_.EditWindow(), 0) << "Tab closed the editor";
             EXPECT_EQ(grid_.EditText(), typed);
@@ -347,36 +382,52 @@ private:
         EXPECT_EQ(CurrentCell(grid_), cell);
     }
 
+    // A stored value the list has no choice for shows as a blank cell: Down takes the first choice.
     void ListEditorSteps()
     {
         const Cell cell = row_.list;
         if (!cell.Given())
             return;
         const std::string before = grid_.TextMatrix(cell.row, cell.column);
-        for (const bool blank : {false, true}) {
-            // A stored value the list has no choice for shows as a blank cell.
-            if (blank)
-                grid_.SetTextMatrix(cell.row, cell.column, "");
-            if (!OpenWithEnter(cell)) {
-                grid_.SetTextMatrix(cell.row, cell.column, before);
-                return;
-            }
+        grid_.SetTextMatrix(cell.row, cell.column, "");
+        if (OpenWithEnter(cell)) {
             const std::vector<std::string> choices = Choices(grid_.ComboList());
-            ASSERT_GE(choices.size(), 2u) << "the list offers no choice to step to";
-            const std::string start = grid_.EditText();
-            const auto at = std::find(choices.begin(), choices.end(), start);
-            Key(Qt::Key_Down);
-            if (at == choices.end()) {
-                EXPECT_EQ(grid_.EditText(), choices.front()) << "Down from " << start;
-            } else if (at + 1 != choices.end()) {
-                EXPECT_EQ(grid_.EditText(), *(at + 1)) << "Down from " << start;
-                Key(Qt::Key_Up);
-                EXPECT_EQ(grid_.EditText(), start) << "Up";
-            }
-            Key(Qt::Key_Escape);
-            grid_.SetTextMatrix(cell.row, cell.column, before);
-            EXPECT_EQ(CurrentCell(grid_), cell);
+            PressKeyOnFocus(Qt::Key_Down);
+            EXPECT_EQ(grid_.EditText(), choices.front()) << "Down from a blank cell";
+            PressKeyOnFocus(Qt::Key_Escape);
         }
+        grid_.SetTextMatrix(cell.row, cell.column, before);
+        StepsFromMiddleChoice(cell, -1);
+        StepsFromMiddleChoice(cell, 1);
+    }
+
+    // From a stored value that is neither the list's first choice nor its last, Up shows the choice before
+    // it and Down the one after (step -1 or 1), and Enter stores it.
+    void StepsFromMiddleChoice(Cell cell, int step)
+    {
+        const char* const key = step < 0 ? "Up" : "Down";
+        if (!OpenWithEnter(cell))
+            return;
+        std::vector<std::string> choices = Choices(grid_.ComboList());
+        ASSERT_GE(choices.size(), 3u) << "the list has no choice between its first and its last";
+        const std::string middle = choices[choices.size() / 2];
+        grid_.SetEditText(middle); // as a pick from the open list sets it
+        PressKeyOnFocus(Qt::Key_Return);
+        ASSERT_EQ(grid_.TextMatrix(cell.row, cell.column), middle) << "the picked choice was not stored";
+        if (!OpenWithEnter(cell))
+            return;
+        EXPECT_EQ(grid_.EditText(), middle) << "the editor opened on another choice than the stored one";
+        choices = Choices(grid_.ComboList());
+        const auto at = std::find(choices.begin(), choices.end(), middle);
+        ASSERT_TRUE(at != choices.end() && at != choices.begin() && at + 1 != choices.end())
+            << middle << " is no middle choice of " << grid_.ComboList();
+        const std::string expected = *(at + step);
+        PressKeyOnFocus(step < 0 ? Qt::Key_Up : Qt::Key_Down);
+        EXPECT_EQ(grid_.EditText(), expected) << key << " from " << middle;
+        PressKeyOnFocus(Qt::Key_Return);
+        EXPECT_EQ(grid_.EditWindow(), 0) << "Enter left the editor open";
+        EXPECT_EQ(grid_.TextMatrix(cell.row, cell.column), expected) << "stored after Enter";
+        EXPECT_EQ(CurrentCell(grid_), cell);
     }
 
     void MenuOpens(const std::function<void()>& press)
@@ -416,7 +467,7 @@ private:
             const Cell cell{row, column};
             GoTo(grid_, cell);
             opened.clear();
-            Key(Qt::Key_F1);
+            PressKeyOnFocus(Qt::Key_F1);
             const int group = topics.group != nullptr ? topics.group(cell) : column;
             const int own = MakeTextId(group, topics.form, topics.control);
             const int expected = HasHelpTopic(own) ? own : MakeTextId(0, topics.form, 0);
@@ -443,6 +494,29 @@ private:
         const int mark = std::min(current.width(), current.height());
         EXPECT_GE(grid_sweep::VisiblyDifferentPixels(current, notCurrent), mark)
             << "the current cell looks like any cell of its row";
+        GoTo(grid_, cell);
+    }
+
+    // Ctrl+Down (Ctrl+Up from the last row) moves the current cell to the next row and leaves the selected
+    // row as it was; the cell it moved to is marked there too.
+    void CurrentCellShownOutsideSelection()
+    {
+        if (!row_.expect.cellLeavesSelection)
+            return;
+        const Cell cell = SomeCell();
+        const bool last = cell.row + 1 >= grid_.Rows();
+        const Cell next{last ? cell.row - 1 : cell.row + 1, cell.column};
+        ASSERT_GE(next.row, grid_.FixedRows()) << "the grid has one row";
+        GoTo(grid_, cell);
+        const QImage notCurrent = grid_sweep::DrawnCell(grid_, next);
+        PressKeyOnFocus(last ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
+        ASSERT_EQ(CurrentCell(grid_), next) << "Ctrl+arrow did not move the current cell";
+        EXPECT_TRUE(grid_.IsSelected(cell.row)) << "Ctrl+arrow dropped the selected row";
+        EXPECT_FALSE(grid_.IsSelected(next.row)) << "Ctrl+arrow selected the row it moved to";
+        const QImage current = grid_sweep::DrawnCell(grid_, next);
+        const int mark = std::min(current.width(), current.height());
+        EXPECT_GE(grid_sweep::VisiblyDifferentPixels(current, notCurrent), mark)
+            << "the current cell outside the selection looks like any cell";
         GoTo(grid_, cell);
     }
 

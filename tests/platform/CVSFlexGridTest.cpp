@@ -3,6 +3,7 @@
 #include "platform/ui/CVSFlexGrid.h"
 
 #include "support/ActiveWindow.h"
+#include "support/GridSweep.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -297,6 +298,46 @@ TEST_F(GridPage, ClosingTheEditorLeavesTheCurrentCellInAnActiveWindow)
     PressKeyOnFocus(Qt::Key_Return);
     EXPECT_EQ(grid.Col(), 2);
     EXPECT_EQ(grid.TextMatrix(5, 2), "x");
+}
+
+// The current cell's dotted frame stands out from the cell's ground however the page colours the cell:
+// greyed text (a cell that takes no edit) on white, a dark ground, a selected row. Ctrl+Down moves the
+// current cell out of the selected row, leaving the selection as it was.
+TEST_F(GridPage, TheCurrentCellsFrameStandsOutOnAnyCellColours)
+{
+    ASSERT_TRUE(ShowActive(grid));
+    constexpr int kGrey = 0xBEBEBE;
+    constexpr int kNavy = 0x800000;
+    struct Case {
+        const char* name;
+        int ground;
+        bool selected;
+    } const cases[] = {
+        {"greyed text on white", 0xFFFFFF, false},
+        {"greyed text on navy", kNavy, false},
+        {"selected row", 0xFFFFFF, true},
+    };
+    const grid_sweep::Cell cell{4, 2};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.SetCellRangeProperty(kGridCellBackColor, 4, 2, 4, 2, c.ground);
+        grid.SetCellRangeProperty(kGridCellForeColor, 4, 2, 4, 2, kGrey);
+        grid.clearSelection();
+        grid.SetRow(3);
+        grid.SetCol(2);
+        grid.SetIsSelected(3, true);
+        grid.SetIsSelected(4, c.selected);
+        grid.setFocus();
+        const QImage notCurrent = grid_sweep::DrawnCell(grid, cell);
+        PressKeyOnFocus(Qt::Key_Down, Qt::ControlModifier);
+        ASSERT_EQ(grid.Row(), 4);
+        EXPECT_TRUE(grid.IsSelected(3));
+        EXPECT_EQ(grid.IsSelected(4), c.selected);
+        const QImage current = grid_sweep::DrawnCell(grid, cell);
+        // A mark a person sees: at least a side's length of plainly different pixels.
+        EXPECT_GE(grid_sweep::VisiblyDifferentPixels(current, notCurrent),
+                  std::min(current.width(), current.height()));
+    }
 }
 
 // A character typed where no editor opens (the cell's rules refuse it) moves nothing.

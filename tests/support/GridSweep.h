@@ -1,7 +1,7 @@
 #pragma once
 // Driving any grid of the programs as a person does, in its shown and active window: the grids a window
-// shows and the name each goes by (the form it stands on and its control id), cells made current, the
-// keys pressed on the focused widget, presses and releases on a cell, the context menus a key opens, the
+// shows and the name each goes by (the form it stands on and its control id), cells made current (the keys
+// come from support/ActiveWindow.h), presses and releases on a cell, the context menus a key opens, the
 // drags a grid starts and whether the current cell can be told from its neighbours.
 
 #include "frame/ui/SystemGridView.h"
@@ -10,6 +10,7 @@
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
 #include "share/ui/HPainBaseDlg.h"
+#include "support/ActiveWindow.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -107,32 +108,12 @@ inline bool FocusInGrid(const CVSFlexGrid& grid)
     return focus != nullptr && (focus == &grid || grid.isAncestorOf(focus));
 }
 
-inline void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr) << "no widget has the focus";
-    QTest::keyClick(target, key, modifiers);
-    QApplication::processEvents();
-}
-
-inline void Type(const std::string& text)
-{
-    for (const char ch : text) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr) << "no widget has the focus";
-        QTest::keyClick(target, ch);
-    }
-    QApplication::processEvents();
-}
-
 // The Menu key as the desktop's window system delivers it: the key itself, and a keyboard context-menu
 // request to the focused widget at its cursor (the offscreen platform leaves the request out, so it is
 // sent here the way the window system's request reaches a widget).
 inline void PressMenuKey()
 {
-    QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr) << "no widget has the focus";
-    QTest::keyClick(target, Qt::Key_Menu);
+    PressKeyOnFocus(Qt::Key_Menu);
     if (QWidget* focus = QApplication::focusWidget(); focus != nullptr && focus->isEnabled()) {
         const QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
         QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));

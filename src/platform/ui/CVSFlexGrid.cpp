@@ -127,11 +127,13 @@ public:
         const int col = index.column() + grid_.FixedCols();
         const bool selected = option.state.testFlag(QStyle::State_Selected);
         grid_.PaintCell(*painter, option.rect, row, col, selected);
-        // The current cell's dotted frame takes the cell's text colour, which stands out from the cell's
-        // ground whichever colours the cell is painted in (a page's own row colours included).
+        // The current cell's dotted frame is black on a light ground and white on a dark one, so it stands
+        // out whichever colours the cell is painted in: a page's own row colours, a selected row, or the pale
+        // text of a cell that takes no edit, which the text colour itself would barely mark.
         if (option.state.testFlag(QStyle::State_HasFocus)) {
+            const bool lightGround = qGray(grid_.CellBackColor(row, col, selected).rgb()) >= 128;
             painter->save();
-            painter->setPen(QPen(grid_.CellForeColor(row, col, selected), 1, Qt::DotLine));
+            painter->setPen(QPen(lightGround ? Qt::black : Qt::white, 1, Qt::DotLine));
             painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
             painter->restore();
         }
