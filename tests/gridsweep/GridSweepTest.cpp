@@ -9,6 +9,7 @@
 #include "platform/ui/ContextHelp.h"
 #include "share/TextIds.h"
 #include "support/ActiveWindow.h"
+#include "support/GridDrag.h"
 #include "support/GridSweep.h"
 
 #include <QLineEdit>
@@ -39,6 +40,7 @@ enum class Check {
     ShiftF10OpensMenu,  // Shift+F10 opens the grid's one context menu
     MenuKeyOpensMenu,   // the Menu key opens it too
     ClickStartsNoDrag,  // a press and release without moving starts no drag and makes the cell current
+    DragTakesSelection, // a press on the drag cell moved on with the button down drags the selected rows
     F1OpensColumnTopic, // F1 on a cell opens its column's topic
     CurrentCellShown,   // the current cell can be told from its row's other cells
 };
@@ -60,6 +62,8 @@ const char* NameOf(Check check)
         return "MenuKeyOpensMenu";
     case Check::ClickStartsNoDrag:
         return "ClickStartsNoDrag";
+    case Check::DragTakesSelection:
+        return "DragTakesSelection";
     case Check::F1OpensColumnTopic:
         return "F1OpensColumnTopic";
     case Check::CurrentCellShown:
@@ -79,6 +83,7 @@ enum class TabInEditor {
 struct Expect {
     TabInEditor tab = TabInEditor::Dropped;
     bool contextMenu = true;
+    bool dragsRows = false; // the click cell is the drag handle of the selected rows (the grid's Part)
 };
 
 // Where F1 on a cell of the grid goes: the topic (group, form, control), the group being the cell's column
@@ -132,6 +137,7 @@ constexpr int kFiveToneEditor = 406;
 
 const char* const kNoMenu = "offers no commands of its own, so it has no context menu";
 const char* const kTabEnds = "Tab ends the edit, storing it; the grid is its pane's only control";
+const Expect kDragsRows{.dragsRows = true};
 
 // name, stop, {form, grid}, text cell, list cell, click cell, F1 topics, overrides, why, typed text, cell
 // taking the row into use. The tour's document has no channel in use: Space on List No. takes one.
@@ -145,7 +151,7 @@ const std::vector<SweptGrid>& Grids()
          {2, 15},
          {2, 0},
          {134, 1063},
-         {},
+         kDragsRows,
          nullptr,
          "12",
          {2, 0}},
@@ -156,7 +162,7 @@ const std::vector<SweptGrid>& Grids()
          {2, 19},
          {2, 0},
          {172, 1063},
-         {.tab = TabInEditor::StoresAndStays},
+         {.tab = TabInEditor::StoresAndStays, .dragsRows = true},
          kTabEnds,
          "ABCD1234"}, // a whole tag: a shorter one is stored padded with blanks
         {"LTR RF DATA",
@@ -166,13 +172,13 @@ const std::vector<SweptGrid>& Grids()
          {2, 4},
          {2, 0},
          {173, 1063},
-         {.tab = TabInEditor::StoresAndStays},
+         {.tab = TabInEditor::StoresAndStays, .dragsRows = true},
          kTabEnds,
          "137.00000",
          {2, 0}},
-        {"Zone list", "MainWindow", {140, 1013}, {2, 1}, {}, {2, 1}, {140, 1013}},
-        {"LTR group zone list", "MainWindow", {174, 1013}, {2, 1}, {}, {2, 1}, {174, 1013}},
-        {"LTR RF zone list", "MainWindow", {175, 1013}, {2, 1}, {}, {2, 1}, {175, 1013}},
+        {"Zone list", "MainWindow", {140, 1013}, {2, 1}, {}, {2, 1}, {140, 1013}, kDragsRows},
+        {"LTR group zone list", "MainWindow", {174, 1013}, {2, 1}, {}, {2, 1}, {174, 1013}, kDragsRows},
+        {"LTR RF zone list", "MainWindow", {175, 1013}, {2, 1}, {}, {2, 1}, {175, 1013}, kDragsRows},
         {"Related Items", "MainWindow", {133, 0}, {}, {}, {1, 1}, {}, {.contextMenu = false}, kNoMenu},
         {"Group Allocation",
          "ZoneAllocation",
@@ -186,11 +192,39 @@ const std::vector<SweptGrid>& Grids()
         {"MDC1200 Call", "MDC1200Call", {615, 1013}, {2, 2}, {2, 1}, {2, 2}, {615, 1013}},
         {"Selectable Tone", "SelectableTone", {413, 1013}, {2, 1}, {}, {2, 1}, {413, 1013}},
         {"2-Tone System", "TwoToneSystem", {167, 1013}, {3, 27}, {3, 1}, {3, 0}, {kTwoToneEditor, 1013}},
-        {"2-Tone Encode", "TwoToneSystem", {168, 1014}, {3, 1}, {}, {3, 0}, {kTwoToneEditor, 1014}},
-        {"2-Tone Decode", "TwoToneSystem", {169, 1015}, {3, 1}, {3, 9}, {3, 0}, {kTwoToneEditor, 1015}},
+        {"2-Tone Encode",
+         "TwoToneSystem",
+         {168, 1014},
+         {3, 1},
+         {},
+         {3, 0},
+         {kTwoToneEditor, 1014},
+         kDragsRows},
+        {"2-Tone Decode",
+         "TwoToneSystem",
+         {169, 1015},
+         {3, 1},
+         {3, 9},
+         {3, 0},
+         {kTwoToneEditor, 1015},
+         kDragsRows},
         {"5-Tone System", "FiveToneSystem", {625, 1013}, {3, 19}, {3, 28}, {3, 0}, {kFiveToneEditor, 1013}},
-        {"5-Tone Encode", "FiveToneSystem", {626, 1014}, {3, 1}, {}, {3, 0}, {kFiveToneEditor, 1014}},
-        {"5-Tone Decode", "FiveToneSystem", {627, 1015}, {3, 1}, {3, 18}, {3, 0}, {kFiveToneEditor, 1015}},
+        {"5-Tone Encode",
+         "FiveToneSystem",
+         {626, 1014},
+         {3, 1},
+         {},
+         {3, 0},
+         {kFiveToneEditor, 1014},
+         kDragsRows},
+        {"5-Tone Decode",
+         "FiveToneSystem",
+         {627, 1015},
+         {3, 1},
+         {3, 18},
+         {3, 0},
+         {kFiveToneEditor, 1015},
+         kDragsRows},
         {"5-Tone Table", "FiveToneTable", {405, 1013}, {1, 1}, {}, {1, 1}, {405, 1013, &RowTopicGroup}},
         {"Custom Code", "Marketing", {370, 1013}, {}, {}, {0, 1}, {}, {.contextMenu = false}, kNoMenu},
         {"Universal ID list",
@@ -203,7 +237,7 @@ const std::vector<SweptGrid>& Grids()
          {.tab = TabInEditor::StoresAndMovesOn},
          "Tab ends the edit, storing it, and goes on to the next control"},
         {"Hex view", "FileData", {604, 1013}, {1, 1}, {}, {1, 1}, {}, {.contextMenu = false}, kNoMenu},
-        {"Vocamint phrases", "Vocamint", {171, 1013}, {}, {}, {1, 1}},
+        {"Vocamint phrases", "Vocamint", {171, 1013}, {}, {}, {1, 1}, {}, kDragsRows},
     };
     return grids;
 }
@@ -246,6 +280,7 @@ public:
         Try(Check::ShiftF10OpensMenu, &Sweep::ShiftF10OpensMenu);
         Try(Check::MenuKeyOpensMenu, &Sweep::MenuKeyOpensMenu);
         Try(Check::ClickStartsNoDrag, &Sweep::ClickStartsNoDrag);
+        Try(Check::DragTakesSelection, &Sweep::DragTakesSelection);
         Try(Check::F1OpensColumnTopic, &Sweep::F1OpensColumnTopic);
         Try(Check::CurrentCellShown, &Sweep::CurrentCellShown);
         CloseEditor();
@@ -398,6 +433,23 @@ private:
         grid_sweep::ClickCell(grid_, cell);
         EXPECT_FALSE(drags.started) << "a click started a drag";
         EXPECT_EQ(CurrentCell(grid_), cell);
+        CloseEditor();
+    }
+
+    // The drag cell of a grid that drags rows, pressed in the first of two selected rows and moved the drag
+    // distance with the button down, drags both rows.
+    void DragTakesSelection()
+    {
+        if (!row_.expect.dragsRows)
+            return;
+        const Cell cell = row_.click;
+        GoTo(grid_, cell);
+        grid_.SetIsSelected(cell.row + 1, true);
+        grid_sweep::DragWatch drags(grid_);
+        ScopedGridDrop dropsNothing;
+        DragFromCell(grid_, cell.row, cell.column);
+        EXPECT_TRUE(drags.started) << "the drag cell of a selected row started no drag";
+        EXPECT_EQ(drags.rows, (std::vector<int>{cell.row, cell.row + 1})) << "the rows the drag took";
         CloseEditor();
     }
 
