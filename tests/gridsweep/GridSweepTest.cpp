@@ -9,6 +9,7 @@
 #include "platform/ui/ContextHelp.h"
 #include "share/TextIds.h"
 #include "support/ActiveWindow.h"
+#include "support/GridDrag.h"
 #include "support/GridSweep.h"
 
 #include <QAbstractButton>
@@ -39,6 +40,7 @@ enum class Check {
     ShiftF10OpensMenu,  // Shift+F10 opens the grid's one context menu
     MenuKeyOpensMenu,   // the Menu key opens it too
     ClickStartsNoDrag,  // a press and release without moving starts no drag and makes the cell current
+    DragTakesSelection, // a press on the drag cell moved on with the button down drags the selected rows
     F1OpensColumnTopic, // F1 on a cell opens its column's topic
     CurrentCellShown,   // the current cell can be told from its row's other cells
     CurrentCellShownOutsideSelection, // so can a current cell moved out of the selection (Ctrl+arrow)
@@ -61,6 +63,8 @@ const char* NameOf(Check check)
         return "MenuKeyOpensMenu";
     case Check::ClickStartsNoDrag:
         return "ClickStartsNoDrag";
+    case Check::DragTakesSelection:
+        return "DragTakesSelection";
     case Check::F1OpensColumnTopic:
         return "F1OpensColumnTopic";
     case Check::CurrentCellShown:
@@ -83,6 +87,7 @@ struct Expect {
     TabInEditor tab = TabInEditor::Dropped;
     bool contextMenu = true;
     bool cellLeavesSelection = true; // Ctrl+arrow moves the current cell out of the selected rows
+    bool dragsRows = false; // the click cell is the drag handle of the selected rows (the grid's Part)
 };
 
 // Where F1 on a cell of the grid goes: the topic (group, form, control), the group being the cell's column
@@ -138,6 +143,7 @@ constexpr int kFiveToneEditor = 406;
 
 const char* const kNoMenu = "offers no commands of its own, so it has no context menu";
 const char* const kTabEnds = "Tab ends the edit, storing it; the grid is its pane's only control";
+const Expect kDragsRows{.dragsRows = true};
 
 // name, stop, {form, grid}, text cell, list cell, click cell, F1 topics, overrides, why, typed text, cell
 // taking the row into use. The tour's document has no channel in use: Space on List No. takes one.
@@ -151,13 +157,13 @@ const std::vector<SweptGrid>& Grids()
          {2, 15},
          {2, 0},
          {134, 1063},
-         {},
+         kDragsRows,
          nullptr,
          "12",
          {2, 0}},
         // No text cell: Enter edits only TAG, hidden on the tour's radio (it has no display); the IDs' Enter
         // opens their list.
-        {"LTR Group DATA", "MainWindow", {172, 1063}, {}, {2, 19}, {2, 0}, {172, 1063}},
+        {"LTR Group DATA", "MainWindow", {172, 1063}, {}, {2, 19}, {2, 0}, {172, 1063}, kDragsRows},
         {"LTR RF DATA",
          "MainWindow",
          {173, 1063},
@@ -165,13 +171,13 @@ const std::vector<SweptGrid>& Grids()
          {2, 4},
          {2, 0},
          {173, 1063},
-         {.tab = TabInEditor::StoresAndStays},
+         {.tab = TabInEditor::StoresAndStays, .dragsRows = true},
          kTabEnds,
          "137.00000",
          {2, 0}},
-        {"Zone list", "MainWindow", {140, 1013}, {2, 1}, {}, {2, 1}, {140, 1013}},
-        {"LTR group zone list", "MainWindow", {174, 1013}, {2, 1}, {}, {2, 1}, {174, 1013}},
-        {"LTR RF zone list", "MainWindow", {175, 1013}, {2, 1}, {}, {2, 1}, {175, 1013}},
+        {"Zone list", "MainWindow", {140, 1013}, {2, 1}, {}, {2, 1}, {140, 1013}, kDragsRows},
+        {"LTR group zone list", "MainWindow", {174, 1013}, {2, 1}, {}, {2, 1}, {174, 1013}, kDragsRows},
+        {"LTR RF zone list", "MainWindow", {175, 1013}, {2, 1}, {}, {2, 1}, {175, 1013}, kDragsRows},
         {"Related Items", "MainWindow", {133, 0}, {}, {}, {1, 1}, {}, {.contextMenu = false}, kNoMenu},
         {"Group Allocation",
          "ZoneAllocation",
@@ -185,8 +191,22 @@ const std::vector<SweptGrid>& Grids()
         {"MDC1200 Call", "MDC1200Call", {615, 1013}, {2, 2}, {2, 1}, {2, 2}, {615, 1013}},
         {"Selectable Tone", "SelectableTone", {413, 1013}, {2, 1}, {}, {2, 1}, {413, 1013}},
         {"2-Tone System", "TwoToneSystem", {167, 1013}, {3, 27}, {3, 1}, {3, 0}, {kTwoToneEditor, 1013}},
-        {"2-Tone Encode", "TwoToneSystem", {168, 1014}, {3, 1}, {}, {3, 0}, {kTwoToneEditor, 1014}},
-        {"2-Tone Decode", "TwoToneSystem", {169, 1015}, {3, 1}, {3, 9}, {3, 0}, {kTwoToneEditor, 1015}},
+        {"2-Tone Encode",
+         "TwoToneSystem",
+         {168, 1014},
+         {3, 1},
+         {},
+         {3, 0},
+         {kTwoToneEditor, 1014},
+         kDragsRows},
+        {"2-Tone Decode",
+         "TwoToneSystem",
+         {169, 1015},
+         {3, 1},
+         {3, 9},
+         {3, 0},
+         {kTwoToneEditor, 1015},
+         kDragsRows},
         {"5-Tone System",
          "FiveToneSystem",
          {625, 1013},
@@ -199,8 +219,22 @@ const std::vector<SweptGrid>& Grids()
          "12",
          {},
          "Advanced Setup Item"}, // its list cells are all in the columns the advanced setup shows
-        {"5-Tone Encode", "FiveToneSystem", {626, 1014}, {3, 1}, {}, {3, 0}, {kFiveToneEditor, 1014}},
-        {"5-Tone Decode", "FiveToneSystem", {627, 1015}, {3, 1}, {3, 18}, {3, 0}, {kFiveToneEditor, 1015}},
+        {"5-Tone Encode",
+         "FiveToneSystem",
+         {626, 1014},
+         {3, 1},
+         {},
+         {3, 0},
+         {kFiveToneEditor, 1014},
+         kDragsRows},
+        {"5-Tone Decode",
+         "FiveToneSystem",
+         {627, 1015},
+         {3, 1},
+         {3, 18},
+         {3, 0},
+         {kFiveToneEditor, 1015},
+         kDragsRows},
         {"5-Tone Table", "FiveToneTable", {405, 1013}, {1, 1}, {}, {1, 1}, {405, 1013, &RowTopicGroup}},
         {"Custom Code", "Marketing", {370, 1013}, {}, {}, {0, 1}, {}, {.contextMenu = false}, kNoMenu},
         {"Universal ID list",
@@ -220,7 +254,7 @@ const std::vector<SweptGrid>& Grids()
          {},
          {1, 1},
          {},
-         {.cellLeavesSelection = false},
+         {.cellLeavesSelection = false, .dragsRows = true},
          "the selection is one range from the current cell: every key that moves the cell selects its row"},
     };
     return grids;
@@ -269,6 +303,7 @@ public:
         Try(Check::ShiftF10OpensMenu, &Sweep::ShiftF10OpensMenu);
         Try(Check::MenuKeyOpensMenu, &Sweep::MenuKeyOpensMenu);
         Try(Check::ClickStartsNoDrag, &Sweep::ClickStartsNoDrag);
+        Try(Check::DragTakesSelection, &Sweep::DragTakesSelection);
         Try(Check::F1OpensColumnTopic, &Sweep::F1OpensColumnTopic);
         Try(Check::CurrentCellShown, &Sweep::CurrentCellShown);
         Try(Check::CurrentCellShownOutsideSelection, &Sweep::CurrentCellShownOutsideSelection);
@@ -449,6 +484,23 @@ private:
         grid_sweep::ClickCell(grid_, cell);
         EXPECT_FALSE(drags.started) << "a click started a drag";
         EXPECT_EQ(CurrentCell(grid_), cell);
+        CloseEditor();
+    }
+
+    // The drag cell of a grid that drags rows, pressed in the first of two selected rows and moved the drag
+    // distance with the button down, drags both rows.
+    void DragTakesSelection()
+    {
+        if (!row_.expect.dragsRows)
+            return;
+        const Cell cell = row_.click;
+        GoTo(grid_, cell);
+        grid_.SetIsSelected(cell.row + 1, true);
+        grid_sweep::DragWatch drags(grid_);
+        ScopedGridDrop dropsNothing;
+        DragFromCell(grid_, cell.row, cell.column);
+        EXPECT_TRUE(drags.started) << "the drag cell of a selected row started no drag";
+        EXPECT_EQ(drags.rows, (std::vector<int>{cell.row, cell.row + 1})) << "the rows the drag took";
         CloseEditor();
     }
 

@@ -565,6 +565,56 @@ TEST_F(GridPage, DraggingRowsRaisesStartAndEnd)
     EXPECT_EQ(order, (std::vector<std::string>{"start 3", "end 0"}));
 }
 
+// A press on a drag handle (column 2 of a selected row) released where it went down is one click: the click
+// event comes once, then the handles' own; the cell becomes current and its row the selection, or the
+// selection stays as it was. Moved on past the drag distance with the button down it drags the selection.
+TEST_F(GridPage, AClickOnADragHandleIsOneClickOfTheGrid)
+{
+    ASSERT_TRUE(ShowActive(grid));
+    const int distance = QApplication::startDragDistance();
+    const struct {
+        const char* name;
+        bool keepsSelection;
+        int moved;
+        bool drags;
+        std::vector<int> selected;
+    } cases[] = {
+        {"click", false, 0, false, {6}},
+        {"click keeping the selection", true, 0, false, {4, 6}},
+        {"drag", false, distance, true, {4, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int clicks = 0;
+        int handleClicks = 0;
+        int drags = 0;
+        grid.events.click = [&] { ++clicks; };
+        grid.events.startDrag = [&](int&) { ++drags; };
+        grid.SetDragHandles({2, c.keepsSelection, [&] { ++handleClicks; }});
+        grid.clearSelection();
+        grid.SetIsSelected(4, true);
+        grid.SetIsSelected(6, true);
+        grid.SetRow(4);
+        grid.SetCol(3);
+        const QPoint at = grid.viewport()->mapFrom(&grid, BodyCellCentre(6, 2));
+        QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        if (c.moved > 0)
+            QTest::mouseMove(grid.viewport(), at + QPoint(c.moved, 0));
+        QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at + QPoint(c.moved, 0));
+        EXPECT_EQ(drags, c.drags ? 1 : 0);
+        EXPECT_EQ(handleClicks, c.drags ? 0 : 1);
+        if (!c.drags) {
+            EXPECT_EQ(clicks, 1);
+            EXPECT_EQ(grid.Row(), 6);
+            EXPECT_EQ(grid.Col(), 2);
+        }
+        std::vector<int> selected;
+        for (int n = 0; n < grid.SelectedRows(); ++n)
+            selected.push_back(grid.SelectedRow(n));
+        EXPECT_EQ(selected, c.selected);
+    }
+}
+
 // Shift+F10 asks for the context menu as the menu key does: a keyboard request to the grid, at the current
 // cell. Other F10 chords ask for nothing.
 TEST_F(GridPage, ShiftF10AsksForTheContextMenuAtTheCurrentCell)

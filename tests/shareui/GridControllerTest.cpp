@@ -488,8 +488,9 @@ TEST_F(GridControllerTest, ClickOnPressRunsTheClickActionAsTheButtonGoesDown)
 }
 
 // A press on the drag column of a selected row drags the selected rows only once the mouse has moved the
-// platform's drag distance with the button down; released before that it is a plain click of the grid,
-// which makes the cell current and its row the selection. Elsewhere a press never drags.
+// platform's drag distance with the button down. Released before that it is a click by the frame's rule: the
+// cell becomes current and its row the selection (or the selection stays), then the frame's click action
+// runs on it. Elsewhere a press never drags.
 TEST_F(GridControllerTest, DragColumnDragsOnlyAfterTheDragDistance)
 {
     const int distance = QApplication::startDragDistance();
@@ -500,6 +501,8 @@ TEST_F(GridControllerTest, DragColumnDragsOnlyAfterTheDragDistance)
         int pressedColumn;
         int moved;
         bool drags;
+        GridRowDrag rule = {};
+        std::vector<std::string> log = {};
     };
     const Case cases[] = {
         {"press and release", kPass, 3, kPass, 0, false},
@@ -508,17 +511,32 @@ TEST_F(GridControllerTest, DragColumnDragsOnlyAfterTheDragDistance)
         {"an unselected row", kPass, 5, kPass, distance, false},
         {"another column", kPass, 3, kTick, distance, false},
         {"no drag column", -1, 3, kPass, distance, false},
+        {"a click keeping the selection", kPass, 3, kPass, 0, false, {.clickKeepsSelection = true}},
+        {"a click with an action",
+         kPass,
+         3,
+         kPass,
+         0,
+         false,
+         {.clickAction = kGridActionChoose},
+         {"choose 3,7"}},
+        {"a drag runs no click action", kPass, 3, kPass, distance, true, {.clickAction = kGridActionChoose}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GridFrame frame = kPlainFrame;
         frame.clickOnPress = true;
-        frame.dragColumn = c.dragColumn;
+        frame.rowDrag = c.rule;
+        frame.rowDrag.column = c.dragColumn;
         OpenForMouse(frame, 2, kText);
         Select({2, 3, 4});
         PressMoveRelease(c.pressedRow, c.pressedColumn, c.moved);
-        EXPECT_EQ(rules->log, c.drags ? std::vector<std::string>{"drag"} : std::vector<std::string>{});
-        EXPECT_EQ(SelectedRows(), (c.drags ? std::vector<int>{2, 3, 4} : std::vector<int>{c.pressedRow}));
+        std::vector<std::string> log = c.log;
+        if (c.drags)
+            log.insert(log.begin(), "drag");
+        EXPECT_EQ(rules->log, log);
+        const bool keeps = c.drags || c.rule.clickKeepsSelection;
+        EXPECT_EQ(SelectedRows(), (keeps ? std::vector<int>{2, 3, 4} : std::vector<int>{c.pressedRow}));
         EXPECT_EQ(grid->Row(), c.drags ? 2 : c.pressedRow);
         EXPECT_EQ(grid->Col(), c.drags ? kText : c.pressedColumn);
     }

@@ -17,6 +17,8 @@
 #include "signal/fivetone/FiveToneEncodeModel.h"
 #include "signal/fivetone/FiveToneSystemDrag.h"
 #include "signal_fivetone/FiveToneSystemFixture.h"
+#include "support/ActiveWindow.h"
+#include "support/GridDrag.h"
 #include "zone/ZoneGridDriver.h"
 
 #include <QApplication>
@@ -450,6 +452,44 @@ TEST(FiveToneSystemEditor, OkKeepsTheSetupModeAndCancelDropsIt)
         // The copy holds every edit as it is made; the page protocol copies it back only on OK.
         EXPECT_EQ(Get5ToneSetupMode(image->data()), 0);
     }
+}
+
+// In the running editor, entries dragged by their numbers from the Encode pane fill the Call Code of
+// successive systems from the row the mouse comes up on; codes dragged from the Decode pane switch on in the
+// system under the mouse.
+TEST(FiveToneSystemEditor, EntriesDraggedOntoTheSystemPaneFillIt)
+{
+    auto image = MakeFiveToneImage();
+    SystemByte(*image, 6, 0x1C) = 0xFF;
+    SystemByte(*image, 6, 0x1D) = 0xFF;
+    std::unique_ptr<TableDialog> editor = CreateFiveToneSystemDialog(image->data(), nullptr);
+    auto* host = static_cast<CDialogDmy*>(editor.get());
+    ScopedModalResponder respond(ModalKind::Dialog, editor->DialogId(), [&](const ModalRequest&) {
+        EXPECT_TRUE(ShowActive(*host));
+        auto* system = dynamic_cast<C5ToneSystemView1*>(host->helpFrame().GetPaneWnd(0));
+        auto* encode = dynamic_cast<C5ToneSystemView2*>(host->helpFrame().GetPaneWnd(1));
+        auto* decode = dynamic_cast<C5ToneSystemView3*>(host->helpFrame().GetPaneWnd(2));
+        if (system == nullptr || encode == nullptr || decode == nullptr) {
+            ADD_FAILURE() << "the editor lacks a pane";
+            return kIdCancel;
+        }
+        ScopedGridDrop drop;
+        zone_test::SelectSlots(*encode->Grid(), {2, 4}); // entries 3 and 5
+        drop.DropOnCell(*system->Grid(), kRow + 30, tone5sys::kCallCode);
+        DragFromCell(*encode->Grid(), kRow + 4, tone5enc::kEntryNumber);
+        EXPECT_EQ(SystemByte(*image, 30, 0x17), 2);
+        EXPECT_EQ(SystemByte(*image, 31, 0x17), 4);
+
+        zone_test::SelectSlots(*decode->Grid(), {3, 8}); // codes 4 and 9
+        drop.DropOnCell(*system->Grid(), kRow + 6, tone5sys::kSystemNumber);
+        DragFromCell(*decode->Grid(), kRow + 3, tone5dec::kEntryNumber);
+        EXPECT_EQ(SystemByte(*image, 6, 0x1C), 0xEF);
+        EXPECT_EQ(SystemByte(*image, 6, 0x1D), 0x7F);
+        EXPECT_EQ(drop.drags, 2);
+        EXPECT_EQ(Tone5DragData.source, 0) << "a finished drag leaves no source";
+        return kIdCancel;
+    });
+    editor->DoModal();
 }
 
 TEST(FiveToneSystemPrint, StandardSetupPrintsTwoTablesAndAdvancedThree)

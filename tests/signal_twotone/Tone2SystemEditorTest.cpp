@@ -13,6 +13,8 @@
 #include "share/ui/PopupDlg.h"
 #include "shareui/FakeProfileStore.h"
 #include "signal/twotone_dtmf/Tone2CellPopupTables.h"
+#include "signal/twotone_dtmf/Tone2DecodeCellModel.h"
+#include "signal/twotone_dtmf/Tone2EncodeCellModel.h"
 #include "signal/twotone_dtmf/Tone2SystemCells.h"
 #include "signal/twotone_dtmf/ui/C2ToneSystemView1.h"
 #include "signal/twotone_dtmf/ui/C2ToneSystemView2.h"
@@ -21,6 +23,8 @@
 #include "signal/twotone_dtmf/ui/TwoToneSystemDialog.h"
 #include "support/ActiveWindow.h"
 #include "support/BlankImage.h"
+#include "support/GridDrag.h"
+#include "zone/ZoneGridDriver.h"
 
 #include <QApplication>
 #include <QDir>
@@ -225,6 +229,34 @@ TEST_F(Tone2SystemEditorTest, DropsReachTheSystemGridThroughTheDropEvent)
         EXPECT_EQ((*image)[SystemByte(14, 0)] & 0x0F, 3);
         EXPECT_EQ((*image)[SystemByte(15, 0)] & 0x0F, 4);
         Tone2DragData.Clear();
+    });
+}
+
+// Entries dragged by their numbers from the Encode pane fill the Call Code of successive systems from the
+// row the mouse comes up on; codes dragged from the Decode pane switch on in the system under the mouse.
+TEST_F(Tone2SystemEditorTest, EntriesDraggedOntoTheSystemGridFillIt)
+{
+    RunEditor([this](CDialogDmy& host, C2ToneSystemView1& view) {
+        auto* encode = dynamic_cast<C2ToneSystemView2*>(host.helpFrame().GetPaneWnd(kTone2EncodePane));
+        auto* decode = dynamic_cast<C2ToneSystemView3*>(host.helpFrame().GetPaneWnd(kTone2DecodePane));
+        ASSERT_NE(encode, nullptr);
+        ASSERT_NE(decode, nullptr);
+        constexpr int kFixed = 3;
+        ScopedGridDrop drop;
+        zone_test::SelectSlots(*encode->Grid(), {1, 4}); // entries 2 and 5
+        drop.DropOnCell(*view.Grid(), kFixed + 14, kTone2SysCallCode);
+        DragFromCell(*encode->Grid(), kFixed + 1, kTone2EncNumber);
+        EXPECT_EQ((*image)[SystemByte(14, 0)] & 0x0F, 1);
+        EXPECT_EQ((*image)[SystemByte(15, 0)] & 0x0F, 4);
+
+        zone_test::SelectSlots(*decode->Grid(), {0, 9}); // codes 1 and 10
+        drop.DropOnCell(*view.Grid(), kFixed + 3, kTone2SysNumber);
+        DragFromCell(*decode->Grid(), kFixed + 9, kTone2DecNumber);
+        EXPECT_EQ((*image)[SystemByte(3, 14)], 0xFE); // stored 0: on
+        EXPECT_EQ((*image)[SystemByte(3, 15)], 0xFD);
+        EXPECT_EQ((*image)[SystemByte(2, 14)], 0xFF);
+        EXPECT_EQ(drop.drags, 2);
+        EXPECT_EQ(Tone2DragData.source, Tone2DragRecord::kNothing);
     });
 }
 

@@ -1,14 +1,35 @@
 #pragma once
-// Finishes the drags of the program's grids in a test as a person would: while the object lives, a drag
-// that starts enters the target widget and drops at the point given (a viewport and a point in it), or
-// drops nothing when no target is set. Counts the drags that ran.
+// Drags in the program's grids as a person makes them: a press on a cell, a move of the platform's drag
+// distance with the button down and the release (DragFromCell); and, while a ScopedGridDrop lives, a drag
+// that starts enters the target widget and drops at the point given (a viewport and a point in it, or a
+// cell of a grid), or drops nothing when no target is set. Counts the drags that ran.
 
 #include "platform/ui/CVSFlexGrid.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPointer>
+#include <QTest>
+
+// The centre of a body cell in the grid's viewport, the cell scrolled into view.
+inline QPoint CellCentreInView(CVSFlexGrid& grid, int row, int column)
+{
+    grid.ShowCell(row, column);
+    return grid.visualRect(grid.model()->index(row - grid.FixedRows(), column - grid.FixedCols())).center();
+}
+
+// A left press on the cell, a move of the platform's drag distance with the button down, and the release
+// where the mouse is then.
+inline void DragFromCell(CVSFlexGrid& grid, int row, int column)
+{
+    const QPoint from = CellCentreInView(grid, row, column);
+    const QPoint to = from + QPoint(QApplication::startDragDistance(), 0);
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(grid.viewport(), to);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    QApplication::processEvents();
+}
 
 class ScopedGridDrop {
 public:
@@ -25,6 +46,10 @@ public:
     {
         target_ = target;
         point_ = point;
+    }
+    void DropOnCell(CVSFlexGrid& target, int row, int column)
+    {
+        DropOn(target.viewport(), CellCentreInView(target, row, column));
     }
     int drags = 0;
 

@@ -143,13 +143,17 @@ private:
     std::vector<std::unique_ptr<ScopedModalResponder>> responders_;
 };
 
-// Whether the grid starts a drag while it lives; the grid's own drag handling still runs.
+// Whether the grid starts a drag while it lives, and the rows selected when the last one started; the
+// grid's own drag handling still runs.
 class DragWatch {
 public:
     explicit DragWatch(CVSFlexGrid& grid) : grid_(grid), previous_(grid.events.startDrag)
     {
         grid_.events.startDrag = [this](int& effects) {
             started = true;
+            rows.clear();
+            for (int n = 0; n < grid_.SelectedRows(); ++n)
+                rows.push_back(grid_.SelectedRow(n));
             if (previous_)
                 previous_(effects);
         };
@@ -158,6 +162,7 @@ public:
     DragWatch(const DragWatch&) = delete;
     DragWatch& operator=(const DragWatch&) = delete;
     bool started = false;
+    std::vector<int> rows;
 
 private:
     CVSFlexGrid& grid_;

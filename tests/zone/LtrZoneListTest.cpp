@@ -13,6 +13,8 @@
 #include "platform/ui/CVSFlexGrid.h"
 #include "share/TagTextCases.h"
 #include "share/ui/PageSupport.h"
+#include "support/ActiveWindow.h"
+#include "support/GridDrag.h"
 #include "support/TestHooks.h"
 #include "zone/ChannelDragState.h"
 #include "zone/LtrGroupZoneSlots.h"
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +116,46 @@ protected:
         ASSERT_TRUE(list->RunPaneCommand(kCmdEditPaste));
     }
     void DropOn(int slot) { DropOnSlot(grid(), slot); }
+    // Drags the selected rows (slots 0 and 1) by a List cell onto slot 4, as a person does. A click on that
+    // List cell before opens its editor and moves nothing.
+    void DragSlotsZeroAndOneOntoFour()
+    {
+        Show();
+        ASSERT_TRUE(ShowActive(*list));
+        grid().setFocus();
+        Select({0, 1});
+        const RadioImage before = *image;
+        ScopedGridDrop drop;
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier,
+                          CellCentreInView(grid(), kFixed + 1, kList));
+        ASSERT_NE(grid().EditWindow(), 0);
+        PressKeyOnFocus(Qt::Key_Escape);
+        EXPECT_EQ(*image, before);
+        Select({0, 1});
+        drop.DropOnCell(grid(), kFixed + 4, kList);
+        DragFromCell(grid(), kFixed + 1, kList);
+        EXPECT_EQ(drop.drags, 1);
+        EXPECT_EQ(grid().EditWindow(), 0);
+        EXPECT_TRUE(grid().IsSelected(kFixed + 4));
+        EXPECT_TRUE(grid().IsSelected(kFixed + 5));
+    }
+    // Drags the given rows of a channel grid by their List No. cells onto slot 4, as a person does.
+    template <class Pane> void DragChannelRowsOntoFour(std::initializer_list<int> rows)
+    {
+        Show();
+        Pane channels(image->data(), nullptr);
+        channels.Create(Pane::kTemplateId, nullptr);
+        ASSERT_TRUE(ShowActive(channels));
+        CVSFlexGrid& source = channels.Grid();
+        source.setFocus();
+        for (int row : rows)
+            source.SetIsSelected(source.FixedRows() + row, true);
+        ScopedGridDrop drop;
+        drop.DropOnCell(grid(), kFixed + 4, kList);
+        DragFromCell(source, source.FixedRows() + *rows.begin(), 0);
+        EXPECT_EQ(drop.drags, 1);
+        EXPECT_EQ(TheChannelDragState().kind, kDragNone);
+    }
     ScopedTestHooks hooks;
     FakeProfileStore settings;
     std::unique_ptr<RadioImage> image;
@@ -219,7 +262,7 @@ TEST_F(LtrGroupZoneListTest, InsertDeleteAndPasteMoveRecordsOnly)
     Run(kCmdZoneInsert, {1, 3});
     EXPECT_EQ(Records(*image, 7), std::vector<int>({10, kNone, 11, kNone, 12, 13, kNone}));
     EXPECT_EQ(image->data()[kListLtrSlotBase + 31], 0xFF); // record 41 of the last slot is gone
-    EXPECT_EQ(image->data()[0x830 + kSystem], 1);      // the revert keeps its slot
+    EXPECT_EQ(image->data()[0x830 + kSystem], 1);          // the revert keeps its slot
 
     Run(kCmdZoneDelete, {1, 3});
     EXPECT_EQ(Records(*image, 5), std::vector<int>({10, 11, 12, 13, kNone}));
@@ -232,6 +275,19 @@ TEST_F(LtrGroupZoneListTest, InsertDeleteAndPasteMoveRecordsOnly)
     Paste("-", kLtrGrpZoneRevert, {2}); // off on a slot that is not the revert changes nothing
     EXPECT_EQ(Records(*image, 1), std::vector<int>({10}));
     EXPECT_EQ(image->data()[0x830 + kSystem], 5);
+}
+
+// Dragging rows 1 and 2 onto row 5 empties rows 1 and 2 and writes their records into rows 5 and 6; records
+// dragged from the group grid fill from the row the mouse comes up on.
+TEST_F(LtrGroupZoneListTest, RowsAndRecordsDraggedWithTheMouseFillFromTheDropRow)
+{
+    DragSlotsZeroAndOneOntoFour();
+    EXPECT_EQ(Records(*image, 8), std::vector<int>({kNone, kNone, 12, 13, 10, 11, kNone, kNone}));
+
+    list.reset();
+    image = MakeLtrImage();
+    DragChannelRowsOntoFour<CChannelSetting_LTRGrp>({30, 33});
+    EXPECT_EQ(Records(*image, 8), std::vector<int>({10, 11, 12, 13, 30, 33, kNone, kNone}));
 }
 
 TEST_F(LtrGroupZoneListTest, RecordsDraggedFromTheGroupGridFillFromTheDropRow)
@@ -346,6 +402,20 @@ TEST_F(LtrRfZoneListTest, DeleteInsertAndInsertedChannelsKeepOneHome)
     EXPECT_EQ(Home(*image), 3);
     for (int row = kFixed; row < grid().Rows(); ++row)
         EXPECT_EQ(grid().TextMatrix(row, kLtrRfZoneHome) == " ", row == kFixed + 3) << row;
+}
+
+// Dragging rows 1 and 2 onto row 5 empties rows 1 and 2 and writes their channels into rows 5 and 6;
+// channels dragged from the RF grid fill from the row the mouse comes up on.
+TEST_F(LtrRfZoneListTest, RowsAndChannelsDraggedWithTheMouseFillFromTheDropRow)
+{
+    DragSlotsZeroAndOneOntoFour();
+    EXPECT_EQ(Channels(*image, 8), std::vector<int>({kNone, kNone, 22, 23, 20, 21, kNone, kNone}));
+    EXPECT_EQ(Home(*image), 2);
+
+    list.reset();
+    image = MakeLtrImage();
+    DragChannelRowsOntoFour<CChannelSetting_LTRRF>({5, 7});
+    EXPECT_EQ(Channels(*image, 8), std::vector<int>({20, 21, 22, 23, 5, 7, kNone, kNone}));
 }
 
 TEST_F(LtrRfZoneListTest, ChannelsDroppedFromTheRfGridAndRowsMovedKeepTheHomeOnAMember)

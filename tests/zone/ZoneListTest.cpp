@@ -327,20 +327,23 @@ TEST_F(ZoneListTest, InsertChannelsStopsAtTheLastRowAndSelectsTheFirst)
     EXPECT_EQ(grid().Row(), kFixed + 2);
 }
 
+// Channels dragged by their List No. cells from the channel grid fill the slots from the row the mouse comes
+// up on.
 TEST_F(ZoneListTest, ChannelsDraggedFromTheChannelGridFillSlotsFromTheDropRow)
 {
     Show(9);
     ChannelList channels(image->data(), nullptr);
     channels.Create(ChannelList::kTemplateId, nullptr);
+    ASSERT_TRUE(ShowActive(channels));
     CVSFlexGrid& source = channels.Grid();
+    source.setFocus();
     for (int channel : {2, 4, 600 % 20, 9}) // channel 10 is dropped but does not exist
         source.SetIsSelected(kFixed + channel, true);
     SetFlashBitMsb(9, kChannelAllocationBits, image->data(), 1);
-    int allowed = 3;
-    source.events.startDrag(allowed);
-    EXPECT_EQ(TheChannelDragState().kind, kDragChannels);
-
-    DropOn(grid(), 4);
+    ScopedGridDrop drop;
+    drop.DropOnCell(grid(), kFixed + 4, kList);
+    DragFromCell(source, kFixed + 2, 0);
+    EXPECT_EQ(drop.drags, 1);
     EXPECT_EQ(Members(*image, 9, 9),
               std::vector<int>({kEmpty, kEmpty, kEmpty, kEmpty, 0, 2, 4, kEmpty, kEmpty}));
     EXPECT_TRUE(grid().IsSelected(kFixed + 4));
@@ -640,8 +643,8 @@ TEST_F(ZoneListTest, AssignToCurrentGroupInsertsTheSelectedChannels)
 }
 
 // A press on the List cell of a selected row is a click unless the mouse moves on with the button down: the
-// cell's editor opens and no member moves, whichever of the selected rows is pressed. A drag that ran would
-// drop the rows where the mouse came up.
+// cell's editor opens (none in a group limited to 16 slots) and no member moves, whichever of the selected
+// rows is pressed. A drag that ran would drop the rows where the mouse came up.
 TEST_F(ZoneListTest, AClickOnASelectedRowsListCellEditsItAndMovesNoMember)
 {
     struct Case {
@@ -649,13 +652,17 @@ TEST_F(ZoneListTest, AClickOnASelectedRowsListCellEditsItAndMovesNoMember)
         int group;
         std::vector<int> selected;
         int clicked;
+        bool edits = true;
     };
     SetMember(*image, 9, 29, 0);
     SetMember(*image, 9, 30, 1);
     SetMember(*image, 9, 31, 2);
+    for (int slot = 0; slot < 3; ++slot)
+        SetMember(*image, 7, slot, slot);
     const Case cases[] = {
         {"the last of three rows after a drop", 9, {29, 30, 31}, 31},
         {"the second of seven rows", 0, {0, 1, 2, 3, 4, 5, 6}, 1},
+        {"a KR-Trunk group", 7, {0, 1, 2}, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -674,33 +681,51 @@ TEST_F(ZoneListTest, AClickOnASelectedRowsListCellEditsItAndMovesNoMember)
         QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier, at);
         EXPECT_EQ(drop.drags, 0);
         EXPECT_EQ(Members(*image, c.group), before);
-        ASSERT_NE(grid().EditWindow(), 0);
         EXPECT_EQ(grid().Row(), kFixed + c.clicked);
         EXPECT_EQ(grid().Col(), kList);
-        EXPECT_EQ(grid().EditText(), std::to_string(before[static_cast<std::size_t>(c.clicked)] + 1));
-        PressKeyOnFocus(Qt::Key_Escape);
+        ASSERT_EQ(grid().EditWindow() != 0, c.edits);
+        if (c.edits) {
+            EXPECT_EQ(grid().EditText(), std::to_string(before[static_cast<std::size_t>(c.clicked)] + 1));
+            PressKeyOnFocus(Qt::Key_Escape);
+        }
         EXPECT_EQ(Members(*image, c.group), before);
     }
 }
 
-// Moved on past the drag distance with the button down, the press drags the selected rows to the row the
-// mouse comes up on.
-TEST_F(ZoneListTest, APressMovedOnFromASelectedListCellDragsTheRows)
+// Rows dragged by their List cells move to the row the mouse comes up on, in a group of 32 slots and in one
+// limited to 16: dragging rows 1 and 2 onto row 5 empties rows 1 and 2 and writes their members into rows 5
+// and 6, which end selected.
+TEST_F(ZoneListTest, RowsDraggedByTheirListCellsMoveToTheDropRow)
 {
-    Show(0);
-    ASSERT_TRUE(ShowActive(*list));
-    grid().setFocus();
-    Select({1, 2});
-    ScopedGridDrop drop;
-    const QPoint from = ListCellCentre(1);
-    const QPoint to = ListCellCentre(5);
-    drop.DropOn(grid().viewport(), to);
-    QTest::mousePress(grid().viewport(), Qt::LeftButton, Qt::NoModifier, from);
-    QTest::mouseMove(grid().viewport(), to);
-    QTest::mouseRelease(grid().viewport(), Qt::LeftButton, Qt::NoModifier, to);
-    EXPECT_EQ(drop.drags, 1);
-    EXPECT_EQ(Members(*image, 0, 8), std::vector<int>({0, kEmpty, kEmpty, 3, 4, 1, 2, kEmpty}));
-    EXPECT_EQ(grid().EditWindow(), 0);
+    struct Case {
+        const char* name;
+        int group;
+        int rotarySwAction;
+    };
+    const Case cases[] = {
+        {"32 slots", 0, 0},
+        {"KR-Trunk, 16 slots", 7, 0},
+        {"the rotary switch selects groups, 16 slots", 9, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int slot = 0; slot < 6; ++slot)
+            SetMember(*image, c.group, slot, 10 + slot);
+        SetRotarySwAction(image->data(), c.rotarySwAction);
+        Show(c.group);
+        ASSERT_TRUE(ShowActive(*list));
+        grid().setFocus();
+        Select({0, 1});
+        ScopedGridDrop drop;
+        drop.DropOnCell(grid(), kFixed + 4, kList);
+        DragFromCell(grid(), kFixed + 1, kList);
+        EXPECT_EQ(drop.drags, 1);
+        EXPECT_EQ(Members(*image, c.group, 8),
+                  std::vector<int>({kEmpty, kEmpty, 12, 13, 10, 11, kEmpty, kEmpty}));
+        EXPECT_EQ(grid().EditWindow(), 0);
+        EXPECT_TRUE(grid().IsSelected(kFixed + 4));
+        EXPECT_TRUE(grid().IsSelected(kFixed + 5));
+    }
 }
 
 // The commands act on the selected rows wherever the current row is (Ctrl with an arrow key moves it alone);

@@ -41,10 +41,12 @@ constexpr ControlRow kGridPaneControls[] = {
 };
 
 // Every key and click the column rows describe is the grid's; a step or a cell paste acts on the selected
-// rows.
+// rows. The List No. cell of a selected row drags the selected channels; a click on it makes that cell
+// current but keeps the selection, which the record commands act on.
 GridFrame ChannelGridFrame(const ChannelGridDescription& description)
 {
     GridFrame frame;
+    frame.rowDrag = {.column = 0, .clickKeepsSelection = true};
     frame.tabEndsEdit = description.tabEndsEdit;
     frame.firstRow = ChannelGridPane::kFixedRows;
     frame.pasteIntoSelectedRows = true;
@@ -412,17 +414,6 @@ bool ChannelGridPane::eventFilter(QObject* watched, QEvent* event)
 
 void ChannelGridPane::ConnectPaneEvents()
 {
-    // A press on the List No. cell of a selected row makes that cell current, as any click does, but keeps
-    // the selection: the rows are dragged once the mouse moves on, and the record commands act on them.
-    grid_->events.beforeMouseDown = [this](int button, int, bool&) {
-        const int row = grid_->MouseRow();
-        if (button == kGridButtonLeft && grid_->MouseCol() == 0 && row >= kFixedRows &&
-            grid_->IsSelected(row)) {
-            grid_->SetRow(row);
-            grid_->SetCol(0);
-            grid_->ArmDragRows(false);
-        }
-    };
     grid_->events.startDrag = [this](int&) { StartChannelDrag(); };
     grid_->events.completeDrag = [this](int&) {
         ChannelDragState& drag = TheChannelDragState();

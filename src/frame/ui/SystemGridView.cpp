@@ -59,7 +59,7 @@ SystemGridView::SystemGridView(const SystemPane& pane, std::unique_ptr<SystemCel
                                CDialogDmy* host)
     : PrintableScreen(pane.formId, nullptr, nullptr), grid_(new CVSFlexGrid(this)), model_(std::move(model)),
       host_(host), formId_(pane.formId), gridId_(pane.gridId), title_(pane.title),
-      printRowsPerTable_(pane.printRowsPerTable)
+      printRowsPerTable_(pane.printRowsPerTable), dragColumn_(pane.dragColumn)
 {
     GridCellHelper check;
     check.Bind(grid_);
@@ -114,13 +114,14 @@ void SystemGridView::OnInitialUpdate()
     setWindowTitle(QString::fromStdString(title_));
     BuildGridForm(*grid_);
     // Copy and Paste take whole rows from the number column; a key meant for the editor of a cell that takes
-    // none does nothing.
+    // none does nothing. A click on a drag handle is any click.
     controller_ = new GridController(*grid_, model_->Columns(),
                                      {.firstRow = grid_->FixedRows(),
                                       .lastRow = grid_->Rows() - 1,
                                       .rowClipboard = true,
                                       .clipboardNeedsGridFocus = true,
-                                      .editActionAlwaysTaken = true},
+                                      .editActionAlwaysTaken = true,
+                                      .rowDrag = {.column = dragColumn_}},
                                      *this);
     for (int row = 0; row < grid_->FixedRows(); ++row)
         for (int column = 0; column < grid_->Cols(); ++column)
@@ -295,10 +296,6 @@ void SystemGridView::ShowFocusedColumnHelp()
 void SystemGridView::OnGridMouseDown()
 {
     ShowFocusedColumnHelp();
-    const int row = grid_->MouseRow();
-    // Moved on with the button down, the press drags the selected rows; released first, it is a click.
-    if (StartsRowDrags() && grid_->MouseCol() == 0 && row >= grid_->FixedRows() && grid_->IsSelected(row))
-        grid_->ArmDragRows(true);
 }
 
 // --- Drags -----------------------------------------------------------------------------------------------

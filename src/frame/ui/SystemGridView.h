@@ -25,13 +25,15 @@ class CVSFlexGrid;
 class QHBoxLayout;
 class QMenu;
 
-// A pane of a signalling system editor as its view declares it: its form and grid ids, its title, and the
-// data rows one printed table holds (a longer grid goes on in further tables).
+// A pane of a signalling system editor as its view declares it: its form and grid ids, its title, the
+// data rows one printed table holds (a longer grid goes on in further tables), and the column whose cells
+// of the selected rows drag them (GridRowDrag; -1 for a pane whose rows are not dragged).
 struct SystemPane {
     int formId;
     int gridId;
     const char* title;
     int printRowsPerTable;
+    int dragColumn = -1;
 };
 
 class SystemGridView : public DmyPaneView, public PrintableScreen, private GridCellRules {
@@ -86,8 +88,6 @@ protected:
     virtual void OnGridStartDrag(int& allowedEffects);
     virtual void OnGridCompleteDrag() {}
     virtual void OnGridDragDrop(int& effect);
-    // Whether a press in column 0 of a selected row drags the selected rows (grid method 150).
-    virtual bool StartsRowDrags() const { return false; }
     // A popup column: runs the view's popup on a copy of the image; true when it ended with OK.
     virtual bool RunCellPopup(int /*dataRow*/, int /*column*/, Byte* /*imageCopy*/) { return false; }
 
@@ -136,6 +136,7 @@ private:
     int gridId_;
     std::string title_;
     int printRowsPerTable_;
+    int dragColumn_;
     QPixmap checkPicture_;
     QHBoxLayout* rowAboveGrid_ = nullptr;
     int printPass_ = 0;

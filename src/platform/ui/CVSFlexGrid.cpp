@@ -1143,47 +1143,66 @@ void CVSFlexGrid::StartDragRows()
         events.completeDrag(effect);
 }
 
-void CVSFlexGrid::ArmDragRows(bool passPress, std::function<void()> click)
+void CVSFlexGrid::SetDragHandles(GridDragHandles handles)
 {
-    if (handlingPress_ == nullptr || handlingPress_->button() != Qt::LeftButton)
-        return;
-    armedDrag_.press.reset(static_cast<QMouseEvent*>(handlingPress_->clone()));
+    dragHandles_ = std::move(handles);
+    armedDrag_ = {};
+}
+
+bool CVSFlexGrid::IsDragHandle(int row, int col) const
+{
+    return dragHandles_.column >= 0 && col == dragHandles_.column && IsBodyRow(row) && IsSelected(row);
+}
+
+bool CVSFlexGrid::ArmDrag(QWidget& part, const QMouseEvent& press)
+{
+    const int row = MouseRow();
+    const int col = MouseCol();
+    if (press.button() != Qt::LeftButton || !IsDragHandle(row, col))
+        return false;
+    armedDrag_.part = &part;
     armedDrag_.start = lastMouse_;
-    armedDrag_.passPress = passPress;
-    armedDrag_.click = std::move(click);
+    armedDrag_.press.reset(static_cast<QMouseEvent*>(press.clone()));
+    if (dragHandles_.clickKeepsSelection) {
+        SetRow(row);
+        SetCol(col);
+    }
+    return true;
 }
 
 // A held press drags once the mouse has moved far enough with the button down, and is a click when the
 // button comes up first. The moves in between are the drag's, not a selection's.
-bool CVSFlexGrid::FollowArmedDrag(QWidget& part, QMouseEvent& event)
+CVSFlexGrid::ArmedAnswer CVSFlexGrid::FollowArmedDrag(QWidget& part, QMouseEvent& event)
 {
     if (armedDrag_.press == nullptr || armedDrag_.part != &part)
-        return false;
+        return ArmedAnswer::NotArmed;
     switch (event.type()) {
     case QEvent::MouseMove:
         if (!event.buttons().testFlag(Qt::LeftButton)) {
             armedDrag_ = {};
-            return false;
+            return ArmedAnswer::NotArmed;
         }
         if ((part.mapTo(this, event.position().toPoint()) - armedDrag_.start).manhattanLength() >=
             QApplication::startDragDistance())
             StartDragRows();
-        return true;
+        return ArmedAnswer::Taken;
     case QEvent::MouseButtonRelease: {
         if (event.button() != Qt::LeftButton)
-            return true;
-        ArmedDrag armed = std::exchange(armedDrag_, {});
-        if (armed.passPress) {
+            return ArmedAnswer::Taken;
+        const ArmedDrag armed = std::exchange(armedDrag_, {});
+        const bool passPress = !dragHandles_.clickKeepsSelection;
+        if (passPress) {
             const QScopedValueRollback replaying(replayingPress_, true);
             QCoreApplication::sendEvent(&part, armed.press.get());
         }
         RaiseClick(part, event);
-        if (armed.click)
-            armed.click();
-        return !armed.passPress; // a release the grid saw no press for is not the grid's
+        if (const std::function<void()> clicked = dragHandles_.clicked)
+            clicked();
+        // The grid saw the press, so it sees the release; one it never saw a press for is not its own.
+        return passPress ? ArmedAnswer::ClickPassed : ArmedAnswer::Taken;
     }
     default:
-        return false;
+        return ArmedAnswer::NotArmed;
     }
 }
 
@@ -1533,8 +1552,14 @@ bool CVSFlexGrid::eventFilter(QObject* watched, QEvent* event)
     if (!mouse || widget == nullptr || !isAncestorOf(widget) || replayingPress_)
         return QTableView::eventFilter(watched, event);
     auto* mouseEvent = static_cast<QMouseEvent*>(event);
-    if (FollowArmedDrag(*widget, *mouseEvent))
+    switch (FollowArmedDrag(*widget, *mouseEvent)) {
+    case ArmedAnswer::Taken:
         return true;
+    case ArmedAnswer::ClickPassed:
+        return QTableView::eventFilter(watched, event);
+    case ArmedAnswer::NotArmed:
+        break;
+    }
     if (type == QEvent::MouseButtonRelease) {
         RaiseClick(*widget, *mouseEvent);
         return QTableView::eventFilter(watched, event);
@@ -1545,14 +1570,13 @@ bool CVSFlexGrid::eventFilter(QObject* watched, QEvent* event)
     // A click elsewhere ends the edit first; an edit the page keeps open keeps the click too.
     if (type != QEvent::MouseMove && editor_ != nullptr && !FinishEditing(false))
         return true;
-    if (type == QEvent::MouseButtonPress && events.beforeMouseDown) {
+    // The page hears of the press first; a press it leaves to the grid may be held as a drag's.
+    if (type == QEvent::MouseButtonPress) {
         bool cancel = false;
-        const QScopedValueRollback handling(handlingPress_, mouseEvent);
-        events.beforeMouseDown(MouseButtonCode(mouseEvent->button()), ShiftStateCode(mouseEvent->modifiers()),
-                               cancel);
-        if (armedDrag_.press != nullptr)
-            armedDrag_.part = widget;
-        if (cancel || armedDrag_.press != nullptr)
+        if (events.beforeMouseDown)
+            events.beforeMouseDown(MouseButtonCode(mouseEvent->button()),
+                                   ShiftStateCode(mouseEvent->modifiers()), cancel);
+        if (cancel || ArmDrag(*widget, *mouseEvent))
             return true;
     }
     return QTableView::eventFilter(watched, event);

@@ -87,6 +87,18 @@ struct GridEvents {
     std::function<void()> click;                   // -600: a mouse button was released over a cell
 };
 
+// Which cells drag the selected rows (150, as the platform drags). A left press on the handle column of a
+// selected body row, once the mouse-down event (5) leaves it to the grid, is held back: when the mouse has
+// moved the platform's drag distance with the button down the selected rows are dragged (StartDragRows);
+// released first, it is a click. The click makes the cell current; its row becomes the selection as any
+// click makes it, or with clickKeepsSelection the selected rows stay selected. Then the click event (-600)
+// and `clicked` follow. A press and release never drags, so it never drops the rows onto themselves.
+struct GridDragHandles {
+    int column = -1; // -1: no cell drags rows
+    bool clickKeepsSelection = false;
+    std::function<void()> clicked;
+};
+
 // Mouse buttons and shift states of the mouse events.
 enum GridMouseButton : int { kGridButtonLeft = 1, kGridButtonRight = 2, kGridButtonMiddle = 4 };
 enum GridShiftState : int { kGridShift = 1, kGridCtrl = 2, kGridAlt = 4 };
@@ -180,13 +192,10 @@ public:
     int SelectedRow(int n) const;               // 168: the n-th selected row, top to bottom; -1 past the end
     // 183: 1 takes drops of grid rows and raises the drop event (42); 0 takes none.
     void SetOLEDropMode(int mode);
-    // 150, as the platform drags: the mouse-down handler (5) arms a drag of the selected rows from the left
-    // press it is handling, and the grid holds that press back. Once the mouse has moved the platform's drag
-    // distance with the button down, the drag runs (StartDragRows); a release before that is a click: the
-    // held press reaches the grid first when passPress is set (the current cell and selection move as a
-    // click moves them), then `click` runs. A press and release never drags, so it never drops the rows
-    // onto themselves.
-    void ArmDragRows(bool passPress, std::function<void()> click = {});
+    // 150, as the platform drags: the grid's drag handles. See GridDragHandles.
+    void SetDragHandles(GridDragHandles handles);
+    // The cell is a drag handle: a body cell of the handle column in a selected row.
+    bool IsDragHandle(int row, int col) const;
     // Drags the selected rows now: raises the drag start (37); a drag its handler allows runs and the drag
     // end (40) follows. In test mode the drag runs through the test's drag runner, or ends at once with
     // nothing dropped.
@@ -295,16 +304,21 @@ private:
     // Shift+F10 asks for the context menu as the menu key does, at the current cell.
     void RequestKeyboardContextMenu();
 
-    // The press a drag is armed from (ArmDragRows), held back until the mouse moves or comes up.
+    // The press on a drag handle, held back until the mouse moves or comes up.
     struct ArmedDrag {
         QWidget* part = nullptr; // the part of the grid pressed
         QPoint start;            // in grid coordinates
         std::unique_ptr<QMouseEvent> press;
-        bool passPress = false;
-        std::function<void()> click;
     };
-    // The armed drag's answer to a mouse event on a part of the grid; true when the event is used up.
-    bool FollowArmedDrag(QWidget& part, QMouseEvent& event);
+    // Holds a left press on a drag handle; true when it did.
+    bool ArmDrag(QWidget& part, const QMouseEvent& press);
+    // The armed drag's answer to a mouse event on a part of the grid.
+    enum class ArmedAnswer {
+        NotArmed,    // the event is not the armed drag's
+        Taken,       // used up
+        ClickPassed, // a release the grid's click took; the grid's own handling still gets it
+    };
+    ArmedAnswer FollowArmedDrag(QWidget& part, QMouseEvent& event);
     void RaiseClick(const QWidget& part, const QMouseEvent& release);
 
     GridModel* model_;
@@ -321,8 +335,8 @@ private:
     int editable_ = 2;
     int oleDropMode_ = 0;
     QPoint lastMouse_{-1, -1};
+    GridDragHandles dragHandles_;
     ArmedDrag armedDrag_;
-    QMouseEvent* handlingPress_ = nullptr; // the press the mouse-down event is raised for
     bool replayingPress_ = false;
     mutable std::vector<int> selectedRows_;
     mutable bool selectedRowsValid_ = false;

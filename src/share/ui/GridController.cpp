@@ -52,6 +52,8 @@ GridController::GridController(CVSFlexGrid& grid, std::span<const GridColumn> co
 {
     rules.controller_ = this;
     ConnectEditEvents();
+    grid_.SetDragHandles(
+        {frame_.rowDrag.column, frame_.rowDrag.clickKeepsSelection, [this] { HandleClicked(); }});
     grid_.installEventFilter(this);
     viewport_->installEventFilter(this);
 }
@@ -76,6 +78,7 @@ void GridController::DetachRules()
     grid_.events.keyPressEdit = {};
     grid_.events.validateEdit = {};
     grid_.events.afterEdit = {};
+    grid_.SetDragHandles({});
     grid_.removeEventFilter(this);
     viewport_->removeEventFilter(this);
 }
@@ -226,14 +229,18 @@ bool GridController::Press(int button)
     const int row = grid_.MouseRow();
     const int column = grid_.MouseCol();
     const GridColumn* def = Column(column);
-    if (rules_ == nullptr || button != kGridButtonLeft || def == nullptr || !IsDataRow(row))
+    if (rules_ == nullptr || button != kGridButtonLeft || def == nullptr || !IsDataRow(row) ||
+        grid_.IsDragHandle(row, column))
         return false;
-    // The press is held: moved far enough it drags the rows, released first it is the grid's plain click.
-    if (column == frame_.dragColumn && grid_.IsSelected(row)) {
-        grid_.ArmDragRows(true);
-        return true;
-    }
     return frame_.clickOnPress && RunAction(def->click, row, column);
+}
+
+void GridController::HandleClicked()
+{
+    const int row = grid_.Row();
+    const int column = grid_.Col();
+    if (rules_ != nullptr && rules_->HandleClickActs(row, column))
+        RunAction(frame_.rowDrag.clickAction, row, column);
 }
 
 // Each row steps from its own state; the last row's answer says whether the key was taken.

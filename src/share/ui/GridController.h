@@ -58,6 +58,8 @@ public:
     virtual bool PasteRowLine(int /*row*/, const std::string& /*line*/) { return false; }
     // The choose action on a data row's cell: the person chose it (its record becomes the current one).
     virtual void ChooseCell(int /*row*/, int /*column*/) {}
+    // Whether a click on a drag handle takes the frame's click action (GridRowDrag) on the cell now.
+    virtual bool HandleClickActs(int /*row*/, int /*column*/) const { return true; }
 
 private:
     friend class GridController;
@@ -68,6 +70,16 @@ private:
 enum GridActedRows : int {
     kGridActOnSelection = 0, // the selected rows, wherever the current row is; none when none is selected
     kGridActOnCurrentRow,    // the current row alone: each cell is a setting of its own
+};
+
+// The drag handles of a grid's rows (CVSFlexGrid::SetDragHandles): a left press on this column of a selected
+// data row drags the selected rows once the mouse has moved the drag distance with the button down. Released
+// first, it is a click: the cell becomes current, its row the selection unless clickKeepsSelection; then the
+// cell takes clickAction (a GridAction) where the rules let it (GridCellRules::HandleClickActs).
+struct GridRowDrag {
+    int column = -1; // -1: the grid drags no rows
+    bool clickKeepsSelection = false;
+    int clickAction = kGridActionPass;
 };
 
 // The grid-wide rules of one grid, as data.
@@ -101,9 +113,8 @@ struct GridFrame {
     // The click action runs as a mouse button goes down (Press), on the cell under the mouse and before
     // the grid moves its current cell; never as it comes up.
     bool clickOnPress = false;
-    // A left press on this column of a selected data row drags the selected rows once the mouse moves with
-    // the button down, and is a plain click on the grid when released first (Press); -1 for none.
-    int dragColumn = -1;
+    // The cells that drag the selected rows, and what a click on one does.
+    GridRowDrag rowDrag = {};
 };
 
 class GridController : public QObject {
@@ -126,9 +137,8 @@ public:
 
     // The column row's action on the current cell; true when taken.
     bool RunAction(int action, int row, int column);
-    // A mouse button went down on the grid, before the grid acts on it: a left press on the drag column of
-    // a selected data row arms the drag of the selected rows (CVSFlexGrid::ArmDragRows); in a frame whose
-    // clicks act on the press, one on another data row's cell runs the column's click action there. True
+    // A mouse button went down on the grid, before the grid acts on it: in a frame whose clicks act on the
+    // press, a left press on a data cell that is no drag handle runs the column's click action there. True
     // when taken: the grid must then leave the press alone.
     bool Press(int button);
     void Copy();
@@ -160,6 +170,8 @@ private:
     void SelectOnly(int row, int column);
     bool OnGridKey(int key);
     void EndEditAndTab();
+    // A click on a drag handle, after the grid took it.
+    void HandleClicked();
 
     CVSFlexGrid& grid_;
     std::span<const GridColumn> columns_;

@@ -47,7 +47,7 @@ constexpr GridFrame kPhraseGridFrame{.firstRow = kVomakDlgFixedRows,
                                      .actionInputsAlwaysTaken = true,
                                      .actionSelectsCell = true,
                                      .clickOnPress = true,
-                                     .dragColumn = kPhraseColPath};
+                                     .rowDrag = {.column = kPhraseColPath}};
 
 // The system clipboard carries the phrase numbers only, under a type of ours.
 bool CopyPhraseTextToClipboard(const std::string& text)
@@ -369,9 +369,9 @@ int CVomakDlg::PhraseAt(int row) const
     return phrase;
 }
 
-// A press on the grid, before the grid acts on it: the grid frame drags the selection from the path of a
-// selected row or runs a button cell; otherwise the press selects. A press that closes an open list of
-// the optimisation pane does nothing else.
+// A press on the grid, before the grid acts on it: the grid frame runs a button cell; otherwise the press
+// selects (the path of a selected row drags the selection, as the frame's drag handle). A press that
+// closes an open list of the optimisation pane does nothing else.
 void CVomakDlg::OnGridMouseDown(int button, bool& cancel)
 {
     const int row = m_grid->MouseRow();

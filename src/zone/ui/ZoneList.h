@@ -49,7 +49,8 @@ protected:
     void PasteIntoCell(int row, int column, const std::string& text) override;
     int SlotLimitRow() const override;
     void AfterInsertShift() override;
-    bool DragsRowsFromList() const override { return !IsLimitedTo16(); }
+    // A click on the List cell of a selected row opens no editor in a group limited to 16 slots.
+    bool HandleClickActs(int /*row*/, int /*column*/) const override { return !IsLimitedTo16(); }
     bool AcceptsAppendedChannels() const override;
 
 private:

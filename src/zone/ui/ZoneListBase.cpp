@@ -42,13 +42,14 @@ constexpr ControlRow kZoneListControls[] = {
 };
 
 // Space, Enter and a double click end at the list whatever they did; a step or a paste acts on the
-// selected rows.
+// selected rows. The List cell of a selected row drags the selected rows; a click on it opens its editor.
 GridFrame ZoneListGridFrame()
 {
     return {.firstRow = ZoneListBase::kFixedRows,
             .pasteIntoSelectedRows = true,
             .actionInputsAlwaysTaken = true,
-            .dataRowsToGridEnd = true};
+            .dataRowsToGridEnd = true,
+            .rowDrag = {.column = ZoneListBase::kListColumn, .clickAction = kGridActionEdit}};
 }
 
 // The grid as printed: every row, check cells as their clipboard texts.
@@ -383,9 +384,6 @@ void ZoneListBase::NotifyShowChannel(int channel) const
 
 void ZoneListBase::ConnectGridEvents()
 {
-    grid_->events.beforeMouseDown = [this](int button, int, bool& cancel) {
-        cancel = HandleMouseDown(button);
-    };
     grid_->events.startDrag = [this](int& allowed) { OnStartDrag(allowed); };
     grid_->events.dragDrop = [this](int& effect) { OnDrop(effect); };
     grid_->events.completeDrag = [this](int& effect) { OnCompleteDrag(effect); };
@@ -475,21 +473,6 @@ bool ZoneListBase::HandleGridKey(QKeyEvent& event)
     DeleteRows();
     SelectOnly(current);
     return true;
-}
-
-// Where the list lets it, a press on the List cell of a selected row drags the selected rows once the mouse
-// moves with the button down; released first, it is a click that opens the cell's editor.
-bool ZoneListBase::HandleMouseDown(int button)
-{
-    const int row = grid_->MouseRow();
-    const int column = grid_->MouseCol();
-    if (button != kGridButtonLeft || row < 0 || column < 0)
-        return false;
-    if (column == kListColumn && IsBodyRow(row) && grid_->IsSelected(row) && DragsRowsFromList()) {
-        grid_->ArmDragRows(true, [this] { grid_->EditCell(); });
-        return true;
-    }
-    return false;
 }
 
 bool ZoneListBase::eventFilter(QObject* watched, QEvent* event)

@@ -165,9 +165,6 @@ protected:
     virtual void AfterInsertChannels() {}
     // Whether Insert is offered (not in a group limited by its status).
     virtual bool OffersInsert() const;
-    // Whether a press on the List cell of a selected row drags the selected rows when the mouse moves on,
-    // and opens the cell's editor when released first.
-    virtual bool DragsRowsFromList() const { return false; }
     // Whether AppendChannel may write a channel.
     virtual bool AcceptsAppendedChannels() const { return true; }
     // The column whose number is the row's key (the List cell, or the slot number in the LTR lists).
@@ -229,7 +226,6 @@ private:
     void HideRestrictedColumns();
     void ConnectGridEvents();
     bool HandleGridKey(QKeyEvent& event);
-    bool HandleMouseDown(int button);
     void ShowContextMenu(int x, int y);
     void FitWidthToColumns();
     void SelectOnly(int row);

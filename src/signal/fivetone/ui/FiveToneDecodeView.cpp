@@ -16,9 +16,9 @@ using namespace tone5dec;
 namespace {
 
 constexpr char kDecodeBanner[] = "5-Tone Decode";
-// The 31 codes and the group entry print in one table.
+// The 31 codes and the group entry print in one table; they are dragged by their numbers.
 constexpr SystemPane kFiveToneDecodePane{C5ToneSystemView3::kFormId, C5ToneSystemView3::kGridId,
-                                         kDecodeBanner, kFiveToneDecodeRecordCount};
+                                         kDecodeBanner, kFiveToneDecodeRecordCount, tone5dec::kEntryNumber};
 constexpr int kFiveToneDecodeViewEditorMode = 406;
 
 } // namespace

@@ -24,7 +24,6 @@ protected:
     std::string GridSection() const override;
     void OnGridStartDrag(int& allowedEffects) override;
     void OnGridCompleteDrag() override;
-    bool StartsRowDrags() const override { return true; }
     bool RunCellPopup(int dataRow, int column, Byte* imageCopy) override;
 };
 

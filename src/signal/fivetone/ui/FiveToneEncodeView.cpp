@@ -11,9 +11,9 @@
 namespace {
 
 constexpr char kEncodeBanner[] = "5-Tone Encode";
-// Up to 50 rows a printed table: the 32 entries print in one.
+// Up to 50 rows a printed table: the 32 entries print in one. The entries are dragged by their numbers.
 constexpr SystemPane kFiveToneEncodePane{C5ToneSystemView2::kFormId, C5ToneSystemView2::kGridId,
-                                         kEncodeBanner, 50};
+                                         kEncodeBanner, 50, tone5enc::kEntryNumber};
 constexpr int kFiveToneEncodeViewHeadingRows = 3;
 
 } // namespace

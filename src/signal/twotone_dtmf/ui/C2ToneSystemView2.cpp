@@ -15,9 +15,9 @@ constexpr int kToneTextId = 3301;
 // The tone popup's item kinds of the 1st and 2nd encode tone.
 constexpr int kC2ToneSystemView2FirstTonePopupKind = 7;
 constexpr int kC2ToneSystemView2SecondTonePopupKind = 8;
-// The sixteen entries print in one table of up to 25 rows.
+// The sixteen entries print in one table of up to 25 rows; they are dragged by their numbers.
 constexpr SystemPane kTwoToneEncodePane{C2ToneSystemView2::kFormId, C2ToneSystemView2::kGridId,
-                                        Tone2EncodeBanner, 25};
+                                        Tone2EncodeBanner, 25, kTone2EncNumber};
 
 } // namespace
 

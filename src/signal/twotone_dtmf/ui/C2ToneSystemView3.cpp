@@ -15,9 +15,9 @@ namespace {
 // The tone popup's item kinds of the 1st and 2nd decode tone.
 constexpr int kC2ToneSystemView3FirstTonePopupKind = 9;
 constexpr int kC2ToneSystemView3SecondTonePopupKind = 10;
-// The sixteen entries print in one table of up to 25 rows.
+// The sixteen entries print in one table of up to 25 rows; they are dragged by their numbers.
 constexpr SystemPane kTwoToneDecodePane{C2ToneSystemView3::kFormId, C2ToneSystemView3::kGridId,
-                                        Tone2DecodeBanner, 25};
+                                        Tone2DecodeBanner, 25, kTone2DecNumber};
 
 } // namespace
 

@@ -21,12 +21,9 @@ template <class View> class Tone2EntryGridView : public SystemGridViewOf<View> {
 protected:
     Tone2EntryGridView(const SystemPane& pane, std::unique_ptr<SystemCellModel> model, Byte* image,
                        CDialogDmy* host, Tone2DragRecord::Source dragSource)
-        : SystemGridViewOf<View>(pane, std::move(model), image, host),
-          dragSource_(dragSource)
+        : SystemGridViewOf<View>(pane, std::move(model), image, host), dragSource_(dragSource)
     {
     }
-
-    bool StartsRowDrags() const override { return true; }
 
     void OnGridStartDrag(int& /*allowedEffects*/) override
     {
