@@ -299,9 +299,7 @@ bool CZoneAllocationDlg::ApplyCellText(int row, int col, const std::string& text
     const bool checkText = text == kCheckOnText || text == kCheckOffText;
     switch (cell.part) {
     case AllocationPart::GroupTag:
-        if (pasted && !AcceptsTagText(text))
-            return false;
-        allocation_->SetGroupTag(cell.group, text);
+        allocation_->SetGroupTag(cell.group, TypedTagText(text));
         return true;
     case AllocationPart::List:
         if (pasted && !IsDigits(text))
@@ -309,9 +307,7 @@ bool CZoneAllocationDlg::ApplyCellText(int row, int col, const std::string& text
         allocation_->AssignSlot(cell.group, cell.slot, allocation_->model.ChannelFromListText(text));
         return true;
     case AllocationPart::Tag:
-        if (pasted && !AcceptsTagText(text))
-            return false;
-        allocation_->SetChannelTag(cell.group, cell.slot, text);
+        allocation_->SetChannelTag(cell.group, cell.slot, TypedTagText(text));
         return true;
     case AllocationPart::Scan:
         if (!pasted || !checkText)
