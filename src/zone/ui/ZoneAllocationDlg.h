@@ -67,6 +67,7 @@ public:
 
     private:
         void PaintGroup(int group);
+        void ShowGroupTag(int group, const std::string& text);
         void ShowChecks(int group, int slot);
         CVSFlexGrid& grid_;
     };
