@@ -30,6 +30,9 @@ public:
     // InvalidCells().
     virtual std::string CellText(int row, int column) = 0;
     virtual void SetCellText(int row, int column, const std::string& text) = 0;
+    // What a pasted text stands for in the cell, before IsValidCellText checks it: a TAG holds what typing
+    // the text gives; other cells take the text as it is.
+    virtual std::string PastedCellText(int /*row*/, int /*column*/, const std::string& text) { return text; }
     // Whether a pasted text is one the cell takes.
     virtual bool IsValidCellText(int row, int column, const std::string& text) = 0;
     // Writes the choice after the current text (the first when it is the last or not found).

@@ -503,7 +503,7 @@ bool ChannelRowSet::IsValidCellText(const std::string& text, int column, int row
 {
     switch (column) {
     case kColTag:
-        return AcceptsTagText(text);
+        return true; // a pasted TAG comes as typing it gives
     case kColRxFrequency:
         return ParseDecimal(text, 6).has_value();
     case kColTxFrequency:

@@ -354,14 +354,18 @@ void LtrGroupRowSet::SetLtrGroupCellText(int column, int record, const std::stri
         WriteValue(column, *data, value);
 }
 
+std::string LtrGroupRowSet::PastedCellText(int /*row*/, int column, const std::string& text)
+{
+    return column == kLtrColTag ? TypedTagText(text) : text;
+}
+
 bool LtrGroupRowSet::IsValidLtrGroupCellText(int column, int record, const std::string& text)
 {
     switch (column) {
     case kLtrColListNo:
+    case kLtrColTag: // a pasted TAG comes as typing it gives (PastedCellText)
     case kLtrColAni:
         return true;
-    case kLtrColTag:
-        return AcceptsTagText(text);
     case kLtrColRxId:
     case kLtrColTxId:
         if (text == kNoIdText)

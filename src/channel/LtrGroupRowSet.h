@@ -94,6 +94,7 @@ public:
     {
         SetLtrGroupCellText(column, row, text);
     }
+    std::string PastedCellText(int row, int column, const std::string& text) override;
     bool IsValidCellText(int row, int column, const std::string& text) override
     {
         return IsValidLtrGroupCellText(column, row, text);

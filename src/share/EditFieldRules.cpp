@@ -17,6 +17,7 @@
 #include <locale.h>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -93,6 +94,23 @@ char32_t FirstCodePoint(std::string_view text)
         ch = (ch << 6) | (static_cast<unsigned char>(text[static_cast<std::size_t>(at)]) & 0x3F);
     return ch;
 }
+
+// The characters of a UTF-8 text, each with its continuation bytes.
+std::vector<std::string_view> Utf8Characters(std::string_view text)
+{
+    std::vector<std::string_view> characters;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = at + 1;
+        while (end < text.size() && IsUtf8Continuation(text[end]))
+            ++end;
+        characters.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return characters;
+}
+
+// What a broken UTF-8 sequence counts as: a character no tag holds.
+constexpr char32_t kBrokenUtf8Character = 0xFFFD;
 
 // Whether the tag rule takes one character given as UTF-8; a broken sequence converts to '?' and is refused.
 bool AcceptsTagCharUtf8(std::string_view character)
@@ -304,15 +322,8 @@ bool AcceptsTagChar(char32_t ch)
 
 bool AcceptsTagText(std::string_view text)
 {
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = at + 1;
-        while (end < text.size() && IsUtf8Continuation(text[end]))
-            ++end;
-        if (!AcceptsTagCharUtf8(text.substr(at, end - at)))
-            return false;
-        at = end;
-    }
-    return true;
+    const std::vector<std::string_view> characters = Utf8Characters(text);
+    return std::all_of(characters.begin(), characters.end(), AcceptsTagCharUtf8);
 }
 
 int FilterTagKey(int key)
@@ -323,6 +334,19 @@ int FilterTagKey(int key)
         return ' ';
     const std::string display = TagTextFromUtf8(Utf8Of(static_cast<char32_t>(key)));
     return static_cast<int>(FirstCodePoint(TagTextToUtf8(NormalizeTagText(display))));
+}
+
+std::string TypedTagText(std::string_view text)
+{
+    std::string typed;
+    for (const std::string_view character : Utf8Characters(text)) {
+        const char32_t code = FirstCodePoint(character);
+        const int key =
+            FilterTagKey(static_cast<int>(Utf8Of(code) == character ? code : kBrokenUtf8Character));
+        if (key != 0)
+            typed += Utf8Of(static_cast<char32_t>(key));
+    }
+    return typed;
 }
 
 EditClass EditClassForMode(int mode)

@@ -102,12 +102,16 @@ bool BaseModeAcceptsChar(int mode, bool allowNegative, char32_t ch);
 
 // True when a tag edit takes the typed character: the active tag rule holds it in the display code page.
 bool AcceptsTagChar(char32_t ch);
-// True when every character of the UTF-8 text passes AcceptsTagChar: the rule for pasted tag text.
+// True when every character of the UTF-8 text passes AcceptsTagChar.
 bool AcceptsTagText(std::string_view text);
 // A tag cell's key filter, the tag rule's normalisation of a typed character: for a key (a character code)
 // that AcceptsTagChar takes, the character the tag will hold (a small letter gives its capital); a blank for
 // any other character, as the radio holds one; 0 for a control key.
 int FilterTagKey(int key);
+
+// The text a tag cell holds once the text is typed into it key by key: each character through FilterTagKey,
+// control characters dropped. A paste into a tag cell stores this, so pasting and typing agree.
+std::string TypedTagText(std::string_view text);
 
 // True when the tag text already takes maxLength radio bytes or more, so that one more typed character is
 // refused.

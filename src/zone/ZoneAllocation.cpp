@@ -50,15 +50,15 @@ AllocationCell AllocationHitTest(int row, int col, int groupCount)
         return {};
     const int group = (col - 1) / kAllocationColumnsPerGroup;
     const int part = (col - 1) % kAllocationColumnsPerGroup;
-    if (group >= std::min(groupCount, kGroupCount))
-        return {};
-    if (row == kAllocationGroupTagRow)
-        return part == 0 ? AllocationCell{AllocationPart::GroupTag, group, -1} : AllocationCell{};
-    if (row < kAllocationFirstSlotRow || row >= kAllocationRows)
-        return {};
     static constexpr AllocationPart kParts[] = {AllocationPart::List, AllocationPart::Tag,
                                                 AllocationPart::Scan, AllocationPart::Pri2,
                                                 AllocationPart::None};
+    if (group >= std::min(groupCount, kGroupCount) || kParts[part] == AllocationPart::None)
+        return {};
+    if (row == kAllocationGroupTagRow)
+        return {AllocationPart::GroupTag, group, -1};
+    if (row < kAllocationFirstSlotRow || row >= kAllocationRows)
+        return {};
     return {kParts[part], group, row - kAllocationFirstSlotRow};
 }
 

@@ -41,7 +41,8 @@ constexpr int kAllocationListLength = 4;
 
 // The grid column of a group's part (List, Tag, Scan, Pri2).
 int AllocationColumn(int group, AllocationPart part);
-// What the cell shows; None for labels, separators and groups beyond the group count.
+// What the cell shows; None for labels, separators and groups beyond the group count. The group TAG spans
+// the group's four cells of its row, and each of them is the group TAG.
 AllocationCell AllocationHitTest(int row, int col, int groupCount);
 
 class ZoneAllocationModel {

@@ -473,6 +473,39 @@ TEST_F(GridPage, EqualHeaderTextsMergeAndArePaintedAsOne)
     EXPECT_NE(ToColorRef(PixelAt(grid, edgeOf(2))), grid.BackColorFixed());
 }
 
+// In free merging a body row flagged to merge shows equal neighbouring texts as one cell, which follows its
+// texts as they change; a cell of it made current makes its first cell current.
+TEST_F(GridPage, FreeMergingShowsEqualBodyTextsOfAFlaggedRowAsOneCell)
+{
+    grid.SetMergeCells(kGridMergeFree);
+    grid.SetMergeRow(3, true);
+    for (int col = 1; col <= 4; ++col) {
+        grid.SetTextMatrix(3, col, "ZONE");
+        grid.SetTextMatrix(4, col, "ZONE"); // row 4 is not flagged
+    }
+    const auto shownAsOne = [&](int row, int col, int lastCol) {
+        const QRect first =
+            grid.visualRect(grid.model()->index(row - grid.FixedRows(), col - grid.FixedCols()));
+        const int end = grid.columnViewportPosition(lastCol - grid.FixedCols()) +
+                        grid.columnWidth(lastCol - grid.FixedCols());
+        return first.right() >= end - 2;
+    };
+    EXPECT_EQ(grid.GetMergedRange(3, 2), (GridCellRange{3, 1, 3, 4}));
+    EXPECT_TRUE(shownAsOne(3, 1, 4));
+    EXPECT_EQ(grid.GetMergedRange(4, 2), (GridCellRange{4, 2, 4, 2}));
+    EXPECT_FALSE(shownAsOne(4, 1, 2));
+    grid.SetRow(3);
+    grid.SetCol(3);
+    EXPECT_EQ(grid.Col(), 1);
+
+    grid.SetTextMatrix(3, 3, "EAST");
+    EXPECT_EQ(grid.GetMergedRange(3, 1), (GridCellRange{3, 1, 3, 2}));
+    EXPECT_TRUE(shownAsOne(3, 1, 2));
+    EXPECT_FALSE(shownAsOne(3, 1, 3));
+    grid.SetColHidden(3, true); // the neighbours across a hidden column merge
+    EXPECT_EQ(grid.GetMergedRange(3, 4), (GridCellRange{3, 1, 3, 4}));
+}
+
 TEST_F(GridPage, HiddenColumnsAndRowsTakeNoRoom)
 {
     grid.SetColHidden(2, true);

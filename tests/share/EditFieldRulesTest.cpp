@@ -208,6 +208,8 @@ TEST(EditFieldRules, PastedTagTextAndTagCellKeysFollowTheActiveRule)
     EXPECT_EQ(FilterTagKey(0x00E9), ' '); // also one outside the rule's code page
     EXPECT_EQ(FilterTagKey(0), 0);
     EXPECT_EQ(FilterTagKey(8), 0);
+    // A pasted text holds what typing it gives: control characters drop out, a broken sequence is a blank.
+    EXPECT_EQ(TypedTagText("\u0436!\tb\xD0"), "\u0416 B ");
 }
 
 TEST(EditFieldRules, TagFocusOutShowsWhatTheRadioHolds)

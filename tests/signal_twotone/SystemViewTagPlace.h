@@ -23,7 +23,8 @@ inline tag_text_cases::TagPlace SystemViewTagPlace(const char* name, SystemGridV
         grid.SetRow(row);
         grid.SetCol(column);
     };
-    return {name, [field] { return field; },
+    return {name,
+            [field] { return field; },
             [&view, &grid, row, column] {
                 view.FillGrid();
                 return grid.TextMatrix(row, column);
@@ -36,5 +37,6 @@ inline tag_text_cases::TagPlace SystemViewTagPlace(const char* name, SystemGridV
                 go();
                 ASSERT_TRUE(CopyTextToClipboard(text));
                 view.OnEditCommand(kCmdEditPaste);
-            }};
+            },
+            tag_text_cases::OddPaste::StoresNothing};
 }

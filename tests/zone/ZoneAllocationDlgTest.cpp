@@ -23,9 +23,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -362,6 +364,66 @@ TEST_F(ZoneAllocationDlgTest, TypedTagCharactersATagCannotHoldBecomeBlanks)
         });
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(image->data() + cell.fieldAt), 8), "A B C   ");
     }
+}
+
+// Group 1's TAG row: its List, TAG, SC and P2 cells show the group TAG once, as one cell across the group;
+// a click on any of them and Enter, or a double click on any of them, opens the group TAG's editor over the
+// whole group, and what is typed there shows across the group and is stored as the group's TAG.
+TEST_F(ZoneAllocationDlgTest, TheGroupTagSpansItsGroupAndEachOfItsCellsEditsIt)
+{
+    constexpr int kGroup = 1;
+    const int row = kAllocationGroupTagRow;
+    const std::vector<int> cells = {Col(kGroup, AllocationPart::List), Col(kGroup, AllocationPart::Tag),
+                                    Col(kGroup, AllocationPart::Scan), Col(kGroup, AllocationPart::Pri2)};
+    auto image = MakeFullImage();
+    RunAllocation(*image, [&](AllocationPerson& p) {
+        ASSERT_TRUE(ShowActive(p.dialog));
+        CVSFlexGrid& grid = p.grid();
+        grid.setFocus();
+        grid.ShowCell(row, cells.back());
+        const int bodyRow = row - grid.FixedRows();
+        const auto left = [&](int col) { return grid.columnViewportPosition(col - grid.FixedCols()); };
+        const auto centre = [&](int col) {
+            return QPoint(left(col) + grid.columnWidth(col - grid.FixedCols()) / 2,
+                          grid.rowViewportPosition(bodyRow) + grid.rowHeight(bodyRow) / 2);
+        };
+        // Over the group's four cells and none of its neighbours'.
+        const auto coversGroup = [&](const QRect& rect) {
+            const int end = left(cells.back()) + grid.columnWidth(cells.back() - grid.FixedCols());
+            return rect.left() >= left(cells.front()) && rect.right() < end &&
+                   std::all_of(cells.begin(), cells.end(),
+                               [&](int col) { return rect.contains(centre(col)); });
+        };
+        for (int col : cells) {
+            SCOPED_TRACE(col);
+            EXPECT_EQ(grid.TextMatrix(row, col), "ZONE2   ");
+            EXPECT_TRUE(coversGroup(grid.visualRect(grid.model()->index(bodyRow, col - grid.FixedCols()))))
+                << "the group TAG shows as one cell across the group";
+            for (const bool doubleClick : {false, true}) {
+                if (doubleClick) {
+                    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre(col));
+                } else {
+                    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre(col));
+                    PressKeyOnFocus(Qt::Key_Return);
+                }
+                ASSERT_NE(grid.EditWindow(), 0) << (doubleClick ? "double click" : "click and Enter");
+                EXPECT_EQ(grid.EditText(), "ZONE2   ");
+                EXPECT_TRUE(coversGroup(QApplication::focusWidget()->geometry()))
+                    << "the editor covers the group";
+                PressKeyOnFocus(Qt::Key_Escape);
+            }
+        }
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre(cells[2]));
+        PressKeyOnFocus(Qt::Key_Return);
+        TypeOnFocus("north");
+        PressKeyOnFocus(Qt::Key_Return);
+        for (int col : cells)
+            EXPECT_EQ(grid.TextMatrix(row, col), "NORTH   ");
+    });
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(image->data()) +
+                              TagFieldOffset(kGroupTag, kGroup, kGroupTagRecordSize),
+                          8),
+              "NORTH   ");
 }
 
 TEST_F(ZoneAllocationDlgTest, F1OnTheGridOpensTheTopicOfTheCellsKind)

@@ -540,8 +540,8 @@ bool ChannelGridPane::PasteIntoCell(int row, int column, const std::string& text
 
 bool ChannelGridPane::PasteValue(int row, int column, const std::string& text, std::string& value)
 {
-    value = text;
-    return model_->IsValidCellText(row, column, text);
+    value = model_->PastedCellText(row, column, text);
+    return model_->IsValidCellText(row, column, value);
 }
 
 // --- Popups ----------------------------------------------------------------------------------------------

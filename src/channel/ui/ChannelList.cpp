@@ -24,6 +24,7 @@
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "share/EditFieldRules.h"
 #include "share/HtmlText.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
@@ -123,6 +124,10 @@ public:
     void SetCellText(int row, int column, const std::string& text) override
     {
         rows.SetCellText(column, row, text);
+    }
+    std::string PastedCellText(int /*row*/, int column, const std::string& text) override
+    {
+        return column == kColTag ? TypedTagText(text) : text;
     }
     bool IsValidCellText(int row, int column, const std::string& text) override
     {

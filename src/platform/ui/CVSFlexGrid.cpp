@@ -304,6 +304,7 @@ void CVSFlexGrid::SyncSections()
         if (model_->Row(row).hidden != isRowHidden(row - FixedRows()))
             setRowHidden(row - FixedRows(), model_->Row(row).hidden);
     FixedLayoutChanged();
+    UpdateBodySpans();
 }
 
 void CVSFlexGrid::ApplyBodyColumn(int col)
@@ -395,19 +396,26 @@ int CVSFlexGrid::Col() const
     return model_->BodyCols() > 0 ? FixedCols() : -1;
 }
 
-// Moving the current cell leaves the selection as it is; pages select rows themselves.
+// Moving the current cell leaves the selection as it is; pages select rows themselves. A cell of a merged
+// range makes the range's first cell current, as a click or an arrow key into the range does.
 void CVSFlexGrid::SetRow(int row)
 {
     const int col = Col();
     if (IsBodyRow(row) && IsBodyCol(col))
-        selectionModel()->setCurrentIndex(BodyIndex(row, col), QItemSelectionModel::NoUpdate);
+        SetCurrentCell(row, col);
 }
 
 void CVSFlexGrid::SetCol(int col)
 {
     const int row = Row();
     if (IsBodyRow(row) && IsBodyCol(col))
-        selectionModel()->setCurrentIndex(BodyIndex(row, col), QItemSelectionModel::NoUpdate);
+        SetCurrentCell(row, col);
+}
+
+void CVSFlexGrid::SetCurrentCell(int row, int col)
+{
+    const GridCellRange range = GetMergedRange(row, col);
+    selectionModel()->setCurrentIndex(BodyIndex(range.row1, range.col1), QItemSelectionModel::NoUpdate);
 }
 
 void CVSFlexGrid::ShowCell(int row, int col)
@@ -501,6 +509,8 @@ void CVSFlexGrid::SetTextMatrix(int row, int col, const std::string& text)
     if (!model_->IsCell(row, col))
         return;
     model_->SetText(row, col, text);
+    if (MergesBody() && !model_->IsFixed(row, col) && (model_->Row(row).merge || model_->Col(col).merge))
+        UpdateBodySpans();
     UpdateCell(row, col);
 }
 
@@ -748,10 +758,13 @@ void CVSFlexGrid::SetRowHidden(int row, bool hidden)
     if (row < 0 || row >= Rows())
         return;
     model_->Row(row).hidden = hidden;
-    if (row < FixedRows())
+    if (row < FixedRows()) {
         FixedLayoutChanged();
-    else
-        setRowHidden(row - FixedRows(), hidden);
+        return;
+    }
+    setRowHidden(row - FixedRows(), hidden);
+    if (MergesBody())
+        UpdateBodySpans();
 }
 
 bool CVSFlexGrid::ColHidden(int col) const
@@ -764,16 +777,20 @@ void CVSFlexGrid::SetColHidden(int col, bool hidden)
     if (col < 0 || col >= Cols())
         return;
     model_->Col(col).hidden = hidden;
-    if (col < FixedCols())
+    if (col < FixedCols()) {
         FixedLayoutChanged();
-    else
-        ApplyBodyColumn(col);
+        return;
+    }
+    ApplyBodyColumn(col);
+    if (MergesBody())
+        UpdateBodySpans();
 }
 
 void CVSFlexGrid::SetMergeCells(int mode)
 {
     mergeCells_ = mode;
     FixedLayoutChanged();
+    UpdateBodySpans();
 }
 
 void CVSFlexGrid::SetMergeRow(int row, bool merge)
@@ -782,6 +799,7 @@ void CVSFlexGrid::SetMergeRow(int row, bool merge)
         return;
     model_->Row(row).merge = merge;
     FixedLayoutChanged();
+    UpdateBodySpans();
 }
 
 void CVSFlexGrid::SetMergeCol(int col, bool merge)
@@ -790,6 +808,46 @@ void CVSFlexGrid::SetMergeCol(int col, bool merge)
         return;
     model_->Col(col).merge = merge;
     FixedLayoutChanged();
+    UpdateBodySpans();
+}
+
+GridCellRange CVSFlexGrid::BodyBounds() const
+{
+    return {FixedRows(), FixedCols(), Rows() - 1, Cols() - 1};
+}
+
+bool CVSFlexGrid::MergesBody() const
+{
+    return mergeCells_ != 0 && mergeCells_ != kGridMergeFixedOnly;
+}
+
+// Each merged body range becomes one span of the view, from its first shown cell: Qt then paints it as one
+// cell, takes a click anywhere in it to that cell and lays the editor over all of it.
+void CVSFlexGrid::UpdateBodySpans()
+{
+    if (hasBodySpans_) {
+        clearSpans();
+        viewport()->update();
+    }
+    hasBodySpans_ = false;
+    if (!MergesBody())
+        return;
+    const GridCellRange body = BodyBounds();
+    const auto spanFrom = [&](int row, int col) {
+        if (model_->Row(row).hidden || model_->Col(col).hidden)
+            return;
+        const GridCellRange range = MergedRangeIn(row, col, body);
+        if (range.row1 != row || range.col1 != col || (range.row2 == row && range.col2 == col))
+            return;
+        setSpan(row - FixedRows(), col - FixedCols(), range.row2 - row + 1, range.col2 - col + 1);
+        hasBodySpans_ = true;
+    };
+    for (int row = body.row1; row <= body.row2; ++row)
+        for (int col = body.col1; col <= body.col2; ++col)
+            if (model_->Row(row).merge || model_->Col(col).merge)
+                spanFrom(row, col);
+    if (hasBodySpans_)
+        viewport()->update();
 }
 
 // The fixed cells merge only among themselves, each part (top band, left band, corner) on its own.
@@ -854,8 +912,10 @@ GridCellRange CVSFlexGrid::MergedRangeIn(int row, int col, const GridCellRange& 
 
 GridCellRange CVSFlexGrid::GetMergedRange(int row, int col) const
 {
-    if (!model_->IsCell(row, col) || !model_->IsFixed(row, col))
+    if (!model_->IsCell(row, col))
         return {row, col, row, col};
+    if (!model_->IsFixed(row, col))
+        return MergesBody() ? MergedRangeIn(row, col, BodyBounds()) : GridCellRange{row, col, row, col};
     const GridRegion region =
         row < FixedRows() ? (col < FixedCols() ? GridRegion::Corner : GridRegion::Top) : GridRegion::Left;
     return MergedRangeIn(row, col, RegionBounds(region));

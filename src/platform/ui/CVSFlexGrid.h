@@ -50,7 +50,11 @@ enum GridAlignment : int {
     kGridAlignGeneral = 9, // numbers right, other texts left, vertically centred
 };
 
-// Merge mode (62) in which equal neighbouring texts of fixed cells form one cell; body cells never merge.
+// Merge modes (62), for the rows and columns flagged to merge (122, 123). Free: equal neighbouring texts form
+// one cell, fixed and body cells alike (never a fixed with a body cell). A merged body range is one cell: its
+// first cell's text shows across it, a click anywhere in it makes its first cell current and the editor
+// covers it. Fixed only: fixed cells merge as in Free; body cells never merge.
+constexpr int kGridMergeFree = 1;
 constexpr int kGridMergeFixedOnly = 5;
 
 // Key codes the editor's key event (25) gives for keys without a printable character.
@@ -253,6 +257,7 @@ private:
     bool IsBodyRow(int row) const;
     bool IsBodyCol(int col) const;
     QModelIndex BodyIndex(int row, int col) const;
+    void SetCurrentCell(int row, int col);
     int DefaultColPixels() const;
     int DefaultRowPixels() const;
     int ColPixels(int col) const;
@@ -265,6 +270,10 @@ private:
 
     // Merging and painting of fixed cells.
     GridCellRange RegionBounds(GridRegion region) const;
+    GridCellRange BodyBounds() const;
+    bool MergesBody() const;
+    // The view's spans follow the merged body ranges.
+    void UpdateBodySpans();
     GridCellRange MergedRangeIn(int row, int col, const GridCellRange& bounds) const;
     std::pair<int, int> Span(Qt::Orientation orientation, int first, int last) const;
     int LineStart(Qt::Orientation orientation, int index) const;
@@ -332,6 +341,7 @@ private:
     int backColorFixed_;
     int foreColorFixed_;
     int mergeCells_ = 0;
+    bool hasBodySpans_ = false;
     int editable_ = 2;
     int oleDropMode_ = 0;
     QPoint lastMouse_{-1, -1};

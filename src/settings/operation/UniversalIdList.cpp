@@ -304,9 +304,7 @@ std::optional<std::string> UniversalIdGridModel::PastedCellText(int column, int 
         if (column == kUnivIdColId &&
             !std::ranges::all_of(clip, [](char ch) { return FilterUniversalIdKey(kUnivIdColId, ch) == ch; }))
             return std::nullopt;
-        if (column == kUnivIdColTag && !AcceptsTagText(clip))
-            return std::nullopt;
-        return clip;
+        return column == kUnivIdColTag ? TypedTagText(clip) : clip;
     case kGridCellTick: {
         const int index = FindOptionIndexByText(CheckMarkClipOptions, clip);
         if (index < 0)

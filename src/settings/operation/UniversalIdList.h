@@ -101,7 +101,8 @@ public:
     void AdvanceCellValue(const std::string& text, int column, int row);
     // Whether a picked or pasted text is one of the cell's choices (columns without a text editor).
     bool IsValidCellText(int column, int row, const std::string& text);
-    // A pasted clipboard text as the cell text to store; nothing when the cell does not take it.
+    // A pasted clipboard text as the cell text to store (a TAG as typing it gives); nothing when the cell
+    // does not take it.
     std::optional<std::string> PastedCellText(int column, int row, const std::string& clip);
     // The colour choices of a row: follow its mode.
     const ST_DISPDATA* BuildColorList(int row);

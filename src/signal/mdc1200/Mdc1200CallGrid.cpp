@@ -327,9 +327,7 @@ bool MDC1200CallGrid::PasteCellText(int row, int column, const std::string& text
             return false;
         grid_.SetCellText(row, column, *filtered);
     } else if (column == kCallColTag) {
-        if (!AcceptsTagText(text))
-            return false;
-        grid_.SetCellText(row, column, text);
+        grid_.SetCellText(row, column, TypedTagText(text));
     } else {
         return false;
     }

@@ -143,9 +143,10 @@ void CZoneAllocationDlg::zone_allocation_grid::PaintGroup(int group)
     grid_.SetCellRangeProperty(kGridCellBackColor, kAllocationGroupTagRow, list, kAllocationRows - 1, last,
                                kGridGreyColor);
     const bool shown = model.IsGroupShown(group);
-    grid_.SetTextMatrix(kAllocationGroupTagRow, list, shown ? model.GroupTag(group) : " ");
+    ShowGroupTag(group, shown ? model.GroupTag(group) : " ");
     if (shown)
-        painter.MarkCellEditable(kAllocationGroupTagRow, list);
+        for (int col = list; col <= last; ++col)
+            painter.MarkCellEditable(kAllocationGroupTagRow, col);
     for (int slot = 0; slot < kGroupSlotCount; ++slot) {
         const bool inUse = shown && slot < model.MemberCount();
         if (!inUse) {
@@ -163,6 +164,13 @@ void CZoneAllocationDlg::zone_allocation_grid::PaintGroup(int group)
             ShowSlot(group, slot);
         ShowChecks(group, slot);
     }
+}
+
+// The group TAG stands in each of the group's four cells of its row, which merge into one.
+void CZoneAllocationDlg::zone_allocation_grid::ShowGroupTag(int group, const std::string& text)
+{
+    for (int col = Column(group, AllocationPart::List); col <= Column(group, AllocationPart::Pri2); ++col)
+        grid_.SetTextMatrix(kAllocationGroupTagRow, col, text);
 }
 
 void CZoneAllocationDlg::zone_allocation_grid::ShowChecks(int group, int slot)
@@ -220,7 +228,7 @@ void CZoneAllocationDlg::zone_allocation_grid::SetScan(int group, int slot, bool
 void CZoneAllocationDlg::zone_allocation_grid::SetGroupTag(int group, const std::string& text)
 {
     model.SetGroupTag(group, text);
-    grid_.SetTextMatrix(kAllocationGroupTagRow, Column(group, AllocationPart::List), model.GroupTag(group));
+    ShowGroupTag(group, model.GroupTag(group));
 }
 
 // The TAG belongs to the channel, so every place that shows the channel shows the new TAG.
@@ -256,8 +264,10 @@ void CZoneAllocationDlg::BuildGridLayout()
     grid_->SetRows(kAllocationRows);
     grid_->SetFixedRows(1);
     grid_->SetFixedCols(1);
-    grid_->SetMergeCells(kGridMergeFixedOnly);
+    // The group number and the group TAG each show once across their group.
+    grid_->SetMergeCells(kGridMergeFree);
     grid_->SetMergeRow(kAllocationGroupRow, true);
+    grid_->SetMergeRow(kAllocationGroupTagRow, true);
     const std::span<const GridColumn> columns = ZoneAllocationColumns();
     ControlGrid(columns, kAllocationGridFrame, *this).LayOutColumns(1);
     grid_->SetTextMatrix(kAllocationGroupTagRow, 0, "Group TAG");
@@ -299,9 +309,7 @@ bool CZoneAllocationDlg::ApplyCellText(int row, int col, const std::string& text
     const bool checkText = text == kCheckOnText || text == kCheckOffText;
     switch (cell.part) {
     case AllocationPart::GroupTag:
-        if (pasted && !AcceptsTagText(text))
-            return false;
-        allocation_->SetGroupTag(cell.group, text);
+        allocation_->SetGroupTag(cell.group, TypedTagText(text));
         return true;
     case AllocationPart::List:
         if (pasted && !IsDigits(text))
@@ -309,9 +317,7 @@ bool CZoneAllocationDlg::ApplyCellText(int row, int col, const std::string& text
         allocation_->AssignSlot(cell.group, cell.slot, allocation_->model.ChannelFromListText(text));
         return true;
     case AllocationPart::Tag:
-        if (pasted && !AcceptsTagText(text))
-            return false;
-        allocation_->SetChannelTag(cell.group, cell.slot, text);
+        allocation_->SetChannelTag(cell.group, cell.slot, TypedTagText(text));
         return true;
     case AllocationPart::Scan:
         if (!pasted || !checkText)
@@ -336,7 +342,7 @@ bool CZoneAllocationDlg::IsCellEditable(int row, int col) const
     return allocation_->painter.IsCellEditable(row, col);
 }
 
-// The group TAG stands in the List column but takes a TAG's length.
+// The group TAG stands in the List, TAG, SC and P2 columns but takes a TAG's length.
 int CZoneAllocationDlg::PrepareEdit(int row, int col, int maxLength)
 {
     return allocation_->HitTest(row, col).part == AllocationPart::GroupTag ? kAllocationTagLength : maxLength;

@@ -67,13 +67,15 @@ public:
 
     private:
         void PaintGroup(int group);
+        void ShowGroupTag(int group, const std::string& text);
         void ShowChecks(int group, int slot);
         CVSFlexGrid& grid_;
     };
 
     zone_allocation_grid& Allocation() { return *allocation_; }
 
-    // Applies a text to a cell as an edit or paste would; false when the cell takes none.
+    // Applies a text to a cell as an edit or paste would (a TAG holds what typing the text gives); false
+    // when the cell takes none.
     bool ApplyCellText(int row, int col, const std::string& text, bool pasted);
 
     // Writes the grid anew from the model (also what a refresh of the whole grid costs).

@@ -382,10 +382,11 @@ void CZoneList::PasteIntoCell(int row, int column, const std::string& text)
     } else if (columnRow.kind == kGridCellText) {
         if (column == kColTag && g_displayMode != kZoneListLayout)
             return;
-        for (const char32_t c : QString::fromStdString(text).toUcs4())
+        const std::string typed = column == kColTag ? TypedTagText(text) : text;
+        for (const char32_t c : QString::fromStdString(typed).toUcs4())
             if (column == kColList ? (c < '0' || c > '9') : FilterTypedKey(column, static_cast<int>(c)) == 0)
                 return;
-        Grid().SetTextMatrix(row, column, text);
+        Grid().SetTextMatrix(row, column, typed);
         RefreshRow(row, column);
     } else if (columnRow.kind == kGridCellTick) {
         const int index = FindOptionIndexByText(columnRow.options, text);
