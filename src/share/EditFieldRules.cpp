@@ -320,12 +320,6 @@ bool AcceptsTagChar(char32_t ch)
     return AcceptsTagCharUtf8(Utf8Of(ch));
 }
 
-bool AcceptsTagText(std::string_view text)
-{
-    const std::vector<std::string_view> characters = Utf8Characters(text);
-    return std::all_of(characters.begin(), characters.end(), AcceptsTagCharUtf8);
-}
-
 int FilterTagKey(int key)
 {
     if (key < kFirstTypedTagKey)

@@ -102,8 +102,6 @@ bool BaseModeAcceptsChar(int mode, bool allowNegative, char32_t ch);
 
 // True when a tag edit takes the typed character: the active tag rule holds it in the display code page.
 bool AcceptsTagChar(char32_t ch);
-// True when every character of the UTF-8 text passes AcceptsTagChar.
-bool AcceptsTagText(std::string_view text);
 // A tag cell's key filter, the tag rule's normalisation of a typed character: for a key (a character code)
 // that AcceptsTagChar takes, the character the tag will hold (a small letter gives its capital); a blank for
 // any other character, as the radio holds one; 0 for a control key.

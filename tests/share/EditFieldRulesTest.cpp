@@ -182,23 +182,24 @@ TEST(EditFieldRules, TagEditFollowsTheCyrillicRule)
 // Pasted tag text passes character by character; the tag cells' key filter keeps what the tag edit takes.
 TEST(EditFieldRules, PastedTagTextAndTagCellKeysFollowTheActiveRule)
 {
+    // A typed or pasted text holds what typing it key by key gives under the active rule.
     struct Case {
         const MultiLangTagCharRule& rule;
         const char* text;
-        bool accepted;
+        const char* typed;
     };
     const Case cases[] = {
-        {GetDefaultTagCharRule(), "ab 1-", true},
-        {GetDefaultTagCharRule(), "", true},
-        {GetDefaultTagCharRule(), "a!", false},
-        {GetDefaultTagCharRule(), "\u0416", false},
-        {GetCyrillicTagCharRule(), "\u0416a\u044F", true},
-        {GetCyrillicTagCharRule(), "\u0416\u00E9", false},
-        {GetCyrillicTagCharRule(), "\xD0", false}, // a broken UTF-8 sequence
+        {GetDefaultTagCharRule(), "ab 1-", "AB 1-"},
+        {GetDefaultTagCharRule(), "", ""},
+        {GetDefaultTagCharRule(), "a!", "A "},
+        {GetDefaultTagCharRule(), "\u0416", " "},
+        {GetCyrillicTagCharRule(), "\u0416a\u044F", "\u0416A\u042F"},
+        {GetCyrillicTagCharRule(), "\u0416\u00E9", "\u0416 "},
+        {GetCyrillicTagCharRule(), "\xD0", " "}, // a broken UTF-8 sequence
     };
     for (const Case& c : cases) {
         ActiveTagCharRuleGuard rule(c.rule);
-        EXPECT_EQ(AcceptsTagText(c.text), c.accepted) << c.text;
+        EXPECT_EQ(TypedTagText(c.text), c.typed) << c.text;
     }
     ActiveTagCharRuleGuard cyrillic(GetCyrillicTagCharRule());
     EXPECT_EQ(FilterTagKey(0x0416), 0x0416);

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace tag_text_cases {
 
@@ -44,12 +43,6 @@ inline void ExpectTypedCyrillicTagStored(const std::uint8_t* field)
     EXPECT_EQ(field[2], ' ');
 }
 
-// What a paste holding a character the tag rule lacks does.
-enum class OddPaste {
-    TypedForm,     // it stores what typing the text gives: a blank for that character
-    StoresNothing, // the System editors' TAG cells still refuse the whole text
-};
-
 // A place that shows and stores one 8-byte tag field, driven as a person does it.
 struct TagPlace {
     const char* name;
@@ -57,12 +50,11 @@ struct TagPlace {
     std::function<std::string()> show;                  // (re)loads the place; the text it shows
     std::function<void(const std::string& text)> type;  // types the text key by key and confirms it
     std::function<void(const std::string& text)> paste; // pastes and confirms it; empty: no paste to check
-    OddPaste oddPaste = OddPaste::TypedForm;
 };
 
 // Every stored case shows its text; under the Cyrillic rule typed letters (small ones as capitals) and a
 // pasted text are stored as its radio codes, and a paste with a character the rule lacks stores what typing
-// it gives (or, where the place says so, nothing).
+// it gives.
 inline void ExpectTagPlaceShowsAndStoresTheRadioLetters(const TagPlace& place)
 {
     SCOPED_TRACE(place.name);
@@ -82,13 +74,7 @@ inline void ExpectTagPlaceShowsAndStoresTheRadioLetters(const TagPlace& place)
     place.paste("\u0416a");
     EXPECT_EQ(place.field()[0], 0x87); // ZHE
     EXPECT_EQ(place.field()[1], 'A');
-    const std::vector<std::uint8_t> before(place.field(), place.field() + 8);
     place.paste("\u0416!");
-    if (place.oddPaste == OddPaste::StoresNothing) {
-        EXPECT_EQ(std::vector<std::uint8_t>(place.field(), place.field() + 8), before);
-        EXPECT_EQ(place.show(), "\u0416A      ");
-        return;
-    }
     EXPECT_EQ(place.field()[0], 0x87);
     EXPECT_EQ(place.field()[1], ' ');
     EXPECT_EQ(place.show(), "\u0416       ");

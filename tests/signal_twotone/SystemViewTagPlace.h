@@ -23,8 +23,7 @@ inline tag_text_cases::TagPlace SystemViewTagPlace(const char* name, SystemGridV
         grid.SetRow(row);
         grid.SetCol(column);
     };
-    return {name,
-            [field] { return field; },
+    return {name, [field] { return field; },
             [&view, &grid, row, column] {
                 view.FillGrid();
                 return grid.TextMatrix(row, column);
@@ -37,6 +36,5 @@ inline tag_text_cases::TagPlace SystemViewTagPlace(const char* name, SystemGridV
                 go();
                 ASSERT_TRUE(CopyTextToClipboard(text));
                 view.OnEditCommand(kCmdEditPaste);
-            },
-            tag_text_cases::OddPaste::StoresNothing};
+            }};
 }

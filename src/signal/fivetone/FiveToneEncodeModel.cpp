@@ -100,10 +100,11 @@ bool FiveToneEncodeModel::StoreText(int column, int entry, const std::string& te
     if (column == kCode)
         return StoreFiveToneCode(EncodeCodeItems(), image_, entry, text);
     if (column == kTag) {
-        // An unchanged TAG keeps its bytes; a character the tag rule lacks stores nothing.
-        if (text == CellText(kTag, entry) || !AcceptsTagText(text))
+        // An unchanged TAG keeps its bytes; any other text is stored as typing it gives.
+        if (text == CellText(kTag, entry))
             return false;
-        Set5ToneEncodeTag(image_, entry, NVTagString::FromText(TagTextFromUtf8(text), 8).GetText());
+        Set5ToneEncodeTag(image_, entry,
+                          NVTagString::FromText(TagTextFromUtf8(TypedTagText(text)), 8).GetText());
         return true;
     }
     const ST_DISPDATA* options = Options(column);

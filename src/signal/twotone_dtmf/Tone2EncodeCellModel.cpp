@@ -109,11 +109,11 @@ void Tone2EncodeCellModel::StoreOptionValue(int dataRow, int column, int value)
 
 std::optional<int> Tone2EncodeCellModel::StoreEditText(int dataRow, int column, const std::string& text)
 {
-    // An unchanged tag keeps its bytes, also those the tag rule would write differently; a character the
-    // rule lacks stores nothing.
-    if (column != kTone2EncTag || text == GetCellText(dataRow, column) || !AcceptsTagText(text))
+    // An unchanged tag keeps its bytes, also those the tag rule would write differently; any other text is
+    // stored as typing it gives.
+    if (column != kTone2EncTag || text == GetCellText(dataRow, column))
         return std::nullopt;
-    kEncodeTagSetters[dataRow](image, TagTextFromUtf8(text));
+    kEncodeTagSetters[dataRow](image, TagTextFromUtf8(TypedTagText(text)));
     return 0;
 }
 
