@@ -88,6 +88,39 @@ protected:
         return dialog;
     }
 
+    // Types the text over what the shown window's port box holds, as a person does, and leaves with Tab.
+    static void TypeIntoPortBox(WriteTestDlg& dialog, const std::string& text)
+    {
+        auto* box = dialog.Controls().GetCustom<QComboBox>(kIdcComPort);
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), box) << "the box takes the keys for its edit field";
+        PressKeyOnFocus(Qt::Key_A, Qt::ControlModifier);
+        TypeOnFocus(text);
+        PressKeyOnFocus(Qt::Key_Tab);
+    }
+
+    // A click on WRITE in the shown window, the MIC/SP warning answered: the write ends with the checksum
+    // message and the loader holds every block of the file.
+    void ClickWriteExpectingTheFileInTheFlash(WriteTestDlg& dialog)
+    {
+        ScopedModalResponder jackWarning(ModalKind::Message, kStrMicJackPower,
+                                         [](const ModalRequest&) { return static_cast<int>(kIdOk); });
+        std::string complete;
+        ScopedModalResponder done(ModalKind::Message, kCheckSumCorrect, [&](const ModalRequest& r) {
+            complete = r.text;
+            return kIdOk;
+        });
+        QTest::mouseClick(dialog.Controls().GetWidget(kIdcWrite), Qt::LeftButton);
+        ASSERT_TRUE(WaitForWriteEnd(dialog));
+        EXPECT_EQ(complete.rfind("CheckSum is correct. (", 0), 0u) << complete;
+        for (const FirmwareBlock& block : file.WriteInfo().blocks) {
+            const auto written = loader->FlashBlock(block.number);
+            ASSERT_TRUE(written.has_value()) << block.number;
+            EXPECT_TRUE(std::equal(block.data.begin(), block.data.end(), written->begin())) << block.number;
+        }
+        EXPECT_TRUE(LastWriteResult);
+    }
+
     // Runs the UI thread's loop until the write thread has ended.
     static bool WaitForWriteEnd(WriteTestDlg& dialog)
     {
@@ -132,33 +165,12 @@ TEST_F(BrelmWriteTest, APortTypedWithItsQic20CableWritesThroughTheCable)
 {
     auto dialog = Prepare("family0.brm", loadersim::Place::OptionBoard, kFirmwareModeNormal, true);
     ASSERT_TRUE(ShowActive(*dialog));
-    auto* box = dialog->Controls().GetCustom<QComboBox>(kIdcComPort);
-    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), box) << "the box takes the keys for its edit field";
-    PressKeyOnFocus(Qt::Key_A, Qt::ControlModifier);
     const std::string typed = loader->DevicePath().substr(std::string("/dev/").size()) + " (QIC-20)";
-    TypeOnFocus(typed);
-    PressKeyOnFocus(Qt::Key_Tab);
-    EXPECT_EQ(box->currentText().toStdString(), typed);
+    TypeIntoPortBox(*dialog, typed);
+    EXPECT_EQ(dialog->Controls().GetCustom<QComboBox>(kIdcComPort)->currentText().toStdString(), typed);
     EXPECT_EQ(dialog->Controls().GetDlgItemText(kIdcCableText), "QIC-20 Series");
     EXPECT_EQ(dialog->CurrentSettings().comPort, loader->DevicePath());
-
-    ScopedModalResponder jackWarning(ModalKind::Message, kStrMicJackPower,
-                                     [](const ModalRequest&) { return static_cast<int>(kIdOk); });
-    std::string complete;
-    ScopedModalResponder done(ModalKind::Message, kCheckSumCorrect, [&](const ModalRequest& r) {
-        complete = r.text;
-        return kIdOk;
-    });
-    QTest::mouseClick(dialog->Controls().GetWidget(kIdcWrite), Qt::LeftButton);
-    ASSERT_TRUE(WaitForWriteEnd(*dialog));
-    EXPECT_EQ(complete.rfind("CheckSum is correct. (", 0), 0u) << complete;
-    for (const FirmwareBlock& block : file.WriteInfo().blocks) {
-        const auto written = loader->FlashBlock(block.number);
-        ASSERT_TRUE(written.has_value()) << block.number;
-        EXPECT_TRUE(std::equal(block.data.begin(), block.data.end(), written->begin())) << block.number;
-    }
-    EXPECT_TRUE(LastWriteResult);
+    ClickWriteExpectingTheFileInTheFlash(*dialog);
 }
 
 // What is typed is the port: a port once typed with the QIC-20 cable and then typed without a cable is the
@@ -168,35 +180,17 @@ TEST_F(BrelmWriteTest, APortTypedAgainWithoutItsCableIsAPlainPortAgain)
 {
     auto dialog = Prepare("family0.brm", loadersim::Place::OptionBoard, kFirmwareModeNormal);
     ASSERT_TRUE(ShowActive(*dialog));
-    auto* box = dialog->Controls().GetCustom<QComboBox>(kIdcComPort);
-    const auto typeIntoBox = [box](const std::string& text) {
-        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
-        PressKeyOnFocus(Qt::Key_A, Qt::ControlModifier);
-        TypeOnFocus(text);
-        PressKeyOnFocus(Qt::Key_Tab);
-    };
     const std::string name = loader->DevicePath().substr(std::string("/dev/").size());
     for (const std::string& again : {name, loader->DevicePath()}) {
         SCOPED_TRACE(again);
-        typeIntoBox(name + " (QIC-20)");
+        TypeIntoPortBox(*dialog, name + " (QIC-20)");
         EXPECT_EQ(dialog->Controls().GetDlgItemText(kIdcCableText), "QIC-20 Series");
-        typeIntoBox(again);
-        EXPECT_EQ(box->currentText().toStdString(), name);
+        TypeIntoPortBox(*dialog, again);
+        EXPECT_EQ(dialog->Controls().GetCustom<QComboBox>(kIdcComPort)->currentText().toStdString(), name);
         EXPECT_EQ(dialog->Controls().GetDlgItemText(kIdcCableText), "QIC-6");
         EXPECT_EQ(dialog->CurrentSettings().comPort, loader->DevicePath());
     }
-
-    ScopedModalResponder jackWarning(ModalKind::Message, kStrMicJackPower,
-                                     [](const ModalRequest&) { return static_cast<int>(kIdOk); });
-    std::string complete;
-    ScopedModalResponder done(ModalKind::Message, kCheckSumCorrect, [&](const ModalRequest& r) {
-        complete = r.text;
-        return kIdOk;
-    });
-    QTest::mouseClick(dialog->Controls().GetWidget(kIdcWrite), Qt::LeftButton);
-    ASSERT_TRUE(WaitForWriteEnd(*dialog));
-    EXPECT_EQ(complete.rfind("CheckSum is correct. (", 0), 0u) << complete;
-    EXPECT_TRUE(LastWriteResult);
+    ClickWriteExpectingTheFileInTheFlash(*dialog);
 }
 
 TEST_F(BrelmWriteTest, MicSpJackWaitsInTheWritingDialogUntilTheRadioIsSwitchedOn)

@@ -35,6 +35,8 @@
 #include "zone/ui/ZoneList_LTRGrp.h"
 #include "zone/ui/ZoneList_LTRRF.h"
 
+#include "support/QuietPaneHost.h"
+
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -245,15 +247,7 @@ TEST(PaneSetTable, PlacingASetReplacesThePanesAndTheMainViewsPointers)
     HPainBaseView middleRight;
     PaneViews views{&mainView, nullptr, &middleLeft, &middleRight, nullptr, nullptr};
     RadioImage image{};
-    struct : PaneHost {
-        void RequestPaneSet(PaneSet) override {}
-        void SelectGroup(int) override {}
-        void SelectNextZone() override {}
-        void SelectPreviousZone() override {}
-        void ShowGroupPanes(int, int) override {}
-        void RefreshAllPanes() override {}
-        void OnPaneLayoutReady() override {}
-    } host;
+    QuietPaneHost host;
     const PaneContext context{image.data(), host};
 
     const PaneSlot built[] = {

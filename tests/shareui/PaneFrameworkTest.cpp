@@ -2,7 +2,7 @@
 #include "core/ProgramGlobals.h"
 #include "platform/ui/HighlightedTabCtrl.h"
 #include "share/ui/HPainBaseView.h"
-#include "share/ui/PaneHost.h"
+#include "support/QuietPaneHost.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -41,14 +41,8 @@ TEST(PaneFramework, AScrolledPaneKeepsItsSizeAFittedOneFollowsTheView)
 }
 
 // Counts the layout-ready calls; the other requests are not made here.
-class CountingPaneHost : public PaneHost {
+class CountingPaneHost : public QuietPaneHost {
 public:
-    void RequestPaneSet(PaneSet) override {}
-    void SelectGroup(int) override {}
-    void SelectNextZone() override {}
-    void SelectPreviousZone() override {}
-    void ShowGroupPanes(int, int) override {}
-    void RefreshAllPanes() override {}
     void OnPaneLayoutReady() override { ++readyCalls; }
     int readyCalls = 0;
 };

@@ -12,8 +12,8 @@
 #include "settings/operation/UniversalIdList.h"
 #include "settings/operation/ui/LTRUniversalIDList.h"
 #include "share/ui/PageSupport.h"
-#include "share/ui/PaneHost.h"
 #include "signal/mdc1200/ui/Mdc1200CallDlg.h"
+#include "support/QuietPaneHost.h"
 #include "zone/ui/ZoneAllocationDlg.h"
 #include "zone/ui/ZoneList.h"
 
@@ -132,16 +132,6 @@ std::unique_ptr<RadioImage> ZoneListImage()
     return image;
 }
 
-struct QuietHost : PaneHost {
-    void RequestPaneSet(PaneSet) override {}
-    void SelectGroup(int) override {}
-    void SelectNextZone() override {}
-    void SelectPreviousZone() override {}
-    void ShowGroupPanes(int, int) override {}
-    void RefreshAllPanes() override {}
-    void OnPaneLayoutReady() override {}
-};
-
 const TagCellRow kTagCells[] = {
     {"Group Allocation group TAG", zone_test::MakeFullImage,
      [](const RadioImage&) { return TagFieldOffset(kGroupTag, kGroup, kGroupTagRecordSize); },
@@ -172,7 +162,7 @@ const TagCellRow kTagCells[] = {
     {"conventional zone list", ZoneListImage,
      [](const RadioImage&) { return TagFieldOffset(kChannelTagField, 0, kChannelRecordSize); },
      [](RadioImage& image, const Person& person) {
-         static QuietHost host;
+         static QuietPaneHost host;
          g_displayMode = kZoneListLayout; // the layout that edits the TAG
          RunPane(std::make_unique<CZoneList>(image.data(), &host, 0), ZoneListBase::kFixedRows,
                  CZoneList::kColTag, person);
