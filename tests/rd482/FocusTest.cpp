@@ -62,6 +62,34 @@ TEST_F(ShellTest, OpenMovesTheFocusToTheListsFirstCellAndACancelledOneGivesItBac
     EXPECT_EQ(QApplication::focusWidget(), combo);
 }
 
+// Save and Save As that end with OK put the list on its first cell with the focus in it too; a cancelled
+// Save As gives the focus back.
+TEST_F(ShellTest, SaveMovesTheFocusToTheListsFirstCellAndACancelledSaveAsGivesItBack)
+{
+    ASSERT_TRUE(Start());
+    OpenProjectCopy();
+
+    ASSERT_NE(FocusTheGroupCombo(), nullptr);
+    Frame().OnCommand(kCmdFileSave);
+    ExpectDownMovesTheListFromItsFirstRow();
+
+    ASSERT_NE(FocusTheGroupCombo(), nullptr);
+    AnswerFileDialog(kFileSaveAsDialogId, hooks.PathOf("saved as.R482"));
+    Frame().OnCommand(kCmdFileSaveAs);
+    ASSERT_EQ(shown[kFileSaveAsDialogId], 1);
+    ASSERT_TRUE(std::filesystem::exists(hooks.PathOf("saved as.R482")));
+    ExpectDownMovesTheListFromItsFirstRow();
+
+    ASSERT_NE(FocusTheGroupCombo(), nullptr);
+    QWidget* combo = QApplication::focusWidget();
+    AnswerFileDialog(kFileSaveAsDialogId, "");
+    Frame().OnCommand(kCmdFileSaveAs);
+    ASSERT_EQ(shown[kFileSaveAsDialogId], 2);
+    QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    EXPECT_EQ(QApplication::focusWidget(), combo);
+}
+
 // The window comes back with the focus where it was left; when that control went meanwhile (its pane was
 // replaced), the list grid takes the focus, here the zone list's.
 TEST_F(ShellTest, ComingBackWithoutTheFocusedControlFocusesTheListGrid)
