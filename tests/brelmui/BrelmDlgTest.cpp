@@ -11,6 +11,7 @@
 #include "share/IniFile.h"
 #include "support/ActiveWindow.h"
 #include "support/ChildProcess.h"
+#include "support/PortBoxChecks.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -418,11 +419,7 @@ TEST_F(BrelmDlgTest, ThePortBoxShowsALongPortNameWhole)
                                 : std::vector<SerialDeviceInfo>{});
         auto dialog = Open(kFirmwareModeManufacture);
         ASSERT_TRUE(ShowActive(*dialog));
-        QLineEdit* edit = dialog->Controls().GetCustom<QComboBox>(kIdcComPort)->lineEdit();
-        // A line edit keeps 2 pixels of margin each side of its text and one more for the cursor.
-        const int room = edit->contentsRect().marginsRemoved(edit->textMargins()).width() - 2 * 2 - 1;
-        for (const QString name : {"pts/10 (QIC-20/S)", "ttyUSB10 (QIC-20/S)"})
-            EXPECT_LE(edit->fontMetrics().horizontalAdvance(name), room) << name.toStdString();
+        ExpectPortBoxShowsTheWidestNamesWhole(*dialog->Controls().GetCustom<QComboBox>(kIdcComPort));
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "PseudoTerminal.h"
 #include "RadioSimulator.h"
+#include "support/PortBoxChecks.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -213,6 +214,31 @@ TEST_F(ConfigureTest, ATypedPseudoTerminalIsTakenAndOfferedAgainAndAnythingElseR
             EXPECT_EQ(ViewOf(controls, kIdcConfigPort), (ComboView{{name}, name}));
         },
         kIdCancel);
+}
+
+// In the shown dialog: the box shows the widest port names whole, and what is typed is the port, never a
+// listed name it begins: a typed "pts/3" is not the listed "pts/30 (QIC-20)".
+TEST_F(ConfigureTest, ThePortBoxShowsLongNamesWholeAndTakesWhatIsTyped)
+{
+    radiosim::PseudoTerminal line;
+    ASSERT_TRUE(line.Open());
+    const std::string typed = DeviceName(line.SlavePath());
+    devices = {{line.SlavePath() + "0", "QIC-20 Programming Cable"}};
+    ASSERT_TRUE(Start());
+    RunConfigure(
+        [&typed](ControlPane& controls) {
+            ASSERT_TRUE(ShowActive(*controls.window()));
+            auto* box = qobject_cast<QComboBox*>(controls.GetWidget(kIdcConfigPort));
+            ExpectPortBoxShowsTheWidestNamesWhole(*box);
+            QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+            PressKeyOnFocus(Qt::Key_A, Qt::ControlModifier);
+            TypeOnFocus(typed);
+            PressKeyOnFocus(Qt::Key_Tab);
+            EXPECT_EQ(box->currentText().toStdString(), typed);
+        },
+        kIdOk);
+    EXPECT_EQ(g_comPort, line.SlavePath());
+    EXPECT_EQ(g_comInterfaceType, kInterfacePlainSerial);
 }
 
 // The walk of the README: the simulator holding a default file, its device typed into Configure by the

@@ -1,6 +1,7 @@
 #include "app/ui/FileConfigDlg.h"
 
 #include "common/ui/ComPortEnumeration.h"
+#include "common/ui/TypedPortBox.h"
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "frame/ui/PageTables.h"
@@ -80,9 +81,7 @@ CFileConfigDlg::CFileConfigDlg(QWidget* parent)
 void CFileConfigDlg::OnInitDialog()
 {
     LocalizeDialog(*this, kFileConfigControls, kDialogId, 0);
-    auto* box = qobject_cast<QComboBox*>(Controls().GetWidget(kIdcConfigPort));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
+    SetUpTypedPortBox(*qobject_cast<QComboBox*>(Controls().GetWidget(kIdcConfigPort)));
     EnumerateComPorts(ports_);
     FillPortCombo();
     FillComboFromOptions(Controls().GetComboBox(kIdcConfigBaudRate), BaudRateOptions, g_comBaudRate);

@@ -7,6 +7,7 @@
 #include "brelm/ui/FolderBrowse.h"
 #include "brelm/ui/WritingDlg.h"
 #include "common/ui/ComPortEnumeration.h"
+#include "common/ui/TypedPortBox.h"
 #include "core/CoreHooks.h"
 #include "platform/ui/PlatformMessageBox.h"
 
@@ -22,14 +23,12 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyleOptionComboBox>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <filesystem>
-#include <span>
 
 namespace {
 
@@ -40,12 +39,6 @@ constexpr const char* kIconResource = ":/brelm/BrelmIcon.xpm";
 // The free space between the controls and the picture, and right of the picture.
 constexpr int kPictureGap = 12;
 
-// The widest names a port gets: a pseudo-terminal's and a USB adapter's past the tenth, on the cable with
-// the longest suffix. The port box is never narrower, whatever it lists when the window opens.
-constexpr const char* kWidePortNames[] = {"pts/10 (QIC-20/S)", "ttyUSB10 (QIC-20/S)"};
-// What a line edit keeps beside its text: 2 pixels each side and one for the cursor.
-constexpr int kLineEditTextRoom = 2 * 2 + 1;
-
 // The port combo refills itself each time it drops down: cables come and go.
 class PortComboBox : public QComboBox {
 public:
@@ -55,17 +48,6 @@ public:
         if (beforePopup)
             beforePopup();
         QComboBox::showPopup();
-    }
-    // Wide enough to show each of the names whole in its edit field.
-    void FitNames(std::span<const char* const> names)
-    {
-        int text = 0;
-        for (const char* name : names)
-            text = std::max(text, fontMetrics().horizontalAdvance(QString::fromLatin1(name)));
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        const QSize content(text + kLineEditTextRoom, fontMetrics().height());
-        setMinimumWidth(style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, this).width());
     }
 };
 
@@ -160,11 +142,7 @@ CBrelmDlg::CBrelmDlg(BrelmDialogSetup setup, QWidget* parent)
             [this](int column) { OnColumnclickFileList(column); });
     auto* portBox = Controls().GetCustom<PortComboBox>(kIdcComPort);
     portBox->beforePopup = [this] { OnDropdownComPort(); };
-    portBox->setEditable(true);
-    portBox->setInsertPolicy(QComboBox::NoInsert);
-    // What is typed is the port: "pts/1" must not grow into a listed "pts/1 (QIC-20)" or "pts/10".
-    portBox->setCompleter(nullptr);
-    portBox->FitNames(kWidePortNames);
+    SetUpTypedPortBox(*portBox);
     // Close carries the default frame; Enter still presses nothing (the dialog takes no Enter as OK).
     Controls().GetCustom<QPushButton>(kIdcCloseButton)->setDefault(true);
     connect(portBox, &QComboBox::activated, this, [this] { OnSelchangeComPort(); });
