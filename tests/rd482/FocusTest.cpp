@@ -52,14 +52,7 @@ TEST_F(ShellTest, OpenMovesTheFocusToTheListsFirstCellAndACancelledOneGivesItBac
     Frame().OnCommand(kCmdRecentFileFirst);
     ExpectDownMovesTheListFromItsFirstRow();
 
-    ASSERT_NE(FocusTheGroupCombo(), nullptr);
-    QWidget* combo = QApplication::focusWidget();
-    AnswerFileDialog(kFileOpenDialogId, "");
-    Frame().OnCommand(kCmdFileOpen);
-    ASSERT_EQ(shown[kFileOpenDialogId], 2);
-    QApplication::processEvents();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&Frame()));
-    EXPECT_EQ(QApplication::focusWidget(), combo);
+    ExpectACancelledFileDialogGivesTheFocusBack(kCmdFileOpen, kFileOpenDialogId);
 }
 
 // Save and Save As that end with OK put the list on its first cell with the focus in it too; a cancelled
@@ -80,14 +73,7 @@ TEST_F(ShellTest, SaveMovesTheFocusToTheListsFirstCellAndACancelledSaveAsGivesIt
     ASSERT_TRUE(std::filesystem::exists(hooks.PathOf("saved as.R482")));
     ExpectDownMovesTheListFromItsFirstRow();
 
-    ASSERT_NE(FocusTheGroupCombo(), nullptr);
-    QWidget* combo = QApplication::focusWidget();
-    AnswerFileDialog(kFileSaveAsDialogId, "");
-    Frame().OnCommand(kCmdFileSaveAs);
-    ASSERT_EQ(shown[kFileSaveAsDialogId], 2);
-    QApplication::processEvents();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&Frame()));
-    EXPECT_EQ(QApplication::focusWidget(), combo);
+    ExpectACancelledFileDialogGivesTheFocusBack(kCmdFileSaveAs, kFileSaveAsDialogId);
 }
 
 // The window comes back with the focus where it was left; when that control went meanwhile (its pane was

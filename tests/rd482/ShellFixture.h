@@ -166,6 +166,21 @@ protected:
         return QApplication::focusWidget() == combo ? grid : nullptr;
     }
 
+    // The command's file dialog cancelled: the group combo that had the focus has it again, in the active
+    // window.
+    void ExpectACancelledFileDialogGivesTheFocusBack(int command, int dialogId)
+    {
+        ASSERT_NE(FocusTheGroupCombo(), nullptr);
+        QWidget* combo = QApplication::focusWidget();
+        const int shownBefore = shown[dialogId];
+        AnswerFileDialog(dialogId, "");
+        Frame().OnCommand(command);
+        ASSERT_EQ(shown[dialogId], shownBefore + 1);
+        QApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        EXPECT_EQ(QApplication::focusWidget(), combo);
+    }
+
     // The person's next key works the channel list from its first cell: a real Down on whatever has the
     // focus moves the list's current row from the first row to the second.
     void ExpectDownMovesTheListFromItsFirstRow()
