@@ -95,19 +95,20 @@ TEST_F(ShellTest, SaveLeavesTheFirstCellTheOnlySelectedOneInBothLists)
     for (int row = zones.FixedRows(); row < zones.Rows(); ++row)
         zones.SetIsSelected(row, row == zones.FixedRows() + 2);
     CVSFlexGrid& channels = *ChannelListGrid();
-    const int channel12Row = channels.FixedRows() + 5;
+    constexpr int kChannel = 5; // channel 6, the channel list's sixth row
+    const int channelRow = channels.FixedRows() + kChannel;
     QTest::mouseClick(channels.viewport(), Qt::LeftButton, Qt::NoModifier,
-                      CellCentreInView(channels, channel12Row, 0));
-    ASSERT_TRUE(channels.IsSelected(channel12Row));
+                      CellCentreInView(channels, channelRow, 0));
+    ASSERT_TRUE(channels.IsSelected(channelRow));
     const Byte* image = Document().Image();
-    const int channel12Empty = IsChannelEmpty(11, image);
-    const bool channel12Grouped = IsChannelInAnyGroup(image, 11);
+    const int channelEmpty = IsChannelEmpty(kChannel, image);
+    const bool channelGrouped = IsChannelInAnyGroup(image, kChannel);
 
     PressKeyOnFocus(Qt::Key_S, Qt::ControlModifier);
     ASSERT_FALSE(Document().IsModified());
     PressKeyOnFocus(Qt::Key_Space);
-    EXPECT_EQ(IsChannelEmpty(11, image), channel12Empty);
-    EXPECT_EQ(IsChannelInAnyGroup(image, 11), channel12Grouped);
+    EXPECT_EQ(IsChannelEmpty(kChannel, image), channelEmpty);
+    EXPECT_EQ(IsChannelInAnyGroup(image, kChannel), channelGrouped);
 
     const int group = zoneList->CurrentGroup();
     const int first = ReadZoneMember(image, group, 0);
