@@ -11,7 +11,6 @@
 #include "app/ui/RD482View.h"
 #include "frame/CommandIds.h"
 #include "image/FlashPage0Items.h"
-#include "serial/AlignmentOperations.h"
 
 #include <algorithm>
 
@@ -159,14 +158,9 @@ protected:
     void SetUp() override
     {
         UploadTest::SetUp();
-        const Byte* radioPage0 = radioMemory->data();
-        const std::string name = MakeAlignmentFileName(GetFrequencyType(radioPage0),
-                                                       GetProductType(radioPage0), GetBandType(radioPage0));
-        ASSERT_FALSE(name.empty());
         auto testChannels = std::make_unique<RadioImage>(*defaultFile);
         SetUsedChannels(testChannels->data(), {0, 1});
-        std::filesystem::create_directory(hooks.PathOf("Alignment Data"));
-        ASSERT_TRUE(SaveProjectFile(hooks.PathOf("Alignment Data/" + name), testChannels->data()));
+        ASSERT_TRUE(InstallAlignmentFile(hooks, *radioMemory, *testChannels));
     }
 };
 
