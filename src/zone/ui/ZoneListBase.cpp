@@ -637,15 +637,16 @@ void ZoneListBase::OnDrop(int& effect)
 {
     ChannelDragState& state = TheChannelDragState();
     const int row = grid_->MouseRow();
+    const int end = SlotEndRow();
     if (state.kind == kDragNone || row < FirstBodyRow() ||
-        (state.kind == kDragZoneRows && DraggedMemberCount(state) > SlotEndRow() - row)) {
+        (state.kind == kDragZoneRows && DraggedMemberCount(state) > end - row)) {
         effect = 0;
         return;
     }
     grid_->SetRedraw(false);
     if (state.kind == kDragChannels) {
         int to = row;
-        for (int channel = 0; channel < kChannelCount && to < SlotEndRow(); ++channel)
+        for (int channel = 0; channel < kChannelCount && to < end; ++channel)
             if (state.IsMarked(channel))
                 StoreListText(to++, std::to_string(channel + 1));
         state.flags = kDragReselectSource | kDragReselectTarget;
