@@ -499,11 +499,16 @@ bool ChannelRowSet::ToggleDcsPolarity(int row, int column)
     return ::ToggleDcsPolarity(*data, column == kColDecodeTone);
 }
 
+std::string ChannelRowSet::PastedCellText(int column, const std::string& text)
+{
+    return column == kColTag ? TypedTagText(text) : text;
+}
+
 bool ChannelRowSet::IsValidCellText(const std::string& text, int column, int row)
 {
     switch (column) {
     case kColTag:
-        return true; // a pasted TAG comes as typing it gives
+        return true; // every text PastedCellText gives is one typing could give
     case kColRxFrequency:
         return ParseDecimal(text, 6).has_value();
     case kColTxFrequency:

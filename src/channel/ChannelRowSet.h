@@ -85,7 +85,10 @@ public:
     // The polarity key of the tone columns: a decode DCS tone steps N, I, B (both polarities), N; an encode
     // DCS tone alternates N and I. Other tones and columns are left alone. True when the tone changed.
     bool ToggleDcsPolarity(int row, int column);
-    // Whether a pasted text is a value that the row's cell offers.
+    // What a pasted text stands for in the column's cell: a TAG holds what typing the text gives, so a paste
+    // stores what typing it would; other cells take the text as it is.
+    static std::string PastedCellText(int column, const std::string& text);
+    // Whether a pasted text (as PastedCellText gives it) is a value that the row's cell offers.
     bool IsValidCellText(const std::string& text, int column, int row);
     // The option text of the value, or empty text with the cell put on the invalid-cell list.
     std::string OptionTextOrMark(int column, int row, const ST_DISPDATA* options, int value);

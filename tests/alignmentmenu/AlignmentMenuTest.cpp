@@ -83,14 +83,9 @@ protected:
     void SetUp() override
     {
         SimulatedRadio::SetUp();
-        const Byte* radioPage0 = radioMemory->data();
-        const std::string name = MakeAlignmentFileName(GetFrequencyType(radioPage0),
-                                                       GetProductType(radioPage0), GetBandType(radioPage0));
-        ASSERT_FALSE(name.empty());
         auto testChannels = std::make_unique<RadioImage>(*defaultFile);
         SetUsedChannels(testChannels->data(), {0, 1, 2, 7, 119});
-        std::filesystem::create_directory(hooks.PathOf("Alignment Data"));
-        ASSERT_TRUE(SaveProjectFile(hooks.PathOf("Alignment Data/" + name), testChannels->data()));
+        ASSERT_TRUE(InstallAlignmentFile(hooks, *radioMemory, *testChannels));
         document = std::make_unique<RadioImage>(*defaultFile);
         StartRadio(radiosim::RadioKind::PromptsUntilAnswered);
         g_comPort = radio->DevicePath();

@@ -5,6 +5,11 @@
 
 #include "frame/CommandIds.h"
 #include "frame/ui/HexViewDlg.h"
+#include "image/ChannelRecordItems.h"
+#include "image/GroupRules.h"
+#include "support/GridDrag.h"
+#include "zone/ZoneSlots.h"
+#include "zone/ui/ZoneListBase.h"
 
 #include <QWidget>
 
@@ -74,6 +79,44 @@ TEST_F(ShellTest, SaveMovesTheFocusToTheListsFirstCellAndACancelledSaveAsGivesIt
     ExpectDownMovesTheListFromItsFirstRow();
 
     ExpectACancelledFileDialogGivesTheFocusBack(kCmdFileSaveAs, kFileSaveAsDialogId);
+}
+
+// After Save the first cell is the only selected one in the channel list and the zone list: Space on the
+// channel list's List No. leaves the channel selected before alone, and "Assign to Current Group" puts the
+// first channel into the zone list's first slot, not into the slot selected before.
+TEST_F(ShellTest, SaveLeavesTheFirstCellTheOnlySelectedOneInBothLists)
+{
+    ASSERT_TRUE(Start());
+    OpenProjectCopy();
+    ASSERT_NE(FocusTheList(), nullptr);
+    auto* zoneList = dynamic_cast<ZoneListBase*>(Frame().MainView()->m_pSecondListPane.data());
+    ASSERT_NE(zoneList, nullptr);
+    CVSFlexGrid& zones = zoneList->Grid();
+    for (int row = zones.FixedRows(); row < zones.Rows(); ++row)
+        zones.SetIsSelected(row, row == zones.FixedRows() + 2);
+    CVSFlexGrid& channels = *ChannelListGrid();
+    constexpr int kChannel = 5; // channel 6, the channel list's sixth row
+    const int channelRow = channels.FixedRows() + kChannel;
+    QTest::mouseClick(channels.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      CellCentreInView(channels, channelRow, 0));
+    ASSERT_TRUE(channels.IsSelected(channelRow));
+    const Byte* image = Document().Image();
+    const int channelEmpty = IsChannelEmpty(kChannel, image);
+    const bool channelGrouped = IsChannelInAnyGroup(image, kChannel);
+
+    PressKeyOnFocus(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(Document().IsModified());
+    PressKeyOnFocus(Qt::Key_Space);
+    EXPECT_EQ(IsChannelEmpty(kChannel, image), channelEmpty);
+    EXPECT_EQ(IsChannelInAnyGroup(image, kChannel), channelGrouped);
+
+    const int group = zoneList->CurrentGroup();
+    const int first = ReadZoneMember(image, group, 0);
+    const int second = ReadZoneMember(image, group, 1);
+    Frame().OnCommand(kCmdAssignToCurrentGroup);
+    EXPECT_EQ(ReadZoneMember(image, group, 0), 0);
+    EXPECT_EQ(ReadZoneMember(image, group, 1), first);
+    EXPECT_EQ(ReadZoneMember(image, group, 2), second);
 }
 
 // The window comes back with the focus where it was left; when that control went meanwhile (its pane was

@@ -1,12 +1,16 @@
 // Upload from Radio through the main frame: against the simulated radio the document takes the radio's
-// data and loses its file; a failing upload leaves the document as it was.
+// data and loses its file; a failing upload leaves the document as it was. Download and Alignment, which
+// leave the document with the radio's data too, put the focus on the list's first cell like Upload.
 
 #include "ShellFixture.h"
 
 #include "serial/SimulatedRadio.h"
 
+#include "alignment/AlignmentRun.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/RD482View.h"
+#include "frame/CommandIds.h"
+#include "image/FlashPage0Items.h"
 
 #include <algorithm>
 
@@ -15,9 +19,15 @@ namespace {
 // The result messages a failed upload may end with.
 constexpr int kFailureMessages[] = {32909, 32910, 32911, 32912, 32913, 32914};
 constexpr int kUploadCompleted = 32915;
+constexpr int kDownloadCompleted = 32916;
+constexpr int kStartDownloading = 32917;
+constexpr int kFinishAlignment = 33056;
+constexpr int kAlignmentCompleted = 33301;
 
 class UploadTest : public ShellTest {
 protected:
+    explicit UploadTest(radiosim::RadioKind kind = radiosim::RadioKind::InProgrammingMode) : kind_(kind) {}
+
     void SetUp() override
     {
         ShellTest::SetUp();
@@ -26,8 +36,7 @@ protected:
         ASSERT_TRUE(SaveProjectFile(hooks.PathOf(kModelDefaultFile), defaultFile->data()));
         radioMemory = MakeRadioMemory(*defaultFile);
         ASSERT_TRUE(Start());
-        radio = std::make_unique<radiosim::RadioSimulator>(
-            radiosim::SimulatorOptions{radiosim::RadioKind::InProgrammingMode, 0, 50});
+        radio = std::make_unique<radiosim::RadioSimulator>(radiosim::SimulatorOptions{kind_, 0, 50});
         radio->LoadImage(radioMemory->data(), kImageSize);
         ASSERT_TRUE(radio->Start());
         g_comPort = radio->DevicePath();
@@ -52,6 +61,9 @@ protected:
     std::unique_ptr<RadioImage> defaultFile;
     std::unique_ptr<RadioImage> radioMemory;
     std::unique_ptr<radiosim::RadioSimulator> radio;
+
+private:
+    radiosim::RadioKind kind_;
 };
 
 TEST_F(UploadTest, FillsTheDocumentWithTheRadiosDataAndLeavesItUntitled)
@@ -96,6 +108,22 @@ TEST_F(UploadTest, PutsTheFocusOnTheListsFirstCell)
     ExpectDownMovesTheListFromItsFirstRow();
 }
 
+// A completed download leaves the person in the channel list, from its first cell, wherever the focus was.
+TEST_F(UploadTest, ACompletedDownloadPutsTheFocusOnTheListsFirstCell)
+{
+    Answer(kUploadCompleted, kIdOk);
+    Frame().OnCommand(32855);
+    ASSERT_EQ(shown[kUploadCompleted], 1);
+    SetMaxGroup(Document().m_pImage->data(), 1); // a group holding channel 1, which is in use
+    SetGroupMember(0, 0, Document().m_pImage->data(), 0);
+    ASSERT_NE(FocusTheGroupCombo(), nullptr);
+    Answer(kStartDownloading, kIdYes);
+    Answer(kDownloadCompleted, kIdOk);
+    Frame().OnCommand(kCmdDownload);
+    ASSERT_EQ(shown[kDownloadCompleted], 1);
+    ExpectDownMovesTheListFromItsFirstRow();
+}
+
 TEST_F(UploadTest, AFailingUploadLeavesTheDocumentUntouched)
 {
     for (int id : kFailureMessages)
@@ -120,6 +148,41 @@ TEST_F(UploadTest, APortThatCannotBeOpenedLeavesTheDocumentUntouched)
     EXPECT_EQ(FailureMessagesShown(), 1);
     EXPECT_TRUE(*Document().m_pImage == before);
     EXPECT_FALSE(Document().IsModified());
+}
+
+// The alignment run against a radio that prompts until the program answers, with the model's alignment file
+// in the program folder.
+class AlignmentCommandTest : public UploadTest {
+protected:
+    AlignmentCommandTest() : UploadTest(radiosim::RadioKind::PromptsUntilAnswered) {}
+    void SetUp() override
+    {
+        UploadTest::SetUp();
+        auto testChannels = std::make_unique<RadioImage>(*defaultFile);
+        SetUsedChannels(testChannels->data(), {0, 1});
+        ASSERT_TRUE(InstallAlignmentFile(hooks, *radioMemory, *testChannels));
+    }
+};
+
+// A run that ends leaves the document with the radio's data and the person in the channel list, from its
+// first cell, wherever the focus was.
+TEST_F(AlignmentCommandTest, AnEndedRunPutsTheFocusOnTheListsFirstCell)
+{
+    const std::string project = hooks.PathOf("model.R482"); // the radio's model
+    ASSERT_TRUE(SaveProjectFile(project, defaultFile->data()));
+    ASSERT_TRUE(Document().OnOpenDocument(project));
+    ASSERT_NE(FocusTheGroupCombo(), nullptr);
+    int menus = 0;
+    ScopedModalResponder menu(ModalKind::Dialog, kAlignmentMenuDialogId, [&menus](const ModalRequest&) {
+        ++menus;
+        return static_cast<int>(kIdCancel);
+    });
+    Answer(kFinishAlignment, kIdOk);
+    Answer(kAlignmentCompleted, kIdOk);
+    Frame().OnCommand(kCmdAlignment);
+    ASSERT_EQ(menus, 1);
+    ASSERT_EQ(shown[kAlignmentCompleted], 1);
+    ExpectDownMovesTheListFromItsFirstRow();
 }
 
 } // namespace

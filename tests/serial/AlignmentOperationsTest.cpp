@@ -101,15 +101,10 @@ protected:
     void SetUp() override
     {
         SimulatedRadio::SetUp();
-        const Byte* radioPage0 = radioMemory->data();
-        const std::string name = MakeAlignmentFileName(GetFrequencyType(radioPage0),
-                                                       GetProductType(radioPage0), GetBandType(radioPage0));
-        ASSERT_FALSE(name.empty());
         // The default alignment file: the model's file with three test channels.
         testChannels = std::make_unique<RadioImage>(*defaultFile);
         SetUsedChannels(testChannels->data(), {0, 1, 2});
-        std::filesystem::create_directory(hooks.PathOf("Alignment Data"));
-        ASSERT_TRUE(SaveProjectFile(hooks.PathOf("Alignment Data/" + name), testChannels->data()));
+        ASSERT_TRUE(InstallAlignmentFile(hooks, *radioMemory, *testChannels));
         *caller = *radioMemory;
         // The simulated radio answers as soon as it is connected: no settling pause to sit out, here or in
         // the session's end operations.

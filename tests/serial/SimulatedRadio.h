@@ -14,12 +14,15 @@
 #include "channel/NarrowbandRules.h"
 #include "core/ProgramGlobals.h"
 #include "image/ChannelRecordItems.h"
+#include "image/FlashPage0Items.h"
 #include "image/ProjectFile.h"
 #include "image/SharedOptionTables.h"
+#include "serial/AlignmentOperations.h"
 #include "serial/RDCommunicationEvent.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -73,6 +76,20 @@ inline std::unique_ptr<RadioImage> MakeRadioMemory(const RadioImage& defaultFile
     memory[FlashOffset(kPasswordPage, kPasswordFlagOffset)] |= 0x04; // the radio asks for no password
     SetUsedChannels(memory.data(), {0, 9, 511, 639});
     return radio;
+}
+
+// The default alignment file an alignment run loads for the radio: the test channels' image in the program
+// folder's "Alignment Data", under the name the radio's flash page 0 gives. False when it was not written.
+inline bool InstallAlignmentFile(const ScopedTestHooks& hooks, const RadioImage& radioMemory,
+                                 const RadioImage& testChannels)
+{
+    const Byte* radioPage0 = radioMemory.data();
+    const std::string name = MakeAlignmentFileName(GetFrequencyType(radioPage0), GetProductType(radioPage0),
+                                                   GetBandType(radioPage0));
+    if (name.empty())
+        return false;
+    std::filesystem::create_directory(hooks.PathOf("Alignment Data"));
+    return SaveProjectFile(hooks.PathOf("Alignment Data/" + name), testChannels.data());
 }
 
 class SimulatedRadio : public testing::Test {

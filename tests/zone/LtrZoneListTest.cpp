@@ -206,6 +206,21 @@ TEST_F(LtrGroupZoneListTest, TagCellsShowTheRadioLettersOfTheActiveRule)
     }
 }
 
+// A TAG typed or pasted in the LTR group grid beside the list shows in the list's TAG column at once.
+TEST_F(LtrGroupZoneListTest, TagsTypedOrPastedInTheGroupGridShowAtOnce)
+{
+    Show();
+    CChannelSetting_LTRGrp records(image->data(), nullptr);
+    records.Create(CChannelSetting_LTRGrp::kTemplateId, nullptr);
+    records.SetZoneListSource([this]() -> HPainBaseDlg* { return list.get(); });
+    TypeAndPasteTags(records, 10, kLtrColTag, "NEW ONE", "pasted");
+    EXPECT_EQ(grid().TextMatrix(kFixed, kLtrGrpZoneTag).substr(0, 7), "NEW ONE");
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, kLtrGrpZoneTag).substr(0, 6), "PASTED");
+    for (int slot : {0, 1})
+        EXPECT_EQ(grid().TextMatrix(kFixed + slot, kLtrGrpZoneTag),
+                  records.Grid().TextMatrix(records.Grid().FixedRows() + 10 + slot, kLtrColTag));
+}
+
 TEST_F(LtrGroupZoneListTest, TypingStoresRecordsWithinTheTwoHundredFifty)
 {
     Show();

@@ -3,8 +3,11 @@
 // selected, and what the drag state holds dropped on a slot's row. Cells are by grid row (fixed rows
 // counted); a slot is a body row of a zone list, 0 the first below the header.
 
+#include "frame/CommandIds.h"
 #include "image/RadioImage.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "share/ui/PageSupport.h"
+#include "support/ActiveWindow.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -96,6 +99,26 @@ inline void DropOnSlot(CVSFlexGrid& grid, int slot)
     int effect = 0;
     if (grid.events.completeDrag)
         grid.events.completeDrag(effect);
+}
+
+// In a channel grid pane shown and active, as a person does: `typed` typed into the TAG cell of the record's
+// row (Enter opens the editor, Enter ends it), then `pasted` pasted into the next record's TAG cell.
+template <class Pane>
+void TypeAndPasteTags(Pane& pane, int record, int tagColumn, const std::string& typed,
+                      const std::string& pasted)
+{
+    pane.resize(1200, 600);
+    ASSERT_TRUE(ShowActive(pane));
+    CVSFlexGrid& grid = pane.Grid();
+    grid.setFocus();
+    GoToCell(grid, grid.FixedRows() + record, tagColumn);
+    PressKeyOnFocus(Qt::Key_Return);
+    ASSERT_NE(grid.EditWindow(), 0) << "Enter opened no editor";
+    TypeOnFocus(typed);
+    PressKeyOnFocus(Qt::Key_Return);
+    GoToCell(grid, grid.FixedRows() + record + 1, tagColumn);
+    ASSERT_TRUE(CopyTextToClipboard(pasted));
+    ASSERT_TRUE(pane.RunPaneCommand(kCmdEditPaste));
 }
 
 } // namespace zone_test

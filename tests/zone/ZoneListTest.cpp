@@ -163,12 +163,6 @@ protected:
         return items;
     }
     void DropOn(CVSFlexGrid& target, int slot) { DropOnSlot(target, slot); }
-    // The centre of the slot's List cell in the grid's viewport, scrolled into view.
-    QPoint ListCellCentre(int slot)
-    {
-        grid().ShowCell(kFixed + slot, kList);
-        return grid().visualRect(grid().model()->index(slot, kList - grid().FixedCols())).center();
-    }
 
     ScopedTestHooks hooks;
     FakeProfileStore settings;
@@ -419,6 +413,22 @@ TEST_F(ZoneListTest, TagCellsShowAndStoreTheRadioLettersOfTheActiveRule)
     ASSERT_TRUE(list->RunPaneCommand(kCmdEditPaste));
     EXPECT_EQ(grid().TextMatrix(kFixed + 1, CZoneList::kColTag).substr(0, 2), "\u0416");
     EXPECT_EQ(GetChannelTag(image->data(), 1), "\xC6       "); // ZHE in Windows-1251
+}
+
+// A TAG typed or pasted in the channel grid beside the list shows in the list's TAG column at once.
+TEST_F(ZoneListTest, TagsTypedOrPastedInTheChannelGridShowAtOnce)
+{
+    image = MakeVhfImage();
+    Show(0);
+    ChannelList channels(image->data(), nullptr);
+    channels.Create(ChannelList::kTemplateId, nullptr);
+    channels.SetZoneListSource([this]() -> HPainBaseDlg* { return list.get(); });
+    TypeAndPasteTags(channels, 2, kColTag, "NEW ONE", "pasted");
+    EXPECT_EQ(grid().TextMatrix(kFixed + 2, CZoneList::kColTag).substr(0, 7), "NEW ONE");
+    EXPECT_EQ(grid().TextMatrix(kFixed + 3, CZoneList::kColTag).substr(0, 6), "PASTED");
+    for (int slot : {2, 3})
+        EXPECT_EQ(grid().TextMatrix(kFixed + slot, CZoneList::kColTag),
+                  channels.Grid().TextMatrix(channels.Grid().FixedRows() + slot, kColTag));
 }
 
 TEST_F(ZoneListTest, FrequencyEditsAndStepsWriteTheChannel)
@@ -676,7 +686,7 @@ TEST_F(ZoneListTest, AClickOnASelectedRowsListCellEditsItAndMovesNoMember)
         grid().SetRow(kFixed + c.selected.front());
         const std::vector<int> before = Members(*image, c.group);
         ScopedGridDrop drop;
-        const QPoint at = ListCellCentre(c.clicked);
+        const QPoint at = CellCentreInView(grid(), kFixed + c.clicked, kList);
         drop.DropOn(grid().viewport(), at);
         QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier, at);
         EXPECT_EQ(drop.drags, 0);
@@ -725,6 +735,62 @@ TEST_F(ZoneListTest, RowsDraggedByTheirListCellsMoveToTheDropRow)
         EXPECT_EQ(grid().EditWindow(), 0);
         EXPECT_TRUE(grid().IsSelected(kFixed + 4));
         EXPECT_TRUE(grid().IsSelected(kFixed + 5));
+    }
+}
+
+// A move of rows whose members do not all fit between the drop row and the group's last usable row (its
+// last row, or slot 16 in a group limited to 16) changes nothing; one that just fits moves.
+TEST_F(ZoneListTest, RowsMovedPastTheLastUsableRowStayWhereTheyWere)
+{
+    // The group's slots: these members, the others empty.
+    const auto holding = [](std::initializer_list<std::pair<int, int>> members) {
+        std::vector<int> all(kGroupSlotCount, kEmpty);
+        for (const auto& [slot, channel] : members)
+            all[static_cast<std::size_t>(slot)] = channel;
+        return all;
+    };
+    struct Case {
+        const char* name;
+        int rotarySwAction; // 1: the group is limited to 16 slots
+        std::vector<int> members;
+        std::initializer_list<int> dragged;
+        int dropSlot;
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {"rows 31 and 32 of 32 onto row 32",
+         0,
+         holding({{0, 0}, {30, 16}, {31, 17}}),
+         {30, 31},
+         31,
+         holding({{0, 0}, {30, 16}, {31, 17}})},
+        {"rows 15 and 16 of 16 onto row 16",
+         1,
+         holding({{13, 13}, {14, 14}, {15, 15}}),
+         {14, 15},
+         15,
+         holding({{13, 13}, {14, 14}, {15, 15}})},
+        {"rows 1 and 2 of 16 onto row 15",
+         1,
+         holding({{0, 0}, {1, 1}}),
+         {0, 1},
+         14,
+         holding({{14, 0}, {15, 1}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int slot = 0; slot < kGroupSlotCount; ++slot)
+            SetMember(*image, 9, slot, c.members[static_cast<std::size_t>(slot)]);
+        SetRotarySwAction(image->data(), c.rotarySwAction);
+        Show(9);
+        ASSERT_TRUE(ShowActive(*list));
+        grid().setFocus();
+        Select(c.dragged);
+        ScopedGridDrop drop;
+        drop.DropOnCell(grid(), kFixed + c.dropSlot, kList);
+        DragFromCell(grid(), kFixed + *c.dragged.begin(), kList);
+        ASSERT_EQ(drop.drags, 1);
+        EXPECT_EQ(Members(*image, 9), c.after);
     }
 }
 

@@ -732,23 +732,23 @@ void CMainFrame::RegisterCommands()
 {
     // The commands that run a dialog or a message give the window and the focus back when they end; those
     // that load or save the document leave the focus in the list grid.
-    const auto givingFocusBack = [this](auto handler) {
+    const auto withCommandFocus = [this](auto handler) {
         return [this, handler] {
             CommandFocus back(*this);
             handler();
         };
     };
-    commands_.Register(kCmdFileNew, givingFocusBack([this] { document_.OnFileNew(); }));
-    commands_.Register(kCmdFileOpen, givingFocusBack([this] { document_.OnFileOpen(); }));
-    commands_.Register(kCmdFileSave, givingFocusBack([this] { document_.OnFileSave(); }));
-    commands_.Register(kCmdFileSaveAs, givingFocusBack([this] { document_.OnFileSaveAs(); }));
+    commands_.Register(kCmdFileNew, withCommandFocus([this] { document_.OnFileNew(); }));
+    commands_.Register(kCmdFileOpen, withCommandFocus([this] { document_.OnFileOpen(); }));
+    commands_.Register(kCmdFileSave, withCommandFocus([this] { document_.OnFileSave(); }));
+    commands_.Register(kCmdFileSaveAs, withCommandFocus([this] { document_.OnFileSaveAs(); }));
     static_assert(CRecentFileList::kFirstCommandId == kCmdRecentFileFirst,
                   "the list's items run these commands");
     for (int index = 0; index < kRecentFileCount; ++index)
         commands_.Register(kCmdRecentFileFirst + index,
-                           givingFocusBack([this, index] { document_.OpenRecentFile(index); }),
+                           withCommandFocus([this, index] { document_.OpenRecentFile(index); }),
                            [this, index] { return HasRecentFile(document_, index); });
-    commands_.Register(kCmdAppExit, givingFocusBack([this] { close(); }));
+    commands_.Register(kCmdAppExit, withCommandFocus([this] { close(); }));
     commands_.Register(kCmdViewToolBar, [this] { ToggleBar(toolBar_, "ToolBar"); });
     commands_.Register(kCmdViewStatusBar, [this] { ToggleBar(statusBar(), "StatusBar"); });
     // Hidden bars count as not visible while the window itself is not shown yet.
@@ -756,12 +756,12 @@ void CMainFrame::RegisterCommands()
     commands_.SetCheckState(kCmdViewStatusBar, [this] { return !statusBar()->isHidden(); });
     commands_.Register(kCmdUpload, [this] { OnUpload(); });
     RegisterRadioCommands();
-    commands_.Register(kCmdAppAbout, givingFocusBack([this] { RunAboutDlg(this); }));
-    commands_.Register(kCmdMainItemsVisible, givingFocusBack([this] { OnViewItemVisible(); }),
+    commands_.Register(kCmdAppAbout, withCommandFocus([this] { RunAboutDlg(this); }));
+    commands_.Register(kCmdMainItemsVisible, withCommandFocus([this] { OnViewItemVisible(); }),
                        [this] { return mainView_ != nullptr && mainView_->GetMainItemTable() != nullptr; });
     // The printer commands work on a copy, so that nothing the person does meanwhile reaches the printout.
-    const auto onCopy = [this, givingFocusBack](auto command) {
-        return givingFocusBack([this, command] {
+    const auto onCopy = [this, withCommandFocus](auto command) {
+        return withCommandFocus([this, command] {
             const auto local = std::make_unique<RadioImage>(*document_.m_pImage);
             command(local->data());
         });
@@ -773,7 +773,7 @@ void CMainFrame::RegisterCommands()
                            HtmlPrinter::ExportToHtmlFile(image, document_.m_strExportPath);
                        }));
     commands_.Register(kCmdConfigure, [this] { OnConfigure(); });
-    commands_.Register(kCmdFirmwareUpdate, givingFocusBack([this] { StartBrelm(this); }));
+    commands_.Register(kCmdFirmwareUpdate, withCommandFocus([this] { StartBrelm(this); }));
     RegisterPageCommands();
     RegisterViewCommands();
     RegisterHelpCommands();

@@ -344,13 +344,7 @@ void ChannelGridPane::AfterRowsChanged()
 
 void ChannelGridPane::MoveToFirstCell()
 {
-    if (RowCount() > 0) {
-        grid_->SetRow(kFixedRows);
-        grid_->SetCol(grid_->FixedCols());
-        grid_->SetTopRow(kFixedRows);
-        grid_->SetLeftCol(grid_->FixedCols());
-    }
-    grid_->setFocus();
+    controller_->MoveToFirstCell();
 }
 
 // --- Keys and mouse --------------------------------------------------------------------------------------
@@ -478,6 +472,15 @@ void ChannelGridPane::FinishCellEdit(int gridRow, int column)
     WriteEditedText(row, column, grid_->TextMatrix(gridRow, column));
     RefreshRow(row);
     RepaintSelection();
+    ShowStoredCellsInZoneList();
+}
+
+// The zone list beside the grid shows fields of its members (TAG, frequencies, ...): it reads them again
+// after a cell was stored, so both panes show what the image holds.
+void ChannelGridPane::ShowStoredCellsInZoneList() const
+{
+    if (ZoneListPane* zoneList = ShownZoneList())
+        zoneList->UpdateCellStates();
 }
 
 void ChannelGridPane::WriteEditedText(int row, int column, const std::string& text)
@@ -490,6 +493,7 @@ bool ChannelGridPane::StepCell(int gridRow, int column)
     const int row = gridRow - kFixedRows;
     model_->StepCell(row, column, Painter().GetCellText(row, column));
     RefreshRow(row);
+    ShowStoredCellsInZoneList();
     return true;
 }
 

@@ -200,6 +200,7 @@ private:
     // F2 and F4 step the zone, Shift+F9 opens the hex view; true when the key is consumed.
     bool HandlePaneKey(QKeyEvent& event);
     void FinishCellEdit(int row, int column);
+    void ShowStoredCellsInZoneList() const;
     bool PasteIntoCell(int row, int column, const std::string& text);
     bool IsColumnPrinted(int column) const;
     void SaveColumnSettings() const;

@@ -24,7 +24,6 @@
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "platform/ui/CVSFlexGrid.h"
-#include "share/EditFieldRules.h"
 #include "share/HtmlText.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
@@ -127,7 +126,7 @@ public:
     }
     std::string PastedCellText(int /*row*/, int column, const std::string& text) override
     {
-        return column == kColTag ? TypedTagText(text) : text;
+        return ChannelRowSet::PastedCellText(column, text);
     }
     bool IsValidCellText(int row, int column, const std::string& text) override
     {

@@ -224,6 +224,15 @@ void GridController::SelectOnly(int row, int column)
     grid_.SetCol(column);
 }
 
+void GridController::MoveToFirstCell()
+{
+    const int column = grid_.FixedCols();
+    SelectOnly(frame_.firstRow, column);
+    grid_.SetTopRow(frame_.firstRow);
+    grid_.SetLeftCol(column);
+    grid_.setFocus();
+}
+
 bool GridController::Press(int button)
 {
     const int row = grid_.MouseRow();

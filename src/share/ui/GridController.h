@@ -135,6 +135,10 @@ public:
     // The rows an action or paste acts on (GridFrame::actedRows): the selected data rows, or the current one.
     std::vector<int> ActedRows() const;
 
+    // The first data row's first body cell becomes the current cell and its row the only selected one, in
+    // view, and the grid takes the focus: a person sees one place and the commands act there.
+    void MoveToFirstCell();
+
     // The column row's action on the current cell; true when taken.
     bool RunAction(int action, int row, int column);
     // A mouse button went down on the grid, before the grid acts on it: in a frame whose clicks act on the

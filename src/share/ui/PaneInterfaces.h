@@ -13,8 +13,8 @@ class QMenu;
 // A pane of the middle row: channel grids, zone lists, the LTR system information, the channel detail.
 class ListPane {
 public:
-    // The current cell goes to the first non-fixed row and column and the focus into the grid; a pane
-    // without a grid puts the focus on its first control.
+    // The current cell goes to the first non-fixed row and column, which alone stays selected, and the
+    // focus into the grid; a pane without a grid puts the focus on its first control.
     virtual void MoveToFirstCell() = 0;
     // The pane's grid has the focus on its row header column, so whole-row commands apply.
     virtual bool IsRowHeaderSelected() { return false; }

@@ -116,6 +116,11 @@ int ZoneListBase::LastRow() const
     return grid_->Rows() - 1;
 }
 
+int ZoneListBase::SlotEndRow() const
+{
+    return std::min(SlotLimitRow(), LastRow() + 1);
+}
+
 // --- Building ------------------------------------------------------------------------------------------
 
 void ZoneListBase::OnInitDialog()
@@ -239,15 +244,7 @@ void ZoneListBase::OnChannelChanged(int /*channel*/)
 
 void ZoneListBase::MoveToFirstCell()
 {
-    if (grid_->Rows() > kFixedRows) {
-        grid_->SetRow(FirstBodyRow());
-        grid_->SetTopRow(FirstBodyRow());
-    }
-    if (grid_->Cols() > grid_->FixedCols()) {
-        grid_->SetCol(grid_->FixedCols());
-        grid_->SetLeftCol(grid_->FixedCols());
-    }
-    grid_->setFocus();
+    controller_->MoveToFirstCell();
 }
 
 // --- Cells -----------------------------------------------------------------------------------------------
@@ -600,7 +597,7 @@ void ZoneListBase::AppendChannel(int channel)
 // would move past the last usable row drops out.
 void ZoneListBase::InsertChannels(std::span<const int> channels)
 {
-    const int limit = std::min(SlotLimitRow(), LastRow() + 1);
+    const int limit = SlotEndRow();
     const int first = FirstSelectedRow();
     const int count = std::clamp(static_cast<int>(channels.size()), 0, std::max(limit - first, 0));
     if (count == 0)
@@ -633,33 +630,45 @@ void ZoneListBase::OnStartDrag(int& /*allowedEffects*/)
     }
 }
 
+// A move of rows whose members do not all fit between the drop row and the last usable row changes
+// nothing: writing on from the drop row would push the last ones out of the group, or into slots a group
+// limited to 16 never sends to the radio.
 void ZoneListBase::OnDrop(int& effect)
 {
     ChannelDragState& state = TheChannelDragState();
-    int row = grid_->MouseRow();
-    if (state.kind == kDragNone || row < FirstBodyRow()) {
+    const int row = grid_->MouseRow();
+    const int end = SlotEndRow();
+    if (state.kind == kDragNone || row < FirstBodyRow() ||
+        (state.kind == kDragZoneRows && DraggedMemberCount(state) > end - row)) {
         effect = 0;
         return;
     }
     grid_->SetRedraw(false);
     if (state.kind == kDragChannels) {
-        const int limit = std::min(SlotLimitRow(), LastRow() + 1);
-        for (int channel = 0; channel < kChannelCount && row < limit; ++channel)
+        int to = row;
+        for (int channel = 0; channel < kChannelCount && to < end; ++channel)
             if (state.IsMarked(channel))
-                StoreListText(row++, std::to_string(channel + 1));
+                StoreListText(to++, std::to_string(channel + 1));
         state.flags = kDragReselectSource | kDragReselectTarget;
     } else {
         for (int slot = 0; slot < kGroupSlotCount; ++slot)
             if (state.zoneRows[static_cast<std::size_t>(slot)] != kNoDraggedZoneRow &&
                 FirstBodyRow() + slot <= LastRow())
                 StoreListText(FirstBodyRow() + slot, "");
+        int to = row;
         for (std::uint16_t number : state.zoneRows)
-            if (number != kNoDraggedZoneRow && row <= LastRow())
-                StoreListText(row++, std::to_string(number));
+            if (number != kNoDraggedZoneRow)
+                StoreListText(to++, std::to_string(number));
         state.flags = kDragReselectTarget;
     }
     RestoreSelection();
     grid_->SetRedraw(true);
+}
+
+int ZoneListBase::DraggedMemberCount(const ChannelDragState& state)
+{
+    return static_cast<int>(std::count_if(state.zoneRows.begin(), state.zoneRows.end(),
+                                          [](std::uint16_t number) { return number != kNoDraggedZoneRow; }));
 }
 
 // Rows moved within the list are selected at their new place once the drag is over.

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+struct ChannelDragState;
 class ControlPane;
 class CVSFlexGrid;
 class PaneHost;
@@ -154,7 +155,7 @@ protected:
     virtual void OnGridClick() {}
     // Paste of the clipboard text into one cell of a selected row below the slot limit.
     virtual void PasteIntoCell(int row, int column, const std::string& text);
-    // The rows past which Insert, InsertChannels, a drop of channels and Paste do not write.
+    // The rows past which Insert, InsertChannels, a drop and Paste do not write.
     virtual int SlotLimitRow() const { return LastRow() + 1; }
     // After Insert shifted the members down, before the inserted row is emptied.
     virtual void AfterInsertShift() {}
@@ -229,6 +230,9 @@ private:
     void ShowContextMenu(int x, int y);
     void FitWidthToColumns();
     void SelectOnly(int row);
+    // The row after the last one that members may be written into: the slot limit, within the grid.
+    int SlotEndRow() const;
+    static int DraggedMemberCount(const ChannelDragState& state);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::string BuildHtml(const Byte* image) override;
