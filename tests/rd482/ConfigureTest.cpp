@@ -9,13 +9,16 @@
 #include "common/ui/ComPortEnumeration.h"
 #include "frame/CommandIds.h"
 #include "image/ProjectFile.h"
+#include "platform/ui/TableDialog.h"
 
 #include "PseudoTerminal.h"
 #include "RadioSimulator.h"
 #include "support/PortBoxChecks.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 
 namespace {
 
@@ -239,6 +242,38 @@ TEST_F(ConfigureTest, ThePortBoxShowsLongNamesWholeAndTakesWhatIsTyped)
         kIdOk);
     EXPECT_EQ(g_comPort, line.SlavePath());
     EXPECT_EQ(g_comInterfaceType, kInterfacePlainSerial);
+}
+
+// Return and Enter in the port box press nothing: a typed port stays as typed (the list neither opens nor
+// gives its first port), the dialog stays open, and OK then stores what was typed.
+TEST_F(ConfigureTest, ReturnInThePortBoxKeepsTheTypedPortAndTheDialogOpen)
+{
+    radiosim::PseudoTerminal line;
+    ASSERT_TRUE(line.Open());
+    const std::string typed = DeviceName(line.SlavePath());
+    devices = {{"/dev/ttyS0", ""}, {"/dev/ttyUSB0", "QIC-20 Programming Cable"}};
+    ASSERT_TRUE(Start());
+    RunConfigure(
+        [&typed](ControlPane& controls) {
+            ASSERT_TRUE(ShowActive(*controls.window()));
+            auto* box = qobject_cast<QComboBox*>(controls.GetWidget(kIdcConfigPort));
+            QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+            PressKeyOnFocus(Qt::Key_A, Qt::ControlModifier);
+            TypeOnFocus(typed);
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Return, Qt::Key_Enter}) {
+                PressKeyOnFocus(key);
+                EXPECT_FALSE(box->view()->isVisible()) << "the list opened";
+                EXPECT_EQ(box->currentText().toStdString(), typed);
+                EXPECT_TRUE(box->hasFocus());
+            }
+            const auto* dialog = static_cast<const TableDialog*>(controls.window());
+            EXPECT_FALSE(dialog->HasEnded());
+            EXPECT_TRUE(dialog->isVisible());
+        },
+        kIdOk);
+    EXPECT_EQ(g_comPort, line.SlavePath());
+    EXPECT_EQ(g_comInterfaceType, kInterfacePlainSerial);
+    EXPECT_EQ(Setting("Configure", "ComPort"), line.SlavePath());
 }
 
 // The walk of the README: the simulator holding a default file, its device typed into Configure by the

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -179,6 +180,33 @@ TEST(EditWidgets, TagStopsAtItsBytesAndShowsTheRadioText)
     tag.setText("ab");
     LeaveField(&tag);
     EXPECT_EQ(tag.Text(), "AB      ");
+}
+
+// A paste into a tag is typed: it shows what typing the text shows, before and after the field is left;
+// a pasted line break or tab is dropped, never a key. Other edits take a paste as it stands (above).
+TEST(EditWidgets, APastedTagGivesWhatTypingItGives)
+{
+    ActiveTagCharRuleGuard rule(GetDefaultTagCharRule());
+    const struct {
+        const char* text;
+        const char* shown; // typed or pasted, before the field is left
+    } cases[] = {{"x!y?z.w", "xyzw"}, {"abcdefghi", "abcdefgh"}, {"a\tb\nc\r\n", "abc"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        HEditNVTag typed;
+        HEditNVTag pasted;
+        typed.SetFieldDescriptor(Row(kEditModeTag, 8));
+        pasted.SetFieldDescriptor(Row(kEditModeTag, 8));
+        for (const char ch : std::string(c.text))
+            if (ch >= ' ')
+                TypeText(&typed, QString(QChar(ch)));
+        Paste(&pasted, QString::fromLatin1(c.text));
+        EXPECT_EQ(pasted.Text(), c.shown);
+        EXPECT_EQ(typed.Text(), c.shown);
+        LeaveField(&typed);
+        LeaveField(&pasted);
+        EXPECT_EQ(pasted.Text(), typed.Text());
+    }
 }
 
 TEST(EditWidgets, DtmfPackedCodes)

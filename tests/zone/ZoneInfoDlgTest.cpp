@@ -14,9 +14,11 @@
 #include "share/TagTextCases.h"
 #include "share/ui/GroupStatusCombo.h"
 #include "share/ui/PaneHost.h"
+#include "support/ActiveWindow.h"
 #include "zone/ZoneImageFixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
 
@@ -209,6 +211,40 @@ TEST_F(ZoneInfoTest, TagAnnounceAndGroupScanEditsGoStraightIntoTheImage)
     Controls().ClickDlgButton(kIdcZoneAnnounce);
     Controls().ClickDlgButton(kIdcZoneGroupScan);
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>{});
+}
+
+// The group TAG in the shown pane: a text typed key by key and the same text pasted store the same bytes
+// and show the same text once the field is left; the characters a tag cannot hold are refused either way.
+TEST_F(ZoneInfoTest, APastedTagStoresWhatTypingItStores)
+{
+    ActiveTagCharRuleGuard rule(GetDefaultTagCharRule());
+    Pane();
+    ASSERT_TRUE(ShowActive(*pane));
+    auto* tag = Controls().GetWidget(kIdcZoneTag);
+    struct Entered {
+        std::string shown;
+        std::string stored;
+    };
+    const auto enter = [&](int group, bool pasted) {
+        pane->SelectGroup(group);
+        tag->setFocus();
+        PressKeyOnFocus(Qt::Key_A, Qt::ControlModifier);
+        PressKeyOnFocus(Qt::Key_Delete);
+        if (pasted) {
+            QApplication::clipboard()->setText(QStringLiteral("x!y?z.w"));
+            PressKeyOnFocus(Qt::Key_V, Qt::ControlModifier);
+        } else {
+            TypeOnFocus("x!y?z.w");
+        }
+        GroupCombo().setFocus(); // leaves the field
+        QApplication::processEvents();
+        return Entered{Controls().GetDlgItemText(kIdcZoneTag), GetGroupTag(image->data(), group)};
+    };
+    const Entered typed = enter(1, false);
+    const Entered pasted = enter(2, true);
+    EXPECT_EQ(typed.stored, "XYZW    ");
+    EXPECT_EQ(pasted.stored, typed.stored);
+    EXPECT_EQ(pasted.shown, typed.shown);
 }
 
 // The status goes into the high nibble from firmware 1.09 on, and into the old bit array before it, where

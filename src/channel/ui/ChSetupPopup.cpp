@@ -16,7 +16,7 @@ struct PopupKindRow {
     const FlashItemDescriptor& field;
     int stride;
     ST_DISPDATA* options;
-    int group; // language group of its texts
+    int group; // group of its texts and help topics
 };
 
 const PopupKindRow kPopupKinds[] = {
@@ -57,6 +57,7 @@ void CChSetupPopup::OnInitDialog()
     if (const PopupKindRow* row = KindRow(kind_)) {
         caption = row->caption;
         languageGroup = row->group;
+        helpGroup = row->group;
         SaveOriginalTexts(row->options);
         LocalizeTable(row->options, MakeTextId(row->group, kPopupDialogId, kIdcPopupList));
         rows_ = ListedRows(*row, kind_, image_.data());

@@ -15,6 +15,9 @@ constexpr int kChSetupSubAudioCaptionTextGroup = 77;
 constexpr int kChSetupSubAudioCaptionTextControl = 3901;
 constexpr int kChSetupSubAudioCtcssTextGroup = 3;
 constexpr int kChSetupSubAudioDcsTextGroup = 4;
+// The help topics of the picker follow the side the channel opened it for.
+constexpr int kDecodeSideHelpGroup = 3;
+constexpr int kEncodeSideHelpGroup = 4;
 
 bool IsDcsKind(int kind)
 {
@@ -53,6 +56,7 @@ void CChSetupSubAudio::OnInitDialog()
                                                        kChSetupSubAudioCaptionTextControl));
     const int kind = GetSubAudioKind(image_.data(), record_, side_);
     caption = SubAudioPickerTitleTable[CaptionRow(kind, side_)].text;
+    helpGroup = side_ == kSubAudioDecode ? kDecodeSideHelpGroup : kEncodeSideHelpGroup;
 
     rows_.clear();
     initialIndex = -1;

@@ -550,6 +550,11 @@ bool ChannelGridPane::PasteValue(int row, int column, const std::string& text, s
 
 // --- Popups ----------------------------------------------------------------------------------------------
 
+int ChannelGridPane::ColumnHelpTopic(int column) const
+{
+    return MakeTextId(column, description_.templateId, kGridId);
+}
+
 bool ChannelGridPane::RunOnImageCopy(const std::function<bool(RadioImage& copy)>& popup)
 {
     auto copy = std::make_unique<RadioImage>();

@@ -133,6 +133,8 @@ protected:
     virtual void PaintCell(int row, int column, const std::string& text);
     // The popup of the cell (the popup action); true when it applied a change.
     virtual bool OpenCellPopup(int /*row*/, int /*column*/) { return false; }
+    // The help topic of a column, which F1 on its cells opens and the popups opened from it answer with.
+    int ColumnHelpTopic(int column) const;
     // Runs a popup on a copy of the whole image; when the popup says the copy is to be kept, the copy
     // replaces the image. Returns whether it was kept.
     bool RunOnImageCopy(const std::function<bool(RadioImage& copy)>& popup);

@@ -425,7 +425,8 @@ bool ChannelList::PickTrax(int channel)
     const int initial =
         std::max(0, FindOptionIndex(list.data(), current >= 0 ? TraxOptions[current].value : 0));
     int chosen = initial;
-    if (RunPopupDlg(chosen, "TRAX", list.data(), initial, 0) != kIdOk || chosen == initial)
+    if (RunPopupDlg(chosen, "TRAX", list.data(), initial, ColumnHelpTopic(kTraxColumn)) != kIdOk ||
+        chosen == initial)
         return false;
     const int traxBefore = Rows().Row(channel)->GetTrax();
     Rows().Row(channel)->SetTrax(list[chosen].value);
@@ -443,7 +444,7 @@ bool ChannelList::PickFromList(int channel, int column, const std::string& title
     const std::string caption =
         LocalizeText(title, textId) + " " + LocalizeText(ColumnOf(column).header1, textId);
     int chosen = initial;
-    if (RunPopupDlg(chosen, caption, list.data(), initial, 0) != kIdOk || chosen < 0 ||
+    if (RunPopupDlg(chosen, caption, list.data(), initial, ColumnHelpTopic(column)) != kIdOk || chosen < 0 ||
         chosen >= static_cast<int>(shown.size()) - 1)
         return false;
     Rows().SetCellText(column, channel, shown[chosen].text);

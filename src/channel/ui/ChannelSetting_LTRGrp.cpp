@@ -175,12 +175,14 @@ std::string CChannelSetting_LTRGrp::Caption(const char* first, const char* secon
     return LocalizeText(first, textId) + " " + LocalizeText(second, textId);
 }
 
-bool CChannelSetting_LTRGrp::PickValue(const std::string& caption, const std::vector<ST_DISPDATA>& list,
-                                       int initialRow, const std::function<void(int value)>& store)
+bool CChannelSetting_LTRGrp::PickValue(int column, const std::string& caption,
+                                       const std::vector<ST_DISPDATA>& list, int initialRow,
+                                       const std::function<void(int value)>& store)
 {
     int chosen = initialRow;
     const int rows = static_cast<int>(list.size()) - 1;
-    if (RunPopupDlg(chosen, caption, list.data(), initialRow, 0) != kIdOk || chosen < 0 || chosen >= rows)
+    if (RunPopupDlg(chosen, caption, list.data(), initialRow, ColumnHelpTopic(column)) != kIdOk ||
+        chosen < 0 || chosen >= rows)
         return false;
     store(list[chosen].value);
     return true;
@@ -195,7 +197,7 @@ bool CChannelSetting_LTRGrp::OpenCellPopup(int row, int column)
         const bool rx = column == kLtrColRxId;
         const int stored = GetFlashItem(row, rx ? kLtrGroupRxId : kLtrGroupTxId, image_, kLtrGroupRecordSize);
         const std::vector<ST_DISPDATA> ids = OptionList(LtrIdOptions);
-        return PickValue(Caption("ID", rx ? "RX" : "TX"), ids,
+        return PickValue(column, Caption("ID", rx ? "RX" : "TX"), ids,
                          std::max(0, FindOptionIndex(ids.data(), stored)),
                          [&](int id) { rx ? data.SetRxId(id) : data.SetTxId(id); });
     }
@@ -208,7 +210,9 @@ bool CChannelSetting_LTRGrp::OpenCellPopup(int row, int column)
         if (data.GetSignalingType() == kSignalingOptionUnit)
             return false;
         return RunOnImageCopy([&](RadioImage& copy) {
-            return CChSetupPopup(copy, row, CChSetupPopup::kLtrEncryption, this).DoModal() == kIdOk;
+            CChSetupPopup popup(copy, row, CChSetupPopup::kLtrEncryption, this);
+            popup.helpTopicId = ColumnHelpTopic(column);
+            return popup.DoModal() == kIdOk;
         });
     case kLtrColSignalingNo: {
         const int type = data.GetSignalingType();
@@ -217,7 +221,7 @@ bool CChannelSetting_LTRGrp::OpenCellPopup(int row, int column)
         const std::vector<ST_DISPDATA> systems = LtrSignalingNoList(image_, row, true);
         const int stored = GetFlashItem(row, kLtrGroupSignalingNo, image_, kLtrGroupRecordSize);
         const int initial = FindOptionIndex(systems.data(), data.IsSignalingSystemValid(stored) ? stored : 0);
-        return PickValue(Caption("Signaling", "No."), systems, initial,
+        return PickValue(column, Caption("Signaling", "No."), systems, initial,
                          [&](int system) { data.SetSignalingSystem(system); });
     }
     case kLtrColAnnounceNo: {
@@ -225,7 +229,7 @@ bool CChannelSetting_LTRGrp::OpenCellPopup(int row, int column)
             return false;
         const std::vector<ST_DISPDATA> numbers = LtrAnnounceNoList(image_, row);
         const int stored = GetFlashItem(row, kLtrGroupAnnounceNo, image_, kLtrGroupRecordSize);
-        return PickValue(Caption("Announce", "No."), numbers, FindOptionIndex(numbers.data(), stored),
+        return PickValue(column, Caption("Announce", "No."), numbers, FindOptionIndex(numbers.data(), stored),
                          [&](int number) { data.SetAnnounceNumber(number); });
     }
     default:

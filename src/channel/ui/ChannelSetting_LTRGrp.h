@@ -36,9 +36,10 @@ protected:
 
 private:
     void LocalizeOptionTables();
-    // Shows the picker over the list; on OK with a row chosen, hands that row's value to store.
-    bool PickValue(const std::string& caption, const std::vector<ST_DISPDATA>& list, int initialRow,
-                   const std::function<void(int value)>& store);
+    // Shows the picker of the column's cell over the list; on OK with a row chosen, hands that row's value
+    // to store.
+    bool PickValue(int column, const std::string& caption, const std::vector<ST_DISPDATA>& list,
+                   int initialRow, const std::function<void(int value)>& store);
     std::string Caption(const char* first, const char* second) const;
     int Pri1Record() const;
     void RefreshPri1Rows();

@@ -4,7 +4,9 @@
 #include "share/TextNormalizers.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -85,8 +87,7 @@ void HEditBase::OnKillFocus()
 void HEditBase::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Paste)) {
-        if (AllowsPaste())
-            paste();
+        PasteFrom(QClipboard::Clipboard);
         event->accept();
         return;
     }
@@ -117,6 +118,22 @@ void HEditBase::InsertTyped(const std::u32string& typed)
             insert(QString::fromStdU32String(std::u32string(1, taken)));
 }
 
+void HEditBase::PasteFrom(QClipboard::Mode mode)
+{
+    if (!AllowsPaste() || isReadOnly())
+        return;
+    const QString text = QGuiApplication::clipboard()->text(mode);
+    if (!PastesAsTyped()) {
+        insert(text);
+        return;
+    }
+    std::u32string typed = text.toStdU32String();
+    // A pasted line break or tab presses no key: only the characters are typed.
+    std::erase_if(typed, [](char32_t ch) { return ch < 32 || ch == 127; });
+    InsertTyped(typed);
+    update();
+}
+
 void HEditBase::inputMethodEvent(QInputMethodEvent* event)
 {
     const std::u32string committed = event->commitString().toStdU32String();
@@ -137,17 +154,24 @@ void HEditBase::focusOutEvent(QFocusEvent* event)
 void HEditBase::contextMenuEvent(QContextMenuEvent* event)
 {
     std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    if (!AllowsPaste())
-        for (QAction* action : menu->actions())
-            if (action->objectName() == QLatin1String("edit-paste"))
-                action->setEnabled(false);
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste"))
+            continue;
+        action->disconnect(this);
+        connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+        action->setEnabled(action->isEnabled() && AllowsPaste());
+    }
     menu->exec(event->globalPos());
 }
 
 void HEditBase::mouseReleaseEvent(QMouseEvent* event)
 {
     // The middle button pastes the selection clipboard.
-    if (event->button() == Qt::MiddleButton && !AllowsPaste()) {
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        if (AllowsPaste()) {
+            deselect();
+            PasteFrom(QClipboard::Selection);
+        }
         event->accept();
         return;
     }

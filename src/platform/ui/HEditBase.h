@@ -4,13 +4,16 @@
 // range or into its display form. The rules themselves are window-free (share/EditFieldRules.h); these
 // classes only feed them the field's state and apply their answers. UI thread only.
 //
-// Typed characters go through OnChar; pasting inserts the clipboard text as it stands (the focus-out rules
-// put it right), except where a subclass refuses pasting altogether. Return, Escape and the editing keys
-// are never filtered, so the dialog keeps its keyboard handling.
+// Typed characters go through OnChar. A paste (the keys, the context menu, the middle button) inserts the
+// clipboard text as it stands, and the field's check takes or refuses it whole when it is left, so a pasted
+// number is never cut down to other digits; a tag edit instead types the paste character by character, so
+// a pasted tag gives what typing it gives. A subclass may refuse pasting altogether. Return, Escape and the
+// editing keys are never filtered, so the dialog keeps its keyboard handling.
 
 #include "platform/ui/EditText.h"
 #include "share/EditFieldRules.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 
 #include <cstdint>
@@ -48,6 +51,8 @@ protected:
     virtual EditCharState CharState(bool controlHeld) const;
     // A serial number refuses pasting.
     virtual bool AllowsPaste() const { return true; }
+    // Whether a paste is typed character by character rather than inserted as it stands.
+    virtual bool PastesAsTyped() const { return false; }
 
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -57,6 +62,8 @@ protected:
 
 private:
     bool FilterChar(char32_t ch, bool controlHeld);
+    // The clipboard's text (or the selection's) pasted into the field.
+    void PasteFrom(QClipboard::Mode mode);
     // Each typed character as the field takes it, inserted when its filter accepts it.
     void InsertTyped(const std::u32string& typed);
     void ApplyReplacement(const EditCharResult& result);
@@ -136,6 +143,10 @@ public:
     void OnKillFocus() override;
     // Rewrites the text as the radio will hold it.
     void NormalizeText();
+
+protected:
+    // A pasted tag keeps the characters typing it keeps, so pasting and typing store the same.
+    bool PastesAsTyped() const override { return true; }
 };
 
 class HEditMDC1200ID : public HEditBase {

@@ -1,5 +1,7 @@
 #include "share/ui/PopupDlg.h"
 
+#include "platform/ui/ContextHelp.h"
+#include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
 
 #include <QFont>
@@ -94,6 +96,15 @@ void CPopupDlg::OnOK()
         return;
     selectedValue = Controls().GetDlgItemCurSel(kIdcPopupList);
     EndDialog(kIdOk);
+}
+
+void CPopupDlg::OnHelpInfo()
+{
+    if (helpTopicId == 0) {
+        TableDialog::OnHelpInfo();
+        return;
+    }
+    ShowHelpTopicOr(this, helpTopicId, MakeTextId(0, TextIdForm(helpTopicId), 0));
 }
 
 int RunPopupDlg(int& result, const std::string& caption, const ST_DISPDATA* options, int initialIndex,

@@ -31,7 +31,11 @@ public:
     const ST_DISPDATA* options; // not copied
     int initialIndex;
     int selectedValue = 0; // the chosen list position, after OK
+    // F1 answers with the owner's topic, never the popup form's own: the topic the owner gives (the grid
+    // column or page control it was opened from; its form's topic when the help has none), else the
+    // popup form's topics under the owner's group, (helpGroup, 227, focused control).
     int helpTopicId = 0;
+    int helpGroup = 0;
     int languageGroup = 0;           // the text group its controls are localised under
     std::optional<QSize> windowSize; // in pixels
 
@@ -39,6 +43,8 @@ protected:
     void OnInitDialog() override;
     void OnOK() override;
     void OnCommand(int controlId, ControlEvent event) override;
+    void OnHelpInfo() override;
+    int HelpGroup() const override { return helpGroup; }
 
 private:
     void FillList();
@@ -48,6 +54,6 @@ private:
 };
 
 // Shows the picker; on OK the result is the chosen position, otherwise it stays 0. Returns how the window
-// ended (IDOK or IDCANCEL).
+// ended (IDOK or IDCANCEL). helpTopicId is the owner's topic F1 opens in the picker.
 int RunPopupDlg(int& result, const std::string& caption, const ST_DISPDATA* options, int initialIndex,
                 int helpTopicId, const std::optional<QSize>& size = std::nullopt);

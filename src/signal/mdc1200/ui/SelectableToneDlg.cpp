@@ -33,6 +33,9 @@ constexpr int kSelectableToneDlgCaptionTextGroup = 77;
 constexpr int kSelectableToneDlgCaptionTextControl = 3901;
 constexpr int kSelectableToneDlgCtcssTextGroup = 11;
 constexpr int kSelectableToneDlgDcsTextGroup = 12;
+// The picker's help topics follow the column it was opened from.
+constexpr int kDecodeToneHelpGroup = 11;
+constexpr int kEncodeToneHelpGroup = 12;
 
 int EntryOf(int row)
 {
@@ -234,6 +237,7 @@ void CSelectableTone_SubAudioDlg::OnInitDialog()
     const int side = decode ? 0 : 1;
     const int captionRow = tone.type == kToneCtcss ? side : dcs ? 2 + side : 0;
     caption = SubAudioPickerTitleTable[captionRow].text;
+    helpGroup = decode ? kDecodeToneHelpGroup : kEncodeToneHelpGroup;
 
     rows_.clear();
     initialIndex = -1;
