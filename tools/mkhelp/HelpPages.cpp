@@ -562,13 +562,22 @@ Section GridPartSection(const HelpWindow& window, const GridHelpPart& part)
     return MakeSection(Describes::Field, window, part.title, std::move(out));
 }
 
+// A label without a text of its own where a labelled field stands shows a value (Miscellaneous' PRI-1
+// CH/Grp, picked by a click); a heading has its text.
+bool IsValueLabel(const PageTables& tables, const ControlRow& row)
+{
+    return row.kind == ControlKind::Label && row.id != kStaticControlId && row.column == kFieldColumn &&
+           row.text[0] == '\0' && !PrecedingLabel(tables, row).empty();
+}
+
 // The name a control goes by in its window's list: a field's label, or the label of the line of a button
 // that sets what the line names (Marketing's Custom Type Code, set by its Edit button); "" otherwise.
 std::string ListedName(const PageTables& tables, const ControlRow& row)
 {
     if (row.kind == ControlKind::PushButton)
         return IsDialogButton(row) ? "" : WithoutMnemonic(PrecedingLabel(tables, row));
-    return IsField(row) && row.kind != ControlKind::Grid ? ControlLabel(tables, row) : "";
+    const bool field = (IsField(row) && row.kind != ControlKind::Grid) || IsValueLabel(tables, row);
+    return field ? ControlLabel(tables, row) : "";
 }
 
 // The window's own section: every field it shows with its label, and its grids' columns, each name once
