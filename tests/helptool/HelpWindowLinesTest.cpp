@@ -40,7 +40,8 @@ std::string ReadHelpFile(const std::filesystem::path& file)
 std::vector<std::string> Matches(const std::string& text, const std::regex& pattern)
 {
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
+         ++it)
         found.push_back((*it)[1].str());
     return found;
 }
@@ -48,9 +49,9 @@ std::vector<std::string> Matches(const std::string& text, const std::regex& patt
 RadioImage DefaultImage()
 {
     RadioImage image{};
-    EXPECT_EQ(ReadProjectFile((std::filesystem::path(RD482_BIN_DIR) / "default6200ud.R482").string(),
-                              image.data()),
-              1);
+    EXPECT_EQ(
+        ReadProjectFile((std::filesystem::path(RD482_BIN_DIR) / "default6200ud.R482").string(), image.data()),
+        1);
     return image;
 }
 
@@ -135,7 +136,8 @@ TEST(HelpWindowLines, PagesNameTheWindowAsItShowsItself)
         {"rd482/Main/Ch/VOX.htm", "<tr><th>Window</th><td>VOX</td></tr>"},
     };
     for (const auto& [path, text] : samples)
-        EXPECT_NE(ReadHelpFile(kWindowLinesFolder / path).find(text), std::string::npos) << path << "\n" << text;
+        EXPECT_NE(ReadHelpFile(kWindowLinesFolder / path).find(text), std::string::npos) << path << "\n"
+                                                                                         << text;
 }
 
 TEST(HelpWindowLines, EveryWindowLineIsACaptionTheProgramShows)
