@@ -14,6 +14,7 @@
 #include "share/ui/QuietPaneHost.h"
 #include "tools/mkhelp/HelpPages.h"
 
+#include <QString>
 #include <QTabBar>
 
 #include <gtest/gtest.h>

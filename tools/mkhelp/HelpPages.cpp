@@ -3,7 +3,6 @@
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSetTable.h"
 #include "core/CoreHooks.h"
-#include "frame/CommandTable.h"
 #include "frame/ui/SettingsTabDlg.h"
 #include "help/HelpPathSafety.h"
 #include "help/HelpTopicRows.h"
@@ -47,7 +46,8 @@ std::string WithoutMnemonic(std::string_view text)
     return plain;
 }
 
-// "FiveToneCommonPage1" -> "Five Tone Common Page 1": what a window that is never built is called.
+// "FiveToneCommonPage1" -> "Five Tone Common Page 1": what a pane, or a window that is never built, is
+// called.
 std::string SplitWords(std::string_view name)
 {
     std::string words;
