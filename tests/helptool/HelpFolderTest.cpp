@@ -211,9 +211,10 @@ TEST(HelpFolder, SharedPagesAreTitledByWhatTheyDescribe)
         EXPECT_EQ(html.find("<h2>Popup</h2>"), std::string::npos);
         EXPECT_EQ(html.find("<h2>Edit</h2>"), std::string::npos);
     }
-    // The value popup's section goes by the field it picks a value for.
+    // The value popup's section goes by the field it picks a value for, in the window it shows for it.
     EXPECT_NE(ReadPage(kHelpFolder / samples[0].first)
-                  .find("<h2>Selectable Tone / Decode</h2>\n<table>\n<tr><th>Window</th><td>Popup</td>"),
+                  .find("<h2>Selectable Tone / Decode</h2>\n<table>\n<tr><th>Window</th>"
+                        "<td>CTCSS Frequency(Decode) or DCS Code(Decode)</td>"),
               std::string::npos);
     // The Marketing page's button and the editor it opens, each said for what it is.
     const std::string custom = ReadPage(kHelpFolder / samples[4].first);

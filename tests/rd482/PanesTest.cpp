@@ -35,7 +35,7 @@
 #include "zone/ui/ZoneList_LTRGrp.h"
 #include "zone/ui/ZoneList_LTRRF.h"
 
-#include "support/QuietPaneHost.h"
+#include "share/ui/QuietPaneHost.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>

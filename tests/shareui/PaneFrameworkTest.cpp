@@ -2,7 +2,7 @@
 #include "core/ProgramGlobals.h"
 #include "platform/ui/HighlightedTabCtrl.h"
 #include "share/ui/HPainBaseView.h"
-#include "support/QuietPaneHost.h"
+#include "share/ui/QuietPaneHost.h"
 
 #include <QApplication>
 #include <QScrollBar>

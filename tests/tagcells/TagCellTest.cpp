@@ -12,8 +12,8 @@
 #include "settings/operation/UniversalIdList.h"
 #include "settings/operation/ui/LTRUniversalIDList.h"
 #include "share/ui/PageSupport.h"
+#include "share/ui/QuietPaneHost.h"
 #include "signal/mdc1200/ui/Mdc1200CallDlg.h"
-#include "support/QuietPaneHost.h"
 #include "zone/ui/ZoneAllocationDlg.h"
 #include "zone/ui/ZoneList.h"
 

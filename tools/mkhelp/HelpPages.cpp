@@ -3,19 +3,22 @@
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSetTable.h"
 #include "core/CoreHooks.h"
-#include "frame/CommandTable.h"
+#include "frame/ui/SettingsTabDlg.h"
 #include "help/HelpPathSafety.h"
 #include "help/HelpTopicRows.h"
 #include "image/RadioImage.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/ContextHelp.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
 #include "share/HtmlText.h"
 #include "share/TextIds.h"
 #include "share/ui/HPainBaseDlg.h"
+#include "share/ui/QuietPaneHost.h"
 
 #include <QString>
+#include <QTabBar>
 
 #include <algorithm>
 #include <array>
@@ -43,16 +46,8 @@ std::string WithoutMnemonic(std::string_view text)
     return plain;
 }
 
-// "&Power Saving...\tCtrl+W" -> "Power Saving".
-std::string PlainMenuText(std::string_view text)
-{
-    std::string plain = WithoutMnemonic(text.substr(0, text.find('\t')));
-    while (!plain.empty() && (plain.back() == '.' || plain.back() == ' '))
-        plain.pop_back();
-    return plain;
-}
-
-// "FiveToneCommonPage1" -> "Five Tone Common Page 1".
+// "FiveToneCommonPage1" -> "Five Tone Common Page 1": what a pane, or a window that is never built, is
+// called.
 std::string SplitWords(std::string_view name)
 {
     std::string words;
@@ -66,18 +61,6 @@ std::string SplitWords(std::string_view name)
         words += name[i];
     }
     return words;
-}
-
-// A window's title: its menu command's text for a page that is titled so, its name in words otherwise.
-std::string WindowTitle(const PageTables& tables)
-{
-    for (const PageDescriptor& page : PageTable())
-        if (&page.tables() == &tables && page.help == PageHelp::TitledByMenuText) {
-            const std::string text = PlainMenuText(MenuTextOf(page.commandId));
-            if (!text.empty())
-                return text;
-        }
-    return SplitWords(tables.name);
 }
 
 // ---- Grid column titles -------------------------------------------------------------------------------
@@ -162,53 +145,76 @@ std::map<int, std::vector<std::string>> GridColumnTitlesOf(const QWidget& window
     return titles;
 }
 
-// Opens the window on a copy of the image, reads its grids' titles once it is initialised, and cancels.
-std::map<int, std::vector<std::string>> ReadGridColumnTitles(const RegisteredWindow& window,
-                                                             const std::uint8_t* image,
-                                                             const std::set<int>& topicControls)
-{
-    std::map<int, std::vector<std::string>> titles;
-    if (window.openOnImage == nullptr || image == nullptr)
-        return titles;
-    RadioImage copy;
-    std::copy_n(image, copy.size(), copy.begin());
-    std::unique_ptr<TableDialog> page = window.openOnImage(copy.data(), nullptr);
-    ScopedModalResponder responder(ModalKind::Dialog, page->DialogId(), [&](const ModalRequest&) {
-        titles = GridColumnTitlesOf(*page, topicControls);
-        return static_cast<int>(kIdCancel);
-    });
-    page->DoModal();
-    return titles;
-}
-
-// The panes are built by the main window, not by a host of their own: the generator hosts them, asking
-// nothing of it.
-class DescribedPaneHost final : public PaneHost {
-public:
-    void RequestPaneSet(PaneSet) override {}
-    void SelectGroup(int) override {}
-    void SelectNextZone() override {}
-    void SelectPreviousZone() override {}
-    void ShowGroupPanes(int, int) override {}
-    void RefreshAllPanes() override {}
-    void OnPaneLayoutReady() override {}
+// What a built window shows of itself.
+struct ShownWindow {
+    std::string caption;
+    std::map<int, std::string> tabs; // the form of each of its tab pages -> the text of the page's tab
+    std::map<int, std::vector<std::string>> gridColumnTitles;
 };
 
-// The main window's panes of every pane set, each template once, with the grids the topic table names.
+std::map<int, std::string> TabsOf(const TableDialog& window)
+{
+    std::map<int, std::string> tabs;
+    const auto* host = dynamic_cast<const SettingsTabDlg*>(&window);
+    const auto* bar = window.findChild<const QTabBar*>();
+    if (host == nullptr || bar == nullptr)
+        return tabs;
+    for (int index = 0; index < host->PageCount(); ++index)
+        if (const SettingsPageDlg* page = host->Page(index))
+            tabs[page->DialogId()] = bar->tabText(host->TabOfPage(index)).toStdString();
+    return tabs;
+}
+
+// Opens the window on a copy of the image, reads what it shows once it is initialised, and cancels.
+ShownWindow ReadShownWindow(PageFactory open, const std::uint8_t* image, const std::set<int>& topicControls)
+{
+    ShownWindow shown;
+    RadioImage copy;
+    std::copy_n(image, copy.size(), copy.begin());
+    std::unique_ptr<TableDialog> window = open(copy.data(), nullptr);
+    ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
+        shown = {window->windowTitle().toStdString(), TabsOf(*window),
+                 GridColumnTitlesOf(*window, topicControls)};
+        return static_cast<int>(kIdCancel);
+    });
+    window->DoModal();
+    return shown;
+}
+
+// A pane sits in the main window: one without a caption of its own is shown as a pane of that window, known
+// by its name.
+void CaptionPane(HelpWindow& window, const std::string& caption)
+{
+    if (!caption.empty()) {
+        window.title = caption;
+        return;
+    }
+    window.part = SplitWords(window.tables->name);
+    window.partKind = "Pane";
+    window.title = "Main window";
+}
+
+// The main window's panes of every pane set, each template once: the caption of those the registry lists,
+// and those it does not list with the grids the topic table names.
 void AddPanes(HelpWindowIndex& windows, std::uint8_t* image,
               const std::map<int, std::set<int>>& topicControls)
 {
     static std::deque<PageTables> paneTables; // a pane has no page tables: it stands by its form id
     static const std::set<int> none;
-    DescribedPaneHost host;
+    QuietPaneHost host; // the panes are built on their own, not by the main window
     std::set<int> seen;
     for (const PaneSetRow& row : PaneSetTable())
         for (const PaneSlot& slot : row.panes) {
-            if (slot.factory == nullptr || windows.count(slot.templateId) != 0 ||
-                !seen.insert(slot.templateId).second)
+            if (slot.factory == nullptr || !seen.insert(slot.templateId).second)
                 continue;
             std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{image, host, 0});
             pane->Create(slot.templateId, nullptr);
+            const std::string caption = pane->windowTitle().toStdString();
+            if (const auto [first, last] = windows.equal_range(slot.templateId); first != last) {
+                for (auto it = first; it != last; ++it)
+                    CaptionPane(it->second, caption);
+                continue;
+            }
             const auto controls = topicControls.find(slot.templateId);
             auto titles =
                 GridColumnTitlesOf(*pane, controls != topicControls.end() ? controls->second : none);
@@ -216,10 +222,9 @@ void AddPanes(HelpWindowIndex& windows, std::uint8_t* image,
                 continue;
             paneTables.push_back(
                 PageTables{.name = "MainWindowPane", .formId = slot.templateId, .controls = {}});
-            const std::string title = pane->windowTitle().toStdString();
-            windows.emplace(
-                slot.templateId,
-                HelpWindow{&paneTables.back(), title.empty() ? "Main window" : title, std::move(titles)});
+            HelpWindow help{&paneTables.back(), "", std::move(titles)};
+            CaptionPane(help, caption);
+            windows.emplace(slot.templateId, std::move(help));
         }
 }
 
@@ -384,6 +389,14 @@ void AppendRow(std::string& out, const std::string& name, const std::string& val
     out += "<tr><th>" + Html(name) + "</th><td>" + valueHtml + "</td></tr>\n";
 }
 
+// Where a section's field is: the window by its caption, and a tab page's tab.
+void AppendWindowRows(std::string& out, const HelpWindow& window)
+{
+    AppendRow(out, "Window", Html(window.title));
+    if (!window.part.empty())
+        AppendRow(out, window.partKind, Html(window.part));
+}
+
 void AppendOptions(std::string& out, const ST_DISPDATA* options)
 {
     std::string list;
@@ -487,6 +500,12 @@ Section MakeSection(Describes describes, const HelpWindow& window, const std::st
     return {describes, window.tables->formId, Html(heading), std::move(body)};
 }
 
+// OK, Cancel and Help end or explain the dialog; they set nothing of a line they share.
+bool IsDialogButton(const ControlRow& row)
+{
+    return row.id == kIdOk || row.id == kIdCancel || row.id == kIdcCancelButton || row.id == kHelpButtonId;
+}
+
 // A control's section: its label, where it is, its choices, its entry rules, its unit and availability. A
 // button is named by the label of its line, where it has one (the "Edit" button of a labelled setting).
 Section ControlSection(const HelpWindow& window, const ControlRow& control)
@@ -494,11 +513,11 @@ Section ControlSection(const HelpWindow& window, const ControlRow& control)
     const PageTables& tables = *window.tables;
     std::string label = ControlLabel(tables, control);
     std::string button;
-    if (control.kind == ControlKind::PushButton)
+    if (control.kind == ControlKind::PushButton && !IsDialogButton(control))
         if (std::string line = WithoutMnemonic(PrecedingLabel(tables, control)); !line.empty())
             button = std::exchange(label, std::move(line));
     std::string out = "<table>\n";
-    AppendRow(out, "Window", Html(window.title));
+    AppendWindowRows(out, window);
     if (!button.empty())
         AppendRow(out, "Button", Html(button));
     if (const ST_DISPDATA* options = FindOptions(tables, control.id))
@@ -523,7 +542,7 @@ Section GridColumnSection(const HelpWindow& window, int gridId, int column)
         if (column < static_cast<int>(found->second.size()))
             title = found->second[column];
     std::string out = "<table>\n";
-    AppendRow(out, "Window", Html(window.title));
+    AppendWindowRows(out, window);
     AppendRow(out, "Place", Html("column " + std::to_string(column) + " of the grid"));
     AppendRestriction(out, *window.tables, gridId);
     out += "</table>\n";
@@ -536,49 +555,80 @@ Section GridColumnSection(const HelpWindow& window, int gridId, int column)
 Section GridPartSection(const HelpWindow& window, const GridHelpPart& part)
 {
     std::string out = "<table>\n";
-    AppendRow(out, "Window", Html(window.title));
+    AppendWindowRows(out, window);
     AppendRow(out, "Place", Html(part.place));
     AppendRestriction(out, *window.tables, part.gridId);
     out += "</table>\n";
     return MakeSection(Describes::Field, window, part.title, std::move(out));
 }
 
-// The window's own section: every field it shows with its label, and its grids' columns.
+// A label without a text of its own where a labelled field stands shows a value (Miscellaneous' PRI-1
+// CH/Grp, picked by a click); a heading has its text.
+bool IsValueLabel(const PageTables& tables, const ControlRow& row)
+{
+    return row.kind == ControlKind::Label && row.id != kStaticControlId && row.column == kFieldColumn &&
+           row.text[0] == '\0' && !PrecedingLabel(tables, row).empty();
+}
+
+// The name a control goes by in its window's list: a field's label, or the label of the line of a button
+// that sets what the line names (Marketing's Custom Type Code, set by its Edit button); "" otherwise.
+std::string ListedName(const PageTables& tables, const ControlRow& row)
+{
+    if (row.kind == ControlKind::PushButton)
+        return IsDialogButton(row) ? "" : WithoutMnemonic(PrecedingLabel(tables, row));
+    const bool field = (IsField(row) && row.kind != ControlKind::Grid) || IsValueLabel(tables, row);
+    return field ? ControlLabel(tables, row) : "";
+}
+
+// The window's own section: every field it shows with its label, and its grids' columns, each name once
+// (two fields of one setting, an editable one and a read-only one in one place, carry one label).
 Section WindowSection(const HelpWindow& window)
 {
     const PageTables& tables = *window.tables;
     std::string fields;
-    // Fields that share one place (an editable and a read-only one, one hidden by the access level) are
-    // one field to the person.
-    std::set<std::tuple<int, int, int>> places;
+    std::set<std::string> listed;
+    const auto list = [&](const std::string& name) {
+        if (!name.empty() && listed.insert(name).second)
+            fields += "<li>" + Html(name) + "</li>";
+    };
     for (const ControlRow& row : tables.controls)
-        if (IsField(row) && row.kind != ControlKind::Grid &&
-            places.insert({row.group, row.line, row.column}).second)
-            if (const std::string label = ControlLabel(tables, row); !label.empty())
-                fields += "<li>" + Html(label) + "</li>";
+        list(ListedName(tables, row));
     // A grid whose topics name its parts is known by those parts, not by its many columns; parts of one
     // title (the rows of one kind) are one.
     std::set<int> gridsByPart;
-    std::set<std::string_view> partTitles;
     for (const GridHelpPart& part : tables.gridHelpParts) {
         gridsByPart.insert(part.gridId);
-        if (partTitles.insert(part.title).second)
-            fields += "<li>" + Html(part.title) + "</li>";
+        list(part.title);
     }
     for (const auto& [gridId, titles] : window.gridColumnTitles)
-        for (const std::string& title : titles)
-            if (!title.empty() && gridsByPart.count(gridId) == 0)
-                fields += "<li>" + Html(title) + "</li>";
+        if (gridsByPart.count(gridId) == 0)
+            for (const std::string& title : titles)
+                list(title);
+    // A tab page is known by its tab, a pane by its name, under the caption of the window they are in.
     Section section =
-        MakeSection(Describes::Window, window, window.title,
+        MakeSection(Describes::Window, window, window.part.empty() ? window.title : window.part,
                     fields.empty() ? "" : "<p>This window holds:</p>\n<ul>" + fields + "</ul>\n");
     section.listsNothing = fields.empty();
     return section;
 }
 
-// The section a topic id gives for one window; none when the id names no control of it.
-std::optional<Section> TopicSection(const HelpWindow& window, const TopicParts& topic)
+// The window as it shows itself for a topic: a window captioned by what it was opened for takes the
+// caption of the topic's group.
+HelpWindow CaptionedFor(const HelpWindow& window, int group)
 {
+    HelpWindow captioned = window;
+    if (window.tables->groupCaptions == nullptr)
+        return captioned;
+    for (const GroupCaption& row : window.tables->groupCaptions())
+        if (row.group == group)
+            captioned.title = row.caption;
+    return captioned;
+}
+
+// The section a topic id gives for one window; none when the id names no control of it.
+std::optional<Section> TopicSection(const HelpWindow& shownWindow, const TopicParts& topic)
+{
+    const HelpWindow window = CaptionedFor(shownWindow, topic.group);
     if (topic.control == 0)
         return WindowSection(window);
     // A grid whose topics name its parts: the part's section, or none for a topic that names no part.
@@ -703,17 +753,31 @@ HelpWindowIndex CollectHelpWindows(const std::uint8_t* image)
 {
     static const std::set<int> none;
     const std::map<int, std::set<int>> topicControls = TopicControlsByForm();
-    HelpWindowIndex windows;
-    for (const RegisteredWindow& window : PageRegistry()) {
+    const std::vector<RegisteredWindow> registry = PageRegistry();
+    std::map<int, ShownWindow> shown;
+    std::map<int, std::pair<std::string, std::string>> tabPages; // page form -> its dialog's caption, its tab
+    for (const RegisteredWindow& window : registry) {
+        if (image == nullptr || window.openToShow == nullptr)
+            continue;
         const auto controls = topicControls.find(window.tables->formId);
-        const std::string title = WindowTitle(*window.tables);
-        windows.emplace(
-            window.tables->formId,
-            HelpWindow{window.tables, title,
-                       WithoutWindowTitle(
-                           ReadGridColumnTitles(window, image,
-                                                controls != topicControls.end() ? controls->second : none),
-                           title)});
+        ShownWindow read = ReadShownWindow(window.openToShow, image,
+                                           controls != topicControls.end() ? controls->second : none);
+        for (const auto& [form, tab] : read.tabs)
+            tabPages[form] = {read.caption, tab};
+        shown[window.tables->formId] = std::move(read);
+    }
+    HelpWindowIndex windows;
+    for (const RegisteredWindow& window : registry) {
+        const int form = window.tables->formId;
+        HelpWindow help{window.tables, SplitWords(window.tables->name), {}};
+        if (const auto read = shown.find(form); read != shown.end() && !read->second.caption.empty()) {
+            help.title = read->second.caption;
+            help.gridColumnTitles = WithoutWindowTitle(read->second.gridColumnTitles, help.title);
+        } else if (const auto page = tabPages.find(form); page != tabPages.end()) {
+            std::tie(help.title, help.part) = page->second;
+            help.partKind = "Tab";
+        }
+        windows.emplace(form, std::move(help));
     }
     if (image != nullptr) {
         RadioImage copy;

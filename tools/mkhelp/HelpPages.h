@@ -19,16 +19,21 @@
 // One window of the registry as the help describes it.
 struct HelpWindow {
     const PageTables* tables;
-    std::string title;
+    std::string title; // the caption the window shows; a tab page's is its dialog's
     // Grid control id -> the title of each of its columns, read from the window opened on an image.
     std::map<int, std::vector<std::string>> gridColumnTitles;
+    // The part of the window it is, where it is one: a tab page's tab ("Tab"), a pane's name ("Pane").
+    std::string part = {};
+    const char* partKind = "";
 };
 
 // Form id -> the windows of that form (a page and its tabs may share one).
 using HelpWindowIndex = std::multimap<int, HelpWindow>;
 
-// Every window of the registry. With an image, each window that opens on one and has a grid is opened
-// (offscreen, answered with Cancel) to read its grid's column titles; needs a QApplication.
+// Every window of the registry. With an image, each window that can be built on its own is opened
+// (offscreen, answered with Cancel) to read its caption, its tabs and its grids' column titles, and the
+// main window's panes are built to read theirs; needs a QApplication. Without one, a window is called by its
+// tables' name in words.
 HelpWindowIndex CollectHelpWindows(const std::uint8_t* image);
 
 // The page of a topic path: the sections its topic ids give, under a title that says what they describe;

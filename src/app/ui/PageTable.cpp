@@ -12,12 +12,14 @@
 #include "channel/ui/CHInformation.h"
 #include "channel/ui/CHSetupANI.h"
 #include "channel/ui/CHSetupTOT.h"
+#include "channel/ui/ChSetupPopup.h"
 #include "channel/ui/LTRSystemInfo.h"
 #include "channel/ui/MDC1200ANISettingDlg.h"
 #include "common/ui/AboutDlg.h"
 #include "common/ui/PassInputDlg.h"
 #include "frame/CommandTable.h"
 #include "frame/ui/HexViewDlg.h"
+#include "image/ChannelOptionTables.h"
 #include "platform/ui/TableDialog.h"
 #include "serial/ui/UploadDownload.h"
 #include "settings/hardware/FrontPanelSettings.h"
@@ -63,6 +65,7 @@
 #include "signal/twotone_dtmf/DtmfAni.h"
 #include "signal/twotone_dtmf/DtmfDialing.h"
 #include "signal/twotone_dtmf/DtmfPage.h"
+#include "signal/twotone_dtmf/Tone2CellPopupTables.h"
 #include "signal/twotone_dtmf/TwoToneSetting.h"
 #include "signal/twotone_dtmf/ui/DtmfAniDlg.h"
 #include "signal/twotone_dtmf/ui/DtmfDialingDlg.h"
@@ -84,6 +87,50 @@ namespace {
 std::unique_ptr<TableDialog> CreateChannelInformation(std::uint8_t* image, QWidget* parent)
 {
     return std::make_unique<CCHInformation>(0, image, parent);
+}
+
+// The dialogs built only to read what they show (RegisteredWindow::openToShow): each ends as Cancel.
+std::unique_ptr<TableDialog> ShowNewFile(std::uint8_t* image, QWidget* parent)
+{
+    return std::make_unique<CFileNewDlg>(image, NewFileAccept{}, parent);
+}
+
+std::unique_ptr<TableDialog> ShowFileConvData(std::uint8_t* image, QWidget* parent)
+{
+    return std::make_unique<CFileConvDataDlg>(image, kConvertSameBandAndProduct, parent);
+}
+
+std::unique_ptr<TableDialog> ShowFileConfig(std::uint8_t*, QWidget* parent)
+{
+    return std::make_unique<CFileConfigDlg>(parent);
+}
+
+std::unique_ptr<TableDialog> ShowCustomCodeEdit(std::uint8_t*, QWidget* parent)
+{
+    return std::make_unique<CCustomCodeEditDlg>(parent);
+}
+
+// The value popup is captioned by the field it picks a value for, and takes the help group of the column
+// that opened it: the channel grid's pickers, the 2-Tone System editor's, the selectable tone list's.
+std::vector<GroupCaption> PopupCaptions()
+{
+    const auto subAudio = [](int side) {
+        return std::string(SubAudioPickerTitleTable[side].text) + " or " +
+               SubAudioPickerTitleTable[2 + side].text;
+    };
+    std::vector<GroupCaption> captions = {
+        {0, CChSetupPopup::Caption(CChSetupPopup::kScanGroup)},
+        {1, CChSetupPopup::Caption(CChSetupPopup::kVox)},
+        {2, CChSetupPopup::Caption(CChSetupPopup::kEncryption)},
+        {3, subAudio(0)},
+        {4, subAudio(1)},
+        {11, subAudio(0)},
+        {12, subAudio(1)},
+    };
+    for (const ST_DISPDATA* table : {Tone2AutoResetPopupCaptions, Tone2CodeSelectPopupCaptions})
+        for (const ST_DISPDATA* row = table; row->value != kOptionTableEnd; ++row)
+            captions.push_back({row->value, row->text});
+    return captions;
 }
 
 // The page's print slot: its section, the place it renders at, and its condition.
@@ -109,15 +156,13 @@ constexpr PageDescriptor kPages[] = {
      .factory = &CreateFileConvModelDlg,
      .protocol = PageProtocol::B,
      .tables = &FileConvModelTables,
-     .registration = PageRegistration::TablesOnly,
-     .help = PageHelp::TitledByTableName},
+     .registration = PageRegistration::TablesOnly},
     {.commandId = 32900,
      .menu = {"&Language", MenuPlace::File},
      .factory = &CreateFileLanguageDlg,
      .protocol = PageProtocol::B,
      .tables = &FileLanguageTables,
      .registration = PageRegistration::TablesOnly,
-     .help = PageHelp::TitledByTableName,
      .afterOk = AfterPageOk::ReloadLanguage},
     // View
     {.commandId = 32925,
@@ -382,9 +427,9 @@ std::span<const DialogDescriptor> DialogTable()
         {ZoneInfoTables()},
         {FileDataTables(), &CreateFileDataDlg},
         {FileDataJumpTables()},
-        {NewFileTables()},
-        {FileConvDataTables()},
-        {FileConfigTables()},
+        {NewFileTables(), nullptr, &ShowNewFile},
+        {FileConvDataTables(), nullptr, &ShowFileConvData},
+        {FileConfigTables(), nullptr, &ShowFileConfig},
         {FileDialogTables()},
         {CCHInfoSub::Tables()},
         {{.name = "ChannelInformation",
@@ -398,7 +443,10 @@ std::span<const DialogDescriptor> DialogTable()
         {{.name = "PassInput2",
           .formId = CPassInput2Dlg::kDialogId,
           .controls = CPassInput2Dlg::ControlTable()}},
-        {{.name = "Popup", .formId = kPopupDialogId, .controls = CPopupDlg::ControlTable()}},
+        {{.name = "Popup",
+          .formId = kPopupDialogId,
+          .controls = CPopupDlg::ControlTable(),
+          .groupCaptions = &PopupCaptions}},
         {{.name = "UploadDownload",
           .formId = CUploadDownload::kDialogId,
           .controls = CUploadDownload::ControlTable()}},
@@ -419,7 +467,7 @@ std::span<const DialogDescriptor> DialogTable()
         {FrontPanelPage2Tables()},
         {PasswordPage1Tables()},
         {PasswordPage2Tables()},
-        {CustomCodeEditTables()},
+        {CustomCodeEditTables(), nullptr, &ShowCustomCodeEdit},
         {FiveToneCommonPage1Tables()},
         {FiveToneCommonPage2Tables()},
         {FiveToneCommonPage3Tables()},
@@ -434,9 +482,11 @@ std::vector<RegisteredWindow> PageRegistry()
 {
     std::vector<RegisteredWindow> windows;
     for (const PageDescriptor& page : kPages)
-        windows.push_back(
-            {&page.tables(), page.registration == PageRegistration::OpensOnImage ? page.factory : nullptr});
+        windows.push_back({&page.tables(),
+                           page.registration == PageRegistration::OpensOnImage ? page.factory : nullptr,
+                           page.factory});
     for (const DialogDescriptor& dialog : DialogTable())
-        windows.push_back({&dialog.tables, dialog.openOnImage});
+        windows.push_back({&dialog.tables, dialog.openOnImage,
+                           dialog.openOnImage != nullptr ? dialog.openOnImage : dialog.openToShow});
     return windows;
 }

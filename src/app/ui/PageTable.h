@@ -41,9 +41,8 @@ enum class OpensWhen {
 // image), or by its tables only (it opens on no image, or its OK replaces the image by design).
 enum class PageRegistration { OpensOnImage, TablesOnly };
 
-// What the help says of the window: topics of its form titled by its menu text, or by its tables' name in
-// words; or nothing (the help has no topic of its form).
-enum class PageHelp { TitledByMenuText, TitledByTableName, NoTopic };
+// Whether the help has topics of the window's form (they name the window by the caption it shows).
+enum class PageHelp { HasTopics, NoTopic };
 
 // What the frame does once the page ended with OK, beyond its protocol.
 enum class AfterPageOk { Nothing, ReloadLanguage };
@@ -57,7 +56,7 @@ struct PageDescriptor {
     PrintSlot print = {};                    // not printed unless it names a section
     OpensWhen opensWhen = OpensWhen::Always;
     PageRegistration registration = PageRegistration::OpensOnImage;
-    PageHelp help = PageHelp::TitledByMenuText;
+    PageHelp help = PageHelp::HasTopics;
     AfterPageOk afterOk = AfterPageOk::Nothing;
 
     // The form id of the page's help topics.
@@ -79,6 +78,8 @@ const char* MenuTextOf(int commandId);
 struct DialogDescriptor {
     PageTables tables;
     PageFactory openOnImage = nullptr;
+    // How to build it only to read what it shows, where openOnImage does not (RegisteredWindow).
+    PageFactory openToShow = nullptr;
 };
 
 std::span<const DialogDescriptor> DialogTable();

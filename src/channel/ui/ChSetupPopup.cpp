@@ -50,6 +50,12 @@ CChSetupPopup::CChSetupPopup(RadioImage& image, int record, int kind, QWidget* p
 {
 }
 
+const char* CChSetupPopup::Caption(int kind)
+{
+    const PopupKindRow* row = KindRow(kind);
+    return row != nullptr ? row->caption : "";
+}
+
 void CChSetupPopup::OnInitDialog()
 {
     rows_.assign(1, {kOptionTableEnd, "", ""});

@@ -17,6 +17,9 @@ public:
         kLtrEncryption = 3, // LTR group record encryption
     };
 
+    // The caption the picker of a kind shows; "" for any other kind.
+    static const char* Caption(int kind);
+
     // Any other kind lists nothing, and OK then changes nothing.
     CChSetupPopup(RadioImage& image, int record, int kind, QWidget* parent = nullptr);
 

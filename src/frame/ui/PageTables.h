@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 class QWidget;
 class TableDialog;
@@ -26,6 +28,13 @@ struct GridHelpPart {
     int group;
     const char* title;
     const char* place;
+};
+
+// The caption of a window that is captioned by what it was opened for (the value popup): the one it shows
+// when opened for a help group.
+struct GroupCaption {
+    int group;
+    std::string caption;
 };
 
 struct PageTables {
@@ -41,6 +50,9 @@ struct PageTables {
     const RestrictionEntry* restrictions = nullptr;
     // The grids whose help topics name parts of them; the topics of every other grid name its columns.
     std::span<const GridHelpPart> gridHelpParts = {};
+    // A window captioned by what it was opened for: its caption for each help group, read when asked (the
+    // captions live in option tables that other files' statics fill).
+    std::vector<GroupCaption> (*groupCaptions)() = nullptr;
 };
 
 // Builds the window on the image it edits (the caller's copy, which outlives the window).
@@ -50,4 +62,7 @@ using PageFactory = std::unique_ptr<TableDialog> (*)(std::uint8_t* image, QWidge
 struct RegisteredWindow {
     const PageTables* tables;
     PageFactory openOnImage; // null: the window opens on no image, or has no OK
+    // Builds the window only to read what it shows (its caption, its tabs, its grids' titles), ended as
+    // Cancel; null for a window built only inside another (a tab page, a pane) or not at all.
+    PageFactory openToShow = nullptr;
 };

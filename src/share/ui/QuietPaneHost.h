@@ -1,5 +1,6 @@
 #pragma once
-// A main window for panes under test that does nothing a pane asks of it; a test overrides what it watches.
+// A host that does nothing a pane asks of it: for a pane built on its own, outside the main window (the help
+// generator builds the panes only to read what they show; a test overrides what it watches).
 
 #include "share/ui/PaneHost.h"
 
