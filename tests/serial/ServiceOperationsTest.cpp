@@ -139,7 +139,7 @@ TEST_P(RecoveryStep, RepairsTheFirstDamageFoundAndReportsIt)
     EXPECT_EQ(Progress().shownResult, scenario.code);
     EXPECT_EQ(WrittenAddresses(radio->EepromWriteMask()), scenario.eeprom);
     EXPECT_EQ(radio->WrittenPages(), scenario.pages);
-    EXPECT_EQ(radio->ReceivedFrames().back(), kEndFrame);
+    EXPECT_EQ(LastFrame(radio->ReceivedFrames()), kEndFrame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, RecoveryStep, testing::ValuesIn(kRecoveryCases),
