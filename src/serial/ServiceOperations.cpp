@@ -284,13 +284,19 @@ bool RepairHardwareData(ServiceRun& run)
     return run.Repaired(repaired, kCommHardwareRecovered);
 }
 
-// A page the radio lost (it reads all 0xFF at the probe) takes the model template's page.
+bool IsErasedAt(Byte* image, int page, int probe)
+{
+    return PageOf(image, page)[probe] == 0xFF;
+}
+
+// A page the radio lost (it reads 0xFF at the probe) takes the model template's page. A template whose page
+// is erased too has nothing to give: writing it would repair nothing, so the step says it cannot.
 bool RepairPageFromTemplate(ServiceRun& run, int page, int probe, int brokenCode, int recoveredCode)
 {
-    if (PageOf(run.image, page)[probe] != 0xFF)
+    if (!IsErasedAt(run.image, page, probe))
         return true;
     auto scratch = std::make_unique<RadioImage>();
-    if (!LoadModelTemplate(run.image, scratch->data(), false)) {
+    if (!LoadModelTemplate(run.image, scratch->data(), false) || IsErasedAt(scratch->data(), page, probe)) {
         run.context.CommErrorEvent(brokenCode);
         return false;
     }

@@ -176,8 +176,8 @@ TEST_F(MeasurementOnRadio, SweepConvergesOnTheRadiosPeak)
     EXPECT_EQ(outcome.tune.rssi, radiosim::kPeakRssi);
     // The transmitter goes off first; the sweep stops two steps past the peak.
     const auto frames = radio->ReceivedFrames();
-    EXPECT_EQ(frames.front(), (radiosim::Bytes{0x35, 0x00, 0x01, 0x36}));
-    EXPECT_EQ(TuneValuesSent(frames).back(), 11);
+    EXPECT_EQ(FrameAt(frames, 0), (radiosim::Bytes{0x35, 0x00, 0x01, 0x36}));
+    EXPECT_EQ(LastFrame(TuneValuesSent(frames)), 11);
     const std::vector<MeasurementProgress> rounds = watch.Rounds();
     ASSERT_EQ(rounds.size(), 12u);
     EXPECT_EQ(rounds.back().round, 11);

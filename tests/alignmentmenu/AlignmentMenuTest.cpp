@@ -121,6 +121,7 @@ protected:
         // The simulated radio answers as soon as it is connected: no settling pause to sit out.
         RadioRunOptions quick = options;
         quick.connectWaits.afterHandshakeMs = 100;
+        quick.linkTimeouts = kSimulatedRadioTimeouts;
         const bool taken =
             RunAlignmentSession(document->data(), quick, [&](Byte* image, const std::string& name) {
                 backupName = name;
@@ -159,7 +160,7 @@ TEST_F(AlignmentRunTest, OkMakesTheAlignmentPermanentAndTheDocumentTakesTheRadio
     const bool taken = Run(
         [this](const ModalRequest& request) {
             EXPECT_TRUE(std::filesystem::exists(backupPath));
-            EXPECT_EQ(radio->ReceivedFrames().back(), WithSum({0x35, 0x00, 0x01}))
+            EXPECT_EQ(LastFrame(radio->ReceivedFrames()), WithSum({0x35, 0x00, 0x01}))
                 << "operation 8 ends with TX off";
             radio->ClearWriteRecord();
             return PressOk(request);
@@ -438,11 +439,9 @@ TEST_F(AlignmentRunTest, RxTuneAndTheTypedValuePagesOpenFromTheirButtons)
         radio->ClearReceivedFrames();
         request.controls->ClickDlgButton(kIdcAlignmentRxTune);
         EXPECT_EQ(ChangedOffsets(*before, *document), std::vector<int>{});
-        std::vector<Bytes> frames = radio->ReceivedFrames();
-        if (frames.empty())
-            frames.push_back({}); // reported below
-        EXPECT_EQ(frames.front(), WithSum({0x35, 0x00, 0x01})) << "the transmitter off before the page";
-        EXPECT_EQ(frames.back(), WithSum({0x35, 0x00, 0x01})) << "and after it";
+        const std::vector<Bytes> frames = radio->ReceivedFrames();
+        EXPECT_EQ(FrameAt(frames, 0), WithSum({0x35, 0x00, 0x01})) << "the transmitter off before the page";
+        EXPECT_EQ(LastFrame(frames), WithSum({0x35, 0x00, 0x01})) << "and after it";
 
         request.controls->ClickDlgButton(kIdcAlignmentTxMsk);
         request.controls->ClickDlgButton(kIdcAlignmentLtrDev);
@@ -484,10 +483,9 @@ TEST_F(AlignmentRunTest, TheSingleValuePagesOpenFromTheirButtons)
             answer = c.answer;
             radio->ClearReceivedFrames();
             request.controls->ClickDlgButton(c.button);
-            const std::vector<Bytes> frames = radio->ReceivedFrames();
-            EXPECT_FALSE(frames.empty()) << c.button;
-            EXPECT_EQ(frames.empty() ? Bytes{} : frames[0],
-                      WithSum({0x30, 0x00, 0x03, Byte(c.channel / 32), Byte(c.channel % 32)}));
+            EXPECT_EQ(FrameAt(radio->ReceivedFrames(), 0),
+                      WithSum({0x30, 0x00, 0x03, Byte(c.channel / 32), Byte(c.channel % 32)}))
+                << c.button;
             EXPECT_FALSE(radio->Live().transmitting) << c.button;
             if (c.answer == kIdCancel) {
                 EXPECT_EQ(ChangedOffsets(*before, *document), std::vector<int>{}) << c.button;

@@ -6,6 +6,7 @@
 
 #include "support/HelpSweep.h"
 #include "support/RegistrySweep.h"
+#include "support/SimulatedRadioTimeouts.h"
 #include "support/WindowIndex.h"
 
 #include "alignment/ui/AlignmentWindows.h"
@@ -74,7 +75,7 @@ protected:
         ASSERT_TRUE(radio->Start());
         link = std::make_unique<RDComCommandRetry>(radio->DevicePath(), 115200);
         ASSERT_TRUE(link->PortOpen());
-        link->SetTimeouts();
+        link->SetTimeouts(kSimulatedRadioTimeouts);
         ASSERT_TRUE(link->InitializePort());
         g_alignmentComm = link.get();
         InstallUploadDownloadDialog();

@@ -8,7 +8,6 @@
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
 
-
 namespace row_page_test {
 namespace {
 
@@ -167,8 +166,8 @@ TEST_F(LevelPage, ThresholdLevelIsCappedOnPortablesAndADeclinedResultKeepsTheLev
         EXPECT_EQ(*image, before);
     }
     const Frames frames = TakeFrames();
-    EXPECT_EQ(frames[0], LevelSelect(7));
-    EXPECT_EQ(frames[2 * 22], LevelSelect(23)) << "narrow rows use channel 24";
+    EXPECT_EQ(FrameAt(frames, 0), LevelSelect(7));
+    EXPECT_EQ(FrameAt(frames, 2 * 22), LevelSelect(23)) << "narrow rows use channel 24";
 }
 
 TEST_F(LevelPage, FailedCommandsShowTheErrorAndOfferNoLevel)

@@ -10,6 +10,8 @@
 #include "channel/PllFrequency.h"
 #include "channel/PllTestImage.h"
 #include "support/BlankImage.h"
+#include "support/FrameAt.h"
+#include "support/SimulatedRadioTimeouts.h"
 #include "support/TestHooks.h"
 
 #include "RadioSimulator.h"
@@ -71,7 +73,7 @@ protected:
         ASSERT_TRUE(radio->Start());
         link = std::make_unique<RDComCommandRetry>(radio->DevicePath(), 115200);
         ASSERT_TRUE(link->PortOpen());
-        link->SetTimeouts();
+        link->SetTimeouts(kSimulatedRadioTimeouts);
         ASSERT_TRUE(link->InitializePort());
         g_alignmentComm = link.get();
         InstallUploadDownloadDialog();

@@ -203,7 +203,7 @@ TEST_F(AlignmentSession, StartWithoutTheAlignmentFileFailsWithItsMessage)
     EXPECT_EQ(hooks.messages[0].stringId, kMsgNoAlignmentFile);
     EXPECT_EQ(errorCode, 0);
     EXPECT_TRUE(radio->WrittenPages().empty());
-    EXPECT_EQ(radio->ReceivedFrames().back(), kEndFrame);
+    EXPECT_EQ(LastFrame(radio->ReceivedFrames()), kEndFrame);
 }
 
 TEST_F(AlignmentSession, TunedValuesAreWrittenOnTheOpenLink)
@@ -229,7 +229,7 @@ TEST_F(AlignmentSession, TunedValuesAreWrittenOnTheOpenLink)
         ranges.push_back(Progress().range);
         EXPECT_TRUE(link->IsOpen());
     }
-    EXPECT_EQ(radio->ReceivedFrames().back()[0], '?') << "the curve pages apply the values";
+    EXPECT_EQ(FrameAt(LastFrame(radio->ReceivedFrames()), 0), '?') << "the curve pages apply the values";
     EXPECT_EQ(ranges[2] - ranges[1], 23);
     EXPECT_EQ(radio->Eeprom()[0x100], 0x11);
 }

@@ -179,7 +179,7 @@ TEST_F(DownloadTest, AFailedPageWriteLeavesTheMarkerUnfinishedAndTheImageAsItWas
     const std::vector<int> pages = radio->WrittenPages();
     EXPECT_TRUE(std::find(pages.begin(), pages.end(), 0x4A) == pages.end())
         << "no write after the failed page";
-    EXPECT_EQ(radio->ReceivedFrames().back(), kEndFrame);
+    EXPECT_EQ(LastFrame(radio->ReceivedFrames()), kEndFrame);
 }
 
 // A radio that asks for its password gets nothing written, not even the marker, unless it is given.
@@ -236,7 +236,7 @@ TEST_P(DownloadRefusal, RefusesAFileThatDoesNotSuitTheRadioBeforeWriting)
     if (check.code != 0) {
         EXPECT_EQ(Progress().shownResult, check.code);
         EXPECT_EQ(WrittenAddresses(radio->EepromWriteMask()), std::set<int>{});
-        EXPECT_EQ(radio->ReceivedFrames().back(), kEndFrame);
+        EXPECT_EQ(LastFrame(radio->ReceivedFrames()), kEndFrame);
     }
 }
 

@@ -31,6 +31,21 @@ TEST_F(SimulatedRadio, ARadioInProgrammingModeConnectsWithoutItsPrompt)
     EXPECT_EQ(Progress().shownResult, kCommProductTypeError);
 }
 
+// On a busy machine the simulated radio's answers can come late by more than the program's reserve; the
+// direct read is never retried, so the tests' link waits out such a stall (kSimulatedRadioTimeouts).
+TEST_F(SimulatedRadio, AnAnswerLateByAStallStillConnects)
+{
+    (*radioMemory)[kProductCodeOffset] = 24;
+    StartRadio(RadioKind::InProgrammingMode);
+    radio->SetAnswerDelay(0xF4, kLinkTimeouts.readReserveMs + 500);
+
+    EXPECT_FALSE(Run(kOpUpload));
+
+    EXPECT_EQ(radio->ReceivedFrames(),
+              (std::vector<Bytes>{EepromReadFrame(0, 1), EepromReadFrame(0, 6), kEndFrame}));
+    EXPECT_EQ(errorCode, kCommProductTypeError);
+}
+
 TEST_F(SimulatedRadio, ARadioThatPromptsIsAnsweredAndGivenTimeToSettle)
 {
     (*radioMemory)[kProductCodeOffset] = 24;
@@ -140,7 +155,7 @@ TEST_P(ProductCheck, RefusesTheWrongProductAtItsLevel)
     EXPECT_EQ(Progress().passwordPrompts, product.passes ? 1 : 0);
     EXPECT_EQ(errorCode, product.passes ? kCommOk : kCommProductTypeError);
     EXPECT_EQ(Progress().shownResult, product.passes ? 0 : kCommProductTypeError);
-    EXPECT_EQ(radio->ReceivedFrames().back(), kEndFrame);
+    EXPECT_EQ(LastFrame(radio->ReceivedFrames()), kEndFrame);
     EXPECT_EQ(*caller, callerBefore);
 }
 

@@ -32,10 +32,14 @@ Byte* Page(RadioImage& image, int page)
 
 class ServiceTest : public SimulatedRadio {
 protected:
-    // A radio without any of the damage the recovery looks for.
+    // A radio without any of the damage the recovery looks for, and a model template that holds the two pages
+    // a recovery may take from it.
     void SetUp() override
     {
         SimulatedRadio::SetUp();
+        Page(*defaultFile, 0x38)[0] = 0x12;
+        Page(*defaultFile, 0x51)[0x10] = 0x30;
+        ASSERT_TRUE(SaveProjectFile(hooks.PathOf(kModelDefaultFile), defaultFile->data()));
         RadioImage& radio = *radioMemory;
         UpdateFlashAlignChecksum(radio.data());
         radio[0xFFE] = 0x5A;
@@ -135,7 +139,7 @@ TEST_P(RecoveryStep, RepairsTheFirstDamageFoundAndReportsIt)
     EXPECT_EQ(Progress().shownResult, scenario.code);
     EXPECT_EQ(WrittenAddresses(radio->EepromWriteMask()), scenario.eeprom);
     EXPECT_EQ(radio->WrittenPages(), scenario.pages);
-    EXPECT_EQ(radio->ReceivedFrames().back(), kEndFrame);
+    EXPECT_EQ(LastFrame(radio->ReceivedFrames()), kEndFrame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, RecoveryStep, testing::ValuesIn(kRecoveryCases),
@@ -145,8 +149,6 @@ TEST_F(ServiceTest, RecoveryRepairsLeaveAHealthyRadioForTheNextRun)
 {
     (*radioMemory)[0xFFE] = 0xFF;
     Page(*radioMemory, 0x51)[0x10] = 0xFF;
-    Page(*defaultFile, 0x51)[0x10] = 0x30; // the template's tag page is not blank at the probe
-    ASSERT_TRUE(SaveProjectFile(hooks.PathOf(kModelDefaultFile), defaultFile->data()));
     StartRadio();
 
     Run(kOpRecovery);
@@ -187,18 +189,47 @@ TEST_F(ServiceTest, RecoveryWritesNothingWithoutThePassword)
     EXPECT_EQ(WrittenAddresses(radio->EepromWriteMask()), std::set<int>{});
 }
 
-// The missing model template leaves the damage as it is.
-TEST_F(ServiceTest, PageRepairsNeedTheModelTemplate)
+// A page repair needs a model template that holds the page: without one the damage stays, the step says
+// it cannot repair it, and the next run says so again rather than report a repair it did not make.
+struct TemplatePageCase {
+    const char* name;
+    int page;
+    int probe;
+    bool templateFile; // false: no template in the program folder
+    int code;
+};
+
+const TemplatePageCase kTemplatePageCases[] = {
+    {"noTemplate", 0x38, 0, false, kCommSubAudioFilterBroken},
+    {"filterPageErasedInTheTemplate", 0x38, 0, true, kCommSubAudioFilterBroken},
+    {"tagPageErasedInTheTemplate", 0x51, 0x10, true, kCommLcdTagBroken},
+};
+
+class TemplatePage : public ServiceTest, public testing::WithParamInterface<TemplatePageCase> {};
+
+TEST_P(TemplatePage, RepairsNothingWithoutTheTemplatesPage)
 {
-    std::filesystem::remove(hooks.PathOf(kModelDefaultFile));
-    Page(*radioMemory, 0x38)[0] = 0xFF;
+    const TemplatePageCase& scenario = GetParam();
+    Page(*radioMemory, scenario.page)[scenario.probe] = 0xFF;
+    Page(*defaultFile, scenario.page)[scenario.probe] = 0xFF;
+    ASSERT_TRUE(SaveProjectFile(hooks.PathOf(kModelDefaultFile), defaultFile->data()));
+    if (!scenario.templateFile)
+        std::filesystem::remove(hooks.PathOf(kModelDefaultFile));
     StartRadio();
 
-    Run(kOpRecovery);
-
-    EXPECT_EQ(errorCode, kCommSubAudioFilterBroken);
+    for (int run = 1; run <= 2; ++run) {
+        EXPECT_FALSE(Run(kOpRecovery)) << "run " << run;
+        EXPECT_EQ(errorCode, scenario.code) << "run " << run;
+        EXPECT_EQ(Progress().shownResult, scenario.code) << "run " << run;
+    }
     EXPECT_TRUE(radio->WrittenPages().empty());
+    EXPECT_EQ(WrittenAddresses(radio->EepromWriteMask()), std::set<int>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, TemplatePage, testing::ValuesIn(kTemplatePageCases),
+                         [](const testing::TestParamInfo<TemplatePageCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(ServiceTest, HardwareDataTakeTheTemplateAndTheRadioIsReprogrammed)
 {

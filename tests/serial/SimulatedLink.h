@@ -3,6 +3,8 @@
 // the other end of the line.
 
 #include "serial/RDComCommandRetry.h"
+#include "support/FrameAt.h"
+#include "support/SimulatedRadioTimeouts.h"
 
 #include "RadioSimulator.h"
 
@@ -16,14 +18,6 @@ using radiosim::Bytes;
 // A rate the port takes; the simulator spends no wire time unless a test asks for it.
 constexpr int kLinkBaudRate = 115200;
 
-// The link's deadlines with a timed read's reserve of 100 ms in place of the program's 1000 ms, for a test
-// that sits out a silent or broken answer: it checks that the reserve is waited out, not how long it is.
-inline constexpr SerialTimeouts kShortReserveTimeouts = [] {
-    SerialTimeouts timeouts = kLinkTimeouts;
-    timeouts.readReserveMs = 100;
-    return timeouts;
-}();
-
 class SimulatedLink : public testing::Test {
 protected:
     void StartLink(radiosim::SimulatorOptions options = {radiosim::RadioKind::InProgrammingMode, 0, 50})
@@ -32,7 +26,7 @@ protected:
         ASSERT_TRUE(radio->Start());
         link = std::make_unique<RDComCommandRetry>(radio->DevicePath(), kLinkBaudRate);
         ASSERT_TRUE(link->PortOpen());
-        link->SetTimeouts();
+        link->SetTimeouts(kSimulatedRadioTimeouts);
         ASSERT_TRUE(link->InitializePort());
     }
     void SetUp() override { StartLink(); }

@@ -137,8 +137,8 @@ protected:
     std::unique_ptr<radiosim::RadioSimulator> radio;
     std::unique_ptr<RadioImage> defaultFile; // in the program folder
     std::unique_ptr<RadioImage> radioMemory;
-    ConnectWaits connectWaits;                   // the program's, unless a test shortens them
-    SerialTimeouts linkTimeouts = kLinkTimeouts; // likewise
+    ConnectWaits connectWaits; // the program's, unless a test shortens them
+    SerialTimeouts linkTimeouts = kSimulatedRadioTimeouts;
     std::unique_ptr<RadioImage> caller;
     int errorCode = -1;
     bool linkLeftOpen = true;

@@ -237,7 +237,7 @@ TEST_P(UploadFault, EndsWithACommunicationErrorAndLeavesTheImage)
     EXPECT_EQ(errorCode, kCommReadError);
     EXPECT_EQ(Progress().shownResult, kCommReadError);
     EXPECT_EQ(GetCommResultText(Progress().shownResult), "Communication Error");
-    EXPECT_EQ(radio->ReceivedFrames().back(), kEndFrame);
+    EXPECT_EQ(LastFrame(radio->ReceivedFrames()), kEndFrame);
     EXPECT_FALSE(linkLeftOpen);
     EXPECT_EQ(*caller, callerBefore);
 }
@@ -269,7 +269,7 @@ TEST_F(SimulatedRadio, CancelDuringTheBlockReadsEndsSilentlyAndLeavesTheRadio)
     EXPECT_EQ(errorCode, kCommOk);
     EXPECT_EQ(Progress().resultCode, kCommOk);
     EXPECT_EQ(Progress().shownResult, 0);
-    EXPECT_EQ(radio->ReceivedFrames().back(), kEndFrame);
+    EXPECT_EQ(LastFrame(radio->ReceivedFrames()), kEndFrame);
     EXPECT_FALSE(linkLeftOpen);
     EXPECT_EQ(*caller, callerBefore);
 }

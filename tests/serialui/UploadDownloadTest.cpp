@@ -139,7 +139,7 @@ TEST_F(ProgressDialogUpload, CancelStopsTheUploadWithoutAMessage)
 
     EXPECT_TRUE(pressed);
     EXPECT_EQ(*caller, callerBefore);
-    EXPECT_EQ(radio->ReceivedFrames().back(), kEndFrame);
+    EXPECT_EQ(LastFrame(radio->ReceivedFrames()), kEndFrame);
 }
 
 // Return and keypad Enter on the focused widget, the Cancel button, do not abandon an upload at the

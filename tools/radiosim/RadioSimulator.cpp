@@ -18,6 +18,30 @@ constexpr std::uint8_t kAnswerProgram = 0x40;
 constexpr std::uint8_t kAnswerReturn = 0x30;
 constexpr std::uint8_t kEndCommand = 0x38;
 constexpr std::uint8_t kMeterCommand = '1';
+// What the radio keeps of its own, and where the recovery looks for damage.
+constexpr int kPasswordErrorCount = 0x205; // bits 0-2
+constexpr int kDownloadMarker = 0xFFE;     // 5A A5 once a download has finished
+constexpr int kSubAudioFilterPage = 0x38;
+constexpr int kPowerOnTextPage = 0x51;
+constexpr int kPowerOnTextEnd = 0x10; // the byte after the 16 characters
+
+// The factory's sub-audio filter page (both of its words 0) and power-on text (sixteen blanks, ended).
+Bytes FactoryFilterPage()
+{
+    Bytes page(kPageSize, 0xFF);
+    for (int word : {0x000, 0x100})
+        page[word] = page[word + 1] = 0x00;
+    return page;
+}
+
+Bytes FactoryPowerOnTextPage()
+{
+    Bytes page(kPageSize, 0xFF);
+    std::fill_n(page.begin(), kPowerOnTextEnd, ' ');
+    page[kPowerOnTextEnd] = 0x00;
+    return page;
+}
+
 constexpr int kFrameIdleMs = 200; // a frame left half-sent this long is forgotten, as the radio does
 constexpr int kIdleWaitMs = 100;
 
@@ -148,12 +172,31 @@ void RadioSimulator::SetFlashPage(int page, const Bytes& bytes)
         std::copy(bytes.begin(), bytes.end(), flash_.begin() + static_cast<std::ptrdiff_t>(page) * kPageSize);
 }
 
+void RadioSimulator::MakeFactoryFresh()
+{
+    std::lock_guard guard(lock_);
+    eeprom_[kDownloadMarker] = 0x5A;
+    eeprom_[kDownloadMarker + 1] = 0xA5;
+    eeprom_[kPasswordErrorCount] &= 0xF8;
+    const struct {
+        int page;
+        int probe;
+        Bytes contents;
+    } pages[] = {{kSubAudioFilterPage, 0, FactoryFilterPage()},
+                 {kPowerOnTextPage, kPowerOnTextEnd, FactoryPowerOnTextPage()}};
+    for (const auto& factory : pages) {
+        const auto first = flash_.begin() + static_cast<std::ptrdiff_t>(factory.page) * kPageSize;
+        if (first[factory.probe] == 0xFF)
+            std::copy(factory.contents.begin(), factory.contents.end(), first);
+    }
+}
+
 void RadioSimulator::ApplyCondition(RadioCondition condition)
 {
     std::lock_guard guard(lock_);
     switch (condition) {
     case RadioCondition::PasswordLockout:
-        eeprom_[0x205] |= 0x07;
+        eeprom_[kPasswordErrorCount] |= 0x07;
         break;
     case RadioCondition::KillStun:
         eeprom_[0x208] = 0x00;
@@ -163,8 +206,12 @@ void RadioSimulator::ApplyCondition(RadioCondition condition)
         flash_[static_cast<std::size_t>(0x4F) * kPageSize] ^= 0xFF;
         break;
     case RadioCondition::InterruptedDownload:
-        eeprom_[0xFFE] = 0xFF;
-        eeprom_[0xFFF] = 0xFF;
+        eeprom_[kDownloadMarker] = 0xFF;
+        eeprom_[kDownloadMarker + 1] = 0xFF;
+        break;
+    case RadioCondition::ErasedPages:
+        for (int page : {kSubAudioFilterPage, kPowerOnTextPage})
+            std::fill_n(flash_.begin() + static_cast<std::ptrdiff_t>(page) * kPageSize, kPageSize, 0xFF);
         break;
     }
 }

@@ -54,6 +54,7 @@ enum class RadioCondition {
     KillStun,            // killed or stunned over the air (EEPROM 0x208-0x209 not FF FF)
     BadAlignChecksum,    // the alignment page's checksum (page 0x4F offsets 0-1) does not match
     InterruptedDownload, // the download marker (EEPROM 0xFFE-0xFFF) left at FF FF
+    ErasedPages,         // the sub-audio filter page (0x38) and the power-on text page (0x51) read all 0xFF
 };
 
 struct SimulatorOptions {
@@ -82,6 +83,10 @@ public:
     void SetEeprom(int address, const Bytes& bytes);
     void SetFlashPage(int page, const Bytes& bytes);
 
+    // Plays the loaded memory as a sound radio leaves the factory: its last download finished, no wrong
+    // password counted, and the sub-audio filter and power-on text pages set where the memory holds them
+    // erased (the default files leave both erased). Damage is then put in with ApplyCondition.
+    void MakeFactoryFresh();
     // Puts the damage into the radio's memory.
     void ApplyCondition(RadioCondition condition);
     // Every write to the flash page is refused (0x15) and changes nothing, however often it is tried.

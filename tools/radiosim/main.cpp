@@ -7,11 +7,13 @@
 // --baud    wire time of that rate (default 9600; 0 for none)
 // --direct  the radio is already in programming mode (default: it sends 'P' until answered)
 // --state   damage the radio carries: lockout (password lock-out), killstun, badsum (alignment page
-//           checksum), interrupted (download marker left unfinished)
+//           checksum), interrupted (download marker left unfinished), erasedpages (sub-audio filter and
+//           power-on text pages erased)
 // --blank-page  a flash page (decimal or 0x hex) reads all 0xFF
 // --fail-page   every write to that flash page is refused
 // --battery, --noise  the meter's battery voltage and noise squelch readings (0-255; default 0)
-// PROJECT_FILE  an .R482 file whose EEPROM and flash the radio holds (default: all 0xFF)
+// PROJECT_FILE  an .R482 file whose EEPROM and flash the radio holds, as a sound radio from the factory
+//               holds it (default: all 0xFF)
 
 #include "RadioSimulator.h"
 
@@ -48,6 +50,7 @@ constexpr ConditionName kConditionNames[] = {
     {"killstun", radiosim::RadioCondition::KillStun},
     {"badsum", radiosim::RadioCondition::BadAlignChecksum},
     {"interrupted", radiosim::RadioCondition::InterruptedDownload},
+    {"erasedpages", radiosim::RadioCondition::ErasedPages},
 };
 
 bool ParseCondition(const std::string& name, std::vector<radiosim::RadioCondition>& conditions)
@@ -130,9 +133,11 @@ int main(int argc, char** argv)
 {
     Arguments arguments;
     if (!ParseArguments(argc, argv, arguments)) {
-        std::fprintf(stderr, "usage: radiosim [--baud RATE] [--direct] [--quiet] [--state "
-                             "lockout|killstun|badsum|interrupted]... [--blank-page N]... [--fail-page N]... "
-                             "[--battery N] [--noise N] [PROJECT_FILE]\n");
+        std::fprintf(
+            stderr,
+            "usage: radiosim [--baud RATE] [--direct] [--quiet] [--state "
+            "lockout|killstun|badsum|interrupted|erasedpages]... [--blank-page N]... [--fail-page N]... "
+            "[--battery N] [--noise N] [PROJECT_FILE]\n");
         return 2;
     }
     // Block the stop signals before the simulator's thread starts, so only sigwait below receives them.
@@ -151,6 +156,7 @@ int main(int argc, char** argv)
             return 1;
         }
         radio.LoadImage(image->data(), image->size());
+        radio.MakeFactoryFresh();
     }
     for (radiosim::RadioCondition condition : arguments.conditions)
         radio.ApplyCondition(condition);
