@@ -9,6 +9,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <gtest/gtest.h>
 
@@ -50,10 +52,26 @@ inline void CloseList(QComboBox& combo)
     QApplication::processEvents();
 }
 
+// A click where the box opens its list: anywhere on a drop-down list, on the arrow of an editable box.
+inline void ClickToOpen(QComboBox& combo)
+{
+    QPoint at = combo.rect().center();
+    if (combo.isEditable()) {
+        QStyleOptionComboBox option;
+        option.initFrom(&combo);
+        option.editable = true;
+        at = combo.style()
+                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &combo)
+                 .center();
+    }
+    QTest::mouseClick(&combo, Qt::LeftButton, Qt::NoModifier, at);
+    QApplication::processEvents();
+}
+
 // A click on the box opens its list; a click on the entry takes it.
 inline void ChooseWithMouse(QComboBox& combo, int position)
 {
-    ClickMiddle(combo);
+    ClickToOpen(combo);
     ASSERT_TRUE(ListOpen(combo)) << "a click on the box opened no list";
     ClickListEntry(combo, position);
     EXPECT_FALSE(ListOpen(combo)) << "the list stayed open after the click on an entry";
