@@ -9,7 +9,8 @@
 // typing, and shows it; every edit stores the same for a text typed and for the text pasted; F1 on every
 // control opens its window's topic; Return on a combo does what the window's rule says. A window that opens
 // on an image is run again on its own: what it shows at OK is what it shows when opened again; and a page of
-// a menu command, cancelled after the same choices, leaves the document as it was.
+// a menu command, cancelled after the same choices, leaves the document as it was. A popup picker a window
+// opens from a cell answers F1 with a topic of that window.
 
 #include "WindowTour.h"
 
@@ -19,8 +20,10 @@
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
 #include "share/ui/HPainBaseDlg.h"
+#include "share/ui/PopupDlg.h"
 #include "support/ActiveWindow.h"
 #include "support/ComboChoice.h"
+#include "support/GridSweep.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -723,6 +726,75 @@ std::string StopName(const testing::TestParamInfo<SweptStop>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, ControlSweep, testing::ValuesIn(Stops()), &StopName);
+
+// A popup picker a window opens from a cell of its grid; F1 in it opens a topic of the window that owns it.
+struct SweptPopup {
+    const char* name;
+    const char* stop;
+    grid_sweep::GridKey grid;
+    grid_sweep::Cell cell;  // Enter there opens the popup
+    grid_sweep::Cell inUse; // Space there first takes the row into use
+};
+
+void PrintTo(const SweptPopup& popup, std::ostream* out)
+{
+    *out << popup.name;
+}
+
+// The tour's document has no channel in use: Space on List No. takes one.
+const std::vector<SweptPopup>& Popups()
+{
+    static const std::vector<SweptPopup> popups = {
+        {"CH_DATA_VOX", "MainWindow", {134, 1063}, {2, 20}, {2, 0}},
+        {"CH_DATA_Encryption", "MainWindow", {134, 1063}, {2, 21}, {2, 0}},
+    };
+    return popups;
+}
+
+class PopupHelp : public testing::TestWithParam<SweptPopup> {};
+
+TEST_P(PopupHelp, F1InThePopupOpensATopicOfItsOwner)
+{
+    const SweptPopup& popup = GetParam();
+    const std::vector<TourStop> stops = TourStops();
+    const TourStop* stop = FindStop(stops, popup.stop);
+    ASSERT_NE(stop, nullptr);
+    TourWorld world;
+    bool opened = false;
+    std::vector<int> topics;
+    const ScopedModalResponder answer(ModalKind::Dialog, kPopupDialogId, [&](const ModalRequest& request) {
+        opened = true;
+        QWidget& dialog = *request.controls->window();
+        EXPECT_TRUE(ShowActive(dialog));
+        SetHelpHooks({.hasTopic = [](int topic) { return HasHelpTopic(topic); },
+                      .showTopic = [&topics](QWidget*, int topic) { topics.push_back(topic); }});
+        PressKeyOnFocus(Qt::Key_F1);
+        SetHelpHooks({});
+        return int(kIdCancel);
+    });
+    bool shown = false;
+    stop->run([&](const std::string&, QWidget& window) {
+        for (CVSFlexGrid* grid : grid_sweep::ShownGrids(window))
+            if (!shown && grid_sweep::KeyOf(*grid) == popup.grid) {
+                shown = true;
+                ASSERT_TRUE(ShowActive(*grid->window()));
+                ASSERT_FALSE(grid->ColHidden(popup.cell.column)) << "the popup's column is hidden";
+                grid_sweep::GoTo(*grid, popup.inUse);
+                PressKeyOnFocus(Qt::Key_Space);
+                grid_sweep::GoTo(*grid, popup.cell);
+                PressKeyOnFocus(Qt::Key_Return);
+            }
+    });
+    ASSERT_TRUE(shown) << grid_sweep::Describe(popup.grid) << " was not shown by " << popup.stop;
+    ASSERT_TRUE(opened) << "Enter on " << grid_sweep::Describe(popup.cell) << " opened no popup";
+    ASSERT_EQ(topics.size(), 1u) << "F1 in the popup opened " << topics.size() << " topics";
+    EXPECT_EQ(topics.front() / 10000 % 1000, popup.grid.form) << "F1 in the popup opened " << topics.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, PopupHelp, testing::ValuesIn(Popups()),
+                         [](const testing::TestParamInfo<SweptPopup>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Every stop of the tour has its row, and every row is a stop.
 TEST(ControlSweepTable, EveryStopOfTheTourHasARow)
