@@ -45,6 +45,7 @@
 
 namespace control_sweep_test {
 
+using combo_choice::FocusBox;
 using combo_choice::ListOpen;
 
 // What the sweep tries on every control the tour shows.
@@ -391,12 +392,6 @@ void ExpectShows(const QComboBox& combo, const std::string& text)
 }
 
 enum class Method { Mouse, Return, Step, Typed };
-
-void FocusBox(QComboBox& combo)
-{
-    combo.setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-}
 
 constexpr Check kCheckOf[] = {Check::MouseChoice, Check::ReturnChoice, Check::StepChoice, Check::TypedChoice};
 

@@ -77,11 +77,18 @@ inline void ChooseWithMouse(QComboBox& combo, int position)
     EXPECT_FALSE(ListOpen(combo)) << "the list stayed open after the click on an entry";
 }
 
-// Alt+Down opens the box's list on the entry shown; Down and Up walk it to the position; Return takes it.
-inline void ChooseWithReturn(QComboBox& combo, int position)
+// The focus comes to the box, as by Tab, unless it is there.
+inline void FocusBox(QComboBox& combo)
 {
     if (QApplication::focusWidget() != &combo)
         combo.setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+// Alt+Down opens the box's list on the entry shown; Down and Up walk it to the position; Return takes it.
+inline void ChooseWithReturn(QComboBox& combo, int position)
+{
+    FocusBox(combo);
     PressKeyOnFocus(Qt::Key_Down, Qt::AltModifier);
     ASSERT_TRUE(ListOpen(combo)) << "Alt+Down opened no list";
     QAbstractItemView* view = combo.view();
@@ -99,17 +106,15 @@ inline void ChooseWithReturn(QComboBox& combo, int position)
 // Up or Down on the closed box steps from the entry shown.
 inline void StepClosedBox(QComboBox& combo, Qt::Key key)
 {
-    if (QApplication::focusWidget() != &combo)
-        combo.setFocus(Qt::TabFocusReason);
+    FocusBox(combo);
     PressKeyOnFocus(key);
 }
 
-// The text typed over what an editable box shows, and the focus sent on with Tab.
+// The text typed over what an editable box shows.
 inline void TypeIntoBox(QComboBox& combo, const std::string& text)
 {
     ASSERT_NE(combo.lineEdit(), nullptr) << "the box takes no typing";
-    if (QApplication::focusWidget() != &combo)
-        combo.setFocus(Qt::TabFocusReason);
+    FocusBox(combo);
     combo.lineEdit()->selectAll();
     TypeOnFocus(text);
 }
