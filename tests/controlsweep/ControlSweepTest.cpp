@@ -10,7 +10,7 @@
 // control opens its window's topic; Return on a combo does what the window's rule says. A window that opens
 // on an image is run again on its own: what it shows at OK is what it shows when opened again; and a page of
 // a menu command, cancelled after the same choices, leaves the document as it was. A popup picker a window
-// opens from a cell answers F1 with a topic of that window.
+// opens from a cell answers F1 under the group its owner gives it.
 
 #include "WindowTour.h"
 
@@ -722,13 +722,16 @@ std::string StopName(const testing::TestParamInfo<SweptStop>& info)
 
 INSTANTIATE_TEST_SUITE_P(Stops, ControlSweep, testing::ValuesIn(Stops()), &StopName);
 
-// A popup picker a window opens from a cell of its grid; F1 in it opens a topic of the window that owns it.
+// A popup picker a window opens from a cell of its grid. F1 in it opens the popups' topics under the group
+// its owner gives it (the channel popups' own: VOX 1, Encryption 2), never the first group's, which is
+// another popup's page.
 struct SweptPopup {
     const char* name;
     const char* stop;
     grid_sweep::GridKey grid;
     grid_sweep::Cell cell;  // Enter there opens the popup
     grid_sweep::Cell inUse; // Space there first takes the row into use
+    int group;              // of the topics F1 opens
 };
 
 void PrintTo(const SweptPopup& popup, std::ostream* out)
@@ -740,15 +743,15 @@ void PrintTo(const SweptPopup& popup, std::ostream* out)
 const std::vector<SweptPopup>& Popups()
 {
     static const std::vector<SweptPopup> popups = {
-        {"CH_DATA_VOX", "MainWindow", {134, 1063}, {2, 20}, {2, 0}},
-        {"CH_DATA_Encryption", "MainWindow", {134, 1063}, {2, 21}, {2, 0}},
+        {"CH_DATA_VOX", "MainWindow", {134, 1063}, {2, 20}, {2, 0}, 1},
+        {"CH_DATA_Encryption", "MainWindow", {134, 1063}, {2, 21}, {2, 0}, 2},
     };
     return popups;
 }
 
 class PopupHelp : public testing::TestWithParam<SweptPopup> {};
 
-TEST_P(PopupHelp, F1InThePopupOpensATopicOfItsOwner)
+TEST_P(PopupHelp, F1InThePopupOpensItsTopicUnderItsOwnersGroup)
 {
     const SweptPopup& popup = GetParam();
     const std::vector<TourStop> stops = TourStops();
@@ -783,7 +786,9 @@ TEST_P(PopupHelp, F1InThePopupOpensATopicOfItsOwner)
     ASSERT_TRUE(shown) << grid_sweep::Describe(popup.grid) << " was not shown by " << popup.stop;
     ASSERT_TRUE(opened) << "Enter on " << grid_sweep::Describe(popup.cell) << " opened no popup";
     ASSERT_EQ(topics.size(), 1u) << "F1 in the popup opened " << topics.size() << " topics";
-    EXPECT_EQ(topics.front() / 10000 % 1000, popup.grid.form) << "F1 in the popup opened " << topics.front();
+    constexpr int kTopicsPerGroup = 10000000;
+    EXPECT_EQ(topics.front() / 10000 % 1000, kPopupDialogId) << "F1 in the popup opened " << topics.front();
+    EXPECT_EQ(topics.front() / kTopicsPerGroup, popup.group) << "F1 in the popup opened " << topics.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, PopupHelp, testing::ValuesIn(Popups()),
