@@ -2,6 +2,7 @@
 #include "image/Restriction.h"
 
 #include "platform/ui/CVSFlexGrid.h"
+#include "support/ComboChoice.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -280,6 +281,40 @@ TEST(ControlPane, EnabledAndVisibleAreEachControlsOwnFlags)
     EXPECT_FALSE(pane.IsDlgItemVisible(kIdOptions));
     EXPECT_TRUE(pane.IsDlgItemEnabled(kIdBeep));
     EXPECT_TRUE(pane.IsDlgItemVisible(kIdBeep));
+}
+
+// The focus arriving at a control from elsewhere is news to its window; the focus coming back to a combo from
+// its own list (a choice with the mouse or with Return, or Escape) is not, and the list's choice stands.
+TEST(ControlPane, SetFocusComesFromElsewhereNeverBackFromTheControlsOwnList)
+{
+    using Event = std::pair<int, ControlEvent>;
+    ControlPane pane(kControls);
+    auto* power = static_cast<QComboBox*>(pane.GetWidget(kIdPower));
+    power->addItems({"Low", "Middle", "High"});
+    std::vector<Event> events;
+    pane.SetCommandHandler([&](int id, ControlEvent event) {
+        if (event == ControlEvent::SetFocus || event == ControlEvent::SelChange)
+            events.emplace_back(id, event);
+    });
+    ASSERT_TRUE(ShowActive(pane));
+    pane.GetWidget(kIdName)->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    events.clear();
+
+    PressKeyOnFocus(Qt::Key_Tab);
+    EXPECT_EQ(events, (std::vector<Event>{{kIdPower, ControlEvent::SetFocus}})) << "Tab from the edit";
+    events.clear();
+    combo_choice::ChooseWithMouse(*power, 2);
+    combo_choice::ChooseWithReturn(*power, 0);
+    PressKeyOnFocus(Qt::Key_Down, Qt::AltModifier);
+    PressKeyOnFocus(Qt::Key_Escape);
+    EXPECT_EQ(events,
+              (std::vector<Event>{{kIdPower, ControlEvent::SelChange}, {kIdPower, ControlEvent::SelChange}}))
+        << "the list taking and giving back the focus";
+    EXPECT_EQ(power->currentIndex(), 0);
+    events.clear();
+    combo_choice::ClickMiddle(*pane.GetWidget(kIdName));
+    EXPECT_EQ(events, (std::vector<Event>{{kIdName, ControlEvent::SetFocus}})) << "a click on the edit";
 }
 
 } // namespace

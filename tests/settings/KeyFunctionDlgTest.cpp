@@ -10,6 +10,7 @@
 #include "share/PrintableScreen.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
+#include "support/ComboChoice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -286,6 +287,23 @@ TEST_F(KeyFunctionDlgTest, KeysOfAGroupShareTheirFunctionsFromTheFirstEntry)
     });
     EXPECT_EQ(keys[32], 0);
     EXPECT_EQ(keys[33], 1);
+}
+
+// The list closing gives the focus back to the key's combo; that lists nothing again, so the function picked
+// there is the key's, shown and stored.
+TEST_F(KeyFunctionDlgTest, AFunctionPickedFromTheOpenListIsStored)
+{
+    auto image = ReadDefaultFile("default6100vc.R482");
+    Byte& upPress = (*image)[kKeysAt + 32];
+    ASSERT_NE(upPress, 48);
+    RunPage(&CreateKeyFunctionDlgM, *image, [](const ModalRequest& request) {
+        EXPECT_TRUE(ShowActive(*request.controls->window()));
+        auto& combo = *static_cast<QComboBox*>(request.controls->GetWidget(kUpPress));
+        combo_choice::ChooseWithMouse(combo, combo.findText("Scan"));
+        EXPECT_EQ(combo.currentText().toStdString(), "Scan");
+        return kIdOk;
+    });
+    EXPECT_EQ(upPress, 48);
 }
 
 TEST_F(KeyFunctionDlgTest, HoldBlockingPressSwitchesItsHoldComboOffAndBack)

@@ -9,6 +9,7 @@
 #include "image/ModelIdentification.h"
 #include "settings/PageTestSupport.h"
 #include "share/PrintableScreen.h"
+#include "support/ComboChoice.h"
 #include "zone/ZoneImageFixture.h"
 
 #include <QApplication>
@@ -159,6 +160,22 @@ TEST(MobileDSubDlg, StoredPortValuesOutsideTheTablesAndSharedFunctions)
     EXPECT_EQ(GetAccPort4Input(image->data()), 20);
     EXPECT_EQ(GetAccPort6Input(image->data()), 25);
     EXPECT_EQ(GetAccPort2Output(image->data()), 0);
+}
+
+// The list closing gives the focus back to the port's combo; that lists nothing again, so the function
+// picked there is the port's, shown and stored.
+TEST(MobileDSubDlg, AFunctionPickedFromTheOpenListIsStored)
+{
+    auto image = ReadDefaultFile("default6100vc.R482");
+    ASSERT_NE(GetAccPort1Input(image->data()), 3);
+    RunDSub(*image, [](CMobileDSubDlg& dialog) {
+        EXPECT_TRUE(ShowActive(dialog));
+        auto& combo = *static_cast<QComboBox*>(dialog.PortPage()->Controls().GetWidget(kIdcAccPort1Input));
+        combo_choice::ChooseWithMouse(combo, combo.findText("Hook"));
+        EXPECT_EQ(combo.currentText().toStdString(), "Hook");
+        return kIdOk;
+    });
+    EXPECT_EQ(GetAccPort1Input(image->data()), 3);
 }
 
 TEST(MobileDSubDlg, AfLevelShowsTheStepAndABlankLevelStoresTheAlignedOne)

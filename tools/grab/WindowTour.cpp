@@ -10,8 +10,10 @@
 #include "app/ui/ItemVisible.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/NewFileDlg.h"
+#include "app/ui/PageDispatch.h"
 #include "app/ui/PageTable.h"
 #include "app/ui/RD482App.h"
+#include "app/ui/RD482Doc.h"
 #include "brelm/BrelmStrings.h"
 #include "brelm/ui/BrelmDlg.h"
 #include "brelm/ui/ConnectTypeDlg.h"
@@ -48,6 +50,7 @@
 #include <QTabBar>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <map>
@@ -237,14 +240,24 @@ TourStop RegistryStop(const RegisteredWindow& window, const char* file)
         std::unique_ptr<TableDialog> page = factory(image->data(), nullptr);
         RunDialog(*page, std::move(expected), visit);
     };
+    stop.openOnImage = factory;
+    stop.image = [file] { return DefaultImage(file); };
     return stop;
 }
+
+std::optional<RadioImage> RunFromMenu(const PageDescriptor& page, const char* file,
+                                      const TourStop::PageAnswer& answer);
 
 void AddRegistryStops(std::vector<TourStop>& stops)
 {
     for (const PageDescriptor& page : PageTable())
-        if (page.registration == PageRegistration::OpensOnImage)
-            stops.push_back(RegistryStop({&page.tables(), page.factory}, FileForPage(page.tables())));
+        if (page.registration == PageRegistration::OpensOnImage) {
+            const char* file = FileForPage(page.tables());
+            stops.push_back(RegistryStop({&page.tables(), page.factory}, file));
+            stops.back().runFromMenu = [&page, file](const TourStop::PageAnswer& answer) {
+                return RunFromMenu(page, file, answer);
+            };
+        }
     for (const DialogDescriptor& dialog : DialogTable())
         if (dialog.openOnImage != nullptr)
             stops.push_back(RegistryStop({&dialog.tables, dialog.openOnImage}, kPortableFile));
@@ -304,11 +317,37 @@ public:
 
     bool Started() const { return started_; }
     CMainFrame& Frame() { return *app_.MainFrame(); }
+    CRD482Doc& Document() { return *app_.Document(); }
 
 private:
     CRD482App app_;
     bool started_ = false;
 };
+
+std::optional<RadioImage> RunFromMenu(const PageDescriptor& page, const char* file,
+                                      const TourStop::PageAnswer& answer)
+{
+    Shell shell;
+    if (!shell.Started())
+        return std::nullopt;
+    const std::unique_ptr<RadioImage> image = DefaultImage(file);
+    if (!OpensNow(page, image->data()))
+        return std::nullopt;
+    std::copy(image->begin(), image->end(), shell.Document().Image());
+    const int dialogId = page.factory(image->data(), nullptr)->DialogId();
+    bool answered = false;
+    const ScopedModalResponder responder(ModalKind::Dialog, dialogId, [&](const ModalRequest& request) {
+        if (std::exchange(answered, true))
+            return int(kIdCancel);
+        return answer(*request.controls->window());
+    });
+    shell.Frame().OnCommand(page.commandId);
+    if (!answered)
+        return std::nullopt;
+    RadioImage after;
+    std::copy_n(shell.Document().Image(), kImageSize, after.begin());
+    return after;
+}
 
 void VisitMainWindow(const WindowVisitor& visit)
 {

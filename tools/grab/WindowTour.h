@@ -5,8 +5,12 @@
 // windows. A stop opens its window on a realistic image, shows it (and each of its tabs) to a visitor, then
 // closes it without changing anything. The layout check and the grab program walk the same stops.
 
+#include "frame/ui/PageTables.h"
+#include "image/RadioImage.h"
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,15 @@ struct TourStop {
     // The windows of the programs' registries this stop shows (a tabbed dialog shows its pages too).
     std::vector<std::string> registryWindows;
     std::function<void(const WindowVisitor& visit)> run;
+    // A stop whose window opens on an image names it again, for a visitor that runs the window itself and
+    // ends it as it likes: its factory and a copy of the image the stop opens it on. Null for the others.
+    PageFactory openOnImage = nullptr;
+    std::function<std::unique_ptr<RadioImage>()> image = {};
+    // A page of a menu command: runs the command in RD482's main window on a document holding that image,
+    // `answer` answering the page; gives the document's image afterwards, none when the command opened
+    // another page for the image (a two-page command). Null for the other stops.
+    using PageAnswer = std::function<int(QWidget& page)>;
+    std::function<std::optional<RadioImage>(const PageAnswer& answer)> runFromMenu = {};
 };
 
 // The world the stops open their windows in, while it lives: a program folder of its own holding the

@@ -408,6 +408,14 @@ int ChannelRowPage::RowOf(const QObject* widget, int baseId) const
     return -1;
 }
 
+int ChannelRowPage::RowOfControl(int controlId) const
+{
+    for (const int baseId : {kIdcRowScroll, kIdcRowEdit})
+        if (controlId >= baseId && controlId < baseId + kChannelRowCount)
+            return controlId - baseId;
+    return -1;
+}
+
 void ChannelRowPage::MoveScrollFocus(int row, int direction)
 {
     for (int step = 1; step <= kChannelRowCount; ++step) {
@@ -426,10 +434,6 @@ bool ChannelRowPage::eventFilter(QObject* watched, QEvent* event)
     const int row = scrollRow >= 0 ? scrollRow : editRow;
     if (row < 0 || !opened_)
         return TableDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn) {
-        SelectRow(row);
-        return false;
-    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -456,6 +460,8 @@ void ChannelRowPage::OnCommand(int controlId, ControlEvent event)
     else if (controlId >= kIdcRowEdit && controlId < kIdcRowEdit + kChannelRowCount &&
              event == ControlEvent::KillFocus)
         OnEditDone(controlId - kIdcRowEdit);
+    else if (event == ControlEvent::SetFocus && opened_ && RowOfControl(controlId) >= 0)
+        SelectRow(RowOfControl(controlId)); // a row's scroll bar or edit makes its row the current one
     else if (controlId >= kIdcModeBasic && controlId <= kIdcModeSingle && event == ControlEvent::Clicked)
         ApplyMode(controlId);
     else if (controlId == kIdcHelp && event == ControlEvent::Clicked)

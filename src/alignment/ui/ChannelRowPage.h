@@ -117,6 +117,8 @@ private:
     void ShowIndicator();
     void MoveScrollFocus(int row, int direction);
     int RowOf(const QObject* widget, int baseId) const;
+    // The row of a row's scroll bar or edit; -1 for any other control.
+    int RowOfControl(int controlId) const;
     bool OkHasFocus();
 
     Byte* image_;

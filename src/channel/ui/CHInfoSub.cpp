@@ -184,7 +184,7 @@ constexpr ControlRow kCHInfoSubControls[] = {
 
 // Controls the form carries but never shows.
 constexpr int kCHInfoSubHiddenControls[] = {1107, kIdcChStandardTxPower, kIdcChSpareNumber,
-                                   1134, kIdcChSurveilAudio,    kIdcChUnusedCheck};
+                                            1134, kIdcChSurveilAudio,    kIdcChUnusedCheck};
 
 // The option-control table: each combo with its option table and, for a plain field, the record field it
 // shows and stores. Combos without a field have rules of their own (or store nothing).
@@ -474,6 +474,8 @@ CCHInfoSub::CCHInfoSub(Byte* image, int channel, int flag, QWidget* parent)
             OnCheckBoxClicked(id);
         else if (event == ControlEvent::KillFocus)
             OnEditKillFocus(id);
+        else if (event == ControlEvent::SetFocus)
+            OnEditSetFocus(id);
     });
 }
 
@@ -1072,14 +1074,18 @@ bool CCHInfoSub::eventFilter(QObject* watched, QEvent* event)
         if (auto* widget = qobject_cast<QWidget*>(watched);
             widget != nullptr && controls_->isAncestorOf(widget))
             return HandleKey(widget, *static_cast<QKeyEvent*>(event));
-    if (event->type() == QEvent::FocusIn)
-        if (auto* edit = dynamic_cast<HEditBase*>(watched))
-            edit->selectAll();
     if (event->type() == QEvent::MouseButtonDblClick)
         for (int id : {kIdcChDecodeTone, kIdcChEncodeTone})
             if (watched == controls_->GetWidget(id) && OpenSubAudioPopup(channel_, id))
                 return true;
     return HPainBaseDlg::eventFilter(watched, event);
+}
+
+// An edit the focus arrives at offers its whole text to be typed over.
+void CCHInfoSub::OnEditSetFocus(int controlId)
+{
+    if (auto* edit = dynamic_cast<HEditBase*>(controls_->GetWidget(controlId)))
+        edit->selectAll();
 }
 
 bool CCHInfoSub::HandleKey(QWidget* target, QKeyEvent& key)

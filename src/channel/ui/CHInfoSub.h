@@ -156,6 +156,7 @@ public:
     void OnComboChanged(int controlId);
     void OnCheckBoxClicked(int controlId);
     void OnEditKillFocus(int controlId);
+    void OnEditSetFocus(int controlId);
     // Space, Enter and F3 in the sub-audio edits; true when the key was theirs.
     bool CycleSubAudioKind(int controlId, int channel);
     bool OpenSubAudioPopup(int channel, int controlId);

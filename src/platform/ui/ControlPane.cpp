@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -228,6 +229,13 @@ bool TakesFocus(ControlKind kind)
     return kind != ControlKind::Label && kind != ControlKind::GroupBox && kind != ControlKind::TabPages;
 }
 
+// The controls whose windows hear of the focus arriving. A grid and a tab bar keep their focus rules to
+// themselves: a grid's cell editors come and go within it.
+bool RaisesSetFocus(ControlKind kind)
+{
+    return TakesFocus(kind) && kind != ControlKind::Grid && kind != ControlKind::TabControl;
+}
+
 // The extent of one layout's rows, to place its stretch.
 struct LayoutExtent {
     int lastLine = -1;
@@ -444,6 +452,8 @@ bool ControlPane::AttachToField(std::span<const ControlRow> table, std::size_t a
 
 void ControlPane::Connect(int controlId, ControlKind kind, QWidget* widget)
 {
+    if (RaisesSetFocus(kind))
+        widget->installEventFilter(this);
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         connect(button, &QAbstractButton::clicked, this,
                 [this, controlId] { Notify(controlId, ControlEvent::Clicked); });
@@ -470,6 +480,7 @@ void ControlPane::Disconnect()
     handler_ = nullptr;
     for (QWidget* widget : widgets_) {
         QObject::disconnect(widget, nullptr, this, nullptr);
+        widget->removeEventFilter(this);
         if (auto* edit = dynamic_cast<HEditBase*>(widget))
             edit->SetKillFocusHandler({});
     }
@@ -479,6 +490,33 @@ void ControlPane::Notify(int controlId, ControlEvent event)
 {
     if (handler_)
         handler_(controlId, event);
+}
+
+bool ControlPane::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut)
+        if (const int controlId = ControlIdOf(qobject_cast<QWidget*>(watched)); controlId != 0)
+            OnControlFocus(controlId, type == QEvent::FocusIn, static_cast<QFocusEvent*>(event)->reason());
+    return QWidget::eventFilter(watched, event);
+}
+
+// A combo's list and an edit's context menu are popups: while one is open the control keeps its focus for
+// the person, so its closing is no arrival, whether Qt gives the focus back as the popup's or the window's.
+void ControlPane::OnControlFocus(int controlId, bool arrived, Qt::FocusReason reason)
+{
+    if (!arrived) {
+        popupOwner_ = reason == Qt::PopupFocusReason ? controlId : 0;
+        return;
+    }
+    const bool back = reason == Qt::PopupFocusReason || popupOwner_ == controlId;
+    popupOwner_ = 0;
+    if (back)
+        return;
+    // A special combo hears of it first, as its window does.
+    if (auto* combo = dynamic_cast<DynamicItemChangeComboBox*>(GetWidget(controlId)))
+        combo->OnSetFocus();
+    Notify(controlId, ControlEvent::SetFocus);
 }
 
 void ControlPane::SetCommandHandler(ControlCommandHandler handler)

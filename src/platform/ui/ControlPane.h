@@ -34,6 +34,8 @@ enum class ControlEvent {
     SelChange, // a combo's or list's selection was changed by the person
     DblClk,    // a list item was double-clicked
     KillFocus, // an edit lost the focus (after its own focus-out rules)
+    SetFocus,  // the focus arrived from another control or window; it does not when it comes back from
+               // the control's own popup (a combo's open list, an edit's context menu)
 };
 
 using ControlCommandHandler = std::function<void(int controlId, ControlEvent event)>;
@@ -99,6 +101,9 @@ public:
     // Receives what the person does to the controls.
     void SetCommandHandler(ControlCommandHandler handler);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The control the verb names, or null after reporting it missing.
     ControlWindow* Addressed(int controlId);
@@ -115,6 +120,7 @@ private:
     void ConnectList(int controlId, QListWidget* list);
     void Disconnect();
     void Notify(int controlId, ControlEvent event);
+    void OnControlFocus(int controlId, bool arrived, Qt::FocusReason reason);
 
     int dialogId_ = 0;
     QGridLayout* grid_;
@@ -122,6 +128,7 @@ private:
     std::map<int, std::unique_ptr<PaneControl>> controls_;
     std::vector<QWidget*> widgets_; // every row's widget, addressed or not, in table order
     ControlCommandHandler handler_;
+    int popupOwner_ = 0; // the control whose own popup took the focus from it; 0 when none did
 };
 
 // The widget's control id in the nearest control pane that holds it; 0 when none does.

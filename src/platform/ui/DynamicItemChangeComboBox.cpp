@@ -82,9 +82,3 @@ void DynamicItemChangeComboBox::showPopup()
     OnDropDown();
     QComboBox::showPopup();
 }
-
-void DynamicItemChangeComboBox::focusInEvent(QFocusEvent* event)
-{
-    QComboBox::focusInEvent(event);
-    OnSetFocus();
-}

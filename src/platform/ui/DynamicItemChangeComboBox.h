@@ -21,7 +21,7 @@ public:
     virtual void SetItemTable(const ST_DISPDATA* table);
     // Lists the visible rows again, selecting the value shown before, or the first entry when it has gone.
     virtual void RebuildItems();
-    // The combo got the focus.
+    // The focus arrived at the combo from elsewhere (its pane tells it; its own list closing is no arrival).
     virtual void OnSetFocus() {}
     // The person picked an entry. The base accepts it.
     virtual bool OnSelectionChanged() { return true; }
@@ -49,7 +49,6 @@ public:
     void showPopup() override;
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
     // The row of the listed entry at the position; null when there is none.
     const ST_DISPDATA* ListedRow(int position) const;
 

@@ -3,8 +3,6 @@
 #include "share/HtmlText.h"
 #include "share/ui/PageSupport.h"
 
-#include <QEvent>
-
 namespace {
 
 constexpr int kPortableFormId = 358;
@@ -101,9 +99,6 @@ CKeyFunctionDlg::CKeyFunctionDlg(const SettingsPageForm& form, const KeyDialogPa
                                  QWidget* parent)
     : SettingsPageDlg(form, image, ControlWidgetFactory(), parent), engine_(params, image)
 {
-    for (const KeyRow& row : params.rows)
-        if (QWidget* combo = Controls().GetWidget(row.controlId))
-            combo->installEventFilter(this);
 }
 
 void CKeyFunctionDlg::AttachSpecialControls()
@@ -133,15 +128,8 @@ void CKeyFunctionDlg::OnCommand(int controlId, ControlEvent event)
     SettingsPageDlg::OnCommand(controlId, event);
     if (event == ControlEvent::SelChange)
         engine_.OnKeyComboSelChange(Controls(), controlId);
-}
-
-bool CKeyFunctionDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn)
-        for (const KeyRow& row : engine_.Params().rows)
-            if (Controls().GetWidget(row.controlId) == watched)
-                engine_.OnKeyComboSetFocus(Controls(), row.controlId, focusInvalid_);
-    return SettingsPageDlg::eventFilter(watched, event);
+    else if (event == ControlEvent::SetFocus)
+        engine_.OnKeyComboSetFocus(Controls(), controlId, focusInvalid_);
 }
 
 std::unique_ptr<CRestraction> CKeyFunctionDlg::CreateRestraction()

@@ -14,7 +14,6 @@ class CKeyFunctionDlg : public SettingsPageDlg {
 public:
     explicit CKeyFunctionDlg(Byte* image, QWidget* parent = nullptr);
 
-
     // The caption line of both dialogs' printouts: the bracketed title over the three column headings.
     std::string RenderCaptionHeader(const Byte* image, int columns) override;
 
@@ -25,12 +24,11 @@ protected:
     void OnOK() override;
     void AttachSpecialControls() override;
     void RunDependentHandlers() override;
+    // A key combo the focus arrives at lists again what the other keys of its group left free.
     void OnCommand(int controlId, ControlEvent event) override;
     std::unique_ptr<CRestraction> CreateRestraction() override;
     int HelpGroup() const override;
     std::string BuildHtml(const Byte* image) override { return BuildHtmlThreeColumns(image); }
-    // A key combo getting the focus lists again what the other keys of its group left free.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     KeyFunctionEngine engine_;

@@ -7,8 +7,6 @@
 #include "share/ui/PageSupport.h"
 #include "share/ui/SettingsDialogKeys.h"
 
-#include <QEvent>
-
 #include <map>
 
 namespace {
@@ -168,8 +166,6 @@ CMobileDSubPage1Dlg::CMobileDSubPage1Dlg(Byte* image, QWidget* parent)
       dataGroup_(static_cast<ZoneListCombo*>(Controls().GetWidget(kIdcDataConvGroup))),
       dataChannel_(static_cast<ChListCombo*>(Controls().GetWidget(kIdcDataChannel)))
 {
-    for (const AccPortRow& port : kAccPortRows)
-        Controls().GetWidget(port.controlId)->installEventFilter(this);
 }
 
 const AccPortAssignments& CMobileDSubPage1Dlg::Assignments(PortDirection direction) const
@@ -257,15 +253,6 @@ void CMobileDSubPage1Dlg::LoadFromImage()
             Frame().AddInvalidControl(port.controlId);
 }
 
-bool CMobileDSubPage1Dlg::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn)
-        for (const AccPortRow& port : kAccPortRows)
-            if (Controls().GetWidget(port.controlId) == watched)
-                OnPortSetFocus(port.controlId);
-    return SettingsPageDlg::eventFilter(watched, event);
-}
-
 void CMobileDSubPage1Dlg::OnPortSetFocus(int controlId)
 {
     const AccPortRow* port = FindAccPortRow(controlId);
@@ -283,6 +270,8 @@ void CMobileDSubPage1Dlg::OnCommand(int controlId, ControlEvent event)
     SettingsPageDlg::OnCommand(controlId, event);
     if (event == ControlEvent::SelChange)
         OnPortSelChange(controlId);
+    else if (event == ControlEvent::SetFocus)
+        OnPortSetFocus(controlId);
 }
 
 void CMobileDSubPage1Dlg::OnPortSelChange(int controlId)

@@ -29,7 +29,6 @@ protected:
     void OnCommand(int controlId, ControlEvent event) override;
     std::unique_ptr<CRestraction> CreateRestraction() override;
     std::string BuildHtml(const Byte* image) override { return BuildHtmlThreeColumns(image); }
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     AccPortAssignments& AssignmentsOf(PortDirection direction);
@@ -37,6 +36,7 @@ private:
     void FillPortCombo(const AccPortRow& port);
     // Selects the entry of the port's function; false when its list lacks it.
     bool ShowPortFunction(const AccPortRow& port);
+    // The focus arrived at a port's combo: it lists what the other ports of its direction left free.
     void OnPortSetFocus(int controlId);
     void OnPortSelChange(int controlId);
     void LoadFromImage();
