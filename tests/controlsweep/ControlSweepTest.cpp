@@ -14,6 +14,7 @@
 
 #include "WindowTour.h"
 
+#include "app/ui/FileConfigDlg.h"
 #include "help/HelpTopicTable.h"
 #include "platform/ui/ContextHelp.h"
 #include "platform/ui/ControlPane.h"
@@ -57,6 +58,7 @@ enum class Check {
     PasteIsTyping,     // an edit shows the same once left for a text typed and for that text pasted
     F1OpensTopic,      // F1 on a control opens its window's topic
     ReturnOnCombo,     // Return on a combo does what the window's rule says
+    ReturnOnEdit,      // Return in an edit presses nothing, unless the control's rule says otherwise
     OkStoresWhatShows, // the window opened again after OK shows what it showed at OK
     CancelKeepsImage,  // Cancel after choices and typing leaves every byte of the document
 };
@@ -78,6 +80,8 @@ const char* NameOf(Check check)
         return "F1OpensTopic";
     case Check::ReturnOnCombo:
         return "ReturnOnCombo";
+    case Check::ReturnOnEdit:
+        return "ReturnOnEdit";
     case Check::OkStoresWhatShows:
         return "OkStoresWhatShows";
     case Check::CancelKeepsImage:
@@ -116,8 +120,9 @@ struct SweptStop {
     const char* why = nullptr; // for a rule other than the default
     std::vector<Exception> exceptions = {};
     int helpForm = 0; // the form whose topics F1 opens where it is not that of the control's own window
-    std::map<int, ReturnRule> enterOfForm = {}; // a pane of the window whose Return rule is its own
-    std::vector<int> messages = {};             // messages the person's typing meets, answered OK
+    std::map<int, ReturnRule> enterOfForm = {};    // a pane of the window whose Return rule is its own
+    std::vector<int> messages = {};                // messages the person's typing meets, answered OK
+    std::map<int, ReturnRule> enterOfControl = {}; // a combo or edit whose Return rule is its own
 };
 
 void PrintTo(const SweptStop& row, std::ostream* out)
@@ -129,6 +134,8 @@ void PrintTo(const SweptStop& row, std::ostream* out)
 // number field, which refuses a pasted text with letters as a whole, gets a plain number.
 constexpr const char* kTextSample = "x!y?z.w";
 constexpr const char* kNumberSample = "12";
+
+const char* const kReturnGivesThePassword = "Return in the password field presses OK, the default button";
 
 const char* const kNoPriorityChannel =
     "PRI-1 and PRI-2 need a priority channel, which the tour's radio has none of: the choice is refused with "
@@ -194,7 +201,14 @@ const std::vector<SweptStop>& Stops()
          nullptr,
          {{402, 2301, Check::OkStoresWhatShows,
            "a page code is three digits, or OK is refused naming the field", 2310}}},
-        {"TwoToneSetting"},
+        {"TwoToneSetting",
+         ReturnRule::OpensList,
+         HelpRule::WindowsTopic,
+         nullptr,
+         {{403, 2303, Check::ReturnOnEdit,
+           "Return in a tone edit opens the standard tone picker, as a double click does (the page's own "
+           "tests)",
+           2318}}},
         {"TwoToneSystem",
          ReturnRule::OpensList,
          HelpRule::WindowsTopic,
@@ -245,11 +259,37 @@ const std::vector<SweptStop>& Stops()
         {"ChSetupAniLtr"},
         {"ChSetupTot"},
         {"Mdc1200AniSetting"},
-        {"PassInput"},
-        {"PassInput2"},
+        {"PassInput",
+         ReturnRule::OpensList,
+         HelpRule::WindowsTopic,
+         kReturnGivesThePassword,
+         {},
+         0,
+         {},
+         {},
+         {{2301, ReturnRule::PressesDefault}}},
+        {"PassInput2",
+         ReturnRule::OpensList,
+         HelpRule::WindowsTopic,
+         kReturnGivesThePassword,
+         {},
+         0,
+         {},
+         {},
+         {{2301, ReturnRule::PressesDefault}}},
         {"Popup"},
         {"UploadDownload"},
-        {"FileConfig", ReturnRule::Nothing, HelpRule::WindowsTopic, "Return anywhere but on OK does nothing"},
+        {"FileConfig",
+         ReturnRule::OpensList,
+         HelpRule::WindowsTopic,
+         "Return presses nothing but OK: on the baud rate list it opens the list, as on every settings "
+         "page's "
+         "list; in the port box, where a device is typed, it does nothing",
+         {},
+         0,
+         {},
+         {},
+         {{kIdcConfigPort, ReturnRule::Nothing}}},
         {"FileLanguage"},
         {"About"},
         {"MainWindow",
@@ -302,7 +342,15 @@ const std::vector<SweptStop>& Stops()
          "Return on the combo does not end the window; only OK with the focus on it does"},
         {"Brelm", ReturnRule::Nothing, HelpRule::WindowsTopic, "Enter and Esc do nothing in Brelm's window"},
         {"BrelmConnectType", ReturnRule::PressesDefault, HelpRule::WindowsTopic, "Return presses OK"},
-        {"BrelmPassword"},
+        {"BrelmPassword",
+         ReturnRule::OpensList,
+         HelpRule::WindowsTopic,
+         kReturnGivesThePassword,
+         {},
+         0,
+         {},
+         {},
+         {{1006, ReturnRule::PressesDefault}}},
         {"BrelmWriting"},
         {"Vocamint", ReturnRule::OpensList, HelpRule::Skipped,
          "F1 opens Vocamint's own help page, not a topic of RD482's help (its own tests check it)"},
@@ -533,7 +581,10 @@ public:
                 Try(control, Check::F1OpensTopic, [&] { PressF1(control); });
         for (const auto& [control, combo] : ShownOf<QComboBox>(window_))
             if (window_.isVisible())
-                Try(control, Check::ReturnOnCombo, [&] { PressReturn(*combo, control.Form()); });
+                Try(control, Check::ReturnOnCombo, [&] { PressReturn(*combo, control); });
+        for (const auto& [control, edit] : ShownOf<QLineEdit>(window_))
+            if (window_.isVisible() && !edit->isReadOnly())
+                Try(control, Check::ReturnOnEdit, [&] { PressReturn(*edit, control); });
     }
 
 private:
@@ -570,10 +621,34 @@ private:
         }
     }
 
-    void PressReturn(QComboBox& combo, int form)
+    ReturnRule ReturnRuleOf(const Control& control) const
     {
-        const auto own = row_.enterOfForm.find(form);
-        const ReturnRule rule = own != row_.enterOfForm.end() ? own->second : row_.enter;
+        if (const auto own = row_.enterOfControl.find(control.id); own != row_.enterOfControl.end())
+            return own->second;
+        if (const auto own = row_.enterOfForm.find(control.Form()); own != row_.enterOfForm.end())
+            return own->second;
+        return row_.enter;
+    }
+
+    // Return in an edit keeps the window open and the focus where it was, but where the window's rule makes
+    // it press the default button.
+    void PressReturn(QLineEdit& edit, const Control& control)
+    {
+        const auto own = row_.enterOfControl.find(control.id);
+        const ReturnRule rule = own != row_.enterOfControl.end() ? own->second : ReturnRule::Nothing;
+        edit.setFocus(Qt::TabFocusReason);
+        PressKeyOnFocus(Qt::Key_Return);
+        if (rule == ReturnRule::PressesDefault) {
+            EXPECT_FALSE(window_.isVisible()) << "Return did not press the default button";
+            return;
+        }
+        EXPECT_TRUE(window_.isVisible()) << "Return closed the window";
+        EXPECT_EQ(QApplication::focusWidget(), &edit) << "Return moved the focus";
+    }
+
+    void PressReturn(QComboBox& combo, const Control& control)
+    {
+        const ReturnRule rule = ReturnRuleOf(control);
         const std::string before = combo.currentText().toStdString();
         combo.setFocus(Qt::TabFocusReason);
         PressKeyOnFocus(Qt::Key_Return);

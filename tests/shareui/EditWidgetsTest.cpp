@@ -82,12 +82,14 @@ TEST(EditWidgets, AWiderStoredTextShowsWholeAndTypingStaysLimited)
     EXPECT_EQ(edit.maxLength(), 3);
 }
 
-TEST(EditWidgets, PasteTakesMixedTextAndLeavingTheFieldPutsItRight)
+TEST(EditWidgets, APasteGoesInAsTypingGivesItOrNotAtAll)
 {
     HEditDtmf dtmf;
     dtmf.SetFieldDescriptor(Row(kEditModeDtmf, 16));
     Paste(&dtmf, "12a");
     EXPECT_EQ(dtmf.Text(), "12a");
+    Paste(&dtmf, "3x");
+    EXPECT_EQ(dtmf.Text(), "12a") << "a paste typing would not keep whole changes nothing";
     LeaveField(&dtmf);
     EXPECT_EQ(dtmf.Text(), "12A");
     dtmf.setText("12x");
@@ -98,9 +100,10 @@ TEST(EditWidgets, PasteTakesMixedTextAndLeavingTheFieldPutsItRight)
     id.SetFieldDescriptor(Row(kEditModeMdc1200Id, 4, 0, 0xFFFF));
     TypeText(&id, "f");
     EXPECT_EQ(id.Text(), "");
+    id.setText("0123");
+    id.selectAll();
     Paste(&id, "12F4");
-    LeaveField(&id);
-    EXPECT_EQ(id.Text(), "0000");
+    EXPECT_EQ(id.Text(), "0123") << "a refused paste keeps the selected text";
     id.setText("");
     TypeText(&id, "a1");
     LeaveField(&id);

@@ -247,10 +247,10 @@ TEST_F(TwoToneSettingDlgTest, PastedTonesNoTypingHoldsWriteNothing)
         auto image = ImageWithTones();
         RunPage(&CreateTwoToneSettingDlg, *image, [&](const ModalRequest& request) {
             ControlPane& c = *request.controls;
-            EXPECT_EQ(paste(c, ToneEdit(0), text), text);
+            EXPECT_EQ(paste(c, ToneEdit(0), text), "330.5") << "the field refuses the paste whole";
             static_cast<HEditBase*>(c.GetWidget(ToneEdit(0)))->OnKillFocus();
             EXPECT_EQ(c.GetDlgItemText(ToneEdit(0)), "330.5");
-            paste(c, ToneEdit(3), text); // never left: OK refuses it as well
+            paste(c, ToneEdit(3), text);
             return kIdOk;
         });
         EXPECT_EQ(ChangedOffsets(*untouched, *image), std::vector<int>());

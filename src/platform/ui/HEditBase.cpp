@@ -122,16 +122,44 @@ void HEditBase::PasteFrom(QClipboard::Mode mode)
 {
     if (!AllowsPaste() || isReadOnly())
         return;
-    const QString text = QGuiApplication::clipboard()->text(mode);
-    if (!PastesAsTyped()) {
-        insert(text);
-        return;
-    }
-    std::u32string typed = text.toStdU32String();
+    std::u32string typed = QGuiApplication::clipboard()->text(mode).toStdU32String();
     // A pasted line break or tab presses no key: only the characters are typed.
     std::erase_if(typed, [](char32_t ch) { return ch < 32 || ch == 127; });
+    if (!PasteKeepsWhatTypingKeeps() && !TypingKeepsEveryChar(typed))
+        return;
     InsertTyped(typed);
     update();
+}
+
+// Typing `typed` at the caret, played on a copy of the field's text: whether the filter takes every
+// character (a sub-audio prefix it writes in a character's place counts as taken) within the field's length.
+bool HEditBase::TypingKeepsEveryChar(const std::u32string& typed) const
+{
+    EditCharState state = CharState(false);
+    std::u32string shown = text().toStdU32String();
+    std::size_t caret = static_cast<std::size_t>(state.selectionStart);
+    std::size_t selected = hasSelectedText() ? static_cast<std::size_t>(selectedText().size()) : 0;
+    for (char32_t ch : typed) {
+        state.text = QString::fromStdU32String(shown).toStdString();
+        state.selectionStart = static_cast<int>(caret);
+        state.hasSelection = selected > 0;
+        const char32_t taken = TypedEditChar(descriptor, ch);
+        const EditCharResult result = FilterEditChar(editClass_, descriptor, state, taken);
+        if (result.action == EditCharAction::Reject)
+            return false;
+        if (result.action == EditCharAction::ReplaceText) {
+            shown = QString::fromStdString(result.text).toStdU32String();
+            caret = static_cast<std::size_t>(result.caret);
+            selected = shown.size() - caret;
+            continue;
+        }
+        shown.replace(caret, selected, 1, taken);
+        ++caret;
+        selected = 0;
+        if (shown.size() > static_cast<std::size_t>(maxLength()))
+            return false;
+    }
+    return true;
 }
 
 void HEditBase::inputMethodEvent(QInputMethodEvent* event)

@@ -4,10 +4,11 @@
 // range or into its display form. The rules themselves are window-free (share/EditFieldRules.h); these
 // classes only feed them the field's state and apply their answers. UI thread only.
 //
-// Typed characters go through OnChar. A paste (the keys, the context menu, the middle button) inserts the
-// clipboard text as it stands, and the field's check takes or refuses it whole when it is left, so a pasted
-// number is never cut down to other digits; a tag edit instead types the paste character by character, so
-// a pasted tag gives what typing it gives. A subclass may refuse pasting altogether. Return, Escape and the
+// Typed characters go through OnChar. A paste (the keys, the context menu, the middle button) is typed
+// character by character, so it gives what typing the text gives. A field goes further: a paste that typing
+// would not keep whole changes nothing, so a pasted number is never cut down to other digits ("1e10" to
+// "110") and a refused paste never eats the selected text; a tag edit keeps the characters typing keeps. A
+// subclass may refuse pasting altogether. Return, Escape and the
 // editing keys are never filtered, so the dialog keeps its keyboard handling.
 
 #include "platform/ui/EditText.h"
@@ -51,8 +52,8 @@ protected:
     virtual EditCharState CharState(bool controlHeld) const;
     // A serial number refuses pasting.
     virtual bool AllowsPaste() const { return true; }
-    // Whether a paste is typed character by character rather than inserted as it stands.
-    virtual bool PastesAsTyped() const { return false; }
+    // Whether a paste keeps the characters typing keeps (a tag), rather than going in whole or not at all.
+    virtual bool PasteKeepsWhatTypingKeeps() const { return false; }
 
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -66,6 +67,7 @@ private:
     void PasteFrom(QClipboard::Mode mode);
     // Each typed character as the field takes it, inserted when its filter accepts it.
     void InsertTyped(const std::u32string& typed);
+    bool TypingKeepsEveryChar(const std::u32string& typed) const;
     void ApplyReplacement(const EditCharResult& result);
 
     EditClass editClass_;
@@ -146,7 +148,7 @@ public:
 
 protected:
     // A pasted tag keeps the characters typing it keeps, so pasting and typing store the same.
-    bool PastesAsTyped() const override { return true; }
+    bool PasteKeepsWhatTypingKeeps() const override { return true; }
 };
 
 class HEditMDC1200ID : public HEditBase {
