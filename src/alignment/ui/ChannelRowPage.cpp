@@ -416,6 +416,13 @@ int ChannelRowPage::RowOfControl(int controlId) const
     return -1;
 }
 
+// A row's scroll bar or edit the focus arrives at makes its row the current one.
+void ChannelRowPage::OnRowSetFocus(int controlId)
+{
+    if (const int row = RowOfControl(controlId); opened_ && row >= 0)
+        SelectRow(row);
+}
+
 void ChannelRowPage::MoveScrollFocus(int row, int direction)
 {
     for (int step = 1; step <= kChannelRowCount; ++step) {
@@ -460,8 +467,8 @@ void ChannelRowPage::OnCommand(int controlId, ControlEvent event)
     else if (controlId >= kIdcRowEdit && controlId < kIdcRowEdit + kChannelRowCount &&
              event == ControlEvent::KillFocus)
         OnEditDone(controlId - kIdcRowEdit);
-    else if (event == ControlEvent::SetFocus && opened_ && RowOfControl(controlId) >= 0)
-        SelectRow(RowOfControl(controlId)); // a row's scroll bar or edit makes its row the current one
+    else if (event == ControlEvent::SetFocus)
+        OnRowSetFocus(controlId);
     else if (controlId >= kIdcModeBasic && controlId <= kIdcModeSingle && event == ControlEvent::Clicked)
         ApplyMode(controlId);
     else if (controlId == kIdcHelp && event == ControlEvent::Clicked)

@@ -119,6 +119,7 @@ private:
     int RowOf(const QObject* widget, int baseId) const;
     // The row of a row's scroll bar or edit; -1 for any other control.
     int RowOfControl(int controlId) const;
+    void OnRowSetFocus(int controlId);
     bool OkHasFocus();
 
     Byte* image_;
