@@ -59,7 +59,20 @@ LayoutControl Filled(const char* name, LayoutRect rect, int width)
 
 LayoutWindow Window(std::vector<LayoutControl> controls, int width = 400, int height = 300)
 {
-    return {"window", width, height, true, std::move(controls)};
+    LayoutWindow window;
+    window.name = "window";
+    window.width = width;
+    window.height = height;
+    window.controls = std::move(controls);
+    return window;
+}
+
+LayoutWindow Captioned(const char* caption, int captionWidth, int width)
+{
+    LayoutWindow window = Window({}, width);
+    window.caption = caption;
+    window.captionWidth = captionWidth;
+    return window;
 }
 
 struct Case {
@@ -95,6 +108,9 @@ TEST(LayoutRules, CatchEachFaultAndPassASoundWindow)
         {"a window larger than the screen", Window({}, 1300, 700),
          "the window is 1300 x 700, larger than 1280 x 1024"},
         {"a scrolled page larger than the screen", largePage, nullptr},
+        {"a caption the title bar cuts short", Captioned("Select Connect Type", 260, 224),
+         "the caption \"Select Connect Type\" needs 260 px and the window is 224 wide"},
+        {"a caption just as wide as the window", Captioned("Select Connect Type", 260, 260), nullptr},
         {"arrows apart from their field",
          Window({Control("field", {20, 90, 60, 20}), UpDown("arrows", {86, 90, 16, 20})}),
          "arrows stands 6 px apart from field"},

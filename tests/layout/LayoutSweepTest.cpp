@@ -11,9 +11,11 @@
 #include "brelm/ui/BrelmWindows.h"
 #include "frame/ui/SettingsTabDlg.h"
 #include "platform/ui/ControlPane.h"
+#include "platform/ui/PlatformMessageBox.h"
 #include "share/ui/SettingsDialogKeys.h"
 #include "vocamint/ui/VocamintWindows.h"
 
+#include <QMessageBox>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -112,6 +114,28 @@ TEST(LayoutTour, ShowsEveryWindowOfTheRegistries)
     for (const RegisteredWindow& window : AllRegistries())
         EXPECT_EQ(toured.count(window.tables->name), 1u)
             << window.tables->name << " is in no stop of the tour";
+}
+
+// The tour answers its message boxes unseen: the boxes are shown here, with the programs' longest captions
+// over the shortest texts, where Qt sizes a box to its text alone.
+TEST(LayoutMessageBoxes, ShowTheirCaptionsWhole)
+{
+    struct Box {
+        const char* caption;
+        const char* text;
+    };
+    const Box boxes[] = {
+        {"Radio Data Recovery", "Cancel."},
+        {"ADJ-Data Return to Default", "OK"},
+        {"Product Type mismatched (2)", "Error."},
+        {"", "No caption: the program's name."},
+    };
+    for (const Box& box : boxes) {
+        const std::unique_ptr<QMessageBox> shown = CreateMessageBox(nullptr, box.text, box.caption, kMbOk);
+        shown->show();
+        for (const std::string& finding : CheckWindowLayout(*shown, box.caption))
+            ADD_FAILURE() << finding;
+    }
 }
 
 std::string StopName(const testing::TestParamInfo<TourStop>& info)

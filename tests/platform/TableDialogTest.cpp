@@ -2,6 +2,7 @@
 
 #include "core/CoreHooks.h"
 #include "platform/ui/PlatformMessageBox.h"
+#include "platform/ui/WindowCaption.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -56,6 +57,23 @@ TEST(TableDialog, DestroyedWhileShownWithAFocusedEditSendsItNoCommand)
     delete dialog;
     QApplication::processEvents();
     EXPECT_TRUE(late.empty());
+}
+
+// A dialog narrower than its caption widens to it, also when the caption changes while it shows (a page
+// whose title names its record); a caption that fits leaves the dialog's own width.
+TEST(TableDialog, KeepsItsCaptionWholeInTheTitleBar)
+{
+    TableDialog dialog(kTableDialogId, kTableControls, EnterKey::IsOk);
+    dialog.setWindowTitle(QStringLiteral("Name"));
+    dialog.show();
+    QApplication::processEvents();
+    const int ownWidth = dialog.width();
+    EXPECT_GE(ownWidth, CaptionWidth(dialog.windowTitle()));
+
+    dialog.setWindowTitle(QStringLiteral("A caption far longer than the name and its edit need"));
+    QApplication::processEvents();
+    EXPECT_GE(dialog.width(), CaptionWidth(dialog.windowTitle()));
+    EXPECT_GT(dialog.width(), ownWidth);
 }
 
 // A file name or a language text may look like markup; the box shows it as it stands.

@@ -1,6 +1,7 @@
 #include "LayoutCheck.h"
 
 #include "platform/ui/ControlPane.h"
+#include "platform/ui/WindowCaption.h"
 #include "share/HtmlText.h"
 
 #include <QAbstractButton>
@@ -110,6 +111,10 @@ public:
         window_.width = root.width();
         window_.height = root.height();
         window_.isTopLevel = isTopLevel;
+        if (isTopLevel) {
+            window_.caption = root.windowTitle().toStdString();
+            window_.captionWidth = CaptionWidth(root.windowTitle());
+        }
     }
 
     LayoutWindow Measure()

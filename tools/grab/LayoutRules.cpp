@@ -35,6 +35,9 @@ public:
         if (window_.isTopLevel && (window_.width > kMaxWindowWidth || window_.height > kMaxWindowHeight))
             Report("the window is " + Size(window_.width, window_.height) + ", larger than " +
                    Size(kMaxWindowWidth, kMaxWindowHeight));
+        if (window_.isTopLevel && window_.width < window_.captionWidth)
+            Report("the caption \"" + window_.caption + "\" needs " + std::to_string(window_.captionWidth) +
+                   " px and the window is " + std::to_string(window_.width) + " wide");
         for (std::size_t i = 0; i < Controls().size(); ++i) {
             CheckPlace(i);
             CheckTexts(Controls()[i]);

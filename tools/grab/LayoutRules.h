@@ -42,6 +42,8 @@ struct LayoutWindow {
     int width = 0;
     int height = 0;
     bool isTopLevel = true; // a window of its own (a scrolled page is not, and may be larger)
+    std::string caption;    // what the title bar shows
+    int captionWidth = 0;   // the width the caption needs in a title bar (WindowCaption.h)
     std::vector<LayoutControl> controls;
 };
 

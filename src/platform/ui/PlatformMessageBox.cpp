@@ -2,9 +2,11 @@
 
 #include "core/CoreHooks.h"
 #include "platform/ui/ModalRun.h"
+#include "platform/ui/WindowCaption.h"
 #include "share/LanguageText.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QThread>
 
@@ -98,6 +100,42 @@ QString ShownCaption(const std::string& caption)
     return caption.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(caption);
 }
 
+// Qt sizes a message box to its text and buttons, each time it shows and lays it out again, and leaves the
+// caption to a title font of its own that a window manager's title bar does not use: the box is widened to
+// its caption after Qt's sizing.
+class CaptionedMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::LayoutRequest:
+        case QEvent::WindowTitleChange:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            WidenToCaption();
+            break;
+        default:
+            break;
+        }
+        return handled;
+    }
+
+private:
+    void WidenToCaption()
+    {
+        const int width = CaptionWidth(windowTitle());
+        if (this->width() >= width)
+            return;
+        const bool wraps = layout() != nullptr && layout()->hasHeightForWidth();
+        setFixedSize(width, wraps ? layout()->totalHeightForWidth(width) : height());
+    }
+};
+
 class MessageRun : public ModalSubject {
 public:
     MessageRun(QWidget* owner, int stringId, std::string text, std::string caption, unsigned flags)
@@ -171,7 +209,8 @@ std::unique_ptr<QMessageBox> CreateMessageBox(QWidget* owner, const std::string&
     const QString title = ShownCaption(caption);
     // Without an owner the box belongs to the active window, so it opens centred on it, not on the screen.
     QWidget* parent = owner != nullptr ? owner : QApplication::activeWindow();
-    auto box = std::make_unique<QMessageBox>(IconOf(flags), title, QString(), ButtonsOf(flags), parent);
+    std::unique_ptr<QMessageBox> box =
+        std::make_unique<CaptionedMessageBox>(IconOf(flags), title, QString(), ButtonsOf(flags), parent);
     box->setTextFormat(Qt::PlainText);
     box->setText(QString::fromStdString(text));
     return box;

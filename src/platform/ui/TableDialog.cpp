@@ -2,12 +2,16 @@
 
 #include "platform/ui/ContextHelp.h"
 #include "platform/ui/ModalRun.h"
+#include "platform/ui/WindowCaption.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -75,10 +79,11 @@ TableDialog::TableDialog(int dialogId, std::span<const ControlRow> table, EnterK
 TableDialog::TableDialog(int dialogId, std::span<const ControlRow> table, EnterKey enterKey,
                          const ControlWidgetFactory& factory, QWidget* parent)
     : QDialog(parent), dialogId_(dialogId), table_(table), enterKey_(enterKey),
-      controls_(new ControlPane(table, factory))
+      controls_(new ControlPane(table, factory)), captionStrut_(new QSpacerItem(0, 0))
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(controls_);
+    layout->addSpacerItem(captionStrut_);
     controls_->SetDialogId(dialogId);
     controls_->SetCommandHandler([this](int id, ControlEvent event) { HandleCommand(id, event); });
     // Enter reaches keyPressEvent unless a focused push button takes it; OK is marked default only where
@@ -160,6 +165,23 @@ void TableDialog::keyPressEvent(QKeyEvent* event)
     event->accept();
     if (const int button = OnGetDefID(); button != 0)
         PressButton(button);
+}
+
+void TableDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::StyleChange)
+        KeepCaptionWhole();
+}
+
+// The strut has no height: it only widens the layout's minimum to the caption's need.
+void TableDialog::KeepCaptionWhole()
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int width = std::max(0, CaptionWidth(windowTitle()) - margins.left() - margins.right());
+    captionStrut_->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout()->invalidate();
 }
 
 void TableDialog::OnHelpInfo()

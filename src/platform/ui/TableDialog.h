@@ -4,11 +4,14 @@
 // Push buttons with the ids IDOK and IDCANCEL run OnOK and OnCancel; Escape and closing the window run
 // OnCancel; Enter runs OnOK only where the dialog takes Enter as OK; F1 opens the help of the focused
 // control, else of the dialog's form. A dialog runs through DoModal, so a test's responder can answer it.
+// A dialog is at least as wide as its caption needs in a window manager's title bar (WindowCaption.h).
 
 #include "core/CoreHooks.h"
 #include "platform/ui/ControlPane.h"
 
 #include <QDialog>
+
+class QSpacerItem;
 
 #include <span>
 
@@ -77,16 +80,19 @@ protected:
     void reject() override { OnCancel(); }
     void done(int result) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class DialogRun;
 
     void BeginRun();
     void HandleCommand(int controlId, ControlEvent event);
+    void KeepCaptionWhole();
 
     int dialogId_;
     std::span<const ControlRow> table_;
     EnterKey enterKey_;
     ControlPane* controls_;
+    QSpacerItem* captionStrut_; // as wide as the caption needs, so the layout keeps the dialog that wide
     bool ended_ = false;
 };
