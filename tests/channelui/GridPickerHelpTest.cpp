@@ -93,9 +93,9 @@ protected:
 
 TEST_F(GridPickerHelpTest, EveryPickerOfTheChannelGridOpensItsOwnersPage)
 {
-    ChannelByte(0x0E) = 0x44;                         // CTCSS on both sides
-    ChannelByte(0x0B) = kSignalingTwoTone << 5;       // a signalling system to pick
-    ChannelByte(0x0C) = 0x80;                         // the announce type "User": a number to pick
+    ChannelByte(0x0E) = 0x44;                   // CTCSS on both sides
+    ChannelByte(0x0B) = kSignalingTwoTone << 5; // a signalling system to pick
+    ChannelByte(0x0C) = 0x80;                   // the announce type "User": a number to pick
     auto pane = ShowGridPane<ChannelList>(1000, image->data());
     ExpectEachPickerOpensItsOwnersPage(
         *pane, {
