@@ -77,7 +77,11 @@ public:
     {
         if (pid_ > 0 && !ended_) {
             ::kill(pid_, SIGTERM);
-            Wait();
+            if (Wait() < 0 && !ended_) {
+                ADD_FAILURE() << "radiosim did not end on SIGTERM";
+                ::kill(pid_, SIGKILL);
+                ::waitpid(pid_, nullptr, 0);
+            }
         }
         for (int fd : {out_, err_})
             if (fd >= 0)
