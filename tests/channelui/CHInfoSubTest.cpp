@@ -14,6 +14,7 @@
 #include "share/ActiveTagCharRuleGuard.h"
 #include "share/TagTextCases.h"
 #include "share/ui/PopupDlg.h"
+#include "support/ActiveWindow.h"
 #include "support/BlankImage.h"
 
 #include "channel/ChannelRuleImage.h"
@@ -22,6 +23,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +299,43 @@ TEST_F(CHInfoSubTest, F2StoresTheEditBeingTypedBeforeItSteps)
     Key(kIdcChTag, Qt::Key_F2);
     EXPECT_EQ(GetChannelTag(image->data(), 2), "ALPHA   "); // as the radio holds it
     EXPECT_EQ(pane->GetCurrentChannel(), 3);
+}
+
+// An edit the focus arrives at, by Tab or by a mouse click, has its whole text selected: what the person
+// types replaces it.
+TEST_F(CHInfoSubTest, AnEditTheFocusArrivesAtHasItsWholeTextSelected)
+{
+    At(2, 0x0E) = 0x44;                  // CTCSS on both sides: the tone edits hold text
+    for (const int low : {0x0F, 0x11}) { // 88.5 Hz
+        At(2, low) = 885 & 0xFF;
+        At(2, low + 1) = 885 >> 8;
+    }
+    SetChannelTag(image->data(), 2, "ALPHA");
+    ShowPane(2);
+    pane->resize(900, 700);
+    ASSERT_TRUE(ShowActive(*pane));
+    for (const int id :
+         {kIdcChTag, kIdcChRxFrequency, kIdcChTxFrequency, kIdcChDecodeTone, kIdcChEncodeTone}) {
+        SCOPED_TRACE(id);
+        auto* edit = static_cast<QLineEdit*>(W(id));
+        ASSERT_TRUE(edit->isEnabled());
+        ASSERT_FALSE(edit->text().isEmpty());
+
+        // Tab from the control before it in the focus chain.
+        QWidget* before = edit->previousInFocusChain();
+        while (!(before->focusPolicy() & Qt::TabFocus) || !before->isEnabled() || !before->isVisible())
+            before = before->previousInFocusChain();
+        before->setFocus();
+        PressKeyOnFocus(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), edit) << "Tab went elsewhere";
+        EXPECT_EQ(edit->selectedText(), edit->text()) << "after Tab";
+
+        W(kIdcChListNo)->setFocus();
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), edit) << "the click gave it no focus";
+        EXPECT_EQ(edit->selectedText(), edit->text()) << "after a click";
+    }
 }
 
 // The TAG edit shows the radio's letters under the active rule, erased bytes as blanks, and stores the

@@ -67,5 +67,38 @@ TEST(ChannelGridTagTest, TagCellsShowAndStoreTheRadioLettersOfTheActiveRule)
                      bytes + TagFieldOffset(kLtrGroupTagField, kRow, kLtrGroupRecordSize), kLtrColTag));
 }
 
+// A pasted TAG with characters a tag cannot hold stores what typing its characters stores, in both grids: a
+// small letter gives its capital, a character the rule lacks one blank (however many bytes it takes), and a
+// control character or line break nothing.
+TEST(ChannelGridTagTest, APastedTagWithCharactersATagCannotHoldStoresWhatTypingStores)
+{
+    FakeProfileStore settings;
+    auto image = rule_test::MakeRuleImage();
+    image->at(rule_test::kPage0 + 0x1F) = 2; // a display: the TAG shows
+    Byte* bytes = image->data();
+    constexpr char kTyped[] = "a\u20ACb\u00E9cd";
+    constexpr char kPasted[] = "a\u20ACb\u00E9c\td\r\n";
+    constexpr char kStored[] = "A B CD  ";
+
+    const auto expectTypedAndPastedStored = [&](auto& pane, Byte* field, int column) {
+        tag_text_cases::TagPlace place = GridTagPlace("", pane, field, column);
+        place.type(kTyped);
+        EXPECT_EQ(std::string(field, field + 8), kStored) << "typed";
+        std::fill_n(field, 8, Byte{'Z'});
+        place.paste(kPasted);
+        EXPECT_EQ(std::string(field, field + 8), kStored) << "pasted";
+    };
+    auto channels = ShowGridPane<ChannelList>(1000, bytes);
+    SCOPED_TRACE("channel grid");
+    expectTypedAndPastedStored(*channels, bytes + TagFieldOffset(kChannelTagField, kRow, kChannelRecordSize),
+                               kColTag);
+    channels.reset();
+
+    auto groups = ShowGridPane<CChannelSetting_LTRGrp>(1200, bytes);
+    SCOPED_TRACE("LTR group grid");
+    expectTypedAndPastedStored(*groups, bytes + TagFieldOffset(kLtrGroupTagField, kRow, kLtrGroupRecordSize),
+                               kLtrColTag);
+}
+
 } // namespace
 } // namespace channel_grid_tag_test

@@ -11,6 +11,7 @@
 #include "zone/ZoneSlots.h"
 #include "zone/ui/ZoneListBase.h"
 
+#include <QScrollBar>
 #include <QWidget>
 
 namespace {
@@ -117,6 +118,51 @@ TEST_F(ShellTest, SaveLeavesTheFirstCellTheOnlySelectedOneInBothLists)
     EXPECT_EQ(ReadZoneMember(image, group, 0), 0);
     EXPECT_EQ(ReadZoneMember(image, group, 1), first);
     EXPECT_EQ(ReadZoneMember(image, group, 2), second);
+}
+
+// Scrolls to the bar's end with clicks on its trough, as a person pages through a list with the mouse.
+void ScrollToTheEnd(QScrollBar& bar)
+{
+    for (int click = 0; click < 100 && bar.value() < bar.maximum(); ++click) {
+        const QPoint nearTheEnd = bar.orientation() == Qt::Vertical
+                                      ? QPoint(bar.width() / 2, bar.height() - bar.width() - 2)
+                                      : QPoint(bar.width() - bar.height() - 2, bar.height() / 2);
+        QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, nearTheEnd);
+    }
+}
+
+// Save brings a list scrolled away from its first cell back to its top left: the first cell is current and
+// in view, also when it stayed current while the scroll bars moved.
+TEST_F(ShellTest, SaveScrollsTheListBackToItsFirstCell)
+{
+    ASSERT_TRUE(Start());
+    OpenProjectCopy();
+    Frame().resize(700, 450); // too small for the whole list
+    ASSERT_NE(FocusTheList(), nullptr);
+    CVSFlexGrid& channels = *ChannelListGrid();
+    const auto firstCellInView = [&channels] {
+        const QRect first = channels.visualRect(channels.model()->index(0, 0)); // the body's first cell
+        return channels.viewport()->rect().contains(first);
+    };
+    for (const bool byKeys : {false, true}) {
+        SCOPED_TRACE(byKeys ? "Ctrl+End" : "scroll bars");
+        ASSERT_EQ(channels.Row(), channels.FixedRows());
+        if (byKeys) {
+            PressKeyOnFocus(Qt::Key_End, Qt::ControlModifier);
+        } else {
+            ScrollToTheEnd(*channels.verticalScrollBar());
+            ScrollToTheEnd(*channels.horizontalScrollBar());
+        }
+        ASSERT_FALSE(firstCellInView()) << "the list did not scroll";
+
+        PressKeyOnFocus(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_FALSE(Document().IsModified());
+        EXPECT_EQ(channels.Row(), channels.FixedRows());
+        EXPECT_EQ(channels.Col(), channels.FixedCols());
+        EXPECT_EQ(channels.TopRow(), channels.FixedRows());
+        EXPECT_EQ(channels.LeftCol(), channels.FixedCols());
+        EXPECT_TRUE(firstCellInView());
+    }
 }
 
 // The window comes back with the focus where it was left; when that control went meanwhile (its pane was

@@ -31,19 +31,24 @@ TEST_F(SimulatedRadio, ARadioInProgrammingModeConnectsWithoutItsPrompt)
     EXPECT_EQ(Progress().shownResult, kCommProductTypeError);
 }
 
-// On a busy machine the simulated radio's answers can come late by more than the program's reserve; the
-// direct read is never retried, so the tests' link waits out such a stall (kSimulatedRadioTimeouts).
-TEST_F(SimulatedRadio, AnAnswerLateByAStallStillConnects)
+// A radio that answers late, as a stall of the machine makes the simulated one do: each read waits for its
+// answer and ends the moment it arrives, not at the end of its budget (the tests' link has a reserve of ten
+// seconds, kSimulatedRadioTimeouts, so that no stall ends a connect).
+TEST_F(SimulatedRadio, ALateAnswerEndsTheWaitTheMomentItArrives)
 {
     (*radioMemory)[kProductCodeOffset] = 24;
     StartRadio(RadioKind::InProgrammingMode);
-    radio->SetAnswerDelay(0xF4, kLinkTimeouts.readReserveMs + 500);
+    constexpr int kLateMs = 1500; // more than the program's own reserve
+    static_assert(kLateMs > kLinkTimeouts.readReserveMs);
+    radio->SetAnswerDelay(0xF4, kLateMs);
 
-    EXPECT_FALSE(Run(kOpUpload));
+    const long long elapsed = ElapsedMs([&] { EXPECT_FALSE(Run(kOpUpload)); });
 
     EXPECT_EQ(radio->ReceivedFrames(),
               (std::vector<Bytes>{EepromReadFrame(0, 1), EepromReadFrame(0, 6), kEndFrame}));
     EXPECT_EQ(errorCode, kCommProductTypeError);
+    EXPECT_GE(elapsed, 2 * kLateMs); // both reads were answered late
+    EXPECT_LT(elapsed, linkTimeouts.readReserveMs) << "a read waited on after its answer came";
 }
 
 TEST_F(SimulatedRadio, ARadioThatPromptsIsAnsweredAndGivenTimeToSettle)

@@ -454,6 +454,27 @@ TEST_F(ZoneListTest, FrequencyEditsAndStepsWriteTheChannel)
     EXPECT_FALSE(Type(6, CZoneList::kColRx, "150")); // no channel in the slot
 }
 
+// A TX frequency stepped by Space in the channel grid beside the list (transmit off, then on again) shows
+// in the list at once.
+TEST_F(ZoneListTest, AFrequencySteppedInTheChannelGridShowsAtOnce)
+{
+    image = MakeVhfImage();
+    Show(0, 1);
+    ChannelList channels(image->data(), nullptr);
+    channels.Create(ChannelList::kTemplateId, nullptr);
+    channels.SetZoneListSource([this]() -> HPainBaseDlg* { return list.get(); });
+    channels.resize(1200, 600);
+    ASSERT_TRUE(ShowActive(channels));
+    channels.Grid().setFocus();
+    GoToCell(channels.Grid(), channels.Grid().FixedRows() + 1, kColTxFrequency);
+    ASSERT_EQ(grid().TextMatrix(kFixed + 1, CZoneList::kColTx), "150.51250");
+    PressKeyOnFocus(Qt::Key_Space);
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, CZoneList::kColTx), "---.-----");
+    PressKeyOnFocus(Qt::Key_Space);
+    EXPECT_EQ(grid().TextMatrix(kFixed + 1, CZoneList::kColTx), "150.51250");
+    EXPECT_EQ(GetChannelItem(1, kChannelTxEnable, image->data()), 1);
+}
+
 // A list closed while a cell editor is open drops the unconfirmed text (it crashed storing it).
 TEST_F(ZoneListTest, ClosingTheListWhileEditingDropsTheEdit)
 {

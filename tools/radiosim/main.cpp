@@ -95,8 +95,10 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments)
         else if (argument == "--quiet")
             arguments.quiet = true;
         else if (argument == "--state" && i + 1 < argc) {
-            if (!ParseCondition(argv[++i], arguments.conditions))
+            if (!ParseCondition(argv[++i], arguments.conditions)) {
+                std::fprintf(stderr, "radiosim: unknown state %s\n", argv[i]);
                 return false;
+            }
         } else if (argument == "--blank-page" && i + 1 < argc) {
             if (!ParsePage(argv[++i], arguments.blankPages))
                 return false;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -173,8 +174,28 @@ void HEditBase::inputMethodEvent(QInputMethodEvent* event)
     event->accept();
 }
 
+// A window may select the whole text as the focus arrives, for typing over it; it hears of the arrival
+// before the edit does. Qt hands the focus over before the click that brought it reaches the edit, whose
+// press would then put the caret in place of that selection: that one press keeps it, as Tab does.
+void HEditBase::focusInEvent(QFocusEvent* event)
+{
+    keepSelectionOnPress_ =
+        event->reason() == Qt::MouseFocusReason && hasSelectedText() && selectedText() == text();
+    QLineEdit::focusInEvent(event);
+}
+
+void HEditBase::mousePressEvent(QMouseEvent* event)
+{
+    if (std::exchange(keepSelectionOnPress_, false) && event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
 void HEditBase::focusOutEvent(QFocusEvent* event)
 {
+    keepSelectionOnPress_ = false;
     QLineEdit::focusOutEvent(event);
     OnKillFocus();
 }

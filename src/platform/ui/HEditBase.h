@@ -57,6 +57,9 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    // A whole text selected as the focus arrives by a click stays selected through that click's press.
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -72,6 +75,7 @@ private:
 
     EditClass editClass_;
     std::function<void()> killFocusHandler_;
+    bool keepSelectionOnPress_ = false;
 };
 
 class HEditDouble : public HEditBase {
