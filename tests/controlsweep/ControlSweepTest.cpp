@@ -69,6 +69,7 @@ enum class Check {
     ReturnOnEdit,      // Return in an edit presses nothing, unless the control's rule says otherwise
     OkStoresWhatShows, // the window opened again after OK shows what it showed at OK
     CancelKeepsImage,  // Cancel after choices and typing leaves every byte of the document
+    Reached,           // a control enabled as the window opens is enabled for one check it meets at least
 };
 
 const char* NameOf(Check check)
@@ -94,6 +95,8 @@ const char* NameOf(Check check)
         return "OkStoresWhatShows";
     case Check::CancelKeepsImage:
         return "CancelKeepsImage";
+    case Check::Reached:
+        return "Reached";
     }
     return "?";
 }
@@ -156,6 +159,10 @@ const char* const kReturnGivesThePassword = "Return in the password field presse
 const char* const kNoPriorityChannel =
     "PRI-1 and PRI-2 need a priority channel, which the tour's radio has none of: the choice is refused with "
     "\"No Priority CH!\" and the box goes back";
+
+const char* const kVoteTakesTheScanControls = "the sweep's choices leave Scan Type at Vote, which takes Talk "
+                                              "Back, Revert CH and the PRI and group scan "
+                                              "boxes out of use";
 
 const char* const kBasicSetupType =
     "the menu command opens the Basic page under the tour's setup type; the Expert page runs on the image "
@@ -241,7 +248,15 @@ const std::vector<SweptStop>& Stops()
          HelpRule::WindowsTopic,
          nullptr,
          {{0, 0, {Check::CancelKeepsImage}, kBasicSetupType}}},
-        {"Mdc1200Basic"},
+        {"Mdc1200Basic",
+         ReturnRule::OpensList,
+         HelpRule::WindowsTopic,
+         nullptr,
+         {{620,
+           2107,
+           {Check::Reached},
+           "Alert Repeat Time is in use only while Alert Mode repeats, which the sweep's choices there end "
+           "without"}}},
         {"MDC1200System"},
         {"MDC1200Call"},
         {"SelectableTone"},
@@ -257,6 +272,9 @@ const std::vector<SweptStop>& Stops()
          {
              {631, 2104, kListChoices, kNoPriorityChannel},
              {632, 2103, kListChoices, kNoPriorityChannel},
+             {631, 2104, {Check::Reached}, kVoteTakesTheScanControls},
+             {631, 2203, {Check::Reached}, kVoteTakesTheScanControls},
+             {631, 2207, {Check::Reached}, kVoteTakesTheScanControls, 2209},
          }},
         {"ZoneAllocation"},
         {"FileData",
@@ -400,8 +418,11 @@ std::string Describe(const Control& control)
     return "form " + std::to_string(control.Form()) + ", control " + std::to_string(control.id);
 }
 
-// The controls of the window that a person reaches now: shown and enabled, in the order of their tables.
-std::vector<Control> ShownControls(QWidget& window)
+// Whether the controls listed are those a person reaches now, or the disabled ones too.
+enum class Listed { Enabled, DisabledToo };
+
+// The controls of the window that are shown (and enabled), in the order of their tables.
+std::vector<Control> ShownControls(QWidget& window, Listed listed = Listed::Enabled)
 {
     std::vector<Control> controls;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
@@ -410,16 +431,18 @@ std::vector<Control> ShownControls(QWidget& window)
              parent = parent->parentWidget())
             pane = dynamic_cast<ControlPane*>(parent);
         const int id = pane != nullptr ? pane->ControlIdOf(widget) : 0;
-        if (id > 0 && pane->GetWidget(id) == widget && widget->isVisible() && widget->isEnabled())
+        if (id > 0 && pane->GetWidget(id) == widget && widget->isVisible() &&
+            (listed == Listed::DisabledToo || widget->isEnabled()))
             controls.push_back({pane, id, widget});
     }
     return controls;
 }
 
-template <typename Widget> std::vector<std::pair<Control, Widget*>> ShownOf(QWidget& window)
+template <typename Widget>
+std::vector<std::pair<Control, Widget*>> ShownOf(QWidget& window, Listed listed = Listed::Enabled)
 {
     std::vector<std::pair<Control, Widget*>> found;
-    for (const Control& control : ShownControls(window))
+    for (const Control& control : ShownControls(window, listed))
         if (auto* widget = qobject_cast<Widget*>(control.widget))
             found.emplace_back(control, widget);
     return found;
@@ -642,29 +665,38 @@ public:
     void Run()
     {
         ASSERT_TRUE(ShowActive(window_)) << name_;
+        // A control that a choice in an earlier box disabled may be enabled again by the time its turn comes.
+        constexpr Listed kAll = Listed::DisabledToo;
+        const std::vector<Control> reachable = ShownControls(window_);
         for (const Method method : {Method::Mouse, Method::Return, Method::Step, Method::Typed})
-            for (const auto& [control, combo] : ShownOf<QComboBox>(window_))
+            for (const auto& [control, combo] : ShownOf<QComboBox>(window_, kAll))
                 Try(control, kCheckOf[static_cast<int>(method)], [&] { Choose(*combo, method); });
-        for (const auto& [control, edit] : ShownOf<QLineEdit>(window_))
+        for (const auto& [control, edit] : ShownOf<QLineEdit>(window_, kAll))
             if (!edit->isReadOnly())
                 Try(control, Check::PasteIsTyping, [&] { CheckPastes(*edit); });
         if (row_.help != HelpRule::Skipped)
-            for (const Control& control : ShownControls(window_))
+            for (const Control& control : ShownControls(window_, kAll))
                 Try(control, Check::F1OpensTopic, [&] { PressF1(control); });
-        for (const auto& [control, combo] : ShownOf<QComboBox>(window_))
+        for (const auto& [control, combo] : ShownOf<QComboBox>(window_, kAll))
             if (window_.isVisible())
                 Try(control, Check::ReturnOnCombo, [&] { PressReturn(*combo, control); });
-        for (const auto& [control, edit] : ShownOf<QLineEdit>(window_))
+        for (const auto& [control, edit] : ShownOf<QLineEdit>(window_, kAll))
             if (window_.isVisible() && !edit->isReadOnly())
                 Try(control, Check::ReturnOnEdit, [&] { PressReturn(*edit, control); });
+        ExpectEachTried(reachable);
     }
 
 private:
+    // A control the window's rules disable or hide by the time of a check (after a choice in another box)
+    // is left out of that check; one left out of every check it meets fails.
     void Try(const Control& control, Check check, const std::function<void()>& body)
     {
-        if (Excepted(row_, control.Form(), control.id, check) || !control.widget->isVisible() ||
-            !control.widget->isEnabled())
+        if (Excepted(row_, control.Form(), control.id, check))
             return;
+        met_.insert(control.widget);
+        if (!control.widget->isVisible() || !control.widget->isEnabled())
+            return;
+        tried_.insert(control.widget);
         SCOPED_TRACE(name_ + ": " + Describe(control) + ": " + NameOf(check));
         body();
         if (auto* combo = qobject_cast<QComboBox*>(control.widget); combo != nullptr && ListOpen(*combo))
@@ -738,9 +770,21 @@ private:
         }
     }
 
+    void ExpectEachTried(const std::vector<Control>& reachable) const
+    {
+        for (const Control& control : reachable)
+            if (met_.contains(control.widget) && !tried_.contains(control.widget) &&
+                !Excepted(row_, control.Form(), control.id, Check::Reached)) {
+                ADD_FAILURE() << name_ << ": " << Describe(control)
+                              << " was disabled or hidden by the time of every check";
+            }
+    }
+
     const SweptStop& row_;
     std::string name_;
     QWidget& window_;
+    std::set<const QWidget*> met_;   // the controls a check came to
+    std::set<const QWidget*> tried_; // the controls a check was tried on
 };
 
 const TourStop* FindStop(const std::vector<TourStop>& stops, const std::string& name)
