@@ -580,13 +580,19 @@ std::string TypeAndLeave(QLineEdit& edit, const std::string& text)
     return edit.text().toStdString();
 }
 
-std::string PasteAndLeave(QLineEdit& edit, const std::string& text)
+// Pasted over the edit's whole text with Ctrl+V; the field keeps the focus.
+void PasteOver(QLineEdit& edit, const std::string& text)
 {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
     if (!FocusOn(edit))
-        return {};
+        return;
     edit.selectAll();
     PressKeyOnFocus(Qt::Key_V, Qt::ControlModifier);
+}
+
+std::string PasteAndLeave(QLineEdit& edit, const std::string& text)
+{
+    PasteOver(edit, text);
     PressKeyOnFocus(Qt::Key_Tab);
     return edit.text().toStdString();
 }
@@ -617,6 +623,14 @@ std::string LongerThanTheField(const QLineEdit& edit, const std::string& text)
 // nothing, or in a tag gives what typing gives.
 void CheckPastes(QLineEdit& edit)
 {
+    const bool keepsWhatTypingKeeps = dynamic_cast<HEditNVTag*>(&edit) != nullptr;
+    // First over the text the window loaded, which may be wider than typing allows.
+    if (!keepsWhatTypingKeeps && FocusOn(edit)) {
+        const QString loaded = edit.text();
+        const std::string tooLong = LongerThanTheField(edit, kLongNumber);
+        PasteOver(edit, tooLong);
+        EXPECT_EQ(edit.text(), loaded) << "pasted \"" << tooLong << "\" over the loaded text";
+    }
     const bool text = TakesText(edit);
     const std::string sample = text ? kTextSample : kNumberSample;
     const std::string tooLong = LongerThanTheField(edit, text ? kTextSample : kLongNumber);
@@ -628,7 +642,6 @@ void CheckPastes(QLineEdit& edit)
         EXPECT_EQ(PasteAndLeave(edit, kNumberWithALetter), typed)
             << "pasted \"" << kNumberWithALetter << "\", which typing cuts to other digits";
     }
-    const bool keepsWhatTypingKeeps = dynamic_cast<HEditNVTag*>(&edit) != nullptr;
     EXPECT_EQ(PasteAndLeave(edit, tooLong), keepsWhatTypingKeeps ? typedTooLong : typed)
         << "pasted \"" << tooLong << "\", longer than the field takes";
 }
