@@ -6,11 +6,13 @@
 //
 // In the tour's own windows: every enabled combo box takes a choice made with the mouse from its open list,
 // by opening the list and pressing Return, with Up or Down on the closed box and, where it is editable, by
-// typing, and shows it; every edit stores the same for a text typed and for the text pasted; F1 on every
+// typing, and shows it; every edit stores the same for a text typed and for the text pasted, and a paste
+// that typing would cut (too long, or a number with a letter) changes nothing, but in a tag; F1 on every
 // control opens its window's topic; Return on a combo does what the window's rule says. A window that opens
 // on an image is run again on its own: what it shows at OK is what it shows when opened again; and a page of
-// a menu command, cancelled after the same choices, leaves the document as it was. A popup picker a window
-// opens from a cell answers F1 under the group its owner gives it.
+// a menu command, cancelled after the same choices, leaves the document as it was. A window that does not
+// open and a control that takes no focus fail the check, unless the row declares it an exception. A popup
+// picker a window opens from a cell answers F1 under the group its owner gives it.
 
 #include "WindowTour.h"
 
@@ -18,6 +20,8 @@
 #include "help/HelpTopicTable.h"
 #include "platform/ui/ContextHelp.h"
 #include "platform/ui/ControlPane.h"
+#include "platform/ui/EditText.h"
+#include "platform/ui/HEditBase.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
 #include "share/ui/HPainBaseDlg.h"
@@ -27,8 +31,12 @@
 #include "support/GridSweep.h"
 
 #include <QClipboard>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QStackedWidget>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -55,12 +63,13 @@ enum class Check {
     ReturnChoice,      // Alt+Down, Down or Up to an entry, Return: the box shows it
     StepChoice,        // Up or Down on the closed box: it shows the entry before or after
     TypedChoice,       // typed into an editable box: it shows the text
-    PasteIsTyping,     // an edit shows the same once left for a text typed and for that text pasted
+    PasteIsTyping,     // a pasted sample shows what typing it shows; a paste typing cuts changes nothing
     F1OpensTopic,      // F1 on a control opens its window's topic
     ReturnOnCombo,     // Return on a combo does what the window's rule says
     ReturnOnEdit,      // Return in an edit presses nothing, unless the control's rule says otherwise
     OkStoresWhatShows, // the window opened again after OK shows what it showed at OK
     CancelKeepsImage,  // Cancel after choices and typing leaves every byte of the document
+    Reached,           // a control enabled as the window opens is enabled for one check it meets at least
 };
 
 const char* NameOf(Check check)
@@ -86,6 +95,8 @@ const char* NameOf(Check check)
         return "OkStoresWhatShows";
     case Check::CancelKeepsImage:
         return "CancelKeepsImage";
+    case Check::Reached:
+        return "Reached";
     }
     return "?";
 }
@@ -104,14 +115,17 @@ enum class HelpRule {
 };
 
 // A control, a run of controls, or every control of a form (control 0), that the window's rules take out of
-// a check. A control out of OkStoresWhatShows is not chosen or typed in the runs that end with OK.
+// a set of checks. A control out of OkStoresWhatShows is not chosen or typed in the runs that end with OK.
 struct Exception {
     int form; // the control pane's dialog id; 0: any pane of the stop
     int control;
-    Check check;
+    std::set<Check> checks;
     const char* why;
     int through = 0; // the last control of a run of ids; 0: the control alone
 };
+
+// The checks of a choice in a box's list.
+const std::set<Check> kListChoices = {Check::MouseChoice, Check::ReturnChoice, Check::StepChoice};
 
 struct SweptStop {
     const char* stop;
@@ -131,15 +145,28 @@ void PrintTo(const SweptStop& row, std::ostream* out)
 }
 
 // What is typed and pasted: a text with letters, signs and a point, of which a text field keeps some; a
-// number field, which refuses a pasted text with letters as a whole, gets a plain number.
+// number field, which refuses a pasted text with letters as a whole, gets a plain number. Pasted besides:
+// the sample with a line break, which presses no key; a number with a letter in it; and a sample longer
+// than the field takes. A paste typing would cut changes nothing (a number is never cut down to other
+// digits), but in a tag, which keeps what typing keeps.
 constexpr const char* kTextSample = "x!y?z.w";
 constexpr const char* kNumberSample = "12";
+constexpr const char* kNumberWithALetter = "3x4";
+constexpr const char* kLongNumber = "3456789012";
 
 const char* const kReturnGivesThePassword = "Return in the password field presses OK, the default button";
 
 const char* const kNoPriorityChannel =
     "PRI-1 and PRI-2 need a priority channel, which the tour's radio has none of: the choice is refused with "
     "\"No Priority CH!\" and the box goes back";
+
+const char* const kVoteTakesTheScanControls = "the sweep's choices leave Scan Type at Vote, which takes Talk "
+                                              "Back, Revert CH and the PRI and group scan "
+                                              "boxes out of use";
+
+const char* const kBasicSetupType =
+    "the menu command opens the Basic page under the tour's setup type; the Expert page runs on the image "
+    "on its own";
 
 const std::vector<SweptStop>& Stops()
 {
@@ -155,19 +182,14 @@ const std::vector<SweptStop>& Stops()
          ReturnRule::OpensList,
          HelpRule::WindowsTopic,
          nullptr,
-         {
-             {359, 2101, Check::MouseChoice, kNoPriorityChannel},
-             {359, 2101, Check::ReturnChoice, kNoPriorityChannel},
-             {359, 2101, Check::StepChoice, kNoPriorityChannel},
-             {359, 2102, Check::MouseChoice, kNoPriorityChannel},
-             {359, 2102, Check::ReturnChoice, kNoPriorityChannel},
-             {359, 2102, Check::StepChoice, kNoPriorityChannel},
-         }},
+         {{359, 2101, kListChoices, kNoPriorityChannel, 2102}}},
         {"Password",
          ReturnRule::OpensList,
          HelpRule::WindowsTopic,
          nullptr,
-         {{362, 2101, Check::OkStoresWhatShows,
+         {{362,
+           2101,
+           {Check::OkStoresWhatShows},
            "with the programming password on, OK wants six hexadecimal digits in it and is refused naming "
            "the "
            "field"}}},
@@ -177,17 +199,9 @@ const std::vector<SweptStop>& Stops()
          ReturnRule::OpensList,
          HelpRule::WindowsTopic,
          nullptr,
-         {
-             {611, 2101, Check::MouseChoice,
-              "a power-on condition whose channel the tour's radio lacks (a priority channel, a first group "
-              "with members) falls back to \"Backup\""},
-             {611, 2101, Check::ReturnChoice,
-              "a power-on condition whose channel the tour's radio lacks (a priority channel, a first group "
-              "with members) falls back to \"Backup\""},
-             {611, 2101, Check::StepChoice,
-              "a power-on condition whose channel the tour's radio lacks (a priority channel, a first group "
-              "with members) falls back to \"Backup\""},
-         }},
+         {{611, 2101, kListChoices,
+           "a power-on condition whose channel the tour's radio lacks (a priority channel, a first group "
+           "with members) falls back to \"Backup\""}}},
         {"ChAnnouncement"},
         {"Marketing"},
         {"VoteMenu"},
@@ -199,13 +213,18 @@ const std::vector<SweptStop>& Stops()
          ReturnRule::OpensList,
          HelpRule::WindowsTopic,
          nullptr,
-         {{402, 2301, Check::OkStoresWhatShows,
-           "a page code is three digits, or OK is refused naming the field", 2310}}},
+         {{402,
+           2301,
+           {Check::OkStoresWhatShows},
+           "a page code is three digits, or OK is refused naming the field",
+           2310}}},
         {"TwoToneSetting",
          ReturnRule::OpensList,
          HelpRule::WindowsTopic,
          nullptr,
-         {{403, 2303, Check::ReturnOnEdit,
+         {{403,
+           2303,
+           {Check::ReturnOnEdit},
            "Return in a tone edit opens the standard tone picker, as a double click does (the page's own "
            "tests)",
            2318}}},
@@ -224,36 +243,55 @@ const std::vector<SweptStop>& Stops()
          {},
          406},
         {"FiveToneStatus"},
-        {"Mdc1200CommonExpert"},
-        {"Mdc1200Basic"},
+        {"Mdc1200CommonExpert",
+         ReturnRule::OpensList,
+         HelpRule::WindowsTopic,
+         nullptr,
+         {{0, 0, {Check::CancelKeepsImage}, kBasicSetupType}}},
+        {"Mdc1200Basic",
+         ReturnRule::OpensList,
+         HelpRule::WindowsTopic,
+         nullptr,
+         {{620,
+           2107,
+           {Check::Reached},
+           "Alert Repeat Time is in use only while Alert Mode repeats, which the sweep's choices there end "
+           "without"}}},
         {"MDC1200System"},
         {"MDC1200Call"},
         {"SelectableTone"},
-        {"ScanSetting"},
+        {"ScanSetting",
+         ReturnRule::OpensList,
+         HelpRule::WindowsTopic,
+         nullptr,
+         {{0, 0, {Check::CancelKeepsImage}, kBasicSetupType}}},
         {"ScanSettingBasic",
          ReturnRule::OpensList,
          HelpRule::WindowsTopic,
          nullptr,
          {
-             {631, 2104, Check::MouseChoice, kNoPriorityChannel},
-             {631, 2104, Check::ReturnChoice, kNoPriorityChannel},
-             {631, 2104, Check::StepChoice, kNoPriorityChannel},
-             {632, 2103, Check::MouseChoice, kNoPriorityChannel},
-             {632, 2103, Check::ReturnChoice, kNoPriorityChannel},
-             {632, 2103, Check::StepChoice, kNoPriorityChannel},
+             {631, 2104, kListChoices, kNoPriorityChannel},
+             {632, 2103, kListChoices, kNoPriorityChannel},
+             {631, 2104, {Check::Reached}, kVoteTakesTheScanControls},
+             {631, 2203, {Check::Reached}, kVoteTakesTheScanControls},
+             {631, 2207, {Check::Reached}, kVoteTakesTheScanControls, 2209},
          }},
         {"ZoneAllocation"},
         {"FileData",
          ReturnRule::PressesDefault,
          HelpRule::WindowsTopic,
          "Jump's only combo is its block list; Return there presses OK, the jump",
-         {{604, 2301, Check::OkStoresWhatShows,
+         {{604,
+           2301,
+           {Check::OkStoresWhatShows},
            "the page number picks the part of the image the view shows"}}},
         {"ChannelInformation",
          ReturnRule::OpensList,
          HelpRule::WindowsTopic,
          nullptr,
-         {{143, 1021, Check::OkStoresWhatShows,
+         {{143,
+           1021,
+           {Check::OkStoresWhatShows},
            "List No. picks the channel the window shows, opened again on its own"}}},
         {"ChSetupAni"},
         {"ChSetupAniLtr"},
@@ -362,7 +400,7 @@ const std::vector<SweptStop>& Stops()
 bool Excepted(const SweptStop& row, int form, int control, Check check)
 {
     return std::ranges::any_of(row.exceptions, [&](const Exception& e) {
-        return e.check == check && (e.form == 0 || e.form == form) &&
+        return e.checks.contains(check) && (e.form == 0 || e.form == form) &&
                (e.control == 0 || e.control == control || (control > e.control && control <= e.through));
     });
 }
@@ -380,8 +418,11 @@ std::string Describe(const Control& control)
     return "form " + std::to_string(control.Form()) + ", control " + std::to_string(control.id);
 }
 
-// The controls of the window that a person reaches now: shown and enabled, in the order of their tables.
-std::vector<Control> ShownControls(QWidget& window)
+// Whether the controls listed are those a person reaches now, or the disabled ones too.
+enum class Listed { Enabled, DisabledToo };
+
+// The controls of the window that are shown (and enabled), in the order of their tables.
+std::vector<Control> ShownControls(QWidget& window, Listed listed = Listed::Enabled)
 {
     std::vector<Control> controls;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
@@ -390,16 +431,18 @@ std::vector<Control> ShownControls(QWidget& window)
              parent = parent->parentWidget())
             pane = dynamic_cast<ControlPane*>(parent);
         const int id = pane != nullptr ? pane->ControlIdOf(widget) : 0;
-        if (id > 0 && pane->GetWidget(id) == widget && widget->isVisible() && widget->isEnabled())
+        if (id > 0 && pane->GetWidget(id) == widget && widget->isVisible() &&
+            (listed == Listed::DisabledToo || widget->isEnabled()))
             controls.push_back({pane, id, widget});
     }
     return controls;
 }
 
-template <typename Widget> std::vector<std::pair<Control, Widget*>> ShownOf(QWidget& window)
+template <typename Widget>
+std::vector<std::pair<Control, Widget*>> ShownOf(QWidget& window, Listed listed = Listed::Enabled)
 {
     std::vector<std::pair<Control, Widget*>> found;
-    for (const Control& control : ShownControls(window))
+    for (const Control& control : ShownControls(window, listed))
         if (auto* widget = qobject_cast<Widget*>(control.widget))
             found.emplace_back(control, widget);
     return found;
@@ -514,33 +557,102 @@ void AddShown(QWidget& window, Shown& shown)
         shown[{control.Form(), control.id}] = edit->text().toStdString();
 }
 
-// Typed over the edit's text, then the field left with Tab; what it shows then.
-std::string TypeAndLeave(QLineEdit& edit, const char* text)
+// The focus given to the control as by Tab; a control that does not take it fails the check.
+bool FocusOn(QWidget& widget)
 {
-    edit.setFocus(Qt::TabFocusReason);
+    widget.setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && (focus == &widget || widget.isAncestorOf(focus)))
+        return true;
+    ADD_FAILURE() << "the control takes no focus";
+    return false;
+}
+
+// Typed over the edit's text, then the field left with Tab; what it shows then.
+std::string TypeAndLeave(QLineEdit& edit, const std::string& text)
+{
+    if (!FocusOn(edit))
+        return {};
     edit.selectAll();
     TypeOnFocus(text);
     PressKeyOnFocus(Qt::Key_Tab);
     return edit.text().toStdString();
 }
 
-std::string PasteAndLeave(QLineEdit& edit, const char* text)
+// Pasted over the edit's whole text with Ctrl+V; the field keeps the focus.
+void PasteOver(QLineEdit& edit, const std::string& text)
 {
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
-    edit.setFocus(Qt::TabFocusReason);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    if (!FocusOn(edit))
+        return;
     edit.selectAll();
     PressKeyOnFocus(Qt::Key_V, Qt::ControlModifier);
+}
+
+std::string PasteAndLeave(QLineEdit& edit, const std::string& text)
+{
+    PasteOver(edit, text);
     PressKeyOnFocus(Qt::Key_Tab);
     return edit.text().toStdString();
 }
 
-// The sample the field takes, found by typing the text sample into it.
-const char* SampleFor(QLineEdit& edit)
+// Whether the field keeps letters, found by typing the text sample into it.
+bool TakesText(QLineEdit& edit)
 {
     const std::string kept = TypeAndLeave(edit, kTextSample);
-    return std::ranges::any_of(kept, [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); })
-               ? kTextSample
-               : kNumberSample;
+    return std::ranges::any_of(kept, [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); });
+}
+
+const char* SampleFor(QLineEdit& edit)
+{
+    return TakesText(edit) ? kTextSample : kNumberSample;
+}
+
+// The text repeated to one character more than the field lets a person type.
+std::string LongerThanTheField(const QLineEdit& edit, const std::string& text)
+{
+    const auto length = static_cast<std::size_t>(EditTypingLimit(edit)) + 1;
+    std::string longer;
+    while (longer.size() < length)
+        longer += text;
+    return longer.substr(0, length);
+}
+
+// The field shows the same once left for each sample typed and pasted; a paste typing would cut changes
+// nothing, or in a tag gives what typing gives.
+void CheckPastes(QLineEdit& edit)
+{
+    const bool keepsWhatTypingKeeps = dynamic_cast<HEditNVTag*>(&edit) != nullptr;
+    // First over the text the window loaded, which may be wider than typing allows.
+    if (!keepsWhatTypingKeeps && FocusOn(edit)) {
+        const QString loaded = edit.text();
+        const std::string tooLong = LongerThanTheField(edit, kLongNumber);
+        PasteOver(edit, tooLong);
+        EXPECT_EQ(edit.text(), loaded) << "pasted \"" << tooLong << "\" over the loaded text";
+    }
+    const bool text = TakesText(edit);
+    const std::string sample = text ? kTextSample : kNumberSample;
+    const std::string tooLong = LongerThanTheField(edit, text ? kTextSample : kLongNumber);
+    const std::string typedTooLong = TypeAndLeave(edit, tooLong);
+    const std::string typed = TypeAndLeave(edit, sample);
+    EXPECT_EQ(PasteAndLeave(edit, sample), typed) << "pasted \"" << sample << "\"";
+    EXPECT_EQ(PasteAndLeave(edit, sample + "\n"), typed) << "pasted \"" << sample << "\" with a line break";
+    if (!text) {
+        EXPECT_EQ(PasteAndLeave(edit, kNumberWithALetter), typed)
+            << "pasted \"" << kNumberWithALetter << "\", which typing cuts to other digits";
+    }
+    EXPECT_EQ(PasteAndLeave(edit, tooLong), keepsWhatTypingKeeps ? typedTooLong : typed)
+        << "pasted \"" << tooLong << "\", longer than the field takes";
+}
+
+// A control a person cannot focus, by its kind: a text, a frame of other controls, a gauge.
+bool ShowsOnly(const QWidget& widget)
+{
+    return widget.focusPolicy() == Qt::NoFocus && (qobject_cast<const QLabel*>(&widget) != nullptr ||
+                                                   qobject_cast<const QGroupBox*>(&widget) != nullptr ||
+                                                   qobject_cast<const QProgressBar*>(&widget) != nullptr ||
+                                                   qobject_cast<const QStackedWidget*>(&widget) != nullptr);
 }
 
 // The form whose topics F1 on the widget opens: its dialog's or its pane's.
@@ -566,33 +678,38 @@ public:
     void Run()
     {
         ASSERT_TRUE(ShowActive(window_)) << name_;
+        // A control that a choice in an earlier box disabled may be enabled again by the time its turn comes.
+        constexpr Listed kAll = Listed::DisabledToo;
+        const std::vector<Control> reachable = ShownControls(window_);
         for (const Method method : {Method::Mouse, Method::Return, Method::Step, Method::Typed})
-            for (const auto& [control, combo] : ShownOf<QComboBox>(window_))
+            for (const auto& [control, combo] : ShownOf<QComboBox>(window_, kAll))
                 Try(control, kCheckOf[static_cast<int>(method)], [&] { Choose(*combo, method); });
-        for (const auto& [control, edit] : ShownOf<QLineEdit>(window_))
+        for (const auto& [control, edit] : ShownOf<QLineEdit>(window_, kAll))
             if (!edit->isReadOnly())
-                Try(control, Check::PasteIsTyping, [&] {
-                    const char* sample = SampleFor(*edit);
-                    const std::string typed = TypeAndLeave(*edit, sample);
-                    EXPECT_EQ(PasteAndLeave(*edit, sample), typed) << "pasted \"" << sample << "\"";
-                });
+                Try(control, Check::PasteIsTyping, [&] { CheckPastes(*edit); });
         if (row_.help != HelpRule::Skipped)
-            for (const Control& control : ShownControls(window_))
+            for (const Control& control : ShownControls(window_, kAll))
                 Try(control, Check::F1OpensTopic, [&] { PressF1(control); });
-        for (const auto& [control, combo] : ShownOf<QComboBox>(window_))
+        for (const auto& [control, combo] : ShownOf<QComboBox>(window_, kAll))
             if (window_.isVisible())
                 Try(control, Check::ReturnOnCombo, [&] { PressReturn(*combo, control); });
-        for (const auto& [control, edit] : ShownOf<QLineEdit>(window_))
+        for (const auto& [control, edit] : ShownOf<QLineEdit>(window_, kAll))
             if (window_.isVisible() && !edit->isReadOnly())
                 Try(control, Check::ReturnOnEdit, [&] { PressReturn(*edit, control); });
+        ExpectEachTried(reachable);
     }
 
 private:
+    // A control the window's rules disable or hide by the time of a check (after a choice in another box)
+    // is left out of that check; one left out of every check it meets fails.
     void Try(const Control& control, Check check, const std::function<void()>& body)
     {
-        if (Excepted(row_, control.Form(), control.id, check) || !control.widget->isVisible() ||
-            !control.widget->isEnabled())
+        if (Excepted(row_, control.Form(), control.id, check))
             return;
+        met_.insert(control.widget);
+        if (!control.widget->isVisible() || !control.widget->isEnabled())
+            return;
+        tried_.insert(control.widget);
         SCOPED_TRACE(name_ + ": " + Describe(control) + ": " + NameOf(check));
         body();
         if (auto* combo = qobject_cast<QComboBox*>(control.widget); combo != nullptr && ListOpen(*combo))
@@ -601,12 +718,9 @@ private:
 
     void PressF1(const Control& control)
     {
-        if (!(control.widget->focusPolicy() & Qt::TabFocus))
+        if (ShowsOnly(*control.widget) || !FocusOn(*control.widget))
             return;
-        control.widget->setFocus(Qt::TabFocusReason);
         QWidget* focus = QApplication::focusWidget();
-        if (focus == nullptr || (focus != control.widget && !control.widget->isAncestorOf(focus)))
-            return;
         std::vector<int> opened;
         SetHelpHooks({.hasTopic = [](int topic) { return HasHelpTopic(topic); },
                       .showTopic = [&opened](QWidget*, int topic) { opened.push_back(topic); }});
@@ -636,7 +750,8 @@ private:
     {
         const auto own = row_.enterOfControl.find(control.id);
         const ReturnRule rule = own != row_.enterOfControl.end() ? own->second : ReturnRule::Nothing;
-        edit.setFocus(Qt::TabFocusReason);
+        if (!FocusOn(edit))
+            return;
         PressKeyOnFocus(Qt::Key_Return);
         if (rule == ReturnRule::PressesDefault) {
             EXPECT_FALSE(window_.isVisible()) << "Return did not press the default button";
@@ -650,7 +765,8 @@ private:
     {
         const ReturnRule rule = ReturnRuleOf(control);
         const std::string before = combo.currentText().toStdString();
-        combo.setFocus(Qt::TabFocusReason);
+        if (!FocusOn(combo))
+            return;
         PressKeyOnFocus(Qt::Key_Return);
         if (rule == ReturnRule::PressesDefault) {
             EXPECT_FALSE(window_.isVisible()) << "Return did not press the default button";
@@ -667,9 +783,21 @@ private:
         }
     }
 
+    void ExpectEachTried(const std::vector<Control>& reachable) const
+    {
+        for (const Control& control : reachable)
+            if (met_.contains(control.widget) && !tried_.contains(control.widget) &&
+                !Excepted(row_, control.Form(), control.id, Check::Reached)) {
+                ADD_FAILURE() << name_ << ": " << Describe(control)
+                              << " was disabled or hidden by the time of every check";
+            }
+    }
+
     const SweptStop& row_;
     std::string name_;
     QWidget& window_;
+    std::set<const QWidget*> met_;   // the controls a check came to
+    std::set<const QWidget*> tried_; // the controls a check was tried on
 };
 
 const TourStop* FindStop(const std::vector<TourStop>& stops, const std::string& name)
@@ -681,8 +809,8 @@ const TourStop* FindStop(const std::vector<TourStop>& stops, const std::string& 
 }
 
 // The stop's window run on the image; `act` does what the person does in the shown window and answers. A
-// window that refuses the answer is ended with Cancel; false then.
-bool RunOnImage(const TourStop& stop, RadioImage& image, const std::function<int(TableDialog&)>& act)
+// window that refuses the answer is ended with Cancel; a window that does not open fails.
+void RunOnImage(const TourStop& stop, RadioImage& image, const std::function<int(TableDialog&)>& act)
 {
     std::unique_ptr<TableDialog> page = stop.openOnImage(image.data(), nullptr);
     TableDialog& dialog = *page;
@@ -693,8 +821,8 @@ bool RunOnImage(const TourStop& stop, RadioImage& image, const std::function<int
         EXPECT_TRUE(ShowActive(dialog));
         return act(dialog);
     });
-    const int result = dialog.DoModal();
-    return result == kIdOk || result == kIdCancel;
+    dialog.DoModal();
+    EXPECT_TRUE(answered) << "the window did not open on the image";
 }
 
 // Every enabled combo chosen by the method (and every edit typed over, with the mouse's run) on each tab.
@@ -764,9 +892,8 @@ void SweepOnImage(const SweptStop& row, const TourStop& stop)
         ChooseEverywhere(row, dialog, Method::Mouse);
         return kIdCancel;
     });
-    if (after) {
-        EXPECT_TRUE(*after == *before) << row.stop << ": Cancel changed the document";
-    }
+    ASSERT_TRUE(after.has_value()) << row.stop << ": the menu command opened no page on the document";
+    EXPECT_TRUE(*after == *before) << row.stop << ": Cancel changed the document";
 }
 
 class ControlSweep : public testing::TestWithParam<SweptStop> {};
@@ -782,7 +909,12 @@ TEST_P(ControlSweep, EveryControlTakesWhatThePersonDoes)
     for (const int id : row.messages)
         messages.push_back(std::make_unique<ScopedModalResponder>(ModalKind::Message, id,
                                                                   [](const ModalRequest&) { return kIdOk; }));
-    stop->run([&](const std::string& name, QWidget& window) { WindowSweep(row, name, window).Run(); });
+    int windows = 0;
+    stop->run([&](const std::string& name, QWidget& window) {
+        ++windows;
+        WindowSweep(row, name, window).Run();
+    });
+    EXPECT_GT(windows, 0) << row.stop << " opened no window";
     if (stop->openOnImage != nullptr)
         SweepOnImage(row, *stop);
 }

@@ -3,8 +3,10 @@
 
 #include "platform/ui/CVSFlexGrid.h"
 #include "support/ComboChoice.h"
+#include "support/EditMenu.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -315,6 +318,85 @@ TEST(ControlPane, SetFocusComesFromElsewhereNeverBackFromTheControlsOwnList)
     events.clear();
     combo_choice::ClickMiddle(*pane.GetWidget(kIdName));
     EXPECT_EQ(events, (std::vector<Event>{{kIdName, ControlEvent::SetFocus}})) << "a click on the edit";
+}
+
+// Every reason Qt gives for the focus leaving a control and coming back. Back from the control's own popup
+// is no arrival, whatever reason the return carries (a window manager may give the focus back as the
+// window's rather than the popup's); back from another control or window is one.
+TEST(ControlPane, SetFocusForEachReasonTheFocusLeavesAndComesBackWith)
+{
+    const Qt::FocusReason reasons[] = {
+        Qt::MouseFocusReason,        Qt::TabFocusReason,   Qt::BacktabFocusReason,
+        Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::ShortcutFocusReason,
+        Qt::MenuBarFocusReason,      Qt::OtherFocusReason, Qt::NoFocusReason,
+    };
+    ControlPane pane(kControls);
+    std::vector<int> arrivals;
+    pane.SetCommandHandler([&](int id, ControlEvent event) {
+        if (event == ControlEvent::SetFocus)
+            arrivals.push_back(id);
+    });
+    ASSERT_TRUE(ShowActive(pane));
+    QWidget* name = pane.GetWidget(kIdName);
+    QWidget* power = pane.GetWidget(kIdPower);
+    const auto send = [](QWidget* widget, QEvent::Type type, Qt::FocusReason reason) {
+        QFocusEvent event(type, reason);
+        QApplication::sendEvent(widget, &event);
+    };
+    for (const Qt::FocusReason left : reasons)
+        for (const Qt::FocusReason back : reasons) {
+            SCOPED_TRACE("left with " + std::to_string(left) + ", back with " + std::to_string(back));
+            arrivals.clear();
+            send(name, QEvent::FocusOut, left);
+            send(name, QEvent::FocusIn, back);
+            const bool fromItsPopup = left == Qt::PopupFocusReason || back == Qt::PopupFocusReason;
+            EXPECT_EQ(arrivals, fromItsPopup ? std::vector<int>{} : std::vector<int>{kIdName});
+            if (back == Qt::PopupFocusReason)
+                continue;
+            // One control's popup closing onto another: an arrival there, and at the first when it is
+            // reached again.
+            arrivals.clear();
+            send(name, QEvent::FocusOut, Qt::PopupFocusReason);
+            send(power, QEvent::FocusIn, back);
+            send(power, QEvent::FocusOut, left == Qt::PopupFocusReason ? Qt::TabFocusReason : left);
+            send(name, QEvent::FocusIn, back);
+            EXPECT_EQ(arrivals, (std::vector<int>{kIdPower, kIdName})) << "the popup closing onto another";
+        }
+}
+
+// The focus coming back from another window is an arrival; back from the edit's context menu it is not,
+// and opening the menu does not leave the field.
+TEST(ControlPane, SetFocusWhenTheFocusComesBackFromAnotherWindowNeverFromTheEditsMenu)
+{
+    ControlPane pane(kControls);
+    std::vector<int> arrivals;
+    std::vector<int> leaves;
+    pane.SetCommandHandler([&](int id, ControlEvent event) {
+        if (event == ControlEvent::SetFocus)
+            arrivals.push_back(id);
+        if (event == ControlEvent::KillFocus)
+            leaves.push_back(id);
+    });
+    ASSERT_TRUE(ShowActive(pane));
+    auto* name = static_cast<QLineEdit*>(pane.GetWidget(kIdName));
+    name->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    arrivals.clear();
+
+    QWidget other;
+    ASSERT_TRUE(ShowActive(other));
+    ASSERT_TRUE(ShowActive(pane));
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    EXPECT_EQ(arrivals, std::vector<int>{kIdName}) << "back from another window";
+    arrivals.clear();
+
+    name->setText("abc");
+    leaves.clear();
+    EXPECT_EQ(edit_menu::ChooseFromMenu(*name, "Select All"), true);
+    EXPECT_EQ(edit_menu::ChooseFromMenu(*name, "no such entry"), false) << "closed with Escape";
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    EXPECT_TRUE(arrivals.empty()) << "back from the edit's own menu";
+    EXPECT_TRUE(leaves.empty()) << "the edit's own menu opened";
 }
 
 } // namespace

@@ -186,7 +186,7 @@ TEST(EditWidgets, TagStopsAtItsBytesAndShowsTheRadioText)
 }
 
 // A paste into a tag is typed: it shows what typing the text shows, before and after the field is left;
-// a pasted line break or tab is dropped, never a key. Other edits take a paste as it stands (above).
+// a pasted line break or tab is dropped, never a key. Other edits take a paste whole or not at all (above).
 TEST(EditWidgets, APastedTagGivesWhatTypingItGives)
 {
     ActiveTagCharRuleGuard rule(GetDefaultTagCharRule());

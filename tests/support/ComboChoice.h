@@ -77,12 +77,15 @@ inline void ChooseWithMouse(QComboBox& combo, int position)
     EXPECT_FALSE(ListOpen(combo)) << "the list stayed open after the click on an entry";
 }
 
-// The focus comes to the box, as by Tab, unless it is there.
+// The focus comes to the box, as by Tab, unless it is there; a box that does not take it fails.
 inline void FocusBox(QComboBox& combo)
 {
     if (QApplication::focusWidget() != &combo)
         combo.setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus != nullptr && (focus == &combo || combo.isAncestorOf(focus)))
+        << "the box takes no focus";
 }
 
 // Alt+Down opens the box's list on the entry shown; Down and Up walk it to the position; Return takes it.

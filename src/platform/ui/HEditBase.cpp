@@ -28,6 +28,16 @@ bool IsUnfilteredControlChar(char32_t ch)
     return (ch < 32 && ch != kCharBackspace && ch != kCharTab) || ch == 127;
 }
 
+// The standard context menu's Paste is known by what it does, pasting into the edit: its name and text
+// differ between Qt versions and languages. Takes that paste away from the action; true when it had it. Qt
+// wires it by the slot's signature or by the member function, depending on the version.
+bool DetachLineEditPaste(QAction& action, QLineEdit& edit)
+{
+    const bool bySignature = QObject::disconnect(&action, SIGNAL(triggered()), &edit, SLOT(paste()));
+    const bool byMember = QObject::disconnect(&action, &QAction::triggered, &edit, &QLineEdit::paste);
+    return bySignature || byMember;
+}
+
 } // namespace
 
 HEditBase::HEditBase(QWidget* parent) : HEditBase(EditClass::Base, parent) {}
@@ -133,13 +143,17 @@ void HEditBase::PasteFrom(QClipboard::Mode mode)
 }
 
 // Typing `typed` at the caret, played on a copy of the field's text: whether the filter takes every
-// character (a sub-audio prefix it writes in a character's place counts as taken) within the field's length.
+// character (a sub-audio prefix it writes in a character's place counts as taken) within the length typing
+// allows. A wider text the program set holds the field's limit back only until typing brings the text
+// within it (platform/ui/EditText.h).
 bool HEditBase::TypingKeepsEveryChar(const std::u32string& typed) const
 {
     EditCharState state = CharState(false);
     std::u32string shown = text().toStdU32String();
     std::size_t caret = static_cast<std::size_t>(state.selectionStart);
     std::size_t selected = hasSelectedText() ? static_cast<std::size_t>(selectedText().size()) : 0;
+    const auto typingLimit = static_cast<std::size_t>(EditTypingLimit(*this));
+    std::size_t limit = static_cast<std::size_t>(maxLength());
     for (char32_t ch : typed) {
         state.text = QString::fromStdU32String(shown).toStdString();
         state.selectionStart = static_cast<int>(caret);
@@ -152,13 +166,16 @@ bool HEditBase::TypingKeepsEveryChar(const std::u32string& typed) const
             shown = QString::fromStdString(result.text).toStdU32String();
             caret = static_cast<std::size_t>(result.caret);
             selected = shown.size() - caret;
+            limit = std::max(typingLimit, shown.size());
             continue;
         }
         shown.replace(caret, selected, 1, taken);
         ++caret;
         selected = 0;
-        if (shown.size() > static_cast<std::size_t>(maxLength()))
+        if (shown.size() > limit)
             return false;
+        if (shown.size() <= typingLimit)
+            limit = typingLimit;
     }
     return true;
 }
@@ -197,16 +214,18 @@ void HEditBase::focusOutEvent(QFocusEvent* event)
 {
     keepSelectionOnPress_ = false;
     QLineEdit::focusOutEvent(event);
-    OnKillFocus();
+    // The field's own context menu holds the focus only while it is open: the person has not left the
+    // field, whose text and selection stay for the menu's command.
+    if (event->reason() != Qt::PopupFocusReason)
+        OnKillFocus();
 }
 
 void HEditBase::contextMenuEvent(QContextMenuEvent* event)
 {
     std::unique_ptr<QMenu> menu(createStandardContextMenu());
     for (QAction* action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste"))
+        if (!DetachLineEditPaste(*action, *this))
             continue;
-        action->disconnect(this);
         connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
         action->setEnabled(action->isEnabled() && AllowsPaste());
     }

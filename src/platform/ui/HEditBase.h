@@ -6,10 +6,11 @@
 //
 // Typed characters go through OnChar. A paste (the keys, the context menu, the middle button) is typed
 // character by character, so it gives what typing the text gives. A field goes further: a paste that typing
-// would not keep whole changes nothing, so a pasted number is never cut down to other digits ("1e10" to
-// "110") and a refused paste never eats the selected text; a tag edit keeps the characters typing keeps. A
-// subclass may refuse pasting altogether. Return, Escape and the editing keys are never filtered, so the
-// dialog keeps its keyboard handling.
+// would not keep whole (within the length typing allows) changes nothing, so a pasted number is never cut
+// down to other digits ("1e10" to "110", "123" to "12") and a refused paste never eats the selected text; a
+// tag edit keeps the characters typing keeps. A subclass may refuse pasting altogether: its context menu
+// then offers no Paste. Opening the context menu does not leave the field. Return, Escape and the editing
+// keys are never filtered, so the dialog keeps its keyboard handling.
 
 #include "platform/ui/EditText.h"
 #include "share/EditFieldRules.h"
