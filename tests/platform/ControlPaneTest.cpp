@@ -397,6 +397,14 @@ TEST(ControlPane, SetFocusWhenTheFocusComesBackFromAnotherWindowNeverFromTheEdit
     EXPECT_EQ(QApplication::focusWidget(), name);
     EXPECT_TRUE(arrivals.empty()) << "back from the edit's own menu";
     EXPECT_TRUE(leaves.empty()) << "the edit's own menu opened";
+
+    // A menu of the window's own (the menu bar's) opens a command elsewhere: the field is left first.
+    QMenu windowMenu(&pane);
+    windowMenu.addAction(QStringLiteral("Save"));
+    windowMenu.popup(pane.mapToGlobal(QPoint(0, 0)));
+    QApplication::processEvents();
+    EXPECT_EQ(leaves, std::vector<int>{kIdName}) << "another menu opened";
+    windowMenu.close();
 }
 
 } // namespace

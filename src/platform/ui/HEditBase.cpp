@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <memory>
@@ -215,8 +216,9 @@ void HEditBase::focusOutEvent(QFocusEvent* event)
     keepSelectionOnPress_ = false;
     QLineEdit::focusOutEvent(event);
     // The field's own context menu holds the focus only while it is open: the person has not left the
-    // field, whose text and selection stay for the menu's command.
-    if (event->reason() != Qt::PopupFocusReason)
+    // field, whose text and selection stay for the menu's command. Any other popup (the menu bar's) is a
+    // command elsewhere, which must find the field's value stored.
+    if (!ownMenuOpen_)
         OnKillFocus();
 }
 
@@ -229,6 +231,7 @@ void HEditBase::contextMenuEvent(QContextMenuEvent* event)
         connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
         action->setEnabled(action->isEnabled() && AllowsPaste());
     }
+    const QScopedValueRollback menuOpen(ownMenuOpen_, true);
     menu->exec(event->globalPos());
 }
 

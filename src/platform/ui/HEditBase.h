@@ -77,6 +77,7 @@ private:
     EditClass editClass_;
     std::function<void()> killFocusHandler_;
     bool keepSelectionOnPress_ = false;
+    bool ownMenuOpen_ = false; // while the field's own context menu runs
 };
 
 class HEditDouble : public HEditBase {
