@@ -286,6 +286,45 @@ TEST_F(SelectableToneDlgTest, PastedTonesNoTypingHoldsWriteNothing)
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
 }
 
+// A TAG takes the characters of its own set whether typed or pasted, and refuses the others: a paste stores
+// what typing the same text stores, and a paste typing would leave empty keeps the tag.
+TEST_F(SelectableToneDlgTest, APastedTagStoresWhatTypingItStores)
+{
+    SetSelectableToneBTag(image->data(), 2, "FIRE");
+    const struct {
+        int row;
+        int column;
+        bool typed;
+        const char* text;
+    } entries[] = {
+        {2, kATag, true, "x!y?z.w"},
+        {3, kATag, false, "x!y?z.w"},
+        {5, kBTag, false, "ab-cd:efghij"},
+        {4, kBTag, false, "!?.#\n"},
+    };
+    Run(kIdOk, [&](CSelectableToneDlg& dialog, CVSFlexGrid& grid) {
+        EXPECT_TRUE(ShowActive(dialog));
+        grid.setFocus();
+        for (const auto& entry : entries) {
+            zone_test::GoToCell(grid, entry.row, entry.column);
+            if (entry.typed) {
+                PressKeyOnFocus(Qt::Key_Return);
+                TypeOnFocus(entry.text);
+                PressKeyOnFocus(Qt::Key_Return);
+            } else {
+                ASSERT_TRUE(CopyTextToClipboard(entry.text));
+                PressKeyOnFocus(Qt::Key_V, Qt::ControlModifier);
+            }
+        }
+        EXPECT_EQ(grid.TextMatrix(3, kATag), "XYZW    ");
+        EXPECT_EQ(grid.TextMatrix(4, kBTag), "FIRE    ");
+    });
+    EXPECT_EQ(GetSelectableToneATag(image->data(), 0), "XYZW    ");
+    EXPECT_EQ(GetSelectableToneATag(image->data(), 1), "XYZW    ");
+    EXPECT_EQ(GetSelectableToneBTag(image->data(), 3), "AB-CD:EF");
+    EXPECT_EQ(GetSelectableToneBTag(image->data(), 2), "FIRE    ");
+}
+
 // F1 on a cell of the shown dialog, also with the cell's editor open, opens its column's page.
 TEST_F(SelectableToneDlgTest, F1OpensTheCurrentColumnsPage)
 {

@@ -87,6 +87,21 @@ std::string CheckedTagText(const std::string& typed)
     return display;
 }
 
+// A text typed key by key into the TAG editor: each character through the editor's key filter, control
+// characters dropped, cut at the editor's length.
+std::string TypedToneTagText(int column, const std::string& text)
+{
+    std::string typed;
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x20)
+            continue;
+        if (const int key = FilterToneCellKey(column, code, typed, static_cast<int>(typed.size()), 0).key)
+            typed += static_cast<char>(key);
+    }
+    return typed.substr(0, kSelectableToneCellsTagLength);
+}
+
 void SetTag(Byte* image, int list, int entry, const std::string& display)
 {
     if (list == 0)
@@ -208,7 +223,14 @@ void PasteIntoToneCell(Byte* image, int column, int entry, const std::string& te
     const GridColumn& row = SelectableToneColumnTable[std::clamp(column, 0, kSelectableToneCols - 1)];
     if (row.kind != kGridCellText || column <= 0 || column >= kSelectableToneCols)
         return;
-    CommitToneCell(image, column, entry, text.substr(0, static_cast<std::size_t>(row.maxLength)));
+    if (ToneCellKindOf(column) != ToneCellKind::Tag) {
+        CommitToneCell(image, column, entry, text.substr(0, static_cast<std::size_t>(row.maxLength)));
+        return;
+    }
+    // A tag is pasted as typing the text gives it; a text typing would leave empty keeps the tag.
+    const std::string typed = TypedToneTagText(column, text);
+    if (!typed.empty())
+        CommitToneCell(image, column, entry, typed);
 }
 
 void StorePickedTone(Byte* image, int column, int entry, int code)

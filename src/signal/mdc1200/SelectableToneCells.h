@@ -38,7 +38,8 @@ bool CycleToneType(Byte* image, int column, int entry);
 bool CycleDcsPolarity(Byte* image, int column, int entry);
 // The person typed the text into the cell (the end of editing).
 void CommitToneCell(Byte* image, int column, int entry, const std::string& text);
-// The clipboard text pasted into the cell: cut to the editor's length, then committed as typed.
+// The clipboard text pasted into the cell: a tone cut to the editor's length, a TAG as typing the text key
+// by key gives it (nothing when no character would be taken); then committed as typed.
 void PasteIntoToneCell(Byte* image, int column, int entry, const std::string& text);
 // The picker's code for a tone cell whose type it was opened on.
 void StorePickedTone(Byte* image, int column, int entry, int code);
