@@ -204,7 +204,12 @@ void CommitToneCell(Byte* image, int column, int entry, const std::string& text)
 {
     const ToneCellKind kind = ToneCellKindOf(column);
     if (kind == ToneCellKind::Tag) {
-        SetTag(image, ToneListOf(column), entry, CheckedTagText(text));
+        // Typed keys have passed the key filter already; a text pasted into the cell or its editor is taken
+        // as typing it would be, and one with no character the filter takes leaves the tag as it was.
+        const std::string typed = TypedToneTagText(column, text);
+        if (typed.empty() && !text.empty())
+            return;
+        SetTag(image, ToneListOf(column), entry, CheckedTagText(typed));
         return;
     }
     if (kind == ToneCellKind::Number)
@@ -223,14 +228,10 @@ void PasteIntoToneCell(Byte* image, int column, int entry, const std::string& te
     const GridColumn& row = SelectableToneColumnTable[std::clamp(column, 0, kSelectableToneCols - 1)];
     if (row.kind != kGridCellText || column <= 0 || column >= kSelectableToneCols)
         return;
-    if (ToneCellKindOf(column) != ToneCellKind::Tag) {
-        CommitToneCell(image, column, entry, text.substr(0, static_cast<std::size_t>(row.maxLength)));
-        return;
-    }
-    // A tag is pasted as typing the text gives it; a text typing would leave empty keeps the tag.
-    const std::string typed = TypedToneTagText(column, text);
-    if (!typed.empty())
-        CommitToneCell(image, column, entry, typed);
+    // A tag is cut as typing cuts it, after the characters the key filter refuses.
+    const bool tag = ToneCellKindOf(column) == ToneCellKind::Tag;
+    CommitToneCell(image, column, entry,
+                   tag ? text : text.substr(0, static_cast<std::size_t>(row.maxLength)));
 }
 
 void StorePickedTone(Byte* image, int column, int entry, int code)
