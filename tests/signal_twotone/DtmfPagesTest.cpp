@@ -281,6 +281,9 @@ TEST_F(DtmfPagesTest, APageCodeTypedAndEmptiedStoresNoTypeAndNoAction)
     });
     EXPECT_EQ(Bytes(*image, touched, 2), (std::vector<int>{0x0F, 0xFF}));   // type 0, action 0, F, F, F
     EXPECT_EQ(Bytes(*image, untouched, 2), (std::vector<int>{0x3F, 0xFF})); // only marked not in use
+    // A touched row without a code triggers nothing, whatever action it was given.
+    StoreDtmfPageCodeRow(image->data(), 5, {.code = "", .type = -1, .action = 3, .touched = true});
+    EXPECT_EQ(Bytes(*image, untouched, 2), (std::vector<int>{0x0F, 0xFF}));
 }
 
 TEST_F(DtmfPagesTest, PageCodesThatCannotBeStoredRefuseOk)
