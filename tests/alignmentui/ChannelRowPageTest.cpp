@@ -271,6 +271,27 @@ TEST_F(RowPageSession, AFailedCommandShowsItsMessageAndKeepsThePressedState)
     EXPECT_EQ(hooks.messages[0].stringId, kMsgCmdRequestError);
 }
 
+// While transmitting, every key on the focused scroll bar moves the value the way its arrows do, and the
+// radio gets each value at once.
+TEST_F(RowPageSession, ScrollBarKeysMoveTheValueAndSendItWhileTransmitting)
+{
+    CCHBaseTxPower page(image->data(), 0);
+    RunPage(page, [&](ControlPane& controls) {
+        EXPECT_TRUE(ShowActive(page));
+        controls.GetWidget(kIdcRowScroll + 0)->setFocus();
+        EXPECT_EQ(controls.GetDlgItemText(kIdcRowEdit + 0), std::to_string(kScrollKeysStart));
+        PressKeyOnFocus(Qt::Key_Space);
+        TakeFrames();
+        for (const ScrollKeyStep& step : kScrollKeySteps) {
+            PressKeyOnFocus(step.key);
+            EXPECT_EQ(controls.GetDlgItemText(kIdcRowEdit + 0), std::to_string(step.value)) << step.key;
+            EXPECT_EQ(TakeFrames(), Frames{AdjustLevels(step.value, 0)}) << step.key;
+        }
+        PressKeyOnFocus(Qt::Key_Space);
+        return kIdCancel;
+    });
+}
+
 TEST_F(RowPageSession, KeysMoveBetweenUsableScrollBarsAndSpaceKeys)
 {
     CCHBaseTxPower page(image->data(), 0);

@@ -9,6 +9,7 @@
 
 #include "channel/PllFrequency.h"
 #include "channel/PllTestImage.h"
+#include "support/ActiveWindow.h"
 #include "support/BlankImage.h"
 #include "support/FrameAt.h"
 #include "support/SimulatedRadioTimeouts.h"
@@ -139,6 +140,18 @@ inline void Key(ControlPane& controls, int id, Qt::Key key)
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(controls.GetWidget(id), &press);
 }
+
+// A scroll bar's keys as a person presses them one after the other, and the value each leaves, from 100:
+// Left and Page Up move it down, Right and Page Down up, as the bar's arrow buttons and its page areas do.
+struct ScrollKeyStep {
+    Qt::Key key;
+    int value;
+};
+inline constexpr int kScrollKeysStart = 100;
+inline const ScrollKeyStep kScrollKeySteps[] = {
+    {Qt::Key_Left, 99},   {Qt::Key_Right, 100},    {Qt::Key_Right, 101},
+    {Qt::Key_PageUp, 91}, {Qt::Key_PageDown, 101},
+};
 
 // Lets a measurement's thread and its posted rounds run until the condition holds (or a generous limit).
 inline bool WaitFor(const std::function<bool()>& condition)

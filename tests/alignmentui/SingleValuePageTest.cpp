@@ -156,6 +156,28 @@ TEST_F(SingleValuePageSession, FrequencyPageSendsTheReferenceValueAndWritesTheFl
     EXPECT_FALSE(RadioTransmits());
 }
 
+// While transmitting, every key on the focused scroll bar moves the value the way its arrows do, and the
+// radio gets each value at once.
+TEST_F(SingleValuePageSession, ScrollBarKeysMoveTheValueAndSendItWhileTransmitting)
+{
+    (*image)[kReferenceByte] = kScrollKeysStart;
+    CCHBaseFrequency page(kDtmfChannel, image->data());
+    RunPage(page, [&](ControlPane& controls) {
+        EXPECT_TRUE(ShowActive(page));
+        controls.GetWidget(kIdcRowScroll)->setFocus();
+        PressKeyOnFocus(Qt::Key_Space);
+        TakeFrames();
+        for (const ScrollKeyStep& step : kScrollKeySteps) {
+            PressKeyOnFocus(step.key);
+            EXPECT_EQ(page.Value(), step.value) << step.key;
+            EXPECT_EQ(controls.GetDlgItemText(kIdcRowEdit), std::to_string(step.value)) << step.key;
+            EXPECT_EQ(TakeFrames(), Frames{SvReference(step.value)}) << step.key;
+        }
+        PressKeyOnFocus(Qt::Key_Space);
+        return kIdCancel;
+    });
+}
+
 // The person's ways of moving the value, from a start value; none of them sends while receiving.
 TEST_F(SingleValuePageSession, ScrollEditAndKeysClampTheValue)
 {

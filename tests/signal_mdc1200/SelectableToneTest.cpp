@@ -116,7 +116,9 @@ TEST(SelectableToneCells, TagsFollowTheTagRuleAndPastesAreCut)
     auto image = ToneImage();
     CommitToneCell(image->data(), kATag, 0, "abc-1");
     EXPECT_EQ(GetSelectableToneATag(image->data(), 0).substr(0, 5), "ABC-1");
-    CommitToneCell(image->data(), kATag, 0, "AB#");
+    CommitToneCell(image->data(), kATag, 0, "AB#"); // pasted into the editor: '#' is refused as typed
+    EXPECT_EQ(GetSelectableToneATag(image->data(), 0), "AB      ");
+    CommitToneCell(image->data(), kATag, 0, "");
     EXPECT_EQ(GetSelectableToneATag(image->data(), 0), std::string(8, ' '));
     PasteIntoToneCell(image->data(), kBTag, 7, "ABCDEFGHIJ");
     EXPECT_EQ(GetSelectableToneBTag(image->data(), 7), "ABCDEFGH");
@@ -284,6 +286,49 @@ TEST_F(SelectableToneDlgTest, PastedTonesNoTypingHoldsWriteNothing)
         }
     });
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
+}
+
+// A TAG takes the characters of its own set whether typed or pasted, and refuses the others: a paste (into
+// the cell or its open editor) stores what typing the same text stores, and a paste typing would leave empty
+// keeps the tag.
+TEST_F(SelectableToneDlgTest, APastedTagStoresWhatTypingItStores)
+{
+    enum class Entry { Typed, Pasted, PastedInEditor };
+    SetSelectableToneBTag(image->data(), 2, "FIRE");
+    SetSelectableToneBTag(image->data(), 6, "POLICE");
+    const struct {
+        int row;
+        int column;
+        Entry entry;
+        const char* text;
+    } entries[] = {
+        {2, kATag, Entry::Typed, "x!y?z.w"},          {3, kATag, Entry::Pasted, "x!y?z.w"},
+        {4, kATag, Entry::PastedInEditor, "x!y?z.w"}, {5, kBTag, Entry::Pasted, "ab-cd:efghij"},
+        {4, kBTag, Entry::Pasted, "!?.#\n"},          {8, kBTag, Entry::PastedInEditor, "!?.#"},
+    };
+    Run(kIdOk, [&](CSelectableToneDlg& dialog, CVSFlexGrid& grid) {
+        EXPECT_TRUE(ShowActive(dialog));
+        grid.setFocus();
+        for (const auto& entry : entries) {
+            zone_test::GoToCell(grid, entry.row, entry.column);
+            ASSERT_TRUE(CopyTextToClipboard(entry.text));
+            if (entry.entry != Entry::Pasted)
+                PressKeyOnFocus(Qt::Key_Return);
+            if (entry.entry == Entry::Typed)
+                TypeOnFocus(entry.text);
+            else
+                PressKeyOnFocus(Qt::Key_V, Qt::ControlModifier);
+            if (entry.entry != Entry::Pasted)
+                PressKeyOnFocus(Qt::Key_Return);
+        }
+        EXPECT_EQ(grid.TextMatrix(3, kATag), "XYZW    ");
+        EXPECT_EQ(grid.TextMatrix(4, kBTag), "FIRE    ");
+    });
+    for (int entry : {0, 1, 2})
+        EXPECT_EQ(GetSelectableToneATag(image->data(), entry), "XYZW    ") << entry;
+    EXPECT_EQ(GetSelectableToneBTag(image->data(), 3), "AB-CD:EF");
+    EXPECT_EQ(GetSelectableToneBTag(image->data(), 2), "FIRE    ");
+    EXPECT_EQ(GetSelectableToneBTag(image->data(), 6), "POLICE  ");
 }
 
 // F1 on a cell of the shown dialog, also with the cell's editor open, opens its column's page.

@@ -14,6 +14,7 @@
 #include "signal/twotone_dtmf/DtmfAni.h"
 #include "signal/twotone_dtmf/DtmfDialing.h"
 #include "signal/twotone_dtmf/DtmfPage.h"
+#include "support/ActiveWindow.h"
 
 #include <QDir>
 
@@ -256,6 +257,33 @@ TEST_F(DtmfPagesTest, PageCodeTypeAndActionFollowTheCode)
         EXPECT_EQ(request.controls->GetDlgItemText(kIdcDtmfPageFirstCode + 2), "5A*");
         return kIdcCancelButton;
     });
+}
+
+// An erased page code (FF FF) the person types into and empties again is stored as the page shows it: no
+// code, not in use and "Normal"; an erased code nobody touched keeps its action.
+TEST_F(DtmfPagesTest, APageCodeTypedAndEmptiedStoresNoTypeAndNoAction)
+{
+    auto image = ReadDefaultFile("default614ua.R482");
+    const int touched = kPage2 + 0x140 + 4 * 3; // Page Code 4
+    const int untouched = kPage2 + 0x140 + 4 * 5;
+    for (int record : {touched, untouched})
+        (*image)[record] = (*image)[record + 1] = 0xFF;
+    RunPage(&CreateDtmfPageDlg, *image, [](const ModalRequest& request) {
+        ControlPane& c = *request.controls;
+        EXPECT_TRUE(ShowActive(*c.window()));
+        QTest::mouseClick(c.GetWidget(kIdcDtmfPageFirstCode + 3), Qt::LeftButton);
+        TypeOnFocus("1");
+        EXPECT_EQ(c.GetDlgItemText(kIdcDtmfPageFirstType + 3), "Encode");
+        PressKeyOnFocus(Qt::Key_Backspace);
+        EXPECT_EQ(c.GetDlgItemText(kIdcDtmfPageFirstCode + 3), "");
+        EXPECT_EQ(c.GetDlgItemText(kIdcDtmfPageFirstAction + 3), "Normal");
+        return kIdOk;
+    });
+    EXPECT_EQ(Bytes(*image, touched, 2), (std::vector<int>{0x0F, 0xFF}));   // type 0, action 0, F, F, F
+    EXPECT_EQ(Bytes(*image, untouched, 2), (std::vector<int>{0x3F, 0xFF})); // only marked not in use
+    // A touched row without a code triggers nothing, whatever action it was given.
+    StoreDtmfPageCodeRow(image->data(), 5, {.code = "", .type = -1, .action = 3, .touched = true});
+    EXPECT_EQ(Bytes(*image, untouched, 2), (std::vector<int>{0x0F, 0xFF}));
 }
 
 TEST_F(DtmfPagesTest, PageCodesThatCannotBeStoredRefuseOk)

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -21,12 +22,55 @@ bool IsRowControl(int id, int base, int rows)
     return id >= base && id < base + rows;
 }
 
+// A tuning scroll bar's keys move the value as a desktop scroll bar's do: Left and Up a line down, Right and
+// Down a line up, Page Up and Page Down a page, Home and End to the ends (which the pages ignore). Qt's own
+// horizontal scroll bar reverses Left and Right (its controls are inverted so that Page Up scrolls back).
+class TuningScrollBar : public QScrollBar {
+public:
+    TuningScrollBar() : QScrollBar(Qt::Horizontal) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const std::optional<SliderAction> action = KeyAction(event->key());
+        if (!action) {
+            QScrollBar::keyPressEvent(event);
+            return;
+        }
+        triggerAction(*action);
+        event->accept();
+    }
+
+private:
+    static std::optional<SliderAction> KeyAction(int key)
+    {
+        switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            return SliderSingleStepSub;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            return SliderSingleStepAdd;
+        case Qt::Key_PageUp:
+            return SliderPageStepSub;
+        case Qt::Key_PageDown:
+            return SliderPageStepAdd;
+        case Qt::Key_Home:
+            return SliderToMinimum;
+        case Qt::Key_End:
+            return SliderToMaximum;
+        default:
+            return std::nullopt;
+        }
+    }
+};
+
 } // namespace
 
 QWidget* MakeTuningRowWidget(const ControlRow& row, int rows)
 {
     if (IsRowControl(row.id, kIdcRowScroll, rows)) {
-        auto* scroll = new QScrollBar(Qt::Horizontal);
+        auto* scroll = new TuningScrollBar;
         scroll->setFocusPolicy(Qt::StrongFocus);
         scroll->setMinimumWidth(160);
         scroll->setPageStep(kPageStep);

@@ -23,7 +23,8 @@ constexpr int kIdcScaleFirst = 1450; // five labels under the scroll bars
 constexpr int kIdcIndicator = 1134;
 constexpr int kIdcHelp = 2450;
 
-// The scroll bars of the first `rows` value rows; null for every other control.
+// The scroll bars of the first `rows` value rows; null for every other control. Their keys ask for the
+// actions a desktop scroll bar's do (Left a line down, Right a line up, Page Up a page down, ...).
 QWidget* MakeTuningRowWidget(const ControlRow& row, int rows);
 
 // The scale: a frameless box at the line and column holding the five marks spread over its width.

@@ -87,6 +87,21 @@ std::string CheckedTagText(const std::string& typed)
     return display;
 }
 
+// A text typed key by key into the TAG editor: each character through the editor's key filter, control
+// characters dropped, cut at the editor's length.
+std::string TypedToneTagText(int column, const std::string& text)
+{
+    std::string typed;
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x20)
+            continue;
+        if (const int key = FilterToneCellKey(column, code, typed, static_cast<int>(typed.size()), 0).key)
+            typed += static_cast<char>(key);
+    }
+    return typed.substr(0, kSelectableToneCellsTagLength);
+}
+
 void SetTag(Byte* image, int list, int entry, const std::string& display)
 {
     if (list == 0)
@@ -189,7 +204,12 @@ void CommitToneCell(Byte* image, int column, int entry, const std::string& text)
 {
     const ToneCellKind kind = ToneCellKindOf(column);
     if (kind == ToneCellKind::Tag) {
-        SetTag(image, ToneListOf(column), entry, CheckedTagText(text));
+        // Typed keys have passed the key filter already; a text pasted into the cell or its editor is taken
+        // as typing it would be, and one with no character the filter takes leaves the tag as it was.
+        const std::string typed = TypedToneTagText(column, text);
+        if (typed.empty() && !text.empty())
+            return;
+        SetTag(image, ToneListOf(column), entry, CheckedTagText(typed));
         return;
     }
     if (kind == ToneCellKind::Number)
@@ -208,7 +228,10 @@ void PasteIntoToneCell(Byte* image, int column, int entry, const std::string& te
     const GridColumn& row = SelectableToneColumnTable[std::clamp(column, 0, kSelectableToneCols - 1)];
     if (row.kind != kGridCellText || column <= 0 || column >= kSelectableToneCols)
         return;
-    CommitToneCell(image, column, entry, text.substr(0, static_cast<std::size_t>(row.maxLength)));
+    // A tag is cut as typing cuts it, after the characters the key filter refuses.
+    const bool tag = ToneCellKindOf(column) == ToneCellKind::Tag;
+    CommitToneCell(image, column, entry,
+                   tag ? text : text.substr(0, static_cast<std::size_t>(row.maxLength)));
 }
 
 void StorePickedTone(Byte* image, int column, int entry, int code)

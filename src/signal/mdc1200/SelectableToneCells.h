@@ -36,9 +36,11 @@ std::string FormatToneCell(const Byte* image, int column, int entry);
 bool CycleToneType(Byte* image, int column, int entry);
 // F3 on a DCS cell: decode N, I, B, N; encode N, I. The other side is left alone.
 bool CycleDcsPolarity(Byte* image, int column, int entry);
-// The person typed the text into the cell (the end of editing).
+// The person typed the text into the cell (the end of editing). A TAG is stored as typing the text key by
+// key gives it, so a text pasted into the editor keeps only what the key filter takes (and changes nothing
+// when it takes no character).
 void CommitToneCell(Byte* image, int column, int entry, const std::string& text);
-// The clipboard text pasted into the cell: cut to the editor's length, then committed as typed.
+// The clipboard text pasted into the cell: a tone cut to the editor's length; then committed as typed.
 void PasteIntoToneCell(Byte* image, int column, int entry, const std::string& text);
 // The picker's code for a tone cell whose type it was opened on.
 void StorePickedTone(Byte* image, int column, int entry, int code);

@@ -278,8 +278,11 @@ void StoreDtmfPageCodeRow(Byte* image, int code, const DtmfPageCodeRow& row)
     WriteField(image, DtmfPageCodeFields.digit1, code, digits[0]);
     WriteField(image, DtmfPageCodeFields.digit2, code, digits[1]);
     WriteField(image, DtmfPageCodeFields.digit3, code, digits[2]);
+    // A row without a code is not in use and triggers nothing, whatever its bytes held before.
     WriteField(image, DtmfPageCodeFields.type, code, empty || row.type < 0 ? kDtmfPageTypeNone : row.type);
-    if (row.action >= 0)
+    if (empty)
+        WriteField(image, DtmfPageCodeFields.action, code, kDtmfPageActionNormal);
+    else if (row.action >= 0)
         WriteField(image, DtmfPageCodeFields.action, code, row.action);
 }
 

@@ -77,7 +77,8 @@ std::string GetDtmfPageCodeText(const Byte* image, int code);
 bool IsStorableDtmfPageCode(const std::string& text);
 
 // One page code as the dialog holds it. Only a row the person touched (its code, type or action) is
-// stored; an untouched row keeps its bytes, except that a row without a code is marked not in use.
+// stored, a touched row without a code as F, F, F with type 0 and action 0; an untouched row keeps its
+// bytes, except that a row without a code is marked not in use.
 struct DtmfPageCodeRow {
     std::string code; // storable (see IsStorableDtmfPageCode)
     int type;         // -1 when none is chosen

@@ -91,8 +91,11 @@ CDtmfPageDlg::CDtmfPageDlg(Byte* image, QWidget* parent)
     for (int code = 0; code < kDtmfPageCodes; ++code)
         if (auto* edit = qobject_cast<QLineEdit*>(Controls().GetWidget(kIdcDtmfPageFirstCode + code)))
             connect(edit, &QLineEdit::textChanged, this, [this, code] {
-                if (handlersLive_)
-                    OnCodeChange(code);
+                if (!handlersLive_)
+                    return;
+                // Edited, even back to the loaded text: the row is stored as it now shows.
+                touchedRows_.insert(code);
+                OnCodeChange(code);
             });
 }
 

@@ -34,7 +34,7 @@ private:
     void OnComboSelChange(int code);
 
     bool handlersLive_ = false; // the loaded values are all shown
-    std::set<int> touchedRows_; // codes whose type or action the person chose
+    std::set<int> touchedRows_; // codes the person edited or whose type or action they chose
 };
 
 const PageTables& DtmfPageTables();
