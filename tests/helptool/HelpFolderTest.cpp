@@ -23,12 +23,19 @@ namespace {
 
 const std::filesystem::path kHelpFolder = std::filesystem::path(RD482_BIN_DIR) / "RD482WIN";
 
-std::string ReadPage(const std::filesystem::path& file)
+std::string ReadRawPage(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The page without the anchors that open it at a topic's section, as a reader sees it.
+std::string ReadPage(const std::filesystem::path& file)
+{
+    static const std::regex anchor(R"re(<a name="topic[0-9]+"></a>)re");
+    return std::regex_replace(ReadRawPage(file), anchor, "");
 }
 
 bool IsValidUtf8(const std::string& text)

@@ -6,6 +6,7 @@
 #include "frame/ui/SettingsTabDlg.h"
 #include "help/HelpPathSafety.h"
 #include "help/HelpTopicRows.h"
+#include "help/HelpTopicTable.h"
 #include "image/RadioImage.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ContextHelp.h"
@@ -273,16 +274,75 @@ bool HasControlAt(const PageTables& tables, const ControlRow& control, int colum
     });
 }
 
+// A word that numbers one of a series: "3", "10(A)", "B".
+bool IsIndexWord(std::string_view word)
+{
+    const std::string_view number = word.substr(0, word.find('('));
+    if (number.size() == 1 && std::isupper(static_cast<unsigned char>(number[0])))
+        return number == word;
+    return !number.empty() && std::all_of(number.begin(), number.end(),
+                                          [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
 // The label that names the control: the nearest label before it on its line (a line may hold several
 // label-field pairs, or one label over two fields).
-std::string PrecedingLabel(const PageTables& tables, const ControlRow& control)
+const ControlRow* PrecedingLabelRow(const PageTables& tables, const ControlRow& control)
 {
+    // A label without a text of its own shows a value (File Convert's current model): it names nothing.
     const ControlRow* nearest = nullptr;
     for (const ControlRow& row : tables.controls)
-        if (row.kind == ControlKind::Label && row.group == control.group && row.line == control.line &&
+        if (row.kind == ControlKind::Label && row.text[0] != '\0' && row.group == control.group &&
+            row.line == control.line &&
             row.column < control.column && (nearest == nullptr || row.column > nearest->column))
             nearest = &row;
-    return nearest != nullptr ? nearest->text : "";
+    return nearest;
+}
+
+std::string PrecedingLabel(const PageTables& tables, const ControlRow& control)
+{
+    const ControlRow* label = PrecedingLabelRow(tables, control);
+    return label != nullptr ? label->text : "";
+}
+
+// A line of a table's column headings: labels with a text in two columns or more, and no field.
+bool IsHeadingLine(const PageTables& tables, int group, int line)
+{
+    std::set<int> labelled;
+    for (const ControlRow& row : tables.controls) {
+        if (row.group != group || row.line != line)
+            continue;
+        if (row.kind != ControlKind::Label)
+            return false;
+        if (row.text[0] != '\0')
+            labelled.insert(row.column);
+    }
+    return labelled.size() >= 2;
+}
+
+// The heading over a table's column: the label in the control's column on the nearest heading line above
+// it; "" when there is none.
+std::string ColumnHeading(const PageTables& tables, const ControlRow& control)
+{
+    for (int line = control.line - 1; line >= 0; --line)
+        if (IsHeadingLine(tables, control.group, line)) {
+            ControlRow above = control;
+            above.line = line;
+            return LabelAt(tables, above, control.column);
+        }
+    return "";
+}
+
+// The name of a table's row: its label, where a bare number ("0", "10(A)") is called by the heading of
+// its column, else by the title of its group box ("ACC CH 0", "2-Tone Table A").
+std::string RowName(const PageTables& tables, const ControlRow& label)
+{
+    if (!IsIndexWord(WithoutMnemonic(label.text)))
+        return label.text;
+    std::string series = ColumnHeading(tables, label);
+    if (series.empty() && label.group != kNoGroup)
+        if (const ControlRow* box = FindControl(tables, label.group))
+            series = box->text;
+    return series.empty() ? label.text : series + " " + label.text;
 }
 
 // The unit after the field: a label right after it that names no further field.
@@ -293,16 +353,22 @@ std::string UnitLabel(const PageTables& tables, const ControlRow& control)
     return LabelAt(tables, control, control.column + 1);
 }
 
-// The control's own text, else the label before it on its line, else its group box's title.
+// The control's own text, else the label before it on its line (with its table's row and column), else its
+// group box's title.
 std::string RawControlLabel(const PageTables& tables, const ControlRow& control)
 {
     if (HasOwnText(control.kind) && control.text[0] != '\0')
         return control.text;
-    std::string label = PrecedingLabel(tables, control);
-    if (label.empty() && control.group != kNoGroup)
+    if (const ControlRow* row = PrecedingLabelRow(tables, control)) {
+        // A field of a table is named by its row and its column: "DTMF Code 1 / TAG".
+        const std::string name = RowName(tables, *row);
+        const std::string column = ColumnHeading(tables, control);
+        return column.empty() ? name : name + " / " + column;
+    }
+    if (control.group != kNoGroup)
         if (const ControlRow* box = FindControl(tables, control.group))
-            label = box->text;
-    return label;
+            return box->text;
+    return "";
 }
 
 std::string ControlLabel(const PageTables& tables, const ControlRow& control)
@@ -384,6 +450,26 @@ int FormatDecimals(const char* format)
     return std::atoi(std::string(text.substr(dot + 1)).c_str());
 }
 
+bool IsHexMode(int mode)
+{
+    return mode == kEditModeHex || mode == kEditModeMdc1200Id;
+}
+
+// A bound as the field shows it: hexadecimal digits, padded to the field's length, in a hexadecimal
+// field; a decimal number otherwise.
+std::string BoundText(const EditFieldDescriptor& edit, double value)
+{
+    if (!IsHexMode(edit.mode))
+        return NumberText(value);
+    std::string digits = QString::number(static_cast<qlonglong>(value), 16).toUpper().toStdString();
+    return PadWithZeros(digits, edit.maxLength);
+}
+
+std::string RangeText(const EditFieldDescriptor& edit)
+{
+    return BoundText(edit, edit.minValue) + " to " + BoundText(edit, edit.maxValue);
+}
+
 void AppendRow(std::string& out, const std::string& name, const std::string& valueHtml)
 {
     out += "<tr><th>" + Html(name) + "</th><td>" + valueHtml + "</td></tr>\n";
@@ -414,15 +500,14 @@ void AppendEdit(std::string& out, const PageTables& tables, const ControlRow& co
         return;
     AppendRow(out, "Entry", Html(EditModeText(edit->mode)));
     if (edit->minValue != 0 || edit->maxValue != 0)
-        AppendRow(out, "Range", Html(NumberText(edit->minValue) + " to " + NumberText(edit->maxValue)));
+        AppendRow(out, "Range", Html(RangeText(*edit)));
     if (edit->maxLength > 0)
         AppendRow(out, "Length", Html("up to " + std::to_string(edit->maxLength) + " characters"));
-    if (const ControlBinding* binding = FindBinding(tables, control.id)) {
-        const int decimals = FormatDecimals(binding->format);
-        AppendRow(
-            out, "Format",
-            Html(decimals == 0 ? "a whole number" : "with " + std::to_string(decimals) + " decimal(s)"));
-    }
+    // Only a field that takes a fraction is shown in a format of its own; the entry says the rest.
+    const ControlBinding* binding = FindBinding(tables, control.id);
+    const bool fractional = edit->mode == kEditModeDouble || edit->mode == kEditModeFrequency;
+    if (const int decimals = binding != nullptr ? FormatDecimals(binding->format) : 0; fractional && decimals > 0)
+        AppendRow(out, "Format", Html("with " + std::to_string(decimals) + " decimal(s)"));
 }
 
 // One name per radio type and per access level of a restriction row's codes: a missing name fails the build.
@@ -652,16 +737,6 @@ std::optional<Section> TopicSection(const HelpWindow& shownWindow, const TopicPa
 
 // ---- The page's title ---------------------------------------------------------------------------------
 
-// A word that numbers one of a series: "3", "10(A)", "B".
-bool IsIndexWord(std::string_view word)
-{
-    const std::string_view number = word.substr(0, word.find('('));
-    if (number.size() == 1 && std::isupper(static_cast<unsigned char>(number[0])))
-        return number == word;
-    return !number.empty() && std::all_of(number.begin(), number.end(),
-                                          [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-}
-
 std::vector<std::string> Words(const std::string& text)
 {
     std::vector<std::string> words;
@@ -799,12 +874,15 @@ std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span
                                            const HelpWindowIndex& windows)
 {
     std::vector<Section> sections;
+    std::vector<int> sectionTopics; // the topic id each section was made for
     for (int topicId : topicIds) {
         const TopicParts topic = SplitTopicId(topicId);
         const auto [first, last] = windows.equal_range(topic.form);
         for (auto it = first; it != last; ++it)
-            if (std::optional<Section> section = TopicSection(it->second, topic))
+            if (std::optional<Section> section = TopicSection(it->second, topic)) {
                 sections.push_back(std::move(*section));
+                sectionTopics.push_back(topicId);
+            }
     }
     if (sections.empty())
         return std::nullopt;
@@ -813,15 +891,26 @@ std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span
     // A window section that names no field (a value popup's) says nothing the others do not.
     const bool othersSpeak = std::any_of(sections.begin(), sections.end(),
                                          [](const Section& section) { return !section.listsNothing; });
-    std::string body;
-    std::set<std::string> seen; // ids of one field often give the same section
-    for (const Section& section : sections) {
+    // Each section once (ids of one field often give the same one), headed by the anchors of every topic
+    // that gives it, so help for a topic opens the page at its field.
+    std::vector<std::pair<std::string, std::set<int>>> shown; // heading and body, topics
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const Section& section = sections[i];
         if (section.listsNothing && othersSpeak)
             continue;
         const std::string& name = section.describes == Describes::Unnamed ? title : section.heading;
-        std::string text = "<h2>" + name + "</h2>\n" + section.body;
-        if (seen.insert(text).second)
-            body += text;
+        std::string text = name + "</h2>\n" + section.body;
+        auto same = std::find_if(shown.begin(), shown.end(), [&](const auto& entry) { return entry.first == text; });
+        if (same == shown.end())
+            same = shown.insert(shown.end(), {std::move(text), {}});
+        same->second.insert(sectionTopics[i]);
+    }
+    std::string body;
+    for (const auto& [text, topics] : shown) {
+        body += "<h2>";
+        for (int topicId : topics)
+            body += "<a name=\"" + HelpTopicAnchor(topicId) + "\"></a>";
+        body += text;
     }
     // No link: the viewer's own Contents button leads back, and a page refers to nothing outside itself.
     return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
