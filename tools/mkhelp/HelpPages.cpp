@@ -483,12 +483,21 @@ void AppendWindowRows(std::string& out, const HelpWindow& window)
         AppendRow(out, window.partKind, Html(window.part));
 }
 
+// The choices an option table offers. A table whose rows all read alike ("CH") only holds the places of
+// a list the control fills itself (the channels of the chosen group): it names no choice.
 void AppendOptions(std::string& out, const ST_DISPDATA* options)
 {
     std::string list;
+    std::set<std::string> texts;
+    int rows = 0;
     for (const ST_DISPDATA* row = options; row->value != kOptionTableEnd; ++row)
-        if (!row->text.empty())
+        if (!row->text.empty()) {
             list += "<li>" + Html(row->text) + "</li>";
+            texts.insert(row->text);
+            ++rows;
+        }
+    if (rows > 1 && texts.size() == 1)
+        return;
     if (!list.empty())
         AppendRow(out, "Choices", "<ul>" + list + "</ul>");
 }
@@ -735,6 +744,19 @@ std::optional<Section> TopicSection(const HelpWindow& shownWindow, const TopicPa
     return ControlSection(window, *control);
 }
 
+// F1 on a field without a topic of its own opens its window's topic: that page describes the field too.
+std::vector<Section> FieldsWithoutTopics(const HelpWindow& window, const TopicParts& topic)
+{
+    std::vector<Section> sections;
+    for (const ControlRow& row : window.tables->controls) {
+        const int ownTopic = MakeTextId(topic.group, topic.form, row.id);
+        if (row.id > 0 && IsField(row) && row.kind != ControlKind::Grid && !HasHelpTopic(ownTopic) &&
+            !ControlLabel(*window.tables, row).empty())
+            sections.push_back(ControlSection(window, row));
+    }
+    return sections;
+}
+
 // ---- The page's title ---------------------------------------------------------------------------------
 
 std::vector<std::string> Words(const std::string& text)
@@ -783,6 +805,22 @@ std::optional<std::string> SeriesName(const std::vector<std::string>& headings)
     return name;
 }
 
+// Fields of a table's rows and columns ("DTMF Code 1 / Code", "DTMF Code 1 / TAG", "DTMF Code 2 / Code")
+// are called by their rows: by the rows' one name or by the name of their series ("DTMF Code").
+std::optional<std::string> TableName(const std::vector<std::string>& headings)
+{
+    const std::string separator = Html(" / ");
+    std::vector<std::string> rows;
+    for (const std::string& heading : headings) {
+        const std::size_t column = heading.rfind(separator);
+        if (column == std::string::npos)
+            return std::nullopt;
+        if (std::string row = heading.substr(0, column); std::find(rows.begin(), rows.end(), row) == rows.end())
+            rows.push_back(std::move(row));
+    }
+    return rows.size() == 1 ? std::optional(rows.front()) : SeriesName(rows);
+}
+
 // A page says in its title what it describes. Where it describes fields outside the windows whose own
 // topics it holds (a grid column, its value popup, the button on another window that opens its editor),
 // it is titled by those fields: by their one name, by the name of their series, else by the first. A page
@@ -794,15 +832,14 @@ std::string PageTitle(const std::vector<Section>& sections)
         if (section.describes == Describes::Window)
             windows.insert(section.form);
     std::vector<std::string> fields;
-    bool outside = false;
     for (const Section& section : sections)
-        if (section.describes == Describes::Field) {
-            if (std::find(fields.begin(), fields.end(), section.heading) == fields.end())
-                fields.push_back(section.heading);
-            outside = outside || windows.count(section.form) == 0;
-        }
-    if (outside)
-        return fields.size() == 1 ? fields.front() : SeriesName(fields).value_or(fields.front());
+        if (section.describes == Describes::Field && windows.count(section.form) == 0 &&
+            std::find(fields.begin(), fields.end(), section.heading) == fields.end())
+            fields.push_back(section.heading);
+    if (fields.size() == 1)
+        return fields.front();
+    if (!fields.empty())
+        return SeriesName(fields).value_or(TableName(fields).value_or(fields.front()));
     for (const Section& section : sections)
         if (section.describes == Describes::Window)
             return section.heading;
@@ -882,6 +919,12 @@ std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span
             if (std::optional<Section> section = TopicSection(it->second, topic)) {
                 sections.push_back(std::move(*section));
                 sectionTopics.push_back(topicId);
+                if (topic.control != 0)
+                    continue;
+                for (Section& field : FieldsWithoutTopics(CaptionedFor(it->second, topic.group), topic)) {
+                    sections.push_back(std::move(field));
+                    sectionTopics.push_back(topicId);
+                }
             }
     }
     if (sections.empty())
