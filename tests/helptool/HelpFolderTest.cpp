@@ -138,6 +138,23 @@ TEST(HelpFolder, AWindowsPageDescribesItsFieldsWithoutTopicsOfTheirOwn)
     EXPECT_EQ(html.find("<h2>File Convert</h2>\n<table>"), std::string::npos) << html;
 }
 
+// A setting's field and the button that edits it are one section; a page a form of several tabs shows
+// names every tab.
+TEST(HelpFolder, ASettingIsOneSectionAndAPageOfSeveralTabsNamesThemAll)
+{
+    const std::string custom = ReadPage(kHelpFolder / "rd482/Common/Market/CUSTOMTYPECODE.htm");
+    const std::size_t first = custom.find("<h2>Custom Type Code</h2>");
+    ASSERT_NE(first, std::string::npos) << custom;
+    EXPECT_EQ(custom.find("<h2>Custom Type Code</h2>", first + 1), std::string::npos) << custom;
+    EXPECT_NE(custom.find("<tr><th>Entry</th><td>hexadecimal digits</td></tr>", first), std::string::npos);
+    EXPECT_NE(custom.find("<tr><th>Availability of Edit</th>", first), std::string::npos);
+
+    const std::string status = ReadPage(kHelpFolder / "rd482/Signal/5T/Sts/5TONESTATUS.htm");
+    EXPECT_NE(status.find("<tr><th>Tabs</th><td>#0-19, #20-39, #40-59, #60-79, #80-99</td></tr>"),
+              std::string::npos)
+        << status;
+}
+
 // The alignment pages open from Radio > Alignment at every access level; no page says otherwise.
 TEST(HelpFolder, TheAlignmentPagesSayHowTheyOpen)
 {

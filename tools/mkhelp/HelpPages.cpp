@@ -149,20 +149,21 @@ std::map<int, std::vector<std::string>> GridColumnTitlesOf(const QWidget& window
 // What a built window shows of itself.
 struct ShownWindow {
     std::string caption;
-    std::map<int, std::string> tabs; // the form of each of its tab pages -> the text of the page's tab
+    // The form of each of its tab pages -> the texts of its tabs (one form may stand on several).
+    std::map<int, std::vector<std::string>> tabs;
     std::map<int, std::vector<std::string>> gridColumnTitles;
 };
 
-std::map<int, std::string> TabsOf(const TableDialog& window)
+std::map<int, std::vector<std::string>> TabsOf(const TableDialog& window)
 {
-    std::map<int, std::string> tabs;
+    std::map<int, std::vector<std::string>> tabs;
     const auto* host = dynamic_cast<const SettingsTabDlg*>(&window);
     const auto* bar = window.findChild<const QTabBar*>();
     if (host == nullptr || bar == nullptr)
         return tabs;
     for (int index = 0; index < host->PageCount(); ++index)
         if (const SettingsPageDlg* page = host->Page(index))
-            tabs[page->DialogId()] = bar->tabText(host->TabOfPage(index)).toStdString();
+            tabs[page->DialogId()].push_back(bar->tabText(host->TabOfPage(index)).toStdString());
     return tabs;
 }
 
@@ -547,7 +548,8 @@ const char* RestrictionText(int code, bool enforced)
     }
 }
 
-void AppendRestriction(std::string& out, const PageTables& tables, int controlId)
+void AppendRestriction(std::string& out, const PageTables& tables, int controlId,
+                       const std::string& rowName = "Availability")
 {
     if (tables.restrictions == nullptr)
         return;
@@ -564,7 +566,7 @@ void AppendRestriction(std::string& out, const PageTables& tables, int controlId
                                   ": " + text) +
                              "</li>";
         if (!notes.empty())
-            AppendRow(out, "Availability", "<ul>" + notes + "</ul>");
+            AppendRow(out, rowName, "<ul>" + notes + "</ul>");
         return;
     }
 }
@@ -594,6 +596,8 @@ Section MakeSection(Describes describes, const HelpWindow& window, const std::st
     return {describes, window.tables->formId, Html(heading), std::move(body)};
 }
 
+constexpr const char* kButtonRow = "Button";
+
 // OK, Cancel and Help end or explain the dialog; they set nothing of a line they share.
 bool IsDialogButton(const ControlRow& row)
 {
@@ -613,7 +617,7 @@ Section ControlSection(const HelpWindow& window, const ControlRow& control)
     std::string out = "<table>\n";
     AppendWindowRows(out, window);
     if (!button.empty())
-        AppendRow(out, "Button", Html(button));
+        AppendRow(out, kButtonRow, Html(button));
     if (const ST_DISPDATA* options = FindOptions(tables, control.id))
         AppendOptions(out, options);
     if (control.kind == ControlKind::CheckBox)
@@ -622,7 +626,7 @@ Section ControlSection(const HelpWindow& window, const ControlRow& control)
         AppendEdit(out, tables, control);
     if (const std::string unit = UnitLabel(tables, control); !unit.empty() && IsField(control))
         AppendRow(out, "Unit", Html(WithoutMnemonic(unit)));
-    AppendRestriction(out, tables, control.id);
+    AppendRestriction(out, tables, control.id, button.empty() ? "Availability" : "Availability of " + button);
     out += "</table>\n";
     return label.empty() ? MakeSection(Describes::Unnamed, window, window.title, std::move(out))
                          : MakeSection(Describes::Field, window, label, std::move(out));
@@ -859,6 +863,25 @@ std::string Lower(std::string text)
     return text;
 }
 
+bool IsButtonSection(const std::string& body)
+{
+    return body.find(std::string("<tr><th>") + kButtonRow + "</th>") != std::string::npos;
+}
+
+// One table of two sections' rows, each row once.
+std::string MergedTable(const std::string& first, const std::string& second)
+{
+    const std::string end = "</table>\n";
+    if (!first.ends_with(end))
+        return first + second;
+    std::string merged = first.substr(0, first.size() - end.size());
+    std::istringstream rows(second);
+    for (std::string row; std::getline(rows, row);)
+        if (row.starts_with("<tr>") && first.find(row + "\n") == std::string::npos)
+            merged += row + "\n";
+    return merged + end;
+}
+
 } // namespace
 
 HelpWindowIndex CollectHelpWindows(const std::uint8_t* image)
@@ -867,7 +890,8 @@ HelpWindowIndex CollectHelpWindows(const std::uint8_t* image)
     const std::map<int, std::set<int>> topicControls = TopicControlsByForm();
     const std::vector<RegisteredWindow> registry = PageRegistry();
     std::map<int, ShownWindow> shown;
-    std::map<int, std::pair<std::string, std::string>> tabPages; // page form -> its dialog's caption, its tab
+    // Page form -> its dialog's caption and its tabs.
+    std::map<int, std::pair<std::string, std::vector<std::string>>> tabPages;
     for (const RegisteredWindow& window : registry) {
         if (image == nullptr || window.openToShow == nullptr)
             continue;
@@ -886,8 +910,11 @@ HelpWindowIndex CollectHelpWindows(const std::uint8_t* image)
             help.title = read->second.caption;
             help.gridColumnTitles = WithoutWindowTitle(read->second.gridColumnTitles, help.title);
         } else if (const auto page = tabPages.find(form); page != tabPages.end()) {
-            std::tie(help.title, help.part) = page->second;
-            help.partKind = "Tab";
+            const auto& [caption, tabs] = page->second;
+            help.title = caption;
+            for (const std::string& tab : tabs)
+                help.part += (help.part.empty() ? "" : ", ") + tab;
+            help.partKind = tabs.size() == 1 ? "Tab" : "Tabs";
         }
         windows.emplace(form, std::move(help));
     }
@@ -936,24 +963,36 @@ std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span
                                          [](const Section& section) { return !section.listsNothing; });
     // Each section once (ids of one field often give the same one), headed by the anchors of every topic
     // that gives it, so help for a topic opens the page at its field.
-    std::vector<std::pair<std::string, std::set<int>>> shown; // heading and body, topics
+    // A setting's field and the button on its line that edits it (Marketing's Custom Type Code) are one.
+    struct Shown {
+        std::string name;
+        int form;
+        std::string body;
+        std::set<int> topics;
+    };
+    std::vector<Shown> shown;
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const Section& section = sections[i];
         if (section.listsNothing && othersSpeak)
             continue;
         const std::string& name = section.describes == Describes::Unnamed ? title : section.heading;
-        std::string text = name + "</h2>\n" + section.body;
-        auto same = std::find_if(shown.begin(), shown.end(), [&](const auto& entry) { return entry.first == text; });
+        auto same = std::find_if(shown.begin(), shown.end(), [&](const Shown& entry) {
+            return entry.name == name &&
+                   (entry.body == section.body || (entry.form == section.form && IsButtonSection(entry.body) !=
+                                                                                     IsButtonSection(section.body)));
+        });
         if (same == shown.end())
-            same = shown.insert(shown.end(), {std::move(text), {}});
-        same->second.insert(sectionTopics[i]);
+            same = shown.insert(shown.end(), {name, section.form, section.body, {}});
+        else
+            same->body = MergedTable(same->body, section.body);
+        same->topics.insert(sectionTopics[i]);
     }
     std::string body;
-    for (const auto& [text, topics] : shown) {
+    for (const Shown& section : shown) {
         body += "<h2>";
-        for (int topicId : topics)
+        for (int topicId : section.topics)
             body += "<a name=\"" + HelpTopicAnchor(topicId) + "\"></a>";
-        body += text;
+        body += section.name + "</h2>\n" + section.body;
     }
     // No link: the viewer's own Contents button leads back, and a page refers to nothing outside itself.
     return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
