@@ -451,6 +451,9 @@ int FormatDecimals(const char* format)
     return std::atoi(std::string(text.substr(dot + 1)).c_str());
 }
 
+// What limits a field beyond its range (another field, the access level).
+constexpr const char* kLimitsRow = "Limits";
+
 bool IsHexMode(int mode)
 {
     return mode == kEditModeHex || mode == kEditModeMdc1200Id;
@@ -511,6 +514,10 @@ void AppendEdit(std::string& out, const PageTables& tables, const ControlRow& co
     AppendRow(out, "Entry", Html(EditModeText(edit->mode)));
     if (edit->minValue != 0 || edit->maxValue != 0)
         AppendRow(out, "Range", Html(RangeText(*edit)));
+    if (tables.rangeNotes != nullptr)
+        for (const RangeNote& note : tables.rangeNotes())
+            if (note.controlId == control.id)
+                AppendRow(out, kLimitsRow, Html(note.text));
     if (edit->maxLength > 0)
         AppendRow(out, "Length", Html("up to " + std::to_string(edit->maxLength) + " characters"));
     // Only a field that takes a fraction is shown in a format of its own; the entry says the rest.
