@@ -7,6 +7,14 @@
 #include "help/HelpTopicRows.h"
 #include "share/HtmlText.h"
 #include "tools/mkhelp/HelpPages.h"
+#include "frame/ui/HelpHtmlView.h"
+#include "help/HelpPageFile.h"
+#include "help/ui/HelpViewer.h"
+#include "support/ActiveWindow.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
 
 #include <QString>
 
@@ -153,6 +161,35 @@ TEST(HelpFolder, ASettingIsOneSectionAndAPageOfSeveralTabsNamesThemAll)
     EXPECT_NE(status.find("<tr><th>Tabs</th><td>#0-19, #20-39, #40-59, #60-79, #80-99</td></tr>"),
               std::string::npos)
         << status;
+}
+
+// Each topic's anchor stands once in its page, and help for a field whose page several fields share opens
+// the page at the field's own section (the issue's reader met "Main Info" and "Low Battery" at the top).
+TEST(HelpFolder, HelpForAFieldOpensItsPageAtItsSection)
+{
+    const std::regex anchor(R"re(<a name="(topic[0-9]+)"></a>)re");
+    for (const std::filesystem::path& file : PageFiles(kHelpFolder / "rd482")) {
+        const std::string html = ReadRawPage(file);
+        std::set<std::string> names;
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), anchor); it != std::sregex_iterator(); ++it)
+            EXPECT_TRUE(names.insert((*it)[1].str()).second) << file << ": " << (*it)[1].str();
+    }
+
+    SetHelpPath(kHelpFolder.string());
+    QWidget owner;
+    ASSERT_TRUE(ShowActive(owner));
+    const std::pair<int, const char*> fields[] = {{3572102, "TX"}, {1341063, "List No."}};
+    for (const auto& [topicId, heading] : fields) {
+        OpenHelpTopic(&owner, topicId);
+        CHelpViewerWnd* viewer = HelpViewerWindow();
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+        QApplication::processEvents();
+        EXPECT_GT(viewer->View().verticalScrollBar()->value(), 0) << heading;
+        EXPECT_EQ(viewer->View().cursorForPosition(QPoint(4, 4)).block().text().toStdString(), heading);
+        delete viewer;
+    }
+    SetHelpPath({});
 }
 
 // The alignment pages open from Radio > Alignment at every access level; no page says otherwise.

@@ -755,6 +755,8 @@ std::optional<Section> TopicSection(const HelpWindow& shownWindow, const TopicPa
     return ControlSection(window, *control);
 }
 
+constexpr int kNoTopic = 0;
+
 // F1 on a field without a topic of its own opens its window's topic: that page describes the field too.
 std::vector<Section> FieldsWithoutTopics(const HelpWindow& window, const TopicParts& topic)
 {
@@ -957,7 +959,7 @@ std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span
                     continue;
                 for (Section& field : FieldsWithoutTopics(CaptionedFor(it->second, topic.group), topic)) {
                     sections.push_back(std::move(field));
-                    sectionTopics.push_back(topicId);
+                    sectionTopics.push_back(kNoTopic); // help reaches it by its window's topic
                 }
             }
     }
@@ -998,7 +1000,8 @@ std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span
     for (const Shown& section : shown) {
         body += "<h2>";
         for (int topicId : section.topics)
-            body += "<a name=\"" + HelpTopicAnchor(topicId) + "\"></a>";
+            if (topicId != kNoTopic)
+                body += "<a name=\"" + HelpTopicAnchor(topicId) + "\"></a>";
         body += section.name + "</h2>\n" + section.body;
     }
     // No link: the viewer's own Contents button leads back, and a page refers to nothing outside itself.
