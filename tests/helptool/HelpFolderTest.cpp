@@ -3,14 +3,14 @@
 // what the program's own tables say of their controls.
 
 #include "app/ui/PageTable.h"
-#include "help/HelpPathSafety.h"
-#include "help/HelpTopicRows.h"
-#include "share/HtmlText.h"
-#include "tools/mkhelp/HelpPages.h"
 #include "frame/ui/HelpHtmlView.h"
 #include "help/HelpPageFile.h"
+#include "help/HelpPathSafety.h"
+#include "help/HelpTopicRows.h"
 #include "help/ui/HelpViewer.h"
+#include "share/HtmlText.h"
 #include "support/ActiveWindow.h"
+#include "tools/mkhelp/HelpPages.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -125,8 +125,8 @@ TEST(HelpFolder, NoPageStatesAFormatOrChoicesTheControlDoesNotHave)
                 continue;
             std::set<std::string> texts;
             int count = 0;
-            for (auto item = std::sregex_iterator(rows.begin() + static_cast<std::ptrdiff_t>(choices), rows.end(),
-                                                  choice);
+            for (auto item = std::sregex_iterator(rows.begin() + static_cast<std::ptrdiff_t>(choices),
+                                                  rows.end(), choice);
                  item != std::sregex_iterator(); ++item, ++count)
                 texts.insert((*item)[1].str());
             EXPECT_TRUE(count < 2 || texts.size() > 1) << file << rows;
@@ -171,7 +171,8 @@ TEST(HelpFolder, HelpForAFieldOpensItsPageAtItsSection)
     for (const std::filesystem::path& file : PageFiles(kHelpFolder / "rd482")) {
         const std::string html = ReadRawPage(file);
         std::set<std::string> names;
-        for (auto it = std::sregex_iterator(html.begin(), html.end(), anchor); it != std::sregex_iterator(); ++it)
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), anchor); it != std::sregex_iterator();
+             ++it)
             EXPECT_TRUE(names.insert((*it)[1].str()).second) << file << ": " << (*it)[1].str();
     }
 

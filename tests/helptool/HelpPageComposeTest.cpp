@@ -233,14 +233,16 @@ const ControlRow kTableControls[] = {
     {2206, ControlKind::EditDouble, "", 0, kFieldColumn, kTableGroup},
 };
 const EditFieldDescriptor kTableEdits[] = {
-    {2201, 16, 0, 0, kEditModeDtmf, 0},           {2202, 10, 0, 0, kEditModeTag, 0},
+    {2201, 16, 0, 0, kEditModeDtmf, 0},          {2202, 10, 0, 0, kEditModeTag, 0},
     {2204, 4, 1, 0xDEEE, kEditModeMdc1200Id, 0}, {2205, 6, 288.5, 3000, kEditModeDouble, 0},
     {2206, 6, 288.5, 3000, kEditModeDouble, 0},
 };
 // Bound with the frame's default format, which a field that is no whole number does not show.
 const ControlBinding kTableBindings[] = {
-    {.controlId = 2201, .edit = &kTableEdits[0]}, {.controlId = 2202, .edit = &kTableEdits[1]},
-    {.controlId = 2204, .edit = &kTableEdits[2]}, {.controlId = 2205, .edit = &kTableEdits[3]},
+    {.controlId = 2201, .edit = &kTableEdits[0]},
+    {.controlId = 2202, .edit = &kTableEdits[1]},
+    {.controlId = 2204, .edit = &kTableEdits[2]},
+    {.controlId = 2205, .edit = &kTableEdits[3]},
 };
 const PageTables kTableTables = {.name = "TableSample",
                                  .formId = kTableForm,

@@ -176,11 +176,13 @@ TEST(HelpRangeSweep, EveryRangeAPageGivesIsTheRangeItsEditApplies)
                     const double low = *ReadNumber(range.low, range.hex);
                     const double high = *ReadNumber(range.high, range.hex);
                     for (const std::string& bound : {range.low, range.high}) {
-                        const std::optional<double> kept = ReadNumber(TypeAndLeave(*edit, elsewhere, bound), range.hex);
+                        const std::optional<double> kept =
+                            ReadNumber(TypeAndLeave(*edit, elsewhere, bound), range.hex);
                         EXPECT_TRUE(kept && std::abs(*kept - *ReadNumber(bound, range.hex)) < 1e-9)
                             << bound << " became " << edit->Text();
                     }
-                    for (const auto& [bound, direction] : {std::pair(range.low, -1), std::pair(range.high, 1)}) {
+                    for (const auto& [bound, direction] :
+                         {std::pair(range.low, -1), std::pair(range.high, 1)}) {
                         const std::string beyond = StepBeyond(bound, range.hex, direction);
                         const std::optional<double> kept =
                             ReadNumber(TypeAndLeave(*edit, elsewhere, beyond), range.hex);

@@ -3,8 +3,8 @@
 // keys that must not close the window around the view, and the main menu's commands handed to the frame.
 
 #include "HelpFolderFixture.h"
-#include "support/ActiveWindow.h"
 #include "shareui/FakeProfileStore.h"
+#include "support/ActiveWindow.h"
 
 #include "frame/ui/HelpHtmlView.h"
 #include "help/ui/HelpViewer.h"
@@ -208,7 +208,8 @@ TEST_F(HelpViewTest, TheViewerOpensOnTheScreenWhereItWasLast)
     ASSERT_NE(HelpViewerWindow(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(HelpViewerWindow()));
     EXPECT_TRUE(workArea.contains(HelpViewerWindow()->frameGeometry()))
-        << "frame " << HelpViewerWindow()->frameGeometry().x() << "," << HelpViewerWindow()->frameGeometry().y();
+        << "frame " << HelpViewerWindow()->frameGeometry().x() << ","
+        << HelpViewerWindow()->frameGeometry().y();
 
     const QRect moved(workArea.left() + 90, workArea.top() + 70, 500, 400);
     HelpViewerWindow()->setGeometry(moved);

@@ -4,8 +4,8 @@
 #include "support/RegistrySweep.h"
 #include "support/WindowIndex.h"
 
-#include "frame/CommandTable.h"
 #include "app/ui/PageTable.h"
+#include "frame/CommandTable.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "vocamint/OptimizeRules.h"
 #include "vocamint/PhraseGrid.h"

@@ -293,8 +293,8 @@ const ControlRow* PrecedingLabelRow(const PageTables& tables, const ControlRow& 
     const ControlRow* nearest = nullptr;
     for (const ControlRow& row : tables.controls)
         if (row.kind == ControlKind::Label && row.text[0] != '\0' && row.group == control.group &&
-            row.line == control.line &&
-            row.column < control.column && (nearest == nullptr || row.column > nearest->column))
+            row.line == control.line && row.column < control.column &&
+            (nearest == nullptr || row.column > nearest->column))
             nearest = &row;
     return nearest;
 }
@@ -523,7 +523,8 @@ void AppendEdit(std::string& out, const PageTables& tables, const ControlRow& co
     // Only a field that takes a fraction is shown in a format of its own; the entry says the rest.
     const ControlBinding* binding = FindBinding(tables, control.id);
     const bool fractional = edit->mode == kEditModeDouble || edit->mode == kEditModeFrequency;
-    if (const int decimals = binding != nullptr ? FormatDecimals(binding->format) : 0; fractional && decimals > 0)
+    if (const int decimals = binding != nullptr ? FormatDecimals(binding->format) : 0;
+        fractional && decimals > 0)
         AppendRow(out, "Format", Html("with " + std::to_string(decimals) + " decimal(s)"));
 }
 
@@ -828,7 +829,8 @@ std::optional<std::string> TableName(const std::vector<std::string>& headings)
         const std::size_t column = heading.rfind(separator);
         if (column == std::string::npos)
             return std::nullopt;
-        if (std::string row = heading.substr(0, column); std::find(rows.begin(), rows.end(), row) == rows.end())
+        if (std::string row = heading.substr(0, column);
+            std::find(rows.begin(), rows.end(), row) == rows.end())
             rows.push_back(std::move(row));
     }
     return rows.size() == 1 ? std::optional(rows.front()) : SeriesName(rows);
@@ -986,9 +988,9 @@ std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span
             continue;
         const std::string& name = section.describes == Describes::Unnamed ? title : section.heading;
         auto same = std::find_if(shown.begin(), shown.end(), [&](const Shown& entry) {
-            return entry.name == name &&
-                   (entry.body == section.body || (entry.form == section.form && IsButtonSection(entry.body) !=
-                                                                                     IsButtonSection(section.body)));
+            return entry.name == name && (entry.body == section.body ||
+                                          (entry.form == section.form &&
+                                           IsButtonSection(entry.body) != IsButtonSection(section.body)));
         });
         if (same == shown.end())
             same = shown.insert(shown.end(), {name, section.form, section.body, {}});

@@ -90,7 +90,8 @@ const ControlRow kHardwarePage2Controls[] = {
 // The band edges' limits beyond their edit rows, as AttachSpecialControls and OnEditKillFocus apply them.
 std::vector<RangeNote> BandEdgeNotes()
 {
-    const std::string normal = " at most " + FixedPointText(static_cast<std::int64_t>(kBandEdgeNormalMaximum), 0) +
+    const std::string normal = " at most " +
+                               FixedPointText(static_cast<std::int64_t>(kBandEdgeNormalMaximum), 0) +
                                " outside Engineer Mode and Manufacture Mode";
     return {{kIdcHwMinFrequency, "no higher than Max Frequency;" + normal},
             {kIdcHwMaxFrequency, "no lower than Min Frequency;" + normal}};
