@@ -228,6 +228,9 @@ const ControlRow kTableControls[] = {
     {2204, ControlKind::EditMdc1200Id, "", 3, kFieldColumn, kNoGroup},
     {-1, ControlKind::Label, "Tone", 4, kLabelColumn, kNoGroup},
     {2205, ControlKind::EditDouble, "", 4, kFieldColumn, kNoGroup},
+    {-1, ControlKind::Label, "&Display Digit", 6, kLabelColumn, kNoGroup},
+    {2207, ControlKind::CheckBox, "1", 6, kFieldColumn, kNoGroup},
+    {2208, ControlKind::CheckBox, "2", 6, kUnitColumn, kNoGroup},
     {kTableGroup, ControlKind::GroupBox, "2-Tone Table", 5, 0, kNoGroup},
     {-1, ControlKind::Label, "B", 0, kLabelColumn, kTableGroup},
     {2206, ControlKind::EditDouble, "", 0, kFieldColumn, kTableGroup},
@@ -265,6 +268,7 @@ TEST(HelpPageCompose, AFieldOfATableIsNamedByItsRowAndColumn)
         {2202, "<h2>ACC CH 0 / TAG</h2>"},
         {2203, "<h2>ACC CH 10(A) / Code</h2>"},
         {2206, "<h2>2-Tone Table B</h2>"},
+        {2208, "<h2>Display Digit 2</h2>"},
     };
     for (const auto& [control, heading] : names)
         EXPECT_NE(TablePage(control).find(heading), std::string::npos) << TablePage(control);

@@ -358,8 +358,12 @@ std::string UnitLabel(const PageTables& tables, const ControlRow& control)
 // group box's title.
 std::string RawControlLabel(const PageTables& tables, const ControlRow& control)
 {
-    if (HasOwnText(control.kind) && control.text[0] != '\0')
-        return control.text;
+    // A box numbered by its own text is one of its line's series: "Display Digit 1".
+    if (HasOwnText(control.kind) && control.text[0] != '\0') {
+        const std::string line = PrecedingLabel(tables, control);
+        return IsIndexWord(WithoutMnemonic(control.text)) && !line.empty() ? line + " " + control.text
+                                                                            : std::string(control.text);
+    }
     if (const ControlRow* row = PrecedingLabelRow(tables, control)) {
         // A field of a table is named by its row and its column: "DTMF Code 1 / TAG".
         const std::string name = RowName(tables, *row);
