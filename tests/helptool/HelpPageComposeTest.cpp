@@ -264,10 +264,8 @@ std::string TablePage(int control)
 TEST(HelpPageCompose, AFieldOfATableIsNamedByItsRowAndColumn)
 {
     const std::pair<int, const char*> names[] = {
-        {2201, "<h2>ACC CH 0 / Code</h2>"},
-        {2202, "<h2>ACC CH 0 / TAG</h2>"},
-        {2203, "<h2>ACC CH 10(A) / Code</h2>"},
-        {2206, "<h2>2-Tone Table B</h2>"},
+        {2201, "<h2>ACC CH 0 / Code</h2>"},     {2202, "<h2>ACC CH 0 / TAG</h2>"},
+        {2203, "<h2>ACC CH 10(A) / Code</h2>"}, {2206, "<h2>2-Tone Table B</h2>"},
         {2208, "<h2>Display Digit 2</h2>"},
     };
     for (const auto& [control, heading] : names)

@@ -362,7 +362,7 @@ std::string RawControlLabel(const PageTables& tables, const ControlRow& control)
     if (HasOwnText(control.kind) && control.text[0] != '\0') {
         const std::string line = PrecedingLabel(tables, control);
         return IsIndexWord(WithoutMnemonic(control.text)) && !line.empty() ? line + " " + control.text
-                                                                            : std::string(control.text);
+                                                                           : std::string(control.text);
     }
     if (const ControlRow* row = PrecedingLabelRow(tables, control)) {
         // A field of a table is named by its row and its column: "DTMF Code 1 / TAG".
