@@ -50,6 +50,11 @@ std::string BuildHelpTopicUrl(int topicId, int formId, std::string_view helpPath
     return url;
 }
 
+std::string HelpTopicAnchor(int topicId)
+{
+    return "topic" + std::to_string(topicId);
+}
+
 std::optional<std::string> HelpUrlToTopicPath(std::string_view url, std::string_view helpPath)
 {
     if (helpPath.empty() || !url.starts_with(kHelpUrlScheme))

@@ -34,6 +34,10 @@ inline constexpr std::string_view kHelpUrlSeparator = "::\\";
 // the help path is empty (not set yet).
 std::string BuildHelpTopicUrl(int topicId, int formId, std::string_view helpPath);
 
+// The name of the anchor a generated page sets at the section of topicId, so the view can open the page
+// there: "topic" + the id in decimal.
+std::string HelpTopicAnchor(int topicId);
+
 // The topic path a help URL of helpPath names, "/"-separated and checked to stay inside the help folder
 // (see help/HelpPathSafety.h); none for another scheme, another help path or an unsafe path.
 std::optional<std::string> HelpUrlToTopicPath(std::string_view url, std::string_view helpPath);

@@ -3,10 +3,18 @@
 // what the program's own tables say of their controls.
 
 #include "app/ui/PageTable.h"
+#include "frame/ui/HelpHtmlView.h"
+#include "help/HelpPageFile.h"
 #include "help/HelpPathSafety.h"
 #include "help/HelpTopicRows.h"
+#include "help/ui/HelpViewer.h"
 #include "share/HtmlText.h"
+#include "support/ActiveWindow.h"
 #include "tools/mkhelp/HelpPages.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
 
 #include <QString>
 
@@ -23,12 +31,19 @@ namespace {
 
 const std::filesystem::path kHelpFolder = std::filesystem::path(RD482_BIN_DIR) / "RD482WIN";
 
-std::string ReadPage(const std::filesystem::path& file)
+std::string ReadRawPage(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The page without the anchors that open it at a topic's section, as a reader sees it.
+std::string ReadPage(const std::filesystem::path& file)
+{
+    static const std::regex anchor(R"re(<a name="topic[0-9]+"></a>)re");
+    return std::regex_replace(ReadRawPage(file), anchor, "");
 }
 
 bool IsValidUtf8(const std::string& text)
@@ -77,6 +92,120 @@ TEST(HelpFolder, EveryReferenceStaysInsideAndExists)
         }
     }
     EXPECT_GE(pages, topicPaths.size()); // each topic path's page, and the hand-written ones besides
+}
+
+std::vector<std::filesystem::path> PageFiles(const std::filesystem::path& under)
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(under))
+        if (entry.is_regular_file() && entry.path().extension() == ".htm")
+            files.push_back(entry.path());
+    return files;
+}
+
+// A page states a field's entry as its edit takes it: only a field that takes a fraction has a format of
+// its own, and a list whose rows all read alike is no list of choices.
+TEST(HelpFolder, NoPageStatesAFormatOrChoicesTheControlDoesNotHave)
+{
+    const std::regex section(R"re(<table>\n((?:<tr>.*\n)*?)</table>)re");
+    const std::regex entry(R"re(<tr><th>Entry</th><td>([^<]*)</td>)re");
+    const std::regex choice(R"re(<li>([^<]*)</li>)re");
+    for (const std::filesystem::path& file : PageFiles(kHelpFolder / "rd482")) {
+        const std::string html = ReadPage(file);
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), section); it != std::sregex_iterator();
+             ++it) {
+            const std::string rows = (*it)[1].str();
+            std::smatch mode;
+            if (rows.find("<th>Format</th>") != std::string::npos) {
+                ASSERT_TRUE(std::regex_search(rows, mode, entry)) << file << rows;
+                EXPECT_TRUE(mode[1] == "a number" || mode[1] == "a frequency in MHz") << file << rows;
+            }
+            const std::size_t choices = rows.find("<th>Choices</th>");
+            if (choices == std::string::npos)
+                continue;
+            std::set<std::string> texts;
+            int count = 0;
+            for (auto item = std::sregex_iterator(rows.begin() + static_cast<std::ptrdiff_t>(choices),
+                                                  rows.end(), choice);
+                 item != std::sregex_iterator(); ++item, ++count)
+                texts.insert((*item)[1].str());
+            EXPECT_TRUE(count < 2 || texts.size() > 1) << file << rows;
+        }
+    }
+    const std::string primaryId = ReadPage(kHelpFolder / "rd482/Signal/MDC/Common_Expert/PRIMARYID.htm");
+    EXPECT_NE(primaryId.find("<tr><th>Range</th><td>0001 to DEEE</td></tr>"), std::string::npos) << primaryId;
+}
+
+// F1 on a field without a topic of its own opens its window's page, which describes it too.
+TEST(HelpFolder, AWindowsPageDescribesItsFieldsWithoutTopicsOfTheirOwn)
+{
+    const std::string html = ReadPage(kHelpFolder / "rd482/File/FILECONVERT.htm");
+    for (const char* heading : {"<h2>CH &amp; Group &amp; Scan List</h2>", "<h2>Freq. Band / New Model</h2>",
+                                "<h2>Key Type / New Model</h2>"})
+        EXPECT_NE(html.find(heading), std::string::npos) << heading << "\n" << html;
+    EXPECT_EQ(html.find("<h2>File Convert</h2>\n<table>"), std::string::npos) << html;
+}
+
+// A setting's field and the button that edits it are one section; a page a form of several tabs shows
+// names every tab.
+TEST(HelpFolder, ASettingIsOneSectionAndAPageOfSeveralTabsNamesThemAll)
+{
+    const std::string custom = ReadPage(kHelpFolder / "rd482/Common/Market/CUSTOMTYPECODE.htm");
+    const std::size_t first = custom.find("<h2>Custom Type Code</h2>");
+    ASSERT_NE(first, std::string::npos) << custom;
+    EXPECT_EQ(custom.find("<h2>Custom Type Code</h2>", first + 1), std::string::npos) << custom;
+    EXPECT_NE(custom.find("<tr><th>Entry</th><td>hexadecimal digits</td></tr>", first), std::string::npos);
+    EXPECT_NE(custom.find("<tr><th>Availability of Edit</th>", first), std::string::npos);
+
+    const std::string status = ReadPage(kHelpFolder / "rd482/Signal/5T/Sts/5TONESTATUS.htm");
+    EXPECT_NE(status.find("<tr><th>Tabs</th><td>#0-19, #20-39, #40-59, #60-79, #80-99</td></tr>"),
+              std::string::npos)
+        << status;
+}
+
+// Each topic's anchor stands once in its page, and help for a field whose page several fields share opens
+// the page at the field's own section (the issue's reader met "Main Info" and "Low Battery" at the top).
+TEST(HelpFolder, HelpForAFieldOpensItsPageAtItsSection)
+{
+    const std::regex anchor(R"re(<a name="(topic[0-9]+)"></a>)re");
+    for (const std::filesystem::path& file : PageFiles(kHelpFolder / "rd482")) {
+        const std::string html = ReadRawPage(file);
+        std::set<std::string> names;
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), anchor); it != std::sregex_iterator();
+             ++it)
+            EXPECT_TRUE(names.insert((*it)[1].str()).second) << file << ": " << (*it)[1].str();
+    }
+
+    SetHelpPath(kHelpFolder.string());
+    QWidget owner;
+    ASSERT_TRUE(ShowActive(owner));
+    const std::pair<int, const char*> fields[] = {{3572102, "TX"}, {1341063, "List No."}};
+    for (const auto& [topicId, heading] : fields) {
+        OpenHelpTopic(&owner, topicId);
+        CHelpViewerWnd* viewer = HelpViewerWindow();
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+        QApplication::processEvents();
+        EXPECT_GT(viewer->View().verticalScrollBar()->value(), 0) << heading;
+        EXPECT_EQ(viewer->View().cursorForPosition(QPoint(4, 4)).block().text().toStdString(), heading);
+        delete viewer;
+    }
+    SetHelpPath({});
+}
+
+// The alignment pages open from Radio > Alignment at every access level; no page says otherwise.
+TEST(HelpFolder, TheAlignmentPagesSayHowTheyOpen)
+{
+    std::vector<std::filesystem::path> pages = PageFiles(kHelpFolder / "rd482/Radio");
+    pages.push_back(kHelpFolder / "overview/alignment.htm");
+    for (const std::filesystem::path& file : pages) {
+        const std::string html = ReadPage(file);
+        EXPECT_EQ(html.find("shown disabled"), std::string::npos) << file;
+        EXPECT_EQ(html.find("not available"), std::string::npos) << file;
+    }
+    const std::string overview = ReadPage(kHelpFolder / "overview/alignment.htm");
+    EXPECT_NE(overview.find("<b>Radio &gt; Alignment</b> opens the alignment menu"), std::string::npos);
+    EXPECT_NE(overview.find("only in Engineer Mode and Manufacture Mode"), std::string::npos);
 }
 
 // Topic id -> the page it opens: the control's label, its option texts, its range.

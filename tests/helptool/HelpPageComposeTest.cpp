@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include <unistd.h>
 
@@ -71,10 +72,22 @@ int ComposeTopic(int group, int control)
     return group * 10'000'000 + kForm * 10'000 + control;
 }
 
-std::string ComposePage(std::initializer_list<int> ids)
+// The page as a reader sees it, without the anchors that open it at a topic's section.
+std::string WithoutAnchors(const std::string& html)
+{
+    static const std::regex anchor(R"re(<a name="topic[0-9]+"></a>)re");
+    return std::regex_replace(html, anchor, "");
+}
+
+std::string ComposeRawPage(std::initializer_list<int> ids)
 {
     const std::vector<int> list(ids);
     return ComposeHelpPage("rd482\\Test\\PAGE.htm", list, ComposeIndex()).value_or("");
+}
+
+std::string ComposePage(std::initializer_list<int> ids)
+{
+    return WithoutAnchors(ComposeRawPage(ids));
 }
 
 TEST(HelpPageCompose, AComboNamesItsLabelChoicesAndAvailabilityEscaped)
@@ -158,7 +171,7 @@ std::string SharedPage(std::initializer_list<int> ids)
     HelpWindowIndex index = ComposeIndex();
     index.emplace(kOtherForm, HelpWindow{&kOtherTables, "Other", {}});
     const std::vector<int> list(ids);
-    return ComposeHelpPage("rd482\\Test\\SHARED.htm", list, index).value_or("");
+    return WithoutAnchors(ComposeHelpPage("rd482\\Test\\SHARED.htm", list, index).value_or(""));
 }
 
 int OtherTopic(int control)
@@ -185,6 +198,88 @@ TEST(HelpPageCompose, ASharedPageIsTitledByTheFieldsItDescribes)
 
     const std::string window = SharedPage({ComposeTopic(0, kEdit), ComposeTopic(0, 0)});
     EXPECT_NE(window.find("<h1>Sample &amp; Co</h1>"), std::string::npos) << window;
+}
+
+// Each section is headed by the anchor of every topic that gives it, so help opens the page at the field.
+TEST(HelpPageCompose, EachSectionCarriesTheAnchorsOfItsTopics)
+{
+    const std::string html =
+        ComposeRawPage({ComposeTopic(0, kCombo), ComposeTopic(3, kCombo), ComposeTopic(0, kEdit)});
+    EXPECT_NE(html.find("<h2><a name=\"topic7772101\"></a><a name=\"topic37772101\"></a>Beep"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<h2><a name=\"topic7772102\"></a>Delay</h2>"), std::string::npos) << html;
+}
+
+// A table of fields: rows named by their labels (a bare number by its column's heading or its group
+// box), columns by the heading line above them; and each field's entry as its edit takes it.
+constexpr int kTableForm = 779;
+constexpr int kTableGroup = 2200;
+const ControlRow kTableControls[] = {
+    {-1, ControlKind::Label, "ACC CH", 0, kLabelColumn, kNoGroup},
+    {-1, ControlKind::Label, "Code", 0, kFieldColumn, kNoGroup},
+    {-1, ControlKind::Label, "TAG", 0, kUnitColumn, kNoGroup},
+    {-1, ControlKind::Label, "&0", 1, kLabelColumn, kNoGroup},
+    {2201, ControlKind::EditDtmf, "", 1, kFieldColumn, kNoGroup},
+    {2202, ControlKind::EditNVTag, "", 1, kUnitColumn, kNoGroup},
+    {-1, ControlKind::Label, "10(&A)", 2, kLabelColumn, kNoGroup},
+    {2203, ControlKind::EditDtmf, "", 2, kFieldColumn, kNoGroup},
+    {-1, ControlKind::Label, "Primary ID", 3, kLabelColumn, kNoGroup},
+    {2204, ControlKind::EditMdc1200Id, "", 3, kFieldColumn, kNoGroup},
+    {-1, ControlKind::Label, "Tone", 4, kLabelColumn, kNoGroup},
+    {2205, ControlKind::EditDouble, "", 4, kFieldColumn, kNoGroup},
+    {-1, ControlKind::Label, "&Display Digit", 6, kLabelColumn, kNoGroup},
+    {2207, ControlKind::CheckBox, "1", 6, kFieldColumn, kNoGroup},
+    {2208, ControlKind::CheckBox, "2", 6, kUnitColumn, kNoGroup},
+    {kTableGroup, ControlKind::GroupBox, "2-Tone Table", 5, 0, kNoGroup},
+    {-1, ControlKind::Label, "B", 0, kLabelColumn, kTableGroup},
+    {2206, ControlKind::EditDouble, "", 0, kFieldColumn, kTableGroup},
+};
+const EditFieldDescriptor kTableEdits[] = {
+    {2201, 16, 0, 0, kEditModeDtmf, 0},          {2202, 10, 0, 0, kEditModeTag, 0},
+    {2204, 4, 1, 0xDEEE, kEditModeMdc1200Id, 0}, {2205, 6, 288.5, 3000, kEditModeDouble, 0},
+    {2206, 6, 288.5, 3000, kEditModeDouble, 0},
+};
+// Bound with the frame's default format, which a field that is no whole number does not show.
+const ControlBinding kTableBindings[] = {
+    {.controlId = 2201, .edit = &kTableEdits[0]},
+    {.controlId = 2202, .edit = &kTableEdits[1]},
+    {.controlId = 2204, .edit = &kTableEdits[2]},
+    {.controlId = 2205, .edit = &kTableEdits[3]},
+};
+const PageTables kTableTables = {.name = "TableSample",
+                                 .formId = kTableForm,
+                                 .controls = kTableControls,
+                                 .bindings = kTableBindings,
+                                 .edits = kTableEdits};
+
+std::string TablePage(int control)
+{
+    HelpWindowIndex index;
+    index.emplace(kTableForm, HelpWindow{&kTableTables, "Table", {}});
+    const std::vector<int> list = {kTableForm * 10'000 + control};
+    return WithoutAnchors(ComposeHelpPage("rd482\\Test\\TABLE.htm", list, index).value_or(""));
+}
+
+TEST(HelpPageCompose, AFieldOfATableIsNamedByItsRowAndColumn)
+{
+    const std::pair<int, const char*> names[] = {
+        {2201, "<h2>ACC CH 0 / Code</h2>"},     {2202, "<h2>ACC CH 0 / TAG</h2>"},
+        {2203, "<h2>ACC CH 10(A) / Code</h2>"}, {2206, "<h2>2-Tone Table B</h2>"},
+        {2208, "<h2>Display Digit 2</h2>"},
+    };
+    for (const auto& [control, heading] : names)
+        EXPECT_NE(TablePage(control).find(heading), std::string::npos) << TablePage(control);
+}
+
+TEST(HelpPageCompose, AnEditStatesItsEntryAsItsModeTakesIt)
+{
+    for (int control : {2201, 2202, 2204, 2205})
+        EXPECT_EQ(TablePage(control).find("a whole number"), std::string::npos) << TablePage(control);
+    EXPECT_NE(TablePage(2201).find("DTMF digits"), std::string::npos);
+    EXPECT_NE(TablePage(2202).find("<td>a tag</td>"), std::string::npos);
+    EXPECT_NE(TablePage(2204).find("<td>0001 to DEEE</td>"), std::string::npos) << TablePage(2204);
+    EXPECT_NE(TablePage(2205).find("<td>288.5 to 3000</td>"), std::string::npos) << TablePage(2205);
 }
 
 TEST(HelpPageCompose, IdsThatNameNothingGiveNoPage)

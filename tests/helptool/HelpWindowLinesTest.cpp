@@ -29,12 +29,14 @@ namespace {
 
 const std::filesystem::path kWindowLinesFolder = std::filesystem::path(RD482_BIN_DIR) / "RD482WIN";
 
+// The page without the anchors that open it at a topic's section, as a reader sees it.
 std::string ReadHelpFile(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    return text.str();
+    static const std::regex anchor(R"re(<a name="topic[0-9]+"></a>)re");
+    return std::regex_replace(text.str(), anchor, "");
 }
 
 // Every match of the first group of the pattern in the text.

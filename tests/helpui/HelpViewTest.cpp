@@ -3,6 +3,8 @@
 // keys that must not close the window around the view, and the main menu's commands handed to the frame.
 
 #include "HelpFolderFixture.h"
+#include "shareui/FakeProfileStore.h"
+#include "support/ActiveWindow.h"
 
 #include "frame/ui/HelpHtmlView.h"
 #include "help/ui/HelpViewer.h"
@@ -10,7 +12,12 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -132,8 +139,9 @@ TEST_F(HelpViewTest, TheViewerOpensTopicsGoesBackAndForwardAndShowsTheContents)
     EXPECT_TRUE(Shows(view, "Second tone decode"));
     EXPECT_TRUE(viewer->Controls().IsDlgItemEnabled(CHelpViewerWnd::kIdcForward));
 
+    OpenHelpTopic(nullptr, kSecondToneTopic);
     OpenHelpTopic(nullptr, kTopicWithoutPage);
-    EXPECT_TRUE(Shows(view, "No help page"));
+    EXPECT_TRUE(Shows(view, "Contents")) << "a topic the help does not know opens the contents";
 }
 
 TEST_F(HelpViewTest, AFileMissingFromTheFolderGetsTheNoticeToo)
@@ -151,7 +159,77 @@ TEST_F(HelpViewTest, InstalledHelpOpensTheViewerFromAPagesHelpRequest)
     ShowHelpTopicOr(nullptr, kTopicWithoutPage, kMainFormTopic);
     ASSERT_NE(HelpViewerWindow(), nullptr);
     EXPECT_TRUE(Shows(HelpViewerWindow()->View(), "Channel list"));
+
+    // A window the help has no topics for (the image editor, form 604) opens the contents, not a notice.
+    QDialog dialog;
+    auto* edit = new QLineEdit(&dialog);
+    (new QVBoxLayout(&dialog))->addWidget(edit);
+    ASSERT_TRUE(ShowActive(dialog));
+    edit->setFocus();
+    ShowContextHelp(604, &dialog);
+    EXPECT_TRUE(Shows(HelpViewerWindow()->View(), "Contents"));
+    EXPECT_FALSE(Shows(HelpViewerWindow()->View(), "No help page"));
     SetHelpHooks({});
+}
+
+// F1 on a field whose page several fields share opens the page at the field's own section.
+TEST_F(HelpViewTest, TheViewerOpensASharedPageAtTheTopicsSection)
+{
+    std::string page = "<html><body><h1>Two-tone decode</h1>";
+    for (int line = 0; line < 80; ++line)
+        page += "<p>Another field's line " + std::to_string(line) + "</p>";
+    page += "<h2><a name=\"" + HelpTopicAnchor(kFirstToneTopic) + "\"></a>First tone</h2><p>Its own text</p>";
+    for (int line = 0; line < 80; ++line)
+        page += "<p>Below " + std::to_string(line) + "</p>";
+    Write(std::filesystem::path(helpPath) / "rd482/signal/2t/sys/1sttonedec.htm", page + "</body></html>");
+
+    QDialog owner;
+    ASSERT_TRUE(ShowActive(owner));
+    OpenHelpTopic(&owner, kFirstToneTopic);
+    CHelpViewerWnd* viewer = HelpViewerWindow();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    QApplication::processEvents();
+    CHelpHtmlView& view = viewer->View();
+    EXPECT_GT(view.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(view.cursorForPosition(QPoint(4, 4)).block().text(), QString("First tone"));
+}
+
+// The viewer opens with its whole frame on the screen's work area, where the last one went when there was
+// one, and over its owner otherwise.
+TEST_F(HelpViewTest, TheViewerOpensOnTheScreenWhereItWasLast)
+{
+    FakeProfileStore settings;
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog owner;
+    owner.setGeometry(workArea.left() + 40, workArea.top() + 60, 300, 200);
+    ASSERT_TRUE(ShowActive(owner));
+    OpenHelpTopic(&owner, kFirstToneTopic);
+    ASSERT_NE(HelpViewerWindow(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(HelpViewerWindow()));
+    EXPECT_TRUE(workArea.contains(HelpViewerWindow()->frameGeometry()))
+        << "frame " << HelpViewerWindow()->frameGeometry().x() << ","
+        << HelpViewerWindow()->frameGeometry().y();
+
+    const QRect moved(workArea.left() + 90, workArea.top() + 70, 500, 400);
+    HelpViewerWindow()->setGeometry(moved);
+    QApplication::processEvents();
+    HelpViewerWindow()->close();
+    QApplication::processEvents();
+    ASSERT_EQ(HelpViewerWindow(), nullptr);
+    OpenHelpTopic(&owner, kSecondToneTopic);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(HelpViewerWindow()));
+    EXPECT_EQ(HelpViewerWindow()->geometry(), moved);
+    delete HelpViewerWindow();
+
+    // A place that would put the title bar above the screen's edge (or off it) is brought onto it.
+    for (const char* stored : {"0,0", "-400,-300", "30000,30000"}) {
+        settings.values[{"HelpViewer", "Position"}] = stored;
+        OpenHelpTopic(&owner, kFirstToneTopic);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(HelpViewerWindow()));
+        EXPECT_TRUE(workArea.contains(HelpViewerWindow()->frameGeometry())) << stored;
+        delete HelpViewerWindow();
+    }
 }
 
 } // namespace

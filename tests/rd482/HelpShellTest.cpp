@@ -98,7 +98,8 @@ TEST_F(HelpShellTest, F1WithoutAPaneOfItsOwnOpensTheMainWindowsTopic)
     Frame().setFocus();
     QTest::keyClick(&Frame(), Qt::Key_F1);
     ASSERT_NE(HelpViewerWindow(), nullptr);
-    EXPECT_EQ(HelpViewerWindow()->View().GetCurrentUrl(), BuildHelpTopicUrl(1010000, 0, GetHelpPath()));
+    EXPECT_EQ(HelpViewerWindow()->View().GetCurrentUrl(),
+              BuildHelpTopicUrl(1010000, 0, GetHelpPath()) + "#" + HelpTopicAnchor(1010000));
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "support/RegistrySweep.h"
 #include "support/WindowIndex.h"
 
-#include "frame/CommandTable.h"
 #include "app/ui/PageTable.h"
+#include "frame/CommandTable.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "vocamint/OptimizeRules.h"
+#include "vocamint/PhraseGrid.h"
 #include "vocamint/PostedMessages.h"
 #include "vocamint/ui/OptimizeRulesDlg.h"
 #include "vocamint/ui/VocamintWindows.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -150,3 +153,46 @@ TEST(WindowIndex, VocamintWindowsAreListedInTheArchitectureNotes)
 }
 
 } // namespace vocamint_registry_test
+
+namespace vocamint_help_page_test {
+
+std::string ReadHelpPage()
+{
+    std::ifstream in(std::string(RD482_SOURCE_DIR) + "/data/vocamint/Vocamint.html", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string WithoutMnemonic(std::string text)
+{
+    std::erase(text, '&');
+    return text;
+}
+
+// The help page names every field the main window shows and every button cell of the phrase list, and says
+// what the Optimize Option fields take as their tables give it.
+TEST(VocamintHelpPage, DescribesEveryFieldAndButtonCell)
+{
+    const std::string page = ReadHelpPage();
+    ASSERT_FALSE(page.empty());
+    for (const ControlRow& row : COptimizeRulesDlg::ControlTable()) {
+        if (row.kind == ControlKind::Label && row.text[0] != '\0') {
+            EXPECT_NE(page.find("<b>" + WithoutMnemonic(row.text) + "</b>"), std::string::npos) << row.text;
+        }
+    }
+    for (const GridColumn& column : PhraseGridColumnTable) {
+        if (column.click == kGridActionPopup) {
+            EXPECT_NE(page.find("<b>" + std::string(column.header0) + "</b> cell"), std::string::npos)
+                << column.header0;
+        }
+    }
+    std::string choices;
+    for (const ST_DISPDATA* row = kSilenceThresholdOptions; row->value != kOptionTableEnd; ++row)
+        choices += (choices.empty() ? "" : ", ") + row->text;
+    EXPECT_NE(page.find("Choices: " + choices + ";"), std::string::npos) << choices;
+    EXPECT_NE(page.find("a whole number from " + std::to_string(kMinReductionPercent) + " to " +
+                        std::to_string(kMaxReductionPercent) + ", typed or stepped by " +
+                        std::to_string(COptimizeRulesDlg::kSpinStep)),
+              std::string::npos);
+}
+
+} // namespace vocamint_help_page_test

@@ -6,6 +6,7 @@
 #include "frame/ui/SettingsTabDlg.h"
 #include "help/HelpPathSafety.h"
 #include "help/HelpTopicRows.h"
+#include "help/HelpTopicTable.h"
 #include "image/RadioImage.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ContextHelp.h"
@@ -148,20 +149,21 @@ std::map<int, std::vector<std::string>> GridColumnTitlesOf(const QWidget& window
 // What a built window shows of itself.
 struct ShownWindow {
     std::string caption;
-    std::map<int, std::string> tabs; // the form of each of its tab pages -> the text of the page's tab
+    // The form of each of its tab pages -> the texts of its tabs (one form may stand on several).
+    std::map<int, std::vector<std::string>> tabs;
     std::map<int, std::vector<std::string>> gridColumnTitles;
 };
 
-std::map<int, std::string> TabsOf(const TableDialog& window)
+std::map<int, std::vector<std::string>> TabsOf(const TableDialog& window)
 {
-    std::map<int, std::string> tabs;
+    std::map<int, std::vector<std::string>> tabs;
     const auto* host = dynamic_cast<const SettingsTabDlg*>(&window);
     const auto* bar = window.findChild<const QTabBar*>();
     if (host == nullptr || bar == nullptr)
         return tabs;
     for (int index = 0; index < host->PageCount(); ++index)
         if (const SettingsPageDlg* page = host->Page(index))
-            tabs[page->DialogId()] = bar->tabText(host->TabOfPage(index)).toStdString();
+            tabs[page->DialogId()].push_back(bar->tabText(host->TabOfPage(index)).toStdString());
     return tabs;
 }
 
@@ -273,16 +275,75 @@ bool HasControlAt(const PageTables& tables, const ControlRow& control, int colum
     });
 }
 
+// A word that numbers one of a series: "3", "10(A)", "B".
+bool IsIndexWord(std::string_view word)
+{
+    const std::string_view number = word.substr(0, word.find('('));
+    if (number.size() == 1 && std::isupper(static_cast<unsigned char>(number[0])))
+        return number == word;
+    return !number.empty() && std::all_of(number.begin(), number.end(),
+                                          [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
 // The label that names the control: the nearest label before it on its line (a line may hold several
 // label-field pairs, or one label over two fields).
-std::string PrecedingLabel(const PageTables& tables, const ControlRow& control)
+const ControlRow* PrecedingLabelRow(const PageTables& tables, const ControlRow& control)
 {
+    // A label without a text of its own shows a value (File Convert's current model): it names nothing.
     const ControlRow* nearest = nullptr;
     for (const ControlRow& row : tables.controls)
-        if (row.kind == ControlKind::Label && row.group == control.group && row.line == control.line &&
-            row.column < control.column && (nearest == nullptr || row.column > nearest->column))
+        if (row.kind == ControlKind::Label && row.text[0] != '\0' && row.group == control.group &&
+            row.line == control.line && row.column < control.column &&
+            (nearest == nullptr || row.column > nearest->column))
             nearest = &row;
-    return nearest != nullptr ? nearest->text : "";
+    return nearest;
+}
+
+std::string PrecedingLabel(const PageTables& tables, const ControlRow& control)
+{
+    const ControlRow* label = PrecedingLabelRow(tables, control);
+    return label != nullptr ? label->text : "";
+}
+
+// A line of a table's column headings: labels with a text in two columns or more, and no field.
+bool IsHeadingLine(const PageTables& tables, int group, int line)
+{
+    std::set<int> labelled;
+    for (const ControlRow& row : tables.controls) {
+        if (row.group != group || row.line != line)
+            continue;
+        if (row.kind != ControlKind::Label)
+            return false;
+        if (row.text[0] != '\0')
+            labelled.insert(row.column);
+    }
+    return labelled.size() >= 2;
+}
+
+// The heading over a table's column: the label in the control's column on the nearest heading line above
+// it; "" when there is none.
+std::string ColumnHeading(const PageTables& tables, const ControlRow& control)
+{
+    for (int line = control.line - 1; line >= 0; --line)
+        if (IsHeadingLine(tables, control.group, line)) {
+            ControlRow above = control;
+            above.line = line;
+            return LabelAt(tables, above, control.column);
+        }
+    return "";
+}
+
+// The name of a table's row: its label, where a bare number ("0", "10(A)") is called by the heading of
+// its column, else by the title of its group box ("ACC CH 0", "2-Tone Table A").
+std::string RowName(const PageTables& tables, const ControlRow& label)
+{
+    if (!IsIndexWord(WithoutMnemonic(label.text)))
+        return label.text;
+    std::string series = ColumnHeading(tables, label);
+    if (series.empty() && label.group != kNoGroup)
+        if (const ControlRow* box = FindControl(tables, label.group))
+            series = box->text;
+    return series.empty() ? label.text : series + " " + label.text;
 }
 
 // The unit after the field: a label right after it that names no further field.
@@ -293,16 +354,26 @@ std::string UnitLabel(const PageTables& tables, const ControlRow& control)
     return LabelAt(tables, control, control.column + 1);
 }
 
-// The control's own text, else the label before it on its line, else its group box's title.
+// The control's own text, else the label before it on its line (with its table's row and column), else its
+// group box's title.
 std::string RawControlLabel(const PageTables& tables, const ControlRow& control)
 {
-    if (HasOwnText(control.kind) && control.text[0] != '\0')
-        return control.text;
-    std::string label = PrecedingLabel(tables, control);
-    if (label.empty() && control.group != kNoGroup)
+    // A box numbered by its own text is one of its line's series: "Display Digit 1".
+    if (HasOwnText(control.kind) && control.text[0] != '\0') {
+        const std::string line = PrecedingLabel(tables, control);
+        return IsIndexWord(WithoutMnemonic(control.text)) && !line.empty() ? line + " " + control.text
+                                                                           : std::string(control.text);
+    }
+    if (const ControlRow* row = PrecedingLabelRow(tables, control)) {
+        // A field of a table is named by its row and its column: "DTMF Code 1 / TAG".
+        const std::string name = RowName(tables, *row);
+        const std::string column = ColumnHeading(tables, control);
+        return column.empty() ? name : name + " / " + column;
+    }
+    if (control.group != kNoGroup)
         if (const ControlRow* box = FindControl(tables, control.group))
-            label = box->text;
-    return label;
+            return box->text;
+    return "";
 }
 
 std::string ControlLabel(const PageTables& tables, const ControlRow& control)
@@ -384,6 +455,29 @@ int FormatDecimals(const char* format)
     return std::atoi(std::string(text.substr(dot + 1)).c_str());
 }
 
+// What limits a field beyond its range (another field, the access level).
+constexpr const char* kLimitsRow = "Limits";
+
+bool IsHexMode(int mode)
+{
+    return mode == kEditModeHex || mode == kEditModeMdc1200Id;
+}
+
+// A bound as the field shows it: hexadecimal digits, padded to the field's length, in a hexadecimal
+// field; a decimal number otherwise.
+std::string BoundText(const EditFieldDescriptor& edit, double value)
+{
+    if (!IsHexMode(edit.mode))
+        return NumberText(value);
+    std::string digits = QString::number(static_cast<qlonglong>(value), 16).toUpper().toStdString();
+    return PadWithZeros(digits, edit.maxLength);
+}
+
+std::string RangeText(const EditFieldDescriptor& edit)
+{
+    return BoundText(edit, edit.minValue) + " to " + BoundText(edit, edit.maxValue);
+}
+
 void AppendRow(std::string& out, const std::string& name, const std::string& valueHtml)
 {
     out += "<tr><th>" + Html(name) + "</th><td>" + valueHtml + "</td></tr>\n";
@@ -397,12 +491,21 @@ void AppendWindowRows(std::string& out, const HelpWindow& window)
         AppendRow(out, window.partKind, Html(window.part));
 }
 
+// The choices an option table offers. A table whose rows all read alike ("CH") only holds the places of
+// a list the control fills itself (the channels of the chosen group): it names no choice.
 void AppendOptions(std::string& out, const ST_DISPDATA* options)
 {
     std::string list;
+    std::set<std::string> texts;
+    int rows = 0;
     for (const ST_DISPDATA* row = options; row->value != kOptionTableEnd; ++row)
-        if (!row->text.empty())
+        if (!row->text.empty()) {
             list += "<li>" + Html(row->text) + "</li>";
+            texts.insert(row->text);
+            ++rows;
+        }
+    if (rows > 1 && texts.size() == 1)
+        return;
     if (!list.empty())
         AppendRow(out, "Choices", "<ul>" + list + "</ul>");
 }
@@ -414,15 +517,19 @@ void AppendEdit(std::string& out, const PageTables& tables, const ControlRow& co
         return;
     AppendRow(out, "Entry", Html(EditModeText(edit->mode)));
     if (edit->minValue != 0 || edit->maxValue != 0)
-        AppendRow(out, "Range", Html(NumberText(edit->minValue) + " to " + NumberText(edit->maxValue)));
+        AppendRow(out, "Range", Html(RangeText(*edit)));
+    if (tables.rangeNotes != nullptr)
+        for (const RangeNote& note : tables.rangeNotes())
+            if (note.controlId == control.id)
+                AppendRow(out, kLimitsRow, Html(note.text));
     if (edit->maxLength > 0)
         AppendRow(out, "Length", Html("up to " + std::to_string(edit->maxLength) + " characters"));
-    if (const ControlBinding* binding = FindBinding(tables, control.id)) {
-        const int decimals = FormatDecimals(binding->format);
-        AppendRow(
-            out, "Format",
-            Html(decimals == 0 ? "a whole number" : "with " + std::to_string(decimals) + " decimal(s)"));
-    }
+    // Only a field that takes a fraction is shown in a format of its own; the entry says the rest.
+    const ControlBinding* binding = FindBinding(tables, control.id);
+    const bool fractional = edit->mode == kEditModeDouble || edit->mode == kEditModeFrequency;
+    if (const int decimals = binding != nullptr ? FormatDecimals(binding->format) : 0;
+        fractional && decimals > 0)
+        AppendRow(out, "Format", Html("with " + std::to_string(decimals) + " decimal(s)"));
 }
 
 // One name per radio type and per access level of a restriction row's codes: a missing name fails the build.
@@ -453,7 +560,8 @@ const char* RestrictionText(int code, bool enforced)
     }
 }
 
-void AppendRestriction(std::string& out, const PageTables& tables, int controlId)
+void AppendRestriction(std::string& out, const PageTables& tables, int controlId,
+                       const std::string& rowName = "Availability")
 {
     if (tables.restrictions == nullptr)
         return;
@@ -470,7 +578,7 @@ void AppendRestriction(std::string& out, const PageTables& tables, int controlId
                                   ": " + text) +
                              "</li>";
         if (!notes.empty())
-            AppendRow(out, "Availability", "<ul>" + notes + "</ul>");
+            AppendRow(out, rowName, "<ul>" + notes + "</ul>");
         return;
     }
 }
@@ -500,6 +608,8 @@ Section MakeSection(Describes describes, const HelpWindow& window, const std::st
     return {describes, window.tables->formId, Html(heading), std::move(body)};
 }
 
+constexpr const char* kButtonRow = "Button";
+
 // OK, Cancel and Help end or explain the dialog; they set nothing of a line they share.
 bool IsDialogButton(const ControlRow& row)
 {
@@ -519,7 +629,7 @@ Section ControlSection(const HelpWindow& window, const ControlRow& control)
     std::string out = "<table>\n";
     AppendWindowRows(out, window);
     if (!button.empty())
-        AppendRow(out, "Button", Html(button));
+        AppendRow(out, kButtonRow, Html(button));
     if (const ST_DISPDATA* options = FindOptions(tables, control.id))
         AppendOptions(out, options);
     if (control.kind == ControlKind::CheckBox)
@@ -528,7 +638,7 @@ Section ControlSection(const HelpWindow& window, const ControlRow& control)
         AppendEdit(out, tables, control);
     if (const std::string unit = UnitLabel(tables, control); !unit.empty() && IsField(control))
         AppendRow(out, "Unit", Html(WithoutMnemonic(unit)));
-    AppendRestriction(out, tables, control.id);
+    AppendRestriction(out, tables, control.id, button.empty() ? "Availability" : "Availability of " + button);
     out += "</table>\n";
     return label.empty() ? MakeSection(Describes::Unnamed, window, window.title, std::move(out))
                          : MakeSection(Describes::Field, window, label, std::move(out));
@@ -650,17 +760,22 @@ std::optional<Section> TopicSection(const HelpWindow& shownWindow, const TopicPa
     return ControlSection(window, *control);
 }
 
-// ---- The page's title ---------------------------------------------------------------------------------
+constexpr int kNoTopic = 0;
 
-// A word that numbers one of a series: "3", "10(A)", "B".
-bool IsIndexWord(std::string_view word)
+// F1 on a field without a topic of its own opens its window's topic: that page describes the field too.
+std::vector<Section> FieldsWithoutTopics(const HelpWindow& window, const TopicParts& topic)
 {
-    const std::string_view number = word.substr(0, word.find('('));
-    if (number.size() == 1 && std::isupper(static_cast<unsigned char>(number[0])))
-        return number == word;
-    return !number.empty() && std::all_of(number.begin(), number.end(),
-                                          [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    std::vector<Section> sections;
+    for (const ControlRow& row : window.tables->controls) {
+        const int ownTopic = MakeTextId(topic.group, topic.form, row.id);
+        if (row.id > 0 && IsField(row) && row.kind != ControlKind::Grid && !HasHelpTopic(ownTopic) &&
+            !ControlLabel(*window.tables, row).empty())
+            sections.push_back(ControlSection(window, row));
+    }
+    return sections;
 }
+
+// ---- The page's title ---------------------------------------------------------------------------------
 
 std::vector<std::string> Words(const std::string& text)
 {
@@ -708,6 +823,23 @@ std::optional<std::string> SeriesName(const std::vector<std::string>& headings)
     return name;
 }
 
+// Fields of a table's rows and columns ("DTMF Code 1 / Code", "DTMF Code 1 / TAG", "DTMF Code 2 / Code")
+// are called by their rows: by the rows' one name or by the name of their series ("DTMF Code").
+std::optional<std::string> TableName(const std::vector<std::string>& headings)
+{
+    const std::string separator = Html(" / ");
+    std::vector<std::string> rows;
+    for (const std::string& heading : headings) {
+        const std::size_t column = heading.rfind(separator);
+        if (column == std::string::npos)
+            return std::nullopt;
+        if (std::string row = heading.substr(0, column);
+            std::find(rows.begin(), rows.end(), row) == rows.end())
+            rows.push_back(std::move(row));
+    }
+    return rows.size() == 1 ? std::optional(rows.front()) : SeriesName(rows);
+}
+
 // A page says in its title what it describes. Where it describes fields outside the windows whose own
 // topics it holds (a grid column, its value popup, the button on another window that opens its editor),
 // it is titled by those fields: by their one name, by the name of their series, else by the first. A page
@@ -719,15 +851,14 @@ std::string PageTitle(const std::vector<Section>& sections)
         if (section.describes == Describes::Window)
             windows.insert(section.form);
     std::vector<std::string> fields;
-    bool outside = false;
     for (const Section& section : sections)
-        if (section.describes == Describes::Field) {
-            if (std::find(fields.begin(), fields.end(), section.heading) == fields.end())
-                fields.push_back(section.heading);
-            outside = outside || windows.count(section.form) == 0;
-        }
-    if (outside)
-        return fields.size() == 1 ? fields.front() : SeriesName(fields).value_or(fields.front());
+        if (section.describes == Describes::Field && windows.count(section.form) == 0 &&
+            std::find(fields.begin(), fields.end(), section.heading) == fields.end())
+            fields.push_back(section.heading);
+    if (fields.size() == 1)
+        return fields.front();
+    if (!fields.empty())
+        return SeriesName(fields).value_or(TableName(fields).value_or(fields.front()));
     for (const Section& section : sections)
         if (section.describes == Describes::Window)
             return section.heading;
@@ -747,6 +878,25 @@ std::string Lower(std::string text)
     return text;
 }
 
+bool IsButtonSection(const std::string& body)
+{
+    return body.find(std::string("<tr><th>") + kButtonRow + "</th>") != std::string::npos;
+}
+
+// One table of two sections' rows, each row once.
+std::string MergedTable(const std::string& first, const std::string& second)
+{
+    const std::string end = "</table>\n";
+    if (!first.ends_with(end))
+        return first + second;
+    std::string merged = first.substr(0, first.size() - end.size());
+    std::istringstream rows(second);
+    for (std::string row; std::getline(rows, row);)
+        if (row.starts_with("<tr>") && first.find(row + "\n") == std::string::npos)
+            merged += row + "\n";
+    return merged + end;
+}
+
 } // namespace
 
 HelpWindowIndex CollectHelpWindows(const std::uint8_t* image)
@@ -755,7 +905,8 @@ HelpWindowIndex CollectHelpWindows(const std::uint8_t* image)
     const std::map<int, std::set<int>> topicControls = TopicControlsByForm();
     const std::vector<RegisteredWindow> registry = PageRegistry();
     std::map<int, ShownWindow> shown;
-    std::map<int, std::pair<std::string, std::string>> tabPages; // page form -> its dialog's caption, its tab
+    // Page form -> its dialog's caption and its tabs.
+    std::map<int, std::pair<std::string, std::vector<std::string>>> tabPages;
     for (const RegisteredWindow& window : registry) {
         if (image == nullptr || window.openToShow == nullptr)
             continue;
@@ -774,8 +925,11 @@ HelpWindowIndex CollectHelpWindows(const std::uint8_t* image)
             help.title = read->second.caption;
             help.gridColumnTitles = WithoutWindowTitle(read->second.gridColumnTitles, help.title);
         } else if (const auto page = tabPages.find(form); page != tabPages.end()) {
-            std::tie(help.title, help.part) = page->second;
-            help.partKind = "Tab";
+            const auto& [caption, tabs] = page->second;
+            help.title = caption;
+            for (const std::string& tab : tabs)
+                help.part += (help.part.empty() ? "" : ", ") + tab;
+            help.partKind = tabs.size() == 1 ? "Tab" : "Tabs";
         }
         windows.emplace(form, std::move(help));
     }
@@ -799,12 +953,21 @@ std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span
                                            const HelpWindowIndex& windows)
 {
     std::vector<Section> sections;
+    std::vector<int> sectionTopics; // the topic id each section was made for
     for (int topicId : topicIds) {
         const TopicParts topic = SplitTopicId(topicId);
         const auto [first, last] = windows.equal_range(topic.form);
         for (auto it = first; it != last; ++it)
-            if (std::optional<Section> section = TopicSection(it->second, topic))
+            if (std::optional<Section> section = TopicSection(it->second, topic)) {
                 sections.push_back(std::move(*section));
+                sectionTopics.push_back(topicId);
+                if (topic.control != 0)
+                    continue;
+                for (Section& field : FieldsWithoutTopics(CaptionedFor(it->second, topic.group), topic)) {
+                    sections.push_back(std::move(field));
+                    sectionTopics.push_back(kNoTopic); // help reaches it by its window's topic
+                }
+            }
     }
     if (sections.empty())
         return std::nullopt;
@@ -813,15 +976,39 @@ std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span
     // A window section that names no field (a value popup's) says nothing the others do not.
     const bool othersSpeak = std::any_of(sections.begin(), sections.end(),
                                          [](const Section& section) { return !section.listsNothing; });
-    std::string body;
-    std::set<std::string> seen; // ids of one field often give the same section
-    for (const Section& section : sections) {
+    // Each section once (ids of one field often give the same one), headed by the anchors of every topic
+    // that gives it, so help for a topic opens the page at its field.
+    // A setting's field and the button on its line that edits it (Marketing's Custom Type Code) are one.
+    struct Shown {
+        std::string name;
+        int form;
+        std::string body;
+        std::set<int> topics;
+    };
+    std::vector<Shown> shown;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const Section& section = sections[i];
         if (section.listsNothing && othersSpeak)
             continue;
         const std::string& name = section.describes == Describes::Unnamed ? title : section.heading;
-        std::string text = "<h2>" + name + "</h2>\n" + section.body;
-        if (seen.insert(text).second)
-            body += text;
+        auto same = std::find_if(shown.begin(), shown.end(), [&](const Shown& entry) {
+            return entry.name == name && (entry.body == section.body ||
+                                          (entry.form == section.form &&
+                                           IsButtonSection(entry.body) != IsButtonSection(section.body)));
+        });
+        if (same == shown.end())
+            same = shown.insert(shown.end(), {name, section.form, section.body, {}});
+        else
+            same->body = MergedTable(same->body, section.body);
+        same->topics.insert(sectionTopics[i]);
+    }
+    std::string body;
+    for (const Shown& section : shown) {
+        body += "<h2>";
+        for (int topicId : section.topics)
+            if (topicId != kNoTopic)
+                body += "<a name=\"" + HelpTopicAnchor(topicId) + "\"></a>";
+        body += section.name + "</h2>\n" + section.body;
     }
     // No link: the viewer's own Contents button leads back, and a page refers to nothing outside itself.
     return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +

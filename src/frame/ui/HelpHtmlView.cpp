@@ -46,9 +46,9 @@ bool IsSwallowedKey(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_F5;
 }
 
-std::string MissingPageHtml(const std::string& what)
+std::string MissingPageHtml()
 {
-    return "<html><body><h3>No help page</h3><p>The help has no page for " + what + ".</p></body></html>";
+    return "<html><body><h3>No help page</h3><p>The help has no page for this topic.</p></body></html>";
 }
 
 } // namespace
@@ -96,13 +96,6 @@ void CHelpHtmlView::GoForward()
     Load(history_[historyIndex_]);
 }
 
-void CHelpHtmlView::ShowMissingTopic(int topicId)
-{
-    pagePath_.clear();
-    loadedUrl_.clear();
-    setHtml(QString::fromStdString(MissingPageHtml("topic " + std::to_string(topicId))));
-}
-
 void CHelpHtmlView::Load(const std::string& url)
 {
     pagePath_.clear();
@@ -113,15 +106,20 @@ void CHelpHtmlView::Load(const std::string& url)
         return;
     }
     const std::string& helpPath = GetHelpPath();
+    const std::size_t hash = url.find('#');
+    const std::string pageUrl = url.substr(0, hash);
+    const std::string anchor = hash != std::string::npos ? url.substr(hash + 1) : std::string();
     std::optional<std::string> bytes;
-    if (const std::optional<std::string> path = HelpUrlToTopicPath(url, helpPath))
+    if (const std::optional<std::string> path = HelpUrlToTopicPath(pageUrl, helpPath))
         if (const auto file = FindHelpPageFile(helpPath, *path)) {
             bytes = ReadHelpPageFile(*file);
             if (bytes)
                 pagePath_ = *path; // before the text goes in: its images load relative to it
         }
     setHtml(bytes ? QString::fromUtf8(bytes->data(), static_cast<qsizetype>(bytes->size()))
-                  : QString::fromStdString(MissingPageHtml("this topic")));
+                  : QString::fromStdString(MissingPageHtml()));
+    if (bytes && !anchor.empty())
+        scrollToAnchor(QString::fromStdString(anchor));
     OnDocumentComplete(url);
 }
 

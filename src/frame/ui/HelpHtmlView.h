@@ -27,10 +27,8 @@ public:
     explicit CHelpHtmlView(QWidget* parent = nullptr);
 
     // Shows the page of a help URL (or the blank page) and records it in the history; a URL whose page is
-    // missing shows the view's own short notice.
+    // missing shows the view's own short notice. A URL ending in "#name" opens its page at that anchor.
     void Navigate(const std::string& url);
-    // Shows the notice that a help topic has no page (the URL stays as it was).
-    void ShowMissingTopic(int topicId);
     bool CanGoBack() const { return historyIndex_ > 0; }
     bool CanGoForward() const { return historyIndex_ + 1 < static_cast<int>(history_.size()); }
     void GoBack();

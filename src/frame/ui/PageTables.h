@@ -37,6 +37,13 @@ struct GroupCaption {
     std::string caption;
 };
 
+// What limits a field beyond its edit row's range, said where the window applies it (the Hardware page's
+// band edges, each limited by the other): the help states it beside the range.
+struct RangeNote {
+    int controlId;
+    std::string text;
+};
+
 struct PageTables {
     const char* name; // one word, for messages and test names
     int formId;       // template id: text ids and help topics
@@ -50,6 +57,8 @@ struct PageTables {
     const RestrictionEntry* restrictions = nullptr;
     // The grids whose help topics name parts of them; the topics of every other grid name its columns.
     std::span<const GridHelpPart> gridHelpParts = {};
+    // Limits of fields beyond their edit rows' ranges, read when asked (the texts are built from constants).
+    std::vector<RangeNote> (*rangeNotes)() = nullptr;
     // A window captioned by what it was opened for: its caption for each help group, read when asked (the
     // captions live in option tables that other files' statics fill).
     std::vector<GroupCaption> (*groupCaptions)() = nullptr;

@@ -5,6 +5,7 @@
 #include "help/HelpTopicTable.h"
 #include "share/ui/PageSupport.h"
 
+#include <QCloseEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -18,19 +19,27 @@ const ControlRow kViewerControls[] = {
 
 constexpr int kViewerWidth = 640;
 constexpr int kViewerHeight = 520;
+// Where the viewer was when it last went: its inner rectangle, as every window keeps it.
+constexpr const char* kPlacementSection = "HelpViewer";
 
 QPointer<CHelpViewerWnd> g_viewer;
 
-// The viewer, made or moved to belong to the owner's window, shown and in front.
+// The viewer, made or moved to belong to the owner's window, shown and in front. A new one opens where the
+// last one went, else over its owner; one that changes owner stays where it is.
 CHelpViewerWnd& RaiseViewerFor(QWidget* owner)
 {
     QWidget* ownerWindow = owner != nullptr ? owner->window() : nullptr;
-    if (!g_viewer)
+    if (!g_viewer) {
         g_viewer = new CHelpViewerWnd;
-    if (g_viewer->parentWidget() != ownerWindow && g_viewer != ownerWindow) {
-        const QRect geometry = g_viewer->geometry();
         g_viewer->setParent(ownerWindow, Qt::Window);
-        g_viewer->setGeometry(geometry);
+        PlaceNewWindow(g_viewer, ownerWindow, kPlacementSection);
+    }
+    if (g_viewer->parentWidget() != ownerWindow && g_viewer != ownerWindow) {
+        const QPoint framePosition = g_viewer->frameGeometry().topLeft();
+        const QSize size = g_viewer->size();
+        g_viewer->setParent(ownerWindow, Qt::Window);
+        g_viewer->resize(size);
+        g_viewer->move(framePosition);
     }
     g_viewer->show();
     g_viewer->raise();
@@ -66,20 +75,37 @@ CHelpViewerWnd::CHelpViewerWnd()
     UpdateButtons();
 }
 
+CHelpViewerWnd::~CHelpViewerWnd()
+{
+    SavePlacement();
+}
+
+// The page opens at the topic's own section; a topic the help has no page for (a window without help
+// topics) opens the contents, from which the user can go on.
 void CHelpViewerWnd::ShowTopic(int topicId)
 {
-    std::string path;
-    if (GetHelpPath().empty() || !FindHelpTopicPath(topicId, path)) {
-        view_->ShowMissingTopic(topicId);
-        UpdateButtons();
+    if (!HasHelpTopic(topicId)) {
+        ShowContents();
         return;
     }
-    view_->Navigate(BuildHelpTopicUrl(topicId, 0, GetHelpPath()));
+    view_->Navigate(BuildHelpTopicUrl(topicId, 0, GetHelpPath()) + "#" + HelpTopicAnchor(topicId));
 }
 
 void CHelpViewerWnd::ShowContents()
 {
     view_->Navigate(MakeHelpPageUrl(std::string(kHelpContentsPage)));
+}
+
+void CHelpViewerWnd::closeEvent(QCloseEvent* event)
+{
+    SavePlacement();
+    QWidget::closeEvent(event);
+}
+
+void CHelpViewerWnd::SavePlacement() const
+{
+    if (testAttribute(Qt::WA_WState_ExplicitShowHide))
+        SaveWindowPlacement(kPlacementSection, this, kPlacementPosition | kPlacementSize);
 }
 
 void CHelpViewerWnd::UpdateButtons()

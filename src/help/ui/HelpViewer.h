@@ -1,7 +1,8 @@
 #pragma once
 // The help viewer: one non-modal window with Back, Forward and Contents over a help view, opened by F1,
 // the Help buttons and the Help menu. It belongs to the window it was last opened from, so it stays usable
-// beside a modal dialog and closes with it. InstallHelpSystem makes every page's help requests open it.
+// beside a modal dialog and closes with it. It opens where it was when it last went, its frame on the
+// screen. InstallHelpSystem makes every page's help requests open it.
 // UI thread only.
 
 #include "platform/ui/ControlPane.h"
@@ -17,16 +18,22 @@ public:
     static constexpr int kIdcContents = 1003;
 
     CHelpViewerWnd();
+    ~CHelpViewerWnd() override;
 
-    // The topic's page; a topic without a page shows the viewer's notice.
+    // The topic's page, opened at the topic's section; a topic the help does not know opens the contents.
     void ShowTopic(int topicId);
     void ShowContents();
 
     CHelpHtmlView& View() { return *view_; }
     ControlPane& Controls() { return *controls_; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void UpdateButtons();
+    // Keeps where the shown viewer is for the next one.
+    void SavePlacement() const;
 
     ControlPane* controls_;
     CHelpHtmlView* view_;

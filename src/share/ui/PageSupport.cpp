@@ -29,6 +29,15 @@ QRect ToQRect(const PlacementRect& rect)
     return {rect.left, rect.top, rect.Width(), rect.Height()};
 }
 
+// The frame a window manager put around a shown window.
+QMargins FrameMargins(const QWidget& window)
+{
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 PlacementRect WorkArea()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -94,6 +103,21 @@ void PlaceOverOwner(QWidget* window, const QWidget* owner)
         frame.moveCenter(ownerFrame.center());
     }
     window->move(ToQRect(KeepOnWorkArea(ToPlacement(frame), WorkArea())).topLeft());
+}
+
+void PlaceNewWindow(QWidget* window, const QWidget* owner, const std::string& section)
+{
+    const QRect workArea = ToQRect(WorkArea());
+    const QMargins frame = owner != nullptr ? FrameMargins(*owner) : QMargins();
+    QRect outer(QPoint(0, 0), window->size().grownBy(frame));
+    outer.moveCenter(owner != nullptr ? owner->frameGeometry().center() : workArea.center());
+    QRect inner = outer.marginsRemoved(frame);
+    LoadWindowPlacement(section, inner, kPlacementPosition | kPlacementSize, 0, 0);
+    outer = inner.marginsAdded(frame);
+    outer.setSize(outer.size().boundedTo(workArea.size()));
+    outer = ToQRect(KeepOnWorkArea(ToPlacement(outer), ToPlacement(workArea)));
+    window->resize(outer.marginsRemoved(frame).size());
+    window->move(outer.topLeft()); // a window moves by its frame's corner
 }
 
 void SaveHelpScreenSize(const QWidget* window)

@@ -45,6 +45,11 @@ void FitWindowOnWorkArea(QWidget* window, const QRect& workArea);
 // Centres the window (at its present size, framed like its owner) over its owner, kept on the primary
 // screen's work area.
 void PlaceOverOwner(QWidget* window, const QWidget* owner);
+// Places a window that is not shown yet and that a window manager will frame: at the inner rectangle stored
+// under section (where the window was when it last went), else centred over its owner (the work area's
+// centre without one). Its frame, taken like its owner's, lies inside the primary screen's work area, cut
+// to it where larger, so its title bar can always be reached.
+void PlaceNewWindow(QWidget* window, const QWidget* owner, const std::string& section);
 // Writes the help window's width and height as "X" and "Y" under "HelpScreen".
 void SaveHelpScreenSize(const QWidget* window);
 

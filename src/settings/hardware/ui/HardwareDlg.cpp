@@ -87,13 +87,24 @@ const ControlRow kHardwarePage2Controls[] = {
     {kIdcHwOptionBoard, Combo, "", 11, kFieldColumn, kNoGroup},
 };
 
+// The band edges' limits beyond their edit rows, as AttachSpecialControls and OnEditKillFocus apply them.
+std::vector<RangeNote> BandEdgeNotes()
+{
+    const std::string normal = " at most " +
+                               FixedPointText(static_cast<std::int64_t>(kBandEdgeNormalMaximum), 0) +
+                               " outside Engineer Mode and Manufacture Mode";
+    return {{kIdcHwMinFrequency, "no higher than Max Frequency;" + normal},
+            {kIdcHwMaxFrequency, "no lower than Min Frequency;" + normal}};
+}
+
 const SettingsPageForm kHardwarePage1Form{
     .tables = {.name = "HardwareFrequency",
                .formId = kHardwarePage1FormId,
                .controls = kHardwarePage1Controls,
                .bindings = HardwarePage1Bindings(),
                .edits = HardwarePage1EditTable,
-               .restrictions = HardwarePage1RestrictionTable},
+               .restrictions = HardwarePage1RestrictionTable,
+               .rangeNotes = &BandEdgeNotes},
     .placementSection = nullptr,
 };
 
