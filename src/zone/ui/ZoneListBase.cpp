@@ -403,6 +403,12 @@ bool ZoneListBase::IsCellEditable(int row, int column) const
     return CellNumber(row, KeyColumn()) >= 0;
 }
 
+int ZoneListBase::PrepareEdit(int /*row*/, int /*column*/, int maxLength)
+{
+    lastEditKey_ = 0;
+    return maxLength;
+}
+
 // Backspace, Enter and Escape reach the editor; Tab never does; the List column takes digits only.
 int ZoneListBase::FilterEditKey(int /*row*/, int column, int key)
 {
@@ -678,7 +684,8 @@ void ZoneListBase::OnCompleteDrag(int& /*effect*/)
     RestoreSelection();
 }
 
-// After a drop the dropped rows are selected from the drop row on.
+// After a drop the dropped rows are selected from the drop row on; after a move within the list they alone,
+// so the commands that follow act on the members where they now are, not where they came from.
 void ZoneListBase::RestoreSelection()
 {
     if (restoring_)
@@ -701,6 +708,7 @@ void ZoneListBase::RestoreSelection()
     } else if (state.kind == kDragNone && (state.flags & kDragReselectTarget) != 0 && IsBodyRow(mouseRow)) {
         state.flags &= ~kDragReselectTarget;
         grid_->SetRow(mouseRow);
+        SelectOnly(mouseRow);
         int row = mouseRow;
         for (std::uint16_t number : state.zoneRows)
             if (number != kNoDraggedZoneRow && row <= LastRow())
