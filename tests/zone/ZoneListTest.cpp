@@ -329,7 +329,7 @@ TEST_F(ZoneListTest, InsertChannelsStopsAtTheLastRowAndSelectsTheFirst)
 }
 
 // Channels dragged by their List No. cells from the channel grid fill the slots from the row the mouse comes
-// up on.
+// up on, which end the only selected rows.
 TEST_F(ZoneListTest, ChannelsDraggedFromTheChannelGridFillSlotsFromTheDropRow)
 {
     Show(9);
@@ -341,13 +341,14 @@ TEST_F(ZoneListTest, ChannelsDraggedFromTheChannelGridFillSlotsFromTheDropRow)
     for (int channel : {2, 4, 600 % 20, 9}) // channel 10 is dropped but does not exist
         source.SetIsSelected(kFixed + channel, true);
     SetFlashBitMsb(9, kChannelAllocationBits, image->data(), 1);
+    Select({0}); // selected before: the dropped rows take its place
     ScopedGridDrop drop;
     drop.DropOnCell(grid(), kFixed + 4, kList);
     DragFromCell(source, kFixed + 2, 0);
     EXPECT_EQ(drop.drags, 1);
     EXPECT_EQ(Members(*image, 9, 9),
               std::vector<int>({kEmpty, kEmpty, kEmpty, kEmpty, 0, 2, 4, kEmpty, kEmpty}));
-    EXPECT_TRUE(grid().IsSelected(kFixed + 4));
+    EXPECT_EQ(SelectedSlots(), (std::vector<int>{4, 5, 6, 7})); // a row for each channel dragged
     EXPECT_EQ(TheChannelDragState().kind, kDragNone);
 
     // Without a drag in progress a drop does nothing.

@@ -684,8 +684,8 @@ void ZoneListBase::OnCompleteDrag(int& /*effect*/)
     RestoreSelection();
 }
 
-// After a drop the dropped rows are selected from the drop row on; after a move within the list they alone,
-// so the commands that follow act on the members where they now are, not where they came from.
+// After a drop the dropped rows alone are selected from the drop row on, so the commands that follow act on
+// the members where they now are, not on rows selected before or where moved members came from.
 void ZoneListBase::RestoreSelection()
 {
     if (restoring_)
@@ -695,8 +695,11 @@ void ZoneListBase::RestoreSelection()
     const int mouseRow = grid_->MouseRow();
     grid_->SetRedraw(false);
     if ((state.flags & kDragReselectSource) != 0 && IsBodyRow(mouseRow)) {
+        const bool dropped = (state.flags & kDragReselectTarget) != 0;
         state.flags &= ~kDragReselectTarget;
         grid_->SetRow(mouseRow);
+        if (dropped)
+            SelectOnly(mouseRow);
         const int group = CurrentGroup();
         const int limit = IsZoneGroup(group) && GetOldGroupTypeBit(group, image_) != 0
                               ? grid_->Rows()
