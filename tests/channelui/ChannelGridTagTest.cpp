@@ -13,6 +13,7 @@
 
 #include "channel/ChannelRuleImage.h"
 #include "shareui/FakeProfileStore.h"
+#include "support/ActiveWindow.h"
 #include "support/TypingKeys.h"
 
 #include <gtest/gtest.h>
@@ -101,4 +102,36 @@ TEST(ChannelGridTagTest, APastedTagWithCharactersATagCannotHoldStoresWhatTypingS
 }
 
 } // namespace
+// Return opens the TAG editor, the tag is typed and Down (or Up) ends the edit as Return does: the tag is in
+// the record and the next row is current, with no editor left open on the row typed into.
+TEST(ChannelGridTagTest, DownAfterATypedTagStoresItAndMovesOn)
+{
+    FakeProfileStore settings;
+    auto image = rule_test::MakeRuleImage();
+    image->at(rule_test::kPage0 + 0x1F) = 2; // a display: the TAG shows
+    Byte* bytes = image->data();
+    const auto typeAndLeave = [](CVSFlexGrid& grid, int column, Qt::Key key) {
+        grid.setFocus();
+        GoToCell(grid, kRow, column);
+        PressKeyOnFocus(Qt::Key_Return);
+        ASSERT_NE(grid.EditWindow(), 0) << "Return opened no editor";
+        TypeOnFocus("DELTA4");
+        PressKeyOnFocus(key);
+        EXPECT_EQ(grid.EditWindow(), 0) << "the editor stayed open";
+        EXPECT_EQ(grid.Row(), ChannelGridPane::kFixedRows + kRow + (key == Qt::Key_Down ? 1 : -1));
+        EXPECT_EQ(grid.Col(), column);
+    };
+
+    auto channels = ShowGridPane<ChannelList>(1000, bytes);
+    ASSERT_TRUE(ShowActive(*channels));
+    typeAndLeave(channels->Grid(), kColTag, Qt::Key_Down);
+    EXPECT_EQ(GetChannelTag(bytes, kRow), "DELTA4  "); // a tag fills its eight places
+    channels.reset();
+
+    auto groups = ShowGridPane<CChannelSetting_LTRGrp>(1200, bytes);
+    ASSERT_TRUE(ShowActive(*groups));
+    typeAndLeave(groups->Grid(), kLtrColTag, Qt::Key_Up);
+    EXPECT_EQ(GetLtrGroupTag(bytes, kRow), "DELTA4  ");
+}
+
 } // namespace channel_grid_tag_test

@@ -188,6 +188,47 @@ TEST_F(ChannelListTest, EditorKeysLeaveTheCurrentCellInAnActivePane)
     expectCurrent(kColSquelch);
 }
 
+// Up and Down in the shown, active pane end a frequency edit as Return does and then move the current cell:
+// the typed frequency is stored (or refused with its message, the band edge stored) and no editor is left
+// open on the row left behind.
+TEST_F(ChannelListTest, UpAndDownStoreTheTypedFrequencyAndMoveOn)
+{
+    ASSERT_TRUE(ShowActive(*pane));
+    Grid().setFocus();
+    int messages = 0;
+    ScopedModalResponder outOfBand(ModalKind::Message, 109, [&](const ModalRequest&) {
+        ++messages;
+        return kIdOk;
+    });
+    const struct {
+        Qt::Key key;
+        const char* typed;
+        const char* stored;
+        int messages;
+        int nowOn;
+    } cases[] = {
+        {Qt::Key_Down, "445", "445.00000", 0, 4},
+        {Qt::Key_Up, "446.5", "446.50000", 0, 2},
+        {Qt::Key_Down, "500", "470.00000", 1, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages = 0;
+        Go(3, kColRxFrequency);
+        PressKeyOnFocus(Qt::Key_Return);
+        ASSERT_NE(Grid().EditWindow(), 0);
+        TypeOnFocus(c.typed);
+        PressKeyOnFocus(c.key);
+        EXPECT_EQ(Grid().EditWindow(), 0) << "the editor stayed open";
+        EXPECT_EQ(Cell(3, kColRxFrequency), c.stored);
+        EXPECT_EQ(pane->Rows().GetCellText(kColRxFrequency, 3), c.stored);
+        EXPECT_EQ(messages, c.messages);
+        EXPECT_EQ(Grid().Row(), kFixed + c.nowOn);
+        EXPECT_EQ(Grid().Col(), kColRxFrequency);
+        EXPECT_EQ(QApplication::focusWidget(), &Grid());
+    }
+}
+
 // A transmit cell that is off opens its editor on the stored frequency without switching transmit on: a
 // cancelled edit and a refused frequency leave the record's bytes as they were; a stored one switches it on.
 TEST_F(ChannelListTest, TransmitGoesOnOnlyWithAStoredFrequency)

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -37,6 +38,9 @@ enum class Check {
     EscapeDropsEdit,    // Escape closes the editor and the cell keeps its text
     TabInEditor,        // Tab while editing does what the grid's Tab rule says
     ListEditorSteps,    // Up and Down in a list editor step the choice
+    EditorsEndWhenLeft, // in every column that takes an editor, an edit left by a key or a click is stored
+                        // as Enter stores it (or refused by the cell's rule), never left open elsewhere
+    ListsOpenByKeys,    // Enter and a double click open every list editor of the row
     ShiftF10OpensMenu,  // Shift+F10 opens the grid's one context menu
     MenuKeyOpensMenu,   // the Menu key opens it too
     ClickStartsNoDrag,  // a press and release without moving starts no drag and makes the cell current
@@ -57,6 +61,10 @@ const char* NameOf(Check check)
         return "TabInEditor";
     case Check::ListEditorSteps:
         return "ListEditorSteps";
+    case Check::EditorsEndWhenLeft:
+        return "EditorsEndWhenLeft";
+    case Check::ListsOpenByKeys:
+        return "ListsOpenByKeys";
     case Check::ShiftF10OpensMenu:
         return "ShiftF10OpensMenu";
     case Check::MenuKeyOpensMenu:
@@ -114,6 +122,8 @@ struct SweptGrid {
                                // no editor); none where every row takes one
     // The label of a button of the window clicked first, which shows the columns the cells above stand in.
     const char* shows = nullptr;
+    // The message a column shows when it refuses the typed text; 0 where every column takes it.
+    int refusal = 0;
 };
 
 void PrintTo(const SweptGrid& grid, std::ostream* out)
@@ -141,6 +151,9 @@ int RowTopicGroup(Cell cell)
 constexpr int kTwoToneEditor = 404;
 constexpr int kFiveToneEditor = 406;
 
+// The frequency columns' refusal of a frequency outside the radio's band.
+constexpr int kOutOfFrequencyRange = 109;
+
 const char* const kNoMenu = "offers no commands of its own, so it has no context menu";
 const char* const kTabEnds = "Tab ends the edit, storing it; the grid is its pane's only control";
 const Expect kDragsRows{.dragsRows = true};
@@ -160,10 +173,20 @@ const std::vector<SweptGrid>& Grids()
          kDragsRows,
          nullptr,
          "12",
-         {2, 0}},
+         {2, 0},
+         nullptr,
+         kOutOfFrequencyRange},
         // No text cell: Enter edits only TAG, hidden on the tour's radio (it has no display); the IDs' Enter
         // opens their list.
-        {"LTR Group DATA", "MainWindow", {172, 1063}, {}, {2, 19}, {2, 0}, {172, 1063}, kDragsRows},
+        {"LTR Group DATA",
+         "MainWindow",
+         {172, 1063},
+         {},
+         {2, 19},
+         {2, 0},
+         {172, 1063},
+         {.tab = TabInEditor::StoresAndStays, .dragsRows = true},
+         kTabEnds},
         {"LTR RF DATA",
          "MainWindow",
          {173, 1063},
@@ -300,6 +323,8 @@ public:
         Try(Check::EscapeDropsEdit, &Sweep::EscapeDropsEdit);
         Try(Check::TabInEditor, &Sweep::TabInEditorCheck);
         Try(Check::ListEditorSteps, &Sweep::ListEditorSteps);
+        Try(Check::EditorsEndWhenLeft, &Sweep::EditorsEndWhenLeft);
+        Try(Check::ListsOpenByKeys, &Sweep::ListsOpenByKeys);
         Try(Check::ShiftF10OpensMenu, &Sweep::ShiftF10OpensMenu);
         Try(Check::MenuKeyOpensMenu, &Sweep::MenuKeyOpensMenu);
         Try(Check::ClickStartsNoDrag, &Sweep::ClickStartsNoDrag);
@@ -463,6 +488,216 @@ private:
         EXPECT_EQ(grid_.EditWindow(), 0) << "Enter left the editor open";
         EXPECT_EQ(grid_.TextMatrix(cell.row, cell.column), expected) << "stored after Enter";
         EXPECT_EQ(CurrentCell(grid_), cell);
+    }
+
+    // --- Every editor of a row ---------------------------------------------------------------------------
+
+    enum class Editor { None, Text, List };
+
+    // The row whose cells the editor checks go through: the text or list cell's, else the click cell's.
+    int EditedRow() const
+    {
+        return row_.text.Given() ? row_.text.row : row_.list.Given() ? row_.list.row : row_.click.row;
+    }
+
+    // The editor the cell takes, as the program's own edit command opens it.
+    Editor EditorOf(Cell cell)
+    {
+        GoTo(grid_, cell);
+        grid_.EditCell();
+        const Editor editor = grid_.EditWindow() == 0     ? Editor::None
+                              : grid_.ComboList().empty() ? Editor::Text
+                                                          : Editor::List;
+        CloseEditor();
+        return editor;
+    }
+
+    // Runs `check` on each shown cell of the edited row that takes an editor, with its kind; on none in a
+    // grid whose cells the person never edits. A cell is asked just before its check, since a value stored
+    // in a cell before may take others out of use.
+    void ForEachEditedCell(const std::function<void(Cell, Editor)>& check)
+    {
+        if (grid_.Editable() == 0)
+            return;
+        for (int column = grid_.FixedCols(); column < grid_.Cols(); ++column) {
+            const Cell cell{EditedRow(), column};
+            if (const Editor editor = grid_.ColHidden(column) ? Editor::None : EditorOf(cell);
+                editor != Editor::None) {
+                SCOPED_TRACE(grid_sweep::Describe(cell) + (editor == Editor::Text ? " (text)" : " (list)"));
+                check(cell, editor);
+            }
+        }
+    }
+
+    enum class Leave { Return, Tab, Up, Down, PageDown, Click };
+
+    static const char* NameOf(Leave leave)
+    {
+        switch (leave) {
+        case Leave::Return:
+            return "Return";
+        case Leave::Tab:
+            return "Tab";
+        case Leave::Up:
+            return "Up";
+        case Leave::Down:
+            return "Down";
+        case Leave::PageDown:
+            return "Page Down";
+        case Leave::Click:
+            return "a click on another row";
+        }
+        return "?";
+    }
+
+    static Qt::Key KeyOf(Leave leave)
+    {
+        switch (leave) {
+        case Leave::Up:
+            return Qt::Key_Up;
+        case Leave::Down:
+            return Qt::Key_Down;
+        case Leave::PageDown:
+            return Qt::Key_PageDown;
+        case Leave::Tab:
+            return Qt::Key_Tab;
+        default:
+            return Qt::Key_Return;
+        }
+    }
+
+    // The cell a click leaves the edited cell for: the click column's cell in the next row.
+    Cell ClickedAway(Cell cell) const
+    {
+        return {cell.row + 1 < grid_.Rows() ? cell.row + 1 : cell.row - 1, row_.click.column};
+    }
+
+    // Where the key moves the current cell from the cell when no editor is open.
+    Cell MovedByKey(Cell from, Qt::Key key)
+    {
+        GoTo(grid_, from);
+        PressKeyOnFocus(key);
+        const Cell to = CurrentCell(grid_);
+        CloseEditor();
+        return to;
+    }
+
+    // How an edit ended.
+    struct Left {
+        bool open = false;
+        Cell current;
+        bool stored = false;
+        bool refused = false;
+        std::string text;
+        int messages = 0; // the row's refusal messages shown
+    };
+
+    // The cell's editor opened, the row's typed text typed into a text box or `choice` picked in a list,
+    // and the editor left the way given.
+    Left EditAndLeave(Cell cell, Editor editor, Leave leave, const std::string& choice)
+    {
+        GoTo(grid_, cell);
+        grid_sweep::EditWatch edits(grid_);
+        int messages = 0;
+        std::optional<ScopedModalResponder> refusals;
+        if (row_.refusal != 0)
+            refusals.emplace(ModalKind::Message, row_.refusal, [&messages](const ModalRequest&) {
+                ++messages;
+                return kIdOk;
+            });
+        grid_.EditCell();
+        if (grid_.EditWindow() == 0) {
+            ADD_FAILURE() << "no editor opened again on " << grid_sweep::Describe(cell);
+            return {};
+        }
+        if (editor == Editor::Text)
+            TypeOnFocus(row_.typed);
+        else
+            grid_.SetEditText(choice); // as a pick from the open list sets it
+        if (leave == Leave::Click)
+            grid_sweep::ClickCell(grid_, ClickedAway(cell));
+        else
+            PressKeyOnFocus(KeyOf(leave));
+        const auto has = [cell](const std::vector<Cell>& cells) {
+            return std::find(cells.begin(), cells.end(), cell) != cells.end();
+        };
+        return {grid_.EditWindow() != 0,
+                CurrentCell(grid_),
+                has(edits.stored),
+                has(edits.refused),
+                grid_.TextMatrix(cell.row, cell.column),
+                messages};
+    }
+
+    // The choice a list edit takes: the one the cell shows, so that storing it leaves the row's other cells
+    // as they are (a choice may take them out of use); the first where the cell shows none.
+    std::string ListChoice(Cell cell)
+    {
+        GoTo(grid_, cell);
+        grid_.EditCell();
+        const std::vector<std::string> choices = Choices(grid_.ComboList());
+        CloseEditor();
+        const std::string shown = grid_.TextMatrix(cell.row, cell.column);
+        return std::find(choices.begin(), choices.end(), shown) != choices.end() ? shown : choices.front();
+    }
+
+    // Every editor of the row, left by Return first (what it stores, or its refusal, is what the other
+    // ways must give), then by Tab, the keys that move to another row and a click on another row. A list
+    // takes its choice by a pick and keeps Up and Down for stepping.
+    void EditorsEndWhenLeft()
+    {
+        ForEachEditedCell([this](Cell cell, Editor editor) {
+            const std::string choice = editor == Editor::List ? ListChoice(cell) : std::string();
+            const Left byReturn = EditAndLeave(cell, editor, Leave::Return, choice);
+            EXPECT_TRUE(byReturn.stored || byReturn.refused) << "Return neither stored nor refused the edit";
+            EXPECT_TRUE(!byReturn.open || byReturn.refused) << "Return left the editor open";
+            CloseEditor();
+            for (const Leave leave : {Leave::Tab, Leave::Up, Leave::Down, Leave::PageDown, Leave::Click}) {
+                if (editor == Editor::List && leave != Leave::Tab && leave != Leave::Click)
+                    continue;
+                SCOPED_TRACE(NameOf(leave));
+                const Cell moved = leave == Leave::Click ? ClickedAway(cell)
+                                   : leave == Leave::Tab ? cell
+                                                         : MovedByKey(cell, KeyOf(leave));
+                const Left left = EditAndLeave(cell, editor, leave, choice);
+                if (leave == Leave::Tab && row_.expect.tab == TabInEditor::Dropped) {
+                    EXPECT_TRUE(left.open) << "Tab closed the editor";
+                    EXPECT_FALSE(left.stored) << "Tab stored the edit";
+                    EXPECT_EQ(left.current, cell);
+                } else if (byReturn.refused) {
+                    EXPECT_TRUE(left.open && left.refused) << "an edit Return refuses was not refused";
+                    EXPECT_EQ(left.messages, byReturn.messages) << "refusal messages, as Return shows them";
+                    EXPECT_EQ(left.current, cell) << "the current cell left the refused edit";
+                } else {
+                    EXPECT_FALSE(left.open) << "the editor was left open";
+                    EXPECT_TRUE(left.stored) << "the edit was not stored";
+                    EXPECT_EQ(left.text, byReturn.text) << "stored otherwise than by Return";
+                    EXPECT_EQ(left.messages, byReturn.messages) << "refusal messages, as Return shows them";
+                    if (leave != Leave::Tab && moved.column >= grid_.FixedCols()) {
+                        EXPECT_EQ(left.current, moved) << "the current cell after leaving";
+                    }
+                }
+                CloseEditor();
+            }
+        });
+    }
+
+    // Enter and a double click open the list of every cell of the row whose editor is a list.
+    void ListsOpenByKeys()
+    {
+        ForEachEditedCell([this](Cell cell, Editor editor) {
+            if (editor != Editor::List)
+                return;
+            GoTo(grid_, cell);
+            PressKeyOnFocus(Qt::Key_Return);
+            EXPECT_NE(grid_.EditWindow(), 0) << "Enter opened no list";
+            CloseEditor();
+            GoTo(grid_, cell);
+            grid_sweep::DoubleClickCell(grid_, cell);
+            EXPECT_NE(grid_.EditWindow(), 0) << "a double click opened no list";
+            EXPECT_EQ(CurrentCell(grid_), cell);
+            CloseEditor();
+        });
     }
 
     void MenuOpens(const std::function<void()>& press)

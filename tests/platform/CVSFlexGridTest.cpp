@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,95 @@ TEST_F(GridPage, ClosingTheEditorLeavesTheCurrentCellInAnActiveWindow)
     PressKeyOnFocus(Qt::Key_Return);
     EXPECT_EQ(grid.Col(), 2);
     EXPECT_EQ(grid.TextMatrix(5, 2), "x");
+}
+
+// Up, Down, Page Up and Page Down in a text editor, and a click on another cell, end the edit as Enter does
+// and then move the current cell as they do on the grid; an edit the page refuses stays open on its cell,
+// with the key or click taken, so no editor is ever left open on a cell that is no longer current.
+TEST_F(GridPage, LeavingATextEditorToAnotherRowStoresTheEditFirst)
+{
+    grid.resize(700, 200); // fewer rows in view than the body has: a page is a few rows
+    ASSERT_TRUE(ShowActive(grid));
+    bool refuse = false;
+    std::vector<std::string> stored;
+    grid.events.validateEdit = [&](int, int, bool& keep) { keep = refuse; };
+    grid.events.afterEdit = [&](int row, int col) {
+        stored.push_back(CellName(row, col) + "=" + grid.TextMatrix(row, col));
+    };
+    const auto leave = [&](const std::function<void()>& how) {
+        grid.SetRow(6);
+        grid.SetCol(2);
+        grid.SetTextMatrix(6, 2, CellName(6, 2));
+        stored.clear();
+        grid.EditCell();
+        EXPECT_EQ(QApplication::focusWidget(), TextEditor());
+        TypeOnFocus("new");
+        how();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> how;
+        bool downwards;
+    };
+    const Case cases[] = {
+        {"Up", [] { PressKeyOnFocus(Qt::Key_Up); }, false},
+        {"Down", [] { PressKeyOnFocus(Qt::Key_Down); }, true},
+        {"Page Up", [] { PressKeyOnFocus(Qt::Key_PageUp); }, false},
+        {"Page Down", [] { PressKeyOnFocus(Qt::Key_PageDown); }, true},
+        {"a click on another row",
+         [this] {
+             grid_sweep::ClickCell(grid, {8, 4});
+         },
+         true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        refuse = false;
+        leave(test.how);
+        EXPECT_EQ(grid.EditWindow(), 0) << "the editor stayed open";
+        EXPECT_EQ(stored, std::vector<std::string>{"6,2=new"});
+        EXPECT_EQ(test.downwards ? grid.Row() > 6 : grid.Row() < 6, true) << "now on row " << grid.Row();
+        EXPECT_EQ(QApplication::focusWidget(), &grid);
+
+        refuse = true;
+        leave(test.how);
+        EXPECT_EQ(grid.EditWindow(), 1) << "a refused edit closed";
+        EXPECT_EQ(grid_sweep::CurrentCell(grid), (grid_sweep::Cell{6, 2}))
+            << "the current cell left the editor";
+        EXPECT_EQ(grid.EditText(), "new");
+        EXPECT_TRUE(stored.empty());
+        grid.FinishEditing(true);
+    }
+}
+
+// Wherever the program puts the current cell, Shift with an arrow key or a click extends the selection from
+// there, not from a cell the person clicked before.
+TEST_F(GridPage, ShiftExtendsTheSelectionFromTheCellTheProgramMadeCurrent)
+{
+    ASSERT_TRUE(ShowActive(grid));
+    const auto selected = [this] {
+        std::vector<int> rows;
+        for (int n = 0; n < grid.SelectedRows(); ++n)
+            rows.push_back(grid.SelectedRow(n));
+        return rows;
+    };
+    const auto programMovesTo = [this](int row) {
+        for (int other = grid.FixedRows(); other < grid.Rows(); ++other)
+            grid.SetIsSelected(other, other == row);
+        grid.SetRow(row);
+        grid.SetCol(1);
+    };
+    grid_sweep::ClickCell(grid, {8, 1});
+    ASSERT_EQ(selected(), std::vector<int>{8});
+    programMovesTo(2);
+    PressKeyOnFocus(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(selected(), (std::vector<int>{2, 3}));
+
+    grid_sweep::ClickCell(grid, {9, 1});
+    programMovesTo(4);
+    const QPoint at = grid_sweep::CellRect(grid, {6, 1}).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier, at);
+    EXPECT_EQ(selected(), (std::vector<int>{4, 5, 6}));
 }
 
 // The current cell's dotted frame stands out from the cell's ground however the page colours the cell:

@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include <vector>
+
 namespace {
 
 constexpr int kMsgCannotStartBrelm = 33058;
@@ -163,6 +165,43 @@ TEST_F(ShellTest, SaveScrollsTheListBackToItsFirstCell)
         EXPECT_EQ(channels.LeftCol(), channels.FixedCols());
         EXPECT_TRUE(firstCellInView());
     }
+}
+
+// The rows selected in a grid, top to bottom.
+std::vector<int> SelectedRowsOf(const CVSFlexGrid& grid)
+{
+    std::vector<int> rows;
+    for (int n = 0; n < grid.SelectedRows(); ++n)
+        rows.push_back(grid.SelectedRow(n));
+    return rows;
+}
+
+// After Save, Shift+Down and Shift+click extend the selection from the first cell, where Save put the current
+// cell, never from a row clicked before: in the channel list and in the zone list.
+TEST_F(ShellTest, ShiftExtendsTheSelectionFromTheFirstCellAfterSave)
+{
+    ASSERT_TRUE(Start());
+    OpenProjectCopy();
+    ASSERT_NE(FocusTheList(), nullptr);
+    auto* zoneList = dynamic_cast<ZoneListBase*>(Frame().MainView()->m_pSecondListPane.data());
+    ASSERT_NE(zoneList, nullptr);
+    CVSFlexGrid& zones = zoneList->Grid();
+    CVSFlexGrid& channels = *ChannelListGrid();
+    const int firstZoneRow = zones.FixedRows();
+    const int firstChannelRow = channels.FixedRows();
+    QTest::mouseClick(zones.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      CellCentreInView(zones, firstZoneRow + 4, zones.FixedCols()));
+    QTest::mouseClick(channels.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      CellCentreInView(channels, firstChannelRow + 5, 0));
+    ASSERT_EQ(SelectedRowsOf(channels), std::vector<int>{firstChannelRow + 5});
+
+    PressKeyOnFocus(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(Document().IsModified());
+    PressKeyOnFocus(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(SelectedRowsOf(channels), (std::vector<int>{firstChannelRow, firstChannelRow + 1}));
+    QTest::mouseClick(zones.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      CellCentreInView(zones, firstZoneRow + 2, zones.FixedCols()));
+    EXPECT_EQ(SelectedRowsOf(zones), (std::vector<int>{firstZoneRow, firstZoneRow + 1, firstZoneRow + 2}));
 }
 
 // The window comes back with the focus where it was left; when that control went meanwhile (its pane was

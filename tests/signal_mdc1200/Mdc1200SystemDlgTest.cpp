@@ -167,7 +167,9 @@ TEST_F(Mdc1200SystemDlgTest, StepsSkipColoursThatDoNotApplyAndListsFollowTheFirm
         EXPECT_EQ(p.grid().ComboList(), "Key ON|1 sec|2 sec|3 sec|4 sec|5 sec|6 sec|7 sec");
         p.grid().FinishEditing(true);
         p.Go(0, kSysColBeepToneType);
-        p.grid().EditCell();
+        p.Select({0});
+        p.Key(Qt::Key_Return); // Enter opens the list, as in the other list columns
+        ASSERT_NE(p.grid().EditWindow(), 0);
         EXPECT_EQ(p.grid().ComboList(), "-|A|B|C|D|E|F|G|H|I|J"); // mobile firmware 1.16.2.0
         p.grid().FinishEditing(true);
         // Stepped and ticked columns open no editor; neither does column 0.

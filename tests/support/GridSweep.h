@@ -179,6 +179,54 @@ inline void ClickCell(CVSFlexGrid& grid, Cell cell)
     QApplication::processEvents();
 }
 
+// A double click on the cell's centre, as the platform sends one: press, release, double click, release.
+inline void DoubleClickCell(CVSFlexGrid& grid, Cell cell)
+{
+    grid.ShowCell(cell.row, cell.column);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellRect(grid, cell).center());
+    QApplication::processEvents();
+}
+
+// The edits the grid stored and the ones its page refused (kept open) while it lives; the page's own edit
+// handling still runs.
+class EditWatch {
+public:
+    explicit EditWatch(CVSFlexGrid& grid)
+        : grid_(grid), afterEdit_(grid.events.afterEdit), validateEdit_(grid.events.validateEdit)
+    {
+        grid_.events.afterEdit = [this](int row, int column) {
+            stored.push_back({row, column});
+            if (afterEdit_)
+                afterEdit_(row, column);
+        };
+        grid_.events.validateEdit = [this](int row, int column, bool& keep) {
+            if (validateEdit_)
+                validateEdit_(row, column, keep);
+            if (keep)
+                refused.push_back({row, column});
+        };
+    }
+    ~EditWatch()
+    {
+        grid_.events.afterEdit = afterEdit_;
+        grid_.events.validateEdit = validateEdit_;
+    }
+    EditWatch(const EditWatch&) = delete;
+    EditWatch& operator=(const EditWatch&) = delete;
+    void Clear()
+    {
+        stored.clear();
+        refused.clear();
+    }
+    std::vector<Cell> stored;
+    std::vector<Cell> refused;
+
+private:
+    CVSFlexGrid& grid_;
+    std::function<void(int, int)> afterEdit_;
+    std::function<void(int, int, bool&)> validateEdit_;
+};
+
 // The cell as it is drawn now.
 inline QImage DrawnCell(CVSFlexGrid& grid, Cell cell)
 {

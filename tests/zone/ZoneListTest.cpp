@@ -163,6 +163,13 @@ protected:
         return items;
     }
     void DropOn(CVSFlexGrid& target, int slot) { DropOnSlot(target, slot); }
+    std::vector<int> SelectedSlots()
+    {
+        std::vector<int> selected;
+        for (int n = 0; n < grid().SelectedRows(); ++n)
+            selected.push_back(grid().SelectedRow(n) - kFixed);
+        return selected;
+    }
 
     ScopedTestHooks hooks;
     FakeProfileStore settings;
@@ -322,7 +329,7 @@ TEST_F(ZoneListTest, InsertChannelsStopsAtTheLastRowAndSelectsTheFirst)
 }
 
 // Channels dragged by their List No. cells from the channel grid fill the slots from the row the mouse comes
-// up on.
+// up on, which end the only selected rows.
 TEST_F(ZoneListTest, ChannelsDraggedFromTheChannelGridFillSlotsFromTheDropRow)
 {
     Show(9);
@@ -334,13 +341,14 @@ TEST_F(ZoneListTest, ChannelsDraggedFromTheChannelGridFillSlotsFromTheDropRow)
     for (int channel : {2, 4, 600 % 20, 9}) // channel 10 is dropped but does not exist
         source.SetIsSelected(kFixed + channel, true);
     SetFlashBitMsb(9, kChannelAllocationBits, image->data(), 1);
+    Select({0}); // selected before: the dropped rows take its place
     ScopedGridDrop drop;
     drop.DropOnCell(grid(), kFixed + 4, kList);
     DragFromCell(source, kFixed + 2, 0);
     EXPECT_EQ(drop.drags, 1);
     EXPECT_EQ(Members(*image, 9, 9),
               std::vector<int>({kEmpty, kEmpty, kEmpty, kEmpty, 0, 2, 4, kEmpty, kEmpty}));
-    EXPECT_TRUE(grid().IsSelected(kFixed + 4));
+    EXPECT_EQ(SelectedSlots(), (std::vector<int>{4, 5, 6, 7})); // a row for each channel dragged
     EXPECT_EQ(TheChannelDragState().kind, kDragNone);
 
     // Without a drag in progress a drop does nothing.
@@ -560,6 +568,36 @@ TEST_F(ZoneListTest, EnterInTheListEditorGoesToTheNextRowsListCell)
     EXPECT_EQ(QApplication::focusWidget(), &grid());
 }
 
+// Up and Down in the List editor store the typed number as Return does and move one row; no editor is left
+// open on the row typed into. Only an Enter typed into the editor goes on to the next row: an editor opened
+// right after one did moves one row with Down, not two.
+TEST_F(ZoneListTest, UpAndDownInTheListEditorStoreTheNumberAndMoveOneRow)
+{
+    Show(0);
+    ASSERT_TRUE(ShowActive(*list));
+    Go(6, kList);
+    TypeOnFocus("9");
+    PressKeyOnFocus(Qt::Key_Down);
+    EXPECT_EQ(grid().EditWindow(), 0) << "the editor stayed open";
+    EXPECT_EQ(Member(*image, 0, 6), 8);
+    EXPECT_EQ(grid().Row(), kFixed + 7);
+    TypeOnFocus("8");
+    PressKeyOnFocus(Qt::Key_Up);
+    EXPECT_EQ(Member(*image, 0, 7), 7);
+    EXPECT_EQ(grid().Row(), kFixed + 6);
+
+    Go(1, kList);
+    TypeOnFocus("2");
+    PressKeyOnFocus(Qt::Key_Return); // stored, and on to slot 2
+    ASSERT_EQ(grid().Row(), kFixed + 2);
+    PressKeyOnFocus(Qt::Key_Return);
+    ASSERT_NE(grid().EditWindow(), 0);
+    PressKeyOnFocus(Qt::Key_Down);
+    EXPECT_EQ(grid().EditWindow(), 0);
+    EXPECT_EQ(grid().Row(), kFixed + 3);
+    EXPECT_EQ(Members(*image, 0, 9), std::vector<int>({0, 1, 2, 3, 4, 5, 8, 7, kEmpty}));
+}
+
 // Rows 3 and 5 selected (as Ctrl+click leaves them), the current cell on row 4: Space, a double click and a
 // paste reach the selected rows, never the current row outside them; with none selected, nothing.
 TEST_F(ZoneListTest, CellActionsTakeTheSelectedRowsWhereverTheCurrentRowIs)
@@ -725,7 +763,7 @@ TEST_F(ZoneListTest, AClickOnASelectedRowsListCellEditsItAndMovesNoMember)
 
 // Rows dragged by their List cells move to the row the mouse comes up on, in a group of 32 slots and in one
 // limited to 16: dragging rows 1 and 2 onto row 5 empties rows 1 and 2 and writes their members into rows 5
-// and 6, which end selected.
+// and 6, which end the only selected rows.
 TEST_F(ZoneListTest, RowsDraggedByTheirListCellsMoveToTheDropRow)
 {
     struct Case {
@@ -754,8 +792,12 @@ TEST_F(ZoneListTest, RowsDraggedByTheirListCellsMoveToTheDropRow)
         EXPECT_EQ(Members(*image, c.group, 8),
                   std::vector<int>({kEmpty, kEmpty, 12, 13, 10, 11, kEmpty, kEmpty}));
         EXPECT_EQ(grid().EditWindow(), 0);
-        EXPECT_TRUE(grid().IsSelected(kFixed + 4));
-        EXPECT_TRUE(grid().IsSelected(kFixed + 5));
+        EXPECT_EQ(SelectedSlots(), (std::vector<int>{4, 5}))
+            << "the rows the members came from stay selected";
+        // Delete then takes the moved members alone.
+        PressKeyOnFocus(Qt::Key_Delete);
+        EXPECT_EQ(Members(*image, c.group, 8),
+                  std::vector<int>({kEmpty, kEmpty, 12, 13, kEmpty, kEmpty, kEmpty, kEmpty}));
     }
 }
 

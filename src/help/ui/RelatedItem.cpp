@@ -36,6 +36,7 @@ CRelatedItem::CRelatedItem(QWidget* parent, std::string filePath, PaneHost* host
     grid_->SetRows(1 + kDataRows);
     grid_->SetFixedRows(1);
     grid_->SetFixedCols(0);
+    grid_->SetEditable(0); // it shows what the file says; typing on it opens no editor
     for (int column = 0; column < 2; ++column) {
         grid_->SetColWidth(column, kColumnWidthTwips);
         grid_->SetTextMatrix(0, column, LocalizeText(kHeaders[column], MakeTextId(0, kTemplateId, column)));

@@ -106,6 +106,23 @@ int EditorKeyCode(const QKeyEvent& event)
     return text.at(0).unicode();
 }
 
+// Up, Down, Page Up and Page Down, which the text editor has no use for: on the grid they move the current
+// cell to another row.
+bool IsRowMoveKey(const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::vector<QString> SplitChoices(const std::string& list)
 {
     std::vector<QString> choices;
@@ -412,10 +429,21 @@ void CVSFlexGrid::SetCol(int col)
         SetCurrentCell(row, col);
 }
 
+// The view's own current-cell setter moves the anchor Shift extends the selection from along; the selection
+// itself stays as it is.
 void CVSFlexGrid::SetCurrentCell(int row, int col)
 {
     const GridCellRange range = GetMergedRange(row, col);
-    selectionModel()->setCurrentIndex(BodyIndex(range.row1, range.col1), QItemSelectionModel::NoUpdate);
+    const QScopedValueRollback setting(settingCurrentCell_, true);
+    setCurrentIndex(BodyIndex(range.row1, range.col1));
+}
+
+QItemSelectionModel::SelectionFlags CVSFlexGrid::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const
+{
+    if (settingCurrentCell_)
+        return QItemSelectionModel::NoUpdate;
+    return QTableView::selectionCommand(index, event);
 }
 
 void CVSFlexGrid::ShowCell(int row, int col)
@@ -1502,6 +1530,8 @@ void CVSFlexGrid::ActivateCombo()
 
 bool CVSFlexGrid::HandleEditorKey(QKeyEvent* event)
 {
+    if (editor_ == lineEditor_ && IsRowMoveKey(*event))
+        return LeaveTextEditorByRowKey(*event);
     int key = EditorKeyCode(*event);
     if (key == 0)
         return false;
@@ -1524,6 +1554,18 @@ bool CVSFlexGrid::HandleEditorKey(QKeyEvent* event)
     if (key == typed)
         return false;
     SendKeyToEditor(key);
+    return true;
+}
+
+// A key that moves the current cell to another row ends a text edit as Enter does and then moves the cell
+// as it does on the grid, so no editor stays open on a cell that is no longer current. An edit the page
+// keeps open (it refused the text) keeps the key too.
+bool CVSFlexGrid::LeaveTextEditorByRowKey(const QKeyEvent& event)
+{
+    if (!FinishEditing(false))
+        return true;
+    QKeyEvent onGrid(event.type(), event.key(), event.modifiers(), event.text());
+    QCoreApplication::sendEvent(this, &onGrid);
     return true;
 }
 

@@ -129,6 +129,8 @@ public:
     int FixedCols() const;       // 12
     void SetFixedCols(int cols); // 12
     // --- Scrolling and the current cell -----------------------------------------------------------------
+    // The current cell the program sets is also where Shift with an arrow key or a click extends the
+    // selection from, as it is for a cell the person made current.
     int TopRow() const;               // 13
     void SetTopRow(int row);          // 13
     int LeftCol() const;              // 14
@@ -230,7 +232,9 @@ public:
     // 200: nonzero while an editor is open, and during the after-edit event (24) of the edit it ended.
     int EditWindow() const;
     // 211: ends the open edit: stores its text through the validate (23) and after-edit (24) events, or
-    // with cancel drops it. False when the validate event kept the editor open.
+    // with cancel drops it. False when the validate event kept the editor open. Enter, and Up, Down, Page Up,
+    // Page Down in a text box or a click on another cell, end an edit so before the last three move the
+    // current cell; an edit kept open keeps the key or the click.
     bool FinishEditing(bool cancel = false);
 
     // For the bands that show the fixed cells.
@@ -246,6 +250,8 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
 
@@ -303,6 +309,7 @@ private:
     void CloseEditor();
     bool IsEditorPart(const QObject* object) const;
     bool HandleEditorKey(QKeyEvent* event);
+    bool LeaveTextEditorByRowKey(const QKeyEvent& event);
     void SendKeyToEditor(int key);
     QLineEdit* TextEditor() const;
     void ApplyEditorSelection();
@@ -348,6 +355,7 @@ private:
     GridDragHandles dragHandles_;
     ArmedDrag armedDrag_;
     bool replayingPress_ = false;
+    bool settingCurrentCell_ = false;
     mutable std::vector<int> selectedRows_;
     mutable bool selectedRowsValid_ = false;
 

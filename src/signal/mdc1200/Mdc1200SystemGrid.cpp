@@ -257,8 +257,8 @@ void BuildGeneratedSystemTables()
     std::ranges::copy(clearToTrans, g_clearToTrans.begin());
 }
 
-// Typed and list cells open the editor; stepped and ticked cells step on every selected row; Beep Tone
-// Type steps and offers its list to the editor as well.
+// Typed and list cells open the editor; stepped and ticked cells step on every selected row. Beep Tone Type
+// has nothing to step: Enter, Space and a double click open its list as they open the other lists.
 const GridColumn kSystemGridColumns[kMdc1200SysCols] = {
     GridNumberColumn("Sys\nNo.", "Sys\nNo.", 600),
     GridTextColumn("Pri\nID", "Pri\nID", 750, 4),
@@ -284,8 +284,7 @@ const GridColumn kSystemGridColumns[kMdc1200SysCols] = {
     GridListColumn("Alert", "Repeat\nTime", 810, g_repeatTimes.data()),
     GridTickColumn("C/D\nComp", "C/D\nComp", 630),
     GridTickColumn("Duty", "Duty", 630),
-    {"Beep\nTone\nType", "Beep\nTone\nType", 630, g_beepToneTypes, kGridCellList, 0, kGridActionStep,
-     kGridActionStep, kGridActionStep},
+    GridListColumn("Beep\nTone\nType", "Beep\nTone\nType", 630, g_beepToneTypes),
     GridTickColumn("Auto Reset", "Beep", 630),
     GridTextColumn("Auto Reset", "Time", 1065, 5),
     GridListColumn("Alert\nBeep\nLevel", "Alert\nBeep\nLevel", 825, g_mdc1200SystemBeepLevels.data()),

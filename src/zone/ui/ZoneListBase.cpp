@@ -403,6 +403,12 @@ bool ZoneListBase::IsCellEditable(int row, int column) const
     return CellNumber(row, KeyColumn()) >= 0;
 }
 
+int ZoneListBase::PrepareEdit(int /*row*/, int /*column*/, int maxLength)
+{
+    lastEditKey_ = 0;
+    return maxLength;
+}
+
 // Backspace, Enter and Escape reach the editor; Tab never does; the List column takes digits only.
 int ZoneListBase::FilterEditKey(int /*row*/, int column, int key)
 {
@@ -678,7 +684,8 @@ void ZoneListBase::OnCompleteDrag(int& /*effect*/)
     RestoreSelection();
 }
 
-// After a drop the dropped rows are selected from the drop row on.
+// After a drop the dropped rows alone are selected from the drop row on, so the commands that follow act on
+// the members where they now are, not on rows selected before or where moved members came from.
 void ZoneListBase::RestoreSelection()
 {
     if (restoring_)
@@ -688,8 +695,11 @@ void ZoneListBase::RestoreSelection()
     const int mouseRow = grid_->MouseRow();
     grid_->SetRedraw(false);
     if ((state.flags & kDragReselectSource) != 0 && IsBodyRow(mouseRow)) {
+        const bool dropped = (state.flags & kDragReselectTarget) != 0;
         state.flags &= ~kDragReselectTarget;
         grid_->SetRow(mouseRow);
+        if (dropped)
+            SelectOnly(mouseRow);
         const int group = CurrentGroup();
         const int limit = IsZoneGroup(group) && GetOldGroupTypeBit(group, image_) != 0
                               ? grid_->Rows()
@@ -701,6 +711,7 @@ void ZoneListBase::RestoreSelection()
     } else if (state.kind == kDragNone && (state.flags & kDragReselectTarget) != 0 && IsBodyRow(mouseRow)) {
         state.flags &= ~kDragReselectTarget;
         grid_->SetRow(mouseRow);
+        SelectOnly(mouseRow);
         int row = mouseRow;
         for (std::uint16_t number : state.zoneRows)
             if (number != kNoDraggedZoneRow && row <= LastRow())

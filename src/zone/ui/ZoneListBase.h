@@ -216,6 +216,8 @@ private:
     // Text cells take the editor where the list lets them; other cells take their actions on rows whose
     // key cell holds a number.
     bool IsCellEditable(int row, int column) const final;
+    // An edit starts with no key of its own yet: only an Enter typed into this editor moves on.
+    int PrepareEdit(int row, int column, int maxLength) final;
     int FilterEditKey(int row, int column, int key) final;
     void CommitEdit(int row, int column) final { RefreshRow(row, column); }
     bool OpenPopup(int row, int column) final;
