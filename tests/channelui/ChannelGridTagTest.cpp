@@ -101,7 +101,6 @@ TEST(ChannelGridTagTest, APastedTagWithCharactersATagCannotHoldStoresWhatTypingS
                                kLtrColTag);
 }
 
-} // namespace
 // Return opens the TAG editor, the tag is typed and Down (or Up) ends the edit as Return does: the tag is in
 // the record and the next row is current, with no editor left open on the row typed into.
 TEST(ChannelGridTagTest, DownAfterATypedTagStoresItAndMovesOn)
@@ -134,4 +133,5 @@ TEST(ChannelGridTagTest, DownAfterATypedTagStoresItAndMovesOn)
     EXPECT_EQ(GetLtrGroupTag(bytes, kRow), "DELTA4  ");
 }
 
+} // namespace
 } // namespace channel_grid_tag_test
