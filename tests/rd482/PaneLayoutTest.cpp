@@ -11,7 +11,9 @@
 #include "frame/ui/MenuBuilder.h"
 #include "image/FlashPage0Items.h"
 #include "image/GroupRules.h"
+#include "image/ScanGroupItems.h"
 #include "image/TagFields.h"
+#include "share/CodePage.h"
 #include "share/ui/HPainBaseView.h"
 #include "share/ui/HSplitterWnd.h"
 #include "support/GridDrag.h"
@@ -25,6 +27,7 @@
 #include <QTest>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -192,6 +195,63 @@ TEST_F(PaneLayoutTest, TheZoneListLayoutShowsEveryColumnAndItsBarMoves)
     DragSplitterBar(middle, -120);
     EXPECT_EQ(middle.sizes()[0], before - 80);
     expectEveryColumn("narrowed", Seen::ByScrolling);
+}
+
+// The zone list beside the channel grid shows what each whole-row command of the grid left in its members'
+// records, as soon as the command ran (a record pasted, inserted or cut moves tags under the members).
+TEST_F(PaneLayoutTest, TheZoneListShowsTheRecordsTheChannelGridsRowCommandsLeave)
+{
+    ASSERT_TRUE(StartShown());
+    Byte* image = Document().Image();
+    SetDisplayType(image, 2); // a radio with a display: the zone list shows its members' tags
+    for (int channel = 0; channel < 8; ++channel) {
+        SetChannelTag(image, channel, "TAG" + std::to_string(channel + 1));
+        SetGroupSlotMember(0, channel < 6 ? channel : kEmptyGroupSlot, image, channel);
+    }
+    Frame().SelectGroup(0);
+    Frame().RefreshAllPanes();
+    QApplication::processEvents();
+    CVSFlexGrid* channels = ChannelListGrid();
+    ZoneListBase* zoneList = ZoneList();
+    ASSERT_NE(channels, nullptr);
+    ASSERT_NE(zoneList, nullptr);
+    CVSFlexGrid& zones = zoneList->Grid();
+    ASSERT_FALSE(zones.ColHidden(CZoneList::kColTag));
+    const auto shownTags = [&] {
+        std::vector<std::string> tags;
+        for (int slot = 0; slot < 6; ++slot)
+            tags.push_back(zones.TextMatrix(zones.FixedRows() + slot, CZoneList::kColTag));
+        return tags;
+    };
+    const auto memberTags = [&] {
+        std::vector<std::string> tags;
+        for (int slot = 0; slot < 6; ++slot)
+            tags.push_back(TagTextToUtf8(GetChannelTag(image, GetGroupSlotMember(0, image, slot))));
+        return tags;
+    };
+    ASSERT_EQ(shownTags(), memberTags());
+
+    struct Case {
+        const char* what;
+        int channel; // whose List No. cell is clicked
+        Qt::Key key; // with Ctrl
+    };
+    const Case cases[] = {
+        {"CH Copy of channel 3", 2, Qt::Key_Y}, {"CH Paste onto channel 1", 0, Qt::Key_T},
+        {"Paste onto channel 2", 1, Qt::Key_V}, {"CH Insert at channel 2", 1, Qt::Key_I},
+        {"CH Cut of channel 1", 0, Qt::Key_X},  {"CH New at channel 3", 2, Qt::Key_W},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int row = channels->FixedRows() + c.channel;
+        QTest::mouseClick(channels->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          CellCentreInView(*channels, row, 0));
+        ASSERT_EQ(QApplication::focusWidget(), channels);
+        ASSERT_EQ(channels->Col(), 0);
+        PressKeyOnFocus(c.key, Qt::ControlModifier);
+        EXPECT_EQ(shownTags(), memberTags());
+    }
+    EXPECT_NE(memberTags()[0], "TAG1    ") << "the commands changed the members' records";
 }
 
 } // namespace
