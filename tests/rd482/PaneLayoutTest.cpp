@@ -5,12 +5,10 @@
 #include "ShellFixture.h"
 
 #include "app/ui/RD482View.h"
-#include "channel/RecordListOperations.h"
 #include "common/ui/PassInputDlg.h"
 #include "frame/CommandIds.h"
 #include "frame/ui/MenuBuilder.h"
 #include "image/FlashPage0Items.h"
-#include "image/GroupRules.h"
 #include "image/ScanGroupItems.h"
 #include "image/TagFields.h"
 #include "share/CodePage.h"
