@@ -19,6 +19,7 @@ constexpr int kGroupRulesGroupTypeKrTrunk = 4;
 constexpr int kSmallSelectorType = 2; // a channel selector with 16 positions
 constexpr int kSmallSelectorMembers = 16;
 constexpr int kCompactedMembers = 16;
+constexpr int kRotarySwSelectsGroups = 1; // Rotary SW Action "SW"
 constexpr int kNoPri1Byte = 0xFF;
 constexpr int kNoChannel = 0xFFFF;
 
@@ -144,6 +145,19 @@ void CompactGroupMembers(Byte* image, int group)
     for (int s = 0; s < kGroupSlotCount; ++s)
         SetGroupSlotMember(group, s < static_cast<int>(members.size()) ? members[s] : kEmptyGroupSlot, image,
                            s);
+}
+
+bool IsGroupLimitedTo16(int group, const Byte* image)
+{
+    return GetRotarySwAction(image) == kRotarySwSelectsGroups ||
+           (group >= 0 && group < kGroupCount && GetGroupType(group, image) == kGroupRulesGroupTypeKrTrunk);
+}
+
+void CompactLimitedGroups(Byte* image)
+{
+    for (int group = 0; group < GroupsInUse(image); ++group)
+        if (IsGroupLimitedTo16(group, image))
+            CompactGroupMembers(image, group);
 }
 
 bool IsChannelInAnyGroup(const Byte* image, int channel)

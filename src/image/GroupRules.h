@@ -35,6 +35,12 @@ void MarkChannelsBeyondCapacityEmpty(Byte* image);
 // Moves the group's members to the front in slot order, keeps the first 16 and empties the rest.
 void CompactGroupMembers(Byte* image, int group);
 
+// A KR-Trunk group, and every group while the rotary switch selects groups, takes 16 members, which the
+// zone information pane keeps packed in front (CompactGroupMembers) whenever it shows the group.
+bool IsGroupLimitedTo16(int group, const Byte* image);
+// Packs the members of every group in use that is limited to 16, as showing each of them would.
+void CompactLimitedGroups(Byte* image);
+
 // True when a group in use holds the channel within its first GetMaxGroupMembers slots. Where LTR is
 // available, LTR-type groups hold record numbers, not channels, and are skipped.
 bool IsChannelInAnyGroup(const Byte* image, int channel);

@@ -165,10 +165,15 @@ SplitterPosition ParseSplitterPosition(std::string_view text, const SplitterPosi
 }
 
 SplitterPosition FitSplitterPosition(const SplitterPosition& stored, int room,
-                                     const SplitterPosition& minimum)
+                                     const SplitterPosition& minimum, SplitterKeeps keeps)
 {
     if (room <= 0)
         return stored;
+    if (keeps == SplitterKeeps::Second) { // the same fit, seen from the other end
+        const SplitterPosition fitted =
+            FitSplitterPosition({stored[1], stored[0]}, room, {minimum[1], minimum[0]});
+        return {fitted[1], fitted[0]};
+    }
     const long long first = std::max(stored[0], 0);
     const long long both = first + std::max(stored[1], 0);
     long long fitted = first;

@@ -66,14 +66,18 @@ using SplitterPosition = std::array<int, 2>;
 std::string FormatSplitterPosition(const SplitterPosition& values);
 SplitterPosition ParseSplitterPosition(std::string_view text, const SplitterPosition& defaults);
 
+// The part of a splitter pair that keeps its size when the room changes; the other takes the rest.
+enum class SplitterKeeps { First, Second };
+
 // Where a splitter's two neighbouring parts go when a stored position is restored into the room they have
-// together now, so that no stored position can lose a pane: the first part keeps its stored size while that
-// leaves the second its minimum, else both take the stored proportion (a position saved from a larger
-// window); the second takes what the first leaves; neither gets less than its minimum (when the room is
+// together now, so that no stored position can lose a pane: the kept part keeps its stored size while that
+// leaves the other its minimum, else both take the stored proportion (a position saved from a larger
+// window); the other takes what the kept one leaves; neither gets less than its minimum (when the room is
 // smaller than both minimums, it is shared in their proportion). Without room (the splitter has no size
 // yet) the stored sizes stand.
 SplitterPosition FitSplitterPosition(const SplitterPosition& stored, int room,
-                                     const SplitterPosition& minimum);
+                                     const SplitterPosition& minimum,
+                                     SplitterKeeps keeps = SplitterKeeps::First);
 
 // Grid column widths: one "%d," per column. Reading gives the widths up to the first part that is not a
 // whole non-negative number; the caller sets as many columns as it has widths and columns for.

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kZoneSlotsStatusKrTrunk = 4;
-constexpr int kRotarySwSelectsGroups = 1;
 constexpr int kSixteenPositionSelector = 2;
 
 } // namespace
@@ -49,8 +47,7 @@ void WriteZoneMember(Byte* image, int group, int slot, int channel)
 
 bool IsZoneLimitedTo16(const Byte* image, int group)
 {
-    return GetRotarySwAction(image) == kRotarySwSelectsGroups ||
-           (IsZoneGroup(group) && GetGroupType(group, image) == kZoneSlotsStatusKrTrunk);
+    return IsGroupLimitedTo16(group, image);
 }
 
 int ConventionalZoneChannelCount(const Byte* image)

@@ -231,6 +231,37 @@ TEST(GroupRules, CompactMovesMembersForwardAndKeepsSixteen)
     }
 }
 
+// Packed: the KR-Trunk groups in use, and every group in use while the rotary switch selects groups
+// (Rotary SW Action 1, flash page 1 offset 0xA0 bits 4-5); never a group beyond the group count.
+TEST(GroupRules, LimitedGroupsInUseArePacked)
+{
+    constexpr int kRotarySwByte = 0x1000 + 512 + 0xA0;
+    struct Case {
+        const char* what;
+        int rotarySwAction;
+        std::vector<int> packedGroups; // of groups 0-3, with 3 beyond the count and 1 KR-Trunk
+    };
+    const Case cases[] = {
+        {"Encoder", 2, {1}},
+        {"SW", 1, {0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto image = MakeImage(64, 3);
+        SetFirmware(*image, 9);
+        (*image)[kRotarySwByte] = static_cast<Byte>(c.rotarySwAction << 4);
+        SetGroupTypeNibble(*image, 1, 4);
+        for (int group = 0; group < 4; ++group)
+            PutMember(*image, group, 5, 10 + group);
+        CompactLimitedGroups(image->data());
+        for (int group = 0; group < 4; ++group) {
+            const bool packed = std::ranges::count(c.packedGroups, group) > 0;
+            EXPECT_EQ(Member(*image, group, 0), packed ? 10 + group : 0xFFFF) << group;
+            EXPECT_EQ(Member(*image, group, 5), packed ? 0xFFFF : 10 + group) << group;
+        }
+    }
+}
+
 TEST(GroupRules, ChannelInAnyGroupLooksOnlyAtUsableSlotsOfGroupsInUse)
 {
     auto image = MakeImage(64, 2, 2);

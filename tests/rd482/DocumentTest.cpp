@@ -5,8 +5,15 @@
 
 #include "app/ui/FileDialogRun.h"
 #include "app/ui/NewFileDlg.h"
+#include "app/ui/RD482View.h"
 #include "common/ui/RecentFileList.h"
+#include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
+#include "image/FlashPage1Items.h"
+#include "image/GroupRules.h"
+#include "image/ScanGroupItems.h"
+#include "support/ActiveWindow.h"
+#include "zone/ui/ZoneList.h"
 
 #include <QComboBox>
 
@@ -73,6 +80,76 @@ TEST_F(DocumentTest, SaveAsWritesTheImageAndBindsTheDocumentToTheFile)
     EXPECT_FALSE(Document().IsModified());
     ASSERT_EQ(LoadProjectFile(path, reread.data()), 1);
     EXPECT_EQ(reread[kEditedOffset], Document().Image()[kEditedOffset]);
+}
+
+// A group limited to 16 slots (every group while the rotary switch selects groups, a KR-Trunk group) keeps
+// its members packed in the window; the file a save writes holds them as the window then shows them, and
+// the document stays saved.
+TEST_F(DocumentTest, SaveWritesTheMembersAsTheWindowShowsThemAndLeavesTheDocumentSaved)
+{
+    struct Case {
+        const char* what;
+        int rotarySwAction;
+        int groupType;
+        bool saveAs;
+    };
+    const Case cases[] = {
+        {"Rotary SW, Ctrl+S", 1, 0, false},
+        {"KR-Trunk, Save As", 2, 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = c.saveAs ? hooks.PathOf("saved-as.R482") : OpenProjectCopy();
+        ASSERT_TRUE(ShowActive(Frame()));
+        Byte* image = Document().Image();
+        SetRotarySwAction(image, c.rotarySwAction);
+        SetEepromItem(kEepromGroupTypeNew, image, 1, 0, c.groupType);
+        ASSERT_EQ(GetGroupType(0, image), c.groupType);
+        const int members[] = {0, kEmptyGroupSlot, 2, 3, kEmptyGroupSlot, 5};
+        for (int slot = 0; slot < kGroupSlotCount; ++slot)
+            SetGroupSlotMember(0, slot < 6 ? members[slot] : kEmptyGroupSlot, image, slot);
+        Frame().SetSelectedGroup(0);
+        if (c.saveAs) {
+            AnswerFileDialog(kFileSaveAsDialogId, path);
+            Frame().OnCommand(57604);
+        } else {
+            PressKeyOnFocus(Qt::Key_S, Qt::ControlModifier);
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(Document().IsModified());
+        RadioImage file{};
+        file.fill(0xFF);
+        ASSERT_EQ(LoadProjectFile(path, file.data()), 1);
+        EXPECT_EQ(CompareImages(file.data(), Document().Image()), 0) << "the file holds the document's image";
+        auto* zoneList = dynamic_cast<ZoneListBase*>(Frame().MainView()->m_pSecondListPane.data());
+        ASSERT_NE(zoneList, nullptr);
+        for (int slot = 0; slot < 6; ++slot) {
+            const int member = GetGroupSlotMember(0, file.data(), slot);
+            EXPECT_EQ(zoneList->Grid().TextMatrix(zoneList->Grid().FixedRows() + slot, CZoneList::kColList),
+                      member == kEmptyGroupSlot ? std::string() : std::to_string(member + 1))
+                << "slot " << slot;
+        }
+        EXPECT_EQ(GetGroupSlotMember(0, file.data(), 1), 2) << "the members are packed";
+    }
+}
+
+// A file whose group limited to 16 slots has gaps among its members opens packed, as the window shows it,
+// and is not modified by being shown.
+TEST_F(DocumentTest, AFileOpensWithTheMembersTheWindowShowsAndUnmodified)
+{
+    auto image = std::make_unique<RadioImage>();
+    ASSERT_EQ(LoadProjectFile(hooks.PathOf(kStartupDefaultFile), image->data()), 1);
+    SetRotarySwAction(image->data(), 1);
+    for (int slot = 0; slot < kGroupSlotCount; ++slot)
+        SetGroupSlotMember(0, slot == 0 ? 0 : slot == 3 ? 4 : kEmptyGroupSlot, image->data(), slot);
+    const std::string path = hooks.PathOf("gaps.R482");
+    ASSERT_EQ(SaveProjectFile(path, image->data()), 1);
+    Frame().SetSelectedGroup(0);
+    ASSERT_TRUE(Document().OnOpenDocument(path));
+    QApplication::processEvents();
+    EXPECT_FALSE(Document().IsModified());
+    EXPECT_EQ(GetGroupSlotMember(0, Document().Image(), 1), 4);
+    EXPECT_EQ(GetGroupSlotMember(0, Document().Image(), 3), kEmptyGroupSlot);
 }
 
 TEST_F(DocumentTest, ASaveThatFailsKeepsTheChangesUnsaved)

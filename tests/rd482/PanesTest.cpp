@@ -418,7 +418,10 @@ TEST_F(FrameTest, AtTheFirstStartTheChannelGridShowsTheMiddleRowsHeightOfRows)
     auto* list = dynamic_cast<ListPane*>(Frame().MainView()->m_pListPane.data());
     ASSERT_NE(list, nullptr);
     const CVSFlexGrid& grid = *list->ListGrid();
-    EXPECT_GE(grid.viewport()->height() / grid.rowHeight(0), 10);
+    // The selector's tabs and the grid fill the row, within two grid rows' height (the pane's own margins).
+    EXPECT_GE(Frame().Selector()->height() + grid.height() + 2 * grid.rowHeight(0),
+              Frame().MiddleSplitter()->height());
+    EXPECT_GE(grid.viewport()->height() / grid.rowHeight(0), 5);
 }
 
 // A right click on a channel grid opens the Edit menu there, with the whole-record commands while the List

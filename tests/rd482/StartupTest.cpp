@@ -116,7 +116,8 @@ void WriteSettings(const std::string& path, const std::vector<std::array<std::st
 
 // Every pane of the three rows can be seen and reached by its splitter bar, whatever positions the last
 // session stored: zeros left by a small screen, positions saved from a wider window (1350 x 820), or
-// positions of this window, which come back as they were.
+// positions of this window, whose kept parts come back as they were (the help row's height, Related
+// Items' width, the left-hand columns of the upper rows).
 TEST_F(ShellTest, StoredSplitterPositionsNeverHideAPane)
 {
     struct Case {
@@ -147,11 +148,11 @@ TEST_F(ShellTest, StoredSplitterPositionsNeverHideAPane)
              {Frame().TopSplitter(), Frame().MiddleSplitter(), Frame().BottomSplitter()})
             for (int width : row->sizes())
                 EXPECT_GE(width, 150);
-        if (c.asStored) {
-            EXPECT_EQ(outer[1], 200);
+        if (c.asStored) { // the part that keeps its size when the window changes
+            EXPECT_EQ(outer[2], 100) << "the help row";
             EXPECT_EQ(Frame().TopSplitter()->sizes()[0], 420);
             EXPECT_EQ(Frame().MiddleSplitter()->sizes()[0], 400);
-            EXPECT_EQ(Frame().BottomSplitter()->sizes()[0], 300);
+            EXPECT_EQ(Frame().BottomSplitter()->sizes()[1], 480) << "Related Items";
         }
         ASSERT_TRUE(Close());
         Stop();

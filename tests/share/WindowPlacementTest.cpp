@@ -140,6 +140,29 @@ TEST(WindowPlacement, RestoredSplitterPositionsKeepEveryPane)
     EXPECT_EQ(FitSplitterPosition({0, 300}, 300, {70, 0}), (SplitterPosition{70, 230}));
 }
 
+// A pair whose second part keeps its size (a bottom row, a right-hand pane): the first takes the rest.
+TEST(WindowPlacement, RestoredSplitterPositionsKeepingTheSecondPart)
+{
+    struct Case {
+        const char* what;
+        SplitterPosition stored;
+        int room;
+        SplitterPosition restored;
+    };
+    const SplitterPosition least{150, 70};
+    const Case cases[] = {
+        {"as stored, the first taking the rest", {300, 200}, 380, {180, 200}},
+        {"saved in this room", {250, 130}, 380, {250, 130}},
+        {"the second too large: scaled", {100, 400}, 380, {150, 230}},
+        {"zeros", {0, 0}, 380, {310, 70}},
+        {"no room yet", {300, 200}, 0, {300, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FitSplitterPosition(c.stored, c.room, least, SplitterKeeps::Second), c.restored);
+    }
+}
+
 TEST(WindowPlacement, GridWidths)
 {
     const int widths[] = {1200, 0, 855};

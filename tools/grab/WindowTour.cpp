@@ -14,6 +14,7 @@
 #include "app/ui/PageTable.h"
 #include "app/ui/RD482App.h"
 #include "app/ui/RD482Doc.h"
+#include "app/ui/RD482View.h"
 #include "brelm/BrelmStrings.h"
 #include "brelm/ui/BrelmDlg.h"
 #include "brelm/ui/ConnectTypeDlg.h"
@@ -355,6 +356,8 @@ void VisitMainWindow(const WindowVisitor& visit)
     if (!shell.Started())
         return;
     CMainFrame& frame = shell.Frame();
+    if (frame.MainView()->m_nRelatedVisible != 1) // Related Items beside Help Topics: every pane shows
+        frame.OnCommand(kCmdRelatedItem);
     Settle(frame);
     visit("MainWindow", frame);
     const std::pair<PaneSet, const char*> sets[] = {{PaneSet::ZoneList, "ZoneList"},

@@ -71,6 +71,11 @@ constexpr int kMainItemsMenuPosition = 3; // "&Main Items" in the View menu
 constexpr SplitterPosition kLeastRows{kTopRowMinimum, kTopRowMinimum};
 constexpr SplitterPosition kLeastColumns{kNarrowColumn, kNarrowColumn};
 
+// The help row below the middle row, and Related Items right of Help Topics, keep their sizes: a resize
+// goes to the middle row and to Help Topics, and so does what a stored layout leaves over.
+constexpr SplitterKeeps kBottomRowKeeps = SplitterKeeps::Second;
+constexpr SplitterKeeps kRelatedItemsKeep = SplitterKeeps::Second;
+
 constexpr SplitterPosition kSpl1Defaults{300, 200};
 constexpr SplitterPosition kSpl3ADefaults{506, 275};
 constexpr SplitterPosition kSpl3BDefaults{255, 1000};
@@ -115,14 +120,16 @@ SplitterPosition PairOf(const QSplitter* splitter, int first)
     return {SizeAt(splitter, first), SizeAt(splitter, first + 1)};
 }
 
-// Parts first and first + 1 restored from a stored position into the room they have together now.
+// Parts first and first + 1 restored from a stored position into the room they have together now; the kept
+// part has its stored size where the room allows.
 void RestorePair(QSplitter* splitter, int first, const SplitterPosition& stored,
-                 const SplitterPosition& least)
+                 const SplitterPosition& least, SplitterKeeps keeps = SplitterKeeps::First)
 {
     QList<int> sizes = splitter->sizes();
     if (first + 1 >= sizes.size())
         return;
-    const SplitterPosition fitted = FitSplitterPosition(stored, sizes[first] + sizes[first + 1], least);
+    const SplitterPosition fitted =
+        FitSplitterPosition(stored, sizes[first] + sizes[first + 1], least, keeps);
     sizes[first] = fitted[0];
     sizes[first + 1] = fitted[1];
     splitter->setSizes(sizes);
@@ -623,6 +630,26 @@ void CMainFrame::RestoreMiddleLayout()
     const SplitterPosition columns =
         ShowsZoneListLayout() ? LoadSplitterPosition(section, kSpl3BDefaults) : LoadListColumns(section);
     RestorePair(middle_, 0, columns, kLeastColumns);
+    WidenMiddleColumnToZoneList();
+}
+
+// The zone list is as wide as its shown columns: whatever width was stored, its column of the middle row
+// gets that much, while the other column keeps its least width. The bar still moves; a narrower list
+// scrolls.
+void CMainFrame::WidenMiddleColumnToZoneList()
+{
+    const HPainBaseDlg* list = mainView_->m_pSecondListPane.data();
+    QList<int> sizes = middle_->sizes();
+    if (list == nullptr || sizes.size() != 2)
+        return;
+    const int column = ShowsZoneListLayout() ? 0 : 1;
+    const int room = sizes[0] + sizes[1];
+    const int wanted = std::min(list->minimumWidth(), room - kNarrowColumn);
+    if (sizes[column] >= wanted)
+        return;
+    sizes[column] = wanted;
+    sizes[1 - column] = room - wanted;
+    middle_->setSizes(sizes);
 }
 
 void CMainFrame::HideBottomRow()
@@ -637,7 +664,7 @@ void CMainFrame::ShowBottomRow()
     const SplitterPosition rows = LoadSplitterPosition("Spl1", kSpl1Defaults);
     const int bottomHeight = std::max(rows[1], kBottomRowMinimum);
     const int rest = std::max(SizeAt(outer_, 1), bottomHeight);
-    RestorePair(outer_, 1, {rest - bottomHeight, bottomHeight}, kLeastRows);
+    RestorePair(outer_, 1, {rest - bottomHeight, bottomHeight}, kLeastRows, kBottomRowKeeps);
     bottomRowShown_ = true;
     const int both = SizeAt(bottom_, 0) + SizeAt(bottom_, 1);
     const bool help = mainView_->m_nHelpVisible == 1;
@@ -658,7 +685,7 @@ void CMainFrame::ShowBothBottomPanes()
 {
     const SplitterPosition columns = LoadSplitterPosition("Spl2", kSpl2Defaults);
     const int wider = std::max(SizeAt(bottom_, 0), SizeAt(bottom_, 1));
-    RestorePair(bottom_, 0, {wider - columns[1], columns[1]}, kLeastColumns);
+    RestorePair(bottom_, 0, {wider - columns[1], columns[1]}, kLeastColumns, kRelatedItemsKeep);
     bothBottomShown_ = true;
     UpdateBottomStretch();
 }
@@ -684,18 +711,19 @@ void CMainFrame::ShowWithStoredLayout(bool maximized)
 
 void CMainFrame::RestoreLayout()
 {
-    RestorePair(outer_, 1, LoadSplitterPosition("Spl1", kSpl1Defaults), kLeastRows);
+    RestorePair(outer_, 1, LoadSplitterPosition("Spl1", kSpl1Defaults), kLeastRows, kBottomRowKeeps);
     RestorePair(top_, 0, LoadSplitterPosition("Spl21", LoadSplitterPosition("Spl3A", kSpl3ADefaults)),
                 kLeastColumns);
-    RestorePair(bottom_, 0, LoadSplitterPosition("Spl2", kSpl2Defaults), kLeastColumns);
+    RestorePair(bottom_, 0, LoadSplitterPosition("Spl2", kSpl2Defaults), kLeastColumns, kRelatedItemsKeep);
     const bool help = mainView_->m_nHelpVisible == 1;
     const bool related = mainView_->m_nRelatedVisible == 1;
     if (!help && !related)
         HideBottomRow();
     if (!(help && related))
         ShowOneBottomPane();
-    if (!help)
-        views_[kViewBottomLeft]->hide();
+    // A pane that is not shown is hidden, not only left without width: its toggle asks whether it is hidden.
+    views_[kViewBottomLeft]->setVisible(help);
+    views_[kViewBottomRight]->setVisible(related);
 }
 
 void CMainFrame::SaveSplitters()

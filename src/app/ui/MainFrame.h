@@ -212,6 +212,7 @@ private:
     // for 0).
     void ShowSelector(PaneSelectorDialog* selector, int rowHeight);
     void UpdateMiddleStretch();
+    void WidenMiddleColumnToZoneList();
     void UpdateBottomStretch();
     // The panes just placed are those the list grid waited for to take the focus.
     void TakeFocusIfPlacedForIt();

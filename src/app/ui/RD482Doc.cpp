@@ -125,13 +125,22 @@ int CRD482Doc::FindAnyDefaultFile()
     return 0;
 }
 
+// The group-empty bits follow the members, and a group limited to 16 slots has its members packed, as the
+// panes pack them whenever they show the group: a file loaded or saved holds what the window then shows,
+// and the document is not modified by showing it.
+void CRD482Doc::NormaliseGroups(Byte* image)
+{
+    UpdateGroupEmptyFlags(image);
+    CompactLimitedGroups(image);
+}
+
 int CRD482Doc::LoadImageFile(const std::string& path, bool addToRecentList)
 {
     auto scratch = NewImage(0xFF);
     const int result = readProjectFile(path, scratch->data());
     if (result != 1)
         return result;
-    UpdateGroupEmptyFlags(scratch->data());
+    NormaliseGroups(scratch->data());
     LimitUhfUpperEdge(scratch->data());
     *m_pImage = *scratch;
     // A shipped default file is a starting point, never the document's file: it stays untitled.
@@ -240,7 +249,7 @@ void CRD482Doc::OnFileSave()
         OnFileSaveAs();
         return;
     }
-    UpdateGroupEmptyFlags(m_pImage->data());
+    NormaliseGroups(m_pImage->data());
     ApplyNarrowbandRuleAtSave();
     SaveFile(m_strPathName);
     AfterCommand();
@@ -256,7 +265,7 @@ void CRD482Doc::OnFileSaveAs()
         m_nSaveAsResult = kSaveAsCancelled;
         return;
     }
-    UpdateGroupEmptyFlags(m_pImage->data());
+    NormaliseGroups(m_pImage->data());
     m_strLastPath = *path;
     if (SaveFile(*path)) {
         SetPathName(*path, true);

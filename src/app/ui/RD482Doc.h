@@ -92,6 +92,7 @@ private:
     void LoadStartFile(const std::string& commandLineFile);
     void LoadModelDefaultFile();
     void SetPathName(const std::string& path, bool addToRecentList);
+    static void NormaliseGroups(Byte* image);
     void ApplyNarrowbandRuleAtSave();
     bool SaveFile(const std::string& path);
     bool AskToSaveChanges();

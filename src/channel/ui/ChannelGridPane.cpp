@@ -336,10 +336,13 @@ void ChannelGridPane::RepaintSelection()
     }
 }
 
+// A whole-record command (paste, insert, cut, new) moved records under the rows, and under the zone list's
+// members.
 void ChannelGridPane::AfterRowsChanged()
 {
     RefreshAllRows();
     grid_->viewport()->update();
+    ShowStoredCellsInZoneList();
 }
 
 void ChannelGridPane::MoveToFirstCell()
@@ -476,7 +479,7 @@ void ChannelGridPane::FinishCellEdit(int gridRow, int column)
 }
 
 // The zone list beside the grid shows fields of its members (TAG, frequencies, ...): it reads them again
-// after a cell was stored, so both panes show what the image holds.
+// after a cell or a record was stored, so both panes show what the image holds.
 void ChannelGridPane::ShowStoredCellsInZoneList() const
 {
     if (ZoneListPane* zoneList = ShownZoneList())

@@ -63,7 +63,7 @@ bool GroupStatusCombo::OnSelectionChanged()
     else
         SetEepromItem(kEepromGroupTypeNew, image, 1, group, status);
     ValidatePriorityChannel(image);
-    FinishGroupChange(status, group);
+    FinishGroupChange(group);
     return true;
 }
 
@@ -83,13 +83,12 @@ void GroupStatusCombo::UpdateFromGroup()
     }
     SetCurSel(position);
     lastStatus = status;
-    FinishGroupChange(status, group);
+    FinishGroupChange(group);
 }
 
-void GroupStatusCombo::FinishGroupChange(int status, int group)
+void GroupStatusCombo::FinishGroupChange(int group)
 {
-    // KR-Trunk groups, and every group when the rotary switch walks the members, keep their members packed.
-    if (status == kGroupStatusComboStatusKrTrunk || GetRotarySwAction(image) == 1)
+    if (IsGroupLimitedTo16(group, image))
         CompactGroupMembers(image, group);
     if (statusChanged_)
         statusChanged_();

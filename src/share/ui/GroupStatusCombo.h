@@ -30,7 +30,8 @@ public:
 
 private:
     int SelectedGroup() const;
-    void FinishGroupChange(int status, int group);
+    // A group limited to 16 members keeps them packed; the pane hears of the change.
+    void FinishGroupChange(int group);
 
     const ST_DISPDATA* groupNumbers_ = nullptr;
     std::function<void()> statusChanged_;

@@ -37,11 +37,11 @@ void HPainBaseView::SetPaneDialog(HPainBaseDlg* dialog, int templateId, int show
     if (dialog == nullptr)
         return;
     dialog->Create(templateId, viewport());
-    const bool fitted = showCommand == kSwShow && !scroll;
-    setWidgetResizable(fitted);
-    const Qt::ScrollBarPolicy bars = fitted ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
-    setHorizontalScrollBarPolicy(bars);
-    setVerticalScrollBarPolicy(bars);
+    // A fitted pane follows the view's size down to its own least size (a zone list as wide as its
+    // columns); below that the view scrolls, so no part of the pane is cut off out of reach.
+    setWidgetResizable(showCommand == kSwShow && !scroll);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWidget(dialog);
     dialog->setVisible(showCommand == kSwShow);
     OnSize(viewport()->width(), viewport()->height());

@@ -19,7 +19,8 @@ public:
     explicit HPainBaseView(QWidget* parent = nullptr);
 
     // Replaces the hosted pane (the previous one is deleted). With the scroll flag the pane keeps at least
-    // its initial size and the view scrolls; without it the pane is fitted to the view.
+    // its initial size and the view scrolls; without it the pane is fitted to the view, and the view
+    // scrolls only where it is smaller than the pane's least size.
     virtual void SetPaneDialog(HPainBaseDlg* dialog, int templateId, int showCommand, bool scroll);
     virtual HPainBaseDlg* GetPaneDialog();
     // The document changed: the pane reloads from the image.
