@@ -6,15 +6,12 @@
 
 #include "GridPaneDriver.h"
 #include "channel/ChannelDATA.h"
-#include "help/HelpTopicTable.h"
 #include "image/LtrItems.h"
-#include "platform/ui/ContextHelp.h"
-#include "platform/ui/ModalRun.h"
-#include "share/ui/PopupDlg.h"
 
 #include "channel/ChannelRuleImage.h"
 #include "shareui/FakeProfileStore.h"
 #include "support/ActiveWindow.h"
+#include "support/PopupHelp.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +33,6 @@ struct PickerCase {
 
 class GridPickerHelpTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetHelpHooks({.hasTopic = [](int topic) { return HasHelpTopic(topic); },
-                      .showTopic = [this](QWidget*, int topic) { opened.push_back(topic); }});
-    }
-    void TearDown() override { SetHelpHooks({}); }
-
     // Enter on each case's cell of row kRow opens its picker once; F1 in it opens the case's page, from the
     // list and from the Cancel button alike.
     void ExpectEachPickerOpensItsOwnersPage(ChannelGridPane& pane, const std::vector<PickerCase>& cases)
@@ -50,34 +40,14 @@ protected:
         for (const PickerCase& c : cases) {
             SCOPED_TRACE(c.name);
             ASSERT_TRUE(ShowActive(pane));
-            opened.clear();
-            int shown = 0;
-            ScopedModalResponder picker(ModalKind::Dialog, kPopupDialogId, [&](const ModalRequest& request) {
-                ++shown;
-                EXPECT_TRUE(ShowActive(*request.controls->window()));
-                for (const int control : {kIdcPopupList, static_cast<int>(kIdCancel)}) {
-                    request.controls->GetWidget(control)->setFocus();
-                    PressKeyOnFocus(Qt::Key_F1);
-                }
-                return kIdCancel;
-            });
+            help.Clear();
+            PopupF1Responder picker;
             pane.Grid().setFocus();
             GoToCell(pane.Grid(), kRow, c.column);
             PressKeyOnFocus(Qt::Key_Return);
-            ASSERT_EQ(shown, 1) << "Enter opened no picker";
-            EXPECT_EQ(OpenedPages(), std::vector<std::string>(2, c.page));
+            ASSERT_EQ(picker.Answered(), 1) << "Enter opened no picker";
+            EXPECT_EQ(help.Pages(), std::vector<std::string>(2, c.page));
         }
-    }
-
-    std::vector<std::string> OpenedPages() const
-    {
-        std::vector<std::string> pages;
-        for (const int topic : opened) {
-            std::string path = "no page for " + std::to_string(topic);
-            FindHelpTopicPath(topic, path);
-            pages.push_back(path);
-        }
-        return pages;
     }
 
     Byte& ChannelByte(int byte) { return image->at(RecordOffset(kRow, byte)); }
@@ -88,7 +58,7 @@ protected:
 
     FakeProfileStore settings;
     std::unique_ptr<RadioImage> image = MakeRuleImage();
-    std::vector<int> opened;
+    HelpPagesOpened help;
 };
 
 TEST_F(GridPickerHelpTest, EveryPickerOfTheChannelGridOpensItsOwnersPage)

@@ -4,9 +4,6 @@
 #include "channel/SubAudioCodes.h"
 #include "channel/ui/ChSetupPopup.h"
 #include "channel/ui/ChSetupSubAudio.h"
-#include "help/HelpTopicTable.h"
-#include "platform/ui/ContextHelp.h"
-#include "platform/ui/ModalRun.h"
 #include "share/TextIds.h"
 #include "share/ui/PopupDlg.h"
 #include "signal/mdc1200/ui/SelectableToneDlg.h"
@@ -14,6 +11,7 @@
 #include "signal/twotone_dtmf/ui/Tone2CellPopups.h"
 #include "support/ActiveWindow.h"
 #include "support/BlankImage.h"
+#include "support/PopupHelp.h"
 
 #include <gtest/gtest.h>
 
@@ -84,44 +82,17 @@ const PopupCase kPopups[] = {
 
 class PopupHelpTest : public testing::TestWithParam<PopupCase> {
 protected:
-    void SetUp() override
-    {
-        SetHelpHooks({.hasTopic = [](int topicId) { return HasHelpTopic(topicId); },
-                      .showTopic = [this](QWidget*, int topicId) { opened.push_back(topicId); }});
-    }
-    void TearDown() override { SetHelpHooks({}); }
-
-    std::vector<std::string> OpenedPages() const
-    {
-        std::vector<std::string> pages;
-        for (const int topic : opened) {
-            std::string path = "no page for " + std::to_string(topic);
-            FindHelpTopicPath(topic, path);
-            pages.push_back(path);
-        }
-        return pages;
-    }
-
-    std::vector<int> opened;
+    HelpPagesOpened help;
 };
 
 TEST_P(PopupHelpTest, F1AnswersWithTheOwnersPage)
 {
     const PopupCase& c = GetParam();
     auto image = MakeBlankImage(0);
-    int answered = 0;
-    ScopedModalResponder popup(ModalKind::Dialog, kPopupDialogId, [&](const ModalRequest& request) {
-        ++answered;
-        EXPECT_TRUE(ShowActive(*request.controls->window()));
-        for (const int control : {kIdcPopupList, static_cast<int>(kIdCancel)}) {
-            request.controls->GetWidget(control)->setFocus();
-            PressKeyOnFocus(Qt::Key_F1);
-        }
-        return kIdCancel;
-    });
+    PopupF1Responder popup;
     c.open(*image);
-    ASSERT_EQ(answered, 1);
-    EXPECT_EQ(OpenedPages(), std::vector<std::string>(2, c.page));
+    ASSERT_EQ(popup.Answered(), 1);
+    EXPECT_EQ(help.Pages(), std::vector<std::string>(2, c.page));
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, PopupHelpTest, testing::ValuesIn(kPopups),

@@ -121,7 +121,7 @@ TEST_F(DocumentTest, SaveWritesTheMembersAsTheWindowShowsThemAndLeavesTheDocumen
         file.fill(0xFF);
         ASSERT_EQ(LoadProjectFile(path, file.data()), 1);
         EXPECT_EQ(CompareImages(file.data(), Document().Image()), 0) << "the file holds the document's image";
-        auto* zoneList = dynamic_cast<ZoneListBase*>(Frame().MainView()->m_pSecondListPane.data());
+        auto* zoneList = ZoneList();
         ASSERT_NE(zoneList, nullptr);
         for (int slot = 0; slot < 6; ++slot) {
             const int member = GetGroupSlotMember(0, file.data(), slot);

@@ -92,7 +92,7 @@ TEST_F(ShellTest, SaveLeavesTheFirstCellTheOnlySelectedOneInBothLists)
     ASSERT_TRUE(Start());
     OpenProjectCopy();
     ASSERT_NE(FocusTheList(), nullptr);
-    auto* zoneList = dynamic_cast<ZoneListBase*>(Frame().MainView()->m_pSecondListPane.data());
+    auto* zoneList = ZoneList();
     ASSERT_NE(zoneList, nullptr);
     CVSFlexGrid& zones = zoneList->Grid();
     for (int row = zones.FixedRows(); row < zones.Rows(); ++row)
@@ -183,7 +183,7 @@ TEST_F(ShellTest, ShiftExtendsTheSelectionFromTheFirstCellAfterSave)
     ASSERT_TRUE(Start());
     OpenProjectCopy();
     ASSERT_NE(FocusTheList(), nullptr);
-    auto* zoneList = dynamic_cast<ZoneListBase*>(Frame().MainView()->m_pSecondListPane.data());
+    auto* zoneList = ZoneList();
     ASSERT_NE(zoneList, nullptr);
     CVSFlexGrid& zones = zoneList->Grid();
     CVSFlexGrid& channels = *ChannelListGrid();

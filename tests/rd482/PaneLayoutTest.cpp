@@ -130,10 +130,6 @@ protected:
         QApplication::processEvents(); // the middle row's panes follow the selector
         return true;
     }
-    ZoneListBase* ZoneList()
-    {
-        return dynamic_cast<ZoneListBase*>(Frame().MainView()->m_pSecondListPane.data());
-    }
 };
 
 // On a first start the help row has its default height, and the middle row the rest.

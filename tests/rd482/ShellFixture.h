@@ -19,6 +19,7 @@
 #include "share/ui/PaneInterfaces.h"
 #include "zone/ZoneInfo.h"
 #include "zone/ui/ZoneInfoDlg.h"
+#include "zone/ui/ZoneListBase.h"
 
 #include <QApplication>
 #include <QDomDocument>
@@ -146,6 +147,12 @@ protected:
     {
         auto* list = dynamic_cast<ListPane*>(Frame().MainView()->m_pListPane.data());
         return list != nullptr ? list->ListGrid() : nullptr;
+    }
+
+    // The zone list beside the channel list; null while the middle row shows no zone list.
+    ZoneListBase* ZoneList()
+    {
+        return dynamic_cast<ZoneListBase*>(Frame().MainView()->m_pSecondListPane.data());
     }
 
     // The main window shown and active with the focus on the zone information's group list, and the channel
