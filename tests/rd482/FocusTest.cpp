@@ -3,17 +3,23 @@
 
 #include "ShellFixture.h"
 
+#include "channel/ChannelRowSet.h"
+#include "channel/ui/CHInfoSub.h"
 #include "frame/CommandIds.h"
 #include "frame/ui/HexViewDlg.h"
 #include "image/ChannelRecordItems.h"
 #include "image/GroupRules.h"
+#include "image/ProjectFile.h"
 #include "support/GridDrag.h"
 #include "zone/ZoneSlots.h"
 #include "zone/ui/ZoneListBase.h"
 
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QWidget>
 
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -120,6 +126,58 @@ TEST_F(ShellTest, SaveLeavesTheFirstCellTheOnlySelectedOneInBothLists)
     EXPECT_EQ(ReadZoneMember(image, group, 0), 0);
     EXPECT_EQ(ReadZoneMember(image, group, 1), first);
     EXPECT_EQ(ReadZoneMember(image, group, 2), second);
+}
+
+// Save stores what is being typed, a cell of the channel list as Return stores it and a field of the channel
+// detail as leaving it does, and the file holds it: the document is not modified afterwards.
+TEST_F(ShellTest, SaveStoresTheCellBeingTyped)
+{
+    ASSERT_TRUE(Start());
+    const std::string path = OpenProjectCopy();
+    ASSERT_NE(FocusTheList(), nullptr);
+    CVSFlexGrid& channels = *ChannelListGrid();
+    const int row = channels.FixedRows();
+    if (IsChannelEmpty(0, Document().Image())) { // Space on List No. takes it into use
+        QTest::mouseClick(channels.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          CellCentreInView(channels, row, 0));
+        PressKeyOnFocus(Qt::Key_Space);
+        ASSERT_FALSE(IsChannelEmpty(0, Document().Image()));
+    }
+    QTest::mouseClick(channels.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      CellCentreInView(channels, row, kColRxFrequency));
+    const std::string before = channels.TextMatrix(row, kColRxFrequency);
+    const std::string typed = before.starts_with("15") ? "160" : "150";
+    TypeOnFocus(typed);
+    ASSERT_EQ(channels.EditWindow(), 1);
+
+    PressKeyOnFocus(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(channels.EditWindow(), 0);
+    EXPECT_EQ(channels.TextMatrix(row, kColRxFrequency), typed + ".00000");
+    EXPECT_FALSE(Document().IsModified());
+    const std::string shown = hooks.PathOf("as shown.R482");
+    ASSERT_EQ(SaveProjectFile(shown, Document().Image()), 1);
+    const auto bytes = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(bytes(path), bytes(shown));
+
+    // The channel detail's field being typed in, in the zone-list layout.
+    Frame().OnCommand(kCmdChangeDisplayMode);
+    Frame().MainView()->ShowChannelDetail(0);
+    auto* detail = dynamic_cast<CCHInfoSub*>(Frame().MainView()->m_pChannelDetail.data());
+    ASSERT_NE(detail, nullptr);
+    auto* rx = qobject_cast<QLineEdit*>(detail->Controls().GetWidget(kIdcChRxFrequency));
+    ASSERT_NE(rx, nullptr);
+    QTest::mouseClick(rx, Qt::LeftButton);
+    ASSERT_TRUE(rx->hasFocus());
+    rx->selectAll();
+    TypeOnFocus("155");
+    PressKeyOnFocus(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(rx->text().toStdString(), "155.00000");
+    EXPECT_FALSE(Document().IsModified());
+    ASSERT_EQ(SaveProjectFile(shown, Document().Image()), 1);
+    EXPECT_EQ(bytes(path), bytes(shown));
 }
 
 // Scrolls to the bar's end with clicks on its trough, as a person pages through a list with the mouse.

@@ -191,6 +191,32 @@ TEST_F(PaneLayoutTest, TheZoneListLayoutShowsEveryColumnAndItsBarMoves)
     expectEveryColumn("narrowed", Seen::ByScrolling);
 }
 
+// A list that scrolls (32 slots) and shows its members' tags fits whole too: its scroll bar and the margins
+// the pane keeps around its grid take nothing from its columns.
+TEST_F(PaneLayoutTest, AScrollingZoneListWithTagsShowsEveryColumnInTheZoneListLayout)
+{
+    ASSERT_TRUE(StartShown());
+    Byte* image = Document().Image();
+    SetDisplayType(image, 2);
+    SetMaxChannel(image, 8);
+    Frame().SelectGroup(0);
+    Frame().RefreshAllPanes();
+    QApplication::processEvents();
+    ChooseFromMenu(Frame(), kMenuPosView, kCmdChangeDisplayMode);
+    ASSERT_EQ(Frame().CurrentPaneSet(), PaneSet::ZoneList);
+    ZoneListBase* list = ZoneList();
+    ASSERT_NE(list, nullptr);
+    CVSFlexGrid& grid = list->Grid();
+    ASSERT_FALSE(grid.ColHidden(CZoneList::kColTag));
+    ASSERT_TRUE(grid.verticalScrollBar()->isVisible());
+    for (int column = grid.FixedCols(); column < grid.Cols(); ++column) {
+        if (grid.ColHidden(column))
+            continue;
+        EXPECT_TRUE(ColumnSeen(grid, column, Seen::AsShown));
+    }
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+}
+
 // The zone list beside the channel grid shows what each whole-row command of the grid left in its members'
 // records, as soon as the command ran (a record pasted, inserted or cut moves tags under the members).
 TEST_F(PaneLayoutTest, TheZoneListShowsTheRecordsTheChannelGridsRowCommandsLeave)

@@ -42,6 +42,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -836,8 +837,28 @@ bool CMainFrame::IsCommandEnabled(int commandId) const
 
 void CMainFrame::OnCommand(int commandId)
 {
+    if (!StoreTypedText())
+        return;
     commands_.Run(commandId);
     UpdateCommandStates();
+}
+
+// A command works on what the window shows, so the text being typed is stored first: a grid's cell as Return
+// stores it, a field as leaving it does (the focus then goes back to the field). A cell that stays open
+// because it refused its text, with its message, keeps the command from running.
+bool CMainFrame::StoreTypedText()
+{
+    QWidget* typing = QApplication::focusWidget();
+    if (typing == nullptr || typing->window() != this)
+        return true;
+    for (QWidget* holder = typing; holder != nullptr; holder = holder->parentWidget())
+        if (auto* grid = dynamic_cast<CVSFlexGrid*>(holder))
+            return grid->FinishEditing(false);
+    if (qobject_cast<QLineEdit*>(typing) != nullptr) {
+        typing->clearFocus();
+        typing->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
 }
 
 void CMainFrame::UpdateCommandStates()
@@ -899,6 +920,10 @@ void CMainFrame::OnViewItemVisible()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    if (!StoreTypedText()) {
+        event->ignore();
+        return;
+    }
     if (document_.IsModified())
         document_.SetModifiedFlag(true);
     if (!document_.SaveModified()) {

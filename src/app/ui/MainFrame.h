@@ -193,6 +193,7 @@ private:
     void PlacePaneSet(const PaneSetRow& row);
     ZoneSelectorPane* ZoneSelector() const;
     ListPane* ListPaneFor(int commandId) const;
+    bool StoreTypedText();
     bool ShowsZoneListLayout() const;
     void RegisterCommands();
     void RegisterPageCommands();

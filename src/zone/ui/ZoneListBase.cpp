@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QScrollBar>
 #include <QStyle>
@@ -36,6 +37,19 @@ constexpr int kWidthFitMargin = 8;
 // Unless the group's status bit of the firmware before 1.09 is set, dropped channels are selected again on
 // at most this many rows.
 constexpr int kReselectRowsWithoutStatus = 20;
+
+// The room the layouts between the pane and its grid keep beside the grid.
+int LayoutMarginsBeside(const QWidget& grid, const QWidget& pane)
+{
+    int room = 0;
+    for (const QWidget* holder = grid.parentWidget(); holder != nullptr; holder = holder->parentWidget()) {
+        if (const QLayout* layout = holder->layout())
+            room += layout->contentsMargins().left() + layout->contentsMargins().right();
+        if (holder == &pane)
+            break;
+    }
+    return room;
+}
 
 constexpr ControlRow kZoneListControls[] = {
     {ZoneListBase::kGridId, ControlKind::Grid, "", 0, kLabelColumn, kNoGroup},
@@ -205,7 +219,8 @@ bool ZoneListBase::IsShownUnderCode2(int /*column*/) const
     return display == 2 || display == 5 || display == 6;
 }
 
-// The pane is as wide as its shown columns and a vertical scroll bar, so no column needs scrolling to.
+// The pane is as wide as its shown columns, a vertical scroll bar and the margins its layouts keep, so no
+// column needs scrolling to.
 void ZoneListBase::FitWidthToColumns()
 {
     int twips = 0;
@@ -213,7 +228,8 @@ void ZoneListBase::FitWidthToColumns()
         if (!grid_->ColHidden(column))
             twips += grid_->ColWidth(column);
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int width = grid_->TwipsToPixels(twips) + scrollBar + 2 * grid_->frameWidth() + kWidthFitMargin;
+    const int width = grid_->TwipsToPixels(twips) + scrollBar + 2 * grid_->frameWidth() +
+                      LayoutMarginsBeside(*grid_, *this) + kWidthFitMargin;
     setMinimumWidth(width);
     resize(width, height());
     initialWidth = width;
