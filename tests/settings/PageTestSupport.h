@@ -322,12 +322,15 @@ inline void NormaliseTwoToneDerivedWords(RadioImage& image)
     Calc2ToneDecodeWindows(image.data());
 }
 
-// DTMF Page: a page code without digits (F, F, F) is marked not in use (type 0).
+// DTMF Page: a page code without digits (F, F, F) is marked not in use (type 0) with the action "Normal".
 inline void NormaliseEmptyDtmfPageCodes(RadioImage& image)
 {
     for (int code = 0; code < kDtmfPageCodes; ++code)
-        if (GetDtmfPageCodeText(image.data(), code).empty())
+        if (GetDtmfPageCodeText(image.data(), code).empty()) {
             SetFlashItem(DtmfPageCodeFields.type, image.data(), kDtmfPageCodeStride, code, kDtmfPageTypeNone);
+            SetFlashItem(DtmfPageCodeFields.action, image.data(), kDtmfPageCodeStride, code,
+                         kDtmfPageActionNormal);
+        }
 }
 
 // 5-Tone Common: Status Gap Time "Disable" sets every system's status gap flag, and while the setup is

@@ -259,9 +259,9 @@ TEST_F(DtmfPagesTest, PageCodeTypeAndActionFollowTheCode)
     });
 }
 
-// An erased page code (FF FF) the person types into and empties again is stored as the page shows it: no
-// code, not in use and "Normal"; an erased code nobody touched keeps its action.
-TEST_F(DtmfPagesTest, APageCodeTypedAndEmptiedStoresNoTypeAndNoAction)
+// An erased page code (FF FF) is stored as the page shows it, whether the person typed into it and emptied
+// it again or never touched it: no code, not in use and "Normal".
+TEST_F(DtmfPagesTest, AnEmptyPageCodeStoresNoTypeAndNoAction)
 {
     auto image = ReadDefaultFile("default614ua.R482");
     const int touched = kPage2 + 0x140 + 4 * 3; // Page Code 4
@@ -280,8 +280,9 @@ TEST_F(DtmfPagesTest, APageCodeTypedAndEmptiedStoresNoTypeAndNoAction)
         return kIdOk;
     });
     EXPECT_EQ(Bytes(*image, touched, 2), (std::vector<int>{0x0F, 0xFF}));   // type 0, action 0, F, F, F
-    EXPECT_EQ(Bytes(*image, untouched, 2), (std::vector<int>{0x3F, 0xFF})); // only marked not in use
+    EXPECT_EQ(Bytes(*image, untouched, 2), (std::vector<int>{0x0F, 0xFF}));
     // A touched row without a code triggers nothing, whatever action it was given.
+    (*image)[untouched] = 0xFF;
     StoreDtmfPageCodeRow(image->data(), 5, {.code = "", .type = -1, .action = 3, .touched = true});
     EXPECT_EQ(Bytes(*image, untouched, 2), (std::vector<int>{0x0F, 0xFF}));
 }

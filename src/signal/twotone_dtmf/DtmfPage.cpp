@@ -264,11 +264,23 @@ bool IsStorableDtmfPageCode(const std::string& text)
     return true;
 }
 
+namespace {
+
+// A row without a code is not in use and triggers nothing, whatever its bytes held before: the page shows
+// it without a type and with the action "Normal", and stores it so.
+void StoreEmptyDtmfPageCodeUse(Byte* image, int code)
+{
+    WriteField(image, DtmfPageCodeFields.type, code, kDtmfPageTypeNone);
+    WriteField(image, DtmfPageCodeFields.action, code, kDtmfPageActionNormal);
+}
+
+} // namespace
+
 void StoreDtmfPageCodeRow(Byte* image, int code, const DtmfPageCodeRow& row)
 {
     if (!row.touched) {
         if (GetDtmfPageCodeText(image, code).empty())
-            WriteField(image, DtmfPageCodeFields.type, code, kDtmfPageTypeNone);
+            StoreEmptyDtmfPageCodeUse(image, code);
         return;
     }
     const bool empty = row.code.empty();
@@ -278,11 +290,12 @@ void StoreDtmfPageCodeRow(Byte* image, int code, const DtmfPageCodeRow& row)
     WriteField(image, DtmfPageCodeFields.digit1, code, digits[0]);
     WriteField(image, DtmfPageCodeFields.digit2, code, digits[1]);
     WriteField(image, DtmfPageCodeFields.digit3, code, digits[2]);
-    // A row without a code is not in use and triggers nothing, whatever its bytes held before.
-    WriteField(image, DtmfPageCodeFields.type, code, empty || row.type < 0 ? kDtmfPageTypeNone : row.type);
-    if (empty)
-        WriteField(image, DtmfPageCodeFields.action, code, kDtmfPageActionNormal);
-    else if (row.action >= 0)
+    if (empty) {
+        StoreEmptyDtmfPageCodeUse(image, code);
+        return;
+    }
+    WriteField(image, DtmfPageCodeFields.type, code, row.type < 0 ? kDtmfPageTypeNone : row.type);
+    if (row.action >= 0)
         WriteField(image, DtmfPageCodeFields.action, code, row.action);
 }
 

@@ -78,7 +78,7 @@ bool IsStorableDtmfPageCode(const std::string& text);
 
 // One page code as the dialog holds it. Only a row the person touched (its code, type or action) is
 // stored, a touched row without a code as F, F, F with type 0 and action 0; an untouched row keeps its
-// bytes, except that a row without a code is marked not in use.
+// bytes, except that a row without a code gets type 0 and action 0, as the page shows it.
 struct DtmfPageCodeRow {
     std::string code; // storable (see IsStorableDtmfPageCode)
     int type;         // -1 when none is chosen
