@@ -1,6 +1,7 @@
 // F1 in the value popups, shown and active, with the focus on the list and on a button: each answers with
 // its owner's topic (the field or column it was opened for), never with the popup form's own page.
 
+#include "support/PopupHelp.h"
 #include "channel/SubAudioCodes.h"
 #include "channel/ui/ChSetupPopup.h"
 #include "channel/ui/ChSetupSubAudio.h"
@@ -11,7 +12,6 @@
 #include "signal/twotone_dtmf/ui/Tone2CellPopups.h"
 #include "support/ActiveWindow.h"
 #include "support/BlankImage.h"
-#include "support/PopupHelp.h"
 
 #include <gtest/gtest.h>
 

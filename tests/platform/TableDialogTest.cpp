@@ -27,7 +27,10 @@ const ControlRow kTableControls[] = {
 // dialog that is going or gone.
 class DyingDialog : public TableDialog {
 public:
-    explicit DyingDialog(bool& dying) : TableDialog(kTableDialogId, kTableControls, EnterKey::IsOk), dying_(dying) {}
+    explicit DyingDialog(bool& dying)
+        : TableDialog(kTableDialogId, kTableControls, EnterKey::IsOk), dying_(dying)
+    {
+    }
     ~DyingDialog() override { dying_ = true; }
 
 private:

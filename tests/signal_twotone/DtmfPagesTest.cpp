@@ -279,7 +279,7 @@ TEST_F(DtmfPagesTest, AnEmptyPageCodeStoresNoTypeAndNoAction)
         EXPECT_EQ(c.GetDlgItemText(kIdcDtmfPageFirstAction + 3), "Normal");
         return kIdOk;
     });
-    EXPECT_EQ(Bytes(*image, touched, 2), (std::vector<int>{0x0F, 0xFF}));   // type 0, action 0, F, F, F
+    EXPECT_EQ(Bytes(*image, touched, 2), (std::vector<int>{0x0F, 0xFF})); // type 0, action 0, F, F, F
     EXPECT_EQ(Bytes(*image, untouched, 2), (std::vector<int>{0x0F, 0xFF}));
     // A touched row without a code triggers nothing, whatever action it was given.
     (*image)[untouched] = 0xFF;
