@@ -138,8 +138,7 @@ TEST_F(HelpShellTest, F1WithoutAPaneOfItsOwnOpensTheMainWindowsTopic)
     Frame().setFocus();
     QTest::keyClick(&Frame(), Qt::Key_F1);
     ASSERT_NE(HelpViewerWindow(), nullptr);
-    EXPECT_EQ(HelpViewerWindow()->View().GetCurrentUrl(),
-              BuildHelpSectionUrl(1010000, 0, GetHelpPath()));
+    EXPECT_EQ(HelpViewerWindow()->View().GetCurrentUrl(), BuildHelpSectionUrl(1010000, 0, GetHelpPath()));
 }
 
 } // namespace
