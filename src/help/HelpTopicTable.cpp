@@ -55,6 +55,14 @@ std::string HelpTopicAnchor(int topicId)
     return "topic" + std::to_string(topicId);
 }
 
+std::string BuildHelpSectionUrl(int topicId, int formId, std::string_view helpPath)
+{
+    const std::string page = BuildHelpTopicUrl(topicId, formId, helpPath);
+    if (page.empty())
+        return {};
+    return page + "#" + HelpTopicAnchor(HasHelpTopic(topicId) ? topicId : MakeTextId(0, formId, 0));
+}
+
 std::optional<std::string> HelpUrlToTopicPath(std::string_view url, std::string_view helpPath)
 {
     if (helpPath.empty() || !url.starts_with(kHelpUrlScheme))

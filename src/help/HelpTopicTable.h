@@ -38,6 +38,11 @@ std::string BuildHelpTopicUrl(int topicId, int formId, std::string_view helpPath
 // there: "topic" + the id in decimal.
 std::string HelpTopicAnchor(int topicId);
 
+// The URL of the section that gives topicId (else the form-level topic) on its page: BuildHelpTopicUrl's
+// page with "#" and that topic's anchor, so fields that share a page each open at their own heading. Empty
+// when BuildHelpTopicUrl is.
+std::string BuildHelpSectionUrl(int topicId, int formId, std::string_view helpPath);
+
 // The topic path a help URL of helpPath names, "/"-separated and checked to stay inside the help folder
 // (see help/HelpPathSafety.h); none for another scheme, another help path or an unsafe path.
 std::optional<std::string> HelpUrlToTopicPath(std::string_view url, std::string_view helpPath);

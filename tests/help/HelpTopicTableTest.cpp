@@ -125,6 +125,16 @@ TEST(HelpTopicUrl, NamesThePageInsideTheHelpFolderWithTheFormAsFallback)
         EXPECT_EQ(BuildHelpTopicUrl(c.topicId, c.formId, c.helpPath), c.url) << c.topicId;
 }
 
+// A section URL names the section of the topic that chose the page: the field's own, else its form's.
+TEST(HelpTopicUrl, TheSectionUrlAnchorsTheTopicThatChoseThePage)
+{
+    const std::string page = BuildHelpTopicUrl(4131013, 413, kHelpPath);
+    EXPECT_EQ(BuildHelpSectionUrl(4131013, 413, kHelpPath), page + "#topic4131013");
+    EXPECT_EQ(BuildHelpSectionUrl(MakeTextId(0, 413, 1), 413, kHelpPath), page + "#topic4130000");
+    EXPECT_EQ(BuildHelpSectionUrl(9990001, 999, kHelpPath), "");
+    EXPECT_EQ(BuildHelpSectionUrl(4131013, 413, ""), "");
+}
+
 TEST(HelpTopicUrl, EveryPageUrlLeadsBackToItsPathInsideTheFolder)
 {
     for (const HelpTopicRow& row : HelpTopicRows()) {

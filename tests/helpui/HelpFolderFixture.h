@@ -56,6 +56,8 @@ protected:
     }
 
     std::string UrlOf(int topicId) const { return BuildHelpTopicUrl(topicId, 0, helpPath); }
+    // The URL a help pane or the viewer shows topicId by: its page at its own section.
+    std::string SectionUrlOf(int topicId) const { return BuildHelpSectionUrl(topicId, 0, helpPath); }
 
     static void Write(const std::filesystem::path& file, const std::string& text)
     {

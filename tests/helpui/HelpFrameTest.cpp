@@ -140,7 +140,7 @@ TEST_F(HelpFrameTest, HelpOpensTheHelpRowOnTheEditorsTopicAndUnlocksTheButtonsBa
         EXPECT_FALSE(outer.handle(3)->isEnabled());
         auto* topics = dynamic_cast<CHelpTopics*>(host.helpTopics);
         ASSERT_NE(topics, nullptr);
-        EXPECT_EQ(topics->View()->GetCurrentUrl(), BuildHelpTopicUrl(4040000, 0, helpPath));
+        EXPECT_EQ(topics->View()->GetCurrentUrl(), BuildHelpSectionUrl(4040000, 0, helpPath));
 
         controls.ClickDlgButton(C5ToneSystemView4::kIdcHelp);
         EXPECT_FALSE(host.helpShown);

@@ -67,18 +67,20 @@ TEST_F(HelpTopicsTest, OpensOnTheMainWindowsTopicAndLoadsAnEqualTopicOnce)
 {
     CHelpTopics& pane = ShowPane();
     EXPECT_TRUE(PaneShows(pane, "Channel list"));
-    EXPECT_EQ(pane.View()->GetCurrentUrl(), UrlOf(kMainFormTopic));
+    EXPECT_EQ(pane.View()->GetCurrentUrl(), SectionUrlOf(kMainFormTopic));
 
     loads = 0;
     pane.ShowTopic(kFirstToneTopic, 404);
     pane.ShowTopic(kFirstToneTopic, 404);
-    pane.ShowTopic(24041015, 404); // another id of the same page
     EXPECT_EQ(loads, 1);
     EXPECT_TRUE(PaneShows(pane, "First tone decode"));
+    pane.ShowTopic(24041015, 404); // another id of the same page: its own section
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(pane.View()->GetCurrentUrl(), SectionUrlOf(24041015));
 
     // An id without page falls back to its form's topic; neither: nothing changes.
     pane.ShowTopic(4032399, 403);
-    EXPECT_EQ(pane.View()->GetCurrentUrl(), BuildHelpTopicUrl(4030000, 0, helpPath));
+    EXPECT_EQ(pane.View()->GetCurrentUrl(), SectionUrlOf(4030000));
     const std::string shown = pane.View()->GetCurrentUrl();
     pane.ShowTopic(999, 999);
     EXPECT_EQ(pane.View()->GetCurrentUrl(), shown);
@@ -92,7 +94,7 @@ TEST_F(HelpTopicsTest, AHiddenPaneRecordsItsTopicAndShowsItOnRefresh)
     pane.ShowTopic(kSecondToneTopic, 404);
     pane.RefreshTopic();
     EXPECT_EQ(loads, 0);
-    EXPECT_EQ(pane.View()->GetCurrentUrl(), UrlOf(kSecondToneTopic));
+    EXPECT_EQ(pane.View()->GetCurrentUrl(), SectionUrlOf(kSecondToneTopic));
     EXPECT_TRUE(PaneShows(pane, "Channel list"));
 
     pane.show();

@@ -12,8 +12,10 @@
 #include "help/HelpTopicTable.h"
 #include "help/ui/HelpViewer.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "support/GridSweep.h"
 
 #include <QDir>
+#include <QScrollBar>
 #include <QTest>
 
 #include <fstream>
@@ -77,9 +79,47 @@ TEST_F(HelpShellTest, TheHelpTopicsPaneFollowsTheChannelGridsCurrentColumn)
         SCOPED_TRACE(column);
         grid.SetCol(column);
         EXPECT_EQ(Pane()->View()->GetCurrentUrl(),
-                  BuildHelpTopicUrl(column * 10000000 + 1341063, 134, GetHelpPath()));
+                  BuildHelpSectionUrl(column * 10000000 + 1341063, 134, GetHelpPath()));
         EXPECT_TRUE(Pane()->View()->toPlainText().contains(text));
     }
+}
+
+// List No. shares its page with the main window's topic, whose section heads the page: the pane opens the
+// page at List No.'s own section, after Open (which puts the focus in the first cell) and on a click.
+TEST_F(HelpShellTest, TheHelpTopicsPaneShowsListNoAtItsOwnSection)
+{
+    constexpr int kListNoTopic = 1341063;
+    std::string page = "<h2><a name=\"" + HelpTopicAnchor(1010000) + "\"></a>Main Info</h2>";
+    for (int line = 0; line < 200; ++line)
+        page += "<p>Main Info line " + std::to_string(line) + "</p>";
+    page += "<h2><a name=\"" + HelpTopicAnchor(kListNoTopic) + "\"></a>List No.</h2>";
+    for (int line = 0; line < 200; ++line)
+        page += "<p>List No. line " + std::to_string(line) + "</p>";
+    WritePage("rd482/Main/Ch/CH_CHANNEL.htm", page);
+    WritePage("rd482/Main/Ch/CHANNELINFORMATION.htm", "Channel information");
+    const std::string listNoUrl = BuildHelpSectionUrl(kListNoTopic, 134, GetHelpPath());
+    const std::string path = OpenProjectCopy();
+    ASSERT_TRUE(ShowActive(Frame()));
+    ASSERT_NE(Pane(), nullptr);
+    const auto atListNo = [&] {
+        QApplication::processEvents();
+        EXPECT_EQ(Pane()->View()->GetCurrentUrl(), listNoUrl);
+        EXPECT_GT(Pane()->View()->verticalScrollBar()->value(), 0) << "the page opens at List No.";
+    };
+
+    AnswerFileDialog(kFileOpenDialogId, path);
+    Frame().OnCommand(kCmdFileOpen);
+    ASSERT_EQ(shown[kFileOpenDialogId], 1);
+    QApplication::processEvents();
+    CVSFlexGrid* grid = ChannelListGrid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->Col(), 0);
+    atListNo();
+
+    grid_sweep::ClickCell(*grid, {grid->FixedRows() + 2, 3});
+    EXPECT_NE(Pane()->View()->GetCurrentUrl(), listNoUrl);
+    grid_sweep::ClickCell(*grid, {grid->FixedRows() + 4, 0});
+    atListNo();
 }
 
 TEST_F(HelpShellTest, HelpTopicsAndGetStartedOpenTheViewer)
@@ -98,8 +138,7 @@ TEST_F(HelpShellTest, F1WithoutAPaneOfItsOwnOpensTheMainWindowsTopic)
     Frame().setFocus();
     QTest::keyClick(&Frame(), Qt::Key_F1);
     ASSERT_NE(HelpViewerWindow(), nullptr);
-    EXPECT_EQ(HelpViewerWindow()->View().GetCurrentUrl(),
-              BuildHelpTopicUrl(1010000, 0, GetHelpPath()) + "#" + HelpTopicAnchor(1010000));
+    EXPECT_EQ(HelpViewerWindow()->View().GetCurrentUrl(), BuildHelpSectionUrl(1010000, 0, GetHelpPath()));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -301,10 +302,14 @@ TEST_F(SelectableToneDlgTest, APastedTagStoresWhatTypingItStores)
         int column;
         Entry entry;
         const char* text;
+        const char* inEditor; // what the open editor shows after the paste, as typing shows it
     } entries[] = {
-        {2, kATag, Entry::Typed, "x!y?z.w"},          {3, kATag, Entry::Pasted, "x!y?z.w"},
-        {4, kATag, Entry::PastedInEditor, "x!y?z.w"}, {5, kBTag, Entry::Pasted, "ab-cd:efghij"},
-        {4, kBTag, Entry::Pasted, "!?.#\n"},          {8, kBTag, Entry::PastedInEditor, "!?.#"},
+        {2, kATag, Entry::Typed, "x!y?z.w", ""},
+        {3, kATag, Entry::Pasted, "x!y?z.w", ""},
+        {4, kATag, Entry::PastedInEditor, "x!y?z.w", "XYZW"},
+        {5, kBTag, Entry::Pasted, "ab-cd:efghij", ""},
+        {4, kBTag, Entry::Pasted, "!?.#\n", ""},
+        {8, kBTag, Entry::PastedInEditor, "!?.#", "POLICE"},
     };
     Run(kIdOk, [&](CSelectableToneDlg& dialog, CVSFlexGrid& grid) {
         EXPECT_TRUE(ShowActive(dialog));
@@ -318,6 +323,11 @@ TEST_F(SelectableToneDlgTest, APastedTagStoresWhatTypingItStores)
                 TypeOnFocus(entry.text);
             else
                 PressKeyOnFocus(Qt::Key_V, Qt::ControlModifier);
+            if (entry.entry == Entry::PastedInEditor) {
+                const auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                ASSERT_NE(editor, nullptr);
+                EXPECT_EQ(editor->text().trimmed().toStdString(), entry.inEditor) << entry.text;
+            }
             if (entry.entry != Entry::Pasted)
                 PressKeyOnFocus(Qt::Key_Return);
         }

@@ -1,6 +1,7 @@
 // Every grid TAG cell that follows the common tag rule, in one table: the same text typed key by key into
-// the cell's editor of the shown, active window and pasted into the cell shows the same and stores the same
-// bytes. A character a tag cannot hold becomes a blank and a small letter its capital, either way.
+// the cell's editor of the shown, active window, pasted into the cell and pasted into the open editor (keys,
+// menu) shows the same and stores the same bytes. A character a tag cannot hold becomes a blank and a small
+// letter its capital, either way.
 #include "channel/ui/ChannelList.h"
 #include "channel/ui/ChannelSetting_LTRGrp.h"
 #include "frame/CommandIds.h"
@@ -24,11 +25,13 @@
 #include "shareui/FakeProfileStore.h"
 #include "signal_mdc1200/Mdc1200GridFixture.h"
 #include "support/ActiveWindow.h"
+#include "support/EditMenu.h"
 #include "support/TestHooks.h"
 #include "zone/ZoneGridDriver.h"
 #include "zone/ZoneImageFixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -187,19 +190,68 @@ void PrintTo(const TagCellRow& row, std::ostream* out)
     *out << row.name;
 }
 
-enum class Entry { Typed, Pasted };
+// How the text goes in: typed into the cell's editor, pasted into the cell by the window's Paste, or pasted
+// into the open editor by each of its paste gestures.
+enum class Entry { Typed, PastedIntoCell, CtrlVInEditor, ShiftInsertInEditor, MenuPasteInEditor };
 
-void Enter(OpenCell& cell, Entry entry)
+const char* NameOf(Entry entry)
 {
-    if (entry == Entry::Pasted) {
-        ASSERT_TRUE(CopyTextToClipboard(kOddTag));
+    switch (entry) {
+    case Entry::Typed:
+        return "typed";
+    case Entry::PastedIntoCell:
+        return "pasted into the cell";
+    case Entry::CtrlVInEditor:
+        return "Ctrl+V in the editor";
+    case Entry::ShiftInsertInEditor:
+        return "Shift+Insert in the editor";
+    case Entry::MenuPasteInEditor:
+        return "the editor's menu Paste";
+    }
+    return "";
+}
+
+QLineEdit* FocusedEditor()
+{
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+// Enters the text; what the open editor showed just before the edit ended (nothing without an editor).
+std::string Enter(OpenCell& cell, Entry entry)
+{
+    if (entry == Entry::PastedIntoCell) {
+        EXPECT_TRUE(CopyTextToClipboard(kOddTag));
         cell.paste();
-        return;
+        return {};
     }
     PressKeyOnFocus(Qt::Key_Return);
-    ASSERT_NE(cell.grid.EditWindow(), 0) << "Enter opened no editor";
-    TypeOnFocus(kOddTag);
+    QLineEdit* editor = FocusedEditor();
+    if (cell.grid.EditWindow() == 0 || editor == nullptr) {
+        ADD_FAILURE() << "Enter opened no editor";
+        return {};
+    }
+    if (entry != Entry::Typed) {
+        EXPECT_TRUE(CopyTextToClipboard(kOddTag));
+    }
+    switch (entry) {
+    case Entry::Typed:
+        TypeOnFocus(kOddTag);
+        break;
+    case Entry::CtrlVInEditor:
+        PressKeyOnFocus(Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Entry::ShiftInsertInEditor:
+        PressKeyOnFocus(Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Entry::MenuPasteInEditor:
+        EXPECT_EQ(edit_menu::ChooseFromMenu(*editor, QStringLiteral("Paste")), true);
+        break;
+    case Entry::PastedIntoCell:
+        break;
+    }
+    const std::string shown = editor->text().toStdString();
     PressKeyOnFocus(Qt::Key_Return);
+    return shown;
 }
 
 std::string TrimmedRight(std::string text)
@@ -216,17 +268,26 @@ protected:
     FakeProfileStore settings;
 };
 
+// A paste into the open editor shows there what typing the text shows, before the edit ends.
 TEST_P(TagCellTest, TypedAndPastedTextsShowAndStoreWhatTheRadioHolds)
 {
     const TagCellRow& row = GetParam();
-    for (const Entry entry : {Entry::Typed, Entry::Pasted}) {
-        SCOPED_TRACE(entry == Entry::Typed ? "typed" : "pasted");
+    std::string typedInEditor;
+    for (const Entry entry : {Entry::Typed, Entry::PastedIntoCell, Entry::CtrlVInEditor,
+                              Entry::ShiftInsertInEditor, Entry::MenuPasteInEditor}) {
+        SCOPED_TRACE(NameOf(entry));
         auto image = row.image();
         std::string shown;
+        std::string inEditor;
         row.run(*image, [&](OpenCell& cell) {
-            Enter(cell, entry);
+            inEditor = Enter(cell, entry);
             shown = cell.grid.TextMatrix(cell.row, cell.col);
         });
+        if (entry == Entry::Typed) {
+            typedInEditor = inEditor;
+        } else if (entry != Entry::PastedIntoCell) {
+            EXPECT_EQ(inEditor, typedInEditor) << "the open editor shows what typing shows";
+        }
         EXPECT_EQ(TrimmedRight(shown), TrimmedRight(kRadioTag));
         const Byte* field = image->data() + row.field(*image);
         EXPECT_EQ(std::string(field, field + 8), kRadioTag);

@@ -50,7 +50,7 @@ void CHelpTopics::ShowTopic(int topicId, int formId)
 {
     if (browserMajorVersion < kFirstTopicVersion || view_ == nullptr)
         return;
-    const std::string url = BuildHelpTopicUrl(topicId, formId, GetHelpPath());
+    const std::string url = BuildHelpSectionUrl(topicId, formId, GetHelpPath());
     if (url.empty() || url == view_->GetCurrentUrl())
         return;
     view_->SetCurrentUrl(url);
@@ -63,7 +63,7 @@ void CHelpTopics::NavigateTopic(int topicId)
 {
     if (browserMajorVersion < kFirstTopicVersion || view_ == nullptr)
         return;
-    const std::string url = BuildHelpTopicUrl(topicId, kMainFormId, GetHelpPath());
+    const std::string url = BuildHelpSectionUrl(topicId, kMainFormId, GetHelpPath());
     if (!url.empty() && url != view_->GetCurrentUrl())
         view_->Navigate(url);
 }

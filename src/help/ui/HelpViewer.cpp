@@ -88,7 +88,7 @@ void CHelpViewerWnd::ShowTopic(int topicId)
         ShowContents();
         return;
     }
-    view_->Navigate(BuildHelpTopicUrl(topicId, 0, GetHelpPath()) + "#" + HelpTopicAnchor(topicId));
+    view_->Navigate(BuildHelpSectionUrl(topicId, 0, GetHelpPath()));
 }
 
 void CHelpViewerWnd::ShowContents()

@@ -3,6 +3,7 @@
 #include "platform/ui/GridColour.h"
 #include "platform/ui/GridHeaderBand.h"
 #include "platform/ui/GridModel.h"
+#include "platform/ui/LinePaste.h"
 #include "platform/ui/ModalRun.h"
 
 #include <QApplication>
@@ -1569,6 +1570,47 @@ bool CVSFlexGrid::LeaveTextEditorByRowKey(const QKeyEvent& event)
     return true;
 }
 
+// A paste into the text editor types its characters one by one through the editor's key path, so the page's
+// key filter sees each as it sees a typed key: the editor shows what typing the text shows.
+void CVSFlexGrid::PasteIntoEditor(QClipboard::Mode mode)
+{
+    for (const char32_t ch : PastedChars(mode)) {
+        QLineEdit* editor = TextEditor();
+        if (editor == nullptr)
+            return;
+        const QString text = QString::fromUcs4(&ch, 1);
+        QKeyEvent press(QEvent::KeyPress, text.toUpper().at(0).unicode(), Qt::NoModifier, text);
+        if (HandleEditorKey(&press))
+            continue;
+        const QScopedValueRollback sending(sendingKey_, true);
+        QCoreApplication::sendEvent(editor, &press);
+    }
+}
+
+// The paste keys, the context menu's Paste and the middle button, in the text editor; true when taken.
+bool CVSFlexGrid::HandleEditorPaste(QLineEdit& editor, QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::KeyPress:
+        if (!IsPasteKey(static_cast<QKeyEvent&>(event)))
+            return false;
+        PasteIntoEditor(QClipboard::Clipboard);
+        return true;
+    case QEvent::ContextMenu:
+        ExecLineEditContextMenu(editor, static_cast<QContextMenuEvent&>(event).globalPos(), true,
+                                [this] { PasteIntoEditor(QClipboard::Clipboard); });
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (!IsSelectionPasteRelease(static_cast<QMouseEvent&>(event)))
+            return false;
+        editor.deselect();
+        PasteIntoEditor(QClipboard::Selection);
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Types the key the page chose in place of the one pressed.
 void CVSFlexGrid::SendKeyToEditor(int key)
 {
@@ -1640,6 +1682,8 @@ bool CVSFlexGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (IsEditorPart(watched)) {
         const bool open = editor_ != nullptr && (watched == editor_ || watched == TextEditor());
+        if (open && watched == TextEditor() && !sendingKey_ && HandleEditorPaste(*TextEditor(), *event))
+            return true;
         if (open && event->type() == QEvent::KeyPress && !sendingKey_)
             return HandleEditorKey(static_cast<QKeyEvent*>(event));
         if (open && event->type() == QEvent::FocusOut &&

@@ -11,6 +11,7 @@
 
 #include "platform/ui/GridFixedCells.h"
 
+#include <QClipboard>
 #include <QPixmap>
 #include <QTableView>
 
@@ -311,6 +312,8 @@ private:
     bool HandleEditorKey(QKeyEvent* event);
     bool LeaveTextEditorByRowKey(const QKeyEvent& event);
     void SendKeyToEditor(int key);
+    bool HandleEditorPaste(QLineEdit& editor, QEvent& event);
+    void PasteIntoEditor(QClipboard::Mode mode);
     QLineEdit* TextEditor() const;
     void ApplyEditorSelection();
 

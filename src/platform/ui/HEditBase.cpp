@@ -1,20 +1,17 @@
 #include "platform/ui/HEditBase.h"
 
+#include "platform/ui/LinePaste.h"
 #include "share/DtmfCode.h"
 #include "share/TextNormalizers.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -27,16 +24,6 @@ constexpr int kNoTextLimit = 32767;
 bool IsUnfilteredControlChar(char32_t ch)
 {
     return (ch < 32 && ch != kCharBackspace && ch != kCharTab) || ch == 127;
-}
-
-// The standard context menu's Paste is known by what it does, pasting into the edit: its name and text
-// differ between Qt versions and languages. Takes that paste away from the action; true when it had it. Qt
-// wires it by the slot's signature or by the member function, depending on the version.
-bool DetachLineEditPaste(QAction& action, QLineEdit& edit)
-{
-    const bool bySignature = QObject::disconnect(&action, SIGNAL(triggered()), &edit, SLOT(paste()));
-    const bool byMember = QObject::disconnect(&action, &QAction::triggered, &edit, &QLineEdit::paste);
-    return bySignature || byMember;
 }
 
 } // namespace
@@ -98,7 +85,7 @@ void HEditBase::OnKillFocus()
 
 void HEditBase::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Paste)) {
+    if (IsPasteKey(*event)) {
         PasteFrom(QClipboard::Clipboard);
         event->accept();
         return;
@@ -134,9 +121,7 @@ void HEditBase::PasteFrom(QClipboard::Mode mode)
 {
     if (!AllowsPaste() || isReadOnly())
         return;
-    std::u32string typed = QGuiApplication::clipboard()->text(mode).toStdU32String();
-    // A pasted line break or tab presses no key: only the characters are typed.
-    std::erase_if(typed, [](char32_t ch) { return ch < 32 || ch == 127; });
+    const std::u32string typed = PastedChars(mode);
     if (!PasteKeepsWhatTypingKeeps() && !TypingKeepsEveryChar(typed))
         return;
     InsertTyped(typed);
@@ -224,21 +209,15 @@ void HEditBase::focusOutEvent(QFocusEvent* event)
 
 void HEditBase::contextMenuEvent(QContextMenuEvent* event)
 {
-    std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    for (QAction* action : menu->actions()) {
-        if (!DetachLineEditPaste(*action, *this))
-            continue;
-        connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
-        action->setEnabled(action->isEnabled() && AllowsPaste());
-    }
     const QScopedValueRollback menuOpen(ownMenuOpen_, true);
-    menu->exec(event->globalPos());
+    ExecLineEditContextMenu(*this, event->globalPos(), AllowsPaste(),
+                            [this] { PasteFrom(QClipboard::Clipboard); });
 }
 
 void HEditBase::mouseReleaseEvent(QMouseEvent* event)
 {
     // The middle button pastes the selection clipboard.
-    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    if (IsSelectionPasteRelease(*event)) {
         if (AllowsPaste()) {
             deselect();
             PasteFrom(QClipboard::Selection);
