@@ -93,28 +93,50 @@ TEST_F(ShellTest, SaveMovesTheFocusToTheListsFirstCellAndACancelledSaveAsGivesIt
 // After Save the first cell is the only selected one in the channel list and the zone list: Space on the
 // channel list's List No. leaves the channel selected before alone, and "Assign to Current Group" puts the
 // first channel into the zone list's first slot, not into the slot selected before.
-TEST_F(ShellTest, SaveLeavesTheFirstCellTheOnlySelectedOneInBothLists)
+// The rows selected in a grid, top to bottom.
+std::vector<int> SelectedRowsOf(const CVSFlexGrid& grid)
 {
-    ASSERT_TRUE(Start());
-    OpenProjectCopy();
-    ASSERT_NE(FocusTheList(), nullptr);
-    auto* zoneList = ZoneList();
-    ASSERT_NE(zoneList, nullptr);
-    CVSFlexGrid& zones = zoneList->Grid();
-    for (int row = zones.FixedRows(); row < zones.Rows(); ++row)
-        zones.SetIsSelected(row, row == zones.FixedRows() + 2);
-    CVSFlexGrid& channels = *ChannelListGrid();
+    std::vector<int> rows;
+    for (int n = 0; n < grid.SelectedRows(); ++n)
+        rows.push_back(grid.SelectedRow(n));
+    return rows;
+}
+
+// A project open, the person clicks a zone slot and then a channel's List No. (each the only row selected in
+// its list, the channel list keeping the focus), and saves.
+class SaveAfterClicksTest : public ShellTest {
+protected:
+    void ClickThenSave(int zoneSlot, int channel)
+    {
+        ASSERT_TRUE(Start());
+        OpenProjectCopy();
+        ASSERT_NE(FocusTheList(), nullptr);
+        zoneList = ZoneList();
+        ASSERT_NE(zoneList, nullptr);
+        CVSFlexGrid& zones = zoneList->Grid();
+        CVSFlexGrid& channels = *ChannelListGrid();
+        QTest::mouseClick(zones.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          CellCentreInView(zones, zones.FixedRows() + zoneSlot, zones.FixedCols()));
+        ASSERT_EQ(SelectedRowsOf(zones), std::vector<int>{zones.FixedRows() + zoneSlot});
+        QTest::mouseClick(channels.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          CellCentreInView(channels, channels.FixedRows() + channel, 0));
+        ASSERT_EQ(SelectedRowsOf(channels), std::vector<int>{channels.FixedRows() + channel});
+
+        PressKeyOnFocus(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_FALSE(Document().IsModified());
+    }
+
+    ZoneListBase* zoneList = nullptr;
+};
+
+TEST_F(SaveAfterClicksTest, SaveLeavesTheFirstCellTheOnlySelectedOneInBothLists)
+{
     constexpr int kChannel = 5; // channel 6, the channel list's sixth row
-    const int channelRow = channels.FixedRows() + kChannel;
-    QTest::mouseClick(channels.viewport(), Qt::LeftButton, Qt::NoModifier,
-                      CellCentreInView(channels, channelRow, 0));
-    ASSERT_TRUE(channels.IsSelected(channelRow));
+    ASSERT_NO_FATAL_FAILURE(ClickThenSave(2, kChannel));
     const Byte* image = Document().Image();
     const int channelEmpty = IsChannelEmpty(kChannel, image);
     const bool channelGrouped = IsChannelInAnyGroup(image, kChannel);
 
-    PressKeyOnFocus(Qt::Key_S, Qt::ControlModifier);
-    ASSERT_FALSE(Document().IsModified());
     PressKeyOnFocus(Qt::Key_Space);
     EXPECT_EQ(IsChannelEmpty(kChannel, image), channelEmpty);
     EXPECT_EQ(IsChannelInAnyGroup(image, kChannel), channelGrouped);
@@ -225,36 +247,15 @@ TEST_F(ShellTest, SaveScrollsTheListBackToItsFirstCell)
     }
 }
 
-// The rows selected in a grid, top to bottom.
-std::vector<int> SelectedRowsOf(const CVSFlexGrid& grid)
-{
-    std::vector<int> rows;
-    for (int n = 0; n < grid.SelectedRows(); ++n)
-        rows.push_back(grid.SelectedRow(n));
-    return rows;
-}
-
 // After Save, Shift+Down and Shift+click extend the selection from the first cell, where Save put the current
 // cell, never from a row clicked before: in the channel list and in the zone list.
-TEST_F(ShellTest, ShiftExtendsTheSelectionFromTheFirstCellAfterSave)
+TEST_F(SaveAfterClicksTest, ShiftExtendsTheSelectionFromTheFirstCellAfterSave)
 {
-    ASSERT_TRUE(Start());
-    OpenProjectCopy();
-    ASSERT_NE(FocusTheList(), nullptr);
-    auto* zoneList = ZoneList();
-    ASSERT_NE(zoneList, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickThenSave(4, 5));
     CVSFlexGrid& zones = zoneList->Grid();
     CVSFlexGrid& channels = *ChannelListGrid();
     const int firstZoneRow = zones.FixedRows();
     const int firstChannelRow = channels.FixedRows();
-    QTest::mouseClick(zones.viewport(), Qt::LeftButton, Qt::NoModifier,
-                      CellCentreInView(zones, firstZoneRow + 4, zones.FixedCols()));
-    QTest::mouseClick(channels.viewport(), Qt::LeftButton, Qt::NoModifier,
-                      CellCentreInView(channels, firstChannelRow + 5, 0));
-    ASSERT_EQ(SelectedRowsOf(channels), std::vector<int>{firstChannelRow + 5});
-
-    PressKeyOnFocus(Qt::Key_S, Qt::ControlModifier);
-    ASSERT_FALSE(Document().IsModified());
     PressKeyOnFocus(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(SelectedRowsOf(channels), (std::vector<int>{firstChannelRow, firstChannelRow + 1}));
     QTest::mouseClick(zones.viewport(), Qt::LeftButton, Qt::ShiftModifier,
