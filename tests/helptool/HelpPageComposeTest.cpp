@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -166,12 +167,17 @@ const ControlRow kOtherControls[] = {
 };
 const PageTables kOtherTables = {.name = "OtherSample", .formId = kOtherForm, .controls = kOtherControls};
 
+// The page at the path that the ids give once the window is added to the index, without its anchors.
+std::string PageWithWindow(HelpWindowIndex index, const PageTables& window, const char* title,
+                           std::string_view path, const std::vector<int>& ids)
+{
+    index.emplace(window.formId, HelpWindow{&window, title, {}});
+    return WithoutAnchors(ComposeHelpPage(path, ids, index).value_or(""));
+}
+
 std::string SharedPage(std::initializer_list<int> ids)
 {
-    HelpWindowIndex index = ComposeIndex();
-    index.emplace(kOtherForm, HelpWindow{&kOtherTables, "Other", {}});
-    const std::vector<int> list(ids);
-    return WithoutAnchors(ComposeHelpPage("rd482\\Test\\SHARED.htm", list, index).value_or(""));
+    return PageWithWindow(ComposeIndex(), kOtherTables, "Other", "rd482\\Test\\SHARED.htm", ids);
 }
 
 int OtherTopic(int control)
@@ -255,10 +261,8 @@ const PageTables kTableTables = {.name = "TableSample",
 
 std::string TablePage(int control)
 {
-    HelpWindowIndex index;
-    index.emplace(kTableForm, HelpWindow{&kTableTables, "Table", {}});
-    const std::vector<int> list = {kTableForm * 10'000 + control};
-    return WithoutAnchors(ComposeHelpPage("rd482\\Test\\TABLE.htm", list, index).value_or(""));
+    return PageWithWindow({}, kTableTables, "Table", "rd482\\Test\\TABLE.htm",
+                          {kTableForm * 10'000 + control});
 }
 
 TEST(HelpPageCompose, AFieldOfATableIsNamedByItsRowAndColumn)
