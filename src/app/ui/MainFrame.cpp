@@ -27,6 +27,7 @@
 #include "image/GroupRules.h"
 #include "image/SharedOptionTables.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/HEditBase.h"
 #include "platform/ui/HighlightedTabCtrl.h"
 #include "platform/ui/TableDialog.h"
 #include "serial/OperationTable.h"
@@ -42,7 +43,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -844,8 +844,8 @@ void CMainFrame::OnCommand(int commandId)
 }
 
 // A command works on what the window shows, so the text being typed is stored first: a grid's cell as Return
-// stores it, a field as leaving it does (the focus then goes back to the field). A cell that stays open
-// because it refused its text, with its message, keeps the command from running.
+// stores it, a field as leaving it does, while the focus stays where it is. A cell that stays open because
+// it refused its text, with its message, keeps the command from running.
 bool CMainFrame::StoreTypedText()
 {
     QWidget* typing = QApplication::focusWidget();
@@ -854,10 +854,8 @@ bool CMainFrame::StoreTypedText()
     for (QWidget* holder = typing; holder != nullptr; holder = holder->parentWidget())
         if (auto* grid = dynamic_cast<CVSFlexGrid*>(holder))
             return grid->FinishEditing(false);
-    if (qobject_cast<QLineEdit*>(typing) != nullptr) {
-        typing->clearFocus();
-        typing->setFocus(Qt::OtherFocusReason);
-    }
+    if (auto* field = dynamic_cast<HEditBase*>(typing))
+        field->OnKillFocus();
     return true;
 }
 
