@@ -365,12 +365,7 @@ TEST_F(GridPage, LeavingATextEditorToAnotherRowStoresTheEditFirst)
 TEST_F(GridPage, ShiftExtendsTheSelectionFromTheCellTheProgramMadeCurrent)
 {
     ASSERT_TRUE(ShowActive(grid));
-    const auto selected = [this] {
-        std::vector<int> rows;
-        for (int n = 0; n < grid.SelectedRows(); ++n)
-            rows.push_back(grid.SelectedRow(n));
-        return rows;
-    };
+    const auto selected = [this] { return grid_sweep::SelectedRowsOf(grid); };
     const auto programMovesTo = [this](int row) {
         for (int other = grid.FixedRows(); other < grid.Rows(); ++other)
             grid.SetIsSelected(other, other == row);
@@ -731,10 +726,7 @@ TEST_F(GridPage, AClickOnADragHandleIsOneClickOfTheGrid)
             EXPECT_EQ(grid.Row(), 6);
             EXPECT_EQ(grid.Col(), 2);
         }
-        std::vector<int> selected;
-        for (int n = 0; n < grid.SelectedRows(); ++n)
-            selected.push_back(grid.SelectedRow(n));
-        EXPECT_EQ(selected, c.selected);
+        EXPECT_EQ(grid_sweep::SelectedRowsOf(grid), c.selected);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "image/GroupRules.h"
 #include "image/ProjectFile.h"
 #include "support/GridDrag.h"
+#include "support/GridSweep.h"
 #include "zone/ZoneSlots.h"
 #include "zone/ui/ZoneListBase.h"
 
@@ -90,17 +91,7 @@ TEST_F(ShellTest, SaveMovesTheFocusToTheListsFirstCellAndACancelledSaveAsGivesIt
     ExpectACancelledFileDialogGivesTheFocusBack(kCmdFileSaveAs, kFileSaveAsDialogId);
 }
 
-// After Save the first cell is the only selected one in the channel list and the zone list: Space on the
-// channel list's List No. leaves the channel selected before alone, and "Assign to Current Group" puts the
-// first channel into the zone list's first slot, not into the slot selected before.
-// The rows selected in a grid, top to bottom.
-std::vector<int> SelectedRowsOf(const CVSFlexGrid& grid)
-{
-    std::vector<int> rows;
-    for (int n = 0; n < grid.SelectedRows(); ++n)
-        rows.push_back(grid.SelectedRow(n));
-    return rows;
-}
+using grid_sweep::SelectedRowsOf;
 
 // A project open, the person clicks a zone slot and then a channel's List No. (each the only row selected in
 // its list, the channel list keeping the focus), and saves.
@@ -129,6 +120,9 @@ protected:
     ZoneListBase* zoneList = nullptr;
 };
 
+// After Save the first cell is the only selected one in the channel list and the zone list: Space on the
+// channel list's List No. leaves the channel selected before alone, and "Assign to Current Group" puts the
+// first channel into the zone list's first slot, not into the slot selected before.
 TEST_F(SaveAfterClicksTest, SaveLeavesTheFirstCellTheOnlySelectedOneInBothLists)
 {
     constexpr int kChannel = 5; // channel 6, the channel list's sixth row

@@ -81,6 +81,15 @@ inline Cell CurrentCell(const CVSFlexGrid& grid)
     return {grid.Row(), grid.Col()};
 }
 
+// The rows selected in the grid, top to bottom.
+inline std::vector<int> SelectedRowsOf(const CVSFlexGrid& grid)
+{
+    std::vector<int> rows;
+    for (int n = 0; n < grid.SelectedRows(); ++n)
+        rows.push_back(grid.SelectedRow(n));
+    return rows;
+}
+
 // Makes the cell current and its row the one selected row, with the focus on the grid, as a click on it
 // would without running the cell's click action.
 inline void GoTo(CVSFlexGrid& grid, Cell cell)
@@ -151,9 +160,7 @@ public:
     {
         grid_.events.startDrag = [this](int& effects) {
             started = true;
-            rows.clear();
-            for (int n = 0; n < grid_.SelectedRows(); ++n)
-                rows.push_back(grid_.SelectedRow(n));
+            rows = SelectedRowsOf(grid_);
             if (previous_)
                 previous_(effects);
         };
