@@ -12,6 +12,8 @@
 #include "support/ActiveWindow.h"
 #include "tools/mkhelp/HelpPages.h"
 
+#include "TopicAnchors.h"
+
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -42,8 +44,7 @@ std::string ReadRawPage(const std::filesystem::path& file)
 // The page without the anchors that open it at a topic's section, as a reader sees it.
 std::string ReadPage(const std::filesystem::path& file)
 {
-    static const std::regex anchor(R"re(<a name="topic[0-9]+"></a>)re");
-    return std::regex_replace(ReadRawPage(file), anchor, "");
+    return WithoutTopicAnchors(ReadRawPage(file));
 }
 
 bool IsValidUtf8(const std::string& text)

@@ -4,10 +4,11 @@
 
 #include "tools/mkhelp/HelpPages.h"
 
+#include "TopicAnchors.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string_view>
 
 #include <unistd.h>
@@ -73,13 +74,6 @@ int ComposeTopic(int group, int control)
     return group * 10'000'000 + kForm * 10'000 + control;
 }
 
-// The page as a reader sees it, without the anchors that open it at a topic's section.
-std::string WithoutAnchors(const std::string& html)
-{
-    static const std::regex anchor(R"re(<a name="topic[0-9]+"></a>)re");
-    return std::regex_replace(html, anchor, "");
-}
-
 std::string ComposeRawPage(std::initializer_list<int> ids)
 {
     const std::vector<int> list(ids);
@@ -88,7 +82,7 @@ std::string ComposeRawPage(std::initializer_list<int> ids)
 
 std::string ComposePage(std::initializer_list<int> ids)
 {
-    return WithoutAnchors(ComposeRawPage(ids));
+    return WithoutTopicAnchors(ComposeRawPage(ids));
 }
 
 TEST(HelpPageCompose, AComboNamesItsLabelChoicesAndAvailabilityEscaped)
@@ -172,7 +166,7 @@ std::string PageWithWindow(HelpWindowIndex index, const PageTables& window, cons
                            std::string_view path, const std::vector<int>& ids)
 {
     index.emplace(window.formId, HelpWindow{&window, title, {}});
-    return WithoutAnchors(ComposeHelpPage(path, ids, index).value_or(""));
+    return WithoutTopicAnchors(ComposeHelpPage(path, ids, index).value_or(""));
 }
 
 std::string SharedPage(std::initializer_list<int> ids)

@@ -14,6 +14,8 @@
 #include "share/ui/QuietPaneHost.h"
 #include "tools/mkhelp/HelpPages.h"
 
+#include "TopicAnchors.h"
+
 #include <QString>
 #include <QTabBar>
 
@@ -35,8 +37,7 @@ std::string ReadHelpFile(const std::filesystem::path& file)
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    static const std::regex anchor(R"re(<a name="topic[0-9]+"></a>)re");
-    return std::regex_replace(text.str(), anchor, "");
+    return WithoutTopicAnchors(text.str());
 }
 
 // Every match of the first group of the pattern in the text.
