@@ -7,6 +7,7 @@
 #include "app/ui/NewFileDlg.h"
 #include "app/ui/RD482View.h"
 #include "common/ui/RecentFileList.h"
+#include "frame/CommandIds.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <fstream>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -111,7 +113,7 @@ TEST_F(DocumentTest, SaveWritesTheMembersAsTheWindowShowsThemAndLeavesTheDocumen
         Frame().SetSelectedGroup(0);
         if (c.saveAs) {
             AnswerFileDialog(kFileSaveAsDialogId, path);
-            Frame().OnCommand(57604);
+            Frame().OnCommand(kCmdFileSaveAs);
         } else {
             PressKeyOnFocus(Qt::Key_S, Qt::ControlModifier);
         }
@@ -129,7 +131,11 @@ TEST_F(DocumentTest, SaveWritesTheMembersAsTheWindowShowsThemAndLeavesTheDocumen
                       member == kEmptyGroupSlot ? std::string() : std::to_string(member + 1))
                 << "slot " << slot;
         }
-        EXPECT_EQ(GetGroupSlotMember(0, file.data(), 1), 2) << "the members are packed";
+        std::vector<int> stored;
+        for (int slot = 0; slot < 6; ++slot)
+            stored.push_back(GetGroupSlotMember(0, file.data(), slot));
+        EXPECT_EQ(stored, (std::vector<int>{0, 2, 3, 5, kEmptyGroupSlot, kEmptyGroupSlot}))
+            << "the members are packed, in their order";
     }
 }
 
