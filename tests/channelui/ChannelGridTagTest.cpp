@@ -49,13 +49,18 @@ tag_text_cases::TagPlace GridTagPlace(const char* name, Pane& pane, Byte* field,
             }};
 }
 
-TEST(ChannelGridTagTest, TagCellsShowAndStoreTheRadioLettersOfTheActiveRule)
-{
-    FakeProfileStore settings;
-    auto image = rule_test::MakeRuleImage();
-    image->at(rule_test::kPage0 + 0x1F) = 2; // a display: the TAG shows
-    Byte* bytes = image->data();
+// A radio with a display, whose grids show the TAG column.
+class ChannelGridTagTest : public testing::Test {
+protected:
+    ChannelGridTagTest() { image->at(rule_test::kPage0 + 0x1F) = 2; }
 
+    FakeProfileStore settings;
+    std::unique_ptr<RadioImage> image = rule_test::MakeRuleImage();
+    Byte* bytes = image->data();
+};
+
+TEST_F(ChannelGridTagTest, TagCellsShowAndStoreTheRadioLettersOfTheActiveRule)
+{
     auto channels = ShowGridPane<ChannelList>(1000, bytes);
     tag_text_cases::ExpectTagPlaceShowsAndStoresTheRadioLetters(
         GridTagPlace("channel grid", *channels,
@@ -71,12 +76,8 @@ TEST(ChannelGridTagTest, TagCellsShowAndStoreTheRadioLettersOfTheActiveRule)
 // A pasted TAG with characters a tag cannot hold stores what typing its characters stores, in both grids: a
 // small letter gives its capital, a character the rule lacks one blank (however many bytes it takes), and a
 // control character or line break nothing.
-TEST(ChannelGridTagTest, APastedTagWithCharactersATagCannotHoldStoresWhatTypingStores)
+TEST_F(ChannelGridTagTest, APastedTagWithCharactersATagCannotHoldStoresWhatTypingStores)
 {
-    FakeProfileStore settings;
-    auto image = rule_test::MakeRuleImage();
-    image->at(rule_test::kPage0 + 0x1F) = 2; // a display: the TAG shows
-    Byte* bytes = image->data();
     constexpr char kTyped[] = "a\u20ACb\u00E9cd";
     constexpr char kPasted[] = "a\u20ACb\u00E9c\td\r\n";
     constexpr char kStored[] = "A B CD  ";
@@ -103,12 +104,8 @@ TEST(ChannelGridTagTest, APastedTagWithCharactersATagCannotHoldStoresWhatTypingS
 
 // Return opens the TAG editor, the tag is typed and Down (or Up) ends the edit as Return does: the tag is in
 // the record and the next row is current, with no editor left open on the row typed into.
-TEST(ChannelGridTagTest, DownAfterATypedTagStoresItAndMovesOn)
+TEST_F(ChannelGridTagTest, DownAfterATypedTagStoresItAndMovesOn)
 {
-    FakeProfileStore settings;
-    auto image = rule_test::MakeRuleImage();
-    image->at(rule_test::kPage0 + 0x1F) = 2; // a display: the TAG shows
-    Byte* bytes = image->data();
     const auto typeAndLeave = [](CVSFlexGrid& grid, int column, Qt::Key key) {
         grid.setFocus();
         GoToCell(grid, kRow, column);
