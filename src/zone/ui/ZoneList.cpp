@@ -1,6 +1,6 @@
 #include "zone/ui/ZoneList.h"
 
-#include "channel/ClockShift.h"
+#include "channel/ChannelDATA.h"
 #include "channel/PllFrequency.h"
 #include "channel/ui/CHInformation.h"
 #include "core/ProgramGlobals.h"
@@ -12,7 +12,6 @@
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/GridColour.h"
 #include "share/CodePage.h"
-#include "share/DecimalText.h"
 #include "share/EditFieldRules.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
@@ -26,7 +25,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 namespace {
 
@@ -80,16 +78,6 @@ const QPixmap& InfoPixmap()
         return pixmap;
     }();
     return info;
-}
-
-// A typed frequency: the decimal number of MHz the text starts with ("," or "." as the point), 0 for none;
-// nothing for a text that no typed frequency holds.
-std::optional<double> ParseMHz(const std::string& text)
-{
-    const std::optional<TypedDecimal> hz = ReadTypedDecimal(text, 6);
-    if (!hz)
-        return std::nullopt;
-    return static_cast<double>(hz->leading.value_or(0)) / 1000000.0;
 }
 
 int GreyTextColour()
@@ -280,17 +268,12 @@ void CZoneList::StoreCell(int row, int column)
     NotifyChannelChanged(channel);
 }
 
-// An RX frequency that was stored becomes the TX frequency too.
+// A typed frequency follows the channel grid's rule: within the band, an RX frequency moving TX after it.
+// A text that is no frequency stores nothing: the cells show the channel again.
 void CZoneList::StoreFrequency(int row, int column, int channel)
 {
-    const std::optional<double> mhz = ParseMHz(Grid().TextMatrix(row, column));
-    // A text that no typed frequency holds stores nothing: the cells show the channel again.
-    if (mhz && column == kColRx) {
-        if (SetChannelRxFrequency(*mhz, image_, channel) != 0)
-            SetChannelTxFrequency(*mhz, image_, channel);
-    } else if (mhz) {
-        SetChannelTxFrequency(*mhz, image_, channel);
-    }
+    ChannelDATA data(image_, channel);
+    StoreCellFrequency(data, column == kColRx ? kRx : kTx, Grid().TextMatrix(row, column));
     ShowFrequencyCells(row, channel);
 }
 
