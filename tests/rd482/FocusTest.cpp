@@ -3,8 +3,12 @@
 
 #include "ShellFixture.h"
 
+#include "channel/ChannelDATA.h"
 #include "channel/ChannelRowSet.h"
+#include "channel/ChannelTones.h"
+#include "channel/PllFrequency.h"
 #include "channel/ui/CHInfoSub.h"
+#include "channel/ui/ChannelSetting_LTRGrp.h"
 #include "frame/CommandIds.h"
 #include "frame/ui/HexViewDlg.h"
 #include "image/ChannelRecordItems.h"
@@ -48,6 +52,67 @@ TEST_F(ShellTest, StartUpPutsTheFocusInTheChannelList)
         ExpectDownMovesTheListFromItsFirstRow();
         Stop();
     }
+}
+
+// Start-up puts both lists on their first cells as Open does: the first row is the only one selected in the
+// channel list and in the zone list, so the first Space takes channel 1 into use.
+TEST_F(ShellTest, StartUpSelectsTheFirstRowsSoTheFirstSpaceActs)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(ShowActive(Frame()));
+    QApplication::processEvents();
+    CVSFlexGrid* channels = ChannelListGrid();
+    ASSERT_NE(channels, nullptr);
+    ASSERT_NE(ZoneList(), nullptr);
+    CVSFlexGrid& zones = ZoneList()->Grid();
+    EXPECT_EQ(grid_sweep::SelectedRowsOf(*channels), std::vector<int>{channels->FixedRows()});
+    EXPECT_EQ(grid_sweep::SelectedRowsOf(zones), std::vector<int>{zones.FixedRows()});
+    ASSERT_EQ(QApplication::focusWidget(), channels);
+    ASSERT_EQ(IsChannelEmpty(0, Document().Image()), 1) << "the default file leaves channel 1 out of use";
+    PressKeyOnFocus(Qt::Key_Space);
+    EXPECT_EQ(IsChannelEmpty(0, Document().Image()), 0);
+}
+
+// In the zone-list layout the channel detail shows the channel of the zone list's current row: after Save and
+// after Open, which put the list back on its first slot, the detail shows that slot's channel, not the one
+// clicked before.
+TEST_F(ShellTest, TheChannelDetailFollowsTheZoneListToItsFirstSlotAfterSaveAndOpen)
+{
+    const std::string path = hooks.PathOf("zone.R482");
+    {
+        auto image = std::make_unique<RadioImage>();
+        ASSERT_EQ(ReadProjectFile(hooks.PathOf(kStartupDefaultFile), image->data()), 1);
+        for (int channel = 0; channel < 5; ++channel)
+            ChannelDATA(image->data(), channel).SetPresent(true);
+        WriteZoneMember(image->data(), 0, 0, 1); // List No. 2
+        WriteZoneMember(image->data(), 0, 2, 4); // List No. 5
+        UpdateGroupEmptyFlags(image->data());
+        ASSERT_EQ(SaveProjectFile(path, image->data()), 1);
+    }
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(ShowActive(Frame()));
+    QApplication::processEvents();
+    Frame().OnCommand(kCmdChangeDisplayMode);
+    auto* detail = dynamic_cast<CCHInfoSub*>(Frame().MainView()->m_pChannelDetail.data());
+    ASSERT_NE(detail, nullptr);
+    const auto shownListNo = [detail] { return detail->Controls().GetDlgItemText(kIdcChListNo); };
+    const auto clickThirdSlot = [this, &shownListNo] {
+        CVSFlexGrid& zones = ZoneList()->Grid();
+        QTest::mouseClick(zones.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          CellCentreInView(zones, zones.FixedRows() + 2, zones.FixedCols()));
+        ASSERT_EQ(shownListNo(), "5");
+    };
+    ASSERT_NO_FATAL_FAILURE(clickThirdSlot());
+    PressKeyOnFocus(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(Document().IsModified());
+    EXPECT_EQ(ZoneList()->Grid().Row(), ZoneList()->Grid().FixedRows());
+    EXPECT_EQ(shownListNo(), "2") << "after Save";
+
+    ASSERT_NO_FATAL_FAILURE(clickThirdSlot());
+    AnswerFileDialog(kFileOpenDialogId, path);
+    Frame().OnCommand(kCmdFileOpen);
+    ASSERT_EQ(shown[kFileOpenDialogId], 1);
+    EXPECT_EQ(shownListNo(), "2") << "after Open";
 }
 
 // Open, from the dialog or the recent list, puts the list on its first cell with the focus in it, wherever

@@ -534,9 +534,15 @@ void CMainFrame::ShowPaneSet(PaneSet set)
     TakeFocusIfPlacedForIt();
 }
 
+// The person starts on the list's first cell as after Open: its row the only selected one, so Space and the
+// row commands act on it at once. Panes without a pair of lists (the LTR system pane) only take the focus.
 void CMainFrame::TakeFocusIfPlacedForIt()
 {
-    if (std::exchange(focusListOncePlaced_, false) && mainView_ != nullptr)
+    if (!std::exchange(focusListOncePlaced_, false) || mainView_ == nullptr)
+        return;
+    const int moves = firstCellMoves_;
+    MoveListPanesToFirstCell();
+    if (firstCellMoves_ == moves)
         mainView_->FocusListGrid();
 }
 

@@ -335,6 +335,18 @@ void CZoneList::OpenChannelInformation(int row)
 
 void CZoneList::OnGridClick()
 {
+    ShowCurrentChannel();
+}
+
+// Beside the channel detail, the first cell's channel is the one the detail shows, as a click there shows it.
+void CZoneList::MoveToFirstCell()
+{
+    ZoneListBase::MoveToFirstCell();
+    ShowCurrentChannel();
+}
+
+void CZoneList::ShowCurrentChannel()
+{
     NotifyShowChannel(GetRowChannel(Grid().Row()));
 }
 
