@@ -805,7 +805,7 @@ void CMainFrame::RegisterCommands()
     commands_.Register(kCmdPrintPreview, onCopy(&HtmlPrinter::ShowPrintPreview));
     commands_.Register(kCmdPageSetup, onCopy(&HtmlPrinter::ShowPageSetup));
     commands_.Register(kCmdExportToFile, onCopy([this](const Byte* image) {
-                           HtmlPrinter::ExportToHtmlFile(image, document_.m_strExportPath);
+                           HtmlPrinter::ExportToHtmlFile(image, document_.m_strLastPath);
                        }));
     commands_.Register(kCmdConfigure, [this] { OnConfigure(); });
     commands_.Register(kCmdFirmwareUpdate, withCommandFocus([this] { StartBrelm(this); }));
