@@ -261,6 +261,72 @@ TEST_F(ShellTest, SaveStoresTheCellBeingTyped)
     EXPECT_EQ(bytes(path), bytes(shown));
 }
 
+// Closing the window while a cell is being typed stores the cell as Return would, and so asks to save the
+// change; Yes saves the file with it.
+TEST_F(ShellTest, ClosingWhileACellIsTypedStoresItAndAsksToSave)
+{
+    ASSERT_TRUE(Start());
+    const std::string path = OpenProjectCopy();
+    ASSERT_NE(FocusTheList(), nullptr);
+    CVSFlexGrid& channels = *ChannelListGrid();
+    const int row = channels.FixedRows();
+    QTest::mouseClick(channels.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      CellCentreInView(channels, row, 0));
+    PressKeyOnFocus(Qt::Key_Space); // channel 1 into use, saved before typing
+    ASSERT_EQ(IsChannelEmpty(0, Document().Image()), 0);
+    PressKeyOnFocus(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(Document().IsModified());
+    QTest::mouseClick(channels.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      CellCentreInView(channels, row, kColRxFrequency));
+    const std::string typed = channels.TextMatrix(row, kColRxFrequency).starts_with("15") ? "160" : "150";
+    TypeOnFocus(typed);
+    ASSERT_EQ(channels.EditWindow(), 1);
+
+    Answer(kMsgSaveChangesTo, kIdYes);
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(shown[kMsgSaveChangesTo], 1);
+    auto saved = std::make_unique<RadioImage>();
+    ASSERT_EQ(ReadProjectFile(path, saved->data()), 1);
+    EXPECT_EQ(FormatMhz(GetChannelFrequencyMHz(saved->data(), 0, kRx)), typed + ".00000");
+}
+
+// A cell that refuses its text (an LTR ID out of range) keeps Ctrl+S from saving: the refusal is shown, the
+// editor stays open, the document stays modified and the file as it was.
+TEST_F(ShellTest, ACellThatRefusesItsTextKeepsCtrlSFromSaving)
+{
+    ASSERT_TRUE(Start());
+    const std::string path = OpenProjectCopy();
+    const auto fileBytes = [&path] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = fileBytes();
+    ASSERT_TRUE(ShowActive(Frame()));
+    QApplication::processEvents(); // the middle row's panes follow the selector
+    Frame().ShowPaneSet(PaneSet::LtrGroup);
+    auto* ltr = dynamic_cast<CChannelSetting_LTRGrp*>(Frame().MainView()->m_pListPane.data());
+    ASSERT_NE(ltr, nullptr);
+    CVSFlexGrid& grid = ltr->Grid();
+    const auto typeRxId = [&grid](int record, const std::string& id) {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          CellCentreInView(grid, grid.FixedRows() + record, kLtrColRxId));
+        PressKeyOnFocus(Qt::Key_Space); // edits the ID in place
+        ASSERT_EQ(grid.EditWindow(), 1) << "no editor opened on the RX ID";
+        TypeOnFocus(id);
+    };
+    ASSERT_NO_FATAL_FAILURE(typeRxId(1, "5"));
+    PressKeyOnFocus(Qt::Key_Return);
+    ASSERT_TRUE(Document().IsModified());
+    ASSERT_NO_FATAL_FAILURE(typeRxId(0, "0"));
+
+    Answer(CChannelSetting_LTRGrp::kIdRangeMessage, kIdOk);
+    PressKeyOnFocus(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(shown[CChannelSetting_LTRGrp::kIdRangeMessage], 1);
+    EXPECT_EQ(grid.EditWindow(), 1);
+    EXPECT_TRUE(Document().IsModified());
+    EXPECT_EQ(fileBytes(), before);
+}
+
 // Scrolls to the bar's end with clicks on its trough, as a person pages through a list with the mouse.
 void ScrollToTheEnd(QScrollBar& bar)
 {
