@@ -7,6 +7,7 @@
 #include "image/ChannelOptionTables.h"
 #include "image/ChannelRecordItems.h"
 #include "image/FlashPage1Items.h"
+#include "image/GroupRules.h"
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "platform/ui/CVSFlexGrid.h"
@@ -100,7 +101,7 @@ int CZoneList::SlotCount() const
 bool CZoneList::IsLimitedTo16() const
 {
     const int group = CurrentGroup();
-    return group != -1 && IsZoneLimitedTo16(image_, group);
+    return group != -1 && IsGroupLimitedTo16(group, image_);
 }
 
 bool CZoneList::IsOneGroup() const
