@@ -14,6 +14,7 @@
 #include "image/LtrItems.h"
 #include "image/ModelIdentification.h"
 #include "image/ScanGroupItems.h"
+#include "share/DecimalText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,6 +163,15 @@ bool ChannelDATA::SetTxFrequency(bool warn, double mhz)
     if (!IsWideBandAllowed(image_, channel_))
         SetChannelBandwidth(2, image_, channel_);
     return true;
+}
+
+bool StoreCellFrequency(ChannelDATA& channel, int rxTx, const std::string& text)
+{
+    const std::optional<std::int64_t> hz = ParseDecimal(text, 6);
+    if (!hz)
+        return false;
+    const double mhz = static_cast<double>(*hz) / 1000000.0;
+    return rxTx == kRx ? channel.SetRxFrequency(mhz) : channel.SetTxFrequency(true, mhz);
 }
 
 void ChannelDATA::SetTag(const std::string& text)

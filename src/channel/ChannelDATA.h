@@ -130,6 +130,11 @@ private:
     int channel_;
 };
 
+// A frequency typed or pasted into a grid's RX or TX cell (rxTx: kRx or kTx): the whole text a plain
+// decimal number of MHz, stored by the receive or transmit rule above, so every grid keeps to the band edges
+// with message 109. False, with nothing stored, when the text is no such number.
+bool StoreCellFrequency(ChannelDATA& channel, int rxTx, const std::string& text);
+
 // Whether a channel-list combo may offer the channel: a real channel whose slot is in use.
 bool IsListChannelPresent(const Byte* image, int channel);
 

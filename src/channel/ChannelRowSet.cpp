@@ -430,14 +430,7 @@ void ChannelRowSet::SetCellText(int column, int row, const std::string& text)
             SetChannelItem(data->Channel(), kChannelTxEnable, image_, 0);
             return;
         }
-        const std::optional<std::int64_t> hz = ParseDecimal(text, 6);
-        if (!hz)
-            return;
-        const double mhz = static_cast<double>(*hz) / 1000000.0;
-        if (column == kColRxFrequency)
-            data->SetRxFrequency(mhz);
-        else
-            data->SetTxFrequency(true, mhz);
+        StoreCellFrequency(*data, column == kColRxFrequency ? kRx : kTx, text);
         return;
     }
     case kColDecodeTone:

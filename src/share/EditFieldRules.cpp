@@ -417,6 +417,24 @@ bool IsTagFieldFull(const std::string& text, int maxLength)
     return NVTagString::FromText(TagTextFromUtf8(text)).GetLength() >= maxLength;
 }
 
+namespace {
+
+// A tag field stands full from the start: a blank tag is its whole width of blanks. Those blanks hold
+// nothing, so the first character typed takes their place wherever the caret stands, however the field was
+// reached; a field that holds a name refuses more characters.
+EditCharResult TypedIntoFullTag(const EditFieldDescriptor& descriptor, const EditCharState& state,
+                                char32_t ch)
+{
+    if (state.text.find_first_not_of(' ') != std::string::npos)
+        return Accept(false);
+    const EditCharResult typed = TranslateEditChar(EditClass::NVTag, descriptor.mode, state, ch);
+    if (typed.action != EditCharAction::Insert)
+        return typed;
+    return {EditCharAction::ReplaceText, Utf8Of(ch), 1};
+}
+
+} // namespace
+
 char32_t TypedEditChar(const EditFieldDescriptor& descriptor, char32_t ch)
 {
     return descriptor.upperCase ? ToUpperAscii(ch) : ch;
@@ -433,7 +451,7 @@ EditCharResult FilterEditChar(EditClass editClass, const EditFieldDescriptor& de
         return Accept(false);
     if (editClass == EditClass::NVTag && !state.hasSelection &&
         IsTagFieldFull(state.text, descriptor.maxLength))
-        return Accept(false);
+        return TypedIntoFullTag(descriptor, state, ch);
     if (IsBaseFilteredMode(descriptor.mode))
         return Accept(BaseModeAcceptsChar(descriptor.mode, state.allowNegative, ch));
     return TranslateEditChar(editClass, descriptor.mode, state, ch);

@@ -88,7 +88,8 @@ EditCharResult TranslateEditChar(EditClass editClass, int mode, const EditCharSt
 
 // The whole handling of a typed character by an edit of the class (OnChar): backspace and Control
 // combinations always pass, a tab is always swallowed, modes 0 to 3 filter by themselves and the other
-// modes through TranslateEditChar; the page edit and the tag edit's byte limit come first.
+// modes through TranslateEditChar; the page edit and the tag edit's byte limit come first (a blank tag's
+// first character replaces the whole text).
 EditCharResult FilterEditChar(EditClass editClass, const EditFieldDescriptor& descriptor,
                               const EditCharState& state, char32_t ch);
 
@@ -112,7 +113,7 @@ int FilterTagKey(int key);
 std::string TypedTagText(std::string_view text);
 
 // True when the tag text already takes maxLength radio bytes or more, so that one more typed character is
-// refused.
+// refused, unless the text is only blanks: a blank tag takes the character in place of its blanks.
 bool IsTagFieldFull(const std::string& text, int maxLength);
 
 // The result of a range check: the text to show and whether it was left unchanged.

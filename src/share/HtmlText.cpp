@@ -67,7 +67,9 @@ std::string StripMnemonic(const std::string& text)
     const std::size_t mark = text.find('&');
     if (mark == std::string::npos || mark + 1 >= text.size() || !IsAccessKeyChar(text[mark + 1]))
         return text;
-    if (mark > 0 && text[mark - 1] == '(')
+    // Only a mark that stands alone in its parentheses is an appended access key; a caption in parentheses
+    // is part of the text, and two fields would print alike without it.
+    if (mark > 0 && text[mark - 1] == '(' && mark + 2 < text.size() && text[mark + 2] == ')')
         return text.substr(0, mark - 1);
     return text.substr(0, mark) + text.substr(mark + 1);
 }

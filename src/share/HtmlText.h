@@ -28,8 +28,9 @@ public:
 // Every "&", "<", ">" and '"' as its character reference; all other bytes unchanged.
 std::string EscapeHtml(const std::string& text);
 
-// The access-key mark of a user-interface text removed: "&S" loses its "&", and a suffix "(&S)" is dropped
-// with everything after it. Texts without such a mark are unchanged.
+// The access-key mark of a user-interface text removed: "&S" loses its "&", and a suffix "(&S)" (one
+// character in parentheses) is dropped with everything after it; a word in parentheses keeps its words, so
+// "Select CH (&Group)" reads "Select CH (Group)". Texts without such a mark are unchanged.
 std::string StripMnemonic(const std::string& text);
 
 // A user-interface text as a window draws it: each "&&" is one "&", and the "&" that marks the access key

@@ -74,7 +74,7 @@ void ZoneAllocationModel::LoadFromImage(const Byte* image)
         const int status = GetGroupType(group, image);
         shown_[g] = group < groupCount_ &&
                     (status == kZoneAllocationStatusConventional || status == kZoneAllocationStatusKrTrunk);
-        limitedTo16_[g] = IsZoneLimitedTo16(image, group);
+        limitedTo16_[g] = IsGroupLimitedTo16(group, image);
         storedPri2_[g] = GetEepromItem(kEepromGroupPriority2Slot, group, image, 1);
         groupTags_[g] = TagTextToUtf8(GetGroupTag(image, group));
         for (int slot = 0; slot < kGroupSlotCount; ++slot) {

@@ -45,11 +45,6 @@ void WriteZoneMember(Byte* image, int group, int slot, int channel)
         SetUpperGroupMember(group, channel, image, slot);
 }
 
-bool IsZoneLimitedTo16(const Byte* image, int group)
-{
-    return IsGroupLimitedTo16(group, image);
-}
-
 int ConventionalZoneChannelCount(const Byte* image)
 {
     return ZoneChannelCount(image, ChannelCountRule::AsIs);

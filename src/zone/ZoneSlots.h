@@ -16,9 +16,6 @@ void WriteZoneMember(Byte* image, int group, int slot, int channel);
 bool IsZoneGroup(int group);
 bool IsZoneSlot(int slot);
 
-// A KR-Trunk group, or every group while the rotary switch selects groups, uses only its first 16 slots.
-bool IsZoneLimitedTo16(const Byte* image, int group);
-
 // --- The conventional zone list's rules
 // ---------------------------------------------------------------------
 

@@ -529,7 +529,7 @@ private:
         }
     }
 
-    enum class Leave { Return, Tab, Up, Down, PageDown, Click };
+    enum class Leave { Return, Tab, Up, Down, PageUp, PageDown, Click };
 
     static const char* NameOf(Leave leave)
     {
@@ -542,6 +542,8 @@ private:
             return "Up";
         case Leave::Down:
             return "Down";
+        case Leave::PageUp:
+            return "Page Up";
         case Leave::PageDown:
             return "Page Down";
         case Leave::Click:
@@ -557,6 +559,8 @@ private:
             return Qt::Key_Up;
         case Leave::Down:
             return Qt::Key_Down;
+        case Leave::PageUp:
+            return Qt::Key_PageUp;
         case Leave::PageDown:
             return Qt::Key_PageDown;
         case Leave::Tab:
@@ -652,7 +656,8 @@ private:
             EXPECT_TRUE(byReturn.stored || byReturn.refused) << "Return neither stored nor refused the edit";
             EXPECT_TRUE(!byReturn.open || byReturn.refused) << "Return left the editor open";
             CloseEditor();
-            for (const Leave leave : {Leave::Tab, Leave::Up, Leave::Down, Leave::PageDown, Leave::Click}) {
+            for (const Leave leave :
+                 {Leave::Tab, Leave::Up, Leave::Down, Leave::PageUp, Leave::PageDown, Leave::Click}) {
                 if (editor == Editor::List && leave != Leave::Tab && leave != Leave::Click)
                     continue;
                 SCOPED_TRACE(NameOf(leave));

@@ -165,7 +165,8 @@ TEST(HelpFolder, ASettingIsOneSectionAndAPageOfSeveralTabsNamesThemAll)
 }
 
 // Each topic's anchor stands once in its page, and help for a field whose page several fields share opens
-// the page at the field's own section (the issue's reader met "Main Info" and "Low Battery" at the top).
+// the page at the field's own section, not at the top of the page (where "Main Info" or "Low Battery"
+// would stand).
 TEST(HelpFolder, HelpForAFieldOpensItsPageAtItsSection)
 {
     const std::regex anchor(R"re(<a name="(topic[0-9]+)"></a>)re");

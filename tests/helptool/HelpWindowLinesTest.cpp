@@ -118,8 +118,9 @@ std::vector<std::filesystem::path> HelpPageFiles()
     return files;
 }
 
-// The windows the reader met: each named by its caption, a tab page under its dialog, a pane in the
-// main window, a value popup by the field it picks for, and Marketing's list whole and once.
+// Windows of every kind are named as they show themselves: each by its caption, a tab page under its
+// dialog, a pane in the main window, a value popup by the field it picks for; and Marketing's list is whole
+// and names each field once.
 TEST(HelpWindowLines, PagesNameTheWindowAsItShowsItself)
 {
     const std::pair<const char*, const char*> samples[] = {

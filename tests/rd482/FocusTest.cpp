@@ -3,8 +3,12 @@
 
 #include "ShellFixture.h"
 
+#include "channel/ChannelDATA.h"
 #include "channel/ChannelRowSet.h"
+#include "channel/ChannelTones.h"
+#include "channel/PllFrequency.h"
 #include "channel/ui/CHInfoSub.h"
+#include "channel/ui/ChannelSetting_LTRGrp.h"
 #include "frame/CommandIds.h"
 #include "frame/ui/HexViewDlg.h"
 #include "image/ChannelRecordItems.h"
@@ -48,6 +52,67 @@ TEST_F(ShellTest, StartUpPutsTheFocusInTheChannelList)
         ExpectDownMovesTheListFromItsFirstRow();
         Stop();
     }
+}
+
+// Start-up puts both lists on their first cells as Open does: the first row is the only one selected in the
+// channel list and in the zone list, so the first Space takes channel 1 into use.
+TEST_F(ShellTest, StartUpSelectsTheFirstRowsSoTheFirstSpaceActs)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(ShowActive(Frame()));
+    QApplication::processEvents();
+    CVSFlexGrid* channels = ChannelListGrid();
+    ASSERT_NE(channels, nullptr);
+    ASSERT_NE(ZoneList(), nullptr);
+    CVSFlexGrid& zones = ZoneList()->Grid();
+    EXPECT_EQ(grid_sweep::SelectedRowsOf(*channels), std::vector<int>{channels->FixedRows()});
+    EXPECT_EQ(grid_sweep::SelectedRowsOf(zones), std::vector<int>{zones.FixedRows()});
+    ASSERT_EQ(QApplication::focusWidget(), channels);
+    ASSERT_EQ(IsChannelEmpty(0, Document().Image()), 1) << "the default file leaves channel 1 out of use";
+    PressKeyOnFocus(Qt::Key_Space);
+    EXPECT_EQ(IsChannelEmpty(0, Document().Image()), 0);
+}
+
+// In the zone-list layout the channel detail shows the channel of the zone list's current row: after Save and
+// after Open, which put the list back on its first slot, the detail shows that slot's channel, not the one
+// clicked before.
+TEST_F(ShellTest, TheChannelDetailFollowsTheZoneListToItsFirstSlotAfterSaveAndOpen)
+{
+    const std::string path = hooks.PathOf("zone.R482");
+    {
+        auto image = std::make_unique<RadioImage>();
+        ASSERT_EQ(ReadProjectFile(hooks.PathOf(kStartupDefaultFile), image->data()), 1);
+        for (int channel = 0; channel < 5; ++channel)
+            ChannelDATA(image->data(), channel).SetPresent(true);
+        WriteZoneMember(image->data(), 0, 0, 1); // List No. 2
+        WriteZoneMember(image->data(), 0, 2, 4); // List No. 5
+        UpdateGroupEmptyFlags(image->data());
+        ASSERT_EQ(SaveProjectFile(path, image->data()), 1);
+    }
+    ASSERT_TRUE(Start({path}));
+    ASSERT_TRUE(ShowActive(Frame()));
+    QApplication::processEvents();
+    Frame().OnCommand(kCmdChangeDisplayMode);
+    auto* detail = dynamic_cast<CCHInfoSub*>(Frame().MainView()->m_pChannelDetail.data());
+    ASSERT_NE(detail, nullptr);
+    const auto shownListNo = [detail] { return detail->Controls().GetDlgItemText(kIdcChListNo); };
+    const auto clickThirdSlot = [this, &shownListNo] {
+        CVSFlexGrid& zones = ZoneList()->Grid();
+        QTest::mouseClick(zones.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          CellCentreInView(zones, zones.FixedRows() + 2, zones.FixedCols()));
+        ASSERT_EQ(shownListNo(), "5");
+    };
+    ASSERT_NO_FATAL_FAILURE(clickThirdSlot());
+    PressKeyOnFocus(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(Document().IsModified());
+    EXPECT_EQ(ZoneList()->Grid().Row(), ZoneList()->Grid().FixedRows());
+    EXPECT_EQ(shownListNo(), "2") << "after Save";
+
+    ASSERT_NO_FATAL_FAILURE(clickThirdSlot());
+    AnswerFileDialog(kFileOpenDialogId, path);
+    Frame().OnCommand(kCmdFileOpen);
+    ASSERT_EQ(shown[kFileOpenDialogId], 1);
+    EXPECT_EQ(shownListNo(), "2") << "after Open";
 }
 
 // Open, from the dialog or the recent list, puts the list on its first cell with the focus in it, wherever
@@ -194,6 +259,72 @@ TEST_F(ShellTest, SaveStoresTheCellBeingTyped)
     EXPECT_FALSE(Document().IsModified());
     ASSERT_EQ(SaveProjectFile(shown, Document().Image()), 1);
     EXPECT_EQ(bytes(path), bytes(shown));
+}
+
+// Closing the window while a cell is being typed stores the cell as Return would, and so asks to save the
+// change; Yes saves the file with it.
+TEST_F(ShellTest, ClosingWhileACellIsTypedStoresItAndAsksToSave)
+{
+    ASSERT_TRUE(Start());
+    const std::string path = OpenProjectCopy();
+    ASSERT_NE(FocusTheList(), nullptr);
+    CVSFlexGrid& channels = *ChannelListGrid();
+    const int row = channels.FixedRows();
+    QTest::mouseClick(channels.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      CellCentreInView(channels, row, 0));
+    PressKeyOnFocus(Qt::Key_Space); // channel 1 into use, saved before typing
+    ASSERT_EQ(IsChannelEmpty(0, Document().Image()), 0);
+    PressKeyOnFocus(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(Document().IsModified());
+    QTest::mouseClick(channels.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      CellCentreInView(channels, row, kColRxFrequency));
+    const std::string typed = channels.TextMatrix(row, kColRxFrequency).starts_with("15") ? "160" : "150";
+    TypeOnFocus(typed);
+    ASSERT_EQ(channels.EditWindow(), 1);
+
+    Answer(kMsgSaveChangesTo, kIdYes);
+    ASSERT_TRUE(Close());
+    EXPECT_EQ(shown[kMsgSaveChangesTo], 1);
+    auto saved = std::make_unique<RadioImage>();
+    ASSERT_EQ(ReadProjectFile(path, saved->data()), 1);
+    EXPECT_EQ(FormatMhz(GetChannelFrequencyMHz(saved->data(), 0, kRx)), typed + ".00000");
+}
+
+// A cell that refuses its text (an LTR ID out of range) keeps Ctrl+S from saving: the refusal is shown, the
+// editor stays open, the document stays modified and the file as it was.
+TEST_F(ShellTest, ACellThatRefusesItsTextKeepsCtrlSFromSaving)
+{
+    ASSERT_TRUE(Start());
+    const std::string path = OpenProjectCopy();
+    const auto fileBytes = [&path] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = fileBytes();
+    ASSERT_TRUE(ShowActive(Frame()));
+    QApplication::processEvents(); // the middle row's panes follow the selector
+    Frame().ShowPaneSet(PaneSet::LtrGroup);
+    auto* ltr = dynamic_cast<CChannelSetting_LTRGrp*>(Frame().MainView()->m_pListPane.data());
+    ASSERT_NE(ltr, nullptr);
+    CVSFlexGrid& grid = ltr->Grid();
+    const auto typeRxId = [&grid](int record, const std::string& id) {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          CellCentreInView(grid, grid.FixedRows() + record, kLtrColRxId));
+        PressKeyOnFocus(Qt::Key_Space); // edits the ID in place
+        ASSERT_EQ(grid.EditWindow(), 1) << "no editor opened on the RX ID";
+        TypeOnFocus(id);
+    };
+    ASSERT_NO_FATAL_FAILURE(typeRxId(1, "5"));
+    PressKeyOnFocus(Qt::Key_Return);
+    ASSERT_TRUE(Document().IsModified());
+    ASSERT_NO_FATAL_FAILURE(typeRxId(0, "0"));
+
+    Answer(CChannelSetting_LTRGrp::kIdRangeMessage, kIdOk);
+    PressKeyOnFocus(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(shown[CChannelSetting_LTRGrp::kIdRangeMessage], 1);
+    EXPECT_EQ(grid.EditWindow(), 1);
+    EXPECT_TRUE(Document().IsModified());
+    EXPECT_EQ(fileBytes(), before);
 }
 
 // Scrolls to the bar's end with clicks on its trough, as a person pages through a list with the mouse.

@@ -342,17 +342,19 @@ TEST_F(FrameCommandsTest, SaveOnADefaultFileAsksForANameAndNeverWritesTheDefault
     EXPECT_EQ(FileBytes(shipped), original);
 }
 
-TEST_F(FrameCommandsTest, DialogsStartAtHomeAndSaveAsProposesTheDocumentsName)
+TEST_F(FrameCommandsTest, DialogsStartInTheProgramFolderAndSaveAsProposesTheDocumentsName)
 {
-    EXPECT_EQ(Document().m_strLastPath, "");
     const std::string path = OpenProjectCopy();
     std::string proposed;
+    std::string folder;
     ScopedModalResponder saveAs(ModalKind::Dialog, kFileSaveAsDialogId, [&](const ModalRequest& request) {
         proposed = request.controls->GetDlgItemText(kIdcFileName);
+        folder = request.text;
         return static_cast<int>(kIdCancel);
     });
     Frame().OnCommand(kCmdFileSaveAs);
     EXPECT_EQ(proposed, "project.R482");
+    EXPECT_EQ(folder, hooks.Folder() + "/");
 }
 
 // The radio's writing, service and alignment commands are built; Download(Manu) belongs to Manufacture Mode

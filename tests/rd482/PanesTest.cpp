@@ -332,6 +332,7 @@ TEST_F(FrameTest, TheListsCurrentColumnReachesTheRelatedItemsPane)
     };
     moveTo(view->m_pListPane, 4);
     EXPECT_EQ(related->Grid().TextMatrix(1, 0), "Grid item");
+    moveTo(view->m_pSecondListPane, 7); // from the List column, where the list stands once placed
     moveTo(view->m_pSecondListPane, 1);
     EXPECT_EQ(related->Grid().TextMatrix(1, 0), "Zone item");
     GetRelatedItemCache().Clear();

@@ -7,6 +7,10 @@
 
 #include <QFile>
 
+#include <filesystem>
+#include <memory>
+#include <string>
+
 namespace {
 
 class PrintCommandsTest : public ShellTest {
@@ -31,7 +35,7 @@ TEST_F(PrintCommandsTest, ExportWritesThePrintoutAndThePrinterDialogsLeaveTheDoc
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("[Power Saving]"));
-    EXPECT_EQ(Document().m_strExportPath, path);
+    EXPECT_EQ(Document().m_strLastPath, path);
 
     for (int dialog : {kPrintDialogId, kPrintPreviewDialogId, kPageSetupDialogId}) {
         AnswerFileDialog(dialog, ""); // Cancel
@@ -40,6 +44,47 @@ TEST_F(PrintCommandsTest, ExportWritesThePrintoutAndThePrinterDialogsLeaveTheDoc
     }
     EXPECT_EQ(*Document().m_pImage, before);
     EXPECT_FALSE(Document().IsModified());
+}
+
+// Open, Save As and Export each start in the folder of the file last chosen in any of them, at first the
+// program folder.
+TEST_F(PrintCommandsTest, ExportOpenAndSaveAsStartWhereTheLastOfThemLeftOff)
+{
+    ASSERT_TRUE(Start());
+    for (const char* folder : {"opened", "saved", "exported"})
+        std::filesystem::create_directory(hooks.PathOf(folder));
+    const std::string opened = hooks.PathOf("opened/radio.R482");
+    std::filesystem::copy_file(hooks.PathOf(kStartupDefaultFile), opened);
+    std::string startedIn;
+    const auto choose = [&](int dialogId, const std::string& path) {
+        return std::make_unique<ScopedModalResponder>(
+            ModalKind::Dialog, dialogId, [&startedIn, path](const ModalRequest& request) {
+                startedIn = request.text;
+                request.controls->SetDlgItemText(kIdcFileName, path);
+                return kIdOk;
+            });
+    };
+    const struct {
+        int command;
+        int dialogId;
+        std::string chosen;
+        std::string startsIn;
+    } steps[] = {
+        {kCmdExportToFile, kExportDialogId, hooks.PathOf("first.html"), hooks.Folder() + "/"},
+        {kCmdFileOpen, kFileOpenDialogId, opened, hooks.Folder() + "/"},
+        {kCmdExportToFile, kExportDialogId, hooks.PathOf("opened/radio.html"), hooks.PathOf("opened/")},
+        {kCmdFileSaveAs, kFileSaveAsDialogId, hooks.PathOf("saved/radio.R482"), hooks.PathOf("opened/")},
+        {kCmdExportToFile, kExportDialogId, hooks.PathOf("exported/radio.html"), hooks.PathOf("saved/")},
+        {kCmdFileOpen, kFileOpenDialogId, opened, hooks.PathOf("exported/")},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.chosen);
+        const auto answer = choose(step.dialogId, step.chosen);
+        startedIn.clear();
+        Frame().OnCommand(step.command);
+        EXPECT_EQ(startedIn, step.startsIn);
+        EXPECT_TRUE(std::filesystem::exists(step.chosen));
+    }
 }
 
 } // namespace

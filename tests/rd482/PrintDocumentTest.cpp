@@ -444,22 +444,30 @@ std::set<std::string> PrintedCaptions()
     return captions;
 }
 
-// No printed line of label and values opens with a check word or a value: its first cell is a caption.
-// Every model's file, with both scan pages and an LTR group, at every access level, and the setup types that
-// print other pages.
-TEST_F(PrintDocumentTest, EveryPrintedLineOpensWithACaption)
+// No printed line of label and values opens with a check word or a value: its first cell is a caption, and
+// no two lines of one table, or of one part under a heading line, open with the same caption, so every line
+// reads as the field it prints. Every model's file, with both scan pages and an LTR group, at every access
+// level, and the setup types that print other pages.
+TEST_F(PrintDocumentTest, EveryPrintedLineOpensWithACaptionOfItsOwn)
 {
     const std::set<std::string> captions = PrintedCaptions();
-    const std::regex firstCell("<tr><td>([^<]*)</td>");
+    const std::regex firstCell("<table|<tr><td>([^<]*)</td>(\n</tr>)?");
     const auto check = [&](const RadioImage& image, const std::string& what) {
         const std::string html = RenderPrintScreens(image.data());
+        std::set<std::string> partCaptions;
         for (std::sregex_iterator it(html.begin(), html.end(), firstCell), end; it != end; ++it) {
+            if (!(*it)[1].matched || (*it)[2].matched) // a table, or a heading's part, begins
+                partCaptions.clear();
+            if (!(*it)[1].matched)
+                continue;
             const std::string cell = (*it)[1].str();
             // A grid row opens with a cell of data, never with a caption's colon or a blank.
             if (!cell.ends_with(":") && cell != "&nbsp;")
                 continue;
             EXPECT_TRUE(captions.contains(cell.substr(0, cell.size() - 1)))
                 << what << ": a line opens with \"" << cell << "\"";
+            EXPECT_TRUE(cell == "&nbsp;" || partCaptions.insert(cell).second)
+                << what << ": two lines open with \"" << cell << "\"";
         }
     };
     for (const DefaultTemplateRow& row : DefaultTemplateTable()) {

@@ -11,12 +11,17 @@
 #include "settings/operation/PowerSavingSettings.h"
 #include "share/ActiveTagCharRuleGuard.h"
 #include "share/ui/PageSupport.h"
+#include "support/ActiveWindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -219,9 +224,9 @@ TEST_F(PowerSavingDlgTest, TagShowsAndStoresTheRadioLettersOfTheActiveRule)
         const char* shown;
     };
     const PowerOnTagCase cases[] = {
-        {"cyrillic", GetCyrillicTagCharRule(), 0x80, 0x81, "\u0410\u0411              "},
-        {"erased", GetDefaultTagCharRule(), 0xFF, 0xFF, "                "},
-        {"erased cyrillic", GetCyrillicTagCharRule(), 0xFF, 0xFF, "                "},
+        {"cyrillic", GetCyrillicTagCharRule(), 0x80, 0x81, "\u0410\u0411      "},
+        {"erased", GetDefaultTagCharRule(), 0xFF, 0xFF, "        "},
+        {"erased cyrillic", GetCyrillicTagCharRule(), 0xFF, 0xFF, "        "},
     };
     auto image = ReadDefaultFile("default6100ua.R482");
     SetDisplayType(image->data(), 2);
@@ -244,6 +249,45 @@ TEST_F(PowerSavingDlgTest, TagShowsAndStoresTheRadioLettersOfTheActiveRule)
     EXPECT_EQ(image->at(kTagAt), 0xA0);
     EXPECT_EQ(image->at(kTagAt + 1), 0x81);
     EXPECT_EQ(image->at(kTagAt + 2), ' ');
+}
+
+// The radio shows 8 characters of its 16-byte power-on text: the window opens with the focus in a blank tag,
+// where typing types the tag, stored padded to 16 bytes; a longer text from a radio shows its first 8
+// characters and keeps its 16 bytes until the tag is edited, and then takes 8.
+TEST_F(PowerSavingDlgTest, PowerOnTagTakesEightCharactersAndStoresSixteenBytes)
+{
+    constexpr int kTagAt = FlashOffset(kPowerOnTextPage, 0);
+    const auto tagBytes = [](const RadioImage& image) {
+        return std::string(reinterpret_cast<const char*>(image.data()) + kTagAt, kPowerOnTagWidth);
+    };
+    auto image = ReadDefaultFile("default6100ua.R482");
+    SetDisplayType(image->data(), 2);
+    std::fill_n(image->data() + kTagAt, kPowerOnTagWidth, ' ');
+    RunPage(&CreatePowerSavingDlg, *image, [](const ModalRequest& request) {
+        EXPECT_TRUE(ShowActive(*request.controls->window()));
+        EXPECT_EQ(QApplication::focusWidget(), request.controls->GetWidget(kIdcPowerOnTag));
+        TypeOnFocus("acme");
+        return kIdOk;
+    });
+    EXPECT_EQ(tagBytes(*image), "ACME            ");
+
+    const std::string fromRadio = "0123456789ABCDEF";
+    std::copy(fromRadio.begin(), fromRadio.end(), image->data() + kTagAt);
+    RunPage(&CreatePowerSavingDlg, *image, [](const ModalRequest& request) {
+        EXPECT_EQ(request.controls->GetDlgItemText(kIdcPowerOnTag), "01234567");
+        return kIdOk;
+    });
+    EXPECT_EQ(tagBytes(*image), fromRadio);
+    RunPage(&CreatePowerSavingDlg, *image, [](const ModalRequest& request) {
+        EXPECT_TRUE(ShowActive(*request.controls->window()));
+        QWidget* tag = request.controls->GetWidget(kIdcPowerOnTag);
+        tag->setFocus(Qt::TabFocusReason);
+        static_cast<QLineEdit*>(tag)->selectAll();
+        TypeOnFocus("abcdefghij");
+        EXPECT_EQ(request.controls->GetDlgItemText(kIdcPowerOnTag), "abcdefgh");
+        return kIdOk;
+    });
+    EXPECT_EQ(tagBytes(*image), "ABCDEFGH        ");
 }
 
 void PressKey(QWidget* widget, int key)

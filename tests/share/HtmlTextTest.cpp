@@ -38,6 +38,8 @@ TEST(HtmlText, StripMnemonicDropsOnlyAnAccessKeyMark)
 {
     EXPECT_EQ(StripMnemonic("E&xit"), "Exit");
     EXPECT_EQ(StripMnemonic("Print(&P)\tCtrl+P"), "Print");
+    EXPECT_EQ(StripMnemonic("Select CH (&Group)"), "Select CH (Group)"); // a caption, not a suffix
+    EXPECT_EQ(StripMnemonic("Download(&Manu)"), "Download(Manu)");
     EXPECT_EQ(StripMnemonic("Key &#"), "Key #");
     EXPECT_EQ(StripMnemonic("A & B"), "A & B");
     EXPECT_EQ(StripMnemonic("Tail&"), "Tail&");

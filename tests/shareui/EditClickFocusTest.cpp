@@ -1,7 +1,9 @@
 // A click into an edit field, in a shown and active window: where the window selects the whole text as
 // the focus arrives, the click that brought the focus leaves it selected, as Tab does; a click into a field
-// that has the focus, or into one whose window selects nothing, puts the caret where it was clicked.
+// that has the focus, or into one whose window selects nothing, puts the caret where it was clicked. A blank
+// tag takes what is typed however the focus came into it.
 #include "platform/ui/HEditBase.h"
+#include "share/ActiveTagCharRuleGuard.h"
 
 #include "support/ActiveWindow.h"
 
@@ -11,6 +13,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -56,6 +60,48 @@ TEST(EditClickFocus, AClickKeepsTheWholeTextTheWindowSelectedAsTheFocusArrived)
     ASSERT_EQ(QApplication::focusWidget(), plain);
     EXPECT_FALSE(plain->hasSelectedText());
     EXPECT_LT(plain->cursorPosition(), 2);
+}
+
+// A blank tag is its whole width of blanks, the caret after them; typing replaces the blanks whether the
+// field took the focus as its window opened, by a click or by Tab. A tag holding a name takes no more.
+TEST(EditClickFocus, TypingIntoABlankTagTypesTheTagHoweverTheFocusArrived)
+{
+    ActiveTagCharRuleGuard rule(GetDefaultTagCharRule());
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* before = new HEditBase;
+    auto* tag = new HEditNVTag;
+    tag->SetFieldDescriptor({2301, 8, 0, 0, kEditModeTag, 0});
+    layout->addWidget(before);
+    layout->addWidget(tag);
+    ASSERT_TRUE(ShowActive(window));
+    const struct {
+        const char* arrival;
+        std::function<void()> arrive;
+    } arrivals[] = {
+        {"as the window opens", [tag] { tag->setFocus(Qt::ActiveWindowFocusReason); }},
+        {"by a click",
+         [tag] { QTest::mouseClick(tag, Qt::LeftButton, Qt::NoModifier, tag->rect().center()); }},
+        {"by Tab", [] { PressKeyOnFocus(Qt::Key_Tab); }},
+    };
+    for (const auto& a : arrivals) {
+        SCOPED_TRACE(a.arrival);
+        tag->SetText("        ");
+        tag->end(false);
+        before->setFocus();
+        a.arrive();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), tag);
+        TypeOnFocus("acme");
+        EXPECT_EQ(tag->Text(), "acme");
+        before->setFocus();
+        EXPECT_EQ(tag->Text(), "ACME    ");
+    }
+    tag->SetText("ABCDEFGH");
+    tag->setFocus();
+    tag->end(false);
+    TypeOnFocus("x");
+    EXPECT_EQ(tag->Text(), "ABCDEFGH");
 }
 
 } // namespace

@@ -310,6 +310,10 @@ TEST_F(SelectableToneDlgTest, APastedTagStoresWhatTypingItStores)
         {5, kBTag, Entry::Pasted, "ab-cd:efghij", ""},
         {4, kBTag, Entry::Pasted, "!?.#\n", ""},
         {8, kBTag, Entry::PastedInEditor, "!?.#", "POLICE"},
+        // More than eight characters taken among refused ones: the first eight taken, as typing keeps them.
+        {5, kATag, Entry::Typed, "x!y?z.w!abcd", ""},
+        {6, kATag, Entry::Pasted, "x!y?z.w!abcd", ""},
+        {7, kATag, Entry::PastedInEditor, "x!y?z.w!abcd", "XYZWABCD"},
     };
     Run(kIdOk, [&](CSelectableToneDlg& dialog, CVSFlexGrid& grid) {
         EXPECT_TRUE(ShowActive(dialog));
@@ -336,6 +340,8 @@ TEST_F(SelectableToneDlgTest, APastedTagStoresWhatTypingItStores)
     });
     for (int entry : {0, 1, 2})
         EXPECT_EQ(GetSelectableToneATag(image->data(), entry), "XYZW    ") << entry;
+    for (int entry : {3, 4, 5})
+        EXPECT_EQ(GetSelectableToneATag(image->data(), entry), "XYZWABCD") << entry;
     EXPECT_EQ(GetSelectableToneBTag(image->data(), 3), "AB-CD:EF");
     EXPECT_EQ(GetSelectableToneBTag(image->data(), 2), "FIRE    ");
     EXPECT_EQ(GetSelectableToneBTag(image->data(), 6), "POLICE  ");

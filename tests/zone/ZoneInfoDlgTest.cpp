@@ -247,6 +247,25 @@ TEST_F(ZoneInfoTest, APastedTagStoresWhatTypingItStores)
     EXPECT_EQ(pasted.shown, typed.shown);
 }
 
+// A click into the TAG box of a group without a tag, then typing, types the tag: the blanks it shows are no
+// characters to make room for.
+TEST_F(ZoneInfoTest, AClickIntoABlankTagAndTypingStoresTheTag)
+{
+    ActiveTagCharRuleGuard rule(GetDefaultTagCharRule());
+    SetGroupTag(image->data(), 1, "");
+    Pane();
+    ASSERT_TRUE(ShowActive(*pane));
+    pane->SelectGroup(1);
+    auto* tag = Controls().GetWidget(kIdcZoneTag);
+    ASSERT_EQ(Controls().GetDlgItemText(kIdcZoneTag), "        ");
+    QTest::mouseClick(tag, Qt::LeftButton, Qt::NoModifier, tag->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), tag);
+    TypeOnFocus("acme");
+    GroupCombo().setFocus(); // leaves the field
+    QApplication::processEvents();
+    EXPECT_EQ(GetGroupTag(image->data(), 1), "ACME    ");
+}
+
 // The status goes into the high nibble from firmware 1.09 on, and into the old bit array before it, where
 // only KR-Trunk is told apart.
 TEST_F(ZoneInfoTest, AStatusPickIsStoredInTheFirmwaresFormAndSwitchesThePanes)

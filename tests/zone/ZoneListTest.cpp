@@ -2,6 +2,8 @@
 // would, and checked by the member, scan and Pri-2 bytes of the image.
 #include "zone/ui/ZoneList.h"
 
+#include "channel/ChannelDATA.h"
+#include "channel/ChannelTones.h"
 #include "channel/ClockShift.h"
 #include "channel/ui/CHInformation.h"
 #include "channel/ui/ChannelList.h"
@@ -37,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -460,6 +463,42 @@ TEST_F(ZoneListTest, FrequencyEditsAndStepsWriteTheChannel)
     Key(Qt::Key_Space);
     EXPECT_EQ(GetChannelItem(2, kChannelWideNarrow, image->data()), 0);
     EXPECT_FALSE(Type(6, CZoneList::kColRx, "150")); // no channel in the slot
+}
+
+// A frequency typed into the list keeps to the radio's band as one typed into the channel grid does: beyond
+// a band edge it is stored as that edge with "Out of Frequency Range!", and TX follows RX; a TX frequency
+// typed for a channel that does not transmit switches transmit on.
+TEST_F(ZoneListTest, TypedFrequenciesKeepToTheBandAsInTheChannelGrid)
+{
+    image = MakeVhfImage(); // 136-174 MHz
+    Show(0, 1);
+    const auto rangeMessages = [this] {
+        return std::count_if(hooks.messages.begin(), hooks.messages.end(), [](const RecordedMessage& m) {
+            return m.stringId == kOutOfFrequencyRangeMessage;
+        });
+    };
+    const struct {
+        int slot;
+        int column;
+        const char* typed;
+        const char* rx;
+        const char* tx;
+        long messages; // shown so far
+    } cases[] = {
+        {1, CZoneList::kColRx, "999", "174.00000", "174.00000", 1},
+        {1, CZoneList::kColTx, "100", "174.00000", "136.00000", 2},
+        {1, CZoneList::kColRx, "150.0125", "150.01250", "150.01250", 2},
+        {2, CZoneList::kColTx, "151", "150.02500", "151.00000", 2}, // channel 3 did not transmit
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(Type(c.slot, c.column, c.typed));
+        EXPECT_EQ(grid().TextMatrix(kFixed + c.slot, CZoneList::kColRx), c.rx);
+        EXPECT_EQ(grid().TextMatrix(kFixed + c.slot, CZoneList::kColTx), c.tx);
+        EXPECT_EQ(FormatMhz(GetChannelFrequencyMHz(image->data(), c.slot, kTx)), c.tx);
+        EXPECT_EQ(rangeMessages(), c.messages);
+    }
+    EXPECT_EQ(GetChannelItem(2, kChannelTxEnable, image->data()), 1);
 }
 
 // A TX frequency stepped by Space in the channel grid beside the list (transmit off, then on again) shows

@@ -273,13 +273,13 @@ void HtmlPrinter::ShowPageSetup(const Byte* image)
     RunPrinterDialog(kPageSetupDialogId, dialog);
 }
 
-bool HtmlPrinter::ExportToHtmlFile(const Byte* image, std::string& lastExportPath)
+bool HtmlPrinter::ExportToHtmlFile(const Byte* image, std::string& lastPath)
 {
     const std::optional<std::string> path =
-        RunFileDialog({kExportDialogId, true, "html", "Html Files (*.html)", lastExportPath, {}});
+        RunFileDialog({kExportDialogId, true, "html", "Html Files (*.html)", lastPath, {}});
     if (!path)
         return false;
-    lastExportPath = *path;
+    lastPath = *path;
     FileWriteResult written;
     {
         PrinterProgressThread progress(LoadLanguageString(kTitleExport));

@@ -30,10 +30,10 @@ public:
     static void PrintDocument(const Byte* image);
     static void ShowPrintPreview(const Byte* image);
     static void ShowPageSetup(const Byte* image);
-    // Asks for a file, starting in the folder of `lastExportPath`, and writes the document there; the
-    // chosen path becomes the last export path. False when cancelled or when the file could not be written
-    // (the person was told, and an existing file is left as it was).
-    static bool ExportToHtmlFile(const Byte* image, std::string& lastExportPath);
+    // Asks for a file, starting in the folder of `lastPath` (the file last chosen in Open, Save As or
+    // Export), and writes the document there; the chosen path becomes `lastPath`. False when cancelled or
+    // when the file could not be written (the person was told, and an existing file is left as it was).
+    static bool ExportToHtmlFile(const Byte* image, std::string& lastPath);
 
     // The printer every command uses, with its page set-up.
     static QPrinter& Printer();

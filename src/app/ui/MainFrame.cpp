@@ -534,9 +534,15 @@ void CMainFrame::ShowPaneSet(PaneSet set)
     TakeFocusIfPlacedForIt();
 }
 
+// The person starts on the list's first cell as after Open: its row the only selected one, so Space and the
+// row commands act on it at once. Panes without a pair of lists (the LTR system pane) only take the focus.
 void CMainFrame::TakeFocusIfPlacedForIt()
 {
-    if (std::exchange(focusListOncePlaced_, false) && mainView_ != nullptr)
+    if (!std::exchange(focusListOncePlaced_, false) || mainView_ == nullptr)
+        return;
+    const int moves = firstCellMoves_;
+    MoveListPanesToFirstCell();
+    if (firstCellMoves_ == moves)
         mainView_->FocusListGrid();
 }
 
@@ -799,7 +805,7 @@ void CMainFrame::RegisterCommands()
     commands_.Register(kCmdPrintPreview, onCopy(&HtmlPrinter::ShowPrintPreview));
     commands_.Register(kCmdPageSetup, onCopy(&HtmlPrinter::ShowPageSetup));
     commands_.Register(kCmdExportToFile, onCopy([this](const Byte* image) {
-                           HtmlPrinter::ExportToHtmlFile(image, document_.m_strExportPath);
+                           HtmlPrinter::ExportToHtmlFile(image, document_.m_strLastPath);
                        }));
     commands_.Register(kCmdConfigure, [this] { OnConfigure(); });
     commands_.Register(kCmdFirmwareUpdate, withCommandFocus([this] { StartBrelm(this); }));

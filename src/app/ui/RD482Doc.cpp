@@ -79,8 +79,8 @@ std::string StartupDefaultFileName()
 }
 
 CRD482Doc::CRD482Doc(const std::string& commandLineFile, CRecentFileList* recentFiles)
-    : m_pImage(NewImage(0xFF)), m_pSavedImage(NewImage(0xFF)), readProjectFile(LoadProjectFile),
-      recentFiles_(recentFiles)
+    : m_pImage(NewImage(0xFF)), m_pSavedImage(NewImage(0xFF)), m_strLastPath(GetProgramFolder()),
+      readProjectFile(LoadProjectFile), recentFiles_(recentFiles)
 {
     LoadStartFile(commandLineFile);
 }

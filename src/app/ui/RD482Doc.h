@@ -75,8 +75,9 @@ public:
     std::unique_ptr<RadioImage> m_pImage;
     std::unique_ptr<RadioImage> m_pSavedImage;
     std::string m_strStartPath;
-    std::string m_strLastPath;   // the last file chosen in a file dialog; empty: the dialogs start at home
-    std::string m_strExportPath; // the last file the print document was exported to
+    // The last file chosen in the Open, Save As or Export dialog, each of which starts in its folder; at
+    // first the program folder.
+    std::string m_strLastPath;
     bool m_bStartFileLoaded = true;
     bool m_bCommandLineFileLoaded = false; // a default file named there loads as well, untitled
     int m_nSaveAsResult = 0;               // 1 Save As ended with OK, 2 cancelled

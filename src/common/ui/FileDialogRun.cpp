@@ -28,7 +28,7 @@ public:
     {
         controls_ = std::make_unique<ControlPane>(kFileDialogControls);
         controls_->SetDlgItemText(kIdcFileName, options_.proposedName);
-        return {ModalKind::Dialog, options_.dialogId, controls_.get(), std::string(), 0};
+        return {ModalKind::Dialog, options_.dialogId, controls_.get(), StartFolder(), 0};
     }
 
     int Exec() override
@@ -38,10 +38,8 @@ public:
         dialog.setFileMode(options_.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setNameFilter(QString::fromStdString(options_.filter));
         dialog.setDefaultSuffix(QString::fromStdString(options_.defaultExtension));
-        if (options_.startPath.empty())
-            dialog.setDirectory(QDir::homePath());
-        else
-            SetFileDialogFolder(options_.startPath, dialog);
+        if (const std::string folder = StartFolder(); !folder.empty())
+            dialog.setDirectory(QString::fromStdString(folder));
         if (!options_.proposedName.empty())
             dialog.selectFile(QString::fromStdString(options_.proposedName));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -60,6 +58,13 @@ public:
     const std::string& Chosen() const { return chosen_; }
 
 private:
+    // The folder the dialog opens in: the start path's, or the home folder without one.
+    std::string StartFolder() const
+    {
+        return options_.startPath.empty() ? QDir::homePath().toStdString() + "/"
+                                          : FileDialogFolder(options_.startPath);
+    }
+
     std::string WithExtension(const std::string& name) const
     {
         if (name.empty() || !options_.save || options_.defaultExtension.empty() ||

@@ -19,7 +19,7 @@ struct ModalRequest {
     ModalKind kind;
     int id;                // the dialog id, the message's string id, or the popup menu's id
     ControlPane* controls; // a dialog's controls, to read and set by id; null for a message
-    std::string text;      // a message's whole text; a menu's item texts, one a line
+    std::string text;      // a message's whole text; a menu's item texts, one a line; a file dialog's folder
     unsigned flags;        // a message's buttons and icon
     // A message box's caption, as shown.
     std::string caption = {};

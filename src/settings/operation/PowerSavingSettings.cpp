@@ -5,7 +5,6 @@
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
-#include "image/TagFields.h"
 #include "share/CodePage.h"
 
 #include <string>
@@ -31,10 +30,14 @@ constexpr int kBacklightTimeLast = 15;
 // Dimmer rows: "OFF", "ON", "1", "2", "3".
 constexpr int kDimmerRowOn = 1;
 
+// The radio shows 8 characters of its 16-byte power-on text, which holds them padded with blanks; a longer
+// text read from a radio shows its first 8 and keeps all 16 bytes unless the tag is edited.
+constexpr int kPowerOnTagShown = 8;
+
 void PowerSavingSettingsLoadTag(SettingsFrame& frame, const ControlBinding& row)
 {
     const std::string text =
-        TagTextToUtf8(NVTagString::FromText(GetPowerOnTag(frame.Image()), kPowerOnTagWidth).GetText());
+        TagTextToUtf8(NVTagString::FromText(GetPowerOnTag(frame.Image()), kPowerOnTagShown).GetText());
     frame.ShowLoadedText(row.controlId, text);
 }
 
@@ -63,8 +66,6 @@ void SaveBacklightPair(SettingsFrame& frame, const ControlBinding& row)
 constexpr BindingOverride kPowerSavingSettingsTagRule{&PowerSavingSettingsLoadTag,
                                                       &PowerSavingSettingsSaveTag};
 constexpr BindingOverride kBacklightRule{&LoadBacklightMode, &SaveBacklightPair};
-
-constexpr int kTagBytes = kPowerOnTagWidth;
 
 } // namespace
 
@@ -95,7 +96,7 @@ ST_DISPDATA PowerSavingLowBatteryIntervalOptions[] = {
 };
 
 const EditFieldDescriptor PowerSavingEditTable[1] = {
-    {kIdcPowerOnTag, kTagBytes, 0, 0, kEditModeTag, 0},
+    {kIdcPowerOnTag, kPowerOnTagShown, 0, 0, kEditModeTag, 0},
 };
 
 std::span<const ControlBinding> PowerSavingBindings()

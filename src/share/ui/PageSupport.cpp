@@ -190,9 +190,14 @@ std::string GetClipboardText()
     return clipboard != nullptr ? clipboard->text().toStdString() : std::string();
 }
 
-void SetFileDialogFolder(const std::string& path, QFileDialog& dialog)
+std::string FileDialogFolder(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
-    if (slash != std::string::npos)
-        dialog.setDirectory(QString::fromStdString(path.substr(0, slash + 1)));
+    return slash != std::string::npos ? path.substr(0, slash + 1) : std::string();
+}
+
+void SetFileDialogFolder(const std::string& path, QFileDialog& dialog)
+{
+    if (const std::string folder = FileDialogFolder(path); !folder.empty())
+        dialog.setDirectory(QString::fromStdString(folder));
 }

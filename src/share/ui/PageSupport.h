@@ -77,6 +77,8 @@ void SetControlNumberText(DialogWindow& dialog, int controlId, int number, const
 bool CopyTextToClipboard(const std::string& text);
 // The clipboard's text; empty when there is none.
 std::string GetClipboardText();
-// Starts the file dialog in the folder of the path (everything up to its last '/'). The process's working
-// directory is left alone.
+// The folder of the path: everything up to its last '/', that included; empty when it has none.
+std::string FileDialogFolder(const std::string& path);
+// Starts the file dialog in the folder of the path (FileDialogFolder). The process's working directory is
+// left alone.
 void SetFileDialogFolder(const std::string& path, QFileDialog& dialog);

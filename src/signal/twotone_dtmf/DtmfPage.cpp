@@ -264,36 +264,24 @@ bool IsStorableDtmfPageCode(const std::string& text)
     return true;
 }
 
-namespace {
-
-// A row without a code is not in use and triggers nothing, whatever its bytes held before: the page shows
-// it without a type and with the action "Normal", and stores it so.
-void StoreEmptyDtmfPageCodeUse(Byte* image, int code)
-{
-    WriteField(image, DtmfPageCodeFields.type, code, kDtmfPageTypeNone);
-    WriteField(image, DtmfPageCodeFields.action, code, kDtmfPageActionNormal);
-}
-
-} // namespace
-
 void StoreDtmfPageCodeRow(Byte* image, int code, const DtmfPageCodeRow& row)
 {
-    if (!row.touched) {
-        if (GetDtmfPageCodeText(image, code).empty())
-            StoreEmptyDtmfPageCodeUse(image, code);
+    // A row without a code is not in use and triggers nothing, whatever its bytes held before, whether the
+    // person emptied it or it was empty: the page shows it without a type and with the action "Normal", and
+    // stores it so.
+    if (row.touched ? row.code.empty() : GetDtmfPageCodeText(image, code).empty()) {
+        for (const FlashItemDescriptor& digit :
+             {DtmfPageCodeFields.digit1, DtmfPageCodeFields.digit2, DtmfPageCodeFields.digit3})
+            WriteField(image, digit, code, kNoCodeDigit);
+        WriteField(image, DtmfPageCodeFields.type, code, kDtmfPageTypeNone);
+        WriteField(image, DtmfPageCodeFields.action, code, kDtmfPageActionNormal);
         return;
     }
-    const bool empty = row.code.empty();
-    const int digits[] = {empty ? kNoCodeDigit : DtmfDigitValue(row.code[0]),
-                          empty ? kNoCodeDigit : DtmfDigitValue(row.code[1]),
-                          empty ? kNoCodeDigit : DtmfDigitValue(row.code[2])};
-    WriteField(image, DtmfPageCodeFields.digit1, code, digits[0]);
-    WriteField(image, DtmfPageCodeFields.digit2, code, digits[1]);
-    WriteField(image, DtmfPageCodeFields.digit3, code, digits[2]);
-    if (empty) {
-        StoreEmptyDtmfPageCodeUse(image, code);
+    if (!row.touched)
         return;
-    }
+    WriteField(image, DtmfPageCodeFields.digit1, code, DtmfDigitValue(row.code[0]));
+    WriteField(image, DtmfPageCodeFields.digit2, code, DtmfDigitValue(row.code[1]));
+    WriteField(image, DtmfPageCodeFields.digit3, code, DtmfDigitValue(row.code[2]));
     WriteField(image, DtmfPageCodeFields.type, code, row.type < 0 ? kDtmfPageTypeNone : row.type);
     if (row.action >= 0)
         WriteField(image, DtmfPageCodeFields.action, code, row.action);

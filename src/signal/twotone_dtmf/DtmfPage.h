@@ -76,9 +76,9 @@ std::string GetDtmfPageCodeText(const Byte* image, int code);
 // Whether the text can be stored as it stands: empty, or three DTMF digits other than "###".
 bool IsStorableDtmfPageCode(const std::string& text);
 
-// One page code as the dialog holds it. Only a row the person touched (its code, type or action) is
-// stored, a touched row without a code as F, F, F with type 0 and action 0; an untouched row keeps its
-// bytes, except that a row without a code gets type 0 and action 0, as the page shows it.
+// One page code as the dialog holds it. A row without a code, touched or not, is stored as F, F, F with
+// type 0 and action 0, as the page shows it; of the others only a row the person touched (its code, type or
+// action) is stored, and an untouched one keeps its bytes.
 struct DtmfPageCodeRow {
     std::string code; // storable (see IsStorableDtmfPageCode)
     int type;         // -1 when none is chosen

@@ -1,18 +1,18 @@
 #include "zone/ui/ZoneList.h"
 
-#include "channel/ClockShift.h"
+#include "channel/ChannelDATA.h"
 #include "channel/PllFrequency.h"
 #include "channel/ui/CHInformation.h"
 #include "core/ProgramGlobals.h"
 #include "image/ChannelOptionTables.h"
 #include "image/ChannelRecordItems.h"
 #include "image/FlashPage1Items.h"
+#include "image/GroupRules.h"
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/GridColour.h"
 #include "share/CodePage.h"
-#include "share/DecimalText.h"
 #include "share/EditFieldRules.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
@@ -26,7 +26,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 namespace {
 
@@ -82,16 +81,6 @@ const QPixmap& InfoPixmap()
     return info;
 }
 
-// A typed frequency: the decimal number of MHz the text starts with ("," or "." as the point), 0 for none;
-// nothing for a text that no typed frequency holds.
-std::optional<double> ParseMHz(const std::string& text)
-{
-    const std::optional<TypedDecimal> hz = ReadTypedDecimal(text, 6);
-    if (!hz)
-        return std::nullopt;
-    return static_cast<double>(hz->leading.value_or(0)) / 1000000.0;
-}
-
 int GreyTextColour()
 {
     return ToGridColour(QApplication::palette().color(QPalette::Disabled, QPalette::Text));
@@ -112,7 +101,7 @@ int CZoneList::SlotCount() const
 bool CZoneList::IsLimitedTo16() const
 {
     const int group = CurrentGroup();
-    return group != -1 && IsZoneLimitedTo16(image_, group);
+    return group != -1 && IsGroupLimitedTo16(group, image_);
 }
 
 bool CZoneList::IsOneGroup() const
@@ -280,17 +269,12 @@ void CZoneList::StoreCell(int row, int column)
     NotifyChannelChanged(channel);
 }
 
-// An RX frequency that was stored becomes the TX frequency too.
+// A typed frequency follows the channel grid's rule: within the band, an RX frequency moving TX after it.
+// A text that is no frequency stores nothing: the cells show the channel again.
 void CZoneList::StoreFrequency(int row, int column, int channel)
 {
-    const std::optional<double> mhz = ParseMHz(Grid().TextMatrix(row, column));
-    // A text that no typed frequency holds stores nothing: the cells show the channel again.
-    if (mhz && column == kColRx) {
-        if (SetChannelRxFrequency(*mhz, image_, channel) != 0)
-            SetChannelTxFrequency(*mhz, image_, channel);
-    } else if (mhz) {
-        SetChannelTxFrequency(*mhz, image_, channel);
-    }
+    ChannelDATA data(image_, channel);
+    StoreCellFrequency(data, column == kColRx ? kRx : kTx, Grid().TextMatrix(row, column));
     ShowFrequencyCells(row, channel);
 }
 
@@ -351,6 +335,18 @@ void CZoneList::OpenChannelInformation(int row)
 }
 
 void CZoneList::OnGridClick()
+{
+    ShowCurrentChannel();
+}
+
+// Beside the channel detail, the first cell's channel is the one the detail shows, as a click there shows it.
+void CZoneList::MoveToFirstCell()
+{
+    ZoneListBase::MoveToFirstCell();
+    ShowCurrentChannel();
+}
+
+void CZoneList::ShowCurrentChannel()
 {
     NotifyShowChannel(GetRowChannel(Grid().Row()));
 }

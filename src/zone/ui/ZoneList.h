@@ -29,6 +29,7 @@ public:
     CZoneList(Byte* image, PaneHost* host, int group, QWidget* parent = nullptr);
 
     void UpdateCellStates() override;
+    void MoveToFirstCell() override;
 
     // Whether the selected group uses only its first 16 slots.
     bool IsLimitedTo16() const;
@@ -60,4 +61,6 @@ private:
     bool IsRowPastLimit(int row) const;
     void StoreFrequency(int row, int column, int channel);
     void ShowFrequencyCells(int row, int channel);
+    // In the zone-list layout the channel detail shows the current row's channel.
+    void ShowCurrentChannel();
 };
