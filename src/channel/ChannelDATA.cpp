@@ -143,13 +143,14 @@ bool ChannelDATA::StoreFrequency(int rxTx, bool warn, double mhz)
     return false;
 }
 
-bool ChannelDATA::SetRxFrequency(double mhz, TransmitAfterRx transmit)
+bool ChannelDATA::SetRxFrequency(double mhz, TransmitAfterRx transmit, TxFollowsRx follows)
 {
     if (!StoreFrequency(kRx, true, mhz))
         return false;
     const int txOn = Get(kChannelTxEnable);
     const double rxMhz = NormaliseChannelFrequency(image_, false, mhz);
-    const bool txStored = SetTxFrequency(false, rxMhz + GetDefaultSplit(image_) / 10.0);
+    const double split = follows == TxFollowsRx::AtDefaultSplit ? GetDefaultSplit(image_) / 10.0 : 0.0;
+    const bool txStored = SetTxFrequency(false, rxMhz + split);
     if (txOn == 0 && !(txStored && transmit == TransmitAfterRx::SwitchOn))
         Set(kChannelTxEnable, 0);
     return true;
@@ -165,13 +166,15 @@ bool ChannelDATA::SetTxFrequency(bool warn, double mhz)
     return true;
 }
 
-bool StoreCellFrequency(ChannelDATA& channel, int rxTx, const std::string& text)
+bool StoreCellFrequency(ChannelDATA& channel, int rxTx, const std::string& text,
+                        ChannelDATA::TxFollowsRx follows)
 {
     const std::optional<std::int64_t> hz = ParseDecimal(text, 6);
     if (!hz)
         return false;
     const double mhz = static_cast<double>(*hz) / 1000000.0;
-    return rxTx == kRx ? channel.SetRxFrequency(mhz) : channel.SetTxFrequency(true, mhz);
+    return rxTx == kRx ? channel.SetRxFrequency(mhz, ChannelDATA::TransmitAfterRx::KeepState, follows)
+                       : channel.SetTxFrequency(true, mhz);
 }
 
 void ChannelDATA::SetTag(const std::string& text)

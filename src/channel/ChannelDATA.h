@@ -69,10 +69,14 @@ public:
     // What a receive edit does to a transmit side that is off: the grid leaves it off, the detail pane
     // switches it on.
     enum class TransmitAfterRx { KeepState, SwitchOn };
-    // A receive edit always moves the transmit frequency by the default split, silently. A frequency the
-    // channel cannot hold is refused with message 109 and the record is left as it was. True when the
-    // receive frequency was stored.
-    bool SetRxFrequency(double mhz, TransmitAfterRx transmit = TransmitAfterRx::KeepState);
+    // Where a receive edit puts the transmit frequency: the channel grid and the detail pane at the default
+    // split, the zone list on the receive frequency itself.
+    enum class TxFollowsRx { AtDefaultSplit, AtReceiveFrequency };
+    // A receive edit always moves the transmit frequency, silently. A frequency the channel cannot hold is
+    // refused with message 109 and the record is left as it was. True when the receive frequency was
+    // stored.
+    bool SetRxFrequency(double mhz, TransmitAfterRx transmit = TransmitAfterRx::KeepState,
+                        TxFollowsRx follows = TxFollowsRx::AtDefaultSplit);
     // Transmit is switched on only once its word was stored; a refused frequency shows message 109 when
     // `warn` is set and leaves the record as it was. True when it was stored.
     bool SetTxFrequency(bool warn, double mhz);
@@ -133,7 +137,8 @@ private:
 // A frequency typed or pasted into a grid's RX or TX cell (rxTx: kRx or kTx): the whole text a plain
 // decimal number of MHz, stored by the receive or transmit rule above, so every grid keeps to the band edges
 // with message 109. False, with nothing stored, when the text is no such number.
-bool StoreCellFrequency(ChannelDATA& channel, int rxTx, const std::string& text);
+bool StoreCellFrequency(ChannelDATA& channel, int rxTx, const std::string& text,
+                        ChannelDATA::TxFollowsRx follows = ChannelDATA::TxFollowsRx::AtDefaultSplit);
 
 // Whether a channel-list combo may offer the channel: a real channel whose slot is in use.
 bool IsListChannelPresent(const Byte* image, int channel);

@@ -11,6 +11,7 @@
 #include "core/TagCharRule.h"
 #include "frame/CommandIds.h"
 #include "frame/ui/GridDialogMenus.h"
+#include "image/LtrItems.h"
 #include "image/ProjectFile.h"
 #include "image/TagFields.h"
 #include "platform/ui/CVSFlexGrid.h"
@@ -466,11 +467,13 @@ TEST_F(ZoneListTest, FrequencyEditsAndStepsWriteTheChannel)
 }
 
 // A frequency typed into the list keeps to the radio's band as one typed into the channel grid does: beyond
-// a band edge it is stored as that edge with "Out of Frequency Range!", and TX follows RX; a TX frequency
-// typed for a channel that does not transmit switches transmit on.
+// a band edge it is stored as that edge with "Out of Frequency Range!"; TX takes the RX frequency itself,
+// whatever the default split; a TX frequency typed for a channel that does not transmit switches transmit
+// on.
 TEST_F(ZoneListTest, TypedFrequenciesKeepToTheBandAsInTheChannelGrid)
 {
-    image = MakeVhfImage(); // 136-174 MHz
+    image = MakeVhfImage();             // 136-174 MHz
+    SetDefaultSplit(image->data(), 50); // 5 MHz, which the channel grid would add
     Show(0, 1);
     const auto rangeMessages = [this] {
         return std::count_if(hooks.messages.begin(), hooks.messages.end(), [](const RecordedMessage& m) {

@@ -269,12 +269,13 @@ void CZoneList::StoreCell(int row, int column)
     NotifyChannelChanged(channel);
 }
 
-// A typed frequency follows the channel grid's rule: within the band, an RX frequency moving TX after it.
-// A text that is no frequency stores nothing: the cells show the channel again.
+// A typed frequency keeps to the band as in the channel grid; a stored RX frequency becomes the TX
+// frequency too. A text that is no frequency stores nothing: the cells show the channel again.
 void CZoneList::StoreFrequency(int row, int column, int channel)
 {
     ChannelDATA data(image_, channel);
-    StoreCellFrequency(data, column == kColRx ? kRx : kTx, Grid().TextMatrix(row, column));
+    StoreCellFrequency(data, column == kColRx ? kRx : kTx, Grid().TextMatrix(row, column),
+                       ChannelDATA::TxFollowsRx::AtReceiveFrequency);
     ShowFrequencyCells(row, channel);
 }
 
