@@ -116,8 +116,10 @@ void PlaceNewWindow(QWidget* window, const QWidget* owner, const std::string& se
     outer = inner.marginsAdded(frame);
     outer.setSize(outer.size().boundedTo(workArea.size()));
     outer = ToQRect(KeepOnWorkArea(ToPlacement(outer), ToPlacement(workArea)));
-    window->resize(outer.marginsRemoved(frame).size());
-    window->move(outer.topLeft()); // a window moves by its frame's corner
+    // Placed by its inside, the window goes where it was whatever frame the window manager gives it, and
+    // keeps being placed by its inside (placed by its frame's corner, Qt asks the window manager to place
+    // every later move and re-parenting by the frame too, and an inside set then goes where the frame was).
+    window->setGeometry(outer.marginsRemoved(frame));
 }
 
 void SaveHelpScreenSize(const QWidget* window)
