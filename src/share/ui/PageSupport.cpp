@@ -116,9 +116,9 @@ void PlaceNewWindow(QWidget* window, const QWidget* owner, const std::string& se
     outer = inner.marginsAdded(frame);
     outer.setSize(outer.size().boundedTo(workArea.size()));
     outer = ToQRect(KeepOnWorkArea(ToPlacement(outer), ToPlacement(workArea)));
-    // Placed by its inside, the window goes where it was whatever frame the window manager gives it, and
-    // keeps being placed by its inside (placed by its frame's corner, Qt asks the window manager to place
-    // every later move and re-parenting by the frame too, and an inside set then goes where the frame was).
+    // By its inside: the window goes where it was whatever frame the window manager gives it. A window
+    // once placed by its frame's corner has Qt ask the window manager to take every later placement as the
+    // frame's, so an inside set later (a re-parented window's) would land where the frame was.
     window->setGeometry(outer.marginsRemoved(frame));
 }
 
