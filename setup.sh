@@ -2,7 +2,7 @@
 # Installs every Debian package the build and the tests need; skips what is already installed.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ mold pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev ccache qt6-serialport-dev qt6-multimedia-dev xvfb xauth poppler-utils python3)
+packages=(cmake ninja-build g++ mold pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev ccache qt6-serialport-dev qt6-multimedia-dev xvfb xauth openbox xdotool poppler-utils python3)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -171,6 +171,14 @@ protected:
     // Runs one write against a fresh loader; the loader stays for inspection.
     bool Write(const FWWriteInfo& info, const WriteSetup& setup, bool powerOn = true)
     {
+        StartLoader(setup);
+        if (powerOn)
+            loader_->PowerOn();
+        return WriteAgain(info, setup);
+    }
+
+    void StartLoader(const WriteSetup& setup)
+    {
         LoaderConfig config;
         config.place = setup.place;
         config.qic20Cable = setup.cableType == kCableQic20 || setup.cableType == kCableQic20Special;
@@ -179,8 +187,11 @@ protected:
         config.flashCommand = kFirmwareFlashCommand;
         loader_ = std::make_unique<LoaderSimulator>(config, setup.faults);
         EXPECT_TRUE(loader_->Start());
-        if (powerOn)
-            loader_->PowerOn();
+    }
+
+    // Runs one write against the loader there is.
+    bool WriteAgain(const FWWriteInfo& info, const WriteSetup& setup)
+    {
         const bool jack = setup.place == Place::MicSpJack;
         WriteThreadParam param{loader_->DevicePath(),
                                setup.cableType,
@@ -479,6 +490,32 @@ TEST_F(FirmwareWriteTest, MicSpJackFailures)
     silent.timing = SilentLoaderTiming();
     EXPECT_FALSE(Write(info, silent, false));
     EXPECT_EQ(OnlyMessage().stringId, 187);
+}
+
+// After its end command the radio runs the firmware just written: the next write waits for a radio switched
+// off and on again, and one that is gets written like the first.
+TEST_F(FirmwareWriteTest, MicSpJackTakesOneWriteForEachPowerOn)
+{
+    WriteSetup setup = JackSetup();
+    setup.timing = PatientTiming();
+    StartLoader(setup);
+    const FWWriteInfo first = MakeWriteInfo({64, 65});
+    const FWWriteInfo second = MakeWriteInfo({64, 66, 67});
+    for (const FWWriteInfo* info : {&first, &second}) {
+        observer_.messages.clear();
+        loader_->PowerOn();
+        EXPECT_TRUE(WriteAgain(*info, setup));
+        EXPECT_EQ(OnlyMessage().stringId, 178) << OnlyMessage().text;
+    }
+    EXPECT_EQ(loader_->BlocksWritten(), (std::vector<int>{64, 65, 64, 66, 67}));
+    for (const FirmwareBlock& block : second.blocks)
+        EXPECT_EQ(loader_->FlashBlock(block.number), Bytes(block.data.begin(), block.data.end()));
+
+    observer_.messages.clear();
+    setup.timing = SilentLoaderTiming();
+    EXPECT_FALSE(WriteAgain(second, setup));
+    EXPECT_EQ(OnlyMessage().stringId, 187) << "a radio left on does not enter its loader again";
+    EXPECT_EQ(loader_->BlocksWritten().size(), 5u);
 }
 
 TEST_F(FirmwareWriteTest, CancelWhileWaitingForTheRadioEndsSilently)

@@ -82,7 +82,7 @@ void LoaderSimulator::Stop()
 
 void LoaderSimulator::PowerOn()
 {
-    powerOn_ = true;
+    ++powerOns_;
 }
 
 std::vector<std::uint8_t> LoaderSimulator::LineBytes() const
@@ -153,7 +153,9 @@ void LoaderSimulator::Serve()
 {
     std::uint8_t buffer[4096];
     while (running_) {
-        if (config_.place == Place::MicSpJack && powerOn_ && !started_ && !faults_.noStartByte && !cut_ &&
+        if (powerOns_.load() != powerOnsServed_)
+            RestartLoader();
+        if (config_.place == Place::MicSpJack && inLoader_ && !started_ && !faults_.noStartByte && !cut_ &&
             Clock::now() >= nextStartByte_) {
             double byteSeconds = 0;
             if (HostRateMatches(byteSeconds)) {
@@ -183,6 +185,18 @@ void LoaderSimulator::Serve()
         WaitWireTime(static_cast<std::size_t>(got), true);
         TakeLineBytes(buffer, static_cast<std::size_t>(got));
     }
+}
+
+// Switching the radio off drops whatever the loader was in the middle of; on again, it starts from its
+// first announcement.
+void LoaderSimulator::RestartLoader()
+{
+    powerOnsServed_ = powerOns_.load();
+    inLoader_ = true;
+    started_ = false;
+    message_.clear();
+    pendingBlock_.reset();
+    nextStartByte_ = {};
 }
 
 void LoaderSimulator::WaitWireTime(std::size_t bytes, bool inbound)
@@ -290,7 +304,7 @@ void LoaderSimulator::TakeLoaderByte(std::uint8_t byte)
             return;
         }
         if (config_.place == Place::MicSpJack && !started_) {
-            if (byte == kStartAck && powerOn_)
+            if (byte == kStartAck && inLoader_)
                 started_ = true;
             return;
         }
@@ -390,6 +404,9 @@ void LoaderSimulator::HandleMicSpMessage(const std::vector<std::uint8_t>& m)
     }
     if (m[0] == 0x38) {
         if (m == std::vector<std::uint8_t>{0x38, 0x00, 0x01, 0x39}) {
+            // The radio leaves its loader for the firmware just written.
+            inLoader_ = false;
+            started_ = false;
             std::lock_guard guard(lock_);
             endCommand_ = true;
         }

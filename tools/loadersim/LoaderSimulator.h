@@ -78,7 +78,9 @@ public:
     void Stop();
     const std::string& DevicePath() const { return terminal_.SlavePath(); }
 
-    // The user switches the radio on: the jack loader sends its start byte until it is acknowledged.
+    // The user switches the radio on, or off and on again: the jack loader starts afresh and sends its start
+    // byte until it is acknowledged. It serves until the end command; the radio then runs its firmware and
+    // takes the next write only after it was switched on again.
     void PowerOn();
 
     // What happened, copied under the lock.
@@ -93,6 +95,7 @@ public:
 
 private:
     void Serve();
+    void RestartLoader();
     void TakeLineBytes(const std::uint8_t* bytes, std::size_t count);
     void TakeCableBytes(const std::uint8_t* bytes, std::size_t count);
     void TakeLoaderByte(std::uint8_t byte);
@@ -112,7 +115,7 @@ private:
     radiosim::PseudoTerminal terminal_;
     std::thread thread_;
     std::atomic<bool> running_{false};
-    std::atomic<bool> powerOn_{false};
+    std::atomic<int> powerOns_{0}; // how often the user switched the radio on
     int wakePipe_[2] = {-1, -1};
 
     // Serving state (the serving thread only).
@@ -120,7 +123,9 @@ private:
     bool cableInMode_ = false;
     std::vector<std::uint8_t> message_;
     std::size_t messageLength_ = 0;
-    bool started_ = false; // jack loader: the host acknowledged the start byte
+    int powerOnsServed_ = 0;
+    bool inLoader_ = false; // jack: switched on and no end command since
+    bool started_ = false;  // jack loader: the host acknowledged the start byte
     std::optional<std::vector<std::uint8_t>> pendingBlock_;
     int pendingBlockNumber_ = 0;
     std::uint16_t pendingFrameSum_ = 0;

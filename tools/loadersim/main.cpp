@@ -1,6 +1,7 @@
 // loadersim: a simulated radio boot loader on a pseudo-terminal. Prints the device path to point the
 // firmware writer at (Brelm's COM_PORT), then serves until "quit" or a termination signal.
-// A line "power on" on standard input switches the radio on (the MIC/SP Jack loader then announces itself).
+// A line "power on" on standard input switches the radio on, or off and on again (the MIC/SP Jack loader
+// then announces itself, and serves one write).
 //
 //   loadersim [--micsp] [--qic20] [--rate N] [--product HEX32|blank] [--flash-command HEX6]
 //             [--flash-out FILE]

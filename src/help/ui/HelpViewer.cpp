@@ -5,7 +5,6 @@
 #include "help/HelpTopicTable.h"
 #include "share/ui/PageSupport.h"
 
-#include <QCloseEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -35,11 +34,11 @@ CHelpViewerWnd& RaiseViewerFor(QWidget* owner)
         PlaceNewWindow(g_viewer, ownerWindow, kPlacementSection);
     }
     if (g_viewer->parentWidget() != ownerWindow && g_viewer != ownerWindow) {
-        const QPoint framePosition = g_viewer->frameGeometry().topLeft();
-        const QSize size = g_viewer->size();
+        // A window that changes parent is hidden and shown again: it goes back by its inside, as it was
+        // placed, and the window manager frames it where it was.
+        const QRect inside = g_viewer->geometry();
         g_viewer->setParent(ownerWindow, Qt::Window);
-        g_viewer->resize(size);
-        g_viewer->move(framePosition);
+        g_viewer->setGeometry(inside);
     }
     g_viewer->show();
     g_viewer->raise();
@@ -75,6 +74,7 @@ CHelpViewerWnd::CHelpViewerWnd()
     UpdateButtons();
 }
 
+// Every end of the viewer comes here: closed by the person, with its owner window, or with the program.
 CHelpViewerWnd::~CHelpViewerWnd()
 {
     SavePlacement();
@@ -94,12 +94,6 @@ void CHelpViewerWnd::ShowTopic(int topicId)
 void CHelpViewerWnd::ShowContents()
 {
     view_->Navigate(MakeHelpPageUrl(std::string(kHelpContentsPage)));
-}
-
-void CHelpViewerWnd::closeEvent(QCloseEvent* event)
-{
-    SavePlacement();
-    QWidget::closeEvent(event);
 }
 
 void CHelpViewerWnd::SavePlacement() const

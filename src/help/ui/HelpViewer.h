@@ -27,9 +27,6 @@ public:
     CHelpHtmlView& View() { return *view_; }
     ControlPane& Controls() { return *controls_; }
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void UpdateButtons();
     // Keeps where the shown viewer is for the next one.

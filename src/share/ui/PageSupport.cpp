@@ -116,8 +116,10 @@ void PlaceNewWindow(QWidget* window, const QWidget* owner, const std::string& se
     outer = inner.marginsAdded(frame);
     outer.setSize(outer.size().boundedTo(workArea.size()));
     outer = ToQRect(KeepOnWorkArea(ToPlacement(outer), ToPlacement(workArea)));
-    window->resize(outer.marginsRemoved(frame).size());
-    window->move(outer.topLeft()); // a window moves by its frame's corner
+    // By its inside: the window goes where it was whatever frame the window manager gives it. A window
+    // once placed by its frame's corner has Qt ask the window manager to take every later placement as the
+    // frame's, so an inside set later (a re-parented window's) would land where the frame was.
+    window->setGeometry(outer.marginsRemoved(frame));
 }
 
 void SaveHelpScreenSize(const QWidget* window)

@@ -48,7 +48,8 @@ void PlaceOverOwner(QWidget* window, const QWidget* owner);
 // Places a window that is not shown yet and that a window manager will frame: at the inner rectangle stored
 // under section (where the window was when it last went), else centred over its owner (the work area's
 // centre without one). Its frame, taken like its owner's, lies inside the primary screen's work area, cut
-// to it where larger, so its title bar can always be reached.
+// to it where larger, so its title bar can always be reached. The window is placed by its inside; move it
+// later by its inside too (setGeometry), never by its frame's corner.
 void PlaceNewWindow(QWidget* window, const QWidget* owner, const std::string& section);
 // Writes the help window's width and height as "X" and "Y" under "HelpScreen".
 void SaveHelpScreenSize(const QWidget* window);
