@@ -1,7 +1,7 @@
-// A document made from each model's default file with File > New, and every window the Common, Signaling
-// and Channel menus open on it, opened from its menu item as a person opens it: each combo box shown and
-// enabled shows one of its choices, each number shown in an enabled field lies in the field's range, and
-// OK without a change leaves every byte of the document.
+// A document made from each model's default file with File > New, and every window the File, Common,
+// Signaling and Channel menus open on it, opened from its menu item as a person opens it, in each service
+// mode and setup type: each combo box shown and enabled shows one of its choices, each number shown in an
+// enabled field lies in the field's range, and OK without a change leaves every byte of the document.
 
 #include "ShellFixture.h"
 
@@ -58,6 +58,12 @@ std::string LabelOf(int form, int controlId)
 bool IsHexMode(int mode)
 {
     return mode == kEditModeHex || mode == kEditModeMdc1200Id;
+}
+
+bool IsNumberMode(int mode)
+{
+    return mode == kEditModeDecimal || mode == kEditModeDouble || mode == kEditModeFrequency ||
+           IsHexMode(mode);
 }
 
 // The number the field shows (its padding aside), when it shows one in its mode.
@@ -136,8 +142,7 @@ void FindSlips(QWidget& window, const std::string& where, std::vector<Slip>& sli
     }
     for (const auto& [key, edit] : Reached<HEditBase>(window)) {
         const EditFieldDescriptor& row = edit->descriptor;
-        if (edit->isReadOnly() || !HasRange(row) ||
-            (row.mode != kEditModeDecimal && row.mode != kEditModeDouble && !IsHexMode(row.mode)))
+        if (edit->isReadOnly() || !HasRange(row) || !IsNumberMode(row.mode))
             continue;
         const std::optional<double> number = NumberShown(*edit);
         if (number && NotUsed(key, *number))
