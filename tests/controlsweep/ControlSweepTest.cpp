@@ -160,6 +160,16 @@ const char* const kNoPriorityChannel =
     "PRI-1 and PRI-2 need a priority channel, which the tour's radio has none of: the choice is refused with "
     "\"No Priority CH!\" and the box goes back";
 
+// The channel detail's tone edits: the sweep's TRAX choice gives the channel DCS tones, and Return in a tone
+// edit that holds a tone opens the sub-audio picker.
+const Exception kToneEditOpensItsPicker = {
+    143,
+    1030,
+    {Check::ReturnOnEdit},
+    "Return in a tone edit holding a tone opens the sub-audio picker, as a double click does (the channel "
+    "detail's own tests)",
+    1031};
+
 const char* const kVoteTakesTheScanControls = "the sweep's choices leave Scan Type at Vote, which takes Talk "
                                               "Back, Revert CH and the PRI and group scan "
                                               "boxes out of use";
@@ -292,7 +302,8 @@ const std::vector<SweptStop>& Stops()
          {{143,
            1021,
            {Check::OkStoresWhatShows},
-           "List No. picks the channel the window shows, opened again on its own"}}},
+           "List No. picks the channel the window shows, opened again on its own"},
+          kToneEditOpensItsPicker}},
         {"ChSetupAni"},
         {"ChSetupAniLtr"},
         {"ChSetupTot"},
@@ -336,7 +347,7 @@ const std::vector<SweptStop>& Stops()
          "the zone information pane gives Return the dialog's own path, which presses nothing and opens no "
          "list; "
          "12 is no frequency of the radio's band, which the channel detail says",
-         {},
+         {kToneEditOpensItsPicker},
          0,
          {{637, ReturnRule::Nothing}},
          {109}},

@@ -400,7 +400,7 @@ TEST(DefaultFiles, FactorySettingsAreDeliberate)
         // Power saving and LTR common settings open with every combo showing a row.
         EXPECT_EQ(GetFlashItem(0, kFlashLcdKeyBacklightTime, data, 0), 5);
         EXPECT_EQ(GetFlashItem(0, kFlashLcdKeyBacklightSwitch, data, 0), 1);
-        EXPECT_EQ(GetEeprom225Bits4To5(data), 2);
+        EXPECT_EQ(GetEeprom225Bits4To5(data), 0); // Dimmer Level "OFF"
         EXPECT_EQ(GetAutoPowerOff(data), 0);
         EXPECT_EQ(GetRxSaveOnTime(data), 4);
         EXPECT_EQ(GetDataSystem(data), 255);

@@ -382,16 +382,6 @@ protected:
         Answer(kMsgSaveChangesTo, kIdNo);
         ShellTest::TearDown();
     }
-    bool StartIn(const std::string& serviceSwitch, const std::string& accessCode)
-    {
-        ScopedModalResponder code(ModalKind::Dialog, CPassInputDlg::kDialogId, [&](const ModalRequest& r) {
-            r.controls->SetDlgItemText(kIdcPassInputEdit, accessCode);
-            return static_cast<int>(kIdOk);
-        });
-        for (int warning : {104, 105})
-            Answer(warning, kIdOk);
-        return Start(serviceSwitch.empty() ? std::vector<std::string>{} : std::vector{serviceSwitch});
-    }
     // The Radio menu opened with a click on its title, as shown.
     QMenu* ClickRadioMenu()
     {

@@ -35,8 +35,7 @@ class UntouchedOkTest : public testing::TestWithParam<RegisteredWindow> {};
 
 TEST_P(UntouchedOkTest, KeepsEveryDefaultFile)
 {
-    page_test::ExpectUntouchedOkKeepsDefaultFiles(GetParam().openOnImage,
-                                                  page_test::PageNormalisation(GetParam().tables->formId));
+    page_test::ExpectUntouchedOkKeepsDefaultFiles(GetParam().openOnImage);
 }
 
 TEST(PageRegistry, EveryWindowIsRegisteredOnce)

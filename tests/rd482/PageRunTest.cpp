@@ -197,13 +197,14 @@ TEST_F(PageRunTest, GroupAllocationEditsTheDocumentOnOkOnly)
 
 // Key Function and Mobile D-SUB 15 rewrite key bytes and port bytes of the copy as soon as they open (blank
 // keys and ports out of range become "None"); Cancel and Esc drop all of it, OK brings it into the document.
+// The document is a default file whose byte was erased, as a radio that never had it set holds it.
 TEST_F(PageRunTest, KeyAndConnectorPagesChangeTheDocumentOnOkOnly)
 {
     const struct {
         const char* file;
         const PageTables& (*page)();
         int dialogId;
-        int changedAt; // a byte the page's OK normalises in a default file
+        int changedAt; // a byte the page's OK normalises when it is erased
     } cases[] = {
         {"default611ua.R482", &KeyFunctionTables, 358, FlashOffset(kFlashPage1, 0x120 + 10)},
         {"default6100ua.R482", &KeyFunctionTables, 606, FlashOffset(kFlashPage1, 0x120 + 32)},
@@ -211,9 +212,13 @@ TEST_F(PageRunTest, KeyAndConnectorPagesChangeTheDocumentOnOkOnly)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        ASSERT_TRUE(Document().OnOpenDocument(hooks.PathOf(c.file)));
+        auto erased = page_test::ReadDefaultFile(c.file);
+        (*erased)[c.changedAt] = 0xFF;
+        const std::string path = hooks.PathOf("erased.R482");
+        ASSERT_EQ(SaveProjectFile(path, erased->data()), 1);
+        ASSERT_TRUE(Document().OnOpenDocument(path));
         const RadioImage before = *Document().m_pImage;
-        ASSERT_NE(before[c.changedAt], 0);
+        ASSERT_EQ(before[c.changedAt], 0xFF);
         for (const int button : {kIdcCancelButton, static_cast<int>(kIdCancel), static_cast<int>(kIdOk)}) {
             ScopedModalResponder page(ModalKind::Dialog, c.dialogId,
                                       [&](const ModalRequest&) { return button; });

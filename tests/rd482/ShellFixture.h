@@ -10,6 +10,7 @@
 #include "app/ui/RD482Doc.h"
 #include "app/ui/RD482View.h"
 #include "common/ui/FileDialogRun.h"
+#include "common/ui/PassInputDlg.h"
 #include "core/ProgramGlobals.h"
 #include "image/ProjectFile.h"
 #include "image/SharedOptionTables.h"
@@ -61,6 +62,19 @@ protected:
         const bool started = app->InitInstance();
         QApplication::processEvents();
         return started;
+    }
+
+    // Runs start-up with the service-mode switch ("" for none), typing the access code it asks for and
+    // acknowledging the mode's warnings; true when the main window is shown.
+    bool StartIn(const std::string& serviceSwitch, const std::string& accessCode)
+    {
+        ScopedModalResponder code(ModalKind::Dialog, CPassInputDlg::kDialogId, [&](const ModalRequest& r) {
+            r.controls->SetDlgItemText(kIdcPassInputEdit, accessCode);
+            return static_cast<int>(kIdOk);
+        });
+        for (int warning : {104, 105})
+            Answer(warning, kIdOk);
+        return Start(serviceSwitch.empty() ? std::vector<std::string>{} : std::vector{serviceSwitch});
     }
 
     // Closes the main window as a person would; true when it closed.

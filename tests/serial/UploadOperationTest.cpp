@@ -133,6 +133,29 @@ TEST_P(UploadAtLevel, ReadsTheLevelsBlocksAndMergesTheDefaultFile)
     EXPECT_TRUE(hooks.messages.empty());
 }
 
+// A new document is the model's default file, every setting at its factory value: the upload gives it the
+// radio's own bytes wherever the radio sends them, and keeps the file's only where the radio sends nothing.
+TEST_P(UploadAtLevel, OverANewDocumentTheRadiosBytesReplaceTheFactoryValues)
+{
+    const LevelCase& level = GetParam();
+    g_accessLevel = level.level;
+    (*radioMemory)[kProductCodeOffset] = static_cast<Byte>(level.productCode);
+    (*radioMemory)[kFirmwareVariantOffset] = static_cast<Byte>(level.firmwareVariant);
+    StartRadio();
+    *caller = *defaultFile;
+
+    ASSERT_TRUE(Run(kOpUpload));
+
+    const RadioImage expected = ExpectedUpload(*defaultFile, *radioMemory, *defaultFile, level);
+    EXPECT_EQ(ChangedOffsets(expected, *caller), std::vector<int>{});
+    // The file's settings pages differ from the radio's, so the check above saw the radio's bytes arrive.
+    for (int page : {1, 2, 0x40})
+        EXPECT_FALSE(std::equal(defaultFile->begin() + FlashOffset(page, 0),
+                                defaultFile->begin() + FlashOffset(page + 1, 0),
+                                caller->begin() + FlashOffset(page, 0)))
+            << "page " << page;
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, UploadAtLevel, testing::ValuesIn(kLevelCases),
                          [](const testing::TestParamInfo<LevelCase>& info) { return info.param.name; });
 

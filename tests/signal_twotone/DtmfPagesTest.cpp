@@ -341,6 +341,7 @@ TEST_F(DtmfPagesTest, PagePrintsVisibleSettingsThenCodesUnderHeadings)
     SetFlashItem(DtmfPageCodeFields.digit1, image->data(), kDtmfPageCodeStride, 0, 1);
     SetFlashItem(DtmfPageCodeFields.digit2, image->data(), kDtmfPageCodeStride, 0, 2);
     SetFlashItem(DtmfPageCodeFields.digit3, image->data(), kDtmfPageCodeStride, 0, 3);
+    SetFlashItem(DtmfPageCodeFields.type, image->data(), kDtmfPageCodeStride, 0, 3);
     CDtmfPageDlg page(image->data());
     const std::string html = Print(page, *image);
     EXPECT_NE(html.find("[DTMF Page]"), std::string::npos) << html;

@@ -93,8 +93,8 @@ enum class Close {
     Quietly, // ended without its Cancel rules, for the dialogs whose Cancel acts on the radio
 };
 
-// A document as a person edits it: the default file with its groups (the shipped files hold an erased
-// one-group bit, which would hide every page that only several groups have).
+// A document as a person edits it: the default file with its groups, 1 Group Mode off (a one-group image
+// would hide every page that only several groups have).
 std::unique_ptr<RadioImage> DefaultImage(const char* file)
 {
     auto image = std::make_unique<RadioImage>();

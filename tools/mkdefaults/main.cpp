@@ -1,20 +1,30 @@
 // Writes one default file per model into the given folder: an erased image (0xFF) carrying the model's
 // identity as the radio reports it (product code, firmware version and variant, hardware code, serial
-// number), its capacity, band edges and PLL references, the factory settings below and factory-fresh channel
-// records, with every checksum correct. Into its "Alignment Data" subfolder it writes the default alignment
-// files: one per name that MakeAlignmentFileName gives for these models, the model's default image with the
-// test channels below.
+// number, channel selector), its capacity, band edges, PLL references and the aligned levels its settings
+// refer to, the factory settings below (a value in every setting a window shows, with the tone words derived
+// from them) and factory-fresh channel records, with every checksum correct. Into its "Alignment Data"
+// subfolder it writes the default alignment files: one per name that MakeAlignmentFileName gives for these
+// models, the model's default image with the test channels below.
 #include "channel/ChannelAlignment.h"
 #include "channel/PllFrequency.h"
 #include "core/FileSafety.h"
+#include "download/DecoderWindows.h"
 #include "image/AlignmentChecksums.h"
 #include "image/ChannelRecordItems.h"
+#include "image/DtmfItems.h"
 #include "image/EepromItems.h"
+#include "image/FiveToneItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
+#include "image/LtrItems.h"
+#include "image/Mdc1200Items.h"
 #include "image/ModelIdentification.h"
 #include "image/ProjectFile.h"
+#include "image/ScanGroupItems.h"
+#include "image/TwoToneItems.h"
 #include "serial/AlignmentOperations.h"
+#include "signal/twotone_dtmf/DtmfPage.h"
+#include "signal/twotone_dtmf/TwoToneSetting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,20 +71,23 @@ constexpr PllReference kPllReferences[] = {
 
 // What the radio reports about itself, per model family (model code without its band index). The product
 // code is what the radio communication accepts (25 mobile, 26 portable); the hardware family names the
-// product on the main information pane (0x1093 mobile, 0x1094 portable).
+// product on the main information pane (0x1093 mobile, 0x1094 portable); the channel selector is the knob
+// or keys the front panel changes channels with (1 Up/Down Key, 2 Position SW, 3 Rotary Encoder), which
+// together with the display names the model's LCD type.
 struct FamilyIdentity {
     ModelCode family;
     int productCode;
     std::uint32_t hardwareCode;
+    int channelSelector;
 };
 constexpr int kMobileProductCode = 25;
 constexpr int kPortableProductCode = 26;
 constexpr FamilyIdentity kFamilyIdentities[] = {
-    {0x0000, kPortableProductCode, 0x10940000}, // KR-611
-    {0x0010, kPortableProductCode, 0x10940000}, // KR-614
-    {0x0020, kPortableProductCode, 0x10940000}, // KR-619
-    {0x1000, kMobileProductCode, 0x10930000},   // KR-6100
-    {0x1100, kMobileProductCode, 0x10930000},   // KR-6200
+    {0x0000, kPortableProductCode, 0x10940000, 2}, // KR-611
+    {0x0010, kPortableProductCode, 0x10940000, 3}, // KR-614
+    {0x0020, kPortableProductCode, 0x10940000, 3}, // KR-619
+    {0x1000, kMobileProductCode, 0x10930000, 1},   // KR-6100
+    {0x1100, kMobileProductCode, 0x10930000, 1},   // KR-6200
 };
 constexpr ModelCode kBandIndexMask = 0x000F;
 
@@ -105,51 +118,295 @@ constexpr SerialNumberPart kSerialNumber[] = {
     {SetSerialNumberWord, kEepromSerialWord, 0},
 };
 
-// Factory settings that pages, rules or the radio read and for which the erased value would mean something
-// nobody chose.
+// Where a factory setting is written: an item through its accessor; a field of each record of a list through
+// its indexed accessor (the same value into every record); a field a window addresses directly, through
+// its descriptor (with the record size and count of its list, or none); or each record's TAG, left blank.
+using TagSetter = int (*)(Byte* image, int record, const std::string& text);
+struct FactoryItem {
+    ItemSetter set = nullptr;
+    IndexedItemSetter setEach = nullptr;
+    const FlashItemDescriptor* field = nullptr;
+    TagSetter setTag = nullptr; // a TAG of each record, written blank
+    int stride = 0;
+    int records = 1;
+};
+constexpr FactoryItem Item(ItemSetter set)
+{
+    return {.set = set};
+}
+constexpr FactoryItem EachRecord(IndexedItemSetter set, int records)
+{
+    return {.setEach = set, .records = records};
+}
+// A 5-Tone setting of the common block and its copy in every system record, which the Simple setup keeps
+// equal.
+constexpr FactoryItem FiveTone(ItemSetter common, IndexedItemSetter system)
+{
+    return {.set = common, .setEach = system, .records = kFiveToneSystemCount};
+}
+constexpr FactoryItem BlankTagOfEachRecord(TagSetter set, int records)
+{
+    return {.setTag = set, .records = records};
+}
+constexpr FactoryItem Field(const FlashItemDescriptor& field, int stride = 0, int records = 1)
+{
+    return {.field = &field, .stride = stride, .records = records};
+}
+// A field of every LTR universal ID entry.
+constexpr FactoryItem EachUniversalId(const FlashItemDescriptor& field)
+{
+    return Field(field, kLtrUniversalIdRecordSize, kLtrUniversalIdRecordCount);
+}
+// An item of every group's scan record.
+constexpr FactoryItem EachScanGroup(IndexedItemSetter set)
+{
+    return EachRecord(set, kScanSetupRecordCount);
+}
+// An item of the MDC1200 common record and of every system record.
+constexpr FactoryItem EachMdc1200Record(IndexedItemSetter set)
+{
+    return EachRecord(set, kMdc1200SystemCount);
+}
+constexpr FactoryItem EachMdc1200Record(const FlashItemDescriptor& field)
+{
+    return Field(field, kMdc1200RecordStride, kMdc1200SystemCount);
+}
+
+// The levels a radio's alignment gives the microphone gains and the accessory connector's AF output, the
+// references their settings are shown and stored against. Each lies in the middle of its range, so that
+// every step the windows offer around it can be stored (an erased reference would sit at the top).
+constexpr int kAlignedMicGain = 16;      // 0-31, steps of -7 to +7 offered
+constexpr int kAlignedAfOutputLevel = 8; // 0-15, steps of -8 to +7 offered
+struct AlignedReference {
+    int offset; // on the alignment page, in its EEPROM copy and in the factory alignment page alike
+    Byte mask;
+    int value;
+};
+constexpr AlignedReference kAlignedReferences[] = {
+    {0x14, 0x1F, kAlignedMicGain},       // internal microphone, normal
+    {0x15, 0x1F, kAlignedMicGain},       // external microphone, normal
+    {0x16, 0x1F, kAlignedMicGain},       // external microphone, flat AF
+    {0x1C, 0x0F, kAlignedAfOutputLevel}, // accessory connector AF output
+};
+
+// The models a setting is written for; the others keep it erased, as their windows show it blank by their
+// rule and store it erased.
+enum class FactoryModels {
+    All,
+    Display, // a display of type 2, 5 or 6, which shows texts
+};
+
 struct FactorySetting {
-    ItemSetter set;
+    FactoryItem item;
     int value;
+    FactoryModels models = FactoryModels::All;
 };
-constexpr FactorySetting kFactorySettings[] = {
-    {SetChannelStep, 0},               // CH Step: no channel step forbidden
-    {SetRemoteControlHead, 0},         // no remote control head
-    {SetOptionBoard, 0},               // no option board fitted
-    {SetProgrammingPasswordEnable, 1}, // "Disable"
-    {SetPowerOnPasswordEnable, 1},     // "Disable"
-    // Power saving: lighting on, dimmer at its middle step, no automatic power off, battery saving on at 1:1
-    // with 100 ms on time, and the low-battery alerts on every 2 seconds.
-    {SetEeprom224Bit0, 0},
-    {SetEeprom225Bits4To5, 2},
-    {SetRxLcdKeyLighting, 0},
-    {SetAutoPowerOff, 0},
-    {SetSystemSave, 0},
-    {SetRxSaveMode, 1},
-    {SetRxSaveOnTime, 4},
-    {SetLowBatteryAlert, 0},
-    {SetTxLowBatteryAlert, 0},
-    {SetLowBatteryAlertInterval, 1},
-    // LTR common settings: no data system or group, PTT interlock off, one data frame, four retries.
-    {SetDataSystem, 255},
-    {SetDataGroup, 255},
-    {SetPttInterlock, 0},
-    {SetDataFrame, 0},
-    {SetRetryCounter, 0},
-    {SetOneGroupMode, 0}, // the groups are the user's: 1 Group Mode is chosen on the front panel page
+
+constexpr int kNone = 0;         // the "None" row of the key, port, option unit and panel LED lists
+constexpr int kOffOrDisable = 0; // a list whose "OFF" or "Disable" row is 0
+constexpr int kDisableBit = 1;   // a switch stored as 0 "Enable", 1 "Disable"
+
+// The settings of a factory-fresh radio. Every setting a window shows holds a value the window offers: the
+// list's neutral choice (None, Off, Disable) where it has one ("neutral" below), else a value chosen among
+// those offered, for the reason its comment gives. A switch whose erased bit already reads "Disable" needs
+// no row, nor does a setting no window shows.
+const FactorySetting kFactorySettings[] = {
+    // Hardware
+    {Item(SetSafetyType), 0},           // "Normal": no special safety approval
+    {Item(SetSqlStabilityTime), 10},    // 10 ms: a middle squelch timing, no neutral choice
+    {Item(SetSqlAttackTime), 4},        // 20 ms (5 ms units): likewise
+    {Item(SetSqlReleaseTime), 8},       // 40 ms (5 ms units): the first step the field keeps above 0
+    {Item(SetVoxHysteresis), 3},        // "3": a low hysteresis, no neutral choice
+    {Item(SetVoxOffsetStep), 0},        // "1": the finest step
+    {Item(SetTailEliminationTime), 20}, // "200 msec": a middle time, no neutral choice
+    {Item(SetChannelStep), 0},          // "1.25/2.5/5/6.25 kHz": no channel step forbidden
+    {Item(SetRemoteControlHead), 0},    // no remote control head
+    {Item(SetOptionBoard), 0},          // "None": no option board fitted
+    // Option
+    {Item(SetEeprom207), kNone}, // Option Unit "None": neutral
+    // Password
+    {Item(SetProgrammingPasswordEnable), kDisableBit}, // neutral
+    {Item(SetPowerOnPasswordEnable), kDisableBit},     // neutral
+    {Field(kFlashProgrammingPasswordDigits[0]), 0},    // 000000: a password that is sound once enabled
+    {Field(kFlashProgrammingPasswordDigits[1]), 0},    // 0
+    {Field(kFlashProgrammingPasswordDigits[2]), 0},    // 0
+    {Field(kFlashProgrammingPasswordDigits[3]), 0},    // 0
+    {Field(kFlashProgrammingPasswordDigits[4]), 0},    // 0
+    {Field(kFlashProgrammingPasswordDigits[5]), 0},    // 0
+    // Programming record
+    {Field(kFlashNarrowbandRuleSwitch), 0},   // the narrowband rule applies: nonzero would turn it off
+    {Field(kFlashProgrammedDate), 0x000000},  // never programmed
+    {Field(kFlashProgrammedVersionMajor), 0}, // by no program version
+    {Field(kFlashProgrammedVersionMinor), 0}, // likewise
+    // Power Saving
+    {Item(SetEeprom224Bit0), kDisableBit},       // Lighting: neutral
+    {Item(SetEeprom225Bits4To5), kOffOrDisable}, // Dimmer Level "OFF": neutral
+    {Item(SetRxLcdKeyLighting), 3},              // "Disable": neutral
+    {Item(SetAutoPowerOff), kOffOrDisable},      // neutral
+    {Item(SetSystemSave), kDisableBit},          // neutral
+    {Item(SetRxSaveMode), 1},                    // "1:1": the lightest receive saving, no neutral choice
+    {Item(SetRxSaveOnTime), 4},                  // "100 msec": on long enough to hear a call at 1:1
+    {Item(SetLowBatteryAlert), kDisableBit},     // neutral
+    {Item(SetTxLowBatteryAlert), kDisableBit},   // neutral
+    {Item(SetLowBatteryAlertInterval), 1},       // "2 sec": for an alert chosen later, no neutral choice
+    {Field(kFlashLcdKeyBacklightSwitch), 1},     // "All Key ON": the display and every key light up ...
+    {Field(kFlashLcdKeyBacklightTime), 5},       // ... for "5 sec" after a key; no neutral choice
+    // Front Panel
+    {Item(SetInternalMicGain), kAlignedMicGain}, // "Standard": the aligned level itself
+    {Item(SetExtMicGain1), kAlignedMicGain},     // "Standard"
+    {Item(SetExtMicGain2), kAlignedMicGain},     // "Standard"
+    {Item(SetVoxAttackTime), 10},                // 100 msec: a quick VOX start, no neutral choice
+    {Item(SetVoxReleaseTime), 50},               // 500 msec: holds over a pause in speech
+    {Item(SetKeyHoldingTime), 65},               // "650 msec": a held key is plainly not a press
+    {Item(SetUserLedOnTime), 50},                // 500 msec: an even blink, no neutral choice
+    {Item(SetUserLedOffTime), 50},               // 500 msec
+    {Item(SetPanelLedA), kNone},                 // neutral
+    {Item(SetPanelLedB), kNone},                 // neutral
+    {Item(SetOneGroupMode), 0},                  // "Disable": neutral; the groups are the user's
+    // Front Panel, LED Color
+    {Item(SetLowBatteryLed), kOffOrDisable},  // "OFF": neutral
+    {Item(SetTxLed), kOffOrDisable},          // "OFF": neutral
+    {Item(SetSqlOpenBusyLed), kOffOrDisable}, // "OFF": neutral
+    {Item(SetMonitorLed), kOffOrDisable},     // "OFF": neutral
+    {Item(SetScanLed), kOffOrDisable},        // "OFF": neutral
+    {Item(SetGroup2Led), kOffOrDisable},      // "OFF": neutral
+    {Item(SetLowPowerLed), kOffOrDisable},    // "OFF": neutral
+    {Item(SetEncryptionLed), kOffOrDisable},  // "OFF": neutral
+    {Item(SetVoxLed), kOffOrDisable},         // "OFF": neutral
+    // Key Function
+    {Field(kFlashKeyFunction, kKeyFunctionStride, kKeyFunctionEntryCount), kNone}, // every key: neutral
+    // Mobile D-SUB 15
+    {Item(SetAccPort1Output), kNone},                    // neutral
+    {Item(SetAccPort2Output), kNone},                    // neutral
+    {Item(SetAccPort3Output), kNone},                    // neutral
+    {Item(SetAccPort4Output), kNone},                    // neutral
+    {Item(SetAccPort5Output), kNone},                    // neutral
+    {Item(SetAccPort1Input), kNone},                     // neutral
+    {Item(SetAccPort2Input), kNone},                     // neutral
+    {Item(SetAccPort3Input), kNone},                     // neutral
+    {Item(SetAccPort4Input), kNone},                     // neutral
+    {Item(SetAccPort6Input), kNone},                     // neutral
+    {Field(kFlashAfOutputLevel), kAlignedAfOutputLevel}, // " 0.0 dB": the aligned level itself
+    // Emergency
+    {Item(SetEmergencyChannel), 0},                    // "Current CH": needs no priority channel
+    {Item(SetEmergencyRevertChannel), 3},              // "Start CH": likewise
+    {Item(SetEmergencyKeyHoldTime), 10},               // "1 sec": an emergency is not raised by a brush
+    {Item(SetEmergencyContinuousTime), kOffOrDisable}, // "No Limit": no time limit, neutral
+    {Item(SetEmergencySurveillanceMode), 0},           // "Disable": neutral
+    {Item(SetEmergencyKeyInhibit), 0},                 // "Disable": neutral
+    {Item(SetEmergencyLcdBacklight), kOffOrDisable},   // "OFF": neutral
+    {Item(SetEmergencyDisplay), kOffOrDisable},        // "OFF": neutral
+    {Item(SetEmergencyLed), 1},                        // "OFF" (a mode without a colour): neutral ...
+    {Field(kFlashEmergencyLedColorHigh), 0},           // ... with no colour
+    {Field(kFlashEmergencyLedColorLow), 0},            // no colour
+    {Item(SetLoneWorkerTimer), 10},                    // "5 min": the first row, no neutral choice
+    // Miscellaneous
+    {Item(SetPowerOnCondition), 0},                 // "Backup": the radio powers on where it was
+    {Item(SetDualWatchTime), kOffOrDisable},        // "Disable": neutral
+    {Item(SetDualWatchResumeTime1), 4},             // "2.0 sec": as scanning resumes, no neutral choice
+    {Item(SetDualWatchResumeTime2), 4},             // "2.0 sec"
+    {Item(SetDualWatchRevertCh), 2},                // "Start CH": needs no priority channel
+    {Item(SetTraxMode), 0},                         // "TRX": both ways, no neutral choice
+    {Item(SetHornAlertTime), 10},                   // "10 sec": the shortest that ends by itself
+    {Item(SetCtcssTailElimination), kOffOrDisable}, // "Disable": neutral
+    // Vote Menu
+    {Item(SetFastVoteRssiLevel), 20},      // "-100 dBm": a usable signal, no neutral choice
+    {Item(SetVoteScanStartRssiLevel), 10}, // "-110 dBm": below the fast vote level
+    {Item(SetVoteDisplay), 0},             // "Group TAG": the first row, no neutral choice
+    // LTR Common
+    {Item(SetDataSystem), 255}, // "Disable": neutral
+    {Item(SetDataGroup), 255},  // "Disable": neutral
+    {Item(SetPttInterlock), 0}, // "Disable": neutral
+    {Item(SetDataFrame), 0},    // one data frame: the first row
+    {Item(SetRetryCounter), 0}, // four retries: the first row
+    // LTR Universal ID List: the list has no "not used" ID, so every entry holds ID 1 (what OK stores for
+    // an ID outside the list), with a blank TAG and nothing lit or sounded
+    {EachUniversalId(kLtrUniversalId1), 1},                                       // ID 1
+    {EachUniversalId(kLtrUniversalId2), 1},                                       // ID 1
+    {BlankTagOfEachRecord(SetLtrUniversalIdTag1, kLtrUniversalIdRecordCount), 0}, // blank
+    {BlankTagOfEachRecord(SetLtrUniversalIdTag2, kLtrUniversalIdRecordCount), 0}, // blank
+    {EachUniversalId(kLtrUniversalId1HornAlert), 0},                              // neutral
+    {EachUniversalId(kLtrUniversalId2HornAlert), 0},                              // neutral
+    {EachUniversalId(kLtrUniversalId1DecodeLedMode), 0},                          // "------"
+    {EachUniversalId(kLtrUniversalId2DecodeLedMode), 0},                          // "------"
+    {EachUniversalId(kLtrUniversalId1DecodeLedColorHigh), 0},                     // no colour
+    {EachUniversalId(kLtrUniversalId1DecodeLedColorLow), 0},                      // no colour
+    {EachUniversalId(kLtrUniversalId2DecodeLedColorHigh), 0},                     // no colour
+    {EachUniversalId(kLtrUniversalId2DecodeLedColorLow), 0},                      // no colour
+    // Scan Setting: the same in every group (the basic page writes them all alike) and in group scan
+    {EachScanGroup(SetScanType), 1},          // "Scan": vote scanning is the exception
+    {EachScanGroup(SetScanPriCheckTime), 10}, // "1.0 sec": "Disable" is offered in Vote only
+    {EachScanGroup(SetScanRevertCh), 2},      // "Start CH": needs no priority channel
+    {EachScanGroup(SetScanResumeTime1), 8},   // "2.00 sec": no neutral choice
+    {EachScanGroup(SetScanResumeTime2), 8},   // "2.00 sec"
+    {EachScanGroup(SetScanDisplay), 0, FactoryModels::Display}, // "-SCAN-": the first row
+    {Item(SetGroupScanPriCheckTime), 10},                       // "1.0 sec", as above
+    {Item(SetGroupScanRevertCh), 2},                            // "Start CH"
+    {Item(SetGroupScanResumeTime1), 8},                         // "2.00 sec"
+    {Item(SetGroupScanResumeTime2), 8},                         // "2.00 sec"
+    {Item(SetGroupScanDisplay), 0, FactoryModels::Display},     // "-SCAN-"
+    // DTMF Dialing, DTMF ANI
+    {Item(SetDtmfDelayTime), 6},               // "300 mS": no neutral choice
+    {Item(SetDtmfSpeed), 50},                  // "50 mS (10dgt)": the common DTMF rate
+    {Item(SetDtmfAniTransmit), kOffOrDisable}, // "Disable": neutral
+    {Item(SetDtmfAniDelayTime), 6},            // "300 mS", as dialling
+    {Item(SetDtmfAniSpeed), 50},               // "50 mS (10 dig)", as dialling
+    // DTMF Page
+    {Item(SetDtmfPageAlertType), kNone},          // "None": neutral
+    {Item(SetDtmfPageAlertRepeatTime), 1},        // "Once": for an alert chosen later
+    {Item(SetDtmfPageAnswerBack), kOffOrDisable}, // "Disable": neutral
+    {Item(SetDtmfAutoResetTime), 0},              // "Endless": never resets by itself
+    {Field(DtmfPageCodeFields.type, kDtmfPageCodeStride, kDtmfPageCodes), 0},   // no page code in use ...
+    {Field(DtmfPageCodeFields.action, kDtmfPageCodeStride, kDtmfPageCodes), 0}, // ... acting "Normal"
+    // 2-Tone Setting and System: the user tones stay unused (0.0, the page's own "not used")
+    {Item(Set2ToneDecodePrecision), 20},    // "2.0%": a middle precision, no neutral choice
+    {Item(Set2ToneBeepRepeatInterval), 10}, // "10 sec": no neutral choice
+    {Field(kTwoToneDecodeLed, kTwoToneEntryStride, kTwoToneEntryCount), 0},          // no LED: neutral ...
+    {Field(kTwoToneDecodeLedColorHigh, kTwoToneEntryStride, kTwoToneEntryCount), 0}, // ... and no colour
+    {Field(kTwoToneDecodeLedColorLow, kTwoToneEntryStride, kTwoToneEntryCount), 0},  // no colour
+    // 5-Tone Common: the timing and decoding settings in the common block and in every system alike, as the
+    // Simple setup keeps them
+    {Item(Set5ToneBeepRepeatInterval), 20},           // "10 sec" (half seconds): no neutral choice
+    {Item(Set5ToneDecodePrecision), 20},              // "2.0 %": a middle precision, no neutral choice
+    {Item(Set5ToneStatusGapTime), kOffOrDisable},     // "Disable": neutral
+    {Item(Set5ToneFirstLeadInTone), kOffOrDisable},   // "Disable": neutral
+    {Item(Set5ToneLeadInToneGapTime), kOffOrDisable}, // "Disable": neutral
+    {FiveTone(Set5ToneAutoTxTime, Set5ToneSystemAutoTxTime), 30}, // "30 sec": the list has no "Disable"
+    {FiveTone(Set5ToneLeadInDelay, Set5ToneSystemLeadInDelay), kOffOrDisable},             // neutral
+    {FiveTone(Set5ToneExtend1stTone, Set5ToneSystemExtend1stTone), kOffOrDisable},         // neutral
+    {FiveTone(Set5ToneSecondLastGapTime, Set5ToneSystemSecondLastGapTime), kOffOrDisable}, // neutral
+    {FiveTone(Set5ToneLastGapTime, Set5ToneSystemLastGapTime), kOffOrDisable},             // neutral
+    {FiveTone(Set5ToneLeadOutDelay, Set5ToneSystemLeadOutDelay), kOffOrDisable},           // neutral
+    {FiveTone(Set5ToneAckDecodeTime, Set5ToneSystemAckDecodeTime), kOffOrDisable},         // neutral
+    {FiveTone(Set5ToneTranspondAckRetry, Set5ToneSystemTranspondAckRetry), kOffOrDisable}, // neutral
+    {FiveTone(Set5ToneSignalingMonitorMode, Set5ToneSystemMonitorMode), kOffOrDisable},    // neutral
+    {FiveTone(Set5ToneLastGapTone, Set5ToneSystemLastGapTone), 16},                      // "No Tone": neutral
+    {FiveTone(Set5TonePeriodicAniTime, Set5ToneSystemPeriodicAniTime), kOffOrDisable},   // neutral
+    {FiveTone(Set5ToneAniLockoutPeriod, Set5ToneSystemAniLockoutPeriod), kOffOrDisable}, // neutral
+    {FiveTone(Set5ToneTranspondDelay, Set5ToneSystemTranspondDelay), 0},                 // "0 msec": none
+    {FiveTone(Set5ToneClearToTranspondTime, Set5ToneSystemClearToTranspondTime), 0},     // neutral
+    // 5-Tone System: no decode or encode code, and no alert beep on a decode
+    {Field(kFiveToneDecodeDigitCount, kFiveToneCodeStride, kFiveToneDecodeRecordCount), 0}, // no code
+    {Field(kFiveToneDecodeAlertBeep, kFiveToneCodeStride, kFiveToneDecodeRecordCount), 0},  // "-": neutral
+    {Field(kFiveToneEncodeDigitCount, kFiveToneCodeStride, kFiveToneEncodeEntryCount), 0},  // no code
+    // MDC1200, the common record and every system alike (the basic pages keep them equal)
+    {EachMdc1200Record(SetMdc1200PrimaryId), 0x0001},               // the lowest ID: no ID is "not used"
+    {EachMdc1200Record(SetMdc1200GroupId), 0x000},                  // the lowest group ID
+    {EachMdc1200Record(SetMdc1200AniTransType), kOffOrDisable},     // "Disable": neutral
+    {EachMdc1200Record(SetMdc1200PttSideTone), kOffOrDisable},      // "Disable": neutral
+    {EachMdc1200Record(kMdc1200CallAlertDecodeHigh), 1},            // "Disable" (2) ...
+    {EachMdc1200Record(kMdc1200CallAlertDecodeLow), 0},             // ... neutral
+    {EachMdc1200Record(SetMdc1200DecodeLedMode), 0},                // no LED: neutral ...
+    {EachMdc1200Record(kMdc1200DecodeLedColorHigh), 0},             // ... no colour
+    {EachMdc1200Record(kMdc1200DecodeLedColorLow), 0},              // no colour
+    {EachMdc1200Record(SetMdc1200AlertMode), kOffOrDisable},        // "OFF": neutral ...
+    {EachMdc1200Record(SetMdc1200AlertRepeatTime), 0},              // ... so no repeat ("-----")
+    {EachMdc1200Record(SetMdc1200BeepToneType), kNone},             // "None": neutral
+    {EachMdc1200Record(SetMdc1200PreambleBitSync), 24},             // 24: the shortest offered
+    {EachMdc1200Record(SetMdc1200AutoResetTime), kOffOrDisable},    // "Disable": neutral
+    {EachMdc1200Record(SetMdc1200ClearToTranspond), kOffOrDisable}, // "Disable": neutral
+    {EachMdc1200Record(SetMdc1200AckDecodeTime), kOffOrDisable},    // "Disable": neutral
 };
-struct FactoryDirectSetting {
-    FlashItemDescriptor item;
-    int value;
-};
-constexpr FactoryDirectSetting kFactoryDirectSettings[] = {
-    {kFlashNarrowbandRuleSwitch, 0},   // nonzero would turn the narrowband rule off
-    {kFlashProgrammedDate, 0x000000},  // never programmed
-    {kFlashProgrammedVersionMajor, 0}, // by no program version
-    {kFlashProgrammedVersionMinor, 0},
-    {kFlashLcdKeyBacklightSwitch, 1}, // the display and every key light up ("All Key ON") ...
-    {kFlashLcdKeyBacklightTime, 5},   // ... for 5 seconds
-};
-constexpr int kFactoryPasswordDigit = 0; // programming password 000000, while it is disabled
 
 // The EEPROM part keeps a copy of page 0's identity bytes at the same offsets.
 constexpr int kIdentityCopyBegin = 0x018;
@@ -177,20 +434,46 @@ void WriteRadioIdentity(Byte* image, const FamilyIdentity& family)
     for (const EepromValue& row : kFirmwareIdentity)
         SetEepromItem(row.item, image, 0, 0, row.value);
     SetHardwareCode(image, static_cast<int>(family.hardwareCode));
+    SetChannelSelectorType(image, family.channelSelector);
     for (const SerialNumberPart& part : kSerialNumber) {
         part.flashSet(image, part.value);
         SetEepromItem(part.eepromItem, image, 0, 0, part.value);
     }
 }
 
+bool WrittenFor(FactoryModels models, const Byte* image)
+{
+    const int display = GetDisplayType(image);
+    return models == FactoryModels::All || display == 2 || display == 5 || display == 6;
+}
+
+void WriteFactorySetting(Byte* image, const FactoryItem& item, int value)
+{
+    if (item.set != nullptr)
+        item.set(image, value);
+    for (int record = 0; record < item.records; ++record) {
+        if (item.setEach != nullptr)
+            item.setEach(image, record, value);
+        if (item.field != nullptr)
+            SetFlashItem(*item.field, image, item.stride, record, value);
+        if (item.setTag != nullptr)
+            item.setTag(image, record, "");
+    }
+}
+
 void WriteFactorySettings(Byte* image)
 {
     for (const FactorySetting& row : kFactorySettings)
-        row.set(image, row.value);
-    for (const FactoryDirectSetting& row : kFactoryDirectSettings)
-        SetFlashItem(row.item, image, 0, 0, row.value);
-    for (const FlashItemDescriptor& digit : kFlashProgrammingPasswordDigits)
-        SetFlashItem(digit, image, 0, 0, kFactoryPasswordDigit);
+        if (WrittenFor(row.models, image))
+            WriteFactorySetting(image, row.item, row.value);
+}
+
+void WriteAlignedReferences(Byte* image)
+{
+    for (const AlignedReference& row : kAlignedReferences)
+        for (int at : {FlashOffset(kFlashAlignPage, row.offset), kEepromAlignArea + row.offset,
+                       FlashOffset(kFlashDefaultAlignPage, row.offset)})
+            image[at] = static_cast<Byte>((image[at] & ~row.mask) | (row.value & row.mask));
 }
 
 void WritePllReference(Byte* image, const PllReference& pll)
@@ -296,6 +579,7 @@ bool BuildDefaultImage(const DefaultTemplateRow& model, const ModelIdentity& ide
     std::fill_n(image, kImageSize, Byte{0xFF});
     WriteModelIdentity(image, identity);
     WriteRadioIdentity(image, family);
+    WriteAlignedReferences(image);
     WriteFactorySettings(image);
     SetCapacityFromFileName(image, model.fileName);
 
@@ -307,6 +591,11 @@ bool BuildDefaultImage(const DefaultTemplateRow& model, const ModelIdentity& ide
     WritePllReference(image, kPllReferences[model.code & 0x0F]);
     if (!WriteFactoryChannels(image, band))
         return false;
+    // The words the radio counts tones with follow the tone settings, as every OK of their windows leaves
+    // them.
+    DeriveTwoToneToneWords(image);
+    Calc2ToneDecodeWindows(image);
+    Calc5ToneDecodeWindows(image);
     std::copy(image + FlashOffset(kFlashPage0, kIdentityCopyBegin),
               image + FlashOffset(kFlashPage0, kIdentityCopyEnd), image + kIdentityCopyBegin);
 
@@ -321,8 +610,8 @@ bool BuildDefaultImage(const DefaultTemplateRow& model, const ModelIdentity& ide
 // steps from the band's lower edge to its upper edge; the pages for narrow channels use blocks 1, 3, 6 and
 // 9. Frequencies lie on the 12.5 kHz raster, receive and transmit alike.
 constexpr int kTestChannelBlocks = 10;
-constexpr bool kNarrowTestBlock[kTestChannelBlocks] = {false, true,  false, true,  false,
-                                                       false, true,  false, false, true};
+constexpr bool kNarrowTestBlock[kTestChannelBlocks] = {false, true, false, true,  false,
+                                                       false, true, false, false, true};
 constexpr int kWideBandwidth = 0; // "W5"
 constexpr double kTestChannelRasterMHz = 0.0125;
 
