@@ -478,13 +478,21 @@ std::string RangeText(const EditFieldDescriptor& edit)
     return BoundText(edit, edit.minValue) + " to " + BoundText(edit, edit.maxValue);
 }
 
-void AppendRow(std::string& out, const std::string& name, const std::string& valueHtml)
+// One line of a field's table: what it tells (plain text) and its value (escaped).
+struct SectionRow {
+    std::string name;
+    std::string valueHtml;
+    bool operator==(const SectionRow&) const = default;
+};
+using SectionRows = std::vector<SectionRow>;
+
+void AppendRow(SectionRows& out, const std::string& name, const std::string& valueHtml)
 {
-    out += "<tr><th>" + Html(name) + "</th><td>" + valueHtml + "</td></tr>\n";
+    out.push_back({name, valueHtml});
 }
 
 // Where a section's field is: the window by its caption, and a tab page's tab.
-void AppendWindowRows(std::string& out, const HelpWindow& window)
+void AppendWindowRows(SectionRows& out, const HelpWindow& window)
 {
     AppendRow(out, "Window", Html(window.title));
     if (!window.part.empty())
@@ -493,7 +501,7 @@ void AppendWindowRows(std::string& out, const HelpWindow& window)
 
 // The choices an option table offers. A table whose rows all read alike ("CH") only holds the places of
 // a list the control fills itself (the channels of the chosen group): it names no choice.
-void AppendOptions(std::string& out, const ST_DISPDATA* options)
+void AppendOptions(SectionRows& out, const ST_DISPDATA* options)
 {
     std::string list;
     std::set<std::string> texts;
@@ -510,7 +518,7 @@ void AppendOptions(std::string& out, const ST_DISPDATA* options)
         AppendRow(out, "Choices", "<ul>" + list + "</ul>");
 }
 
-void AppendEdit(std::string& out, const PageTables& tables, const ControlRow& control)
+void AppendEdit(SectionRows& out, const PageTables& tables, const ControlRow& control)
 {
     const EditFieldDescriptor* edit = FindEdit(tables, control.id);
     if (edit == nullptr)
@@ -560,7 +568,7 @@ const char* RestrictionText(int code, bool enforced)
     }
 }
 
-void AppendRestriction(std::string& out, const PageTables& tables, int controlId,
+void AppendRestriction(SectionRows& out, const PageTables& tables, int controlId,
                        const std::string& rowName = "Availability")
 {
     if (tables.restrictions == nullptr)
@@ -598,14 +606,33 @@ struct Section {
     Describes describes;
     int form;
     std::string heading; // escaped; for an unnamed section, what it is called when nothing names the page
-    std::string body;    // escaped
-    bool listsNothing = false; // a window section that names no field
+    SectionRows rows;    // a field's table
+    std::vector<std::string> listed = {}; // a window's fields, by name
+    // The setting a button's section is for (the Edit button of Custom Type Code); "" for any other.
+    std::string button = {};
+
+    bool ListsNothing() const { return describes == Describes::Window && listed.empty(); }
 };
 
 Section MakeSection(Describes describes, const HelpWindow& window, const std::string& heading,
-                    std::string body)
+                    SectionRows rows)
 {
-    return {describes, window.tables->formId, Html(heading), std::move(body)};
+    return {describes, window.tables->formId, Html(heading), std::move(rows)};
+}
+
+// A window's section lists its fields; any other section is the table of its rows.
+std::string SectionBody(const Section& section)
+{
+    if (section.describes == Describes::Window) {
+        std::string fields;
+        for (const std::string& name : section.listed)
+            fields += "<li>" + Html(name) + "</li>";
+        return fields.empty() ? "" : "<p>This window holds:</p>\n<ul>" + fields + "</ul>\n";
+    }
+    std::string table = "<table>\n";
+    for (const SectionRow& row : section.rows)
+        table += "<tr><th>" + Html(row.name) + "</th><td>" + row.valueHtml + "</td></tr>\n";
+    return table + "</table>\n";
 }
 
 constexpr const char* kButtonRow = "Button";
@@ -626,7 +653,7 @@ Section ControlSection(const HelpWindow& window, const ControlRow& control)
     if (control.kind == ControlKind::PushButton && !IsDialogButton(control))
         if (std::string line = WithoutMnemonic(PrecedingLabel(tables, control)); !line.empty())
             button = std::exchange(label, std::move(line));
-    std::string out = "<table>\n";
+    SectionRows out;
     AppendWindowRows(out, window);
     if (!button.empty())
         AppendRow(out, kButtonRow, Html(button));
@@ -639,9 +666,10 @@ Section ControlSection(const HelpWindow& window, const ControlRow& control)
     if (const std::string unit = UnitLabel(tables, control); !unit.empty() && IsField(control))
         AppendRow(out, "Unit", Html(WithoutMnemonic(unit)));
     AppendRestriction(out, tables, control.id, button.empty() ? "Availability" : "Availability of " + button);
-    out += "</table>\n";
-    return label.empty() ? MakeSection(Describes::Unnamed, window, window.title, std::move(out))
-                         : MakeSection(Describes::Field, window, label, std::move(out));
+    Section section = label.empty() ? MakeSection(Describes::Unnamed, window, window.title, std::move(out))
+                                    : MakeSection(Describes::Field, window, label, std::move(out));
+    section.button = button;
+    return section;
 }
 
 // A grid column's section: the column title, the grid it belongs to and the column's place.
@@ -651,11 +679,10 @@ Section GridColumnSection(const HelpWindow& window, int gridId, int column)
     if (const auto found = window.gridColumnTitles.find(gridId); found != window.gridColumnTitles.end())
         if (column < static_cast<int>(found->second.size()))
             title = found->second[column];
-    std::string out = "<table>\n";
+    SectionRows out;
     AppendWindowRows(out, window);
     AppendRow(out, "Place", Html("column " + std::to_string(column) + " of the grid"));
     AppendRestriction(out, *window.tables, gridId);
-    out += "</table>\n";
     return title.empty()
                ? MakeSection(Describes::Unnamed, window, "Column " + std::to_string(column), std::move(out))
                : MakeSection(Describes::Field, window, title, std::move(out));
@@ -664,11 +691,10 @@ Section GridColumnSection(const HelpWindow& window, int gridId, int column)
 // A grid part's section: its title, the grid's window and where the part lies.
 Section GridPartSection(const HelpWindow& window, const GridHelpPart& part)
 {
-    std::string out = "<table>\n";
+    SectionRows out;
     AppendWindowRows(out, window);
     AppendRow(out, "Place", Html(part.place));
     AppendRestriction(out, *window.tables, part.gridId);
-    out += "</table>\n";
     return MakeSection(Describes::Field, window, part.title, std::move(out));
 }
 
@@ -695,11 +721,10 @@ std::string ListedName(const PageTables& tables, const ControlRow& row)
 Section WindowSection(const HelpWindow& window)
 {
     const PageTables& tables = *window.tables;
-    std::string fields;
-    std::set<std::string> listed;
+    std::vector<std::string> fields;
     const auto list = [&](const std::string& name) {
-        if (!name.empty() && listed.insert(name).second)
-            fields += "<li>" + Html(name) + "</li>";
+        if (!name.empty() && std::find(fields.begin(), fields.end(), name) == fields.end())
+            fields.push_back(name);
     };
     for (const ControlRow& row : tables.controls)
         list(ListedName(tables, row));
@@ -716,9 +741,8 @@ Section WindowSection(const HelpWindow& window)
                 list(title);
     // A tab page is known by its tab, a pane by its name, under the caption of the window they are in.
     Section section =
-        MakeSection(Describes::Window, window, window.part.empty() ? window.title : window.part,
-                    fields.empty() ? "" : "<p>This window holds:</p>\n<ul>" + fields + "</ul>\n");
-    section.listsNothing = fields.empty();
+        MakeSection(Describes::Window, window, window.part.empty() ? window.title : window.part, {});
+    section.listed = std::move(fields);
     return section;
 }
 
@@ -878,23 +902,29 @@ std::string Lower(std::string text)
     return text;
 }
 
-bool IsButtonSection(const std::string& body)
+// A section of a page with the topics that give it.
+struct PageSection {
+    Section section;
+    std::set<int> topics;
+};
+
+// Two sections of a page are one when they say the same under one name, or when they are a setting's
+// field and the button on its line that edits it (Marketing's Custom Type Code).
+bool AreOneSection(const Section& shown, const Section& other)
 {
-    return body.find(std::string("<tr><th>") + kButtonRow + "</th>") != std::string::npos;
+    if (shown.heading != other.heading)
+        return false;
+    const bool sameText = shown.rows == other.rows && shown.listed == other.listed;
+    const bool fieldAndButton = shown.form == other.form && shown.button.empty() != other.button.empty();
+    return sameText || fieldAndButton;
 }
 
-// One table of two sections' rows, each row once.
-std::string MergedTable(const std::string& first, const std::string& second)
+// The rows of a section joined to another's: each row once, in the order they come.
+void MergeRows(SectionRows& rows, const SectionRows& more)
 {
-    const std::string end = "</table>\n";
-    if (!first.ends_with(end))
-        return first + second;
-    std::string merged = first.substr(0, first.size() - end.size());
-    std::istringstream rows(second);
-    for (std::string row; std::getline(rows, row);)
-        if (row.starts_with("<tr>") && first.find(row + "\n") == std::string::npos)
-            merged += row + "\n";
-    return merged + end;
+    for (const SectionRow& row : more)
+        if (std::find(rows.begin(), rows.end(), row) == rows.end())
+            rows.push_back(row);
 }
 
 } // namespace
@@ -975,40 +1005,32 @@ std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span
     const std::string title = heading.empty() ? Html(FileTitle(topicPath)) : heading;
     // A window section that names no field (a value popup's) says nothing the others do not.
     const bool othersSpeak = std::any_of(sections.begin(), sections.end(),
-                                         [](const Section& section) { return !section.listsNothing; });
+                                         [](const Section& section) { return !section.ListsNothing(); });
     // Each section once (ids of one field often give the same one), headed by the anchors of every topic
     // that gives it, so help for a topic opens the page at its field.
-    // A setting's field and the button on its line that edits it (Marketing's Custom Type Code) are one.
-    struct Shown {
-        std::string name;
-        int form;
-        std::string body;
-        std::set<int> topics;
-    };
-    std::vector<Shown> shown;
+    std::vector<PageSection> shown;
     for (std::size_t i = 0; i < sections.size(); ++i) {
-        const Section& section = sections[i];
-        if (section.listsNothing && othersSpeak)
+        Section& section = sections[i];
+        if (section.ListsNothing() && othersSpeak)
             continue;
-        const std::string& name = section.describes == Describes::Unnamed ? title : section.heading;
-        auto same = std::find_if(shown.begin(), shown.end(), [&](const Shown& entry) {
-            return entry.name == name && (entry.body == section.body ||
-                                          (entry.form == section.form &&
-                                           IsButtonSection(entry.body) != IsButtonSection(section.body)));
+        if (section.describes == Describes::Unnamed)
+            section.heading = title;
+        auto same = std::find_if(shown.begin(), shown.end(), [&](const PageSection& entry) {
+            return AreOneSection(entry.section, section);
         });
         if (same == shown.end())
-            same = shown.insert(shown.end(), {name, section.form, section.body, {}});
+            same = shown.insert(shown.end(), {std::move(section), {}});
         else
-            same->body = MergedTable(same->body, section.body);
+            MergeRows(same->section.rows, section.rows);
         same->topics.insert(sectionTopics[i]);
     }
     std::string body;
-    for (const Shown& section : shown) {
+    for (const PageSection& entry : shown) {
         body += "<h2>";
-        for (int topicId : section.topics)
+        for (int topicId : entry.topics)
             if (topicId != kNoTopic)
                 body += "<a name=\"" + HelpTopicAnchor(topicId) + "\"></a>";
-        body += section.name + "</h2>\n" + section.body;
+        body += entry.section.heading + "</h2>\n" + SectionBody(entry.section);
     }
     // No link: the viewer's own Contents button leads back, and a page refers to nothing outside itself.
     return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
