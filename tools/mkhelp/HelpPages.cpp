@@ -152,6 +152,8 @@ struct ShownWindow {
     // The form of each of its tab pages -> the texts of its tabs (one form may stand on several).
     std::map<int, std::vector<std::string>> tabs;
     std::map<int, std::vector<std::string>> gridColumnTitles;
+    std::vector<std::string> tabTexts; // its tab bar's texts, in order
+    std::vector<int> paneForms;        // the forms of the panes it shows
 };
 
 std::map<int, std::vector<std::string>> TabsOf(const TableDialog& window)
@@ -167,6 +169,25 @@ std::map<int, std::vector<std::string>> TabsOf(const TableDialog& window)
     return tabs;
 }
 
+std::vector<std::string> TabTextsOf(const QWidget& window)
+{
+    std::vector<std::string> texts;
+    if (const auto* bar = window.findChild<const QTabBar*>())
+        for (int tab = 0; tab < bar->count(); ++tab)
+            texts.push_back(bar->tabText(tab).toStdString());
+    return texts;
+}
+
+// The panes a window shows inside itself, by form (the widget classes carry no meta-object of their own).
+std::vector<int> PaneFormsOf(const QWidget& window)
+{
+    std::vector<int> forms;
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        if (const auto* pane = dynamic_cast<const HPainBaseDlg*>(child))
+            forms.push_back(pane->TemplateId());
+    return forms;
+}
+
 // Opens the window on a copy of the image, reads what it shows once it is initialised, and cancels.
 ShownWindow ReadShownWindow(PageFactory open, const std::uint8_t* image, const std::set<int>& topicControls)
 {
@@ -176,7 +197,7 @@ ShownWindow ReadShownWindow(PageFactory open, const std::uint8_t* image, const s
     std::unique_ptr<TableDialog> window = open(copy.data(), nullptr);
     ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
         shown = {window->windowTitle().toStdString(), TabsOf(*window),
-                 GridColumnTitlesOf(*window, topicControls)};
+                 GridColumnTitlesOf(*window, topicControls), TabTextsOf(*window), PaneFormsOf(*window)};
         return static_cast<int>(kIdCancel);
     });
     window->DoModal();
@@ -608,10 +629,16 @@ struct Section {
     std::string heading; // escaped; for an unnamed section, what it is called when nothing names the page
     SectionRows rows;    // a field's table
     std::vector<std::string> listed = {}; // a window's fields, by name
+    std::vector<std::string> tabs = {};   // a window's tabs
+    std::vector<std::string> panes = {};  // the panes a window shows
     // The setting a button's section is for (the Edit button of Custom Type Code); "" for any other.
     std::string button = {};
+    int group = 0; // the help group of the topic it was made for (a value popup's owner)
 
-    bool ListsNothing() const { return describes == Describes::Window && listed.empty(); }
+    bool ListsNothing() const
+    {
+        return describes == Describes::Window && listed.empty() && tabs.empty() && panes.empty();
+    }
 };
 
 Section MakeSection(Describes describes, const HelpWindow& window, const std::string& heading,
@@ -620,15 +647,21 @@ Section MakeSection(Describes describes, const HelpWindow& window, const std::st
     return {describes, window.tables->formId, Html(heading), std::move(rows)};
 }
 
-// A window's section lists its fields; any other section is the table of its rows.
+std::string NameList(const char* intro, const std::vector<std::string>& names)
+{
+    std::string items;
+    for (const std::string& name : names)
+        items += "<li>" + Html(name) + "</li>";
+    return items.empty() ? "" : "<p>" + std::string(intro) + "</p>\n<ul>" + items + "</ul>\n";
+}
+
+// A window's section lists its fields, its tabs and its panes; any other section is the table of its rows.
 std::string SectionBody(const Section& section)
 {
-    if (section.describes == Describes::Window) {
-        std::string fields;
-        for (const std::string& name : section.listed)
-            fields += "<li>" + Html(name) + "</li>";
-        return fields.empty() ? "" : "<p>This window holds:</p>\n<ul>" + fields + "</ul>\n";
-    }
+    if (section.describes == Describes::Window)
+        return NameList("This window holds:", section.listed) + NameList("Its tabs:", section.tabs) +
+               NameList(section.panes.size() == 1 ? "It shows the pane:" : "It shows the panes:",
+                        section.panes);
     std::string table = "<table>\n";
     for (const SectionRow& row : section.rows)
         table += "<tr><th>" + Html(row.name) + "</th><td>" + row.valueHtml + "</td></tr>\n";
@@ -743,6 +776,8 @@ Section WindowSection(const HelpWindow& window)
     Section section =
         MakeSection(Describes::Window, window, window.part.empty() ? window.title : window.part, {});
     section.listed = std::move(fields);
+    section.tabs = window.tabs;
+    section.panes = window.panes;
     return section;
 }
 
@@ -765,14 +800,17 @@ std::optional<Section> TopicSection(const HelpWindow& shownWindow, const TopicPa
     const HelpWindow window = CaptionedFor(shownWindow, topic.group);
     if (topic.control == 0)
         return WindowSection(window);
-    // A grid whose topics name its parts: the part's section, or none for a topic that names no part.
+    // A grid whose topics name its parts: the part's section.
     const auto parts = window.tables->gridHelpParts;
     const auto onGrid = [&](const GridHelpPart& part) { return part.gridId == topic.control; };
     if (std::any_of(parts.begin(), parts.end(), onGrid)) {
         const auto part = std::find_if(parts.begin(), parts.end(), [&](const GridHelpPart& row) {
             return onGrid(row) && row.group == topic.group;
         });
-        return part != parts.end() ? std::optional(GridPartSection(window, *part)) : std::nullopt;
+        if (part != parts.end())
+            return GridPartSection(window, *part);
+        // The grid's own topic (its labels and separators) names the grid, which is what its window holds.
+        return topic.group == 0 ? std::optional(WindowSection(window)) : std::nullopt;
     }
     if (window.gridColumnTitles.count(topic.control) != 0)
         return GridColumnSection(window, topic.control, topic.group);
@@ -783,8 +821,6 @@ std::optional<Section> TopicSection(const HelpWindow& shownWindow, const TopicPa
         return GridColumnSection(window, control->id, topic.group);
     return ControlSection(window, *control);
 }
-
-constexpr int kNoTopic = 0;
 
 // F1 on a field without a topic of its own opens its window's topic: that page describes the field too.
 std::vector<Section> FieldsWithoutTopics(const HelpWindow& window, const TopicParts& topic)
@@ -902,6 +938,24 @@ std::string Lower(std::string text)
     return text;
 }
 
+// A window that names nothing of its own (a value popup, a tab of fields without labels) is described by
+// the sections of its own controls on the page: its topics open the page at the first of them.
+void JoinSilentWindows(const std::vector<Section>& sections, std::vector<std::set<int>>& topics)
+{
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (!sections[i].ListsNothing())
+            continue;
+        const auto own = std::find_if(sections.begin(), sections.end(), [&](const Section& other) {
+            return !other.ListsNothing() && other.form == sections[i].form &&
+                   other.group == sections[i].group;
+        });
+        if (own == sections.end())
+            continue;
+        topics[static_cast<std::size_t>(own - sections.begin())].merge(topics[i]);
+        topics[i].clear();
+    }
+}
+
 // A section of a page with the topics that give it.
 struct PageSection {
     Section section;
@@ -929,6 +983,16 @@ void MergeRows(SectionRows& rows, const SectionRows& more)
 
 } // namespace
 
+// A pane of the registry is called by its name in words, as the main window's pane is; "" for any other
+// (the help row a System editor shows beside its grids).
+std::string PaneName(const std::vector<RegisteredWindow>& registry, int form)
+{
+    const auto pane = std::find_if(registry.begin(), registry.end(), [&](const RegisteredWindow& window) {
+        return window.tables->formId == form;
+    });
+    return pane != registry.end() ? SplitWords((*pane).tables->name) : "";
+}
+
 HelpWindowIndex CollectHelpWindows(const std::uint8_t* image)
 {
     static const std::set<int> none;
@@ -954,6 +1018,10 @@ HelpWindowIndex CollectHelpWindows(const std::uint8_t* image)
         if (const auto read = shown.find(form); read != shown.end() && !read->second.caption.empty()) {
             help.title = read->second.caption;
             help.gridColumnTitles = WithoutWindowTitle(read->second.gridColumnTitles, help.title);
+            help.tabs = read->second.tabTexts;
+            for (int pane : read->second.paneForms)
+                if (std::string name = PaneName(registry, pane); !name.empty())
+                    help.panes.push_back(std::move(name));
         } else if (const auto page = tabPages.find(form); page != tabPages.end()) {
             const auto& [caption, tabs] = page->second;
             help.title = caption;
@@ -983,35 +1051,35 @@ std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span
                                            const HelpWindowIndex& windows)
 {
     std::vector<Section> sections;
-    std::vector<int> sectionTopics; // the topic id each section was made for
+    std::vector<std::set<int>> sectionTopics; // the topics each section was made for
     for (int topicId : topicIds) {
         const TopicParts topic = SplitTopicId(topicId);
         const auto [first, last] = windows.equal_range(topic.form);
         for (auto it = first; it != last; ++it)
             if (std::optional<Section> section = TopicSection(it->second, topic)) {
+                section->group = topic.group;
                 sections.push_back(std::move(*section));
-                sectionTopics.push_back(topicId);
+                sectionTopics.push_back({topicId});
                 if (topic.control != 0)
                     continue;
                 for (Section& field : FieldsWithoutTopics(CaptionedFor(it->second, topic.group), topic)) {
+                    field.group = topic.group;
                     sections.push_back(std::move(field));
-                    sectionTopics.push_back(kNoTopic); // help reaches it by its window's topic
+                    sectionTopics.push_back({}); // help reaches it by its window's topic
                 }
             }
     }
+    JoinSilentWindows(sections, sectionTopics);
     if (sections.empty())
         return std::nullopt;
     const std::string heading = PageTitle(sections);
     const std::string title = heading.empty() ? Html(FileTitle(topicPath)) : heading;
-    // A window section that names no field (a value popup's) says nothing the others do not.
-    const bool othersSpeak = std::any_of(sections.begin(), sections.end(),
-                                         [](const Section& section) { return !section.ListsNothing(); });
     // Each section once (ids of one field often give the same one), headed by the anchors of every topic
     // that gives it, so help for a topic opens the page at its field.
     std::vector<PageSection> shown;
     for (std::size_t i = 0; i < sections.size(); ++i) {
         Section& section = sections[i];
-        if (section.ListsNothing() && othersSpeak)
+        if (sectionTopics[i].empty() && section.ListsNothing())
             continue;
         if (section.describes == Describes::Unnamed)
             section.heading = title;
@@ -1022,14 +1090,13 @@ std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span
             same = shown.insert(shown.end(), {std::move(section), {}});
         else
             MergeRows(same->section.rows, section.rows);
-        same->topics.insert(sectionTopics[i]);
+        same->topics.insert(sectionTopics[i].begin(), sectionTopics[i].end());
     }
     std::string body;
     for (const PageSection& entry : shown) {
         body += "<h2>";
         for (int topicId : entry.topics)
-            if (topicId != kNoTopic)
-                body += "<a name=\"" + HelpTopicAnchor(topicId) + "\"></a>";
+            body += "<a name=\"" + HelpTopicAnchor(topicId) + "\"></a>";
         body += entry.section.heading + "</h2>\n" + SectionBody(entry.section);
     }
     // No link: the viewer's own Contents button leads back, and a page refers to nothing outside itself.

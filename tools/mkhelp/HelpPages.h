@@ -25,6 +25,10 @@ struct HelpWindow {
     // The part of the window it is, where it is one: a tab page's tab ("Tab"), a pane's name ("Pane").
     std::string part = {};
     const char* partKind = "";
+    // What a window that holds other forms shows of them, in order: the texts of its tabs, the names of
+    // the panes it shows (Channel Information's Channel Detail).
+    std::vector<std::string> tabs = {};
+    std::vector<std::string> panes = {};
 };
 
 // Form id -> the windows of that form (a page and its tabs may share one).
