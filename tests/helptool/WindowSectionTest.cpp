@@ -48,7 +48,8 @@ RadioImage SectionImage()
     return image;
 }
 
-// What a topic names in the windows the help describes: the window itself, or a control or grid of it.
+// What a topic names in the windows the help describes: the window itself, or a control or grid of it that
+// the window shows.
 bool NamesAShownPart(const HelpWindowIndex& windows, int topicId)
 {
     const int control = topicId % kTextIdControlLimit;
@@ -57,7 +58,7 @@ bool NamesAShownPart(const HelpWindowIndex& windows, int topicId)
         if (control == 0 || it->second.gridColumnTitles.count(control) != 0)
             return true;
         for (const ControlRow& row : it->second.tables->controls)
-            if (row.id == control)
+            if (row.id == control && !IsNeverShown(*it->second.tables, row))
                 return true;
     }
     return false;

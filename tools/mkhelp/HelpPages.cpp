@@ -3,6 +3,7 @@
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSetTable.h"
 #include "core/CoreHooks.h"
+#include "frame/ui/MenuBuilder.h"
 #include "frame/ui/SettingsTabDlg.h"
 #include "help/HelpPathSafety.h"
 #include "help/HelpTopicRows.h"
@@ -569,47 +570,157 @@ constexpr auto kAccessLevelNames =
 static_assert(kRadioTypeNames.size() == kRestrictionRadioTypes);
 static_assert(kAccessLevelNames.size() == kRestrictionAccessLevels);
 
-// What a code does where the row is (or is not) enforced; null when it leaves the control alone.
-const char* RestrictionText(int code, bool enforced)
+const RestrictionEntry* FindRestriction(const PageTables& tables, int controlId)
+{
+    if (tables.restrictions == nullptr)
+        return nullptr;
+    for (const RestrictionEntry* row = tables.restrictions; row->controlId != kRestrictionTableEnd; ++row)
+        if (row->controlId == controlId && row->codes != nullptr)
+            return row;
+    return nullptr;
+}
+
+// What the window's rule decides for the control, where it has a rule for it.
+std::optional<RuleGate> FindGate(const PageTables& tables, int controlId)
+{
+    if (tables.ruleGates != nullptr)
+        for (RuleGate& gate : tables.ruleGates())
+            if (gate.controlId == controlId)
+                return std::move(gate);
+    return std::nullopt;
+}
+
+// What a rule's gate makes of its control: the verb under its condition, the negation where it never
+// acts; none where it always does (the control stays as the page made it).
+std::optional<std::string> GateText(const char* verb, const char* negation,
+                                    const std::optional<RuleGate>& gate)
+{
+    if (!gate || gate->kind == GateKind::Always)
+        return std::nullopt;
+    if (gate->kind == GateKind::Never)
+        return negation;
+    return std::string(verb) + " " + gate->condition;
+}
+
+// What a code does where the row is (or is not) enforced, a rule's code by the rule's gate; none when it
+// leaves the control alone.
+std::optional<std::string> RestrictionText(int code, bool enforced, const std::optional<RuleGate>& gate)
 {
     switch (code) {
     case kRestrictDisable:
-        return enforced ? "disabled" : nullptr;
+        return enforced ? std::optional<std::string>("disabled") : std::nullopt;
     case kRestrictEnableRule:
-        return enforced ? "enabled as the other settings allow" : nullptr;
+        return enforced ? GateText("enabled", "disabled", gate) : std::nullopt;
     case kRestrictHide:
     case kRestrictHideToo:
         return "not shown";
     case kRestrictShowRule:
-        return "shown as the other settings allow";
+        return GateText("shown", "not shown", gate);
     case kRestrictBlank:
-        return enforced ? "disabled and blank" : nullptr;
+        return enforced ? std::optional<std::string>("disabled and blank") : std::nullopt;
     default:
-        return nullptr;
+        return std::nullopt;
     }
 }
 
+// The names of the places a bit set holds, "every ..." when it holds them all: "KR-611, KR-614",
+// "normal and Engineer Mode".
+template <std::size_t N>
+std::string PlaceNames(unsigned places, const std::array<const char*, N>& names, const char* every,
+                       const char* last)
+{
+    if (places == (1u << N) - 1)
+        return every;
+    std::vector<std::string> held;
+    for (std::size_t i = 0; i < N; ++i)
+        if ((places & (1u << i)) != 0)
+            held.push_back(names[i]);
+    std::string text;
+    for (std::size_t i = 0; i < held.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == held.size() ? last : ", ") + held[i];
+    return text;
+}
+
+// The access levels of each radio type, as bits.
+using LevelsByType = std::array<unsigned, kRestrictionRadioTypes>;
+
+// Each text a row's codes give, in the order they first come, with where each stands.
+std::vector<std::pair<std::string, LevelsByType>> AvailabilityTexts(const RestrictionEntry& row,
+                                                                    const std::optional<RuleGate>& gate)
+{
+    std::vector<std::pair<std::string, LevelsByType>> texts;
+    for (int type = 0; type < kRestrictionRadioTypes; ++type)
+        for (int level = 0; level < kRestrictionAccessLevels; ++level) {
+            const int code = row.codes[type * kRestrictionAccessLevels + level];
+            const std::optional<std::string> text = RestrictionText(code, row.enforced != 0, gate);
+            if (!text)
+                continue;
+            auto entry = std::find_if(texts.begin(), texts.end(),
+                                      [&](const auto& seen) { return seen.first == *text; });
+            if (entry == texts.end())
+                entry = texts.insert(texts.end(), {*text, {}});
+            entry->second[static_cast<std::size_t>(type)] |= 1u << level;
+        }
+    return texts;
+}
+
+// Where a text stands, one place per set of radio types that share their access levels:
+// "KR-6100, KR-6200, every access level".
+std::vector<std::string> PlacesOf(const LevelsByType& levelsByType)
+{
+    std::vector<std::pair<unsigned, unsigned>> groups; // (types, levels)
+    for (int type = 0; type < kRestrictionRadioTypes; ++type) {
+        const unsigned levels = levelsByType[static_cast<std::size_t>(type)];
+        if (levels == 0)
+            continue;
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const auto& seen) { return seen.second == levels; });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), {0u, levels});
+        group->first |= 1u << type;
+    }
+    std::vector<std::string> places;
+    for (const auto& [types, levels] : groups)
+        places.push_back(PlaceNames(types, kRadioTypeNames, "every radio", ", ") + ", " +
+                         PlaceNames(levels, kAccessLevelNames, "every access level", " and "));
+    return places;
+}
+
+// What the control's restriction row (and its rule's gate) make of it, one line per text and place.
 void AppendRestriction(SectionRows& out, const PageTables& tables, int controlId,
                        const std::string& rowName = "Availability")
 {
-    if (tables.restrictions == nullptr)
+    const RestrictionEntry* row = FindRestriction(tables, controlId);
+    if (row == nullptr)
         return;
-    for (const RestrictionEntry* row = tables.restrictions; row->controlId != kRestrictionTableEnd; ++row) {
-        if (row->controlId != controlId || row->codes == nullptr)
+    std::string notes;
+    for (const auto& [text, levelsByType] : AvailabilityTexts(*row, FindGate(tables, controlId)))
+        for (const std::string& place : PlacesOf(levelsByType))
+            notes += "<li>" + Html(place + ": " + text) + "</li>";
+    if (!notes.empty())
+        AppendRow(out, rowName, "<ul>" + notes + "</ul>");
+}
+
+// The choices a rule offers the control under each of its conditions, where it picks them: one line per
+// condition. False when the control's choices are its option table's.
+bool AppendChoiceVariants(SectionRows& out, const PageTables& tables, int controlId)
+{
+    if (tables.choiceVariants == nullptr)
+        return false;
+    std::string lines;
+    for (const ChoiceVariant& variant : tables.choiceVariants()) {
+        if (variant.controlId != controlId)
             continue;
-        std::string notes;
-        for (int type = 0; type < kRestrictionRadioTypes; ++type)
-            for (int level = 0; level < kRestrictionAccessLevels; ++level)
-                if (const char* text = RestrictionText(row->codes[type * kRestrictionAccessLevels + level],
-                                                       row->enforced != 0))
-                    notes += "<li>" +
-                             Html(std::string(kRadioTypeNames[type]) + ", " + kAccessLevelNames[level] +
-                                  ": " + text) +
-                             "</li>";
-        if (!notes.empty())
-            AppendRow(out, rowName, "<ul>" + notes + "</ul>");
-        return;
+        std::string choices;
+        for (const ST_DISPDATA& row : variant.rows)
+            if (!row.text.empty())
+                choices += (choices.empty() ? "" : ", ") + row.text;
+        lines += "<li>" + Html(variant.condition + ": " + choices) + "</li>";
     }
+    if (lines.empty())
+        return false;
+    AppendRow(out, "Choices", "<ul>" + lines + "</ul>");
+    return true;
 }
 
 bool IsField(const ControlRow& row)
@@ -633,7 +744,8 @@ struct Section {
     std::vector<std::string> panes = {};  // the panes a window shows
     // The setting a button's section is for (the Edit button of Custom Type Code); "" for any other.
     std::string button = {};
-    int group = 0; // the help group of the topic it was made for (a value popup's owner)
+    int group = 0;         // the help group of the topic it was made for (a value popup's owner)
+    bool notShown = false; // a setting the window never shows
 
     bool ListsNothing() const
     {
@@ -690,7 +802,8 @@ Section ControlSection(const HelpWindow& window, const ControlRow& control)
     AppendWindowRows(out, window);
     if (!button.empty())
         AppendRow(out, kButtonRow, Html(button));
-    if (const ST_DISPDATA* options = FindOptions(tables, control.id))
+    if (const ST_DISPDATA* options = FindOptions(tables, control.id);
+        !AppendChoiceVariants(out, tables, control.id) && options != nullptr)
         AppendOptions(out, options);
     if (control.kind == ControlKind::CheckBox)
         AppendRow(out, "Entry", "ticked or clear");
@@ -731,6 +844,19 @@ Section GridPartSection(const HelpWindow& window, const GridHelpPart& part)
     return MakeSection(Describes::Field, window, part.title, std::move(out));
 }
 
+// The section of a setting the window never shows: a page that names nothing else says so.
+Section NotShownSection(const HelpWindow& window, const ControlRow& control)
+{
+    SectionRows out;
+    AppendWindowRows(out, window);
+    AppendRow(out, "Availability", Html("never shown: the radio keeps the setting it holds"));
+    const std::string label = ControlLabel(*window.tables, control);
+    Section section = label.empty() ? MakeSection(Describes::Unnamed, window, window.title, std::move(out))
+                                    : MakeSection(Describes::Field, window, label, std::move(out));
+    section.notShown = true;
+    return section;
+}
+
 // A label without a text of its own where a labelled field stands shows a value (Miscellaneous' PRI-1
 // CH/Grp, picked by a click); a heading has its text.
 bool IsValueLabel(const PageTables& tables, const ControlRow& row)
@@ -743,6 +869,8 @@ bool IsValueLabel(const PageTables& tables, const ControlRow& row)
 // that sets what the line names (Marketing's Custom Type Code, set by its Edit button); "" otherwise.
 std::string ListedName(const PageTables& tables, const ControlRow& row)
 {
+    if (IsNeverShown(tables, row))
+        return "";
     if (row.kind == ControlKind::PushButton)
         return IsDialogButton(row) ? "" : WithoutMnemonic(PrecedingLabel(tables, row));
     const bool field = (IsField(row) && row.kind != ControlKind::Grid) || IsValueLabel(tables, row);
@@ -819,6 +947,8 @@ std::optional<Section> TopicSection(const HelpWindow& shownWindow, const TopicPa
         return std::nullopt;
     if (control->kind == ControlKind::Grid)
         return GridColumnSection(window, control->id, topic.group);
+    if (IsNeverShown(*window.tables, *control))
+        return NotShownSection(window, *control);
     return ControlSection(window, *control);
 }
 
@@ -829,7 +959,7 @@ std::vector<Section> FieldsWithoutTopics(const HelpWindow& window, const TopicPa
     for (const ControlRow& row : window.tables->controls) {
         const int ownTopic = MakeTextId(topic.group, topic.form, row.id);
         if (row.id > 0 && IsField(row) && row.kind != ControlKind::Grid && !HasHelpTopic(ownTopic) &&
-            !ControlLabel(*window.tables, row).empty())
+            !ControlLabel(*window.tables, row).empty() && !IsNeverShown(*window.tables, row))
             sections.push_back(ControlSection(window, row));
     }
     return sections;
@@ -956,6 +1086,20 @@ void JoinSilentWindows(const std::vector<Section>& sections, std::vector<std::se
     }
 }
 
+// A page states what its windows show: a setting the window never shows is named only on a page that
+// names nothing else, which says so.
+void DropSettingsNotShown(std::vector<Section>& sections, std::vector<std::set<int>>& topics)
+{
+    if (std::all_of(sections.begin(), sections.end(),
+                    [](const Section& section) { return section.notShown; }))
+        return;
+    for (std::size_t i = sections.size(); i-- > 0;)
+        if (sections[i].notShown) {
+            sections.erase(sections.begin() + static_cast<std::ptrdiff_t>(i));
+            topics.erase(topics.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+}
+
 // A section of a page with the topics that give it.
 struct PageSection {
     Section section;
@@ -1040,6 +1184,82 @@ HelpWindowIndex CollectHelpWindows(const std::uint8_t* image)
     return windows;
 }
 
+bool IsNeverShown(const PageTables& tables, const ControlRow& control)
+{
+    if (control.hidden)
+        return true;
+    const RestrictionEntry* row = FindRestriction(tables, control.id);
+    if (row == nullptr)
+        return false;
+    const std::optional<RuleGate> gate = FindGate(tables, control.id);
+    const bool ruleHides = gate && gate->kind == GateKind::Never;
+    return std::all_of(row->codes, row->codes + kRestrictionCodeCount, [&](std::uint8_t code) {
+        return code == kRestrictHide || code == kRestrictHideToo || (code == kRestrictShowRule && ruleHides);
+    });
+}
+
+std::string WithSignalingMenuConditions(std::string html)
+{
+    const std::size_t mark = html.find(kSignalingConditionsMark);
+    if (mark == std::string::npos)
+        return html;
+    constexpr MenuPlace kSignalingPlaces[] = {MenuPlace::Dtmf, MenuPlace::TwoTone, MenuPlace::FiveTone,
+                                              MenuPlace::Mdc1200, MenuPlace::Signaling};
+    std::string items;
+    for (const MenuCommand& command : PageMenuCommands())
+        if (std::ranges::find(kSignalingPlaces, command.entry.place) != std::end(kSignalingPlaces) &&
+            command.entry.when != MenuCondition::Always)
+            items += "<li><b>" + Html(WithoutMnemonic(command.entry.text)) +
+                     "</b>: " + Html(MenuConditionWords(command.entry.when)) + "</li>";
+    const std::string list =
+        items.empty() ? ""
+                      : "<p>Some of its items are there only where they apply:</p>\n<ul>" + items + "</ul>";
+    return html.replace(mark, kSignalingConditionsMark.size(), list);
+}
+
+namespace {
+
+// A hand-written page in the folder with the Signaling menu's conditions in place of its mark; false when
+// it cannot be written.
+bool FillSignalingMenuConditions(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    in.close();
+    const std::string html = text.str();
+    if (html.find(kSignalingConditionsMark) == std::string::npos)
+        return true;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << WithSignalingMenuConditions(html);
+    return static_cast<bool>(out.flush());
+}
+
+} // namespace
+
+std::vector<std::string> ControlsWithoutGates(const HelpWindowIndex& windows)
+{
+    std::vector<std::string> missing;
+    for (const auto& [form, window] : windows) {
+        const PageTables& tables = *window.tables;
+        for (const ControlRow& control : tables.controls) {
+            const RestrictionEntry* row = FindRestriction(tables, control.id);
+            if (row == nullptr || control.kind == ControlKind::Label ||
+                control.kind == ControlKind::GroupBox || FindGate(tables, control.id))
+                continue;
+            const bool ruled =
+                std::any_of(row->codes, row->codes + kRestrictionCodeCount, [&](std::uint8_t code) {
+                    return code == kRestrictShowRule || (code == kRestrictEnableRule && row->enforced != 0);
+                });
+            if (ruled)
+                missing.push_back(std::string(tables.name) + " " + std::to_string(control.id));
+        }
+    }
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    return missing;
+}
+
 std::string HelpPagePath(std::string_view topicPath)
 {
     std::string path(topicPath);
@@ -1070,6 +1290,7 @@ std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span
             }
     }
     JoinSilentWindows(sections, sectionTopics);
+    DropSettingsNotShown(sections, sectionTopics);
     if (sections.empty())
         return std::nullopt;
     const std::string heading = PageTitle(sections);
@@ -1112,9 +1333,15 @@ HelpFolderReport WriteHelpFolder(const std::filesystem::path& folder, const Help
         idsByPath[std::string(row.path)].push_back(row.topicId);
 
     HelpFolderReport report;
+    for (const std::string& control : ControlsWithoutGates(windows))
+        report.errors.push_back(control +
+                                ": a rule decides the control, and its window names no gate for it");
     std::unordered_map<std::string, std::string> byLowerPath;
-    for (const std::string& page : handWritten)
+    for (const std::string& page : handWritten) {
         byLowerPath.emplace(Lower(page), page);
+        if (!FillSignalingMenuConditions(folder / page))
+            report.errors.push_back((folder / page).string() + ": cannot be written");
+    }
     for (const auto& [topicPath, ids] : idsByPath) {
         const std::string pagePath = HelpPagePath(topicPath);
         if (!SafeHelpRelativePath(pagePath) || *SafeHelpRelativePath(pagePath) != pagePath) {
