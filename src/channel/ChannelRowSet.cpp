@@ -151,8 +151,8 @@ std::vector<ST_DISPDATA> SignalingSystemChoices(const Byte* image, int signaling
                                      OptionUnitSystems(image), fullTexts);
 }
 
-std::vector<ST_DISPDATA> SignalingSystemChoicesFor(int signalingType, bool mdcExpert, SystemRange optionSystems,
-                                                   bool fullTexts)
+std::vector<ST_DISPDATA> SignalingSystemChoicesFor(int signalingType, bool mdcExpert,
+                                                   SystemRange optionSystems, bool fullTexts)
 {
     std::vector<ST_DISPDATA> out;
     const ST_DISPDATA* systems = SignalingNumberOptions;

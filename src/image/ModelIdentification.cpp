@@ -135,8 +135,8 @@ bool IsOneGroupMode(const Byte* image)
 std::string OneGroupModeWords()
 {
     const auto [a, b, c] = kOneGroupModeFirmware;
-    return "1 Group Mode (Front Panel) is on, with firmware 1." + std::to_string(a) + "." + std::to_string(b) +
-           "." + std::to_string(c) + " or later";
+    return "1 Group Mode (Front Panel) is on, with firmware 1." + std::to_string(a) + "." +
+           std::to_string(b) + "." + std::to_string(c) + " or later";
 }
 
 bool IsLtrAvailable(const Byte* image)

@@ -19,7 +19,8 @@ namespace {
 
 std::string VersionText(FirmwareVersion version)
 {
-    return "1." + std::to_string(version.a) + "." + std::to_string(version.b) + "." + std::to_string(version.c);
+    return "1." + std::to_string(version.a) + "." + std::to_string(version.b) + "." +
+           std::to_string(version.c);
 }
 
 } // namespace

@@ -90,9 +90,10 @@ std::string EnabledOnly(const std::string& condition)
 
 std::vector<RuleGate> ScanPage1RuleGates()
 {
-    return {{kIdcScanType, GateKind::Always},
-            {kIdcScanGroupScan, GateKind::When, EnabledOnly("with more than one group (Max Group, Hardware)")},
-            {kIdcScanDisplay, GateKind::When, EnabledOnly(WithDisplayWords())}};
+    return {
+        {kIdcScanType, GateKind::Always},
+        {kIdcScanGroupScan, GateKind::When, EnabledOnly("with more than one group (Max Group, Hardware)")},
+        {kIdcScanDisplay, GateKind::When, EnabledOnly(WithDisplayWords())}};
 }
 
 std::vector<RuleGate> ScanPage2RuleGates()

@@ -437,8 +437,9 @@ std::vector<RuleGate> FrontPanelPage1RuleGates()
 
 std::vector<RuleGate> FrontPanelPage2RuleGates()
 {
-    return {{kIdcFpGroup2Led, GateKind::When,
-             "while Display Type (Hardware) is " + GetOptionText(HardwareDisplayTypeOptions, kNoDisplayType)}};
+    return {
+        {kIdcFpGroup2Led, GateKind::When,
+         "while Display Type (Hardware) is " + GetOptionText(HardwareDisplayTypeOptions, kNoDisplayType)}};
 }
 
 void CFrontPanelPage1Dlg_Restraction::ApplyEnableRule(int controlId)

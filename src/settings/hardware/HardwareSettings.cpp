@@ -344,8 +344,8 @@ constexpr int kNoDisplay = 0;
 std::vector<RuleGate> HardwarePage2RuleGates()
 {
     return {{kIdcHwDisplayDigit, GateKind::When,
-             "(disabled and blank while Display Type is " + GetOptionText(HardwareDisplayTypeOptions, kNoDisplay) +
-                 ")"}};
+             "(disabled and blank while Display Type is " +
+                 GetOptionText(HardwareDisplayTypeOptions, kNoDisplay) + ")"}};
 }
 
 int CHardwarePage2Dlg_Restraction::ApplyShowRule(int controlId)

@@ -386,14 +386,16 @@ std::vector<RuleGate> KeyFunctionRuleGates()
 {
     std::vector<RuleGate> gates;
     AddGates(gates, {kIdcExtMicPress, kIdcExtMicHold}, GateKind::When,
-             "while External MIC (Miscellaneous) is " + GetOptionText(ExternalMicOptions(), kExternalMicSpeakerMic));
+             "while External MIC (Miscellaneous) is " +
+                 GetOptionText(ExternalMicOptions(), kExternalMicSpeakerMic));
     return gates;
 }
 
 std::vector<RuleGate> KeyFunctionRuleGatesM()
 {
     std::vector<RuleGate> gates;
-    for (const RestrictionEntry* row = KeyFunctionRestrictionTableM; row->controlId != kRestrictionTableEnd; ++row)
+    for (const RestrictionEntry* row = KeyFunctionRestrictionTableM; row->controlId != kRestrictionTableEnd;
+         ++row)
         gates.push_back({row->controlId, GateKind::Always});
     return gates;
 }

@@ -565,7 +565,8 @@ bool Mdc1200ReleaseAniEnabled(const Byte* image)
 
 std::vector<RuleGate> Mdc1200BasicPage1RuleGates()
 {
-    return {{kIdcMdcB1ReleaseAni, GateKind::When, WithDisplayWords() + ", " + FirmwareWords(kReleaseAniFrom)}};
+    return {
+        {kIdcMdcB1ReleaseAni, GateKind::When, WithDisplayWords() + ", " + FirmwareWords(kReleaseAniFrom)}};
 }
 
 std::vector<RuleGate> Mdc1200BasicPage2RuleGates()
