@@ -111,26 +111,19 @@ constexpr MenuRow kFileRows[] = {
     {kCmdAppExit},
 };
 constexpr MenuRow kViewRows[] = {
-    {kCmdViewToolBar},      {kCmdViewStatusBar},     {kMenuBuilderSeparator},    Submenu(kMainItemsMenu),
-    Submenu(kSubItemsMenu), {kMenuBuilderSeparator}, WindowsAt(MenuPlace::View), {kCmdChangeDisplayMode},
+    {kCmdViewToolBar},          {kCmdViewStatusBar},     {kMenuBuilderSeparator},
+    Submenu(kMainItemsMenu),    Submenu(kSubItemsMenu),  {kMenuBuilderSeparator},
+    WindowsAt(MenuPlace::View), {kCmdChangeDisplayMode},
 };
 constexpr MenuRow kSignalingRows[] = {
     Submenu(kDtmfMenu),    Submenu(kTwoToneMenu),           Submenu(kFiveToneMenu),
     Submenu(kMdc1200Menu), WindowsAt(MenuPlace::Signaling),
 };
 constexpr MenuRow kRadioRows[] = {
-    {kCmdUpload},
-    {kCmdDownload},
-    {kCmdDownloadManufacture},
-    {kMenuBuilderSeparator},
-    {kCmdBasicAlignment},
-    {kCmdChannelFineAlignment},
-    {kCmdAlignment},
-    {kMenuBuilderSeparator},
-    {kCmdRadioDataRecovery},
-    {kCmdAdjDataToDefault},
-    {kMenuBuilderSeparator},
-    {kCmdFirmwareUpdate},
+    {kCmdUpload},           {kCmdDownload},       {kCmdDownloadManufacture},
+    {kMenuBuilderSeparator},           {kCmdBasicAlignment}, {kCmdChannelFineAlignment},
+    {kCmdAlignment},        {kMenuBuilderSeparator},         {kCmdRadioDataRecovery},
+    {kCmdAdjDataToDefault}, {kMenuBuilderSeparator},         {kCmdFirmwareUpdate},
     {kCmdMaintenance},
 };
 constexpr MenuRow kChannelRows[] = {
