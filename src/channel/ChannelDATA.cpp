@@ -30,7 +30,6 @@ constexpr double kHighestChannelMhz = 555.0;
 constexpr int kOptionUnitGeStarOnly = 133;
 constexpr int kOptionUnitGeStarOnly2 = 134;
 constexpr int kOptionUnitOffOnly = 135;
-constexpr int kLastOptionUnitSystem = 3;
 
 bool ChannelDATAIsDcs(int toneType)
 {

@@ -53,6 +53,8 @@ struct SystemRange {
     int first;
     int last;
 };
+// The systems an option unit offers: a range of 0 to kLastOptionUnitSystem.
+constexpr int kLastOptionUnitSystem = 3;
 SystemRange OptionUnitSystems(const Byte* image);
 
 // Whether the system number exists for the signalling type (the rule shared by channel and LTR group

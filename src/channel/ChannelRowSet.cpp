@@ -147,6 +147,13 @@ std::span<const GridColumn, kConvGridColumnCount> ConvGridColumns()
 
 std::vector<ST_DISPDATA> SignalingSystemChoices(const Byte* image, int signalingType, bool fullTexts)
 {
+    return SignalingSystemChoicesFor(signalingType, IsSignalingSystemValidFor(image, kSignalingMdc1200, 15),
+                                     OptionUnitSystems(image), fullTexts);
+}
+
+std::vector<ST_DISPDATA> SignalingSystemChoicesFor(int signalingType, bool mdcExpert,
+                                                   SystemRange optionSystems, bool fullTexts)
+{
     std::vector<ST_DISPDATA> out;
     const ST_DISPDATA* systems = SignalingNumberOptions;
     auto firstRows = [&](int count) { out.assign(systems, systems + count); };
@@ -162,13 +169,12 @@ std::vector<ST_DISPDATA> SignalingSystemChoices(const Byte* image, int signaling
         firstRows(10);
         break;
     case kSignalingMdc1200:
-        firstRows(IsSignalingSystemValidFor(image, signalingType, 15) ? 16 : 1);
+        firstRows(mdcExpert ? 16 : 1);
         break;
     case kSignalingOptionUnit: {
         // The type 7 rows hold systems 0-3 in order.
-        const SystemRange offered = OptionUnitSystems(image);
-        const ST_DISPDATA* first = systems + kSignalingNumberOpRow + offered.first;
-        out.assign(first, first + (offered.last - offered.first + 1));
+        const ST_DISPDATA* first = systems + kSignalingNumberOpRow + optionSystems.first;
+        out.assign(first, first + (optionSystems.last - optionSystems.first + 1));
         if (!fullTexts)
             for (ST_DISPDATA& option : out) {
                 option.text2 = option.text2.empty() ? option.text : option.text2;

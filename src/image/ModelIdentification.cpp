@@ -84,6 +84,11 @@ bool HasNoLcd(const Byte* image)
     return display != 2 && display != 5 && display != 6;
 }
 
+std::string WithDisplayWords()
+{
+    return "on a radio with a display (Display Type 13seg, Dot or Fulldot)";
+}
+
 bool IsHw093LedMobile(const Byte* image)
 {
     const auto hardware = static_cast<unsigned>(GetHardwareCode(image));
@@ -114,9 +119,24 @@ int CompareFirmwareVersion(const Byte* image, int a, int b, int c)
     return parts[2] - wanted[2];
 }
 
+namespace {
+
+// One-group mode exists from firmware 1.10.0.0 on.
+constexpr int kOneGroupModeFirmware[] = {10, 0, 0};
+
+} // namespace
+
 bool IsOneGroupMode(const Byte* image)
 {
-    return CompareFirmwareVersion(image, 10, 0, 0) >= 0 && GetOneGroupMode(image) == 1;
+    const auto [a, b, c] = kOneGroupModeFirmware;
+    return CompareFirmwareVersion(image, a, b, c) >= 0 && GetOneGroupMode(image) == 1;
+}
+
+std::string OneGroupModeWords()
+{
+    const auto [a, b, c] = kOneGroupModeFirmware;
+    return "1 Group Mode (Front Panel) is on, with firmware 1." + std::to_string(a) + "." +
+           std::to_string(b) + "." + std::to_string(c) + " or later";
 }
 
 bool IsLtrAvailable(const Byte* image)

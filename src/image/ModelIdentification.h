@@ -5,6 +5,7 @@
 #include "image/RadioImage.h"
 
 #include <span>
+#include <string>
 
 // Model family + band index (0 vc, 1 ua, 2 ud, 3 ui, 4 uk).
 using ModelCode = int;
@@ -48,6 +49,8 @@ int GetRadioType(const Byte* image);
 
 bool IsPortable(const Byte* image);
 bool HasNoLcd(const Byte* image);
+// What a radio with a display is, in the words the help gives the rules that test HasNoLcd.
+std::string WithDisplayWords();
 bool IsHw093LedMobile(const Byte* image);
 bool IsAusUdMobileKind5(const Byte* image);
 
@@ -60,4 +63,6 @@ inline bool IsFirmwareAtLeast(const Byte* image, int a, int b, int c)
 }
 
 bool IsOneGroupMode(const Byte* image);
+// What IsOneGroupMode tests, in words: "1 Group Mode is on ...".
+std::string OneGroupModeWords();
 bool IsLtrAvailable(const Byte* image);

@@ -78,6 +78,29 @@ ScanBasicPages ChooseScanBasicPages(const ScanRadioTraits& radio)
     return {true, radio.groupCount > 1};
 }
 
+namespace {
+
+// The rule shows every control it is asked about; one it does not apply to is disabled and blank.
+std::string EnabledOnly(const std::string& condition)
+{
+    return "(enabled only " + condition + ")";
+}
+
+} // namespace
+
+std::vector<RuleGate> ScanPage1RuleGates()
+{
+    return {
+        {kIdcScanType, GateKind::Always},
+        {kIdcScanGroupScan, GateKind::When, EnabledOnly("with more than one group (Max Group, Hardware)")},
+        {kIdcScanDisplay, GateKind::When, EnabledOnly(WithDisplayWords())}};
+}
+
+std::vector<RuleGate> ScanPage2RuleGates()
+{
+    return {{kIdcGroupScanDisplay, GateKind::When, EnabledOnly(WithDisplayWords())}};
+}
+
 int CScanSettingBasicPage1Dlg_Restraction::ApplyShowRule(int controlId)
 {
     if (controlId == kIdcScanGroupScan)

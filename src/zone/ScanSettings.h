@@ -5,6 +5,7 @@
 
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
+#include "image/RuleGate.h"
 #include "zone/ScanOptions.h"
 
 constexpr int kScanSettingBasicFormId = 630;
@@ -61,6 +62,10 @@ struct ScanBasicPages {
     bool groupScan;
 };
 ScanBasicPages ChooseScanBasicPages(const ScanRadioTraits& radio);
+
+// What the rules decide for the two pages' controls, in words.
+std::vector<RuleGate> ScanPage1RuleGates();
+std::vector<RuleGate> ScanPage2RuleGates();
 
 // Group Scan needs more than one group; Scan Display needs a display that shows it. Where they do not
 // apply the control is disabled and blank; every other control the rule is asked about stays as it is.

@@ -20,10 +20,7 @@ constexpr const std::uint8_t* kZoneInfoFree = kEveryCode<kRestrictNone>;
 constexpr const std::uint8_t* kZoneInfoEnableRule = kEveryCode<kRestrictEnableRule>;
 constexpr const std::uint8_t* kZoneInfoShowRule = kEveryCode<kRestrictShowRule>;
 
-bool IsTagDisplay(int displayType)
-{
-    return displayType == 2 || displayType == 5 || displayType == 6;
-}
+constexpr FirmwareVersion kGroupAnnounceFrom{10, 0, 0};
 
 } // namespace
 
@@ -62,7 +59,7 @@ int ZoneInfoGroupCount(const Byte* image)
 
 bool ShowsGroupTag(const Byte* image)
 {
-    return IsTagDisplay(GetDisplayType(image));
+    return !HasNoLcd(image);
 }
 
 bool IsGroupAnnounceOn(const Byte* image, int group)
@@ -97,6 +94,20 @@ int StepZoneIndex(int index, int count, int step)
     return next;
 }
 
+std::vector<RuleGate> ZoneInfoRuleGates()
+{
+    const std::string unlessOneGroup = "unless " + OneGroupModeWords();
+    return {
+        {kIdcZoneStatus, GateKind::When, unlessOneGroup},
+        {kIdcZoneTag, GateKind::When, WithDisplayWords()},
+        {kIdcZoneAnnounce, GateKind::When,
+         FirmwareWords(kGroupAnnounceFrom) + " (enabled while CH Announcement is on)"},
+        {kIdcZoneGroupScan, GateKind::When,
+         "with more than one group (enabled unless the group's status is " +
+             GetOptionText(GroupStatusTable, kGroupStatusKrTrunk) + " or " + OneGroupModeWords() + ")"},
+    };
+}
+
 int CZoneList_Restraction::ShowControl(int controlId, bool shown, bool enabled)
 {
     ControlWindow* control = m_pDialog != nullptr ? m_pDialog->GetDlgItem(controlId) : nullptr;
@@ -127,7 +138,7 @@ int CZoneList_Restraction::ApplyShowRule(int controlId)
     }
     case kIdcZoneAnnounceLabel:
     case kIdcZoneAnnounce: {
-        const bool shown = CompareFirmwareVersion(image_, 10, 0, 0) >= 0;
+        const bool shown = IsFirmwareAtLeast(image_, kGroupAnnounceFrom);
         const bool announcementsOn = GetFlashItem(0, kFlashChannelAnnouncement, image_, 0) == 0;
         return ShowControl(controlId, shown, announcementsOn);
     }

@@ -6,6 +6,7 @@
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
+#include "image/RuleGate.h"
 
 constexpr int kZoneInfoFormId = 637;
 
@@ -47,6 +48,9 @@ void SetGroupInGroupScan(Byte* image, int group, bool on);
 // The index one step (+1 or -1) from the index among count rows, wrapping at both ends; -1 when there are
 // no rows.
 int StepZoneIndex(int index, int count, int step);
+
+// What the pane's rules decide, in words.
+std::vector<RuleGate> ZoneInfoRuleGates();
 
 // The pane's own rules: code 2 locks the status in 1 Group Mode; code 5 shows the TAG, Announce and
 // group-scan controls only where the model and the selected group have them.

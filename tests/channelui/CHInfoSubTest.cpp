@@ -209,6 +209,11 @@ TEST_F(CHInfoSubTest, RestrictionsFollowRadioTypeAndAccessLevel)
         {Radio::Mobile, 0, kIdcChDsubAfInputLevel, true, true},
         {Radio::Mobile, 2, kIdcChTxPllRef, true, true},
         {Radio::Mobile, 1, kIdcChSelectableToneLabel, false, false},
+        // The form carries these hidden at every level.
+        {Radio::Mobile, 2, kIdcChStandardTxPower, false, false},
+        {Radio::Portable, 2, kIdcChSpareNumber, false, false},
+        {Radio::Mobile, 2, kIdcChSurveilAudio, false, false},
+        {Radio::Portable, 2, kIdcChUnusedCheck, false, false},
     };
     for (const RestrictionCase& test : cases) {
         g_accessLevel = test.level;

@@ -182,8 +182,9 @@ bool IsPushButton(const HelpWindowIndex& windows, int form, int controlId)
 }
 
 // Each field that has a help topic of its own is named in its window's list: what F1 on the field calls it is
-// what the window's page lists, once. A control without a name of its own goes by its window's caption, and
-// a button that names no setting (Download, Cancel) is an action, not a field.
+// what the window's page lists, once. A control without a name of its own goes by its window's caption, a
+// button that names no setting (Download, Cancel) is an action, not a field, and a setting the window never
+// shows is listed nowhere.
 TEST(HelpWindowLines, EveryWindowListsEachFieldOfItsOwnTopicOnce)
 {
     const RadioImage image = DefaultImage();
@@ -199,8 +200,12 @@ TEST(HelpWindowLines, EveryWindowListsEachFieldOfItsOwnTopicOnce)
             continue;
         const std::vector<int> field = {row.topicId};
         const std::vector<int> window = {form * kTextIdControlLimit};
-        const std::string fieldPage = ComposeHelpPage("FIELD.htm", field, windows).value_or("");
-        const std::string windowPage = ComposeHelpPage("WINDOW.htm", window, windows).value_or("");
+        const std::string fieldPage =
+            WithoutTopicAnchors(ComposeHelpPage("FIELD.htm", field, windows).value_or(""));
+        const std::string windowPage =
+            WithoutTopicAnchors(ComposeHelpPage("WINDOW.htm", window, windows).value_or(""));
+        if (fieldPage.find("never shown") != std::string::npos)
+            continue; // a setting the window never shows is listed nowhere
         if (IsPushButton(windows, form, control) && fieldPage.find("<th>Button</th>") == std::string::npos)
             continue;
         for (auto it = std::sregex_iterator(fieldPage.begin(), fieldPage.end(), named);

@@ -107,6 +107,31 @@ TEST_F(MarketingDlgTest, SerialWriteCheckDecidesWhetherTheSerialIsEditable)
     EXPECT_EQ(SerialNumberText(image->data()), "1B000001");
 }
 
+// The custom type code is edited only in Manufacture Mode: Engineer Mode shows its Edit button disabled,
+// the normal level not at all, and the code edits stay read-only below Manufacture Mode.
+TEST_F(MarketingDlgTest, OnlyManufactureModeEditsTheCustomTypeCode)
+{
+    struct LevelCase {
+        int level;
+        bool buttonShown;
+        bool buttonEnabled;
+        bool codesEnabled;
+    };
+    for (const LevelCase& level :
+         {LevelCase{kAccessNormal, false, false, false}, LevelCase{kAccessEngineer, true, false, false},
+          LevelCase{kAccessManufacture, true, true, true}}) {
+        g_accessLevel = level.level;
+        RunPage(&CreateMarketingDlg, *image, [&](const ModalRequest& request) {
+            ControlPane& c = *request.controls;
+            EXPECT_EQ(c.IsDlgItemVisible(kIdcCustomCodeEdit), level.buttonShown) << level.level;
+            EXPECT_EQ(c.IsDlgItemEnabled(kIdcCustomCodeEdit), level.buttonEnabled) << level.level;
+            for (int edit = kIdcCustomCode1; edit <= kIdcCustomCode8; ++edit)
+                EXPECT_EQ(c.IsDlgItemEnabled(edit), level.codesEnabled) << level.level << " " << edit;
+            return kIdcCancelButton;
+        });
+    }
+}
+
 // What cannot be stored as typed refuses OK with a message naming the field; nothing is written.
 TEST_F(MarketingDlgTest, UnstorableFieldsRefuseOk)
 {

@@ -3,6 +3,7 @@
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSetTable.h"
 #include "core/CoreHooks.h"
+#include "frame/ui/MenuBuilder.h"
 #include "frame/ui/SettingsTabDlg.h"
 #include "help/HelpPathSafety.h"
 #include "help/HelpTopicRows.h"
@@ -152,6 +153,8 @@ struct ShownWindow {
     // The form of each of its tab pages -> the texts of its tabs (one form may stand on several).
     std::map<int, std::vector<std::string>> tabs;
     std::map<int, std::vector<std::string>> gridColumnTitles;
+    std::vector<std::string> tabTexts; // its tab bar's texts, in order
+    std::vector<int> paneForms;        // the forms of the panes it shows
 };
 
 std::map<int, std::vector<std::string>> TabsOf(const TableDialog& window)
@@ -167,6 +170,25 @@ std::map<int, std::vector<std::string>> TabsOf(const TableDialog& window)
     return tabs;
 }
 
+std::vector<std::string> TabTextsOf(const QWidget& window)
+{
+    std::vector<std::string> texts;
+    if (const auto* bar = window.findChild<const QTabBar*>())
+        for (int tab = 0; tab < bar->count(); ++tab)
+            texts.push_back(bar->tabText(tab).toStdString());
+    return texts;
+}
+
+// The panes a window shows inside itself, by form (the widget classes carry no meta-object of their own).
+std::vector<int> PaneFormsOf(const QWidget& window)
+{
+    std::vector<int> forms;
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        if (const auto* pane = dynamic_cast<const HPainBaseDlg*>(child))
+            forms.push_back(pane->TemplateId());
+    return forms;
+}
+
 // Opens the window on a copy of the image, reads what it shows once it is initialised, and cancels.
 ShownWindow ReadShownWindow(PageFactory open, const std::uint8_t* image, const std::set<int>& topicControls)
 {
@@ -176,7 +198,7 @@ ShownWindow ReadShownWindow(PageFactory open, const std::uint8_t* image, const s
     std::unique_ptr<TableDialog> window = open(copy.data(), nullptr);
     ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
         shown = {window->windowTitle().toStdString(), TabsOf(*window),
-                 GridColumnTitlesOf(*window, topicControls)};
+                 GridColumnTitlesOf(*window, topicControls), TabTextsOf(*window), PaneFormsOf(*window)};
         return static_cast<int>(kIdCancel);
     });
     window->DoModal();
@@ -478,13 +500,21 @@ std::string RangeText(const EditFieldDescriptor& edit)
     return BoundText(edit, edit.minValue) + " to " + BoundText(edit, edit.maxValue);
 }
 
-void AppendRow(std::string& out, const std::string& name, const std::string& valueHtml)
+// One line of a field's table: what it tells (plain text) and its value (escaped).
+struct SectionRow {
+    std::string name;
+    std::string valueHtml;
+    bool operator==(const SectionRow&) const = default;
+};
+using SectionRows = std::vector<SectionRow>;
+
+void AppendRow(SectionRows& out, const std::string& name, const std::string& valueHtml)
 {
-    out += "<tr><th>" + Html(name) + "</th><td>" + valueHtml + "</td></tr>\n";
+    out.push_back({name, valueHtml});
 }
 
 // Where a section's field is: the window by its caption, and a tab page's tab.
-void AppendWindowRows(std::string& out, const HelpWindow& window)
+void AppendWindowRows(SectionRows& out, const HelpWindow& window)
 {
     AppendRow(out, "Window", Html(window.title));
     if (!window.part.empty())
@@ -493,7 +523,7 @@ void AppendWindowRows(std::string& out, const HelpWindow& window)
 
 // The choices an option table offers. A table whose rows all read alike ("CH") only holds the places of
 // a list the control fills itself (the channels of the chosen group): it names no choice.
-void AppendOptions(std::string& out, const ST_DISPDATA* options)
+void AppendOptions(SectionRows& out, const ST_DISPDATA* options)
 {
     std::string list;
     std::set<std::string> texts;
@@ -510,7 +540,7 @@ void AppendOptions(std::string& out, const ST_DISPDATA* options)
         AppendRow(out, "Choices", "<ul>" + list + "</ul>");
 }
 
-void AppendEdit(std::string& out, const PageTables& tables, const ControlRow& control)
+void AppendEdit(SectionRows& out, const PageTables& tables, const ControlRow& control)
 {
     const EditFieldDescriptor* edit = FindEdit(tables, control.id);
     if (edit == nullptr)
@@ -540,47 +570,157 @@ constexpr auto kAccessLevelNames =
 static_assert(kRadioTypeNames.size() == kRestrictionRadioTypes);
 static_assert(kAccessLevelNames.size() == kRestrictionAccessLevels);
 
-// What a code does where the row is (or is not) enforced; null when it leaves the control alone.
-const char* RestrictionText(int code, bool enforced)
+const RestrictionEntry* FindRestriction(const PageTables& tables, int controlId)
+{
+    if (tables.restrictions == nullptr)
+        return nullptr;
+    for (const RestrictionEntry* row = tables.restrictions; row->controlId != kRestrictionTableEnd; ++row)
+        if (row->controlId == controlId && row->codes != nullptr)
+            return row;
+    return nullptr;
+}
+
+// What the window's rule decides for the control, where it has a rule for it.
+std::optional<RuleGate> FindGate(const PageTables& tables, int controlId)
+{
+    if (tables.ruleGates != nullptr)
+        for (RuleGate& gate : tables.ruleGates())
+            if (gate.controlId == controlId)
+                return std::move(gate);
+    return std::nullopt;
+}
+
+// What a rule's gate makes of its control: the verb under its condition, the negation where it never
+// acts; none where it always does (the control stays as the page made it).
+std::optional<std::string> GateText(const char* verb, const char* negation,
+                                    const std::optional<RuleGate>& gate)
+{
+    if (!gate || gate->kind == GateKind::Always)
+        return std::nullopt;
+    if (gate->kind == GateKind::Never)
+        return negation;
+    return std::string(verb) + " " + gate->condition;
+}
+
+// What a code does where the row is (or is not) enforced, a rule's code by the rule's gate; none when it
+// leaves the control alone.
+std::optional<std::string> RestrictionText(int code, bool enforced, const std::optional<RuleGate>& gate)
 {
     switch (code) {
     case kRestrictDisable:
-        return enforced ? "disabled" : nullptr;
+        return enforced ? std::optional<std::string>("disabled") : std::nullopt;
     case kRestrictEnableRule:
-        return enforced ? "enabled as the other settings allow" : nullptr;
+        return enforced ? GateText("enabled", "disabled", gate) : std::nullopt;
     case kRestrictHide:
     case kRestrictHideToo:
         return "not shown";
     case kRestrictShowRule:
-        return "shown as the other settings allow";
+        return GateText("shown", "not shown", gate);
     case kRestrictBlank:
-        return enforced ? "disabled and blank" : nullptr;
+        return enforced ? std::optional<std::string>("disabled and blank") : std::nullopt;
     default:
-        return nullptr;
+        return std::nullopt;
     }
 }
 
-void AppendRestriction(std::string& out, const PageTables& tables, int controlId,
+// The names of the places a bit set holds, "every ..." when it holds them all: "KR-611, KR-614",
+// "normal and Engineer Mode".
+template <std::size_t N>
+std::string PlaceNames(unsigned places, const std::array<const char*, N>& names, const char* every,
+                       const char* last)
+{
+    if (places == (1u << N) - 1)
+        return every;
+    std::vector<std::string> held;
+    for (std::size_t i = 0; i < N; ++i)
+        if ((places & (1u << i)) != 0)
+            held.push_back(names[i]);
+    std::string text;
+    for (std::size_t i = 0; i < held.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == held.size() ? last : ", ") + held[i];
+    return text;
+}
+
+// The access levels of each radio type, as bits.
+using LevelsByType = std::array<unsigned, kRestrictionRadioTypes>;
+
+// Each text a row's codes give, in the order they first come, with where each stands.
+std::vector<std::pair<std::string, LevelsByType>> AvailabilityTexts(const RestrictionEntry& row,
+                                                                    const std::optional<RuleGate>& gate)
+{
+    std::vector<std::pair<std::string, LevelsByType>> texts;
+    for (int type = 0; type < kRestrictionRadioTypes; ++type)
+        for (int level = 0; level < kRestrictionAccessLevels; ++level) {
+            const int code = row.codes[type * kRestrictionAccessLevels + level];
+            const std::optional<std::string> text = RestrictionText(code, row.enforced != 0, gate);
+            if (!text)
+                continue;
+            auto entry = std::find_if(texts.begin(), texts.end(),
+                                      [&](const auto& seen) { return seen.first == *text; });
+            if (entry == texts.end())
+                entry = texts.insert(texts.end(), {*text, {}});
+            entry->second[static_cast<std::size_t>(type)] |= 1u << level;
+        }
+    return texts;
+}
+
+// Where a text stands, one place per set of radio types that share their access levels:
+// "KR-6100, KR-6200, every access level".
+std::vector<std::string> PlacesOf(const LevelsByType& levelsByType)
+{
+    std::vector<std::pair<unsigned, unsigned>> groups; // (types, levels)
+    for (int type = 0; type < kRestrictionRadioTypes; ++type) {
+        const unsigned levels = levelsByType[static_cast<std::size_t>(type)];
+        if (levels == 0)
+            continue;
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const auto& seen) { return seen.second == levels; });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), {0u, levels});
+        group->first |= 1u << type;
+    }
+    std::vector<std::string> places;
+    for (const auto& [types, levels] : groups)
+        places.push_back(PlaceNames(types, kRadioTypeNames, "every radio", ", ") + ", " +
+                         PlaceNames(levels, kAccessLevelNames, "every access level", " and "));
+    return places;
+}
+
+// What the control's restriction row (and its rule's gate) make of it, one line per text and place.
+void AppendRestriction(SectionRows& out, const PageTables& tables, int controlId,
                        const std::string& rowName = "Availability")
 {
-    if (tables.restrictions == nullptr)
+    const RestrictionEntry* row = FindRestriction(tables, controlId);
+    if (row == nullptr)
         return;
-    for (const RestrictionEntry* row = tables.restrictions; row->controlId != kRestrictionTableEnd; ++row) {
-        if (row->controlId != controlId || row->codes == nullptr)
+    std::string notes;
+    for (const auto& [text, levelsByType] : AvailabilityTexts(*row, FindGate(tables, controlId)))
+        for (const std::string& place : PlacesOf(levelsByType))
+            notes += "<li>" + Html(place + ": " + text) + "</li>";
+    if (!notes.empty())
+        AppendRow(out, rowName, "<ul>" + notes + "</ul>");
+}
+
+// The choices a rule offers the control under each of its conditions, where it picks them: one line per
+// condition. False when the control's choices are its option table's.
+bool AppendChoiceVariants(SectionRows& out, const PageTables& tables, int controlId)
+{
+    if (tables.choiceVariants == nullptr)
+        return false;
+    std::string lines;
+    for (const ChoiceVariant& variant : tables.choiceVariants()) {
+        if (variant.controlId != controlId)
             continue;
-        std::string notes;
-        for (int type = 0; type < kRestrictionRadioTypes; ++type)
-            for (int level = 0; level < kRestrictionAccessLevels; ++level)
-                if (const char* text = RestrictionText(row->codes[type * kRestrictionAccessLevels + level],
-                                                       row->enforced != 0))
-                    notes += "<li>" +
-                             Html(std::string(kRadioTypeNames[type]) + ", " + kAccessLevelNames[level] +
-                                  ": " + text) +
-                             "</li>";
-        if (!notes.empty())
-            AppendRow(out, rowName, "<ul>" + notes + "</ul>");
-        return;
+        std::string choices;
+        for (const ST_DISPDATA& row : variant.rows)
+            if (!row.text.empty())
+                choices += (choices.empty() ? "" : ", ") + row.text;
+        lines += "<li>" + Html(variant.condition + ": " + choices) + "</li>";
     }
+    if (lines.empty())
+        return false;
+    AppendRow(out, "Choices", "<ul>" + lines + "</ul>");
+    return true;
 }
 
 bool IsField(const ControlRow& row)
@@ -598,14 +738,46 @@ struct Section {
     Describes describes;
     int form;
     std::string heading; // escaped; for an unnamed section, what it is called when nothing names the page
-    std::string body;    // escaped
-    bool listsNothing = false; // a window section that names no field
+    SectionRows rows;    // a field's table
+    std::vector<std::string> listed = {}; // a window's fields, by name
+    std::vector<std::string> tabs = {};   // a window's tabs
+    std::vector<std::string> panes = {};  // the panes a window shows
+    // The setting a button's section is for (the Edit button of Custom Type Code); "" for any other.
+    std::string button = {};
+    int group = 0;         // the help group of the topic it was made for (a value popup's owner)
+    bool notShown = false; // a setting the window never shows
+
+    bool ListsNothing() const
+    {
+        return describes == Describes::Window && listed.empty() && tabs.empty() && panes.empty();
+    }
 };
 
 Section MakeSection(Describes describes, const HelpWindow& window, const std::string& heading,
-                    std::string body)
+                    SectionRows rows)
 {
-    return {describes, window.tables->formId, Html(heading), std::move(body)};
+    return {describes, window.tables->formId, Html(heading), std::move(rows)};
+}
+
+std::string NameList(const char* intro, const std::vector<std::string>& names)
+{
+    std::string items;
+    for (const std::string& name : names)
+        items += "<li>" + Html(name) + "</li>";
+    return items.empty() ? "" : "<p>" + std::string(intro) + "</p>\n<ul>" + items + "</ul>\n";
+}
+
+// A window's section lists its fields, its tabs and its panes; any other section is the table of its rows.
+std::string SectionBody(const Section& section)
+{
+    if (section.describes == Describes::Window)
+        return NameList("This window holds:", section.listed) + NameList("Its tabs:", section.tabs) +
+               NameList(section.panes.size() == 1 ? "It shows the pane:" : "It shows the panes:",
+                        section.panes);
+    std::string table = "<table>\n";
+    for (const SectionRow& row : section.rows)
+        table += "<tr><th>" + Html(row.name) + "</th><td>" + row.valueHtml + "</td></tr>\n";
+    return table + "</table>\n";
 }
 
 constexpr const char* kButtonRow = "Button";
@@ -626,11 +798,12 @@ Section ControlSection(const HelpWindow& window, const ControlRow& control)
     if (control.kind == ControlKind::PushButton && !IsDialogButton(control))
         if (std::string line = WithoutMnemonic(PrecedingLabel(tables, control)); !line.empty())
             button = std::exchange(label, std::move(line));
-    std::string out = "<table>\n";
+    SectionRows out;
     AppendWindowRows(out, window);
     if (!button.empty())
         AppendRow(out, kButtonRow, Html(button));
-    if (const ST_DISPDATA* options = FindOptions(tables, control.id))
+    if (const ST_DISPDATA* options = FindOptions(tables, control.id);
+        !AppendChoiceVariants(out, tables, control.id) && options != nullptr)
         AppendOptions(out, options);
     if (control.kind == ControlKind::CheckBox)
         AppendRow(out, "Entry", "ticked or clear");
@@ -639,9 +812,10 @@ Section ControlSection(const HelpWindow& window, const ControlRow& control)
     if (const std::string unit = UnitLabel(tables, control); !unit.empty() && IsField(control))
         AppendRow(out, "Unit", Html(WithoutMnemonic(unit)));
     AppendRestriction(out, tables, control.id, button.empty() ? "Availability" : "Availability of " + button);
-    out += "</table>\n";
-    return label.empty() ? MakeSection(Describes::Unnamed, window, window.title, std::move(out))
-                         : MakeSection(Describes::Field, window, label, std::move(out));
+    Section section = label.empty() ? MakeSection(Describes::Unnamed, window, window.title, std::move(out))
+                                    : MakeSection(Describes::Field, window, label, std::move(out));
+    section.button = button;
+    return section;
 }
 
 // A grid column's section: the column title, the grid it belongs to and the column's place.
@@ -651,11 +825,10 @@ Section GridColumnSection(const HelpWindow& window, int gridId, int column)
     if (const auto found = window.gridColumnTitles.find(gridId); found != window.gridColumnTitles.end())
         if (column < static_cast<int>(found->second.size()))
             title = found->second[column];
-    std::string out = "<table>\n";
+    SectionRows out;
     AppendWindowRows(out, window);
     AppendRow(out, "Place", Html("column " + std::to_string(column) + " of the grid"));
     AppendRestriction(out, *window.tables, gridId);
-    out += "</table>\n";
     return title.empty()
                ? MakeSection(Describes::Unnamed, window, "Column " + std::to_string(column), std::move(out))
                : MakeSection(Describes::Field, window, title, std::move(out));
@@ -664,12 +837,24 @@ Section GridColumnSection(const HelpWindow& window, int gridId, int column)
 // A grid part's section: its title, the grid's window and where the part lies.
 Section GridPartSection(const HelpWindow& window, const GridHelpPart& part)
 {
-    std::string out = "<table>\n";
+    SectionRows out;
     AppendWindowRows(out, window);
     AppendRow(out, "Place", Html(part.place));
     AppendRestriction(out, *window.tables, part.gridId);
-    out += "</table>\n";
     return MakeSection(Describes::Field, window, part.title, std::move(out));
+}
+
+// The section of a setting the window never shows: a page that names nothing else says so.
+Section NotShownSection(const HelpWindow& window, const ControlRow& control)
+{
+    SectionRows out;
+    AppendWindowRows(out, window);
+    AppendRow(out, "Availability", Html("never shown: the radio keeps the setting it holds"));
+    const std::string label = ControlLabel(*window.tables, control);
+    Section section = label.empty() ? MakeSection(Describes::Unnamed, window, window.title, std::move(out))
+                                    : MakeSection(Describes::Field, window, label, std::move(out));
+    section.notShown = true;
+    return section;
 }
 
 // A label without a text of its own where a labelled field stands shows a value (Miscellaneous' PRI-1
@@ -684,6 +869,8 @@ bool IsValueLabel(const PageTables& tables, const ControlRow& row)
 // that sets what the line names (Marketing's Custom Type Code, set by its Edit button); "" otherwise.
 std::string ListedName(const PageTables& tables, const ControlRow& row)
 {
+    if (IsNeverShown(tables, row))
+        return "";
     if (row.kind == ControlKind::PushButton)
         return IsDialogButton(row) ? "" : WithoutMnemonic(PrecedingLabel(tables, row));
     const bool field = (IsField(row) && row.kind != ControlKind::Grid) || IsValueLabel(tables, row);
@@ -695,11 +882,10 @@ std::string ListedName(const PageTables& tables, const ControlRow& row)
 Section WindowSection(const HelpWindow& window)
 {
     const PageTables& tables = *window.tables;
-    std::string fields;
-    std::set<std::string> listed;
+    std::vector<std::string> fields;
     const auto list = [&](const std::string& name) {
-        if (!name.empty() && listed.insert(name).second)
-            fields += "<li>" + Html(name) + "</li>";
+        if (!name.empty() && std::find(fields.begin(), fields.end(), name) == fields.end())
+            fields.push_back(name);
     };
     for (const ControlRow& row : tables.controls)
         list(ListedName(tables, row));
@@ -716,9 +902,10 @@ Section WindowSection(const HelpWindow& window)
                 list(title);
     // A tab page is known by its tab, a pane by its name, under the caption of the window they are in.
     Section section =
-        MakeSection(Describes::Window, window, window.part.empty() ? window.title : window.part,
-                    fields.empty() ? "" : "<p>This window holds:</p>\n<ul>" + fields + "</ul>\n");
-    section.listsNothing = fields.empty();
+        MakeSection(Describes::Window, window, window.part.empty() ? window.title : window.part, {});
+    section.listed = std::move(fields);
+    section.tabs = window.tabs;
+    section.panes = window.panes;
     return section;
 }
 
@@ -741,14 +928,17 @@ std::optional<Section> TopicSection(const HelpWindow& shownWindow, const TopicPa
     const HelpWindow window = CaptionedFor(shownWindow, topic.group);
     if (topic.control == 0)
         return WindowSection(window);
-    // A grid whose topics name its parts: the part's section, or none for a topic that names no part.
+    // A grid whose topics name its parts: the part's section.
     const auto parts = window.tables->gridHelpParts;
     const auto onGrid = [&](const GridHelpPart& part) { return part.gridId == topic.control; };
     if (std::any_of(parts.begin(), parts.end(), onGrid)) {
         const auto part = std::find_if(parts.begin(), parts.end(), [&](const GridHelpPart& row) {
             return onGrid(row) && row.group == topic.group;
         });
-        return part != parts.end() ? std::optional(GridPartSection(window, *part)) : std::nullopt;
+        if (part != parts.end())
+            return GridPartSection(window, *part);
+        // The grid's own topic (its labels and separators) names the grid, which is what its window holds.
+        return topic.group == 0 ? std::optional(WindowSection(window)) : std::nullopt;
     }
     if (window.gridColumnTitles.count(topic.control) != 0)
         return GridColumnSection(window, topic.control, topic.group);
@@ -757,10 +947,10 @@ std::optional<Section> TopicSection(const HelpWindow& shownWindow, const TopicPa
         return std::nullopt;
     if (control->kind == ControlKind::Grid)
         return GridColumnSection(window, control->id, topic.group);
+    if (IsNeverShown(*window.tables, *control))
+        return NotShownSection(window, *control);
     return ControlSection(window, *control);
 }
-
-constexpr int kNoTopic = 0;
 
 // F1 on a field without a topic of its own opens its window's topic: that page describes the field too.
 std::vector<Section> FieldsWithoutTopics(const HelpWindow& window, const TopicParts& topic)
@@ -769,7 +959,7 @@ std::vector<Section> FieldsWithoutTopics(const HelpWindow& window, const TopicPa
     for (const ControlRow& row : window.tables->controls) {
         const int ownTopic = MakeTextId(topic.group, topic.form, row.id);
         if (row.id > 0 && IsField(row) && row.kind != ControlKind::Grid && !HasHelpTopic(ownTopic) &&
-            !ControlLabel(*window.tables, row).empty())
+            !ControlLabel(*window.tables, row).empty() && !IsNeverShown(*window.tables, row))
             sections.push_back(ControlSection(window, row));
     }
     return sections;
@@ -878,26 +1068,74 @@ std::string Lower(std::string text)
     return text;
 }
 
-bool IsButtonSection(const std::string& body)
+// A window that names nothing of its own (a value popup, a tab of fields without labels) is described by
+// the sections of its own controls on the page: its topics open the page at the first of them.
+void JoinSilentWindows(const std::vector<Section>& sections, std::vector<std::set<int>>& topics)
 {
-    return body.find(std::string("<tr><th>") + kButtonRow + "</th>") != std::string::npos;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (!sections[i].ListsNothing())
+            continue;
+        const auto own = std::find_if(sections.begin(), sections.end(), [&](const Section& other) {
+            return !other.ListsNothing() && other.form == sections[i].form &&
+                   other.group == sections[i].group;
+        });
+        if (own == sections.end())
+            continue;
+        topics[static_cast<std::size_t>(own - sections.begin())].merge(topics[i]);
+        topics[i].clear();
+    }
 }
 
-// One table of two sections' rows, each row once.
-std::string MergedTable(const std::string& first, const std::string& second)
+// A page states what its windows show: a setting the window never shows is named only on a page that
+// names nothing else, which says so.
+void DropSettingsNotShown(std::vector<Section>& sections, std::vector<std::set<int>>& topics)
 {
-    const std::string end = "</table>\n";
-    if (!first.ends_with(end))
-        return first + second;
-    std::string merged = first.substr(0, first.size() - end.size());
-    std::istringstream rows(second);
-    for (std::string row; std::getline(rows, row);)
-        if (row.starts_with("<tr>") && first.find(row + "\n") == std::string::npos)
-            merged += row + "\n";
-    return merged + end;
+    if (std::all_of(sections.begin(), sections.end(),
+                    [](const Section& section) { return section.notShown; }))
+        return;
+    for (std::size_t i = sections.size(); i-- > 0;)
+        if (sections[i].notShown) {
+            sections.erase(sections.begin() + static_cast<std::ptrdiff_t>(i));
+            topics.erase(topics.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+}
+
+// A section of a page with the topics that give it.
+struct PageSection {
+    Section section;
+    std::set<int> topics;
+};
+
+// Two sections of a page are one when they say the same under one name, or when they are a setting's
+// field and the button on its line that edits it (Marketing's Custom Type Code).
+bool AreOneSection(const Section& shown, const Section& other)
+{
+    if (shown.heading != other.heading)
+        return false;
+    const bool sameText = shown.rows == other.rows && shown.listed == other.listed;
+    const bool fieldAndButton = shown.form == other.form && shown.button.empty() != other.button.empty();
+    return sameText || fieldAndButton;
+}
+
+// The rows of a section joined to another's: each row once, in the order they come.
+void MergeRows(SectionRows& rows, const SectionRows& more)
+{
+    for (const SectionRow& row : more)
+        if (std::find(rows.begin(), rows.end(), row) == rows.end())
+            rows.push_back(row);
 }
 
 } // namespace
+
+// A pane of the registry is called by its name in words, as the main window's pane is; "" for any other
+// (the help row a System editor shows beside its grids).
+std::string PaneName(const std::vector<RegisteredWindow>& registry, int form)
+{
+    const auto pane = std::find_if(registry.begin(), registry.end(), [&](const RegisteredWindow& window) {
+        return window.tables->formId == form;
+    });
+    return pane != registry.end() ? SplitWords((*pane).tables->name) : "";
+}
 
 HelpWindowIndex CollectHelpWindows(const std::uint8_t* image)
 {
@@ -924,6 +1162,10 @@ HelpWindowIndex CollectHelpWindows(const std::uint8_t* image)
         if (const auto read = shown.find(form); read != shown.end() && !read->second.caption.empty()) {
             help.title = read->second.caption;
             help.gridColumnTitles = WithoutWindowTitle(read->second.gridColumnTitles, help.title);
+            help.tabs = read->second.tabTexts;
+            for (int pane : read->second.paneForms)
+                if (std::string name = PaneName(registry, pane); !name.empty())
+                    help.panes.push_back(std::move(name));
         } else if (const auto page = tabPages.find(form); page != tabPages.end()) {
             const auto& [caption, tabs] = page->second;
             help.title = caption;
@@ -942,6 +1184,82 @@ HelpWindowIndex CollectHelpWindows(const std::uint8_t* image)
     return windows;
 }
 
+bool IsNeverShown(const PageTables& tables, const ControlRow& control)
+{
+    if (control.hidden)
+        return true;
+    const RestrictionEntry* row = FindRestriction(tables, control.id);
+    if (row == nullptr)
+        return false;
+    const std::optional<RuleGate> gate = FindGate(tables, control.id);
+    const bool ruleHides = gate && gate->kind == GateKind::Never;
+    return std::all_of(row->codes, row->codes + kRestrictionCodeCount, [&](std::uint8_t code) {
+        return code == kRestrictHide || code == kRestrictHideToo || (code == kRestrictShowRule && ruleHides);
+    });
+}
+
+std::string WithSignalingMenuConditions(std::string html)
+{
+    const std::size_t mark = html.find(kSignalingConditionsMark);
+    if (mark == std::string::npos)
+        return html;
+    constexpr MenuPlace kSignalingPlaces[] = {MenuPlace::Dtmf, MenuPlace::TwoTone, MenuPlace::FiveTone,
+                                              MenuPlace::Mdc1200, MenuPlace::Signaling};
+    std::string items;
+    for (const MenuCommand& command : PageMenuCommands())
+        if (std::ranges::find(kSignalingPlaces, command.entry.place) != std::end(kSignalingPlaces) &&
+            command.entry.when != MenuCondition::Always)
+            items += "<li><b>" + Html(WithoutMnemonic(command.entry.text)) +
+                     "</b>: " + Html(MenuConditionWords(command.entry.when)) + "</li>";
+    const std::string list =
+        items.empty() ? ""
+                      : "<p>Some of its items are there only where they apply:</p>\n<ul>" + items + "</ul>";
+    return html.replace(mark, kSignalingConditionsMark.size(), list);
+}
+
+namespace {
+
+// A hand-written page in the folder with the Signaling menu's conditions in place of its mark; false when
+// it cannot be written.
+bool FillSignalingMenuConditions(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    in.close();
+    const std::string html = text.str();
+    if (html.find(kSignalingConditionsMark) == std::string::npos)
+        return true;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << WithSignalingMenuConditions(html);
+    return static_cast<bool>(out.flush());
+}
+
+} // namespace
+
+std::vector<std::string> ControlsWithoutGates(const HelpWindowIndex& windows)
+{
+    std::vector<std::string> missing;
+    for (const auto& [form, window] : windows) {
+        const PageTables& tables = *window.tables;
+        for (const ControlRow& control : tables.controls) {
+            const RestrictionEntry* row = FindRestriction(tables, control.id);
+            if (row == nullptr || control.kind == ControlKind::Label ||
+                control.kind == ControlKind::GroupBox || FindGate(tables, control.id))
+                continue;
+            const bool ruled =
+                std::any_of(row->codes, row->codes + kRestrictionCodeCount, [&](std::uint8_t code) {
+                    return code == kRestrictShowRule || (code == kRestrictEnableRule && row->enforced != 0);
+                });
+            if (ruled)
+                missing.push_back(std::string(tables.name) + " " + std::to_string(control.id));
+        }
+    }
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    return missing;
+}
+
 std::string HelpPagePath(std::string_view topicPath)
 {
     std::string path(topicPath);
@@ -953,62 +1271,54 @@ std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span
                                            const HelpWindowIndex& windows)
 {
     std::vector<Section> sections;
-    std::vector<int> sectionTopics; // the topic id each section was made for
+    std::vector<std::set<int>> sectionTopics; // the topics each section was made for
     for (int topicId : topicIds) {
         const TopicParts topic = SplitTopicId(topicId);
         const auto [first, last] = windows.equal_range(topic.form);
         for (auto it = first; it != last; ++it)
             if (std::optional<Section> section = TopicSection(it->second, topic)) {
+                section->group = topic.group;
                 sections.push_back(std::move(*section));
-                sectionTopics.push_back(topicId);
+                sectionTopics.push_back({topicId});
                 if (topic.control != 0)
                     continue;
                 for (Section& field : FieldsWithoutTopics(CaptionedFor(it->second, topic.group), topic)) {
+                    field.group = topic.group;
                     sections.push_back(std::move(field));
-                    sectionTopics.push_back(kNoTopic); // help reaches it by its window's topic
+                    sectionTopics.push_back({}); // help reaches it by its window's topic
                 }
             }
     }
+    JoinSilentWindows(sections, sectionTopics);
+    DropSettingsNotShown(sections, sectionTopics);
     if (sections.empty())
         return std::nullopt;
     const std::string heading = PageTitle(sections);
     const std::string title = heading.empty() ? Html(FileTitle(topicPath)) : heading;
-    // A window section that names no field (a value popup's) says nothing the others do not.
-    const bool othersSpeak = std::any_of(sections.begin(), sections.end(),
-                                         [](const Section& section) { return !section.listsNothing; });
     // Each section once (ids of one field often give the same one), headed by the anchors of every topic
     // that gives it, so help for a topic opens the page at its field.
-    // A setting's field and the button on its line that edits it (Marketing's Custom Type Code) are one.
-    struct Shown {
-        std::string name;
-        int form;
-        std::string body;
-        std::set<int> topics;
-    };
-    std::vector<Shown> shown;
+    std::vector<PageSection> shown;
     for (std::size_t i = 0; i < sections.size(); ++i) {
-        const Section& section = sections[i];
-        if (section.listsNothing && othersSpeak)
+        Section& section = sections[i];
+        if (sectionTopics[i].empty() && section.ListsNothing())
             continue;
-        const std::string& name = section.describes == Describes::Unnamed ? title : section.heading;
-        auto same = std::find_if(shown.begin(), shown.end(), [&](const Shown& entry) {
-            return entry.name == name && (entry.body == section.body ||
-                                          (entry.form == section.form &&
-                                           IsButtonSection(entry.body) != IsButtonSection(section.body)));
+        if (section.describes == Describes::Unnamed)
+            section.heading = title;
+        auto same = std::find_if(shown.begin(), shown.end(), [&](const PageSection& entry) {
+            return AreOneSection(entry.section, section);
         });
         if (same == shown.end())
-            same = shown.insert(shown.end(), {name, section.form, section.body, {}});
+            same = shown.insert(shown.end(), {std::move(section), {}});
         else
-            same->body = MergedTable(same->body, section.body);
-        same->topics.insert(sectionTopics[i]);
+            MergeRows(same->section.rows, section.rows);
+        same->topics.insert(sectionTopics[i].begin(), sectionTopics[i].end());
     }
     std::string body;
-    for (const Shown& section : shown) {
+    for (const PageSection& entry : shown) {
         body += "<h2>";
-        for (int topicId : section.topics)
-            if (topicId != kNoTopic)
-                body += "<a name=\"" + HelpTopicAnchor(topicId) + "\"></a>";
-        body += section.name + "</h2>\n" + section.body;
+        for (int topicId : entry.topics)
+            body += "<a name=\"" + HelpTopicAnchor(topicId) + "\"></a>";
+        body += entry.section.heading + "</h2>\n" + SectionBody(entry.section);
     }
     // No link: the viewer's own Contents button leads back, and a page refers to nothing outside itself.
     return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
@@ -1023,9 +1333,15 @@ HelpFolderReport WriteHelpFolder(const std::filesystem::path& folder, const Help
         idsByPath[std::string(row.path)].push_back(row.topicId);
 
     HelpFolderReport report;
+    for (const std::string& control : ControlsWithoutGates(windows))
+        report.errors.push_back(control +
+                                ": a rule decides the control, and its window names no gate for it");
     std::unordered_map<std::string, std::string> byLowerPath;
-    for (const std::string& page : handWritten)
+    for (const std::string& page : handWritten) {
         byLowerPath.emplace(Lower(page), page);
+        if (!FillSignalingMenuConditions(folder / page))
+            report.errors.push_back((folder / page).string() + ": cannot be written");
+    }
     for (const auto& [topicPath, ids] : idsByPath) {
         const std::string pagePath = HelpPagePath(topicPath);
         if (!SafeHelpRelativePath(pagePath) || *SafeHelpRelativePath(pagePath) != pagePath) {

@@ -25,6 +25,10 @@ struct HelpWindow {
     // The part of the window it is, where it is one: a tab page's tab ("Tab"), a pane's name ("Pane").
     std::string part = {};
     const char* partKind = "";
+    // What a window that holds other forms shows of them, in order: the texts of its tabs, the names of
+    // the panes it shows (Channel Information's Channel Detail).
+    std::vector<std::string> tabs = {};
+    std::vector<std::string> panes = {};
 };
 
 // Form id -> the windows of that form (a page and its tabs may share one).
@@ -36,10 +40,24 @@ using HelpWindowIndex = std::multimap<int, HelpWindow>;
 // tables' name in words.
 HelpWindowIndex CollectHelpWindows(const std::uint8_t* image);
 
+// A control the window never shows: the form carries it hidden, or its restriction row hides it for every
+// radio and access level, by its codes or by a rule that never shows it. The help lists it nowhere.
+bool IsNeverShown(const PageTables& tables, const ControlRow& control);
+
 // The page of a topic path: the sections its topic ids give, under a title that says what they describe;
 // none when no id names a window of the index (or a control of it).
 std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span<const int> topicIds,
                                            const HelpWindowIndex& windows);
+
+// Each control of the windows whose restriction row hands it to its window's rule (codes 2 and 5) without
+// the rule's gate (PageTables::ruleGates), which the help would leave unnamed: "Emergency 2119".
+std::vector<std::string> ControlsWithoutGates(const HelpWindowIndex& windows);
+
+// Where a hand-written page marks it, the list of the Signaling menu's items that the menu offers only under
+// a condition, each with its condition (the menu rows' own, MenuConditionWords).
+constexpr std::string_view kSignalingConditionsMark =
+    "<!-- items the Signaling menu offers under a condition -->";
+std::string WithSignalingMenuConditions(std::string html);
 
 // The folder-relative page path of a topic path: "\" becomes "/".
 std::string HelpPagePath(std::string_view topicPath);
@@ -52,6 +70,6 @@ struct HelpFolderReport {
 // Writes the page of every distinct topic path into folder. A page already present in handWritten (folder-
 // relative, "/"-separated) is left to it and counts as that path's source. Errors: a path with no source,
 // two paths (or a path and a hand-written page) that differ only in case, a path that would leave the
-// folder, a file that cannot be written.
+// folder, a file that cannot be written, a rule-decided control without its gate.
 HelpFolderReport WriteHelpFolder(const std::filesystem::path& folder, const HelpWindowIndex& windows,
                                  const std::set<std::string>& handWritten);

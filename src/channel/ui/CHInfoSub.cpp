@@ -23,6 +23,7 @@
 #include "image/SharedOptionTables.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/HEditBase.h"
+#include "settings/operation/OptionSettings.h"
 #include "share/CodePage.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
@@ -59,6 +60,8 @@ constexpr int kLabel2 = 2; // the second label and field of a line
 constexpr int kField2 = 3;
 constexpr int kRxColumn = kFieldColumn; // the frequency group's columns under "RX" and "TX"
 constexpr int kTxColumn = 2;
+// Announce numbers exist from firmware 1.10.0.0 on.
+constexpr FirmwareVersion kChannelAnnounceFrom{10, 0, 0};
 
 using K = ControlKind;
 
@@ -101,7 +104,7 @@ constexpr ControlRow kCHInfoSubControls[] = {
     {kIdcChClockShiftRx, K::CheckBox, "Clock Shift(RX)", 7, kRxColumn, kGroupFrequency},
     {kIdcChClockShiftTx, K::CheckBox, "Clock Shift(TX)", 7, kTxColumn, kGroupFrequency},
     {kIdcChClockShiftOption, K::CheckBox, "Clock Shift(Option)", 8, kRxColumn, kGroupFrequency},
-    {kIdcChUnusedCheck, K::CheckBox, "", 8, kTxColumn, kGroupFrequency},
+    Hidden({kIdcChUnusedCheck, K::CheckBox, "", 8, kTxColumn, kGroupFrequency}),
 
     {1104, K::Label, "Power(H)", 0, kCHInfoSubLabel, kGroupTransmit},
     {kIdcChPowerHigh, K::Combo, "", 0, kField, kGroupTransmit},
@@ -119,8 +122,8 @@ constexpr ControlRow kCHInfoSubControls[] = {
     {kIdcChLockOut, K::Combo, "", 3, kField, kGroupTransmit},
     {kIdcChEncryptionLabel, K::Label, "Encryption", 3, kLabel2, kGroupTransmit},
     {kIdcChEncryption, K::Combo, "", 3, kField2, kGroupTransmit},
-    {1107, K::Label, "Standard TX Power", 4, kCHInfoSubLabel, kGroupTransmit},
-    {kIdcChStandardTxPower, K::Combo, "", 4, kField, kGroupTransmit},
+    Hidden({1107, K::Label, "Standard TX Power", 4, kCHInfoSubLabel, kGroupTransmit}),
+    Hidden({kIdcChStandardTxPower, K::Combo, "", 4, kField, kGroupTransmit}),
 
     {1112, K::Label, "ANI Type", 0, kCHInfoSubLabel, kGroupSignaling},
     {kIdcChAniType, K::Combo, "", 0, kField, kGroupSignaling},
@@ -138,7 +141,7 @@ constexpr ControlRow kCHInfoSubControls[] = {
     {kIdcChSelectableTone, K::Combo, "", 3, kField, kGroupSignaling},
     {kIdcChAnnounceLabel, K::Label, "Announce", 3, kLabel2, kGroupSignaling},
     {kIdcChAnnounce, K::Combo, "", 3, kField2, kGroupSignaling},
-    {kIdcChSpareNumber, K::Combo, "", 4, kField, kGroupSignaling},
+    Hidden({kIdcChSpareNumber, K::Combo, "", 4, kField, kGroupSignaling}),
 
     {kIdcChScanGroupLabel, K::Label, "Scan Group", 0, kCHInfoSubLabel, kGroupScan},
     {kIdcChScanGroup, K::Combo, "", 0, kField, kGroupScan},
@@ -177,14 +180,10 @@ constexpr ControlRow kCHInfoSubControls[] = {
     {kIdcChLight, K::Combo, "", 2, kField, kGroupAccessories},
     {kIdcChBeepAnnounceLabel, K::Label, "Beep/Announce", 2, kLabel2, kGroupAccessories},
     {kIdcChBeepAnnounce, K::Combo, "", 2, kField2, kGroupAccessories},
-    {1134, K::Label, "Surveil.<Audio>", 3, kCHInfoSubLabel, kGroupAccessories},
-    {kIdcChSurveilAudio, K::Combo, "", 3, kField, kGroupAccessories},
+    Hidden({1134, K::Label, "Surveil.<Audio>", 3, kCHInfoSubLabel, kGroupAccessories}),
+    Hidden({kIdcChSurveilAudio, K::Combo, "", 3, kField, kGroupAccessories}),
 };
 // clang-format on
-
-// Controls the form carries but never shows.
-constexpr int kCHInfoSubHiddenControls[] = {1107, kIdcChStandardTxPower, kIdcChSpareNumber,
-                                            1134, kIdcChSurveilAudio,    kIdcChUnusedCheck};
 
 // The option-control table: each combo with its option table and, for a plain field, the record field it
 // shows and stores. Combos without a field have rules of their own (or store nothing).
@@ -429,7 +428,7 @@ void CCHInfoSub_Restraction::ApplyEnableRule(int controlId)
         }
         break;
     case kIdcChAnnounce:
-        if (CompareFirmwareVersion(image_, 10, 0, 0) < 0 ||
+        if (!IsFirmwareAtLeast(image_, kChannelAnnounceFrom) ||
             GetFlashItem(0, kFlashChannelAnnouncement, image_, 0) == 1)
             controls.EnableDlgItem(controlId, false);
         break;
@@ -437,6 +436,61 @@ void CCHInfoSub_Restraction::ApplyEnableRule(int controlId)
         break;
     }
 }
+
+namespace {
+
+// What the pane's rules decide, in words.
+std::vector<RuleGate> ChannelDetailRuleGates()
+{
+    const std::string optionUnits = ChoiceWords(OptionUnitOptions, {kOptionUnitOpv8, kOptionUnitOpv9});
+    std::vector<RuleGate> gates = {
+        {kIdcChTag, GateKind::When, WithDisplayWords()},
+        {kIdcChWideNarrow, GateKind::When,
+         "while the channel is used, except a narrow channel in a band the narrowband rule covers"},
+        {kIdcChMdc1200Ani, GateKind::When,
+         "while ANI Type is " + GetOptionText(AniTypeOptions, kAniTypeMdc1200)},
+        {kIdcChScanGroup, GateKind::When, "unless " + OneGroupModeWords()},
+        {kIdcChEncryption, GateKind::When,
+         "unless Signaling Type is " + GetOptionText(DetailSignalingTypeOptions, kSignalingOptionUnit) +
+             " or the Option Unit is " + optionUnits},
+        {kIdcChPreEmphasis, GateKind::When, "unless the Option Unit is " + optionUnits},
+        {kIdcChDsubAfInputLevel, GateKind::When,
+         "while Flat AF(TX) is " + GetOptionText(DetailFlatAfTxOptions, 0)},
+        {kIdcChAnnounce, GateKind::When,
+         FirmwareWords(kChannelAnnounceFrom) + " while CH Announcement is on"},
+    };
+    AddGates(gates, {kIdcChSelectableToneLabel, kIdcChSelectableTone}, GateKind::Never);
+    return gates;
+}
+
+// System No. offers the systems of the channel's Signaling Type.
+std::vector<ChoiceVariant> ChannelDetailChoiceVariants()
+{
+    std::vector<ChoiceVariant> variants;
+    const SystemRange everyOptionSystem{0, kLastOptionUnitSystem};
+    for (const ST_DISPDATA* type = DetailSignalingTypeOptions; type->value != kOptionTableEnd; ++type) {
+        const std::string when = "while Signaling Type is " + type->text;
+        const auto rows = [&](bool mdcExpert) {
+            std::vector<ST_DISPDATA> choices =
+                SignalingSystemChoicesFor(type->value, mdcExpert, everyOptionSystem, true);
+            choices.pop_back(); // the end row
+            return choices;
+        };
+        if (type->value == kSignalingMsk)
+            continue; // never offered here
+        if (type->value == kSignalingMdc1200) {
+            variants.push_back({kIdcChSystemNo, when + ", with the MDC1200 setup type Expert", rows(true)});
+            variants.push_back({kIdcChSystemNo, when + ", with any other MDC1200 setup type", rows(false)});
+        } else if (type->value == kSignalingOptionUnit) {
+            variants.push_back({kIdcChSystemNo, when + " (those the Option Unit offers)", rows(false)});
+        } else {
+            variants.push_back({kIdcChSystemNo, when, rows(false)});
+        }
+    }
+    return variants;
+}
+
+} // namespace
 
 // "Selectable Tone" is never shown on this form.
 int CCHInfoSub_Restraction::ApplyShowRule(int controlId)
@@ -457,10 +511,6 @@ CCHInfoSub::CCHInfoSub(Byte* image, int channel, int flag, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(controls_);
-    for (int id : kCHInfoSubHiddenControls) {
-        controls_->ShowDlgItem(id, false);
-        controls_->EnableDlgItem(id, false);
-    }
     for (QWidget* child : controls_->findChildren<QWidget*>())
         child->installEventFilter(this);
     controls_->SetCommandHandler([this](int id, ControlEvent event) {
@@ -505,7 +555,9 @@ const PageTables& CCHInfoSub::Tables()
                                    .controls = kCHInfoSubControls,
                                    .combos = combos,
                                    .edits = kEditRows,
-                                   .restrictions = kCHInfoSubRestrictions};
+                                   .restrictions = kCHInfoSubRestrictions,
+                                   .ruleGates = &ChannelDetailRuleGates,
+                                   .choiceVariants = &ChannelDetailChoiceVariants};
     return tables;
 }
 
@@ -803,8 +855,9 @@ void CCHInfoSub::EnableFields(bool enable)
         controls_->EnableDlgItem(id, enable);
     for (const CheckBoxRow& row : kCheckBoxes)
         controls_->EnableDlgItem(row.id, enable);
-    for (int id : kCHInfoSubHiddenControls)
-        controls_->EnableDlgItem(id, false);
+    for (const ControlRow& row : kCHInfoSubControls)
+        if (row.hidden)
+            controls_->EnableDlgItem(row.id, false);
 }
 
 void CCHInfoSub::OnListNoChanged()

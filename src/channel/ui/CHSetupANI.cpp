@@ -1,6 +1,7 @@
 #include "channel/ui/CHSetupANI.h"
 
 #include "channel/ChannelDATA.h"
+#include "channel/ChannelDetailRules.h"
 #include "channel/LtrGroupDATA.h"
 #include "image/ChannelOptionTables.h"
 #include "image/ChannelRecordItems.h"
@@ -104,6 +105,16 @@ const std::array<ControlBinding, 3> kLtrAniBindings =
     AniBindings<kLtrGroupAniType, kLtrGroupAniMonitor, kLtrGroupMdc1200Ani, kLtrGroupRecordSize>(
         LtrAniTypeOptions, LtrMdc1200AniCallOptions, &kLtrAniTypeSave);
 
+// The ANI controls are disabled while the record's Signaling Type is the option unit's.
+std::vector<RuleGate> AniRuleGates()
+{
+    std::vector<RuleGate> gates;
+    AddGates(gates, {kIdcAniType, kIdcAniCall, kIdcAniMonitor, kIdcAniSetting}, GateKind::When,
+             "unless the channel's Signaling Type is " +
+                 GetOptionText(DetailSignalingTypeOptions, kSignalingOptionUnit));
+    return gates;
+}
+
 template <typename Restraction>
 std::unique_ptr<CRestraction> MakeRestraction(DialogWindow* dialog, const AniRecordKind& kind,
                                               const Byte* image, int record)
@@ -116,7 +127,8 @@ const AniRecordKind kChannelAni{
      .formId = CCHSetupANI::kDialogId,
      .controls = kAniControls,
      .bindings = kChannelAniBindings,
-     .restrictions = kAniRestrictions},
+     .restrictions = kAniRestrictions,
+     .ruleGates = &AniRuleGates},
     kChannelRecordSize,
     kChannelSignalingType,
     &MakeRestraction<CCHSetupANI_Restraction>,
@@ -126,7 +138,8 @@ const AniRecordKind kLtrAni{
      .formId = CCHSetupANI_LTR::kDialogId,
      .controls = kAniControls,
      .bindings = kLtrAniBindings,
-     .restrictions = kAniRestrictions},
+     .restrictions = kAniRestrictions,
+     .ruleGates = &AniRuleGates},
     kLtrGroupRecordSize,
     kLtrGroupSignalingType,
     &MakeRestraction<CCHSetupANI_LTR_Restraction>,

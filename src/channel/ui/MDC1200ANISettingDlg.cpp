@@ -40,8 +40,9 @@ const ControlRow kMdc1200AniControls[] = {
     {kIdcMdc1200AniDosCoastLabel, ControlKind::Label, "DOS Coast Duratio&n", 9, kLabelColumn, kNoGroup},
     {kIdcMdc1200AniDosCoast, ControlKind::Edit, "", 9, kFieldColumn, kNoGroup},
     {kIdcMdc1200AniDosCoastUnit, ControlKind::Label, "msec", 9, kUnitColumn, kNoGroup},
-    {kIdcMdc1200AniAlertRepeatLabel, ControlKind::Label, "Alert Repeat Times", 10, kLabelColumn, kNoGroup},
-    {kIdcMdc1200AniAlertRepeat, ControlKind::Combo, "", 10, kFieldColumn, kNoGroup},
+    Hidden({kIdcMdc1200AniAlertRepeatLabel, ControlKind::Label, "Alert Repeat Times", 10, kLabelColumn,
+            kNoGroup}),
+    Hidden({kIdcMdc1200AniAlertRepeat, ControlKind::Combo, "", 10, kFieldColumn, kNoGroup}),
     {kHelpButtonId, ControlKind::PushButton, "Help", kMDC1200ANISettingDlgButtonLine, 0, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", kMDC1200ANISettingDlgButtonLine, 1, kNoGroup},
     {kIdCancel, ControlKind::PushButton, "Cancel", kMDC1200ANISettingDlgButtonLine, 2, kNoGroup},
@@ -107,8 +108,6 @@ CMDC1200ANISettingDlg::CMDC1200ANISettingDlg(Byte* image, int callIndex, QWidget
 void CMDC1200ANISettingDlg::OnInitDialog()
 {
     PrepareControls();
-    Controls().ShowDlgItem(kIdcMdc1200AniAlertRepeatLabel, false);
-    Controls().ShowDlgItem(kIdcMdc1200AniAlertRepeat, false);
     ShowCall();
     LoadAndRestrict(); // the shared settings through the binding rows, then restrictions and blanking
     prepared_ = true;

@@ -5,6 +5,7 @@
 #include "frame/CommandTable.h"
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
+#include "image/RuleGate.h"
 #include "image/SharedOptionTables.h"
 #include "share/ui/LanguageFile.h"
 #include "share/ui/PaneInterfaces.h"
@@ -19,6 +20,9 @@
 namespace {
 
 using When = MenuCondition;
+
+// The Vote Menu is there from firmware 1.10.0.0 on (and beyond the normal access level).
+constexpr FirmwareVersion kVoteMenuFrom{10, 0, 0};
 
 constexpr int kMenuBuilderSeparator = 0;
 
@@ -167,7 +171,7 @@ bool Applies(When when, const Byte* image)
         return image != nullptr && GetProductType(image) != kProductPortable;
     case When::VoteMenu:
         return g_accessLevel != kAccessNormal ||
-               (image != nullptr && CompareFirmwareVersion(image, 10, 0, 0) >= 0);
+               (image != nullptr && IsFirmwareAtLeast(image, kVoteMenuFrom));
     case When::LtrAvailable:
         return image != nullptr && IsLtrAvailable(image);
     case When::DisplayFlag:
@@ -185,6 +189,39 @@ bool Applies(When when, const Byte* image)
     }
     return false;
 }
+
+} // namespace
+
+std::string MenuConditionWords(MenuCondition when)
+{
+    switch (when) {
+    case When::Always:
+        return "";
+    case When::HasDirectChannel:
+        return "on a radio with a display of any kind";
+    case When::NotPortable:
+        return "on a mobile radio";
+    case When::VoteMenu:
+        return "in Engineer Mode and Manufacture Mode, or " + FirmwareWords(kVoteMenuFrom);
+    case When::LtrAvailable:
+        return "in Manufacture Mode, or with the LTR firmware";
+    case When::DisplayFlag:
+        return WithDisplayWords();
+    case When::MdcExpert:
+        return "while the MDC1200 setup type is Expert";
+    case When::NotNormalAccess:
+        return "in Engineer Mode and Manufacture Mode";
+    case When::CanSetPri1:
+        return "while the current channel can be the Pri-1 channel";
+    case When::CanCancelPri1:
+        return "while the current channel is the Pri-1 channel";
+    case When::InsertAllowed:
+        return "where the list takes a new row";
+    }
+    return "";
+}
+
+namespace {
 
 void AddCommand(QMenu* menu, int id, const char* text)
 {

@@ -12,6 +12,7 @@
 #include "image/RadioImage.h"
 
 #include <span>
+#include <string>
 
 class HPainBaseDlg;
 class QMenu;
@@ -86,6 +87,10 @@ enum class MenuCondition {
     CanCancelPri1,   // g_menuCanCancelPri1
     InsertAllowed,   // not g_menuNoInsert
 };
+
+// When a menu offers a row of the condition, in words ("in Engineer Mode and Manufacture Mode"); empty for
+// Always. The help's overview pages say so beside the items that depend on it.
+std::string MenuConditionWords(MenuCondition when);
 
 // A window's menu item as its descriptor row declares it.
 struct MenuEntry {

@@ -9,6 +9,7 @@
 #include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/Restriction.h"
+#include "image/RuleGate.h"
 #include "platform/ui/ControlTable.h"
 #include "share/EditFieldRules.h"
 
@@ -59,6 +60,11 @@ struct PageTables {
     std::span<const GridHelpPart> gridHelpParts = {};
     // Limits of fields beyond their edit rows' ranges, read when asked (the texts are built from constants).
     std::vector<RangeNote> (*rangeNotes)() = nullptr;
+    // What the restriction rules decide for the controls their rows hand them (codes 2 and 5), in words,
+    // read when asked (the words are built from the constants and option rows the rules test).
+    std::vector<RuleGate> (*ruleGates)() = nullptr;
+    // Controls whose choices a rule picks: each set of choices with the condition the rule offers it under.
+    std::vector<ChoiceVariant> (*choiceVariants)() = nullptr;
     // A window captioned by what it was opened for: its caption for each help group, read when asked (the
     // captions live in option tables that other files' statics fill).
     std::vector<GroupCaption> (*groupCaptions)() = nullptr;

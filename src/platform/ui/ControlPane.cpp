@@ -377,6 +377,10 @@ void ControlPane::Build(std::span<const ControlRow> table, const ControlWidgetFa
     for (const ControlRow& row : table) {
         QWidget* widget = MakeWidget(row, factory);
         widgets_.push_back(widget);
+        if (row.hidden) {
+            widget->setVisible(false);
+            widget->setEnabled(false);
+        }
         QGridLayout* layout = LayoutFor(row.group);
         const bool alone = controlsOnLine[{row.group, row.line}] == 1;
         if (row.kind != ControlKind::UpDown || !AttachToField(table, widgets_.size() - 1, *layout))

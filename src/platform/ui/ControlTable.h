@@ -76,4 +76,14 @@ struct ControlRow {
     int group;
     // The control holds a secret: shown on screen, never printed or exported.
     bool secret = false;
+    // The form carries the control hidden and disabled, and nothing ever shows it (a setting the radio
+    // keeps that this window leaves alone): the help does not name it either.
+    bool hidden = false;
 };
+
+// The row of a control the form carries but never shows.
+constexpr ControlRow Hidden(ControlRow row)
+{
+    row.hidden = true;
+    return row;
+}

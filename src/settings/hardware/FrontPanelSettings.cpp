@@ -9,6 +9,8 @@
 #include "image/ImageRules.h"
 #include "image/ModelIdentification.h"
 #include "image/ScanGroupItems.h"
+#include "settings/hardware/HardwareSettings.h"
+#include "settings/operation/OptionSettings.h"
 
 #include <algorithm>
 #include <array>
@@ -404,6 +406,10 @@ const RestrictionEntry FrontPanelPage2RestrictionTable[] = {
 
 namespace {
 
+constexpr FirmwareVersion kOneGroupModeFrom{10, 0, 0};
+constexpr FirmwareVersion kRotarySwActionFrom{13, 2, 0};
+constexpr int kNoDisplayType = 0;
+
 void Disable(DialogWindow* dialog, int controlId)
 {
     if (ControlWindow* control = dialog != nullptr ? dialog->GetDlgItem(controlId) : nullptr)
@@ -411,6 +417,30 @@ void Disable(DialogWindow* dialog, int controlId)
 }
 
 } // namespace
+
+std::vector<RuleGate> FrontPanelPage1RuleGates()
+{
+    const auto selector = [](std::initializer_list<int> types) {
+        return "CH Selector (Hardware) is " + ChoiceWords(HardwareChannelSelectorOptions, types);
+    };
+    return {
+        {kIdcFpRotarySelectorMode, GateKind::When,
+         "while " + selector({kSelectorUpDownKey, kSelectorRotaryEncoder})},
+        {kIdcFpChSelectorChMode, GateKind::When,
+         "unless the Option Unit is " +
+             ChoiceWords(OptionUnitOptions, {kOptionUnitFixedGroupA, kOptionUnitFixedGroupB}) + " or " +
+             selector({kSelectorPositionSwitch})},
+        {kIdcFpRotarySwAction, GateKind::When, "on a portable radio " + FirmwareWords(kRotarySwActionFrom)},
+        {kIdcFpOneGroupMode, GateKind::When, FirmwareWords(kOneGroupModeFrom)},
+    };
+}
+
+std::vector<RuleGate> FrontPanelPage2RuleGates()
+{
+    return {
+        {kIdcFpGroup2Led, GateKind::When,
+         "while Display Type (Hardware) is " + GetOptionText(HardwareDisplayTypeOptions, kNoDisplayType)}};
+}
 
 void CFrontPanelPage1Dlg_Restraction::ApplyEnableRule(int controlId)
 {
@@ -433,7 +463,7 @@ void CFrontPanelPage1Dlg_Restraction::ApplyEnableRule(int controlId)
                 combo->SetCurSel(-1);
         break;
     case kIdcFpOneGroupMode:
-        if (CompareFirmwareVersion(image_, 10, 0, 0) >= 0)
+        if (IsFirmwareAtLeast(image_, kOneGroupModeFrom))
             return;
         break;
     default:
@@ -449,7 +479,7 @@ int CFrontPanelPage1Dlg_Restraction::ApplyShowRule(int /*controlId*/)
 
 void CFrontPanelPage2Dlg_Restraction::ApplyEnableRule(int controlId)
 {
-    if (controlId == kIdcFpGroup2Led && GetDisplayType(image_) == 0)
+    if (controlId == kIdcFpGroup2Led && GetDisplayType(image_) == kNoDisplayType)
         return;
     Disable(m_pDialog, controlId);
 }
@@ -477,7 +507,7 @@ int MicGainLevelFromCode(int reference, int code)
 
 bool IsRotarySwActionAvailable(const Byte* image)
 {
-    return GetProductType(image) == kProductPortable && CompareFirmwareVersion(image, 13, 2, 0) >= 0;
+    return GetProductType(image) == kProductPortable && IsFirmwareAtLeast(image, kRotarySwActionFrom);
 }
 
 bool IsChSelectorModeFixedByOptionUnit(const Byte* image)

@@ -7,6 +7,7 @@
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
+#include "image/RuleGate.h"
 
 #include <span>
 
@@ -106,6 +107,10 @@ std::span<const ControlBinding> FrontPanelPage1Bindings();
 std::span<const ControlBinding> FrontPanelPage2Bindings();
 extern const RestrictionEntry FrontPanelPage1RestrictionTable[];
 extern const RestrictionEntry FrontPanelPage2RestrictionTable[];
+
+// When the rules enable the selector, 1 Group Mode and Rotary SW Action (page 1) and Group-2 (page 2).
+std::vector<RuleGate> FrontPanelPage1RuleGates();
+std::vector<RuleGate> FrontPanelPage2RuleGates();
 
 // Selector, 1 Group Mode and Rotary SW Action rules by channel selector, option unit and firmware; every
 // other control given code 2 is disabled.

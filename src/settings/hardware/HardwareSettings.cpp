@@ -335,12 +335,25 @@ const RestrictionEntry HardwarePage2RestrictionTable[] = {
     {kRestrictionTableEnd, 0, nullptr},
 };
 
+namespace {
+
+constexpr int kNoDisplay = 0;
+
+} // namespace
+
+std::vector<RuleGate> HardwarePage2RuleGates()
+{
+    return {{kIdcHwDisplayDigit, GateKind::When,
+             "(disabled and blank while Display Type is " +
+                 GetOptionText(HardwareDisplayTypeOptions, kNoDisplay) + ")"}};
+}
+
 int CHardwarePage2Dlg_Restraction::ApplyShowRule(int controlId)
 {
     ControlWindow* control = m_pDialog != nullptr ? m_pDialog->GetDlgItem(controlId) : nullptr;
     if (control == nullptr)
         return 0;
-    if (controlId == kIdcHwDisplayDigit && GetDisplayType(image_) == 0) {
+    if (controlId == kIdcHwDisplayDigit && GetDisplayType(image_) == kNoDisplay) {
         DisableAndBlankControl(control); // stays visible, with nothing to choose
         return 0;
     }

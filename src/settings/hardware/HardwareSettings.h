@@ -8,6 +8,7 @@
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
+#include "image/RuleGate.h"
 
 #include <span>
 
@@ -121,6 +122,9 @@ std::span<const ControlBinding> HardwarePage1Bindings();
 std::span<const ControlBinding> HardwarePage2Bindings();
 extern const RestrictionEntry HardwarePage1RestrictionTable[];
 extern const RestrictionEntry HardwarePage2RestrictionTable[];
+
+// When the rule enables Display Digit.
+std::vector<RuleGate> HardwarePage2RuleGates();
 
 // Display Digit follows the display type: a radio without a display has no digits to set.
 class CHardwarePage2Dlg_Restraction : public CRestraction {

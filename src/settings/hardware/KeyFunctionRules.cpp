@@ -5,6 +5,7 @@
 #include "image/FlashPage1Items.h"
 #include "image/ImageRules.h"
 #include "image/ModelIdentification.h"
+#include "settings/operation/MiscSettings.h"
 #include "settings/operation/PowerSavingSettings.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
@@ -256,7 +257,6 @@ constexpr KeyFunctionRulesRestrictionCodes kMicHash = ByRadioType(6, 6, 0, 0, 0)
 
 constexpr int kIdcExtMicPress = 2104;
 constexpr int kIdcExtMicHold = 2120;
-constexpr int kExternalMicSpeakerMic = 1;
 
 const KeyDialogParams kPortableParams{
     .formId = 358,
@@ -380,6 +380,24 @@ const KeyDialogParams& PortableKeyParams()
 const KeyDialogParams& MobileKeyParams()
 {
     return kMobileParams;
+}
+
+std::vector<RuleGate> KeyFunctionRuleGates()
+{
+    std::vector<RuleGate> gates;
+    AddGates(gates, {kIdcExtMicPress, kIdcExtMicHold}, GateKind::When,
+             "while External MIC (Miscellaneous) is " +
+                 GetOptionText(ExternalMicOptions(), kExternalMicSpeakerMic));
+    return gates;
+}
+
+std::vector<RuleGate> KeyFunctionRuleGatesM()
+{
+    std::vector<RuleGate> gates;
+    for (const RestrictionEntry* row = KeyFunctionRestrictionTableM; row->controlId != kRestrictionTableEnd;
+         ++row)
+        gates.push_back({row->controlId, GateKind::Always});
+    return gates;
 }
 
 void CKeyFunctionDlg_Restraction::ApplyEnableRule(int controlId)

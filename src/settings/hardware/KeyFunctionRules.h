@@ -14,6 +14,7 @@
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
+#include "image/RuleGate.h"
 
 #include <array>
 #include <span>
@@ -96,6 +97,11 @@ const KeyDialogParams& MobileKeyParams();
 // each key.
 extern const RestrictionEntry KeyFunctionRestrictionTable[];
 extern const RestrictionEntry KeyFunctionRestrictionTableM[];
+
+// When the rules enable the EXT MIC combos: the portable one's while External MIC is "Speaker Mic", the
+// mobile one's (which has no rule) always.
+std::vector<RuleGate> KeyFunctionRuleGates();
+std::vector<RuleGate> KeyFunctionRuleGatesM();
 
 // The portable EXT MIC combos (code 2) stay enabled only while the External MIC setting is "Speaker Mic";
 // any other control of code 2 is disabled.

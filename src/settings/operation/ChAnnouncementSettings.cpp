@@ -40,6 +40,11 @@ const RestrictionEntry ChAnnouncementRestrictionTable[] = {
     {kRestrictionTableEnd, 0, nullptr},
 };
 
+std::vector<RuleGate> ChAnnouncementRuleGates()
+{
+    return {{kIdcAnnouncementEncode, GateKind::When, "in Engineer Mode and Manufacture Mode"}};
+}
+
 int CCHAnnouncementDlg_Restraction::ApplyShowRule(int controlId)
 {
     if (controlId != kIdcAnnouncementEncode)

@@ -5,6 +5,7 @@
 #include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/Restriction.h"
+#include "image/RuleGate.h"
 
 #include <span>
 
@@ -28,6 +29,9 @@ extern ST_DISPDATA g_chAnnouncementList[];
 
 std::span<const ControlBinding> ChAnnouncementBindings();
 extern const RestrictionEntry ChAnnouncementRestrictionTable[];
+
+// When the rule shows Encode.
+std::vector<RuleGate> ChAnnouncementRuleGates();
 
 // Encode is a service tool: shown and enabled at the Engineer and Manufacture levels only.
 class CCHAnnouncementDlg_Restraction : public CRestraction {

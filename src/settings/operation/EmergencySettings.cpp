@@ -131,6 +131,10 @@ constexpr std::uint8_t kFirmwareRule[] = {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5,
 constexpr int kDisplayRuleControls[] = {kIdcEmergencyLcdBacklight, kIdcEmergencyDisplay,
                                         kIdcEmergencyReceiveFlash, kIdcEmergencyTag};
 
+// The emergency alert is there from firmware 1.16.1.0 on; from 1.17.2.0 on it offers four tones.
+constexpr FirmwareVersion kAlertShownFrom{16, 1, 0};
+constexpr FirmwareVersion kAlertTonesFrom{17, 2, 0};
+
 } // namespace
 
 ST_DISPDATA EmergencyChannelOptions[] = {
@@ -340,12 +344,21 @@ void StoreEmergencyLed(Byte* image, int shownValue)
 
 bool HasEmergencyAlertTones(const Byte* image)
 {
-    return CompareFirmwareVersion(image, 17, 2, 0) >= 0;
+    return IsFirmwareAtLeast(image, kAlertTonesFrom);
 }
 
 bool IsEmergencyAlertShown(const Byte* image)
 {
-    return CompareFirmwareVersion(image, 16, 1, 0) >= 0;
+    return IsFirmwareAtLeast(image, kAlertShownFrom);
+}
+
+std::vector<ChoiceVariant> EmergencyChoiceVariants()
+{
+    const auto rows = [](const ST_DISPDATA* table) {
+        return std::vector<ST_DISPDATA>(table, table + CountOptionRows(table));
+    };
+    return {{kIdcEmergencyAlert, FirmwareWords(kAlertTonesFrom), rows(g_alertTones)},
+            {kIdcEmergencyAlert, "with earlier firmware", rows(g_alertOnOff)}};
 }
 
 int EmergencyAlertShownValue(const Byte* image)
@@ -385,8 +398,7 @@ int EmergencyRevertShownValue(const Byte* image)
 
 bool HasEmergencyDisplay(const Byte* image)
 {
-    const int type = GetDisplayType(image);
-    return type == 2 || type == 5 || type == 6;
+    return !HasNoLcd(image);
 }
 
 void CEmergencyDlg_Restraction::ApplyEnableRule(int controlId)
@@ -396,6 +408,16 @@ void CEmergencyDlg_Restraction::ApplyEnableRule(int controlId)
         return;
     if (ControlWindow* control = m_pDialog != nullptr ? m_pDialog->GetDlgItem(controlId) : nullptr)
         DisableAndBlankControl(control);
+}
+
+std::vector<RuleGate> EmergencyRuleGates()
+{
+    std::vector<RuleGate> gates;
+    AddGates(gates, {kIdcEmergencyAlertLabel, kIdcEmergencyAlert}, GateKind::When,
+             FirmwareWords(kAlertShownFrom));
+    for (int id : kDisplayRuleControls)
+        gates.push_back({id, GateKind::When, WithDisplayWords()});
+    return gates;
 }
 
 int CEmergencyDlg_Restraction::ApplyShowRule(int controlId)

@@ -7,6 +7,7 @@
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
+#include "image/RuleGate.h"
 
 #include <span>
 
@@ -131,8 +132,12 @@ bool IsPriorityChannelMissing(const Byte* image, int revertValue);
 // give (PRI-2 in 1 Group Mode, or a missing one).
 int EmergencyRevertShownValue(const Byte* image);
 
-// The LCD backlight, display and receive flash settings and the TAG exist on display types 2, 5 and 6.
+// The LCD backlight, display and receive flash settings and the TAG exist on a radio with a display.
 bool HasEmergencyDisplay(const Byte* image);
+
+// When the rules show and enable the alert and the display settings, and the alert's choices by firmware.
+std::vector<RuleGate> EmergencyRuleGates();
+std::vector<ChoiceVariant> EmergencyChoiceVariants();
 
 class CEmergencyDlg_Restraction : public CRestraction {
 public:

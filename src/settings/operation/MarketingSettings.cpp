@@ -235,6 +235,19 @@ bool StoreProgrammedVersion(Byte* image, const std::string& text)
     return true;
 }
 
+std::vector<RuleGate> MarketingRuleGates()
+{
+    std::vector<RuleGate> gates = {
+        {kIdcSerialNumber, GateKind::When, "while Serial Write Check is ticked"},
+        {kIdcCustomCodeEdit, GateKind::Never},
+    };
+    for (int edit = kIdcCustomCode1; edit <= kIdcCustomCode8; ++edit)
+        gates.push_back({edit, GateKind::Never});
+    AddGates(gates, {kIdcSerialWriteCheckLabel, kIdcSerialWriteCheck}, GateKind::When,
+             "when RD482 was started in the serial-number mode");
+    return gates;
+}
+
 void CMarketingDlg_Restraction::ApplyEnableRule(int controlId)
 {
     if (controlId == kIdcSerialNumber)

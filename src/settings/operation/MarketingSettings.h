@@ -6,6 +6,7 @@
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
+#include "image/RuleGate.h"
 
 #include <array>
 #include <optional>
@@ -68,6 +69,11 @@ std::string ProgrammedVersionText(const Byte* image);
 // Stores a version text read whole as a decimal number in hundredths; false (nothing written) otherwise,
 // and for a value the two BCD bytes cannot hold.
 bool StoreProgrammedVersion(Byte* image, const std::string& text);
+
+// What the rules decide: the serial number follows the Serial Write Check box, the code edits and the
+// Edit button stay disabled where the rule decides them, the Serial Write Check shows only in the
+// serial-number mode.
+std::vector<RuleGate> MarketingRuleGates();
 
 // The serial number stays editable (the Serial Write Check box decides); the code edits follow the Edit
 // button, usable only at Manufacture; the Serial Write Check shows only in the serial-number mode.

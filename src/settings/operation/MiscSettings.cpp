@@ -375,14 +375,26 @@ const RestrictionEntry MiscPage2RestrictionTable[] = {
     {kRestrictionTableEnd, 0, nullptr},
 };
 
+namespace {
+
+constexpr ProductFirmware kBusyAlertFrom{{13, 4, 0}, {14, 4, 0}};
+
+} // namespace
+
 bool IsBusyAlertSupported(const Byte* image)
 {
-    const int product = GetProductType(image);
-    if (product == 2)
-        return CompareFirmwareVersion(image, 13, 4, 0) >= 0;
-    if (product == 0)
-        return CompareFirmwareVersion(image, 14, 4, 0) >= 0;
-    return true;
+    return IsFirmwareAtLeast(image, kBusyAlertFrom);
+}
+
+const ST_DISPDATA* ExternalMicOptions()
+{
+    return g_externalMic;
+}
+
+std::vector<RuleGate> MiscPage1RuleGates()
+{
+    return {{kIdcRadioToRadioClone, GateKind::When, "while the programming password (Password) is on"},
+            {kIdcBusyAlert, GateKind::When, FirmwareWords(kBusyAlertFrom)}};
 }
 
 void CMiscPage1Dlg_Restraction::ApplyEnableRule(int controlId)

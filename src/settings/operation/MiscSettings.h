@@ -7,6 +7,7 @@
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
+#include "image/RuleGate.h"
 
 #include <span>
 #include <string>
@@ -128,8 +129,14 @@ extern const RestrictionEntry MiscPage2RestrictionTable[];
 // The group names the power-on group combo lists: row g is "Sys.." for an LTR group, else "Grp..".
 const ST_DISPDATA* MiscGroupNames(const Byte* image);
 
+// When the rule enables Radio to Radio Clone and Busy Alert.
+std::vector<RuleGate> MiscPage1RuleGates();
+// The External MIC choices; "Speaker Mic" is the one that gives the portable key page its EXT MIC keys.
+const ST_DISPDATA* ExternalMicOptions();
+constexpr int kExternalMicSpeakerMic = 1;
+
 // Radio to Radio Clone is open only while a programming password guards the radio; Busy Alert needs
-// firmware 1.13.4.0 on product type 2 and 1.14.4.0 on product type 0.
+// firmware 1.13.4.0 on a portable radio and 1.14.4.0 on a mobile one.
 class CMiscPage1Dlg_Restraction : public CRestraction {
 public:
     CMiscPage1Dlg_Restraction(DialogWindow* dialog, const Byte* image) : CRestraction(dialog), image_(image)

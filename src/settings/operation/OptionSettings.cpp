@@ -9,7 +9,9 @@
 #include "image/ModelIdentification.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <span>
 
 namespace {
 
@@ -222,11 +224,51 @@ void RemoveDataUnsupportedByOptionUnit(Byte* image)
             SetChannelEncryption(0, image, channel);
 }
 
+namespace {
+
+// The option units each rule-decided control works with.
+constexpr int kSubCpuUnits[] = {kOptionUnitSubCpuA, kOptionUnitSubCpuB};
+constexpr int kRecorderUnits[] = {kOptionUnitOpv5, kOptionUnitOpv7, kOptionUnitOpv8, kOptionUnitOpv9};
+constexpr int kCarrierUnits[] = {kOptionUnitNone, kOptionUnitQt71g, kOptionUnitMxe500, kOptionUnitMxde600};
+constexpr int kBoardKeyUnits[] = {kOptionUnitQt71g,  kOptionUnitQt71gs,  kOptionUnitMxde600,
+                                  kOptionUnitAnu300, kOptionUnitSubCpuA, kOptionUnitSubCpuB};
+constexpr FirmwareVersion kMandownFrom{16, 1, 0};
+
+bool IsUnitOf(int unit, std::span<const int> units)
+{
+    return std::find(units.begin(), units.end(), unit) != units.end();
+}
+
+std::string WhileUnitIs(std::span<const int> units)
+{
+    return "while the Option Unit is " + ChoiceWords(OptionUnitOptions, units);
+}
+
+} // namespace
+
+std::vector<RuleGate> OptionRuleGates()
+{
+    return {
+        {kIdcOptionSyncMute, GateKind::When, WhileUnitIs(std::array{+kOptionUnitOpb15})},
+        {kIdcOptionEncryptionPath, GateKind::When, WhileUnitIs(kSubCpuUnits)},
+        {kIdcOptionRecMode, GateKind::When, WhileUnitIs(kRecorderUnits)},
+        {kIdcOptionPlayPriority, GateKind::When, WhileUnitIs(kRecorderUnits)},
+        {kIdcOptionPowerOnRec, GateKind::When, WhileUnitIs(kRecorderUnits)},
+        {kIdcOptionEncryptionCarrier, GateKind::When,
+         WhileUnitIs(kCarrierUnits) + ", or " + ChoiceWords(OptionUnitOptions, kSubCpuUnits) +
+             " with Encryption Path Select " +
+             GetOptionText(OptionEncryptionPathOptions, kEncryptionPathInternal)},
+        {kIdcOptionBoardKey, GateKind::When, "on a radio with a keypad " + WhileUnitIs(kBoardKeyUnits)},
+        {kIdcOptionPowerOnMandown, GateKind::When,
+         WhileUnitIs(std::array{+kOptionUnitOpv9}) + ", " + FirmwareWords(kMandownFrom)},
+    };
+}
+
 void COptionDlg_Restraction::ApplyEnableRule(int controlId)
 {
     const int unit = GetEeprom207(image_);
     const int path = GetEncryptionPathSelect(image_);
-    const bool subCpu = unit == kOptionUnitSubCpuA || unit == kOptionUnitSubCpuB;
+    const bool subCpu = IsUnitOf(unit, kSubCpuUnits);
     bool enable = false;
     switch (controlId) {
     case kIdcOptionSyncMute:
@@ -238,19 +280,16 @@ void COptionDlg_Restraction::ApplyEnableRule(int controlId)
     case kIdcOptionRecMode:
     case kIdcOptionPlayPriority:
     case kIdcOptionPowerOnRec:
-        enable = IsOneOf(unit, {kOptionUnitOpv5, kOptionUnitOpv7, kOptionUnitOpv8, kOptionUnitOpv9});
+        enable = IsUnitOf(unit, kRecorderUnits);
         break;
     case kIdcOptionEncryptionCarrier:
-        enable = IsOneOf(unit, {kOptionUnitNone, kOptionUnitQt71g, kOptionUnitMxe500, kOptionUnitMxde600}) ||
-                 (subCpu && path == kEncryptionPathInternal);
+        enable = IsUnitOf(unit, kCarrierUnits) || (subCpu && path == kEncryptionPathInternal);
         break;
     case kIdcOptionBoardKey:
-        enable = GetKeypadType(image_) != 0 &&
-                 IsOneOf(unit, {kOptionUnitQt71g, kOptionUnitQt71gs, kOptionUnitMxde600, kOptionUnitAnu300,
-                                kOptionUnitSubCpuA, kOptionUnitSubCpuB});
+        enable = GetKeypadType(image_) != 0 && IsUnitOf(unit, kBoardKeyUnits);
         break;
     case kIdcOptionPowerOnMandown:
-        enable = unit == kOptionUnitOpv9 && CompareFirmwareVersion(image_, 16, 1, 0) >= 0;
+        enable = unit == kOptionUnitOpv9 && IsFirmwareAtLeast(image_, kMandownFrom);
         break;
     default:
         break; // labels follow their combos through their own codes

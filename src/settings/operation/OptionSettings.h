@@ -8,6 +8,7 @@
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
+#include "image/RuleGate.h"
 
 #include <span>
 
@@ -101,7 +102,11 @@ void NormalizePowerOnMandown(Byte* image);
 // channel encryption under the OPV-8 and OPV-9 voice units.
 void RemoveDataUnsupportedByOptionUnit(Byte* image);
 
+// When the rule enables each option control.
+std::vector<RuleGate> OptionRuleGates();
+
 // Each setting is enabled only under the units (and keypad) it belongs to; the other codes are the base's.
+
 class COptionDlg_Restraction : public CRestraction {
 public:
     COptionDlg_Restraction(DialogWindow* dialog, const Byte* image) : CRestraction(dialog), image_(image) {}

@@ -5,6 +5,7 @@
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
+#include "image/ModelIdentification.h"
 #include "share/CodePage.h"
 
 #include <string>
@@ -199,9 +200,14 @@ const RestrictionEntry PowerSavingRestrictionTable[] = {
     {kRestrictionTableEnd, 0, nullptr},
 };
 
+std::vector<RuleGate> PowerSavingRuleGates()
+{
+    return {{kIdcPowerOnTag, GateKind::When, WithDisplayWords()}};
+}
+
 void CPowerSavingDlg_Restraction::ApplyEnableRule(int controlId)
 {
-    const bool enable = controlId == kIdcPowerOnTag && IsTagDisplayType(GetDisplayType(image_));
+    const bool enable = controlId == kIdcPowerOnTag && !HasNoLcd(image_);
     ControlWindow* control = m_pDialog != nullptr ? m_pDialog->GetDlgItem(controlId) : nullptr;
     if (control != nullptr && !enable)
         control->EnableWindow(false);

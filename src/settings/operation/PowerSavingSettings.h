@@ -7,6 +7,7 @@
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
+#include "image/RuleGate.h"
 
 #include <span>
 
@@ -65,7 +66,10 @@ std::span<const ControlBinding> PowerSavingBindings();
 // The restriction table, which is also the print layout.
 extern const RestrictionEntry PowerSavingRestrictionTable[];
 
-// The tag edit is enabled only on the display types that show tags; other ids given code 2 are disabled.
+// When the rule enables the tag edit.
+std::vector<RuleGate> PowerSavingRuleGates();
+
+// The tag edit is enabled only on a radio with a display; other ids given code 2 are disabled.
 class CPowerSavingDlg_Restraction : public CRestraction {
 public:
     CPowerSavingDlg_Restraction(DialogWindow* dialog, const Byte* image) : CRestraction(dialog), image_(image)

@@ -413,6 +413,14 @@ void ControlEnableStates::ApplyEnableStates()
     }
 }
 
+std::vector<RuleGate> FiveToneCommonPage1RuleGates()
+{
+    std::vector<RuleGate> gates;
+    for (int id : kTp40Ids)
+        gates.push_back({id, GateKind::When, "with the AUS firmware variant"});
+    return gates;
+}
+
 int C5ToneCommonPage1Dlg_Restraction::ApplyShowRule(int controlId)
 {
     bool shown = true;

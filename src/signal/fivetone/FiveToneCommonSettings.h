@@ -8,6 +8,7 @@
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
+#include "image/RuleGate.h"
 
 #include <span>
 #include <vector>
@@ -129,6 +130,9 @@ std::span<const EnableOrderRow> FiveToneCommonPage3Order();
 extern const RestrictionEntry FiveToneCommonPage1RestrictionTable[];
 extern const RestrictionEntry FiveToneCommonPage2RestrictionTable[];
 extern const RestrictionEntry FiveToneCommonPage3RestrictionTable[];
+
+// When the rule shows page 1's TP40 group.
+std::vector<RuleGate> FiveToneCommonPage1RuleGates();
 
 // Page 1's TP40 group (the lead-in tone settings) exists only on the "AUS" firmware variant.
 class C5ToneCommonPage1Dlg_Restraction : public CRestraction {

@@ -550,19 +550,28 @@ bool Mdc1200ExtendedBeepTypes(const Byte* image)
     }
 }
 
+namespace {
+
+constexpr ProductFirmware kReleaseAniFrom{{11, 1, 0}, {12, 1, 0}};
+
+} // namespace
+
 bool Mdc1200ReleaseAniEnabled(const Byte* image)
 {
-    const int display = GetDisplayType(image);
-    if (display != 2 && display != 5 && display != 6)
-        return false;
-    switch (GetProductType(image)) {
-    case kProductPortable:
-        return IsFirmwareAtLeast(image, 11, 1, 0);
-    case kProductMobile:
-        return IsFirmwareAtLeast(image, 12, 1, 0);
-    default:
-        return false;
-    }
+    const int product = GetProductType(image);
+    return !HasNoLcd(image) && (product == kProductPortable || product == kProductMobile) &&
+           IsFirmwareAtLeast(image, kReleaseAniFrom);
+}
+
+std::vector<RuleGate> Mdc1200BasicPage1RuleGates()
+{
+    return {
+        {kIdcMdcB1ReleaseAni, GateKind::When, WithDisplayWords() + ", " + FirmwareWords(kReleaseAniFrom)}};
+}
+
+std::vector<RuleGate> Mdc1200BasicPage2RuleGates()
+{
+    return {{kIdcMdcB2Complement, GateKind::When, Mdc1200ComplementWords()}};
 }
 
 void ApplyMdc1200LedColorRule(SettingsFrame& frame, bool lit, int colour)

@@ -8,6 +8,7 @@
 #include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/Restriction.h"
+#include "image/RuleGate.h"
 #include "share/EditFieldRules.h"
 
 #include <span>
@@ -136,6 +137,9 @@ extern const RestrictionEntry Mdc1200BasicPage2RestrictionTable[];
 bool Mdc1200ExtendedBeepTypes(const Byte* image);
 // Release ANI Disp: only on a radio with a display, from firmware 1.11.1.0 (portable) or 1.12.1.0 (mobile).
 bool Mdc1200ReleaseAniEnabled(const Byte* image);
+// When the rules enable Release ANI Disp (page 1) and the CTCSS/DCS complement (page 2).
+std::vector<RuleGate> Mdc1200BasicPage1RuleGates();
+std::vector<RuleGate> Mdc1200BasicPage2RuleGates();
 
 // The LED rule: a mode that lights offers the colours with the colour's row selected ("Red" for none) and
 // enables the list; "-----" and "OFF" offer only the no-colour row and disable it.

@@ -192,16 +192,25 @@ const RestrictionEntry Mdc1200CommonExpRestrictionTable[] = {
     {kRestrictionTableEnd, 0, nullptr},
 };
 
+namespace {
+
+constexpr ProductFirmware kComplementFrom{{11, 2, 0}, {12, 2, 0}};
+
+} // namespace
+
 bool Mdc1200ComplementGatePasses(const Byte* image)
 {
-    switch (GetProductType(image)) {
-    case kProductPortable:
-        return IsFirmwareAtLeast(image, 11, 2, 0);
-    case kProductMobile:
-        return IsFirmwareAtLeast(image, 12, 2, 0);
-    default:
-        return true;
-    }
+    return IsFirmwareAtLeast(image, kComplementFrom);
+}
+
+std::string Mdc1200ComplementWords()
+{
+    return FirmwareWords(kComplementFrom);
+}
+
+std::vector<RuleGate> Mdc1200CommonExpRuleGates()
+{
+    return {{kIdcMdcExpComplement, GateKind::When, Mdc1200ComplementWords()}};
 }
 
 bool Mdc1200ComplementEnabled(const Byte* image)

@@ -6,6 +6,7 @@
 #include "frame/SettingsFrame.h"
 #include "image/OptionTable.h"
 #include "image/Restriction.h"
+#include "image/RuleGate.h"
 #include "share/EditFieldRules.h"
 
 #include <optional>
@@ -61,6 +62,9 @@ extern const RestrictionEntry Mdc1200CommonExpRestrictionTable[];
 // product type has no such limit for loading and storing the bit, but its box stays disabled.
 bool Mdc1200ComplementGatePasses(const Byte* image);
 bool Mdc1200ComplementEnabled(const Byte* image);
+// What Mdc1200ComplementEnabled asks, in words; the Expert page's gate of the complement box.
+std::string Mdc1200ComplementWords();
+std::vector<RuleGate> Mdc1200CommonExpRuleGates();
 
 // The IDs as their edits show them: four and three upper-case hexadecimal digits.
 std::string FormatMdc1200PrimaryId(int value);

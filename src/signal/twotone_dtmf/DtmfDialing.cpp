@@ -217,6 +217,16 @@ int SetDtmfPauseCodeSetting(Byte* image, int value)
     return SetDtmfPauseCode(image, off ? 0 : value);
 }
 
+std::vector<RuleGate> DtmfDialingRuleGates()
+{
+    std::vector<RuleGate> gates;
+    for (int memory = 0; memory < kDtmfMemories; ++memory) {
+        gates.push_back({kIdcDtmfFirstCode + memory, GateKind::Always});
+        gates.push_back({kIdcDtmfFirstTag + memory, GateKind::When, WithDisplayWords()});
+    }
+    return gates;
+}
+
 void CDtmfDialingDlg_Restraction::ApplyEnableRule(int controlId)
 {
     ControlWindow* control = m_pDialog->GetDlgItem(controlId);

@@ -6,6 +6,7 @@
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
+#include "image/RuleGate.h"
 #include "share/EditFieldRules.h"
 
 #include <span>
@@ -61,6 +62,9 @@ int GetDtmfPauseCodeSetting(const Byte* image);
 // 255 sets the pause-off flag and code 0; any other value clears the flag and stores the code. The stored
 // setting itself writes nothing.
 int SetDtmfPauseCodeSetting(Byte* image, int value);
+
+// When the rule enables the code and TAG edits.
+std::vector<RuleGate> DtmfDialingRuleGates();
 
 // Code edits stay enabled; a TAG edit only on a radio that shows TAGs (otherwise it shows one blank and is
 // disabled, so OK keeps the stored TAG).

@@ -251,7 +251,8 @@ const SettingsPageForm kCommonForm{
                .formId = kScanCommonFormId,
                .controls = kCommonControls,
                .bindings = ScanPage1BindingTable(),
-               .restrictions = ScanPage1RestrictionTable},
+               .restrictions = ScanPage1RestrictionTable,
+               .ruleGates = &ScanPage1RuleGates},
     .placementSection = nullptr,
     .caption = "Common",
 };
@@ -261,7 +262,8 @@ const SettingsPageForm kGroupScanForm{
                .formId = kScanGroupScanFormId,
                .controls = kGroupScanControls,
                .bindings = ScanPage2BindingTable(),
-               .restrictions = ScanPage2RestrictionTable},
+               .restrictions = ScanPage2RestrictionTable,
+               .ruleGates = &ScanPage2RuleGates},
     .placementSection = nullptr,
     .caption = "Group Scan",
 };

@@ -21,8 +21,8 @@
 namespace {
 
 constexpr ControlRow kScanSettingDlgControls[] = {
-    {kIdcScanSettingTypeLabel, ControlKind::Label, "Scan Setting Type", 0, 0, kNoGroup},
-    {kIdcScanSettingType, ControlKind::Combo, "", 0, 1, kNoGroup},
+    Hidden({kIdcScanSettingTypeLabel, ControlKind::Label, "Scan Setting Type", 0, 0, kNoGroup}),
+    Hidden({kIdcScanSettingType, ControlKind::Combo, "", 0, 1, kNoGroup}),
     {kIdcScanGrid, ControlKind::Grid, "", 1, 0, kNoGroup},
     {kHelpButtonId, ControlKind::PushButton, "Help", 2, 0, kNoGroup},
     {kIdOk, ControlKind::PushButton, "OK", 2, 1, kNoGroup},
@@ -195,13 +195,6 @@ void CScanSettingDlg::PasteText(int row, int column, const std::string& text)
 void CScanSettingDlg::InitEditMenu(QMenu* menu)
 {
     OnGridDialogInitMenu(menu, *grid_);
-}
-
-void CScanSettingDlg::OnInitControls()
-{
-    Controls().ShowDlgItem(kIdcScanSettingTypeLabel, false);
-    Controls().ShowDlgItem(kIdcScanSettingType, false);
-    Controls().EnableDlgItem(kIdcScanSettingType, false);
 }
 
 void CScanSettingDlg::OnInitGrid()

@@ -39,7 +39,6 @@ public:
 protected:
     const char* SettingsSection() const override { return "ScanSetting"; }
     void InitEditMenu(QMenu* menu) override;
-    void OnInitControls() override;
     void OnInitGrid() override;
     bool IgnoresTableKey(Qt::KeyboardModifiers modifiers, int key) const override;
     void OnOK() override;

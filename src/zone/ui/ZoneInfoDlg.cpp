@@ -74,7 +74,8 @@ const PageTables& ZoneInfoTables()
                                    .controls = kZoneInfoDlgControls,
                                    .combos = kCombos,
                                    .edits = kEdits,
-                                   .restrictions = ZoneInfoRestrictionTable};
+                                   .restrictions = ZoneInfoRestrictionTable,
+                                   .ruleGates = &ZoneInfoRuleGates};
     return tables;
 }
 

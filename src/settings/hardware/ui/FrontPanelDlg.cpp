@@ -86,7 +86,8 @@ const SettingsPageForm kFrontPanelPage1Form{
                .controls = kFrontPanelPage1Controls,
                .bindings = FrontPanelPage1Bindings(),
                .edits = FrontPanelEditTable,
-               .restrictions = FrontPanelPage1RestrictionTable},
+               .restrictions = FrontPanelPage1RestrictionTable,
+               .ruleGates = &FrontPanelPage1RuleGates},
     .placementSection = nullptr,
 };
 
@@ -95,7 +96,8 @@ const SettingsPageForm kFrontPanelPage2Form{
                .formId = kFrontPanelPage2FormId,
                .controls = kFrontPanelPage2Controls,
                .bindings = FrontPanelPage2Bindings(),
-               .restrictions = FrontPanelPage2RestrictionTable},
+               .restrictions = FrontPanelPage2RestrictionTable,
+               .ruleGates = &FrontPanelPage2RuleGates},
     .placementSection = nullptr,
 };
 

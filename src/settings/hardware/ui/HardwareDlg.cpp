@@ -114,7 +114,8 @@ const SettingsPageForm kHardwarePage2Form{
                .controls = kHardwarePage2Controls,
                .bindings = HardwarePage2Bindings(),
                .edits = HardwarePage2EditTable,
-               .restrictions = HardwarePage2RestrictionTable},
+               .restrictions = HardwarePage2RestrictionTable,
+               .ruleGates = &HardwarePage2RuleGates},
     .placementSection = nullptr,
 };
 

@@ -74,7 +74,8 @@ const SettingsPageForm kPortableForm{
     .tables = {.name = "KeyFunction",
                .formId = kPortableFormId,
                .controls = kPortableControls,
-               .restrictions = KeyFunctionRestrictionTable},
+               .restrictions = KeyFunctionRestrictionTable,
+               .ruleGates = &KeyFunctionRuleGates},
     .placementSection = kKeyFunctionSection,
     .caption = "Key Function",
 };
@@ -83,7 +84,8 @@ const SettingsPageForm kMobileForm{
     .tables = {.name = "KeyFunctionM",
                .formId = kMobileFormId,
                .controls = kMobileControls,
-               .restrictions = KeyFunctionRestrictionTableM},
+               .restrictions = KeyFunctionRestrictionTableM,
+               .ruleGates = &KeyFunctionRuleGatesM},
     .placementSection = kKeyFunctionSection,
     .caption = "Key Function",
 };

@@ -40,18 +40,22 @@ const ControlRow kPortControls[] = {
     RD_PORT_LINE(2, kIdcAccPort2Label, "ACC I/O Port &2", kIdcAccPort2Input, kIdcAccPort2Output),
     RD_PORT_LINE(3, kIdcAccPort3Label, "ACC I/O Port &3", kIdcAccPort3Input, kIdcAccPort3Output),
     RD_PORT_LINE(4, kIdcAccPort4Label, "ACC I/O Port &4", kIdcAccPort4Input, kIdcAccPort4Output),
-    RD_PORT_LINE(5, kIdcAccPort5Label, "ACC Output Port &5", kIdcAccPort5Input, kIdcAccPort5Output),
-    RD_PORT_LINE(6, kIdcAccPort6Label, "ACC Input Port &6", kIdcAccPort6Input, kIdcAccPort6Output),
-    RD_PORT_LINE(7, kIdcAfOutputLevelLabel, "AF &Output Level", kIdcAfOutputLevelSpare, kIdcAfOutputLevel),
+    // Port 5 has no input, port 6 no output, and the level one combo: the form carries the others hidden.
+    {kIdcAccPort5Label, ControlKind::Label, "ACC Output Port &5", 5, kLabelColumn, kNoGroup},
+    Hidden({kIdcAccPort5Input, ControlKind::Combo, "", 5, kInputColumn, kNoGroup}),
+    {kIdcAccPort5Output, ControlKind::Combo, "", 5, kOutputColumn, kNoGroup},
+    {kIdcAccPort6Label, ControlKind::Label, "ACC Input Port &6", 6, kLabelColumn, kNoGroup},
+    {kIdcAccPort6Input, ControlKind::Combo, "", 6, kInputColumn, kNoGroup},
+    Hidden({kIdcAccPort6Output, ControlKind::Combo, "", 6, kOutputColumn, kNoGroup}),
+    {kIdcAfOutputLevelLabel, ControlKind::Label, "AF &Output Level", 7, kLabelColumn, kNoGroup},
+    Hidden({kIdcAfOutputLevelSpare, ControlKind::Combo, "", 7, kInputColumn, kNoGroup}),
+    {kIdcAfOutputLevel, ControlKind::Combo, "", 7, kOutputColumn, kNoGroup},
     {kIdcDataConvGroupLabel, ControlKind::Label, "Data Conv &Grp/Sys", 8, kLabelColumn, kNoGroup},
     {kIdcDataConvGroup, ControlKind::DynamicCombo, "", 8, kInputColumn, kNoGroup},
     {kIdcDataChannelLabel, ControlKind::Label, "Data &CH/Tranking Grp", 9, kLabelColumn, kNoGroup},
     {kIdcDataChannel, ControlKind::DynamicCombo, "", 9, kInputColumn, kNoGroup},
 };
 #undef RD_PORT_LINE
-
-// Combos that the port page never shows: port 5 has no input, port 6 no output, the level one combo.
-constexpr int kNeverShownPortCombos[] = {kIdcAccPort5Input, kIdcAccPort6Output, kIdcAfOutputLevelSpare};
 
 const SettingsPageForm kPortForm{
     .tables = {.name = "MobileDSubPort",
@@ -216,8 +220,6 @@ void CMobileDSubPage1Dlg::AttachSpecialControls()
     ComboControl* level = ComboOf(Controls(), kIdcAfOutputLevel);
     level->ResetContent();
     FillComboFromOptions(level, AfOutputLevelTable, 0);
-    for (int controlId : kNeverShownPortCombos)
-        Controls().ShowDlgItem(controlId, false);
 
     SaveOriginalTexts(AccPortGroupNames.data());
     LocalizeTable(AccPortGroupNames.data(), MakeTextId(0, kMobileDSubPortFormId, kIdcDataConvGroup));

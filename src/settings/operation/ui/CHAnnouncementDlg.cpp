@@ -46,7 +46,8 @@ const SettingsPageForm kChAnnouncementForm{
                .formId = kChAnnouncementFormId,
                .controls = kChAnnouncementControls,
                .bindings = ChAnnouncementBindings(),
-               .restrictions = ChAnnouncementRestrictionTable},
+               .restrictions = ChAnnouncementRestrictionTable,
+               .ruleGates = &ChAnnouncementRuleGates},
     .placementSection = nullptr, // keeps no window position
     .keepsRestraction = false,
     .caption = "CH Announcement",

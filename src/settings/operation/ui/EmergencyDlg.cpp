@@ -155,7 +155,9 @@ const SettingsPageForm kEmergencyDlgForm{
                .controls = kEmergencyDlgControls,
                .bindings = EmergencyBindings(),
                .edits = EmergencyEditTable,
-               .restrictions = EmergencyRestrictionTable},
+               .restrictions = EmergencyRestrictionTable,
+               .ruleGates = &EmergencyRuleGates,
+               .choiceVariants = &EmergencyChoiceVariants},
     .placementSection = kEmergencySection,
     .caption = "Emergency",
 };

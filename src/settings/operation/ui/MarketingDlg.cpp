@@ -53,7 +53,8 @@ const SettingsPageForm kMarketingForm{
                .formId = kMarketingFormId,
                .controls = kMarketingControls,
                .edits = kMarketingEdits,
-               .restrictions = MarketingRestrictionTable},
+               .restrictions = MarketingRestrictionTable,
+               .ruleGates = &MarketingRuleGates},
     .placementSection = kMarketingSection,
     .caption = "Marketing",
 };

@@ -223,7 +223,8 @@ const SettingsPageForm kMiscDlgPage1Form{
                .controls = kMiscDlgPage1Controls,
                .bindings = MiscPage1Bindings(),
                .edits = MiscPage1EditTable,
-               .restrictions = MiscPage1RestrictionTable},
+               .restrictions = MiscPage1RestrictionTable,
+               .ruleGates = &MiscPage1RuleGates},
     .placementSection = nullptr,
 };
 

@@ -29,12 +29,12 @@ const ControlRow kOptionControls[] = {
     {kIdcOptionRecMode, ControlKind::Combo, "", 5, kFieldColumn, kNoGroup},
     {kIdcOptionPlayPriorityLabel, ControlKind::Label, "&Play Priority", 6, kLabelColumn, kNoGroup},
     {kIdcOptionPlayPriority, ControlKind::Combo, "", 6, kFieldColumn, kNoGroup},
-    {kIdcOptionIsdMicRecLabel, ControlKind::Label, "&ISD Mic REC", 7, kLabelColumn, kNoGroup},
-    {kIdcOptionIsdMicRec, ControlKind::Combo, "", 7, kFieldColumn, kNoGroup},
+    Hidden({kIdcOptionIsdMicRecLabel, ControlKind::Label, "&ISD Mic REC", 7, kLabelColumn, kNoGroup}),
+    Hidden({kIdcOptionIsdMicRec, ControlKind::Combo, "", 7, kFieldColumn, kNoGroup}),
     {kIdcOptionPowerOnRecLabel, ControlKind::Label, "&Power ON REC", 8, kLabelColumn, kNoGroup},
     {kIdcOptionPowerOnRec, ControlKind::Combo, "", 8, kFieldColumn, kNoGroup},
-    {kIdcOptionIsdVoiceMemoLabel, ControlKind::Label, "ISD &Voice Memo", 9, kLabelColumn, kNoGroup},
-    {kIdcOptionIsdVoiceMemo, ControlKind::Combo, "", 9, kFieldColumn, kNoGroup},
+    Hidden({kIdcOptionIsdVoiceMemoLabel, ControlKind::Label, "ISD &Voice Memo", 9, kLabelColumn, kNoGroup}),
+    Hidden({kIdcOptionIsdVoiceMemo, ControlKind::Combo, "", 9, kFieldColumn, kNoGroup}),
     {kIdcOptionPowerOnMandownLabel, ControlKind::Label, "Power ON M&andown", 10, kLabelColumn, kNoGroup},
     {kIdcOptionPowerOnMandown, ControlKind::DynamicCombo, "", 10, kFieldColumn, kNoGroup},
     {kIdcOptionRemoteHeadLabel, ControlKind::Label, "&Remote Control Head", 11, kLabelColumn, kNoGroup},
@@ -49,7 +49,8 @@ const SettingsPageForm kOptionForm{
                .formId = kOptionFormId,
                .controls = kOptionControls,
                .bindings = OptionBindings(),
-               .restrictions = OptionRestrictionTable},
+               .restrictions = OptionRestrictionTable,
+               .ruleGates = &OptionRuleGates},
     .placementSection = kOptionSection,
     .caption = "Option",
 };
@@ -61,10 +62,6 @@ QWidget* OptionDlgCreateSpecialControl(const ControlRow& row)
     return row.id == kIdcOptionPowerOnMandown ? new OptionPowerOnMandownCombo : nullptr;
 }
 
-// Never shown: hidden and disabled whatever the restrictions say.
-constexpr int kOptionDlgHiddenControls[] = {kIdcOptionIsdMicRecLabel, kIdcOptionIsdMicRec,
-                                            kIdcOptionIsdVoiceMemoLabel, kIdcOptionIsdVoiceMemo};
-
 } // namespace
 
 COptionDlg::COptionDlg(Byte* image, QWidget* parent)
@@ -72,10 +69,6 @@ COptionDlg::COptionDlg(Byte* image, QWidget* parent)
       unit_(static_cast<OptionUnitCombo*>(Controls().GetWidget(kIdcOptionUnit))),
       mandown_(static_cast<OptionPowerOnMandownCombo*>(Controls().GetWidget(kIdcOptionPowerOnMandown)))
 {
-    for (int id : kOptionDlgHiddenControls) {
-        Controls().ShowDlgItem(id, false);
-        Controls().EnableDlgItem(id, false);
-    }
 }
 
 void COptionDlg::AttachSpecialControls()

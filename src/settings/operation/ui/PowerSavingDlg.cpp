@@ -47,7 +47,8 @@ const SettingsPageForm kPowerSavingForm{
                .controls = kPowerSavingControls,
                .bindings = PowerSavingBindings(),
                .edits = PowerSavingEditTable,
-               .restrictions = PowerSavingRestrictionTable},
+               .restrictions = PowerSavingRestrictionTable,
+               .ruleGates = &PowerSavingRuleGates},
     .placementSection = kPowerSavingSection,
     .caption = "Power Saving",
 };

@@ -18,8 +18,14 @@ namespace {
         comboId, kind, "", line, kFieldColumn, group                                                         \
     }
 
+// The 5-Tone Setup line: the Setup mode follows the image and is changed elsewhere, so the form carries it
+// but never shows it.
+#define RD_SETUP_MODE_LINE                                                                                   \
+    Hidden({kIdcSetupModeLabel, ControlKind::Label, "5-Tone &Setup", 0, kLabelColumn, kNoGroup}),            \
+        Hidden({kIdcSetupMode, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup})
+
 const ControlRow kFiveToneCommonDlgPage1Controls[] = {
-    RD_COMBO_LINE(kIdcSetupModeLabel, "5-Tone &Setup", kIdcSetupMode, ControlKind::Combo, 0, kNoGroup),
+    RD_SETUP_MODE_LINE,
     {kIdcDisplayDigitLabel, ControlKind::Label, "&Display Digit", 1, kLabelColumn, kNoGroup},
     {2201, ControlKind::CheckBox, "1", 1, 1, kNoGroup},
     {2202, ControlKind::CheckBox, "2", 1, 2, kNoGroup},
@@ -44,8 +50,8 @@ const ControlRow kFiveToneCommonDlgPage1Controls[] = {
                   kNoGroup),
     RD_COMBO_LINE(kIdcAutoResetBeepLabel, "&Auto Reset Beep", kIdcAutoResetBeep, ControlKind::Combo, 5,
                   kNoGroup),
-    RD_COMBO_LINE(kIdcAutoResetTimeLabel, "&Auto Reset Time", kIdcAutoResetTime, ControlKind::Combo, 6,
-                  kNoGroup),
+    Hidden({kIdcAutoResetTimeLabel, ControlKind::Label, "&Auto Reset Time", 6, kLabelColumn, kNoGroup}),
+    Hidden({kIdcAutoResetTime, ControlKind::Combo, "", 6, kFieldColumn, kNoGroup}),
     RD_COMBO_LINE(kIdcDecodePrecisionLabel, "5-Tone Decode &Precision", kIdcDecodePrecision,
                   ControlKind::Combo, 7, kNoGroup),
     RD_COMBO_LINE(kIdcIdRecordLabel, "5-Tone ID &Record", kIdcIdRecord, ControlKind::Combo, 8, kNoGroup),
@@ -65,7 +71,7 @@ const ControlRow kFiveToneCommonDlgPage1Controls[] = {
 };
 
 const ControlRow kFiveToneCommonDlgPage2Controls[] = {
-    RD_COMBO_LINE(kIdcSetupModeLabel, "5-Tone &Setup", kIdcSetupMode, ControlKind::Combo, 0, kNoGroup),
+    RD_SETUP_MODE_LINE,
     RD_COMBO_LINE(2002, "Auto T&X Time", kIdcAutoTxTime, ControlKind::Combo, 1, kNoGroup),
     RD_COMBO_LINE(2003, "Lead &In Delay", kIdcLeadInDelay, ControlKind::Combo, 2, kNoGroup),
     RD_COMBO_LINE(2004, "&Extend 1st", kIdcExtend1st, ControlKind::Combo, 3, kNoGroup),
@@ -86,7 +92,7 @@ const ControlRow kFiveToneCommonDlgPage2Controls[] = {
 };
 
 const ControlRow kPage3Controls[] = {
-    RD_COMBO_LINE(kIdcSetupModeLabel, "5-Tone &Setup", kIdcSetupMode, ControlKind::Combo, 0, kNoGroup),
+    RD_SETUP_MODE_LINE,
     {kIdcTagDisplay, ControlKind::CheckBox, "&TAG Display", 1, kFieldColumn, kNoGroup},
     {kIdcAniDisplay, ControlKind::CheckBox, "&ANI Display", 2, kFieldColumn, kNoGroup},
     RD_COMBO_LINE(kIdcSignalMuteLabel, "&5-Tone Signal Mute", kIdcSignalMute, ControlKind::Combo, 3,
@@ -110,13 +116,15 @@ const ControlRow kPage3Controls[] = {
 };
 
 #undef RD_COMBO_LINE
+#undef RD_SETUP_MODE_LINE
 
 const SettingsPageForm kFiveToneCommonDlgPage1Form{
     .tables = {.name = "FiveToneCommon1",
                .formId = kFiveToneCommonPage1FormId,
                .controls = kFiveToneCommonDlgPage1Controls,
                .bindings = FiveToneCommonPage1Bindings(),
-               .restrictions = FiveToneCommonPage1RestrictionTable},
+               .restrictions = FiveToneCommonPage1RestrictionTable,
+               .ruleGates = &FiveToneCommonPage1RuleGates},
     .placementSection = nullptr,
 };
 
@@ -142,15 +150,6 @@ const PageTables kFiveToneCommonDlgDialogTables{
     .name = "FiveToneCommon", .formId = kFiveToneCommonFormId, .controls = TabDialogControls()};
 
 constexpr const char* kFiveToneCommonDlgTabLabels[] = {"Common 1", "Common 2", "Common 3"};
-
-// The Setup mode follows the image and is changed elsewhere: its combo is never shown.
-void HideSetupMode(ControlPane& pane)
-{
-    for (int id : {kIdcSetupModeLabel, kIdcSetupMode}) {
-        pane.GetDlgItem(id)->ShowWindow(false);
-        pane.GetDlgItem(id)->EnableWindow(false);
-    }
-}
 
 ControlWidgetFactory OneWidget(int controlId, std::function<QWidget*()> make)
 {
@@ -181,7 +180,6 @@ void C5ToneCommonPageDlg::SetPeerPages(C5ToneCommonPageDlg* first, C5ToneCommonP
 
 void C5ToneCommonPageDlg::AttachSpecialControls()
 {
-    HideSetupMode(Controls());
     enableStates_ = std::make_unique<ControlEnableStates>(Controls(), order_);
 }
 
@@ -262,8 +260,6 @@ C5ToneCommonPage1Dlg::C5ToneCommonPage1Dlg(Byte* image, QWidget* parent)
 void C5ToneCommonPage1Dlg::AttachSpecialControls()
 {
     C5ToneCommonPageDlg::AttachSpecialControls();
-    for (int id : {kIdcAutoResetTimeLabel, kIdcAutoResetTime})
-        Controls().GetDlgItem(id)->ShowWindow(false);
     leadIn_->SetItemTable(LeadInToneGapTimeTable());
     Frame().UseVisibleRows(kIdcLeadInToneGapTime, leadIn_->WorkingRows());
 }

@@ -105,7 +105,8 @@ const SettingsPageForm kMdc1200BasicDlgPage1Form{
                .controls = kMdc1200BasicDlgPage1Controls,
                .bindings = Mdc1200BasicPage1Bindings(),
                .edits = Mdc1200BasicPage1EditTable,
-               .restrictions = Mdc1200BasicPage1RestrictionTable},
+               .restrictions = Mdc1200BasicPage1RestrictionTable,
+               .ruleGates = &Mdc1200BasicPage1RuleGates},
     .placementSection = nullptr,
 };
 
@@ -115,7 +116,8 @@ const SettingsPageForm kMdc1200BasicDlgPage2Form{
                .controls = kMdc1200BasicDlgPage2Controls,
                .bindings = Mdc1200BasicPage2Bindings(),
                .edits = Mdc1200BasicPage2EditTable,
-               .restrictions = Mdc1200BasicPage2RestrictionTable},
+               .restrictions = Mdc1200BasicPage2RestrictionTable,
+               .ruleGates = &Mdc1200BasicPage2RuleGates},
     .placementSection = nullptr,
 };
 

@@ -47,7 +47,8 @@ const SettingsPageForm kMdc1200CommonExpDlgForm{
                .controls = kMdc1200CommonExpDlgControls,
                .bindings = Mdc1200CommonExpBindingTable(),
                .edits = Mdc1200CommonExpEditTable,
-               .restrictions = Mdc1200CommonExpRestrictionTable},
+               .restrictions = Mdc1200CommonExpRestrictionTable,
+               .ruleGates = &Mdc1200CommonExpRuleGates},
     .placementSection = kMdc1200CommonExpSection,
     .caption = "MDC1200 Common (Expert)",
 };

@@ -53,7 +53,8 @@ const SettingsPageForm kDtmfDialingForm{
                .controls = kDtmfDialingControls,
                .bindings = DtmfDialingBindings(),
                .edits = DtmfDialingEditFields,
-               .restrictions = DtmfDialingRestrictionTable},
+               .restrictions = DtmfDialingRestrictionTable,
+               .ruleGates = &DtmfDialingRuleGates},
     .placementSection = kDtmfDialingSection,
     .caption = "DTMF Dialing",
 };

@@ -1,0 +1,65 @@
+#include "image/RuleGate.h"
+
+#include "image/FlashPage0Items.h"
+#include "image/ModelIdentification.h"
+
+void AddGates(std::vector<RuleGate>& gates, std::initializer_list<int> controlIds, GateKind kind,
+              const std::string& condition)
+{
+    for (int controlId : controlIds)
+        gates.push_back({controlId, kind, condition});
+}
+
+bool IsFirmwareAtLeast(const Byte* image, FirmwareVersion version)
+{
+    return CompareFirmwareVersion(image, version.a, version.b, version.c) >= 0;
+}
+
+namespace {
+
+std::string VersionText(FirmwareVersion version)
+{
+    return "1." + std::to_string(version.a) + "." + std::to_string(version.b) + "." +
+           std::to_string(version.c);
+}
+
+} // namespace
+
+std::string FirmwareWords(FirmwareVersion version)
+{
+    return "with firmware " + VersionText(version) + " or later";
+}
+
+bool IsFirmwareAtLeast(const Byte* image, ProductFirmware versions)
+{
+    switch (GetProductType(image)) {
+    case kProductPortable:
+        return IsFirmwareAtLeast(image, versions.portable);
+    case kProductMobile:
+        return IsFirmwareAtLeast(image, versions.mobile);
+    default:
+        return true;
+    }
+}
+
+std::string FirmwareWords(ProductFirmware versions)
+{
+    return "with firmware " + VersionText(versions.portable) + " or later on a portable radio, " +
+           VersionText(versions.mobile) + " or later on a mobile one";
+}
+
+std::string ChoiceWords(const ST_DISPDATA* options, std::span<const int> values)
+{
+    std::string words;
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        if (index > 0)
+            words += index + 1 == values.size() ? " or " : ", ";
+        words += GetOptionText(options, values[index]);
+    }
+    return words;
+}
+
+std::string ChoiceWords(const ST_DISPDATA* options, std::initializer_list<int> values)
+{
+    return ChoiceWords(options, std::span<const int>(values.begin(), values.size()));
+}

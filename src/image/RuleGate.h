@@ -1,0 +1,61 @@
+#pragma once
+// What a page's restriction rule decides for a control whose row hands the control to the rule (codes 2
+// and 5), in words, for the help: when the rule enables the control (code 2) or shows it (code 5). Each
+// page declares its gates beside its rule, built from the constants and option rows the rule tests, so the
+// help names the gate the window applies.
+
+#include "image/OptionTable.h"
+#include "image/RadioImage.h"
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
+
+enum class GateKind {
+    Always, // the rule always enables or shows the control
+    Never,  // ... never does
+    When,   // ... does under the condition
+};
+
+struct RuleGate {
+    int controlId;
+    GateKind kind;
+    // For When: what the rule asks, as it reads after "enabled" or "shown" ("with firmware 1.16.1.0 or
+    // later").
+    std::string condition = {};
+};
+
+// The choices a rule offers a control under a condition (the emergency alert's by firmware, System No.'s
+// by Signaling Type).
+struct ChoiceVariant {
+    int controlId;
+    std::string condition; // as it reads before the choices: "with firmware 1.17.2.0 or later"
+    std::vector<ST_DISPDATA> rows;
+};
+
+// One gate for each of the controls.
+void AddGates(std::vector<RuleGate>& gates, std::initializer_list<int> controlIds, GateKind kind,
+              const std::string& condition = {});
+
+// A firmware version a rule asks of the radio: 1.a.b.c, as CompareFirmwareVersion takes it.
+struct FirmwareVersion {
+    int a;
+    int b;
+    int c;
+};
+
+bool IsFirmwareAtLeast(const Byte* image, FirmwareVersion version);
+// "with firmware 1.a.b.c or later".
+std::string FirmwareWords(FirmwareVersion version);
+// A version asked of a portable radio and another of a mobile one; a radio of any other product passes.
+struct ProductFirmware {
+    FirmwareVersion portable;
+    FirmwareVersion mobile;
+};
+
+bool IsFirmwareAtLeast(const Byte* image, ProductFirmware versions);
+std::string FirmwareWords(ProductFirmware versions);
+// The texts of the option rows of the values, as a list that ends in "or": "OPV-5, OPV-7 or OPV-9".
+std::string ChoiceWords(const ST_DISPDATA* options, std::span<const int> values);
+std::string ChoiceWords(const ST_DISPDATA* options, std::initializer_list<int> values);
