@@ -290,6 +290,25 @@ TEST_F(PowerSavingDlgTest, PowerOnTagTakesEightCharactersAndStoresSixteenBytes)
     EXPECT_EQ(tagBytes(*image), "ABCDEFGH        ");
 }
 
+// The page opens with the focus in the tag and its text selected, so a tag that holds a name is typed over
+// as after Tab.
+TEST_F(PowerSavingDlgTest, TypingAsThePageOpensReplacesTheTag)
+{
+    constexpr int kTagAt = FlashOffset(kPowerOnTextPage, 0);
+    auto image = ReadDefaultFile("default6100ua.R482");
+    SetDisplayType(image->data(), 2);
+    const std::string named = "TABROUTE        ";
+    std::copy(named.begin(), named.end(), image->data() + kTagAt);
+    RunPage(&CreatePowerSavingDlg, *image, [](const ModalRequest& request) {
+        EXPECT_TRUE(ShowActive(*request.controls->window()));
+        EXPECT_EQ(QApplication::focusWidget(), request.controls->GetWidget(kIdcPowerOnTag));
+        TypeOnFocus("acme");
+        return kIdOk;
+    });
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(image->data()) + kTagAt, kPowerOnTagWidth),
+              "ACME            ");
+}
+
 void PressKey(QWidget* widget, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);

@@ -4,9 +4,11 @@
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/WindowCaption.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -93,6 +95,8 @@ TableDialog::TableDialog(int dialogId, std::span<const ControlRow> table, EnterK
     if (enterKey_ == EnterKey::Ignored)
         for (QPushButton* button : controls_->findChildren<QPushButton*>())
             button->setAutoDefault(false);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* focused) { SelectTextOfFirstFocus(focused); });
 }
 
 // The controls outlive this body (Qt deletes them with the widget): an edit losing the focus as they go
@@ -111,6 +115,7 @@ int TableDialog::DoModal()
 void TableDialog::BeginRun()
 {
     ended_ = false;
+    firstFocus_ = true;
     setResult(0);
     OnInitDialog();
 }
@@ -173,6 +178,18 @@ void TableDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::FontChange ||
         event->type() == QEvent::StyleChange)
         KeepCaptionWhole();
+}
+
+// A dialog opens with the text of the edit it focuses selected, so that typing replaces it as after Tab: the
+// focus a page gives as it opens would otherwise leave the caret after the text, and a full field (a tag
+// holding its name) would take nothing typed.
+void TableDialog::SelectTextOfFirstFocus(QWidget* focused)
+{
+    if (!firstFocus_ || focused == nullptr || !isAncestorOf(focused))
+        return;
+    firstFocus_ = false;
+    if (auto* edit = qobject_cast<QLineEdit*>(focused))
+        edit->selectAll();
 }
 
 // The strut has no height: it only widens the layout's minimum to the caption's need.

@@ -88,6 +88,7 @@ private:
     void BeginRun();
     void HandleCommand(int controlId, ControlEvent event);
     void KeepCaptionWhole();
+    void SelectTextOfFirstFocus(QWidget* focused);
 
     int dialogId_;
     std::span<const ControlRow> table_;
@@ -95,4 +96,5 @@ private:
     ControlPane* controls_;
     QSpacerItem* captionStrut_; // as wide as the caption needs, so the layout keeps the dialog that wide
     bool ended_ = false;
+    bool firstFocus_ = false; // no control of the run's window has had the focus yet
 };
