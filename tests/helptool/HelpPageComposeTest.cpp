@@ -280,6 +280,63 @@ TEST(HelpPageCompose, AnEditStatesItsEntryAsItsModeTakesIt)
     EXPECT_NE(TablePage(2205).find("<td>288.5 to 3000</td>"), std::string::npos) << TablePage(2205);
 }
 
+// A field kept in steps, one that 0 leaves unused, and two that bound each other with a lower maximum at
+// the normal access level: each states it from its row.
+constexpr int kLimitForm = 780;
+const ControlRow kLimitControls[] = {
+    {-1, ControlKind::Label, "Low Edge", 0, kLabelColumn, kNoGroup},
+    {2301, ControlKind::EditFrequency, "", 0, kFieldColumn, kNoGroup},
+    {-1, ControlKind::Label, "High Edge", 1, kLabelColumn, kNoGroup},
+    {2302, ControlKind::EditFrequency, "", 1, kFieldColumn, kNoGroup},
+    {-1, ControlKind::Label, "Release", 2, kLabelColumn, kNoGroup},
+    {2303, ControlKind::Edit, "", 2, kFieldColumn, kNoGroup},
+    {-1, ControlKind::Label, "Tone", 3, kLabelColumn, kNoGroup},
+    {2304, ControlKind::EditDouble, "", 3, kFieldColumn, kNoGroup},
+};
+const EditFieldDescriptor kLimitEdits[] = {
+    {2301, 5, 100, 555, kEditModeFrequency, 0},
+    {2302, 5, 100, 555, kEditModeFrequency, 0},
+    {2303, 4, 0, 280, kEditModeDecimal, 0, 40},
+    {2304, 6, 288.5, 3000, kEditModeDouble, 0, 0, true},
+};
+double LowerWhenNormal(int accessLevel)
+{
+    return accessLevel == 0 ? 512 : 555;
+}
+const FieldLimit kLimitRows[] = {
+    {2301, 2302, true, &LowerWhenNormal},
+    {2302, 2301, false, &LowerWhenNormal},
+};
+const PageTables kLimitTables = {.name = "LimitSample",
+                                 .formId = kLimitForm,
+                                 .controls = kLimitControls,
+                                 .edits = kLimitEdits,
+                                 .fieldLimits = kLimitRows};
+
+std::string LimitPage(int control)
+{
+    return PageWithWindow({}, kLimitTables, "Limits", "rd482\\Test\\LIMIT.htm",
+                          {kLimitForm * 10'000 + control});
+}
+
+TEST(HelpPageCompose, AFieldStatesItsStepUnusedValueAndLimitsFromItsRows)
+{
+    EXPECT_NE(
+        LimitPage(2301).find("<tr><th>Limits</th><td>no higher than High Edge; at most 512 at the normal "
+                             "access level</td></tr>"),
+        std::string::npos)
+        << LimitPage(2301);
+    EXPECT_NE(LimitPage(2302).find("<td>no lower than Low Edge; at most 512 at the normal access level</td>"),
+              std::string::npos)
+        << LimitPage(2302);
+    EXPECT_NE(LimitPage(2303).find("<tr><th>Step</th><td>40: "), std::string::npos) << LimitPage(2303);
+    EXPECT_EQ(LimitPage(2303).find("Not used"), std::string::npos);
+    EXPECT_NE(LimitPage(2304).find("<tr><th>Not used</th><td>0, or the field left empty</td></tr>"),
+              std::string::npos)
+        << LimitPage(2304);
+    EXPECT_EQ(LimitPage(2304).find("Step"), std::string::npos);
+}
+
 TEST(HelpPageCompose, IdsThatNameNothingGiveNoPage)
 {
     const std::vector<int> ids = {ComposeTopic(0, 9999), 123 * 10'000};

@@ -478,10 +478,49 @@ std::string RangeText(const EditFieldDescriptor& edit)
     return BoundText(edit, edit.minValue) + " to " + BoundText(edit, edit.maxValue);
 }
 
+// Where a limit row's maximum differs by access level.
+constexpr auto kAccessLevelPlaces =
+    std::to_array<const char*>({"at the normal access level", "in Engineer Mode", "in Manufacture Mode"});
+static_assert(kAccessLevelPlaces.size() == kRestrictionAccessLevels);
+
+// A limit row as the window applies it: the field that bounds this one, and each access level's maximum
+// where it is lower than the edit row's: "no higher than Max Frequency; at most 512 at the normal access
+// level".
+std::string LimitText(const PageTables& tables, const EditFieldDescriptor& edit, const FieldLimit& limit)
+{
+    std::vector<std::string> parts;
+    if (const ControlRow* bound = FindControl(tables, limit.boundBy))
+        parts.push_back((limit.boundIsUpper ? "no higher than " : "no lower than ") +
+                        ControlLabel(tables, *bound));
+    std::map<double, std::string> levelsByMaximum;
+    for (int level = 0; limit.levelMaximum != nullptr && level < kRestrictionAccessLevels; ++level)
+        if (const double maximum = limit.levelMaximum(level); maximum < edit.maxValue) {
+            std::string& places = levelsByMaximum[maximum];
+            places += (places.empty() ? "" : " and ") + std::string(kAccessLevelPlaces[level]);
+        }
+    for (const auto& [maximum, places] : levelsByMaximum)
+        parts.push_back("at most " + BoundText(edit, maximum) + " " + places);
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : "; ") + part;
+    return text;
+}
+
 void AppendRow(std::string& out, const std::string& name, const std::string& valueHtml)
 {
     out += "<tr><th>" + Html(name) + "</th><td>" + valueHtml + "</td></tr>\n";
 }
+
+// A value kept in multiples of its step: leaving the field cuts a number between two steps toward 0.
+void AppendStep(std::string& out, int step)
+{
+    if (step > 1)
+        AppendRow(out, "Step",
+                  Html(std::to_string(step) + ": a number between two steps becomes the one nearer 0"));
+}
+
+constexpr const char* kUnusedRow = "Not used";
+constexpr const char* kUnusedText = "0, or the field left empty";
 
 // Where a section's field is: the window by its caption, and a tab page's tab.
 void AppendWindowRows(std::string& out, const HelpWindow& window)
@@ -518,10 +557,12 @@ void AppendEdit(std::string& out, const PageTables& tables, const ControlRow& co
     AppendRow(out, "Entry", Html(EditModeText(edit->mode)));
     if (edit->minValue != 0 || edit->maxValue != 0)
         AppendRow(out, "Range", Html(RangeText(*edit)));
-    if (tables.rangeNotes != nullptr)
-        for (const RangeNote& note : tables.rangeNotes())
-            if (note.controlId == control.id)
-                AppendRow(out, kLimitsRow, Html(note.text));
+    AppendStep(out, edit->step);
+    if (edit->zeroMeansUnused)
+        AppendRow(out, kUnusedRow, Html(kUnusedText));
+    for (const FieldLimit& limit : tables.fieldLimits)
+        if (limit.controlId == control.id)
+            AppendRow(out, kLimitsRow, Html(LimitText(tables, *edit, limit)));
     if (edit->maxLength > 0)
         AppendRow(out, "Length", Html("up to " + std::to_string(edit->maxLength) + " characters"));
     // Only a field that takes a fraction is shown in a format of its own; the entry says the rest.

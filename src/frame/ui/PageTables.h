@@ -37,11 +37,15 @@ struct GroupCaption {
     std::string caption;
 };
 
-// What limits a field beyond its edit row's range, said where the window applies it (the Hardware page's
-// band edges, each limited by the other): the help states it beside the range.
-struct RangeNote {
+// What limits a field beyond its edit row's range (the Hardware page's band edges, each bounded by the
+// other, and lower outside the service modes): the settings frame applies the rows and the help states
+// them beside the range.
+struct FieldLimit {
     int controlId;
-    std::string text;
+    int boundBy = 0;           // the field whose value bounds this one when it is left; 0: none
+    bool boundIsUpper = false; // that value is this field's maximum, else its minimum
+    // The field's maximum at an access level; null: its edit row's.
+    double (*levelMaximum)(int accessLevel) = nullptr;
 };
 
 struct PageTables {
@@ -57,8 +61,8 @@ struct PageTables {
     const RestrictionEntry* restrictions = nullptr;
     // The grids whose help topics name parts of them; the topics of every other grid name its columns.
     std::span<const GridHelpPart> gridHelpParts = {};
-    // Limits of fields beyond their edit rows' ranges, read when asked (the texts are built from constants).
-    std::vector<RangeNote> (*rangeNotes)() = nullptr;
+    // Limits of fields beyond their edit rows' ranges.
+    std::span<const FieldLimit> fieldLimits = {};
     // A window captioned by what it was opened for: its caption for each help group, read when asked (the
     // captions live in option tables that other files' statics fill).
     std::vector<GroupCaption> (*groupCaptions)() = nullptr;

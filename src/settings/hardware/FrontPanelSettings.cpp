@@ -126,11 +126,12 @@ constexpr std::uint8_t kGroup2LedCodes[] = RD_BY_RADIO_TYPE(2, 1, 1);
 
 } // namespace
 
+// The radio keeps these times in 10 ms.
 const EditFieldDescriptor FrontPanelEditTable[4] = {
-    {kIdcFpUserLedOnTime, 4, 10, 2550, kEditModeDecimal, 0},
-    {kIdcFpUserLedOffTime, 4, 10, 2550, kEditModeDecimal, 0},
-    {kIdcFpVoxAttackTime, 4, 50, 800, kEditModeDecimal, 0},
-    {kIdcFpVoxReleaseTime, 4, 100, 1600, kEditModeDecimal, 0},
+    {kIdcFpUserLedOnTime, 4, 10, 2550, kEditModeDecimal, 0, 10},
+    {kIdcFpUserLedOffTime, 4, 10, 2550, kEditModeDecimal, 0, 10},
+    {kIdcFpVoxAttackTime, 4, 50, 800, kEditModeDecimal, 0, 10},
+    {kIdcFpVoxReleaseTime, 4, 100, 1600, kEditModeDecimal, 0, 10},
 };
 
 #define RD_LOCK_ROWS                                                                                         \

@@ -70,15 +70,15 @@ const EditFieldDescriptor HardwarePage1EditTable[7] = {
     {kIdcHwMinFrequency, 5, 100.0, kBandEdgeServiceMaximum, kEditModeFrequency, 0},
     {kIdcHwMaxFrequency, 5, 100.0, kBandEdgeServiceMaximum, kEditModeFrequency, 0},
     {kIdcHwRefXtal, 4, 0.0, 65.5, kEditModeFrequency, 0},
-    {kIdcHwSqlStabilityTime, 2, 2, 30, kEditModeDecimal, 0},
-    {kIdcHwSqlReleaseTime, 4, 0, 280, kEditModeDecimal, 0},
-    {kIdcHwSqlAttackTime, 3, 0, 100, kEditModeDecimal, 0},
+    {kIdcHwSqlStabilityTime, 2, 2, 30, kEditModeDecimal, 0, 2},
+    {kIdcHwSqlReleaseTime, 4, 0, 280, kEditModeDecimal, 0, 40},
+    {kIdcHwSqlAttackTime, 3, 0, 100, kEditModeDecimal, 0, 5},
     {kIdcHwFirstIf, 6, 0.0, 999.99, kEditModeFrequency, 0},
 };
 
 const EditFieldDescriptor HardwarePage2EditTable[2] = {
     {kIdcHwMaxGroup, 2, 1, 32, kEditModeDecimal, 0},
-    {kIdcHwMaxChannel, 4, 8, 640, kEditModeDecimal, 0},
+    {kIdcHwMaxChannel, 4, 8, 640, kEditModeDecimal, 0, 8}, // the radio counts channels in eights
 };
 
 ST_DISPDATA HardwareChannelStepOptions[] = {

@@ -286,11 +286,12 @@ const RestrictionEntry MiscPage1RestrictionTable[] = {
     {kRestrictionTableEnd, 0, nullptr},
 };
 
+// The widths are kept in steps of 10 ppm.
 const EditFieldDescriptor MiscPage2EditTable[4] = {
-    {kIdcClockShiftRxPositive, 4, 0, 1270, kEditModeDecimal, 0},
-    {kIdcClockShiftRxNegative, 5, -1270, 0, kEditModeDecimal, 0},
-    {kIdcClockShiftTxPositive, 4, 0, 1270, kEditModeDecimal, 0},
-    {kIdcClockShiftTxNegative, 5, -1270, 0, kEditModeDecimal, 0},
+    {kIdcClockShiftRxPositive, 4, 0, 1270, kEditModeDecimal, 0, 10},
+    {kIdcClockShiftRxNegative, 5, -1270, 0, kEditModeDecimal, 0, 10},
+    {kIdcClockShiftTxPositive, 4, 0, 1270, kEditModeDecimal, 0, 10},
+    {kIdcClockShiftTxNegative, 5, -1270, 0, kEditModeDecimal, 0, 10},
 };
 
 std::span<const ControlBinding> MiscPage2Bindings()

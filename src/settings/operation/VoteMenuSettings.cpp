@@ -59,7 +59,7 @@ void BuildVoteMenuTables()
 }
 
 const EditFieldDescriptor VoteMenuEditTable[1] = {
-    {kIdcVoteLet, 4, 0, 2550, kEditModeDecimal, 0},
+    {kIdcVoteLet, 4, 0, 2550, kEditModeDecimal, 0, kVoteLetStep},
 };
 
 std::span<const ControlBinding> VoteMenuBindings()
