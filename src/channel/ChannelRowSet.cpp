@@ -31,18 +31,34 @@ constexpr int kAnnounceNumberNone = 255; // "-" of the announce number table
 [[maybe_unused]] const int announceNumberRows =
     OptionRowWriter(AnnounceNumberOptions).Row(kAnnounceNumberNone, "-").Numbers(0, 17).End();
 
+std::vector<std::string> ChannelDecodeToneChoices()
+{
+    return ToneTextChoices(SubAudioTypeOptions, true);
+}
+std::vector<std::string> ChannelEncodeToneChoices()
+{
+    return ToneTextChoices(SubAudioTypeOptions, false);
+}
+
+// What the tone cells take.
+constexpr GridCellEntry kChannelDecodeToneEntry{.mode = kEditModeSubAudio,
+                                                .choices = &ChannelDecodeToneChoices};
+constexpr GridCellEntry kChannelEncodeToneEntry{.mode = kEditModeSubAudio,
+                                                .choices = &ChannelEncodeToneChoices};
+
 // In ConvGridColumn order. Stepping List No. takes the channel in or out of use.
 constexpr GridColumn kChannelRowSetColumns[kConvGridColumnCount] = {
     GridStepColumn("List\nNo.", "List\nNo.", 480, nullptr),
     GridStepColumn("W/N", "W/N", 480, BandwidthOptions),
-    GridTextColumn("TAG", "TAG", 1500, 8),
+    WithEntry(GridTextColumn("TAG", "TAG", 1500, 8), kChannelTagEntry),
     GridPopupColumn("CH\nInfo", "CH\nInfo", 540, nullptr),
-    GridTextColumn("Frequency", "RX", 1200, 9),
-    {"Frequency", "TX", 1200, nullptr, kGridCellText, 9, kGridActionStep, kGridActionEdit, kGridActionEdit},
+    WithEntry(GridTextColumn("Frequency", "RX", 1200, 9), kChannelFrequencyEntry),
+    {"Frequency", "TX", 1200, nullptr, kGridCellText, 9, kGridActionStep, kGridActionEdit, kGridActionEdit,
+     kGridActionPass, &kChannelTxFrequencyEntry},
     {"Sub Audio", "Dec", 960, SubAudioTypeOptions, kGridCellText, 7, kGridActionStep, kGridActionPopup,
-     kGridActionPopup},
+     kGridActionPopup, kGridActionPass, &kChannelDecodeToneEntry},
     {"Sub Audio", "Enc", 960, SubAudioTypeOptions, kGridCellText, 7, kGridActionStep, kGridActionPopup,
-     kGridActionPopup},
+     kGridActionPopup, kGridActionPass, &kChannelEncodeToneEntry},
     GridTickColumn("Save", "RX", 480, CheckMarkOptions),
     GridTickColumn("Save", "TX", 480, CheckMarkOptions),
     GridStepColumn("TX PWR", "H", 480, TxPowerHighOptions),
@@ -213,10 +229,9 @@ int FilterCellKey(int column, int ch, int caret, std::string& editText)
         return ch;
     switch (column) {
     case kColTag:
-        return FilterTagKey(ch);
     case kColRxFrequency:
     case kColTxFrequency:
-        return std::isdigit(ch) || ch == '.' || ch == ',' ? ch : 0;
+        return TypedEntryKey(*kChannelRowSetColumns[column].entry, ch);
     case kColDecodeTone:
     case kColEncodeTone:
         break;

@@ -129,6 +129,67 @@ TEST(HelpPageCompose, GridColumnsAndTheWindowTopic)
         EXPECT_NE(window.find(item), std::string::npos) << item;
 }
 
+// A grid whose cells the page describes from its column rows: a list and its choices, a typed cell's range,
+// step, unit, characters and none text, a range that another column's choice picks, a tick, and a list the
+// cell rules give.
+ST_DISPDATA kCallKinds[] = {{0, "Single", ""}, {1, "Group", ""}, {kOptionTableEnd, "", ""}};
+int DigitsOnly(int key)
+{
+    return key >= '0' && key <= '9' ? key : 0;
+}
+constexpr GridCellEntry kDelayCell{.mode = kEditModeDecimal,
+                                   .minValue = 10,
+                                   .maxValue = 2550,
+                                   .step = 10,
+                                   .unit = "msec",
+                                   .noneText = "Off",
+                                   .typedKey = &DigitsOnly};
+constexpr GridEntryRange kIdRanges[] = {{0, 0x0001, 0xDFFF}, {1, 0xE001, 0xEFFF}};
+constexpr GridCellEntry kIdCell{.mode = kEditModeHex, .rangesByColumn = 1, .ranges = kIdRanges};
+
+std::string GridPage(int column)
+{
+    HelpWindowIndex index;
+    HelpWindow window{
+        &kComposeTables, "Sample & Co", {{kGrid, {"No.", "Kind", "Delay", "ID", "Ack", "Tone"}}}};
+    window.gridColumns[kGrid] = {{GridNumberColumn("No.", "No.", 100),
+                                  GridListColumn("Kind", "Kind", 100, kCallKinds),
+                                  WithEntry(GridTextColumn("Delay", "Delay", 100, 4), kDelayCell),
+                                  WithEntry(GridTextColumn("ID", "ID", 100, 4), kIdCell),
+                                  GridTickColumn("Ack", "Ack", 100),
+                                  {"Tone", "Tone", 100, nullptr, kGridCellList, 0, kGridActionEdit}},
+                                 {{5, "A|B|<C>"}}};
+    index.emplace(kForm, std::move(window));
+    const std::vector<int> ids = {ComposeTopic(column, kGrid)};
+    return WithoutTopicAnchors(ComposeHelpPage("rd482\\Test\\GRID.htm", ids, index).value_or(""));
+}
+
+TEST(HelpPageCompose, AGridColumnStatesWhatItsCellsTake)
+{
+    const std::pair<int, std::vector<const char*>> expected[] = {
+        {1,
+         {"<tr><th>Entry</th><td>picked from its list</td></tr>", "<li>Single</li><li>Group</li>",
+          "<tr><th>Keys</th><td>Space, Enter and a double click: open its list</td></tr>"}},
+        {2,
+         {"<tr><th>Entry</th><td>a whole number</td></tr>", "<tr><th>Range</th><td>10 to 2550</td></tr>",
+          "<tr><th>Step</th><td>10: a number between two steps becomes the one nearer 0</td></tr>",
+          "<tr><th>Not used</th><td>Off</td></tr>", "<tr><th>Unit</th><td>msec</td></tr>",
+          "<tr><th>Characters</th><td>0-9</td></tr>", "<tr><th>Length</th><td>up to 4 characters</td></tr>"}},
+        {3,
+         {"<tr><th>Range</th><td>0001 to DFFF where Kind is Single; E001 to EFFF where Kind is "
+          "Group</td></tr>",
+          "<tr><th>Characters</th><td>0-9 A-F a-f</td></tr>"}},
+        {4,
+         {"<tr><th>Entry</th><td>ticked or clear</td></tr>",
+          "Space, Enter and a double click: tick or clear it"}},
+        {5, {"<li>A</li><li>B</li><li>&lt;C&gt;</li>", "Space: open its list"}},
+    };
+    for (const auto& [column, rows] : expected)
+        for (const char* row : rows)
+            EXPECT_NE(GridPage(column).find(row), std::string::npos) << GridPage(column) << "\n" << row;
+    EXPECT_EQ(GridPage(2).find("of the grid"), std::string::npos);
+}
+
 TEST(HelpPageCompose, TheWindowTopicNamesTwoFieldsOfOnePlaceOnce)
 {
     const std::string window = ComposePage({ComposeTopic(0, 0)});
@@ -296,8 +357,13 @@ const ControlRow kLimitControls[] = {
 const EditFieldDescriptor kLimitEdits[] = {
     {2301, 5, 100, 555, kEditModeFrequency, 0},
     {2302, 5, 100, 555, kEditModeFrequency, 0},
-    {2303, 4, 0, 280, kEditModeDecimal, 0, 40},
-    {2304, 6, 288.5, 3000, kEditModeDouble, 0, 0, true},
+    {.controlId = 2303, .maxLength = 4, .minValue = 0, .maxValue = 280, .mode = kEditModeDecimal, .step = 40},
+    {.controlId = 2304,
+     .maxLength = 6,
+     .minValue = 288.5,
+     .maxValue = 3000,
+     .mode = kEditModeDouble,
+     .zeroMeansUnused = true},
 };
 double LowerWhenNormal(int accessLevel)
 {

@@ -78,7 +78,10 @@ std::vector<PageRange> GeneratedRanges()
             const std::string heading = (*it)[2].str();
             const std::string rows = (*it)[3].str();
             std::smatch bounds;
-            if (!std::regex_search(rows, bounds, range))
+            // A grid's column or part (its keys, its place) is driven by the grid sweep.
+            const bool gridCell = rows.find("<th>Keys</th>") != std::string::npos ||
+                                  rows.find("<th>Place</th>") != std::string::npos;
+            if (gridCell || !std::regex_search(rows, bounds, range))
                 continue;
             // A range another field or the access level narrows says so.
             std::smatch limited;

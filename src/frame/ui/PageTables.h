@@ -11,6 +11,7 @@
 #include "image/Restriction.h"
 #include "platform/ui/ControlTable.h"
 #include "share/EditFieldRules.h"
+#include "share/GridColumn.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,7 @@ struct GridHelpPart {
     int group;
     const char* title;
     const char* place;
+    const GridCellEntry* entry = nullptr; // what the part's typed cells take
 };
 
 // The caption of a window that is captioned by what it was opened for (the value popup): the one it shows
@@ -35,6 +37,8 @@ struct GridHelpPart {
 struct GroupCaption {
     int group;
     std::string caption;
+    // What its list offers for the group; empty where the owner's row names it.
+    std::vector<std::string> choices = {};
 };
 
 // What limits a field beyond its edit row's range (the Hardware page's band edges, each bounded by the

@@ -13,8 +13,8 @@ using namespace tone5dec;
 // clang-format off
 const GridColumn FiveToneDecodeColumns[kColumnCount] = {
     SystemNumberColumn(480),
-    SystemTextColumn(1080, kFiveToneCodeTextMax), // Code
-    SystemTextColumn(1080, kFiveToneCodeTextMax), // TAG
+    WithEntry(SystemTextColumn(1080, kFiveToneCodeTextMax), kFiveToneCodeEntry),
+    WithEntry(SystemTextColumn(1080, kFiveToneCodeTextMax), kFiveToneTagEntry),
     SystemTickColumn(840, InvertedCheckMarkOptions), // TX LED
     SystemPopupColumn(1600, Tone5TranspondCodeOptions),
     SystemStepColumn(1020, Tone5DecIdDispOptions),

@@ -31,6 +31,13 @@ int TypedLength(int column)
                                     : kMsecLength;
 }
 
+const GridCellEntry& EntryOf(int column)
+{
+    return column == kAutoResetTime ? kAutoResetTimeEntry
+           : column == kAutoTxTime  ? kAutoTxTimeEntry
+                                    : kMsecEntry;
+}
+
 // A column's row of the table: how its cells are edited follows from the model's column class.
 GridColumn MakeColumn(int column, int width)
 {
@@ -44,7 +51,7 @@ GridColumn MakeColumn(int column, int width)
     if (IsFlagColumn(column))
         return SystemTickColumn(width, options);
     if (IsTypedColumn(column))
-        return SystemTextColumn(width, TypedLength(column), options);
+        return WithEntry(SystemTextColumn(width, TypedLength(column), options), EntryOf(column));
     return SystemListColumn(width, options, kGridActionEdit);
 }
 
@@ -130,10 +137,7 @@ int FiveToneSystemCellModel::FilterEditKey(int column, int key) const
         return 0;
     if (!IsTypedColumn(column))
         return key;
-    const bool digit = key >= '0' && key <= '9';
-    if (column == kAutoResetTime)
-        return digit || key == '.' || key == ',' ? key : 0;
-    return digit ? key : 0;
+    return TypedEntryKey(EntryOf(column), key);
 }
 
 // The model steps from the stored value and leaves a TP40 system's forced ID Flow and Status Mode alone.

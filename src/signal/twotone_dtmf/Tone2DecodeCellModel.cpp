@@ -13,9 +13,9 @@
 
 const GridColumn Tone2DecodeColumns[kTone2DecColumnCount] = {
     SystemNumberColumn(510),
-    SystemTextColumn(1080, 8),                   // TAG
-    SystemPopupColumn(630, Tone2DecToneOptions), // 1st Tone
-    SystemPopupColumn(630, Tone2DecToneOptions), // 2nd Tone
+    WithEntry(SystemTextColumn(1080, 8), kTone2TagEntry), // TAG
+    SystemPopupColumn(630, Tone2DecToneOptions),          // 1st Tone
+    SystemPopupColumn(630, Tone2DecToneOptions),          // 2nd Tone
     SystemStepColumn(720, Tone2CallDispOptions),
     SystemStepColumn(960, Tone2AfMuteOptions),
     SystemStepColumn(1440, Tone2DecodeLedOptions),

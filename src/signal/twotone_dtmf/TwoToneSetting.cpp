@@ -113,14 +113,24 @@ bool BuildNumberedTables()
 } // namespace
 
 const EditFieldDescriptor Tone2DelayEditFields[2] = {
-    {kIdcTone2LeadInDelay, 4, 0, kMaxDelayMs, kEditModeDecimal, 0, kTwoToneDelayStep},
-    {kIdcTone2LeadOutDelay, 4, 0, kMaxDelayMs, kEditModeDecimal, 0, kTwoToneDelayStep},
+    {.controlId = kIdcTone2LeadInDelay,
+     .maxLength = 4,
+     .minValue = 0,
+     .maxValue = kMaxDelayMs,
+     .mode = kEditModeDecimal,
+     .step = kTwoToneDelayStep},
+    {.controlId = kIdcTone2LeadOutDelay,
+     .maxLength = 4,
+     .minValue = 0,
+     .maxValue = kMaxDelayMs,
+     .mode = kEditModeDecimal,
+     .step = kTwoToneDelayStep},
 };
 
 #define RD_TONE2_TONE_EDIT(i)                                                                                \
     {                                                                                                        \
-        kIdcTone2FirstTone + (i), 6, kMinToneTenths / 10.0, kMaxToneTenths / 10.0, kEditModeDouble, 0, 0,    \
-            true                                                                                             \
+        .controlId = kIdcTone2FirstTone + (i), .maxLength = 6, .minValue = kMinToneTenths / 10.0,            \
+        .maxValue = kMaxToneTenths / 10.0, .mode = kEditModeDouble, .zeroMeansUnused = true                  \
     }
 const EditFieldDescriptor Tone2ToneEditFields[kTwoToneUserTones] = {
     RD_TONE2_TONE_EDIT(0),  RD_TONE2_TONE_EDIT(1),  RD_TONE2_TONE_EDIT(2),  RD_TONE2_TONE_EDIT(3),
@@ -245,9 +255,11 @@ std::span<const ControlBinding> Tone2SettingBindings()
     RD_TONE2_TONE_ROWS(2)                                                                                    \
     RD_TONE2_TONE_ROWS(3)                                                                                    \
     RD_TONE2_TONE_ROWS(4)                                                                                    \
-    RD_TONE2_TONE_ROWS(5) RD_TONE2_TONE_ROWS(6) RD_TONE2_TONE_ROWS(7) RD_TONE2_TONE_ROWS(8)                  \
-        RD_TONE2_TONE_ROWS(9) RD_TONE2_TONE_ROWS(10) RD_TONE2_TONE_ROWS(11) RD_TONE2_TONE_ROWS(12)           \
-            RD_TONE2_TONE_ROWS(13) RD_TONE2_TONE_ROWS(14) RD_TONE2_TONE_ROWS(15)
+    RD_TONE2_TONE_ROWS(5)                                                                                    \
+    RD_TONE2_TONE_ROWS(6)                                                                                    \
+    RD_TONE2_TONE_ROWS(7) RD_TONE2_TONE_ROWS(8) RD_TONE2_TONE_ROWS(9) RD_TONE2_TONE_ROWS(10)                 \
+        RD_TONE2_TONE_ROWS(11) RD_TONE2_TONE_ROWS(12) RD_TONE2_TONE_ROWS(13) RD_TONE2_TONE_ROWS(14)          \
+            RD_TONE2_TONE_ROWS(15)
 
 const RestrictionEntry Tone2SettingRestrictionTable[] = {
     RD_TONE2_SETTING_ROWS RD_TONE2_CALL_KEY_ROWS RD_TONE2_ALL_TONE_ROWS{kRestrictionTableEnd, 0, nullptr},
