@@ -40,11 +40,11 @@ std::vector<std::string> ChannelEncodeToneChoices()
     return ToneTextChoices(SubAudioTypeOptions, false);
 }
 
-// What the tone cells take.
-constexpr GridCellEntry kChannelDecodeToneEntry{.mode = kEditModeSubAudio,
-                                                .choices = &ChannelDecodeToneChoices};
-constexpr GridCellEntry kChannelEncodeToneEntry{.mode = kEditModeSubAudio,
-                                                .choices = &ChannelEncodeToneChoices};
+// What the tone cells take; Space steps a side to no tone.
+constexpr GridCellEntry kChannelDecodeToneEntry{
+    .mode = kEditModeSubAudio, .noneText = kNoToneText, .choices = &ChannelDecodeToneChoices};
+constexpr GridCellEntry kChannelEncodeToneEntry{
+    .mode = kEditModeSubAudio, .noneText = kNoToneText, .choices = &ChannelEncodeToneChoices};
 
 // In ConvGridColumn order. Stepping List No. takes the channel in or out of use.
 constexpr GridColumn kChannelRowSetColumns[kConvGridColumnCount] = {
@@ -61,10 +61,10 @@ constexpr GridColumn kChannelRowSetColumns[kConvGridColumnCount] = {
      kGridActionPopup, kGridActionPass, &kChannelEncodeToneEntry},
     GridTickColumn("Save", "RX", 480, CheckMarkOptions),
     GridTickColumn("Save", "TX", 480, CheckMarkOptions),
-    GridStepColumn("TX PWR", "H", 480, TxPowerHighOptions),
-    GridStepColumn("TX PWR", "L", 480, TxPowerLowOptions),
-    GridPopupColumn("SC\nGrp", "SC\nGrp", 480, ScanGroupOptions, kGridActionNone),
-    GridListColumn("Auto\nScan", "Auto\nScan", 520, AutoScanOptions),
+    LimitedChoices(GridStepColumn("TX PWR", "H", 480, TxPowerHighOptions)),
+    LimitedChoices(GridStepColumn("TX PWR", "L", 480, TxPowerLowOptions)),
+    LimitedChoices(GridPopupColumn("SC\nGrp", "SC\nGrp", 480, ScanGroupOptions, kGridActionNone)),
+    LimitedChoices(GridListColumn("Auto\nScan", "Auto\nScan", 520, AutoScanOptions)),
     GridPopupColumn("TOT", "TOT", 480, nullptr),
     GridListColumn("SQL", "SQL", 480, SquelchLevelOptions),
     GridTickColumn("Clock Shift", "RX", 480, CheckMarkOptions),
@@ -72,17 +72,17 @@ constexpr GridColumn kChannelRowSetColumns[kConvGridColumnCount] = {
     GridTickColumn("Clock Shift", "OP", 480, CheckMarkOptions),
     GridPopupColumn("ANI", "ANI", 480, nullptr),
     GridPopupColumn("VOX", "VOX", 480, VoxLevelOptions),
-    GridPopupColumn("Encr", "Encr", 540, EncryptionOptions),
+    LimitedChoices(GridPopupColumn("Encr", "Encr", 540, EncryptionOptions)),
     GridListColumn("Lock\nOut", "Lock\nOut", 480, LockOutOptions),
     GridPopupColumn("TRAX", "TRAX", 540, TraxOptions),
     GridTickColumn("COMP", "COMP", 540, CheckMarkOptions),
     GridStepColumn("ST", "ST", 480, SelectableToneOptions),
     GridListColumn("Signaling", "Type", 540, SignalingTypeOptions),
-    GridPopupColumn("Signaling", "No.", 480, SignalingNumberOptions),
+    LimitedChoices(GridPopupColumn("Signaling", "No.", 480, SignalingNumberOptions)),
     GridStepColumn("Surveil.", "Light", 680, SurveillanceOptions),
     GridStepColumn("Surveil.", "Beep", 680, SurveillanceOptions),
     GridStepColumn("Announce", "Type", 540, AnnounceTypeOptions),
-    GridPopupColumn("Announce", "No.", 480, AnnounceNumberOptions),
+    LimitedChoices(GridPopupColumn("Announce", "No.", 480, AnnounceNumberOptions)),
     GridStepColumn("HPF", "RX", 720, HpfOptions),
     GridStepColumn("HPF", "TX", 720, HpfOptions),
     GridStepColumn("SPL", "RX", 720, SplOptions),

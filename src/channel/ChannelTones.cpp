@@ -91,7 +91,7 @@ std::optional<ChannelTone> ParseToneText(const ST_DISPDATA* types, const std::st
 
 std::vector<std::string> ToneTextChoices(const ST_DISPDATA* types, bool decodeSide)
 {
-    std::vector<std::string> texts = {ToneText(types, {})};
+    std::vector<std::string> texts;
     for (int code : CtcssToneList())
         texts.push_back(ToneText(types, {kToneCtcss, code, false}));
     for (int code : DcsCodeList()) {

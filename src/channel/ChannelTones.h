@@ -35,8 +35,8 @@ std::string ToneText(const ST_DISPDATA* types, const ChannelTone& tone);
 // range, a trailing "I" for inverted DCS and "B" for both polarities. A text of no kind is no tone.
 // Nothing when the text holds what no typed tone holds ("C-1e10", "D-0x1F"): such a text changes no tone.
 std::optional<ChannelTone> ParseToneText(const ST_DISPDATA* types, const std::string& text);
-// Every text of a tone a side's picker offers, as ToneText shows it: none, each CTCSS tone, each DCS code
-// normal and inverted, and on the decode side in both polarities.
+// Every text of a tone a side's picker offers, as ToneText shows it: each CTCSS tone, each DCS code normal
+// and inverted, and on the decode side in both polarities.
 std::vector<std::string> ToneTextChoices(const ST_DISPDATA* types, bool decodeSide);
 // The kind table row after the kind: none, CTCSS, DCS, none; with the first code of the new kind.
 ChannelTone NextToneKind(int type);

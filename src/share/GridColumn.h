@@ -86,12 +86,22 @@ struct GridColumn {
     int doubleClick = kGridActionPass;
     int click = kGridActionPass;
     const GridCellEntry* entry = nullptr; // what a typed cell takes; null: any text of its length
+    // The cell offers only some of its choices, as the other cells of its row or the radio allow (a
+    // signalling number by the signalling type, a scan group among the groups that exist).
+    bool choicesLimited = false;
 };
 
 // The column row with what its typed cells take.
 constexpr GridColumn WithEntry(GridColumn column, const GridCellEntry& entry)
 {
     column.entry = &entry;
+    return column;
+}
+
+// The column row of a cell that offers only some of its choices, as its row or the radio allows.
+constexpr GridColumn LimitedChoices(GridColumn column)
+{
+    column.choicesLimited = true;
     return column;
 }
 

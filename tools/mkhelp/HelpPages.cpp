@@ -794,6 +794,9 @@ std::string JoinedAnd(const std::vector<std::string>& words)
     return text;
 }
 
+// The actions that set a cell.
+constexpr auto kSettingActions = std::to_array({kGridActionEdit, kGridActionStep, kGridActionPopup});
+
 // What an action does to the column's cell; null for an action that changes nothing of it.
 const char* ActionText(const GridColumn& column, int action)
 {
@@ -803,7 +806,9 @@ const char* ActionText(const GridColumn& column, int action)
     case kGridActionStep:
         return column.kind == kGridCellTick ? "tick or clear it" : "step it to its next choice";
     case kGridActionPopup:
-        return "open the list to pick from";
+        // A popup cell without a list of its own opens the window that sets it (TOT, ANI, CH Info).
+        return column.options != nullptr || column.kind == kGridCellText ? "open the list to pick from"
+                                                                         : "open the window that sets it";
     default:
         return nullptr;
     }
@@ -1059,6 +1064,10 @@ void AppendColumnEntry(std::string& out, const HelpGridColumns& grid, const std:
     const GridColumn& column = grid.columns[static_cast<std::size_t>(index)];
     const auto listed = grid.lists.find(index);
     const std::string list = listed != grid.lists.end() ? listed->second : std::string();
+    const bool setHere = std::any_of(kSettingActions.begin(), kSettingActions.end(), [&](int action) {
+        return column.space == action || column.enter == action || column.doubleClick == action ||
+               column.click == action;
+    });
     switch (column.kind) {
     case kGridCellNumber:
         return;
@@ -1066,8 +1075,9 @@ void AppendColumnEntry(std::string& out, const HelpGridColumns& grid, const std:
         AppendRow(out, "Entry", "ticked or clear");
         break;
     case kGridCellList:
+        // The list the cell's rules give is the one it offers; the option table where they give none.
         AppendRow(out, "Entry", Html("picked from its list"));
-        AppendChoices(out, column.options != nullptr ? OptionTexts(column.options) : ListTexts(list));
+        AppendChoices(out, !ListTexts(list).empty() ? ListTexts(list) : OptionTexts(column.options));
         break;
     case kGridCellText:
         // The options of a typed cell are its picker's list; what is typed is stated by its entry.
@@ -1076,11 +1086,29 @@ void AppendColumnEntry(std::string& out, const HelpGridColumns& grid, const std:
             AppendChoices(out, column.entry->choices());
         break;
     default:
+        if (!setHere) {
+            // A cell no key or click sets shows what another window or the radio decides.
+            if (const std::vector<std::string> shown = OptionTexts(column.options); !shown.empty())
+                AppendRow(out, "Shows", Html(JoinedAnd(shown)));
+            return;
+        }
+        if (column.entry != nullptr && column.entry->mode != kEditModeText) {
+            // The cell shows a value of its own kind; its picker lists what names one.
+            AppendEntryFacts(out, *column.entry, 0, "");
+            break;
+        }
         if (column.options != nullptr)
             AppendRow(out, "Entry", Html("one of its choices"));
+        else if (column.space == kGridActionPopup || column.enter == kGridActionPopup ||
+                 column.doubleClick == kGridActionPopup)
+            AppendRow(out, "Entry", Html("set in the window the cell opens"));
         AppendChoices(out, OptionTexts(column.options));
+        if (column.entry != nullptr && column.entry->noneText != nullptr)
+            AppendRow(out, kUnusedRow, Html(column.entry->noneText));
         break;
     }
+    if (column.choicesLimited)
+        AppendRow(out, "Offered", Html("only the choices the other cells of its row and the radio allow"));
     AppendKeys(out, column);
 }
 

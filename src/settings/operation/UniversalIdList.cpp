@@ -86,7 +86,7 @@ const GridColumn UnivIdColumnTable[kUnivIdColumnCount] = {
     WithEntry(GridTextColumn("TAG", "TAG", 1215, kTagWidth), kUnivIdTagEntry),
     GridTickColumn("Horn\nAlert", "Horn\nAlert", 720, CheckMarkOptions),
     GridStepColumn("Decode LED", "Mode", 1035, DecodeLedModeOptions),
-    GridStepColumn("Decode LED", "Color", 825, g_ltrDecodeLedColorList),
+    LimitedChoices(GridStepColumn("Decode LED", "Color", 825, g_ltrDecodeLedColorList)),
     GridTickColumn("TX\nINH", "TX\nINH", 510, CheckMarkOptions),
 };
 

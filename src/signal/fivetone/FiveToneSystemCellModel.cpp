@@ -39,7 +39,7 @@ const GridCellEntry& EntryOf(int column)
 }
 
 // A column's row of the table: how its cells are edited follows from the model's column class.
-GridColumn MakeColumn(int column, int width)
+GridColumn MakeCellColumn(int column, int width)
 {
     ST_DISPDATA* options = ColumnOptions(column);
     if (column == kSystemNumber)
@@ -53,6 +53,13 @@ GridColumn MakeColumn(int column, int width)
     if (IsTypedColumn(column))
         return WithEntry(SystemTextColumn(width, TypedLength(column), options), EntryOf(column));
     return SystemListColumn(width, options, kGridActionEdit);
+}
+
+// A table column takes a choice only once its code is set.
+GridColumn MakeColumn(int column, int width)
+{
+    const GridColumn row = MakeCellColumn(column, width);
+    return column == kRepeaterTable || column == kCallIdTable ? LimitedChoices(row) : row;
 }
 
 std::array<GridColumn, kColumnCount> BuildColumns()

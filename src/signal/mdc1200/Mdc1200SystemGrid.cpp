@@ -273,12 +273,28 @@ constexpr GridCellEntry kMdc1200PrimaryIdEntry{
     .mode = kEditModeHex, .minValue = 0x0001, .maxValue = 0xDEEE, .typedKey = &SystemIdKey};
 constexpr GridCellEntry kMdc1200GroupIdEntry{
     .mode = kEditModeHex, .minValue = 0, .maxValue = 0xEEE, .typedKey = &SystemIdKey};
-constexpr GridCellEntry kMdc1200AutoResetTimeEntry{
-    .mode = kEditModeDouble, .minValue = 0.5, .maxValue = 127.0, .step = 0.5, .decimals = 1, .unit = "sec"};
+constexpr const char* kDisabledTime = "Disable";
+constexpr GridCellEntry kMdc1200AutoResetTimeEntry{.mode = kEditModeDouble,
+                                                   .minValue = 0.5,
+                                                   .maxValue = 127.0,
+                                                   .step = 0.5,
+                                                   .decimals = 1,
+                                                   .unit = "sec",
+                                                   .noneText = kDisabledTime};
 constexpr GridCellEntry kMdc1200DelayEntry{
     .mode = kEditModeDecimal, .minValue = 10, .maxValue = 2550, .step = 10, .unit = "msec"};
-constexpr GridCellEntry kMdc1200AckDecodeTimeEntry{
-    .mode = kEditModeDouble, .minValue = 0.1, .maxValue = 25.5, .decimals = 1, .unit = "sec"};
+constexpr GridCellEntry kMdc1200TranspondDelayEntry{.mode = kEditModeDecimal,
+                                                    .minValue = 10,
+                                                    .maxValue = 2550,
+                                                    .step = 10,
+                                                    .unit = "msec",
+                                                    .noneText = kDisabledTime};
+constexpr GridCellEntry kMdc1200AckDecodeTimeEntry{.mode = kEditModeDouble,
+                                                   .minValue = 0.1,
+                                                   .maxValue = 25.5,
+                                                   .decimals = 1,
+                                                   .unit = "sec",
+                                                   .noneText = kDisabledTime};
 
 // A time of the entry in units of 10^-decimals.
 constexpr std::int64_t Mdc1200TimeUnits(const GridCellEntry& entry, double value)
@@ -316,14 +332,14 @@ const GridColumn kSystemGridColumns[kMdc1200SysCols] = {
     GridListColumn("Alert", "Repeat\nTime", 810, g_repeatTimes.data()),
     GridTickColumn("C/D\nComp", "C/D\nComp", 630),
     GridTickColumn("Duty", "Duty", 630),
-    GridListColumn("Beep\nTone\nType", "Beep\nTone\nType", 630, g_beepToneTypes),
+    LimitedChoices(GridListColumn("Beep\nTone\nType", "Beep\nTone\nType", 630, g_beepToneTypes)),
     GridTickColumn("Auto Reset", "Beep", 630),
     WithEntry(GridTextColumn("Auto Reset", "Time", 1065, 5), kMdc1200AutoResetTimeEntry),
     GridListColumn("Alert\nBeep\nLevel", "Alert\nBeep\nLevel", 825, g_mdc1200SystemBeepLevels.data()),
     GridListColumn("Preamble\nBit\nSync", "Preamble\nBit\nSync", 900, g_preambles.data()),
     GridListColumn("Clear\nto\nTrans", "Clear\nto\nTrans", 1020, g_clearToTrans.data()),
     WithEntry(GridTextColumn("Transpond\nDelay\nTime", "Transpond\nDelay\nTime", 1125, 4),
-              kMdc1200DelayEntry),
+              kMdc1200TranspondDelayEntry),
     WithEntry(GridTextColumn("Lead in\nDelay\nTime", "Lead in\nDelay\nTime", 1125, 4), kMdc1200DelayEntry),
     WithEntry(GridTextColumn("ACK\nDec\nTime", "ACK\nDec\nTime", 975, 4), kMdc1200AckDecodeTimeEntry),
 };
@@ -678,9 +694,9 @@ void MDC1200SystemGrid::NormalizeAutoResetTimeCell(int system)
 
 void MDC1200SystemGrid::NormalizeTranspondDelayCell(int system)
 {
-    const int steps =
-        Mdc1200TimeSteps(kMdc1200DelayEntry, Text(system, kSysColTranspondDelay), transpondDelay[system]);
-    const int step = static_cast<int>(kMdc1200DelayEntry.step);
+    const int steps = Mdc1200TimeSteps(kMdc1200TranspondDelayEntry, Text(system, kSysColTranspondDelay),
+                                       transpondDelay[system]);
+    const int step = static_cast<int>(kMdc1200TranspondDelayEntry.step);
     SetText(system, kSysColTranspondDelay, steps == 0 ? texts_.disable : FormatMilliseconds(steps * step));
     transpondDelay[system] = steps;
 }

@@ -139,10 +139,10 @@ std::vector<std::string> SelectableEncodeToneChoices()
 
 // What the typed cells take; the key filter reads the TAG's.
 constexpr GridCellEntry kSelectableTagEntry{.mode = kEditModeTag, .typedKey = &SelectableToneTagKey};
-constexpr GridCellEntry kSelectableDecodeEntry{.mode = kEditModeSubAudio,
-                                               .choices = &SelectableDecodeToneChoices};
-constexpr GridCellEntry kSelectableEncodeEntry{.mode = kEditModeSubAudio,
-                                               .choices = &SelectableEncodeToneChoices};
+constexpr GridCellEntry kSelectableDecodeEntry{
+    .mode = kEditModeSubAudio, .noneText = kNoToneText, .choices = &SelectableDecodeToneChoices};
+constexpr GridCellEntry kSelectableEncodeEntry{
+    .mode = kEditModeSubAudio, .noneText = kNoToneText, .choices = &SelectableEncodeToneChoices};
 
 } // namespace
 

@@ -29,6 +29,10 @@ std::optional<int> FindTwoToneCodeByText(const ST_DISPDATA* toneOptions, const B
 // What the TAG cells take; their key filter reads it.
 inline constexpr GridCellEntry kTone2TagEntry{.mode = kEditModeTag, .typedKey = &FilterTagKey};
 
+// A tone cell shows the frequency in Hz of the user tone it names; a typed or pasted frequency names the
+// first tone that has it.
+inline constexpr GridCellEntry kTone2ToneCellEntry{.mode = kEditModeDouble, .decimals = 1, .unit = "Hz"};
+
 // A key typed into a TAG cell's editor (`isTag`) or another text cell: Backspace, Enter and Escape pass, Tab
 // is dropped, and a character typed into a TAG becomes the character the tag will hold.
 int FilterEntryEditKey(bool isTag, int key);
