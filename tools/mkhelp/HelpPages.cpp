@@ -1088,8 +1088,10 @@ void AppendColumnEntry(std::string& out, const HelpGridColumns& grid, const std:
     default:
         if (!setHere) {
             // A cell no key or click sets shows what another window or the radio decides.
-            if (const std::vector<std::string> shown = OptionTexts(column.options); !shown.empty())
-                AppendRow(out, "Shows", Html(JoinedAnd(shown)));
+            const std::vector<std::string> shown = OptionTexts(column.options);
+            AppendRow(
+                out, "Shows",
+                Html(shown.empty() ? "what another window sets; it is not set here" : JoinedAnd(shown)));
             return;
         }
         if (column.entry != nullptr && column.entry->mode != kEditModeText) {
