@@ -337,6 +337,13 @@ TEST(HelpPageCompose, AnEditStatesItsEntryAsItsModeTakesIt)
         EXPECT_EQ(TablePage(control).find("a whole number"), std::string::npos) << TablePage(control);
     EXPECT_NE(TablePage(2201).find("DTMF digits"), std::string::npos);
     EXPECT_NE(TablePage(2202).find("<td>a tag</td>"), std::string::npos);
+    // A tag holds the characters of the tag rule, small letters as capitals.
+    EXPECT_NE(TablePage(2202).find("<tr><th>Characters</th><td>space "), std::string::npos)
+        << TablePage(2202);
+    EXPECT_NE(TablePage(2202).find("A-Z"), std::string::npos);
+    EXPECT_NE(TablePage(2202).find("a small letter is taken as its capital"), std::string::npos);
+    EXPECT_NE(TablePage(2201).find("<tr><th>Characters</th><td># * 0-9 A-D a-d</td></tr>"), std::string::npos)
+        << TablePage(2201);
     EXPECT_NE(TablePage(2204).find("<td>0001 to DEEE</td>"), std::string::npos) << TablePage(2204);
     EXPECT_NE(TablePage(2205).find("<td>288.5 to 3000</td>"), std::string::npos) << TablePage(2205);
 }

@@ -197,10 +197,12 @@ std::map<int, std::map<int, std::vector<std::string>>> ComboChoicesOf(const QWid
         if (const auto* controls = dynamic_cast<const ControlPane*>(child))
             for (const QComboBox* combo : controls->findChildren<const QComboBox*>())
                 if (const int controlId = controls->ControlIdOf(combo);
-                    controlId > 0 && controls->GetWidget(controlId) == combo)
+                    controlId > 0 && controls->GetWidget(controlId) == combo) {
+                    std::vector<std::string>& texts = choices[controls->DialogId()][controlId];
                     for (int item = 0; item < combo->count(); ++item)
                         if (const std::string text = combo->itemText(item).toStdString(); !text.empty())
-                            choices[controls->DialogId()][controlId].push_back(text);
+                            texts.push_back(text);
+                }
     return choices;
 }
 
@@ -293,11 +295,14 @@ void AddAlignmentWindows(HelpWindowIndex& windows, std::uint8_t* image)
     const std::vector<AlignmentWindow> built = AlignmentWindows();
     const std::vector<RegisteredWindow> registry = AlignmentRegistry();
     for (std::size_t index = 0; index < built.size() && index < registry.size(); ++index) {
-        const std::string caption = built[index].build(image)->windowTitle().toStdString();
-        windows.emplace(registry[index].tables->formId,
-                        HelpWindow{registry[index].tables,
-                                   caption.empty() ? SplitWords(registry[index].tables->name) : caption,
-                                   {}});
+        const std::unique_ptr<TableDialog> window = built[index].build(image);
+        const std::string caption = window->windowTitle().toStdString();
+        HelpWindow help{
+            registry[index].tables, caption.empty() ? SplitWords(registry[index].tables->name) : caption, {}};
+        // The combos a window fills as it is built (the menu's units).
+        for (auto& [form, combos] : ComboChoicesOf(*window))
+            help.comboChoices.merge(combos);
+        windows.emplace(registry[index].tables->formId, std::move(help));
     }
 }
 
@@ -539,6 +544,23 @@ int FormatDecimals(const char* format)
     return std::atoi(std::string(text.substr(dot + 1)).c_str());
 }
 
+// A field or cell that offers only some of its choices.
+constexpr const char* kOfferedRow = "Offered";
+constexpr const char* kOfferedText = "only the choices the other settings and the radio allow";
+
+std::vector<std::string> OptionTexts(const ST_DISPDATA* options);
+
+// Whether a combo lists fewer of its table's texts than the table has (each it lists being one of them).
+bool OffersFewer(const std::vector<std::string>& listed, const ST_DISPDATA* options)
+{
+    const std::vector<std::string> table = OptionTexts(options);
+    const std::set<std::string> all(table.begin(), table.end());
+    const std::set<std::string> offered(listed.begin(), listed.end());
+    return offered.size() < all.size() &&
+           std::all_of(offered.begin(), offered.end(),
+                       [&](const std::string& text) { return all.count(text) != 0; });
+}
+
 // What limits a field beyond its range (another field, the access level).
 constexpr const char* kLimitsRow = "Limits";
 
@@ -767,10 +789,15 @@ Section ControlSection(const HelpWindow& window, const ControlRow& control)
     AppendWindowRows(out, window);
     if (!button.empty())
         AppendRow(out, kButtonRow, Html(button));
-    if (const ST_DISPDATA* options = FindOptions(tables, control.id))
+    const auto listed = window.comboChoices.find(control.id);
+    if (const ST_DISPDATA* options = FindOptions(tables, control.id)) {
         AppendOptions(out, options);
-    else if (const auto listed = window.comboChoices.find(control.id); listed != window.comboChoices.end())
+        // A combo that lists fewer of its table's rows than it has offers what the other settings allow.
+        if (listed != window.comboChoices.end() && OffersFewer(listed->second, options))
+            AppendRow(out, kOfferedRow, Html(kOfferedText));
+    } else if (listed != window.comboChoices.end()) {
         AppendChoices(out, listed->second);
+    }
     if (control.kind == ControlKind::CheckBox)
         AppendRow(out, "Entry", "ticked or clear");
     if (IsEditKind(control.kind))
@@ -854,7 +881,9 @@ std::optional<long> WholeNumberOf(const std::string& text)
             return std::isdigit(static_cast<unsigned char>(c));
         }))
         return std::nullopt;
-    return std::stol(text);
+    // A code with leading zeros ("023") is no number of a run.
+    const long number = std::stol(text);
+    return std::to_string(number) == text ? std::optional(number) : std::nullopt;
 }
 
 // Runs of four or more whole numbers that follow each other are one choice: "1 to 512".
@@ -1110,7 +1139,7 @@ void AppendColumnEntry(std::string& out, const HelpGridColumns& grid, const std:
         break;
     }
     if (column.choicesLimited)
-        AppendRow(out, "Offered", Html("only the choices the other cells of its row and the radio allow"));
+        AppendRow(out, kOfferedRow, Html("only the choices the other cells of its row and the radio allow"));
     AppendKeys(out, column);
 }
 
