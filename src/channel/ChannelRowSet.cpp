@@ -31,24 +31,40 @@ constexpr int kAnnounceNumberNone = 255; // "-" of the announce number table
 [[maybe_unused]] const int announceNumberRows =
     OptionRowWriter(AnnounceNumberOptions).Row(kAnnounceNumberNone, "-").Numbers(0, 17).End();
 
+std::vector<std::string> ChannelDecodeToneChoices()
+{
+    return ToneTextChoices(SubAudioTypeOptions, true);
+}
+std::vector<std::string> ChannelEncodeToneChoices()
+{
+    return ToneTextChoices(SubAudioTypeOptions, false);
+}
+
+// What the tone cells take; Space steps a side to no tone.
+constexpr GridCellEntry kChannelDecodeToneEntry{
+    .mode = kEditModeSubAudio, .noneText = kNoToneText, .choices = &ChannelDecodeToneChoices};
+constexpr GridCellEntry kChannelEncodeToneEntry{
+    .mode = kEditModeSubAudio, .noneText = kNoToneText, .choices = &ChannelEncodeToneChoices};
+
 // In ConvGridColumn order. Stepping List No. takes the channel in or out of use.
 constexpr GridColumn kChannelRowSetColumns[kConvGridColumnCount] = {
     GridStepColumn("List\nNo.", "List\nNo.", 480, nullptr),
     GridStepColumn("W/N", "W/N", 480, BandwidthOptions),
-    GridTextColumn("TAG", "TAG", 1500, 8),
+    WithEntry(GridTextColumn("TAG", "TAG", 1500, 8), kChannelTagEntry),
     GridPopupColumn("CH\nInfo", "CH\nInfo", 540, nullptr),
-    GridTextColumn("Frequency", "RX", 1200, 9),
-    {"Frequency", "TX", 1200, nullptr, kGridCellText, 9, kGridActionStep, kGridActionEdit, kGridActionEdit},
+    WithEntry(GridTextColumn("Frequency", "RX", 1200, 9), kChannelFrequencyEntry),
+    {"Frequency", "TX", 1200, nullptr, kGridCellText, 9, kGridActionStep, kGridActionEdit, kGridActionEdit,
+     kGridActionPass, &kChannelTxFrequencyEntry},
     {"Sub Audio", "Dec", 960, SubAudioTypeOptions, kGridCellText, 7, kGridActionStep, kGridActionPopup,
-     kGridActionPopup},
+     kGridActionPopup, kGridActionPass, &kChannelDecodeToneEntry},
     {"Sub Audio", "Enc", 960, SubAudioTypeOptions, kGridCellText, 7, kGridActionStep, kGridActionPopup,
-     kGridActionPopup},
+     kGridActionPopup, kGridActionPass, &kChannelEncodeToneEntry},
     GridTickColumn("Save", "RX", 480, CheckMarkOptions),
     GridTickColumn("Save", "TX", 480, CheckMarkOptions),
-    GridStepColumn("TX PWR", "H", 480, TxPowerHighOptions),
-    GridStepColumn("TX PWR", "L", 480, TxPowerLowOptions),
-    GridPopupColumn("SC\nGrp", "SC\nGrp", 480, ScanGroupOptions, kGridActionNone),
-    GridListColumn("Auto\nScan", "Auto\nScan", 520, AutoScanOptions),
+    LimitedChoices(GridStepColumn("TX PWR", "H", 480, TxPowerHighOptions)),
+    LimitedChoices(GridStepColumn("TX PWR", "L", 480, TxPowerLowOptions)),
+    LimitedChoices(GridPopupColumn("SC\nGrp", "SC\nGrp", 480, ScanGroupOptions, kGridActionNone)),
+    LimitedChoices(GridListColumn("Auto\nScan", "Auto\nScan", 520, AutoScanOptions)),
     GridPopupColumn("TOT", "TOT", 480, nullptr),
     GridListColumn("SQL", "SQL", 480, SquelchLevelOptions),
     GridTickColumn("Clock Shift", "RX", 480, CheckMarkOptions),
@@ -56,17 +72,17 @@ constexpr GridColumn kChannelRowSetColumns[kConvGridColumnCount] = {
     GridTickColumn("Clock Shift", "OP", 480, CheckMarkOptions),
     GridPopupColumn("ANI", "ANI", 480, nullptr),
     GridPopupColumn("VOX", "VOX", 480, VoxLevelOptions),
-    GridPopupColumn("Encr", "Encr", 540, EncryptionOptions),
+    LimitedChoices(GridPopupColumn("Encr", "Encr", 540, EncryptionOptions)),
     GridListColumn("Lock\nOut", "Lock\nOut", 480, LockOutOptions),
     GridPopupColumn("TRAX", "TRAX", 540, TraxOptions),
     GridTickColumn("COMP", "COMP", 540, CheckMarkOptions),
     GridStepColumn("ST", "ST", 480, SelectableToneOptions),
     GridListColumn("Signaling", "Type", 540, SignalingTypeOptions),
-    GridPopupColumn("Signaling", "No.", 480, SignalingNumberOptions),
+    LimitedChoices(GridPopupColumn("Signaling", "No.", 480, SignalingNumberOptions)),
     GridStepColumn("Surveil.", "Light", 680, SurveillanceOptions),
     GridStepColumn("Surveil.", "Beep", 680, SurveillanceOptions),
     GridStepColumn("Announce", "Type", 540, AnnounceTypeOptions),
-    GridPopupColumn("Announce", "No.", 480, AnnounceNumberOptions),
+    LimitedChoices(GridPopupColumn("Announce", "No.", 480, AnnounceNumberOptions)),
     GridStepColumn("HPF", "RX", 720, HpfOptions),
     GridStepColumn("HPF", "TX", 720, HpfOptions),
     GridStepColumn("SPL", "RX", 720, SplOptions),
@@ -219,10 +235,9 @@ int FilterCellKey(int column, int ch, int caret, std::string& editText)
         return ch;
     switch (column) {
     case kColTag:
-        return FilterTagKey(ch);
     case kColRxFrequency:
     case kColTxFrequency:
-        return std::isdigit(ch) || ch == '.' || ch == ',' ? ch : 0;
+        return TypedEntryKey(*kChannelRowSetColumns[column].entry, ch);
     case kColDecodeTone:
     case kColEncodeTone:
         break;

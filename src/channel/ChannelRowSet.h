@@ -10,8 +10,11 @@
 
 #include "channel/ChannelCellModel.h"
 #include "channel/ChannelDATA.h"
+#include "channel/ChannelTones.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
+#include "image/SharedOptionTables.h"
+#include "share/EditFieldRules.h"
 
 #include <memory>
 #include <span>
@@ -19,6 +22,14 @@
 #include <vector>
 
 constexpr int kConvGridColumnCount = 36;
+
+// What the channel grids' TAG and frequency cells take; their key filters read it.
+inline constexpr GridCellEntry kChannelTagEntry{.mode = kEditModeTag, .typedKey = &FilterTagKey};
+inline constexpr GridCellEntry kChannelFrequencyEntry{
+    .mode = kEditModeFrequency, .decimals = kMhzDecimals, .inRadioBand = true};
+// A transmit frequency the blank frequency turns off.
+inline constexpr GridCellEntry kChannelTxFrequencyEntry{
+    .mode = kEditModeFrequency, .decimals = kMhzDecimals, .inRadioBand = true, .noneText = kBlankFrequency};
 
 // The grid's columns, in grid order; the column table and the cell code both address columns by these ids.
 enum ConvGridColumn : int {

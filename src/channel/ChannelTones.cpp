@@ -1,5 +1,6 @@
 #include "channel/ChannelTones.h"
 
+#include "channel/SubAudioCodes.h"
 #include "share/DecimalText.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ int ToneKindOf(const ST_DISPDATA* types, const std::string& text)
 std::string FormatMhz(double mhz)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.5f", mhz);
+    std::snprintf(text, sizeof text, "%.*f", kMhzDecimals, mhz);
     return text;
 }
 
@@ -86,6 +87,20 @@ std::optional<ChannelTone> ParseToneText(const ST_DISPDATA* types, const std::st
         tone.type = kToneNone;
     }
     return tone;
+}
+
+std::vector<std::string> ToneTextChoices(const ST_DISPDATA* types, bool decodeSide)
+{
+    std::vector<std::string> texts;
+    for (int code : CtcssToneList())
+        texts.push_back(ToneText(types, {kToneCtcss, code, false}));
+    for (int code : DcsCodeList()) {
+        texts.push_back(ToneText(types, {kToneDcsNormal, code, false}));
+        texts.push_back(ToneText(types, {kToneDcsInverted, code, false}));
+        if (decodeSide)
+            texts.push_back(ToneText(types, {kToneDcsNormal, code, true}));
+    }
+    return texts;
 }
 
 ChannelTone NextToneKind(int type)

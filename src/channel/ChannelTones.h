@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 constexpr int kCtcssMin = 600;       // 60.0 Hz
 constexpr int kCtcssMax = 2541;      // 254.1 Hz
@@ -23,7 +24,9 @@ struct ChannelTone {
     friend bool operator==(const ChannelTone&, const ChannelTone&) = default;
 };
 
-// "%.5f" of the frequency.
+// A channel frequency shows this many decimals of its MHz.
+constexpr int kMhzDecimals = 5;
+// The frequency in MHz with kMhzDecimals decimals.
 std::string FormatMhz(double mhz);
 
 // The text of the tone; `types` is the kind table whose texts are the prefixes (none, "C-", "D-").
@@ -32,6 +35,9 @@ std::string ToneText(const ST_DISPDATA* types, const ChannelTone& tone);
 // range, a trailing "I" for inverted DCS and "B" for both polarities. A text of no kind is no tone.
 // Nothing when the text holds what no typed tone holds ("C-1e10", "D-0x1F"): such a text changes no tone.
 std::optional<ChannelTone> ParseToneText(const ST_DISPDATA* types, const std::string& text);
+// Every text of a tone a side's picker offers, as ToneText shows it: each CTCSS tone, each DCS code normal
+// and inverted, and on the decode side in both polarities.
+std::vector<std::string> ToneTextChoices(const ST_DISPDATA* types, bool decodeSide);
 // The kind table row after the kind: none, CTCSS, DCS, none; with the first code of the new kind.
 ChannelTone NextToneKind(int type);
 

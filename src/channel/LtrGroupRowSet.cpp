@@ -23,24 +23,30 @@ namespace {
 
 constexpr int kPixel = 15; // twips
 
+constexpr int kMaxLtrId = 250;
+
+// An LTR ID is typed as its number; "-" (or nothing) leaves the group without one.
+constexpr GridCellEntry kLtrIdEntry{
+    .mode = kEditModeDecimal, .minValue = 1, .maxValue = kMaxLtrId, .noneText = "-"};
+
 // Space, Enter and a double click on List No. do nothing.
 constexpr GridColumn kLtrGroupRowSetColumns[kLtrGroupColumnCount] = {
     {"List\nNo.", "List\nNo.", 32 * kPixel, nullptr, kGridCellPlain, 0, kGridActionNone, kGridActionNone,
      kGridActionNone},
-    GridTextColumn("TAG", "TAG", 100 * kPixel, 8),
+    WithEntry(GridTextColumn("TAG", "TAG", 100 * kPixel, 8), kChannelTagEntry),
     {"ID", "RX", 30 * kPixel, LtrIdOptions, kGridCellText, 3, kGridActionEdit, kGridActionPopup,
-     kGridActionPopup},
+     kGridActionPopup, kGridActionPass, &kLtrIdEntry},
     {"ID", "TX", 30 * kPixel, LtrIdOptions, kGridCellText, 3, kGridActionEdit, kGridActionPopup,
-     kGridActionPopup},
+     kGridActionPopup, kGridActionPass, &kLtrIdEntry},
     GridTickColumn("TX\nINH", "TX\nINH", 34 * kPixel, CheckMarkOptions),
     GridTickColumn("Save", "RX", 32 * kPixel, CheckMarkOptions),
     GridTickColumn("Save", "TX", 32 * kPixel, CheckMarkOptions),
     GridTickColumn("TX PWR", "2nd", 32 * kPixel, CheckMarkOptions),
-    GridStepColumn("TX PWR", "H", 32 * kPixel, TxPowerHighOptions),
-    GridStepColumn("TX PWR", "L", 32 * kPixel, TxPowerLowOptions),
+    LimitedChoices(GridStepColumn("TX PWR", "H", 32 * kPixel, TxPowerHighOptions)),
+    LimitedChoices(GridStepColumn("TX PWR", "L", 32 * kPixel, TxPowerLowOptions)),
     GridTickColumn("TOT", "TOT", 32 * kPixel, CheckMarkOptions),
     GridPopupColumn("ANI", "ANI", 32 * kPixel, nullptr),
-    GridPopupColumn("Encr", "Encr", 36 * kPixel, EncryptionOptions),
+    LimitedChoices(GridPopupColumn("Encr", "Encr", 36 * kPixel, EncryptionOptions)),
     GridTickColumn("COMP", "COMP", 36 * kPixel, CheckMarkOptions),
     GridTickColumn("Emp", "Emp", 45 * kPixel, CheckMarkOptions),
     GridStepColumn("Mic", "Mic", 34 * kPixel, MicSelectOptions),
@@ -48,12 +54,12 @@ constexpr GridColumn kLtrGroupRowSetColumns[kLtrGroupColumnCount] = {
     GridTickColumn("Flat", "TX", 32 * kPixel, CheckMarkOptions),
     GridTickColumn("DSUB\nAFout", "DSUB\nAFout", 48 * kPixel, CheckMarkOptions),
     GridListColumn("Signaling", "Type", 41 * kPixel, LtrSignalingTypeOptions),
-    GridPopupColumn("Signaling", "No.", 32 * kPixel, SignalingNumberOptions),
+    LimitedChoices(GridPopupColumn("Signaling", "No.", 32 * kPixel, SignalingNumberOptions)),
     GridTickColumn("Horn\nAlert", "Horn\nAlert", 48 * kPixel, CheckMarkOptions),
-    GridStepColumn("Decode LED", "Mode", 69 * kPixel, DecodeLedModeOptions),
-    GridStepColumn("Decode LED", "Color", 55 * kPixel, LtrGroupLedColorOptions),
+    LimitedChoices(GridStepColumn("Decode LED", "Mode", 69 * kPixel, DecodeLedModeOptions)),
+    LimitedChoices(GridStepColumn("Decode LED", "Color", 55 * kPixel, LtrGroupLedColorOptions)),
     GridStepColumn("Announce", "Type", 41 * kPixel, AnnounceTypeOptions),
-    GridPopupColumn("Announce", "No.", 34 * kPixel, AnnounceNumberOptions),
+    LimitedChoices(GridPopupColumn("Announce", "No.", 34 * kPixel, AnnounceNumberOptions)),
     GridTickColumn("Talk Around", "User", 41 * kPixel, CheckMarkOptions),
     GridTickColumn("Talk Around", "Fixed", 48 * kPixel, CheckMarkOptions),
 };
@@ -109,8 +115,7 @@ template <class Row> const Row* FindRow(std::span<const Row> rows, int column)
     return found != rows.end() ? &*found : nullptr;
 }
 
-constexpr int kMaxLtrId = 250;
-const std::string kNoIdText = "-";
+const std::string kNoIdText = kLtrIdEntry.noneText;
 
 int Field(const Byte* image, int record, const FlashItemDescriptor& field)
 {
@@ -177,7 +182,7 @@ bool IsTypedLtrIdValid(const std::string& text)
     if (text.size() > 3 || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
         return false;
     const int id = std::stoi(text);
-    return id >= 1 && id <= kMaxLtrId;
+    return id >= kLtrIdEntry.minValue && id <= kLtrIdEntry.maxValue;
 }
 
 int FilterLtrGroupKey(int column, int key)
@@ -187,10 +192,8 @@ int FilterLtrGroupKey(int column, int key)
         return key;
     if (key == kTab)
         return 0;
-    if (column == kLtrColTag)
-        return FilterTagKey(key);
-    if (column == kLtrColRxId || column == kLtrColTxId)
-        return key < 128 && std::isdigit(key) ? key : 0;
+    if (column == kLtrColTag || column == kLtrColRxId || column == kLtrColTxId)
+        return TypedEntryKey(*kLtrGroupRowSetColumns[column].entry, key);
     return key;
 }
 

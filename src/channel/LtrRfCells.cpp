@@ -1,6 +1,7 @@
 #include "channel/LtrRfCells.h"
 
 #include "channel/ChannelDATA.h"
+#include "channel/ChannelRowSet.h"
 #include "channel/NarrowbandRules.h"
 #include "channel/PllFrequency.h"
 #include "image/ChannelOptionTables.h"
@@ -26,8 +27,8 @@ constexpr int kFullCapacityAlias = 512; // the 640-channel models report 512
 constexpr GridColumn kLtrRfCellsColumns[kLtrRfColumnCount] = {
     GridStepColumn("List\nNo.", "List\nNo.", 480, nullptr),
     GridStepColumn("W/N", "W/N", 480, BandwidthOptions),
-    GridTextColumn("Frequency", "RX", 1170, kLtrRfCellsFrequencyLength),
-    GridTextColumn("Frequency", "TX", 1170, kLtrRfCellsFrequencyLength),
+    WithEntry(GridTextColumn("Frequency", "RX", 1170, kLtrRfCellsFrequencyLength), kChannelFrequencyEntry),
+    WithEntry(GridTextColumn("Frequency", "TX", 1170, kLtrRfCellsFrequencyLength), kChannelFrequencyEntry),
     GridListColumn("SQL", "SQL", 510, SquelchLevelOptions),
     GridTickColumn("Dispatch", "Dispatch", 1035, CheckMarkOptions),
     GridTickColumn("Inter\nConnect", "Inter\nConnect", 930, CheckMarkOptions),
@@ -116,12 +117,8 @@ std::string LtrRfCellText(const Byte* image, int channel, int column)
         return {};
     if (column == kLtrRfListNo)
         return std::to_string(channel + 1);
-    if (IsFrequencyColumn(column)) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.5f",
-                      GetChannelFrequencyMHz(image, channel, column == kLtrRfRxFrequency ? kRx : kTx));
-        return text;
-    }
+    if (IsFrequencyColumn(column))
+        return FormatMhz(GetChannelFrequencyMHz(image, channel, column == kLtrRfRxFrequency ? kRx : kTx));
     const LtrRfField* field = FindField(column);
     if (field == nullptr)
         return {};
@@ -188,8 +185,7 @@ int FilterLtrRfCellKey(int column, int ch)
         return 0;
     if (ch == kBackspace || ch == kEnter || ch == kEscape || !IsFrequencyColumn(column))
         return ch;
-    const bool passes = ch > 0 && ch < 128 && (std::isdigit(ch) || ch == '.' || ch == ',');
-    return passes ? ch : 0;
+    return TypedEntryKey(*kLtrRfCellsColumns[column].entry, ch);
 }
 
 bool IsLtrRfPasteText(int column, const std::string& text)

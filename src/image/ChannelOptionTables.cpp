@@ -5,7 +5,7 @@
 #include <cstdio>
 
 ST_DISPDATA BandwidthOptions[] = {{0, "W5", ""}, {1, "W4", ""}, {2, "N", ""}, {-1, "", ""}};
-ST_DISPDATA SubAudioTypeOptions[] = {{0, "------", ""}, {1, "C-", ""}, {2, "D-", ""}, {-1, "", ""}};
+ST_DISPDATA SubAudioTypeOptions[] = {{0, kNoToneText, ""}, {1, "C-", ""}, {2, "D-", ""}, {-1, "", ""}};
 ST_DISPDATA TxPowerHighOptions[] = {
     {0, "H", ""}, {1, "L3", ""}, {2, "L2", ""}, {3, "L1", ""}, {256, "-", ""}, {-1, "", ""},
 };

@@ -7,9 +7,11 @@
 
 extern ST_DISPDATA BandwidthOptions[];    // W/N
 extern ST_DISPDATA SubAudioTypeOptions[]; // none, CTCSS, DCS; rows 1 and 2 are the tone prefixes
-extern ST_DISPDATA TxPowerHighOptions[];  // 256: Power(H) not used (the flag in the high byte)
-extern ST_DISPDATA TxPowerLowOptions[];   // "H" is not offered
-extern ST_DISPDATA AutoScanOptions[];     // 1 has no row
+// What a side without a tone shows (the none row's text).
+inline constexpr const char* kNoToneText = "------";
+extern ST_DISPDATA TxPowerHighOptions[]; // 256: Power(H) not used (the flag in the high byte)
+extern ST_DISPDATA TxPowerLowOptions[];  // "H" is not offered
+extern ST_DISPDATA AutoScanOptions[];    // 1 has no row
 extern ST_DISPDATA VoxLevelOptions[];
 extern ST_DISPDATA EncryptionOptions[];
 extern ST_DISPDATA LockOutOptions[]; // rows in the order 0, 1, 3, 2

@@ -17,7 +17,7 @@ std::string g_comPort = "/dev/ttyS0";
 int g_comInterfaceType = 1;
 int g_comBaudRate = BaudRateOptions[0].value;
 
-const std::string BlankFrequencyText = "---.-----";
+const std::string BlankFrequencyText = kBlankFrequency;
 
 const ST_DISPDATA* GetCheckMarkClipTable(const ST_DISPDATA* displayTable)
 {

@@ -26,6 +26,7 @@ extern ST_DISPDATA InvertedCheckMarkClipOptions[]; // clipboard form of Inverted
 #include "core/ProgramGlobals.h"
 
 // Shown in place of a missing transmit frequency, and accepted back from the clipboard as that sign.
+inline constexpr const char* kBlankFrequency = "---.-----";
 extern const std::string BlankFrequencyText;
 
 // Copy and paste of a tick cell. The clipboard always carries "-" or "v", whatever the grid shows.

@@ -18,9 +18,14 @@ struct EditFieldDescriptor {
     double minValue;
     double maxValue; // minValue = maxValue = 0: no range check
     std::int32_t mode;
-    std::int32_t spare; // read by no edit
+    std::int32_t spare = 0; // read by no edit
     // The field turns every typed small letter into its capital before the mode's filter sees it.
     bool upperCase = false;
+    // Leaving the field keeps its whole number a multiple of this (the radio counts the value in these
+    // units); 0: any number in the range.
+    std::int32_t step = 0;
+    // 0, or the field left empty, stands for "not used": it is kept as typed, outside the range.
+    bool zeroMeansUnused = false;
 };
 
 // Input modes of an edit.

@@ -1,6 +1,19 @@
 #include "share/GridColumn.h"
 
+#include "share/EditFieldRules.h"
 #include "share/TextNormalizers.h"
+
+int TypedEntryKey(const GridCellEntry& entry, int key)
+{
+    if (entry.typedKey != nullptr)
+        return entry.typedKey(key);
+    if (key <= 0)
+        return 0;
+    const EditFieldDescriptor descriptor{0, 0, 0, 0, entry.mode, 0};
+    const EditCharResult result =
+        FilterEditChar(EditClassForMode(entry.mode), descriptor, EditCharState{}, static_cast<char32_t>(key));
+    return result.action == EditCharAction::Insert ? key : 0;
+}
 
 const GridColumn* FindGridColumn(std::span<const GridColumn> columns, int column)
 {

@@ -8,6 +8,8 @@
 //
 // Also the clipboard form of whole rows, which grids copy and paste while their number column is current.
 
+#include "share/EditFieldRules.h"
+
 #include <functional>
 #include <span>
 #include <string>
@@ -35,6 +37,43 @@ enum GridAction : int {
     kGridActionChoose,   // the cell's rules hear that the person chose the cell; taken on a data row
 };
 
+// The range of a typed cell where another cell of its row holds one choice (an MDC1200 call's ID by its
+// Call Type).
+struct GridEntryRange {
+    int choice; // the other cell's option value
+    double minValue;
+    double maxValue;
+};
+
+// What a typed cell takes beyond its length, declared once beside its column: the cell's rules read it where
+// they filter the keys and store the text, and the help states it.
+struct GridCellEntry {
+    int mode = 0;        // EditMode: what the text is (a frequency, a tone, a tag, hexadecimal digits ...)
+    double minValue = 0; // minValue = maxValue = 0: no range of its own
+    double maxValue = 0;
+    double step = 0;                  // the value is kept in multiples of it; 0: any
+    bool stepRoundsToNearest = false; // a value between two steps takes the nearer one, else the one nearer 0
+    int decimals = 0;                 // the value is shown with this many decimals
+    const char* unit = "";            // what the value counts ("ms", "Hz"); "" where the header says it
+    // A frequency inside the radio's band, on its channel step; one outside the band becomes the nearer edge.
+    bool inRadioBand = false;
+    // The text that leaves the cell without a value (an LTR ID "-", a transmit side off); null: none.
+    const char* noneText = nullptr;
+    // The character a typed key becomes in the cell (a small letter its capital), 0 or a blank for one the
+    // cell does not hold; null: the mode says which characters pass.
+    int (*typedKey)(int key) = nullptr;
+    // Every text the cell takes, where its column's options do not list them (the tones its picker offers in
+    // each form the cell shows them); null: any text of the range.
+    std::vector<std::string> (*choices)() = nullptr;
+    // The ranges by the choice of another column of the row, in place of one range.
+    int rangesByColumn = -1;
+    std::span<const GridEntryRange> ranges = {};
+};
+
+// The character a typed key becomes in a cell of the entry, 0 for one it refuses: the entry's own key rule,
+// else the rule of the edit fields of its mode.
+int TypedEntryKey(const GridCellEntry& entry, int key);
+
 struct GridColumn {
     const char* header0; // header row 0; "\n" breaks the text
     const char* header1; // header row 1 (and further header rows)
@@ -46,7 +85,25 @@ struct GridColumn {
     int enter = kGridActionPass;
     int doubleClick = kGridActionPass;
     int click = kGridActionPass;
+    const GridCellEntry* entry = nullptr; // what a typed cell takes; null: any text of its length
+    // The cell offers only some of its choices, as the other cells of its row or the radio allow (a
+    // signalling number by the signalling type, a scan group among the groups that exist).
+    bool choicesLimited = false;
 };
+
+// The column row with what its typed cells take.
+constexpr GridColumn WithEntry(GridColumn column, const GridCellEntry& entry)
+{
+    column.entry = &entry;
+    return column;
+}
+
+// The column row of a cell that offers only some of its choices, as its row or the radio allows.
+constexpr GridColumn LimitedChoices(GridColumn column)
+{
+    column.choicesLimited = true;
+    return column;
+}
 
 // The common shapes of a column row, where Space, Enter and a double click do one thing and a click nothing.
 // The number column: no editor, no action.

@@ -73,22 +73,23 @@ std::string FirstText(const std::vector<ST_DISPDATA>& rows)
 
 } // namespace
 
+// The lists the model gives each row (PrepareChoices) follow the row's kind, the radio and the access level.
 const GridColumn ScanGridColumnTable[kScanGridCols] = {
     GridNumberColumn("Group", "Group", 960),
-    {"Scan\nType", "Scan\nType", 960, nullptr, kGridCellList},
-    {"Pri Chk\nTime", "Pri Chk\nTime", 960, nullptr, kGridCellList},
+    LimitedChoices({"Scan\nType", "Scan\nType", 960, nullptr, kGridCellList}),
+    LimitedChoices({"Pri Chk\nTime", "Pri Chk\nTime", 960, nullptr, kGridCellList}),
     GridTickColumn("Talk\nBack", "Talk\nBack", 600),
-    {"Scan\nRevert CH", "Scan\nRevert CH", 1200, nullptr, kGridCellList},
-    {"Select CH", "Group", 2040, nullptr, kGridCellList},
-    {"Select CH", "CH", 1800, nullptr, kGridCellList},
+    LimitedChoices({"Scan\nRevert CH", "Scan\nRevert CH", 1200, nullptr, kGridCellList}),
+    LimitedChoices({"Select CH", "Group", 2040, nullptr, kGridCellList}),
+    LimitedChoices({"Select CH", "CH", 1800, nullptr, kGridCellList}),
     GridTickColumn("PRI-1\nScan", "PRI-1\nScan", 600),
     GridTickColumn("PRI-2\nScan", "PRI-2\nScan", 600),
     GridTickColumn("Group\nScan", "Group\nScan", 600),
     GridTickColumn("Scan\nBeep", "Scan\nBeep", 600),
     GridTickColumn("Scan\nEdit", "Scan\nEdit", 600),
-    {"Scan\nDisplay", "Scan\nDisplay", 1440, nullptr, kGridCellList},
-    {"Resume Time", "1", 1080, nullptr, kGridCellList},
-    {"Resume Time", "2", 1080, nullptr, kGridCellList},
+    LimitedChoices({"Scan\nDisplay", "Scan\nDisplay", 1440, nullptr, kGridCellList}),
+    LimitedChoices({"Resume Time", "1", 1080, nullptr, kGridCellList}),
+    LimitedChoices({"Resume Time", "2", 1080, nullptr, kGridCellList}),
 };
 
 std::vector<ST_DISPDATA> OptionRows(const ST_DISPDATA* table)

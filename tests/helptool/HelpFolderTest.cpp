@@ -210,6 +210,24 @@ TEST(HelpFolder, TheAlignmentPagesSayHowTheyOpen)
     EXPECT_NE(overview.find("only in Engineer Mode and Manufacture Mode"), std::string::npos);
 }
 
+// Each alignment page keeps its hand-written text and lists, after it, the fields of the windows its topics
+// name: a tuning page's value and its buttons, the menu's unit with its choices.
+TEST(HelpFolder, TheAlignmentPagesListTheirFieldsAfterTheirText)
+{
+    const std::filesystem::path pages = kHelpFolder / "rd482/Radio/CHBaseLineAlignment";
+    for (const std::filesystem::path& file : PageFiles(pages)) {
+        const std::string html = ReadPage(file);
+        const std::size_t text = html.find("<b>Radio &gt; Alignment</b>");
+        ASSERT_NE(text, std::string::npos) << file << " lost its text";
+        EXPECT_LT(text, html.find("<h2>")) << file;
+        if (file.filename() != "UNIT.htm")
+            EXPECT_NE(html.find("<p>This window holds:</p>"), std::string::npos) << file;
+    }
+    EXPECT_NE(ReadPage(pages / "TXPower/TX_Power_Alignment_High.htm").find("<li>Data</li>"),
+              std::string::npos);
+    EXPECT_NE(ReadPage(pages / "RX/UNIT.htm").find("<li>dBm</li>"), std::string::npos);
+}
+
 // Topic id -> the page it opens: the control's label, its option texts, its range.
 struct SamplePage {
     int formId;

@@ -129,6 +129,67 @@ TEST(HelpPageCompose, GridColumnsAndTheWindowTopic)
         EXPECT_NE(window.find(item), std::string::npos) << item;
 }
 
+// A grid whose cells the page describes from its column rows: a list and its choices, a typed cell's range,
+// step, unit, characters and none text, a range that another column's choice picks, a tick, and a list the
+// cell rules give.
+ST_DISPDATA kCallKinds[] = {{0, "Single", ""}, {1, "Group", ""}, {kOptionTableEnd, "", ""}};
+int DigitsOnly(int key)
+{
+    return key >= '0' && key <= '9' ? key : 0;
+}
+constexpr GridCellEntry kDelayCell{.mode = kEditModeDecimal,
+                                   .minValue = 10,
+                                   .maxValue = 2550,
+                                   .step = 10,
+                                   .unit = "msec",
+                                   .noneText = "Off",
+                                   .typedKey = &DigitsOnly};
+constexpr GridEntryRange kIdRanges[] = {{0, 0x0001, 0xDFFF}, {1, 0xE001, 0xEFFF}};
+constexpr GridCellEntry kIdCell{.mode = kEditModeHex, .rangesByColumn = 1, .ranges = kIdRanges};
+
+std::string GridPage(int column)
+{
+    HelpWindowIndex index;
+    HelpWindow window{
+        &kComposeTables, "Sample & Co", {{kGrid, {"No.", "Kind", "Delay", "ID", "Ack", "Tone"}}}};
+    window.gridColumns[kGrid] = {{GridNumberColumn("No.", "No.", 100),
+                                  GridListColumn("Kind", "Kind", 100, kCallKinds),
+                                  WithEntry(GridTextColumn("Delay", "Delay", 100, 4), kDelayCell),
+                                  WithEntry(GridTextColumn("ID", "ID", 100, 4), kIdCell),
+                                  GridTickColumn("Ack", "Ack", 100),
+                                  {"Tone", "Tone", 100, nullptr, kGridCellList, 0, kGridActionEdit}},
+                                 {{5, "A|B|<C>"}}};
+    index.emplace(kForm, std::move(window));
+    const std::vector<int> ids = {ComposeTopic(column, kGrid)};
+    return WithoutTopicAnchors(ComposeHelpPage("rd482\\Test\\GRID.htm", ids, index).value_or(""));
+}
+
+TEST(HelpPageCompose, AGridColumnStatesWhatItsCellsTake)
+{
+    const std::pair<int, std::vector<const char*>> expected[] = {
+        {1,
+         {"<tr><th>Entry</th><td>picked from its list</td></tr>", "<li>Single</li><li>Group</li>",
+          "<tr><th>Keys</th><td>Space, Enter and a double click: open its list</td></tr>"}},
+        {2,
+         {"<tr><th>Entry</th><td>a whole number</td></tr>", "<tr><th>Range</th><td>10 to 2550</td></tr>",
+          "<tr><th>Step</th><td>10: a number between two steps becomes the one nearer 0</td></tr>",
+          "<tr><th>Not used</th><td>Off</td></tr>", "<tr><th>Unit</th><td>msec</td></tr>",
+          "<tr><th>Characters</th><td>0-9</td></tr>", "<tr><th>Length</th><td>up to 4 characters</td></tr>"}},
+        {3,
+         {"<tr><th>Range</th><td>0001 to DFFF where Kind is Single; E001 to EFFF where Kind is "
+          "Group</td></tr>",
+          "<tr><th>Characters</th><td>0-9 A-F a-f</td></tr>"}},
+        {4,
+         {"<tr><th>Entry</th><td>ticked or clear</td></tr>",
+          "Space, Enter and a double click: tick or clear it"}},
+        {5, {"<li>A</li><li>B</li><li>&lt;C&gt;</li>", "Space: open its list"}},
+    };
+    for (const auto& [column, rows] : expected)
+        for (const char* row : rows)
+            EXPECT_NE(GridPage(column).find(row), std::string::npos) << GridPage(column) << "\n" << row;
+    EXPECT_EQ(GridPage(2).find("of the grid"), std::string::npos);
+}
+
 TEST(HelpPageCompose, TheWindowTopicNamesTwoFieldsOfOnePlaceOnce)
 {
     const std::string window = ComposePage({ComposeTopic(0, 0)});
@@ -276,8 +337,77 @@ TEST(HelpPageCompose, AnEditStatesItsEntryAsItsModeTakesIt)
         EXPECT_EQ(TablePage(control).find("a whole number"), std::string::npos) << TablePage(control);
     EXPECT_NE(TablePage(2201).find("DTMF digits"), std::string::npos);
     EXPECT_NE(TablePage(2202).find("<td>a tag</td>"), std::string::npos);
+    // A tag holds the characters of the tag rule, small letters as capitals.
+    EXPECT_NE(TablePage(2202).find("<tr><th>Characters</th><td>space "), std::string::npos)
+        << TablePage(2202);
+    EXPECT_NE(TablePage(2202).find("A-Z"), std::string::npos);
+    EXPECT_NE(TablePage(2202).find("a small letter is taken as its capital"), std::string::npos);
+    EXPECT_NE(TablePage(2201).find("<tr><th>Characters</th><td># * 0-9 A-D a-d</td></tr>"), std::string::npos)
+        << TablePage(2201);
     EXPECT_NE(TablePage(2204).find("<td>0001 to DEEE</td>"), std::string::npos) << TablePage(2204);
     EXPECT_NE(TablePage(2205).find("<td>288.5 to 3000</td>"), std::string::npos) << TablePage(2205);
+}
+
+// A field kept in steps, one that 0 leaves unused, and two that bound each other with a lower maximum at
+// the normal access level: each states it from its row.
+constexpr int kLimitForm = 780;
+const ControlRow kLimitControls[] = {
+    {-1, ControlKind::Label, "Low Edge", 0, kLabelColumn, kNoGroup},
+    {2301, ControlKind::EditFrequency, "", 0, kFieldColumn, kNoGroup},
+    {-1, ControlKind::Label, "High Edge", 1, kLabelColumn, kNoGroup},
+    {2302, ControlKind::EditFrequency, "", 1, kFieldColumn, kNoGroup},
+    {-1, ControlKind::Label, "Release", 2, kLabelColumn, kNoGroup},
+    {2303, ControlKind::Edit, "", 2, kFieldColumn, kNoGroup},
+    {-1, ControlKind::Label, "Tone", 3, kLabelColumn, kNoGroup},
+    {2304, ControlKind::EditDouble, "", 3, kFieldColumn, kNoGroup},
+};
+const EditFieldDescriptor kLimitEdits[] = {
+    {2301, 5, 100, 555, kEditModeFrequency, 0},
+    {2302, 5, 100, 555, kEditModeFrequency, 0},
+    {.controlId = 2303, .maxLength = 4, .minValue = 0, .maxValue = 280, .mode = kEditModeDecimal, .step = 40},
+    {.controlId = 2304,
+     .maxLength = 6,
+     .minValue = 288.5,
+     .maxValue = 3000,
+     .mode = kEditModeDouble,
+     .zeroMeansUnused = true},
+};
+double LowerWhenNormal(int accessLevel)
+{
+    return accessLevel == 0 ? 512 : 555;
+}
+const FieldLimit kLimitRows[] = {
+    {2301, 2302, true, &LowerWhenNormal},
+    {2302, 2301, false, &LowerWhenNormal},
+};
+const PageTables kLimitTables = {.name = "LimitSample",
+                                 .formId = kLimitForm,
+                                 .controls = kLimitControls,
+                                 .edits = kLimitEdits,
+                                 .fieldLimits = kLimitRows};
+
+std::string LimitPage(int control)
+{
+    return PageWithWindow({}, kLimitTables, "Limits", "rd482\\Test\\LIMIT.htm",
+                          {kLimitForm * 10'000 + control});
+}
+
+TEST(HelpPageCompose, AFieldStatesItsStepUnusedValueAndLimitsFromItsRows)
+{
+    EXPECT_NE(
+        LimitPage(2301).find("<tr><th>Limits</th><td>no higher than High Edge; at most 512 at the normal "
+                             "access level</td></tr>"),
+        std::string::npos)
+        << LimitPage(2301);
+    EXPECT_NE(LimitPage(2302).find("<td>no lower than Low Edge; at most 512 at the normal access level</td>"),
+              std::string::npos)
+        << LimitPage(2302);
+    EXPECT_NE(LimitPage(2303).find("<tr><th>Step</th><td>40: "), std::string::npos) << LimitPage(2303);
+    EXPECT_EQ(LimitPage(2303).find("Not used"), std::string::npos);
+    EXPECT_NE(LimitPage(2304).find("<tr><th>Not used</th><td>0, or the field left empty</td></tr>"),
+              std::string::npos)
+        << LimitPage(2304);
+    EXPECT_EQ(LimitPage(2304).find("Step"), std::string::npos);
 }
 
 TEST(HelpPageCompose, IdsThatNameNothingGiveNoPage)

@@ -1,7 +1,9 @@
 // The help's ranges the other way round: every range a generated page gives a field is the range the
 // window's own edit applies. Each window the registry builds is opened on the default file, and each field
-// a page gives a range (found by the anchors of the page's sections) takes both bounds as typed, and leaving
-// it after one step beyond either bound leaves a value inside the range.
+// a page gives a range (found by the anchors of the page's sections) takes both bounds as typed, leaving
+// it after one step beyond either bound leaves a value inside the range, and a value just inside the range
+// is kept as typed unless the page states the step it is kept in, which it then takes. A field the page
+// says 0 or an empty text leaves unused keeps both.
 
 #include "app/ui/PageTable.h"
 #include "core/ProgramGlobals.h"
@@ -22,9 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -46,14 +50,20 @@ struct PageRange {
     std::string high;
     bool hex;
     std::string page;
+    int step = 0;        // the stated step; 0: none
+    bool unused = false; // 0 or an empty field marks the field unused
+    std::string heading;
+    std::string limits; // what limits the field beyond its range; empty: nothing
 };
 
 std::vector<PageRange> GeneratedRanges()
 {
     const std::regex section(
-        R"re(<h2>((?:<a name="topic[0-9]+"></a>)+)[^\n]*</h2>\n<table>\n((?:<tr>[^\n]*\n)*?)</table>)re");
+        R"re(<h2>((?:<a name="topic[0-9]+"></a>)+)([^\n]*)</h2>\n<table>\n((?:<tr>[^\n]*\n)*?)</table>)re");
     const std::regex anchor(R"re(topic([0-9]+))re");
     const std::regex range(R"re(<tr><th>Range</th><td>(\S+) to (\S+)</td></tr>)re");
+    const std::regex step(R"re(<tr><th>Step</th><td>([0-9]+):)re");
+    const std::regex limits(R"re(<tr><th>Limits</th><td>([^<]*)</td></tr>)re");
     std::vector<PageRange> ranges;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(kHelpFolder / "rd482")) {
         if (!entry.is_regular_file())
@@ -65,16 +75,25 @@ std::vector<PageRange> GeneratedRanges()
         for (auto it = std::sregex_iterator(html.begin(), html.end(), section); it != std::sregex_iterator();
              ++it) {
             const std::string anchors = (*it)[1].str();
-            const std::string rows = (*it)[2].str();
+            const std::string heading = (*it)[2].str();
+            const std::string rows = (*it)[3].str();
             std::smatch bounds;
-            // A range another field or the access level narrows says so; its bounds are that rule's.
-            if (!std::regex_search(rows, bounds, range) || rows.find("<th>Limits</th>") != std::string::npos)
+            // A grid's column or part (its keys, its place) is driven by the grid sweep.
+            const bool gridCell = rows.find("<th>Keys</th>") != std::string::npos ||
+                                  rows.find("<th>Place</th>") != std::string::npos;
+            if (gridCell || !std::regex_search(rows, bounds, range))
                 continue;
+            // A range another field or the access level narrows says so.
+            std::smatch limited;
+            const std::string limitsOf = std::regex_search(rows, limited, limits) ? limited[1].str() : "";
             const bool hex = rows.find("hexadecimal digits") != std::string::npos;
+            std::smatch stated;
+            const int stepOf = std::regex_search(rows, stated, step) ? std::stoi(stated[1].str()) : 0;
+            const bool unused = rows.find("<th>Not used</th>") != std::string::npos;
             for (auto id = std::sregex_iterator(anchors.begin(), anchors.end(), anchor);
                  id != std::sregex_iterator(); ++id)
                 ranges.push_back({std::stoi((*id)[1].str()), bounds[1].str(), bounds[2].str(), hex,
-                                  entry.path().filename().string()});
+                                  entry.path().filename().string(), stepOf, unused, heading, limitsOf});
         }
     }
     return ranges;
@@ -110,6 +129,24 @@ std::string StepBeyond(const std::string& bound, bool hex, int direction)
     return out.str();
 }
 
+// A value just inside the range that no step of 2 or more holds, written as the page writes the bounds, and
+// the value the field keeps of it: itself, or with a stated step the multiple nearer 0.
+std::pair<std::string, double> InsideValue(const PageRange& range, double low, double high)
+{
+    if (range.step <= 1) {
+        const std::string inside = StepBeyond(range.low, range.hex, 1);
+        return {inside, *ReadNumber(inside, range.hex)};
+    }
+    // The multiple of the step inside the range farthest from 0, one more away from 0.
+    const double multiple =
+        high > 0 ? std::floor(high / range.step) * range.step : std::ceil(low / range.step) * range.step;
+    const double away = multiple + (multiple < 0 ? -1 : 1);
+    const double typed = away >= low && away <= high ? away : multiple - (multiple < 0 ? -1 : 1);
+    return {std::to_string(static_cast<long long>(typed)), typed >= 0
+                                                               ? std::floor(typed / range.step) * range.step
+                                                               : std::ceil(typed / range.step) * range.step};
+}
+
 // Types the text into the field as a person does (over its whole content) and leaves it for another.
 std::string TypeAndLeave(HEditBase& edit, QWidget& elsewhere, const std::string& text)
 {
@@ -134,18 +171,19 @@ std::multimap<int, std::pair<ControlPane*, int>> PanesByForm(TableDialog& window
     return panes;
 }
 
-TEST(HelpRangeSweep, EveryRangeAPageGivesIsTheRangeItsEditApplies)
+// A window's shown, enabled edit of a topic a page gives (its tab brought to the front); null when the
+// window has none.
+using EditOfTopic = std::function<HEditBase*(int topicId)>;
+
+// Opens every window the registry builds on the default file at the access level and hands it to `drive`
+// with a field the focus can leave to; then cancels it.
+void ForEachWindow(int accessLevel, const std::function<void(const EditOfTopic&, QWidget& elsewhere)>& drive)
 {
-    const std::vector<PageRange> ranges = GeneratedRanges();
-    ASSERT_FALSE(ranges.empty());
     RadioImage image{};
     ASSERT_EQ(
         ReadProjectFile((std::filesystem::path(RD482_BIN_DIR) / "default6200ud.R482").string(), image.data()),
         1);
-    // At the manufacturer's level the fields the other levels see disabled take values too.
-    const int accessLevel = std::exchange(g_accessLevel, kAccessManufacture);
-    int driven = 0;
-    std::set<int> drivenTopics;
+    const int previousLevel = std::exchange(g_accessLevel, accessLevel);
     for (const RegisteredWindow& registered : PageRegistry()) {
         if (registered.openToShow == nullptr)
             continue;
@@ -158,9 +196,9 @@ TEST(HelpRangeSweep, EveryRangeAPageGivesIsTheRangeItsEditApplies)
             const auto panes = PanesByForm(*window, registered.tables->formId);
             QLineEdit elsewhere(window.get()); // where the focus goes when a field is left
             elsewhere.show();
-            for (const PageRange& range : ranges) {
-                const int control = range.topicId % kTextIdControlLimit;
-                const auto [first, last] = panes.equal_range(TextIdForm(range.topicId));
+            const EditOfTopic editOf = [&](int topicId) -> HEditBase* {
+                const int control = topicId % kTextIdControlLimit;
+                const auto [first, last] = panes.equal_range(TextIdForm(topicId));
                 for (auto it = first; it != last; ++it) {
                     auto* edit = dynamic_cast<HEditBase*>(it->second.first->GetWidget(control));
                     if (edit == nullptr || !edit->isEnabled())
@@ -168,38 +206,104 @@ TEST(HelpRangeSweep, EveryRangeAPageGivesIsTheRangeItsEditApplies)
                     if (auto* tabs = window->findChild<QTabBar*>(); tabs != nullptr && it->second.second >= 0)
                         tabs->setCurrentIndex(it->second.second);
                     QApplication::processEvents();
-                    if (!edit->isVisible())
-                        continue;
-                    SCOPED_TRACE(range.page + ", topic " + std::to_string(range.topicId));
-                    ++driven;
-                    drivenTopics.insert(range.topicId);
-                    const double low = *ReadNumber(range.low, range.hex);
-                    const double high = *ReadNumber(range.high, range.hex);
-                    for (const std::string& bound : {range.low, range.high}) {
-                        const std::optional<double> kept =
-                            ReadNumber(TypeAndLeave(*edit, elsewhere, bound), range.hex);
-                        EXPECT_TRUE(kept && std::abs(*kept - *ReadNumber(bound, range.hex)) < 1e-9)
-                            << bound << " became " << edit->Text();
-                    }
-                    for (const auto& [bound, direction] :
-                         {std::pair(range.low, -1), std::pair(range.high, 1)}) {
-                        const std::string beyond = StepBeyond(bound, range.hex, direction);
-                        const std::optional<double> kept =
-                            ReadNumber(TypeAndLeave(*edit, elsewhere, beyond), range.hex);
-                        EXPECT_TRUE(!kept || (*kept >= low - 1e-9 && *kept <= high + 1e-9))
-                            << beyond << " was kept as " << edit->Text();
-                    }
+                    if (edit->isVisible())
+                        return edit;
                 }
-            }
+                return nullptr;
+            };
+            drive(editOf, elsewhere);
             return static_cast<int>(kIdCancel);
         });
         window->DoModal();
         TakeUnansweredModalRuns(); // a message a field shows when left is no concern here
     }
-    g_accessLevel = accessLevel;
+    g_accessLevel = previousLevel;
+}
+
+TEST(HelpRangeSweep, EveryRangeAPageGivesIsTheRangeItsEditApplies)
+{
+    const std::vector<PageRange> ranges = GeneratedRanges();
+    ASSERT_FALSE(ranges.empty());
+    int driven = 0;
+    std::set<int> drivenTopics;
+    // At the manufacturer's level the fields the other levels see disabled take values too.
+    ForEachWindow(kAccessManufacture, [&](const EditOfTopic& editOf, QWidget& elsewhere) {
+        for (const PageRange& range : ranges) {
+            HEditBase* edit = range.limits.empty() ? editOf(range.topicId) : nullptr;
+            if (edit == nullptr)
+                continue;
+            SCOPED_TRACE(range.page + ", topic " + std::to_string(range.topicId));
+            ++driven;
+            drivenTopics.insert(range.topicId);
+            const double low = *ReadNumber(range.low, range.hex);
+            const double high = *ReadNumber(range.high, range.hex);
+            for (const std::string& bound : {range.low, range.high}) {
+                const std::optional<double> kept =
+                    ReadNumber(TypeAndLeave(*edit, elsewhere, bound), range.hex);
+                EXPECT_TRUE(kept && std::abs(*kept - *ReadNumber(bound, range.hex)) < 1e-9)
+                    << bound << " became " << edit->Text();
+            }
+            for (const auto& [bound, direction] : {std::pair(range.low, -1), std::pair(range.high, 1)}) {
+                const std::string beyond = StepBeyond(bound, range.hex, direction);
+                const std::optional<double> kept =
+                    ReadNumber(TypeAndLeave(*edit, elsewhere, beyond), range.hex);
+                EXPECT_TRUE(!kept || (*kept >= low - 1e-9 && *kept <= high + 1e-9))
+                    << beyond << " was kept as " << edit->Text();
+            }
+            const auto [inside, expected] = InsideValue(range, low, high);
+            const std::optional<double> kept = ReadNumber(TypeAndLeave(*edit, elsewhere, inside), range.hex);
+            EXPECT_TRUE(kept && std::abs(*kept - expected) < 1e-9)
+                << inside << " became " << edit->Text() << ", step " << range.step;
+            if (range.unused) {
+                for (const std::string unused : {"0", ""})
+                    EXPECT_EQ(TypeAndLeave(*edit, elsewhere, unused), unused);
+            }
+        }
+    });
+    const auto limited = std::count_if(ranges.begin(), ranges.end(),
+                                       [](const PageRange& range) { return !range.limits.empty(); });
     // Left out: the fields of windows built only inside others (the channel's frequency popup, the LTR
     // system information) and the read-only Programmed Date and Version.
-    EXPECT_GE(drivenTopics.size(), ranges.size() - 12) << driven << " of " << ranges.size();
+    EXPECT_GE(drivenTopics.size() + limited, ranges.size() - 12) << driven << " of " << ranges.size();
+}
+
+// The limits a page states beyond a field's range: the field of the window whose value bounds it, named by
+// its heading. (The lower maximum a page states for the normal access level only shows: the fields are
+// disabled there, as the window's own tests check.)
+TEST(HelpRangeSweep, TheBoundsAPageStatesAreTheOnesItsWindowApplies)
+{
+    const std::vector<PageRange> ranges = GeneratedRanges();
+    const std::regex bound(R"re(no (higher|lower) than ([^;]+))re");
+    int driven = 0;
+    ForEachWindow(kAccessManufacture, [&](const EditOfTopic& editOf, QWidget& elsewhere) {
+        for (const PageRange& range : ranges) {
+            HEditBase* edit = range.limits.empty() ? nullptr : editOf(range.topicId);
+            if (edit == nullptr)
+                continue;
+            SCOPED_TRACE(range.page + ": " + range.limits);
+            ++driven;
+            std::smatch stated;
+            ASSERT_TRUE(std::regex_search(range.limits, stated, bound));
+            const bool upper = stated[1].str() == "higher";
+            const auto other = std::find_if(ranges.begin(), ranges.end(), [&](const PageRange& row) {
+                return row.heading == stated[2].str() && TextIdForm(row.topicId) == TextIdForm(range.topicId);
+            });
+            ASSERT_NE(other, ranges.end()) << stated[2].str();
+            HEditBase* otherEdit = editOf(other->topicId);
+            ASSERT_NE(otherEdit, nullptr);
+            const double middle =
+                (*ReadNumber(range.low, range.hex) + *ReadNumber(range.high, range.hex)) / 2;
+            const std::optional<double> set = ReadNumber(
+                TypeAndLeave(*otherEdit, elsewhere, std::to_string(std::lround(middle))), range.hex);
+            ASSERT_TRUE(set);
+            edit = editOf(range.topicId);
+            const std::string beyond = std::to_string(std::lround(*set + (upper ? 1 : -1)));
+            const std::optional<double> kept = ReadNumber(TypeAndLeave(*edit, elsewhere, beyond), range.hex);
+            EXPECT_TRUE(kept && (upper ? *kept <= *set + 1e-9 : *kept >= *set - 1e-9))
+                << beyond << " became " << edit->Text() << " beside " << *set;
+        }
+    });
+    EXPECT_GE(driven, 2);
 }
 
 } // namespace help_range_sweep

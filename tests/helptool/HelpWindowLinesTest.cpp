@@ -2,6 +2,7 @@
 // program's windows show (a tab page's dialog, a pane's main window, a value popup's field), no title or
 // window line doubles a word, and a window's list names each of its fields once, none left out.
 
+#include "alignment/ui/AlignmentWindows.h"
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSetTable.h"
 #include "help/HelpTopicRows.h"
@@ -60,8 +61,8 @@ RadioImage DefaultImage()
 }
 
 // The captions the program's windows show: every window the registry can build, with the texts of its tabs,
-// every pane of the main window (one without a caption of its own is seen in the main window), and the
-// value popup's caption for each field it picks for.
+// every pane of the main window (one without a caption of its own is seen in the main window), the value
+// popup's caption for each field it picks for, and the alignment run's windows.
 std::set<std::string> ShownCaptions()
 {
     RadioImage image = DefaultImage();
@@ -92,6 +93,10 @@ std::set<std::string> ShownCaptions()
                 pane->Create(slot.templateId, nullptr);
                 captions.insert(pane->windowTitle().toStdString());
             }
+    for (const AlignmentWindow& window : AlignmentWindows()) {
+        RadioImage copy = image;
+        captions.insert(window.build(copy.data())->windowTitle().toStdString());
+    }
     TakeUnansweredModalRuns(); // a window may say something while it opens
     return captions;
 }

@@ -136,7 +136,8 @@ TEST(TwoToneSettingRules, ToneTextsRoundAndClamp)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TwoToneTextToTenths(c.typed), c.tenths) << c.typed;
-        EXPECT_EQ(TwoToneLeaveText(c.typed), c.left ? std::optional<std::string>(c.left) : std::nullopt)
+        EXPECT_EQ(TwoToneLeaveText(Tone2ToneEditFields[0], c.typed),
+                  c.left ? std::optional<std::string>(c.left) : std::nullopt)
             << c.typed;
     }
     EXPECT_EQ(TwoToneFrequencyText(0xFFFF), " 0.0");

@@ -1,5 +1,6 @@
 #include "tools/mkhelp/HelpPages.h"
 
+#include "alignment/ui/AlignmentWindows.h"
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSetTable.h"
 #include "core/CoreHooks.h"
@@ -14,11 +15,16 @@
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
+#include "settings/hardware/HardwareSettings.h"
+#include "settings/hardware/ui/HardwareDlg.h"
+#include "share/CodePage.h"
 #include "share/HtmlText.h"
 #include "share/TextIds.h"
+#include "share/ui/GridController.h"
 #include "share/ui/HPainBaseDlg.h"
 #include "share/ui/QuietPaneHost.h"
 
+#include <QComboBox>
 #include <QString>
 #include <QTabBar>
 
@@ -122,29 +128,55 @@ std::map<int, std::set<int>> TopicControlsByForm()
     return controls;
 }
 
-// The grids of a built window: those of its control panes that the topic table names, and those of its
-// views, which carry their control id as their object name.
-std::map<int, std::vector<std::string>> GridColumnTitlesOf(const QWidget& window,
-                                                           const std::set<int>& topicControls)
+// The grids of a built window by control id: those of its control panes that the topic table names, and
+// those of its views, which carry their control id as their object name.
+std::map<int, const CVSFlexGrid*> TopicGridsOf(const QWidget& window, const std::set<int>& topicControls)
 {
     // The widget classes carry no meta-object of their own, so children are told apart by dynamic_cast.
-    std::map<int, std::vector<std::string>> titles;
+    std::map<int, const CVSFlexGrid*> grids;
     const QList<QWidget*> children = window.findChildren<QWidget*>();
     for (const QWidget* child : children)
         if (const auto* controls = dynamic_cast<const ControlPane*>(child))
             for (int controlId : topicControls)
                 if (const auto* grid = dynamic_cast<const CVSFlexGrid*>(controls->GetWidget(controlId)))
-                    titles[controlId] = ColumnTitles(*grid);
+                    grids[controlId] = grid;
     for (const QWidget* child : children) {
         const auto* grid = dynamic_cast<const CVSFlexGrid*>(child);
         if (grid == nullptr)
             continue;
         bool numbered = false;
         const int controlId = grid->objectName().toInt(&numbered);
-        if (numbered && titles.count(controlId) == 0)
-            titles[controlId] = ColumnTitles(*grid);
+        if (numbered && grids.count(controlId) == 0)
+            grids[controlId] = grid;
     }
+    return grids;
+}
+
+std::map<int, std::vector<std::string>> GridColumnTitlesOf(const QWidget& window,
+                                                           const std::set<int>& topicControls)
+{
+    std::map<int, std::vector<std::string>> titles;
+    for (const auto& [controlId, grid] : TopicGridsOf(window, topicControls))
+        titles[controlId] = ColumnTitles(*grid);
     return titles;
+}
+
+// What the cells of a built window's grids take: the column rows of the controller that runs each grid,
+// and the lists its rules give the list columns on the first data row.
+std::map<int, HelpGridColumns> GridColumnsOf(const QWidget& window, const std::set<int>& topicControls)
+{
+    std::map<int, HelpGridColumns> grids;
+    for (const auto& [controlId, grid] : TopicGridsOf(window, topicControls))
+        for (const QObject* child : grid->children())
+            if (const auto* controller = dynamic_cast<const GridController*>(child)) {
+                HelpGridColumns& facts = grids[controlId];
+                const std::span<const GridColumn> columns = controller->Columns();
+                facts.columns.assign(columns.begin(), columns.end());
+                for (int column = 0; column < static_cast<int>(columns.size()); ++column)
+                    if (columns[static_cast<std::size_t>(column)].kind == kGridCellList)
+                        facts.lists[column] = controller->CellList(controller->FirstDataRow(), column);
+            }
+    return grids;
 }
 
 // What a built window shows of itself.
@@ -155,7 +187,27 @@ struct ShownWindow {
     std::map<int, std::vector<std::string>> gridColumnTitles;
     std::vector<std::string> tabTexts; // its tab bar's texts, in order
     std::vector<int> paneForms;        // the forms of the panes it shows
+    std::map<int, HelpGridColumns> gridColumns = {};
+    // Form -> combo control id -> the texts the combo lists.
+    std::map<int, std::map<int, std::vector<std::string>>> comboChoices = {};
 };
+
+// The texts each combo of the window's control panes lists, by the pane's form.
+std::map<int, std::map<int, std::vector<std::string>>> ComboChoicesOf(const QWidget& window)
+{
+    std::map<int, std::map<int, std::vector<std::string>>> choices;
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        if (const auto* controls = dynamic_cast<const ControlPane*>(child))
+            for (const QComboBox* combo : controls->findChildren<const QComboBox*>())
+                if (const int controlId = controls->ControlIdOf(combo);
+                    controlId > 0 && controls->GetWidget(controlId) == combo) {
+                    std::vector<std::string>& texts = choices[controls->DialogId()][controlId];
+                    for (int item = 0; item < combo->count(); ++item)
+                        if (const std::string text = combo->itemText(item).toStdString(); !text.empty())
+                            texts.push_back(text);
+                }
+    return choices;
+}
 
 std::map<int, std::vector<std::string>> TabsOf(const TableDialog& window)
 {
@@ -197,8 +249,13 @@ ShownWindow ReadShownWindow(PageFactory open, const std::uint8_t* image, const s
     std::copy_n(image, copy.size(), copy.begin());
     std::unique_ptr<TableDialog> window = open(copy.data(), nullptr);
     ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
-        shown = {window->windowTitle().toStdString(), TabsOf(*window),
-                 GridColumnTitlesOf(*window, topicControls), TabTextsOf(*window), PaneFormsOf(*window)};
+        shown = {window->windowTitle().toStdString(),
+                 TabsOf(*window),
+                 GridColumnTitlesOf(*window, topicControls),
+                 TabTextsOf(*window),
+                 PaneFormsOf(*window),
+                 GridColumnsOf(*window, topicControls),
+                 ComboChoicesOf(*window)};
         return static_cast<int>(kIdCancel);
     });
     window->DoModal();
@@ -234,12 +291,15 @@ void AddPanes(HelpWindowIndex& windows, std::uint8_t* image,
             std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{image, host, 0});
             pane->Create(slot.templateId, nullptr);
             const std::string caption = pane->windowTitle().toStdString();
+            const auto controls = topicControls.find(slot.templateId);
             if (const auto [first, last] = windows.equal_range(slot.templateId); first != last) {
-                for (auto it = first; it != last; ++it)
+                for (auto it = first; it != last; ++it) {
                     CaptionPane(it->second, caption);
+                    it->second.gridColumns =
+                        GridColumnsOf(*pane, controls != topicControls.end() ? controls->second : none);
+                }
                 continue;
             }
-            const auto controls = topicControls.find(slot.templateId);
             auto titles =
                 GridColumnTitlesOf(*pane, controls != topicControls.end() ? controls->second : none);
             if (titles.empty())
@@ -247,9 +307,29 @@ void AddPanes(HelpWindowIndex& windows, std::uint8_t* image,
             paneTables.push_back(
                 PageTables{.name = "MainWindowPane", .formId = slot.templateId, .controls = {}});
             HelpWindow help{&paneTables.back(), "", std::move(titles)};
+            help.gridColumns =
+                GridColumnsOf(*pane, controls != topicControls.end() ? controls->second : none);
             CaptionPane(help, caption);
             windows.emplace(slot.templateId, std::move(help));
         }
+}
+
+// The alignment run's windows, by the caption each shows once built: a page talks to the radio once it
+// runs, so none is opened.
+void AddAlignmentWindows(HelpWindowIndex& windows, std::uint8_t* image)
+{
+    const std::vector<AlignmentWindow> built = AlignmentWindows();
+    const std::vector<RegisteredWindow> registry = AlignmentRegistry();
+    for (std::size_t index = 0; index < built.size() && index < registry.size(); ++index) {
+        const std::unique_ptr<TableDialog> window = built[index].build(image);
+        const std::string caption = window->windowTitle().toStdString();
+        HelpWindow help{
+            registry[index].tables, caption.empty() ? SplitWords(registry[index].tables->name) : caption, {}};
+        // The combos a window fills as it is built (the menu's units).
+        for (auto& [form, combos] : ComboChoicesOf(*window))
+            help.comboChoices.merge(combos);
+        windows.emplace(registry[index].tables->formId, std::move(help));
+    }
 }
 
 // ---- Sections -----------------------------------------------------------------------------------------
@@ -309,13 +389,23 @@ bool IsIndexWord(std::string_view word)
 
 // The label that names the control: the nearest label before it on its line (a line may hold several
 // label-field pairs, or one label over two fields).
+// A label's text that only holds the place of the number it will show ("000.00000", an alignment page's
+// channel frequency).
+bool IsPlaceholderNumber(std::string_view text)
+{
+    return text.find('.') != std::string_view::npos && std::all_of(text.begin(), text.end(), [](char c) {
+               return c == '.' || std::isdigit(static_cast<unsigned char>(c));
+           });
+}
+
 const ControlRow* PrecedingLabelRow(const PageTables& tables, const ControlRow& control)
 {
-    // A label without a text of its own shows a value (File Convert's current model): it names nothing.
+    // A label without a text of its own shows a value (File Convert's current model): it names nothing; nor
+    // does one whose text holds the place of a number.
     const ControlRow* nearest = nullptr;
     for (const ControlRow& row : tables.controls)
-        if (row.kind == ControlKind::Label && row.text[0] != '\0' && row.group == control.group &&
-            row.line == control.line && row.column < control.column &&
+        if (row.kind == ControlKind::Label && row.text[0] != '\0' && !IsPlaceholderNumber(row.text) &&
+            row.group == control.group && row.line == control.line && row.column < control.column &&
             (nearest == nullptr || row.column > nearest->column))
             nearest = &row;
     return nearest;
@@ -392,6 +482,9 @@ std::string RawControlLabel(const PageTables& tables, const ControlRow& control)
         const std::string column = ColumnHeading(tables, control);
         return column.empty() ? name : name + " / " + column;
     }
+    // A field of a table whose rows show values (an alignment page's channels) goes by its column.
+    if (std::string column = ColumnHeading(tables, control); !column.empty())
+        return column;
     if (control.group != kNoGroup)
         if (const ControlRow* box = FindControl(tables, control.group))
             return box->text;
@@ -477,6 +570,23 @@ int FormatDecimals(const char* format)
     return std::atoi(std::string(text.substr(dot + 1)).c_str());
 }
 
+// A field or cell that offers only some of its choices.
+constexpr const char* kOfferedRow = "Offered";
+constexpr const char* kOfferedText = "only the choices the other settings and the radio allow";
+
+std::vector<std::string> OptionTexts(const ST_DISPDATA* options);
+
+// Whether a combo lists fewer of its table's texts than the table has (each it lists being one of them).
+bool OffersFewer(const std::vector<std::string>& listed, const ST_DISPDATA* options)
+{
+    const std::vector<std::string> table = OptionTexts(options);
+    const std::set<std::string> all(table.begin(), table.end());
+    const std::set<std::string> offered(listed.begin(), listed.end());
+    return offered.size() < all.size() &&
+           std::all_of(offered.begin(), offered.end(),
+                       [&](const std::string& text) { return all.count(text) != 0; });
+}
+
 // What limits a field beyond its range (another field, the access level).
 constexpr const char* kLimitsRow = "Limits";
 
@@ -508,10 +618,50 @@ struct SectionRow {
 };
 using SectionRows = std::vector<SectionRow>;
 
+// Where a limit row's maximum differs by access level.
+constexpr auto kAccessLevelPlaces =
+    std::to_array<const char*>({"at the normal access level", "in Engineer Mode", "in Manufacture Mode"});
+static_assert(kAccessLevelPlaces.size() == kRestrictionAccessLevels);
+
+// A limit row as the window applies it: the field that bounds this one, and each access level's maximum
+// where it is lower than the edit row's: "no higher than Max Frequency; at most 512 at the normal access
+// level".
+std::string LimitText(const PageTables& tables, const EditFieldDescriptor& edit, const FieldLimit& limit)
+{
+    std::vector<std::string> parts;
+    if (const ControlRow* bound = FindControl(tables, limit.boundBy))
+        parts.push_back((limit.boundIsUpper ? "no higher than " : "no lower than ") +
+                        ControlLabel(tables, *bound));
+    std::map<double, std::string> levelsByMaximum;
+    for (int level = 0; limit.levelMaximum != nullptr && level < kRestrictionAccessLevels; ++level)
+        if (const double maximum = limit.levelMaximum(level); maximum < edit.maxValue) {
+            std::string& places = levelsByMaximum[maximum];
+            places += (places.empty() ? "" : " and ") + std::string(kAccessLevelPlaces[level]);
+        }
+    for (const auto& [maximum, places] : levelsByMaximum)
+        parts.push_back("at most " + BoundText(edit, maximum) + " " + places);
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : "; ") + part;
+    return text;
+}
+
 void AppendRow(SectionRows& out, const std::string& name, const std::string& valueHtml)
 {
     out.push_back({name, valueHtml});
 }
+
+// A value kept in multiples of its step: leaving the field cuts a number between two steps toward 0.
+void AppendStep(SectionRows& out, double step, bool toNearest = false)
+{
+    if (step > 0 && step != 1)
+        AppendRow(out, "Step",
+                  Html(NumberText(step) + ": a number between two steps becomes the " +
+                       (toNearest ? "nearer one" : "one nearer 0")));
+}
+
+constexpr const char* kUnusedRow = "Not used";
+constexpr const char* kUnusedText = "0, or the field left empty";
 
 // Where a section's field is: the window by its caption, and a tab page's tab.
 void AppendWindowRows(SectionRows& out, const HelpWindow& window)
@@ -523,21 +673,29 @@ void AppendWindowRows(SectionRows& out, const HelpWindow& window)
 
 // The choices an option table offers. A table whose rows all read alike ("CH") only holds the places of
 // a list the control fills itself (the channels of the chosen group): it names no choice.
+void AppendChoices(SectionRows& out, const std::vector<std::string>& choices);
+
 void AppendOptions(SectionRows& out, const ST_DISPDATA* options)
 {
-    std::string list;
+    std::vector<std::string> list;
     std::set<std::string> texts;
-    int rows = 0;
     for (const ST_DISPDATA* row = options; row->value != kOptionTableEnd; ++row)
         if (!row->text.empty()) {
-            list += "<li>" + Html(row->text) + "</li>";
+            list.push_back(row->text);
             texts.insert(row->text);
-            ++rows;
         }
-    if (rows > 1 && texts.size() == 1)
+    if (list.size() > 1 && texts.size() == 1)
         return;
-    if (!list.empty())
-        AppendRow(out, "Choices", "<ul>" + list + "</ul>");
+    AppendChoices(out, list);
+}
+
+std::string CharactersText(const std::function<int(int key)>& typedKey);
+bool ListsCharacters(const GridCellEntry& entry);
+
+// The key rule of a field's mode, as a typed cell of that mode has it; a tag field's is the tag rule.
+GridCellEntry EntryOfField(const EditFieldDescriptor& edit)
+{
+    return {.mode = edit.mode, .typedKey = edit.mode == kEditModeTag ? &FilterTagKey : nullptr};
 }
 
 void AppendEdit(SectionRows& out, const PageTables& tables, const ControlRow& control)
@@ -548,10 +706,15 @@ void AppendEdit(SectionRows& out, const PageTables& tables, const ControlRow& co
     AppendRow(out, "Entry", Html(EditModeText(edit->mode)));
     if (edit->minValue != 0 || edit->maxValue != 0)
         AppendRow(out, "Range", Html(RangeText(*edit)));
-    if (tables.rangeNotes != nullptr)
-        for (const RangeNote& note : tables.rangeNotes())
-            if (note.controlId == control.id)
-                AppendRow(out, kLimitsRow, Html(note.text));
+    AppendStep(out, edit->step);
+    if (edit->zeroMeansUnused)
+        AppendRow(out, kUnusedRow, Html(kUnusedText));
+    for (const FieldLimit& limit : tables.fieldLimits)
+        if (limit.controlId == control.id)
+            AppendRow(out, kLimitsRow, Html(LimitText(tables, *edit, limit)));
+    if (const GridCellEntry entry = EntryOfField(*edit); ListsCharacters(entry))
+        AppendRow(out, "Characters",
+                  Html(CharactersText([&entry](int key) { return TypedEntryKey(entry, key); })));
     if (edit->maxLength > 0)
         AppendRow(out, "Length", Html("up to " + std::to_string(edit->maxLength) + " characters"));
     // Only a field that takes a fraction is shown in a format of its own; the entry says the rest.
@@ -788,6 +951,20 @@ bool IsDialogButton(const ControlRow& row)
     return row.id == kIdOk || row.id == kIdCancel || row.id == kIdcCancelButton || row.id == kHelpButtonId;
 }
 
+// The choices a combo offers: its option table's, or what a combo the window fills itself lists; a combo
+// that lists fewer of its table's rows than it has offers what the other settings allow.
+void AppendComboChoices(SectionRows& out, const HelpWindow& window, const PageTables& tables, int controlId)
+{
+    const auto listed = window.comboChoices.find(controlId);
+    if (const ST_DISPDATA* options = FindOptions(tables, controlId)) {
+        AppendOptions(out, options);
+        if (listed != window.comboChoices.end() && OffersFewer(listed->second, options))
+            AppendRow(out, kOfferedRow, Html(kOfferedText));
+    } else if (listed != window.comboChoices.end()) {
+        AppendChoices(out, listed->second);
+    }
+}
+
 // A control's section: its label, where it is, its choices, its entry rules, its unit and availability. A
 // button is named by the label of its line, where it has one (the "Edit" button of a labelled setting).
 Section ControlSection(const HelpWindow& window, const ControlRow& control)
@@ -802,9 +979,8 @@ Section ControlSection(const HelpWindow& window, const ControlRow& control)
     AppendWindowRows(out, window);
     if (!button.empty())
         AppendRow(out, kButtonRow, Html(button));
-    if (const ST_DISPDATA* options = FindOptions(tables, control.id);
-        !AppendChoiceVariants(out, tables, control.id) && options != nullptr)
-        AppendOptions(out, options);
+    if (!AppendChoiceVariants(out, tables, control.id))
+        AppendComboChoices(out, window, tables, control.id);
     if (control.kind == ControlKind::CheckBox)
         AppendRow(out, "Entry", "ticked or clear");
     if (IsEditKind(control.kind))
@@ -818,16 +994,355 @@ Section ControlSection(const HelpWindow& window, const ControlRow& control)
     return section;
 }
 
-// A grid column's section: the column title, the grid it belongs to and the column's place.
+// ---- What a grid column's cells take --------------------------------------------------------------------
+
+// "a, b and c".
+std::string JoinedAnd(const std::vector<std::string>& words)
+{
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + words[i];
+    return text;
+}
+
+// The actions that set a cell.
+constexpr auto kSettingActions = std::to_array({kGridActionEdit, kGridActionStep, kGridActionPopup});
+
+// What an action does to the column's cell; null for an action that changes nothing of it.
+const char* ActionText(const GridColumn& column, int action)
+{
+    switch (action) {
+    case kGridActionEdit:
+        return column.kind == kGridCellList ? "open its list" : "open its editor";
+    case kGridActionStep:
+        return column.kind == kGridCellTick ? "tick or clear it" : "step it to its next choice";
+    case kGridActionPopup:
+        // A popup cell without a list of its own opens the window that sets it (TOT, ANI, CH Info).
+        return column.options != nullptr || column.kind == kGridCellText ? "open the list to pick from"
+                                                                         : "open the window that sets it";
+    default:
+        return nullptr;
+    }
+}
+
+// The keys and clicks of the column's cell and what each does: "Space, Enter and a double click: open its
+// list".
+void AppendKeys(SectionRows& out, const GridColumn& column)
+{
+    std::string keys;
+    for (int action : {kGridActionEdit, kGridActionStep, kGridActionPopup}) {
+        std::vector<std::string> inputs;
+        for (const auto& [input, name] :
+             {std::pair(column.space, "Space"), std::pair(column.enter, "Enter"),
+              std::pair(column.doubleClick, "a double click"), std::pair(column.click, "a click")})
+            if (input == action)
+                inputs.emplace_back(name);
+        if (!inputs.empty())
+            keys += (keys.empty() ? "" : "; ") + JoinedAnd(inputs) + ": " + ActionText(column, action);
+    }
+    if (!keys.empty())
+        AppendRow(out, "Keys", Html(keys));
+}
+
+// The texts of a drop-down list ("a|b|c"; a leading "|" only lets other texts in).
+std::vector<std::string> ListTexts(const std::string& list)
+{
+    std::vector<std::string> texts;
+    std::string::size_type start = list.starts_with("|") ? 1 : 0;
+    while (start < list.size()) {
+        const auto end = std::min(list.find('|', start), list.size());
+        if (end > start)
+            texts.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return texts;
+}
+
+// A whole number as the text of a choice; none for any other text.
+std::optional<long> WholeNumberOf(const std::string& text)
+{
+    if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+        }))
+        return std::nullopt;
+    // A code with leading zeros ("023") is no number of a run.
+    const long number = std::stol(text);
+    return std::to_string(number) == text ? std::optional(number) : std::nullopt;
+}
+
+// Runs of four or more whole numbers that follow each other are one choice: "1 to 512".
+std::vector<std::string> WithNumberRuns(const std::vector<std::string>& choices)
+{
+    constexpr std::size_t kShortestRun = 4;
+    std::vector<std::string> joined;
+    for (std::size_t first = 0; first < choices.size();) {
+        std::size_t last = first;
+        while (WholeNumberOf(choices[first]) && last + 1 < choices.size() &&
+               WholeNumberOf(choices[last + 1]) &&
+               *WholeNumberOf(choices[last + 1]) == *WholeNumberOf(choices[last]) + 1)
+            ++last;
+        if (last + 1 - first >= kShortestRun) {
+            joined.push_back(choices[first] + " to " + choices[last]);
+        } else {
+            joined.insert(joined.end(), choices.begin() + static_cast<std::ptrdiff_t>(first),
+                          choices.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        }
+        first = last + 1;
+    }
+    return joined;
+}
+
+// Choices as a list; a long one as a line of texts.
+void AppendChoices(SectionRows& out, const std::vector<std::string>& listed)
+{
+    constexpr std::size_t kListedOneALine = 24;
+    const std::vector<std::string> choices = WithNumberRuns(listed);
+    if (choices.empty())
+        return;
+    std::string html;
+    if (choices.size() <= kListedOneALine) {
+        for (const std::string& choice : choices)
+            html += "<li>" + Html(choice) + "</li>";
+        html = "<ul>" + html + "</ul>";
+    } else {
+        for (const std::string& choice : choices)
+            html += (html.empty() ? "" : ", ") + Html(choice);
+    }
+    AppendRow(out, "Choices", html);
+}
+
+// A bound of a typed cell as the cell shows it: hexadecimal digits padded to the cell's length, else the
+// number with the entry's decimals.
+std::string EntryBound(const GridCellEntry& entry, int maxLength, double value)
+{
+    if (IsHexMode(entry.mode))
+        return PadWithZeros(QString::number(static_cast<qlonglong>(value), 16).toUpper().toStdString(),
+                            maxLength);
+    return QString::number(value, 'f', entry.decimals).toStdString();
+}
+
+// The band a channel frequency lies in, named by the fields of the window that sets it.
+std::string RadioBandText()
+{
+    const PageTables& hardware = HardwarePage1Tables();
+    const auto label = [&](int controlId) {
+        const ControlRow* row = FindControl(hardware, controlId);
+        return row != nullptr ? ControlLabel(hardware, *row) : std::string();
+    };
+    return "inside the radio's band: " + label(kIdcHwMinFrequency) + " to " + label(kIdcHwMaxFrequency) +
+           " of the " + HardwareTables().name + " window, on its " + label(kIdcHwChannelStep) +
+           "; a frequency outside the band becomes the nearer band edge";
+}
+
+// The characters a key filter keeps as typed, as runs ("A-Z", "0-9") and single characters ("space"), and
+// whether it takes a small letter as its capital: of the printable ASCII characters and those of the tag
+// code page.
+std::string CharactersText(const std::function<int(int key)>& typedKey)
+{
+    std::set<int> candidates;
+    for (int key = 0x20; key < 0x7F; ++key)
+        candidates.insert(key);
+    for (int byte = 0xA0; byte <= 0xFF; ++byte) {
+        const QString text = QString::fromStdString(TagTextToUtf8(std::string(1, static_cast<char>(byte))));
+        if (const QList<uint> codes = text.toUcs4(); codes.size() == 1 && codes.front() >= 0xA0)
+            candidates.insert(static_cast<int>(codes.front()));
+    }
+    std::vector<int> kept;
+    bool capitals = true;
+    for (int key : candidates) {
+        const int typed = typedKey(key);
+        if (typed == key)
+            kept.push_back(key);
+        if (key >= 'a' && key <= 'z' && typed != key - 'a' + 'A')
+            capitals = false;
+    }
+    // Digits, capitals and small letters run; other characters stand alone.
+    const auto runOf = [](int key) {
+        return key >= '0' && key <= '9' ? 1 : key >= 'A' && key <= 'Z' ? 2 : key >= 'a' && key <= 'z' ? 3 : 0;
+    };
+    const auto name = [](int key) {
+        return key == ' ' ? std::string("space")
+                          : QString::fromUcs4(reinterpret_cast<const char32_t*>(&key), 1).toStdString();
+    };
+    std::string text;
+    for (std::size_t first = 0; first < kept.size();) {
+        std::size_t last = first;
+        while (runOf(kept[first]) != 0 && last + 1 < kept.size() && kept[last + 1] == kept[last] + 1 &&
+               runOf(kept[last + 1]) == runOf(kept[first]))
+            ++last;
+        std::string part = name(kept[first]);
+        if (last - first >= 2)
+            part += "-" + name(kept[last]);
+        else
+            for (std::size_t next = first + 1; next <= last; ++next)
+                part += " " + name(kept[next]);
+        text += (text.empty() ? "" : " ") + part;
+        first = last + 1;
+    }
+    return capitals ? text + "; a small letter is taken as its capital" : text;
+}
+
+// The modes whose characters the help lists: those a few characters make.
+bool ListsCharacters(const GridCellEntry& entry)
+{
+    switch (entry.mode) {
+    case kEditModeDecimal:
+    case kEditModeHex:
+    case kEditModeFrequency:
+    case kEditModeDouble:
+    case kEditModeDtmf:
+    case kEditModeMdc1200Id:
+        return true;
+    default:
+        return entry.typedKey != nullptr;
+    }
+}
+
+// The ranges a cell takes by the choice of another cell of its row: "0001 to DFFF where Call Type is
+// Individual; ...".
+std::string RangesText(const GridCellEntry& entry, int maxLength, const GridColumn* byColumn,
+                       const std::string& byTitle)
+{
+    std::string text;
+    for (const GridEntryRange& range : entry.ranges) {
+        const std::string choice =
+            byColumn != nullptr ? GetOptionTextOrEmpty(byColumn->options, range.choice) : std::string();
+        const std::string bounds = range.minValue == range.maxValue
+                                       ? EntryBound(entry, maxLength, range.minValue)
+                                       : EntryBound(entry, maxLength, range.minValue) + " to " +
+                                             EntryBound(entry, maxLength, range.maxValue);
+        text += (text.empty() ? "" : "; ") + bounds + " where " + byTitle + " is " + choice;
+    }
+    return text;
+}
+
+// What a typed cell of the entry takes: its kind of text, range (`ranges` where it depends on another
+// cell), step, decimals, unit, characters and length.
+void AppendEntryFacts(SectionRows& out, const GridCellEntry& entry, int maxLength, const std::string& ranges)
+{
+    AppendRow(out, "Entry", Html(EditModeText(entry.mode)));
+    if (entry.inRadioBand)
+        AppendRow(out, "Range", Html(RadioBandText()));
+    else if (!ranges.empty())
+        AppendRow(out, "Range", Html(ranges));
+    else if (entry.minValue != 0 || entry.maxValue != 0)
+        AppendRow(out, "Range",
+                  Html(EntryBound(entry, maxLength, entry.minValue) + " to " +
+                       EntryBound(entry, maxLength, entry.maxValue)));
+    AppendStep(out, entry.step, entry.stepRoundsToNearest);
+    if (entry.noneText != nullptr)
+        AppendRow(out, kUnusedRow, Html(entry.noneText[0] != '\0' ? entry.noneText : "the cell left empty"));
+    if (entry.decimals > 0)
+        AppendRow(out, "Format", Html("with " + std::to_string(entry.decimals) + " decimal(s)"));
+    if (entry.unit[0] != '\0')
+        AppendRow(out, "Unit", Html(entry.unit));
+    if (ListsCharacters(entry))
+        AppendRow(out, "Characters",
+                  Html(CharactersText([&entry](int key) { return TypedEntryKey(entry, key); })));
+    if (maxLength > 0)
+        AppendRow(out, "Length", Html("up to " + std::to_string(maxLength) + " characters"));
+}
+
+// What a typed cell of the grid's column takes.
+void AppendTypedEntry(SectionRows& out, const HelpGridColumns& grid, const std::vector<std::string>& titles,
+                      int column)
+{
+    const GridColumn& row = grid.columns[static_cast<std::size_t>(column)];
+    const GridCellEntry none{};
+    const GridCellEntry& entry = row.entry != nullptr ? *row.entry : none;
+    std::string ranges;
+    if (!entry.ranges.empty()) {
+        const auto by = static_cast<std::size_t>(entry.rangesByColumn);
+        ranges = RangesText(entry, row.maxLength, by < grid.columns.size() ? &grid.columns[by] : nullptr,
+                            by < titles.size() ? titles[by] : std::string());
+    }
+    AppendEntryFacts(out, entry, row.maxLength, ranges);
+}
+
+// The option texts of a table, each once, in order.
+std::vector<std::string> OptionTexts(const ST_DISPDATA* options)
+{
+    std::vector<std::string> texts;
+    for (const ST_DISPDATA* row = options; row != nullptr && row->value != kOptionTableEnd; ++row)
+        if (!row->text.empty() && std::find(texts.begin(), texts.end(), row->text) == texts.end())
+            texts.push_back(row->text);
+    return texts;
+}
+
+// What the column's cells take, as its row and its cell rules say: how a person sets a cell, the choices
+// it offers and what a typed cell takes.
+void AppendColumnEntry(SectionRows& out, const HelpGridColumns& grid, const std::vector<std::string>& titles,
+                       int index)
+{
+    const GridColumn& column = grid.columns[static_cast<std::size_t>(index)];
+    const auto listed = grid.lists.find(index);
+    const std::string list = listed != grid.lists.end() ? listed->second : std::string();
+    const bool setHere = std::any_of(kSettingActions.begin(), kSettingActions.end(), [&](int action) {
+        return column.space == action || column.enter == action || column.doubleClick == action ||
+               column.click == action;
+    });
+    switch (column.kind) {
+    case kGridCellNumber:
+        return;
+    case kGridCellTick:
+        AppendRow(out, "Entry", "ticked or clear");
+        break;
+    case kGridCellList:
+        // The list the cell's rules give is the one it offers; the option table where they give none.
+        AppendRow(out, "Entry", Html("picked from its list"));
+        AppendChoices(out, !ListTexts(list).empty() ? ListTexts(list) : OptionTexts(column.options));
+        break;
+    case kGridCellText:
+        // The options of a typed cell are its picker's list; what is typed is stated by its entry.
+        AppendTypedEntry(out, grid, titles, index);
+        if (column.entry != nullptr && column.entry->choices != nullptr)
+            AppendChoices(out, column.entry->choices());
+        break;
+    default:
+        if (!setHere) {
+            // A cell no key or click sets shows what another window or the radio decides.
+            const std::vector<std::string> shown = OptionTexts(column.options);
+            AppendRow(
+                out, "Shows",
+                Html(shown.empty() ? "what another window sets; it is not set here" : JoinedAnd(shown)));
+            return;
+        }
+        if (column.entry != nullptr && column.entry->mode != kEditModeText) {
+            // The cell shows a value of its own kind; its picker lists what names one.
+            AppendEntryFacts(out, *column.entry, 0, "");
+            break;
+        }
+        if (column.options != nullptr)
+            AppendRow(out, "Entry", Html("one of its choices"));
+        else if (column.space == kGridActionPopup || column.enter == kGridActionPopup ||
+                 column.doubleClick == kGridActionPopup)
+            AppendRow(out, "Entry", Html("set in the window the cell opens"));
+        AppendChoices(out, OptionTexts(column.options));
+        if (column.entry != nullptr && column.entry->noneText != nullptr)
+            AppendRow(out, kUnusedRow, Html(column.entry->noneText));
+        break;
+    }
+    if (column.choicesLimited)
+        AppendRow(out, kOfferedRow, Html("only the choices the other cells of its row and the radio allow"));
+    AppendKeys(out, column);
+}
+
+// A grid column's section: the column title, the grid it belongs to and what its cells take.
 Section GridColumnSection(const HelpWindow& window, int gridId, int column)
 {
-    std::string title;
-    if (const auto found = window.gridColumnTitles.find(gridId); found != window.gridColumnTitles.end())
-        if (column < static_cast<int>(found->second.size()))
-            title = found->second[column];
+    static const std::vector<std::string> untitled;
+    const auto titled = window.gridColumnTitles.find(gridId);
+    const std::vector<std::string>& titles =
+        titled != window.gridColumnTitles.end() ? titled->second : untitled;
+    const std::string title = column < static_cast<int>(titles.size()) ? titles[column] : std::string();
     SectionRows out;
     AppendWindowRows(out, window);
-    AppendRow(out, "Place", Html("column " + std::to_string(column) + " of the grid"));
+    const auto grid = window.gridColumns.find(gridId);
+    if (grid != window.gridColumns.end() && column < static_cast<int>(grid->second.columns.size())) {
+        AppendColumnEntry(out, grid->second, titles, column);
+    } else {
+        AppendRow(out, "Place", Html("column " + std::to_string(column) + " of the grid"));
+    }
     AppendRestriction(out, *window.tables, gridId);
     return title.empty()
                ? MakeSection(Describes::Unnamed, window, "Column " + std::to_string(column), std::move(out))
@@ -840,6 +1355,8 @@ Section GridPartSection(const HelpWindow& window, const GridHelpPart& part)
     SectionRows out;
     AppendWindowRows(out, window);
     AppendRow(out, "Place", Html(part.place));
+    if (part.entry != nullptr)
+        AppendEntryFacts(out, *part.entry, 0, "");
     AppendRestriction(out, *window.tables, part.gridId);
     return MakeSection(Describes::Field, window, part.title, std::move(out));
 }
@@ -917,8 +1434,13 @@ HelpWindow CaptionedFor(const HelpWindow& window, int group)
     if (window.tables->groupCaptions == nullptr)
         return captioned;
     for (const GroupCaption& row : window.tables->groupCaptions())
-        if (row.group == group)
+        if (row.group == group) {
             captioned.title = row.caption;
+            // The group's choices are what the window's list offers.
+            for (const ControlRow& control : window.tables->controls)
+                if (control.kind == ControlKind::ListBox && !row.choices.empty())
+                    captioned.comboChoices[control.id] = row.choices;
+        }
     return captioned;
 }
 
@@ -1125,6 +1647,18 @@ void MergeRows(SectionRows& rows, const SectionRows& more)
             rows.push_back(row);
 }
 
+// A hand-written page with the sections of a composed one after its own text.
+std::string WithSectionsOf(const std::string& handWritten, const std::string& composed)
+{
+    const std::string bodyEnd = "</body>";
+    const std::size_t sections = composed.find("<h2>");
+    const std::size_t end = handWritten.rfind(bodyEnd);
+    if (sections == std::string::npos || end == std::string::npos)
+        return handWritten;
+    const std::string added = composed.substr(sections, composed.rfind(bodyEnd) - sections);
+    return handWritten.substr(0, end) + added + handWritten.substr(end);
+}
+
 } // namespace
 
 // A pane of the registry is called by its name in words, as the main window's pane is; "" for any other
@@ -1143,6 +1677,7 @@ HelpWindowIndex CollectHelpWindows(const std::uint8_t* image)
     const std::map<int, std::set<int>> topicControls = TopicControlsByForm();
     const std::vector<RegisteredWindow> registry = PageRegistry();
     std::map<int, ShownWindow> shown;
+    std::map<int, std::map<int, std::vector<std::string>>> comboChoices; // by form, of every shown window
     // Page form -> its dialog's caption and its tabs.
     std::map<int, std::pair<std::string, std::vector<std::string>>> tabPages;
     for (const RegisteredWindow& window : registry) {
@@ -1153,12 +1688,16 @@ HelpWindowIndex CollectHelpWindows(const std::uint8_t* image)
                                            controls != topicControls.end() ? controls->second : none);
         for (const auto& [form, tab] : read.tabs)
             tabPages[form] = {read.caption, tab};
+        for (auto& [form, combos] : read.comboChoices)
+            comboChoices.emplace(form, std::move(combos));
         shown[window.tables->formId] = std::move(read);
     }
     HelpWindowIndex windows;
     for (const RegisteredWindow& window : registry) {
         const int form = window.tables->formId;
         HelpWindow help{window.tables, SplitWords(window.tables->name), {}};
+        if (const auto combos = comboChoices.find(form); combos != comboChoices.end())
+            help.comboChoices = combos->second;
         if (const auto read = shown.find(form); read != shown.end() && !read->second.caption.empty()) {
             help.title = read->second.caption;
             help.gridColumnTitles = WithoutWindowTitle(read->second.gridColumnTitles, help.title);
@@ -1166,6 +1705,7 @@ HelpWindowIndex CollectHelpWindows(const std::uint8_t* image)
             for (int pane : read->second.paneForms)
                 if (std::string name = PaneName(registry, pane); !name.empty())
                     help.panes.push_back(std::move(name));
+            help.gridColumns = read->second.gridColumns;
         } else if (const auto page = tabPages.find(form); page != tabPages.end()) {
             const auto& [caption, tabs] = page->second;
             help.title = caption;
@@ -1179,6 +1719,7 @@ HelpWindowIndex CollectHelpWindows(const std::uint8_t* image)
         RadioImage copy;
         std::copy_n(image, copy.size(), copy.begin());
         AddPanes(windows, copy.data(), topicControls);
+        AddAlignmentWindows(windows, copy.data());
     }
     TakeUnansweredModalRuns(); // messages a window shows while it opens are no concern of the help
     return windows;
@@ -1354,7 +1895,8 @@ HelpFolderReport WriteHelpFolder(const std::filesystem::path& folder, const Help
             report.errors.push_back(topicPath + ": differs only in case from " + other->second);
             continue;
         }
-        // The tables describe a window as it is built; a hand-written page stands in only where they do not.
+        // The tables describe a window as it is built; a hand-written page says what they cannot, and the
+        // sections they give follow its text.
         const std::optional<std::string> html = ComposeHelpPage(topicPath, ids, windows);
         if (!html) {
             if (!handWrittenPage)
@@ -1362,10 +1904,17 @@ HelpFolderReport WriteHelpFolder(const std::filesystem::path& folder, const Help
             continue;
         }
         const std::filesystem::path file = folder / pagePath;
+        std::string page = *html;
+        if (handWrittenPage) {
+            std::ifstream in(file, std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            page = WithSectionsOf(text.str(), *html);
+        }
         std::error_code error;
         std::filesystem::create_directories(file.parent_path(), error);
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << *html;
+        out << page;
         if (!out.flush()) {
             report.errors.push_back(file.string() + ": cannot be written");
             continue;

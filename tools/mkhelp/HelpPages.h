@@ -5,6 +5,7 @@
 // control. The windows come from the page registry (app/ui/PageTable.h); there is no second list.
 
 #include "frame/ui/PageTables.h"
+#include "share/GridColumn.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +16,13 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+// What a grid's cells take, read from the window opened on an image: its column rows, and the drop-down list
+// each list column offers on the first data row, as the grid's cell rules give it ("a|b|c").
+struct HelpGridColumns {
+    std::vector<GridColumn> columns;
+    std::map<int, std::string> lists;
+};
 
 // One window of the registry as the help describes it.
 struct HelpWindow {
@@ -29,6 +37,11 @@ struct HelpWindow {
     // the panes it shows (Channel Information's Channel Detail).
     std::vector<std::string> tabs = {};
     std::vector<std::string> panes = {};
+    // Grid control id -> what its cells take.
+    std::map<int, HelpGridColumns> gridColumns = {};
+    // Combo control id -> the choices it lists, for a combo the window fills itself (no option table of
+    // its tables names them), read from the window opened on an image.
+    std::map<int, std::vector<std::string>> comboChoices = {};
 };
 
 // Form id -> the windows of that form (a page and its tabs may share one).

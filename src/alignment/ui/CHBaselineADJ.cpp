@@ -102,6 +102,9 @@ CCHBaselineADJ::CCHBaselineADJ(Byte* image, std::string backupName, QWidget* par
       m_strBackupName(std::move(backupName)), pages_(pages)
 {
     setWindowTitle(QStringLiteral("Alignment"));
+    // The units the field strengths are shown in, with the one last chosen.
+    const int unit = ReadProfileInt(kFieldStrengthSection, kFieldStrengthEntry, kUnitDbuvEmf);
+    FillComboFromOptions(Controls().GetComboBox(kIdcAlignmentUnit), RefreshFieldStrengthUnitTable(), unit);
 }
 
 std::span<const ControlRow> CCHBaselineADJ::ControlTable()
@@ -119,8 +122,6 @@ void CCHBaselineADJ::OnInitDialog()
         controls.ShowDlgItem(id, false);
     }
     controls.ShowDlgItem(kGroupMicGain, false);
-    const int unit = ReadProfileInt(kFieldStrengthSection, kFieldStrengthEntry, kUnitDbuvEmf);
-    FillComboFromOptions(controls.GetComboBox(kIdcAlignmentUnit), RefreshFieldStrengthUnitTable(), unit);
     CCHBaselineADJDlg_Restraction restraction(&controls, m_pImage);
     ApplyRestrictions(GetRadioType(m_pImage), AlignmentMenuRestrictionTable, &restraction);
     // A button without a page cannot be opened; its rule must not enable it either.

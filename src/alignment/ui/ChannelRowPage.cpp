@@ -188,6 +188,7 @@ ChannelRowPage::ChannelRowPage(Byte* image, const ChannelRowMember& member, Chan
         row.edit->installEventFilter(this);
     }
     LayOutScale(Controls());
+    setWindowTitle(QString::fromStdString(setup_.caption));
 }
 
 ChannelRowPage::~ChannelRowPage() = default;
@@ -197,7 +198,6 @@ ChannelRowPage::~ChannelRowPage() = default;
 void ChannelRowPage::OnInitDialog()
 {
     ControlPane& controls = Controls();
-    setWindowTitle(QString::fromStdString(setup_.caption));
     for (const ControlText& text : setup_.texts)
         controls.SetDlgItemText(text.id, text.text);
     LocalizeDialog(*this, TemplateTable(setup_.templateId), setup_.formId, 0);

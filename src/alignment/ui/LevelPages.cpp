@@ -141,6 +141,7 @@ void LevelDialog::OnCommand(int controlId, ControlEvent event)
 CCHBaseSQL::CCHBaseSQL(Byte* image, QWidget* parent)
     : LevelDialog(kSqlDialog, kSqlTable, parent), image_(image)
 {
+    setWindowTitle("SQL Alignment");
 }
 
 int CCHBaseSQL::FormId() const
@@ -150,7 +151,6 @@ int CCHBaseSQL::FormId() const
 
 void CCHBaseSQL::OnInitDialog()
 {
-    setWindowTitle("SQL Alignment");
     LocalizeDialog(*this, kSqlTable, kSqlFormId, 0);
     Controls().EnableDlgItem(kIdcHelp, IsHelpInstalled());
     ShowLevels();
@@ -309,6 +309,7 @@ void CCHBaseSQL3::OnOK()
 CCHBaseBattery::CCHBaseBattery(Byte* image, QWidget* parent)
     : LevelDialog(kBatteryDialog, kBatteryTable, parent), image_(image), measurement_(this)
 {
+    setWindowTitle("Battery Voltage Alignment");
 }
 
 int CCHBaseBattery::FormId() const
@@ -319,7 +320,6 @@ int CCHBaseBattery::FormId() const
 void CCHBaseBattery::OnInitDialog()
 {
     ControlPane& controls = Controls();
-    setWindowTitle("Battery Voltage Alignment");
     LocalizeDialog(*this, kBatteryTable, FormId(), 0);
     controls.EnableDlgItem(kIdcHelp, IsHelpInstalled());
     for (int n = 0; n < kBatteryLevelCount; ++n) {

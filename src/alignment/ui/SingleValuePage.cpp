@@ -103,6 +103,7 @@ SingleValuePage::SingleValuePage(SingleValueKind kind, int channel, Byte* image,
     scroll_->installEventFilter(this);
     edit_->installEventFilter(this);
     LayOutScale(Controls());
+    setWindowTitle(QString::fromUtf8(member_.caption));
 }
 
 int SingleValuePage::Value() const
@@ -115,7 +116,6 @@ int SingleValuePage::Value() const
 void SingleValuePage::OnInitDialog()
 {
     ControlPane& controls = Controls();
-    setWindowTitle(QString::fromUtf8(member_.caption));
     LocalizeDialog(*this, SingleValueTemplate(), formId_, 0);
     const RowRange range = member_.range;
     edit_->SetFieldDescriptor(

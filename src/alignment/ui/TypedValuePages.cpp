@@ -136,12 +136,12 @@ CCHBaseVOX::CCHBaseVOX(Byte* image, int index, QWidget* parent)
                      parent),
       level_(VoxLevelOf(index))
 {
+    setWindowTitle(level_.caption);
 }
 
 void CCHBaseVOX::OnInitDialog()
 {
     ControlPane& controls = Controls();
-    setWindowTitle(level_.caption);
     controls.SetDlgItemText(kIdcTypedValueLabel, level_.label);
     controls.SetDlgItemText(kIdcTypedValueCurrent, "");
     LocalizeDialog(*this, kVoxControls, FormId(), 0);
@@ -160,13 +160,13 @@ CBasicADJLTRPassport::CBasicADJLTRPassport(Byte* image, QWidget* parent)
     : TypedValuePage(kLtrDeviationDialogId, LtrControls(), image, LtrDeviationItems(),
                      GetAlignmentFormId(0, kLtrDeviationDialogId, AlignmentPageClass::Other), parent)
 {
+    setWindowTitle("LTR Deviation");
 }
 
 // The page keeps its own texts: the language file has none for it.
 void CBasicADJLTRPassport::OnInitDialog()
 {
     ControlPane& controls = Controls();
-    setWindowTitle("LTR Deviation");
     controls.SetDlgItemText(kIdcTypedValueLabel, kLtrLabel);
     InitEdits();
     std::array<int, kLtrDeviationRows> current{};

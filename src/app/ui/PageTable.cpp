@@ -13,6 +13,7 @@
 #include "channel/ui/CHSetupANI.h"
 #include "channel/ui/CHSetupTOT.h"
 #include "channel/ui/ChSetupPopup.h"
+#include "channel/ui/ChSetupSubAudio.h"
 #include "channel/ui/LTRSystemInfo.h"
 #include "channel/ui/MDC1200ANISettingDlg.h"
 #include "common/ui/AboutDlg.h"
@@ -118,14 +119,20 @@ std::vector<GroupCaption> PopupCaptions()
         return std::string(SubAudioPickerTitleTable[side].text) + " or " +
                SubAudioPickerTitleTable[2 + side].text;
     };
+    // The sub-audio picker lists the tones or the codes, as the side's kind says.
+    std::vector<std::string> tonesAndCodes;
+    for (bool dcs : {false, true})
+        for (const ST_DISPDATA& row : SubAudioPickerRows(dcs))
+            if (row.value != kOptionTableEnd)
+                tonesAndCodes.push_back(row.text);
     std::vector<GroupCaption> captions = {
         {0, CChSetupPopup::Caption(CChSetupPopup::kScanGroup)},
         {1, CChSetupPopup::Caption(CChSetupPopup::kVox)},
         {2, CChSetupPopup::Caption(CChSetupPopup::kEncryption)},
-        {3, subAudio(0)},
-        {4, subAudio(1)},
-        {11, subAudio(0)},
-        {12, subAudio(1)},
+        {3, subAudio(0), tonesAndCodes},
+        {4, subAudio(1), tonesAndCodes},
+        {11, subAudio(0), tonesAndCodes},
+        {12, subAudio(1), tonesAndCodes},
     };
     for (const ST_DISPDATA* table : {Tone2AutoResetPopupCaptions, Tone2CodeSelectPopupCaptions})
         for (const ST_DISPDATA* row = table; row->value != kOptionTableEnd; ++row)

@@ -44,6 +44,15 @@ std::string ToneText(int code, bool dcs)
 
 } // namespace
 
+std::vector<ST_DISPDATA> SubAudioPickerRows(bool dcs)
+{
+    std::vector<ST_DISPDATA> rows;
+    for (int code : dcs ? DcsCodeList() : CtcssToneList())
+        rows.push_back({code, ToneText(code, dcs), ""});
+    rows.push_back({kOptionTableEnd, "", ""});
+    return rows;
+}
+
 CChSetupSubAudio::CChSetupSubAudio(RadioImage& image, int record, int side, QWidget* parent)
     : CPopupDlg("", nullptr, -1, parent), image_(image), record_(record), side_(side)
 {
@@ -58,15 +67,13 @@ void CChSetupSubAudio::OnInitDialog()
     caption = SubAudioPickerTitleTable[CaptionRow(kind, side_)].text;
     helpGroup = side_ == kSubAudioDecode ? kDecodeSideHelpGroup : kEncodeSideHelpGroup;
 
-    rows_.clear();
+    rows_.assign(1, {kOptionTableEnd, "", ""});
     initialIndex = -1;
     const bool dcs = IsDcsKind(kind);
     if (kind == kToneCtcss || dcs) {
         languageGroup = dcs ? kChSetupSubAudioDcsTextGroup : kChSetupSubAudioCtcssTextGroup;
-        for (int code : dcs ? DcsCodeList() : CtcssToneList())
-            rows_.push_back({code, ToneText(code, dcs), ""});
+        rows_ = SubAudioPickerRows(dcs);
     }
-    rows_.push_back({kOptionTableEnd, "", ""});
     if (rows_.size() > 1) {
         const int stored = GetSubAudioCode(image_.data(), record_, side_);
         const int shown = dcs ? std::clamp(stored, 0, kDcsMax) : std::clamp(stored, kCtcssMin, kCtcssMax);

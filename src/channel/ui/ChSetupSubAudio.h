@@ -10,6 +10,10 @@
 
 #include <vector>
 
+// The rows the picker lists for a side of the kind: every CTCSS tone in Hz ("67.0"), or every DCS code in
+// octal ("023"); the end row last.
+std::vector<ST_DISPDATA> SubAudioPickerRows(bool dcs);
+
 class CChSetupSubAudio : public CPopupDlg {
 public:
     // side: 0 decode, 1 encode (SubAudioSide). DoModal returns IDOK when the code was written.

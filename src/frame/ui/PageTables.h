@@ -12,6 +12,7 @@
 #include "image/RuleGate.h"
 #include "platform/ui/ControlTable.h"
 #include "share/EditFieldRules.h"
+#include "share/GridColumn.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,7 @@ struct GridHelpPart {
     int group;
     const char* title;
     const char* place;
+    const GridCellEntry* entry = nullptr; // what the part's typed cells take
 };
 
 // The caption of a window that is captioned by what it was opened for (the value popup): the one it shows
@@ -36,13 +38,19 @@ struct GridHelpPart {
 struct GroupCaption {
     int group;
     std::string caption;
+    // What its list offers for the group; empty where the owner's row names it.
+    std::vector<std::string> choices = {};
 };
 
-// What limits a field beyond its edit row's range, said where the window applies it (the Hardware page's
-// band edges, each limited by the other): the help states it beside the range.
-struct RangeNote {
+// What limits a field beyond its edit row's range (the Hardware page's band edges, each bounded by the
+// other, and lower outside the service modes): the settings frame applies the rows and the help states
+// them beside the range.
+struct FieldLimit {
     int controlId;
-    std::string text;
+    int boundBy = 0;           // the field whose value bounds this one when it is left; 0: none
+    bool boundIsUpper = false; // that value is this field's maximum, else its minimum
+    // The field's maximum at an access level; null: its edit row's.
+    double (*levelMaximum)(int accessLevel) = nullptr;
 };
 
 struct PageTables {
@@ -58,8 +66,8 @@ struct PageTables {
     const RestrictionEntry* restrictions = nullptr;
     // The grids whose help topics name parts of them; the topics of every other grid name its columns.
     std::span<const GridHelpPart> gridHelpParts = {};
-    // Limits of fields beyond their edit rows' ranges, read when asked (the texts are built from constants).
-    std::vector<RangeNote> (*rangeNotes)() = nullptr;
+    // Limits of fields beyond their edit rows' ranges.
+    std::span<const FieldLimit> fieldLimits = {};
     // What the restriction rules decide for the controls their rows hand them (codes 2 and 5), in words,
     // read when asked (the words are built from the constants and option rows the rules test).
     std::vector<RuleGate> (*ruleGates)() = nullptr;

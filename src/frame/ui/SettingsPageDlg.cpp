@@ -1,5 +1,6 @@
 #include "frame/ui/SettingsPageDlg.h"
 
+#include "core/ProgramGlobals.h"
 #include "image/ModelIdentification.h"
 #include "platform/ui/HEditBase.h"
 #include "share/DecimalText.h"
@@ -10,7 +11,27 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+
+namespace {
+
+// The field's number when its whole text is one (padding aside); nothing otherwise.
+std::optional<double> ReadFieldNumber(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::nullopt;
+    const auto last = text.find_last_not_of(' ') + 1;
+    const std::optional<std::int64_t> millionths =
+        ParseDecimal(std::string_view(text).substr(first, last - first), 6, DecimalSign::Allowed);
+    if (!millionths)
+        return std::nullopt;
+    return static_cast<double>(*millionths) / 1000000.0;
+}
+
+} // namespace
 
 SettingsPageDlg::SettingsPageDlg(const SettingsPageForm& form, Byte* image,
                                  const ControlWidgetFactory& factory, QWidget* parent, int record)
@@ -48,6 +69,7 @@ void SettingsPageDlg::PrepareControls()
     BuildRunTimeTables();
     frame_.FillCombos();
     ApplyEditDescriptors();
+    ApplyLevelMaxima();
     AttachSpecialControls();
 }
 
@@ -111,14 +133,42 @@ void SettingsPageDlg::ApplyEditDescriptors()
             edit->format = row.format != nullptr ? row.format : "%d";
 }
 
-void SettingsPageDlg::ClampEditToStep(int controlId, int step)
+void SettingsPageDlg::ClampEditToStep(int controlId)
 {
     auto* edit = dynamic_cast<HEditBase*>(Controls().GetWidget(controlId));
-    if (edit == nullptr || step <= 0)
+    if (edit == nullptr || edit->descriptor.step <= 0)
         return;
+    const int step = edit->descriptor.step;
     edit->ClampValue();
     if (const std::optional<std::int64_t> value = ParseDecimal(edit->Text(), 0, DecimalSign::Allowed))
         edit->SetText(std::to_string(*value / step * step));
+}
+
+void SettingsPageDlg::ApplyLevelMaxima()
+{
+    for (const FieldLimit& row : form_.tables.fieldLimits)
+        if (auto* edit = dynamic_cast<HEditBase*>(Controls().GetWidget(row.controlId));
+            edit != nullptr && row.levelMaximum != nullptr)
+            edit->descriptor.maxValue = row.levelMaximum(g_accessLevel);
+}
+
+void SettingsPageDlg::ApplyFieldBounds(int controlId)
+{
+    const auto& limits = form_.tables.fieldLimits;
+    const bool named = std::any_of(limits.begin(), limits.end(), [controlId](const FieldLimit& row) {
+        return row.controlId == controlId || row.boundBy == controlId;
+    });
+    auto* edit = dynamic_cast<HEditBase*>(Controls().GetWidget(controlId));
+    if (!named || edit == nullptr)
+        return;
+    edit->ClampValue();
+    const std::optional<double> value = ReadFieldNumber(edit->Text());
+    if (!value)
+        return;
+    for (const FieldLimit& row : limits)
+        if (row.boundBy == controlId)
+            if (auto* bounded = dynamic_cast<HEditBase*>(Controls().GetWidget(row.controlId)))
+                (row.boundIsUpper ? bounded->descriptor.maxValue : bounded->descriptor.minValue) = *value;
 }
 
 void SettingsPageDlg::ApplyStoredPlacement()
@@ -163,8 +213,11 @@ void SettingsPageDlg::OnCommand(int controlId, ControlEvent event)
 {
     if (controlId == kHelpButtonId && event == ControlEvent::Clicked)
         ShowFormHelp(this, Controls(), form_.tables.formId, HelpGroup());
-    if (event == ControlEvent::KillFocus)
+    if (event == ControlEvent::KillFocus) {
+        ClampEditToStep(controlId);
+        ApplyFieldBounds(controlId);
         OnEditKillFocus(controlId);
+    }
 }
 
 bool SettingsPageDlg::PreTranslateMessage(QKeyEvent* event)

@@ -65,14 +65,15 @@ protected:
     virtual void RunDependentHandlers() {}
     // The page's restriction class, on this page's controls.
     virtual std::unique_ptr<CRestraction> CreateRestraction();
-    // An edit lost the focus: the page's clamping and rounding. OK has every edit whose text changed leave
-    // the field first, so a value typed and never left is stored as leaving the edit gives it.
+    // An edit lost the focus: the page's clamping and rounding, after the step its edit row declares. OK has
+    // every edit whose text changed leave the field first, so a value typed and never left is stored as
+    // leaving the edit gives it.
     virtual void OnEditKillFocus(int /*controlId*/) {}
     // The last step of loading, after the invalid controls were blanked: what a page offers in their place.
     virtual void FinishLoading() {}
-    // The edit's range check, then its whole number cut down to a multiple of the step ("%d").
-    void ClampEditToStep(int controlId, int step);
-
+    // A field the page's limit rows name was left: it is held inside its range, and the fields it bounds
+    // take its value as their bound.
+    void ApplyFieldBounds(int controlId);
     // Printing: the page is created hidden under the print parent and initialised as when it opens.
     void CreateWindowForPrint() override;
     std::string& GetHtmlCache() override { return htmlCache_; }
@@ -85,6 +86,11 @@ protected:
 
 private:
     void ApplyEditDescriptors();
+    // An edit whose row declares a step: its range check, then its whole number cut down to a multiple of
+    // the step ("%d").
+    void ClampEditToStep(int controlId);
+    // Each limit row's maximum at the access level the program runs at, once the edits have their rows.
+    void ApplyLevelMaxima();
     void ApplyStoredPlacement();
     void SaveWindowPosition();
 

@@ -128,11 +128,32 @@ constexpr std::uint8_t kGroup2LedCodes[] = RD_BY_RADIO_TYPE(2, 1, 1);
 
 } // namespace
 
+// The radio keeps these times in 10 ms.
 const EditFieldDescriptor FrontPanelEditTable[4] = {
-    {kIdcFpUserLedOnTime, 4, 10, 2550, kEditModeDecimal, 0},
-    {kIdcFpUserLedOffTime, 4, 10, 2550, kEditModeDecimal, 0},
-    {kIdcFpVoxAttackTime, 4, 50, 800, kEditModeDecimal, 0},
-    {kIdcFpVoxReleaseTime, 4, 100, 1600, kEditModeDecimal, 0},
+    {.controlId = kIdcFpUserLedOnTime,
+     .maxLength = 4,
+     .minValue = 10,
+     .maxValue = 2550,
+     .mode = kEditModeDecimal,
+     .step = 10},
+    {.controlId = kIdcFpUserLedOffTime,
+     .maxLength = 4,
+     .minValue = 10,
+     .maxValue = 2550,
+     .mode = kEditModeDecimal,
+     .step = 10},
+    {.controlId = kIdcFpVoxAttackTime,
+     .maxLength = 4,
+     .minValue = 50,
+     .maxValue = 800,
+     .mode = kEditModeDecimal,
+     .step = 10},
+    {.controlId = kIdcFpVoxReleaseTime,
+     .maxLength = 4,
+     .minValue = 100,
+     .maxValue = 1600,
+     .mode = kEditModeDecimal,
+     .step = 10},
 };
 
 #define RD_LOCK_ROWS                                                                                         \

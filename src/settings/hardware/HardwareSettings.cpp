@@ -70,15 +70,35 @@ const EditFieldDescriptor HardwarePage1EditTable[7] = {
     {kIdcHwMinFrequency, 5, 100.0, kBandEdgeServiceMaximum, kEditModeFrequency, 0},
     {kIdcHwMaxFrequency, 5, 100.0, kBandEdgeServiceMaximum, kEditModeFrequency, 0},
     {kIdcHwRefXtal, 4, 0.0, 65.5, kEditModeFrequency, 0},
-    {kIdcHwSqlStabilityTime, 2, 2, 30, kEditModeDecimal, 0},
-    {kIdcHwSqlReleaseTime, 4, 0, 280, kEditModeDecimal, 0},
-    {kIdcHwSqlAttackTime, 3, 0, 100, kEditModeDecimal, 0},
+    {.controlId = kIdcHwSqlStabilityTime,
+     .maxLength = 2,
+     .minValue = 2,
+     .maxValue = 30,
+     .mode = kEditModeDecimal,
+     .step = 2},
+    {.controlId = kIdcHwSqlReleaseTime,
+     .maxLength = 4,
+     .minValue = 0,
+     .maxValue = 280,
+     .mode = kEditModeDecimal,
+     .step = 40},
+    {.controlId = kIdcHwSqlAttackTime,
+     .maxLength = 3,
+     .minValue = 0,
+     .maxValue = 100,
+     .mode = kEditModeDecimal,
+     .step = 5},
     {kIdcHwFirstIf, 6, 0.0, 999.99, kEditModeFrequency, 0},
 };
 
 const EditFieldDescriptor HardwarePage2EditTable[2] = {
     {kIdcHwMaxGroup, 2, 1, 32, kEditModeDecimal, 0},
-    {kIdcHwMaxChannel, 4, 8, 640, kEditModeDecimal, 0},
+    {.controlId = kIdcHwMaxChannel,
+     .maxLength = 4,
+     .minValue = 8,
+     .maxValue = 640,
+     .mode = kEditModeDecimal,
+     .step = 8}, // the radio counts channels in eights
 };
 
 ST_DISPDATA HardwareChannelStepOptions[] = {

@@ -286,11 +286,32 @@ const RestrictionEntry MiscPage1RestrictionTable[] = {
     {kRestrictionTableEnd, 0, nullptr},
 };
 
+// The widths are kept in steps of 10 ppm.
 const EditFieldDescriptor MiscPage2EditTable[4] = {
-    {kIdcClockShiftRxPositive, 4, 0, 1270, kEditModeDecimal, 0},
-    {kIdcClockShiftRxNegative, 5, -1270, 0, kEditModeDecimal, 0},
-    {kIdcClockShiftTxPositive, 4, 0, 1270, kEditModeDecimal, 0},
-    {kIdcClockShiftTxNegative, 5, -1270, 0, kEditModeDecimal, 0},
+    {.controlId = kIdcClockShiftRxPositive,
+     .maxLength = 4,
+     .minValue = 0,
+     .maxValue = 1270,
+     .mode = kEditModeDecimal,
+     .step = 10},
+    {.controlId = kIdcClockShiftRxNegative,
+     .maxLength = 5,
+     .minValue = -1270,
+     .maxValue = 0,
+     .mode = kEditModeDecimal,
+     .step = 10},
+    {.controlId = kIdcClockShiftTxPositive,
+     .maxLength = 4,
+     .minValue = 0,
+     .maxValue = 1270,
+     .mode = kEditModeDecimal,
+     .step = 10},
+    {.controlId = kIdcClockShiftTxNegative,
+     .maxLength = 5,
+     .minValue = -1270,
+     .maxValue = 0,
+     .mode = kEditModeDecimal,
+     .step = 10},
 };
 
 std::span<const ControlBinding> MiscPage2Bindings()

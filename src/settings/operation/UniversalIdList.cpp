@@ -67,23 +67,34 @@ const ST_DISPDATA* NextOption(const ST_DISPDATA* list, const std::string& text)
 
 } // namespace
 
+namespace {
+
+// What the typed cells take; the key filter and the ID list read it.
+constexpr GridCellEntry kUnivIdEntry{
+    .mode = kEditModeDecimal, .minValue = 1, .maxValue = kUnivIdIdNumberCount};
+constexpr GridCellEntry kUnivIdTagEntry{.mode = kEditModeTag, .typedKey = &FilterTagKey};
+
+} // namespace
+
 // Univ ID and Pri Order are neither edited nor stepped; the ID and TAG are typed, the rest stepped.
 const GridColumn UnivIdColumnTable[kUnivIdColumnCount] = {
     {"Univ\nID", "Univ\nID", 570, nullptr, kGridCellPlain, 0, kGridActionIgnore, kGridActionIgnore,
      kGridActionIgnore},
     {"Pri\nOrder", "Pri\nOrder", 765, g_ltrUnivIdPriSecList, kGridCellPlain, 0, kGridActionIgnore,
      kGridActionIgnore, kGridActionIgnore},
-    GridTextColumn("ID", "ID", 555, 3, g_ltrUnivIdNumberList),
-    GridTextColumn("TAG", "TAG", 1215, kTagWidth),
+    WithEntry(GridTextColumn("ID", "ID", 555, 3, g_ltrUnivIdNumberList), kUnivIdEntry),
+    WithEntry(GridTextColumn("TAG", "TAG", 1215, kTagWidth), kUnivIdTagEntry),
     GridTickColumn("Horn\nAlert", "Horn\nAlert", 720, CheckMarkOptions),
     GridStepColumn("Decode LED", "Mode", 1035, DecodeLedModeOptions),
-    GridStepColumn("Decode LED", "Color", 825, g_ltrDecodeLedColorList),
+    LimitedChoices(GridStepColumn("Decode LED", "Color", 825, g_ltrDecodeLedColorList)),
     GridTickColumn("TX\nINH", "TX\nINH", 510, CheckMarkOptions),
 };
 
 int BuildUniversalIdNumberList()
 {
-    return OptionRowWriter(g_ltrUnivIdNumberList).Numbers(1, kUnivIdIdNumberCount).End();
+    return OptionRowWriter(g_ltrUnivIdNumberList)
+        .Numbers(static_cast<int>(kUnivIdEntry.minValue), static_cast<int>(kUnivIdEntry.maxValue))
+        .End();
 }
 
 namespace {
@@ -332,9 +343,9 @@ int FilterUniversalIdKey(int column, int key)
         return key;
     if (key == kUniversalIdListKeyTab)
         return 0;
-    if (column == kUnivIdColId)
-        return key >= '0' && key <= '9' ? key : 0;
-    return column == kUnivIdColTag ? FilterTagKey(key) : key;
+    if (column == kUnivIdColId || column == kUnivIdColTag)
+        return TypedEntryKey(*UnivIdColumnTable[column].entry, key);
+    return key;
 }
 
 std::string GetUnivIdCopyText(int column, const std::string& cellText)

@@ -59,7 +59,12 @@ void BuildVoteMenuTables()
 }
 
 const EditFieldDescriptor VoteMenuEditTable[1] = {
-    {kIdcVoteLet, 4, 0, 2550, kEditModeDecimal, 0},
+    {.controlId = kIdcVoteLet,
+     .maxLength = 4,
+     .minValue = 0,
+     .maxValue = 2550,
+     .mode = kEditModeDecimal,
+     .step = kVoteLetStep},
 };
 
 std::span<const ControlBinding> VoteMenuBindings()

@@ -58,6 +58,12 @@ GridController::GridController(CVSFlexGrid& grid, std::span<const GridColumn> co
     viewport_->installEventFilter(this);
 }
 
+std::string GridController::CellList(int row, int column) const
+{
+    const GridColumn* def = Column(column);
+    return rules_ != nullptr && def != nullptr ? rules_->EditList(row, column, def->options) : std::string();
+}
+
 GridController::~GridController()
 {
     if (rules_ != nullptr)

@@ -129,6 +129,11 @@ public:
     void LayOutColumns(int headerRows, const HeaderText& localise = {});
 
     const GridColumn* Column(int column) const { return FindGridColumn(columns_, column); }
+    std::span<const GridColumn> Columns() const { return columns_; }
+    int FirstDataRow() const { return frame_.firstRow; }
+    // The drop-down list a list cell of the row offers ("a|b|c"), as its rules give it; "" once they are
+    // gone.
+    std::string CellList(int row, int column) const;
     bool IsDataRow(int row) const { return row >= frame_.firstRow && row <= LastDataRow(); }
     // A data row's cell of a column that is not the number column.
     bool IsDataCell(int row, int column) const;

@@ -10,11 +10,18 @@
 
 using namespace tone5dec;
 
+namespace {
+
+// The colour shows "------" while the LED mode lights nothing.
+constexpr GridCellEntry kTone5NotApplicableEntry{.noneText = kTone5NoValueText};
+
+} // namespace
+
 // clang-format off
 const GridColumn FiveToneDecodeColumns[kColumnCount] = {
     SystemNumberColumn(480),
-    SystemTextColumn(1080, kFiveToneCodeTextMax), // Code
-    SystemTextColumn(1080, kFiveToneCodeTextMax), // TAG
+    WithEntry(SystemTextColumn(1080, kFiveToneCodeTextMax), kFiveToneCodeEntry),
+    WithEntry(SystemTextColumn(1080, kFiveToneCodeTextMax), kFiveToneTagEntry),
     SystemTickColumn(840, InvertedCheckMarkOptions), // TX LED
     SystemPopupColumn(1600, Tone5TranspondCodeOptions),
     SystemStepColumn(1020, Tone5DecIdDispOptions),
@@ -27,11 +34,11 @@ const GridColumn FiveToneDecodeColumns[kColumnCount] = {
     SystemTickColumn(480, InvertedCheckMarkOptions), // Emergency
     SystemTickColumn(480, InvertedCheckMarkOptions), // PTT Inhibit
     SystemTickColumn(480, InvertedCheckMarkOptions), // Status Request
-    SystemStepColumn(1440, Tone5DecodeLedModeOptions),
-    SystemStepColumn(900, Tone5LedColorOptions),
+    LimitedChoices(SystemStepColumn(1440, Tone5DecodeLedModeOptions)),
+    WithEntry(LimitedChoices(SystemStepColumn(900, Tone5LedColorOptions)), kTone5NotApplicableEntry),
     SystemStepColumn(960, Tone5AlertModeOptions),
     SystemListColumn(1020, Tone5AlertRepeatOptions, kGridActionEdit),
-    SystemListColumn(540, Tone5AlertBeepOptions, kGridActionEdit),
+    LimitedChoices(SystemListColumn(540, Tone5AlertBeepOptions, kGridActionEdit)),
     SystemStepColumn(600, Tone5AccControlOptions), // ACC Control 1 to 4
     SystemStepColumn(600, Tone5AccControlOptions),
     SystemStepColumn(600, Tone5AccControlOptions),

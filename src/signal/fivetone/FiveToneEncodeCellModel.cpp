@@ -11,8 +11,8 @@ using namespace tone5enc;
 
 const GridColumn FiveToneEncodeColumns[kColumnCount] = {
     SystemNumberColumn(480),
-    SystemTextColumn(1080, kFiveToneCodeTextMax), // Code
-    SystemTextColumn(1080, 8),                    // TAG
+    WithEntry(SystemTextColumn(1080, kFiveToneCodeTextMax), kFiveToneCodeEntry),
+    WithEntry(SystemTextColumn(1080, 8), kFiveToneTagEntry),
     SystemStepColumn(900, Tone5EncodeMuteModeOptions),
     SystemTickColumn(480, InvertedCheckMarkOptions), // the flags
     SystemTickColumn(480, InvertedCheckMarkOptions),
@@ -155,9 +155,9 @@ int FilterFiveToneEditKey(bool codeColumn, bool tagColumn, int key)
     if (key == '\t')
         return 0;
     if (codeColumn)
-        return FilterFiveToneCodeKey(key);
+        return TypedEntryKey(kFiveToneCodeEntry, key);
     if (tagColumn && key >= 32)
-        return FilterTagKey(key);
+        return TypedEntryKey(kFiveToneTagEntry, key);
     return key;
 }
 

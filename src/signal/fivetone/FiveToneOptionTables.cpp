@@ -102,15 +102,13 @@ ST_DISPDATA Tone5StunOptions[] = {
 ST_DISPDATA Tone5DecodeLedModeOptions[] = {
     {0, "------", ""},     {255, "OFF", ""},       {1, "Lighting", ""}, {2, "Flash(Slow)", ""},
     {3, "Flash(Mid)", ""}, {4, "Flash(Fast)", ""}, {5, "User", ""},     {-1, "", ""}};
-ST_DISPDATA Tone5NoneOnlyOptions[] = {{0, "------", ""}, {-1, "", ""}};
+ST_DISPDATA Tone5NoneOnlyOptions[] = {{0, kTone5NoValueText, ""}, {-1, "", ""}};
 ST_DISPDATA Tone5LedColorOptions[] = {{1, "Red", ""}, {2, "Green", ""}, {3, "Yellow", ""}, {-1, "", ""}};
 ST_DISPDATA Tone5AlertModeOptions[] = {
     {0, "OFF", ""}, {1, "Single", ""}, {2, "Step", ""}, {3, "Repeat", ""}, {-1, "", ""}};
 ST_DISPDATA Tone5AlertRepeatOptions[1 + 14 + 1];
 ST_DISPDATA Tone5AlertBeepOptions[1 + 10 + 1];
 ST_DISPDATA Tone5AccControlOptions[] = {{0, "----", ""}, {3, "High", ""}, {2, "Low", ""}, {-1, "", ""}};
-
-const char* const kTone5NoValueText = "------";
 
 ST_DISPDATA Tone5ViewSections[kTone5ViewSectionCount] = {{kTone5SystemView, "Tone5_System", ""},
                                                          {kTone5EncodeView, "Tone5_Encode", ""},

@@ -57,7 +57,7 @@ extern ST_DISPDATA Tone5AlertBeepOptions[];   // 0 "-", 1-10 "A"-"J"
 extern ST_DISPDATA Tone5AccControlOptions[];
 
 // The text the decode grid shows for a value that does not apply.
-extern const char* const kTone5NoValueText; // "------"
+inline constexpr const char* kTone5NoValueText = "------"; // a cell that does not apply
 
 // Settings sections of the three grids' column widths: 1 system, 2 encode, 3 decode. Exactly three rows
 // and no end row: look it up only through Tone5ViewSection.

@@ -31,8 +31,15 @@ int TypedLength(int column)
                                     : kMsecLength;
 }
 
+const GridCellEntry& EntryOf(int column)
+{
+    return column == kAutoResetTime ? kAutoResetTimeEntry
+           : column == kAutoTxTime  ? kAutoTxTimeEntry
+                                    : kMsecEntry;
+}
+
 // A column's row of the table: how its cells are edited follows from the model's column class.
-GridColumn MakeColumn(int column, int width)
+GridColumn MakeCellColumn(int column, int width)
 {
     ST_DISPDATA* options = ColumnOptions(column);
     if (column == kSystemNumber)
@@ -44,8 +51,15 @@ GridColumn MakeColumn(int column, int width)
     if (IsFlagColumn(column))
         return SystemTickColumn(width, options);
     if (IsTypedColumn(column))
-        return SystemTextColumn(width, TypedLength(column), options);
+        return WithEntry(SystemTextColumn(width, TypedLength(column), options), EntryOf(column));
     return SystemListColumn(width, options, kGridActionEdit);
+}
+
+// A table column takes a choice only once its code is set.
+GridColumn MakeColumn(int column, int width)
+{
+    const GridColumn row = MakeCellColumn(column, width);
+    return column == kRepeaterTable || column == kCallIdTable ? LimitedChoices(row) : row;
 }
 
 std::array<GridColumn, kColumnCount> BuildColumns()
@@ -130,10 +144,7 @@ int FiveToneSystemCellModel::FilterEditKey(int column, int key) const
         return 0;
     if (!IsTypedColumn(column))
         return key;
-    const bool digit = key >= '0' && key <= '9';
-    if (column == kAutoResetTime)
-        return digit || key == '.' || key == ',' ? key : 0;
-    return digit ? key : 0;
+    return TypedEntryKey(EntryOf(column), key);
 }
 
 // The model steps from the stored value and leaves a TP40 system's forced ID Flow and Status Mode alone.

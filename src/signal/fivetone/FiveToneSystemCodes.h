@@ -3,6 +3,8 @@
 // code text is one to eight hexadecimal digits, digit 1 first; the empty text is "no code".
 
 #include "image/ItemAccessors.h"
+#include "share/EditFieldRules.h"
+#include "share/GridColumn.h"
 
 #include <optional>
 #include <string>
@@ -25,3 +27,8 @@ const FiveToneCodeItems& DecodeCodeItems();
 bool StoreFiveToneCode(const FiveToneCodeItems& items, Byte* image, int record, const std::string& text);
 // A typed key in a code editor: hexadecimal digits pass (upper-cased), editing keys pass, others are 0.
 int FilterFiveToneCodeKey(int key);
+
+// What the encode and decode grids' Code and TAG cells take; their key filters read it.
+inline constexpr GridCellEntry kFiveToneCodeEntry{
+    .mode = kEditModeHex, .noneText = "", .typedKey = &FilterFiveToneCodeKey};
+inline constexpr GridCellEntry kFiveToneTagEntry{.mode = kEditModeTag, .typedKey = &FilterTagKey};

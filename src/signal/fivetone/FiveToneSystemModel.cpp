@@ -23,9 +23,11 @@ namespace {
 constexpr int kRecordOffset = 0x200;
 constexpr int kNoToneStored = 16; // what the common page stores for "No Tone"; the list shows it as "-"
 constexpr int kNoToneRowValue = 255;
-constexpr int kMaxHalfSeconds = 255;
-constexpr int kMinAutoTx = 1;
-constexpr int kMaxAutoTx = 254;
+constexpr int kMaxHalfSeconds = static_cast<int>(kAutoResetTimeEntry.maxValue / kAutoResetTimeEntry.step);
+constexpr int kMinAutoTx = static_cast<int>(kAutoTxTimeEntry.minValue);
+constexpr int kMaxAutoTx = static_cast<int>(kAutoTxTimeEntry.maxValue);
+constexpr int kMsecStep = static_cast<int>(kMsecEntry.step);
+constexpr int kMaxMsecSteps = static_cast<int>(kMsecEntry.maxValue) / kMsecStep;
 
 struct FiveToneSystemModelFieldRow {
     int offset;
@@ -286,7 +288,7 @@ std::string FiveToneSystemModel::CellText(int column, int system, bool* unlisted
     }
     if (column >= kFirstMsec && column <= kLastMsec)
         return value == 0 ? Listed(options, value, unlisted)
-                          : Format("%d %s", value * 10, options[1].text.c_str());
+                          : Format("%d %s", value * kMsecStep, options[1].text.c_str());
     return Listed(ColumnList(column, system).data(), value, unlisted);
 }
 
@@ -387,7 +389,8 @@ bool FiveToneSystemModel::StoreText(int column, int system, const std::string& t
             ReadShownNumber(text, options[0].text, options[1].text, 0);
         if (!milliseconds)
             return false;
-        SetField(column, system, static_cast<int>(std::min<std::int64_t>(*milliseconds / 10, 255)));
+        SetField(column, system,
+                 static_cast<int>(std::min<std::int64_t>(*milliseconds / kMsecStep, kMaxMsecSteps)));
         return true;
     }
     const std::vector<ST_DISPDATA> list = ColumnList(column, system);
@@ -431,7 +434,7 @@ std::string FiveToneSystemModel::EditText(int column, int system) const
     if (column == kAutoTxTime)
         return std::to_string(value);
     if (column >= kFirstMsec && column <= kLastMsec)
-        return std::to_string(value * 10);
+        return std::to_string(value * kMsecStep);
     return CellText(column, system);
 }
 

@@ -5,11 +5,26 @@
 
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
+#include "share/GridColumn.h"
 
 #include <string>
 #include <vector>
 
 namespace tone5sys {
+
+// What the typed time columns take: a store keeps a typed time to them, and the grid's column rows carry
+// them. A time of 0 leaves the reset or the delay out.
+inline constexpr GridCellEntry kAutoResetTimeEntry{.mode = kEditModeDouble,
+                                                   .minValue = 0.5,
+                                                   .maxValue = 127.5,
+                                                   .step = 0.5,
+                                                   .stepRoundsToNearest = true,
+                                                   .decimals = 1,
+                                                   .unit = "sec"};
+inline constexpr GridCellEntry kAutoTxTimeEntry{
+    .mode = kEditModeDecimal, .minValue = 1, .maxValue = 254, .unit = "sec"};
+inline constexpr GridCellEntry kMsecEntry{
+    .mode = kEditModeDecimal, .minValue = 10, .maxValue = 2550, .step = 10, .unit = "msec"};
 
 enum Column : int {
     kSystemNumber = 0,

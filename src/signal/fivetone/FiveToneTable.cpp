@@ -96,6 +96,13 @@ bool IsWholeInteger(const std::string& text)
                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
+const GridCellEntry& Tone5TableEntryOf(int gridRow)
+{
+    return gridRow == kTone5TonePeriodRow  ? kTone5TonePeriodEntry
+           : gridRow == kTone5GapPeriodRow ? kTone5GapPeriodEntry
+                                           : kTone5FrequencyEntry;
+}
+
 Tone5CommitResult CommitTone5TableCell(Byte* image, int gridRow, int column, const std::string& text)
 {
     Tone5CommitResult result;

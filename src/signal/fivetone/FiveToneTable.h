@@ -6,6 +6,8 @@
 // their bytes until the person edits them.
 
 #include "image/RadioImage.h"
+#include "image/ToneTableItems.h"
+#include "share/GridColumn.h"
 
 #include <array>
 #include <cstdint>
@@ -20,6 +22,20 @@ constexpr int kTone5GapPeriodRow = 18;
 constexpr int kTp40Column = 12;
 // "A tone cannot be stored with the table's frequency constant." (the word would not fit in 16 bits)
 constexpr int kMsgToneWordOverflow = 34250;
+
+// What the cells take, by row: a tone's frequency in Hz (0: no tone), the tone period in ms and the gap
+// period in ms, kept in steps of 5 ms. A commit keeps a typed value to its row's.
+inline constexpr GridCellEntry kTone5FrequencyEntry{
+    .mode = kEditModeDecimal, .minValue = kMinToneHz, .maxValue = kMaxToneHz, .unit = "Hz", .noneText = "0"};
+inline constexpr GridCellEntry kTone5TonePeriodEntry{
+    .mode = kEditModeDecimal, .minValue = 0, .maxValue = kMaxPeriodByte, .unit = "ms"};
+inline constexpr GridCellEntry kTone5GapPeriodEntry{.mode = kEditModeDecimal,
+                                                    .minValue = 0,
+                                                    .maxValue = GapPeriodMs(kMaxPeriodByte),
+                                                    .step = GapPeriodMs(1),
+                                                    .unit = "ms"};
+// The entry of a grid row's cells.
+const GridCellEntry& Tone5TableEntryOf(int gridRow);
 
 // Edit codes: 15 format columns x 5 radio types x 3 access levels, entry (c - 1) x 15 + type x 3 + level.
 // 0 (or above 4): every row editable; 2: only the period rows; 1, 3, 4: none.

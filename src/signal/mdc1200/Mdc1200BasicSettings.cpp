@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kMdc1200BasicSettingsMillisecondStep = 10;
-
 // Every value of these pages goes into the common record and into each system record.
 void WriteAllRecords(const ControlBinding& row, Byte* image, int value)
 {
@@ -140,8 +138,7 @@ void LoadId(SettingsFrame& frame, const ControlBinding& row)
     const int value = frame.ReadItem(row);
     const std::string stored =
         row.controlId == kIdcMdcB1PrimaryId ? FormatMdc1200PrimaryId(value) : FormatMdc1200GroupId(value);
-    const std::string shown =
-        Mdc1200LeaveEditText(*row.edit, false, Mdc1200IdFocusOutText(*row.edit, stored));
+    const std::string shown = Mdc1200LeaveEditText(*row.edit, Mdc1200IdFocusOutText(*row.edit, stored));
     frame.ShowLoadedText(row.controlId, shown);
 }
 
@@ -310,10 +307,30 @@ const EditFieldDescriptor Mdc1200BasicPage1EditTable[2] = {
 
 const EditFieldDescriptor Mdc1200BasicPage2EditTable[5] = {
     {kIdcMdcB2Preamble, 2, 24, 96, kEditModeDecimal, 0},
-    {kIdcMdcB2LeadIn, 4, 10, 2550, kEditModeDecimal, 0},
-    {kIdcMdcB2AutoMute, 4, 10, 2550, kEditModeDecimal, 0},
-    {kIdcMdcB2Coast, 4, 10, 2550, kEditModeDecimal, 0},
-    {kIdcMdcB2TranspondDelay, 4, 10, 2550, kEditModeDecimal, 0},
+    {.controlId = kIdcMdcB2LeadIn,
+     .maxLength = 4,
+     .minValue = 10,
+     .maxValue = 2550,
+     .mode = kEditModeDecimal,
+     .step = kMdc1200TimeStep},
+    {.controlId = kIdcMdcB2AutoMute,
+     .maxLength = 4,
+     .minValue = 10,
+     .maxValue = 2550,
+     .mode = kEditModeDecimal,
+     .step = kMdc1200TimeStep},
+    {.controlId = kIdcMdcB2Coast,
+     .maxLength = 4,
+     .minValue = 10,
+     .maxValue = 2550,
+     .mode = kEditModeDecimal,
+     .step = kMdc1200TimeStep},
+    {.controlId = kIdcMdcB2TranspondDelay,
+     .maxLength = 4,
+     .minValue = 10,
+     .maxValue = 2550,
+     .mode = kEditModeDecimal,
+     .step = kMdc1200TimeStep},
 };
 
 namespace {
@@ -416,13 +433,13 @@ std::span<const ControlBinding> Mdc1200BasicPage2Bindings()
         Edit(kIdcMdcB2Preamble, &Mdc1200BasicPage2EditTable[0], &GetMdc1200PreambleBitSync,
              &SetMdc1200PreambleBitSync),
         Edit(kIdcMdcB2LeadIn, &Mdc1200BasicPage2EditTable[1], &GetMdc1200LeadInDelayTime,
-             &SetMdc1200LeadInDelayTime, kMdc1200BasicSettingsMillisecondStep),
+             &SetMdc1200LeadInDelayTime, kMdc1200TimeStep),
         Edit(kIdcMdcB2AutoMute, &Mdc1200BasicPage2EditTable[2], &GetMdc1200DosAutoMuteDuration,
-             &SetMdc1200DosAutoMuteDuration, kMdc1200BasicSettingsMillisecondStep),
+             &SetMdc1200DosAutoMuteDuration, kMdc1200TimeStep),
         Edit(kIdcMdcB2Coast, &Mdc1200BasicPage2EditTable[3], &GetMdc1200DosCoastDuration,
-             &SetMdc1200DosCoastDuration, kMdc1200BasicSettingsMillisecondStep),
+             &SetMdc1200DosCoastDuration, kMdc1200TimeStep),
         Edit(kIdcMdcB2TranspondDelay, &Mdc1200BasicPage2EditTable[4], &GetMdc1200TranspondDelayTime,
-             &SetMdc1200TranspondDelayTime, kMdc1200BasicSettingsMillisecondStep),
+             &SetMdc1200TranspondDelayTime, kMdc1200TimeStep),
         Check(kIdcMdcB2AutoResetBeep, &GetMdc1200AutoResetBeep, &SetMdc1200AutoResetBeep),
         {.controlId = kIdcMdcB2Complement,
          .getIndexed = &GetMdc1200CtcssDcsComplement,

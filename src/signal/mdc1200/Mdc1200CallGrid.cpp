@@ -23,6 +23,19 @@ ST_DISPDATA g_systemCaption[] = {{0, "Sys", {}}, {kOptionTableEnd, {}, {}}};
 
 constexpr int kCallTagWidth = 8;
 
+// An ID is four hexadecimal digits, typed as capitals.
+int CallIdKey(int key)
+{
+    return key > 0 && key < 128 ? static_cast<unsigned char>(NormalizeHexDigit(static_cast<char>(key))) : 0;
+}
+
+// The IDs each call type takes: individual 0001-DFFF, a group E001-EFFF (the E in front of the three
+// digits typed), all FFFF.
+constexpr GridEntryRange kCallIdRanges[] = {{0, 0x0001, 0xDFFF}, {1, 0xE001, 0xEFFF}, {2, 0xFFFF, 0xFFFF}};
+constexpr GridCellEntry kCallIdEntry{
+    .mode = kEditModeHex, .typedKey = &CallIdKey, .rangesByColumn = kCallColType, .ranges = kCallIdRanges};
+constexpr GridCellEntry kCallTagEntry{.mode = kEditModeTag, .typedKey = &FilterTagKey};
+
 // TAG and systems 2-16 apply their rule (code 5) for every radio type and access level.
 constexpr ColumnRestrictionCodes kMdc1200CallGridRuleEverywhere{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
 constexpr GridColumnRestriction kCallColumnRestrictions[] = {
@@ -103,9 +116,9 @@ ST_DISPDATA* Mdc1200SystemCaptionOptions()
 const GridColumn kCallGridColumns[kMdc1200CallCols] = {
     GridNumberColumn("Call\nNo.", "Call\nNo.", 600),
     GridListColumn("Call\nType", "Call\nType", 1170, g_callTypes),
-    GridTextColumn("Call\nID", "Call\nID", 645, 4),
+    WithEntry(GridTextColumn("Call\nID", "Call\nID", 645, 4), kCallIdEntry),
     GridTickColumn("ID\nStatus", "ID\nStatus", 700),
-    GridTextColumn("TAG", "TAG", 1020, 8),
+    WithEntry(GridTextColumn("TAG", "TAG", 1020, kCallTagWidth), kCallTagEntry),
     GridTickColumn("ACK\nExp", "ACK\nExp", 450),
     GridListColumn("Ring\nTone", "Ring\nTone", 570, g_ringTones),
     GridTickColumn("System No.", "1", 450),
@@ -234,9 +247,10 @@ void MDC1200CallGrid::FormatCallId(int typeValue, int call)
     grid_.SetCellText(row, kCallColId, text);
     unsigned id = 0;
     std::from_chars(text.data(), text.data() + text.size(), id, 16);
-    const bool inRange = (type == g_callTypes[0].text && id >= 1 && id <= 0xDFFF) ||
-                         (type == g_callTypes[1].text && id >= 0xE001 && id <= 0xEFFF) ||
-                         (type == g_callTypes[2].text && id == 0xFFFF);
+    const bool inRange = std::ranges::any_of(kCallIdEntry.ranges, [&](const GridEntryRange& range) {
+        return type == GetOptionTextOrEmpty(g_callTypes, range.choice) && id >= range.minValue &&
+               id <= range.maxValue;
+    });
     grid_.SetCellForeColor(row, kCallColId, inRange ? kCallIdBlack : kCallIdRed);
 }
 
@@ -279,10 +293,8 @@ int MDC1200CallGrid::FilterEditKey(int row, int column, int key) const
     case kCallColRingTone:
         return key;
     case kCallColId:
-        return key > 0 && key < 128 ? static_cast<unsigned char>(NormalizeHexDigit(static_cast<char>(key)))
-                                    : 0;
     case kCallColTag:
-        return FilterTagKey(key);
+        return TypedEntryKey(*kCallGridColumns[column].entry, key);
     default:
         return 0;
     }

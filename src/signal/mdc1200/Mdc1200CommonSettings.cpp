@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kMdc1200CommonSettingsMillisecondStep = 10; // the times are stored in units of 10 ms
-
 // The IDs are edited as hexadecimal text; a stored ID is shown as it stands (F digits included) until the
 // person leaves the box.
 void LoadIdEdit(SettingsFrame& frame, const ControlBinding& row)
@@ -70,9 +68,24 @@ const EditFieldDescriptor Mdc1200CommonExpEditTable[6] = {
     {kIdcMdcExpPrimaryId, 4, 1, 0xDEEE, kEditModeMdc1200Id, 0},
     {kIdcMdcExpGroupId, 3, 0, 0xEEE, kEditModeMdc1200Id, 0},
     {kIdcMdcExpPreamble, 2, 24, 96, kEditModeDecimal, 0},
-    {kIdcMdcExpLeadIn, 4, 10, 2550, kEditModeDecimal, 0},
-    {kIdcMdcExpAutoMute, 4, 10, 2550, kEditModeDecimal, 0},
-    {kIdcMdcExpCoast, 4, 10, 2550, kEditModeDecimal, 0},
+    {.controlId = kIdcMdcExpLeadIn,
+     .maxLength = 4,
+     .minValue = 10,
+     .maxValue = 2550,
+     .mode = kEditModeDecimal,
+     .step = kMdc1200TimeStep},
+    {.controlId = kIdcMdcExpAutoMute,
+     .maxLength = 4,
+     .minValue = 10,
+     .maxValue = 2550,
+     .mode = kEditModeDecimal,
+     .step = kMdc1200TimeStep},
+    {.controlId = kIdcMdcExpCoast,
+     .maxLength = 4,
+     .minValue = 10,
+     .maxValue = 2550,
+     .mode = kEditModeDecimal,
+     .step = kMdc1200TimeStep},
 };
 
 std::span<const ControlBinding> Mdc1200CommonExpBindingTable()
@@ -131,19 +144,19 @@ std::span<const ControlBinding> Mdc1200CommonExpBindingTable()
          .getIndexed = &GetMdc1200LeadInDelayTime,
          .setIndexed = &SetMdc1200LeadInDelayTime,
          .index = common,
-         .scale = kMdc1200CommonSettingsMillisecondStep},
+         .scale = kMdc1200TimeStep},
         {.controlId = kIdcMdcExpAutoMute,
          .edit = &Mdc1200CommonExpEditTable[4],
          .getIndexed = &GetMdc1200DosAutoMuteDuration,
          .setIndexed = &SetMdc1200DosAutoMuteDuration,
          .index = common,
-         .scale = kMdc1200CommonSettingsMillisecondStep},
+         .scale = kMdc1200TimeStep},
         {.controlId = kIdcMdcExpCoast,
          .edit = &Mdc1200CommonExpEditTable[5],
          .getIndexed = &GetMdc1200DosCoastDuration,
          .setIndexed = &SetMdc1200DosCoastDuration,
          .index = common,
-         .scale = kMdc1200CommonSettingsMillisecondStep},
+         .scale = kMdc1200TimeStep},
         {.controlId = kIdcMdcExpComplement,
          .getIndexed = &GetMdc1200CtcssDcsComplement,
          .setIndexed = &SetMdc1200CtcssDcsComplement,
@@ -253,8 +266,7 @@ std::optional<int> ParseMdc1200IdText(const std::string& text)
     return static_cast<int>(value);
 }
 
-std::string Mdc1200LeaveEditText(const EditFieldDescriptor& row, bool millisecondTime,
-                                 const std::string& text)
+std::string Mdc1200LeaveEditText(const EditFieldDescriptor& row, const std::string& text)
 {
     EditFieldDescriptor checkedAs = row;
     if (row.mode == kEditModeMdc1200Id)
@@ -263,9 +275,8 @@ std::string Mdc1200LeaveEditText(const EditFieldDescriptor& row, bool millisecon
     // number already does, through the range check.
     const std::string given = text.empty() ? "0" : text;
     const std::string checked = ClampEditValue(checkedAs, given).text;
-    if (!millisecondTime)
+    if (row.step <= 1)
         return checked;
     const std::int64_t value = ParseDecimal(checked, 0).value_or(0);
-    return std::to_string(value / kMdc1200CommonSettingsMillisecondStep *
-                          kMdc1200CommonSettingsMillisecondStep);
+    return std::to_string(value / row.step * row.step);
 }

@@ -72,11 +72,13 @@ std::string FormatMdc1200GroupId(int value);
 // A hexadecimal text read whole; nothing when a character is no hexadecimal digit.
 std::optional<int> ParseMdc1200IdText(const std::string& text);
 
+// The millisecond times of the MDC1200 pages are stored in units of 10 ms.
+constexpr int kMdc1200TimeStep = 10;
+
 // The text an edit of these pages shows after the person leaves it: an empty box takes its minimum (an
-// empty ID its lowest ID), the rest is range-checked, and the millisecond times are cut to whole 10 ms.
-// `text` is what the edit holds after its own focus-out rule (an ID edit has already dropped any F).
-std::string Mdc1200LeaveEditText(const EditFieldDescriptor& row, bool millisecondTime,
-                                 const std::string& text);
+// empty ID its lowest ID), the rest is range-checked and cut to a multiple of the row's step. `text` is
+// what the edit holds after its own focus-out rule (an ID edit has already dropped any F).
+std::string Mdc1200LeaveEditText(const EditFieldDescriptor& row, const std::string& text);
 
 // Code 2 of the Expert page: only the complement box has a rule; anything else handed to it is disabled.
 class CMDC1200CommonExpDlg_Restraction : public CRestraction {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -257,12 +258,59 @@ void BuildGeneratedSystemTables()
     std::ranges::copy(clearToTrans, g_clearToTrans.begin());
 }
 
+namespace {
+
+// An ID is hexadecimal digits without F (an F makes an ID of another kind of call), typed as capitals.
+int SystemIdKey(int key)
+{
+    const bool digit = key > 0 && key < 128 && std::isxdigit(key) && key != 'f' && key != 'F';
+    return digit ? std::toupper(key) : 0;
+}
+
+// What the typed cells take; the key filter and the times' rules read it. A time below its range stands
+// for "Disable" where the time has one.
+constexpr GridCellEntry kMdc1200PrimaryIdEntry{
+    .mode = kEditModeHex, .minValue = 0x0001, .maxValue = 0xDEEE, .typedKey = &SystemIdKey};
+constexpr GridCellEntry kMdc1200GroupIdEntry{
+    .mode = kEditModeHex, .minValue = 0, .maxValue = 0xEEE, .typedKey = &SystemIdKey};
+constexpr const char* kDisabledTime = "Disable";
+constexpr GridCellEntry kMdc1200AutoResetTimeEntry{.mode = kEditModeDouble,
+                                                   .minValue = 0.5,
+                                                   .maxValue = 127.0,
+                                                   .step = 0.5,
+                                                   .decimals = 1,
+                                                   .unit = "sec",
+                                                   .noneText = kDisabledTime};
+constexpr GridCellEntry kMdc1200DelayEntry{
+    .mode = kEditModeDecimal, .minValue = 10, .maxValue = 2550, .step = 10, .unit = "msec"};
+constexpr GridCellEntry kMdc1200TranspondDelayEntry{.mode = kEditModeDecimal,
+                                                    .minValue = 10,
+                                                    .maxValue = 2550,
+                                                    .step = 10,
+                                                    .unit = "msec",
+                                                    .noneText = kDisabledTime};
+constexpr GridCellEntry kMdc1200AckDecodeTimeEntry{.mode = kEditModeDouble,
+                                                   .minValue = 0.1,
+                                                   .maxValue = 25.5,
+                                                   .decimals = 1,
+                                                   .unit = "sec",
+                                                   .noneText = kDisabledTime};
+
+// A time of the entry in units of 10^-decimals.
+constexpr std::int64_t Mdc1200TimeUnits(const GridCellEntry& entry, double value)
+{
+    return entry.decimals == 0 ? static_cast<std::int64_t>(value + 0.5)
+                               : static_cast<std::int64_t>(value * 10 + 0.5); // one decimal at most
+}
+
+} // namespace
+
 // Typed and list cells open the editor; stepped and ticked cells step on every selected row. Beep Tone Type
 // has nothing to step: Enter, Space and a double click open its list as they open the other lists.
 const GridColumn kSystemGridColumns[kMdc1200SysCols] = {
     GridNumberColumn("Sys\nNo.", "Sys\nNo.", 600),
-    GridTextColumn("Pri\nID", "Pri\nID", 750, 4),
-    GridTextColumn("Grp\nID", "Grp\nID", 750, 3),
+    WithEntry(GridTextColumn("Pri\nID", "Pri\nID", 750, 4), kMdc1200PrimaryIdEntry),
+    WithEntry(GridTextColumn("Grp\nID", "Grp\nID", 750, 3), kMdc1200GroupIdEntry),
     GridStepColumn("ANI\nTrans\nType", "ANI\nTrans\nType", 900, g_aniTransTypes),
     GridStepColumn("PTT\nSide\nTone", "PTT\nSide\nTone", 660, g_sideTones),
     GridTickColumn("Menu", "Call\nAlert", 630),
@@ -284,15 +332,16 @@ const GridColumn kSystemGridColumns[kMdc1200SysCols] = {
     GridListColumn("Alert", "Repeat\nTime", 810, g_repeatTimes.data()),
     GridTickColumn("C/D\nComp", "C/D\nComp", 630),
     GridTickColumn("Duty", "Duty", 630),
-    GridListColumn("Beep\nTone\nType", "Beep\nTone\nType", 630, g_beepToneTypes),
+    LimitedChoices(GridListColumn("Beep\nTone\nType", "Beep\nTone\nType", 630, g_beepToneTypes)),
     GridTickColumn("Auto Reset", "Beep", 630),
-    GridTextColumn("Auto Reset", "Time", 1065, 5),
+    WithEntry(GridTextColumn("Auto Reset", "Time", 1065, 5), kMdc1200AutoResetTimeEntry),
     GridListColumn("Alert\nBeep\nLevel", "Alert\nBeep\nLevel", 825, g_mdc1200SystemBeepLevels.data()),
     GridListColumn("Preamble\nBit\nSync", "Preamble\nBit\nSync", 900, g_preambles.data()),
     GridListColumn("Clear\nto\nTrans", "Clear\nto\nTrans", 1020, g_clearToTrans.data()),
-    GridTextColumn("Transpond\nDelay\nTime", "Transpond\nDelay\nTime", 1125, 4),
-    GridTextColumn("Lead in\nDelay\nTime", "Lead in\nDelay\nTime", 1125, 4),
-    GridTextColumn("ACK\nDec\nTime", "ACK\nDec\nTime", 975, 4),
+    WithEntry(GridTextColumn("Transpond\nDelay\nTime", "Transpond\nDelay\nTime", 1125, 4),
+              kMdc1200TranspondDelayEntry),
+    WithEntry(GridTextColumn("Lead in\nDelay\nTime", "Lead in\nDelay\nTime", 1125, 4), kMdc1200DelayEntry),
+    WithEntry(GridTextColumn("ACK\nDec\nTime", "ACK\nDec\nTime", 975, 4), kMdc1200AckDecodeTimeEntry),
 };
 
 int SystemColumnTextControl(int column)
@@ -617,58 +666,57 @@ std::string MDC1200SystemGrid::FormatMilliseconds(int milliseconds) const
     return std::to_string(milliseconds) + " " + texts_.msec;
 }
 
-// Half seconds, 0.5 to 127.0 sec; a typed time is rounded down to its half second.
-void MDC1200SystemGrid::NormalizeAutoResetTimeCell(int system)
-{
-    const std::int64_t tenths =
-        TypedTimeOr(Text(system, kSysColAutoResetTime), 1, autoResetTime[system] * 5) / 5 * 5;
-    if (tenths < 5) {
-        SetText(system, kSysColAutoResetTime, texts_.disable);
-        autoResetTime[system] = 0;
-        return;
-    }
-    const int limited = static_cast<int>(std::min<std::int64_t>(tenths, 1270));
-    SetText(system, kSysColAutoResetTime, FormatSeconds(limited));
-    autoResetTime[system] = limited / 5;
-}
-
 namespace {
 
-// Whole steps of 10 ms from a typed number of milliseconds: 0 for an empty text, trailing characters or
-// less than one step; at most 255 steps; the `kept` steps for a text no typed time holds.
-int TenMillisecondSteps(const std::string& text, int kept)
+// Whole steps of the entry's time from its typed text: 0 for an empty text, trailing characters or less
+// than one step; at most the entry's maximum; the `kept` steps for a text no typed time holds.
+int Mdc1200TimeSteps(const GridCellEntry& entry, const std::string& text, int kept)
 {
-    return static_cast<int>(std::min<std::int64_t>(TypedTimeOr(text, 0, kept * 10) / 10, 255));
+    const std::int64_t step =
+        Mdc1200TimeUnits(entry, entry.step > 0 ? entry.step : std::pow(10.0, -entry.decimals));
+    const std::int64_t typed = TypedTimeOr(text, entry.decimals, kept * step);
+    return static_cast<int>(std::min(typed / step, Mdc1200TimeUnits(entry, entry.maxValue) / step));
 }
 
 } // namespace
 
+// Half seconds, 0.5 to 127.0 sec; a typed time is rounded down to its half second, and one below the range
+// disables the reset.
+void MDC1200SystemGrid::NormalizeAutoResetTimeCell(int system)
+{
+    const GridCellEntry& entry = kMdc1200AutoResetTimeEntry;
+    const int steps = Mdc1200TimeSteps(entry, Text(system, kSysColAutoResetTime), autoResetTime[system]);
+    const int tenths = steps * static_cast<int>(Mdc1200TimeUnits(entry, entry.step));
+    SetText(system, kSysColAutoResetTime,
+            tenths < Mdc1200TimeUnits(entry, entry.minValue) ? texts_.disable : FormatSeconds(tenths));
+    autoResetTime[system] = steps;
+}
+
 void MDC1200SystemGrid::NormalizeTranspondDelayCell(int system)
 {
-    const int steps = TenMillisecondSteps(Text(system, kSysColTranspondDelay), transpondDelay[system]);
-    SetText(system, kSysColTranspondDelay, steps == 0 ? texts_.disable : FormatMilliseconds(steps * 10));
+    const int steps = Mdc1200TimeSteps(kMdc1200TranspondDelayEntry, Text(system, kSysColTranspondDelay),
+                                       transpondDelay[system]);
+    const int step = static_cast<int>(kMdc1200TranspondDelayEntry.step);
+    SetText(system, kSysColTranspondDelay, steps == 0 ? texts_.disable : FormatMilliseconds(steps * step));
     transpondDelay[system] = steps;
 }
 
-// The lead-in delay has no "Disable": anything below one step is 10 msec.
+// The lead-in delay has no "Disable": anything below one step is the first step.
 void MDC1200SystemGrid::NormalizeLeadInDelayCell(int system)
 {
-    const int steps = std::max(TenMillisecondSteps(Text(system, kSysColLeadInDelay), leadInDelay[system]), 1);
-    SetText(system, kSysColLeadInDelay, FormatMilliseconds(steps * 10));
+    const int steps = std::max(
+        Mdc1200TimeSteps(kMdc1200DelayEntry, Text(system, kSysColLeadInDelay), leadInDelay[system]), 1);
+    SetText(system, kSysColLeadInDelay,
+            FormatMilliseconds(steps * static_cast<int>(kMdc1200DelayEntry.step)));
     leadInDelay[system] = steps;
 }
 
 void MDC1200SystemGrid::NormalizeAckDecodeTimeCell(int system)
 {
-    const std::int64_t tenths = TypedTimeOr(Text(system, kSysColAckDecodeTime), 1, ackDecodeTime[system]);
-    if (tenths < 1) {
-        SetText(system, kSysColAckDecodeTime, texts_.disable);
-        ackDecodeTime[system] = 0;
-        return;
-    }
-    const int limited = static_cast<int>(std::min<std::int64_t>(tenths, 255));
-    SetText(system, kSysColAckDecodeTime, FormatSeconds(limited));
-    ackDecodeTime[system] = limited;
+    const int tenths = Mdc1200TimeSteps(kMdc1200AckDecodeTimeEntry, Text(system, kSysColAckDecodeTime),
+                                        ackDecodeTime[system]);
+    SetText(system, kSysColAckDecodeTime, tenths < 1 ? texts_.disable : FormatSeconds(tenths));
+    ackDecodeTime[system] = tenths;
 }
 
 void MDC1200SystemGrid::ShowTimeForEditing(int column, int system)
@@ -745,23 +793,9 @@ int MDC1200SystemGrid::FilterEditKey(int row, int column, int key) const
         return key;
     if (key == 9 || !Mdc1200SystemGridInDataBlock(row, column) || !IsSystemCellEditable(row, column))
         return 0;
-    const bool ascii = key > 0 && key < 128;
-    const bool digit = ascii && std::isdigit(key);
-    switch (column) {
-    case kSysColPrimaryId:
-    case kSysColGroupId:
-        if (ascii && std::isxdigit(key) && key != 'f' && key != 'F')
-            return std::toupper(key);
-        return 0;
-    case kSysColAutoResetTime:
-    case kSysColAckDecodeTime:
-        return digit || key == '.' || key == ',' ? key : 0;
-    case kSysColTranspondDelay:
-    case kSysColLeadInDelay:
-        return digit ? key : 0;
-    default:
-        return IsDropDownColumn(column) ? key : 0;
-    }
+    if (const GridCellEntry* entry = kSystemGridColumns[column].entry)
+        return TypedEntryKey(*entry, key);
+    return IsDropDownColumn(column) ? key : 0;
 }
 
 void MDC1200SystemGrid::AfterEdit(int row, int column)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 namespace {
 
@@ -115,20 +116,48 @@ std::string GetTag(const Byte* image, int list, int entry)
     return list == 0 ? GetSelectableToneATag(image, entry) : GetSelectableToneBTag(image, entry);
 }
 
+// A TAG takes digits, capitals (a small letter becomes one) and a few signs; nothing else.
+int SelectableToneTagKey(int key)
+{
+    if (key <= 0 || key >= 128)
+        return 0;
+    if (std::isdigit(key) || std::isupper(key))
+        return key;
+    if (std::islower(key))
+        return std::toupper(key);
+    return std::string("_ <>+-*/%=:").find(static_cast<char>(key)) != std::string::npos ? key : 0;
+}
+
+std::vector<std::string> SelectableDecodeToneChoices()
+{
+    return ToneTextChoices(SubAudioTypeOptions, true);
+}
+std::vector<std::string> SelectableEncodeToneChoices()
+{
+    return ToneTextChoices(SubAudioTypeOptions, false);
+}
+
+// What the typed cells take; the key filter reads the TAG's.
+constexpr GridCellEntry kSelectableTagEntry{.mode = kEditModeTag, .typedKey = &SelectableToneTagKey};
+constexpr GridCellEntry kSelectableDecodeEntry{
+    .mode = kEditModeSubAudio, .noneText = kNoToneText, .choices = &SelectableDecodeToneChoices};
+constexpr GridCellEntry kSelectableEncodeEntry{
+    .mode = kEditModeSubAudio, .noneText = kNoToneText, .choices = &SelectableEncodeToneChoices};
+
 } // namespace
 
 const GridColumn SelectableToneColumnTable[kSelectableToneCols] = {
     GridNumberColumn(" ", "No.", 480),
-    GridTextColumn(kListA, "TAG", 960, kSelectableToneCellsTagLength),
+    WithEntry(GridTextColumn(kListA, "TAG", 960, kSelectableToneCellsTagLength), kSelectableTagEntry),
     {kListA, "Decode", 960, nullptr, kGridCellText, kToneLength, kGridActionStep, kGridActionPopup,
-     kGridActionPopup},
+     kGridActionPopup, kGridActionPass, &kSelectableDecodeEntry},
     {kListA, "Encode", 960, nullptr, kGridCellText, kToneLength, kGridActionStep, kGridActionPopup,
-     kGridActionPopup},
-    GridTextColumn(kListB, "TAG", 960, kSelectableToneCellsTagLength),
+     kGridActionPopup, kGridActionPass, &kSelectableEncodeEntry},
+    WithEntry(GridTextColumn(kListB, "TAG", 960, kSelectableToneCellsTagLength), kSelectableTagEntry),
     {kListB, "Decode", 960, nullptr, kGridCellText, kToneLength, kGridActionStep, kGridActionPopup,
-     kGridActionPopup},
+     kGridActionPopup, kGridActionPass, &kSelectableDecodeEntry},
     {kListB, "Encode", 960, nullptr, kGridCellText, kToneLength, kGridActionStep, kGridActionPopup,
-     kGridActionPopup},
+     kGridActionPopup, kGridActionPass, &kSelectableEncodeEntry},
 };
 
 ToneCellKind ToneCellKindOf(int column)
@@ -257,15 +286,8 @@ ToneKeyResult FilterToneCellKey(int column, int key, const std::string& editText
         return {key, {}};
     if (key <= 0 || key >= 128)
         return {};
-    if (kind == ToneCellKind::Tag) {
-        if (std::isdigit(key) || std::isupper(key))
-            return {key, {}};
-        if (std::islower(key))
-            return {std::toupper(key), {}};
-        return std::string("_ <>+-*/%=:").find(static_cast<char>(key)) != std::string::npos
-                   ? ToneKeyResult{key, {}}
-                   : ToneKeyResult{};
-    }
+    if (kind == ToneCellKind::Tag)
+        return {TypedEntryKey(*SelectableToneColumnTable[column].entry, key), {}};
     const int upper = std::toupper(key);
     if (selStart < 2) {
         // Inside the prefix a C or a D chooses the kind; no key is typed there.

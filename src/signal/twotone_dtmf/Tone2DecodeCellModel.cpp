@@ -11,18 +11,25 @@
 
 #include <array>
 
+namespace {
+
+// The colour shows "------" while the LED has no lit pattern.
+constexpr GridCellEntry kTone2NotApplicableEntry{.noneText = kTone2NoValue};
+
+} // namespace
+
 const GridColumn Tone2DecodeColumns[kTone2DecColumnCount] = {
     SystemNumberColumn(510),
-    SystemTextColumn(1080, 8),                   // TAG
-    SystemPopupColumn(630, Tone2DecToneOptions), // 1st Tone
-    SystemPopupColumn(630, Tone2DecToneOptions), // 2nd Tone
+    WithEntry(SystemTextColumn(1080, 8), kTone2TagEntry),                        // TAG
+    WithEntry(SystemPopupColumn(630, Tone2DecToneOptions), kTone2ToneCellEntry), // 1st Tone
+    WithEntry(SystemPopupColumn(630, Tone2DecToneOptions), kTone2ToneCellEntry), // 2nd Tone
     SystemStepColumn(720, Tone2CallDispOptions),
     SystemStepColumn(960, Tone2AfMuteOptions),
-    SystemStepColumn(1440, Tone2DecodeLedOptions),
-    SystemStepColumn(840, Tone2LedColorOptions),
+    LimitedChoices(SystemStepColumn(1440, Tone2DecodeLedOptions)),
+    WithEntry(LimitedChoices(SystemStepColumn(840, Tone2LedColorOptions)), kTone2NotApplicableEntry),
     SystemStepColumn(840, Tone2AlertModeOptions),
     SystemListColumn(1050, Tone2AlertRepeatOptions, kGridActionPass),
-    SystemListColumn(630, Tone2AlertBeepOptions, kGridActionPass),
+    LimitedChoices(SystemListColumn(630, Tone2AlertBeepOptions, kGridActionPass)),
 };
 
 std::vector<SystemCell> Tone2DecodeUnlistedCells;

@@ -13,10 +13,10 @@
 
 const GridColumn Tone2EncodeColumns[kTone2EncColumnCount] = {
     SystemNumberColumn(510),
-    SystemTextColumn(1080, 8),                       // TAG
-    SystemPopupColumn(630, Tone2EncToneOptions),     // 1st Tone
-    SystemPopupColumn(630, Tone2EncToneOptions),     // 2nd Tone
-    SystemTickColumn(510, InvertedCheckMarkOptions), // SEL
+    WithEntry(SystemTextColumn(1080, 8), kTone2TagEntry),                        // TAG
+    WithEntry(SystemPopupColumn(630, Tone2EncToneOptions), kTone2ToneCellEntry), // 1st Tone
+    WithEntry(SystemPopupColumn(630, Tone2EncToneOptions), kTone2ToneCellEntry), // 2nd Tone
+    SystemTickColumn(510, InvertedCheckMarkOptions),                             // SEL
 };
 
 std::vector<SystemCell> Tone2EncodeUnlistedCells;

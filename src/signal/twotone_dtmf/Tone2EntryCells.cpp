@@ -74,5 +74,5 @@ int FilterEntryEditKey(bool isTag, int key)
         return key;
     if (key == kTone2EntryCellsKeyTab)
         return 0;
-    return isTag ? FilterTagKey(key) : key;
+    return isTag ? TypedEntryKey(kTone2TagEntry, key) : key;
 }

@@ -7,6 +7,8 @@
 
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
+#include "share/EditFieldRules.h"
+#include "share/GridColumn.h"
 
 #include <optional>
 #include <string>
@@ -23,6 +25,13 @@ std::string TwoToneCodeCellText(const ST_DISPDATA* toneOptions, const Byte* imag
 // for a text that names no row.
 std::optional<int> FindTwoToneCodeByText(const ST_DISPDATA* toneOptions, const Byte* image,
                                          const std::string& text);
+
+// What the TAG cells take; their key filter reads it.
+inline constexpr GridCellEntry kTone2TagEntry{.mode = kEditModeTag, .typedKey = &FilterTagKey};
+
+// A tone cell shows the frequency in Hz of the user tone it names; a typed or pasted frequency names the
+// first tone that has it.
+inline constexpr GridCellEntry kTone2ToneCellEntry{.mode = kEditModeDouble, .decimals = 1, .unit = "Hz"};
 
 // A key typed into a TAG cell's editor (`isTag`) or another text cell: Backspace, Enter and Escape pass, Tab
 // is dropped, and a character typed into a TAG becomes the character the tag will hold.

@@ -56,13 +56,24 @@ bool IsPeriodColumn(int column)
 
 constexpr int kPeriodUnitsPerSecond = 20;
 constexpr int kMaxPeriodUnits = 255;
+// A tone period is typed in seconds and kept in twentieths of one, to the nearest; 0 leaves the tone
+// without one.
+constexpr GridCellEntry kTone2PeriodEntry{.mode = kEditModeDouble,
+                                          .minValue = 1.0 / kPeriodUnitsPerSecond,
+                                          .maxValue =
+                                              static_cast<double>(kMaxPeriodUnits) / kPeriodUnitsPerSecond,
+                                          .step = 1.0 / kPeriodUnitsPerSecond,
+                                          .stepRoundsToNearest = true,
+                                          .decimals = 2,
+                                          .unit = "sec"};
 constexpr int kSprImpOff = 1; // stored 0 = on
 constexpr int kCdCompOff = 1;
 constexpr int kDecodeCodeOn = 0;
 
 // The rows the sixteen decode codes and the three tone periods share.
 constexpr GridColumn kDecodeCodeColumn = SystemTickColumn(420, InvertedCheckMarkOptions);
-constexpr GridColumn kPeriodColumn = SystemTextColumn(1140, kTone2SysPeriodMaxLength, Tone2PeriodUnitOptions);
+constexpr GridColumn kPeriodColumn =
+    WithEntry(SystemTextColumn(1140, kTone2SysPeriodMaxLength, Tone2PeriodUnitOptions), kTone2PeriodEntry);
 
 std::array<HeaderSpan, kTone2SysFixedRows * kTone2SysColumnCount> BuildHeaderSpans()
 {
@@ -218,7 +229,7 @@ int Tone2SystemCellModel::FilterEditKey(int column, int key) const
     if (key == '\t')
         return 0;
     if (IsPeriodColumn(column))
-        return (key >= '0' && key <= '9') || key == '.' || key == ',' ? key : 0;
+        return TypedEntryKey(*Column(column)->entry, key);
     return key;
 }
 

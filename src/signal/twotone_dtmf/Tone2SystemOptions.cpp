@@ -65,7 +65,7 @@ ST_DISPDATA Tone2AfMuteOptions[] = {{0, "-----", ""}, {1, "Close", ""}, {3, "Ope
 ST_DISPDATA Tone2DecodeLedOptions[] = {{0, "------", ""},      {255, "OFF", ""},      {1, "Lighting", ""},
                                        {2, "Flash(Slow)", ""}, {3, "Flash(Mid)", ""}, {4, "Flash(Fast)", ""},
                                        {5, "User", ""},        {-1, "", ""}};
-ST_DISPDATA Tone2NoneOnlyOptions[] = {{0, "------", ""}, {-1, "", ""}};
+ST_DISPDATA Tone2NoneOnlyOptions[] = {{0, kTone2NoValue, ""}, {-1, "", ""}};
 ST_DISPDATA Tone2LedColorOptions[] = {{1, "Red", ""}, {2, "Green", ""}, {3, "Yellow", ""}, {-1, "", ""}};
 ST_DISPDATA Tone2AlertModeOptions[] = {
     {0, "OFF", ""}, {1, "Single", ""}, {2, "Step", ""}, {3, "Repeat", ""}, {-1, "", ""}};
@@ -75,7 +75,7 @@ ST_DISPDATA Tone2AlertBeepOptions[12];
 ST_DISPDATA Tone2ViewSections[4] = {
     {1, "Tone2_System", ""}, {2, "Tone2_Encode", ""}, {3, "Tone2_Decode", ""}, {-1, "", ""}};
 
-const std::string Tone2NoValueText = "------";
+const std::string Tone2NoValueText = kTone2NoValue;
 
 namespace {
 [[maybe_unused]] const int encCodeRows = BuildEncodeCodes(OptionRowWriter(Tone2EncCodeOptions));

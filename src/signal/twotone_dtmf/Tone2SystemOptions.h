@@ -34,6 +34,8 @@ enum Tone2ViewIndex : int { kTone2SystemViewIndex = 1, kTone2EncodeViewIndex = 2
 std::string Tone2ViewSection(int viewIndex);
 
 // What the Decode view shows where an entry has no value.
+// A cell that does not apply (a colour without a lit pattern, a repeat time without Repeat).
+inline constexpr const char* kTone2NoValue = "------";
 extern const std::string Tone2NoValueText;
 
 // Text ids (form 167) under which the System view localises its tables.

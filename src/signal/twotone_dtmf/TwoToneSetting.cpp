@@ -7,6 +7,7 @@
 #include "share/EditFieldRules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -51,7 +52,7 @@ void SaveTone(SettingsFrame& frame, const ControlBinding& row)
     if (!frame.IsEditToSave(row.controlId))
         return;
     const std::string text = frame.Control(row.controlId)->GetWindowText();
-    const std::optional<std::string> left = TwoToneLeaveText(text);
+    const std::optional<std::string> left = TwoToneLeaveText(*row.edit, text);
     if (!left)
         return;
     const int tenths = TwoToneTextToTenths(*left);
@@ -112,13 +113,24 @@ bool BuildNumberedTables()
 } // namespace
 
 const EditFieldDescriptor Tone2DelayEditFields[2] = {
-    {kIdcTone2LeadInDelay, 4, 0, kMaxDelayMs, kEditModeDecimal, 0},
-    {kIdcTone2LeadOutDelay, 4, 0, kMaxDelayMs, kEditModeDecimal, 0},
+    {.controlId = kIdcTone2LeadInDelay,
+     .maxLength = 4,
+     .minValue = 0,
+     .maxValue = kMaxDelayMs,
+     .mode = kEditModeDecimal,
+     .step = kTwoToneDelayStep},
+    {.controlId = kIdcTone2LeadOutDelay,
+     .maxLength = 4,
+     .minValue = 0,
+     .maxValue = kMaxDelayMs,
+     .mode = kEditModeDecimal,
+     .step = kTwoToneDelayStep},
 };
 
 #define RD_TONE2_TONE_EDIT(i)                                                                                \
     {                                                                                                        \
-        kIdcTone2FirstTone + (i), 6, 288.5, 3000.0, kEditModeDouble, 0                                       \
+        .controlId = kIdcTone2FirstTone + (i), .maxLength = 6, .minValue = kMinToneTenths / 10.0,            \
+        .maxValue = kMaxToneTenths / 10.0, .mode = kEditModeDouble, .zeroMeansUnused = true                  \
     }
 const EditFieldDescriptor Tone2ToneEditFields[kTwoToneUserTones] = {
     RD_TONE2_TONE_EDIT(0),  RD_TONE2_TONE_EDIT(1),  RD_TONE2_TONE_EDIT(2),  RD_TONE2_TONE_EDIT(3),
@@ -209,7 +221,10 @@ std::span<const ControlBinding> Tone2SettingBindings()
         };
         all.insert(all.end(), std::begin(delays), std::end(delays));
         for (const EditFieldDescriptor& tone : Tone2ToneEditFields)
-            all.push_back({.controlId = tone.controlId, .edit = &tone, .override = &kToneRule});
+            all.push_back({.controlId = tone.controlId,
+                           .edit = &tone,
+                           .format = kTwoToneToneFormat,
+                           .override = &kToneRule});
         return all;
     }();
     return rows;
@@ -239,9 +254,12 @@ std::span<const ControlBinding> Tone2SettingBindings()
     RD_TONE2_TONE_ROWS(1)                                                                                    \
     RD_TONE2_TONE_ROWS(2)                                                                                    \
     RD_TONE2_TONE_ROWS(3)                                                                                    \
-    RD_TONE2_TONE_ROWS(4) RD_TONE2_TONE_ROWS(5) RD_TONE2_TONE_ROWS(6) RD_TONE2_TONE_ROWS(7)                  \
-        RD_TONE2_TONE_ROWS(8) RD_TONE2_TONE_ROWS(9) RD_TONE2_TONE_ROWS(10) RD_TONE2_TONE_ROWS(11)            \
-            RD_TONE2_TONE_ROWS(12) RD_TONE2_TONE_ROWS(13) RD_TONE2_TONE_ROWS(14) RD_TONE2_TONE_ROWS(15)
+    RD_TONE2_TONE_ROWS(4)                                                                                    \
+    RD_TONE2_TONE_ROWS(5)                                                                                    \
+    RD_TONE2_TONE_ROWS(6)                                                                                    \
+    RD_TONE2_TONE_ROWS(7) RD_TONE2_TONE_ROWS(8) RD_TONE2_TONE_ROWS(9) RD_TONE2_TONE_ROWS(10)                 \
+        RD_TONE2_TONE_ROWS(11) RD_TONE2_TONE_ROWS(12) RD_TONE2_TONE_ROWS(13) RD_TONE2_TONE_ROWS(14)          \
+            RD_TONE2_TONE_ROWS(15)
 
 const RestrictionEntry Tone2SettingRestrictionTable[] = {
     RD_TONE2_SETTING_ROWS RD_TONE2_CALL_KEY_ROWS RD_TONE2_ALL_TONE_ROWS{kRestrictionTableEnd, 0, nullptr},
@@ -291,7 +309,7 @@ int TwoToneTextToTenths(const std::string& text)
 std::string TwoToneFrequencyText(int frequencyWord)
 {
     const int tenths = frequencyWord == kUnusedWord ? 0 : frequencyWord;
-    return FormatEditDouble("%4.1f", tenths / 10.0);
+    return FormatEditDouble(kTwoToneToneFormat, tenths / 10.0);
 }
 
 std::string TwoToneStoredToneText(const Byte* image, int tone)
@@ -299,15 +317,16 @@ std::string TwoToneStoredToneText(const Byte* image, int tone)
     return TwoToneFrequencyText(Get2ToneTableFrequency(tone, image));
 }
 
-std::optional<std::string> TwoToneLeaveText(const std::string& text)
+std::optional<std::string> TwoToneLeaveText(const EditFieldDescriptor& row, const std::string& text)
 {
     if (!ReadTypedDecimal(Trimmed(text), 1))
         return std::nullopt;
     const int tenths = TwoToneTextToTenths(text);
-    if (tenths == 0)
+    if (tenths == 0 && row.zeroMeansUnused)
         return text;
-    return TwoToneFrequencyText(tenths < 0 ? kMinToneTenths
-                                           : std::clamp(tenths, kMinToneTenths, kMaxToneTenths));
+    const int low = static_cast<int>(std::lround(row.minValue * 10));
+    const int high = static_cast<int>(std::lround(row.maxValue * 10));
+    return TwoToneFrequencyText(tenths < 0 ? low : std::clamp(tenths, low, high));
 }
 
 void StoreTwoToneFrequency(Byte* image, int tone, int tenthsHz)

@@ -84,14 +84,17 @@ char TwoToneCodeChar(int tone);
 // A typed frequency in 0.1 Hz, rounded to the nearest unit (',' or '.' as the decimal point, blanks
 // around it ignored); 0 for an empty text; -1 for a text that is no number.
 int TwoToneTextToTenths(const std::string& text);
-// The text a tone edit shows for a frequency word: "%4.1f" of the Hz, 0xFFFF (unused) as " 0.0".
+// A tone edit shows its frequency in Hz with one decimal.
+constexpr const char* kTwoToneToneFormat = "%4.1f";
+// The text a tone edit shows for a frequency word: kTwoToneToneFormat of the Hz, 0xFFFF (unused) as " 0.0".
 std::string TwoToneFrequencyText(int frequencyWord);
 // The text a tone edit shows for the stored frequency word of user tone i.
 std::string TwoToneStoredToneText(const Byte* image, int tone);
-// The text a tone edit keeps when it is left: an empty text or 0 stays as typed (the tone is unused); any
-// other text becomes its frequency limited to 288.5-3000.0 Hz, unreadable text the lower bound. Nothing
-// when the text holds what no typed tone holds (a pasted "1e10"): it is refused and stores nothing.
-std::optional<std::string> TwoToneLeaveText(const std::string& text);
+// The text a tone edit of the row keeps when it is left: an empty text or 0 stays as typed (the row marks
+// the tone unused by it); any other text becomes its frequency limited to the row's range, unreadable text
+// the lower bound. Nothing when the text holds what no typed tone holds (a pasted "1e10"): it is refused
+// and stores nothing.
+std::optional<std::string> TwoToneLeaveText(const EditFieldDescriptor& row, const std::string& text);
 
 // Writes the frequency word of user tone i: 0 (unused) as 0xFFFF.
 void StoreTwoToneFrequency(Byte* image, int tone, int tenthsHz);

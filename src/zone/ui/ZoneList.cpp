@@ -1,6 +1,9 @@
 #include "zone/ui/ZoneList.h"
 
 #include "channel/ChannelDATA.h"
+#include "channel/ChannelRowSet.h"
+#include "channel/ChannelTones.h"
+#include "channel/ClockShift.h"
 #include "channel/PllFrequency.h"
 #include "channel/ui/CHInformation.h"
 #include "core/ProgramGlobals.h"
@@ -32,14 +35,20 @@ namespace {
 constexpr int kTagEditLength = 12;
 constexpr int kInfoPictureSize = 14;
 
+// The members' TAG and frequencies are typed as in the channel grid: one rule for both, which the key filter
+// and the store read.
+constexpr const GridCellEntry& kZoneTagEntry = kChannelTagEntry;
+constexpr const GridCellEntry& kZoneFrequencyEntry = kChannelFrequencyEntry;
+
 constexpr GridColumn kZoneListColumns[] = {
     {"CH", "CH", 480, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone, kGridActionNone},
-    GridTextColumn("List", "List", 480, 3),
+    WithEntry(GridTextColumn("List", "List", 480, 3), kZoneListEntry),
     GridStepColumn("W/N", "W/N", 480, BandwidthOptions),
-    GridTextColumn("TAG", "TAG", 1500, kTagEditLength),
+    WithEntry(GridTextColumn("TAG", "TAG", 1500, kTagEditLength), kZoneTagEntry),
     GridPopupColumn("Info", "Info", 540, nullptr),
-    GridTextColumn("Frequency", "RX", 1200, 9),
-    {"Frequency", "TX", 1200, nullptr, kGridCellText, 9, kGridActionStep, kGridActionEdit, kGridActionEdit},
+    WithEntry(GridTextColumn("Frequency", "RX", 1200, 9), kZoneFrequencyEntry),
+    {"Frequency", "TX", 1200, nullptr, kGridCellText, 9, kGridActionStep, kGridActionEdit, kGridActionEdit,
+     kGridActionPass, &kZoneFrequencyEntry},
     GridTickColumn("SC", "SC", 405, InvertedCheckMarkOptions),
     GridTickColumn("P2", "P2", 405, CheckMarkOptions),
 };
@@ -222,12 +231,8 @@ bool CZoneList::CanEditCell(int row, int column) const
 
 int CZoneList::FilterTypedKey(int column, int key)
 {
-    if (column == kColTag)
-        return FilterTagKey(key);
-    if (column == kColRx || column == kColTx) {
-        const bool accepted = key < 0x80 && ((key >= '0' && key <= '9') || key == '.' || key == ',');
-        return accepted ? key : 0;
-    }
+    if (column == kColTag || column == kColRx || column == kColTx)
+        return TypedEntryKey(*kZoneListColumns[column].entry, key);
     return key;
 }
 

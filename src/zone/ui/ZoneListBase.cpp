@@ -441,7 +441,7 @@ int ZoneListBase::FilterEditKey(int /*row*/, int column, int key)
     }
     lastEditKey_ = key;
     if (column == kListColumn)
-        return key >= '0' && key <= '9' ? key : 0;
+        return TypedEntryKey(kZoneListEntry, key);
     return FilterTypedKey(column, key);
 }
 

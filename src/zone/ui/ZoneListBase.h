@@ -12,6 +12,7 @@
 // whichever of the other hooks its rules need. UI thread only.
 
 #include "image/RadioImage.h"
+#include "share/EditFieldRules.h"
 #include "share/GridColumn.h"
 #include "share/GridColumnRestriction.h"
 #include "share/PrintableScreen.h"
@@ -33,6 +34,9 @@ class ControlPane;
 class CVSFlexGrid;
 class PaneHost;
 class QKeyEvent;
+
+// A slot's List cell is typed as the List No. of the channel (or LTR group) it holds.
+inline constexpr GridCellEntry kZoneListEntry{.mode = kEditModeDecimal};
 
 // The printout each list class keeps for all its panes.
 struct ZoneListPrintCache {

@@ -11,7 +11,7 @@ constexpr int kZoneList_LTRGrpTagLength = 12;
 constexpr GridColumn kLtrGroupZoneColumns[] = {
     {"LTR Grp", "LTR Grp", 825, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone,
      kGridActionNone},
-    GridTextColumn("List", "List", 795, 3),
+    WithEntry(GridTextColumn("List", "List", 795, 3), kZoneListEntry),
     {"TAG", "TAG", 1500, nullptr, kGridCellPlain, kZoneList_LTRGrpTagLength, kGridActionNone, kGridActionNone,
      kGridActionNone},
     GridTickColumn("Revert", "Revert", 705, CheckMarkOptions),

@@ -10,7 +10,7 @@ constexpr int kZoneList_LTRRFFrequencyLength = 12;
 
 constexpr GridColumn kLtrRfZoneColumns[] = {
     {"RF CH", "RF CH", 720, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone, kGridActionNone},
-    GridTextColumn("List", "List", 795, 3),
+    WithEntry(GridTextColumn("List", "List", 795, 3), kZoneListEntry),
     {"RX Freq", "RX Freq", 1560, nullptr, kGridCellPlain, kZoneList_LTRRFFrequencyLength, kGridActionNone,
      kGridActionNone, kGridActionNone},
     {"TX Freq", "TX Freq", 1560, nullptr, kGridCellPlain, kZoneList_LTRRFFrequencyLength, kGridActionNone,

@@ -187,13 +187,6 @@ void CFrontPanelPage1Dlg::OnCommand(int controlId, ControlEvent event)
         OnRotarySwActionChanged();
 }
 
-void CFrontPanelPage1Dlg::OnEditKillFocus(int controlId)
-{
-    for (const EditFieldDescriptor& row : FrontPanelEditTable)
-        if (row.controlId == controlId)
-            ClampEditToStep(controlId, 10); // the radio keeps these times in 10 ms
-}
-
 std::unique_ptr<CRestraction> CFrontPanelPage1Dlg::CreateRestraction()
 {
     return std::make_unique<CFrontPanelPage1Dlg_Restraction>(&Controls(), Image());

@@ -23,7 +23,6 @@ protected:
     void RunDependentHandlers() override;
     void FinishLoading() override;
     void OnCommand(int controlId, ControlEvent event) override;
-    void OnEditKillFocus(int controlId) override;
     std::unique_ptr<CRestraction> CreateRestraction() override;
 
 private:

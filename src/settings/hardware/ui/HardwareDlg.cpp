@@ -5,12 +5,9 @@
 #include "image/ModelIdentification.h"
 #include "platform/ui/HEditBase.h"
 #include "settings/hardware/HardwareSettings.h"
-#include "share/DecimalText.h"
 #include "share/ui/PageSupport.h"
 #include "share/ui/SettingsDialogKeys.h"
 
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace {
@@ -87,15 +84,17 @@ const ControlRow kHardwarePage2Controls[] = {
     {kIdcHwOptionBoard, Combo, "", 11, kFieldColumn, kNoGroup},
 };
 
-// The band edges' limits beyond their edit rows, as AttachSpecialControls and OnEditKillFocus apply them.
-std::vector<RangeNote> BandEdgeNotes()
+// Outside the service modes the band edges go no higher than the normal limit.
+double BandEdgeMaximum(int accessLevel)
 {
-    const std::string normal = " at most " +
-                               FixedPointText(static_cast<std::int64_t>(kBandEdgeNormalMaximum), 0) +
-                               " outside Engineer Mode and Manufacture Mode";
-    return {{kIdcHwMinFrequency, "no higher than Max Frequency;" + normal},
-            {kIdcHwMaxFrequency, "no lower than Min Frequency;" + normal}};
+    return accessLevel == kAccessNormal ? kBandEdgeNormalMaximum : kBandEdgeServiceMaximum;
 }
+
+// Each band edge bounds the other.
+const FieldLimit kBandEdgeLimits[] = {
+    {kIdcHwMinFrequency, kIdcHwMaxFrequency, true, &BandEdgeMaximum},
+    {kIdcHwMaxFrequency, kIdcHwMinFrequency, false, &BandEdgeMaximum},
+};
 
 const SettingsPageForm kHardwarePage1Form{
     .tables = {.name = "HardwareFrequency",
@@ -104,7 +103,7 @@ const SettingsPageForm kHardwarePage1Form{
                .bindings = HardwarePage1Bindings(),
                .edits = HardwarePage1EditTable,
                .restrictions = HardwarePage1RestrictionTable,
-               .rangeNotes = &BandEdgeNotes},
+               .fieldLimits = kBandEdgeLimits},
     .placementSection = nullptr,
 };
 
@@ -122,20 +121,6 @@ const SettingsPageForm kHardwarePage2Form{
 const PageTables kHardwareTables{
     .name = "Hardware", .formId = kHardwareFormId, .controls = TabDialogControls()};
 
-// The edit's number when its whole text is one (padding aside); nothing otherwise.
-std::optional<double> ReadWholeNumber(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::nullopt;
-    const auto last = text.find_last_not_of(' ') + 1;
-    const std::optional<std::int64_t> millionths =
-        ParseDecimal(std::string_view(text).substr(first, last - first), 6, DecimalSign::Allowed);
-    if (!millionths)
-        return std::nullopt;
-    return static_cast<double>(*millionths) / 1000000.0;
-}
-
 HEditBase* EditOf(ControlPane& controls, int controlId)
 {
     return dynamic_cast<HEditBase*>(controls.GetWidget(controlId));
@@ -148,57 +133,21 @@ CHardwarePage1Dlg::CHardwarePage1Dlg(Byte* image, QWidget* parent)
 {
 }
 
-void CHardwarePage1Dlg::AttachSpecialControls()
-{
-    // Outside the service modes the band edges go no higher than the normal limit.
-    if (g_accessLevel == kAccessNormal)
-        for (int controlId : {kIdcHwMinFrequency, kIdcHwMaxFrequency})
-            if (HEditBase* edit = EditOf(Controls(), controlId))
-                edit->descriptor.maxValue = kBandEdgeNormalMaximum;
-}
-
 void CHardwarePage1Dlg::RunDependentHandlers()
 {
     // Each band edge limits the other; a stored edge beyond the page's limit is shown at the limit. Only a
     // change the person makes counts as one: what the page shows now is what it loaded.
-    OnEditKillFocus(kIdcHwMaxFrequency);
-    OnEditKillFocus(kIdcHwMinFrequency);
+    ApplyFieldBounds(kIdcHwMaxFrequency);
+    ApplyFieldBounds(kIdcHwMinFrequency);
     for (int controlId : {kIdcHwMaxFrequency, kIdcHwMinFrequency})
         Frame().RememberLoadedText(controlId, Controls().GetDlgItemText(controlId));
 }
 
 void CHardwarePage1Dlg::OnEditKillFocus(int controlId)
 {
-    switch (controlId) {
-    case kIdcHwMinFrequency:
-    case kIdcHwMaxFrequency: {
-        HEditBase* edit = EditOf(Controls(), controlId);
-        const bool isMin = controlId == kIdcHwMinFrequency;
-        HEditBase* other = EditOf(Controls(), isMin ? kIdcHwMaxFrequency : kIdcHwMinFrequency);
-        if (edit == nullptr || other == nullptr)
-            return;
-        edit->ClampValue();
-        if (const std::optional<double> value = ReadWholeNumber(edit->Text()))
-            (isMin ? other->descriptor.minValue : other->descriptor.maxValue) = *value;
-        break;
-    }
-    case kIdcHwRefXtal:
-    case kIdcHwFirstIf:
+    if (controlId == kIdcHwRefXtal || controlId == kIdcHwFirstIf)
         if (HEditBase* edit = EditOf(Controls(), controlId))
             edit->ClampValue();
-        break;
-    case kIdcHwSqlStabilityTime:
-        ClampEditToStep(controlId, 2);
-        break;
-    case kIdcHwSqlReleaseTime:
-        ClampEditToStep(controlId, 40);
-        break;
-    case kIdcHwSqlAttackTime:
-        ClampEditToStep(controlId, 5);
-        break;
-    default:
-        break;
-    }
 }
 
 CHardwarePage2Dlg::CHardwarePage2Dlg(Byte* image, QWidget* parent)
@@ -220,12 +169,9 @@ void CHardwarePage2Dlg::OnCommand(int controlId, ControlEvent event)
 
 void CHardwarePage2Dlg::OnEditKillFocus(int controlId)
 {
-    if (controlId == kIdcHwMaxGroup) {
+    if (controlId == kIdcHwMaxGroup)
         if (HEditBase* edit = EditOf(Controls(), controlId))
             edit->ClampValue();
-    } else if (controlId == kIdcHwMaxChannel) {
-        ClampEditToStep(controlId, 8); // the radio counts channels in eights
-    }
 }
 
 // The restrictions depend on the display type (the radio type and the Display Digit rule): they are applied

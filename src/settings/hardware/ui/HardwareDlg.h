@@ -16,7 +16,6 @@ public:
     explicit CHardwarePage1Dlg(Byte* image, QWidget* parent = nullptr);
 
 protected:
-    void AttachSpecialControls() override;
     void RunDependentHandlers() override;
     void OnEditKillFocus(int controlId) override;
 };

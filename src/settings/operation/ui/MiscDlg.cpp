@@ -453,13 +453,6 @@ void CMiscPage2Dlg::OnCommand(int controlId, ControlEvent event)
         ApplyHookFunctionRule(Frame());
 }
 
-// The widths are kept in steps of 10 ppm.
-void CMiscPage2Dlg::OnEditKillFocus(int controlId)
-{
-    if (controlId >= kIdcClockShiftRxPositive && controlId <= kIdcClockShiftTxNegative)
-        ClampEditToStep(controlId, 10);
-}
-
 std::string CMiscPage2Dlg::BuildHtml(const Byte* image)
 {
     sectionCount_ = 0;

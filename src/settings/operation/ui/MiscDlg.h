@@ -92,7 +92,6 @@ protected:
     void AttachSpecialControls() override;
     void RunDependentHandlers() override;
     void OnCommand(int controlId, ControlEvent event) override;
-    void OnEditKillFocus(int controlId) override;
     // Printed: three sections (sub-audio and signalling, clock shift widths, mobile) under their group
     // boxes' titles.
     std::string BuildHtml(const Byte* image) override;

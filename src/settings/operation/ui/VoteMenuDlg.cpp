@@ -67,12 +67,6 @@ void CVoteMenuDlg::BuildRunTimeTables()
     BuildVoteMenuTables();
 }
 
-void CVoteMenuDlg::OnEditKillFocus(int controlId)
-{
-    if (controlId == kIdcVoteLet)
-        ClampEditToStep(controlId, kVoteLetStep);
-}
-
 std::string CVoteMenuDlg::BuildHtml(const Byte* image)
 {
     sectionCount_ = 0;

@@ -13,7 +13,6 @@ public:
 
 protected:
     void BuildRunTimeTables() override;
-    void OnEditKillFocus(int controlId) override;
     std::string BuildHtml(const Byte* image) override;
     std::string RenderCaptionHeader(const Byte* image, int columns) override;
     std::string RenderExtraSection(const Byte* image) override;

@@ -63,14 +63,16 @@ constexpr std::array<GridHelpPart, kTone5GapPeriodRow> FiveToneTableHelpParts()
     std::array<GridHelpPart, kTone5GapPeriodRow> parts{};
     for (int row = 1; row < kTone5TonePeriodRow; ++row)
         parts[row - 1] = {kIdcFiveToneTableGrid, row, "Frequency",
-                          "the rows 0 to F, one for each tone digit: the tone's frequency in Hz, in the "
-                          "column of each 5-Tone format"};
+                          "the rows 0 to F, one for each tone digit: the tone's frequency, in the column of "
+                          "each 5-Tone format",
+                          &kTone5FrequencyEntry};
     parts[kTone5TonePeriodRow - 1] = {kIdcFiveToneTableGrid, kTone5TonePeriodRow, "Tone Prd(ms)",
-                                      "the Tone Prd(ms) row: how long each tone of the format lasts, in ms; "
-                                      "a new tone period also sets the gap period to 1.5 times it"};
+                                      "the Tone Prd(ms) row: how long each tone of the format lasts; a new "
+                                      "tone period also sets the gap period to 1.5 times it",
+                                      &kTone5TonePeriodEntry};
     parts[kTone5GapPeriodRow - 1] = {kIdcFiveToneTableGrid, kTone5GapPeriodRow, "Gap Prd(ms)",
-                                     "the Gap Prd(ms) row: the gap between the format's tones, in ms, in "
-                                     "steps of 5 ms"};
+                                     "the Gap Prd(ms) row: the gap between the format's tones",
+                                     &kTone5GapPeriodEntry};
     return parts;
 }
 constexpr auto kFiveToneTableHelpParts = FiveToneTableHelpParts();
@@ -156,11 +158,11 @@ int C5ToneTableDlg::PrepareEdit(int gridRow, int /*column*/, int maxLength)
     return gridRow == kTone5TonePeriodRow ? 3 : gridRow == kTone5GapPeriodRow ? 4 : maxLength;
 }
 
-int C5ToneTableDlg::FilterEditKey(int /*gridRow*/, int /*column*/, int key)
+int C5ToneTableDlg::FilterEditKey(int gridRow, int /*column*/, int key)
 {
     if (key == kGridKeyBackspace || key == kGridKeyEnter || key == kGridKeyEscape)
         return key;
-    return key > 0 && key < 128 && std::isdigit(key) != 0 ? key : 0; // Tab and every other non-digit
+    return key == kGridKeyTab ? 0 : TypedEntryKey(Tone5TableEntryOf(gridRow), key);
 }
 
 void C5ToneTableDlg::CommitCell(int gridRow, int column)

@@ -101,21 +101,20 @@ void C2ToneSettingDlg::AttachSpecialControls()
 {
     for (const EditFieldDescriptor& row : Tone2ToneEditFields)
         if (auto* edit = dynamic_cast<HEditDouble*>(Controls().GetWidget(row.controlId)))
-            edit->SetDescriptorAndFormat(row, "%4.1f");
+            edit->SetDescriptorAndFormat(row, kTwoToneToneFormat);
 }
 
 void C2ToneSettingDlg::OnEditKillFocus(int controlId)
 {
-    if (controlId == kIdcTone2LeadInDelay || controlId == kIdcTone2LeadOutDelay)
-        ClampEditToStep(controlId, kTwoToneDelayStep);
-    else if (IsToneEdit(controlId))
+    if (IsToneEdit(controlId))
         ShowLeftToneText(controlId);
 }
 
 // A text that no typed tone holds is refused: the edit shows the tone as stored again.
 void C2ToneSettingDlg::ShowLeftToneText(int controlId)
 {
-    const std::optional<std::string> left = TwoToneLeaveText(Controls().GetDlgItemText(controlId));
+    const std::optional<std::string> left = TwoToneLeaveText(
+        Tone2ToneEditFields[controlId - kIdcTone2FirstTone], Controls().GetDlgItemText(controlId));
     Controls().SetDlgItemText(controlId,
                               left.value_or(TwoToneStoredToneText(Image(), controlId - kIdcTone2FirstTone)));
 }

@@ -1,0 +1,375 @@
+// The help's grid columns the other way round: what a column's section states its cells take is driven into a
+// real cell of the grid, in its shown and active window of the window tour. Each stated choice pasted into
+// the cell shows there (where the section says the row or the radio offers only some, a choice the cell does
+// not offer leaves it as it was, and the cell shows a stated one); each stated bound typed into the cell's
+// editor, opened by the key the section names, is kept, a number one step beyond either bound is not; a
+// number between two stated steps becomes the step the section says. No section leaves out what its cells
+// take.
+
+#include "WindowTour.h"
+
+#include "channel/ui/CHSetupANI.h"
+#include "channel/ui/ChannelSetting_LTRGrp.h"
+#include "help/HelpTopicRows.h"
+#include "platform/ui/ModalRun.h"
+#include "share/TextIds.h"
+#include "share/ui/PopupDlg.h"
+#include "support/ActiveWindow.h"
+#include "support/GridSweep.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace grid_help_sweep {
+
+using grid_sweep::Cell;
+using grid_sweep::GoTo;
+using grid_sweep::GridKey;
+
+// A grid of the tour, the form its column topics name (the System editors name theirs by the editor), a
+// data row whose cells take edits, and the cell whose Space takes that row into use first, where rows not
+// in use take none.
+struct HelpedGrid {
+    const char* name;
+    const char* stop;
+    GridKey key;
+    int topicForm;
+    int row;
+    Cell inUse = {};
+};
+
+// The tour's document has no channel in use: Space on List No. takes one.
+const std::vector<HelpedGrid>& HelpedGrids()
+{
+    static const std::vector<HelpedGrid> grids = {
+        {"CH DATA", "MainWindow", {134, 1063}, 134, 2, {2, 0}},
+        {"LTR Group DATA", "MainWindow", {172, 1063}, 172, 2},
+        {"LTR RF DATA", "MainWindow", {173, 1063}, 173, 2, {2, 0}},
+        {"Zone list", "MainWindow", {140, 1013}, 140, 2},
+        {"LTR group zone list", "MainWindow", {174, 1013}, 174, 2},
+        {"LTR RF zone list", "MainWindow", {175, 1013}, 175, 2},
+        {"Expert scan grid", "ScanSetting", {600, 1013}, 600, 2},
+        {"MDC1200 System", "MDC1200System", {614, 1013}, 614, 3},
+        {"MDC1200 Call", "MDC1200Call", {615, 1013}, 615, 2},
+        {"Selectable Tone", "SelectableTone", {413, 1013}, 413, 2},
+        {"2-Tone System", "TwoToneSystem", {167, 1013}, 404, 3},
+        {"2-Tone Encode", "TwoToneSystem", {168, 1014}, 404, 3},
+        {"2-Tone Decode", "TwoToneSystem", {169, 1015}, 404, 3},
+        {"5-Tone System", "FiveToneSystem", {625, 1013}, 406, 3},
+        {"5-Tone Encode", "FiveToneSystem", {626, 1014}, 406, 3},
+        {"5-Tone Decode", "FiveToneSystem", {627, 1015}, 406, 3},
+        {"Universal ID list", "UniversalIdList", {640, 1013}, 640, 2},
+    };
+    return grids;
+}
+
+void PrintTo(const HelpedGrid& grid, std::ostream* out)
+{
+    *out << grid.name;
+}
+
+// ---- What a section states -------------------------------------------------------------------------------
+
+// A column's section: its rows by their heading; empty when the help has no section of the topic.
+using Section = std::map<std::string, std::string>;
+
+Section SectionOf(int topicId)
+{
+    std::string page;
+    for (const HelpTopicRow& row : HelpTopicRows())
+        if (row.topicId == topicId)
+            page = row.path;
+    if (page.empty())
+        return {};
+    std::replace(page.begin(), page.end(), '\\', '/');
+    std::ifstream in(std::filesystem::path(RD482_BIN_DIR) / "RD482WIN" / page, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string html = text.str();
+    const std::size_t anchor = html.find("<a name=\"topic" + std::to_string(topicId) + "\">");
+    if (anchor == std::string::npos)
+        return {};
+    const std::size_t end = html.find("</table>", anchor);
+    const std::string rows = html.substr(anchor, end - anchor);
+    static const std::regex row(R"re(<tr><th>([^<]*)</th><td>(.*)</td></tr>)re");
+    Section section;
+    for (auto it = std::sregex_iterator(rows.begin(), rows.end(), row); it != std::sregex_iterator(); ++it)
+        section[(*it)[1].str()] = (*it)[2].str();
+    return section;
+}
+
+std::string Unescaped(std::string text)
+{
+    for (const auto& [entity, character] : {std::pair<std::string, std::string>{"&lt;", "<"},
+                                            {"&gt;", ">"},
+                                            {"&quot;", "\""},
+                                            {"&#39;", "'"},
+                                            {"&amp;", "&"}})
+        for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+            text.replace(at, entity.size(), character);
+    return text;
+}
+
+// The stated choices, a run of numbers ("1 to 250") as each of its numbers.
+std::vector<std::string> ChoicesOf(const std::string& html)
+{
+    std::vector<std::string> listed;
+    if (html.starts_with("<ul>")) {
+        static const std::regex item(R"re(<li>([^<]*)</li>)re");
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator();
+             ++it)
+            listed.push_back(Unescaped((*it)[1].str()));
+    } else {
+        for (std::size_t start = 0; start <= html.size();) {
+            const std::size_t end = std::min(html.find(", ", start), html.size());
+            listed.push_back(Unescaped(html.substr(start, end - start)));
+            start = end + 2;
+        }
+    }
+    std::vector<std::string> choices;
+    static const std::regex run(R"re(([0-9]+) to ([0-9]+))re");
+    for (const std::string& text : listed) {
+        std::smatch numbers;
+        if (std::regex_match(text, numbers, run))
+            for (long n = std::stol(numbers[1].str()); n <= std::stol(numbers[2].str()); ++n)
+                choices.push_back(std::to_string(n));
+        else
+            choices.push_back(text);
+    }
+    return choices;
+}
+
+// A number a cell or a section shows: the leading decimal (or hexadecimal) number of the text, a unit after
+// it aside.
+std::optional<double> LeadingNumber(const std::string& text, bool hex)
+{
+    static const std::regex decimal(R"re(^\s*(-?[0-9]+(?:\.[0-9]+)?)(?:\s.*)?$)re");
+    static const std::regex hexadecimal(R"re(^\s*([0-9A-Fa-f]+)(?:\s.*)?$)re");
+    std::smatch number;
+    if (!std::regex_match(text, number, hex ? hexadecimal : decimal))
+        return std::nullopt;
+    return hex ? static_cast<double>(std::stol(number[1].str(), nullptr, 16)) : std::stod(number[1].str());
+}
+
+// A number written as the section writes its bounds: the decimals, or the digits of a hexadecimal bound.
+std::string Written(double value, const std::string& like, bool hex)
+{
+    std::ostringstream out;
+    if (hex) {
+        out << std::uppercase << std::hex << static_cast<long>(value);
+        std::string digits = out.str();
+        return std::string(like.size() > digits.size() ? like.size() - digits.size() : 0, '0') + digits;
+    }
+    const std::size_t point = like.find('.');
+    out.setf(std::ios::fixed);
+    out.precision(point == std::string::npos ? 0 : static_cast<int>(like.size() - point - 1));
+    out << value;
+    return out.str();
+}
+
+// ---- Driving a cell ---------------------------------------------------------------------------------------
+
+class CellDriver {
+public:
+    // `opens`: the key that opens the cell's editor, as the section's Keys row names it.
+    CellDriver(CVSFlexGrid& grid, Cell cell, Qt::Key opens) : grid_(grid), cell_(cell), opens_(opens) {}
+
+    std::string Text() const { return grid_.TextMatrix(cell_.row, cell_.column); }
+
+    // The text on the clipboard pasted into the cell with Ctrl+V.
+    void Paste(const std::string& text)
+    {
+        QApplication::clipboard()->setText(QString::fromStdString(text));
+        GoTo(grid_, cell_);
+        PressKeyOnFocus(Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // The text typed over the editor's own with Enter, which ends the edit; a refused edit is dropped.
+    // False when no editor opened.
+    bool Type(const std::string& text)
+    {
+        GoTo(grid_, cell_);
+        PressKeyOnFocus(opens_);
+        if (grid_.EditWindow() == 0)
+            return false;
+        PressKeyOnFocus(Qt::Key_A, Qt::ControlModifier);
+        PressKeyOnFocus(Qt::Key_Delete);
+        TypeOnFocus(text);
+        PressKeyOnFocus(Qt::Key_Return);
+        if (grid_.EditWindow() != 0)
+            PressKeyOnFocus(Qt::Key_Escape);
+        return true;
+    }
+
+private:
+    CVSFlexGrid& grid_;
+    Cell cell_;
+    Qt::Key opens_;
+};
+
+// The key the section's Keys row says opens the cell's editor: Enter unless only Space does.
+Qt::Key EditorKeyOf(const Section& section)
+{
+    static const std::regex opens(R"re((?:^|; )([^:;]*): open its editor)re");
+    std::smatch inputs;
+    const auto keys = section.find("Keys");
+    if (keys == section.end() || !std::regex_search(keys->second, inputs, opens))
+        return Qt::Key_Return;
+    return inputs[1].str().find("Enter") == std::string::npos &&
+                   inputs[1].str().find("Space") != std::string::npos
+               ? Qt::Key_Space
+               : Qt::Key_Return;
+}
+
+// The stated range and step of a typed cell, driven through its editor.
+void DriveRange(CellDriver& cell, const Section& section)
+{
+    static const std::regex range(R"re(^(\S+) to (\S+)$)re");
+    std::smatch bounds;
+    const auto stated = section.find("Range");
+    if (stated == section.end() || !std::regex_match(stated->second, bounds, range))
+        return;
+    const bool hex =
+        section.count("Entry") != 0 && section.at("Entry").find("hexadecimal") != std::string::npos;
+    const std::string lowText = bounds[1].str();
+    const std::string highText = bounds[2].str();
+    const double low = *LeadingNumber(lowText, hex);
+    const double high = *LeadingNumber(highText, hex);
+    const std::string none = section.count("Not used") != 0 ? Unescaped(section.at("Not used")) : "";
+    for (const std::string& bound : {lowText, highText}) {
+        ASSERT_TRUE(cell.Type(bound)) << "no editor opened";
+        EXPECT_EQ(LeadingNumber(cell.Text(), hex), LeadingNumber(bound, hex))
+            << bound << " became " << cell.Text();
+    }
+    const std::size_t point = lowText.find('.');
+    const double unit =
+        hex || point == std::string::npos ? 1 : std::pow(10.0, -double(lowText.size() - point - 1));
+    for (const double beyond : {low - unit, high + unit}) {
+        if (beyond < 0)
+            continue; // a typed cell takes no sign
+        cell.Type(Written(beyond, lowText, hex));
+        const std::optional<double> kept = LeadingNumber(cell.Text(), hex);
+        EXPECT_TRUE(!kept ? cell.Text() == none || !none.empty() || cell.Text().empty()
+                          : *kept >= low - 1e-9 && *kept <= high + 1e-9)
+            << Written(beyond, lowText, hex) << " was kept as " << cell.Text();
+    }
+    static const std::regex stepOf(
+        R"re(^([0-9.]+): a number between two steps becomes the (nearer one|one nearer 0)$)re");
+    std::smatch step;
+    if (section.count("Step") == 0 || !std::regex_match(section.at("Step"), step, stepOf))
+        return;
+    const double size = std::stod(step[1].str());
+    const bool nearest = step[2].str() == "nearer one";
+    // A third of a step above the highest step inside the range.
+    const double multiple = std::floor(high / size + 1e-9) * size - size;
+    const double typed = multiple + size / 3;
+    const double expected = nearest ? std::round(typed / size) * size : multiple;
+    cell.Type(Written(typed, highText.find('.') == std::string::npos ? highText + ".00" : highText, false));
+    const std::optional<double> kept = LeadingNumber(cell.Text(), false);
+    EXPECT_TRUE(kept && std::abs(*kept - expected) < 1e-6)
+        << Written(typed, highText + ".00", false) << " became " << cell.Text() << ", step " << size;
+}
+
+// Each stated choice pasted into the cell shows there. Where the row or the radio offers only some, the cell
+// shows a stated choice (or, while the row leaves it out, its stated "not used" text or nothing) whatever is
+// pasted, and takes at least one.
+void DriveChoices(CellDriver& cell, const Section& section)
+{
+    const auto stated = section.find("Choices");
+    if (stated == section.end())
+        return;
+    std::vector<std::string> choices = ChoicesOf(stated->second);
+    const std::size_t offered = choices.size();
+    const bool limited = section.count("Offered") != 0;
+    if (limited)
+        choices.push_back(section.count("Not used") != 0 ? Unescaped(section.at("Not used")) : "");
+    int taken = 0;
+    for (std::size_t index = 0; index < offered; ++index) {
+        cell.Paste(choices[index]);
+        taken += cell.Text() == choices[index] ? 1 : 0;
+        if (limited)
+            EXPECT_NE(std::find(choices.begin(), choices.end(), cell.Text()), choices.end())
+                << choices[index] << " became " << cell.Text() << ", no stated choice";
+        else
+            EXPECT_EQ(cell.Text(), choices[index]) << "the stated choice was not taken";
+    }
+    // A cell the row leaves out takes none.
+    EXPECT_TRUE(taken > 0 || (limited && cell.Text() == choices.back())) << "no stated choice was taken";
+}
+
+const TourStop* FindTourStop(const std::vector<TourStop>& stops, const std::string& name)
+{
+    for (const TourStop& stop : stops)
+        if (stop.name == name)
+            return &stop;
+    return nullptr;
+}
+
+class GridHelpSweep : public testing::TestWithParam<HelpedGrid> {};
+
+TEST_P(GridHelpSweep, EachColumnTakesWhatItsHelpStates)
+{
+    const HelpedGrid& helped = GetParam();
+    const std::vector<TourStop> stops = TourStops();
+    const TourStop* stop = FindTourStop(stops, helped.stop);
+    ASSERT_NE(stop, nullptr);
+    TourWorld world;
+    // A choice that asks for more opens its window (TRAX's DCS the sub-audio picker, MDC the ANI setting):
+    // it is cancelled.
+    const auto cancel = [](const ModalRequest&) { return static_cast<int>(kIdCancel); };
+    ScopedModalResponder picker(ModalKind::Dialog, kPopupDialogId, cancel);
+    ScopedModalResponder ani(ModalKind::Dialog, CCHSetupANI::kDialogId, cancel);
+    // A cell refuses an LTR ID beyond the range with a message.
+    ScopedModalResponder refusal(ModalKind::Message, CChannelSetting_LTRGrp::kIdRangeMessage,
+                                 [](const ModalRequest&) { return static_cast<int>(kIdOk); });
+    int columns = 0;
+    stop->run([&](const std::string&, QWidget& window) {
+        for (CVSFlexGrid* grid : grid_sweep::ShownGrids(window)) {
+            if (columns != 0 || grid_sweep::KeyOf(*grid) != helped.key)
+                continue;
+            ASSERT_TRUE(ShowActive(*grid->window()));
+            if (helped.inUse.Given()) {
+                GoTo(*grid, helped.inUse);
+                PressKeyOnFocus(Qt::Key_Space);
+            }
+            for (int column = 1; column < grid->Cols(); ++column) {
+                const Section section = SectionOf(MakeTextId(column, helped.topicForm, helped.key.control));
+                if (section.empty() || grid->ColHidden(column))
+                    continue;
+                SCOPED_TRACE(std::string(helped.name) + ", column " + std::to_string(column));
+                ++columns;
+                EXPECT_TRUE(section.count("Entry") != 0 || section.count("Shows") != 0)
+                    << "the section says nothing of what the cell takes";
+                CellDriver cell(*grid, {helped.row, column}, EditorKeyOf(section));
+                DriveChoices(cell, section);
+                DriveRange(cell, section);
+            }
+        }
+    });
+    EXPECT_GT(columns, 0) << helped.name << " was not shown, or no column of it has a section";
+}
+
+std::string HelpedGridName(const testing::TestParamInfo<HelpedGrid>& info)
+{
+    std::string name = info.param.name;
+    std::replace_if(
+        name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, GridHelpSweep, testing::ValuesIn(HelpedGrids()), &HelpedGridName);
+
+} // namespace grid_help_sweep

@@ -1,0 +1,217 @@
+// The help's choices the other way round: every choice a window's combo offers, opened on the default file
+// the help is made from at the access level it is made at, is one its page lists, and every choice the page
+// lists is offered unless the page says the combo offers only those the other settings and the radio allow.
+// The value popup's page lists what the sub-audio picker offers a channel side.
+
+#include "app/ui/PageTable.h"
+#include "channel/ui/ChSetupSubAudio.h"
+#include "core/ProgramGlobals.h"
+#include "frame/ui/SettingsPageDlg.h"
+#include "frame/ui/SettingsTabDlg.h"
+#include "help/HelpTopicRows.h"
+#include "image/ProjectFile.h"
+#include "image/RadioImage.h"
+#include "platform/ui/ControlPane.h"
+#include "platform/ui/ModalRun.h"
+#include "platform/ui/TableDialog.h"
+#include "share/TextIds.h"
+#include "share/ui/PopupDlg.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace help_choices_sweep {
+
+const std::filesystem::path kChoicesHelpFolder = std::filesystem::path(RD482_BIN_DIR) / "RD482WIN";
+
+std::string Unescaped(std::string text)
+{
+    for (const auto& [entity, character] : {std::pair<std::string, std::string>{"&lt;", "<"},
+                                            {"&gt;", ">"},
+                                            {"&quot;", "\""},
+                                            {"&#39;", "'"},
+                                            {"&amp;", "&"}})
+        for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+            text.replace(at, entity.size(), character);
+    return text;
+}
+
+// The stated choices of a Choices row, a run of numbers ("1 to 512") as each of its numbers.
+std::vector<std::string> ChoicesOf(const std::string& html)
+{
+    std::vector<std::string> listed;
+    if (html.starts_with("<ul>")) {
+        static const std::regex item(R"re(<li>([^<]*)</li>)re");
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator();
+             ++it)
+            listed.push_back(Unescaped((*it)[1].str()));
+    } else {
+        for (std::size_t start = 0; start <= html.size();) {
+            const std::size_t end = std::min(html.find(", ", start), html.size());
+            listed.push_back(Unescaped(html.substr(start, end - start)));
+            start = end + 2;
+        }
+    }
+    std::vector<std::string> choices;
+    static const std::regex run(R"re(([0-9]+) to ([0-9]+))re");
+    for (const std::string& text : listed) {
+        std::smatch numbers;
+        if (std::regex_match(text, numbers, run))
+            for (long n = std::stol(numbers[1].str()); n <= std::stol(numbers[2].str()); ++n)
+                choices.push_back(std::to_string(n));
+        else
+            choices.push_back(text);
+    }
+    return choices;
+}
+
+// The choices a page lists for a field, and whether it says they are offered only as other settings allow.
+struct StatedChoices {
+    std::vector<std::string> texts;
+    bool limited = false;
+};
+
+// The choices a page lists for each field of a window (not a grid's), by the field's topic.
+std::map<int, StatedChoices> StatedFieldChoices()
+{
+    const std::regex section(
+        R"re(<h2>((?:<a name="topic[0-9]+"></a>)+)[^\n]*</h2>\n<table>\n((?:<tr>[^\n]*\n)*?)</table>)re");
+    const std::regex anchor(R"re(topic([0-9]+))re");
+    const std::regex choices(R"re(<tr><th>Choices</th><td>(.*)</td></tr>)re");
+    std::map<int, StatedChoices> stated;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kChoicesHelpFolder / "rd482")) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const std::string html = text.str();
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), section); it != std::sregex_iterator();
+             ++it) {
+            const std::string rows = (*it)[2].str();
+            std::smatch listed;
+            const bool gridCell = rows.find("<th>Keys</th>") != std::string::npos ||
+                                  rows.find("<th>Place</th>") != std::string::npos;
+            if (gridCell || !std::regex_search(rows, listed, choices))
+                continue;
+            const std::string anchors = (*it)[1].str();
+            for (auto id = std::sregex_iterator(anchors.begin(), anchors.end(), anchor);
+                 id != std::sregex_iterator(); ++id)
+                stated[std::stoi((*id)[1].str())] = {ChoicesOf(listed[1].str()),
+                                                     rows.find("<th>Offered</th>") != std::string::npos};
+        }
+    }
+    return stated;
+}
+
+// The control panes of a window by form: its own and its tab pages'.
+std::multimap<int, ControlPane*> PanesOf(TableDialog& window, int formId)
+{
+    std::multimap<int, ControlPane*> panes;
+    panes.emplace(formId, &window.Controls());
+    if (auto* host = dynamic_cast<SettingsTabDlg*>(&window))
+        for (int index = 0; index < host->PageCount(); ++index)
+            if (SettingsPageDlg* page = host->Page(index))
+                panes.emplace(page->DialogId(), &page->Controls());
+    return panes;
+}
+
+RadioImage DefaultFile()
+{
+    RadioImage image{};
+    EXPECT_EQ(
+        ReadProjectFile((std::filesystem::path(RD482_BIN_DIR) / "default6200ud.R482").string(), image.data()),
+        1);
+    return image;
+}
+
+bool HasTopic(int form, int control)
+{
+    static const std::set<int> topics = [] {
+        std::set<int> ids;
+        for (const HelpTopicRow& row : HelpTopicRows())
+            ids.insert(row.topicId);
+        return ids;
+    }();
+    return topics.count(MakeTextId(0, form, control)) != 0;
+}
+
+// At the access level the help is made at: the lists of the other levels may hold more.
+TEST(HelpChoicesSweep, EachComboOffersWhatItsPageLists)
+{
+    ASSERT_EQ(g_accessLevel, kAccessNormal);
+    const std::map<int, StatedChoices> stated = StatedFieldChoices();
+    ASSERT_FALSE(stated.empty());
+    const RadioImage image = DefaultFile();
+    int compared = 0;
+    for (const RegisteredWindow& registered : PageRegistry()) {
+        if (registered.openToShow == nullptr)
+            continue;
+        RadioImage copy = image;
+        std::unique_ptr<TableDialog> window = registered.openToShow(copy.data(), nullptr);
+        ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
+            for (const auto& [form, pane] : PanesOf(*window, registered.tables->formId))
+                for (const QComboBox* combo : pane->findChildren<const QComboBox*>()) {
+                    const int control = pane->ControlIdOf(combo);
+                    if (control <= 0 || pane->GetWidget(control) != combo)
+                        continue;
+                    std::vector<std::string> offered;
+                    for (int item = 0; item < combo->count(); ++item)
+                        if (const std::string text = combo->itemText(item).toStdString(); !text.empty())
+                            offered.push_back(text);
+                    if (!HasTopic(form, control))
+                        continue; // described on its window's page, without a topic of its own
+                    const auto page = stated.find(MakeTextId(0, form, control));
+                    SCOPED_TRACE(std::string(registered.tables->name) + ", control " +
+                                 std::to_string(control));
+                    if (page == stated.end()) {
+                        // A combo of one repeated text only holds places (the channels of a group).
+                        EXPECT_TRUE(offered.size() < 2 || std::set(offered.begin(), offered.end()).size() < 2)
+                            << "its page lists none of its " << offered.size() << " choices";
+                        continue;
+                    }
+                    ++compared;
+                    const std::vector<std::string>& texts = page->second.texts;
+                    const std::set<std::string> listed(texts.begin(), texts.end());
+                    for (const std::string& text : offered)
+                        EXPECT_EQ(listed.count(text), 1u) << text << " is offered but not listed";
+                    for (const std::string& text : texts)
+                        EXPECT_TRUE(page->second.limited ||
+                                    std::find(offered.begin(), offered.end(), text) != offered.end())
+                            << text << " is listed but not offered";
+                }
+            return static_cast<int>(kIdCancel);
+        });
+        window->DoModal();
+        TakeUnansweredModalRuns(); // a window may say something while it opens
+    }
+    EXPECT_GT(compared, 100);
+}
+
+// The picker a channel's CTCSS side opens offers the tones its page lists, and a DCS side the codes.
+TEST(HelpChoicesSweep, TheSubAudioPickersPageListsItsTonesAndCodes)
+{
+    const std::map<int, StatedChoices> stated = StatedFieldChoices();
+    const auto page = stated.find(MakeTextId(3, kPopupDialogId, kIdcPopupList));
+    ASSERT_NE(page, stated.end()) << "the decode side's picker lists nothing";
+    std::vector<std::string> offered;
+    for (bool dcs : {false, true})
+        for (const ST_DISPDATA& row : SubAudioPickerRows(dcs))
+            if (row.value != kOptionTableEnd)
+                offered.push_back(row.text);
+    EXPECT_EQ(page->second.texts, offered);
+}
+
+} // namespace help_choices_sweep
