@@ -3,6 +3,11 @@
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
 
+std::vector<ST_DISPDATA> ChoiceRowsOf(const ST_DISPDATA* options)
+{
+    return {options, options + CountOptionRows(options)};
+}
+
 void AddGates(std::vector<RuleGate>& gates, std::initializer_list<int> controlIds, GateKind kind,
               const std::string& condition)
 {

@@ -34,6 +34,9 @@ struct ChoiceVariant {
     std::vector<ST_DISPDATA> rows;
 };
 
+// The rows of an option table without its end row, as a variant lists them.
+std::vector<ST_DISPDATA> ChoiceRowsOf(const ST_DISPDATA* options);
+
 // One gate for each of the controls.
 void AddGates(std::vector<RuleGate>& gates, std::initializer_list<int> controlIds, GateKind kind,
               const std::string& condition = {});

@@ -48,40 +48,60 @@ std::string Unescaped(std::string text)
     return text;
 }
 
-// The stated choices of a Choices row, a run of numbers ("1 to 512") as each of its numbers.
-std::vector<std::string> ChoicesOf(const std::string& html)
-{
-    std::vector<std::string> listed;
-    if (html.starts_with("<ul>")) {
-        static const std::regex item(R"re(<li>([^<]*)</li>)re");
-        for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator();
-             ++it)
-            listed.push_back(Unescaped((*it)[1].str()));
-    } else {
-        for (std::size_t start = 0; start <= html.size();) {
-            const std::size_t end = std::min(html.find(", ", start), html.size());
-            listed.push_back(Unescaped(html.substr(start, end - start)));
-            start = end + 2;
-        }
-    }
-    std::vector<std::string> choices;
-    static const std::regex run(R"re(([0-9]+) to ([0-9]+))re");
-    for (const std::string& text : listed) {
-        std::smatch numbers;
-        if (std::regex_match(text, numbers, run))
-            for (long n = std::stol(numbers[1].str()); n <= std::stol(numbers[2].str()); ++n)
-                choices.push_back(std::to_string(n));
-        else
-            choices.push_back(text);
-    }
-    return choices;
-}
-
 // The choices a page lists for a field, and whether it says they are offered only as other settings allow.
 struct StatedChoices {
     std::vector<std::string> texts;
     bool limited = false;
 };
+
+// The texts of a list joined by ", ".
+std::vector<std::string> SplitList(const std::string& text)
+{
+    std::vector<std::string> items;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(", ", start), text.size());
+        items.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return items;
+}
+
+// The stated choices of a Choices row, a run of numbers ("1 to 512") as each of its numbers. A list item
+// "condition: a, b" gives the choices offered under a condition, of which a window shows one set: they are
+// offered only as the radio allows.
+StatedChoices ChoicesOf(const std::string& html)
+{
+    StatedChoices stated;
+    std::vector<std::string> listed;
+    if (html.starts_with("<ul>")) {
+        static const std::regex item(R"re(<li>([^<]*)</li>)re");
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator();
+             ++it) {
+            const std::string text = Unescaped((*it)[1].str());
+            const std::size_t condition = text.find(": ");
+            if (condition == std::string::npos) {
+                listed.push_back(text);
+                continue;
+            }
+            stated.limited = true;
+            for (const std::string& choice : SplitList(text.substr(condition + 2)))
+                listed.push_back(choice);
+        }
+    } else {
+        for (const std::string& text : SplitList(html))
+            listed.push_back(Unescaped(text));
+    }
+    static const std::regex run(R"re(([0-9]+) to ([0-9]+))re");
+    for (const std::string& text : listed) {
+        std::smatch numbers;
+        if (std::regex_match(text, numbers, run))
+            for (long n = std::stol(numbers[1].str()); n <= std::stol(numbers[2].str()); ++n)
+                stated.texts.push_back(std::to_string(n));
+        else
+            stated.texts.push_back(text);
+    }
+    return stated;
+}
 
 // The choices a page lists for each field of a window (not a grid's), by the field's topic.
 std::map<int, StatedChoices> StatedFieldChoices()
@@ -107,10 +127,11 @@ std::map<int, StatedChoices> StatedFieldChoices()
             if (gridCell || !std::regex_search(rows, listed, choices))
                 continue;
             const std::string anchors = (*it)[1].str();
+            StatedChoices choices = ChoicesOf(listed[1].str());
+            choices.limited = choices.limited || rows.find("<th>Offered</th>") != std::string::npos;
             for (auto id = std::sregex_iterator(anchors.begin(), anchors.end(), anchor);
                  id != std::sregex_iterator(); ++id)
-                stated[std::stoi((*id)[1].str())] = {ChoicesOf(listed[1].str()),
-                                                     rows.find("<th>Offered</th>") != std::string::npos};
+                stated[std::stoi((*id)[1].str())] = choices;
         }
     }
     return stated;
@@ -165,7 +186,8 @@ TEST(HelpChoicesSweep, EachComboOffersWhatItsPageLists)
             for (const auto& [form, pane] : PanesOf(*window, registered.tables->formId))
                 for (const QComboBox* combo : pane->findChildren<const QComboBox*>()) {
                     const int control = pane->ControlIdOf(combo);
-                    if (control <= 0 || pane->GetWidget(control) != combo)
+                    // A combo the window never shows is not described.
+                    if (control <= 0 || pane->GetWidget(control) != combo || combo->isHidden())
                         continue;
                     std::vector<std::string> offered;
                     for (int item = 0; item < combo->count(); ++item)

@@ -354,11 +354,8 @@ bool IsEmergencyAlertShown(const Byte* image)
 
 std::vector<ChoiceVariant> EmergencyChoiceVariants()
 {
-    const auto rows = [](const ST_DISPDATA* table) {
-        return std::vector<ST_DISPDATA>(table, table + CountOptionRows(table));
-    };
-    return {{kIdcEmergencyAlert, FirmwareWords(kAlertTonesFrom), rows(g_alertTones)},
-            {kIdcEmergencyAlert, "with earlier firmware", rows(g_alertOnOff)}};
+    return {{kIdcEmergencyAlert, FirmwareWords(kAlertTonesFrom), ChoiceRowsOf(g_alertTones)},
+            {kIdcEmergencyAlert, "with earlier firmware", ChoiceRowsOf(g_alertOnOff)}};
 }
 
 int EmergencyAlertShownValue(const Byte* image)

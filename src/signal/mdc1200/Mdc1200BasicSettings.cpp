@@ -591,6 +591,15 @@ std::vector<RuleGate> Mdc1200BasicPage2RuleGates()
     return {{kIdcMdcB2Complement, GateKind::When, Mdc1200ComplementWords()}};
 }
 
+// The LED colours are offered while the decode LED lights or flashes; "-----" while it is "-----" or "OFF".
+std::vector<ChoiceVariant> Mdc1200BasicPage2ChoiceVariants()
+{
+    return {{kIdcMdcB2LedColor, "while Decode LED Mode lights or flashes",
+             ChoiceRowsOf(Mdc1200BasicLedColorOptions)},
+            {kIdcMdcB2LedColor, "while Decode LED Mode is ----- or OFF",
+             ChoiceRowsOf(Mdc1200BasicNoColorOptions)}};
+}
+
 void ApplyMdc1200LedColorRule(SettingsFrame& frame, bool lit, int colour)
 {
     const ST_DISPDATA* rows = lit ? Mdc1200BasicLedColorOptions : Mdc1200BasicNoColorOptions;

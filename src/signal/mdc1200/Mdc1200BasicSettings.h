@@ -140,6 +140,7 @@ bool Mdc1200ReleaseAniEnabled(const Byte* image);
 // When the rules enable Release ANI Disp (page 1) and the CTCSS/DCS complement (page 2).
 std::vector<RuleGate> Mdc1200BasicPage1RuleGates();
 std::vector<RuleGate> Mdc1200BasicPage2RuleGates();
+std::vector<ChoiceVariant> Mdc1200BasicPage2ChoiceVariants();
 
 // The LED rule: a mode that lights offers the colours with the colour's row selected ("Red" for none) and
 // enables the list; "-----" and "OFF" offer only the no-colour row and disable it.

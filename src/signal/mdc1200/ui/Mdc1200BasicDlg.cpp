@@ -117,7 +117,8 @@ const SettingsPageForm kMdc1200BasicDlgPage2Form{
                .bindings = Mdc1200BasicPage2Bindings(),
                .edits = Mdc1200BasicPage2EditTable,
                .restrictions = Mdc1200BasicPage2RestrictionTable,
-               .ruleGates = &Mdc1200BasicPage2RuleGates},
+               .ruleGates = &Mdc1200BasicPage2RuleGates,
+               .choiceVariants = &Mdc1200BasicPage2ChoiceVariants},
     .placementSection = nullptr,
 };
 
