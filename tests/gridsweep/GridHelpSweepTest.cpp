@@ -16,6 +16,7 @@
 #include "share/ui/PopupDlg.h"
 #include "support/ActiveWindow.h"
 #include "support/GridSweep.h"
+#include "support/HelpPageFiles.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,7 +26,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
@@ -95,10 +95,7 @@ Section SectionOf(int topicId)
     if (page.empty())
         return {};
     std::replace(page.begin(), page.end(), '\\', '/');
-    std::ifstream in(std::filesystem::path(RD482_BIN_DIR) / "RD482WIN" / page, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string html = text.str();
+    const std::string html = ReadHelpFileText(kBuiltHelpFolder / page);
     const std::size_t anchor = html.find("<a name=\"topic" + std::to_string(topicId) + "\">");
     if (anchor == std::string::npos)
         return {};
@@ -109,47 +106,6 @@ Section SectionOf(int topicId)
     for (auto it = std::sregex_iterator(rows.begin(), rows.end(), row); it != std::sregex_iterator(); ++it)
         section[(*it)[1].str()] = (*it)[2].str();
     return section;
-}
-
-std::string Unescaped(std::string text)
-{
-    for (const auto& [entity, character] : {std::pair<std::string, std::string>{"&lt;", "<"},
-                                            {"&gt;", ">"},
-                                            {"&quot;", "\""},
-                                            {"&#39;", "'"},
-                                            {"&amp;", "&"}})
-        for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
-            text.replace(at, entity.size(), character);
-    return text;
-}
-
-// The stated choices, a run of numbers ("1 to 250") as each of its numbers.
-std::vector<std::string> ChoicesOf(const std::string& html)
-{
-    std::vector<std::string> listed;
-    if (html.starts_with("<ul>")) {
-        static const std::regex item(R"re(<li>([^<]*)</li>)re");
-        for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator();
-             ++it)
-            listed.push_back(Unescaped((*it)[1].str()));
-    } else {
-        for (std::size_t start = 0; start <= html.size();) {
-            const std::size_t end = std::min(html.find(", ", start), html.size());
-            listed.push_back(Unescaped(html.substr(start, end - start)));
-            start = end + 2;
-        }
-    }
-    std::vector<std::string> choices;
-    static const std::regex run(R"re(([0-9]+) to ([0-9]+))re");
-    for (const std::string& text : listed) {
-        std::smatch numbers;
-        if (std::regex_match(text, numbers, run))
-            for (long n = std::stol(numbers[1].str()); n <= std::stol(numbers[2].str()); ++n)
-                choices.push_back(std::to_string(n));
-        else
-            choices.push_back(text);
-    }
-    return choices;
 }
 
 // A number a cell or a section shows: the leading decimal (or hexadecimal) number of the text, a unit after
@@ -248,7 +204,7 @@ void DriveRange(CellDriver& cell, const Section& section)
     const std::string highText = bounds[2].str();
     const double low = *LeadingNumber(lowText, hex);
     const double high = *LeadingNumber(highText, hex);
-    const std::string none = section.count("Not used") != 0 ? Unescaped(section.at("Not used")) : "";
+    const std::string none = section.count("Not used") != 0 ? UnescapedHtml(section.at("Not used")) : "";
     for (const std::string& bound : {lowText, highText}) {
         ASSERT_TRUE(cell.Type(bound)) << "no editor opened";
         EXPECT_EQ(LeadingNumber(cell.Text(), hex), LeadingNumber(bound, hex))
@@ -291,11 +247,11 @@ void DriveChoices(CellDriver& cell, const Section& section)
     const auto stated = section.find("Choices");
     if (stated == section.end())
         return;
-    std::vector<std::string> choices = ChoicesOf(stated->second);
+    std::vector<std::string> choices = StatedChoicesOf(stated->second).texts;
     const std::size_t offered = choices.size();
     const bool limited = section.count("Offered") != 0;
     if (limited)
-        choices.push_back(section.count("Not used") != 0 ? Unescaped(section.at("Not used")) : "");
+        choices.push_back(section.count("Not used") != 0 ? UnescapedHtml(section.at("Not used")) : "");
     int taken = 0;
     for (std::size_t index = 0; index < offered; ++index) {
         cell.Paste(choices[index]);

@@ -16,6 +16,7 @@
 #include "platform/ui/TableDialog.h"
 #include "share/TextIds.h"
 #include "share/ui/PopupDlg.h"
+#include "support/HelpPageFiles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,116 +25,28 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace help_choices_sweep {
 
-const std::filesystem::path kChoicesHelpFolder = std::filesystem::path(RD482_BIN_DIR) / "RD482WIN";
-
-std::string Unescaped(std::string text)
-{
-    for (const auto& [entity, character] : {std::pair<std::string, std::string>{"&lt;", "<"},
-                                            {"&gt;", ">"},
-                                            {"&quot;", "\""},
-                                            {"&#39;", "'"},
-                                            {"&amp;", "&"}})
-        for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
-            text.replace(at, entity.size(), character);
-    return text;
-}
-
-// The choices a page lists for a field, and whether it says they are offered only as other settings allow.
-struct StatedChoices {
-    std::vector<std::string> texts;
-    bool limited = false;
-};
-
-// The texts of a list joined by ", ".
-std::vector<std::string> SplitList(const std::string& text)
-{
-    std::vector<std::string> items;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find(", ", start), text.size());
-        items.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return items;
-}
-
-// The stated choices of a Choices row, a run of numbers ("1 to 512") as each of its numbers. A list item
-// "condition: a, b" gives the choices offered under a condition, of which a window shows one set: they are
-// offered only as the radio allows.
-StatedChoices ChoicesOf(const std::string& html)
-{
-    StatedChoices stated;
-    std::vector<std::string> listed;
-    if (html.starts_with("<ul>")) {
-        static const std::regex item(R"re(<li>([^<]*)</li>)re");
-        for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator();
-             ++it) {
-            const std::string text = Unescaped((*it)[1].str());
-            const std::size_t condition = text.find(": ");
-            if (condition == std::string::npos) {
-                listed.push_back(text);
-                continue;
-            }
-            stated.limited = true;
-            for (const std::string& choice : SplitList(text.substr(condition + 2)))
-                listed.push_back(choice);
-        }
-    } else {
-        for (const std::string& text : SplitList(html))
-            listed.push_back(Unescaped(text));
-    }
-    static const std::regex run(R"re(([0-9]+) to ([0-9]+))re");
-    for (const std::string& text : listed) {
-        std::smatch numbers;
-        if (std::regex_match(text, numbers, run))
-            for (long n = std::stol(numbers[1].str()); n <= std::stol(numbers[2].str()); ++n)
-                stated.texts.push_back(std::to_string(n));
-        else
-            stated.texts.push_back(text);
-    }
-    return stated;
-}
-
 // The choices a page lists for each field of a window (not a grid's), by the field's topic.
 std::map<int, StatedChoices> StatedFieldChoices()
 {
-    const std::regex section(
-        R"re(<h2>((?:<a name="topic[0-9]+"></a>)+)[^\n]*</h2>\n<table>\n((?:<tr>[^\n]*\n)*?)</table>)re");
-    const std::regex anchor(R"re(topic([0-9]+))re");
     const std::regex choices(R"re(<tr><th>Choices</th><td>(.*)</td></tr>)re");
     std::map<int, StatedChoices> stated;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(kChoicesHelpFolder / "rd482")) {
-        if (!entry.is_regular_file())
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        const std::string html = text.str();
-        for (auto it = std::sregex_iterator(html.begin(), html.end(), section); it != std::sregex_iterator();
-             ++it) {
-            const std::string rows = (*it)[2].str();
-            std::smatch listed;
-            const bool gridCell = rows.find("<th>Keys</th>") != std::string::npos ||
-                                  rows.find("<th>Place</th>") != std::string::npos;
-            if (gridCell || !std::regex_search(rows, listed, choices))
-                continue;
-            const std::string anchors = (*it)[1].str();
-            StatedChoices choices = ChoicesOf(listed[1].str());
-            choices.limited = choices.limited || rows.find("<th>Offered</th>") != std::string::npos;
-            for (auto id = std::sregex_iterator(anchors.begin(), anchors.end(), anchor);
-                 id != std::sregex_iterator(); ++id)
-                stated[std::stoi((*id)[1].str())] = choices;
-        }
-    }
+    ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
+        std::smatch listed;
+        if (section.IsGridCell() || !std::regex_search(section.rows, listed, choices))
+            return;
+        StatedChoices choice = StatedChoicesOf(listed[1].str());
+        choice.limited = choice.limited || section.rows.find("<th>Offered</th>") != std::string::npos;
+        for (int topic : section.topics)
+            stated[topic] = choice;
+    });
     return stated;
 }
 

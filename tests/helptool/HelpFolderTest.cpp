@@ -12,7 +12,7 @@
 #include "support/ActiveWindow.h"
 #include "tools/mkhelp/HelpPages.h"
 
-#include "TopicAnchors.h"
+#include "support/HelpPageFiles.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -23,29 +23,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string_view>
 
 namespace {
-
-const std::filesystem::path kHelpFolder = std::filesystem::path(RD482_BIN_DIR) / "RD482WIN";
-
-std::string ReadRawPage(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The page without the anchors that open it at a topic's section, as a reader sees it.
-std::string ReadPage(const std::filesystem::path& file)
-{
-    return WithoutTopicAnchors(ReadRawPage(file));
-}
 
 bool IsValidUtf8(const std::string& text)
 {
@@ -66,7 +48,7 @@ const ControlBinding* FolderBindingOf(int formId, int controlId)
 TEST(HelpFolder, EveryTopicPathHasItsPage)
 {
     for (const HelpTopicRow& row : HelpTopicRows())
-        EXPECT_TRUE(std::filesystem::is_regular_file(kHelpFolder / HelpPagePath(row.path))) << row.path;
+        EXPECT_TRUE(std::filesystem::is_regular_file(kBuiltHelpFolder / HelpPagePath(row.path))) << row.path;
 }
 
 TEST(HelpFolder, EveryReferenceStaysInsideAndExists)
@@ -76,19 +58,19 @@ TEST(HelpFolder, EveryReferenceStaysInsideAndExists)
     for (const HelpTopicRow& row : HelpTopicRows())
         topicPaths.insert(row.path);
     std::size_t pages = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(kHelpFolder)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kBuiltHelpFolder)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".htm")
             continue;
         ++pages;
-        const std::string page = std::filesystem::relative(entry.path(), kHelpFolder).generic_string();
-        const std::string html = ReadPage(entry.path());
+        const std::string page = std::filesystem::relative(entry.path(), kBuiltHelpFolder).generic_string();
+        const std::string html = ReadHelpPage(entry.path());
         EXPECT_TRUE(IsValidUtf8(html)) << page;
         for (auto it = std::sregex_iterator(html.begin(), html.end(), reference);
              it != std::sregex_iterator(); ++it) {
             const std::string target = (*it)[1].str();
             const std::optional<std::string> resolved = ResolveHelpReference(page, target);
             ASSERT_TRUE(resolved.has_value()) << page << " refers outside the folder: " << target;
-            EXPECT_TRUE(std::filesystem::is_regular_file(kHelpFolder / *resolved))
+            EXPECT_TRUE(std::filesystem::is_regular_file(kBuiltHelpFolder / *resolved))
                 << page << " -> " << target;
         }
     }
@@ -111,8 +93,8 @@ TEST(HelpFolder, NoPageStatesAFormatOrChoicesTheControlDoesNotHave)
     const std::regex section(R"re(<table>\n((?:<tr>.*\n)*?)</table>)re");
     const std::regex entry(R"re(<tr><th>Entry</th><td>([^<]*)</td>)re");
     const std::regex choice(R"re(<li>([^<]*)</li>)re");
-    for (const std::filesystem::path& file : PageFiles(kHelpFolder / "rd482")) {
-        const std::string html = ReadPage(file);
+    for (const std::filesystem::path& file : PageFiles(kBuiltHelpFolder / "rd482")) {
+        const std::string html = ReadHelpPage(file);
         for (auto it = std::sregex_iterator(html.begin(), html.end(), section); it != std::sregex_iterator();
              ++it) {
             const std::string rows = (*it)[1].str();
@@ -133,14 +115,15 @@ TEST(HelpFolder, NoPageStatesAFormatOrChoicesTheControlDoesNotHave)
             EXPECT_TRUE(count < 2 || texts.size() > 1) << file << rows;
         }
     }
-    const std::string primaryId = ReadPage(kHelpFolder / "rd482/Signal/MDC/Common_Expert/PRIMARYID.htm");
+    const std::string primaryId =
+        ReadHelpPage(kBuiltHelpFolder / "rd482/Signal/MDC/Common_Expert/PRIMARYID.htm");
     EXPECT_NE(primaryId.find("<tr><th>Range</th><td>0001 to DEEE</td></tr>"), std::string::npos) << primaryId;
 }
 
 // F1 on a field without a topic of its own opens its window's page, which describes it too.
 TEST(HelpFolder, AWindowsPageDescribesItsFieldsWithoutTopicsOfTheirOwn)
 {
-    const std::string html = ReadPage(kHelpFolder / "rd482/File/FILECONVERT.htm");
+    const std::string html = ReadHelpPage(kBuiltHelpFolder / "rd482/File/FILECONVERT.htm");
     for (const char* heading : {"<h2>CH &amp; Group &amp; Scan List</h2>", "<h2>Freq. Band / New Model</h2>",
                                 "<h2>Key Type / New Model</h2>"})
         EXPECT_NE(html.find(heading), std::string::npos) << heading << "\n" << html;
@@ -151,14 +134,14 @@ TEST(HelpFolder, AWindowsPageDescribesItsFieldsWithoutTopicsOfTheirOwn)
 // names every tab.
 TEST(HelpFolder, ASettingIsOneSectionAndAPageOfSeveralTabsNamesThemAll)
 {
-    const std::string custom = ReadPage(kHelpFolder / "rd482/Common/Market/CUSTOMTYPECODE.htm");
+    const std::string custom = ReadHelpPage(kBuiltHelpFolder / "rd482/Common/Market/CUSTOMTYPECODE.htm");
     const std::size_t first = custom.find("<h2>Custom Type Code</h2>");
     ASSERT_NE(first, std::string::npos) << custom;
     EXPECT_EQ(custom.find("<h2>Custom Type Code</h2>", first + 1), std::string::npos) << custom;
     EXPECT_NE(custom.find("<tr><th>Entry</th><td>hexadecimal digits</td></tr>", first), std::string::npos);
     EXPECT_NE(custom.find("<tr><th>Availability of Edit</th>", first), std::string::npos);
 
-    const std::string status = ReadPage(kHelpFolder / "rd482/Signal/5T/Sts/5TONESTATUS.htm");
+    const std::string status = ReadHelpPage(kBuiltHelpFolder / "rd482/Signal/5T/Sts/5TONESTATUS.htm");
     EXPECT_NE(status.find("<tr><th>Tabs</th><td>#0-19, #20-39, #40-59, #60-79, #80-99</td></tr>"),
               std::string::npos)
         << status;
@@ -170,15 +153,15 @@ TEST(HelpFolder, ASettingIsOneSectionAndAPageOfSeveralTabsNamesThemAll)
 TEST(HelpFolder, HelpForAFieldOpensItsPageAtItsSection)
 {
     const std::regex anchor(R"re(<a name="(topic[0-9]+)"></a>)re");
-    for (const std::filesystem::path& file : PageFiles(kHelpFolder / "rd482")) {
-        const std::string html = ReadRawPage(file);
+    for (const std::filesystem::path& file : PageFiles(kBuiltHelpFolder / "rd482")) {
+        const std::string html = ReadHelpFileText(file);
         std::set<std::string> names;
         for (auto it = std::sregex_iterator(html.begin(), html.end(), anchor); it != std::sregex_iterator();
              ++it)
             EXPECT_TRUE(names.insert((*it)[1].str()).second) << file << ": " << (*it)[1].str();
     }
 
-    SetHelpPath(kHelpFolder.string());
+    SetHelpPath(kBuiltHelpFolder.string());
     QWidget owner;
     ASSERT_TRUE(ShowActive(owner));
     const std::pair<int, const char*> fields[] = {{3572102, "TX"}, {1341063, "List No."}};
@@ -198,14 +181,14 @@ TEST(HelpFolder, HelpForAFieldOpensItsPageAtItsSection)
 // The alignment pages open from Radio > Alignment at every access level; no page says otherwise.
 TEST(HelpFolder, TheAlignmentPagesSayHowTheyOpen)
 {
-    std::vector<std::filesystem::path> pages = PageFiles(kHelpFolder / "rd482/Radio");
-    pages.push_back(kHelpFolder / "overview/alignment.htm");
+    std::vector<std::filesystem::path> pages = PageFiles(kBuiltHelpFolder / "rd482/Radio");
+    pages.push_back(kBuiltHelpFolder / "overview/alignment.htm");
     for (const std::filesystem::path& file : pages) {
-        const std::string html = ReadPage(file);
+        const std::string html = ReadHelpPage(file);
         EXPECT_EQ(html.find("shown disabled"), std::string::npos) << file;
         EXPECT_EQ(html.find("not available"), std::string::npos) << file;
     }
-    const std::string overview = ReadPage(kHelpFolder / "overview/alignment.htm");
+    const std::string overview = ReadHelpPage(kBuiltHelpFolder / "overview/alignment.htm");
     EXPECT_NE(overview.find("<b>Radio &gt; Alignment</b> opens the alignment menu"), std::string::npos);
     EXPECT_NE(overview.find("only in Engineer Mode and Manufacture Mode"), std::string::npos);
 }
@@ -214,18 +197,19 @@ TEST(HelpFolder, TheAlignmentPagesSayHowTheyOpen)
 // name: a tuning page's value and its buttons, the menu's unit with its choices.
 TEST(HelpFolder, TheAlignmentPagesListTheirFieldsAfterTheirText)
 {
-    const std::filesystem::path pages = kHelpFolder / "rd482/Radio/CHBaseLineAlignment";
+    const std::filesystem::path pages = kBuiltHelpFolder / "rd482/Radio/CHBaseLineAlignment";
     for (const std::filesystem::path& file : PageFiles(pages)) {
-        const std::string html = ReadPage(file);
+        const std::string html = ReadHelpPage(file);
         const std::size_t text = html.find("<b>Radio &gt; Alignment</b>");
         ASSERT_NE(text, std::string::npos) << file << " lost its text";
         EXPECT_LT(text, html.find("<h2>")) << file;
-        if (file.filename() != "UNIT.htm")
+        if (file.filename() != "UNIT.htm") {
             EXPECT_NE(html.find("<p>This window holds:</p>"), std::string::npos) << file;
+        }
     }
-    EXPECT_NE(ReadPage(pages / "TXPower/TX_Power_Alignment_High.htm").find("<li>Data</li>"),
+    EXPECT_NE(ReadHelpPage(pages / "TXPower/TX_Power_Alignment_High.htm").find("<li>Data</li>"),
               std::string::npos);
-    EXPECT_NE(ReadPage(pages / "RX/UNIT.htm").find("<li>dBm</li>"), std::string::npos);
+    EXPECT_NE(ReadHelpPage(pages / "RX/UNIT.htm").find("<li>dBm</li>"), std::string::npos);
 }
 
 // Topic id -> the page it opens: the control's label, its option texts, its range.
@@ -246,7 +230,7 @@ TEST(HelpFolder, SamplePagesNameTheirControlsLabelsOptionsAndRanges)
     };
     for (const SamplePage& sample : samples) {
         SCOPED_TRACE(sample.path);
-        const std::string html = ReadPage(kHelpFolder / sample.path);
+        const std::string html = ReadHelpPage(kBuiltHelpFolder / sample.path);
         ASSERT_FALSE(html.empty());
         EXPECT_NE(html.find("<h2>" + std::string(sample.label) + "</h2>"), std::string::npos);
         const ControlBinding* binding = FolderBindingOf(sample.formId, sample.controlId);
@@ -279,7 +263,8 @@ TEST(HelpFolder, GridColumnPagesNameTheirColumnTitles)
         {"rd482/Main/LTR/RF/Ch/SQL.htm", "SQL"},
     };
     for (const auto& [path, title] : samples)
-        EXPECT_NE(ReadPage(kHelpFolder / path).find("<h2>" + std::string(title) + "</h2>"), std::string::npos)
+        EXPECT_NE(ReadHelpPage(kBuiltHelpFolder / path).find("<h2>" + std::string(title) + "</h2>"),
+                  std::string::npos)
             << path;
 }
 
@@ -294,13 +279,13 @@ TEST(HelpFolder, GroupAllocationPagesNameTheRowOrColumnKindTheyDescribe)
     };
     for (const auto& [path, title] : samples) {
         SCOPED_TRACE(path);
-        const std::string html = ReadPage(kHelpFolder / path);
+        const std::string html = ReadHelpPage(kBuiltHelpFolder / path);
         EXPECT_NE(html.find("<h1>" + std::string(title) + "</h1>"), std::string::npos);
         EXPECT_NE(html.find("<td>the " + std::string(title)), std::string::npos);
         EXPECT_EQ(html.find("Group-1"), std::string::npos);
         EXPECT_EQ(html.find("of the grid"), std::string::npos);
     }
-    const std::string window = ReadPage(kHelpFolder / "rd482/Channel/ZONEALLOCATIONPARAMETERS.htm");
+    const std::string window = ReadHelpPage(kBuiltHelpFolder / "rd482/Channel/ZONEALLOCATIONPARAMETERS.htm");
     EXPECT_NE(window.find("<li>Group TAG</li><li>List</li><li>TAG</li><li>SC</li><li>P2</li>"),
               std::string::npos);
     EXPECT_EQ(window.find("Group-1"), std::string::npos);
@@ -319,7 +304,7 @@ TEST(HelpFolder, FiveToneTablePagesNameTheRowTheyDescribe)
     };
     for (const auto& [path, title] : samples) {
         SCOPED_TRACE(path);
-        const std::string html = ReadPage(kHelpFolder / path);
+        const std::string html = ReadHelpPage(kBuiltHelpFolder / path);
         EXPECT_NE(html.find("<title>" + EscapeHtml(title) + "</title>"), std::string::npos);
         EXPECT_NE(html.find("<h1>" + EscapeHtml(title) + "</h1>"), std::string::npos);
         EXPECT_EQ(html.find("<h2>"), html.rfind("<h2>")) << html;
@@ -327,10 +312,13 @@ TEST(HelpFolder, FiveToneTablePagesNameTheRowTheyDescribe)
         EXPECT_EQ(html.find("Column"), std::string::npos);
         EXPECT_EQ(html.find("<h2>ZVEI1</h2>"), std::string::npos);
     }
-    EXPECT_NE(ReadPage(kHelpFolder / samples[0].first).find("<td>the rows 0 to F"), std::string::npos);
-    EXPECT_NE(ReadPage(kHelpFolder / samples[1].first).find("<td>the Tone Prd(ms) row"), std::string::npos);
-    EXPECT_NE(ReadPage(kHelpFolder / samples[2].first).find("<td>the Gap Prd(ms) row"), std::string::npos);
-    const std::string window = ReadPage(kHelpFolder / "rd482/Signal/5T/5TONETABLEPARAMETERS.htm");
+    EXPECT_NE(ReadHelpPage(kBuiltHelpFolder / samples[0].first).find("<td>the rows 0 to F"),
+              std::string::npos);
+    EXPECT_NE(ReadHelpPage(kBuiltHelpFolder / samples[1].first).find("<td>the Tone Prd(ms) row"),
+              std::string::npos);
+    EXPECT_NE(ReadHelpPage(kBuiltHelpFolder / samples[2].first).find("<td>the Gap Prd(ms) row"),
+              std::string::npos);
+    const std::string window = ReadHelpPage(kBuiltHelpFolder / "rd482/Signal/5T/5TONETABLEPARAMETERS.htm");
     EXPECT_NE(window.find("<ul><li>Frequency</li><li>Tone Prd(ms)</li><li>Gap Prd(ms)</li></ul>"),
               std::string::npos)
         << window;
@@ -354,19 +342,19 @@ TEST(HelpFolder, SharedPagesAreTitledByWhatTheyDescribe)
     };
     for (const auto& [path, title] : samples) {
         SCOPED_TRACE(path);
-        const std::string html = ReadPage(kHelpFolder / path);
+        const std::string html = ReadHelpPage(kBuiltHelpFolder / path);
         EXPECT_NE(html.find("<title>" + std::string(title) + "</title>"), std::string::npos);
         EXPECT_NE(html.find("<h1>" + std::string(title) + "</h1>"), std::string::npos);
         EXPECT_EQ(html.find("<h2>Popup</h2>"), std::string::npos);
         EXPECT_EQ(html.find("<h2>Edit</h2>"), std::string::npos);
     }
     // The value popup's section goes by the field it picks a value for, in the window it shows for it.
-    EXPECT_NE(ReadPage(kHelpFolder / samples[0].first)
+    EXPECT_NE(ReadHelpPage(kBuiltHelpFolder / samples[0].first)
                   .find("<h2>Selectable Tone / Decode</h2>\n<table>\n<tr><th>Window</th>"
                         "<td>CTCSS Frequency(Decode) or DCS Code(Decode)</td>"),
               std::string::npos);
     // The Marketing page's button and the editor it opens, each said for what it is.
-    const std::string custom = ReadPage(kHelpFolder / samples[4].first);
+    const std::string custom = ReadHelpPage(kBuiltHelpFolder / samples[4].first);
     EXPECT_NE(custom.find("<tr><th>Button</th><td>Edit</td></tr>"), std::string::npos) << custom;
     EXPECT_NE(custom.find("<h2>Function flags</h2>"), std::string::npos) << custom;
     EXPECT_EQ(custom.find("Column 0"), std::string::npos) << custom;

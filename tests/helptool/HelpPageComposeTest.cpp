@@ -4,7 +4,7 @@
 
 #include "tools/mkhelp/HelpPages.h"
 
-#include "TopicAnchors.h"
+#include "support/HelpPageFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
 #include "share/TextIds.h"
+#include "support/HelpPageFiles.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -27,7 +28,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -39,8 +39,6 @@
 #include <vector>
 
 namespace help_range_sweep {
-
-const std::filesystem::path kHelpFolder = std::filesystem::path(RD482_BIN_DIR) / "RD482WIN";
 
 // A range a page gives: the field's topic, its bounds as the page writes them, whether they are
 // hexadecimal, and the page.
@@ -58,44 +56,27 @@ struct PageRange {
 
 std::vector<PageRange> GeneratedRanges()
 {
-    const std::regex section(
-        R"re(<h2>((?:<a name="topic[0-9]+"></a>)+)([^\n]*)</h2>\n<table>\n((?:<tr>[^\n]*\n)*?)</table>)re");
-    const std::regex anchor(R"re(topic([0-9]+))re");
     const std::regex range(R"re(<tr><th>Range</th><td>(\S+) to (\S+)</td></tr>)re");
     const std::regex step(R"re(<tr><th>Step</th><td>([0-9]+):)re");
     const std::regex limits(R"re(<tr><th>Limits</th><td>([^<]*)</td></tr>)re");
     std::vector<PageRange> ranges;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(kHelpFolder / "rd482")) {
-        if (!entry.is_regular_file())
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        const std::string html = text.str();
-        for (auto it = std::sregex_iterator(html.begin(), html.end(), section); it != std::sregex_iterator();
-             ++it) {
-            const std::string anchors = (*it)[1].str();
-            const std::string heading = (*it)[2].str();
-            const std::string rows = (*it)[3].str();
-            std::smatch bounds;
-            // A grid's column or part (its keys, its place) is driven by the grid sweep.
-            const bool gridCell = rows.find("<th>Keys</th>") != std::string::npos ||
-                                  rows.find("<th>Place</th>") != std::string::npos;
-            if (gridCell || !std::regex_search(rows, bounds, range))
-                continue;
-            // A range another field or the access level narrows says so.
-            std::smatch limited;
-            const std::string limitsOf = std::regex_search(rows, limited, limits) ? limited[1].str() : "";
-            const bool hex = rows.find("hexadecimal digits") != std::string::npos;
-            std::smatch stated;
-            const int stepOf = std::regex_search(rows, stated, step) ? std::stoi(stated[1].str()) : 0;
-            const bool unused = rows.find("<th>Not used</th>") != std::string::npos;
-            for (auto id = std::sregex_iterator(anchors.begin(), anchors.end(), anchor);
-                 id != std::sregex_iterator(); ++id)
-                ranges.push_back({std::stoi((*id)[1].str()), bounds[1].str(), bounds[2].str(), hex,
-                                  entry.path().filename().string(), stepOf, unused, heading, limitsOf});
-        }
-    }
+    ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
+        const std::string& rows = section.rows;
+        std::smatch bounds;
+        // A grid's column or part is driven by the grid sweep.
+        if (section.IsGridCell() || !std::regex_search(rows, bounds, range))
+            return;
+        // A range another field or the access level narrows says so.
+        std::smatch limited;
+        const std::string limitsOf = std::regex_search(rows, limited, limits) ? limited[1].str() : "";
+        const bool hex = rows.find("hexadecimal digits") != std::string::npos;
+        std::smatch stated;
+        const int stepOf = std::regex_search(rows, stated, step) ? std::stoi(stated[1].str()) : 0;
+        const bool unused = rows.find("<th>Not used</th>") != std::string::npos;
+        for (int topic : section.topics)
+            ranges.push_back({topic, bounds[1].str(), bounds[2].str(), hex, section.file.filename().string(),
+                              stepOf, unused, section.heading, limitsOf});
+    });
     return ranges;
 }
 

@@ -15,7 +15,7 @@
 #include "share/ui/QuietPaneHost.h"
 #include "tools/mkhelp/HelpPages.h"
 
-#include "TopicAnchors.h"
+#include "support/HelpPageFiles.h"
 
 #include <QString>
 #include <QTabBar>
@@ -23,23 +23,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 
 namespace {
-
-const std::filesystem::path kWindowLinesFolder = std::filesystem::path(RD482_BIN_DIR) / "RD482WIN";
-
-// The page without the anchors that open it at a topic's section, as a reader sees it.
-std::string ReadHelpFile(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return WithoutTopicAnchors(text.str());
-}
 
 // Every match of the first group of the pattern in the text.
 std::vector<std::string> Matches(const std::string& text, const std::regex& pattern)
@@ -119,7 +107,7 @@ std::vector<std::filesystem::path> HelpPageFiles()
         paths.insert(HelpPagePath(row.path));
     std::vector<std::filesystem::path> files;
     for (const std::string& path : paths)
-        files.push_back(kWindowLinesFolder / path);
+        files.push_back(kBuiltHelpFolder / path);
     return files;
 }
 
@@ -146,8 +134,8 @@ TEST(HelpWindowLines, PagesNameTheWindowAsItShowsItself)
         {"rd482/Main/Ch/VOX.htm", "<tr><th>Window</th><td>VOX</td></tr>"},
     };
     for (const auto& [path, text] : samples)
-        EXPECT_NE(ReadHelpFile(kWindowLinesFolder / path).find(text), std::string::npos) << path << "\n"
-                                                                                         << text;
+        EXPECT_NE(ReadHelpPage(kBuiltHelpFolder / path).find(text), std::string::npos) << path << "\n"
+                                                                                       << text;
 }
 
 TEST(HelpWindowLines, EveryWindowLineIsACaptionTheProgramShows)
@@ -155,7 +143,7 @@ TEST(HelpWindowLines, EveryWindowLineIsACaptionTheProgramShows)
     const std::set<std::string> captions = ShownCaptions();
     const std::regex windowLine(R"(<tr><th>(?:Window|Tab)</th><td>([^<]*)</td>)");
     for (const std::filesystem::path& file : HelpPageFiles())
-        for (const std::string& line : Matches(ReadHelpFile(file), windowLine))
+        for (const std::string& line : Matches(ReadHelpPage(file), windowLine))
             EXPECT_EQ(captions.count(line), 1u) << file << ": " << line;
 }
 
@@ -165,7 +153,7 @@ TEST(HelpWindowLines, NoTitleOrWindowLineDoublesAWordAndNoListNamesAFieldTwice)
     const std::regex list(R"(<p>This window holds:</p>\n<ul>(.*)</ul>)");
     const std::regex item(R"(<li>([^<]*)</li>)");
     for (const std::filesystem::path& file : HelpPageFiles()) {
-        const std::string html = ReadHelpFile(file);
+        const std::string html = ReadHelpPage(file);
         for (const std::string& text : Matches(html, named))
             EXPECT_FALSE(DoublesAWord(text)) << file << ": " << text;
         for (const std::string& fields : Matches(html, list)) {

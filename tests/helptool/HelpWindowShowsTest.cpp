@@ -7,13 +7,11 @@
 #include "frame/ui/MenuBuilder.h"
 #include "tools/mkhelp/HelpPages.h"
 
-#include "TopicAnchors.h"
+#include "support/HelpPageFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace help_window_shows {
 
@@ -156,16 +154,6 @@ TEST(HelpWindowShows, TheBuildNamesEveryRuleDecidedFieldWithoutAGate)
 
 // ---- The pages the build wrote -------------------------------------------------------------------------
 
-const std::filesystem::path kShowsFolder = std::filesystem::path(RD482_BIN_DIR) / "RD482WIN";
-
-std::string ReadShownPage(const char* path)
-{
-    std::ifstream in(kShowsFolder / path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return WithoutTopicAnchors(text.str());
-}
-
 // The window's list on its page, from "This window holds:" to the end of the list.
 std::string WindowList(const std::string& html, const std::string& heading)
 {
@@ -230,7 +218,7 @@ TEST(HelpWindowShows, TheWindowsListNoFieldTheyNeverShow)
          {"Remote Control Head", "ISD"}},
     };
     for (const ListCase& sample : cases) {
-        const std::string list = WindowList(ReadShownPage(sample.page), sample.heading);
+        const std::string list = WindowList(ReadHelpPage(kBuiltHelpFolder / sample.page), sample.heading);
         ASSERT_FALSE(list.empty()) << sample.page << " " << sample.heading;
         for (const char* name : sample.listed)
             EXPECT_NE(list.find(name), std::string::npos) << sample.heading << ": " << name << "\n" << list;
@@ -259,16 +247,19 @@ TEST(HelpWindowShows, FieldPagesNameTheGatesAndChoicesTheWindowsApply)
         {"rd482/Signal/2T/Set/GROUPTONE.htm", "never shown: the radio keeps the setting it holds"},
     };
     for (const auto& [path, text] : samples)
-        EXPECT_NE(ReadShownPage(path).find(text), std::string::npos) << path << "\n" << text;
+        EXPECT_NE(ReadHelpPage(kBuiltHelpFolder / path).find(text), std::string::npos) << path << "\n"
+                                                                                       << text;
     // No rule-decided field is left without its gate.
     for (const char* path : {"rd482/Common/OPTIONPARAMETERS.htm", "rd482/Main/Ch/SCANZONE.htm"})
-        EXPECT_EQ(ReadShownPage(path).find("as the other settings allow"), std::string::npos) << path;
+        EXPECT_EQ(ReadHelpPage(kBuiltHelpFolder / path).find("as the other settings allow"),
+                  std::string::npos)
+            << path;
 }
 
 // The signalling overview says which of the Signaling menu's items depend on what, as the menu rows do.
 TEST(HelpWindowShows, TheSignallingOverviewNamesTheMenusConditions)
 {
-    const std::string html = ReadShownPage("overview/signalling.htm");
+    const std::string html = ReadHelpPage(kBuiltHelpFolder / "overview/signalling.htm");
     EXPECT_EQ(html.find(kSignalingConditionsMark), std::string::npos);
     for (const MenuCommand& command : PageMenuCommands()) {
         const MenuPlace place = command.entry.place;

@@ -14,6 +14,7 @@
 #include "platform/ui/TableDialog.h"
 #include "share/TextIds.h"
 #include "support/ActiveWindow.h"
+#include "support/HelpPageFiles.h"
 #include "tools/mkhelp/HelpPages.h"
 
 #include <QAbstractButton>
@@ -24,20 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace window_section {
-
-const std::filesystem::path kSectionFolder = std::filesystem::path(RD482_BIN_DIR) / "RD482WIN";
-
-std::string ReadSectionPage(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 RadioImage SectionImage()
 {
@@ -76,7 +66,7 @@ TEST(WindowSection, EveryTopicOfAShownWindowOrFieldHasItsOwnSection)
     const HelpWindowIndex windows = CollectHelpWindows(image.data());
     int checked = 0;
     for (const HelpTopicRow& row : HelpTopicRows()) {
-        const std::string html = ReadSectionPage(kSectionFolder / HelpPagePath(row.path));
+        const std::string html = ReadHelpFileText(kBuiltHelpFolder / HelpPagePath(row.path));
         if (!HasSections(html) || !NamesAShownPart(windows, row.topicId))
             continue;
         ++checked;
@@ -128,7 +118,7 @@ protected:
 TEST_P(WindowHelpTest, OpensThePageAtTheWindowsOwnSection)
 {
     const WindowHelpCase& sample = GetParam();
-    SetHelpPath(kSectionFolder.string());
+    SetHelpPath(kBuiltHelpFolder.string());
     InstallHelpSystem();
     RadioImage image = SectionImage();
     PageFactory open = nullptr;
