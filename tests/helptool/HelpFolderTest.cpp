@@ -251,6 +251,23 @@ TEST(HelpFolder, SamplePagesNameTheirControlsLabelsOptionsAndRanges)
     }
 }
 
+// A channel frequency keeps to the radio's band wherever it is typed (the channel detail's edits included,
+// whose own rows would let any text of seven characters through), and every window's section says so.
+TEST(HelpFolder, EveryWindowTypingAChannelFrequencyStatesTheBand)
+{
+    std::set<std::string> sections;
+    ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
+        const std::string name = section.file.filename().string();
+        if (name != "RECEIVEFREQUENCY.htm" && name != "TRANSMITFREQUENCY.htm")
+            return;
+        sections.insert(name + ": " + section.heading);
+        EXPECT_NE(section.rows.find("<tr><th>Range</th><td>inside the radio's band"), std::string::npos)
+            << name << ": " << section.heading << "\n"
+            << section.rows;
+    });
+    EXPECT_TRUE(sections.contains("RECEIVEFREQUENCY.htm: Frequency (MHz) / RX")) << sections.size();
+}
+
 // Grid columns take their titles from the built windows: a page's grid, a System editor's view, a main
 // window pane.
 TEST(HelpFolder, GridColumnPagesNameTheirColumnTitles)

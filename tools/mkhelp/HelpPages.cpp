@@ -698,11 +698,25 @@ GridCellEntry EntryOfField(const EditFieldDescriptor& edit)
     return {.mode = edit.mode, .typedKey = edit.mode == kEditModeTag ? &FilterTagKey : nullptr};
 }
 
+void AppendEntryFacts(SectionRows& out, const GridCellEntry& entry, int maxLength, const std::string& ranges);
+
+const GridCellEntry* FindFieldEntry(const PageTables& tables, int controlId)
+{
+    for (const FieldEntry& row : tables.fieldEntries)
+        if (row.controlId == controlId)
+            return row.entry;
+    return nullptr;
+}
+
 void AppendEdit(SectionRows& out, const PageTables& tables, const ControlRow& control)
 {
     const EditFieldDescriptor* edit = FindEdit(tables, control.id);
     if (edit == nullptr)
         return;
+    if (const GridCellEntry* entry = FindFieldEntry(tables, control.id)) {
+        AppendEntryFacts(out, *entry, edit->maxLength, "");
+        return;
+    }
     AppendRow(out, "Entry", Html(EditModeText(edit->mode)));
     if (edit->minValue != 0 || edit->maxValue != 0)
         AppendRow(out, "Range", Html(RangeText(*edit)));

@@ -263,6 +263,11 @@ const EditFieldDescriptor kEditRows[] = {
     {kIdcChEncodeTone, 7, 0, 0, kEditModeSubAudio, 0},
 };
 constexpr int kEditCount = std::size(kEditRows);
+// A typed frequency is read as the channel grid reads its cells: inside the band, on the channel step.
+constexpr FieldEntry kFieldEntries[] = {
+    {kIdcChRxFrequency, &kChannelFrequencyEntry},
+    {kIdcChTxFrequency, &kChannelFrequencyEntry},
+};
 
 int EditIndex(int id)
 {
@@ -556,6 +561,7 @@ const PageTables& CCHInfoSub::Tables()
                                    .combos = combos,
                                    .edits = kEditRows,
                                    .restrictions = kCHInfoSubRestrictions,
+                                   .fieldEntries = kFieldEntries,
                                    .ruleGates = &ChannelDetailRuleGates,
                                    .choiceVariants = &ChannelDetailChoiceVariants};
     return tables;

@@ -53,6 +53,14 @@ struct FieldLimit {
     double (*levelMaximum)(int accessLevel) = nullptr;
 };
 
+// A field whose typed text is read as a grid cell of the entry reads it (the channel detail's frequencies
+// keep to the radio's band as the channel grid's cells do, whatever their edit rows let through): the help
+// states the entry in place of the edit row's kind of text and range.
+struct FieldEntry {
+    int controlId;
+    const GridCellEntry* entry;
+};
+
 struct PageTables {
     const char* name; // one word, for messages and test names
     int formId;       // template id: text ids and help topics
@@ -68,6 +76,8 @@ struct PageTables {
     std::span<const GridHelpPart> gridHelpParts = {};
     // Limits of fields beyond their edit rows' ranges.
     std::span<const FieldLimit> fieldLimits = {};
+    // Fields read by a grid cell's entry.
+    std::span<const FieldEntry> fieldEntries = {};
     // What the restriction rules decide for the controls their rows hand them (codes 2 and 5), in words,
     // read when asked (the words are built from the constants and option rows the rules test).
     std::vector<RuleGate> (*ruleGates)() = nullptr;
