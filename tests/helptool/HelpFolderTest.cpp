@@ -149,7 +149,8 @@ TEST(HelpFolder, ASettingIsOneSectionAndAPageOfSeveralTabsNamesThemAll)
 
 // Each topic's anchor stands once in its page, and help for a field whose page several fields share opens
 // the page at the field's own section, not at the top of the page (where "Main Info" or "Low Battery"
-// would stand).
+// would stand), even where the page is shorter than the help window (the channel detail's Power(H), below
+// the grid's TX PWR column).
 TEST(HelpFolder, HelpForAFieldOpensItsPageAtItsSection)
 {
     const std::regex anchor(R"re(<a name="(topic[0-9]+)"></a>)re");
@@ -164,7 +165,8 @@ TEST(HelpFolder, HelpForAFieldOpensItsPageAtItsSection)
     SetHelpPath(kBuiltHelpFolder.string());
     QWidget owner;
     ASSERT_TRUE(ShowActive(owner));
-    const std::pair<int, const char*> fields[] = {{3572102, "TX"}, {1341063, "List No."}};
+    const std::pair<int, const char*> fields[] = {
+        {3572102, "TX"}, {1341063, "List No."}, {1432102, "Power(H)"}};
     for (const auto& [topicId, heading] : fields) {
         OpenHelpTopic(&owner, topicId);
         CHelpViewerWnd* viewer = HelpViewerWindow();

@@ -5,6 +5,8 @@
 #include "help/HelpTopicTable.h"
 
 #include <QKeyEvent>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QTimer>
 
 #include <algorithm>
@@ -119,8 +121,18 @@ void CHelpHtmlView::Load(const std::string& url)
     setHtml(bytes ? QString::fromUtf8(bytes->data(), static_cast<qsizetype>(bytes->size()))
                   : QString::fromStdString(MissingPageHtml()));
     if (bytes && !anchor.empty())
-        scrollToAnchor(QString::fromStdString(anchor));
+        ScrollSectionToTop(anchor);
     OnDocumentComplete(url);
+}
+
+// A section opens at the top of the view even near the end of a page shorter than the view: the page gets
+// room below its last line to scroll that far.
+void CHelpHtmlView::ScrollSectionToTop(const std::string& anchor)
+{
+    QTextFrameFormat page = document()->rootFrame()->frameFormat();
+    page.setBottomMargin(std::max(page.bottomMargin(), static_cast<qreal>(viewport()->height())));
+    document()->rootFrame()->setFrameFormat(page);
+    scrollToAnchor(QString::fromStdString(anchor));
 }
 
 // The view shows every page as it is: at its major version no page is rewritten.

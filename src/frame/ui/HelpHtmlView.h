@@ -63,6 +63,7 @@ protected:
 
 private:
     void Load(const std::string& url);
+    void ScrollSectionToTop(const std::string& anchor);
     void OnLinkClicked(const QUrl& link);
 
     std::string currentUrl_;
