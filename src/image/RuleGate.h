@@ -30,7 +30,9 @@ struct RuleGate {
 // by Signaling Type).
 struct ChoiceVariant {
     int controlId;
-    std::string condition; // as it reads before the choices: "with firmware 1.17.2.0 or later"
+    // As it reads before the choices: "with firmware 1.17.2.0 or later"; "": the rule offers these always,
+    // fewer than the control's option table holds.
+    std::string condition;
     std::vector<ST_DISPDATA> rows;
 };
 

@@ -105,7 +105,7 @@ std::vector<ST_DISPDATA> ScanResumeTimeOptions()
 ScanRadioTraits ReadScanRadioTraits(const Byte* image)
 {
     ScanRadioTraits radio;
-    radio.voteAvailable = CompareFirmwareVersion(image, 10, 0, 0) >= 0;
+    radio.voteAvailable = IsFirmwareAtLeast(image, kVoteScanFrom);
     radio.namesChannelPosition = IsPortable(image) && GetDisplayType(image) == 0;
     radio.oneGroupMode = IsOneGroupMode(image);
     radio.hasScanDisplay = !HasNoLcd(image);

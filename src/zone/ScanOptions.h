@@ -9,6 +9,7 @@
 
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
+#include "image/RuleGate.h"
 
 #include <vector>
 
@@ -53,6 +54,9 @@ constexpr int kPriCheckTimeDisableRow = 0;
 // row. A stored 0 has no row. Each page builds its own copy.
 constexpr int kScanResumeTimeRows = 255;
 std::vector<ST_DISPDATA> ScanResumeTimeOptions();
+
+// Vote scanning needs this firmware or later.
+inline constexpr FirmwareVersion kVoteScanFrom{10, 0, 0};
 
 // What the scan rules need to know about the radio, read once from the image.
 struct ScanRadioTraits {

@@ -78,6 +78,12 @@ ScanBasicPages ChooseScanBasicPages(const ScanRadioTraits& radio)
     return {true, radio.groupCount > 1};
 }
 
+std::vector<std::string> ScanBasicPageConditions()
+{
+    return {"unless " + OneGroupModeWords(),
+            "with more than one group (Max Group, Hardware), or where " + OneGroupModeWords()};
+}
+
 namespace {
 
 // The rule shows every control it is asked about; one it does not apply to is disabled and blank.
@@ -99,6 +105,76 @@ std::vector<RuleGate> ScanPage1RuleGates()
 std::vector<RuleGate> ScanPage2RuleGates()
 {
     return {{kIdcGroupScanDisplay, GateKind::When, EnabledOnly(WithDisplayWords())}};
+}
+
+namespace {
+
+std::vector<ST_DISPDATA> ChoicesOf(const ST_DISPDATA* table, const ScanRowsShown& shown)
+{
+    std::vector<ST_DISPDATA> rows = ShownRows(table, shown);
+    rows.pop_back(); // the end row
+    return rows;
+}
+
+// The two radios that name revert value 2 differently.
+struct RevertNaming {
+    bool namesChannelPosition;
+    const char* radio;
+};
+constexpr RevertNaming kRevertNamings[] = {
+    {true, "on a portable radio with Display Type None"},
+    {false, "on any other radio"},
+};
+
+constexpr const char* kWhileScan = ", while Scan Type is Scan";
+
+} // namespace
+
+std::vector<ChoiceVariant> ScanPage1ChoiceVariants()
+{
+    const ScanRadioTraits withDisplay{.hasScanDisplay = true};
+    std::vector<ChoiceVariant> variants = {
+        {kIdcScanType, FirmwareWords(kVoteScanFrom),
+         ChoicesOf(ScanTypeOptions, ScanTypeRowsShown({.voteAvailable = true}))},
+        {kIdcScanType, "with older firmware", ChoicesOf(ScanTypeOptions, ScanTypeRowsShown({}))},
+        {kIdcScanPriCheckTime, "while Scan Type is Scan",
+         ChoicesOf(PriCheckTimeOptions, PriCheckTimeRowsShown())},
+        {kIdcScanPriCheckTime, "while Scan Type is Vote",
+         ChoicesOf(PriCheckTimeOptions, PriCheckTimeRowsShownInVote())},
+        {kIdcScanRevertCh, "while Scan Type is Vote",
+         ChoicesOf(ScanRevertOptions, RevertRowsShownInVote(ScanRevertList::Basic))},
+    };
+    // This page is never offered in one-group mode.
+    for (const RevertNaming& naming : kRevertNamings)
+        variants.push_back(
+            {kIdcScanRevertCh, naming.radio + std::string(kWhileScan),
+             ChoicesOf(ScanRevertOptions,
+                       RevertRowsShown(ScanRevertList::Basic,
+                                       {.namesChannelPosition = naming.namesChannelPosition}))});
+    variants.push_back({kIdcScanDisplay, WithDisplayWords() + kWhileScan,
+                        ChoicesOf(ScanDisplayOptions, ScanDisplayRowsShown(withDisplay))});
+    variants.push_back({kIdcScanDisplay, WithDisplayWords() + ", while Scan Type is Vote",
+                        ChoicesOf(ScanDisplayOptions, ScanDisplayRowsShownInVote(withDisplay))});
+    return variants;
+}
+
+std::vector<ChoiceVariant> ScanPage2ChoiceVariants()
+{
+    std::vector<ChoiceVariant> variants = {
+        {kIdcGroupScanPriCheckTime, "", ChoicesOf(PriCheckTimeOptions, PriCheckTimeRowsShown())},
+        {kIdcGroupScanDisplay, WithDisplayWords(),
+         ChoicesOf(ScanDisplayOptions, ScanDisplayRowsShown({.hasScanDisplay = true}))},
+    };
+    for (const RevertNaming& naming : kRevertNamings)
+        for (const bool oneGroupMode : {false, true})
+            variants.push_back(
+                {kIdcGroupScanRevertCh,
+                 naming.radio + std::string(oneGroupMode ? ", where " : ", unless ") + OneGroupModeWords(),
+                 ChoicesOf(ScanRevertOptions,
+                           RevertRowsShown(ScanRevertList::Basic,
+                                           {.namesChannelPosition = naming.namesChannelPosition,
+                                            .oneGroupMode = oneGroupMode}))});
+    return variants;
 }
 
 int CScanSettingBasicPage1Dlg_Restraction::ApplyShowRule(int controlId)

@@ -62,10 +62,15 @@ struct ScanBasicPages {
     bool groupScan;
 };
 ScanBasicPages ChooseScanBasicPages(const ScanRadioTraits& radio);
+// When each page is offered, in words, in tab order.
+std::vector<std::string> ScanBasicPageConditions();
 
 // What the rules decide for the two pages' controls, in words.
 std::vector<RuleGate> ScanPage1RuleGates();
 std::vector<RuleGate> ScanPage2RuleGates();
+// The choices the scan combos' rules offer, by the radio and by Scan Type.
+std::vector<ChoiceVariant> ScanPage1ChoiceVariants();
+std::vector<ChoiceVariant> ScanPage2ChoiceVariants();
 
 // Group Scan needs more than one group; Scan Display needs a display that shows it. Where they do not
 // apply the control is disabled and blank; every other control the rule is asked about stays as it is.

@@ -44,11 +44,16 @@ ST_DISPDATA GroupStatusTable[6] = {
 };
 
 const RestrictionEntry ZoneInfoRestrictionTable[] = {
-    {kIdcZoneGroupLabel, 0, kZoneInfoFree},         {kIdcZoneGroup, 1, kZoneInfoFree},
-    {kIdcZoneTagLabel, 0, kZoneInfoShowRule},       {kIdcZoneTag, 1, kZoneInfoShowRule},
-    {kIdcZoneAnnounceLabel, 0, kZoneInfoShowRule},  {kIdcZoneAnnounce, 1, kZoneInfoShowRule},
-    {kIdcZoneGroupScanLabel, 0, kZoneInfoShowRule}, {kIdcZoneGroupScan, 1, kZoneInfoShowRule},
-    {kIdcZoneStatusLabel, 0, kZoneInfoEnableRule},  {kIdcZoneStatus, 1, kZoneInfoEnableRule},
+    {kIdcZoneGroupLabel, 0, kZoneInfoFree},
+    {kIdcZoneGroup, 1, kZoneInfoFree},
+    {kIdcZoneTagLabel, 0, kZoneInfoShowRule},
+    {kIdcZoneTag, 1, kZoneInfoShowRule},
+    {kIdcZoneAnnounceLabel, 0, kZoneInfoShowRule},
+    {kIdcZoneAnnounce, 1, kZoneInfoShowRule},
+    {kIdcZoneGroupScanLabel, 0, kZoneInfoShowRule},
+    {kIdcZoneGroupScan, 1, kZoneInfoShowRule},
+    {kIdcZoneStatusLabel, 0, kZoneInfoEnableRule},
+    {kIdcZoneStatus, 1, kZoneInfoEnableRule},
     {kRestrictionTableEnd, 0, nullptr},
 };
 

@@ -245,6 +245,19 @@ TEST(HelpWindowShows, FieldPagesNameTheGatesAndChoicesTheWindowsApply)
         {"rd482/Common/Emg/EMERGENCYDISPLAY.htm",
          "enabled on a radio with a display (Display Type 13seg, Dot or Fulldot)"},
         {"rd482/Signal/2T/Set/GROUPTONE.htm", "never shown: the radio keeps the setting it holds"},
+        {"rd482/Channel/Scan/REVERTCH_SCAN.htm", "<li>on a portable radio with Display Type None, while Scan "
+                                                 "Type is Scan: PRI-1, PRI-2, CH Position, "
+                                                 "Last Busy CH, Select CH</li>"},
+        {"rd482/Channel/Scan/REVERTCH_SCAN.htm", "<li>while Scan Type is Vote: Vote</li>"},
+        {"rd482/Channel/Scan/REVERTCH_SCAN.htm",
+         "<li>on any other radio, where 1 Group Mode (Front Panel) is on, with firmware 1.10.0.0 or later: "
+         "PRI-1, Start CH, Last Busy CH, Select CH</li>"},
+        {"rd482/Channel/Scan/SCANTYPE.htm", "<li>with older firmware: Scan</li>"},
+        {"rd482/Channel/SCANSETTINGPARAMETERS.htm",
+         "<li>Common (offered unless 1 Group Mode (Front Panel) is on, with firmware 1.10.0.0 or later)</li>"
+         "<li>Group Scan (offered with more than one group (Max Group, Hardware), or where 1 Group Mode "
+         "(Front "
+         "Panel) is on, with firmware 1.10.0.0 or later)</li>"},
     };
     for (const auto& [path, text] : samples)
         EXPECT_NE(ReadHelpPage(kBuiltHelpFolder / path).find(text), std::string::npos) << path << "\n"

@@ -888,6 +888,13 @@ bool AppendChoiceVariants(SectionRows& out, const PageTables& tables, int contro
     for (const ChoiceVariant& variant : tables.choiceVariants()) {
         if (variant.controlId != controlId)
             continue;
+        if (variant.condition.empty()) {
+            std::vector<std::string> texts;
+            for (const ST_DISPDATA& row : variant.rows)
+                texts.push_back(row.text);
+            AppendChoices(out, texts);
+            return true;
+        }
         std::string choices;
         for (const ST_DISPDATA& row : variant.rows)
             if (!row.text.empty())
@@ -929,6 +936,20 @@ struct Section {
         return describes == Describes::Window && listed.empty() && tabs.empty() && panes.empty();
     }
 };
+
+// A window's tabs, each a radio is offered only under a condition followed by it.
+std::vector<std::string> TabsWithConditions(const HelpWindow& window)
+{
+    const std::vector<std::string> conditions =
+        window.tables->tabConditions != nullptr ? window.tables->tabConditions() : std::vector<std::string>{};
+    std::vector<std::string> tabs = window.tabs;
+    if (conditions.size() != tabs.size()) // read from a window that offered fewer tabs: no match by place
+        return tabs;
+    for (std::size_t tab = 0; tab < tabs.size(); ++tab)
+        if (!conditions[tab].empty())
+            tabs[tab] += " (offered " + conditions[tab] + ")";
+    return tabs;
+}
 
 Section MakeSection(Describes describes, const HelpWindow& window, const std::string& heading,
                     SectionRows rows)
@@ -1435,7 +1456,7 @@ Section WindowSection(const HelpWindow& window)
     Section section =
         MakeSection(Describes::Window, window, window.part.empty() ? window.title : window.part, {});
     section.listed = std::move(fields);
-    section.tabs = window.tabs;
+    section.tabs = TabsWithConditions(window);
     section.panes = window.panes;
     return section;
 }

@@ -83,6 +83,9 @@ struct PageTables {
     std::vector<RuleGate> (*ruleGates)() = nullptr;
     // Controls whose choices a rule picks: each set of choices with the condition the rule offers it under.
     std::vector<ChoiceVariant> (*choiceVariants)() = nullptr;
+    // A tab dialog that offers a tab only to some radios: each tab's condition in words, in tab order ("" for
+    // a tab every radio gets).
+    std::vector<std::string> (*tabConditions)() = nullptr;
     // A window captioned by what it was opened for: its caption for each help group, read when asked (the
     // captions live in option tables that other files' statics fill).
     std::vector<GroupCaption> (*groupCaptions)() = nullptr;

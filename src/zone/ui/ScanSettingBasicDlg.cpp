@@ -252,7 +252,8 @@ const SettingsPageForm kCommonForm{
                .controls = kCommonControls,
                .bindings = ScanPage1BindingTable(),
                .restrictions = ScanPage1RestrictionTable,
-               .ruleGates = &ScanPage1RuleGates},
+               .ruleGates = &ScanPage1RuleGates,
+               .choiceVariants = &ScanPage1ChoiceVariants},
     .placementSection = nullptr,
     .caption = "Common",
 };
@@ -263,13 +264,16 @@ const SettingsPageForm kGroupScanForm{
                .controls = kGroupScanControls,
                .bindings = ScanPage2BindingTable(),
                .restrictions = ScanPage2RestrictionTable,
-               .ruleGates = &ScanPage2RuleGates},
+               .ruleGates = &ScanPage2RuleGates,
+               .choiceVariants = &ScanPage2ChoiceVariants},
     .placementSection = nullptr,
     .caption = "Group Scan",
 };
 
-const PageTables kScanSettingBasicDlgDialogTables{
-    .name = "ScanSettingBasic", .formId = kScanSettingBasicFormId, .controls = TabDialogControls()};
+const PageTables kScanSettingBasicDlgDialogTables{.name = "ScanSettingBasic",
+                                                  .formId = kScanSettingBasicFormId,
+                                                  .controls = TabDialogControls(),
+                                                  .tabConditions = &ScanBasicPageConditions};
 
 constexpr ScanPageComboIds kCommonComboIds{kIdcScanType,        kIdcScanPriCheckTime,  kIdcScanRevertCh,
                                            kIdcScanSelectGroup, kIdcScanSelectChannel, kIdcScanDisplay};
