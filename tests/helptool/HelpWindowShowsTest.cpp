@@ -253,6 +253,10 @@ TEST(HelpWindowShows, FieldPagesNameTheGatesAndChoicesTheWindowsApply)
          "<li>on any other radio, where 1 Group Mode (Front Panel) is on, with firmware 1.10.0.0 or later: "
          "PRI-1, Start CH, Last Busy CH, Select CH</li>"},
         {"rd482/Channel/Scan/SCANTYPE.htm", "<li>with older firmware: Scan</li>"},
+        // Keys that do more in a field than type.
+        {"rd482/Signal/2T/Set/2TONETABLE.htm",
+         "<tr><th>Keys</th><td>Enter and a double click: pick a standard tone from a list</td></tr>"},
+        {"rd482/Main/Ch/SUBAUDIODECODE.htm", "F3: the DCS code's polarity, N, I and B in turn"},
         {"rd482/Channel/SCANSETTINGPARAMETERS.htm",
          "<li>Common (offered unless 1 Group Mode (Front Panel) is on, with firmware 1.10.0.0 or later)</li>"
          "<li>Group Scan (offered with more than one group (Max Group, Hardware), or where 1 Group Mode "

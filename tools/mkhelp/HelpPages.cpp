@@ -1020,6 +1020,9 @@ Section ControlSection(const HelpWindow& window, const ControlRow& control)
         AppendRow(out, "Entry", "ticked or clear");
     if (IsEditKind(control.kind))
         AppendEdit(out, tables, control);
+    for (const FieldKeys& row : tables.fieldKeys)
+        if (row.controlId == control.id)
+            AppendRow(out, "Keys", Html(row.keys));
     if (const std::string unit = UnitLabel(tables, control); !unit.empty() && IsField(control))
         AppendRow(out, "Unit", Html(WithoutMnemonic(unit)));
     AppendRestriction(out, tables, control.id, button.empty() ? "Availability" : "Availability of " + button);

@@ -263,6 +263,16 @@ const EditFieldDescriptor kEditRows[] = {
     {kIdcChEncodeTone, 7, 0, 0, kEditModeSubAudio, 0},
 };
 constexpr int kEditCount = std::size(kEditRows);
+// Space, F3, Enter and a double click in the Sub Audio edits (PreTranslateMessage).
+constexpr FieldKeys kFieldKeys[] = {
+    {kIdcChDecodeTone,
+     "Space: none, CTCSS (C-67.0) and DCS (D-023N) in turn, on both sides; Enter and a double click: pick "
+     "the "
+     "tone or code from a list (not while none); F3: the DCS code's polarity, N, I and B in turn"},
+    {kIdcChEncodeTone, "Space: none, CTCSS (C-67.0) and DCS (D-023N) in turn; Enter and a double click: pick "
+                       "the tone or code from "
+                       "a list (not while none); F3: the DCS code's polarity, N and I in turn"},
+};
 // A typed frequency is read as the channel grid reads its cells: inside the band, on the channel step.
 constexpr FieldEntry kFieldEntries[] = {
     {kIdcChRxFrequency, &kChannelFrequencyEntry},
@@ -562,6 +572,7 @@ const PageTables& CCHInfoSub::Tables()
                                    .edits = kEditRows,
                                    .restrictions = kCHInfoSubRestrictions,
                                    .fieldEntries = kFieldEntries,
+                                   .fieldKeys = kFieldKeys,
                                    .ruleGates = &ChannelDetailRuleGates,
                                    .choiceVariants = &ChannelDetailChoiceVariants};
     return tables;

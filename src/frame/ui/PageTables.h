@@ -61,6 +61,13 @@ struct FieldEntry {
     const GridCellEntry* entry;
 };
 
+// A field in which keys or clicks do more than type (a tone edit's picker): what each does, as
+// "Enter and a double click: pick a standard tone from a list".
+struct FieldKeys {
+    int controlId;
+    const char* keys;
+};
+
 struct PageTables {
     const char* name; // one word, for messages and test names
     int formId;       // template id: text ids and help topics
@@ -78,6 +85,8 @@ struct PageTables {
     std::span<const FieldLimit> fieldLimits = {};
     // Fields read by a grid cell's entry.
     std::span<const FieldEntry> fieldEntries = {};
+    // Fields with keys of their own.
+    std::span<const FieldKeys> fieldKeys = {};
     // What the restriction rules decide for the controls their rows hand them (codes 2 and 5), in words,
     // read when asked (the words are built from the constants and option rows the rules test).
     std::vector<RuleGate> (*ruleGates)() = nullptr;

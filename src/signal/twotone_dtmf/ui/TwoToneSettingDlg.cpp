@@ -67,13 +67,23 @@ const ControlRow kTwoToneSettingControls[] = {
 #undef RD_TONE2_CALL_KEY
 #undef RD_TONE2_TONE
 
+// Enter and a double click in a tone edit open the standard-tone picker (eventFilter).
+const std::array<FieldKeys, kTwoToneUserTones> kToneEditKeys = [] {
+    std::array<FieldKeys, kTwoToneUserTones> rows{};
+    for (int tone = 0; tone < kTwoToneUserTones; ++tone)
+        rows[tone] = {kIdcTone2FirstTone + tone,
+                      "Enter and a double click: pick a standard tone from a list"};
+    return rows;
+}();
+
 const SettingsPageForm kTwoToneSettingForm{
     .tables = {.name = "TwoToneSetting",
                .formId = kTwoToneSettingFormId,
                .controls = kTwoToneSettingControls,
                .bindings = Tone2SettingBindings(),
                .edits = Tone2SettingEditFields(),
-               .restrictions = Tone2SettingRestrictionTable},
+               .restrictions = Tone2SettingRestrictionTable,
+               .fieldKeys = kToneEditKeys},
     .placementSection = kTwoToneSettingSection,
     .caption = "2-Tone Setting",
 };
