@@ -385,6 +385,7 @@ inline constexpr FlashItemDescriptor kFiveToneDecodePttInhibit{kFiveToneCodePage
 inline constexpr FlashItemDescriptor kFiveToneDecodeStatusRequest{kFiveToneCodePage, 0x08, 1, 0x80, 0};
 inline constexpr FlashItemDescriptor kFiveToneDecodeLedMode{kFiveToneCodePage, 0x09, 1, 0x70, 0}; // 0: off
 inline constexpr FlashItemDescriptor kFiveToneDecodeAlertMode{kFiveToneCodePage, 0x0A, 1, 0x30, 0};
+inline constexpr FlashItemDescriptor kFiveToneDecodeAlertRepeat{kFiveToneCodePage, 0x0B, 1, 0xFF, 0};
 inline constexpr FlashItemDescriptor kFiveToneDecodeAlertBeep{kFiveToneCodePage, 0x0C, 1, 0xF0, 0};
 // The transpond code: its kind, and its number, whose place depends on the kind (3: byte 0x0F bits 0-4;
 // 7: byte 0x0E, bits 0-1 high and bits 2-4 low).

@@ -29,6 +29,7 @@
 #include "support/ActiveWindow.h"
 #include "support/ComboChoice.h"
 #include "support/GridSweep.h"
+#include "support/TabPages.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -37,7 +38,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QStackedWidget>
-#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -457,24 +457,6 @@ std::vector<std::pair<Control, Widget*>> ShownOf(QWidget& window, Listed listed 
         if (auto* widget = qobject_cast<Widget*>(control.widget))
             found.emplace_back(control, widget);
     return found;
-}
-
-// Each page the window's tab bar offers made current in turn (the window alone when it has none).
-void ForEachTab(QWidget& window, const std::function<void()>& body)
-{
-    QTabBar* tabs = nullptr;
-    for (QTabBar* candidate : window.findChildren<QTabBar*>())
-        if (candidate->isVisible() && tabs == nullptr)
-            tabs = candidate;
-    if (tabs == nullptr || tabs->count() < 2) {
-        body();
-        return;
-    }
-    for (int tab = 0; tab < tabs->count(); ++tab) {
-        tabs->setCurrentIndex(tab);
-        QApplication::processEvents();
-        body();
-    }
 }
 
 // The entry a method aims at, a share of the way down the list: another than the one shown wherever the

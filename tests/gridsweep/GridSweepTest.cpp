@@ -226,7 +226,7 @@ const std::vector<SweptGrid>& Grids()
          "TwoToneSystem",
          {169, 1015},
          {3, 1},
-         {3, 9},
+         {3, 10}, // Alert Beep: Alert Repeat takes no editor while the alert mode is "OFF"
          {3, 0},
          {kTwoToneEditor, 1015},
          kDragsRows},
@@ -254,7 +254,7 @@ const std::vector<SweptGrid>& Grids()
          "FiveToneSystem",
          {627, 1015},
          {3, 1},
-         {3, 18},
+         {3, 19}, // Alert Beep: Alert Repeat takes no editor while the alert mode is "OFF"
          {3, 0},
          {kFiveToneEditor, 1015},
          kDragsRows},

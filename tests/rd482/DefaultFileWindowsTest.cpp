@@ -1,7 +1,8 @@
 // A document made from each model's default file with File > New, and every window the File, Common,
 // Signaling and Channel menus open on it, opened from its menu item as a person opens it, in each service
-// mode and setup type: each combo box shown and enabled shows one of its choices, each number shown in an
-// enabled field lies in the field's range, and OK without a change leaves every byte of the document.
+// mode and setup type: each combo box shown shows one of its choices (unless a restriction blanks it), each
+// number shown in an enabled field lies in the field's range, and OK without a change leaves every byte of
+// the document.
 
 #include "ShellFixture.h"
 
@@ -9,24 +10,34 @@
 #include "app/ui/PageDispatch.h"
 #include "app/ui/PageTable.h"
 #include "channel/SetupType.h"
+#include "core/ProgramGlobals.h"
 #include "frame/CommandIds.h"
 #include "frame/ui/MenuBuilder.h"
 #include "image/BandCodes.h"
 #include "image/ModelIdentification.h"
+#include "image/Restriction.h"
 #include "platform/ui/HEditBase.h"
 #include "platform/ui/TableDialog.h"
+#include "settings/hardware/FrontPanelSettings.h"
+#include "settings/operation/EmergencySettings.h"
+#include "settings/operation/MiscSettings.h"
+#include "share/DtmfCode.h"
 #include "share/ProfileStore.h"
+#include "share/ui/GridController.h"
 #include "support/BlankImage.h"
+#include "support/GridSweep.h"
+#include "support/TabPages.h"
+#include "zone/ZoneInfo.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTabBar>
 
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -106,8 +117,17 @@ bool NotUsed(int key, double number)
            });
 }
 
-// The controls of the window's pane that a person reaches now.
-template <typename Widget> std::vector<std::pair<int, Widget*>> Reached(QWidget& window)
+// Settings whose range holds any value but which offer a neutral or middle one: what a factory-fresh radio
+// shows in them (form x 10000 + control).
+const std::map<int, std::string> kNeutralShown = {
+    {kEmergencyFormId * 10000 + kIdcEmergencyMicLevel, "Normal"}, // not the loudest microphone
+    {kMiscPage1FormId * 10000 + kIdcAfMinimumVolume, "0"},        // no floor under the volume knob
+    {kMiscPage1FormId * 10000 + kIdcBeepLevel, "8"},              // the middle of 0-15
+    {kFrontPanelPage1FormId * 10000 + kIdcFpLcdContrast, "8"},    // the middle of 0-15
+};
+
+// The controls of the window's pane that a person sees now; `enabledOnly`: only those they reach.
+template <typename Widget> std::vector<std::pair<int, Widget*>> Shown(QWidget& window, bool enabledOnly)
 {
     std::vector<std::pair<int, Widget*>> found;
     for (Widget* widget : window.findChildren<Widget*>()) {
@@ -115,7 +135,7 @@ template <typename Widget> std::vector<std::pair<int, Widget*>> Reached(QWidget&
         for (QWidget* parent = widget->parentWidget(); parent != nullptr && pane == nullptr;
              parent = parent->parentWidget())
             pane = dynamic_cast<ControlPane*>(parent);
-        if (pane == nullptr || !widget->isVisible() || !widget->isEnabled())
+        if (pane == nullptr || !widget->isVisible() || (enabledOnly && !widget->isEnabled()))
             continue;
         const int id = pane->ControlIdOf(widget);
         if (id > 0 && pane->GetWidget(id) == widget)
@@ -132,15 +152,219 @@ std::string Named(int key)
            LabelOf(form, control) + "\"";
 }
 
-// What the window shows now that it should not.
-void FindSlips(QWidget& window, const std::string& where, std::vector<Slip>& slips)
+// The text a field shows for erased bytes, where its mode reads them as a value of its own (a DTMF code of
+// fifteen "#"); empty where the erased value is judged by the field's range instead.
+std::string ErasedText(const EditFieldDescriptor& row)
 {
-    for (const auto& [key, combo] : Reached<QComboBox>(window)) {
+    if (row.mode != kEditModeDtmf)
+        return {};
+    const std::vector<std::uint8_t> erased(static_cast<std::size_t>(DtmfPackedSize(row.maxLength)), 0xFF);
+    return UnpackDtmfCode(erased);
+}
+
+// The window's restriction row blanks the control for the radio at the running access level: it shows no
+// value, whatever is stored.
+bool BlankedByRestriction(int key, const Byte* image)
+{
+    for (const RegisteredWindow& window : PageRegistry()) {
+        if (window.tables->formId != key / 10000 || window.tables->restrictions == nullptr)
+            continue;
+        for (const RestrictionEntry* row = window.tables->restrictions;
+             row->controlId != kRestrictionTableEnd; ++row)
+            if (row->controlId == key % 10000 && row->codes != nullptr && row->enforced != 0 &&
+                row->codes[GetRadioType(image) * kRestrictionAccessLevels + g_accessLevel] == kRestrictBlank)
+                return true;
+    }
+    return false;
+}
+
+// The controller of a grid, which knows its column rows and each row's lists.
+const GridController* ControllerOf(const CVSFlexGrid& grid)
+{
+    for (QObject* child : grid.children())
+        if (const auto* controller = dynamic_cast<const GridController*>(child))
+            return controller;
+    return nullptr;
+}
+
+std::vector<std::string> SplitList(const std::string& list)
+{
+    std::vector<std::string> texts;
+    std::size_t begin = 0;
+    for (std::size_t end = list.find('|');; end = list.find('|', begin)) {
+        texts.push_back(list.substr(begin, end - begin));
+        if (end == std::string::npos)
+            return texts;
+        begin = end + 1;
+    }
+}
+
+// The number a typed cell's text starts with (a unit may follow it).
+std::optional<double> LeadingNumber(const std::string& text, int mode)
+{
+    const char* const begin = text.data() + text.find_first_not_of(' ') % (text.size() + 1);
+    const char* const end = text.data() + text.size();
+    double value = 0;
+    std::from_chars_result read{};
+    if (IsHexMode(mode)) {
+        long long whole = 0;
+        read = std::from_chars(begin, end, whole, 16);
+        value = static_cast<double>(whole);
+    } else {
+        read = std::from_chars(begin, end, value);
+    }
+    if (read.ec != std::errc() || read.ptr == begin)
+        return std::nullopt;
+    return value;
+}
+
+// The range of a typed cell of the row: its own, or the one the choice of another cell of the row gives.
+std::optional<std::pair<double, double>> RangeOf(const CVSFlexGrid& grid, const GridController& controller,
+                                                 const GridCellEntry& entry, int row)
+{
+    if (entry.rangesByColumn < 0)
+        return entry.minValue != 0 || entry.maxValue != 0
+                   ? std::optional(std::pair(entry.minValue, entry.maxValue))
+                   : std::nullopt;
+    const GridColumn* other = controller.Column(entry.rangesByColumn);
+    const std::string chosen = grid.TextMatrix(row, entry.rangesByColumn);
+    for (const ST_DISPDATA* option = other->options; option->value != kOptionTableEnd; ++option)
+        if (option->text == chosen)
+            for (const GridEntryRange& range : entry.ranges)
+                if (range.choice == option->value)
+                    return std::pair(range.minValue, range.maxValue);
+    return std::pair(1.0, 0.0); // no range for the shown choice: nothing lies in it
+}
+
+// Grid cells whose row's rule shows a text of its own in place of the value while another cell of the row
+// holds its neutral choice: the 5-Tone system's format cells stay empty until a code is chosen (the format
+// is stored all the same), and a 5-Tone decode's LED colour shows "------" while its LED mode does.
+struct ShownByRule {
+    int form;
+    int column;
+    const char* text;
+};
+constexpr ShownByRule kShownByRule[] = {{625, 1, ""}, {625, 3, ""}, {627, 16, "------"}};
+
+bool IsShownByRule(const grid_sweep::GridKey& grid, int column, const std::string& text)
+{
+    return std::ranges::any_of(kShownByRule, [&](const ShownByRule& cell) {
+        return cell.form == grid.form && cell.column == column && text == cell.text;
+    });
+}
+
+// Why the cell's text is not one its column offers the row, or empty when it is. A cell its row's rules
+// lock shows what the rules give it (nothing, or the column's no-value text).
+std::string CellSlip(const CVSFlexGrid& grid, const GridController& controller, int row, int column)
+{
+    if (!controller.IsCellEditable(row, column) ||
+        IsShownByRule(grid_sweep::KeyOf(grid), column, grid.TextMatrix(row, column)))
+        return {};
+    const GridColumn& def = *controller.Column(column);
+    const std::string text = grid.TextMatrix(row, column);
+    if (def.kind == kGridCellList || (def.kind == kGridCellPlain && def.options != nullptr)) {
+        const std::string list = controller.CellList(row, column);
+        const std::vector<std::string> choices = SplitList(list);
+        return list.empty() || std::ranges::find(choices, text) != choices.end()
+                   ? std::string()
+                   : "is not among \"" + list + "\"";
+    }
+    if (def.kind != kGridCellText || def.entry == nullptr)
+        return {};
+    const GridCellEntry& entry = *def.entry;
+    if (entry.noneText != nullptr && text == entry.noneText)
+        return {};
+    if (entry.choices != nullptr) {
+        const std::vector<std::string> choices = entry.choices();
+        return std::ranges::find(choices, text) != choices.end() ? std::string() : "is none of its choices";
+    }
+    const std::optional<std::pair<double, double>> range = RangeOf(grid, controller, entry, row);
+    if (!range)
+        return {};
+    const std::optional<double> number = LeadingNumber(text, entry.mode);
+    return number && *number >= range->first - 1e-9 && *number <= range->second + 1e-9
+               ? std::string()
+               : "lies outside " + std::to_string(range->first) + "-" + std::to_string(range->second);
+}
+
+// Every column of the window's shown grids with a data cell that shows a value its column does not offer
+// for its row: the first such cell, and how many rows have one.
+void FindGridSlips(QWidget& window, const std::string& where, std::vector<Slip>& slips)
+{
+    for (CVSFlexGrid* grid : grid_sweep::ShownGrids(window)) {
+        const GridController* controller = ControllerOf(*grid);
+        if (controller == nullptr)
+            continue;
+        for (int column = 0; column < grid->Cols(); ++column) {
+            if (controller->Column(column) == nullptr || grid->ColHidden(column) ||
+                grid->ColWidth(column) == 0)
+                continue;
+            std::string first;
+            int rows = 0;
+            for (int row = controller->FirstDataRow(); row < grid->Rows(); ++row)
+                if (const std::string slip = controller->IsDataRow(row)
+                                                 ? CellSlip(*grid, *controller, row, column)
+                                                 : std::string();
+                    !slip.empty() && rows++ == 0)
+                    first = "cell " + grid_sweep::Describe(grid_sweep::Cell{row, column}) + " \"" +
+                            grid->TextMatrix(row, column) + "\" " + slip;
+            if (rows > 0)
+                slips.push_back({where, grid_sweep::Describe(grid_sweep::KeyOf(*grid)) + " " + first + " (" +
+                                            std::to_string(rows) + " rows)"});
+        }
+    }
+}
+
+// The value a combo its window's rule disables holds for when the person turns the rule's switch on: the
+// stored value of its binding has a row among the combo's choices (true where it has no plain binding).
+bool HoldsAChoice(int key, const Byte* image)
+{
+    for (const RegisteredWindow& window : PageRegistry()) {
+        if (window.tables->formId != key / 10000)
+            continue;
+        for (const ControlBinding& row : window.tables->bindings) {
+            if (row.controlId != key % 10000 || row.options == nullptr || row.override != nullptr ||
+                (row.get == nullptr && row.getIndexed == nullptr))
+                continue;
+            const int value = row.get != nullptr ? row.get(image) : row.getIndexed(image, row.index);
+            for (const ST_DISPDATA* option = row.options; option->value != kOptionTableEnd; ++option)
+                if (option->value == value && !option->text.empty())
+                    return true;
+            return false;
+        }
+    }
+    return true;
+}
+
+// What the window shows now that it should not. A combo disabled by its window's rule (a switch that is
+// off) is looked at too: the person meets its stored value once they turn the switch on.
+void FindSlips(QWidget& window, const Byte* image, const std::string& where, std::vector<Slip>& slips)
+{
+    for (const auto& [key, combo] : Shown<QComboBox>(window, false)) {
+        if (!combo->isEnabled()) {
+            if (!BlankedByRestriction(key, image) && !HoldsAChoice(key, image))
+                slips.push_back({where, Named(key) + " (disabled) holds a value it does not offer"});
+            continue;
+        }
         const int shown = combo->currentIndex();
         if (shown < 0 || combo->itemText(shown) != combo->currentText() || combo->currentText().isEmpty())
             slips.push_back({where, Named(key) + " shows \"" + combo->currentText().toStdString() + "\""});
     }
-    for (const auto& [key, edit] : Reached<HEditBase>(window)) {
+    for (const auto& [key, edit] : Shown<HEditBase>(window, false))
+        if (const std::string erased = ErasedText(edit->descriptor);
+            !erased.empty() && edit->Text() == erased)
+            slips.push_back({where, Named(key) + " shows the erased \"" + erased + "\""});
+    for (const auto& [key, combo] : Shown<QComboBox>(window, true))
+        if (const auto neutral = kNeutralShown.find(key);
+            neutral != kNeutralShown.end() && combo->currentText().toStdString() != neutral->second)
+            slips.push_back({where, Named(key) + " shows \"" + combo->currentText().toStdString() +
+                                        "\", not \"" + neutral->second + "\""});
+    for (const auto& [key, edit] : Shown<HEditBase>(window, true))
+        if (const auto neutral = kNeutralShown.find(key);
+            neutral != kNeutralShown.end() && edit->Text() != neutral->second)
+            slips.push_back(
+                {where, Named(key) + " shows \"" + edit->Text() + "\", not \"" + neutral->second + "\""});
+    for (const auto& [key, edit] : Shown<HEditBase>(window, true)) {
         const EditFieldDescriptor& row = edit->descriptor;
         if (edit->isReadOnly() || !HasRange(row) || !IsNumberMode(row.mode))
             continue;
@@ -151,27 +375,7 @@ void FindSlips(QWidget& window, const std::string& where, std::vector<Slip>& sli
             slips.push_back({where, Named(key) + " shows \"" + edit->Text() + "\", outside " +
                                         std::to_string(row.minValue) + "-" + std::to_string(row.maxValue)});
     }
-}
-
-// The window and each page its tab bar offers.
-void ForEachTab(QWidget& window, const std::function<void()>& body)
-{
-    QTabBar* tabs = nullptr;
-    for (QTabBar* candidate : window.findChildren<QTabBar*>())
-        if (candidate->isVisible() && tabs == nullptr)
-            tabs = candidate;
-    if (tabs == nullptr || tabs->count() < 2) {
-        body();
-        return;
-    }
-    const int first = tabs->currentIndex();
-    for (int tab = 0; tab < tabs->count(); ++tab) {
-        tabs->setCurrentIndex(tab);
-        QApplication::processEvents();
-        body();
-    }
-    tabs->setCurrentIndex(first);
-    QApplication::processEvents();
+    FindGridSlips(window, where, slips);
 }
 
 // The items of the menu and its submenus, each opened as it is when the person opens it.
@@ -294,7 +498,7 @@ protected:
                             return int(kIdCancel);
                         auto& dialog = static_cast<TableDialog&>(*request.controls->window());
                         EXPECT_TRUE(ShowActive(dialog)) << where;
-                        ForEachTab(dialog, [&] { FindSlips(dialog, where, slips); });
+                        ForEachTab(dialog, [&] { FindSlips(dialog, Document().Image(), where, slips); });
                         // A window that replaces the document (File Convert) is only looked at.
                         const int button = page->protocol == PageProtocol::B ? kIdCancel : kIdOk;
                         dialog.PressButton(button);
@@ -323,6 +527,10 @@ TEST_P(DefaultFileWindowsTest, EveryWindowShowsAFactoryValueInEveryFieldAndOkKee
         if (file.empty())
             continue;
         ASSERT_TRUE(NewDocument(model)) << "File > New made no document of " << file;
+        for (int group = 0; group < kGroupCount; ++group)
+            if (IsGroupAnnounceOn(Document().Image(), group))
+                slips.push_back(
+                    {file, "the zone pane ticks \"Announce\" for group " + std::to_string(group + 1)});
         VisitMenuWindows(file, slips);
     }
     for (const Slip& slip : slips)

@@ -21,8 +21,10 @@
 #include "image/ModelIdentification.h"
 #include "image/ProjectFile.h"
 #include "image/ScanGroupItems.h"
+#include "image/SelectableToneItems.h"
 #include "image/TwoToneItems.h"
 #include "serial/AlignmentOperations.h"
+#include "settings/operation/PasswordSettings.h"
 #include "signal/twotone_dtmf/DtmfPage.h"
 #include "signal/twotone_dtmf/TwoToneSetting.h"
 
@@ -122,8 +124,11 @@ constexpr SerialNumberPart kSerialNumber[] = {
 // its indexed accessor (the same value into every record); a field a window addresses directly, through
 // its descriptor (with the record size and count of its list, or none); or each record's TAG, left blank.
 using TagSetter = int (*)(Byte* image, int record, const std::string& text);
+using CodeBlockSetter = int (*)(Byte* image, const Byte* code);
 struct FactoryItem {
     ItemSetter set = nullptr;
+    CodeBlockSetter setEmptyCode = nullptr;            // a packed DTMF code, written empty
+    const EepromItemDescriptor* eepromField = nullptr; // an EEPROM item of each record, stride 1
     IndexedItemSetter setEach = nullptr;
     const FlashItemDescriptor* field = nullptr;
     TagSetter setTag = nullptr; // a TAG of each record, written blank
@@ -148,6 +153,17 @@ constexpr FactoryItem BlankTagOfEachRecord(TagSetter set, int records)
 {
     return {.setTag = set, .records = records};
 }
+// An EEPROM item of every group (the per-group bytes, group g at offset + g).
+constexpr FactoryItem EachGroup(const EepromItemDescriptor& field)
+{
+    return {.eepromField = &field, .records = kGroupCount};
+}
+// A packed DTMF code block, written as the empty code: no digits, all bytes zero (what an emptied code field
+// stores; erased bytes would read as fifteen "#").
+constexpr FactoryItem EmptyDtmfCode(CodeBlockSetter set)
+{
+    return {.setEmptyCode = set};
+}
 constexpr FactoryItem Field(const FlashItemDescriptor& field, int stride = 0, int records = 1)
 {
     return {.field = &field, .stride = stride, .records = records};
@@ -156,6 +172,24 @@ constexpr FactoryItem Field(const FlashItemDescriptor& field, int stride = 0, in
 constexpr FactoryItem EachUniversalId(const FlashItemDescriptor& field)
 {
     return Field(field, kLtrUniversalIdRecordSize, kLtrUniversalIdRecordCount);
+}
+// A field of every 2-Tone system record, and of every 2-Tone decode entry.
+constexpr FactoryItem TwoToneSystems(const FlashItemDescriptor& field)
+{
+    return Field(field, kTwoToneSystemStride, kTwoToneSystemCount);
+}
+constexpr FactoryItem TwoToneDecodes(const FlashItemDescriptor& field)
+{
+    return Field(field, kTwoToneEntryStride, kTwoToneEntryCount);
+}
+// A field of every 5-Tone system record, and of every 5-Tone decode record (the group entry's too).
+constexpr FactoryItem FiveToneSystems(const FlashItemDescriptor& field)
+{
+    return Field(field, kFiveToneSystemStride, kFiveToneSystemCount);
+}
+constexpr FactoryItem FiveToneDecodes(const FlashItemDescriptor& field)
+{
+    return Field(field, kFiveToneCodeStride, kFiveToneDecodeRecordCount);
 }
 // An item of every group's scan record.
 constexpr FactoryItem EachScanGroup(IndexedItemSetter set)
@@ -200,7 +234,16 @@ struct FactorySetting {
     FactoryItem item;
     int value;
     FactoryModels models = FactoryModels::All;
+    // The value by the model, where the models offer different lists; null: `value`.
+    int (*valueOf)(const Byte* image) = nullptr;
 };
+
+// The first key of the model's power-on password list (mobile "P1", a portable's first key), which every
+// model that shows the list offers.
+int FirstPasswordKey(const Byte* image)
+{
+    return PasswordKeyTable(image).front().value;
+}
 
 constexpr int kNone = 0;         // the "None" row of the key, port, option unit and panel LED lists
 constexpr int kOffOrDisable = 0; // a list whose "OFF" or "Disable" row is 0
@@ -233,6 +276,14 @@ const FactorySetting kFactorySettings[] = {
     {Field(kFlashProgrammingPasswordDigits[3]), 0},    // 0
     {Field(kFlashProgrammingPasswordDigits[4]), 0},    // 0
     {Field(kFlashProgrammingPasswordDigits[5]), 0},    // 0
+    // The power-on password: the model's first key six times, as sound once enabled as the programming
+    // password's zeros (the KR-611 never shows the keys and ignores them)
+    {Item(SetPowerOnPasswordDigit1), 0, FactoryModels::All, FirstPasswordKey},
+    {Item(SetPowerOnPasswordDigit2), 0, FactoryModels::All, FirstPasswordKey},
+    {Item(SetPowerOnPasswordDigit3), 0, FactoryModels::All, FirstPasswordKey},
+    {Item(SetPowerOnPasswordDigit4), 0, FactoryModels::All, FirstPasswordKey},
+    {Item(SetPowerOnPasswordDigit5), 0, FactoryModels::All, FirstPasswordKey},
+    {Item(SetPowerOnPasswordDigit6), 0, FactoryModels::All, FirstPasswordKey},
     // Programming record
     {Field(kFlashNarrowbandRuleSwitch), 0},   // the narrowband rule applies: nonzero would turn it off
     {Field(kFlashProgrammedDate), 0x000000},  // never programmed
@@ -263,6 +314,9 @@ const FactorySetting kFactorySettings[] = {
     {Item(SetPanelLedA), kNone},                 // neutral
     {Item(SetPanelLedB), kNone},                 // neutral
     {Item(SetOneGroupMode), 0},                  // "Disable": neutral; the groups are the user's
+    {Item(SetEeprom223Low), 8},                  // LCD Contrast "8": the middle of 0-15, no neutral choice
+    // Zone list
+    {EachGroup(kEepromGroupAnnounce), 0}, // "Announce" off in every group: no announcement chosen yet
     // Front Panel, LED Color
     {Item(SetLowBatteryLed), kOffOrDisable},  // "OFF": neutral
     {Item(SetTxLed), kOffOrDisable},          // "OFF": neutral
@@ -300,8 +354,11 @@ const FactorySetting kFactorySettings[] = {
     {Field(kFlashEmergencyLedColorHigh), 0},           // ... with no colour
     {Field(kFlashEmergencyLedColorLow), 0},            // no colour
     {Item(SetLoneWorkerTimer), 10},                    // "5 min": the first row, no neutral choice
+    {Item(SetEmergencyMicLevel), 0},                   // "Normal": the microphone as in any call
     // Miscellaneous
     {Item(SetPowerOnCondition), 0},                 // "Backup": the radio powers on where it was
+    {Item(SetEeprom222), 0},                        // AF Minimum Volume 0: no floor under the volume knob
+    {Item(SetEeprom223High), 8},                    // Beep Level "8": the middle of 0-15, no neutral choice
     {Item(SetDualWatchTime), kOffOrDisable},        // "Disable": neutral
     {Item(SetDualWatchResumeTime1), 4},             // "2.0 sec": as scanning resumes, no neutral choice
     {Item(SetDualWatchResumeTime2), 4},             // "2.0 sec"
@@ -346,11 +403,24 @@ const FactorySetting kFactorySettings[] = {
     {Item(SetGroupScanResumeTime2), 8},                         // "2.00 sec"
     {Item(SetGroupScanDisplay), 0, FactoryModels::Display},     // "-SCAN-"
     // DTMF Dialing, DTMF ANI
+    {Item(SetDtmfPauseTime), 5},               // "0.5 sec": what choosing a pause code shows first
     {Item(SetDtmfDelayTime), 6},               // "300 mS": no neutral choice
     {Item(SetDtmfSpeed), 50},                  // "50 mS (10dgt)": the common DTMF rate
     {Item(SetDtmfAniTransmit), kOffOrDisable}, // "Disable": neutral
     {Item(SetDtmfAniDelayTime), 6},            // "300 mS", as dialling
     {Item(SetDtmfAniSpeed), 50},               // "50 mS (10 dig)", as dialling
+    {EmptyDtmfCode(SetDtmfCode1), 0},          // the memories hold no code
+    {EmptyDtmfCode(SetDtmfCode2), 0},          // no code
+    {EmptyDtmfCode(SetDtmfCode3), 0},          // no code
+    {EmptyDtmfCode(SetDtmfCode4), 0},          // no code
+    {EmptyDtmfCode(SetDtmfCode5), 0},          // no code
+    {EmptyDtmfCode(SetDtmfCode6), 0},          // no code
+    {EmptyDtmfCode(SetDtmfCode7), 0},          // no code
+    {EmptyDtmfCode(SetDtmfCode8), 0},          // no code
+    {EmptyDtmfCode(SetDtmfCode9), 0},          // no code
+    {EmptyDtmfCode(SetDtmfCode10), 0},         // no code
+    {EmptyDtmfCode(SetDtmfAniCode), 0},        // no ANI code: the radio sends none (and ANI is off)
+    {EmptyDtmfCode(SetDtmfEmergencyCode), 0},  // no emergency code to send
     // DTMF Page
     {Item(SetDtmfPageAlertType), kNone},          // "None": neutral
     {Item(SetDtmfPageAlertRepeatTime), 1},        // "Once": for an alert chosen later
@@ -364,6 +434,16 @@ const FactorySetting kFactorySettings[] = {
     {Field(kTwoToneDecodeLed, kTwoToneEntryStride, kTwoToneEntryCount), 0},          // no LED: neutral ...
     {Field(kTwoToneDecodeLedColorHigh, kTwoToneEntryStride, kTwoToneEntryCount), 0}, // ... and no colour
     {Field(kTwoToneDecodeLedColorLow, kTwoToneEntryStride, kTwoToneEntryCount), 0},  // no colour
+    // 2-Tone System: no monitor or channel switching, and a call that never resets by itself
+    {TwoToneSystems(kTwoToneSystemMoniSw), 0},        // "-----": neutral
+    {TwoToneSystems(kTwoToneSystemChSw), 0},          // "-----": neutral
+    {TwoToneSystems(kTwoToneSystemAutoResetTime), 0}, // "Endless": no automatic reset, neutral
+    // 2-Tone Decode: a decode shows, mutes and sounds nothing
+    {TwoToneDecodes(kTwoToneDecodeCallDisp), 0},    // "-----": neutral
+    {TwoToneDecodes(kTwoToneDecodeAfMute), 0},      // "-----": neutral
+    {TwoToneDecodes(kTwoToneDecodeAlertMode), 0},   // "OFF": neutral ...
+    {TwoToneDecodes(kTwoToneDecodeAlertRepeat), 0}, // ... "Endless" once "Repeat" is chosen
+    {TwoToneDecodes(kTwoToneDecodeAlertBeep), 0},   // "-": no beep, neutral
     // 5-Tone Common: the timing and decoding settings in the common block and in every system alike, as the
     // Simple setup keeps them
     {Item(Set5ToneBeepRepeatInterval), 20},           // "10 sec" (half seconds): no neutral choice
@@ -389,6 +469,25 @@ const FactorySetting kFactorySettings[] = {
     {Field(kFiveToneDecodeDigitCount, kFiveToneCodeStride, kFiveToneDecodeRecordCount), 0}, // no code
     {Field(kFiveToneDecodeAlertBeep, kFiveToneCodeStride, kFiveToneDecodeRecordCount), 0},  // "-": neutral
     {Field(kFiveToneEncodeDigitCount, kFiveToneCodeStride, kFiveToneEncodeEntryCount), 0},  // no code
+    // 5-Tone System: each system on the first format, with no switching, status or ANI sent
+    {FiveToneSystems(kFiveToneSystemRepeaterTable), 0}, // "ZVEI1": the first format, none is neutral
+    {FiveToneSystems(kFiveToneSystemCallIdTable), 0},   // "ZVEI1"
+    {FiveToneSystems(kFiveToneSystemMonitorSwitch), 0}, // "-----": neutral
+    {FiveToneSystems(kFiveToneSystemChannelSwitch), 0}, // "-----": neutral
+    {FiveToneSystems(kFiveToneSystemAniTrans), 0},      // "------": neutral
+    {FiveToneSystems(kFiveToneSystemStatusMode), 0},    // "------": neutral
+    // 5-Tone Decode: a decode shows, mutes, lights, sounds and answers nothing
+    {FiveToneDecodes(kFiveToneDecodeTranspondKind), 0},      // "------": no transpond, neutral ...
+    {FiveToneDecodes(kFiveToneDecodeTranspondAlertLow), 0},  // ... with no alert tone
+    {FiveToneDecodes(kFiveToneDecodeTranspondAlertHigh), 0}, // no alert tone
+    {FiveToneDecodes(kFiveToneDecodeTranspondEntry), 0},     // no encode entry
+    {FiveToneDecodes(kFiveToneDecodeIdDisplay), 0},          // Dec/ID Disp "------": neutral
+    {FiveToneDecodes(kFiveToneDecodeCallDisplay), 0},        // "-----": neutral
+    {FiveToneDecodes(kFiveToneDecodeMuteMode), 0},           // "-----": neutral
+    {FiveToneDecodes(kFiveToneDecodeLedMode), 0},            // "------": no LED, neutral
+    {FiveToneDecodes(kFiveToneDecodeAlertMode), 0},          // "OFF": neutral ...
+    {FiveToneDecodes(kFiveToneDecodeAlertRepeat), 0},        // ... "Endless" once "Repeat" is chosen
+    {FiveToneDecodes(kFiveToneDecodeAlertBeep), 0},          // "-": no beep, neutral
     // MDC1200, the common record and every system alike (the basic pages keep them equal)
     {EachMdc1200Record(SetMdc1200PrimaryId), 0x0001},               // the lowest ID: no ID is "not used"
     {EachMdc1200Record(SetMdc1200GroupId), 0x000},                  // the lowest group ID
@@ -406,6 +505,22 @@ const FactorySetting kFactorySettings[] = {
     {EachMdc1200Record(SetMdc1200AutoResetTime), kOffOrDisable},    // "Disable": neutral
     {EachMdc1200Record(SetMdc1200ClearToTranspond), kOffOrDisable}, // "Disable": neutral
     {EachMdc1200Record(SetMdc1200AckDecodeTime), kOffOrDisable},    // "Disable": neutral
+    // Selectable Tone, tables A and B: no tone either way, and a blank TAG
+    {EachRecord(SetSelectableToneADecodeType, kSelectableToneEntryCount), 0},    // "OFF": neutral ...
+    {EachRecord(SetSelectableToneBDecodeType, kSelectableToneEntryCount), 0},    // "OFF"
+    {EachRecord(SetSelectableToneADecodeCode, kSelectableToneEntryCount), 0},    // ... with no code
+    {EachRecord(SetSelectableToneBDecodeCode, kSelectableToneEntryCount), 0},    // no code
+    {EachRecord(SetSelectableToneAEncodeType, kSelectableToneEntryCount), 0},    // "OFF"
+    {EachRecord(SetSelectableToneBEncodeType, kSelectableToneEntryCount), 0},    // "OFF"
+    {EachRecord(SetSelectableToneAEncodeCode, kSelectableToneEntryCount), 0},    // no code
+    {EachRecord(SetSelectableToneBEncodeCode, kSelectableToneEntryCount), 0},    // no code
+    {EachRecord(SetSelectableToneADecodeDcsBoth, kSelectableToneEntryCount), 0}, // one DCS polarity
+    {EachRecord(SetSelectableToneBDecodeDcsBoth, kSelectableToneEntryCount), 0}, // one DCS polarity
+    {BlankTagOfEachRecord(SetSelectableToneATag, kSelectableToneEntryCount), 0}, // blank
+    {BlankTagOfEachRecord(SetSelectableToneBTag, kSelectableToneEntryCount), 0}, // blank
+    // MDC1200 Call: every call an individual call to the lowest ID, as the primary ID is
+    {Field(kMdc1200CallType, kMdc1200RecordStride, kMdc1200CallCount), 0},    // "Individual" ...
+    {Field(kMdc1200CallId, kMdc1200RecordStride, kMdc1200CallCount), 0x0001}, // ... to ID 0001, in its range
 };
 
 // The EEPROM part keeps a copy of page 0's identity bytes at the same offsets.
@@ -451,6 +566,10 @@ void WriteFactorySetting(Byte* image, const FactoryItem& item, int value)
 {
     if (item.set != nullptr)
         item.set(image, value);
+    if (item.setEmptyCode != nullptr) {
+        constexpr Byte kEmptyCode[kDtmfCodeBlockSize] = {};
+        item.setEmptyCode(image, kEmptyCode);
+    }
     for (int record = 0; record < item.records; ++record) {
         if (item.setEach != nullptr)
             item.setEach(image, record, value);
@@ -458,6 +577,8 @@ void WriteFactorySetting(Byte* image, const FactoryItem& item, int value)
             SetFlashItem(*item.field, image, item.stride, record, value);
         if (item.setTag != nullptr)
             item.setTag(image, record, "");
+        if (item.eepromField != nullptr)
+            SetEepromItem(*item.eepromField, image, 1, record, value);
     }
 }
 
@@ -465,7 +586,7 @@ void WriteFactorySettings(Byte* image)
 {
     for (const FactorySetting& row : kFactorySettings)
         if (WrittenFor(row.models, image))
-            WriteFactorySetting(image, row.item, row.value);
+            WriteFactorySetting(image, row.item, row.valueOf != nullptr ? row.valueOf(image) : row.value);
 }
 
 void WriteAlignedReferences(Byte* image)

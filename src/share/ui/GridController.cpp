@@ -64,6 +64,11 @@ std::string GridController::CellList(int row, int column) const
     return rules_ != nullptr && def != nullptr ? rules_->EditList(row, column, def->options) : std::string();
 }
 
+bool GridController::IsCellEditable(int row, int column) const
+{
+    return rules_ != nullptr && rules_->IsCellEditable(row, column);
+}
+
 GridController::~GridController()
 {
     if (rules_ != nullptr)

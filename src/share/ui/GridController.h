@@ -134,6 +134,8 @@ public:
     // The drop-down list a list cell of the row offers ("a|b|c"), as its rules give it; "" once they are
     // gone.
     std::string CellList(int row, int column) const;
+    // Whether the rules let the person edit the data cell now; false once they are gone.
+    bool IsCellEditable(int row, int column) const;
     bool IsDataRow(int row) const { return row >= frame_.firstRow && row <= LastDataRow(); }
     // A data row's cell of a column that is not the number column.
     bool IsDataCell(int row, int column) const;
