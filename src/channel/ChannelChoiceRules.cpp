@@ -3,9 +3,12 @@
 #include "channel/ChannelDATA.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
+#include "image/FlashPage1Items.h"
 #include "image/ModelIdentification.h"
 
 namespace {
+
+constexpr FirmwareVersion kChannelAnnounceFrom{10, 0, 0};
 
 // Option units whose radios carry signalling type 7 ("Option").
 constexpr int kOptionUnitsWithSignaling[] = {133, 134, 135};
@@ -51,6 +54,17 @@ bool IsSignalingTypeOffered(const Byte* image, int value)
 bool HasFlatAfTxSources(const Byte* image)
 {
     return GetProductType(image) == kProductMobile && CompareFirmwareVersion(image, 13, 3, 0) >= 0;
+}
+
+bool IsChannelAnnounceOffered(const Byte* image)
+{
+    return IsFirmwareAtLeast(image, kChannelAnnounceFrom) &&
+           GetFlashItem(0, kFlashChannelAnnouncement, image, 0) == 0;
+}
+
+std::string ChannelAnnounceWords()
+{
+    return FirmwareWords(kChannelAnnounceFrom) + " while CH Announcement is on";
 }
 
 std::vector<ST_DISPDATA> OfferedRows(const ST_DISPDATA* table, const Byte* image,

@@ -4,7 +4,9 @@
 
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
+#include "image/RuleGate.h"
 
+#include <string>
 #include <vector>
 
 constexpr int kAutoScanSingleGroup = 2; // "Scan"
@@ -20,6 +22,11 @@ bool IsSignalingTypeOffered(const Byte* image, int value);
 // The Flat AF(TX) choices beyond "Flat" (the external and internal sources) exist on mobiles from firmware
 // 1.13.3 on.
 bool HasFlatAfTxSources(const Byte* image);
+
+// A channel's announcement (its type and number) needs firmware 1.10.0.0 and CH Announcement on; the
+// words say when, as the channel pages' help gives it.
+bool IsChannelAnnounceOffered(const Byte* image);
+std::string ChannelAnnounceWords();
 
 // The rows of the table (ended by -1) that the predicate keeps, followed by the end row.
 std::vector<ST_DISPDATA> OfferedRows(const ST_DISPDATA* table, const Byte* image,

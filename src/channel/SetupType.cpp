@@ -18,6 +18,11 @@ int ReadSetupType(const char* entry)
 
 } // namespace
 
+std::string Mdc1200ExpertWords()
+{
+    return "while the MDC1200 setup type is Expert";
+}
+
 int GetMdc1200SetupType()
 {
     return ReadSetupType(kMdc1200SetupTypeEntry);

@@ -4,6 +4,8 @@
 
 #include "image/RadioImage.h"
 
+#include <string>
+
 constexpr int kSetupTypeBasic = 0;
 constexpr int kSetupTypeExpert = 1;
 
@@ -13,6 +15,8 @@ inline constexpr const char* kScanSetupTypeEntry = "Scan";
 
 // "SetupType"/"MDC1200": 1 Expert; any other value reads as Basic.
 int GetMdc1200SetupType();
+// When a rule that asks for the Expert MDC1200 pages holds, in words.
+std::string Mdc1200ExpertWords();
 // "SetupType"/"Scan", read the same way.
 int GetScanSetupType();
 

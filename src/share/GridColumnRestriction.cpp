@@ -14,3 +14,14 @@ int FindColumnRestriction(std::span<const GridColumnRestriction> table, int colu
             return row.codes[static_cast<std::size_t>(radioType * 3 + level)];
     return 0;
 }
+
+ColumnCodeEffect ColumnCodeEffectOf(const GridColumnRules& rules, int code)
+{
+    if (code < 0 || code >= 32)
+        return ColumnCodeEffect::Shown;
+    if ((rules.hidingCodes & (1u << code)) != 0)
+        return ColumnCodeEffect::Hidden;
+    if ((rules.ruleCodes & (1u << code)) != 0)
+        return ColumnCodeEffect::Rule;
+    return ColumnCodeEffect::Shown;
+}

@@ -33,6 +33,7 @@
 #include <cctype>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <tuple>
 #include <unordered_map>
@@ -172,6 +173,8 @@ std::map<int, HelpGridColumns> GridColumnsOf(const QWidget& window, const std::s
                 HelpGridColumns& facts = grids[controlId];
                 const std::span<const GridColumn> columns = controller->Columns();
                 facts.columns.assign(columns.begin(), columns.end());
+                if (const GridColumnRules* rules = controller->ColumnRules())
+                    facts.rules = *rules;
                 for (int column = 0; column < static_cast<int>(columns.size()); ++column)
                     if (columns[static_cast<std::size_t>(column)].kind == kGridCellList)
                         facts.lists[column] = controller->CellList(controller->FirstDataRow(), column);
@@ -821,15 +824,17 @@ std::string PlaceNames(unsigned places, const std::array<const char*, N>& names,
 // The access levels of each radio type, as bits.
 using LevelsByType = std::array<unsigned, kRestrictionRadioTypes>;
 
+// What a code does to its control or column, in words; none when it leaves it alone.
+using CodeText = std::function<std::optional<std::string>(int code)>;
+
 // Each text a row's codes give, in the order they first come, with where each stands.
-std::vector<std::pair<std::string, LevelsByType>> AvailabilityTexts(const RestrictionEntry& row,
-                                                                    const std::optional<RuleGate>& gate)
+std::vector<std::pair<std::string, LevelsByType>> AvailabilityTexts(const std::uint8_t* codes,
+                                                                    const CodeText& textOf)
 {
     std::vector<std::pair<std::string, LevelsByType>> texts;
     for (int type = 0; type < kRestrictionRadioTypes; ++type)
         for (int level = 0; level < kRestrictionAccessLevels; ++level) {
-            const int code = row.codes[type * kRestrictionAccessLevels + level];
-            const std::optional<std::string> text = RestrictionText(code, row.enforced != 0, gate);
+            const std::optional<std::string> text = textOf(codes[type * kRestrictionAccessLevels + level]);
             if (!text)
                 continue;
             auto entry = std::find_if(texts.begin(), texts.end(),
@@ -863,19 +868,69 @@ std::vector<std::string> PlacesOf(const LevelsByType& levelsByType)
     return places;
 }
 
-// What the control's restriction row (and its rule's gate) make of it, one line per text and place.
+// What a row of codes makes of its control or column, one line per text and place.
+void AppendAvailability(SectionRows& out, const std::uint8_t* codes, const CodeText& textOf,
+                        const std::string& rowName)
+{
+    std::string notes;
+    for (const auto& [text, levelsByType] : AvailabilityTexts(codes, textOf))
+        for (const std::string& place : PlacesOf(levelsByType))
+            notes += "<li>" + Html(place + ": " + text) + "</li>";
+    if (!notes.empty())
+        AppendRow(out, rowName, "<ul>" + notes + "</ul>");
+}
+
+// What the control's restriction row (and its rule's gate) make of it.
 void AppendRestriction(SectionRows& out, const PageTables& tables, int controlId,
                        const std::string& rowName = "Availability")
 {
     const RestrictionEntry* row = FindRestriction(tables, controlId);
     if (row == nullptr)
         return;
-    std::string notes;
-    for (const auto& [text, levelsByType] : AvailabilityTexts(*row, FindGate(tables, controlId)))
-        for (const std::string& place : PlacesOf(levelsByType))
-            notes += "<li>" + Html(place + ": " + text) + "</li>";
-    if (!notes.empty())
-        AppendRow(out, rowName, "<ul>" + notes + "</ul>");
+    const std::optional<RuleGate> gate = FindGate(tables, controlId);
+    AppendAvailability(
+        out, row->codes, [&](int code) { return RestrictionText(code, row->enforced != 0, gate); }, rowName);
+}
+
+const GridColumnRestriction* FindColumnCodes(const GridColumnRules& rules, int column)
+{
+    for (const GridColumnRestriction& row : rules.restrictions)
+        if (row.column == column)
+            return &row;
+    return nullptr;
+}
+
+// What the grid's rule decides for the column, where it has a rule for it.
+std::optional<RuleGate> FindColumnGate(const GridColumnRules& rules, int column)
+{
+    if (rules.ruleGates != nullptr)
+        for (RuleGate& gate : rules.ruleGates())
+            if (gate.controlId == column)
+                return std::move(gate);
+    return std::nullopt;
+}
+
+// What the grid's column codes (and its rule's gate) make of the column, in a field's words: a column is
+// shown or not, never disabled.
+void AppendColumnRestriction(SectionRows& out, const GridColumnRules& rules, int column)
+{
+    const GridColumnRestriction* row = FindColumnCodes(rules, column);
+    if (row == nullptr)
+        return;
+    const std::optional<RuleGate> gate = FindColumnGate(rules, column);
+    AppendAvailability(
+        out, row->codes.data(),
+        [&](int code) -> std::optional<std::string> {
+            switch (ColumnCodeEffectOf(rules, code)) {
+            case ColumnCodeEffect::Hidden:
+                return RestrictionText(kRestrictHide, true, gate);
+            case ColumnCodeEffect::Rule:
+                return RestrictionText(kRestrictShowRule, true, gate);
+            default:
+                return std::nullopt;
+            }
+        },
+        "Availability");
 }
 
 // The choices a rule offers the control under each of its conditions, where it picks them: one line per
@@ -1378,6 +1433,8 @@ Section GridColumnSection(const HelpWindow& window, int gridId, int column)
     const auto grid = window.gridColumns.find(gridId);
     if (grid != window.gridColumns.end() && column < static_cast<int>(grid->second.columns.size())) {
         AppendColumnEntry(out, grid->second, titles, column);
+        if (grid->second.rules)
+            AppendColumnRestriction(out, *grid->second.rules, column);
     } else {
         AppendRow(out, "Place", Html("column " + std::to_string(column) + " of the grid"));
     }
@@ -1839,6 +1896,27 @@ std::vector<std::string> ControlsWithoutGates(const HelpWindowIndex& windows)
     return missing;
 }
 
+std::vector<std::string> ColumnsWithoutGates(const HelpWindowIndex& windows)
+{
+    std::vector<std::string> missing;
+    for (const auto& [form, window] : windows)
+        for (const auto& [gridId, grid] : window.gridColumns) {
+            if (!grid.rules)
+                continue;
+            for (const GridColumnRestriction& row : grid.rules->restrictions) {
+                const bool ruled = std::any_of(row.codes.begin(), row.codes.end(), [&](std::uint8_t code) {
+                    return ColumnCodeEffectOf(*grid.rules, code) == ColumnCodeEffect::Rule;
+                });
+                if (ruled && !FindColumnGate(*grid.rules, row.column))
+                    missing.push_back(window.title + " grid " + std::to_string(gridId) + " column " +
+                                      std::to_string(row.column));
+            }
+        }
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    return missing;
+}
+
 std::string HelpPagePath(std::string_view topicPath)
 {
     std::string path(topicPath);
@@ -1915,6 +1993,8 @@ HelpFolderReport WriteHelpFolder(const std::filesystem::path& folder, const Help
     for (const std::string& control : ControlsWithoutGates(windows))
         report.errors.push_back(control +
                                 ": a rule decides the control, and its window names no gate for it");
+    for (const std::string& column : ColumnsWithoutGates(windows))
+        report.errors.push_back(column + ": a rule decides the column, and its grid names no gate for it");
     std::unordered_map<std::string, std::string> byLowerPath;
     for (const std::string& page : handWritten) {
         byLowerPath.emplace(Lower(page), page);

@@ -6,6 +6,7 @@
 
 #include "frame/ui/PageTables.h"
 #include "share/GridColumn.h"
+#include "share/GridColumnRestriction.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -17,11 +18,13 @@
 #include <string_view>
 #include <vector>
 
-// What a grid's cells take, read from the window opened on an image: its column rows, and the drop-down list
-// each list column offers on the first data row, as the grid's cell rules give it ("a|b|c").
+// What a grid's cells take, read from the window opened on an image: its column rows, the drop-down list
+// each list column offers on the first data row, as the grid's cell rules give it ("a|b|c"), and how the
+// window hides its columns, where it does.
 struct HelpGridColumns {
     std::vector<GridColumn> columns;
     std::map<int, std::string> lists;
+    std::optional<GridColumnRules> rules = {};
 };
 
 // One window of the registry as the help describes it.
@@ -66,6 +69,10 @@ std::optional<std::string> ComposeHelpPage(std::string_view topicPath, std::span
 // the rule's gate (PageTables::ruleGates), which the help would leave unnamed: "Emergency 2119".
 std::vector<std::string> ControlsWithoutGates(const HelpWindowIndex& windows);
 
+// Each grid column whose restriction codes hand it to its grid's rule without the rule's gate
+// (GridColumnRules::ruleGates), which the help would leave unnamed: "CH DATA grid 1063 column 2".
+std::vector<std::string> ColumnsWithoutGates(const HelpWindowIndex& windows);
+
 // Where a hand-written page marks it, the list of the Signaling menu's items that the menu offers only under
 // a condition, each with its condition (the menu rows' own, MenuConditionWords).
 constexpr std::string_view kSignalingConditionsMark =
@@ -83,6 +90,6 @@ struct HelpFolderReport {
 // Writes the page of every distinct topic path into folder. A page already present in handWritten (folder-
 // relative, "/"-separated) is left to it and counts as that path's source. Errors: a path with no source,
 // two paths (or a path and a hand-written page) that differ only in case, a path that would leave the
-// folder, a file that cannot be written, a rule-decided control without its gate.
+// folder, a file that cannot be written, a rule-decided control or grid column without its gate.
 HelpFolderReport WriteHelpFolder(const std::filesystem::path& folder, const HelpWindowIndex& windows,
                                  const std::set<std::string>& handWritten);

@@ -60,8 +60,6 @@ constexpr int kLabel2 = 2; // the second label and field of a line
 constexpr int kField2 = 3;
 constexpr int kRxColumn = kFieldColumn; // the frequency group's columns under "RX" and "TX"
 constexpr int kTxColumn = 2;
-// Announce numbers exist from firmware 1.10.0.0 on.
-constexpr FirmwareVersion kChannelAnnounceFrom{10, 0, 0};
 
 using K = ControlKind;
 
@@ -443,8 +441,7 @@ void CCHInfoSub_Restraction::ApplyEnableRule(int controlId)
         }
         break;
     case kIdcChAnnounce:
-        if (!IsFirmwareAtLeast(image_, kChannelAnnounceFrom) ||
-            GetFlashItem(0, kFlashChannelAnnouncement, image_, 0) == 1)
+        if (!IsChannelAnnounceOffered(image_))
             controls.EnableDlgItem(controlId, false);
         break;
     default:
@@ -471,8 +468,7 @@ std::vector<RuleGate> ChannelDetailRuleGates()
         {kIdcChPreEmphasis, GateKind::When, "unless the Option Unit is " + optionUnits},
         {kIdcChDsubAfInputLevel, GateKind::When,
          "while Flat AF(TX) is " + GetOptionText(DetailFlatAfTxOptions, 0)},
-        {kIdcChAnnounce, GateKind::When,
-         FirmwareWords(kChannelAnnounceFrom) + " while CH Announcement is on"},
+        {kIdcChAnnounce, GateKind::When, ChannelAnnounceWords()},
     };
     AddGates(gates, {kIdcChSelectableToneLabel, kIdcChSelectableTone}, GateKind::Never);
     return gates;

@@ -153,6 +153,7 @@ ChannelGridPane::ChannelGridPane(const ChannelGridDescription& description, Byte
 {
     LayOutGridPane(*this, *controls_, *grid_, description.templateId, description.windowTitle);
     controller_ = new GridController(*grid_, columns_, ChannelGridFrame(description), *this);
+    controller_->SetColumnRules(&description_.columnRules);
     // Selected rows keep their text colours on the pane's own selection colour.
     grid_->SetHighLight(false);
     ConnectPaneEvents();
@@ -247,20 +248,13 @@ void ChannelGridPane::ApplyHiddenColumns()
 
 int ChannelGridPane::GetItemRestriction(int column) const
 {
-    return FindColumnRestriction(description_.restrictions, column, image_);
+    return FindColumnRestriction(description_.columnRules.restrictions, column, image_);
 }
 
 bool ChannelGridPane::IsItemHidden(int column) const
 {
-    switch (GetItemRestriction(column)) {
-    case 3:
-    case 4:
-        return true;
-    case 5:
-        return IsConditionallyHidden(column);
-    default:
-        return false;
-    }
+    return !IsGridColumnShown(description_.columnRules, column, image_,
+                              [this](int ruled) { return !IsConditionallyHidden(ruled); });
 }
 
 void ChannelGridPane::RefreshAllRows()

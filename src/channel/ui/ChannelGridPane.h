@@ -52,6 +52,14 @@ struct GridRecordCommands {
 // clipboard for.
 GridRecordCommands ChannelRecordCommands(bool insertNeedsCopies, bool rowCopyCommands);
 
+// The channel grids' reading of their column codes: 3 and 4 hide a column, 5 hands it to the grid's rule
+// (IsConditionallyHidden), whose gates say when it shows the column.
+constexpr GridColumnRules ChannelGridColumnRules(std::span<const GridColumnRestriction> restrictions,
+                                                 std::vector<RuleGate> (*ruleGates)() = nullptr)
+{
+    return {restrictions, ColumnCodeSet({3, 4}), ColumnCodeSet({5}), ruleGates};
+}
+
 // What makes one grid: its dialog, title, settings section, pane kind, Main Items table, column rows, the
 // columns with restriction codes other than 0, the painter it draws with, its record commands, and whether
 // Tab in the cell editor ends the edit (else the editor swallows it).
@@ -62,7 +70,7 @@ struct ChannelGridDescription {
     int paneKind;
     MainItemEntry* mainItems;
     std::span<const GridColumn> columns;
-    std::span<const GridColumnRestriction> restrictions;
+    GridColumnRules columnRules;
     ChannelGridPainter& (*painter)();
     const GridRecordCommands* recordCommands;
     bool tabEndsEdit;

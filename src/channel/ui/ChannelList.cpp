@@ -68,11 +68,6 @@ constexpr int kSelectableToneItem = 32803;
 constexpr int kSurveillanceItem = 32805;
 constexpr int kAnnounceItem = 32806;
 
-bool IsRestrictedAway(int code)
-{
-    return code == 3 || code == 4;
-}
-
 constexpr GridColumnRestriction kChannelListColumnRestrictions[] = {
     {kColTag, kAllShowRule},
     {8, kChannelListHiddenOnMobiles},
@@ -83,6 +78,18 @@ constexpr GridColumnRestriction kChannelListColumnRestrictions[] = {
     {kAnnounceTypeColumn, kAllShowRule},
     {kColAnnounceNumber, kAllShowRule},
 };
+
+// What the grid's rule decides for the columns code 5 hands it (IsConditionallyHidden), in words.
+std::vector<RuleGate> ChannelListColumnGates()
+{
+    std::vector<RuleGate> gates = {
+        {kColTag, GateKind::When, WithDisplayWords()},
+        {kScanGroupColumn, GateKind::When, "unless " + OneGroupModeWords()},
+        {kSelectableToneColumn, GateKind::When, "in Engineer Mode and Manufacture Mode"},
+    };
+    AddGates(gates, {kAnnounceTypeColumn, kColAnnounceNumber}, GateKind::When, ChannelAnnounceWords());
+    return gates;
+}
 
 // Insert adds blank records when nothing was copied.
 const GridRecordCommands kChannelRecordCommands =
@@ -95,7 +102,7 @@ const ChannelGridDescription kChannelListGridDescription{
     1,
     ConvMainItems,
     ConvGridColumns(),
-    kChannelListColumnRestrictions,
+    ChannelGridColumnRules(kChannelListColumnRestrictions, &ChannelListColumnGates),
     ConvChannelPainter,
     &kChannelRecordCommands,
     false, // Tab stays in the cell editor
@@ -174,8 +181,7 @@ bool ChannelList::IsConditionallyHidden(int column) const
         return g_accessLevel == kAccessNormal;
     case kAnnounceTypeColumn:
     case kColAnnounceNumber:
-        return CompareFirmwareVersion(image_, 10, 0, 0) < 0 ||
-               GetFlashItem(0, kFlashChannelAnnouncement, image_, 0) != 0;
+        return !IsChannelAnnounceOffered(image_);
     default:
         return false;
     }
@@ -547,9 +553,12 @@ void ChannelList::AppendItemMenu(QMenu* menu)
     for (const ColumnGroupItem& item : kColumnGroupItems) {
         if (item.commandId == kSelectableToneItem && g_accessLevel == kAccessNormal)
             continue;
-        if ((item.commandId == kSurveillanceItem &&
-             IsRestrictedAway(GetItemRestriction(kSurveillanceColumn))) ||
-            (item.commandId == kAnnounceItem && IsRestrictedAway(GetItemRestriction(kAnnounceTypeColumn))))
+        const auto codeHides = [this](int column) {
+            return ColumnCodeEffectOf(kChannelListGridDescription.columnRules, GetItemRestriction(column)) ==
+                   ColumnCodeEffect::Hidden;
+        };
+        if ((item.commandId == kSurveillanceItem && codeHides(kSurveillanceColumn)) ||
+            (item.commandId == kAnnounceItem && codeHides(kAnnounceTypeColumn)))
             continue;
         menu->addAction(QString::fromUtf8(item.text))->setData(item.commandId);
     }

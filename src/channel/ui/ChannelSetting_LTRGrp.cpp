@@ -38,6 +38,12 @@ constexpr GridColumnRestriction kChannelSetting_LTRGrpRestrictions[] = {
     {kLtrColHornAlert, kChannelSetting_LTRGrpMobilesOnly},
 };
 
+// What the grid's rule decides for the column code 5 hands it (IsConditionallyHidden), in words.
+std::vector<RuleGate> ChannelSetting_LTRGrpColumnGates()
+{
+    return {{kLtrColTag, GateKind::When, WithDisplayWords()}};
+}
+
 ChannelGridPainter& LtrGroupPainter()
 {
     static ChannelGridPainter painter(kLtrGroupColumnCount, kLtrGroupRecordCount);
@@ -62,7 +68,7 @@ const ChannelGridDescription kChannelSetting_LTRGrpGridDescription{
     3,
     LtrGroupMainItems,
     LtrGroupColumnTable(),
-    kChannelSetting_LTRGrpRestrictions,
+    ChannelGridColumnRules(kChannelSetting_LTRGrpRestrictions, &ChannelSetting_LTRGrpColumnGates),
     LtrGroupPainter,
     &kLtrGroupRecordCommands,
     true, // Tab ends the cell edit

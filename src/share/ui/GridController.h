@@ -8,6 +8,7 @@
 // GridCellRules; what differs between grids is data: the column rows and the GridFrame. UI thread only.
 
 #include "share/GridColumn.h"
+#include "share/GridColumnRestriction.h"
 
 #include <QObject>
 
@@ -130,6 +131,10 @@ public:
 
     const GridColumn* Column(int column) const { return FindGridColumn(columns_, column); }
     std::span<const GridColumn> Columns() const { return columns_; }
+    // How the grid's window hides columns by radio type, access level and its own rule, so that whoever
+    // describes the columns states it; null where every column shows.
+    void SetColumnRules(const GridColumnRules* rules) { columnRules_ = rules; }
+    const GridColumnRules* ColumnRules() const { return columnRules_; }
     int FirstDataRow() const { return frame_.firstRow; }
     // The drop-down list a list cell of the row offers ("a|b|c"), as its rules give it; "" once they are
     // gone.
@@ -186,6 +191,7 @@ private:
 
     CVSFlexGrid& grid_;
     std::span<const GridColumn> columns_;
+    const GridColumnRules* columnRules_ = nullptr;
     GridFrame frame_;
     GridCellRules* rules_; // null once the rules are gone
     QWidget* viewport_;    // kept: the grid may be half destroyed when its viewport's last events arrive

@@ -1,5 +1,6 @@
 #include "signal/mdc1200/Mdc1200CallGrid.h"
 
+#include "channel/SetupType.h"
 #include "image/Mdc1200Items.h"
 #include "image/ModelIdentification.h"
 #include "share/CodePage.h"
@@ -48,6 +49,20 @@ constexpr GridColumnRestriction kCallColumnRestrictions[] = {
     {19, kMdc1200CallGridRuleEverywhere},          {20, kMdc1200CallGridRuleEverywhere},
     {21, kMdc1200CallGridRuleEverywhere},          {22, kMdc1200CallGridRuleEverywhere},
 };
+
+// What IsCallColumnShown's rule decides for the columns the codes hand it, in words.
+std::vector<RuleGate> CallColumnGates()
+{
+    std::vector<RuleGate> gates = {{kCallColTag, GateKind::When, WithDisplayWords()}};
+    for (const GridColumnRestriction& row : kCallColumnRestrictions)
+        if (row.column != kCallColTag)
+            gates.push_back({row.column, GateKind::When, Mdc1200ExpertWords()});
+    return gates;
+}
+
+// Codes 1, 3 and 4 hide a column; 2 and 5 hand it to the rule.
+constexpr GridColumnRules kCallColumnRules{kCallColumnRestrictions, ColumnCodeSet({1, 3, 4}),
+                                           ColumnCodeSet({2, 5}), &CallColumnGates};
 
 using Mdc1200CallGridGetter = int (*)(const Byte*, int);
 using Mdc1200CallGridSetter = int (*)(Byte*, int, int);
@@ -139,19 +154,16 @@ const GridColumn kCallGridColumns[kMdc1200CallCols] = {
     GridTickColumn("System No.", "16", 450),
 };
 
+const GridColumnRules& Mdc1200CallColumnRules()
+{
+    return kCallColumnRules;
+}
+
 bool IsCallColumnShown(int column, const Byte* image, int mdc1200SetupType)
 {
-    switch (FindColumnRestriction(kCallColumnRestrictions, column, image)) {
-    case 1:
-    case 3:
-    case 4:
-        return false;
-    case 2:
-    case 5:
-        return column == kCallColTag ? !HasNoLcd(image) : mdc1200SetupType == 1;
-    default:
-        return true;
-    }
+    return IsGridColumnShown(kCallColumnRules, column, image, [&](int ruled) {
+        return ruled == kCallColTag ? !HasNoLcd(image) : mdc1200SetupType == kSetupTypeExpert;
+    });
 }
 
 MDC1200CallGrid::MDC1200CallGrid(GridCellSurface& grid)

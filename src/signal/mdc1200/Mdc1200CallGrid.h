@@ -52,6 +52,8 @@ ST_DISPDATA* Mdc1200SystemCaptionOptions();
 
 // TAG needs a display; systems 2-16 are shown only in the Expert setup type.
 bool IsCallColumnShown(int column, const Byte* image, int mdc1200SetupType);
+// The column codes and rule gates IsCallColumnShown goes by.
+const GridColumnRules& Mdc1200CallColumnRules();
 
 class MDC1200CallGrid : public Mdc1200GridCells {
 public:

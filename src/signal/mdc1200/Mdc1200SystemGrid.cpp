@@ -369,13 +369,14 @@ bool HasExtendedBeepTypes(const Byte* image)
 
 namespace {
 
-// Mobile firmware 1.12.x.0 or portable firmware 1.11.x.0 at least; any other product type never.
-bool FirmwareAtLeast(const Byte* image, int mobileMinor, int portableMinor, int build)
+constexpr ProductFirmware kReleaseAniDispFrom{{11, 1, 0}, {12, 1, 0}};
+constexpr ProductFirmware kCdCompFrom{{11, 2, 0}, {12, 2, 0}};
+
+// The version of a portable or a mobile radio at least; any other product type never.
+bool FirmwareAtLeast(const Byte* image, ProductFirmware versions)
 {
     const int product = GetProductType(image);
-    if (product == kProductMobile)
-        return CompareFirmwareVersion(image, mobileMinor, build, 0) >= 0;
-    return IsPortable(image) && CompareFirmwareVersion(image, portableMinor, build, 0) >= 0;
+    return (product == kProductPortable || product == kProductMobile) && IsFirmwareAtLeast(image, versions);
 }
 
 bool ColumnRuleShows(int column, const Byte* image)
@@ -384,9 +385,9 @@ bool ColumnRuleShows(int column, const Byte* image)
     case kSysColDecodeIdDisplay:
         return !HasNoLcd(image);
     case kSysColReleaseAniDisp:
-        return !HasNoLcd(image) && FirmwareAtLeast(image, 12, 11, 1);
+        return !HasNoLcd(image) && FirmwareAtLeast(image, kReleaseAniDispFrom);
     case kSysColCdComp:
-        return FirmwareAtLeast(image, 12, 11, 2);
+        return FirmwareAtLeast(image, kCdCompFrom);
     default:
         return true;
     }
@@ -394,19 +395,28 @@ bool ColumnRuleShows(int column, const Byte* image)
 
 } // namespace
 
+// What ColumnRuleShows decides, in words.
+std::vector<RuleGate> SystemColumnGates()
+{
+    return {{kSysColDecodeIdDisplay, GateKind::When, WithDisplayWords()},
+            {kSysColReleaseAniDisp, GateKind::When,
+             WithDisplayWords() + ", " + FirmwareWords(kReleaseAniDispFrom)},
+            {kSysColCdComp, GateKind::When, FirmwareWords(kCdCompFrom)}};
+}
+
+// Codes 1, 3 and 4 hide a column; 2 and 5 hand it to the rule.
+constexpr GridColumnRules kSystemColumnRules{kSystemColumnRestrictions, ColumnCodeSet({1, 3, 4}),
+                                             ColumnCodeSet({2, 5}), &SystemColumnGates};
+
+const GridColumnRules& Mdc1200SystemColumnRules()
+{
+    return kSystemColumnRules;
+}
+
 bool IsSystemColumnShown(int column, const Byte* image)
 {
-    switch (FindColumnRestriction(kSystemColumnRestrictions, column, image)) {
-    case 1:
-    case 3:
-    case 4:
-        return false;
-    case 2:
-    case 5:
-        return ColumnRuleShows(column, image);
-    default:
-        return true;
-    }
+    return IsGridColumnShown(kSystemColumnRules, column, image,
+                             [image](int ruled) { return ColumnRuleShows(ruled, image); });
 }
 
 Mdc1200SystemTexts CurrentSystemTexts(std::string disable, std::string sec, std::string msec)

@@ -12,6 +12,7 @@
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "share/GridColumn.h"
+#include "share/GridColumnRestriction.h"
 #include "signal/mdc1200/Mdc1200GridCells.h"
 
 #include <array>
@@ -86,6 +87,8 @@ bool HasExtendedBeepTypes(const Byte* image);
 // The column's visibility for the image and the access level: ID Disp needs a display; Release ANI Disp a
 // display and mobile firmware 1.12.1.0 or portable 1.11.1.0; C/D Comp mobile 1.12.2.0 or portable 1.11.2.0.
 bool IsSystemColumnShown(int column, const Byte* image);
+// The column codes and rule gates IsSystemColumnShown goes by.
+const GridColumnRules& Mdc1200SystemColumnRules();
 
 // The words the rules compare and write, set from the localised tables and fixed words.
 struct Mdc1200SystemTexts {

@@ -58,11 +58,20 @@ constexpr GridColumnRestriction kZoneListRestrictions[] = {
     {CZoneList::kColTag, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
 };
 
+std::vector<RuleGate> ZoneListColumnGates()
+{
+    return ZoneListDisplayGates({CZoneList::kColTag});
+}
+
 ZoneListPrintCache g_zoneListPrintCache;
 
 constexpr ZoneListDescription kZoneListDescription{
-    CZoneList::kTemplateId, "Zone List",           "ZoneList",
-    kZoneListColumns,       kZoneListRestrictions, &g_zoneListPrintCache};
+    CZoneList::kTemplateId,
+    "Zone List",
+    "ZoneList",
+    kZoneListColumns,
+    ZoneListColumnRules(kZoneListRestrictions, &ZoneListColumnGates),
+    &g_zoneListPrintCache};
 
 // Which cells are shown editable, by grid row and column.
 std::array<std::array<std::uint8_t, CZoneList::kColumnCount>, 64> g_zoneListCellEditable{};

@@ -8,6 +8,7 @@
 #include "help/RelatedItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/GroupRules.h"
+#include "image/ModelIdentification.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ControlPane.h"
 #include "share/LanguageText.h"
@@ -101,6 +102,7 @@ ZoneListBase::ZoneListBase(const ZoneListDescription& description, Byte* image, 
       controller_(new GridController(*grid_, description.columns, ZoneListGridFrame(), *this)), group_(group)
 {
     LayOutGridPane(*this, *controls_, *grid_, description.templateId, description.windowTitle);
+    controller_->SetColumnRules(&description_.columnRules);
     grid_->setContextMenuPolicy(Qt::DefaultContextMenu);
     grid_->SetOLEDropMode(1);
     GridCellHelper cells;
@@ -197,15 +199,15 @@ void ZoneListBase::LoadColumnWidths()
 void ZoneListBase::HideRestrictedColumns()
 {
     for (int column = grid_->FixedCols(); column < ColumnCount(); ++column) {
-        const int code = GetItemRestriction(column);
-        if (code == 3 || code == 4 || (code == 2 && !IsShownUnderCode2(column)))
+        if (!IsGridColumnShown(description_.columnRules, column, image_,
+                               [this](int ruled) { return IsShownUnderCode2(ruled); }))
             grid_->SetColHidden(column, true);
     }
 }
 
 int ZoneListBase::GetItemRestriction(int column) const
 {
-    return FindColumnRestriction(description_.restrictions, column, image_);
+    return FindColumnRestriction(description_.columnRules.restrictions, column, image_);
 }
 
 bool ZoneListBase::IsItemHidden(int /*column*/) const
@@ -215,8 +217,14 @@ bool ZoneListBase::IsItemHidden(int /*column*/) const
 
 bool ZoneListBase::IsShownUnderCode2(int /*column*/) const
 {
-    const int display = GetDisplayType(image_);
-    return display == 2 || display == 5 || display == 6;
+    return !HasNoLcd(image_);
+}
+
+std::vector<RuleGate> ZoneListDisplayGates(std::initializer_list<int> columns)
+{
+    std::vector<RuleGate> gates;
+    AddGates(gates, columns, GateKind::When, WithDisplayWords());
+    return gates;
 }
 
 // The pane is as wide as its shown columns, a vertical scroll bar and the margins its layouts keep, so no

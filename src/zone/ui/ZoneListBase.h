@@ -45,15 +45,26 @@ struct ZoneListPrintCache {
 };
 
 // What makes one zone list: its dialog, title, settings section, column table, the columns whose
-// restriction codes are not 0, and its class's print cache.
+// restriction codes are not 0 with how the list reads them, and its class's print cache.
 struct ZoneListDescription {
     int templateId;
     const char* windowTitle;
     const char* settingsSection;
     std::span<const GridColumn> columns;
-    std::span<const GridColumnRestriction> restrictions;
+    GridColumnRules columnRules;
     ZoneListPrintCache* printCache;
 };
+
+// The zone lists' reading of their column codes: 3 and 4 hide a column, 2 hands it to the list's rule,
+// which shows it on a radio with a display (ZoneListDisplayGates).
+constexpr GridColumnRules ZoneListColumnRules(std::span<const GridColumnRestriction> restrictions,
+                                              std::vector<RuleGate> (*ruleGates)() = nullptr)
+{
+    return {restrictions, ColumnCodeSet({3, 4}), ColumnCodeSet({2}), ruleGates};
+}
+
+// The gate of the list's rule for the columns: shown on a radio with a display.
+std::vector<RuleGate> ZoneListDisplayGates(std::initializer_list<int> columns);
 
 // The panes beside a zone list that follow its edits; each may be unset.
 struct ZoneListNeighbours {

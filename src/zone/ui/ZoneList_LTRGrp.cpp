@@ -24,11 +24,20 @@ constexpr GridColumnRestriction kLtrGroupZoneRestrictions[] = {
     {kLtrGrpZoneTag, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
 };
 
+std::vector<RuleGate> LtrGroupZoneColumnGates()
+{
+    return ZoneListDisplayGates({kLtrGrpZoneTag});
+}
+
 ZoneListPrintCache g_ltrGroupZonePrintCache;
 
 constexpr ZoneListDescription kLtrGroupZoneDescription{
-    CZoneList_LTRGrp::kTemplateId, "LTR Group Zone List",     "LTRGRP_ZoneList",
-    kLtrGroupZoneColumns,          kLtrGroupZoneRestrictions, &g_ltrGroupZonePrintCache};
+    CZoneList_LTRGrp::kTemplateId,
+    "LTR Group Zone List",
+    "LTRGRP_ZoneList",
+    kLtrGroupZoneColumns,
+    ZoneListColumnRules(kLtrGroupZoneRestrictions, &LtrGroupZoneColumnGates),
+    &g_ltrGroupZonePrintCache};
 
 } // namespace
 

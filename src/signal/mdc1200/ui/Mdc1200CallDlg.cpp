@@ -61,6 +61,7 @@ void CMDC1200CallDlg::SetUpGrid()
     model_->LoadFromImage(image_);
     for (int column = 0; column < kMdc1200CallCols; ++column)
         grid_->SetColHidden(column, !IsCallColumnShown(column, image_, setupType));
+    Controller().SetColumnRules(&Mdc1200CallColumnRules());
     grid_->SetRedraw(true);
 }
 

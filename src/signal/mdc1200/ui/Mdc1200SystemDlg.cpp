@@ -68,6 +68,7 @@ void CMDC1200AdvSysDlg::SetUpGrid()
     model_->LoadFromImage(image_);
     for (int column = 0; column < kMdc1200SysCols; ++column)
         grid_->SetColHidden(column, !IsSystemColumnShown(column, image_));
+    Controller().SetColumnRules(&Mdc1200SystemColumnRules());
     grid_->SetRedraw(true);
 }
 

@@ -1,0 +1,152 @@
+// A grid column the window hides by radio type, access level or its own rule names that gate in its help
+// section, in the words a field's Availability uses; a column its rule decides without a gate fails the
+// build. The pages the build wrote say so of the real grids.
+
+#include "tools/mkhelp/HelpPages.h"
+
+#include "share/TextIds.h"
+#include "support/HelpPageFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace grid_column_gates {
+
+constexpr int kGateForm = 781;
+constexpr int kGateGrid = 1013;
+enum : int {
+    kPlain = 1,       // code 0 everywhere
+    kMobilesHide = 2, // hidden on the mobiles by its codes
+    kRuleShown = 3,   // the rule shows it under a condition
+    kRuleLocked = 4,  // the rule decides, in Engineer Mode only; a code the grid reads as "shown" elsewhere
+};
+
+constexpr GridColumnRestriction kGateRestrictions[] = {
+    {kMobilesHide, {0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4}},
+    {kRuleShown, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
+    {kRuleLocked, {1, 5, 1, 1, 5, 1, 1, 5, 1, 1, 5, 1, 1, 5, 1}},
+};
+
+std::vector<RuleGate> GateWords()
+{
+    return {{kRuleShown, GateKind::When, "on a radio with a display"},
+            {kRuleLocked, GateKind::When, "while Mode is On"}};
+}
+
+// Codes 3 and 4 hide; 5 hands the column to the rule; 1 leaves it shown.
+constexpr GridColumnRules kGated{kGateRestrictions, ColumnCodeSet({3, 4}), ColumnCodeSet({5}), &GateWords};
+constexpr GridColumnRules kUngated{kGateRestrictions, ColumnCodeSet({3, 4}), ColumnCodeSet({5})};
+
+const PageTables kGateTables = {.name = "GateSample", .formId = kGateForm, .controls = {}};
+
+HelpWindowIndex GateIndex(const GridColumnRules& rules)
+{
+    HelpWindow window{&kGateTables, "Sample", {{kGateGrid, {"No.", "Plain", "Mobile", "Display", "Mode"}}}};
+    HelpGridColumns grid;
+    for (const char* title : {"No.", "Plain", "Mobile", "Display", "Mode"})
+        grid.columns.push_back(GridTextColumn(title, title, 500, 8));
+    grid.rules = rules;
+    window.gridColumns[kGateGrid] = grid;
+    HelpWindowIndex index;
+    index.emplace(kGateForm, std::move(window));
+    return index;
+}
+
+std::string ColumnPage(int column)
+{
+    const int ids[] = {MakeTextId(column, kGateForm, kGateGrid)};
+    return ComposeHelpPage("rd482\\Test\\GATES.htm", ids, GateIndex(kGated)).value_or("");
+}
+
+TEST(GridColumnGates, AColumnTheGridHidesNamesWhereAndWhen)
+{
+    const std::map<int, std::vector<std::string>> stated = {
+        {kMobilesHide, {"<li>KR-6100, KR-6200, every access level: not shown</li>"}},
+        {kRuleShown, {"<li>every radio, every access level: shown on a radio with a display</li>"}},
+        {kRuleLocked, {"<li>every radio, Engineer Mode: shown while Mode is On</li>"}},
+    };
+    for (const auto& [column, lines] : stated) {
+        const std::string page = ColumnPage(column);
+        for (const std::string& line : lines)
+            EXPECT_NE(page.find("<tr><th>Availability</th><td><ul>" + line + "</ul></td></tr>"),
+                      std::string::npos)
+                << column << "\n"
+                << page;
+    }
+    // A code the grid reads as "shown" says nothing: the column is simply there.
+    EXPECT_EQ(ColumnPage(kPlain).find("Availability"), std::string::npos) << ColumnPage(kPlain);
+}
+
+TEST(GridColumnGates, TheBuildNamesEveryRuleDecidedColumnWithoutAGate)
+{
+    EXPECT_TRUE(ColumnsWithoutGates(GateIndex(kGated)).empty());
+    EXPECT_EQ(ColumnsWithoutGates(GateIndex(kUngated)),
+              (std::vector<std::string>{"Sample grid 1013 column 3", "Sample grid 1013 column 4"}));
+}
+
+// ---- The pages the build wrote -------------------------------------------------------------------------
+
+// The rows of the section each topic opens, by topic.
+std::map<int, std::string> SectionRowsByTopic()
+{
+    std::map<int, std::string> rows;
+    ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
+        for (int topic : section.topics)
+            rows[topic] += section.rows;
+    });
+    return rows;
+}
+
+TEST(GridColumnGates, TheGridsColumnSectionsStateTheirGates)
+{
+    const std::string display = "shown on a radio with a display (Display Type 13seg, Dot or Fulldot)";
+    struct Case {
+        int column;
+        int form;
+        int grid;
+        std::string availability;
+    };
+    const Case cases[] = {
+        // The channel grid (CH DATA).
+        {2, 134, 1063, "every radio, every access level: " + display},
+        {8, 134, 1063, "KR-6100, KR-6200, every access level: not shown"},
+        {12, 134, 1063,
+         "every radio, every access level: shown unless 1 Group Mode (Front Panel) is on, with firmware "
+         "1.10.0.0 or later"},
+        {25, 134, 1063, "every radio, every access level: shown in Engineer Mode and Manufacture Mode"},
+        {28, 134, 1063, "KR-6100, KR-6200, every access level: not shown"},
+        {29, 134, 1063, "KR-6100, KR-6200, every access level: not shown"},
+        {30, 134, 1063,
+         "every radio, every access level: shown with firmware 1.10.0.0 or later while CH Announcement is "
+         "on"},
+        {31, 134, 1063,
+         "every radio, every access level: shown with firmware 1.10.0.0 or later while CH Announcement is "
+         "on"},
+        // The LTR group grid, the zone lists and the MDC1200 grids.
+        {1, 172, 1063, "every radio, every access level: " + display},
+        {21, 172, 1063, "KR-611, KR-614, KR-619, every access level: not shown"},
+        {3, 140, 1013, "every radio, every access level: " + display},
+        {2, 174, 1013, "every radio, every access level: " + display},
+        {4, 615, 1013, "every radio, every access level: " + display},
+        {8, 615, 1013, "every radio, every access level: shown while the MDC1200 setup type is Expert"},
+        {22, 614, 1013,
+         "every radio, every access level: shown with firmware 1.11.2.0 or later on a portable radio, "
+         "1.12.2.0 "
+         "or later on a mobile one"},
+    };
+    const std::map<int, std::string> rows = SectionRowsByTopic();
+    for (const Case& sample : cases) {
+        const int topic = MakeTextId(sample.column, sample.form, sample.grid);
+        const auto found = rows.find(topic);
+        ASSERT_NE(found, rows.end()) << topic;
+        EXPECT_NE(UnescapedHtml(found->second).find("<li>" + sample.availability + "</li>"),
+                  std::string::npos)
+            << topic << "\n"
+            << found->second;
+    }
+}
+
+} // namespace grid_column_gates
