@@ -19,6 +19,7 @@
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "share/GridColumn.h"
+#include "share/GridColumnRestriction.h"
 #include "share/PrintableScreen.h"
 
 #include <functional>
@@ -133,6 +134,9 @@ public:
     virtual std::vector<int> ApplyUserEditRules(int /*dataRow*/, int /*column*/, int /*value*/) { return {}; }
     // Rows dropped at the grid cell: the view reads its drag record; true when it took the drop.
     virtual bool DropAt(int /*gridRow*/, int /*column*/) { return false; }
+    // How the view hides its columns by radio type, access level and its own rules, for whoever describes
+    // them; null where every column shows.
+    virtual const GridColumnRules* ColumnRules() const { return nullptr; }
     // The printed header's spans, fixed rows x columns, row by row.
     virtual std::span<const HeaderSpan> HeaderSpans() const = 0;
     // Normalisations the view applies to the image at OK, after the cells are stored.

@@ -59,6 +59,9 @@ struct GridCellEntry {
     bool inRadioBand = false;
     // The text that leaves the cell without a value (an LTR ID "-", a transmit side off); null: none.
     const char* noneText = nullptr;
+    // A number under minValue leaves the cell without a value too (shows noneText), rather than the range's
+    // low end.
+    bool underRangeIsNone = false;
     // The character a typed key becomes in the cell (a small letter its capital), 0 or a blank for one the
     // cell does not hold; null: the mode says which characters pass.
     int (*typedKey)(int key) = nullptr;
@@ -89,6 +92,9 @@ struct GridColumn {
     // The cell offers only some of its choices, as the other cells of its row or the radio allow (a
     // signalling number by the signalling type, a scan group among the groups that exist).
     bool choicesLimited = false;
+    // The choices count from the value of this column of the row: the cell shows each as their sum (a
+    // time after a lockout period); -1: the choices stand alone.
+    int choicesCountFrom = -1;
 };
 
 // The column row with what its typed cells take.
@@ -102,6 +108,13 @@ constexpr GridColumn WithEntry(GridColumn column, const GridCellEntry& entry)
 constexpr GridColumn LimitedChoices(GridColumn column)
 {
     column.choicesLimited = true;
+    return column;
+}
+
+// The column row of a cell whose choices count from another column's value of its row.
+constexpr GridColumn ChoicesCountedFrom(GridColumn column, int from)
+{
+    column.choicesCountFrom = from;
     return column;
 }
 

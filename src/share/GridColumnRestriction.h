@@ -46,6 +46,9 @@ struct GridColumnRules {
     // What the grid's rule decides for the columns the codes hand it, in words; RuleGate::controlId is the
     // column. Read when asked (the words are built from the constants the rule tests).
     std::vector<RuleGate> (*ruleGates)() = nullptr;
+    // What the window's own controls decide for columns whatever their codes (a set of columns a button
+    // above the grid shows), in words; RuleGate::controlId is the column. Null: nothing.
+    std::vector<RuleGate> (*windowGates)() = nullptr;
 };
 
 ColumnCodeEffect ColumnCodeEffectOf(const GridColumnRules& rules, int code);

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,23 @@ TEST(GridColumnGates, TheGridsColumnSectionsStateTheirGates)
          "every radio, every access level: shown with firmware 1.11.2.0 or later on a portable radio, "
          "1.12.2.0 "
          "or later on a mobile one"},
+        // The 5-Tone System, Encode and Decode grids and the 2-Tone Encode and Decode grids.
+        {9, 625, 1013, "every radio, every access level: shown with the AUS firmware variant"},
+        {16, 625, 1013, "every radio, every access level: " + display},
+        {17, 625, 1013, "every radio, every access level: " + display},
+        {18, 625, 1013,
+         "every radio, every access level: " + display +
+             ", with the AUS firmware variant, with firmware 1.12.2.0 or later on a portable radio, 1.13.1.0 "
+             "or later on a mobile one"},
+        {21, 625, 1013, "every radio, every access level: shown while \"Advanced Setup Item\" is chosen"},
+        {42, 625, 1013, "every radio, every access level: shown while \"Advanced Setup Item\" is chosen"},
+        {2, 626, 1014, "every radio, every access level: " + display},
+        {5, 626, 1014, "every radio, every access level: " + display},
+        {17, 626, 1014, "every radio, every access level: " + display},
+        {6, 627, 1015, "every radio, every access level: " + display},
+        {1, 168, 1014, "every radio, every access level: " + display},
+        {1, 169, 1015, "every radio, every access level: " + display},
+        {4, 169, 1015, "every radio, every access level: " + display},
     };
     const std::map<int, std::string> rows = SectionRowsByTopic();
     for (const Case& sample : cases) {
@@ -150,3 +169,47 @@ TEST(GridColumnGates, TheGridsColumnSectionsStateTheirGates)
 }
 
 } // namespace grid_column_gates
+
+namespace five_tone_system_cells {
+
+// The section rows of a 5-Tone System column, by its name and value.
+std::map<std::string, std::string> SystemColumnRows(int column)
+{
+    std::map<std::string, std::string> rows;
+    ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
+        if (std::find(section.topics.begin(), section.topics.end(), MakeTextId(column, 625, 1013)) ==
+            section.topics.end())
+            return;
+        static const std::regex row("<tr><th>([^<]*)</th><td>(.*?)</td></tr>");
+        for (std::sregex_iterator it(section.rows.begin(), section.rows.end(), row), end; it != end; ++it)
+            rows[UnescapedHtml((*it)[1].str())] = UnescapedHtml((*it)[2].str());
+    });
+    return rows;
+}
+
+TEST(FiveToneSystemColumnHelp, StatesWhatTheTypedAndCountedCellsKeep)
+{
+    struct Case {
+        int column;
+        std::string row;
+        std::string value;
+    };
+    const Case cases[] = {
+        // Periodic ANI Time: the list counts from the lockout period.
+        {31, "Counted from", "the row's ANI L/O Prd: the cell shows each choice added to it"},
+        // Auto Reset Time: a time between half seconds is cut, one under 0.5 disables.
+        {19, "Step", "0.5: a number between two steps becomes the one nearer 0"},
+        {19, "Not used", "Disable (0, or a number under 0.5)"},
+        // The delays show "------" for 0 or a time under 10 ms.
+        {36, "Not used", "------ (0, or a number under 10)"},
+        {40, "Not used", "------ (0, or a number under 10)"},
+    };
+    for (const Case& sample : cases) {
+        const std::map<std::string, std::string> rows = SystemColumnRows(sample.column);
+        const auto found = rows.find(sample.row);
+        ASSERT_NE(found, rows.end()) << sample.column << " " << sample.row;
+        EXPECT_EQ(found->second, sample.value) << sample.column;
+    }
+}
+
+} // namespace five_tone_system_cells

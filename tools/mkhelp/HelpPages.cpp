@@ -910,10 +910,29 @@ std::optional<RuleGate> FindColumnGate(const GridColumnRules& rules, int column)
     return std::nullopt;
 }
 
+// What the window's own controls decide for the column, where they decide it.
+std::optional<RuleGate> FindWindowGate(const GridColumnRules& rules, int column)
+{
+    if (rules.windowGates != nullptr)
+        for (RuleGate& gate : rules.windowGates())
+            if (gate.controlId == column)
+                return std::move(gate);
+    return std::nullopt;
+}
+
 // What the grid's column codes (and its rule's gate) make of the column, in a field's words: a column is
-// shown or not, never disabled.
+// shown or not, never disabled. A column the window's own controls show reads as one its rule shows on
+// every radio.
 void AppendColumnRestriction(SectionRows& out, const GridColumnRules& rules, int column)
 {
+    if (const std::optional<RuleGate> gate = FindWindowGate(rules, column)) {
+        ColumnRestrictionCodes everywhere;
+        everywhere.fill(kRestrictShowRule);
+        AppendAvailability(
+            out, everywhere.data(), [&](int code) { return RestrictionText(code, true, gate); },
+            "Availability");
+        return;
+    }
     const GridColumnRestriction* row = FindColumnCodes(rules, column);
     if (row == nullptr)
         return;
@@ -1323,8 +1342,12 @@ void AppendEntryFacts(SectionRows& out, const GridCellEntry& entry, int maxLengt
                   Html(EntryBound(entry, maxLength, entry.minValue) + " to " +
                        EntryBound(entry, maxLength, entry.maxValue)));
     AppendStep(out, entry.step, entry.stepRoundsToNearest);
-    if (entry.noneText != nullptr)
-        AppendRow(out, kUnusedRow, Html(entry.noneText[0] != '\0' ? entry.noneText : "the cell left empty"));
+    if (entry.noneText != nullptr) {
+        std::string none = entry.noneText[0] != '\0' ? entry.noneText : "the cell left empty";
+        if (entry.underRangeIsNone)
+            none += " (0, or a number under " + EntryBound(entry, maxLength, entry.minValue) + ")";
+        AppendRow(out, kUnusedRow, Html(none));
+    }
     if (entry.decimals > 0)
         AppendRow(out, "Format", Html("with " + std::to_string(entry.decimals) + " decimal(s)"));
     if (entry.unit[0] != '\0')
@@ -1417,6 +1440,9 @@ void AppendColumnEntry(SectionRows& out, const HelpGridColumns& grid, const std:
     }
     if (column.choicesLimited)
         AppendRow(out, kOfferedRow, Html("only the choices the other cells of its row and the radio allow"));
+    if (const auto from = static_cast<std::size_t>(column.choicesCountFrom); from < titles.size())
+        AppendRow(out, "Counted from",
+                  Html("the row's " + titles[from] + ": the cell shows each choice added to it"));
     AppendKeys(out, column);
 }
 

@@ -123,6 +123,7 @@ void SystemGridView::OnInitialUpdate()
                                       .editActionAlwaysTaken = true,
                                       .rowDrag = {.column = dragColumn_}},
                                      *this);
+    controller_->SetColumnRules(model_->ColumnRules());
     for (int row = 0; row < grid_->FixedRows(); ++row)
         for (int column = 0; column < grid_->Cols(); ++column)
             grid_->SetTextMatrix(row, column, NormalizeLineBreaks(grid_->TextMatrix(row, column)));

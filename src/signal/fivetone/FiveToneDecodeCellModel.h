@@ -22,6 +22,7 @@ public:
     bool IsPopupColumn(int column) const override { return column == tone5dec::kTranspondCode; }
     int StepOptionCell(int gridRow, int column) override;
     int OfferedListRows(int dataRow, int column) override;
+    const GridColumnRules* ColumnRules() const override { return &tone5dec::FiveToneDecodeColumnRules(); }
     std::span<const HeaderSpan> HeaderSpans() const override;
     std::span<const KeptNormalisation> KeptNormalisations() const override;
     std::string PasteRefusal(int dataRow, int column, const std::string& text) const override;

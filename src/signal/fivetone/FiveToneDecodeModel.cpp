@@ -91,6 +91,26 @@ constexpr GridColumnRestriction kFiveToneDecodeModelColumnRestrictions[] = {
     {kMuteMode, kFiveToneDecodeModelDecidedByView},
     {kLedMode, kFiveToneDecodeModelDecidedByView}};
 
+// The columns the rule shows only on a radio with a display, where the codes hand a column to it.
+bool NeedsDisplay(int column)
+{
+    return column == kTag || column == kDecIdDisp || column == kCallDisp || column == kStatusRequest;
+}
+
+// What the rule decides for the columns the codes hand it, in words.
+std::vector<RuleGate> DecodeColumnGates()
+{
+    std::vector<RuleGate> gates;
+    for (const GridColumnRestriction& row : kFiveToneDecodeModelColumnRestrictions)
+        gates.push_back(NeedsDisplay(row.column) ? RuleGate{row.column, GateKind::When, WithDisplayWords()}
+                                                 : RuleGate{row.column, GateKind::Always});
+    return gates;
+}
+
+// Codes 1, 3 and 4 hide a column; 2 and 5 hand it to the rule.
+constexpr GridColumnRules kDecodeColumnRules{kFiveToneDecodeModelColumnRestrictions, ColumnCodeSet({1, 3, 4}),
+                                             ColumnCodeSet({2, 5}), &DecodeColumnGates};
+
 } // namespace
 
 bool HasExtendedBeeps(const Byte* image)
@@ -322,17 +342,15 @@ bool FiveToneDecodeModel::OffersDropDown(int column, int entry) const
     return column == kAlertBeep;
 }
 
+const GridColumnRules& FiveToneDecodeColumnRules()
+{
+    return kDecodeColumnRules;
+}
+
 bool FiveToneDecodeModel::IsColumnShown(int column) const
 {
-    const int code = FindColumnRestriction(kFiveToneDecodeModelColumnRestrictions, column, image_);
-    if (code == 1 || code == 3 || code == 4)
-        return false;
-    if (code == 2 || code == 5) {
-        const bool needsLcd =
-            column == kTag || column == kDecIdDisp || column == kCallDisp || column == kStatusRequest;
-        return !(needsLcd && HasNoLcd(image_));
-    }
-    return true;
+    return IsGridColumnShown(kDecodeColumnRules, column, image_,
+                             [this](int ruled) { return !(NeedsDisplay(ruled) && HasNoLcd(image_)); });
 }
 
 } // namespace tone5dec

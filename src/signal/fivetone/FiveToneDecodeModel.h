@@ -4,6 +4,7 @@
 
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
+#include "share/GridColumnRestriction.h"
 #include "signal/fivetone/FiveToneSystemCodes.h"
 
 #include <string>
@@ -38,6 +39,9 @@ enum Column : int {
 };
 
 constexpr int kGroupEntry = 31;
+
+// The column codes and rule gates IsColumnShown goes by.
+const GridColumnRules& FiveToneDecodeColumnRules();
 
 class FiveToneDecodeModel {
 public:

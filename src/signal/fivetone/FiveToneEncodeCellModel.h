@@ -19,6 +19,7 @@ public:
     int FilterEditKey(int column, int key) const override;
     bool StepsColumn(int column) const override { return column == tone5enc::kMuteMode; }
     bool TogglesColumn(int column) const override;
+    const GridColumnRules* ColumnRules() const override { return &tone5enc::FiveToneEncodeColumnRules(); }
     std::span<const HeaderSpan> HeaderSpans() const override;
     std::span<const KeptNormalisation> KeptNormalisations() const override;
     std::string PasteRefusal(int dataRow, int column, const std::string& text) const override;

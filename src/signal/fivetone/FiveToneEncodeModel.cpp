@@ -34,6 +34,19 @@ constexpr GridColumnRestriction kFiveToneEncodeModelColumnRestrictions[] = {
     {14, kFiveToneEncodeModelDecidedByView},   {15, kFiveToneEncodeModelDecidedByView},
     {16, kFiveToneEncodeModelDecidedByView},   {17, kFiveToneEncodeModelDecidedByView}};
 
+// Every column the codes hand the rule needs a display.
+std::vector<RuleGate> EncodeColumnGates()
+{
+    std::vector<RuleGate> gates;
+    for (const GridColumnRestriction& row : kFiveToneEncodeModelColumnRestrictions)
+        gates.push_back({row.column, GateKind::When, WithDisplayWords()});
+    return gates;
+}
+
+// Codes 1, 3 and 4 hide a column; 2 and 5 hand it to the rule.
+constexpr GridColumnRules kEncodeColumnRules{kFiveToneEncodeModelColumnRestrictions, ColumnCodeSet({1, 3, 4}),
+                                             ColumnCodeSet({2, 5}), &EncodeColumnGates};
+
 bool IsFlag(int column)
 {
     return column >= kFirstFlag && column <= kLastInputDigit;
@@ -136,14 +149,14 @@ bool FiveToneEncodeModel::ToggleFlag(int column, int entry)
     return true;
 }
 
+const GridColumnRules& FiveToneEncodeColumnRules()
+{
+    return kEncodeColumnRules;
+}
+
 bool FiveToneEncodeModel::IsColumnShown(int column) const
 {
-    const int code = FindColumnRestriction(kFiveToneEncodeModelColumnRestrictions, column, image_);
-    if (code == 1 || code == 3 || code == 4)
-        return false;
-    if (code == 2 || code == 5)
-        return !HasNoLcd(image_);
-    return true;
+    return IsGridColumnShown(kEncodeColumnRules, column, image_, [this](int) { return !HasNoLcd(image_); });
 }
 
 } // namespace tone5enc

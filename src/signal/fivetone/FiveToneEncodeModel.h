@@ -4,6 +4,7 @@
 
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
+#include "share/GridColumnRestriction.h"
 #include "signal/fivetone/FiveToneSystemCodes.h"
 
 #include <string>
@@ -22,6 +23,9 @@ enum Column : int {
     kLastInputDigit = 17,
     kColumnCount = 18,
 };
+
+// The column codes and rule gates IsColumnShown goes by.
+const GridColumnRules& FiveToneEncodeColumnRules();
 
 class FiveToneEncodeModel {
 public:

@@ -59,6 +59,8 @@ GridColumn MakeCellColumn(int column, int width)
 GridColumn MakeColumn(int column, int width)
 {
     const GridColumn row = MakeCellColumn(column, width);
+    if (column == kPeriodicAniTime)
+        return ChoicesCountedFrom(row, kPeriodicAniTimeBase);
     return column == kRepeaterTable || column == kCallIdTable ? LimitedChoices(row) : row;
 }
 

@@ -25,6 +25,7 @@ public:
     int StepOptionCell(int gridRow, int column) override;
     std::vector<int> ApplyUserEditRules(int dataRow, int column, int value) override;
     bool DropAt(int gridRow, int column) override;
+    const GridColumnRules* ColumnRules() const override { return &tone5sys::FiveToneSystemColumnRules(); }
     std::span<const HeaderSpan> HeaderSpans() const override;
     std::span<const KeptNormalisation> KeptNormalisations() const override;
     const ST_DISPDATA* CellOptions(int dataRow, int column) override;

@@ -24,6 +24,9 @@ constexpr int kRecordOffset = 0x200;
 constexpr int kNoToneStored = 16; // what the common page stores for "No Tone"; the list shows it as "-"
 constexpr int kNoToneRowValue = 255;
 constexpr int kMaxHalfSeconds = static_cast<int>(kAutoResetTimeEntry.maxValue / kAutoResetTimeEntry.step);
+// The editor takes 5 characters, so a typed time has at most 4 decimals: read that many, none is rounded.
+constexpr int kAutoResetTypedDecimals = 4;
+constexpr std::int64_t kAutoResetUnitsPerSecond = 10000;
 constexpr int kMinAutoTx = static_cast<int>(kAutoTxTimeEntry.minValue);
 constexpr int kMaxAutoTx = static_cast<int>(kAutoTxTimeEntry.maxValue);
 constexpr int kMsecStep = static_cast<int>(kMsecEntry.step);
@@ -167,18 +170,41 @@ int FirmwareVariant(const Byte* image)
     return GetEepromItem(kEepromFirmwareVariant, 0, image, 0);
 }
 
-// Status Gap needs the firmware that brought it: 1.13.1.0 on mobiles, 1.12.2.0 on portables.
-bool HasStatusGapFirmware(const Byte* image)
+// Status Gap needs the firmware that brought it; a radio of another product type has no such test.
+constexpr ProductFirmware kStatusGapFrom{.portable = {12, 2, 0}, .mobile = {13, 1, 0}};
+
+// LIT and Status Gap are for the AUS firmware variant.
+std::string AusVariantWords()
 {
-    switch (GetProductType(image)) {
-    case kProductMobile:
-        return CompareFirmwareVersion(image, 13, 1, 0) >= 0;
-    case kProductPortable:
-        return CompareFirmwareVersion(image, 12, 2, 0) >= 0;
-    default:
-        return true;
-    }
+    return "with the AUS firmware variant";
 }
+
+// What the rule of IsColumnShown decides for the columns the codes hand it, in words.
+std::vector<RuleGate> SystemColumnGates()
+{
+    return {{kLit, GateKind::When, AusVariantWords()},
+            {kStatusMode, GateKind::When, WithDisplayWords()},
+            {kStatusDigit, GateKind::When, WithDisplayWords()},
+            {kStatusGap, GateKind::When,
+             WithDisplayWords() + ", " + AusVariantWords() + ", " + FirmwareWords(kStatusGapFrom)}};
+}
+
+// The Advanced columns follow the Setup buttons above the grid, whatever the radio.
+std::vector<RuleGate> AdvancedSetGates()
+{
+    std::vector<RuleGate> gates;
+    for (int column = kFirstAdvanced; column <= kLastAdvanced; ++column)
+        gates.push_back(
+            {column, GateKind::When, std::string("while \"") + kAdvancedSetupText + "\" is chosen"});
+    return gates;
+}
+
+// Codes 1, 3 and 4 hide a column; 2 and 5 hand it to the rule.
+constexpr GridColumnRules kSystemColumnRules{.restrictions = kFiveToneSystemModelColumnRestrictions,
+                                             .hidingCodes = ColumnCodeSet({1, 3, 4}),
+                                             .ruleCodes = ColumnCodeSet({2, 5}),
+                                             .ruleGates = &SystemColumnGates,
+                                             .windowGates = &AdvancedSetGates};
 
 } // namespace
 
@@ -306,7 +332,7 @@ std::vector<ST_DISPDATA> FiveToneSystemModel::FormatList() const
 // The Periodic ANI Time counts from the lockout period (in whole 5 s): the list shows their sum.
 std::vector<ST_DISPDATA> FiveToneSystemModel::PeriodicAniList(int system) const
 {
-    const int base = Field(kAniLockoutPeriod, system) / 5 * 5;
+    const int base = Field(kPeriodicAniTimeBase, system) / 5 * 5;
     std::vector<ST_DISPDATA> rows = CopyRows(Tone5PeriodicAniTimeOptions);
     for (std::size_t i = 1; i + 1 < rows.size(); ++i)
         rows[i].text = Format("%d %s", base + rows[i].value, rows[i].text.c_str());
@@ -368,11 +394,12 @@ bool FiveToneSystemModel::StoreText(int column, int system, const std::string& t
     const ST_DISPDATA* options =
         column <= kLastAdvanced ? FieldRows()[static_cast<std::size_t>(column)].options : nullptr;
     if (column == kAutoResetTime) {
-        const std::optional<std::int64_t> tenths = ReadShownNumber(text, options[0].text, options[1].text, 1);
-        if (!tenths)
+        const std::optional<std::int64_t> units =
+            ReadShownNumber(text, options[0].text, options[1].text, kAutoResetTypedDecimals);
+        if (!units)
             return false;
-        // Half seconds, to the nearest one: five tenths make one.
-        const std::int64_t halves = (*tenths + 2) / 5;
+        // Whole half seconds: a time between two is cut toward 0, so anything under a half second disables.
+        const std::int64_t halves = *units * 2 / kAutoResetUnitsPerSecond;
         SetField(column, system, static_cast<int>(std::min<std::int64_t>(halves, kMaxHalfSeconds)));
         return true;
     }
@@ -465,25 +492,27 @@ bool FiveToneSystemModel::PopupChoice(int column, int system, std::string& capti
     return true;
 }
 
+const GridColumnRules& FiveToneSystemColumnRules()
+{
+    return kSystemColumnRules;
+}
+
 bool FiveToneSystemModel::IsColumnShown(int column) const
 {
-    const int code = FindColumnRestriction(kFiveToneSystemModelColumnRestrictions, column, image_);
-    if (code == 1 || code == 3 || code == 4)
-        return false;
-    if (code != 2 && code != 5)
-        return true;
-    const bool aus = FirmwareVariant(image_) == kFirmwareAus;
-    switch (column) {
-    case kLit:
-        return aus;
-    case kStatusMode:
-    case kStatusDigit:
-        return !HasNoLcd(image_);
-    case kStatusGap:
-        return !HasNoLcd(image_) && aus && HasStatusGapFirmware(image_);
-    default:
-        return true;
-    }
+    return IsGridColumnShown(kSystemColumnRules, column, image_, [this](int ruled) {
+        const bool aus = FirmwareVariant(image_) == kFirmwareAus;
+        switch (ruled) {
+        case kLit:
+            return aus;
+        case kStatusMode:
+        case kStatusDigit:
+            return !HasNoLcd(image_);
+        case kStatusGap:
+            return !HasNoLcd(image_) && aus && IsFirmwareAtLeast(image_, kStatusGapFrom);
+        default:
+            return true;
+        }
+    });
 }
 
 bool FiveToneSystemModel::HasRepeaterCode(int system) const

@@ -6,6 +6,7 @@
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "share/GridColumn.h"
+#include "share/GridColumnRestriction.h"
 
 #include <string>
 #include <vector>
@@ -13,18 +14,24 @@
 namespace tone5sys {
 
 // What the typed time columns take: a store keeps a typed time to them, and the grid's column rows carry
-// them. A time of 0 leaves the reset or the delay out.
+// them. A time of 0, or one under the first step, leaves the reset or the delay out.
 inline constexpr GridCellEntry kAutoResetTimeEntry{.mode = kEditModeDouble,
                                                    .minValue = 0.5,
                                                    .maxValue = 127.5,
                                                    .step = 0.5,
-                                                   .stepRoundsToNearest = true,
                                                    .decimals = 1,
-                                                   .unit = "sec"};
+                                                   .unit = "sec",
+                                                   .noneText = "Disable",
+                                                   .underRangeIsNone = true};
 inline constexpr GridCellEntry kAutoTxTimeEntry{
     .mode = kEditModeDecimal, .minValue = 1, .maxValue = 254, .unit = "sec"};
-inline constexpr GridCellEntry kMsecEntry{
-    .mode = kEditModeDecimal, .minValue = 10, .maxValue = 2550, .step = 10, .unit = "msec"};
+inline constexpr GridCellEntry kMsecEntry{.mode = kEditModeDecimal,
+                                          .minValue = 10,
+                                          .maxValue = 2550,
+                                          .step = 10,
+                                          .unit = "msec",
+                                          .noneText = "------",
+                                          .underRangeIsNone = true};
 
 enum Column : int {
     kSystemNumber = 0,
@@ -52,6 +59,7 @@ enum Column : int {
     kLastGapTone = 30,
     kPeriodicAniTime = 31,
     kAniLockoutPeriod = 32,
+    kPeriodicAniTimeBase = kAniLockoutPeriod, // the Periodic ANI Time counts from the lockout period
     kAutoTxTime = 35,
     kFirstMsec = 36, // Lead In Delay to Lead Out Delay, tens of milliseconds
     kLastMsec = 40,
@@ -60,6 +68,10 @@ enum Column : int {
     kLastColumn = 73,
     kColumnCount = 74,
 };
+
+// The radio button above the grid that shows the Advanced columns.
+inline constexpr const char* kAdvancedSetupText = "Advanced Setup Item";
+inline constexpr const char* kStandardSetupText = "Standard Setup Item";
 
 constexpr int kTp40Format = 11; // forces LIT, ID Flow and Status Mode
 constexpr int kNoCode = 255;    // repeater, call and ID code "--"
@@ -77,6 +89,10 @@ ST_DISPDATA* ColumnOptions(int column);
 
 // Who stores a cell: a person's edit applies the cross-column rules; the save of every shown text on OK
 // does not, so an untouched OK only keeps what is shown.
+// The column codes, the rule's gates and the Setup buttons' gates FiveToneSystemModel::IsColumnShown and the
+// view go by.
+const GridColumnRules& FiveToneSystemColumnRules();
+
 enum class StoreOrigin { kEdit, kSave };
 
 class FiveToneSystemModel {

@@ -352,7 +352,32 @@ std::span<const KeptNormalisation> Tone2DecodeCellModel::KeptNormalisations() co
     return kKept;
 }
 
+namespace {
+
+// TAG and Call Disp are handed to the rule everywhere; every other column shows.
+constexpr ColumnRestrictionCodes kTone2DecodeRuled{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+constexpr GridColumnRestriction kTone2DecodeRestrictions[] = {{kTone2DecTag, kTone2DecodeRuled},
+                                                              {kTone2DecCallDisp, kTone2DecodeRuled}};
+
+std::vector<RuleGate> Tone2DecodeGates()
+{
+    return {{kTone2DecTag, GateKind::When, WithDisplayWords()},
+            {kTone2DecCallDisp, GateKind::When, WithDisplayWords()}};
+}
+
+// Codes 1, 3 and 4 hide a column; 2 and 5 hand it to the rule.
+constexpr GridColumnRules kTone2DecodeColumnRules{kTone2DecodeRestrictions, ColumnCodeSet({1, 3, 4}),
+                                                  ColumnCodeSet({2, 5}), &Tone2DecodeGates};
+
+} // namespace
+
+const GridColumnRules& Tone2DecodeColumnRules()
+{
+    return kTone2DecodeColumnRules;
+}
+
 bool Tone2DecodeColumnShown(const Byte* image, int column)
 {
-    return (column != kTone2DecTag && column != kTone2DecCallDisp) || !HasNoLcd(image);
+    return IsGridColumnShown(kTone2DecodeColumnRules, column, image,
+                             [image](int) { return !HasNoLcd(image); });
 }

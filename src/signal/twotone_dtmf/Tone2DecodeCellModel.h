@@ -41,6 +41,8 @@ void Tone2DecodeNormaliseLeds(Byte* image);
 
 // TAG and Call Disp are only for radios with a display.
 bool Tone2DecodeColumnShown(const Byte* image, int column);
+// The column codes and rule gates Tone2DecodeColumnShown goes by.
+const GridColumnRules& Tone2DecodeColumnRules();
 
 class Tone2DecodeCellModel : public SystemCellModel {
 public:
@@ -57,6 +59,7 @@ public:
     bool IsPopupColumn(int column) const override;
     std::vector<int> ApplyUserEditRules(int dataRow, int column, int value) override;
     int StepOptionCell(int gridRow, int column) override;
+    const GridColumnRules* ColumnRules() const override { return &Tone2DecodeColumnRules(); }
     std::span<const HeaderSpan> HeaderSpans() const override;
     std::span<const KeptNormalisation> KeptNormalisations() const override;
 };

@@ -143,7 +143,30 @@ std::span<const HeaderSpan> Tone2EncodeCellModel::HeaderSpans() const
     return kTone2EncodeCellModelHeaderSpans;
 }
 
+namespace {
+
+// TAG is handed to the rule everywhere; every other column shows.
+constexpr ColumnRestrictionCodes kTone2EncodeRuled{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+constexpr GridColumnRestriction kTone2EncodeRestrictions[] = {{kTone2EncTag, kTone2EncodeRuled}};
+
+std::vector<RuleGate> Tone2EncodeGates()
+{
+    return {{kTone2EncTag, GateKind::When, WithDisplayWords()}};
+}
+
+// Codes 1, 3 and 4 hide a column; 2 and 5 hand it to the rule.
+constexpr GridColumnRules kTone2EncodeColumnRules{kTone2EncodeRestrictions, ColumnCodeSet({1, 3, 4}),
+                                                  ColumnCodeSet({2, 5}), &Tone2EncodeGates};
+
+} // namespace
+
+const GridColumnRules& Tone2EncodeColumnRules()
+{
+    return kTone2EncodeColumnRules;
+}
+
 bool Tone2EncodeColumnShown(const Byte* image, int column)
 {
-    return column != kTone2EncTag || !HasNoLcd(image);
+    return IsGridColumnShown(kTone2EncodeColumnRules, column, image,
+                             [image](int) { return !HasNoLcd(image); });
 }

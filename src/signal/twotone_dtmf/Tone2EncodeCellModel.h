@@ -23,6 +23,8 @@ extern std::vector<SystemCell> Tone2EncodeUnlistedCells;
 
 // TAG is only for radios with a display.
 bool Tone2EncodeColumnShown(const Byte* image, int column);
+// The column codes and rule gates Tone2EncodeColumnShown goes by.
+const GridColumnRules& Tone2EncodeColumnRules();
 
 class Tone2EncodeCellModel : public SystemCellModel {
 public:
@@ -36,5 +38,6 @@ public:
     bool StepsColumn(int) const override { return false; }
     bool TogglesColumn(int column) const override { return column == kTone2EncSel; }
     bool IsPopupColumn(int column) const override;
+    const GridColumnRules* ColumnRules() const override { return &Tone2EncodeColumnRules(); }
     std::span<const HeaderSpan> HeaderSpans() const override;
 };

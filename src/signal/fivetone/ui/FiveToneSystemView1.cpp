@@ -28,8 +28,8 @@ constexpr SystemPane kFiveToneSystemPane{C5ToneSystemView1::kFormId, C5ToneSyste
 
 C5ToneSystemView1::C5ToneSystemView1(Byte* image, CDialogDmy* host)
     : SystemGridViewOf(kFiveToneSystemPane, std::make_unique<FiveToneSystemCellModel>(), image, host),
-      standard_(new QRadioButton(QStringLiteral("Standard Setup Item"))),
-      advanced_(new QRadioButton(QStringLiteral("Advanced Setup Item")))
+      standard_(new QRadioButton(QString::fromUtf8(kStandardSetupText))),
+      advanced_(new QRadioButton(QString::fromUtf8(kAdvancedSetupText)))
 {
     standard_->setObjectName(QString::number(kStandardButtonId));
     advanced_->setObjectName(QString::number(kAdvancedButtonId));
