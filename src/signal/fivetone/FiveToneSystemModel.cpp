@@ -192,10 +192,11 @@ std::vector<RuleGate> SystemColumnGates()
 // The Advanced columns follow the Setup buttons above the grid, whatever the radio.
 std::vector<RuleGate> AdvancedSetGates()
 {
+    std::string condition = "while \"";
+    condition.append(kAdvancedSetupText).append("\" is chosen");
     std::vector<RuleGate> gates;
     for (int column = kFirstAdvanced; column <= kLastAdvanced; ++column)
-        gates.push_back(
-            {column, GateKind::When, std::string("while \"") + kAdvancedSetupText + "\" is chosen"});
+        gates.push_back({column, GateKind::When, condition});
     return gates;
 }
 
