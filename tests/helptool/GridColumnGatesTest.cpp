@@ -139,22 +139,22 @@ TEST(GridColumnGates, TheGridsColumnSectionsStateTheirGates)
          "1.12.2.0 "
          "or later on a mobile one"},
         // The 5-Tone System, Encode and Decode grids and the 2-Tone Encode and Decode grids.
-        {9, 625, 1013, "every radio, every access level: shown with the AUS firmware variant"},
-        {16, 625, 1013, "every radio, every access level: " + display},
-        {17, 625, 1013, "every radio, every access level: " + display},
-        {18, 625, 1013,
+        {9, 406, 1013, "every radio, every access level: shown with the AUS firmware variant"},
+        {16, 406, 1013, "every radio, every access level: " + display},
+        {17, 406, 1013, "every radio, every access level: " + display},
+        {18, 406, 1013,
          "every radio, every access level: " + display +
              ", with the AUS firmware variant, with firmware 1.12.2.0 or later on a portable radio, 1.13.1.0 "
              "or later on a mobile one"},
-        {21, 625, 1013, "every radio, every access level: shown while \"Advanced Setup Item\" is chosen"},
-        {42, 625, 1013, "every radio, every access level: shown while \"Advanced Setup Item\" is chosen"},
-        {2, 626, 1014, "every radio, every access level: " + display},
-        {5, 626, 1014, "every radio, every access level: " + display},
-        {17, 626, 1014, "every radio, every access level: " + display},
-        {6, 627, 1015, "every radio, every access level: " + display},
-        {1, 168, 1014, "every radio, every access level: " + display},
-        {1, 169, 1015, "every radio, every access level: " + display},
-        {4, 169, 1015, "every radio, every access level: " + display},
+        {21, 406, 1013, "every radio, every access level: shown while \"Advanced Setup Item\" is chosen"},
+        {42, 406, 1013, "every radio, every access level: shown while \"Advanced Setup Item\" is chosen"},
+        {2, 406, 1014, "every radio, every access level: " + display},
+        {5, 406, 1014, "every radio, every access level: " + display},
+        {17, 406, 1014, "every radio, every access level: " + display},
+        {6, 406, 1015, "every radio, every access level: " + display},
+        {1, 404, 1014, "every radio, every access level: " + display},
+        {1, 404, 1015, "every radio, every access level: " + display},
+        {4, 404, 1015, "every radio, every access level: " + display},
     };
     const std::map<int, std::string> rows = SectionRowsByTopic();
     for (const Case& sample : cases) {
@@ -177,7 +177,7 @@ std::map<std::string, std::string> SystemColumnRows(int column)
 {
     std::map<std::string, std::string> rows;
     ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
-        if (std::find(section.topics.begin(), section.topics.end(), MakeTextId(column, 625, 1013)) ==
+        if (std::find(section.topics.begin(), section.topics.end(), MakeTextId(column, 406, 1013)) ==
             section.topics.end())
             return;
         static const std::regex row("<tr><th>([^<]*)</th><td>(.*?)</td></tr>");
