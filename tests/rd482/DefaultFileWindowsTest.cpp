@@ -253,6 +253,34 @@ bool IsShownByRule(const grid_sweep::GridKey& grid, int column, const std::strin
     });
 }
 
+// Grid columns whose every row shows its neutral choice on a new document, where the column also offers
+// choices a factory-fresh radio should not hold (erased bits read as the list's last choice): by the grid's
+// form and the column.
+struct NeutralColumn {
+    int form;
+    int column;
+    const char* text;
+};
+constexpr NeutralColumn kNeutralColumns[] = {
+    {167, 27, "------"}, // 2-Tone System, Tone Period Time 1st, 2nd and Grp: none set yet
+    {167, 28, "------"},  {167, 29, "------"},
+    {625, 19, "Disable"}, // 5-Tone System, Auto Reset Time: no automatic reset
+    {627, 8, "-----"},    // 5-Tone Decode, Scan: a decode starts no scan ...
+    {627, 9, "------"},   // ... Stun: neither stuns nor revives ...
+    {627, 20, "----"},    // ... ACC Control 1-4: drives no ACC output
+    {627, 21, "----"},    {627, 22, "----"},
+    {627, 23, "----"},    {615, 6, "-"}, // MDC1200 Call, Ring Tone: none
+};
+
+// The neutral text the column's cells show on a new document, or null where the column has none listed.
+const char* NeutralTextOf(const grid_sweep::GridKey& grid, int column)
+{
+    for (const NeutralColumn& row : kNeutralColumns)
+        if (row.form == grid.form && row.column == column)
+            return row.text;
+    return nullptr;
+}
+
 // Why the cell's text is not one its column offers the row, or empty when it is. A cell its row's rules
 // lock shows what the rules give it (nothing, or the column's no-value text).
 std::string CellSlip(const CVSFlexGrid& grid, const GridController& controller, int row, int column)
@@ -262,6 +290,9 @@ std::string CellSlip(const CVSFlexGrid& grid, const GridController& controller, 
         return {};
     const GridColumn& def = *controller.Column(column);
     const std::string text = grid.TextMatrix(row, column);
+    if (const char* neutral = NeutralTextOf(grid_sweep::KeyOf(grid), column);
+        neutral != nullptr && text != neutral)
+        return std::string("is not the neutral \"") + neutral + "\"";
     if (def.kind == kGridCellList || (def.kind == kGridCellPlain && def.options != nullptr)) {
         const std::string list = controller.CellList(row, column);
         const std::vector<std::string> choices = SplitList(list);

@@ -438,6 +438,11 @@ const FactorySetting kFactorySettings[] = {
     {TwoToneSystems(kTwoToneSystemMoniSw), 0},        // "-----": neutral
     {TwoToneSystems(kTwoToneSystemChSw), 0},          // "-----": neutral
     {TwoToneSystems(kTwoToneSystemAutoResetTime), 0}, // "Endless": no automatic reset, neutral
+    {TwoToneSystems(kTwoToneSystemTonePeriod1st), 0}, // "------": no tone period set yet, neutral
+    {TwoToneSystems(kTwoToneSystemTonePeriod2nd), 0}, // "------"
+    {TwoToneSystems(kTwoToneSystemTonePeriodGrp), 0}, // "------"
+    {TwoToneSystems(kTwoToneSystemDuty), 0},          // off (stored 1 is on): neutral
+    {TwoToneSystems(kTwoToneSystemPttSw), 0},         // off (stored 1 is on): neutral
     // 2-Tone Decode: a decode shows, mutes and sounds nothing
     {TwoToneDecodes(kTwoToneDecodeCallDisp), 0},    // "-----": neutral
     {TwoToneDecodes(kTwoToneDecodeAfMute), 0},      // "-----": neutral
@@ -476,6 +481,9 @@ const FactorySetting kFactorySettings[] = {
     {FiveToneSystems(kFiveToneSystemChannelSwitch), 0}, // "-----": neutral
     {FiveToneSystems(kFiveToneSystemAniTrans), 0},      // "------": neutral
     {FiveToneSystems(kFiveToneSystemStatusMode), 0},    // "------": neutral
+    {FiveToneSystems(kFiveToneSystemAutoResetTime), 0}, // "Disable": no automatic reset, neutral
+    {FiveToneSystems(kFiveToneSystemDuty), 0},          // off (stored 1 is on): neutral
+    {FiveToneSystems(kFiveToneSystemPttSwitch), 0},     // off (stored 1 is on): neutral
     // 5-Tone Decode: a decode shows, mutes, lights, sounds and answers nothing
     {FiveToneDecodes(kFiveToneDecodeTranspondKind), 0},      // "------": no transpond, neutral ...
     {FiveToneDecodes(kFiveToneDecodeTranspondAlertLow), 0},  // ... with no alert tone
@@ -488,6 +496,12 @@ const FactorySetting kFactorySettings[] = {
     {FiveToneDecodes(kFiveToneDecodeAlertMode), 0},          // "OFF": neutral ...
     {FiveToneDecodes(kFiveToneDecodeAlertRepeat), 0},        // ... "Endless" once "Repeat" is chosen
     {FiveToneDecodes(kFiveToneDecodeAlertBeep), 0},          // "-": no beep, neutral
+    {FiveToneDecodes(kFiveToneDecodeScan), 0},               // "-----": a decode starts no scan, neutral
+    {FiveToneDecodes(kFiveToneDecodeStun), 0},               // "------": neither stuns nor revives, neutral
+    {EachRecord(Set5ToneDecodeAccControl1, kFiveToneDecodeRecordCount), 0}, // "----": no ACC output, neutral
+    {EachRecord(Set5ToneDecodeAccControl2, kFiveToneDecodeRecordCount), 0}, // "----"
+    {EachRecord(Set5ToneDecodeAccControl3, kFiveToneDecodeRecordCount), 0}, // "----"
+    {EachRecord(Set5ToneDecodeAccControl4, kFiveToneDecodeRecordCount), 0}, // "----"
     // MDC1200, the common record and every system alike (the basic pages keep them equal)
     {EachMdc1200Record(SetMdc1200PrimaryId), 0x0001},               // the lowest ID: no ID is "not used"
     {EachMdc1200Record(SetMdc1200GroupId), 0x000},                  // the lowest group ID
@@ -519,8 +533,9 @@ const FactorySetting kFactorySettings[] = {
     {BlankTagOfEachRecord(SetSelectableToneATag, kSelectableToneEntryCount), 0}, // blank
     {BlankTagOfEachRecord(SetSelectableToneBTag, kSelectableToneEntryCount), 0}, // blank
     // MDC1200 Call: every call an individual call to the lowest ID, as the primary ID is
-    {Field(kMdc1200CallType, kMdc1200RecordStride, kMdc1200CallCount), 0},    // "Individual" ...
-    {Field(kMdc1200CallId, kMdc1200RecordStride, kMdc1200CallCount), 0x0001}, // ... to ID 0001, in its range
+    {Field(kMdc1200CallType, kMdc1200RecordStride, kMdc1200CallCount), 0},     // "Individual" ...
+    {Field(kMdc1200CallId, kMdc1200RecordStride, kMdc1200CallCount), 0x0001},  // ... to ID 0001, in its range
+    {Field(kMdc1200CallRingTone, kMdc1200RecordStride, kMdc1200CallCount), 0}, // "-": no ring tone, neutral
 };
 
 // The EEPROM part keeps a copy of page 0's identity bytes at the same offsets.

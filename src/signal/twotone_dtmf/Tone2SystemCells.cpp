@@ -65,7 +65,8 @@ constexpr GridCellEntry kTone2PeriodEntry{.mode = kEditModeDouble,
                                           .step = 1.0 / kPeriodUnitsPerSecond,
                                           .stepRoundsToNearest = true,
                                           .decimals = 2,
-                                          .unit = "sec"};
+                                          .unit = "sec",
+                                          .noneText = kTone2NoValue};
 constexpr int kSprImpOff = 1; // stored 0 = on
 constexpr int kCdCompOff = 1;
 constexpr int kDecodeCodeOn = 0;
