@@ -58,6 +58,9 @@ public:
     // A dialog that closes without a person (a progress dialog whose worker finishes) says so; it may then
     // run for real in a test.
     virtual bool EndsByItself() const { return false; }
+    // The form and group of the dialog's help topics: by default its own id and group 0.
+    virtual int HelpFormId() const { return dialogId_; }
+    virtual int HelpGroup() const { return 0; }
 
 protected:
     virtual void OnInitDialog() {}
@@ -72,9 +75,6 @@ protected:
     // F1 that no control took: the focused control's topic (group, form, control) when the help has one,
     // else the form's (group, form, 0). Dialogs whose grids have column topics compose their own.
     virtual void OnHelpInfo();
-    // The form and group of the dialog's help topics: by default its own id and group 0.
-    virtual int HelpFormId() const { return dialogId_; }
-    virtual int HelpGroup() const { return 0; }
 
     void accept() override { OnOK(); }
     void reject() override { OnCancel(); }
