@@ -58,9 +58,6 @@ public:
     // A dialog that closes without a person (a progress dialog whose worker finishes) says so; it may then
     // run for real in a test.
     virtual bool EndsByItself() const { return false; }
-    // The form and group of the dialog's help topics: by default its own id and group 0.
-    virtual int HelpFormId() const { return dialogId_; }
-    virtual int HelpGroup() const { return 0; }
 
 protected:
     virtual void OnInitDialog() {}
@@ -76,6 +73,12 @@ protected:
     // else the form's (group, form, 0). Dialogs whose grids have column topics compose their own.
     virtual void OnHelpInfo();
 
+public:
+    // The form and group of the dialog's help topics: by default its own id and group 0.
+    virtual int HelpFormId() const { return dialogId_; }
+    virtual int HelpGroup() const { return 0; }
+
+protected:
     void accept() override { OnOK(); }
     void reject() override { OnCancel(); }
     void done(int result) override;
