@@ -105,7 +105,7 @@ TEST(KeyFunctionHelp, EachGroupsPageListsWhatItsModelsWindowOffers)
             EXPECT_EQ(listed.count(text), 1u) << text << " is offered but not listed";
         // No rule withdraws a function on the default files, so every radio of the group offers these.
         for (const std::string& text : always)
-            EXPECT_NE(std::ranges::find(offered, text), offered.end())
+            EXPECT_TRUE(std::ranges::find(offered, text) != offered.end())
                 << text << " is listed but not offered";
     }
 }
