@@ -35,6 +35,11 @@ std::string FirmwareWords(FirmwareVersion version)
     return "with firmware " + VersionText(version) + " or later";
 }
 
+std::string FirmwareLaterWords(FirmwareVersion version)
+{
+    return "with firmware later than " + VersionText(version);
+}
+
 bool IsFirmwareAtLeast(const Byte* image, ProductFirmware versions)
 {
     switch (GetProductType(image)) {

@@ -26,14 +26,28 @@ struct RuleGate {
     std::string condition = {};
 };
 
+// What a variant says of the control's choices.
+enum class ChoiceEffect {
+    Offers, // the choices under the condition, in place of any others
+    Adds,   // choices offered besides the others under the condition
+    Drops,  // choices withdrawn under the condition
+    Note,   // a rule on the choices, as a sentence (the condition), without rows
+};
+
+constexpr int kEveryHelpGroup = -1;
+
 // The choices a rule offers a control under a condition (the emergency alert's by firmware, System No.'s
-// by Signaling Type).
+// by Signaling Type, the key functions by model, firmware and option unit).
 struct ChoiceVariant {
     int controlId;
     // As it reads before the choices: "with firmware 1.17.2.0 or later"; "": the rule offers these always,
     // fewer than the control's option table holds.
     std::string condition;
     std::vector<ST_DISPDATA> rows;
+    ChoiceEffect effect = ChoiceEffect::Offers;
+    // The help group of the pages it holds on, where a window serves models of other lists under another
+    // group (the key functions of radios with and without a display).
+    int helpGroup = kEveryHelpGroup;
 };
 
 // The rows of an option table without its end row, as a variant lists them.
@@ -53,6 +67,8 @@ struct FirmwareVersion {
 bool IsFirmwareAtLeast(const Byte* image, FirmwareVersion version);
 // "with firmware 1.a.b.c or later".
 std::string FirmwareWords(FirmwareVersion version);
+// "with firmware later than 1.a.b.c".
+std::string FirmwareLaterWords(FirmwareVersion version);
 // A version asked of a portable radio and another of a mobile one; a radio of any other product passes.
 struct ProductFirmware {
     FirmwareVersion portable;

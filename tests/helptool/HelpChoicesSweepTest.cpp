@@ -44,6 +44,8 @@ std::map<int, StatedChoices> StatedFieldChoices()
             return;
         StatedChoices choice = StatedChoicesOf(listed[1].str());
         choice.limited = choice.limited || section.rows.find("<th>Offered</th>") != std::string::npos;
+        for (const std::string& added : AlsoOfferedChoices(section.rows))
+            choice.texts.push_back(added);
         for (int topic : section.topics)
             stated[topic] = choice;
     });
@@ -71,7 +73,7 @@ RadioImage DefaultFile()
     return image;
 }
 
-bool HasTopic(int form, int control)
+bool HasTopic(int group, int form, int control)
 {
     static const std::set<int> topics = [] {
         std::set<int> ids;
@@ -79,7 +81,7 @@ bool HasTopic(int form, int control)
             ids.insert(row.topicId);
         return ids;
     }();
-    return topics.count(MakeTextId(0, form, control)) != 0;
+    return topics.count(MakeTextId(group, form, control)) != 0;
 }
 
 // At the access level the help is made at: the lists of the other levels may hold more.
@@ -106,9 +108,11 @@ TEST(HelpChoicesSweep, EachComboOffersWhatItsPageLists)
                     for (int item = 0; item < combo->count(); ++item)
                         if (const std::string text = combo->itemText(item).toStdString(); !text.empty())
                             offered.push_back(text);
-                    if (!HasTopic(form, control))
+                    // The page of the help group the window opens for this radio.
+                    const int group = window->HelpGroup();
+                    if (!HasTopic(group, form, control))
                         continue; // described on its window's page, without a topic of its own
-                    const auto page = stated.find(MakeTextId(0, form, control));
+                    const auto page = stated.find(MakeTextId(group, form, control));
                     SCOPED_TRACE(std::string(registered.tables->name) + ", control " +
                                  std::to_string(control));
                     if (page == stated.end()) {

@@ -145,3 +145,14 @@ inline StatedChoices StatedChoicesOf(const std::string& html)
     }
     return stated;
 }
+
+// The choices an Offered row's lines add under their conditions ("Also offered with ...: a, b").
+inline std::vector<std::string> AlsoOfferedChoices(const std::string& rows)
+{
+    static const std::regex line(R"re(<li>Also offered [^<]*?: ([^<]*)</li>)re");
+    std::vector<std::string> choices;
+    for (auto it = std::sregex_iterator(rows.begin(), rows.end(), line); it != std::sregex_iterator(); ++it)
+        for (const std::string& choice : SplitList((*it)[1].str()))
+            choices.push_back(UnescapedHtml(choice));
+    return choices;
+}

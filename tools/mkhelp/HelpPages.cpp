@@ -952,33 +952,56 @@ void AppendColumnRestriction(SectionRows& out, const GridColumnRules& rules, int
         "Availability");
 }
 
-// The choices a rule offers the control under each of its conditions, where it picks them: one line per
-// condition. False when the control's choices are its option table's.
-bool AppendChoiceVariants(SectionRows& out, const PageTables& tables, int controlId)
+// A variant's line: what it changes of the choices, under its condition.
+std::string VariantLine(const ChoiceVariant& variant)
+{
+    std::string choices;
+    for (const ST_DISPDATA& row : variant.rows)
+        if (!row.text.empty())
+            choices += (choices.empty() ? "" : ", ") + row.text;
+    switch (variant.effect) {
+    case ChoiceEffect::Adds:
+        return "Also offered " + variant.condition + ": " + choices;
+    case ChoiceEffect::Drops:
+        return "Not offered " + variant.condition + ": " + choices;
+    case ChoiceEffect::Note:
+        return variant.condition;
+    default:
+        return variant.condition + ": " + choices;
+    }
+}
+
+// The choices a rule offers the control under each of its conditions, where it picks them, on the pages of
+// the topic's help group: the choices it always offers, or one line per condition that offers others; then
+// what other conditions add or withdraw and the rules between controls, one line each. False when the
+// control's choices are its option table's.
+bool AppendChoiceVariants(SectionRows& out, const PageTables& tables, int controlId, int group)
 {
     if (tables.choiceVariants == nullptr)
         return false;
-    std::string lines;
+    std::string offers;
+    std::string changes;
+    bool always = false;
     for (const ChoiceVariant& variant : tables.choiceVariants()) {
-        if (variant.controlId != controlId)
+        if (variant.controlId != controlId ||
+            (variant.helpGroup != kEveryHelpGroup && variant.helpGroup != group))
             continue;
-        if (variant.condition.empty()) {
+        if (variant.effect != ChoiceEffect::Offers)
+            changes += "<li>" + Html(VariantLine(variant)) + "</li>";
+        else if (variant.condition.empty() && !always) {
             std::vector<std::string> texts;
             for (const ST_DISPDATA& row : variant.rows)
                 texts.push_back(row.text);
             AppendChoices(out, texts);
-            return true;
-        }
-        std::string choices;
-        for (const ST_DISPDATA& row : variant.rows)
-            if (!row.text.empty())
-                choices += (choices.empty() ? "" : ", ") + row.text;
-        lines += "<li>" + Html(variant.condition + ": " + choices) + "</li>";
+            always = true;
+        } else if (!always)
+            offers += "<li>" + Html(VariantLine(variant)) + "</li>";
     }
-    if (lines.empty())
-        return false;
-    AppendRow(out, "Choices", "<ul>" + lines + "</ul>");
-    return true;
+    if (!always && !offers.empty())
+        AppendRow(out, "Choices", "<ul>" + offers + "</ul>");
+    if (!changes.empty())
+        AppendRow(out, kOfferedRow, "<ul>" + changes + "</ul>");
+    return always || !offers.empty() || !changes.empty();
 }
 
 bool IsField(const ControlRow& row)
@@ -1076,7 +1099,7 @@ void AppendComboChoices(SectionRows& out, const HelpWindow& window, const PageTa
 
 // A control's section: its label, where it is, its choices, its entry rules, its unit and availability. A
 // button is named by the label of its line, where it has one (the "Edit" button of a labelled setting).
-Section ControlSection(const HelpWindow& window, const ControlRow& control)
+Section ControlSection(const HelpWindow& window, const ControlRow& control, int group)
 {
     const PageTables& tables = *window.tables;
     std::string label = ControlLabel(tables, control);
@@ -1088,7 +1111,7 @@ Section ControlSection(const HelpWindow& window, const ControlRow& control)
     AppendWindowRows(out, window);
     if (!button.empty())
         AppendRow(out, kButtonRow, Html(button));
-    if (!AppendChoiceVariants(out, tables, control.id))
+    if (!AppendChoiceVariants(out, tables, control.id, group))
         AppendComboChoices(out, window, tables, control.id);
     if (control.kind == ControlKind::CheckBox)
         AppendRow(out, "Entry", "ticked or clear");
@@ -1592,7 +1615,7 @@ std::optional<Section> TopicSection(const HelpWindow& shownWindow, const TopicPa
         return GridColumnSection(window, control->id, topic.group);
     if (IsNeverShown(*window.tables, *control))
         return NotShownSection(window, *control);
-    return ControlSection(window, *control);
+    return ControlSection(window, *control, topic.group);
 }
 
 // F1 on a field without a topic of its own opens its window's topic: that page describes the field too.
@@ -1603,7 +1626,7 @@ std::vector<Section> FieldsWithoutTopics(const HelpWindow& window, const TopicPa
         const int ownTopic = MakeTextId(topic.group, topic.form, row.id);
         if (row.id > 0 && IsField(row) && row.kind != ControlKind::Grid && !HasHelpTopic(ownTopic) &&
             !ControlLabel(*window.tables, row).empty() && !IsNeverShown(*window.tables, row))
-            sections.push_back(ControlSection(window, row));
+            sections.push_back(ControlSection(window, row, topic.group));
     }
     return sections;
 }

@@ -72,10 +72,13 @@ protected:
     // F1 that no control took: the focused control's topic (group, form, control) when the help has one,
     // else the form's (group, form, 0). Dialogs whose grids have column topics compose their own.
     virtual void OnHelpInfo();
+
+public:
     // The form and group of the dialog's help topics: by default its own id and group 0.
     virtual int HelpFormId() const { return dialogId_; }
     virtual int HelpGroup() const { return 0; }
 
+protected:
     void accept() override { OnOK(); }
     void reject() override { OnCancel(); }
     void done(int result) override;

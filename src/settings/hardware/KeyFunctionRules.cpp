@@ -5,7 +5,9 @@
 #include "image/FlashPage1Items.h"
 #include "image/ImageRules.h"
 #include "image/ModelIdentification.h"
+#include "settings/hardware/HardwareSettings.h"
 #include "settings/operation/MiscSettings.h"
+#include "settings/operation/OptionSettings.h"
 #include "settings/operation/PowerSavingSettings.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
@@ -141,7 +143,10 @@ constexpr int kRadioKeyExcluded[] = {kKeyDirectChEntry, kKeyChEdit, kKeyDtmfCode
 constexpr int kNeedsLcd[] = {kKeySqlSet, kKeySpeedDial};
 constexpr int kGroupScans[] = {kKeyScan, kKeyFollowMeScan};
 constexpr int kFirmwareAddedFunctions[] = {kKeyChAnnounce, kKeyVoxAntiTrip};
+// Firmware later than this one announces channels and knows the VOX anti-trip.
+constexpr FirmwareVersion kFirmwareBeforeAddedFunctions{8, 0, 0};
 constexpr int kOptionUnitWithoutEncryption = 138; // OPB-19(ANU-330)
+constexpr int kDisplayTypeWithTrax = 2;
 
 bool Contains(std::span<const int> values, int value)
 {
@@ -372,6 +377,32 @@ int GetKeyFunctionListKindM(const Byte* image)
     return IsTagDisplayType(GetDisplayType(image)) ? 1 : 0;
 }
 
+std::vector<int> KeyModelListValues(const KeyDialogParams& params, const KeyListConditions& conditions)
+{
+    const std::span<const int> base = params.baseLists[static_cast<std::size_t>(conditions.listKind)];
+    std::vector<int> values(base.begin(), base.end());
+    if (conditions.firmwareAddsFunctions)
+        values.insert(values.end(), std::begin(kFirmwareAddedFunctions), std::end(kFirmwareAddedFunctions));
+    std::ranges::stable_sort(values);
+    return values;
+}
+
+bool IsKeyFunctionOffered(const KeyDialogParams& params, int row, int function,
+                          const KeyListConditions& conditions)
+{
+    if (function == kKeyFunctionNone)
+        return true;
+    const bool press = row < params.pressRowCount;
+    const bool radioKey = params.rows[static_cast<std::size_t>(row)].group == kKeyGroupRadio;
+    return !(press && Contains(kPressOnlyExcluded, function)) &&
+           !(!press && IsHoldBlockingFunction(function)) &&
+           !(params.radioKeysOfferNoEntry && radioKey && Contains(kRadioKeyExcluded, function)) &&
+           !(conditions.hasNoLcd && Contains(kNeedsLcd, function)) &&
+           !(!conditions.isDisplayType2 && function == kKeyTraxLogin) &&
+           !(conditions.isOneGroupMode && Contains(kGroupScans, function)) &&
+           !(conditions.hasUnit138 && function == kKeyEncryption);
+}
+
 const KeyDialogParams& PortableKeyParams()
 {
     return kPortableParams;
@@ -409,6 +440,166 @@ void CKeyFunctionDlg_Restraction::ApplyEnableRule(int controlId)
         control->EnableWindow(false);
 }
 
+// --- What the help says of the lists ---------------------------------------------------------------------
+
+namespace {
+
+// A radio of a help group that offers more than every radio of the group: what it has, in words.
+struct KeyHelpAddition {
+    KeyListConditions conditions;
+    std::string words;
+};
+
+// The radios one help page describes: what every one of them has, and who gets more.
+struct KeyHelpGroup {
+    int group;
+    KeyListConditions every;
+    std::vector<KeyHelpAddition> additions = {};
+};
+
+std::string RadioInformationWords(const char* label, const ST_DISPDATA* options, int value)
+{
+    return std::string("with ") + label + " " + GetOptionText(options, value) + " (Radio Information)";
+}
+
+std::string DisplayTypeWithTraxWords()
+{
+    return RadioInformationWords("Display Type", HardwareDisplayTypeOptions, kDisplayTypeWithTrax);
+}
+
+// The help groups follow the list kind: the portables' kinds 1 and 2 (a display with a 4 or a 16 key
+// keypad) share the display group, whose radios differ in what the keypad and display type 2 add.
+std::vector<KeyHelpGroup> PortableHelpGroups()
+{
+    const KeyListConditions display{.listKind = 1};
+    return {
+        {0, {.listKind = 0, .hasNoLcd = true}},
+        {1,
+         display,
+         {{{.listKind = 2}, RadioInformationWords("Keypad", HardwareKeypadOptions, 2)},
+          {{.listKind = 1, .isDisplayType2 = true}, DisplayTypeWithTraxWords()}}},
+    };
+}
+
+std::vector<KeyHelpGroup> MobileHelpGroups()
+{
+    return {
+        {0, {.listKind = 0, .hasNoLcd = true}},
+        {1, {.listKind = 1}, {{{.listKind = 1, .isDisplayType2 = true}, DisplayTypeWithTraxWords()}}},
+    };
+}
+
+std::vector<int> RowOffers(const KeyDialogParams& params, int row, const KeyListConditions& conditions)
+{
+    std::vector<int> offered;
+    for (int value : KeyModelListValues(params, conditions))
+        if (IsKeyFunctionOffered(params, row, value, conditions))
+            offered.push_back(value);
+    return offered;
+}
+
+// The values of `values` that `other` lacks.
+std::vector<int> Without(const std::vector<int>& values, const std::vector<int>& other)
+{
+    std::vector<int> rest;
+    for (int value : values)
+        if (!Contains(other, value))
+            rest.push_back(value);
+    return rest;
+}
+
+std::vector<ST_DISPDATA> FunctionRows(const KeyDialogParams& params, const std::vector<int>& values)
+{
+    std::vector<ST_DISPDATA> rows;
+    for (int value : values)
+        rows.push_back((*params.vocabulary)[static_cast<std::size_t>(value)]);
+    return rows;
+}
+
+const char* KeyGroupWords(KeyGroup group)
+{
+    switch (group) {
+    case kKeyGroupExtMic:
+        return "the EXT MIC keys";
+    case kKeyGroupMicrophone:
+        return "the microphone keys";
+    default:
+        return "the radio's own keys";
+    }
+}
+
+// The rules between keys: a function sits on one key of a group, and a hold-blocking press leaves its key
+// without a press-and-hold function.
+void AddKeyNotes(std::vector<ChoiceVariant>& variants, const KeyDialogParams& params, int row, int group)
+{
+    const KeyRow& key = params.rows[static_cast<std::size_t>(row)];
+    const std::string blocking = ChoiceWords(params.vocabulary->data(), kHoldBlockingFunctions);
+    const auto note = [&](std::string text) {
+        variants.push_back({key.controlId, std::move(text), {}, ChoiceEffect::Note, group});
+    };
+    note(std::string("A function another of ") + KeyGroupWords(key.group) +
+         " holds, on Press or Press & Hold, is not offered.");
+    if (row < params.pressRowCount)
+        note("Choosing " + blocking + " sets this key's Press & Hold to None and disables it.");
+    else
+        note("While this key's Press is " + blocking + ", this list shows None and is disabled.");
+}
+
+void AddKeyVariants(std::vector<ChoiceVariant>& variants, const KeyDialogParams& params,
+                    const KeyHelpGroup& group)
+{
+    const auto withEvery = [&](auto change) {
+        KeyListConditions conditions = group.every;
+        change(conditions);
+        return conditions;
+    };
+    std::vector<KeyHelpAddition> additions = group.additions;
+    additions.push_back({withEvery([](KeyListConditions& c) { c.firmwareAddsFunctions = true; }),
+                         FirmwareLaterWords(kFirmwareBeforeAddedFunctions)});
+    const KeyHelpAddition withdrawals[] = {
+        {withEvery([](KeyListConditions& c) { c.hasUnit138 = true; }),
+         "with option unit " + GetOptionText(OptionUnitOptions, kOptionUnitWithoutEncryption) + " (Option)"},
+        {withEvery([](KeyListConditions& c) { c.isOneGroupMode = true; }), "while " + OneGroupModeWords()},
+    };
+    for (int row = 0; row < static_cast<int>(params.rows.size()); ++row) {
+        const int controlId = params.rows[static_cast<std::size_t>(row)].controlId;
+        const std::vector<int> every = RowOffers(params, row, group.every);
+        variants.push_back({controlId, "", FunctionRows(params, every), ChoiceEffect::Offers, group.group});
+        for (const KeyHelpAddition& addition : additions)
+            if (const auto added = Without(RowOffers(params, row, addition.conditions), every);
+                !added.empty())
+                variants.push_back({controlId, addition.words, FunctionRows(params, added),
+                                    ChoiceEffect::Adds, group.group});
+        for (const KeyHelpAddition& withdrawal : withdrawals)
+            if (const auto dropped = Without(every, RowOffers(params, row, withdrawal.conditions));
+                !dropped.empty())
+                variants.push_back({controlId, withdrawal.words, FunctionRows(params, dropped),
+                                    ChoiceEffect::Drops, group.group});
+        AddKeyNotes(variants, params, row, group.group);
+    }
+}
+
+std::vector<ChoiceVariant> KeyChoiceVariants(const KeyDialogParams& params,
+                                             const std::vector<KeyHelpGroup>& groups)
+{
+    std::vector<ChoiceVariant> variants;
+    for (const KeyHelpGroup& group : groups)
+        AddKeyVariants(variants, params, group);
+    return variants;
+}
+
+} // namespace
+
+std::vector<ChoiceVariant> KeyFunctionChoiceVariants()
+{
+    return KeyChoiceVariants(kPortableParams, PortableHelpGroups());
+}
+
+std::vector<ChoiceVariant> KeyFunctionChoiceVariantsM()
+{
+    return KeyChoiceVariants(kMobileParams, MobileHelpGroups());
+}
+
 // --- The engine ------------------------------------------------------------------------------------------
 
 KeyFunctionEngine::KeyFunctionEngine(const KeyDialogParams& params, Byte* image)
@@ -416,10 +607,23 @@ KeyFunctionEngine::KeyFunctionEngine(const KeyDialogParams& params, Byte* image)
 {
     const int displayType = GetDisplayType(image);
     hasNoLcd = !IsTagDisplayType(displayType);
-    isDisplayType2 = displayType == 2;
-    isOneGroupMode = CompareFirmwareVersion(image, 10, 0, 0) >= 0 && GetOneGroupMode(image) == 1;
+    isDisplayType2 = displayType == kDisplayTypeWithTrax;
+    isOneGroupMode = IsOneGroupMode(image);
     hasUnit138 = GetEeprom207(image) == kOptionUnitWithoutEncryption;
+    firmwareAddsFunctions_ =
+        CompareFirmwareVersion(image, kFirmwareBeforeAddedFunctions.a, kFirmwareBeforeAddedFunctions.b,
+                               kFirmwareBeforeAddedFunctions.c) > 0;
     keyChoices.resize(params.rows.size());
+}
+
+KeyListConditions KeyFunctionEngine::Conditions() const
+{
+    return {.listKind = listKind,
+            .firmwareAddsFunctions = firmwareAddsFunctions_,
+            .hasNoLcd = hasNoLcd,
+            .isDisplayType2 = isDisplayType2,
+            .isOneGroupMode = isOneGroupMode,
+            .hasUnit138 = hasUnit138};
 }
 
 void KeyFunctionEngine::PrepareKeyFunctionLists(DialogWindow& dialog)
@@ -430,14 +634,8 @@ void KeyFunctionEngine::PrepareKeyFunctionLists(DialogWindow& dialog)
     LocalizeTable(vocabulary, MakeTextId(0, params_.formId, kKeyFunctionVocabularyTextControl));
 
     listKind = params_.listKind(image_);
-    std::vector<int> values(params_.baseLists[static_cast<std::size_t>(listKind)].begin(),
-                            params_.baseLists[static_cast<std::size_t>(listKind)].end());
-    // Firmware after 1.8.0.0 announces channels and knows the VOX anti-trip.
-    if (CompareFirmwareVersion(image_, 8, 0, 0) > 0)
-        values.insert(values.end(), std::begin(kFirmwareAddedFunctions), std::end(kFirmwareAddedFunctions));
-    std::ranges::stable_sort(values);
     modelList.clear();
-    for (int value : values)
+    for (int value : KeyModelListValues(params_, Conditions()))
         modelList.push_back((*params_.vocabulary)[static_cast<std::size_t>(value)]);
     modelList.push_back(params_.vocabulary->back());
 
@@ -457,16 +655,8 @@ std::vector<int> KeyFunctionEngine::BuildExclusionList(int row) const
 
 bool KeyFunctionEngine::IsOffered(int row, int function, const std::vector<int>& excluded) const
 {
-    if (function == kKeyFunctionNone)
-        return true;
-    const bool press = IsPressRow(row);
-    const bool radioKey = params_.rows[static_cast<std::size_t>(row)].group == kKeyGroupRadio;
-    return !Contains(excluded, function) && !(press && Contains(kPressOnlyExcluded, function)) &&
-           !(!press && IsHoldBlockingFunction(function)) &&
-           !(params_.radioKeysOfferNoEntry && radioKey && Contains(kRadioKeyExcluded, function)) &&
-           !(hasNoLcd && Contains(kNeedsLcd, function)) && !(!isDisplayType2 && function == kKeyTraxLogin) &&
-           !(isOneGroupMode && Contains(kGroupScans, function)) &&
-           !(hasUnit138 && function == kKeyEncryption);
+    return function == kKeyFunctionNone ||
+           (!Contains(excluded, function) && IsKeyFunctionOffered(params_, row, function, Conditions()));
 }
 
 std::vector<ST_DISPDATA> KeyFunctionEngine::BuildKeyChoiceList(int row) const

@@ -78,6 +78,17 @@ struct KeyRow {
     KeyGroup group;
 };
 
+// What shapes a key's choice list beyond its row and the other keys: the radio's list kind and what the
+// engine reads of the image (display, firmware, 1 Group Mode, option unit).
+struct KeyListConditions {
+    int listKind = 0;
+    bool firmwareAddsFunctions = false; // firmware later than 1.8.0.0: CH Announce, VOX Anti Trip
+    bool hasNoLcd = false;
+    bool isDisplayType2 = false;
+    bool isOneGroupMode = false;
+    bool hasUnit138 = false;
+};
+
 // What tells the two dialogs apart.
 struct KeyDialogParams {
     int formId;
@@ -92,6 +103,19 @@ struct KeyDialogParams {
 
 const KeyDialogParams& PortableKeyParams();
 const KeyDialogParams& MobileKeyParams();
+
+// The values of a radio's model list: its list kind's base list, with the functions its firmware adds, in
+// value order.
+std::vector<int> KeyModelListValues(const KeyDialogParams& params, const KeyListConditions& conditions);
+// Whether the key row offers the function on such a radio, whatever the other keys hold.
+bool IsKeyFunctionOffered(const KeyDialogParams& params, int row, int function,
+                          const KeyListConditions& conditions);
+
+// What each key combo offers, for the help: by help group (radios without and with a display) the choices
+// every radio of the group gets, those a display type or keypad adds, those the firmware adds and those
+// the option unit and 1 Group Mode withdraw, and the rules between keys.
+std::vector<ChoiceVariant> KeyFunctionChoiceVariants();
+std::vector<ChoiceVariant> KeyFunctionChoiceVariantsM();
 
 // The restriction tables, which are also the print layouts: label, press combo, press-and-hold combo of
 // each key.
@@ -173,10 +197,12 @@ public:
     std::vector<int> keyFunctions;
 
 private:
+    KeyListConditions Conditions() const;
     bool IsOffered(int row, int function, const std::vector<int>& excluded) const;
     void FillRowCombo(DialogWindow& dialog, int row);
     const RestrictionEntry* RestrictionOf(int controlId) const;
 
     const KeyDialogParams& params_;
     Byte* image_;
+    bool firmwareAddsFunctions_;
 };

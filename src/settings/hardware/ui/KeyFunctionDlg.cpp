@@ -75,7 +75,8 @@ const SettingsPageForm kPortableForm{
                .formId = kPortableFormId,
                .controls = kPortableControls,
                .restrictions = KeyFunctionRestrictionTable,
-               .ruleGates = &KeyFunctionRuleGates},
+               .ruleGates = &KeyFunctionRuleGates,
+               .choiceVariants = &KeyFunctionChoiceVariants},
     .placementSection = kKeyFunctionSection,
     .caption = "Key Function",
 };
@@ -85,7 +86,8 @@ const SettingsPageForm kMobileForm{
                .formId = kMobileFormId,
                .controls = kMobileControls,
                .restrictions = KeyFunctionRestrictionTableM,
-               .ruleGates = &KeyFunctionRuleGatesM},
+               .ruleGates = &KeyFunctionRuleGatesM,
+               .choiceVariants = &KeyFunctionChoiceVariantsM},
     .placementSection = kKeyFunctionSection,
     .caption = "Key Function",
 };
