@@ -17,6 +17,7 @@
 #include "share/TextIds.h"
 #include "share/ui/PopupDlg.h"
 #include "support/HelpPageFiles.h"
+#include "support/RunningWindows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -64,15 +65,6 @@ std::multimap<int, ControlPane*> PanesOf(TableDialog& window, int formId)
     return panes;
 }
 
-RadioImage DefaultFile()
-{
-    RadioImage image{};
-    EXPECT_EQ(
-        ReadProjectFile((std::filesystem::path(RD482_BIN_DIR) / "default6200ud.R482").string(), image.data()),
-        1);
-    return image;
-}
-
 bool HasTopic(int group, int form, int control)
 {
     static const std::set<int> topics = [] {
@@ -90,15 +82,10 @@ TEST(HelpChoicesSweep, EachComboOffersWhatItsPageLists)
     ASSERT_EQ(g_accessLevel, kAccessNormal);
     const std::map<int, StatedChoices> stated = StatedFieldChoices();
     ASSERT_FALSE(stated.empty());
-    const RadioImage image = DefaultFile();
     int compared = 0;
-    for (const RegisteredWindow& registered : PageRegistry()) {
-        if (registered.openToShow == nullptr)
-            continue;
-        RadioImage copy = image;
-        std::unique_ptr<TableDialog> window = registered.openToShow(copy.data(), nullptr);
-        ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
-            for (const auto& [form, pane] : PanesOf(*window, registered.tables->formId))
+    ForEachRunningWindow(
+        PageRegistry(), ReadBuiltDefaultFile(), [&](const RegisteredWindow& registered, TableDialog& window) {
+            for (const auto& [form, pane] : PanesOf(window, registered.tables->formId))
                 for (const QComboBox* combo : pane->findChildren<const QComboBox*>()) {
                     const int control = pane->ControlIdOf(combo);
                     // A combo the window never shows is not described.
@@ -109,7 +96,7 @@ TEST(HelpChoicesSweep, EachComboOffersWhatItsPageLists)
                         if (const std::string text = combo->itemText(item).toStdString(); !text.empty())
                             offered.push_back(text);
                     // The page of the help group the window opens for this radio.
-                    const int group = window->HelpGroup();
+                    const int group = window.HelpGroup();
                     if (!HasTopic(group, form, control))
                         continue; // described on its window's page, without a topic of its own
                     const auto page = stated.find(MakeTextId(group, form, control));
@@ -131,11 +118,7 @@ TEST(HelpChoicesSweep, EachComboOffersWhatItsPageLists)
                                     std::find(offered.begin(), offered.end(), text) != offered.end())
                             << text << " is listed but not offered";
                 }
-            return static_cast<int>(kIdCancel);
         });
-        window->DoModal();
-        TakeUnansweredModalRuns(); // a window may say something while it opens
-    }
     EXPECT_GT(compared, 100);
 }
 

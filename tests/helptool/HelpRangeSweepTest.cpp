@@ -17,6 +17,7 @@
 #include "platform/ui/TableDialog.h"
 #include "share/TextIds.h"
 #include "support/HelpPageFiles.h"
+#include "support/RunningWindows.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -160,22 +161,14 @@ using EditOfTopic = std::function<HEditBase*(int topicId)>;
 // with a field the focus can leave to; then cancels it.
 void ForEachWindow(int accessLevel, const std::function<void(const EditOfTopic&, QWidget& elsewhere)>& drive)
 {
-    RadioImage image{};
-    ASSERT_EQ(
-        ReadProjectFile((std::filesystem::path(RD482_BIN_DIR) / "default6200ud.R482").string(), image.data()),
-        1);
     const int previousLevel = std::exchange(g_accessLevel, accessLevel);
-    for (const RegisteredWindow& registered : PageRegistry()) {
-        if (registered.openToShow == nullptr)
-            continue;
-        RadioImage copy = image;
-        std::unique_ptr<TableDialog> window = registered.openToShow(copy.data(), nullptr);
-        ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
-            window->show();
-            QApplication::setActiveWindow(window.get());
+    ForEachRunningWindow(
+        PageRegistry(), ReadBuiltDefaultFile(), [&](const RegisteredWindow& registered, TableDialog& window) {
+            window.show();
+            QApplication::setActiveWindow(&window);
             QApplication::processEvents();
-            const auto panes = PanesByForm(*window, registered.tables->formId);
-            QLineEdit elsewhere(window.get()); // where the focus goes when a field is left
+            const auto panes = PanesByForm(window, registered.tables->formId);
+            QLineEdit elsewhere(&window); // where the focus goes when a field is left
             elsewhere.show();
             const EditOfTopic editOf = [&](int topicId) -> HEditBase* {
                 const int control = topicId % kTextIdControlLimit;
@@ -184,7 +177,7 @@ void ForEachWindow(int accessLevel, const std::function<void(const EditOfTopic&,
                     auto* edit = dynamic_cast<HEditBase*>(it->second.first->GetWidget(control));
                     if (edit == nullptr || !edit->isEnabled())
                         continue;
-                    if (auto* tabs = window->findChild<QTabBar*>(); tabs != nullptr && it->second.second >= 0)
+                    if (auto* tabs = window.findChild<QTabBar*>(); tabs != nullptr && it->second.second >= 0)
                         tabs->setCurrentIndex(it->second.second);
                     QApplication::processEvents();
                     if (edit->isVisible())
@@ -193,11 +186,7 @@ void ForEachWindow(int accessLevel, const std::function<void(const EditOfTopic&,
                 return nullptr;
             };
             drive(editOf, elsewhere);
-            return static_cast<int>(kIdCancel);
         });
-        window->DoModal();
-        TakeUnansweredModalRuns(); // a message a field shows when left is no concern here
-    }
     g_accessLevel = previousLevel;
 }
 

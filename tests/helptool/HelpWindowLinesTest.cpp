@@ -16,6 +16,7 @@
 #include "tools/mkhelp/HelpPages.h"
 
 #include "support/HelpPageFiles.h"
+#include "support/RunningWindows.h"
 
 #include <QString>
 #include <QTabBar>
@@ -39,39 +40,23 @@ std::vector<std::string> Matches(const std::string& text, const std::regex& patt
     return found;
 }
 
-RadioImage DefaultImage()
-{
-    RadioImage image{};
-    EXPECT_EQ(
-        ReadProjectFile((std::filesystem::path(RD482_BIN_DIR) / "default6200ud.R482").string(), image.data()),
-        1);
-    return image;
-}
-
 // The captions the program's windows show: every window the registry can build, with the texts of its tabs,
 // every pane of the main window (one without a caption of its own is seen in the main window), the value
 // popup's caption for each field it picks for, and the alignment run's windows.
 std::set<std::string> ShownCaptions()
 {
-    RadioImage image = DefaultImage();
+    RadioImage image = ReadBuiltDefaultFile();
     std::set<std::string> captions = {"Main window"};
-    for (const RegisteredWindow& window : PageRegistry()) {
+    for (const RegisteredWindow& window : PageRegistry())
         if (window.tables->groupCaptions != nullptr)
             for (const GroupCaption& row : window.tables->groupCaptions())
                 captions.insert(row.caption);
-        if (window.openToShow == nullptr)
-            continue;
-        RadioImage copy = image;
-        std::unique_ptr<TableDialog> dialog = window.openToShow(copy.data(), nullptr);
-        ScopedModalResponder responder(ModalKind::Dialog, dialog->DialogId(), [&](const ModalRequest&) {
-            captions.insert(dialog->windowTitle().toStdString());
-            if (const auto* tabs = dialog->findChild<const QTabBar*>())
-                for (int tab = 0; tab < tabs->count(); ++tab)
-                    captions.insert(tabs->tabText(tab).toStdString());
-            return static_cast<int>(kIdCancel);
-        });
-        dialog->DoModal();
-    }
+    ForEachRunningWindow(PageRegistry(), image, [&](const RegisteredWindow&, TableDialog& dialog) {
+        captions.insert(dialog.windowTitle().toStdString());
+        if (const auto* tabs = dialog.findChild<const QTabBar*>())
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                captions.insert(tabs->tabText(tab).toStdString());
+    });
     QuietPaneHost host;
     for (const PaneSetRow& row : PaneSetTable())
         for (const PaneSlot& slot : row.panes)
@@ -180,7 +165,7 @@ bool IsPushButton(const HelpWindowIndex& windows, int form, int controlId)
 // shows is listed nowhere.
 TEST(HelpWindowLines, EveryWindowListsEachFieldOfItsOwnTopicOnce)
 {
-    const RadioImage image = DefaultImage();
+    const RadioImage image = ReadBuiltDefaultFile();
     const HelpWindowIndex windows = CollectHelpWindows(image.data());
     const std::regex named(R"(<h2>([^<]*)</h2>\n<table>\n<tr><th>Window</th><td>([^<]*)</td>)");
     std::set<int> topics;

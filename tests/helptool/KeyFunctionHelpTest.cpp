@@ -11,6 +11,7 @@
 #include "settings/hardware/ui/KeyFunctionDlg.h"
 #include "share/TextIds.h"
 #include "support/HelpPageFiles.h"
+#include "support/RunningWindows.h"
 
 #include <QComboBox>
 
@@ -41,8 +42,7 @@ struct KeyCase {
 // The texts the key combo lists when the window opens on the file, and the help group it opens for.
 std::vector<std::string> OfferedOn(const KeyCase& key, int& group)
 {
-    RadioImage image{};
-    EXPECT_EQ(ReadProjectFile((std::filesystem::path(RD482_BIN_DIR) / key.file).string(), image.data()), 1);
+    RadioImage image = ReadBuiltDefaultFile(key.file);
     std::unique_ptr<TableDialog> window = key.open(image.data(), nullptr);
     std::vector<std::string> offered;
     ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {

@@ -15,6 +15,7 @@
 #include "share/TextIds.h"
 #include "support/ActiveWindow.h"
 #include "support/HelpPageFiles.h"
+#include "support/RunningWindows.h"
 #include "tools/mkhelp/HelpPages.h"
 
 #include <QAbstractButton>
@@ -28,15 +29,6 @@
 #include <sstream>
 
 namespace window_section {
-
-RadioImage SectionImage()
-{
-    RadioImage image{};
-    EXPECT_EQ(
-        ReadProjectFile((std::filesystem::path(RD482_BIN_DIR) / "default6200ud.R482").string(), image.data()),
-        1);
-    return image;
-}
 
 // What a topic names in the windows the help describes: the window itself, or a control or grid of it that
 // the window shows.
@@ -62,7 +54,7 @@ bool HasSections(const std::string& html)
 
 TEST(WindowSection, EveryTopicOfAShownWindowOrFieldHasItsOwnSection)
 {
-    const RadioImage image = SectionImage();
+    const RadioImage image = ReadBuiltDefaultFile();
     const HelpWindowIndex windows = CollectHelpWindows(image.data());
     int checked = 0;
     for (const HelpTopicRow& row : HelpTopicRows()) {
@@ -120,7 +112,7 @@ TEST_P(WindowHelpTest, OpensThePageAtTheWindowsOwnSection)
     const WindowHelpCase& sample = GetParam();
     SetHelpPath(kBuiltHelpFolder.string());
     InstallHelpSystem();
-    RadioImage image = SectionImage();
+    RadioImage image = ReadBuiltDefaultFile();
     PageFactory open = nullptr;
     for (const RegisteredWindow& window : PageRegistry())
         if (std::string_view(window.tables->name) == sample.window)

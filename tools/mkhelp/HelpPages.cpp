@@ -760,14 +760,20 @@ const RestrictionEntry* FindRestriction(const PageTables& tables, int controlId)
     return nullptr;
 }
 
+// The gate a list of gates (read when asked) gives the control or column, where it gives one.
+std::optional<RuleGate> FindGateIn(std::vector<RuleGate> (*gates)(), int id)
+{
+    if (gates != nullptr)
+        for (RuleGate& gate : gates())
+            if (gate.controlId == id)
+                return std::move(gate);
+    return std::nullopt;
+}
+
 // What the window's rule decides for the control, where it has a rule for it.
 std::optional<RuleGate> FindGate(const PageTables& tables, int controlId)
 {
-    if (tables.ruleGates != nullptr)
-        for (RuleGate& gate : tables.ruleGates())
-            if (gate.controlId == controlId)
-                return std::move(gate);
-    return std::nullopt;
+    return FindGateIn(tables.ruleGates, controlId);
 }
 
 // What a rule's gate makes of its control: the verb under its condition, the negation where it never
@@ -903,21 +909,13 @@ const GridColumnRestriction* FindColumnCodes(const GridColumnRules& rules, int c
 // What the grid's rule decides for the column, where it has a rule for it.
 std::optional<RuleGate> FindColumnGate(const GridColumnRules& rules, int column)
 {
-    if (rules.ruleGates != nullptr)
-        for (RuleGate& gate : rules.ruleGates())
-            if (gate.controlId == column)
-                return std::move(gate);
-    return std::nullopt;
+    return FindGateIn(rules.ruleGates, column);
 }
 
 // What the window's own controls decide for the column, where they decide it.
 std::optional<RuleGate> FindWindowGate(const GridColumnRules& rules, int column)
 {
-    if (rules.windowGates != nullptr)
-        for (RuleGate& gate : rules.windowGates())
-            if (gate.controlId == column)
-                return std::move(gate);
-    return std::nullopt;
+    return FindGateIn(rules.windowGates, column);
 }
 
 // What the grid's column codes (and its rule's gate) make of the column, in a field's words: a column is
