@@ -89,6 +89,11 @@ std::string WithDisplayWords()
     return "on a radio with a display (Display Type 13seg, Dot or Fulldot)";
 }
 
+std::string AusFirmwareWords()
+{
+    return "with the AUS firmware variant";
+}
+
 bool IsHw093LedMobile(const Byte* image)
 {
     const auto hardware = static_cast<unsigned>(GetHardwareCode(image));
@@ -144,4 +149,3 @@ bool IsLtrAvailable(const Byte* image)
     return g_accessLevel == kAccessManufacture ||
            GetEepromItem(kEepromFirmwareVariant, 0, image, 0) == kFirmwareLtr;
 }
-

@@ -253,6 +253,13 @@ TEST(HelpWindowShows, FieldPagesNameTheGatesAndChoicesTheWindowsApply)
          "<li>on any other radio, where 1 Group Mode (Front Panel) is on, with firmware 1.10.0.0 or later: "
          "PRI-1, Start CH, Last Busy CH, Select CH</li>"},
         {"rd482/Channel/Scan/SCANTYPE.htm", "<li>with older firmware: Scan</li>"},
+        // The 5-Tone Table's standard formats keep their tones below Manufacture Mode.
+        {"rd482/Signal/5T/Tbl/FREQUENCY.htm",
+         "<tr><th>Availability</th><td>editable at the normal level and in Engineer Mode: USER1, USER2; in "
+         "Manufacture Mode: every format; the TP40 column shows at the normal level only with the AUS "
+         "firmware "
+         "variant</td></tr>"},
+        {"rd482/Signal/5T/Tbl/FREQUENCY.htm", "the frequency the radio's tone word makes of it, the nearest"},
         // Keys that do more in a field than type.
         {"rd482/Signal/2T/Set/2TONETABLE.htm",
          "<tr><th>Keys</th><td>Enter and a double click: pick a standard tone from a list</td></tr>"},

@@ -1499,6 +1499,9 @@ Section GridPartSection(const HelpWindow& window, const GridHelpPart& part)
     AppendRow(out, "Place", Html(part.place));
     if (part.entry != nullptr)
         AppendEntryFacts(out, *part.entry, 0, "");
+    if (part.availability != nullptr)
+        if (const std::string words = part.availability(part.group); !words.empty())
+            AppendRow(out, "Availability", Html("editable " + words));
     AppendRestriction(out, *window.tables, part.gridId);
     return MakeSection(Describes::Field, window, part.title, std::move(out));
 }

@@ -31,6 +31,8 @@ struct GridHelpPart {
     const char* title;
     const char* place;
     const GridCellEntry* entry = nullptr; // what the part's typed cells take
+    // Where the grid's rule lets the part's cells be edited, in words, by the part's group; "": everywhere.
+    std::string (*availability)(int group) = nullptr;
 };
 
 // The caption of a window that is captioned by what it was opened for (the value popup): the one it shows

@@ -330,36 +330,21 @@ const RestrictionEntry FiveToneCommonPage1RestrictionTable[] = {
 };
 
 const RestrictionEntry FiveToneCommonPage2RestrictionTable[] = {
-    {2002, 0, kFiveToneCommonSettingsFree},
-    {2102, 1, kFiveToneCommonSettingsFree},
-    {2003, 0, kFiveToneCommonSettingsFree},
-    {2103, 1, kFiveToneCommonSettingsFree},
-    {2004, 0, kFiveToneCommonSettingsFree},
-    {2104, 1, kFiveToneCommonSettingsFree},
-    {2005, 0, kFiveToneCommonSettingsFree},
-    {2105, 1, kFiveToneCommonSettingsFree},
-    {2006, 0, kFiveToneCommonSettingsFree},
-    {2106, 1, kFiveToneCommonSettingsFree},
-    {2007, 0, kFiveToneCommonSettingsFree},
-    {2107, 1, kFiveToneCommonSettingsFree},
-    {2008, 0, kFiveToneCommonSettingsFree},
-    {2108, 1, kFiveToneCommonSettingsFree},
-    {2009, 0, kFiveToneCommonSettingsFree},
-    {2109, 1, kFiveToneCommonSettingsFree},
-    {2010, 0, kFiveToneCommonSettingsFree},
-    {2110, 1, kFiveToneCommonSettingsFree},
-    {2011, 0, kFiveToneCommonSettingsFree},
-    {2111, 1, kFiveToneCommonSettingsFree},
-    {2012, 0, kFiveToneCommonSettingsFree},
-    {2112, 1, kFiveToneCommonSettingsFree},
-    {2013, 0, kFiveToneCommonSettingsFree},
-    {2113, 1, kFiveToneCommonSettingsFree},
-    {2014, 0, kFiveToneCommonSettingsFree},
-    {2114, 1, kFiveToneCommonSettingsFree},
-    {2015, 0, kFiveToneCommonSettingsFree},
-    {2115, 1, kFiveToneCommonSettingsFree},
-    {2016, 0, kFiveToneCommonSettingsFree},
-    {2116, 1, kFiveToneCommonSettingsFree},
+    {2002, 0, kFiveToneCommonSettingsFree}, {2102, 1, kFiveToneCommonSettingsFree},
+    {2003, 0, kFiveToneCommonSettingsFree}, {2103, 1, kFiveToneCommonSettingsFree},
+    {2004, 0, kFiveToneCommonSettingsFree}, {2104, 1, kFiveToneCommonSettingsFree},
+    {2005, 0, kFiveToneCommonSettingsFree}, {2105, 1, kFiveToneCommonSettingsFree},
+    {2006, 0, kFiveToneCommonSettingsFree}, {2106, 1, kFiveToneCommonSettingsFree},
+    {2007, 0, kFiveToneCommonSettingsFree}, {2107, 1, kFiveToneCommonSettingsFree},
+    {2008, 0, kFiveToneCommonSettingsFree}, {2108, 1, kFiveToneCommonSettingsFree},
+    {2009, 0, kFiveToneCommonSettingsFree}, {2109, 1, kFiveToneCommonSettingsFree},
+    {2010, 0, kFiveToneCommonSettingsFree}, {2110, 1, kFiveToneCommonSettingsFree},
+    {2011, 0, kFiveToneCommonSettingsFree}, {2111, 1, kFiveToneCommonSettingsFree},
+    {2012, 0, kFiveToneCommonSettingsFree}, {2112, 1, kFiveToneCommonSettingsFree},
+    {2013, 0, kFiveToneCommonSettingsFree}, {2113, 1, kFiveToneCommonSettingsFree},
+    {2014, 0, kFiveToneCommonSettingsFree}, {2114, 1, kFiveToneCommonSettingsFree},
+    {2015, 0, kFiveToneCommonSettingsFree}, {2115, 1, kFiveToneCommonSettingsFree},
+    {2016, 0, kFiveToneCommonSettingsFree}, {2116, 1, kFiveToneCommonSettingsFree},
     {kRestrictionTableEnd, 0, nullptr},
 };
 
@@ -417,7 +402,7 @@ std::vector<RuleGate> FiveToneCommonPage1RuleGates()
 {
     std::vector<RuleGate> gates;
     for (int id : kTp40Ids)
-        gates.push_back({id, GateKind::When, "with the AUS firmware variant"});
+        gates.push_back({id, GateKind::When, AusFirmwareWords()});
     return gates;
 }
 

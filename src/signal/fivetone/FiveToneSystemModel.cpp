@@ -9,6 +9,7 @@
 #include "share/DecimalText.h"
 #include "share/GridColumnRestriction.h"
 #include "signal/fivetone/FiveToneOptionTables.h"
+#include "signal/fivetone/FiveToneTable.h"
 
 #include <algorithm>
 #include <array>
@@ -173,20 +174,14 @@ int FirmwareVariant(const Byte* image)
 // Status Gap needs the firmware that brought it; a radio of another product type has no such test.
 constexpr ProductFirmware kStatusGapFrom{.portable = {12, 2, 0}, .mobile = {13, 1, 0}};
 
-// LIT and Status Gap are for the AUS firmware variant.
-std::string AusVariantWords()
-{
-    return "with the AUS firmware variant";
-}
-
 // What the rule of IsColumnShown decides for the columns the codes hand it, in words.
 std::vector<RuleGate> SystemColumnGates()
 {
-    return {{kLit, GateKind::When, AusVariantWords()},
+    return {{kLit, GateKind::When, AusFirmwareWords()},
             {kStatusMode, GateKind::When, WithDisplayWords()},
             {kStatusDigit, GateKind::When, WithDisplayWords()},
             {kStatusGap, GateKind::When,
-             WithDisplayWords() + ", " + AusVariantWords() + ", " + FirmwareWords(kStatusGapFrom)}};
+             WithDisplayWords() + ", " + AusFirmwareWords() + ", " + FirmwareWords(kStatusGapFrom)}};
 }
 
 // The Advanced columns follow the Setup buttons above the grid, whatever the radio.
@@ -321,7 +316,7 @@ std::string FiveToneSystemModel::CellText(int column, int system, bool* unlisted
 
 std::vector<ST_DISPDATA> FiveToneSystemModel::FormatList() const
 {
-    const bool offersTp40 = g_accessLevel != 0 || FirmwareVariant(image_) == kFirmwareAus;
+    const bool offersTp40 = IsTp40Offered(image_, g_accessLevel);
     std::vector<ST_DISPDATA> rows;
     for (const ST_DISPDATA* row = Tone5FormatOptions; row->value != kOptionTableEnd; ++row)
         if (row->value != kTp40Format || offersTp40)

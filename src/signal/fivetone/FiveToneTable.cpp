@@ -1,10 +1,16 @@
 #include "signal/fivetone/FiveToneTable.h"
 
+#include "core/ProgramGlobals.h"
+#include "image/EepromItems.h"
+#include "image/ModelIdentification.h"
 #include "image/ToneTableItems.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -63,6 +69,42 @@ bool IsTone5TableCellEditable(int radioType, int accessLevel, int column, int gr
     if (code == kEditPeriodsOnly)
         return gridRow == kTone5TonePeriodRow || gridRow == kTone5GapPeriodRow;
     return false;
+}
+
+bool IsTp40Offered(const Byte* image, int accessLevel)
+{
+    return accessLevel != kAccessNormal || GetEepromItem(kEepromFirmwareVariant, 0, image, 0) == kFirmwareAus;
+}
+
+std::string Tone5TableEditableWords(int gridRow)
+{
+    constexpr const char* kLevelWords[] = {"at the normal level", "in Engineer Mode", "in Manufacture Mode"};
+    // The formats each level edits (the codes are the same for every radio type), levels alike joined.
+    std::vector<std::pair<std::string, std::string>> byFormats; // formats -> levels
+    bool everyCell = true;
+    for (int level = 0; level < 3; ++level) {
+        std::string formats;
+        int editable = 0;
+        for (int column = 1; column < kTone5TableColumns; ++column)
+            if (IsTone5TableCellEditable(0, level, column, gridRow)) {
+                formats += (formats.empty() ? "" : ", ") + std::string(kTone5TableHeaders[column]);
+                ++editable;
+            }
+        if (editable == kTone5TableColumns - 1)
+            formats = "every format";
+        else
+            everyCell = false;
+        if (!byFormats.empty() && byFormats.back().first == formats)
+            byFormats.back().second += std::string(" and ") + kLevelWords[level];
+        else
+            byFormats.emplace_back(formats, kLevelWords[level]);
+    }
+    if (everyCell)
+        return {};
+    std::string words;
+    for (const auto& [formats, levels] : byFormats)
+        words += (words.empty() ? "" : "; ") + levels + ": " + formats;
+    return words + "; the TP40 column shows at the normal level only " + AusFirmwareWords();
 }
 
 std::string Tone5TableCellText(const Byte* image, int gridRow, int column)

@@ -20,6 +20,10 @@ constexpr int kTone5TableColumns = 16; // one fixed column
 constexpr int kTone5TonePeriodRow = 17;
 constexpr int kTone5GapPeriodRow = 18;
 constexpr int kTp40Column = 12;
+// The header of each column: the digit column's, then the formats'.
+inline constexpr std::array<const char*, kTone5TableColumns> kTone5TableHeaders = {
+    "No.",   "ZVEI1", "ZVEI2", "ZVEI3", "PZVEI", "DZVEI", "PDZVEI", "CCIR1",
+    "CCIR2", "PCCIR", "EEA",   "EIA",   "TP40",  "NATEL", "USER1",  "USER2"};
 // "A tone cannot be stored with the table's frequency constant." (the word would not fit in 16 bits)
 constexpr int kMsgToneWordOverflow = 34250;
 
@@ -42,6 +46,11 @@ const GridCellEntry& Tone5TableEntryOf(int gridRow);
 extern const std::array<std::uint8_t, 225> Tone5TableEditRules;
 
 bool IsTone5TableCellEditable(int radioType, int accessLevel, int column, int gridRow);
+// The TP40 format is the AUS firmware's; above the normal level it is always offered.
+bool IsTp40Offered(const Byte* image, int accessLevel);
+// Which formats' cells of the grid row take an edit at each access level, and when the TP40 column shows,
+// in words; "" where every cell of the row takes one.
+std::string Tone5TableEditableWords(int gridRow);
 // The cell's text: "%d" of the frequency in Hz, the tone period in ms or the gap period in ms.
 std::string Tone5TableCellText(const Byte* image, int gridRow, int column);
 

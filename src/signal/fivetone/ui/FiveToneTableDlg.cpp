@@ -34,27 +34,27 @@ constexpr GridColumn FormatColumn(const char* name)
 }
 
 const GridColumn kFiveToneTableDlgColumns[kTone5TableColumns] = {
-    {"No.", "No.", 1440, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone, kGridActionNone},
-    FormatColumn("ZVEI1"),
-    FormatColumn("ZVEI2"),
-    FormatColumn("ZVEI3"),
-    FormatColumn("PZVEI"),
-    FormatColumn("DZVEI"),
-    FormatColumn("PDZVEI"),
-    FormatColumn("CCIR1"),
-    FormatColumn("CCIR2"),
-    FormatColumn("PCCIR"),
-    FormatColumn("EEA"),
-    FormatColumn("EIA"),
-    FormatColumn("TP40"),
-    FormatColumn("NATEL"),
-    FormatColumn("USER1"),
-    FormatColumn("USER2"),
+    {kTone5TableHeaders[0], kTone5TableHeaders[0], 1440, nullptr, kGridCellNumber, 0, kGridActionNone,
+     kGridActionNone, kGridActionNone},
+    FormatColumn(kTone5TableHeaders[1]),
+    FormatColumn(kTone5TableHeaders[2]),
+    FormatColumn(kTone5TableHeaders[3]),
+    FormatColumn(kTone5TableHeaders[4]),
+    FormatColumn(kTone5TableHeaders[5]),
+    FormatColumn(kTone5TableHeaders[6]),
+    FormatColumn(kTone5TableHeaders[7]),
+    FormatColumn(kTone5TableHeaders[8]),
+    FormatColumn(kTone5TableHeaders[9]),
+    FormatColumn(kTone5TableHeaders[10]),
+    FormatColumn(kTone5TableHeaders[11]),
+    FormatColumn(kTone5TableHeaders[12]),
+    FormatColumn(kTone5TableHeaders[13]),
+    FormatColumn(kTone5TableHeaders[14]),
+    FormatColumn(kTone5TableHeaders[15]),
 };
 constexpr const char* kDigits = "0123456789ABCDEF";
 constexpr int kPeriodCaptionsTextId = 3901;
 constexpr int kRowsPerPrintPart = 30;
-constexpr int kFirmwareVariantAus = 2;
 
 // F1 on the grid asks for the current row's topic: the sixteen tone rows share one, the two period rows
 // have one each.
@@ -62,17 +62,25 @@ constexpr std::array<GridHelpPart, kTone5GapPeriodRow> FiveToneTableHelpParts()
 {
     std::array<GridHelpPart, kTone5GapPeriodRow> parts{};
     for (int row = 1; row < kTone5TonePeriodRow; ++row)
-        parts[row - 1] = {kIdcFiveToneTableGrid, row, "Frequency",
+        parts[row - 1] = {kIdcFiveToneTableGrid,
+                          row,
+                          "Frequency",
                           "the rows 0 to F, one for each tone digit: the tone's frequency, in the column of "
-                          "each 5-Tone format",
-                          &kTone5FrequencyEntry};
-    parts[kTone5TonePeriodRow - 1] = {kIdcFiveToneTableGrid, kTone5TonePeriodRow, "Tone Prd(ms)",
+                          "each 5-Tone format; the cell then shows the frequency the radio's tone word makes "
+                          "of it, the nearest to the one typed",
+                          &kTone5FrequencyEntry,
+                          &Tone5TableEditableWords};
+    parts[kTone5TonePeriodRow - 1] = {kIdcFiveToneTableGrid,
+                                      kTone5TonePeriodRow,
+                                      "Tone Prd(ms)",
                                       "the Tone Prd(ms) row: how long each tone of the format lasts; a new "
                                       "tone period also sets the gap period to 1.5 times it",
-                                      &kTone5TonePeriodEntry};
-    parts[kTone5GapPeriodRow - 1] = {kIdcFiveToneTableGrid, kTone5GapPeriodRow, "Gap Prd(ms)",
-                                     "the Gap Prd(ms) row: the gap between the format's tones",
-                                     &kTone5GapPeriodEntry};
+                                      &kTone5TonePeriodEntry,
+                                      &Tone5TableEditableWords};
+    parts[kTone5GapPeriodRow - 1] = {
+        kIdcFiveToneTableGrid, kTone5GapPeriodRow,
+        "Gap Prd(ms)",         "the Gap Prd(ms) row: the gap between the format's tones",
+        &kTone5GapPeriodEntry, &Tone5TableEditableWords};
     return parts;
 }
 constexpr auto kFiveToneTableHelpParts = FiveToneTableHelpParts();
@@ -119,12 +127,9 @@ void C5ToneTableDlg::OnInitControls()
     BuildMenu(kMenuKindPage, GridEditPopup(&MenuBar()));
 }
 
-// The TP40 format exists only on the "AUS" firmware; above the normal level it is always shown.
 void C5ToneTableDlg::OnInitGrid()
 {
-    const bool tp40 = g_accessLevel != kAccessNormal ||
-                      GetEepromItem(kEepromFirmwareVariant, 0, image_, 0) == kFirmwareVariantAus;
-    grid_->SetColHidden(kTp40Column, !tp40);
+    grid_->SetColHidden(kTp40Column, !IsTp40Offered(image_, g_accessLevel));
     FillGrid();
     grid_->SetRow(1);
     grid_->SetCol(1);
