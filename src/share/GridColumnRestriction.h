@@ -49,6 +49,9 @@ struct GridColumnRules {
     // What the window's own controls decide for columns whatever their codes (a set of columns a button
     // above the grid shows), in words; RuleGate::controlId is the column. Null: nothing.
     std::vector<RuleGate> (*windowGates)() = nullptr;
+    // What the grid's rules make of a column's choices, by condition (what a condition withdraws, a cell shown
+    // only while another holds a value); ChoiceVariant::controlId is the column. Null: nothing.
+    std::vector<ChoiceVariant> (*choiceVariants)() = nullptr;
 };
 
 ColumnCodeEffect ColumnCodeEffectOf(const GridColumnRules& rules, int code);

@@ -203,6 +203,15 @@ TEST(FiveToneSystemColumnHelp, StatesWhatTheTypedAndCountedCellsKeep)
         // The delays show "------" for 0 or a time under 10 ms.
         {36, "Not used", "------ (0, or a number under 10)"},
         {40, "Not used", "------ (0, or a number under 10)"},
+        // The format cells wait for their codes, and TP40 is the AUS firmware's at the normal level; a TP40
+        // system sends a fixed ID Flow.
+        {1, "Offered",
+         "<ul><li>Not offered at the normal level, unless with the AUS firmware variant: TP40</li><li>The "
+         "cell "
+         "shows and takes a format only while the row's Repeater Code is set.</li></ul>"},
+        {10, "Offered",
+         "<ul><li>While the row's Call/ID Table is TP40 the cell shows Call+ID, stepping it changes nothing, "
+         "and OK stores that.</li></ul>"},
     };
     for (const Case& sample : cases) {
         const std::map<std::string, std::string> rows = SystemColumnRows(sample.column);

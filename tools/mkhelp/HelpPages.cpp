@@ -973,14 +973,15 @@ std::string VariantLine(const ChoiceVariant& variant)
 // the topic's help group: the choices it always offers, or one line per condition that offers others; then
 // what other conditions add or withdraw and the rules between controls, one line each. False when the
 // control's choices are its option table's.
-bool AppendChoiceVariants(SectionRows& out, const PageTables& tables, int controlId, int group)
+bool AppendChoiceVariants(SectionRows& out, std::vector<ChoiceVariant> (*variants)(), int controlId,
+                          int group)
 {
-    if (tables.choiceVariants == nullptr)
+    if (variants == nullptr)
         return false;
     std::string offers;
     std::string changes;
     bool always = false;
-    for (const ChoiceVariant& variant : tables.choiceVariants()) {
+    for (const ChoiceVariant& variant : variants()) {
         if (variant.controlId != controlId ||
             (variant.helpGroup != kEveryHelpGroup && variant.helpGroup != group))
             continue;
@@ -1109,7 +1110,7 @@ Section ControlSection(const HelpWindow& window, const ControlRow& control, int 
     AppendWindowRows(out, window);
     if (!button.empty())
         AppendRow(out, kButtonRow, Html(button));
-    if (!AppendChoiceVariants(out, tables, control.id, group))
+    if (!AppendChoiceVariants(out, tables.choiceVariants, control.id, group))
         AppendComboChoices(out, window, tables, control.id);
     if (control.kind == ControlKind::CheckBox)
         AppendRow(out, "Entry", "ticked or clear");
@@ -1459,7 +1460,9 @@ void AppendColumnEntry(SectionRows& out, const HelpGridColumns& grid, const std:
             AppendRow(out, kUnusedRow, Html(column.entry->noneText));
         break;
     }
-    if (column.choicesLimited)
+    const bool ruled =
+        grid.rules && AppendChoiceVariants(out, grid.rules->choiceVariants, index, kEveryHelpGroup);
+    if (column.choicesLimited && !ruled)
         AppendRow(out, kOfferedRow, Html("only the choices the other cells of its row and the radio allow"));
     if (const auto from = static_cast<std::size_t>(column.choicesCountFrom); from < titles.size())
         AppendRow(out, "Counted from",

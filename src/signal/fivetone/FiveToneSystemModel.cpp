@@ -195,12 +195,42 @@ std::vector<RuleGate> AdvancedSetGates()
     return gates;
 }
 
+// What the cells' rules make of the format and forced columns' choices, in words.
+std::vector<ChoiceVariant> SystemColumnChoiceVariants()
+{
+    const std::vector<ST_DISPDATA> tp40 = {{kTp40Format, GetOptionText(Tone5FormatOptions, kTp40Format), {}}};
+    const std::string normalLevel = "at the normal level, unless " + AusFirmwareWords();
+    const auto shownWhile = [](const char* code) {
+        return std::string("The cell shows and takes a format only while the row's ") + code + " is set.";
+    };
+    const auto underTp40 = [](const std::string& shown) {
+        return "While the row's Call/ID Table is TP40 the cell shows " + shown +
+               ", stepping it changes nothing, and OK stores that.";
+    };
+    return {
+        {kRepeaterTable, normalLevel, tp40, ChoiceEffect::Drops},
+        {kRepeaterTable, shownWhile("Repeater Code"), {}, ChoiceEffect::Note},
+        {kCallIdTable, normalLevel, tp40, ChoiceEffect::Drops},
+        {kCallIdTable, shownWhile("Call Code or ID Code"), {}, ChoiceEffect::Note},
+        {kIdFlow, underTp40(GetOptionText(Tone5IdFlowOptions, kTp40IdFlow)), {}, ChoiceEffect::Note},
+        {kStatusMode,
+         underTp40(GetOptionText(Tone5StatusModeOptions, kTp40StatusMode)),
+         {},
+         ChoiceEffect::Note},
+        {kLit,
+         "Unless the row's Call/ID Table is TP40 the cell shows it off, and OK stores it off.",
+         {},
+         ChoiceEffect::Note},
+    };
+}
+
 // Codes 1, 3 and 4 hide a column; 2 and 5 hand it to the rule.
 constexpr GridColumnRules kSystemColumnRules{.restrictions = kFiveToneSystemModelColumnRestrictions,
                                              .hidingCodes = ColumnCodeSet({1, 3, 4}),
                                              .ruleCodes = ColumnCodeSet({2, 5}),
                                              .ruleGates = &SystemColumnGates,
-                                             .windowGates = &AdvancedSetGates};
+                                             .windowGates = &AdvancedSetGates,
+                                             .choiceVariants = &SystemColumnChoiceVariants};
 
 } // namespace
 
@@ -271,9 +301,9 @@ int FiveToneSystemModel::ShownValue(int column, int system) const
     case kLit:
         return tp40 ? Field(column, system) : 1;
     case kIdFlow:
-        return tp40 ? 1 : Field(column, system);
+        return tp40 ? kTp40IdFlow : Field(column, system);
     case kStatusMode:
-        return tp40 ? 0 : Field(column, system);
+        return tp40 ? kTp40StatusMode : Field(column, system);
     case kStatusGap:
         return HasStatusGapTime() ? Field(column, system) : 1;
     case kLastGapTone: {

@@ -73,8 +73,10 @@ enum Column : int {
 inline constexpr const char* kAdvancedSetupText = "Advanced Setup Item";
 inline constexpr const char* kStandardSetupText = "Standard Setup Item";
 
-constexpr int kTp40Format = 11; // forces LIT, ID Flow and Status Mode
-constexpr int kNoCode = 255;    // repeater, call and ID code "--"
+constexpr int kTp40Format = 11;    // forces LIT, ID Flow and Status Mode
+constexpr int kTp40IdFlow = 1;     // "Call+ID", what a TP40 system sends
+constexpr int kTp40StatusMode = 0; // "------": a TP40 system sends no status
+constexpr int kNoCode = 255;       // repeater, call and ID code "--"
 constexpr int kAdvancedSetupMode = 2;
 
 bool IsAdvancedColumn(int column);
