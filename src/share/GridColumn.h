@@ -59,8 +59,8 @@ struct GridCellEntry {
     bool inRadioBand = false;
     // The text that leaves the cell without a value (an LTR ID "-", a transmit side off); null: none.
     const char* noneText = nullptr;
-    // A number under minValue leaves the cell without a value too (shows noneText), rather than the range's
-    // low end.
+    // A number that the step takes below minValue leaves the cell without a value too (shows noneText),
+    // rather than the range's low end.
     bool underRangeIsNone = false;
     // The character a typed key becomes in the cell (a small letter its capital), 0 or a blank for one the
     // cell does not hold; null: the mode says which characters pass.

@@ -197,9 +197,9 @@ TEST(FiveToneSystemColumnHelp, StatesWhatTheTypedAndCountedCellsKeep)
     const Case cases[] = {
         // Periodic ANI Time: the list counts from the lockout period.
         {31, "Counted from", "the row's ANI L/O Prd: the cell shows each choice added to it"},
-        // Auto Reset Time: a time between half seconds is cut, one under 0.5 disables.
-        {19, "Step", "0.5: a number between two steps becomes the one nearer 0"},
-        {19, "Not used", "Disable (0, or a number under 0.5)"},
+        // Auto Reset Time: a time between half seconds takes the nearer, one nearer 0 disables.
+        {19, "Step", "0.5: a number between two steps becomes the nearer one"},
+        {19, "Not used", "Disable (0, or a number nearer 0 than 0.5)"},
         // The delays show "------" for 0 or a time under 10 ms.
         {36, "Not used", "------ (0, or a number under 10)"},
         {40, "Not used", "------ (0, or a number under 10)"},

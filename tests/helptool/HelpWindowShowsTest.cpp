@@ -260,6 +260,9 @@ TEST(HelpWindowShows, FieldPagesNameTheGatesAndChoicesTheWindowsApply)
          "firmware "
          "variant</td></tr>"},
         {"rd482/Signal/5T/Tbl/FREQUENCY.htm", "the frequency the radio's tone word makes of it, the nearest"},
+        // A 2-Tone tone period that rounds to 0 leaves the tone without one.
+        {"rd482/Signal/2T/Sys/1STTONEPERIODTIME.htm",
+         "<tr><th>Not used</th><td>------ (0, or a number nearer 0 than 0.05)</td></tr>"},
         // Keys that do more in a field than type.
         {"rd482/Signal/2T/Set/2TONETABLE.htm",
          "<tr><th>Keys</th><td>Enter and a double click: pick a standard tone from a list</td></tr>"},

@@ -89,7 +89,8 @@ TEST_F(FiveToneCommonDlgTest, SimpleSetupCopiesTheTimingAndBehaviourIntoEverySys
     for (int system = 0; system < kFiveToneSystemCount; ++system) {
         EXPECT_EQ(CommonSystemByte(*image, system, 0x0A), 5) << system;
         EXPECT_EQ(CommonSystemByte(*image, system, 0x02) & 0x0C, 0x0C) << system;
-        EXPECT_EQ(CommonSystemByte(*image, system, 0x02) & ~0x0C & 0xFF, CommonByte(*image, 0x02) & ~0x0C & 0xFF);
+        EXPECT_EQ(CommonSystemByte(*image, system, 0x02) & ~0x0C & 0xFF,
+                  CommonByte(*image, 0x02) & ~0x0C & 0xFF);
     }
 }
 

@@ -164,11 +164,11 @@ TEST(FiveToneSystemView, PastedTimesNoTypingHoldsWriteNothing)
         paste(36, text);
     }
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
-    // The cell's own texts and typed numbers are taken; a time between half seconds is cut toward 0.
+    // The cell's own texts and typed numbers are taken; a time between half seconds takes the nearer one.
     const struct {
         const char* text;
         int stored;
-    } taken[] = {{"2.5 sec", 5}, {"1,25", 2}, {"Disable", 0}, {"7.5.1", 15}};
+    } taken[] = {{"2.5 sec", 5}, {"1,25", 3}, {"Disable", 0}, {"7.5.1", 15}};
     for (const auto& c : taken) {
         paste(19, c.text);
         EXPECT_EQ(SystemByte(*image, 0, 0x19), c.stored) << c.text;

@@ -65,10 +65,9 @@ TEST_F(FiveToneSystemModelTest, TypedNumbersAreConvertedAndLimited)
         int stored;
     } cases[] = {
         {kAutoResetTime, "2.5", 0x19, 5},   {kAutoResetTime, ",", 0x19, 0},
-        {kAutoResetTime, "0.7", 0x19, 1},   {kAutoResetTime, "0.8", 0x19, 1},
-        {kAutoResetTime, "0.9", 0x19, 1},   {kAutoResetTime, "0.99", 0x19, 1},
-        {kAutoResetTime, "1.99", 0x19, 3},  {kAutoResetTime, "0.4", 0x19, 0},
-        {kAutoResetTime, "200", 0x19, 255}, {kAutoResetTime, "1,25", 0x19, 2},
+        {kAutoResetTime, "0.7", 0x19, 1},   {kAutoResetTime, "0.8", 0x19, 2},
+        {kAutoResetTime, "0.9", 0x19, 2},   {kAutoResetTime, "0.2", 0x19, 0},
+        {kAutoResetTime, "200", 0x19, 255}, {kAutoResetTime, "1,25", 0x19, 3},
         {kAutoTxTime, "0", 0x09, 1},        {kAutoTxTime, "999", 0x09, 254},
         {kAutoTxTime, "", 0x09, 1},         {kLastMsec, "95", 0x0E, 9},
         {kLastMsec, "0", 0x0E, 0},          {kFirstMsec, "9999", 0x0A, 255},
@@ -85,7 +84,7 @@ TEST_F(FiveToneSystemModelTest, TypedNumbersAreConvertedAndLimited)
             EXPECT_EQ(*image, before) << "column " << column << " typed " << text;
         }
     // A time under the first step leaves the cell without a value, shown as its entry says.
-    ASSERT_TRUE(model.StoreText(kAutoResetTime, kSystem, "0.4", StoreOrigin::kEdit));
+    ASSERT_TRUE(model.StoreText(kAutoResetTime, kSystem, "0.2", StoreOrigin::kEdit));
     EXPECT_EQ(model.CellText(kAutoResetTime, kSystem), kAutoResetTimeEntry.noneText);
     ASSERT_TRUE(model.StoreText(kFirstMsec, kSystem, "9", StoreOrigin::kEdit));
     EXPECT_EQ(model.CellText(kFirstMsec, kSystem), kMsecEntry.noneText);

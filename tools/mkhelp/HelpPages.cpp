@@ -1367,7 +1367,9 @@ void AppendEntryFacts(SectionRows& out, const GridCellEntry& entry, int maxLengt
     if (entry.noneText != nullptr) {
         std::string none = entry.noneText[0] != '\0' ? entry.noneText : "the cell left empty";
         if (entry.underRangeIsNone)
-            none += " (0, or a number under " + EntryBound(entry, maxLength, entry.minValue) + ")";
+            none += std::string(" (0, or a number ") +
+                    (entry.stepRoundsToNearest ? "nearer 0 than " : "under ") +
+                    EntryBound(entry, maxLength, entry.minValue) + ")";
         AppendRow(out, kUnusedRow, Html(none));
     }
     if (entry.decimals > 0)

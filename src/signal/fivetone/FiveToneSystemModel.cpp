@@ -25,9 +25,6 @@ constexpr int kRecordOffset = 0x200;
 constexpr int kNoToneStored = 16; // what the common page stores for "No Tone"; the list shows it as "-"
 constexpr int kNoToneRowValue = 255;
 constexpr int kMaxHalfSeconds = static_cast<int>(kAutoResetTimeEntry.maxValue / kAutoResetTimeEntry.step);
-// The editor takes 5 characters, so a typed time has at most 4 decimals: read that many, none is rounded.
-constexpr int kAutoResetTypedDecimals = 4;
-constexpr std::int64_t kAutoResetUnitsPerSecond = 10000;
 constexpr int kMinAutoTx = static_cast<int>(kAutoTxTimeEntry.minValue);
 constexpr int kMaxAutoTx = static_cast<int>(kAutoTxTimeEntry.maxValue);
 constexpr int kMsecStep = static_cast<int>(kMsecEntry.step);
@@ -420,12 +417,11 @@ bool FiveToneSystemModel::StoreText(int column, int system, const std::string& t
     const ST_DISPDATA* options =
         column <= kLastAdvanced ? FieldRows()[static_cast<std::size_t>(column)].options : nullptr;
     if (column == kAutoResetTime) {
-        const std::optional<std::int64_t> units =
-            ReadShownNumber(text, options[0].text, options[1].text, kAutoResetTypedDecimals);
-        if (!units)
+        const std::optional<std::int64_t> tenths = ReadShownNumber(text, options[0].text, options[1].text, 1);
+        if (!tenths)
             return false;
-        // Whole half seconds: a time between two is cut toward 0, so anything under a half second disables.
-        const std::int64_t halves = *units * 2 / kAutoResetUnitsPerSecond;
+        // Half seconds, to the nearest one: five tenths make one.
+        const std::int64_t halves = (*tenths + 2) / 5;
         SetField(column, system, static_cast<int>(std::min<std::int64_t>(halves, kMaxHalfSeconds)));
         return true;
     }

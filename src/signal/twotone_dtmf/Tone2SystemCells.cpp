@@ -66,7 +66,8 @@ constexpr GridCellEntry kTone2PeriodEntry{.mode = kEditModeDouble,
                                           .stepRoundsToNearest = true,
                                           .decimals = 2,
                                           .unit = "sec",
-                                          .noneText = kTone2NoValue};
+                                          .noneText = kTone2NoValue,
+                                          .underRangeIsNone = true};
 constexpr int kSprImpOff = 1; // stored 0 = on
 constexpr int kCdCompOff = 1;
 constexpr int kDecodeCodeOn = 0;
