@@ -222,6 +222,16 @@ void DriveRange(CellDriver& cell, const Section& section)
                           : *kept >= low - 1e-9 && *kept <= high + 1e-9)
             << Written(beyond, lowText, hex) << " was kept as " << cell.Text();
     }
+    // A page that says which small numbers leave the cell unset: 0 and one of them show its unset text.
+    static const std::regex unsetBelow(R"re(^(.*) \(0, or a number (under|nearer 0 than) (\S+)\)$)re");
+    if (std::smatch unset; std::regex_match(none, unset, unsetBelow)) {
+        const double bound = *LeadingNumber(unset[3].str(), hex);
+        const double small = unset[2].str() == "under" ? bound - unit : bound * 0.4;
+        for (const std::string& typed : {std::string("0"), Written(small, lowText, hex)}) {
+            cell.Type(typed);
+            EXPECT_EQ(cell.Text(), unset[1].str()) << typed;
+        }
+    }
     static const std::regex stepOf(
         R"re(^([0-9.]+): a number between two steps becomes the (nearer one|one nearer 0)$)re");
     std::smatch step;
