@@ -89,6 +89,11 @@ std::string WithDisplayWords()
     return "on a radio with a display (Display Type 13seg, Dot or Fulldot)";
 }
 
+bool IsAusFirmware(const Byte* image)
+{
+    return GetEepromItem(kEepromFirmwareVariant, 0, image, 0) == kFirmwareAus;
+}
+
 std::string AusFirmwareWords()
 {
     return "with the AUS firmware variant";
@@ -103,9 +108,8 @@ bool IsHw093LedMobile(const Byte* image)
 
 bool IsAusUdMobileKind5(const Byte* image)
 {
-    return GetEepromItem(kEepromFirmwareVariant, 0, image, 0) == kFirmwareAus &&
-           GetProductType(image) == kProductMobile && GetBandType(image) == kBandTypeUhf &&
-           GetFrequencyType(image) == kFrequencyTypeUd &&
+    return IsAusFirmware(image) && GetProductType(image) == kProductMobile &&
+           GetBandType(image) == kBandTypeUhf && GetFrequencyType(image) == kFrequencyTypeUd &&
            GetFlashItem(0, kFlashKeypadHighNibble, image, 0) == kMobileVariantKind5;
 }
 

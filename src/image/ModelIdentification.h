@@ -51,7 +51,8 @@ bool IsPortable(const Byte* image);
 bool HasNoLcd(const Byte* image);
 // What a radio with a display is, in the words the help gives the rules that test HasNoLcd.
 std::string WithDisplayWords();
-// The condition of a setting only the AUS firmware variant has, in words.
+// The radio runs the AUS firmware variant; the same condition in words.
+bool IsAusFirmware(const Byte* image);
 std::string AusFirmwareWords();
 bool IsHw093LedMobile(const Byte* image);
 bool IsAusUdMobileKind5(const Byte* image);

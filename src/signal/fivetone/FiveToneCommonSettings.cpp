@@ -411,7 +411,7 @@ int C5ToneCommonPage1Dlg_Restraction::ApplyShowRule(int controlId)
     bool shown = true;
     for (int id : kTp40Ids)
         if (id == controlId)
-            shown = GetEepromItem(kEepromFirmwareVariant, 0, image_, 0) == kFirmwareAus;
+            shown = IsAusFirmware(image_);
     if (ControlWindow* control = m_pDialog->GetDlgItem(controlId)) {
         control->ShowWindow(shown);
         control->EnableWindow(shown);

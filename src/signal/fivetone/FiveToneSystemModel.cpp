@@ -163,11 +163,6 @@ std::string Format(const char* format, auto... args)
     return text;
 }
 
-int FirmwareVariant(const Byte* image)
-{
-    return GetEepromItem(kEepromFirmwareVariant, 0, image, 0);
-}
-
 // Status Gap needs the firmware that brought it; a radio of another product type has no such test.
 constexpr ProductFirmware kStatusGapFrom{.portable = {12, 2, 0}, .mobile = {13, 1, 0}};
 
@@ -522,7 +517,7 @@ const GridColumnRules& FiveToneSystemColumnRules()
 bool FiveToneSystemModel::IsColumnShown(int column) const
 {
     return IsGridColumnShown(kSystemColumnRules, column, image_, [this](int ruled) {
-        const bool aus = FirmwareVariant(image_) == kFirmwareAus;
+        const bool aus = IsAusFirmware(image_);
         switch (ruled) {
         case kLit:
             return aus;

@@ -73,7 +73,7 @@ bool IsTone5TableCellEditable(int radioType, int accessLevel, int column, int gr
 
 bool IsTp40Offered(const Byte* image, int accessLevel)
 {
-    return accessLevel != kAccessNormal || GetEepromItem(kEepromFirmwareVariant, 0, image, 0) == kFirmwareAus;
+    return accessLevel != kAccessNormal || IsAusFirmware(image);
 }
 
 std::string Tone5TableEditableWords(int gridRow)
