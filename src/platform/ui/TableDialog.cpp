@@ -95,15 +95,16 @@ TableDialog::TableDialog(int dialogId, std::span<const ControlRow> table, EnterK
     if (enterKey_ == EnterKey::Ignored)
         for (QPushButton* button : controls_->findChildren<QPushButton*>())
             button->setAutoDefault(false);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* focused) { SelectTextOfFirstFocus(focused); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* focused) { SelectTextOfFirstFocus(focused); });
 }
 
 // The controls outlive this body (Qt deletes them with the widget): an edit losing the focus as they go
-// must not reach OnCommand of a dialog that is gone.
+// must not reach OnCommand, nor the focus watch, of a dialog that is gone.
 TableDialog::~TableDialog()
 {
     controls_->SetCommandHandler(nullptr);
+    disconnect(focusWatch_);
 }
 
 int TableDialog::DoModal()

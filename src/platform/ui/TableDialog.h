@@ -100,4 +100,5 @@ private:
     QSpacerItem* captionStrut_; // as wide as the caption needs, so the layout keeps the dialog that wide
     bool ended_ = false;
     bool firstFocus_ = false; // no control of the run's window has had the focus yet
+    QMetaObject::Connection focusWatch_;
 };
