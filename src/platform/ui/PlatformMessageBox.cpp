@@ -6,10 +6,11 @@
 #include "share/LanguageText.h"
 
 #include <QApplication>
-#include <QLayout>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -100,9 +101,12 @@ QString ShownCaption(const std::string& caption)
     return caption.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(caption);
 }
 
-// Qt sizes a message box to its text and buttons, each time it shows and lays it out again, and leaves the
-// caption to a title font of its own that a window manager's title bar does not use: the box is widened to
-// its caption after Qt's sizing.
+// Qt sizes a message box to its layout's least size, each time it shows and lays it out again, and leaves
+// the caption to a title font of its own that a window manager's title bar does not use. A strut as wide
+// as the caption needs goes into the layout, so that Qt's own sizing, as the box shows and before it is
+// mapped, takes the caption in: the box is mapped at its final size. A box that a size of its own widened
+// after Qt's sizing was shrunk and widened again once mapping had been asked for, and such a resize racing
+// the window manager's mapping left boxes as an empty sliver of a title bar.
 class CaptionedMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -110,30 +114,43 @@ public:
 protected:
     bool event(QEvent* event) override
     {
-        const bool handled = QMessageBox::event(event);
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::LayoutRequest:
         case QEvent::WindowTitleChange:
         case QEvent::FontChange:
         case QEvent::StyleChange:
-            WidenToCaption();
+            KeepCaptionStrut();
             break;
         default:
             break;
         }
-        return handled;
+        return QMessageBox::event(event);
     }
 
 private:
-    void WidenToCaption()
+    // The strut has no height: it only widens the layout's least size to the caption's need. Qt may build
+    // the layout again (a check box added), so the strut goes into the layout the box has now.
+    void KeepCaptionStrut()
     {
-        const int width = CaptionWidth(windowTitle());
-        if (this->width() >= width)
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (grid == nullptr)
             return;
-        const bool wraps = layout() != nullptr && layout()->hasHeightForWidth();
-        setFixedSize(width, wraps ? layout()->totalHeightForWidth(width) : height());
+        if (strutLayout_ != grid) {
+            captionStrut_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            grid->addItem(captionStrut_, grid->rowCount(), 0, 1, grid->columnCount());
+            strutLayout_ = grid;
+        }
+        const QMargins margins = grid->contentsMargins();
+        const int width = std::max(0, CaptionWidth(windowTitle()) - margins.left() - margins.right());
+        if (captionStrut_->sizeHint().width() == width)
+            return;
+        captionStrut_->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        grid->invalidate();
     }
+
+    QSpacerItem* captionStrut_ = nullptr; // owned by the layout
+    const QLayout* strutLayout_ = nullptr;
 };
 
 class MessageRun : public ModalSubject {
