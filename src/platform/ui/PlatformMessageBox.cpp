@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QThread>
 
 #include <algorithm>
@@ -150,7 +151,7 @@ private:
     }
 
     QSpacerItem* captionStrut_ = nullptr; // owned by the layout
-    const QLayout* strutLayout_ = nullptr;
+    QPointer<QLayout> strutLayout_;       // the layout that holds it; null once Qt deleted that layout
 };
 
 class MessageRun : public ModalSubject {
