@@ -43,9 +43,10 @@ std::string SizeText(QSize size)
     return std::to_string(size.width()) + " x " + std::to_string(size.height());
 }
 
-// Counts the resizes the program makes to a box once it has asked the window manager to map it (Qt tells
-// the box ShowToParent right after): each of them races the window manager's mapping. The window
-// manager's own word on the box's size comes as a spontaneous resize, and is not counted.
+// Counts the resizes a box gets once it has asked the window manager to map it (Qt tells the box
+// ShowToParent right after). The program's own race the window manager's mapping; the window manager's
+// report of a size (spontaneous) after the mapping is the size the box's native window was made at, which
+// it may have mapped first. A box mapped whole at its final size gets neither.
 class LateResizes : public QObject {
 public:
     int count = 0;
@@ -56,7 +57,7 @@ protected:
     {
         if (event->type() == QEvent::ShowToParent)
             mapAsked_ = true;
-        else if (mapAsked_ && event->type() == QEvent::Resize && !event->spontaneous()) {
+        else if (mapAsked_ && event->type() == QEvent::Resize) {
             ++count;
             const auto* resize = static_cast<QResizeEvent*>(event);
             sizes += " " + SizeText(resize->oldSize()) + " to " + SizeText(resize->size()) + ";";
@@ -129,8 +130,7 @@ TEST(MessageBoxUnderWindowManager, EachBoxOfARowIsMappedShowingItsTextAndItsButt
             });
             box->exec();
             EXPECT_EQ(lacks, "");
-            EXPECT_EQ(lateResizes.count, 0)
-                << "the program resized it while the window manager maps it:" << lateResizes.sizes;
+            EXPECT_EQ(lateResizes.count, 0) << "resized after it was mapped:" << lateResizes.sizes;
         }
     }
 }

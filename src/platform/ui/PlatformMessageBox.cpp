@@ -102,15 +102,27 @@ QString ShownCaption(const std::string& caption)
     return caption.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(caption);
 }
 
-// Qt sizes a message box to its layout's least size, each time it shows and lays it out again, and leaves
-// the caption to a title font of its own that a window manager's title bar does not use. A strut as wide
-// as the caption needs goes into the layout, so that Qt's own sizing, as the box shows and before it is
-// mapped, takes the caption in: the box is mapped at its final size. A box that a size of its own widened
-// after Qt's sizing was shrunk and widened again once mapping had been asked for, and such a resize racing
-// the window manager's mapping left boxes as an empty sliver of a title bar.
+// A message box is mapped once, at its final size, and never resized while a window manager maps it: a
+// box resized then, or mapped at the size its native window was made at, was left as an empty sliver of a
+// title bar. Qt sizes a message box to its layout's least size as it shows (before it is mapped) and as it
+// is laid out again, and leaves the caption to a title font of its own that a window manager's title bar
+// does not use; a strut as wide as the caption needs goes into the layout, so that Qt's one sizing takes
+// the caption in.
 class CaptionedMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
+
+    // The native window is made as the box first shows, before Qt sizes the box; made at Qt's default size
+    // (100 x 30 for a box with an owner), that is the size a window manager may map and report back. It is
+    // made at the size of the box's contents instead.
+    void setVisible(bool visible) override
+    {
+        if (visible && !testAttribute(Qt::WA_WState_Created)) {
+            KeepCaptionStrut();
+            adjustSize();
+        }
+        QMessageBox::setVisible(visible);
+    }
 
 protected:
     bool event(QEvent* event) override
