@@ -25,15 +25,15 @@ constexpr BrelmModeRow kBrelmModes[] = {
     {kFirmwareModeManufacture,
      "-MANU",
      " (M)",
-     {kFirmwareModeManufacture, kAccessNormal, "MANU", true, "Manufacture", "Calibrate Mesh", 0}},
+     {kFirmwareModeManufacture, kAccessNormal, "MANU", true, "Manufacture", "Calibrate Mesh", 0, nullptr}},
     {kFirmwareModeDump,
      "-DUMP",
      " (D)",
-     {kFirmwareModeDump, kAccessNormal, "DUMP", true, "Dump", "Grid Pane", 0}},
+     {kFirmwareModeDump, kAccessNormal, "DUMP", true, "Dump", "Grid Pane", 0, nullptr}},
     {kFirmwareModeShip,
      "-SHIP",
      " (SHIP)",
-     {kFirmwareModeShip, kAccessNormal, "SHIP", true, nullptr, nullptr, 0}},
+     {kFirmwareModeShip, kAccessNormal, "SHIP", true, nullptr, nullptr, 0, nullptr}},
 };
 
 const BrelmModeRow* FindModeRow(int mode)

@@ -15,11 +15,12 @@ constexpr int kStringEngineerWarning = 104;
 constexpr int kStringManufactureWarning = 105;
 
 constexpr ServiceModeRow kRD482ServiceModes[] = {
-    {0, kAccessNormal, nullptr, false, nullptr, nullptr, 0},
-    {1, kAccessEngineer, "eng", true, "Engineer", "tomika-ru", kStringEngineerWarning},
-    {2, kAccessManufacture, "kaiha", true, "Manufacture", "Morvelintra Gaspek", kStringManufactureWarning},
-    {3, kAccessNormal, "siriaru", false, "SerialNumber", "tevlo mirsk", 0},
-    {4, kAccessNormal, "ship", false, "Ship", "pendarx", 0},
+    {0, kAccessNormal, nullptr, false, nullptr, nullptr, 0, nullptr},
+    {1, kAccessEngineer, "eng", true, "Engineer", "tomika-ru", kStringEngineerWarning, nullptr},
+    {2, kAccessManufacture, "kaiha", true, "Manufacture", "Morvelintra Gaspek", kStringManufactureWarning,
+     nullptr},
+    {3, kAccessNormal, "siriaru", false, "SerialNumber", "tevlo mirsk", 0, nullptr},
+    {4, kAccessNormal, "ship", false, "Ship", "pendarx", 0, nullptr},
 };
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b)

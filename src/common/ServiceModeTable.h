@@ -23,6 +23,8 @@ struct ServiceModeRow {
     const char* codeEntry;  // entry of kAccessCodeSection holding the code; null: no code asked
     const char* defaultCode;
     int grantedStringId; // string shown once the code was right; 0 for none
+    // What the access-code dialog says it asks for; null shows no prompt.
+    const char* prompt;
 };
 
 // RD482's modes: normal, Engineer, Manufacture, serial-number and ship.

@@ -75,6 +75,8 @@ constexpr BuiltInString kBuiltInStrings[] = {
     {34001, "The MDC1200 setup type was changed.\nThe System No. of every MDC1200 channel was reset."},
     {34002, "The language file could not be loaded; the current language stays.\nFile Name = "},
     {34003, "The dialog could not be opened."},
+    {34300, "This file is the default file of a radio model: File New, Upload and Radio Data Recovery start "
+            "from it, so it is never overwritten.\nPlease save under another file name.\nFile Name = "},
     {34250, "A tone cannot be stored with the tone table's frequency constant: it was stored as not set."},
     {34160, "The \"Programming Password\" must be exactly six hexadecimal digits (0-9, A-F) while it is "
             "enabled."},

@@ -8,6 +8,7 @@
 #include "app/ui/FileDialogRun.h"
 #include "app/ui/MainInfoDlg.h"
 #include "app/ui/PageDispatch.h"
+#include "app/ui/RD482Doc.h"
 #include "app/ui/RD482View.h"
 #include "channel/MainItems.h"
 #include "common/ui/PassInputDlg.h"
@@ -38,6 +39,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -322,24 +324,74 @@ TEST_F(FrameCommandsTest, EveryKeyAMenuShowsRunsItsCommand)
 
 // --- A document from a default file ------------------------------------------------------------------------
 
-TEST_F(FrameCommandsTest, SaveOnADefaultFileAsksForANameAndNeverWritesTheDefaultFile)
+// Every New, upload and recovery of a model starts from its default file, so a save never writes one:
+// naming it in the Save As dialog (with its extension or without, from Ctrl+S on a new document or from
+// Save As) is refused with a message that says what the file is, and the dialog comes back for another
+// name. Cancelled there, the document stays modified, bound to the file it had.
+TEST_F(FrameCommandsTest, SaveOverADefaultFileIsRefusedAndTheDialogAsksForAnotherName)
 {
-    const std::string shipped = hooks.PathOf(kStartupDefaultFile);
-    const std::string original = FileBytes(shipped);
-    Document().Image()[0x2000] ^= 0x5A;
-    EXPECT_TRUE(Document().IsModified());
+    struct Case {
+        const char* what;
+        bool ctrlS;              // a real Ctrl+S in the main window, else File > Save As
+        const char* refusedName; // typed first: a default file of the program folder
+        const char* nextName;    // typed when the dialog comes back; empty: Cancel
+    };
+    const Case cases[] = {
+        {"Ctrl+S, the start-up model's file, then Cancel", true, kStartupDefaultFile, ""},
+        {"Save As, typed without its extension, then another name", false, "default6100vc", "mine.R482"},
+        {"Save As, another model's file, then Cancel", false, "default6200ua.R482", ""},
+    };
+    hooks.InstallDefaultFile("default6200ua.R482");
+    ASSERT_TRUE(ShowActive(Frame()));
+    int edited = 0x2000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string refused = hooks.PathOf(c.refusedName);
+        const std::string shipped = refused.ends_with(".R482") ? refused : refused + ".R482";
+        const std::string original = FileBytes(shipped);
+        ASSERT_FALSE(original.empty());
+        Document().Image()[edited++] ^= 0x5A;
+        ASSERT_TRUE(Document().IsModified());
+        const std::string pathBefore = Document().GetPathName();
 
-    AnswerFileDialog(kFileSaveAsDialogId, ""); // Save asks for a name; cancelled
-    Frame().OnCommand(kCmdFileSave);
-    EXPECT_EQ(shown[kFileSaveAsDialogId], 1);
+        std::vector<std::string> dialogFolders;
+        ScopedModalResponder saveAs(ModalKind::Dialog, kFileSaveAsDialogId, [&](const ModalRequest& request) {
+            dialogFolders.push_back(request.text);
+            const std::string typed = dialogFolders.size() == 1 ? refused
+                                      : *c.nextName == '\0'     ? ""
+                                                                : hooks.PathOf(c.nextName);
+            if (dialogFolders.size() > 2 || typed.empty())
+                return static_cast<int>(kIdCancel);
+            request.controls->SetDlgItemText(kIdcFileName, typed);
+            return static_cast<int>(kIdOk);
+        });
+        std::vector<std::string> messages;
+        ScopedModalResponder refusal(ModalKind::Message, kMsgDefaultFileNotOverwritten,
+                                     [&](const ModalRequest& request) {
+                                         messages.push_back(request.text);
+                                         return static_cast<int>(kIdOk);
+                                     });
+        if (c.ctrlS)
+            PressKeyOnFocus(Qt::Key_S, Qt::ControlModifier);
+        else
+            Frame().OnCommand(kCmdFileSaveAs);
 
-    Answer(kMsgFileReadOnly, kIdOk); // naming the default file itself is refused
-    AnswerFileDialog(kFileSaveAsDialogId, shipped);
-    Frame().OnCommand(kCmdFileSaveAs);
-    EXPECT_EQ(shown[kMsgFileReadOnly], 1);
-    EXPECT_TRUE(Document().IsModified());
-    EXPECT_EQ(Document().GetPathName(), "");
-    EXPECT_EQ(FileBytes(shipped), original);
+        EXPECT_EQ(FileBytes(shipped), original) << "the default file is never written";
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("default file of a radio model"), std::string::npos) << messages[0];
+        EXPECT_TRUE(messages[0].ends_with(shipped)) << messages[0];
+        ASSERT_EQ(dialogFolders.size(), 2u) << "the dialog comes back";
+        EXPECT_EQ(dialogFolders[1], hooks.Folder() + "/");
+        if (*c.nextName == '\0') {
+            EXPECT_TRUE(Document().IsModified());
+            EXPECT_EQ(Document().GetPathName(), pathBefore);
+        } else {
+            const std::string saved = hooks.PathOf(c.nextName);
+            EXPECT_FALSE(Document().IsModified());
+            EXPECT_EQ(Document().GetPathName(), saved);
+            EXPECT_EQ(FileBytes(saved).size(), original.size()) << "the other name holds the document";
+        }
+    }
 }
 
 TEST_F(FrameCommandsTest, DialogsStartInTheProgramFolderAndSaveAsProposesTheDocumentsName)

@@ -1,9 +1,9 @@
 // The print document: a page's control walk and its escaping, the document of a default file as exported,
 // printed to PDF and previewed, its cache, and the export's failures.
 #include "app/ui/PrintDocument.h"
-#include "app/ui/PageTable.h"
 #include "app/ui/FileDialogRun.h"
 #include "app/ui/HtmlPrinter.h"
+#include "app/ui/PageTable.h"
 #include "channel/ChannelDATA.h"
 #include "channel/ChannelRuleImage.h"
 #include "channel/ClockShift.h"
@@ -12,11 +12,12 @@
 #include "core/ProgramGlobals.h"
 #include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
-#include "image/FlashPage1Items.h"
 #include "image/FlashPage0Items.h"
+#include "image/FlashPage1Items.h"
 #include "image/GroupRules.h"
 #include "image/ModelIdentification.h"
 #include "image/ProjectFile.h"
+#include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
 #include "settings/operation/PowerSavingSettings.h"
@@ -24,6 +25,7 @@
 #include "share/LanguageText.h"
 #include "share/PrintableScreen.h"
 #include "share/TextIds.h"
+#include "share/TextNormalizers.h"
 #include "share/ui/PrintWindows.h"
 #include "shareui/FakeProfileStore.h"
 #include "signal/fivetone/FiveToneStatus.h"
@@ -38,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -88,10 +91,18 @@ const ControlRow kPageControls[] = {
 // password, and a second value on a line and code row of its own; a line whose label is hidden, so its value
 // opens the line.
 const RestrictionEntry kPageLayout[] = {
-    {kLabel, 0, kShown},        {kValue, 1, kShown},        {kUnit, 0, kShown},
-    {kExtra, 1, kShown},        {kHiddenLabel, 0, kHidden}, {kHiddenValue, 1, kHidden},
-    {kCheck, 1, kOwnLine},      {kPassLabel, 0, kShownToo}, {kPass, 1, kShownToo},
-    {kSecondValue, 1, kNextLine}, {kHiddenLabel, 0, kHidden}, {kEmpty, 1, kLastLine},
+    {kLabel, 0, kShown},
+    {kValue, 1, kShown},
+    {kUnit, 0, kShown},
+    {kExtra, 1, kShown},
+    {kHiddenLabel, 0, kHidden},
+    {kHiddenValue, 1, kHidden},
+    {kCheck, 1, kOwnLine},
+    {kPassLabel, 0, kShownToo},
+    {kPass, 1, kShownToo},
+    {kSecondValue, 1, kNextLine},
+    {kHiddenLabel, 0, kHidden},
+    {kEmpty, 1, kLastLine},
     {kRestrictionTableEnd, 0, nullptr},
 };
 
@@ -484,6 +495,191 @@ TEST_F(PrintDocumentTest, EveryPrintedLineOpensWithACaptionOfItsOwn)
     for (const bool portable : {false, true}) {
         g_accessLevel = kAccessManufacture;
         check(*ReadDefault(DefaultFileOf(portable)), "the expert setup types");
+    }
+}
+
+// --- Every printed grid, row by row
+// -------------------------------------------------------------------------
+
+using PrintedRow = std::vector<std::string>;
+
+// The parts of the text between each opening and the next closing text, in order.
+std::vector<std::string> Enclosed(const std::string& text, const std::string& open, const std::string& close)
+{
+    std::vector<std::string> parts;
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
+        const std::size_t from = text.find('>', at) + 1;
+        const std::size_t to = text.find(close, from);
+        if (from == 0 || to == std::string::npos)
+            break;
+        parts.push_back(text.substr(from, to - from));
+        at = to;
+    }
+    return parts;
+}
+
+// The row's cells' HTML, with the cells that rows above span into it (rowspan) in their columns.
+PrintedRow RowCells(const std::string& row, std::vector<std::pair<std::string, int>>& spans)
+{
+    PrintedRow cells;
+    std::size_t at = row.find("<td");
+    for (std::size_t column = 0;; ++column) {
+        if (column < spans.size() && spans[column].second > 0) {
+            --spans[column].second;
+            cells.push_back(spans[column].first);
+            continue;
+        }
+        if (at == std::string::npos)
+            break;
+        const std::size_t open = row.find('>', at);
+        const std::size_t close = row.find("</td>", open);
+        if (open == std::string::npos || close == std::string::npos)
+            break;
+        const std::string tag = row.substr(at, open - at);
+        cells.push_back(row.substr(open + 1, close - open - 1));
+        if (const std::size_t span = tag.find("rowspan=\""); span != std::string::npos) {
+            spans.resize(std::max(spans.size(), column + 1));
+            spans[column] = {cells.back(), std::stoi(tag.substr(span + 9)) - 1};
+        }
+        at = row.find("<td", close);
+    }
+    return cells;
+}
+
+// The body rows of the fragment's grid tables (those with column headings, not only a "[caption]"), each as
+// its cells' HTML. A page's lines of label and values are no grid rows.
+std::vector<PrintedRow> PrintedBodyRows(const std::string& html)
+{
+    std::vector<PrintedRow> rows;
+    for (const std::string& table : Enclosed(html, "<table", "</table>")) {
+        const std::vector<std::string> headings = Enclosed(table, "<th", "</th>");
+        if (std::ranges::none_of(headings, [](const std::string& h) { return !h.starts_with("["); }))
+            continue;
+        std::vector<std::pair<std::string, int>> spans;
+        for (const std::string& row : Enclosed(table, "<tr>", "</tr>"))
+            if (PrintedRow cells = RowCells(row, spans); !cells.empty())
+                rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+// A body row of the grid as a printed row shows it: a cell per shown column, a blank text as dashes.
+PrintedRow GridRowAsPrinted(const CVSFlexGrid& grid, int row)
+{
+    PrintedRow cells;
+    for (int column = 0; column < grid.Cols(); ++column)
+        if (!grid.ColHidden(column)) {
+            const std::string text = grid.TextMatrix(row, column);
+            cells.push_back(text.empty() ? "-" : EscapeHtml(DashIfBlank(text)));
+        }
+    return cells;
+}
+
+std::string RowText(const PrintedRow& row)
+{
+    std::string text;
+    for (const std::string& cell : row)
+        text += (text.empty() ? "" : " | ") + cell;
+    return text;
+}
+
+// The first cell of each row: what names the row (its channel, digit or slot), which the printout shows as
+// the grid does where other cells print another word (a tick column's check word).
+std::vector<std::string> RowNames(const std::vector<PrintedRow>& rows)
+{
+    std::vector<std::string> names;
+    for (const PrintedRow& row : rows)
+        names.push_back(row.front());
+    return names;
+}
+
+std::vector<std::string> GridRowNames(const CVSFlexGrid& grid)
+{
+    std::vector<PrintedRow> rows;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        rows.push_back(GridRowAsPrinted(grid, row));
+    return RowNames(rows);
+}
+
+std::string NamesText(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size() && i < 40; ++i)
+        text += (i == 0 ? "" : " ") + names[i];
+    return text + (names.size() > 40 ? " ..." : "");
+}
+
+// Each screen of the print list printed as the document prints it, with the grids its window shows then.
+struct PrintedScreen {
+    std::string name;
+    std::vector<PrintedRow> rows;
+    std::vector<const CVSFlexGrid*> grids;
+};
+
+template <typename Check> void ForEachPrintedScreen(const RadioImage& image, Check check)
+{
+    PrintScreenList list;
+    list.image.assign(image.begin(), image.end());
+    BuildPrintScreenList(list);
+    g_printMode = true;
+    InitCheckWords();
+    const PrintableScreen* previous = nullptr;
+    for (const PrintScreenEntry& entry : list.entries) {
+        if (entry.screen == nullptr)
+            continue;
+        std::string html;
+        bool createWindow = entry.screen != previous;
+        previous = entry.screen;
+        for (int call = 0; call < entry.renders;) {
+            bool more = false;
+            html += entry.screen->GetHtml(list.image.data(), &more, createWindow);
+            createWindow = false;
+            call += more ? 0 : 1;
+        }
+        auto* window = dynamic_cast<QWidget*>(entry.screen);
+        PrintedScreen printed{
+            window != nullptr ? window->metaObject()->className() : "a screen", PrintedBodyRows(html), {}};
+        if (window != nullptr)
+            for (const CVSFlexGrid* grid : window->findChildren<CVSFlexGrid*>())
+                if (grid->Rows() > grid->FixedRows())
+                    printed.grids.push_back(grid);
+        check(printed);
+        if (entry.destroyWindowAfter)
+            entry.screen->DestroyWindowForPrint();
+    }
+    g_printMode = false;
+}
+
+// Every grid a printed window shows prints its rows as the grid holds them: each printout of the grid (a
+// printout in parts of columns prints it once a part) runs from its first body row to its last in order,
+// none left out at the start and none added at the end, and every printed row belongs to such a run. Both
+// product kinds with an LTR group, at the level that shows every column.
+TEST_F(PrintDocumentTest, EveryPrintedGridPrintsItsRowsFromItsFirstToItsLast)
+{
+    g_accessLevel = kAccessManufacture;
+    for (const bool portable : {false, true}) {
+        auto image = ReadDefault(DefaultFileOf(portable));
+        AddLtrGroup(*image);
+        ForEachPrintedScreen(*image, [&](const PrintedScreen& screen) {
+            if (screen.grids.empty() || screen.rows.empty())
+                return; // a window that prints no grid table
+            SCOPED_TRACE(screen.name + (portable ? ", portable" : ", mobile"));
+            const std::vector<std::string> printed = RowNames(screen.rows);
+            std::vector<bool> inARun(printed.size(), false);
+            for (const CVSFlexGrid* grid : screen.grids) {
+                const std::vector<std::string> names = GridRowNames(*grid);
+                int runs = 0;
+                for (auto at = printed.begin();
+                     (at = std::search(at, printed.end(), names.begin(), names.end())) != printed.end();
+                     at += static_cast<std::ptrdiff_t>(names.size()), ++runs)
+                    std::fill_n(inARun.begin() + (at - printed.begin()), names.size(), true);
+                EXPECT_GT(runs, 0) << "the grid's rows " << NamesText(names)
+                                   << "\nare not printed whole: " << NamesText(printed);
+            }
+            for (std::size_t i = 0; i < printed.size(); ++i)
+                EXPECT_TRUE(inARun[i])
+                    << "printed row " << i << " is no row of the window's grids: " << RowText(screen.rows[i]);
+        });
     }
 }
 

@@ -54,26 +54,39 @@ inline QStringList MouseMoveTo(QPoint point)
     return {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())};
 }
 
-// Where the X server has the window now, to follow its moves by: during a drag only the server knows, since
-// the window manager tells the window where it went when the drag ends. xdotool's figure may be off the
-// true place by where the window sits in its frame, but by the same amount all along. Nothing when xdotool
-// cannot say.
-inline std::optional<QPoint> ServerPosition(const QWidget& window)
+// The window's geometry as the X server has it now (xdotool's "getwindowgeometry"): during a drag only the
+// server knows where the window is, since the window manager tells the window where it went when the drag
+// ends, and a window the server mapped at a size Qt never asked for shows there, whatever Qt thinks. The
+// place may be off the true one by where the window sits in its frame, but by the same amount all along.
+// Nothing when xdotool cannot say.
+inline std::optional<QRect> ServerGeometry(const QWidget& window)
 {
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
                                               QString::number(window.winId())});
     if (!xdotool.waitForFinished(kWindowManagerDeadlineMs) || xdotool.exitCode() != 0)
         return std::nullopt;
-    QPoint position;
+    QRect geometry;
     int found = 0;
     for (const QByteArray& line : xdotool.readAllStandardOutput().split('\n')) {
+        const int value = line.mid(line.indexOf('=') + 1).toInt();
         if (line.startsWith("X=") && ++found)
-            position.setX(line.mid(2).toInt());
+            geometry.moveLeft(value);
         else if (line.startsWith("Y=") && ++found)
-            position.setY(line.mid(2).toInt());
+            geometry.moveTop(value);
+        else if (line.startsWith("WIDTH=") && ++found)
+            geometry.setWidth(value);
+        else if (line.startsWith("HEIGHT=") && ++found)
+            geometry.setHeight(value);
     }
-    return found == 2 ? std::optional(position) : std::nullopt;
+    return found == 4 ? std::optional(geometry) : std::nullopt;
+}
+
+// Where the X server has the window now, to follow its moves by.
+inline std::optional<QPoint> ServerPosition(const QWidget& window)
+{
+    const std::optional<QRect> geometry = ServerGeometry(window);
+    return geometry ? std::optional(geometry->topLeft()) : std::nullopt;
 }
 
 // A person drags the window by the middle of its title bar until its frame's top left corner is at the

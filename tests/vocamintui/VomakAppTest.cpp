@@ -71,6 +71,29 @@ TEST(VomakAppModes, SwitchesCodesAndRefusals)
     ApplyServiceMode(nullptr);
 }
 
+// Started from RD482 in a service mode, Vocamint asks for its own code: its box says so, for each mode.
+TEST(VomakAppModes, TheAccessCodeBoxSaysItAsksForVocamintsCodeOfTheMode)
+{
+    XmlSettingsStore settings("VocamintPromptTest.xml");
+    const std::pair<const char*, const char*> cases[] = {
+        {"-eng", "Input the Vocamint access code for Engineer Mode."},
+        {"-kaiha", "Input the Vocamint access code for Manufacture Mode."},
+        {"-ship", "Input the Vocamint access code for Ship Mode."},
+    };
+    for (const auto& [modeSwitch, prompt] : cases) {
+        std::string shown;
+        ScopedModalResponder code(ModalKind::Dialog, CPassInputDlg::kDialogId,
+                                  [&](const ModalRequest& request) {
+                                      if (request.controls->IsDlgItemVisible(kIdcPassInputPrompt))
+                                          shown = request.controls->GetDlgItemText(kIdcPassInputPrompt);
+                                      return int(kIdCancel);
+                                  });
+        SelectServiceMode(settings, VocamintServiceModes(), std::vector<std::string>{"Vocamint", modeSwitch});
+        EXPECT_EQ(shown, prompt) << modeSwitch;
+    }
+    ApplyServiceMode(nullptr);
+}
+
 TEST(VomakAppInstance, SecondStartRaisesTheFirstAndRD482SeesIt)
 {
     EXPECT_FALSE(FindVocamintWindow());

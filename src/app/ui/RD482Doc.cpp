@@ -258,15 +258,12 @@ void CRD482Doc::OnFileSave()
 void CRD482Doc::OnFileSaveAs()
 {
     ApplyNarrowbandRuleAtSave();
-    const std::string proposed = std::filesystem::path(m_strPathName).filename().string();
-    const std::optional<std::string> path =
-        RunFileDialog({kFileSaveAsDialogId, true, kProjectExtension, kSaveFilter, m_strLastPath, proposed});
+    const std::optional<std::string> path = ChooseSaveAsPath();
     if (!path) {
         m_nSaveAsResult = kSaveAsCancelled;
         return;
     }
     NormaliseGroups(m_pImage->data());
-    m_strLastPath = *path;
     if (SaveFile(*path)) {
         SetPathName(*path, true);
         SetTitle(*path);
@@ -275,12 +272,28 @@ void CRD482Doc::OnFileSaveAs()
     m_nSaveAsResult = kSaveAsDone;
 }
 
+// The file the person picks in the Save As dialog; nothing when cancelled. Every later New, upload and
+// recovery of a model starts from its default file, so a default file of the program folder is refused
+// with a message, and the dialog comes back in that folder for another name: the person finishes the save
+// they began (or cancels it there) instead of starting it over from the menu.
+std::optional<std::string> CRD482Doc::ChooseSaveAsPath()
+{
+    std::string proposed = std::filesystem::path(m_strPathName).filename().string();
+    for (;;) {
+        std::optional<std::string> path = RunFileDialog(
+            {kFileSaveAsDialogId, true, kProjectExtension, kSaveFilter, m_strLastPath, proposed});
+        if (!path)
+            return std::nullopt;
+        m_strLastPath = *path;
+        if (!IsShippedDefaultFile(*path))
+            return path;
+        ShowMessage(kMsgDefaultFileNotOverwritten, *path, kMbOk | kMbIconWarning);
+        proposed.clear();
+    }
+}
+
 bool CRD482Doc::SaveFile(const std::string& path)
 {
-    if (IsShippedDefaultFile(path)) {
-        ShowMessage(kMsgFileReadOnly, path, kMbOk | kMbIconError);
-        return false;
-    }
     if (SaveProjectFile(path, m_pImage->data()) != 1)
         return false; // the file's own message was shown; images and modified state stay
     m_bModified = false;

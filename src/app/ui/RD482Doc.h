@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CRecentFileList;
@@ -25,6 +26,7 @@ enum DocumentMessages : int {
     kMsgSaveChangesTo = 33061,
     kMsgSwitchMobileOff = 114,
     kMsgFailedToOpenDocument = 61697,
+    kMsgDefaultFileNotOverwritten = 34300, // Save As named a model's default file in the program folder
 };
 
 class CRD482Doc {
@@ -95,6 +97,7 @@ private:
     void SetPathName(const std::string& path, bool addToRecentList);
     static void NormaliseGroups(Byte* image);
     void ApplyNarrowbandRuleAtSave();
+    std::optional<std::string> ChooseSaveAsPath();
     bool SaveFile(const std::string& path);
     bool AskToSaveChanges();
     // Unsaved changes are saved first; File New goes on only when that worked or the user chose not to.

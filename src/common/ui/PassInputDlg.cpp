@@ -14,9 +14,10 @@ constexpr int kPassInputDlgTitleTableControlId = 3901;
 constexpr int kPromptTableControlId = 3902;
 
 const ControlRow kPassInputControls[] = {
-    {kIdcPassInputEdit, ControlKind::Edit, "", 0, 0, kNoGroup},
-    {kIdOk, ControlKind::PushButton, "OK", 1, 0, kNoGroup},
-    {kIdCancel, ControlKind::PushButton, "Cancel", 1, 1, kNoGroup},
+    {kIdcPassInputPrompt, ControlKind::Label, "", 0, 0, kNoGroup},
+    {kIdcPassInputEdit, ControlKind::Edit, "", 1, 0, kNoGroup},
+    {kIdOk, ControlKind::PushButton, "OK", 2, 0, kNoGroup},
+    {kIdCancel, ControlKind::PushButton, "Cancel", 2, 1, kNoGroup},
 };
 
 const ControlRow kPassInput2Controls[] = {
@@ -82,6 +83,8 @@ CPassInputDlg::~CPassInputDlg()
 void CPassInputDlg::OnInitDialog()
 {
     LocalizeDialog(*this, kPassInputControls, kDialogId, 0);
+    Controls().SetDlgItemText(kIdcPassInputPrompt, m_strPrompt);
+    Controls().ShowDlgItem(kIdcPassInputPrompt, !m_strPrompt.empty());
     PrepareSecretEdit(Controls(), kIdcPassInputEdit, m_strPassword, kPassInputDlgAccessCodeLimit);
 }
 

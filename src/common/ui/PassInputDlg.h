@@ -29,6 +29,7 @@ public:
     static std::span<const ControlRow> ControlTable();
 
     std::string m_strPassword; // the typed text after IDOK
+    std::string m_strPrompt;   // what the dialog says it asks for; empty shows no prompt
 
 protected:
     void OnInitDialog() override;

@@ -6,9 +6,10 @@
 
 namespace {
 
-std::optional<std::string> RunAccessCodeDialog()
+std::optional<std::string> RunAccessCodeDialog(const char* prompt)
 {
     CPassInputDlg dialog;
+    dialog.m_strPrompt = prompt != nullptr ? prompt : "";
     if (dialog.DoModal() != kIdOk)
         return std::nullopt;
     std::string typed = dialog.m_strPassword;
@@ -33,7 +34,8 @@ void SelectServiceMode(ProfileStore& settings, std::span<const ServiceModeRow> m
     bool granted = false;
     if (mode != nullptr) {
         std::string configuredCode = ConfiguredAccessCode(settings, *mode);
-        granted = GrantServiceMode(*mode, configuredCode, RunAccessCodeDialog);
+        granted =
+            GrantServiceMode(*mode, configuredCode, [mode] { return RunAccessCodeDialog(mode->prompt); });
         WipeSecret(configuredCode);
     }
     ApplyServiceMode(granted ? mode : nullptr);

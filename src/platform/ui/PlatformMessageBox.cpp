@@ -6,10 +6,12 @@
 #include "share/LanguageText.h"
 
 #include <QApplication>
-#include <QLayout>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -100,40 +102,68 @@ QString ShownCaption(const std::string& caption)
     return caption.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(caption);
 }
 
-// Qt sizes a message box to its text and buttons, each time it shows and lays it out again, and leaves the
-// caption to a title font of its own that a window manager's title bar does not use: the box is widened to
-// its caption after Qt's sizing.
+// A message box is mapped once, at its final size, and never resized while a window manager maps it: a
+// box resized then, or mapped at the size its native window was made at, was left as an empty sliver of a
+// title bar. Qt sizes a message box to its layout's least size as it shows (before it is mapped) and as it
+// is laid out again, and leaves the caption to a title font of its own that a window manager's title bar
+// does not use; a strut as wide as the caption needs goes into the layout, so that Qt's one sizing takes
+// the caption in.
 class CaptionedMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
+    // The native window is made as the box first shows, before Qt sizes the box; made at Qt's default size
+    // (100 x 30 for a box with an owner), that is the size a window manager may map and report back. It is
+    // made at the size of the box's contents instead.
+    void setVisible(bool visible) override
+    {
+        if (visible && !testAttribute(Qt::WA_WState_Created)) {
+            KeepCaptionStrut();
+            adjustSize();
+        }
+        QMessageBox::setVisible(visible);
+    }
+
 protected:
     bool event(QEvent* event) override
     {
-        const bool handled = QMessageBox::event(event);
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::LayoutRequest:
         case QEvent::WindowTitleChange:
         case QEvent::FontChange:
         case QEvent::StyleChange:
-            WidenToCaption();
+            KeepCaptionStrut();
             break;
         default:
             break;
         }
-        return handled;
+        return QMessageBox::event(event);
     }
 
 private:
-    void WidenToCaption()
+    // The strut has no height: it only widens the layout's least size to the caption's need. Qt may build
+    // the layout again (a check box added), so the strut goes into the layout the box has now.
+    void KeepCaptionStrut()
     {
-        const int width = CaptionWidth(windowTitle());
-        if (this->width() >= width)
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (grid == nullptr)
             return;
-        const bool wraps = layout() != nullptr && layout()->hasHeightForWidth();
-        setFixedSize(width, wraps ? layout()->totalHeightForWidth(width) : height());
+        if (strutLayout_ != grid) {
+            captionStrut_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            grid->addItem(captionStrut_, grid->rowCount(), 0, 1, grid->columnCount());
+            strutLayout_ = grid;
+        }
+        const QMargins margins = grid->contentsMargins();
+        const int width = std::max(0, CaptionWidth(windowTitle()) - margins.left() - margins.right());
+        if (captionStrut_->sizeHint().width() == width)
+            return;
+        captionStrut_->changeSize(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        grid->invalidate();
     }
+
+    QSpacerItem* captionStrut_ = nullptr; // owned by the layout
+    QPointer<QLayout> strutLayout_;       // the layout that holds it; null once Qt deleted that layout
 };
 
 class MessageRun : public ModalSubject {

@@ -19,11 +19,15 @@
 namespace {
 
 // The access codes are settings of section "AccessCode"; the codes here are what an unset entry gives.
+// RD482 starts Vocamint in its own service mode after its own code was typed, so the box says that it is
+// Vocamint's code it asks for now.
 constexpr ServiceModeRow kVocamintServiceModes[] = {
-    {0, 0, nullptr, false, nullptr, nullptr, 0},
-    {1, 1, "eng", true, "Engineer", "tomika-ru", kStrEngineerWarning},
-    {2, 2, "kaiha", true, "Manufacture", "Morvelintra Gaspek", kStrManufactureWarning},
-    {3, 0, "ship", false, "Ship", "pendarx", 0},
+    {0, 0, nullptr, false, nullptr, nullptr, 0, nullptr},
+    {1, 1, "eng", true, "Engineer", "tomika-ru", kStrEngineerWarning,
+     "Input the Vocamint access code for Engineer Mode."},
+    {2, 2, "kaiha", true, "Manufacture", "Morvelintra Gaspek", kStrManufactureWarning,
+     "Input the Vocamint access code for Manufacture Mode."},
+    {3, 0, "ship", false, "Ship", "pendarx", 0, "Input the Vocamint access code for Ship Mode."},
 };
 
 void ShowWaveErrorBox(QWidget* owner, const std::string& text)

@@ -228,7 +228,7 @@ std::string C5ToneTableDlg::GetGridHtml(bool* more, bool firstCall)
     const FlexGridPrintView view(*grid_);
     const GridController::PrintChunk chunk =
         GridController::NthPrintChunk(printPage_, kRowsPerPrintPart, view.Rows() - view.FixedRows());
-    out += RenderTable(view, view.FixedRows() + chunk.first, chunk.count, true);
+    out += RenderTable(view, chunk.first, chunk.count, true);
     ++printPage_;
     if (more != nullptr)
         *more = chunk.more;
