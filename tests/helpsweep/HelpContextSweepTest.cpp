@@ -79,7 +79,8 @@ std::vector<StatedChoice> StatedChoicesOfRows(const std::string& rows)
             std::smatch parts;
             if (!std::regex_match(text, parts, conditioned)) {
                 if (plainToo)
-                    stated.push_back({text, ""});
+                    for (const std::string& choice : NumbersOfRuns({text}))
+                        stated.push_back({choice, ""});
                 continue;
             }
             for (const std::string& choice : NumbersOfRuns(SplitList(parts[2].str())))
@@ -269,14 +270,22 @@ void CheckOffered(int topic, const std::vector<std::string>& offered, const Plac
     }
 }
 
-// A control whose choices its window's rule declares in words of its own: its own tests cover it.
-bool HasDeclaredVariants(const PageTables& tables, int control)
+// A control whose choices its window's rule declares in words of its own (the tables of its form, a page's,
+// a tab page's or a pane's, name them): its own tests cover it.
+bool HasDeclaredVariants(int form, int control)
 {
-    if (tables.choiceVariants == nullptr)
-        return false;
-    for (const ChoiceVariant& variant : tables.choiceVariants())
-        if (variant.controlId == control)
-            return true;
+    static const std::multimap<int, const PageTables*> tablesByForm = [] {
+        std::multimap<int, const PageTables*> byForm;
+        for (const RegisteredWindow& window : PageRegistry())
+            byForm.emplace(window.tables->formId, window.tables);
+        return byForm;
+    }();
+    const auto [first, last] = tablesByForm.equal_range(form);
+    for (auto it = first; it != last; ++it)
+        if (it->second->choiceVariants != nullptr)
+            for (const ChoiceVariant& variant : it->second->choiceVariants())
+                if (variant.controlId == control)
+                    return true;
     return false;
 }
 
@@ -290,15 +299,15 @@ std::vector<std::string> ComboTexts(const QComboBox& combo)
 }
 
 // Every combo and grid list of a window or pane, against its page.
-void CheckWindow(const QWidget& window, const PageTables* tables, int formId, int helpGroup,
-                 const Place& place, const std::string& where, Checked& checked)
+void CheckWindow(const QWidget& window, int formId, int helpGroup, const Place& place,
+                 const std::string& where, Checked& checked)
 {
     for (const QWidget* child : window.findChildren<QWidget*>())
         if (const auto* controls = dynamic_cast<const ControlPane*>(child))
             for (const QComboBox* combo : controls->findChildren<const QComboBox*>()) {
                 const int control = controls->ControlIdOf(combo);
                 if (control <= 0 || controls->GetWidget(control) != combo || combo->isHidden() ||
-                    (tables != nullptr && HasDeclaredVariants(*tables, control)))
+                    HasDeclaredVariants(controls->DialogId(), control))
                     continue;
                 CheckOffered(MakeTextId(helpGroup, controls->DialogId(), control), ComboTexts(*combo), place,
                              where + " combo " + std::to_string(control), checked);
@@ -324,15 +333,21 @@ void CheckEveryWindow(const HelpContext& context, Checked& checked)
     const int level = g_accessLevel;
     g_accessLevel = context.accessLevel;
     const Place place{context.model, image.data(), context.accessLevel};
-    const std::string where =
-        ModelName(context.model) + " (level " + std::to_string(context.accessLevel) + ")";
+    std::string where = ModelName(context.model) + " at level " + std::to_string(context.accessLevel);
+    if (context.firmware)
+        where += ", firmware 1." + std::to_string((*context.firmware)[0]) + "." +
+                 std::to_string((*context.firmware)[1]) + "." + std::to_string((*context.firmware)[2]);
+    if (context.variant)
+        where += ", variant " + std::to_string(*context.variant);
+    if (context.optionUnit)
+        where += ", option unit " + std::to_string(*context.optionUnit);
     for (const RegisteredWindow& registered : PageRegistry()) {
         if (registered.openToShow == nullptr)
             continue;
         RadioImage copy = image;
         std::unique_ptr<TableDialog> window = registered.openToShow(copy.data(), nullptr);
         ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
-            CheckWindow(*window, registered.tables, registered.tables->formId, window->HelpGroup(), place,
+            CheckWindow(*window, registered.tables->formId, window->HelpGroup(), place,
                         where + " " + registered.tables->name, checked);
             return static_cast<int>(kIdCancel);
         });
@@ -348,8 +363,8 @@ void CheckEveryWindow(const HelpContext& context, Checked& checked)
                 continue;
             std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{copy.data(), host, 0});
             pane->Create(slot.templateId, nullptr);
-            CheckWindow(*pane, nullptr, slot.templateId, 0, place,
-                        where + " pane " + std::to_string(slot.templateId), checked);
+            CheckWindow(*pane, slot.templateId, 0, place, where + " pane " + std::to_string(slot.templateId),
+                        checked);
         }
     TakeUnansweredModalRuns();
     g_accessLevel = level;

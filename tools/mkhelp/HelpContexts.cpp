@@ -93,58 +93,68 @@ void ReadWindowOffers(const RegisteredWindow& registered, const Byte* image, std
     TakeUnansweredModalRuns();
 }
 
-// The main window's panes built on a copy of the image, each template once.
-void ReadPaneOffers(const Byte* image, std::size_t context, const std::map<int, std::set<int>>& topicControls,
-                    HelpContextOffers& into)
+// The main window's panes, each template once.
+std::vector<PaneSlot> PaneSlots()
+{
+    std::vector<PaneSlot> built;
+    std::set<int> seen;
+    for (const PaneSetRow& row : PaneSetTable())
+        for (const PaneSlot& slot : row.panes)
+            if (slot.factory != nullptr && seen.insert(slot.templateId).second)
+                built.push_back(slot);
+    return built;
+}
+
+// A pane built on its own on a copy of the image, and read.
+void ReadPaneOffers(const PaneSlot& slot, const Byte* image, std::size_t context,
+                    const std::map<int, std::set<int>>& topicControls, HelpContextOffers& into)
 {
     RadioImage copy;
     std::copy_n(image, copy.size(), copy.begin());
     QuietPaneHost host;
-    std::set<int> seen;
-    for (const PaneSetRow& row : PaneSetTable())
-        for (const PaneSlot& slot : row.panes) {
-            if (slot.factory == nullptr || !seen.insert(slot.templateId).second)
-                continue;
-            std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{copy.data(), host, 0});
-            pane->Create(slot.templateId, nullptr);
-            ReadOffers(*pane, slot.templateId, -1, context, topicControls, into);
-        }
+    std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{copy.data(), host, 0});
+    pane->Create(slot.templateId, nullptr);
+    ReadOffers(*pane, slot.templateId, -1, context, topicControls, into);
     TakeUnansweredModalRuns();
 }
 
 class ContextReader {
 public:
     explicit ContextReader(std::filesystem::path folder)
-        : folder_(std::move(folder)), registry_(PageRegistry()), topicControls_(TopicControlsByForm())
+        : folder_(std::move(folder)), registry_(PageRegistry()), panes_(PaneSlots()),
+          topicControls_(TopicControlsByForm())
     {
     }
 
-    // A context with every window read in it; what the firmware comparisons asked, by window.
+    // A context with every window and pane read in it; what the firmware comparisons asked, by window (the
+    // registry's windows, then the panes).
     std::vector<FirmwareAsked> ReadAll(const HelpContext& context)
     {
-        std::vector<FirmwareAsked> asked(registry_.size());
-        RadioImage image{};
-        const std::size_t index = Add(context, image);
-        if (index == kUnread)
-            return asked;
-        for (std::size_t window = 0; window < registry_.size(); ++window)
-            if (registry_[window].openToShow != nullptr) {
-                ScopedFirmwareAsked recording(asked[window]);
-                ReadWindowOffers(registry_[window], image.data(), index, topicControls_, offers_);
-            }
-        ReadPaneOffers(image.data(), index, topicControls_, offers_);
+        std::vector<FirmwareAsked> asked(registry_.size() + panes_.size());
+        std::set<std::size_t> every;
+        for (std::size_t window = 0; window < asked.size(); ++window)
+            every.insert(window);
+        ReadWindows(context, every, &asked);
         return asked;
     }
 
-    // A context with the given windows read in it.
-    void ReadWindows(const HelpContext& context, const std::set<std::size_t>& windows)
+    // A context with the given windows read in it, noting what each asked of the firmware where asked.
+    void ReadWindows(const HelpContext& context, const std::set<std::size_t>& windows,
+                     std::vector<FirmwareAsked>* asked = nullptr)
     {
         RadioImage image{};
         const std::size_t index = Add(context, image);
         if (index == kUnread)
             return;
-        for (std::size_t window : windows)
-            ReadWindowOffers(registry_[window], image.data(), index, topicControls_, offers_);
+        FirmwareAsked ignored;
+        for (std::size_t window : windows) {
+            ScopedFirmwareAsked recording(asked != nullptr ? (*asked)[window] : ignored);
+            if (window >= registry_.size())
+                ReadPaneOffers(panes_[window - registry_.size()], image.data(), index, topicControls_,
+                               offers_);
+            else if (registry_[window].openToShow != nullptr)
+                ReadWindowOffers(registry_[window], image.data(), index, topicControls_, offers_);
+        }
     }
 
     HelpContextOffers Take() { return std::move(offers_); }
@@ -167,6 +177,7 @@ private:
 
     std::filesystem::path folder_;
     std::vector<RegisteredWindow> registry_;
+    std::vector<PaneSlot> panes_;
     std::map<int, std::set<int>> topicControls_;
     HelpContextOffers offers_;
 };
