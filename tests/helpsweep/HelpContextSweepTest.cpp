@@ -1,9 +1,9 @@
 // The choices each page states, with their conditions, against what the windows offer in every context the
-// help reads them in: each model's default file at each access level, with the firmware versions the
-// pages name (at each and just before it), and on the first model of each radio type with each firmware
-// variant and option unit. Every choice a combo or a grid's list column offers there is on its page under
-// a condition that holds there, and every choice the page states under a condition that holds there is
-// offered.
+// help reads them in: each model's default file at each access level and in 1 Group Mode, with the
+// firmware versions the pages name (at each and just before it), and on the first model of each radio type
+// with each firmware variant and option unit. Every choice a combo or a grid's list column offers there is on
+// its page under a condition that holds there, and every choice the page states under a condition that holds
+// there is offered.
 
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSetTable.h"
@@ -155,6 +155,10 @@ bool PartHolds(const std::string& part, const Place& place)
     }
     if (std::regex_match(part, match, variant))
         return Named(match[1].str(), kVariants[GetEepromItem(kEepromFirmwareVariant, 0, place.image, 0)]);
+    if (part == "while " + OneGroupModeWords())
+        return IsOneGroupMode(place.image);
+    if (part == "unless " + OneGroupModeWords())
+        return !IsOneGroupMode(place.image);
     const std::string unit = GetOptionTextOrEmpty(OptionUnitOptions, GetEeprom207(place.image));
     if (part.starts_with("with option unit "))
         return Named(part.substr(17), unit);
@@ -177,7 +181,7 @@ bool ConditionHolds(const std::string& condition, const Place& place)
         groups.push_back(condition.substr(start, end - start));
         start = end + 2;
     }
-    static const std::regex partStart(R"re( (at|in|with|unless) )re");
+    static const std::regex partStart(R"re( (at|in|with|unless|while) )re");
     for (std::string group : groups) {
         if (group.starts_with("on ")) {
             std::smatch first;
@@ -341,6 +345,8 @@ void CheckEveryWindow(const HelpContext& context, Checked& checked)
         where += ", variant " + std::to_string(*context.variant);
     if (context.optionUnit)
         where += ", option unit " + std::to_string(*context.optionUnit);
+    if (context.oneGroupMode)
+        where += ", 1 Group Mode on";
     for (const RegisteredWindow& registered : PageRegistry()) {
         if (registered.openToShow == nullptr)
             continue;
@@ -390,6 +396,7 @@ TEST_P(HelpContextSweep, EachChoiceIsStatedUnderAConditionThatHoldsWhereItIsOffe
     Checked checked;
     for (int level : {kAccessNormal, kAccessEngineer, kAccessManufacture})
         CheckEveryWindow({model, level}, checked);
+    CheckEveryWindow({.model = model, .oneGroupMode = true}, checked);
     for (const std::array<int, 3>& version : VersionsNamed())
         CheckEveryWindow({model, kAccessNormal, version}, checked);
     if (IsFirstOfItsType(model)) {

@@ -154,10 +154,13 @@ std::optional<std::vector<std::string>> ConditionOnModel(const HelpContextOffers
     Axis<std::array<int, 3>> firmware;
     Axis<int> variants;
     Axis<int> units;
+    Axis<bool> groupMode;
     for (const ContextOffer* offer : offered) {
         const HelpContext& context = all.contexts[offer->context];
         const bool offers = Offers(*offer, choice);
-        if (context.firmware)
+        if (context.oneGroupMode)
+            groupMode.Add(true, offers);
+        else if (context.firmware)
             firmware.Add(*context.firmware, offers);
         else if (context.variant)
             variants.Add(*context.variant, offers);
@@ -166,6 +169,7 @@ std::optional<std::vector<std::string>> ConditionOnModel(const HelpContextOffers
         else if (context.model == model)
             levels.Add(context.accessLevel, offers);
         if (context.IsBase() && context.model == model) {
+            groupMode.Add(false, offers);
             if (const auto base = all.baseFirmware.find(model); base != all.baseFirmware.end())
                 firmware.Add(base->second, offers);
             if (const auto base = all.baseOptionUnit.find(model); base != all.baseOptionUnit.end())
@@ -173,7 +177,7 @@ std::optional<std::vector<std::string>> ConditionOnModel(const HelpContextOffers
         }
     }
     if (levels.offering.empty() && firmware.offering.empty() && variants.offering.empty() &&
-        units.offering.empty())
+        units.offering.empty() && groupMode.offering.empty())
         return std::nullopt;
     std::vector<std::string> parts;
     if (levels.Decides())
@@ -184,6 +188,8 @@ std::optional<std::vector<std::string>> ConditionOnModel(const HelpContextOffers
         parts.push_back(VariantWords(variants.offering));
     if (units.Decides())
         parts.push_back(OptionUnitWords(units));
+    if (groupMode.Decides())
+        parts.push_back((groupMode.offering.count(true) != 0 ? "while " : "unless ") + OneGroupModeWords());
     if (!OffersAtBase(all, offered, choice) && !parts.empty())
         return parts;
     std::string words;

@@ -5,6 +5,7 @@
 #include "core/ProgramGlobals.h"
 #include "image/EepromItems.h"
 #include "image/FirmwareAsked.h"
+#include "image/FlashPage1Items.h"
 #include "image/ProjectFile.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
@@ -214,6 +215,8 @@ bool ReadContextImage(const std::filesystem::path& programFolder, const HelpCont
         SetEepromItem(kEepromFirmwareVariant, image, 0, 0, *context.variant);
     if (context.optionUnit)
         SetEeprom207(image, *context.optionUnit);
+    if (context.oneGroupMode)
+        SetOneGroupMode(image, 1);
     return true;
 }
 
@@ -226,6 +229,7 @@ HelpContextOffers ReadOffersInContexts(const std::filesystem::path& programFolde
         const std::vector<FirmwareAsked> asked = reader.ReadAll({model.code});
         for (int level : {kAccessEngineer, kAccessManufacture})
             reader.ReadAll({model.code, level});
+        reader.ReadAll({.model = model.code, .oneGroupMode = true});
         std::map<std::array<int, 3>, std::set<std::size_t>> windowsByVersion;
         for (std::size_t window = 0; window < asked.size(); ++window)
             for (const std::array<int, 3>& version : asked[window].versions) {

@@ -1,7 +1,8 @@
 #pragma once
 // The contexts the help reads the windows in, and what each control offers in each: every model's default
 // file at every access level; the firmware versions a window's rules compare with (at each, and just
-// before it) and the firmware variants; the option units. Each context changes one thing of a model's
+// before it) and the firmware variants; the option units; 1 Group Mode, which the channel and scan rules
+// read. Each context changes one thing of a model's
 // default file, so what a choice depends on reads off the contexts that offer it.
 
 #include "image/ModelIdentification.h"
@@ -21,9 +22,10 @@ struct HelpContext {
     std::optional<std::array<int, 3>> firmware = {}; // 1.a.b.c in place of the default file's
     std::optional<int> variant = {};                 // a firmware variant in place of the default file's
     std::optional<int> optionUnit = {};              // an option unit in place of the default file's
+    bool oneGroupMode = false;                       // 1 Group Mode turned on
 
     // The model's default file at the normal access level.
-    bool IsBase() const { return accessLevel == 0 && !firmware && !variant && !optionUnit; }
+    bool IsBase() const { return accessLevel == 0 && !firmware && !variant && !optionUnit && !oneGroupMode; }
 };
 
 // A control that offers choices: a combo (column -1) or a list column of a grid, by the form of the pane
