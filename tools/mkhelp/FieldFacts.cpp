@@ -971,7 +971,6 @@ std::vector<std::string> OptionTexts(const ST_DISPDATA* options)
 void AppendColumnEntry(SectionRows& out, const HelpWindow& window, int gridId, const HelpGridColumns& grid,
                        const std::vector<std::string>& titles, int index)
 {
-    bool offered = false;
     const GridColumn& column = grid.columns[static_cast<std::size_t>(index)];
     const auto listed = grid.lists.find(index);
     const std::string list = listed != grid.lists.end() ? listed->second : std::string();
@@ -988,8 +987,8 @@ void AppendColumnEntry(SectionRows& out, const HelpWindow& window, int gridId, c
     case kGridCellList:
         // The list the cell's rules give is the one it offers; the option table where they give none.
         AppendRow(out, "Entry", Html("picked from its list"));
-        offered = AppendOfferedChoices(out, window, {window.tables->formId, gridId, index}, kEveryHelpGroup);
-        if (!offered)
+        // What it offered in each context the help read it in; else the list of the first data row.
+        if (!AppendOfferedChoices(out, window, {window.tables->formId, gridId, index}, kEveryHelpGroup))
             AppendChoices(out,
                           !GridListTexts(list).empty() ? GridListTexts(list) : OptionTexts(column.options));
         break;
@@ -1025,7 +1024,8 @@ void AppendColumnEntry(SectionRows& out, const HelpWindow& window, int gridId, c
     }
     const bool ruled =
         grid.rules && AppendChoiceVariants(out, grid.rules->choiceVariants, index, kEveryHelpGroup);
-    if (column.choicesLimited && !ruled && !offered)
+    // The other cells of its row limit its choices beyond what the contexts show.
+    if (column.choicesLimited && !ruled)
         AppendRow(out, kOfferedRow, Html("only the choices the other cells of its row and the radio allow"));
     if (const auto from = static_cast<std::size_t>(column.choicesCountFrom); from < titles.size())
         AppendRow(out, "Counted from",
