@@ -2,6 +2,7 @@
 
 #include "core/ProgramGlobals.h"
 #include "image/EepromItems.h"
+#include "image/FirmwareAsked.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
 
@@ -91,6 +92,7 @@ std::string WithDisplayWords()
 
 bool IsAusFirmware(const Byte* image)
 {
+    NoteFirmwareVariantAsked();
     return GetEepromItem(kEepromFirmwareVariant, 0, image, 0) == kFirmwareAus;
 }
 
@@ -115,6 +117,7 @@ bool IsAusUdMobileKind5(const Byte* image)
 
 int CompareFirmwareVersion(const Byte* image, int a, int b, int c)
 {
+    NoteFirmwareVersionAsked(a, b, c);
     const int major = Bcd(GetEepromItem(kEepromFirmwareMajor, 0, image, 0));
     if (major != 1)
         return major - 1;
@@ -152,4 +155,32 @@ bool IsLtrAvailable(const Byte* image)
 {
     return g_accessLevel == kAccessManufacture ||
            GetEepromItem(kEepromFirmwareVariant, 0, image, 0) == kFirmwareLtr;
+}
+
+namespace {
+
+thread_local FirmwareAsked* t_firmwareAsked = nullptr;
+
+} // namespace
+
+ScopedFirmwareAsked::ScopedFirmwareAsked(FirmwareAsked& into) : outer_(t_firmwareAsked)
+{
+    t_firmwareAsked = &into;
+}
+
+ScopedFirmwareAsked::~ScopedFirmwareAsked()
+{
+    t_firmwareAsked = outer_;
+}
+
+void NoteFirmwareVersionAsked(int a, int b, int c)
+{
+    if (t_firmwareAsked != nullptr)
+        t_firmwareAsked->versions.insert({a, b, c});
+}
+
+void NoteFirmwareVariantAsked()
+{
+    if (t_firmwareAsked != nullptr)
+        t_firmwareAsked->variant = true;
 }

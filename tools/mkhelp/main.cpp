@@ -5,6 +5,7 @@
 
 #include "image/ProjectFile.h"
 #include "platform/ui/ModalRun.h"
+#include "tools/mkhelp/HelpContexts.h"
 #include "tools/mkhelp/HelpPages.h"
 
 #include <QApplication>
@@ -44,13 +45,18 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "mkhelp: cannot read %s\n", argv[3]);
         return 1;
     }
-    const HelpWindowIndex windows = CollectHelpWindows(image.data());
+    // What each combo and list column offers, read in every context its rules ask about.
+    const HelpContextOffers offers = ReadOffersInContexts(std::filesystem::path(argv[3]).parent_path());
+    const auto read = std::chrono::steady_clock::now();
+    const HelpWindowIndex windows = CollectHelpWindows(image.data(), &offers);
     const HelpFolderReport report = WriteHelpFolder(argv[1], windows, HandWrittenPages(argv[2]));
     for (const std::string& error : report.errors)
         std::fprintf(stderr, "mkhelp: %s\n", error.c_str());
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-    std::printf("mkhelp: %d pages written in %lld ms\n", report.pagesWritten,
-                static_cast<long long>(elapsed.count()));
+    const auto reading = std::chrono::duration_cast<std::chrono::milliseconds>(read - started);
+    std::printf("mkhelp: %d pages written in %lld ms (%zu contexts read in %lld ms)\n", report.pagesWritten,
+                static_cast<long long>(elapsed.count()), offers.contexts.size(),
+                static_cast<long long>(reading.count()));
     return report.errors.empty() ? 0 : 1;
 }

@@ -1,0 +1,428 @@
+// The choices each page states, with their conditions, against what the windows offer in every context the
+// help reads them in: each model's default file at each access level and in 1 Group Mode, with the
+// firmware versions the pages name (at each and just before it), and on the first model of each radio type
+// with each firmware variant and option unit. Every choice a combo or a grid's list column offers there is on
+// its page under a condition that holds there, and every choice the page states under a condition that holds
+// there is offered.
+
+#include "app/ui/PageTable.h"
+#include "app/ui/PaneSetTable.h"
+#include "core/ProgramGlobals.h"
+#include "image/EepromItems.h"
+#include "image/ModelIdentification.h"
+#include "image/RadioImage.h"
+#include "platform/ui/ControlPane.h"
+#include "platform/ui/ModalRun.h"
+#include "platform/ui/TableDialog.h"
+#include "settings/operation/OptionSettings.h"
+#include "share/TextIds.h"
+#include "share/ui/HPainBaseDlg.h"
+#include "share/ui/QuietPaneHost.h"
+#include "support/HelpPageFiles.h"
+#include "tools/mkhelp/ChoiceConditions.h"
+#include "tools/mkhelp/HelpContexts.h"
+#include "tools/mkhelp/ShownWindows.h"
+
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace help_context_sweep {
+
+// A choice a page states, and the condition it states it under ("": wherever the control is shown).
+struct StatedChoice {
+    std::string text;
+    std::string condition;
+};
+
+std::vector<std::string> NumbersOfRuns(const std::vector<std::string>& texts)
+{
+    static const std::regex run(R"re(([0-9]+) to ([0-9]+))re");
+    std::vector<std::string> expanded;
+    for (const std::string& text : texts) {
+        std::smatch numbers;
+        if (std::regex_match(text, numbers, run))
+            for (long n = std::stol(numbers[1].str()); n <= std::stol(numbers[2].str()); ++n)
+                expanded.push_back(std::to_string(n));
+        else
+            expanded.push_back(text);
+    }
+    return expanded;
+}
+
+// The choices of a section: its Choices row's items, each plain one stated wherever the control is shown,
+// and the lines "Offered <condition>: a, b" of its Choices row and "Also offered <condition>: a, b" of its
+// Offered row.
+std::vector<StatedChoice> StatedChoicesOfRows(const std::string& rows)
+{
+    static const std::regex choicesRow(R"re(<tr><th>Choices</th><td>(.*?)</td></tr>)re");
+    static const std::regex offeredRow(R"re(<tr><th>Offered</th><td>(.*?)</td></tr>)re");
+    static const std::regex item(R"re(<li>([^<]*)</li>)re");
+    static const std::regex conditioned(R"re((?:Also offered|Offered) (.*?): (.*))re");
+    std::vector<StatedChoice> stated;
+    const auto readItems = [&](const std::string& html, bool plainToo) {
+        if (!html.starts_with("<ul>")) {
+            for (const std::string& text : NumbersOfRuns(SplitList(html)))
+                stated.push_back({UnescapedHtml(text), ""});
+            return;
+        }
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator();
+             ++it) {
+            const std::string text = UnescapedHtml((*it)[1].str());
+            std::smatch parts;
+            if (!std::regex_match(text, parts, conditioned)) {
+                if (plainToo)
+                    for (const std::string& choice : NumbersOfRuns({text}))
+                        stated.push_back({choice, ""});
+                continue;
+            }
+            for (const std::string& choice : NumbersOfRuns(SplitList(parts[2].str())))
+                stated.push_back({choice, parts[1].str()});
+        }
+    };
+    std::smatch row;
+    if (std::regex_search(rows, row, choicesRow))
+        readItems(row[1].str(), true);
+    if (std::regex_search(rows, row, offeredRow) && row[1].str().starts_with("<ul>"))
+        readItems(row[1].str(), false);
+    return stated;
+}
+
+// Where the sweep is: the image the windows opened on and the access level.
+struct Place {
+    ModelCode model;
+    const Byte* image;
+    int accessLevel;
+};
+
+// "a, b or c" -> {a, b, c}.
+std::vector<std::string> Alternatives(const std::string& words)
+{
+    std::vector<std::string> names;
+    for (const std::string& part : SplitList(words)) {
+        const std::size_t orAt = part.find(" or ");
+        names.push_back(part.substr(0, orAt));
+        if (orAt != std::string::npos)
+            names.push_back(part.substr(orAt + 4));
+    }
+    return names;
+}
+
+bool Named(const std::string& words, const std::string& name)
+{
+    const std::vector<std::string> names = Alternatives(words);
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::array<int, 3> VersionOf(const std::string& text) // "1.16.2.5"
+{
+    std::array<int, 3> parts{};
+    std::sscanf(text.c_str(), "1.%d.%d.%d", &parts[0], &parts[1], &parts[2]);
+    return parts;
+}
+
+// Whether one part of a condition holds; fails the test on words it does not know.
+bool PartHolds(const std::string& part, const Place& place)
+{
+    static const char* const kLevels[] = {"at the normal access level", "in Engineer Mode",
+                                          "in Manufacture Mode"};
+    static const char* const kVariants[] = {"standard", "LTR", "AUS"};
+    static const std::regex later(R"re(with firmware (1\.[0-9.]+) or later)re");
+    static const std::regex before(R"re(with firmware before (1\.[0-9.]+))re");
+    static const std::regex variant(R"re(with the (.*) firmware variant)re");
+    std::smatch match;
+    if (part.starts_with("at ") || part.starts_with("in ")) {
+        std::string levels = part;
+        for (std::size_t at = levels.find(" or "); at != std::string::npos; at = levels.find(" or "))
+            levels.replace(at, 4, "|");
+        return ("|" + levels + "|").find("|" + std::string(kLevels[place.accessLevel]) + "|") !=
+               std::string::npos;
+    }
+    if (std::regex_match(part, match, later)) {
+        const auto v = VersionOf(match[1].str());
+        return CompareFirmwareVersion(place.image, v[0], v[1], v[2]) >= 0;
+    }
+    if (std::regex_match(part, match, before)) {
+        const auto v = VersionOf(match[1].str());
+        return CompareFirmwareVersion(place.image, v[0], v[1], v[2]) < 0;
+    }
+    if (std::regex_match(part, match, variant))
+        return Named(match[1].str(), kVariants[GetEepromItem(kEepromFirmwareVariant, 0, place.image, 0)]);
+    if (part == "while " + OneGroupModeWords())
+        return IsOneGroupMode(place.image);
+    if (part == "unless " + OneGroupModeWords())
+        return !IsOneGroupMode(place.image);
+    const std::string unit = GetOptionTextOrEmpty(OptionUnitOptions, GetEeprom207(place.image));
+    if (part.starts_with("with option unit "))
+        return Named(part.substr(17), unit);
+    if (part.starts_with("unless the option unit is "))
+        return !Named(part.substr(26), unit);
+    ADD_FAILURE() << "a condition the sweep cannot read: " << part;
+    return false;
+}
+
+// Whether a condition the page states holds where the sweep is: one of its "on <radios> <parts>" groups
+// names the radio and all its parts hold.
+bool ConditionHolds(const std::string& condition, const Place& place)
+{
+    if (condition.empty())
+        return true;
+    static const char* const kTypes[] = {"KR-611", "KR-614", "KR-619", "KR-6100", "KR-6200"};
+    std::vector<std::string> groups;
+    for (std::size_t start = 0; start <= condition.size();) {
+        const std::size_t end = std::min(condition.find("; ", start), condition.size());
+        groups.push_back(condition.substr(start, end - start));
+        start = end + 2;
+    }
+    static const std::regex partStart(R"re( (at|in|with|unless|while) )re");
+    for (std::string group : groups) {
+        if (group.starts_with("on ")) {
+            std::smatch first;
+            const bool hasParts = std::regex_search(group, first, partStart);
+            const std::string radios = group.substr(3, hasParts ? first.position(0) - 3 : std::string::npos);
+            const std::vector<std::string> names = SplitList(radios);
+            const bool named =
+                std::find(names.begin(), names.end(), kTypes[GetRadioType(place.image)]) != names.end() ||
+                std::find(names.begin(), names.end(), ModelName(place.model)) != names.end();
+            if (!named)
+                continue;
+            group = hasParts ? group.substr(first.position(0) + 1) : "";
+        }
+        bool holds = true;
+        for (std::size_t start = 0; start < group.size();) {
+            const std::size_t end = std::min(group.find(" and ", start), group.size());
+            holds = PartHolds(group.substr(start, end - start), place) && holds;
+            start = end + 5;
+        }
+        if (holds)
+            return true;
+    }
+    return false;
+}
+
+// What each page states, by the topic that opens it at the section.
+const std::map<int, std::vector<StatedChoice>>& StatedByTopic()
+{
+    static const std::map<int, std::vector<StatedChoice>> stated = [] {
+        std::map<int, std::vector<StatedChoice>> byTopic;
+        ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
+            std::vector<StatedChoice> choices = StatedChoicesOfRows(section.rows);
+            if (!choices.empty())
+                for (int topic : section.topics)
+                    byTopic[topic] = choices;
+        });
+        return byTopic;
+    }();
+    return stated;
+}
+
+// The firmware versions the pages' conditions name, and the version just before each.
+std::set<std::array<int, 3>> VersionsNamed()
+{
+    std::set<std::array<int, 3>> versions;
+    static const std::regex named(R"re(1\.([0-9]+)\.([0-9]+)\.([0-9]+))re");
+    for (const auto& [topic, choices] : StatedByTopic())
+        for (const StatedChoice& choice : choices)
+            for (auto it = std::sregex_iterator(choice.condition.begin(), choice.condition.end(), named);
+                 it != std::sregex_iterator(); ++it) {
+                std::array<int, 3> v{std::stoi((*it)[1]), std::stoi((*it)[2]), std::stoi((*it)[3])};
+                versions.insert(v);
+                for (int part = 2; part >= 0; --part) {
+                    if (v[static_cast<std::size_t>(part)]-- > 0)
+                        break;
+                    v[static_cast<std::size_t>(part)] = 99;
+                }
+                versions.insert(v);
+            }
+    return versions;
+}
+
+struct Checked {
+    int compared = 0;
+};
+
+// The choices a control offers where the sweep is, against its page's.
+void CheckOffered(int topic, const std::vector<std::string>& offered, const Place& place,
+                  const std::string& where, Checked& checked)
+{
+    const auto page = StatedByTopic().find(topic);
+    if (page == StatedByTopic().end())
+        return;
+    ++checked.compared;
+    for (const std::string& text : offered) {
+        const bool stated =
+            std::any_of(page->second.begin(), page->second.end(), [&](const StatedChoice& choice) {
+                return choice.text == text && ConditionHolds(choice.condition, place);
+            });
+        EXPECT_TRUE(stated) << where << ": offers " << text
+                            << ", which its page states under no condition that holds";
+    }
+    for (const StatedChoice& choice : page->second) {
+        if (!ConditionHolds(choice.condition, place))
+            continue;
+        EXPECT_NE(std::find(offered.begin(), offered.end(), choice.text), offered.end())
+            << where << ": its page states " << choice.text
+            << (choice.condition.empty() ? std::string(" everywhere") : " " + choice.condition)
+            << ", which it does not offer";
+    }
+}
+
+// A control whose choices its window's rule declares in words of its own (the tables of its form, a page's,
+// a tab page's or a pane's, name them): its own tests cover it.
+bool HasDeclaredVariants(int form, int control)
+{
+    static const std::multimap<int, const PageTables*> tablesByForm = [] {
+        std::multimap<int, const PageTables*> byForm;
+        for (const RegisteredWindow& window : PageRegistry())
+            byForm.emplace(window.tables->formId, window.tables);
+        return byForm;
+    }();
+    const auto [first, last] = tablesByForm.equal_range(form);
+    for (auto it = first; it != last; ++it)
+        if (it->second->choiceVariants != nullptr)
+            for (const ChoiceVariant& variant : it->second->choiceVariants())
+                if (variant.controlId == control)
+                    return true;
+    return false;
+}
+
+std::vector<std::string> ComboTexts(const QComboBox& combo)
+{
+    std::vector<std::string> texts;
+    for (int item = 0; item < combo.count(); ++item)
+        if (std::string text = combo.itemText(item).toStdString(); !text.empty())
+            texts.push_back(std::move(text));
+    return texts;
+}
+
+// Every combo and grid list of a window or pane, against its page.
+void CheckWindow(const QWidget& window, int formId, int helpGroup, const Place& place,
+                 const std::string& where, Checked& checked)
+{
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        if (const auto* controls = dynamic_cast<const ControlPane*>(child))
+            for (const QComboBox* combo : controls->findChildren<const QComboBox*>()) {
+                const int control = controls->ControlIdOf(combo);
+                if (control <= 0 || controls->GetWidget(control) != combo || combo->isHidden() ||
+                    HasDeclaredVariants(controls->DialogId(), control))
+                    continue;
+                CheckOffered(MakeTextId(helpGroup, controls->DialogId(), control), ComboTexts(*combo), place,
+                             where + " combo " + std::to_string(control), checked);
+            }
+    static const std::map<int, std::set<int>> topicControls = TopicControlsByForm();
+    static const std::set<int> none;
+    const auto topics = topicControls.find(formId);
+    for (const auto& [gridId, grid] :
+         ReadGridColumns(window, topics != topicControls.end() ? topics->second : none))
+        for (const auto& [column, list] : grid.lists) {
+            if (grid.rules && grid.rules->choiceVariants != nullptr)
+                continue;
+            CheckOffered(MakeTextId(column, formId, gridId), GridListTexts(list), place,
+                         where + " grid " + std::to_string(gridId) + " column " + std::to_string(column),
+                         checked);
+        }
+}
+
+void CheckEveryWindow(const HelpContext& context, Checked& checked)
+{
+    RadioImage image{};
+    ASSERT_TRUE(ReadContextImage(RD482_BIN_DIR, context, image.data()));
+    const int level = g_accessLevel;
+    g_accessLevel = context.accessLevel;
+    const Place place{context.model, image.data(), context.accessLevel};
+    std::string where = ModelName(context.model) + " at level " + std::to_string(context.accessLevel);
+    if (context.firmware)
+        where += ", firmware 1." + std::to_string((*context.firmware)[0]) + "." +
+                 std::to_string((*context.firmware)[1]) + "." + std::to_string((*context.firmware)[2]);
+    if (context.variant)
+        where += ", variant " + std::to_string(*context.variant);
+    if (context.optionUnit)
+        where += ", option unit " + std::to_string(*context.optionUnit);
+    if (context.oneGroupMode)
+        where += ", 1 Group Mode on";
+    for (const RegisteredWindow& registered : PageRegistry()) {
+        if (registered.openToShow == nullptr)
+            continue;
+        RadioImage copy = image;
+        std::unique_ptr<TableDialog> window = registered.openToShow(copy.data(), nullptr);
+        ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
+            CheckWindow(*window, registered.tables->formId, window->HelpGroup(), place,
+                        where + " " + registered.tables->name, checked);
+            return static_cast<int>(kIdCancel);
+        });
+        window->DoModal();
+        TakeUnansweredModalRuns();
+    }
+    RadioImage copy = image;
+    QuietPaneHost host;
+    std::set<int> seen;
+    for (const PaneSetRow& row : PaneSetTable())
+        for (const PaneSlot& slot : row.panes) {
+            if (slot.factory == nullptr || !seen.insert(slot.templateId).second)
+                continue;
+            std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{copy.data(), host, 0});
+            pane->Create(slot.templateId, nullptr);
+            CheckWindow(*pane, slot.templateId, 0, place, where + " pane " + std::to_string(slot.templateId),
+                        checked);
+        }
+    TakeUnansweredModalRuns();
+    g_accessLevel = level;
+}
+
+bool IsFirstOfItsType(ModelCode model)
+{
+    std::set<int> types;
+    RadioImage image{};
+    for (const ModelIdentificationRow& row : ModelIdentificationTable()) {
+        WriteModelIdentity(image.data(), row.identity);
+        if (types.insert(GetRadioType(image.data())).second && row.code == model)
+            return true;
+    }
+    return false;
+}
+
+class HelpContextSweep : public testing::TestWithParam<ModelCode> {};
+
+TEST_P(HelpContextSweep, EachChoiceIsStatedUnderAConditionThatHoldsWhereItIsOffered)
+{
+    const ModelCode model = GetParam();
+    Checked checked;
+    for (int level : {kAccessNormal, kAccessEngineer, kAccessManufacture})
+        CheckEveryWindow({model, level}, checked);
+    CheckEveryWindow({.model = model, .oneGroupMode = true}, checked);
+    for (const std::array<int, 3>& version : VersionsNamed())
+        CheckEveryWindow({model, kAccessNormal, version}, checked);
+    if (IsFirstOfItsType(model)) {
+        for (int variant : {kFirmwareStandard, kFirmwareLtr, kFirmwareAus})
+            CheckEveryWindow({model, kAccessNormal, {}, variant}, checked);
+        for (const ST_DISPDATA* unit = OptionUnitOptions; unit->value != kOptionTableEnd; ++unit)
+            CheckEveryWindow({model, kAccessNormal, {}, {}, unit->value}, checked);
+    }
+    EXPECT_GT(checked.compared, 100);
+}
+
+std::vector<ModelCode> Models()
+{
+    std::vector<ModelCode> models;
+    for (const ModelIdentificationRow& row : ModelIdentificationTable())
+        models.push_back(row.code);
+    return models;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, HelpContextSweep, testing::ValuesIn(Models()), [](const testing::TestParamInfo<ModelCode>& info) {
+        std::string name = ModelName(info.param);
+        name.erase(std::remove_if(name.begin(), name.end(),
+                                  [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }),
+                   name.end());
+        return name;
+    });
+
+} // namespace help_context_sweep

@@ -1,0 +1,277 @@
+#include "tools/mkhelp/ChoiceConditions.h"
+
+#include "image/ProjectFile.h"
+#include "image/Restriction.h"
+#include "image/RuleGate.h"
+#include "settings/operation/OptionSettings.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace {
+
+constexpr auto kTypeNames = std::to_array<const char*>({"KR-611", "KR-614", "KR-619", "KR-6100", "KR-6200"});
+constexpr auto kLevelPlaces =
+    std::to_array<const char*>({"at the normal access level", "in Engineer Mode", "in Manufacture Mode"});
+constexpr auto kVariantNames = std::to_array<const char*>({"standard", "LTR", "AUS"});
+
+int TypeOf(ModelCode model)
+{
+    RadioImage image{};
+    for (const ModelIdentificationRow& row : ModelIdentificationTable())
+        if (row.code == model)
+            WriteModelIdentity(image.data(), row.identity);
+    return GetRadioType(image.data());
+}
+
+std::string Joined(const std::vector<std::string>& words, const char* last)
+{
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == words.size() ? last : ", ") + words[i];
+    return text;
+}
+
+// The models, by their radio types where they are all the shown models of a type.
+std::string ModelsText(const std::set<ModelCode>& models, const std::set<ModelCode>& shown)
+{
+    std::vector<std::string> names;
+    for (int type = 0; type < static_cast<int>(kTypeNames.size()); ++type) {
+        std::vector<ModelCode> ofType;
+        bool whole = true;
+        for (ModelCode model : shown)
+            if (TypeOf(model) == type) {
+                if (models.count(model) != 0)
+                    ofType.push_back(model);
+                else
+                    whole = false;
+            }
+        if (whole && !ofType.empty())
+            names.emplace_back(kTypeNames[static_cast<std::size_t>(type)]);
+        else
+            for (ModelCode model : ofType)
+                names.push_back(ModelName(model));
+    }
+    return Joined(names, ", ");
+}
+
+// Along one thing a context changes: the values it was read at, and those that offered the choice.
+template <typename Value> struct Axis {
+    std::set<Value> shown;
+    std::set<Value> offering;
+    void Add(const Value& value, bool offers)
+    {
+        shown.insert(value);
+        if (offers)
+            offering.insert(value);
+    }
+    // The choice depends on this thing.
+    bool Decides() const { return !offering.empty() && offering != shown; }
+};
+
+std::string LevelWords(const std::set<int>& levels)
+{
+    std::vector<std::string> places;
+    for (int level : levels)
+        places.emplace_back(kLevelPlaces[static_cast<std::size_t>(level)]);
+    return Joined(places, " or ");
+}
+
+std::string VersionText(const std::array<int, 3>& version)
+{
+    return "1." + std::to_string(version[0]) + "." + std::to_string(version[1]) + "." +
+           std::to_string(version[2]);
+}
+
+// Offered from a version on, or before one; else at the versions that offer it.
+std::string FirmwareWordsOf(const Axis<std::array<int, 3>>& axis)
+{
+    const auto first = *axis.offering.begin();
+    const bool upward = std::all_of(axis.shown.begin(), axis.shown.end(), [&](const auto& version) {
+        return (version >= first) == (axis.offering.count(version) != 0);
+    });
+    if (upward)
+        return FirmwareWords(FirmwareVersion{first[0], first[1], first[2]});
+    const auto after = std::find_if(axis.shown.begin(), axis.shown.end(),
+                                    [&](const auto& version) { return axis.offering.count(version) == 0; });
+    const bool downward = std::all_of(axis.shown.begin(), axis.shown.end(), [&](const auto& version) {
+        return (version < *after) == (axis.offering.count(version) != 0);
+    });
+    if (downward)
+        return "with firmware before " + VersionText(*after);
+    std::vector<std::string> versions;
+    for (const auto& version : axis.offering)
+        versions.push_back(VersionText(version));
+    return "with firmware " + Joined(versions, " or ");
+}
+
+std::string VariantWords(const std::set<int>& variants)
+{
+    std::vector<std::string> names;
+    for (int variant : variants)
+        names.emplace_back(kVariantNames[static_cast<std::size_t>(variant)]);
+    return "with the " + Joined(names, " or ") + " firmware variant";
+}
+
+// The few units that offer it, or the few that do not.
+std::string OptionUnitWords(const Axis<int>& axis)
+{
+    if (axis.offering.size() * 2 <= axis.shown.size())
+        return "with option unit " +
+               ChoiceWords(OptionUnitOptions, std::vector<int>(axis.offering.begin(), axis.offering.end()));
+    std::vector<int> others;
+    std::set_difference(axis.shown.begin(), axis.shown.end(), axis.offering.begin(), axis.offering.end(),
+                        std::back_inserter(others));
+    return "unless the option unit is " + ChoiceWords(OptionUnitOptions, others);
+}
+
+bool Offers(const ContextOffer& offer, const std::string& choice)
+{
+    return std::find(offer.choices.begin(), offer.choices.end(), choice) != offer.choices.end();
+}
+
+bool OffersAtBase(const HelpContextOffers& all, const std::vector<const ContextOffer*>& offered,
+                  const std::string& choice)
+{
+    return std::any_of(offered.begin(), offered.end(), [&](const ContextOffer* offer) {
+        return all.contexts[offer->context].IsBase() && Offers(*offer, choice);
+    });
+}
+
+// Where one model offers the choice: the alternatives, each in words ("" everywhere); none when it never
+// does. A context changes one thing of the default file: where the file as it comes offers the choice, each
+// thing that withdraws it is one more part of the one alternative; where it does not, each thing that
+// offers it is an alternative of its own.
+std::optional<std::vector<std::string>> ConditionOnModel(const HelpContextOffers& all, ModelCode model,
+                                                         const std::vector<const ContextOffer*>& offered,
+                                                         const std::string& choice)
+{
+    Axis<int> levels;
+    Axis<std::array<int, 3>> firmware;
+    Axis<int> variants;
+    Axis<int> units;
+    Axis<bool> groupMode;
+    for (const ContextOffer* offer : offered) {
+        const HelpContext& context = all.contexts[offer->context];
+        const bool offers = Offers(*offer, choice);
+        if (context.oneGroupMode)
+            groupMode.Add(true, offers);
+        else if (context.firmware)
+            firmware.Add(*context.firmware, offers);
+        else if (context.variant)
+            variants.Add(*context.variant, offers);
+        else if (context.optionUnit)
+            units.Add(*context.optionUnit, offers);
+        else if (context.model == model)
+            levels.Add(context.accessLevel, offers);
+        if (context.IsBase() && context.model == model) {
+            groupMode.Add(false, offers);
+            if (const auto base = all.baseFirmware.find(model); base != all.baseFirmware.end())
+                firmware.Add(base->second, offers);
+            if (const auto base = all.baseOptionUnit.find(model); base != all.baseOptionUnit.end())
+                units.Add(base->second, offers);
+        }
+    }
+    if (levels.offering.empty() && firmware.offering.empty() && variants.offering.empty() &&
+        units.offering.empty() && groupMode.offering.empty())
+        return std::nullopt;
+    std::vector<std::string> parts;
+    if (levels.Decides())
+        parts.push_back(LevelWords(levels.offering));
+    if (firmware.Decides())
+        parts.push_back(FirmwareWordsOf(firmware));
+    if (variants.Decides())
+        parts.push_back(VariantWords(variants.offering));
+    if (units.Decides())
+        parts.push_back(OptionUnitWords(units));
+    if (groupMode.Decides())
+        parts.push_back((groupMode.offering.count(true) != 0 ? "while " : "unless ") + OneGroupModeWords());
+    if (!OffersAtBase(all, offered, choice) && !parts.empty())
+        return parts;
+    std::string words;
+    for (const std::string& part : parts)
+        words += (words.empty() ? "" : " and ") + part;
+    return std::vector<std::string>{words};
+}
+
+bool ReadsVariantOrUnit(const HelpContextOffers& all, const std::vector<const ContextOffer*>& offered)
+{
+    return std::any_of(offered.begin(), offered.end(), [&](const ContextOffer* offer) {
+        return all.contexts[offer->context].variant || all.contexts[offer->context].optionUnit;
+    });
+}
+
+} // namespace
+
+std::string ModelName(ModelCode model)
+{
+    // "default6200ud.R482" -> "UD"
+    std::string file = GetTemplateFileName(model, false);
+    file = file.substr(0, file.find('.'));
+    std::string band;
+    for (auto it = file.rbegin(); it != file.rend() && std::isalpha(static_cast<unsigned char>(*it)); ++it)
+        band.insert(band.begin(), static_cast<char>(std::toupper(static_cast<unsigned char>(*it))));
+    return std::string(kTypeNames[static_cast<std::size_t>(TypeOf(model))]) + " " + band;
+}
+
+std::vector<ConditionedChoice> ChoicesWithConditions(const HelpContextOffers& offers,
+                                                     std::span<const ContextOffer> offered)
+{
+    std::vector<std::string> order;
+    std::map<ModelCode, std::vector<const ContextOffer*>> byModel;
+    for (const ContextOffer& offer : offered) {
+        byModel[offers.contexts[offer.context].model].push_back(&offer);
+        for (const std::string& choice : offer.choices)
+            if (std::find(order.begin(), order.end(), choice) == order.end())
+                order.push_back(choice);
+    }
+    std::set<ModelCode> shown;
+    std::map<int, ModelCode> readOnType; // the model of each radio type the variants and units were read on
+    for (const auto& [model, list] : byModel) {
+        shown.insert(model);
+        if (ReadsVariantOrUnit(offers, list))
+            readOnType.emplace(TypeOf(model), model);
+    }
+    std::vector<ConditionedChoice> choices;
+    for (const std::string& choice : order) {
+        std::vector<std::pair<std::vector<std::string>, std::set<ModelCode>>> byCondition;
+        for (const auto& [model, own] : byModel) {
+            // The variants and option units read on its type's model hold for it where that model's file
+            // offers the choice as its own does.
+            std::vector<const ContextOffer*> list = own;
+            if (const auto read = readOnType.find(TypeOf(model));
+                read != readOnType.end() && read->second != model) {
+                const auto& other = byModel.at(read->second);
+                if (OffersAtBase(offers, other, choice) == OffersAtBase(offers, own, choice))
+                    for (const ContextOffer* offer : other)
+                        if (offers.contexts[offer->context].variant ||
+                            offers.contexts[offer->context].optionUnit)
+                            list.push_back(offer);
+            }
+            const std::optional<std::vector<std::string>> words =
+                ConditionOnModel(offers, model, list, choice);
+            if (!words)
+                continue;
+            auto same = std::find_if(byCondition.begin(), byCondition.end(),
+                                     [&](const auto& entry) { return entry.first == *words; });
+            if (same == byCondition.end())
+                same = byCondition.insert(byCondition.end(), {*words, {}});
+            same->second.insert(model);
+        }
+        std::string condition;
+        const bool everywhere = byCondition.size() == 1 && byCondition.front().second == shown;
+        for (const auto& [alternatives, models] : byCondition)
+            for (const std::string& words : alternatives) {
+                std::string group =
+                    everywhere ? words
+                               : "on " + ModelsText(models, shown) + (words.empty() ? "" : " " + words);
+                condition += (condition.empty() ? "" : "; ") + group;
+            }
+        choices.push_back({choice, condition});
+    }
+    return choices;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The condition under which a control offers each of its choices, read off the contexts that offer it: a
+// choice offered in every context the control is shown in needs none; otherwise the condition names the
+// radios that offer it and, on them, the access levels, firmware versions and variants and option units.
+// Each context changes one thing of a model's default file, so each part of a condition names one thing.
+
+#include "tools/mkhelp/HelpContexts.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+struct ConditionedChoice {
+    std::string text;
+    std::string condition; // as it reads after "offered"; "": offered wherever the control is shown
+};
+
+// The choices in the order they first come, each with its condition.
+std::vector<ConditionedChoice> ChoicesWithConditions(const HelpContextOffers& offers,
+                                                     std::span<const ContextOffer> offered);
+
+// What one radio model is called: its radio type and its band ("KR-6200 UD").
+std::string ModelName(ModelCode model);

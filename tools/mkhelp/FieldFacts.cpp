@@ -1,0 +1,1219 @@
+#include "tools/mkhelp/FieldFacts.h"
+
+#include "platform/ui/ContextHelp.h"
+#include "platform/ui/TableDialog.h"
+#include "settings/hardware/HardwareSettings.h"
+#include "settings/hardware/ui/HardwareDlg.h"
+#include "share/CodePage.h"
+#include "share/HtmlText.h"
+#include "tools/mkhelp/ChoiceConditions.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <functional>
+#include <set>
+#include <utility>
+
+namespace {
+
+// "FiveToneCommonPage1" -> "Five Tone Common Page 1": what a pane, or a window that is never built, is
+
+// The label on the control's line in exactly the given column; "" when none.
+std::string LabelAt(const PageTables& tables, const ControlRow& control, int column)
+{
+    for (const ControlRow& row : tables.controls)
+        if (row.kind == ControlKind::Label && row.group == control.group && row.line == control.line &&
+            row.column == column && &row != &control)
+            return row.text;
+    return "";
+}
+
+bool HasControlAt(const PageTables& tables, const ControlRow& control, int column)
+{
+    return std::any_of(tables.controls.begin(), tables.controls.end(), [&](const ControlRow& row) {
+        return row.group == control.group && row.line == control.line && row.column == column;
+    });
+}
+
+// The label that names the control: the nearest label before it on its line (a line may hold several
+// label-field pairs, or one label over two fields).
+// A label's text that only holds the place of the number it will show ("000.00000", an alignment page's
+// channel frequency).
+bool IsPlaceholderNumber(std::string_view text)
+{
+    return text.find('.') != std::string_view::npos && std::all_of(text.begin(), text.end(), [](char c) {
+               return c == '.' || std::isdigit(static_cast<unsigned char>(c));
+           });
+}
+
+const ControlRow* PrecedingLabelRow(const PageTables& tables, const ControlRow& control)
+{
+    // A label without a text of its own shows a value (File Convert's current model): it names nothing; nor
+    // does one whose text holds the place of a number.
+    const ControlRow* nearest = nullptr;
+    for (const ControlRow& row : tables.controls)
+        if (row.kind == ControlKind::Label && row.text[0] != '\0' && !IsPlaceholderNumber(row.text) &&
+            row.group == control.group && row.line == control.line && row.column < control.column &&
+            (nearest == nullptr || row.column > nearest->column))
+            nearest = &row;
+    return nearest;
+}
+
+// A line of a table's column headings: labels with a text in two columns or more, and no field.
+bool IsHeadingLine(const PageTables& tables, int group, int line)
+{
+    std::set<int> labelled;
+    for (const ControlRow& row : tables.controls) {
+        if (row.group != group || row.line != line)
+            continue;
+        if (row.kind != ControlKind::Label)
+            return false;
+        if (row.text[0] != '\0')
+            labelled.insert(row.column);
+    }
+    return labelled.size() >= 2;
+}
+
+// The heading over a table's column: the label in the control's column on the nearest heading line above
+// it; "" when there is none.
+std::string ColumnHeading(const PageTables& tables, const ControlRow& control)
+{
+    for (int line = control.line - 1; line >= 0; --line)
+        if (IsHeadingLine(tables, control.group, line)) {
+            ControlRow above = control;
+            above.line = line;
+            return LabelAt(tables, above, control.column);
+        }
+    return "";
+}
+
+// The name of a table's row: its label, where a bare number ("0", "10(A)") is called by the heading of
+// its column, else by the title of its group box ("ACC CH 0", "2-Tone Table A").
+std::string RowName(const PageTables& tables, const ControlRow& label)
+{
+    if (!IsIndexWord(WithoutMnemonic(label.text)))
+        return label.text;
+    std::string series = ColumnHeading(tables, label);
+    if (series.empty() && label.group != kNoGroup)
+        if (const ControlRow* box = FindControl(tables, label.group))
+            series = box->text;
+    return series.empty() ? label.text : series + " " + label.text;
+}
+
+// The unit after the field: a label right after it that names no further field.
+std::string UnitLabel(const PageTables& tables, const ControlRow& control)
+{
+    if (HasControlAt(tables, control, control.column + 2))
+        return "";
+    return LabelAt(tables, control, control.column + 1);
+}
+
+// The control's own text, else the label before it on its line (with its table's row and column), else its
+// group box's title.
+std::string RawControlLabel(const PageTables& tables, const ControlRow& control)
+{
+    // A box numbered by its own text is one of its line's series: "Display Digit 1".
+    if (HasOwnText(control.kind) && control.text[0] != '\0') {
+        const std::string line = PrecedingLabel(tables, control);
+        return IsIndexWord(WithoutMnemonic(control.text)) && !line.empty() ? line + " " + control.text
+                                                                           : std::string(control.text);
+    }
+    if (const ControlRow* row = PrecedingLabelRow(tables, control)) {
+        // A field of a table is named by its row and its column: "DTMF Code 1 / TAG".
+        const std::string name = RowName(tables, *row);
+        const std::string column = ColumnHeading(tables, control);
+        return column.empty() ? name : name + " / " + column;
+    }
+    // A field of a table whose rows show values (an alignment page's channels) goes by its column.
+    if (std::string column = ColumnHeading(tables, control); !column.empty())
+        return column;
+    if (control.group != kNoGroup)
+        if (const ControlRow* box = FindControl(tables, control.group))
+            return box->text;
+    return "";
+}
+
+const ControlBinding* FindBinding(const PageTables& tables, int controlId)
+{
+    for (const ControlBinding& row : tables.bindings)
+        if (row.controlId == controlId)
+            return &row;
+    return nullptr;
+}
+
+const ST_DISPDATA* FindOptions(const PageTables& tables, int controlId)
+{
+    if (const ControlBinding* binding = FindBinding(tables, controlId); binding && binding->options)
+        return binding->options;
+    for (const ComboTableRow& row : tables.combos)
+        if (row.controlId == controlId)
+            return row.options;
+    return nullptr;
+}
+
+const EditFieldDescriptor* FindEdit(const PageTables& tables, int controlId)
+{
+    if (const ControlBinding* binding = FindBinding(tables, controlId); binding && binding->edit)
+        return binding->edit;
+    for (const EditFieldDescriptor& row : tables.edits)
+        if (row.controlId == controlId)
+            return &row;
+    return nullptr;
+}
+
+const char* EditModeText(int mode)
+{
+    switch (mode) {
+    case kEditModeDecimal:
+        return "a whole number";
+    case kEditModeHex:
+        return "hexadecimal digits";
+    case kEditModeAscii:
+        return "text";
+    case kEditModeFrequency:
+        return "a frequency in MHz";
+    case kEditModeDouble:
+        return "a number";
+    case kEditModeDtmf:
+        return "DTMF digits (0-9, A-D, * and #)";
+    case kEditModeSubAudio:
+        return "a CTCSS tone or DCS code";
+    case kEditModeFirmwareVersion:
+        return "a firmware version";
+    case kEditModeTag:
+        return "a tag";
+    case kEditModeSerialNumber:
+        return "a serial number";
+    case kEditModeMdc1200Id:
+        return "an MDC1200 ID (hexadecimal digits)";
+    default:
+        return "text";
+    }
+}
+
+std::string NumberText(double value)
+{
+    std::string text = QString::number(value, 'g', 12).toStdString();
+    return text;
+}
+
+// The decimals a printf format shows: "%.2f" -> 2; a whole-number format -> 0.
+int FormatDecimals(const char* format)
+{
+    const std::string_view text = format != nullptr ? format : "%d";
+    const auto dot = text.find('.');
+    if (dot == std::string_view::npos || text.find('f') == std::string_view::npos)
+        return 0;
+    return std::atoi(std::string(text.substr(dot + 1)).c_str());
+}
+
+// A field or cell that offers only some of its choices.
+constexpr const char* kOfferedRow = "Offered";
+constexpr const char* kOfferedText = "only the choices the other settings and the radio allow";
+
+std::vector<std::string> OptionTexts(const ST_DISPDATA* options);
+
+// Whether a combo lists fewer of its table's texts than the table has (each it lists being one of them).
+bool OffersFewer(const std::vector<std::string>& listed, const ST_DISPDATA* options)
+{
+    const std::vector<std::string> table = OptionTexts(options);
+    const std::set<std::string> all(table.begin(), table.end());
+    const std::set<std::string> offered(listed.begin(), listed.end());
+    return offered.size() < all.size() &&
+           std::all_of(offered.begin(), offered.end(),
+                       [&](const std::string& text) { return all.count(text) != 0; });
+}
+
+// What limits a field beyond its range (another field, the access level).
+constexpr const char* kLimitsRow = "Limits";
+
+bool IsHexMode(int mode)
+{
+    return mode == kEditModeHex || mode == kEditModeMdc1200Id;
+}
+
+// A bound as the field shows it: hexadecimal digits, padded to the field's length, in a hexadecimal
+// field; a decimal number otherwise.
+std::string BoundText(const EditFieldDescriptor& edit, double value)
+{
+    if (!IsHexMode(edit.mode))
+        return NumberText(value);
+    std::string digits = QString::number(static_cast<qlonglong>(value), 16).toUpper().toStdString();
+    return PadWithZeros(digits, edit.maxLength);
+}
+
+std::string RangeText(const EditFieldDescriptor& edit)
+{
+    return BoundText(edit, edit.minValue) + " to " + BoundText(edit, edit.maxValue);
+}
+
+// Where a limit row's maximum differs by access level.
+constexpr auto kAccessLevelPlaces =
+    std::to_array<const char*>({"at the normal access level", "in Engineer Mode", "in Manufacture Mode"});
+static_assert(kAccessLevelPlaces.size() == kRestrictionAccessLevels);
+
+// A limit row as the window applies it: the field that bounds this one, and each access level's maximum
+// where it is lower than the edit row's: "no higher than Max Frequency; at most 512 at the normal access
+// level".
+std::string LimitText(const PageTables& tables, const EditFieldDescriptor& edit, const FieldLimit& limit)
+{
+    std::vector<std::string> parts;
+    if (const ControlRow* bound = FindControl(tables, limit.boundBy))
+        parts.push_back((limit.boundIsUpper ? "no higher than " : "no lower than ") +
+                        ControlLabel(tables, *bound));
+    std::map<double, std::string> levelsByMaximum;
+    for (int level = 0; limit.levelMaximum != nullptr && level < kRestrictionAccessLevels; ++level)
+        if (const double maximum = limit.levelMaximum(level); maximum < edit.maxValue) {
+            std::string& places = levelsByMaximum[maximum];
+            places += (places.empty() ? "" : " and ") + std::string(kAccessLevelPlaces[level]);
+        }
+    for (const auto& [maximum, places] : levelsByMaximum)
+        parts.push_back("at most " + BoundText(edit, maximum) + " " + places);
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : "; ") + part;
+    return text;
+}
+
+void AppendRow(SectionRows& out, const std::string& name, const std::string& valueHtml)
+{
+    out.push_back({name, valueHtml});
+}
+
+// A value kept in multiples of its step: leaving the field cuts a number between two steps toward 0.
+void AppendStep(SectionRows& out, double step, bool toNearest = false)
+{
+    if (step > 0 && step != 1)
+        AppendRow(out, "Step",
+                  Html(NumberText(step) + ": a number between two steps becomes the " +
+                       (toNearest ? "nearer one" : "one nearer 0")));
+}
+
+constexpr const char* kUnusedRow = "Not used";
+constexpr const char* kUnusedText = "0, or the field left empty";
+
+// Where a section's field is: the window by its caption, and a tab page's tab.
+void AppendWindowRows(SectionRows& out, const HelpWindow& window)
+{
+    AppendRow(out, "Window", Html(window.title));
+    if (!window.part.empty())
+        AppendRow(out, window.partKind, Html(window.part));
+}
+
+// The choices an option table offers. A table whose rows all read alike ("CH") only holds the places of
+// a list the control fills itself (the channels of the chosen group): it names no choice.
+void AppendChoices(SectionRows& out, const std::vector<std::string>& choices);
+std::vector<std::string> WithNumberRuns(const std::vector<std::string>& choices);
+
+void AppendOptions(SectionRows& out, const ST_DISPDATA* options)
+{
+    std::vector<std::string> list;
+    std::set<std::string> texts;
+    for (const ST_DISPDATA* row = options; row->value != kOptionTableEnd; ++row)
+        if (!row->text.empty()) {
+            list.push_back(row->text);
+            texts.insert(row->text);
+        }
+    if (list.size() > 1 && texts.size() == 1)
+        return;
+    AppendChoices(out, list);
+}
+
+std::string CharactersText(const std::function<int(int key)>& typedKey);
+bool ListsCharacters(const GridCellEntry& entry);
+
+// The key rule of a field's mode, as a typed cell of that mode has it; a tag field's is the tag rule.
+GridCellEntry EntryOfField(const EditFieldDescriptor& edit)
+{
+    return {.mode = edit.mode, .typedKey = edit.mode == kEditModeTag ? &FilterTagKey : nullptr};
+}
+
+void AppendEntryFacts(SectionRows& out, const GridCellEntry& entry, int maxLength, const std::string& ranges);
+
+const GridCellEntry* FindFieldEntry(const PageTables& tables, int controlId)
+{
+    for (const FieldEntry& row : tables.fieldEntries)
+        if (row.controlId == controlId)
+            return row.entry;
+    return nullptr;
+}
+
+void AppendEdit(SectionRows& out, const PageTables& tables, const ControlRow& control)
+{
+    const EditFieldDescriptor* edit = FindEdit(tables, control.id);
+    if (edit == nullptr)
+        return;
+    if (const GridCellEntry* entry = FindFieldEntry(tables, control.id)) {
+        AppendEntryFacts(out, *entry, edit->maxLength, "");
+        return;
+    }
+    AppendRow(out, "Entry", Html(EditModeText(edit->mode)));
+    if (edit->minValue != 0 || edit->maxValue != 0)
+        AppendRow(out, "Range", Html(RangeText(*edit)));
+    AppendStep(out, edit->step);
+    if (edit->zeroMeansUnused)
+        AppendRow(out, kUnusedRow, Html(kUnusedText));
+    for (const FieldLimit& limit : tables.fieldLimits)
+        if (limit.controlId == control.id)
+            AppendRow(out, kLimitsRow, Html(LimitText(tables, *edit, limit)));
+    if (const GridCellEntry entry = EntryOfField(*edit); ListsCharacters(entry))
+        AppendRow(out, "Characters",
+                  Html(CharactersText([&entry](int key) { return TypedEntryKey(entry, key); })));
+    if (edit->maxLength > 0)
+        AppendRow(out, "Length", Html("up to " + std::to_string(edit->maxLength) + " characters"));
+    // Only a field that takes a fraction is shown in a format of its own; the entry says the rest.
+    const ControlBinding* binding = FindBinding(tables, control.id);
+    const bool fractional = edit->mode == kEditModeDouble || edit->mode == kEditModeFrequency;
+    if (const int decimals = binding != nullptr ? FormatDecimals(binding->format) : 0;
+        fractional && decimals > 0)
+        AppendRow(out, "Format", Html("with " + std::to_string(decimals) + " decimal(s)"));
+}
+
+// One name per radio type and per access level of a restriction row's codes: a missing name fails the build.
+constexpr auto kRadioTypeNames =
+    std::to_array<const char*>({"KR-611", "KR-614", "KR-619", "KR-6100", "KR-6200"});
+constexpr auto kAccessLevelNames =
+    std::to_array<const char*>({"normal", "Engineer Mode", "Manufacture Mode"});
+static_assert(kRadioTypeNames.size() == kRestrictionRadioTypes);
+static_assert(kAccessLevelNames.size() == kRestrictionAccessLevels);
+
+const RestrictionEntry* FindRestriction(const PageTables& tables, int controlId)
+{
+    if (tables.restrictions == nullptr)
+        return nullptr;
+    for (const RestrictionEntry* row = tables.restrictions; row->controlId != kRestrictionTableEnd; ++row)
+        if (row->controlId == controlId && row->codes != nullptr)
+            return row;
+    return nullptr;
+}
+
+// The gate a list of gates (read when asked) gives the control or column, where it gives one.
+std::optional<RuleGate> FindGateIn(std::vector<RuleGate> (*gates)(), int id)
+{
+    if (gates != nullptr)
+        for (RuleGate& gate : gates())
+            if (gate.controlId == id)
+                return std::move(gate);
+    return std::nullopt;
+}
+
+// What the window's rule decides for the control, where it has a rule for it.
+std::optional<RuleGate> FindGate(const PageTables& tables, int controlId)
+{
+    return FindGateIn(tables.ruleGates, controlId);
+}
+
+// What a rule's gate makes of its control: the verb under its condition, the negation where it never
+// acts; none where it always does (the control stays as the page made it).
+std::optional<std::string> GateText(const char* verb, const char* negation,
+                                    const std::optional<RuleGate>& gate)
+{
+    if (!gate || gate->kind == GateKind::Always)
+        return std::nullopt;
+    if (gate->kind == GateKind::Never)
+        return negation;
+    return std::string(verb) + " " + gate->condition;
+}
+
+// What a code does where the row is (or is not) enforced, a rule's code by the rule's gate; none when it
+// leaves the control alone.
+std::optional<std::string> RestrictionText(int code, bool enforced, const std::optional<RuleGate>& gate)
+{
+    switch (code) {
+    case kRestrictDisable:
+        return enforced ? std::optional<std::string>("disabled") : std::nullopt;
+    case kRestrictEnableRule:
+        return enforced ? GateText("enabled", "disabled", gate) : std::nullopt;
+    case kRestrictHide:
+    case kRestrictHideToo:
+        return "not shown";
+    case kRestrictShowRule:
+        return GateText("shown", "not shown", gate);
+    case kRestrictBlank:
+        return enforced ? std::optional<std::string>("disabled and blank") : std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The names of the places a bit set holds, "every ..." when it holds them all: "KR-611, KR-614",
+// "normal and Engineer Mode".
+template <std::size_t N>
+std::string PlaceNames(unsigned places, const std::array<const char*, N>& names, const char* every,
+                       const char* last)
+{
+    if (places == (1u << N) - 1)
+        return every;
+    std::vector<std::string> held;
+    for (std::size_t i = 0; i < N; ++i)
+        if ((places & (1u << i)) != 0)
+            held.push_back(names[i]);
+    std::string text;
+    for (std::size_t i = 0; i < held.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == held.size() ? last : ", ") + held[i];
+    return text;
+}
+
+// The access levels of each radio type, as bits.
+using LevelsByType = std::array<unsigned, kRestrictionRadioTypes>;
+
+// What a code does to its control or column, in words; none when it leaves it alone.
+using CodeText = std::function<std::optional<std::string>(int code)>;
+
+// Each text a row's codes give, in the order they first come, with where each stands.
+std::vector<std::pair<std::string, LevelsByType>> AvailabilityTexts(const std::uint8_t* codes,
+                                                                    const CodeText& textOf)
+{
+    std::vector<std::pair<std::string, LevelsByType>> texts;
+    for (int type = 0; type < kRestrictionRadioTypes; ++type)
+        for (int level = 0; level < kRestrictionAccessLevels; ++level) {
+            const std::optional<std::string> text = textOf(codes[type * kRestrictionAccessLevels + level]);
+            if (!text)
+                continue;
+            auto entry = std::find_if(texts.begin(), texts.end(),
+                                      [&](const auto& seen) { return seen.first == *text; });
+            if (entry == texts.end())
+                entry = texts.insert(texts.end(), {*text, {}});
+            entry->second[static_cast<std::size_t>(type)] |= 1u << level;
+        }
+    return texts;
+}
+
+// Where a text stands, one place per set of radio types that share their access levels:
+// "KR-6100, KR-6200, every access level".
+std::vector<std::string> PlacesOf(const LevelsByType& levelsByType)
+{
+    std::vector<std::pair<unsigned, unsigned>> groups; // (types, levels)
+    for (int type = 0; type < kRestrictionRadioTypes; ++type) {
+        const unsigned levels = levelsByType[static_cast<std::size_t>(type)];
+        if (levels == 0)
+            continue;
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const auto& seen) { return seen.second == levels; });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), {0u, levels});
+        group->first |= 1u << type;
+    }
+    std::vector<std::string> places;
+    for (const auto& [types, levels] : groups)
+        places.push_back(PlaceNames(types, kRadioTypeNames, "every radio", ", ") + ", " +
+                         PlaceNames(levels, kAccessLevelNames, "every access level", " and "));
+    return places;
+}
+
+// What a row of codes makes of its control or column, one line per text and place.
+void AppendAvailability(SectionRows& out, const std::uint8_t* codes, const CodeText& textOf,
+                        const std::string& rowName)
+{
+    std::string notes;
+    for (const auto& [text, levelsByType] : AvailabilityTexts(codes, textOf))
+        for (const std::string& place : PlacesOf(levelsByType))
+            notes += "<li>" + Html(place + ": " + text) + "</li>";
+    if (!notes.empty())
+        AppendRow(out, rowName, "<ul>" + notes + "</ul>");
+}
+
+// What the control's restriction row (and its rule's gate) make of it.
+void AppendRestriction(SectionRows& out, const PageTables& tables, int controlId,
+                       const std::string& rowName = "Availability")
+{
+    const RestrictionEntry* row = FindRestriction(tables, controlId);
+    if (row == nullptr)
+        return;
+    const std::optional<RuleGate> gate = FindGate(tables, controlId);
+    AppendAvailability(
+        out, row->codes, [&](int code) { return RestrictionText(code, row->enforced != 0, gate); }, rowName);
+}
+
+const GridColumnRestriction* FindColumnCodes(const GridColumnRules& rules, int column)
+{
+    for (const GridColumnRestriction& row : rules.restrictions)
+        if (row.column == column)
+            return &row;
+    return nullptr;
+}
+
+// What the grid's rule decides for the column, where it has a rule for it.
+std::optional<RuleGate> FindColumnGate(const GridColumnRules& rules, int column)
+{
+    return FindGateIn(rules.ruleGates, column);
+}
+
+// What the window's own controls decide for the column, where they decide it.
+std::optional<RuleGate> FindWindowGate(const GridColumnRules& rules, int column)
+{
+    return FindGateIn(rules.windowGates, column);
+}
+
+// What the grid's column codes (and its rule's gate) make of the column, in a field's words: a column is
+// shown or not, never disabled. A column the window's own controls show reads as one its rule shows on
+// every radio.
+void AppendColumnRestriction(SectionRows& out, const GridColumnRules& rules, int column)
+{
+    if (const std::optional<RuleGate> gate = FindWindowGate(rules, column)) {
+        ColumnRestrictionCodes everywhere;
+        everywhere.fill(kRestrictShowRule);
+        AppendAvailability(
+            out, everywhere.data(), [&](int code) { return RestrictionText(code, true, gate); },
+            "Availability");
+        return;
+    }
+    const GridColumnRestriction* row = FindColumnCodes(rules, column);
+    if (row == nullptr)
+        return;
+    const std::optional<RuleGate> gate = FindColumnGate(rules, column);
+    AppendAvailability(
+        out, row->codes.data(),
+        [&](int code) -> std::optional<std::string> {
+            switch (ColumnCodeEffectOf(rules, code)) {
+            case ColumnCodeEffect::Hidden:
+                return RestrictionText(kRestrictHide, true, gate);
+            case ColumnCodeEffect::Rule:
+                return RestrictionText(kRestrictShowRule, true, gate);
+            default:
+                return std::nullopt;
+            }
+        },
+        "Availability");
+}
+
+// A variant's line: what it changes of the choices, under its condition.
+std::string VariantLine(const ChoiceVariant& variant)
+{
+    std::string choices;
+    for (const ST_DISPDATA& row : variant.rows)
+        if (!row.text.empty())
+            choices += (choices.empty() ? "" : ", ") + row.text;
+    switch (variant.effect) {
+    case ChoiceEffect::Adds:
+        return "Also offered " + variant.condition + ": " + choices;
+    case ChoiceEffect::Drops:
+        return "Not offered " + variant.condition + ": " + choices;
+    case ChoiceEffect::Note:
+        return variant.condition;
+    default:
+        return variant.condition + ": " + choices;
+    }
+}
+
+// The choices a rule offers the control under each of its conditions, where it picks them, on the pages of
+// the topic's help group: the choices it always offers, or one line per condition that offers others; then
+// what other conditions add or withdraw and the rules between controls, one line each. False when the
+// control's choices are its option table's.
+bool AppendChoiceVariants(SectionRows& out, std::vector<ChoiceVariant> (*variants)(), int controlId,
+                          int group)
+{
+    if (variants == nullptr)
+        return false;
+    std::string offers;
+    std::string changes;
+    bool always = false;
+    for (const ChoiceVariant& variant : variants()) {
+        if (variant.controlId != controlId ||
+            (variant.helpGroup != kEveryHelpGroup && variant.helpGroup != group))
+            continue;
+        if (variant.effect != ChoiceEffect::Offers)
+            changes += "<li>" + Html(VariantLine(variant)) + "</li>";
+        else if (variant.condition.empty() && !always) {
+            std::vector<std::string> texts;
+            for (const ST_DISPDATA& row : variant.rows)
+                texts.push_back(row.text);
+            AppendChoices(out, texts);
+            always = true;
+        } else if (!always)
+            offers += "<li>" + Html(VariantLine(variant)) + "</li>";
+    }
+    if (!always && !offers.empty())
+        AppendRow(out, "Choices", "<ul>" + offers + "</ul>");
+    if (!changes.empty())
+        AppendRow(out, kOfferedRow, "<ul>" + changes + "</ul>");
+    return always || !offers.empty() || !changes.empty();
+}
+
+// The choices the control offered in the contexts the help read its window in, each with the condition it
+// offers it under: those offered wherever it is shown as its choices, the others by condition. The contexts
+// of the help group the page is for, where its window was opened for one. False when it was read in none.
+bool AppendOfferedChoices(SectionRows& out, const HelpWindow& window, const OfferKey& key, int group)
+{
+    if (window.offers == nullptr)
+        return false;
+    const auto found = window.offers->offers.find(key);
+    if (found == window.offers->offers.end())
+        return false;
+    std::vector<ContextOffer> ofGroup;
+    for (const ContextOffer& offer : found->second)
+        if (group == kEveryHelpGroup || offer.helpGroup == group || offer.helpGroup < 0)
+            ofGroup.push_back(offer);
+    const std::vector<ContextOffer>& offered = ofGroup.empty() ? found->second : ofGroup;
+    // A list of one repeated text only holds places (the channels of a group): it names no choice.
+    const bool placeHolders = std::any_of(offered.begin(), offered.end(), [](const ContextOffer& offer) {
+        return offer.choices.size() > 1 &&
+               std::all_of(offer.choices.begin(), offer.choices.end(),
+                           [&](const std::string& text) { return text == offer.choices.front(); });
+    });
+    if (placeHolders)
+        return true;
+    std::vector<std::string> always;
+    std::vector<std::pair<std::string, std::vector<std::string>>> byCondition;
+    for (const ConditionedChoice& choice : ChoicesWithConditions(*window.offers, offered)) {
+        if (choice.condition.empty()) {
+            always.push_back(choice.text);
+            continue;
+        }
+        auto same = std::find_if(byCondition.begin(), byCondition.end(),
+                                 [&](const auto& entry) { return entry.first == choice.condition; });
+        if (same == byCondition.end())
+            same = byCondition.insert(byCondition.end(), {choice.condition, {}});
+        same->second.push_back(choice.text);
+    }
+    AppendChoices(out, always);
+    std::string lines;
+    for (const auto& [condition, texts] : byCondition) {
+        std::string list;
+        for (const std::string& text : WithNumberRuns(texts))
+            list += (list.empty() ? "" : ", ") + text;
+        lines += "<li>" + Html((always.empty() ? "Offered " : "Also offered ") + condition + ": " + list) +
+                 "</li>";
+    }
+    if (!lines.empty())
+        AppendRow(out, always.empty() ? "Choices" : kOfferedRow, "<ul>" + lines + "</ul>");
+    return true;
+}
+
+// The choices a combo offers: its option table's, or what a combo the window fills itself lists; a combo
+// that lists fewer of its table's rows than it has offers what the other settings allow.
+void AppendComboChoices(SectionRows& out, const HelpWindow& window, const PageTables& tables, int controlId)
+{
+    const auto listed = window.comboChoices.find(controlId);
+    if (const ST_DISPDATA* options = FindOptions(tables, controlId)) {
+        AppendOptions(out, options);
+        if (listed != window.comboChoices.end() && OffersFewer(listed->second, options))
+            AppendRow(out, kOfferedRow, Html(kOfferedText));
+    } else if (listed != window.comboChoices.end()) {
+        AppendChoices(out, listed->second);
+    }
+}
+
+// A control's section: its label, where it is, its choices, its entry rules, its unit and availability. A
+
+// ---- What a grid column's cells take --------------------------------------------------------------------
+
+// "a, b and c".
+std::string JoinedAnd(const std::vector<std::string>& words)
+{
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + words[i];
+    return text;
+}
+
+// The actions that set a cell.
+constexpr auto kSettingActions = std::to_array({kGridActionEdit, kGridActionStep, kGridActionPopup});
+
+// What an action does to the column's cell; null for an action that changes nothing of it.
+const char* ActionText(const GridColumn& column, int action)
+{
+    switch (action) {
+    case kGridActionEdit:
+        return column.kind == kGridCellList ? "open its list" : "open its editor";
+    case kGridActionStep:
+        return column.kind == kGridCellTick ? "tick or clear it" : "step it to its next choice";
+    case kGridActionPopup:
+        // A popup cell without a list of its own opens the window that sets it (TOT, ANI, CH Info).
+        return column.options != nullptr || column.kind == kGridCellText ? "open the list to pick from"
+                                                                         : "open the window that sets it";
+    default:
+        return nullptr;
+    }
+}
+
+// The keys and clicks of the column's cell and what each does: "Space, Enter and a double click: open its
+// list".
+void AppendKeys(SectionRows& out, const GridColumn& column)
+{
+    std::string keys;
+    for (int action : {kGridActionEdit, kGridActionStep, kGridActionPopup}) {
+        std::vector<std::string> inputs;
+        for (const auto& [input, name] :
+             {std::pair(column.space, "Space"), std::pair(column.enter, "Enter"),
+              std::pair(column.doubleClick, "a double click"), std::pair(column.click, "a click")})
+            if (input == action)
+                inputs.emplace_back(name);
+        if (!inputs.empty())
+            keys += (keys.empty() ? "" : "; ") + JoinedAnd(inputs) + ": " + ActionText(column, action);
+    }
+    if (!keys.empty())
+        AppendRow(out, "Keys", Html(keys));
+}
+
+// A whole number as the text of a choice; none for any other text.
+std::optional<long> WholeNumberOf(const std::string& text)
+{
+    if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+        }))
+        return std::nullopt;
+    // A code with leading zeros ("023") is no number of a run.
+    const long number = std::stol(text);
+    return std::to_string(number) == text ? std::optional(number) : std::nullopt;
+}
+
+// Runs of four or more whole numbers that follow each other are one choice: "1 to 512".
+std::vector<std::string> WithNumberRuns(const std::vector<std::string>& choices)
+{
+    constexpr std::size_t kShortestRun = 4;
+    std::vector<std::string> joined;
+    for (std::size_t first = 0; first < choices.size();) {
+        std::size_t last = first;
+        while (WholeNumberOf(choices[first]) && last + 1 < choices.size() &&
+               WholeNumberOf(choices[last + 1]) &&
+               *WholeNumberOf(choices[last + 1]) == *WholeNumberOf(choices[last]) + 1)
+            ++last;
+        if (last + 1 - first >= kShortestRun) {
+            joined.push_back(choices[first] + " to " + choices[last]);
+        } else {
+            joined.insert(joined.end(), choices.begin() + static_cast<std::ptrdiff_t>(first),
+                          choices.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        }
+        first = last + 1;
+    }
+    return joined;
+}
+
+// Choices as a list; a long one as a line of texts.
+void AppendChoices(SectionRows& out, const std::vector<std::string>& listed)
+{
+    constexpr std::size_t kListedOneALine = 24;
+    const std::vector<std::string> choices = WithNumberRuns(listed);
+    if (choices.empty())
+        return;
+    std::string html;
+    if (choices.size() <= kListedOneALine) {
+        for (const std::string& choice : choices)
+            html += "<li>" + Html(choice) + "</li>";
+        html = "<ul>" + html + "</ul>";
+    } else {
+        for (const std::string& choice : choices)
+            html += (html.empty() ? "" : ", ") + Html(choice);
+    }
+    AppendRow(out, "Choices", html);
+}
+
+// A bound of a typed cell as the cell shows it: hexadecimal digits padded to the cell's length, else the
+// number with the entry's decimals.
+std::string EntryBound(const GridCellEntry& entry, int maxLength, double value)
+{
+    if (IsHexMode(entry.mode))
+        return PadWithZeros(QString::number(static_cast<qlonglong>(value), 16).toUpper().toStdString(),
+                            maxLength);
+    return QString::number(value, 'f', entry.decimals).toStdString();
+}
+
+// The band a channel frequency lies in, named by the fields of the window that sets it.
+std::string RadioBandText()
+{
+    const PageTables& hardware = HardwarePage1Tables();
+    const auto label = [&](int controlId) {
+        const ControlRow* row = FindControl(hardware, controlId);
+        return row != nullptr ? ControlLabel(hardware, *row) : std::string();
+    };
+    return "inside the radio's band: " + label(kIdcHwMinFrequency) + " to " + label(kIdcHwMaxFrequency) +
+           " of the " + HardwareTables().name + " window, on its " + label(kIdcHwChannelStep) +
+           "; a frequency outside the band becomes the nearer band edge";
+}
+
+// The characters a key filter keeps as typed, as runs ("A-Z", "0-9") and single characters ("space"), and
+// whether it takes a small letter as its capital: of the printable ASCII characters and those of the tag
+// code page.
+std::string CharactersText(const std::function<int(int key)>& typedKey)
+{
+    std::set<int> candidates;
+    for (int key = 0x20; key < 0x7F; ++key)
+        candidates.insert(key);
+    for (int byte = 0xA0; byte <= 0xFF; ++byte) {
+        const QString text = QString::fromStdString(TagTextToUtf8(std::string(1, static_cast<char>(byte))));
+        if (const QList<uint> codes = text.toUcs4(); codes.size() == 1 && codes.front() >= 0xA0)
+            candidates.insert(static_cast<int>(codes.front()));
+    }
+    std::vector<int> kept;
+    bool capitals = true;
+    for (int key : candidates) {
+        const int typed = typedKey(key);
+        if (typed == key)
+            kept.push_back(key);
+        if (key >= 'a' && key <= 'z' && typed != key - 'a' + 'A')
+            capitals = false;
+    }
+    // Digits, capitals and small letters run; other characters stand alone.
+    const auto runOf = [](int key) {
+        return key >= '0' && key <= '9' ? 1 : key >= 'A' && key <= 'Z' ? 2 : key >= 'a' && key <= 'z' ? 3 : 0;
+    };
+    const auto name = [](int key) {
+        return key == ' ' ? std::string("space")
+                          : QString::fromUcs4(reinterpret_cast<const char32_t*>(&key), 1).toStdString();
+    };
+    std::string text;
+    for (std::size_t first = 0; first < kept.size();) {
+        std::size_t last = first;
+        while (runOf(kept[first]) != 0 && last + 1 < kept.size() && kept[last + 1] == kept[last] + 1 &&
+               runOf(kept[last + 1]) == runOf(kept[first]))
+            ++last;
+        std::string part = name(kept[first]);
+        if (last - first >= 2)
+            part += "-" + name(kept[last]);
+        else
+            for (std::size_t next = first + 1; next <= last; ++next)
+                part += " " + name(kept[next]);
+        text += (text.empty() ? "" : " ") + part;
+        first = last + 1;
+    }
+    return capitals ? text + "; a small letter is taken as its capital" : text;
+}
+
+// The modes whose characters the help lists: those a few characters make.
+bool ListsCharacters(const GridCellEntry& entry)
+{
+    switch (entry.mode) {
+    case kEditModeDecimal:
+    case kEditModeHex:
+    case kEditModeFrequency:
+    case kEditModeDouble:
+    case kEditModeDtmf:
+    case kEditModeMdc1200Id:
+        return true;
+    default:
+        return entry.typedKey != nullptr;
+    }
+}
+
+// The ranges a cell takes by the choice of another cell of its row: "0001 to DFFF where Call Type is
+// Individual; ...".
+std::string RangesText(const GridCellEntry& entry, int maxLength, const GridColumn* byColumn,
+                       const std::string& byTitle)
+{
+    std::string text;
+    for (const GridEntryRange& range : entry.ranges) {
+        const std::string choice =
+            byColumn != nullptr ? GetOptionTextOrEmpty(byColumn->options, range.choice) : std::string();
+        const std::string bounds = range.minValue == range.maxValue
+                                       ? EntryBound(entry, maxLength, range.minValue)
+                                       : EntryBound(entry, maxLength, range.minValue) + " to " +
+                                             EntryBound(entry, maxLength, range.maxValue);
+        text += (text.empty() ? "" : "; ") + bounds + " where " + byTitle + " is " + choice;
+    }
+    return text;
+}
+
+// What a typed cell of the entry takes: its kind of text, range (`ranges` where it depends on another
+// cell), step, decimals, unit, characters and length.
+void AppendEntryFacts(SectionRows& out, const GridCellEntry& entry, int maxLength, const std::string& ranges)
+{
+    AppendRow(out, "Entry", Html(EditModeText(entry.mode)));
+    if (entry.inRadioBand)
+        AppendRow(out, "Range", Html(RadioBandText()));
+    else if (!ranges.empty())
+        AppendRow(out, "Range", Html(ranges));
+    else if (entry.minValue != 0 || entry.maxValue != 0)
+        AppendRow(out, "Range",
+                  Html(EntryBound(entry, maxLength, entry.minValue) + " to " +
+                       EntryBound(entry, maxLength, entry.maxValue)));
+    AppendStep(out, entry.step, entry.stepRoundsToNearest);
+    if (entry.noneText != nullptr) {
+        std::string none = entry.noneText[0] != '\0' ? entry.noneText : "the cell left empty";
+        if (entry.underRangeIsNone)
+            none += std::string(" (0, or a number ") +
+                    (entry.stepRoundsToNearest ? "nearer 0 than " : "under ") +
+                    EntryBound(entry, maxLength, entry.minValue) + ")";
+        AppendRow(out, kUnusedRow, Html(none));
+    }
+    if (entry.decimals > 0)
+        AppendRow(out, "Format", Html("with " + std::to_string(entry.decimals) + " decimal(s)"));
+    if (entry.unit[0] != '\0')
+        AppendRow(out, "Unit", Html(entry.unit));
+    if (ListsCharacters(entry))
+        AppendRow(out, "Characters",
+                  Html(CharactersText([&entry](int key) { return TypedEntryKey(entry, key); })));
+    if (maxLength > 0)
+        AppendRow(out, "Length", Html("up to " + std::to_string(maxLength) + " characters"));
+}
+
+// What a typed cell of the grid's column takes.
+void AppendTypedEntry(SectionRows& out, const HelpGridColumns& grid, const std::vector<std::string>& titles,
+                      int column)
+{
+    const GridColumn& row = grid.columns[static_cast<std::size_t>(column)];
+    const GridCellEntry none{};
+    const GridCellEntry& entry = row.entry != nullptr ? *row.entry : none;
+    std::string ranges;
+    if (!entry.ranges.empty()) {
+        const auto by = static_cast<std::size_t>(entry.rangesByColumn);
+        ranges = RangesText(entry, row.maxLength, by < grid.columns.size() ? &grid.columns[by] : nullptr,
+                            by < titles.size() ? titles[by] : std::string());
+    }
+    AppendEntryFacts(out, entry, row.maxLength, ranges);
+}
+
+// The option texts of a table, each once, in order.
+std::vector<std::string> OptionTexts(const ST_DISPDATA* options)
+{
+    std::vector<std::string> texts;
+    for (const ST_DISPDATA* row = options; row != nullptr && row->value != kOptionTableEnd; ++row)
+        if (!row->text.empty() && std::find(texts.begin(), texts.end(), row->text) == texts.end())
+            texts.push_back(row->text);
+    return texts;
+}
+
+// What the column's cells take, as its row and its cell rules say: how a person sets a cell, the choices
+// it offers and what a typed cell takes.
+void AppendColumnEntry(SectionRows& out, const HelpWindow& window, int gridId, const HelpGridColumns& grid,
+                       const std::vector<std::string>& titles, int index)
+{
+    const GridColumn& column = grid.columns[static_cast<std::size_t>(index)];
+    const auto listed = grid.lists.find(index);
+    const std::string list = listed != grid.lists.end() ? listed->second : std::string();
+    const bool setHere = std::any_of(kSettingActions.begin(), kSettingActions.end(), [&](int action) {
+        return column.space == action || column.enter == action || column.doubleClick == action ||
+               column.click == action;
+    });
+    switch (column.kind) {
+    case kGridCellNumber:
+        return;
+    case kGridCellTick:
+        AppendRow(out, "Entry", "ticked or clear");
+        break;
+    case kGridCellList:
+        // The list the cell's rules give is the one it offers; the option table where they give none.
+        AppendRow(out, "Entry", Html("picked from its list"));
+        // What it offered in each context the help read it in; else the list of the first data row.
+        if (!AppendOfferedChoices(out, window, {window.tables->formId, gridId, index}, kEveryHelpGroup))
+            AppendChoices(out,
+                          !GridListTexts(list).empty() ? GridListTexts(list) : OptionTexts(column.options));
+        break;
+    case kGridCellText:
+        // The options of a typed cell are its picker's list; what is typed is stated by its entry.
+        AppendTypedEntry(out, grid, titles, index);
+        if (column.entry != nullptr && column.entry->choices != nullptr)
+            AppendChoices(out, column.entry->choices());
+        break;
+    default:
+        if (!setHere) {
+            // A cell no key or click sets shows what another window or the radio decides.
+            const std::vector<std::string> shown = OptionTexts(column.options);
+            AppendRow(
+                out, "Shows",
+                Html(shown.empty() ? "what another window sets; it is not set here" : JoinedAnd(shown)));
+            return;
+        }
+        if (column.entry != nullptr && column.entry->mode != kEditModeText) {
+            // The cell shows a value of its own kind; its picker lists what names one.
+            AppendEntryFacts(out, *column.entry, 0, "");
+            break;
+        }
+        if (column.options != nullptr)
+            AppendRow(out, "Entry", Html("one of its choices"));
+        else if (column.space == kGridActionPopup || column.enter == kGridActionPopup ||
+                 column.doubleClick == kGridActionPopup)
+            AppendRow(out, "Entry", Html("set in the window the cell opens"));
+        AppendChoices(out, OptionTexts(column.options));
+        if (column.entry != nullptr && column.entry->noneText != nullptr)
+            AppendRow(out, kUnusedRow, Html(column.entry->noneText));
+        break;
+    }
+    const bool ruled =
+        grid.rules && AppendChoiceVariants(out, grid.rules->choiceVariants, index, kEveryHelpGroup);
+    // The other cells of its row limit its choices beyond what the contexts show.
+    if (column.choicesLimited && !ruled)
+        AppendRow(out, kOfferedRow, Html("only the choices the other cells of its row and the radio allow"));
+    if (const auto from = static_cast<std::size_t>(column.choicesCountFrom); from < titles.size())
+        AppendRow(out, "Counted from",
+                  Html("the row's " + titles[from] + ": the cell shows each choice added to it"));
+    AppendKeys(out, column);
+}
+
+} // namespace
+
+// A label without its mnemonic marks: "&RX Save Mode" -> "RX Save Mode", "A && B" -> "A & B".
+std::string WithoutMnemonic(std::string_view text)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        plain += text[i];
+    }
+    return plain;
+}
+
+// Texts enter the page escaped, and as valid UTF-8 (a stray byte becomes the replacement character).
+std::string Html(const std::string& text)
+{
+    return EscapeHtml(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdString());
+}
+
+const ControlRow* FindControl(const PageTables& tables, int controlId)
+{
+    for (const ControlRow& row : tables.controls)
+        if (row.id == controlId)
+            return &row;
+    return nullptr;
+}
+
+// A word that numbers one of a series: "3", "10(A)", "B".
+bool IsIndexWord(std::string_view word)
+{
+    const std::string_view number = word.substr(0, word.find('('));
+    if (number.size() == 1 && std::isupper(static_cast<unsigned char>(number[0])))
+        return number == word;
+    return !number.empty() && std::all_of(number.begin(), number.end(),
+                                          [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+std::string PrecedingLabel(const PageTables& tables, const ControlRow& control)
+{
+    const ControlRow* label = PrecedingLabelRow(tables, control);
+    return label != nullptr ? label->text : "";
+}
+
+std::string ControlLabel(const PageTables& tables, const ControlRow& control)
+{
+    return WithoutMnemonic(RawControlLabel(tables, control));
+}
+
+bool IsField(const ControlRow& row)
+{
+    return row.kind != ControlKind::Label && row.kind != ControlKind::GroupBox &&
+           row.kind != ControlKind::PushButton && row.id != kStaticControlId;
+}
+
+// OK, Cancel and Help end or explain the dialog; they set nothing of a line they share.
+bool IsDialogButton(const ControlRow& row)
+{
+    return row.id == kIdOk || row.id == kIdCancel || row.id == kIdcCancelButton || row.id == kHelpButtonId;
+}
+
+SectionRows ControlFacts(const HelpWindow& window, const ControlRow& control, int group,
+                         const std::string& button)
+{
+    const PageTables& tables = *window.tables;
+    SectionRows out;
+    AppendWindowRows(out, window);
+    if (!button.empty())
+        AppendRow(out, "Button", Html(button));
+    if (!AppendChoiceVariants(out, tables.choiceVariants, control.id, group) &&
+        !AppendOfferedChoices(out, window, {tables.formId, control.id}, group))
+        AppendComboChoices(out, window, tables, control.id);
+    if (control.kind == ControlKind::CheckBox)
+        AppendRow(out, "Entry", "ticked or clear");
+    if (IsEditKind(control.kind))
+        AppendEdit(out, tables, control);
+    for (const FieldKeys& row : tables.fieldKeys)
+        if (row.controlId == control.id)
+            AppendRow(out, "Keys", Html(row.keys));
+    if (const std::string unit = UnitLabel(tables, control); !unit.empty() && IsField(control))
+        AppendRow(out, "Unit", Html(WithoutMnemonic(unit)));
+    AppendRestriction(out, tables, control.id, button.empty() ? "Availability" : "Availability of " + button);
+    return out;
+}
+
+SectionRows GridColumnFacts(const HelpWindow& window, int gridId, int column)
+{
+    static const std::vector<std::string> untitled;
+    const auto titled = window.gridColumnTitles.find(gridId);
+    const std::vector<std::string>& titles =
+        titled != window.gridColumnTitles.end() ? titled->second : untitled;
+    SectionRows out;
+    AppendWindowRows(out, window);
+    const auto grid = window.gridColumns.find(gridId);
+    if (grid != window.gridColumns.end() && column < static_cast<int>(grid->second.columns.size())) {
+        AppendColumnEntry(out, window, gridId, grid->second, titles, column);
+        if (grid->second.rules)
+            AppendColumnRestriction(out, *grid->second.rules, column);
+    } else {
+        AppendRow(out, "Place", Html("column " + std::to_string(column) + " of the grid"));
+    }
+    AppendRestriction(out, *window.tables, gridId);
+    return out;
+}
+
+SectionRows GridPartFacts(const HelpWindow& window, const GridHelpPart& part)
+{
+    SectionRows out;
+    AppendWindowRows(out, window);
+    AppendRow(out, "Place", Html(part.place));
+    if (part.entry != nullptr)
+        AppendEntryFacts(out, *part.entry, 0, "");
+    if (part.availability != nullptr)
+        if (const std::string words = part.availability(part.group); !words.empty())
+            AppendRow(out, "Availability", Html("editable " + words));
+    AppendRestriction(out, *window.tables, part.gridId);
+    return out;
+}
+
+SectionRows NotShownFacts(const HelpWindow& window)
+{
+    SectionRows out;
+    AppendWindowRows(out, window);
+    AppendRow(out, "Availability", Html("never shown: the radio keeps the setting it holds"));
+    return out;
+}
+
+bool IsNeverShown(const PageTables& tables, const ControlRow& control)
+{
+    if (control.hidden)
+        return true;
+    const RestrictionEntry* row = FindRestriction(tables, control.id);
+    if (row == nullptr)
+        return false;
+    const std::optional<RuleGate> gate = FindGate(tables, control.id);
+    const bool ruleHides = gate && gate->kind == GateKind::Never;
+    return std::all_of(row->codes, row->codes + kRestrictionCodeCount, [&](std::uint8_t code) {
+        return code == kRestrictHide || code == kRestrictHideToo || (code == kRestrictShowRule && ruleHides);
+    });
+}
+
+std::vector<std::string> ControlsWithoutGates(const HelpWindowIndex& windows)
+{
+    std::vector<std::string> missing;
+    for (const auto& [form, window] : windows) {
+        const PageTables& tables = *window.tables;
+        for (const ControlRow& control : tables.controls) {
+            const RestrictionEntry* row = FindRestriction(tables, control.id);
+            if (row == nullptr || control.kind == ControlKind::Label ||
+                control.kind == ControlKind::GroupBox || FindGate(tables, control.id))
+                continue;
+            const bool ruled =
+                std::any_of(row->codes, row->codes + kRestrictionCodeCount, [&](std::uint8_t code) {
+                    return code == kRestrictShowRule || (code == kRestrictEnableRule && row->enforced != 0);
+                });
+            if (ruled)
+                missing.push_back(std::string(tables.name) + " " + std::to_string(control.id));
+        }
+    }
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    return missing;
+}
+
+std::vector<std::string> ColumnsWithoutGates(const HelpWindowIndex& windows)
+{
+    std::vector<std::string> missing;
+    for (const auto& [form, window] : windows)
+        for (const auto& [gridId, grid] : window.gridColumns) {
+            if (!grid.rules)
+                continue;
+            for (const GridColumnRestriction& row : grid.rules->restrictions) {
+                const bool ruled = std::any_of(row.codes.begin(), row.codes.end(), [&](std::uint8_t code) {
+                    return ColumnCodeEffectOf(*grid.rules, code) == ColumnCodeEffect::Rule;
+                });
+                if (ruled && !FindColumnGate(*grid.rules, row.column))
+                    missing.push_back(window.title + " grid " + std::to_string(gridId) + " column " +
+                                      std::to_string(row.column));
+            }
+        }
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    return missing;
+}
