@@ -462,8 +462,9 @@ void CMainFrame::SelectPreviousZone()
         Qt::QueuedConnection);
 }
 
-// Panes that serve a group of the same kind stay: the zone list and the channel detail read the new group
-// again, which spares building the 640-row channel grid anew on every switch.
+// Panes that serve a group of the same kind stay, which spares building the 640-row channel grid anew on
+// every switch: the zone list reads the new group, and the channel detail shows no channel, as a new one
+// would.
 void CMainFrame::ShowGroupPanes(int group, int type)
 {
     selectedGroup_ = group;
@@ -471,9 +472,9 @@ void CMainFrame::ShowGroupPanes(int group, int type)
         ShowSystemPanes(type);
         return;
     }
-    for (HPainBaseDlg* pane : {mainView_->m_pSecondListPane.data(), mainView_->m_pChannelDetail.data()})
-        if (pane != nullptr)
-            pane->RefreshFromImage();
+    if (HPainBaseDlg* zoneList = mainView_->m_pSecondListPane.data())
+        zoneList->RefreshFromImage();
+    mainView_->ShowChannelDetail(-1);
 }
 
 bool CMainFrame::PanesServeGroupType(int type) const
