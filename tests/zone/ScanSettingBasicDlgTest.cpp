@@ -10,6 +10,7 @@
 #include "platform/ui/ControlPane.h"
 #include "settings/PageTestSupport.h"
 #include "share/ui/SettingsDialogKeys.h"
+#include "support/ActiveWindow.h"
 #include "support/TestHooks.h"
 #include "zone/ZoneImageFixture.h"
 #include "zone/ZoneSelection.h"
@@ -99,8 +100,8 @@ TEST(ScanSettingBasicDlg, CommonIsWrittenIntoAllGroupsAndLeavesOtherBitsAlone)
         auto image = ReadBothPagesDefault(file);
         for (int group = 0; group < kGroupCount; ++group)
             MarkGroupRecord(*image, group);
-        SetScanBeep(image->data(), 5, 1);        // another group's value: Common overwrites it
-        SetScanResumeTime1(image->data(), 0, 0); // no row: blank, stored as 0xFF
+        SetScanBeep(image->data(), 5, 1);          // another group's value: Common overwrites it
+        SetScanResumeTime1(image->data(), 0, 0);   // no row: blank, stored as 0xFF
         SetScanSelectChGroup(image->data(), 5, 1); // "Last Busy CH" leaves Select CH blank: 0xFF
         SetScanSelectChChannel(image->data(), 5, 0);
         const RadioImage before = *image;
@@ -170,6 +171,25 @@ TEST(ScanSettingBasicDlg, GroupScanPageWritesTheGroupScanRecordOnly)
         for (int offset : ChangedOffsets(before, *image))
             EXPECT_TRUE(offset >= kGroupScanRecord && offset < kGroupScanRecord + 8) << offset;
     }
+}
+
+// The person goes back and forth between the tabs: the dialog keeps the size it opened with.
+TEST(ScanSettingBasicDlg, SwitchingTabsKeepsTheDialogsSize)
+{
+    auto image = ReadBothPagesDefault(kMobileFile);
+    RunDialog(*image, kIdCancel, [](CScanSettingBasicDlg& dialog, ControlPane*, ControlPane*) {
+        ASSERT_TRUE(ShowActive(dialog));
+        auto* tabs = static_cast<QTabBar*>(dialog.Controls().GetWidget(kIdcTabControl));
+        const QSize opened = dialog.size();
+        for (int round = 1; round <= 5; ++round) {
+            for (int tab : {1, 0}) {
+                QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(tab).center());
+                QApplication::processEvents();
+                ASSERT_EQ(tabs->currentIndex(), tab);
+                EXPECT_EQ(dialog.size(), opened) << "round " << round << ", tab " << tab;
+            }
+        }
+    });
 }
 
 TEST(ScanSettingBasicDlg, CancelChangesNothing)
@@ -299,7 +319,8 @@ TEST(ScanSettingBasicDlg, ARefusedRevertReturnsWithItsGroupAndSlot)
     };
     const Page pages[] = {
         {0, kIdcScanRevertCh, kIdcScanSelectGroup, kIdcScanSelectChannel, kScanRecords + 3},
-        {1, kIdcGroupScanRevertCh, kIdcGroupScanSelectGroup, kIdcGroupScanSelectChannel, kGroupScanRecord + 3},
+        {1, kIdcGroupScanRevertCh, kIdcGroupScanSelectGroup, kIdcGroupScanSelectChannel,
+         kGroupScanRecord + 3},
     };
     struct Case {
         const char* name;
