@@ -100,8 +100,8 @@ TEST(ScanSettingBasicDlg, CommonIsWrittenIntoAllGroupsAndLeavesOtherBitsAlone)
         auto image = ReadBothPagesDefault(file);
         for (int group = 0; group < kGroupCount; ++group)
             MarkGroupRecord(*image, group);
-        SetScanBeep(image->data(), 5, 1);          // another group's value: Common overwrites it
-        SetScanResumeTime1(image->data(), 0, 0);   // no row: blank, stored as 0xFF
+        SetScanBeep(image->data(), 5, 1);        // another group's value: Common overwrites it
+        SetScanResumeTime1(image->data(), 0, 0); // no row: blank, stored as 0xFF
         SetScanSelectChGroup(image->data(), 5, 1); // "Last Busy CH" leaves Select CH blank: 0xFF
         SetScanSelectChChannel(image->data(), 5, 0);
         const RadioImage before = *image;
@@ -319,8 +319,7 @@ TEST(ScanSettingBasicDlg, ARefusedRevertReturnsWithItsGroupAndSlot)
     };
     const Page pages[] = {
         {0, kIdcScanRevertCh, kIdcScanSelectGroup, kIdcScanSelectChannel, kScanRecords + 3},
-        {1, kIdcGroupScanRevertCh, kIdcGroupScanSelectGroup, kIdcGroupScanSelectChannel,
-         kGroupScanRecord + 3},
+        {1, kIdcGroupScanRevertCh, kIdcGroupScanSelectGroup, kIdcGroupScanSelectChannel, kGroupScanRecord + 3},
     };
     struct Case {
         const char* name;
