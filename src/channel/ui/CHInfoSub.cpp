@@ -890,8 +890,8 @@ void CCHInfoSub::OnChStatusChanged()
     ApplyChannelStatus(true);
 }
 
-// A channel the person picks here, or takes into use, fills the zone list's selected slot when that slot is
-// empty: that is how a channel joins the group beside it. Showing a channel the program chose (the zone
+// A channel the person picks here, takes into use or edits fills the zone list's selected slot when that slot
+// is empty: that is how a channel joins the group beside it. Showing a channel the program chose (the zone
 // list's row, a refresh, another group) writes nothing.
 void CCHInfoSub::OfferChannelToZoneList()
 {
@@ -973,6 +973,7 @@ void CCHInfoSub::StepToChannel(int channel)
 void CCHInfoSub::AfterEdit()
 {
     ShowChannel(channel_);
+    OfferChannelToZoneList();
     EnableFields(IsChannelEditable());
     FillSystemNoCombo();
     ApplyPaneRestrictions();
@@ -1070,6 +1071,7 @@ void CCHInfoSub::OnEditKillFocus(int controlId)
     case kIdcChTag:
         SetChannelTag(image_, channel_, TagTextFromUtf8(text));
         ShowChannel(channel_);
+        OfferChannelToZoneList();
         return;
     case kIdcChRxFrequency:
     case kIdcChTxFrequency:
