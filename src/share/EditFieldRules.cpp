@@ -164,7 +164,7 @@ EditCharResult TranslateSubAudioChar(const EditCharState& state, char32_t ch)
         // The kind letter replaces the whole field with its prefix; the digits follow it.
         if (upper != U'C' && upper != U'D')
             return Accept(false);
-        return {EditCharAction::ReplaceText, upper == U'C' ? "C-" : "D-", 2};
+        return {EditCharAction::ReplaceText, upper == U'C' ? "C-" : "D-", 2, true};
     }
     const bool dcs = !state.text.empty() && ToUpperAscii(static_cast<unsigned char>(state.text[0])) == U'D';
     if (dcs) {
@@ -412,28 +412,51 @@ bool BaseModeAcceptsChar(int mode, bool allowNegative, char32_t ch)
     }
 }
 
-bool IsTagFieldFull(const std::string& text, int maxLength)
-{
-    return NVTagString::FromText(TagTextFromUtf8(text)).GetLength() >= maxLength;
-}
-
 namespace {
 
-// A tag field stands full from the start: a blank tag is its whole width of blanks. Those blanks hold
-// nothing, so the first character typed takes their place wherever the caret stands, however the field was
-// reached; a field that holds a name refuses more characters.
+int TagByteLength(const std::string& text)
+{
+    return NVTagString::FromText(TagTextFromUtf8(text)).GetLength();
+}
+
+// A tag field stands full from the start: the radio holds a tag at its whole width, the name padded with
+// blanks, and the field shows it so. The blanks after the name hold nothing, so a typed character takes the
+// place of one of them, however the field was reached: it goes in at the caret within the name, and right
+// after the name from anywhere in the padding. The padding comes back as the field is left. A name that
+// fills the tag takes nothing more.
 EditCharResult TypedIntoFullTag(const EditFieldDescriptor& descriptor, const EditCharState& state,
                                 char32_t ch)
 {
-    if (state.text.find_first_not_of(' ') != std::string::npos)
+    const std::vector<std::string_view> shown = Utf8Characters(state.text);
+    std::size_t nameLength = shown.size();
+    while (nameLength > 0 && shown[nameLength - 1] == " ")
+        --nameLength;
+    if (nameLength == shown.size())
         return Accept(false);
     const EditCharResult typed = TranslateEditChar(EditClass::NVTag, descriptor.mode, state, ch);
     if (typed.action != EditCharAction::Insert)
         return typed;
-    return {EditCharAction::ReplaceText, Utf8Of(ch), 1};
+    const std::size_t caret =
+        std::min(static_cast<std::size_t>(std::max(state.selectionStart, 0)), nameLength);
+    std::string text;
+    for (std::size_t at = 0; at < nameLength; ++at) {
+        if (at == caret)
+            text += Utf8Of(ch);
+        text += shown[at];
+    }
+    if (caret == nameLength)
+        text += Utf8Of(ch);
+    if (TagByteLength(text) > descriptor.maxLength)
+        return Accept(false);
+    return {EditCharAction::ReplaceText, text, static_cast<int>(caret) + 1};
 }
 
 } // namespace
+
+bool IsTagFieldFull(const std::string& text, int maxLength)
+{
+    return TagByteLength(text) >= maxLength;
+}
 
 char32_t TypedEditChar(const EditFieldDescriptor& descriptor, char32_t ch)
 {

@@ -85,6 +85,9 @@ struct EditCharResult {
     EditCharAction action = EditCharAction::Reject;
     std::string text;
     int caret = 0;
+    // ReplaceText: the text after the caret ends selected, so that typing goes on over it (the code after a
+    // sub-audio prefix).
+    bool selectsRest = false;
 };
 
 // The filter of one class for the modes it implements: Insert to accept, Reject to refuse,
@@ -117,8 +120,9 @@ int FilterTagKey(int key);
 // control characters dropped. A paste into a tag cell stores this, so pasting and typing agree.
 std::string TypedTagText(std::string_view text);
 
-// True when the tag text already takes maxLength radio bytes or more, so that one more typed character is
-// refused, unless the text is only blanks: a blank tag takes the character in place of its blanks.
+// True when the tag text already takes maxLength radio bytes or more, so that one more typed character
+// cannot simply be inserted: it takes the place of a blank of the padding after the name, and a name that
+// fills the tag takes none.
 bool IsTagFieldFull(const std::string& text, int maxLength);
 
 // The result of a range check: the text to show and whether it was left unchanged.

@@ -132,6 +132,48 @@ protected:
     }
 };
 
+// What a restart must bring back of the top row: the zone information pane's size, and whether its view
+// scrolls.
+struct TopRightPane {
+    QSize view;
+    bool scrolls;
+};
+
+TopRightPane TopRightPaneOf(CMainFrame& frame)
+{
+    HPainBaseView* view = frame.PaneView(kViewTopRight);
+    return {view->size(), view->horizontalScrollBar()->isVisible() || view->verticalScrollBar()->isVisible()};
+}
+
+// The program ends and starts again on the settings file it left, its window normal or maximised: the
+// zone information pane (top right) comes back as wide and high as it was, whole, with no scroll bars,
+// also when the window gets its final size only after the layout was restored.
+TEST_F(PaneLayoutTest, TheZoneInformationPaneKeepsItsSizeThroughARestart)
+{
+    for (bool maximized : {false, true}) {
+        SCOPED_TRACE(maximized ? "maximised" : "normal");
+        ASSERT_TRUE(StartShown());
+        if (maximized) {
+            Frame().showMaximized();
+            QApplication::processEvents();
+        }
+        const TopRightPane left = TopRightPaneOf(Frame());
+        ASSERT_FALSE(left.scrolls) << "the first start shows the pane whole";
+        for (int run = 1; run <= 3; ++run) {
+            ASSERT_TRUE(Close());
+            Stop();
+            ASSERT_TRUE(StartShown());
+            QApplication::processEvents();
+            const TopRightPane back = TopRightPaneOf(Frame());
+            EXPECT_EQ(back.view, left.view) << "run " << run;
+            EXPECT_FALSE(back.scrolls) << "run " << run;
+        }
+        Frame().showNormal();
+        ASSERT_TRUE(Close());
+        Stop();
+    }
+}
+
 // On a first start the help row has its default height, and the middle row the rest.
 TEST_F(PaneLayoutTest, TheHelpRowStartsAtItsDefaultHeight)
 {

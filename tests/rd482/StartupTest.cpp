@@ -150,7 +150,7 @@ TEST_F(ShellTest, StoredSplitterPositionsNeverHideAPane)
                 EXPECT_GE(width, 150);
         if (c.asStored) { // the part that keeps its size when the window changes
             EXPECT_EQ(outer[2], 100) << "the help row";
-            EXPECT_EQ(Frame().TopSplitter()->sizes()[0], 420);
+            EXPECT_EQ(Frame().TopSplitter()->sizes()[1], 370) << "the zone information";
             EXPECT_EQ(Frame().MiddleSplitter()->sizes()[0], 400);
             EXPECT_EQ(Frame().BottomSplitter()->sizes()[1], 480) << "Related Items";
         }

@@ -171,6 +171,46 @@ TEST(EditFieldRules, TagEditStopsAtItsByteLimit)
         EXPECT_EQ(FilterEditChar(EditClass::NVTag, row, {}, ch).action, EditCharAction::Reject);
 }
 
+// The blanks after a tag's name are its padding, not typed characters: a typed character takes the place of
+// one, at the caret within the name and right after the name from anywhere in the padding.
+TEST(EditFieldRules, ATypedCharacterTakesThePlaceOfTheTagsPadding)
+{
+    ActiveTagCharRuleGuard rule(GetDefaultTagCharRule());
+    const struct {
+        const char* text;
+        int caret;
+        char32_t ch;
+        const char* typed; // nullptr: refused
+        int caretAfter;
+    } cases[] = {
+        {"AB      ", 8, U'c', "ABc", 3}, // End
+        {"AB      ", 2, U'c', "ABc", 3}, // right after the name
+        {"AB      ", 5, U'c', "ABc", 3}, // inside the padding
+        {"AB      ", 1, U'c', "AcB", 2}, // within the name
+        {"AB      ", 0, U'c', "cAB", 1},
+        {"A B     ", 3, U'c', "A Bc", 4}, // a blank inside the name stays
+        {"ABCDEFG ", 8, U'h', "ABCDEFGh", 8},
+        {"        ", 3, U'c', "c", 1}, // a blank tag
+        {"ABCDEFGH", 8, U'i', nullptr, 0},
+        {"AB      ", 8, U'!', nullptr, 0}, // not a tag character
+    };
+    for (const auto& c : cases) {
+        EditCharState state;
+        state.text = c.text;
+        state.selectionStart = c.caret;
+        const EditCharResult result = FilterEditChar(EditClass::NVTag, Row(kEditModeTag, 8), state, c.ch);
+        const std::string where = std::string("'") + c.text + "' at " + std::to_string(c.caret);
+        if (c.typed == nullptr) {
+            EXPECT_EQ(result.action, EditCharAction::Reject) << where;
+            continue;
+        }
+        ASSERT_EQ(result.action, EditCharAction::ReplaceText) << where;
+        EXPECT_EQ(result.text, c.typed) << where;
+        EXPECT_EQ(result.caret, c.caretAfter) << where;
+        EXPECT_FALSE(result.selectsRest) << where;
+    }
+}
+
 TEST(EditFieldRules, TagEditFollowsTheCyrillicRule)
 {
     ActiveTagCharRuleGuard rule(GetCyrillicTagCharRule());

@@ -10,6 +10,7 @@
 #include "platform/ui/ControlPane.h"
 #include "settings/PageTestSupport.h"
 #include "share/ui/SettingsDialogKeys.h"
+#include "support/ActiveWindow.h"
 #include "support/TestHooks.h"
 #include "zone/ZoneImageFixture.h"
 #include "zone/ZoneSelection.h"
@@ -170,6 +171,25 @@ TEST(ScanSettingBasicDlg, GroupScanPageWritesTheGroupScanRecordOnly)
         for (int offset : ChangedOffsets(before, *image))
             EXPECT_TRUE(offset >= kGroupScanRecord && offset < kGroupScanRecord + 8) << offset;
     }
+}
+
+// The person goes back and forth between the tabs: the dialog keeps the size it opened with.
+TEST(ScanSettingBasicDlg, SwitchingTabsKeepsTheDialogsSize)
+{
+    auto image = ReadBothPagesDefault(kMobileFile);
+    RunDialog(*image, kIdCancel, [](CScanSettingBasicDlg& dialog, ControlPane*, ControlPane*) {
+        ASSERT_TRUE(ShowActive(dialog));
+        auto* tabs = static_cast<QTabBar*>(dialog.Controls().GetWidget(kIdcTabControl));
+        const QSize opened = dialog.size();
+        for (int round = 1; round <= 5; ++round) {
+            for (int tab : {1, 0}) {
+                QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(tab).center());
+                QApplication::processEvents();
+                ASSERT_EQ(tabs->currentIndex(), tab);
+                EXPECT_EQ(dialog.size(), opened) << "round " << round << ", tab " << tab;
+            }
+        }
+    });
 }
 
 TEST(ScanSettingBasicDlg, CancelChangesNothing)

@@ -15,12 +15,14 @@
 #include "share/ui/GroupStatusCombo.h"
 #include "share/ui/PaneHost.h"
 #include "support/ActiveWindow.h"
+#include "support/TagTyping.h"
 #include "zone/ZoneImageFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +185,25 @@ TEST_F(ZoneInfoTest, TagShowsAndStoresTheRadioLettersOfTheActiveRule)
     Controls().SetDlgItemText(kIdcZoneTag, tag_text_cases::kTypedCyrillicTag);
     pane->OnTagKillFocus();
     tag_text_cases::ExpectTypedCyrillicTagStored(image->data() + tagAt);
+}
+
+// The group TAG typed as a person does in the shown pane: a short name left with Tab shows its padding
+// blanks, and a character typed right after the name goes in, in place of the padding.
+TEST_F(ZoneInfoTest, TypingAfterAShortGroupTagTypes)
+{
+    ActiveTagCharRuleGuard rule(GetDefaultTagCharRule());
+    SetDisplayType(image->data(), 2);
+    Pane();
+    pane->SelectGroup(2);
+    ASSERT_TRUE(ShowActive(*pane));
+    auto* tag = qobject_cast<QLineEdit*>(Controls().GetWidget(kIdcZoneTag));
+    ASSERT_TRUE(tag != nullptr && tag->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(tag_typing::TypeAndTabAway(*tag, "ab"));
+    ASSERT_EQ(GetGroupTag(image->data(), 2), "AB      ");
+    ASSERT_NO_FATAL_FAILURE(tag_typing::ClickAtCaretPosition(*tag, 2));
+    TypeOnFocus("c");
+    PressKeyOnFocus(Qt::Key_Tab);
+    EXPECT_EQ(GetGroupTag(image->data(), 2), "ABC     ");
 }
 
 TEST_F(ZoneInfoTest, TagAnnounceAndGroupScanEditsGoStraightIntoTheImage)

@@ -72,10 +72,14 @@ constexpr int kMainItemsMenuPosition = 3; // "&Main Items" in the View menu
 constexpr SplitterPosition kLeastRows{kTopRowMinimum, kTopRowMinimum};
 constexpr SplitterPosition kLeastColumns{kNarrowColumn, kNarrowColumn};
 
-// The help row below the middle row, and Related Items right of Help Topics, keep their sizes: a resize
-// goes to the middle row and to Help Topics, and so does what a stored layout leaves over.
+// The help row below the middle row, Related Items right of Help Topics and the zone information right of
+// the main information keep their sizes: a resize goes to the middle row, to Help Topics and to the main
+// information, and so does what a stored layout leaves over. The room a restored layout is fitted into may
+// not be the room the pair has once the window is laid out (or maximised by a window manager): that
+// difference too goes to the part that takes changes, so a restart brings back the sizes that were left.
 constexpr SplitterKeeps kBottomRowKeeps = SplitterKeeps::Second;
 constexpr SplitterKeeps kRelatedItemsKeep = SplitterKeeps::Second;
+constexpr SplitterKeeps kZoneInformationKeeps = SplitterKeeps::Second;
 
 constexpr SplitterPosition kSpl1Defaults{300, 200};
 constexpr SplitterPosition kSpl3ADefaults{506, 275};
@@ -462,8 +466,9 @@ void CMainFrame::SelectPreviousZone()
         Qt::QueuedConnection);
 }
 
-// Panes that serve a group of the same kind stay: the zone list and the channel detail read the new group
-// again, which spares building the 640-row channel grid anew on every switch.
+// Panes that serve a group of the same kind stay, which spares building the 640-row channel grid anew on
+// every switch: the zone list reads the new group, and the channel detail shows no channel, as a new one
+// would.
 void CMainFrame::ShowGroupPanes(int group, int type)
 {
     selectedGroup_ = group;
@@ -471,9 +476,9 @@ void CMainFrame::ShowGroupPanes(int group, int type)
         ShowSystemPanes(type);
         return;
     }
-    for (HPainBaseDlg* pane : {mainView_->m_pSecondListPane.data(), mainView_->m_pChannelDetail.data()})
-        if (pane != nullptr)
-            pane->RefreshFromImage();
+    if (HPainBaseDlg* zoneList = mainView_->m_pSecondListPane.data())
+        zoneList->RefreshFromImage();
+    mainView_->ShowChannelDetail(-1);
 }
 
 bool CMainFrame::PanesServeGroupType(int type) const
@@ -720,7 +725,7 @@ void CMainFrame::RestoreLayout()
 {
     RestorePair(outer_, 1, LoadSplitterPosition("Spl1", kSpl1Defaults), kLeastRows, kBottomRowKeeps);
     RestorePair(top_, 0, LoadSplitterPosition("Spl21", LoadSplitterPosition("Spl3A", kSpl3ADefaults)),
-                kLeastColumns);
+                kLeastColumns, kZoneInformationKeeps);
     RestorePair(bottom_, 0, LoadSplitterPosition("Spl2", kSpl2Defaults), kLeastColumns, kRelatedItemsKeep);
     const bool help = mainView_->m_nHelpVisible == 1;
     const bool related = mainView_->m_nRelatedVisible == 1;

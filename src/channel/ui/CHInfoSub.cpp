@@ -526,7 +526,7 @@ CCHInfoSub::CCHInfoSub(Byte* image, int channel, int flag, QWidget* parent)
         child->installEventFilter(this);
     controls_->SetCommandHandler([this](int id, ControlEvent event) {
         if (event == ControlEvent::SelChange && id == kIdcChListNo)
-            OnListNoChanged();
+            OnListNoChosen();
         else if (event == ControlEvent::SelChange && id == kIdcChStatus)
             OnChStatusChanged();
         else if (event == ControlEvent::SelChange)
@@ -775,12 +775,8 @@ void CCHInfoSub::ShowChannel(int channel)
     ShowCombos();
     ShowTexts();
     BlankControls(controls_, blankList_);
-    if (ZoneListPane* zoneList = g_displayMode == kZoneListLayout ? ZoneList() : nullptr) {
-        if (IsChannelEditable() && zoneList->IsLastRowEmpty())
-            zoneList->AppendChannel(channel);
-        else
-            zoneList->OnChannelChanged(channel);
-    }
+    if (ZoneListPane* zoneList = g_displayMode == kZoneListLayout ? ZoneList() : nullptr)
+        zoneList->OnChannelChanged(channel);
 }
 
 void CCHInfoSub::ShowCombos()
@@ -883,9 +879,25 @@ void CCHInfoSub::OnListNoChanged()
     ApplyChannelStatus(false);
 }
 
+void CCHInfoSub::OnListNoChosen()
+{
+    OnListNoChanged();
+    OfferChannelToZoneList();
+}
+
 void CCHInfoSub::OnChStatusChanged()
 {
     ApplyChannelStatus(true);
+}
+
+// A channel the person picks here, takes into use or edits fills the zone list's selected slot when that slot
+// is empty: that is how a channel joins the group beside it. Showing a channel the program chose (the zone
+// list's row, a refresh, another group) writes nothing.
+void CCHInfoSub::OfferChannelToZoneList()
+{
+    ZoneListPane* zoneList = g_displayMode == kZoneListLayout ? ZoneList() : nullptr;
+    if (zoneList != nullptr && channel_ >= 0 && IsChannelEditable() && zoneList->IsLastRowEmpty())
+        zoneList->AppendChannel(channel_);
 }
 
 // Only the person's choice of status is written (with its consequences); showing a channel follows what is
@@ -912,8 +924,8 @@ void CCHInfoSub::ApplyChannelStatus(bool chosen)
             RemoveChannelFromGroups(image_, channel_);
         if (zoneList != nullptr)
             zoneList->UpdateCellStates();
-    } else if (zoneList != nullptr && g_displayMode == kZoneListLayout && zoneList->IsLastRowEmpty()) {
-        zoneList->AppendChannel(channel_);
+    } else if (chosen) {
+        OfferChannelToZoneList();
     }
 }
 
@@ -949,7 +961,7 @@ void CCHInfoSub::StepToChannel(int channel)
     CommitPendingEdit();
     controls_->SetDlgItemCurSel(kIdcChListNo, channel);
     QWidget* focus = QApplication::focusWidget();
-    OnListNoChanged();
+    OnListNoChosen();
     if (focus != nullptr && !focus->isEnabled())
         setFocus();
 }
@@ -961,6 +973,7 @@ void CCHInfoSub::StepToChannel(int channel)
 void CCHInfoSub::AfterEdit()
 {
     ShowChannel(channel_);
+    OfferChannelToZoneList();
     EnableFields(IsChannelEditable());
     FillSystemNoCombo();
     ApplyPaneRestrictions();
@@ -1058,6 +1071,7 @@ void CCHInfoSub::OnEditKillFocus(int controlId)
     case kIdcChTag:
         SetChannelTag(image_, channel_, TagTextFromUtf8(text));
         ShowChannel(channel_);
+        OfferChannelToZoneList();
         return;
     case kIdcChRxFrequency:
     case kIdcChTxFrequency:

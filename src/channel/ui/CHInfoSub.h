@@ -140,7 +140,10 @@ public:
     void FillCombos();
     void ShowChannel(int channel);
     void ClearFields();
+    // Shows the channel the List No. selection names.
     void OnListNoChanged();
+    // The person picked the List No. (or stepped to it with F2/F5): shown, and offered to the zone list.
+    void OnListNoChosen();
     void OnChStatusChanged();
     void RefillTraxCombo();
     void FillSystemNoCombo();
@@ -188,6 +191,7 @@ private:
     void AfterEdit();
     void StepToChannel(int channel);
     void ApplyChannelStatus(bool chosen);
+    void OfferChannelToZoneList();
     void StoreComboValue(int controlId, int value);
     bool HandleKey(QWidget* target, QKeyEvent& key);
     ZoneListPane* ZoneList() const;

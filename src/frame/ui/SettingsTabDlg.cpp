@@ -10,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QLayout>
+#include <QStackedLayout>
 
 #include <algorithm>
 
@@ -157,9 +158,10 @@ int SettingsTabDlg::TabOfPage(int index) const
 void SettingsTabDlg::OnSelchangeTab()
 {
     const int tab = CurrentTab();
+    auto* pages = static_cast<QStackedLayout*>(Controls().GetWidget(kIdcTabPages)->layout());
     for (int index = 0; index < PageCount(); ++index)
-        if (Page(index))
-            Page(index)->setVisible(tab == TabOfPage(index));
+        if (Page(index) && tab == TabOfPage(index))
+            pages->setCurrentWidget(Page(index));
     if (isVisible())
         if (QWidget* tabs = Controls().GetWidget(kIdcTabControl))
             tabs->setFocus();

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedLayout>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QVBoxLayout>
@@ -189,8 +190,10 @@ QWidget* CreateWidget(const ControlRow& row)
     case ControlKind::UpDown:
         return NewUpDown();
     case ControlKind::TabPages: {
+        // The pages lie on one another, one shown: the place is as large as the largest page, so the
+        // window keeps its size whichever tab the person goes to.
         auto* pages = new QWidget;
-        (new QVBoxLayout(pages))->setContentsMargins(0, 0, 0, 0);
+        (new QStackedLayout(pages))->setContentsMargins(0, 0, 0, 0);
         return pages;
     }
     case ControlKind::CheckBox:

@@ -74,7 +74,10 @@ void HEditBase::ApplyReplacement(const EditCharResult& result)
     if (result.action != EditCharAction::ReplaceText)
         return;
     SetText(result.text);
-    setSelection(result.caret, static_cast<int>(text().size()) - result.caret);
+    if (result.selectsRest)
+        setSelection(result.caret, static_cast<int>(text().size()) - result.caret);
+    else
+        setCursorPosition(result.caret);
 }
 
 void HEditBase::OnKillFocus()
@@ -151,7 +154,7 @@ bool HEditBase::TypingKeepsEveryChar(const std::u32string& typed) const
         if (result.action == EditCharAction::ReplaceText) {
             shown = QString::fromStdString(result.text).toStdU32String();
             caret = static_cast<std::size_t>(result.caret);
-            selected = shown.size() - caret;
+            selected = result.selectsRest ? shown.size() - caret : 0;
             limit = std::max(typingLimit, shown.size());
             continue;
         }
