@@ -58,8 +58,8 @@ std::string DefaultFilePathFor(const Byte* image);
 
 bool FillFromDefaultTemplate(Byte* image);
 bool CopyTemplateAdjustValues(Byte* image);
-// The whole flash page into the image as the default file of the model's model holds it; false, with the
-// image unchanged, when that file cannot be read.
+// Copies the whole flash page from the default file of the radio model `model` is an image of into the image;
+// false, with the image unchanged, when that file cannot be read.
 bool CopyTemplatePage(const Byte* model, int page, Byte* image);
 
 std::string MakeShipModeFileName(const Byte* image);
