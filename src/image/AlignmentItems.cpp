@@ -1,5 +1,6 @@
 #include "image/AlignmentItems.h"
 
+#include "image/FlashTagItems.h"
 #include "image/TagFields.h"
 
 namespace {
@@ -39,9 +40,13 @@ std::string GetPowerOnTag(const Byte* image)
 {
     return ReadPowerOnTagField(image);
 }
+// A stored text makes its page a programmed one, so that a download sends it rather than the default file's
+// page.
 int SetPowerOnTag(Byte* image, const std::string& text)
 {
-    return WritePowerOnTagField(image, text);
+    WritePowerOnTagField(image, text);
+    MarkPowerOnTextPageProgrammed(image);
+    return 1;
 }
 
 // The rows are macro expansions without separators between them, which the formatter cannot lay out.

@@ -168,7 +168,8 @@ inline constexpr FlashItemDescriptor kFlashAlignPointFrequencyLow{kFlashAlignPag
 inline constexpr FlashItemDescriptor kFlashAlignPointFrequencyHigh{kFlashAlignPage, kFlashAlignPointBase + 1,
                                                                    1, 0xFF, 0};
 
-// The power-on text (16 tag characters, flash page 0x51) as display text, and its write (blank-padded).
+// The power-on text (16 tag characters, flash page 0x51) as display text, and its write (blank-padded), which
+// marks the page programmed.
 std::string GetPowerOnTag(const Byte* image);
 int SetPowerOnTag(Byte* image, const std::string& text);
 

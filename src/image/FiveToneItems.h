@@ -397,6 +397,8 @@ inline constexpr FlashItemDescriptor kFiveToneDecodeTranspondEntry{kFiveToneCode
 
 // Encode entry fields that the encode grid reads and writes itself (index e - 1, stride 32).
 inline constexpr FlashItemDescriptor kFiveToneEncodeDigitCount{kFiveToneCodePage, 0x400, 1, 0xF0, 0};
+// The eight Input Digit ticks of an entry together, digit 1 in bit 7 (1: the digit is typed in).
+inline constexpr FlashItemDescriptor kFiveToneEncodeInputDigits{kFiveToneCodePage, 0x405, 1, 0xFF, 0};
 inline constexpr FlashItemDescriptor kFiveToneEncodeExtendFirst{kFiveToneCodePage, 0x406, 1, 0x80, 0};
 inline constexpr FlashItemDescriptor kFiveToneEncodeSelect{kFiveToneCodePage, 0x406, 1, 0x40, 0};
 inline constexpr FlashItemDescriptor kFiveToneEncodeMuteMode{kFiveToneCodePage, 0x406, 1, 0x30, 0};

@@ -30,6 +30,18 @@ int GetPowerOnTagEndByte(const Byte* image)
     return GetFlashItem(0, kPowerOnTagEndByte, image, 0);
 }
 
+bool IsPowerOnTextPageUnwritten(const Byte* image)
+{
+    return GetPowerOnTagEndByte(image) == kPowerOnTextPageUnwritten;
+}
+
+void MarkPowerOnTextPageProgrammed(Byte* image)
+{
+    constexpr int kProgrammed = 0x00;
+    if (IsPowerOnTextPageUnwritten(image))
+        SetFlashItem(kPowerOnTagEndByte, image, 0, 0, kProgrammed);
+}
+
 #define RD_TAG_PAIR_ROW(get, set, page, offset)                                                              \
     TagItemAccessorRow{#get, &get, &set, FlashOffset(page, offset)},
 

@@ -4,8 +4,8 @@
 // has a pair that moves the field between the image and display text through the single-field tag functions,
 // so the conversion, blank padding and cutting to 8 characters are theirs.
 //
-// Also the byte that follows the 16-byte power-on text: an erased value there (0xFF) tells the download that
-// the power-on text page holds no data.
+// Also the byte that follows the 16-byte power-on text: an erased value there (0xFF) tells the download and
+// the radio data recovery that nobody wrote the power-on text page, which then takes the default file's page.
 
 #include "image/TagFields.h"
 
@@ -74,6 +74,12 @@ RD_FLASH_TAG_ITEMS(RD_DECLARE_TAG_PAIR)
 
 // The byte at flash page 0x51 offset 0x10, 0 to 255.
 int GetPowerOnTagEndByte(const Byte* image);
+// What the end byte of a power-on text page nobody wrote reads.
+constexpr int kPowerOnTextPageUnwritten = 0xFF;
+bool IsPowerOnTextPageUnwritten(const Byte* image);
+// Marks the page programmed (0x00 where the end byte reads unwritten; any other value stays), as storing a
+// power-on text does.
+void MarkPowerOnTextPageProgrammed(Byte* image);
 
 // One tag pair as a row of data.
 struct TagItemAccessorRow {

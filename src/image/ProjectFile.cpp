@@ -212,6 +212,15 @@ bool CopyTemplateAdjustValues(Byte* image)
     return true;
 }
 
+bool CopyTemplatePage(const Byte* model, int page, Byte* image)
+{
+    const auto defaults = LoadDefaultFileFor(model);
+    if (!defaults)
+        return false;
+    std::copy_n(defaults->begin() + FlashOffset(page, 0), kFlashPageSize, image + FlashOffset(page, 0));
+    return true;
+}
+
 std::string MakeShipModeFileName(const Byte* image)
 {
     const int head = GetSerialNumberHead(image);

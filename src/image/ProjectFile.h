@@ -58,5 +58,8 @@ std::string DefaultFilePathFor(const Byte* image);
 
 bool FillFromDefaultTemplate(Byte* image);
 bool CopyTemplateAdjustValues(Byte* image);
+// Copies the whole flash page from the default file of the radio model `model` is an image of into the image;
+// false, with the image unchanged, when that file cannot be read.
+bool CopyTemplatePage(const Byte* model, int page, Byte* image);
 
 std::string MakeShipModeFileName(const Byte* image);

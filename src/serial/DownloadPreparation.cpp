@@ -9,6 +9,7 @@
 #include "image/FiveToneItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
+#include "image/FlashTagItems.h"
 #include "image/GroupRules.h"
 #include "image/ImageRules.h"
 #include "image/ModelIdentification.h"
@@ -254,6 +255,8 @@ const PreparationStep kSteps[] = {
     {"ReencodeChannelFrequencies",
      [](const DownloadImages& d) { ReencodeChannelFrequencies(d.image, d.user); }},
     {"TruncateChannelTags", [](const DownloadImages& d) { TruncateChannelTags(d.image); }},
+    {"FillUnwrittenPowerOnTextPage",
+     [](const DownloadImages& d) { FillUnwrittenPowerOnTextPage(d.image, d.user); }},
     {"NormalizeMiscSettings", [](const DownloadImages& d) { NormalizeMiscSettings(d.image); }},
     {"ClearDanglingChannelRefs", [](const DownloadImages& d) { ClearDanglingChannelRefs(d.image); }},
     {"LimitAusChannelPower", [](const DownloadImages& d) { LimitAusChannelPower(d.image, d.user); }},
@@ -448,6 +451,14 @@ void TruncateChannelTags(Byte* image)
     const int length = kTagLengthByProductType[GetProductType(image) & 3];
     for (int channel = 0; channel < kChannelCount; ++channel)
         SetChannelTag(image, channel, FirstCharacters(GetChannelTag(image, channel), length));
+}
+
+// The radio shows the factory's text where nobody wrote one; a text a person stored marked its page
+// programmed, so it goes out as it is. The page is the document's, so its model's default file gives it.
+void FillUnwrittenPowerOnTextPage(Byte* image, const Byte* user)
+{
+    if (IsPowerOnTextPageUnwritten(image))
+        CopyTemplatePage(user, kPowerOnTextPage, image);
 }
 
 void NormalizeMiscSettings(Byte* image)

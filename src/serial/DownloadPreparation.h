@@ -78,6 +78,9 @@ void CalcVoteRssiThresholds(Byte* image);
 void ShiftMicGainSettings(Byte* image, const Byte* user);
 // Passes every channel tag through the tag rules, cut to the model's tag length.
 void TruncateChannelTags(Byte* image);
+// A power-on text page nobody wrote (its end byte erased) becomes the page of the default file of the user's
+// model.
+void FillUnwrittenPowerOnTextPage(Byte* image, const Byte* user);
 // The power-on group and channel as the Miscellaneous page stores them, with their EEPROM mirrors.
 void NormalizeMiscSettings(Byte* image);
 // Turns off references to a group slot, the Pri-1 channel or an emergency channel that no longer exist.

@@ -105,8 +105,17 @@ public:
         return done;
     }
 
+    // Damage no step can repair, reported when the run finds nothing it can repair; the first such damage
+    // found names it.
+    void NoteUnrepairable(int code)
+    {
+        if (unrepairableCode == 0)
+            unrepairableCode = code;
+    }
+
     OperationContext& context;
     Byte* image;
+    int unrepairableCode = 0;
 
 private:
     enum class Kind { Read, Marked, Plain };
@@ -290,15 +299,17 @@ bool IsErasedAt(Byte* image, int page, int probe)
 }
 
 // A page the radio lost (it reads 0xFF at the probe) takes the model template's page. A template whose page
-// is erased too has nothing to give: writing it would repair nothing, so the step says it cannot.
+// is erased too has nothing to give: writing it would repair nothing, so the step says it cannot, once no
+// later step has damage to repair (a page the template lacks must not keep the radio from the repair of
+// another page it holds).
 bool RepairPageFromTemplate(ServiceRun& run, int page, int probe, int brokenCode, int recoveredCode)
 {
     if (!IsErasedAt(run.image, page, probe))
         return true;
     auto scratch = std::make_unique<RadioImage>();
     if (!LoadModelTemplate(run.image, scratch->data(), false) || IsErasedAt(scratch->data(), page, probe)) {
-        run.context.CommErrorEvent(brokenCode);
-        return false;
+        run.NoteUnrepairable(brokenCode);
+        return true;
     }
     std::copy_n(PageOf(scratch->data(), page), kFlashPageSize, PageOf(run.image, page));
     return run.Repaired(run.Write({{}, {page}}), recoveredCode);
@@ -344,7 +355,7 @@ void RunRecoverySteps(ServiceRun& run)
     if (run.context.progress.OnCommMessageBox(kCommNoErrorCodeContinue) != kIdOk)
         return;
     if (RunSteps(run, kDetailSteps))
-        run.context.CommErrorEvent(kCommNothingBroken);
+        run.context.CommErrorEvent(run.unrepairableCode != 0 ? run.unrepairableCode : kCommNothingBroken);
 }
 
 bool IsRepairCode(int code)

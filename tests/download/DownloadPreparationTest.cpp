@@ -448,6 +448,7 @@ TEST(PrepareDownloadData, StepsRunInTheirFixedOrder)
                                                "Copy5ToneCommonToSystems",
                                                "ReencodeChannelFrequencies",
                                                "TruncateChannelTags",
+                                               "FillUnwrittenPowerOnTextPage",
                                                "NormalizeMiscSettings",
                                                "ClearDanglingChannelRefs",
                                                "LimitAusChannelPower",

@@ -13,6 +13,7 @@
 #include "settings/operation/MiscPowerOnRules.h"
 
 #include "CraftedImage.h"
+#include "support/TestHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ constexpr int kPage3 = 0x1600;  // tone tables
 constexpr int kPage7 = 0x1E00;  // 2-Tone systems
 constexpr int kPage10 = 0x2400; // 5-Tone common settings and systems
 constexpr int kPage13 = 0x2A00; // 5-Tone codes
+constexpr int kPowerOnTextPage = 0xB200;
 
 constexpr int kGroups = 4;
 constexpr int kChannels = 16; // capacity byte 2
@@ -356,6 +358,16 @@ const StepCase kStepCases[] = {
      [](const RadioImage& image, const RadioImage&) {
          return BytesAre(image, Record(6) + 0x30, {'A', 'B', ' ', ' ', ' ', ' ', ' ', ' '});
      }},
+    {"FillUnwrittenPowerOnTextPage",
+     [](RadioImage& user) {
+         std::fill_n(user.begin() + kPowerOnTextPage, 512, Byte{0xFF});
+     }, // nobody wrote it
+     nullptr,
+     [](const RadioImage& image, const RadioImage&) { // the default file's: sixteen blanks, ended
+         return AllOf(
+             {BytesAre(image, kPowerOnTextPage, {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}),
+              BytesAre(image, kPowerOnTextPage + 8, {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 0x00})});
+     }},
     {"NormalizeMiscSettings",
      [](RadioImage& user) {
          PutWord(user, CraftedImage::MemberOffset(2, 5), 6);
@@ -398,8 +410,7 @@ const StepCase kStepCases[] = {
      }},
     {"ClearAbsentKeysOnChange",
      [](RadioImage& user) {
-         user[kPage0 + 0x1E] &= 0xF0; // key type 0
-         user[kPage1 + 0x120 + 14] = 0x30;
+         user[kPage1 + 0x120 + 14] = 0x30; // under the default file's key type 3
      },
      [](RadioImage& radio) {
          // Key type 1: keys 14, 15, 30 and 31 are absent.
@@ -486,6 +497,8 @@ TEST(PrepareDownloadData, EveryStepLeavesWhatItWritesInThePreparedImage)
         cases.emplace_back(c.step);
     ASSERT_EQ(cases, steps) << "one case for each step, in the order they run";
 
+    ScopedTestHooks hooks; // the document's model's default file in the program folder
+    hooks.InstallDefaultFile("default6100ud.R482");
     const auto user = MakeDocument();
     const auto radio = MakeRadio(*user);
     const auto outgoing = ReadBack(*user, *radio);

@@ -154,16 +154,25 @@ TEST(AlignmentItems, DefaultLow3PointReadsTheFactoryPage)
     EXPECT_EQ(GetDefaultAlignTxPowerLow3Point(image->data(), 15), 0x33);
 }
 
-TEST(AlignmentItems, PowerOnTextIsSixteenPaddedCharacters)
+// Storing a text marks its page programmed: the end byte after the sixteen characters becomes 0x00 where it
+// read erased, and keeps any other value.
+TEST(AlignmentItems, PowerOnTextIsSixteenPaddedCharactersOnAProgrammedPage)
 {
-    auto image = MakeBlankImage();
-    const RadioImage before = *image;
-    EXPECT_EQ(SetPowerOnTag(image->data(), "hello"), 1);
-    std::vector<int> field;
-    for (int i = 0; i < 16; ++i)
-        field.push_back(0xB200 + i);
-    EXPECT_EQ(ChangedOffsets(before, *image), field);
-    EXPECT_EQ(GetPowerOnTag(image->data()), "HELLO           ");
+    constexpr int kEndByte = 0xB210;
+    for (int endByte : {0xFF, 0x00, 0x8C}) {
+        auto image = MakeBlankImage();
+        (*image)[kEndByte] = static_cast<Byte>(endByte);
+        const RadioImage before = *image;
+        EXPECT_EQ(SetPowerOnTag(image->data(), "hello"), 1);
+        std::vector<int> changed;
+        for (int i = 0; i < 16; ++i)
+            changed.push_back(0xB200 + i);
+        if (endByte == 0xFF)
+            changed.push_back(kEndByte);
+        EXPECT_EQ(ChangedOffsets(before, *image), changed) << endByte;
+        EXPECT_EQ((*image)[kEndByte], endByte == 0xFF ? 0x00 : endByte);
+        EXPECT_EQ(GetPowerOnTag(image->data()), "HELLO           ");
+    }
 }
 
 TEST(AlignmentItems, EveryAccessorTouchesOnlyItsOwnBits)

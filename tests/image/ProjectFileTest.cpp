@@ -4,11 +4,18 @@
 #include "core/FileSafety.h"
 #include "core/ProgramGlobals.h"
 #include "image/AlignmentChecksums.h"
+#include "image/AlignmentItems.h"
 #include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
+#include "image/FiveToneItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
+#include "image/FlashTagItems.h"
+#include "image/LtrItems.h"
+#include "image/Mdc1200Items.h"
 #include "image/ModelIdentification.h"
+#include "image/ScanGroupItems.h"
+#include "image/SelectableToneItems.h"
 #include "support/BlankImage.h"
 #include "support/ChildProcess.h"
 #include "support/TestHooks.h"
@@ -18,6 +25,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -408,6 +416,110 @@ TEST(DefaultFiles, FactorySettingsAreDeliberate)
         // Sound hardware data for the radio data recovery, and the groups left to the user.
         EXPECT_EQ(GetRefXtal(data), 16800);
         EXPECT_FALSE(IsOneGroupMode(data));
+    }
+}
+
+// The names the windows show, each list through its own setter: a blank stored again over a name that
+// already holds blanks changes no byte, where an erased name (0xFF) would take sixteen or eight blanks. The
+// power-on text's setter also marks its page programmed, so a page nobody wrote changes too.
+struct NameList {
+    const char* what;
+    int count;
+    std::function<int(Byte* image, int record)> storeBlank;
+};
+template <int (*set)(Byte*, int, const std::string&)> auto BlankRecord()
+{
+    return [](Byte* image, int record) { return set(image, record, ""); };
+}
+std::vector<NameList> ShownNames()
+{
+    std::vector<NameList> lists = {
+        {"power-on text", 1, [](Byte* image, int) { return SetPowerOnTag(image, ""); }},
+        {"group TAG", kGroupCount, BlankRecord<SetGroupTag>()},
+        {"channel TAG", kChannelCount, BlankRecord<SetChannelTag>()},
+        {"5-Tone decode TAG", kFiveToneDecodeRecordCount, BlankRecord<Set5ToneDecodeTag>()},
+        {"5-Tone encode TAG", kFiveToneEncodeEntryCount, BlankRecord<Set5ToneEncodeTag>()},
+        {"5-Tone status text", kFiveToneStatusTextCount, BlankRecord<Set5ToneStatusText>()},
+        {"MDC1200 call TAG", kMdc1200CallCount, BlankRecord<SetMdc1200CallTag>()},
+        {"selectable tone A TAG", kSelectableToneEntryCount, BlankRecord<SetSelectableToneATag>()},
+        {"selectable tone B TAG", kSelectableToneEntryCount, BlankRecord<SetSelectableToneBTag>()},
+        {"universal ID 1 TAG", kLtrUniversalIdRecordCount, BlankRecord<SetLtrUniversalIdTag1>()},
+        {"universal ID 2 TAG", kLtrUniversalIdRecordCount, BlankRecord<SetLtrUniversalIdTag2>()},
+    };
+    // The Emergency TAG, the DTMF memories' TAGs and the 2-Tone decode and encode entries' TAGs.
+    for (const TagItemAccessorRow& row : FlashTagAccessors())
+        lists.push_back({row.name, 1, [set = row.set](Byte* image, int) { return set(image, ""); }});
+    return lists;
+}
+
+// Settings whose list has a neutral choice that erased bytes would not give, and that choice: each value the
+// setting holds (one a record) through its getter.
+struct NeutralSetting {
+    const char* what;
+    std::function<std::vector<int>(const Byte* image)> values;
+    int neutral;
+};
+std::function<std::vector<int>(const Byte*)> Plain(std::vector<ItemGetter> getters)
+{
+    return [getters](const Byte* image) {
+        std::vector<int> values;
+        for (ItemGetter get : getters)
+            values.push_back(get(image));
+        return values;
+    };
+}
+std::function<std::vector<int>(const Byte*)> EachRecord(IndexedItemGetter get, int count)
+{
+    return [get, count](const Byte* image) {
+        std::vector<int> values;
+        for (int record = 0; record < count; ++record)
+            values.push_back(get(image, record));
+        return values;
+    };
+}
+// Every record of every accessor row whose name holds the words.
+std::function<std::vector<int>(const Byte*)> EachRowNamed(std::span<const IndexedItemAccessorRow> rows,
+                                                          std::string words)
+{
+    return [rows, words](const Byte* image) {
+        std::vector<int> values;
+        for (const IndexedItemAccessorRow& row : rows)
+            if (std::string(row.name).find(words) != std::string::npos)
+                for (int record = 0; record < row.count; ++record)
+                    values.push_back(row.get(image, record));
+        return values;
+    };
+}
+const NeutralSetting kNeutralSettings[] = {
+    {"Emergency AF \"Normal\"", Plain({GetEmergencyAf}), 0},
+    {"Emergency Surveillance Mode \"Disable\"", Plain({GetEmergencySurveillanceMode}), 0},
+    {"Emergency Alert \"Disable\"", Plain({GetEmergencyAlertP}), 1},
+    {"Emergency Receive Flash \"Disable\"", Plain({GetEmergencyReceiveFlash}), 1},
+    {"MDC1200 Duty \"OFF Duty\"", EachRecord(GetMdc1200Duty, kMdc1200SystemCount), 0},
+    {"RX DCS Data \"Normal\"", Plain({GetRxDcsData}), 0},
+    {"TX DCS Data \"Normal\"", Plain({GetTxDcsData}), 0},
+    {"5-Tone Encode Input Digit unticked", EachRowNamed(FiveToneCodeAccessors(), "InputDigit"), 0},
+    {"5-Tone ACC Default Port 1-4 unticked",
+     Plain({GetEeprom2A1Bit0, GetEeprom2A1Bit1, GetEeprom2A1Bit2, GetEeprom2A1Bit3}), 0},
+    {"5-Tone ACC Backup \"Disable\"", Plain({GetEeprom2A1Bit4}), 1},
+};
+
+TEST(DefaultFiles, EveryShownNameIsBlankAndEveryNeutralChoiceHeld)
+{
+    const std::vector<NameList> names = ShownNames();
+    for (const DefaultTemplateRow& file : DefaultTemplateTable()) {
+        SCOPED_TRACE(file.fileName);
+        const auto image = LoadBuiltDefaultFile(file.fileName);
+        for (const NameList& list : names)
+            for (int record = 0; record < list.count; ++record) {
+                RadioImage stored = *image;
+                list.storeBlank(stored.data(), record);
+                EXPECT_EQ(ChangedOffsets(*image, stored), std::vector<int>{})
+                    << list.what << " " << record + 1;
+            }
+        for (const NeutralSetting& setting : kNeutralSettings)
+            for (int value : setting.values(image->data()))
+                EXPECT_EQ(value, setting.neutral) << setting.what;
     }
 }
 

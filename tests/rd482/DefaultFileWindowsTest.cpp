@@ -24,6 +24,8 @@
 #include "share/DtmfCode.h"
 #include "share/ProfileStore.h"
 #include "share/ui/GridController.h"
+#include "signal/mdc1200/Mdc1200BasicSettings.h"
+#include "signal/mdc1200/Mdc1200CommonSettings.h"
 #include "support/BlankImage.h"
 #include "support/GridSweep.h"
 #include "support/TabPages.h"
@@ -120,10 +122,13 @@ bool NotUsed(int key, double number)
 // Settings whose range holds any value but which offer a neutral or middle one: what a factory-fresh radio
 // shows in them (form x 10000 + control).
 const std::map<int, std::string> kNeutralShown = {
-    {kEmergencyFormId * 10000 + kIdcEmergencyMicLevel, "Normal"}, // not the loudest microphone
-    {kMiscPage1FormId * 10000 + kIdcAfMinimumVolume, "0"},        // no floor under the volume knob
-    {kMiscPage1FormId * 10000 + kIdcBeepLevel, "8"},              // the middle of 0-15
-    {kFrontPanelPage1FormId * 10000 + kIdcFpLcdContrast, "8"},    // the middle of 0-15
+    {kEmergencyFormId * 10000 + kIdcEmergencyMicLevel, "Normal"},   // not the loudest microphone
+    {kEmergencyFormId * 10000 + kIdcEmergencyAf, "Normal"},         // nothing muted in an emergency
+    {kMdc1200BasicPage2FormId * 10000 + kIdcMdcB2Duty, "OFF Duty"}, // no duty cycle
+    {kMdc1200CommonExpFormId * 10000 + kIdcMdcExpDuty, "OFF Duty"}, // likewise
+    {kMiscPage1FormId * 10000 + kIdcAfMinimumVolume, "0"},          // no floor under the volume knob
+    {kMiscPage1FormId * 10000 + kIdcBeepLevel, "8"},                // the middle of 0-15
+    {kFrontPanelPage1FormId * 10000 + kIdcFpLcdContrast, "8"},      // the middle of 0-15
 };
 
 // The controls of the window's pane that a person sees now; `enabledOnly`: only those they reach.

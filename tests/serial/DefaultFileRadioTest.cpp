@@ -1,12 +1,15 @@
 // A simulated radio holding a default file (as `radiosim defaultXXX.R482` plays it: a sound radio as it
 // leaves the factory) is a radio of that model: an upload from it passes the product check and brings the
-// model's identity home, and Radio Data Recovery finds nothing broken in it. With its sub-audio filter or
-// power-on text page erased, the recovery says it cannot restore the page, since the model's default file
-// holds neither, and writes nothing.
+// model's identity home, and Radio Data Recovery finds nothing broken in it. With its power-on text page
+// erased, the recovery restores the page from the model's default file; with its sub-audio filter page
+// erased, it says it cannot restore that page, which the default file lacks, and writes nothing. A power-on
+// text typed into a new document reaches the radio and comes back from it.
 
 #include "SimulatedRadio.h"
 #include "WrittenAreas.h"
 
+#include "image/AlignmentItems.h"
+#include "image/FlashTagItems.h"
 #include "image/ModelIdentification.h"
 #include "serial/CommResultTable.h"
 #include "serial/OperationTable.h"
@@ -14,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <set>
 
 namespace {
@@ -71,27 +73,78 @@ INSTANTIATE_TEST_SUITE_P(Models, DefaultFileRadio,
                              return name.substr(7, name.size() - 12); // "6100vc"
                          });
 
-// The first erased page the recovery meets decides its failure.
-TEST_F(FactoryRadio, RecoverySaysItCannotRestoreAPageTheDefaultFileLacks)
+Bytes PageOf(const RadioImage& image, int page)
+{
+    return Bytes(image.begin() + FlashOffset(page, 0), image.begin() + FlashOffset(page + 1, 0));
+}
+
+constexpr int kFilterPage = 0x38;
+constexpr int kPowerOnTextPage = 0x51;
+
+// Both pages erased (`radiosim --state erasedpages`): the first run restores the power-on text page from the
+// default file, and the next says it cannot restore the filter page, which the default file lacks.
+TEST_F(FactoryRadio, RecoveryRestoresThePowerOnTextPageAndNamesTheFilterPageItCannot)
+{
+    StartFactoryRadio(kModelDefaultFile);
+    radio->ApplyCondition(radiosim::RadioCondition::ErasedPages);
+
+    EXPECT_TRUE(Run(kOpRecovery));
+    EXPECT_EQ(Progress().shownResult, kCommLcdTagRecovered);
+    EXPECT_EQ(radio->WrittenPages(), std::vector<int>{kPowerOnTextPage});
+    EXPECT_EQ(radio->FlashPage(kPowerOnTextPage), PageOf(*LoadBuiltDefaultFile(), kPowerOnTextPage));
+
+    radio->ClearWriteRecord();
+    ExpectRecoveryEndsTwiceWith(kCommSubAudioFilterBroken);
+    EXPECT_EQ(radio->FlashPage(kFilterPage), Bytes(kFlashPageSize, 0xFF));
+}
+
+// A power-on text typed into a new document is sent as it stands and read back; a document whose power-on
+// text page nobody wrote (a file saved before its text was stored) sends the model's factory text.
+TEST_F(FactoryRadio, ADownloadSendsATypedPowerOnTextAndTheFactoryTextForAPageNobodyWrote)
 {
     const struct {
         const char* name;
-        std::function<void(radiosim::RadioSimulator&)> erase;
-        int code;
+        void (*edit)(Byte* document);
+        const char* readBack;
     } cases[] = {
-        {"both pages",
-         [](radiosim::RadioSimulator& r) { r.ApplyCondition(radiosim::RadioCondition::ErasedPages); },
-         kCommSubAudioFilterBroken},
-        {"power-on text page",
-         [](radiosim::RadioSimulator& r) { r.SetFlashPage(0x51, Bytes(kFlashPageSize, 0xFF)); },
-         kCommLcdTagBroken},
+        {"typed", [](Byte* document) { SetPowerOnTag(document, "HELLO"); }, "HELLO           "},
+        {"nobody wrote it",
+         [](Byte* document) {
+             std::fill_n(document + FlashOffset(kPowerOnTextPage, 0), kFlashPageSize, 0xFF);
+         },
+         "                "},
     };
     for (const auto& scenario : cases) {
         SCOPED_TRACE(scenario.name);
         StartFactoryRadio(kModelDefaultFile);
-        scenario.erase(*radio);
-        ExpectRecoveryEndsTwiceWith(scenario.code);
+        radio->SetFlashPage(kPowerOnTextPage, Bytes(kFlashPageSize, 0x5A)); // a text of the radio's own
+        *caller = *LoadBuiltDefaultFile();                                  // File > New
+        scenario.edit(caller->data());
+
+        ASSERT_TRUE(Run(kOpDownload));
+        caller->fill(kCallerFill);
+        ASSERT_TRUE(Run(kOpUpload));
+
+        EXPECT_EQ(GetPowerOnTag(caller->data()), scenario.readBack);
+        EXPECT_FALSE(IsPowerOnTextPageUnwritten(caller->data()));
+        radio->Stop();
     }
+}
+
+// A saved document holding a typed power-on text, played by the simulated radio (`radiosim file.R482`), is
+// a radio that shows that text: its page is a programmed one, which the factory leaves alone.
+TEST_F(FactoryRadio, ARadioStartedOnADocumentWithATypedPowerOnTextKeepsIt)
+{
+    hooks.InstallDefaultFile(kModelDefaultFile);
+    g_accessLevel = kAccessNormal;
+    radioMemory = LoadBuiltDefaultFile();
+    SetPowerOnTag(radioMemory->data(), "HELLO");
+    StartRadio();
+    radio->MakeFactoryFresh();
+
+    ASSERT_TRUE(Run(kOpUpload));
+
+    EXPECT_EQ(GetPowerOnTag(caller->data()), "HELLO           ");
 }
 
 // A download puts nothing of the default file into the erased filter page: the page is the radio's own.

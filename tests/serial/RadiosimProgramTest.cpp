@@ -179,9 +179,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(LoadProjectFile(DefaultFilePath(), defaultFile.data()));
-        // The default files hold both pages erased, and the factory fills them.
+        // The default files hold the filter page erased, and the factory fills it.
         ASSERT_EQ(PageOf(defaultFile, kSubAudioFilterPage), kErased);
-        ASSERT_EQ(PageOf(defaultFile, kPowerOnTextPage), kErased);
     }
     static std::string DefaultFilePath() { return std::string(RD482_BIN_DIR) + "/" + kDefaultFile; }
 
@@ -190,7 +189,7 @@ protected:
 };
 
 // A default file is played as a sound radio from the factory: its download finished, no wrong password
-// counted, and the filter and power-on text pages the file leaves erased set.
+// counted, the filter page the file leaves erased set, and the file's own power-on text page kept.
 TEST_F(RadiosimProgramTest, ADefaultFileIsPlayedFactoryFresh)
 {
     RadioRead read;
@@ -199,7 +198,7 @@ TEST_F(RadiosimProgramTest, ADefaultFileIsPlayedFactoryFresh)
     EXPECT_EQ(read.eeprom[kPasswordErrorCount] & 0x07, 0);
     EXPECT_EQ(read.Eeprom(kKillStun, 2), (Bytes{defaultFile[kKillStun], defaultFile[kKillStun + 1]}));
     EXPECT_NE(read.pages[kSubAudioFilterPage], kErased);
-    EXPECT_NE(read.pages[kPowerOnTextPage], kErased);
+    EXPECT_EQ(read.pages[kPowerOnTextPage], PageOf(defaultFile, kPowerOnTextPage));
     EXPECT_EQ(read.pages[kAlignmentPage], PageOf(defaultFile, kAlignmentPage));
 }
 

@@ -10,12 +10,14 @@
 #include "core/FileSafety.h"
 #include "download/DecoderWindows.h"
 #include "image/AlignmentChecksums.h"
+#include "image/AlignmentItems.h"
 #include "image/ChannelRecordItems.h"
 #include "image/DtmfItems.h"
 #include "image/EepromItems.h"
 #include "image/FiveToneItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
+#include "image/FlashTagItems.h"
 #include "image/LtrItems.h"
 #include "image/Mdc1200Items.h"
 #include "image/ModelIdentification.h"
@@ -34,6 +36,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace {
@@ -122,7 +125,8 @@ constexpr SerialNumberPart kSerialNumber[] = {
 
 // Where a factory setting is written: an item through its accessor; a field of each record of a list through
 // its indexed accessor (the same value into every record); a field a window addresses directly, through
-// its descriptor (with the record size and count of its list, or none); or each record's TAG, left blank.
+// its descriptor (with the record size and count of its list, or none); each record's TAG, or a text of its
+// own, or each text of a list of them, left blank.
 using TagSetter = int (*)(Byte* image, int record, const std::string& text);
 using CodeBlockSetter = int (*)(Byte* image, const Byte* code);
 struct FactoryItem {
@@ -131,13 +135,23 @@ struct FactoryItem {
     const EepromItemDescriptor* eepromField = nullptr; // an EEPROM item of each record, stride 1
     IndexedItemSetter setEach = nullptr;
     const FlashItemDescriptor* field = nullptr;
-    TagSetter setTag = nullptr; // a TAG of each record, written blank
+    TagSetter setTag = nullptr;                  // a TAG of each record, written blank
+    TagItemSetter setText = nullptr;             // a text of its own, written blank
+    std::span<const TagItemAccessorRow> texts{}; // texts of their own, each written blank
     int stride = 0;
     int records = 1;
 };
 constexpr FactoryItem Item(ItemSetter set)
 {
     return {.set = set};
+}
+constexpr FactoryItem BlankText(TagItemSetter set)
+{
+    return {.setText = set};
+}
+FactoryItem BlankTexts(std::span<const TagItemAccessorRow> texts)
+{
+    return {.texts = texts};
 }
 constexpr FactoryItem EachRecord(IndexedItemSetter set, int records)
 {
@@ -265,6 +279,8 @@ const FactorySetting kFactorySettings[] = {
     {Item(SetChannelStep), 0},          // "1.25/2.5/5/6.25 kHz": no channel step forbidden
     {Item(SetRemoteControlHead), 0},    // no remote control head
     {Item(SetOptionBoard), 0},          // "None": no option board fitted
+    {Item(SetRxDcsData), 0},            // "Normal": DCS codes as the standard sends them, neutral
+    {Item(SetTxDcsData), 0},            // "Normal": neutral
     // Option
     {Item(SetEeprom207), kNone}, // Option Unit "None": neutral
     // Password
@@ -302,6 +318,9 @@ const FactorySetting kFactorySettings[] = {
     {Item(SetLowBatteryAlertInterval), 1},       // "2 sec": for an alert chosen later, no neutral choice
     {Field(kFlashLcdKeyBacklightSwitch), 1},     // "All Key ON": the display and every key light up ...
     {Field(kFlashLcdKeyBacklightTime), 5},       // ... for "5 sec" after a key; no neutral choice
+    // The power-on text: blank, on every model, so that its page is a programmed one (storing the text
+    // marks it) that the radio data recovery can restore and a download sends as it stands
+    {BlankText(SetPowerOnTag), 0},
     // Front Panel
     {Item(SetInternalMicGain), kAlignedMicGain}, // "Standard": the aligned level itself
     {Item(SetExtMicGain1), kAlignedMicGain},     // "Standard"
@@ -316,7 +335,8 @@ const FactorySetting kFactorySettings[] = {
     {Item(SetOneGroupMode), 0},                  // "Disable": neutral; the groups are the user's
     {Item(SetEeprom223Low), 8},                  // LCD Contrast "8": the middle of 0-15, no neutral choice
     // Zone list
-    {EachGroup(kEepromGroupAnnounce), 0}, // "Announce" off in every group: no announcement chosen yet
+    {EachGroup(kEepromGroupAnnounce), 0},                // "Announce" off in every group: no announcement yet
+    {BlankTagOfEachRecord(SetGroupTag, kGroupCount), 0}, // every group's TAG blank
     // Front Panel, LED Color
     {Item(SetLowBatteryLed), kOffOrDisable},  // "OFF": neutral
     {Item(SetTxLed), kOffOrDisable},          // "OFF": neutral
@@ -355,6 +375,10 @@ const FactorySetting kFactorySettings[] = {
     {Field(kFlashEmergencyLedColorLow), 0},            // no colour
     {Item(SetLoneWorkerTimer), 10},                    // "5 min": the first row, no neutral choice
     {Item(SetEmergencyMicLevel), 0},                   // "Normal": the microphone as in any call
+    {Item(SetEmergencyAf), 0},                         // "Normal": nothing muted, neutral
+    // The names of flash pages 1, 2 and 7: the Emergency TAG, the DTMF memories' TAGs and the 2-Tone decode
+    // and encode entries' TAGs, all blank
+    {BlankTexts(FlashTagAccessors()), 0},
     // Miscellaneous
     {Item(SetPowerOnCondition), 0},                 // "Backup": the radio powers on where it was
     {Item(SetEeprom222), 0},                        // AF Minimum Volume 0: no floor under the volume knob
@@ -456,6 +480,10 @@ const FactorySetting kFactorySettings[] = {
     {Item(Set5ToneStatusGapTime), kOffOrDisable},     // "Disable": neutral
     {Item(Set5ToneFirstLeadInTone), kOffOrDisable},   // "Disable": neutral
     {Item(Set5ToneLeadInToneGapTime), kOffOrDisable}, // "Disable": neutral
+    {Item(SetEeprom2A1Bit0), 0},                      // ACC Default Port 1 unticked: the port starts off
+    {Item(SetEeprom2A1Bit1), 0},                      // Port 2 unticked
+    {Item(SetEeprom2A1Bit2), 0},                      // Port 3 unticked
+    {Item(SetEeprom2A1Bit3), 0},                      // Port 4 unticked
     {FiveTone(Set5ToneAutoTxTime, Set5ToneSystemAutoTxTime), 30}, // "30 sec": the list has no "Disable"
     {FiveTone(Set5ToneLeadInDelay, Set5ToneSystemLeadInDelay), kOffOrDisable},             // neutral
     {FiveTone(Set5ToneExtend1stTone, Set5ToneSystemExtend1stTone), kOffOrDisable},         // neutral
@@ -474,6 +502,10 @@ const FactorySetting kFactorySettings[] = {
     {Field(kFiveToneDecodeDigitCount, kFiveToneCodeStride, kFiveToneDecodeRecordCount), 0}, // no code
     {Field(kFiveToneDecodeAlertBeep, kFiveToneCodeStride, kFiveToneDecodeRecordCount), 0},  // "-": neutral
     {Field(kFiveToneEncodeDigitCount, kFiveToneCodeStride, kFiveToneEncodeEntryCount), 0},  // no code
+    {Field(kFiveToneEncodeInputDigits, kFiveToneCodeStride, kFiveToneEncodeEntryCount), 0}, // none typed in
+    {BlankTagOfEachRecord(Set5ToneDecodeTag, kFiveToneDecodeRecordCount), 0},               // blank
+    {BlankTagOfEachRecord(Set5ToneEncodeTag, kFiveToneEncodeEntryCount), 0},                // blank
+    {BlankTagOfEachRecord(Set5ToneStatusText, kFiveToneStatusTextCount), 0}, // 5-Tone Status: blank
     // 5-Tone System: each system on the first format, with no switching, status or ANI sent
     {FiveToneSystems(kFiveToneSystemRepeaterTable), 0}, // "ZVEI1": the first format, none is neutral
     {FiveToneSystems(kFiveToneSystemCallIdTable), 0},   // "ZVEI1"
@@ -519,6 +551,7 @@ const FactorySetting kFactorySettings[] = {
     {EachMdc1200Record(SetMdc1200AutoResetTime), kOffOrDisable},    // "Disable": neutral
     {EachMdc1200Record(SetMdc1200ClearToTranspond), kOffOrDisable}, // "Disable": neutral
     {EachMdc1200Record(SetMdc1200AckDecodeTime), kOffOrDisable},    // "Disable": neutral
+    {EachMdc1200Record(SetMdc1200Duty), 0},                         // "OFF Duty": neutral
     // Selectable Tone, tables A and B: no tone either way, and a blank TAG
     {EachRecord(SetSelectableToneADecodeType, kSelectableToneEntryCount), 0},    // "OFF": neutral ...
     {EachRecord(SetSelectableToneBDecodeType, kSelectableToneEntryCount), 0},    // "OFF"
@@ -536,6 +569,7 @@ const FactorySetting kFactorySettings[] = {
     {Field(kMdc1200CallType, kMdc1200RecordStride, kMdc1200CallCount), 0},     // "Individual" ...
     {Field(kMdc1200CallId, kMdc1200RecordStride, kMdc1200CallCount), 0x0001},  // ... to ID 0001, in its range
     {Field(kMdc1200CallRingTone, kMdc1200RecordStride, kMdc1200CallCount), 0}, // "-": no ring tone, neutral
+    {BlankTagOfEachRecord(SetMdc1200CallTag, kMdc1200CallCount), 0},           // blank
 };
 
 // The EEPROM part keeps a copy of page 0's identity bytes at the same offsets.
@@ -581,6 +615,10 @@ void WriteFactorySetting(Byte* image, const FactoryItem& item, int value)
 {
     if (item.set != nullptr)
         item.set(image, value);
+    if (item.setText != nullptr)
+        item.setText(image, "");
+    for (const TagItemAccessorRow& text : item.texts)
+        text.set(image, "");
     if (item.setEmptyCode != nullptr) {
         constexpr Byte kEmptyCode[kDtmfCodeBlockSize] = {};
         item.setEmptyCode(image, kEmptyCode);

@@ -85,7 +85,7 @@ public:
 
     // Plays the loaded memory as a sound radio leaves the factory: its last download finished, no wrong
     // password counted, and the sub-audio filter and power-on text pages set where the memory holds them
-    // erased (the default files leave both erased). Damage is then put in with ApplyCondition.
+    // erased (the default files leave the filter page erased). Damage is then put in with ApplyCondition.
     void MakeFactoryFresh();
     // Puts the damage into the radio's memory.
     void ApplyCondition(RadioCondition condition);
