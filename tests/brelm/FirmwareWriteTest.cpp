@@ -232,6 +232,18 @@ protected:
         EXPECT_EQ(loader_->BlocksWritten(), numbers);
     }
 
+    // The loader's line as the writer opens it on the MIC/SP Jack, each read waiting up to a second.
+    std::unique_ptr<FirmwareComCommand> OpenJackLine(const FWWriteInfo& info) const
+    {
+        auto line = std::make_unique<FirmwareComCommand>(
+            WriteThreadParam{loader_->DevicePath(), kCableQic2xMicSpJack, kTestRate, &info,
+                             kConnectPlaceMicSpJack, kFirmwareModeNormal, 1},
+            nullptr);
+        EXPECT_TRUE(line->Open());
+        line->SetTimeouts({10, 0, 1000, 100, 100});
+        return line;
+    }
+
     const ShownMessage& OnlyMessage()
     {
         EXPECT_EQ(observer_.messages.size(), 1u);
@@ -518,6 +530,53 @@ TEST_F(FirmwareWriteTest, MicSpJackTakesOneWriteForEachPowerOn)
     EXPECT_FALSE(WriteAgain(second, setup));
     EXPECT_EQ(OnlyMessage().stringId, 187) << "a radio left on does not enter its loader again";
     EXPECT_EQ(loader_->BlocksWritten().size(), 5u);
+}
+
+// Off its loader after the end command, the radio answers nothing a writer sends: the jack line returns each
+// byte, but neither a start acknowledge nor a product request gets an answer.
+TEST_F(FirmwareWriteTest, AfterTheEndCommandTheRadioAnswersNoLoaderMessage)
+{
+    const FWWriteInfo info = MakeWriteInfo({64});
+    ASSERT_TRUE(Write(info, Patient(JackSetup())));
+    ASSERT_TRUE(loader_->EndCommandReceived());
+
+    const auto line = OpenJackLine(info);
+    const std::uint8_t startAcknowledge = 0xA0;
+    std::uint8_t echo = 0;
+    ASSERT_EQ(line->WriteData(&startAcknowledge, 1), 1);
+    ASSERT_EQ(line->ReadData(&echo, 1), 1);
+    EXPECT_EQ(echo, startAcknowledge);
+    const std::uint8_t request[] = {0x5C, 0x0A, 0x1B, 0x2C, 0x5C + 0x0A + 0x1B + 0x2C};
+    ASSERT_EQ(line->WriteData(request, sizeof request), int(sizeof request))
+        << "the line returns the request";
+    std::uint8_t answer = 0;
+    EXPECT_EQ(line->ReadData(&answer, 1), 0) << "the radio answered " << int(answer);
+}
+
+// A write broken off in the middle sends no end command and leaves the loader started. Switched off and on,
+// the radio starts its loader afresh: it announces itself again and takes the next write as the first.
+TEST_F(FirmwareWriteTest, APowerOnAfterABrokenWriteStartsTheLoaderAfresh)
+{
+    LoaderFaults refused; // every try of the first write's first block
+    refused.faultBlock = 0;
+    refused.blockFault = BlockFault::JackReplyByte;
+    refused.faultTimes = 10;
+    const WriteSetup setup = Patient(JackSetup(refused));
+    const FWWriteInfo info = MakeWriteInfo({64, 65});
+    EXPECT_FALSE(Write(info, setup));
+    ASSERT_FALSE(loader_->EndCommandReceived());
+
+    loader_->PowerOn();
+    {
+        const auto line = OpenJackLine(info);
+        std::uint8_t announced = 0;
+        ASSERT_TRUE(line->GetRecvData(5000, 1, &announced)) << "the radio switched on again stays silent";
+        EXPECT_EQ(announced, 0x5A);
+    }
+    observer_.messages.clear();
+    EXPECT_TRUE(WriteAgain(info, setup));
+    EXPECT_EQ(OnlyMessage().stringId, 178) << OnlyMessage().text;
+    ExpectFlashHolds(info, {64, 65});
 }
 
 TEST_F(FirmwareWriteTest, CancelWhileWaitingForTheRadioEndsSilently)
