@@ -114,6 +114,7 @@ struct WriteSetup {
     std::array<std::uint8_t, 16> radioCode = CodeBytes(kProduct);
     LoaderFaults faults;
     FirmwareTiming timing;
+    std::chrono::milliseconds messageGap = LoaderConfig{}.messageGap;
 };
 
 // A loader that stays silent from the start makes the run sit out every deadline of its attempts; these
@@ -127,18 +128,21 @@ FirmwareTiming SilentLoaderTiming()
     return timing;
 }
 
-// The program's read deadlines are tens of milliseconds. On a loaded machine the simulated loader may answer
-// later than that; the writer then rightly asks again, and the line carries more than the frames a test of
-// the frames expects. Ten times the deadlines keep such a test to its frames; a loader that answers never
-// makes the run wait them out.
-FirmwareTiming PatientTiming()
+// The program's read deadlines are tens of milliseconds, and the loader drops a message whose bytes stop for
+// 50 ms. On a loaded machine either side may be held up longer (seen with forty busy processes on eight
+// cores): the writer then rightly asks again, or the loader forgets half of a block sent in QIC-20 frames and
+// takes its rest for new messages, and the line carries more than a test of the frames expects. Here each
+// read waits ten seconds for its byte and the loader keeps a message together as long; an answer ends the
+// wait the moment it comes, so a write that goes right waits for nothing.
+constexpr std::chrono::milliseconds kPatience{10000};
+
+WriteSetup Patient(WriteSetup setup)
 {
-    FirmwareTiming timing;
-    for (FirmwareTimeouts* profile : {&timing.open, &timing.synchronisation, &timing.blockWriting}) {
-        profile->readTotalMultiplierMs *= 10;
-        profile->readTotalConstantMs *= 10;
-    }
-    return timing;
+    for (FirmwareTimeouts* profile :
+         {&setup.timing.open, &setup.timing.synchronisation, &setup.timing.blockWriting})
+        profile->readTotalConstantMs = static_cast<int>(kPatience.count());
+    setup.messageGap = kPatience;
+    return setup;
 }
 
 WriteSetup OptionBoardSetup(const LoaderFaults& faults)
@@ -185,6 +189,7 @@ protected:
         config.baudRate = kTestRate;
         config.productCode = setup.radioCode;
         config.flashCommand = kFirmwareFlashCommand;
+        config.messageGap = setup.messageGap;
         loader_ = std::make_unique<LoaderSimulator>(config, setup.faults);
         EXPECT_TRUE(loader_->Start());
     }
@@ -227,6 +232,18 @@ protected:
         EXPECT_EQ(loader_->BlocksWritten(), numbers);
     }
 
+    // The loader's line as the writer opens it on the MIC/SP Jack, each read waiting up to a second.
+    std::unique_ptr<FirmwareComCommand> OpenJackLine(const FWWriteInfo& info) const
+    {
+        auto line = std::make_unique<FirmwareComCommand>(
+            WriteThreadParam{loader_->DevicePath(), kCableQic2xMicSpJack, kTestRate, &info,
+                             kConnectPlaceMicSpJack, kFirmwareModeNormal, 1},
+            nullptr);
+        EXPECT_TRUE(line->Open());
+        line->SetTimeouts({10, 0, 1000, 100, 100});
+        return line;
+    }
+
     const ShownMessage& OnlyMessage()
     {
         EXPECT_EQ(observer_.messages.size(), 1u);
@@ -258,9 +275,8 @@ TEST_F(FirmwareWriteTest, OptionBoardWriteSpeaksTheFramesOfEachCable)
         SCOPED_TRACE(cable);
         observer_.messages.clear();
         const FWWriteInfo info = MakeWriteInfo({0, 1, 7});
-        WriteSetup setup;
+        WriteSetup setup = Patient({});
         setup.cableType = cable;
-        setup.timing = PatientTiming();
         ASSERT_TRUE(Write(info, setup));
 
         // Synchronisation at the rate: probes of 00 until one is echoed, then 5A; a probe may be retried.
@@ -337,8 +353,7 @@ TEST_F(FirmwareWriteTest, MicSpJackSendsOnlyItsBlocksAndCountsTheRest)
 {
     // Blocks 10 and 632 lie outside the jack's range: not sent, but their data count in the total.
     const FWWriteInfo info = MakeWriteInfo({10, 64, 65, 631, 632});
-    WriteSetup setup = JackSetup();
-    setup.timing = PatientTiming();
+    WriteSetup setup = Patient(JackSetup());
     ASSERT_TRUE(Write(info, setup));
 
     const std::vector<Bytes> sent = HostMessages();
@@ -496,8 +511,7 @@ TEST_F(FirmwareWriteTest, MicSpJackFailures)
 // off and on again, and one that is gets written like the first.
 TEST_F(FirmwareWriteTest, MicSpJackTakesOneWriteForEachPowerOn)
 {
-    WriteSetup setup = JackSetup();
-    setup.timing = PatientTiming();
+    WriteSetup setup = Patient(JackSetup());
     StartLoader(setup);
     const FWWriteInfo first = MakeWriteInfo({64, 65});
     const FWWriteInfo second = MakeWriteInfo({64, 66, 67});
@@ -516,6 +530,53 @@ TEST_F(FirmwareWriteTest, MicSpJackTakesOneWriteForEachPowerOn)
     EXPECT_FALSE(WriteAgain(second, setup));
     EXPECT_EQ(OnlyMessage().stringId, 187) << "a radio left on does not enter its loader again";
     EXPECT_EQ(loader_->BlocksWritten().size(), 5u);
+}
+
+// Off its loader after the end command, the radio answers nothing a writer sends: the jack line returns each
+// byte, but neither a start acknowledge nor a product request gets an answer.
+TEST_F(FirmwareWriteTest, AfterTheEndCommandTheRadioAnswersNoLoaderMessage)
+{
+    const FWWriteInfo info = MakeWriteInfo({64});
+    ASSERT_TRUE(Write(info, Patient(JackSetup())));
+    ASSERT_TRUE(loader_->EndCommandReceived());
+
+    const auto line = OpenJackLine(info);
+    const std::uint8_t startAcknowledge = 0xA0;
+    std::uint8_t echo = 0;
+    ASSERT_EQ(line->WriteData(&startAcknowledge, 1), 1);
+    ASSERT_EQ(line->ReadData(&echo, 1), 1);
+    EXPECT_EQ(echo, startAcknowledge);
+    const std::uint8_t request[] = {0x5C, 0x0A, 0x1B, 0x2C, 0x5C + 0x0A + 0x1B + 0x2C};
+    ASSERT_EQ(line->WriteData(request, sizeof request), int(sizeof request))
+        << "the line returns the request";
+    std::uint8_t answer = 0;
+    EXPECT_EQ(line->ReadData(&answer, 1), 0) << "the radio answered " << int(answer);
+}
+
+// A write broken off in the middle sends no end command and leaves the loader started. Switched off and on,
+// the radio starts its loader afresh: it announces itself again and takes the next write as the first.
+TEST_F(FirmwareWriteTest, APowerOnAfterABrokenWriteStartsTheLoaderAfresh)
+{
+    LoaderFaults refused; // every try of the first write's first block
+    refused.faultBlock = 0;
+    refused.blockFault = BlockFault::JackReplyByte;
+    refused.faultTimes = 10;
+    const WriteSetup setup = Patient(JackSetup(refused));
+    const FWWriteInfo info = MakeWriteInfo({64, 65});
+    EXPECT_FALSE(Write(info, setup));
+    ASSERT_FALSE(loader_->EndCommandReceived());
+
+    loader_->PowerOn();
+    {
+        const auto line = OpenJackLine(info);
+        std::uint8_t announced = 0;
+        ASSERT_TRUE(line->GetRecvData(5000, 1, &announced)) << "the radio switched on again stays silent";
+        EXPECT_EQ(announced, 0x5A);
+    }
+    observer_.messages.clear();
+    EXPECT_TRUE(WriteAgain(info, setup));
+    EXPECT_EQ(OnlyMessage().stringId, 178) << OnlyMessage().text;
+    ExpectFlashHolds(info, {64, 65});
 }
 
 TEST_F(FirmwareWriteTest, CancelWhileWaitingForTheRadioEndsSilently)

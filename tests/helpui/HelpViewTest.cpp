@@ -8,6 +8,9 @@
 
 #include "frame/ui/HelpHtmlView.h"
 #include "help/ui/HelpViewer.h"
+#include "platform/ui/ContextHelp.h"
+#include "platform/ui/TableDialog.h"
+#include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
 
 #include <QDialog>
@@ -20,6 +23,8 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 namespace {
@@ -193,6 +198,44 @@ TEST_F(HelpViewTest, TheViewerOpensASharedPageAtTheTopicsSection)
     CHelpHtmlView& view = viewer->View();
     EXPECT_GT(view.verticalScrollBar()->value(), 0);
     EXPECT_EQ(view.cursorForPosition(QPoint(4, 4)).block().text(), QString("First tone"));
+}
+
+// F1 on a field whose section is the last of a page shorter than the view: the view still shows the section
+// at its top, not the page's start.
+TEST_F(HelpViewTest, ASectionNearTheEndOfAShortPageOpensAtTheTopOfTheView)
+{
+    const int kDialogId = TextIdForm(kMainFormTopic);
+    constexpr int kField = 1001;
+    const ControlRow controls[] = {
+        {kField, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup},
+        {kIdOk, ControlKind::PushButton, "OK", 1, 0, kNoGroup},
+    };
+    const int fieldTopic = MakeTextId(0, kDialogId, kField);
+    const int topic = HasHelpTopic(fieldTopic) ? fieldTopic : MakeTextId(0, kDialogId, 0);
+    std::string path;
+    ASSERT_TRUE(FindHelpTopicPath(topic, path));
+    std::ranges::replace(path, '\\', '/');
+    std::ranges::transform(path, path.begin(), [](unsigned char c) { return std::tolower(c); });
+    Write(std::filesystem::path(helpPath) / path,
+          "<html><body><h1>The window</h1><p>What it holds</p><p>Another field</p><h2><a name=\"" +
+              HelpTopicAnchor(topic) + "\"></a>The field</h2><p>Its own text</p></body></html>");
+    InstallHelpSystem();
+
+    TableDialog dialog(kDialogId, controls, EnterKey::IsOk);
+    ASSERT_TRUE(ShowActive(dialog));
+    dialog.Controls().GetWidget(kField)->setFocus();
+    PressKeyOnFocus(Qt::Key_F1);
+    CHelpViewerWnd* viewer = HelpViewerWindow();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    QApplication::processEvents();
+    const CHelpHtmlView& view = viewer->View();
+    ASSERT_LT(view.document()->size().height() - view.document()->rootFrame()->frameFormat().bottomMargin(),
+              view.viewport()->height())
+        << "the page is shorter than the view";
+    EXPECT_EQ(view.cursorForPosition(QPoint(4, 4)).block().text().toStdString(), "The field");
+    delete viewer;
+    SetHelpHooks({});
 }
 
 // The viewer opens with its whole frame on the screen's work area, where the last one went when there was

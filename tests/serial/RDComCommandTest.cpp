@@ -230,6 +230,9 @@ TEST_F(SimulatedLink, ConnectAnswersTheRadiosPrompt)
         std::uint8_t byte = 0;
         EXPECT_FALSE(link->ExtendEepromSpecialRead(0, 1, &byte));
         EXPECT_TRUE(link->WaitConnect(type, 4000));
+        // The connect returns once its answer is sent (a prompt already on the line may stand in for the
+        // answer's echo); the radio takes the answer when it next reads the line.
+        ASSERT_TRUE(radio->WaitForConnectAnswers(1, kSimulatedRadioTimeouts.readReserveMs));
         EXPECT_EQ(radio->ConnectAnswers(), Bytes{static_cast<std::uint8_t>(answer)});
         EXPECT_TRUE(radio->InProgrammingMode());
         EXPECT_TRUE(link->ExtendEepromSpecialReadRetry(0, 1, &byte));

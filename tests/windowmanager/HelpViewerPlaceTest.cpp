@@ -58,7 +58,10 @@ std::string FrameText(const QWidget* window)
     if (window == nullptr)
         return "no viewer";
     const QRect frame = window->frameGeometry();
-    return "frame at " + std::to_string(frame.x()) + "," + std::to_string(frame.y());
+    const QRect inside = window->geometry();
+    return "frame at " + std::to_string(frame.x()) + "," + std::to_string(frame.y()) + ", inside at " +
+           std::to_string(inside.x()) + "," + std::to_string(inside.y()) + " size " +
+           std::to_string(inside.width()) + "x" + std::to_string(inside.height());
 }
 
 TEST_F(HelpViewerPlaceTest, TheFrameStaysWhereThePersonPutItThroughDialogsAndTheNextRun)
@@ -69,6 +72,7 @@ TEST_F(HelpViewerPlaceTest, TheFrameStaysWhereThePersonPutItThroughDialogsAndThe
     ASSERT_NE(HelpViewerWindow(), nullptr);
     const QPoint put = QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(330, 150);
     ASSERT_TRUE(DragByTitleBar(*HelpViewerWindow(), put)) << FrameText(HelpViewerWindow());
+    const QRect inside = HelpViewerWindow()->geometry();
 
     for (int round = 1; round <= 5; ++round) {
         {
@@ -81,12 +85,14 @@ TEST_F(HelpViewerPlaceTest, TheFrameStaysWhereThePersonPutItThroughDialogsAndThe
             ASSERT_EQ(HelpViewerWindow()->parentWidget(), &page) << "the dialog's F1 takes the viewer over";
             ASSERT_TRUE(WaitFrameAt(*HelpViewerWindow(), put))
                 << "F1 in dialog " << round << ": " << FrameText(HelpViewerWindow());
+            EXPECT_EQ(HelpViewerWindow()->geometry(), inside) << "F1 in dialog " << round;
         }
         ASSERT_EQ(HelpViewerWindow(), nullptr) << "the viewer closes with its dialog";
         // Help from the main window again opens the viewer where it went.
         OpenHelpContents(main.get());
         ASSERT_TRUE(WaitFrameAt(*HelpViewerWindow(), put))
             << "after dialog " << round << ": " << FrameText(HelpViewerWindow());
+        EXPECT_EQ(HelpViewerWindow()->geometry(), inside) << "after dialog " << round;
     }
 
     // The program ends with the viewer open, and starts again on the settings it left.
@@ -96,6 +102,7 @@ TEST_F(HelpViewerPlaceTest, TheFrameStaysWhereThePersonPutItThroughDialogsAndThe
     OpenHelpContents(main.get());
     ASSERT_NE(HelpViewerWindow(), nullptr);
     EXPECT_TRUE(WaitFrameAt(*HelpViewerWindow(), put)) << "the next run: " << FrameText(HelpViewerWindow());
+    EXPECT_EQ(HelpViewerWindow()->geometry(), inside) << "the next run";
 }
 
 } // namespace

@@ -504,6 +504,33 @@ TEST_F(ZoneListTest, TypedFrequenciesKeepToTheBandAsInTheChannelGrid)
     EXPECT_EQ(GetChannelItem(2, kChannelTxEnable, image->data()), 1);
 }
 
+// Keys typed into a frequency cell's editor of the shown list: a letter is refused, digits and the point go
+// in, in the TX cell as in the RX cell.
+TEST_F(ZoneListTest, AFrequencyCellRefusesALetterTypedIntoIt)
+{
+    image = MakeVhfImage();
+    Show(0, 1);
+    ASSERT_TRUE(ShowActive(*list));
+    const struct {
+        int column;
+        const char* typed;
+        const char* shown;
+    } cases[] = {{CZoneList::kColRx, "15a2.5", "152.5"}, {CZoneList::kColTx, "15x3.5", "153.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        grid().setFocus();
+        Go(1, c.column);
+        PressKeyOnFocus(Qt::Key_Return);
+        ASSERT_NE(grid().EditWindow(), 0) << "Enter opened no editor";
+        TypeOnFocus(c.typed);
+        EXPECT_EQ(grid().EditText(), c.shown);
+        PressKeyOnFocus(Qt::Key_Return);
+        EXPECT_EQ(grid().TextMatrix(kFixed + 1, c.column), std::string(c.shown) + "0000");
+    }
+    EXPECT_EQ(FormatMhz(GetChannelFrequencyMHz(image->data(), 1, kRx)), "152.50000");
+    EXPECT_EQ(FormatMhz(GetChannelFrequencyMHz(image->data(), 1, kTx)), "153.50000");
+}
+
 // A TX frequency stepped by Space in the channel grid beside the list (transmit off, then on again) shows
 // in the list at once.
 TEST_F(ZoneListTest, AFrequencySteppedInTheChannelGridShowsAtOnce)

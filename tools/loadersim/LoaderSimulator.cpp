@@ -24,8 +24,6 @@ constexpr std::uint8_t kNak = 0x15;
 constexpr std::uint8_t kStartByte = 0x5A;
 constexpr std::uint8_t kStartAck = 0xA0;
 constexpr auto kStartByteRepeat = std::chrono::milliseconds(300);
-// A message the line stops sending for this long is dropped, so the next one starts afresh.
-constexpr auto kMessageGap = std::chrono::milliseconds(50);
 
 struct RateRow {
     int rate;
@@ -179,7 +177,7 @@ void LoaderSimulator::Serve()
         if (!HostRateMatches(byteSeconds) || cut_)
             continue; // noise at a wrong rate; nothing at all on a cut line
         byteSeconds_ = byteSeconds;
-        if (readAt - inboundClock_ > kMessageGap)
+        if (readAt - inboundClock_ > config_.messageGap)
             message_.clear();
         inboundClock_ = std::max(inboundClock_, readAt);
         WaitWireTime(static_cast<std::size_t>(got), true);

@@ -32,6 +32,8 @@ struct LoaderConfig {
     std::array<std::uint8_t, 16> productCode{};
     std::array<std::uint8_t, 3> flashCommand{};
     std::size_t flashSize = 0x87000;
+    // A message the line stops sending for this long is dropped, so the next one starts afresh.
+    std::chrono::milliseconds messageGap{50};
 };
 
 // How one block's exchange goes wrong.

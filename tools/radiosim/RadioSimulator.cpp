@@ -366,8 +366,15 @@ void RadioSimulator::ClearReceivedFrames()
 bool RadioSimulator::WaitForFrames(std::size_t count, int timeoutMs) const
 {
     std::unique_lock guard(lock_);
-    return frameArrived_.wait_for(guard, std::chrono::milliseconds(timeoutMs),
-                                  [&] { return frames_.size() >= count; });
+    return received_.wait_for(guard, std::chrono::milliseconds(timeoutMs),
+                              [&] { return frames_.size() >= count; });
+}
+
+bool RadioSimulator::WaitForConnectAnswers(std::size_t count, int timeoutMs) const
+{
+    std::unique_lock guard(lock_);
+    return received_.wait_for(guard, std::chrono::milliseconds(timeoutMs),
+                              [&] { return connectAnswers_.size() >= count; });
 }
 
 Bytes RadioSimulator::ConnectAnswers() const
@@ -444,18 +451,22 @@ void RadioSimulator::ReadIncoming()
 {
     std::vector<Bytes> completed;
     std::function<void(const Bytes&)> observer;
+    bool answered = false;
     {
         std::lock_guard guard(lock_);
+        const std::size_t answersBefore = connectAnswers_.size();
         std::uint8_t buffer[4096];
         const ssize_t got = ::read(terminal_.MasterFd(), buffer, sizeof buffer);
         for (ssize_t i = 0; i < got; ++i)
             HandleByte(buffer[i], completed);
         FlushDueOutput(Clock::now());
         observer = observer_;
+        answered = connectAnswers_.size() != answersBefore;
     }
+    if (answered || !completed.empty())
+        received_.notify_all();
     if (completed.empty())
         return;
-    frameArrived_.notify_all();
     if (observer)
         for (const Bytes& frame : completed)
             observer(frame);

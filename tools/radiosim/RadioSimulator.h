@@ -138,6 +138,9 @@ public:
     bool WaitForFrames(std::size_t count, int timeoutMs) const;
     // The bytes that answered the radio's 'P'.
     Bytes ConnectAnswers() const;
+    // Waits until the radio has taken at least `count` answers to its 'P'; false after timeoutMs. The program
+    // goes on once its answer is sent, before the radio has read it.
+    bool WaitForConnectAnswers(std::size_t count, int timeoutMs) const;
     int PromptsSent() const;
     bool InProgrammingMode() const;
     // Called on the simulator's thread for every frame received.
@@ -174,7 +177,7 @@ private:
     int stopPipe_[2] = {-1, -1};
 
     mutable std::mutex lock_;
-    mutable std::condition_variable frameArrived_;
+    mutable std::condition_variable received_; // a frame or an answer to the prompt
     Bytes eeprom_;
     Bytes flash_;
     // Per command, what each coming frame meets: a fault, or nothing.
