@@ -96,10 +96,20 @@ std::string EnabledOnly(const std::string& condition)
 
 std::vector<RuleGate> ScanPage1RuleGates()
 {
-    return {
+    std::vector<RuleGate> gates = {
         {kIdcScanType, GateKind::Always},
         {kIdcScanGroupScan, GateKind::When, EnabledOnly("with more than one group (Max Group, Hardware)")},
         {kIdcScanDisplay, GateKind::When, EnabledOnly(WithDisplayWords())}};
+    // A voting scan fixes what these do (ScanTypeCombo::EnterVote).
+    for (int id : {kIdcScanRevertCh, kIdcScanPriCheckTime, kIdcScanDisplay, kIdcScanTalkBack,
+                   kIdcScanPri1Scan, kIdcScanPri2Scan, kIdcScanGroupScan})
+        gates.push_back(
+            {id, GateKind::While, WhileFieldIsNotWords("Scan Type", ScanTypeOptions, kScanTypeVote)});
+    // The select channel is the one Scan Revert CH reverts to.
+    for (int id : {kIdcScanSelectGroup, kIdcScanSelectChannel})
+        gates.push_back(
+            {id, GateKind::While, WhileFieldWords("Scan Revert CH", ScanRevertOptions, {kScanRevertSelect})});
+    return gates;
 }
 
 std::vector<RuleGate> ScanPage2RuleGates()

@@ -414,6 +414,11 @@ std::vector<RuleGate> EmergencyRuleGates()
              FirmwareWords(kAlertShownFrom));
     for (int id : kDisplayRuleControls)
         gates.push_back({id, GateKind::When, WithDisplayWords()});
+    for (int id : kSurveillanceFollowers)
+        gates.push_back({id, GateKind::While,
+                         WhileFieldWords("Emergency Surveillance Mode", EmergencySurveillanceOptions,
+                                         {kSurveillanceSettingsOwn}),
+                         true});
     return gates;
 }
 

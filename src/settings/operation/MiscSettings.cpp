@@ -203,7 +203,12 @@ const ST_DISPDATA* MiscGroupNames(const Byte* image)
 }
 
 const EditFieldDescriptor MiscPage1EditTable[2] = {
-    {kIdcDefaultSplit, 5, -99.9, 99.9, kEditModeFrequency, 0},
+    {.controlId = kIdcDefaultSplit,
+     .maxLength = 5,
+     .minValue = -99.9,
+     .maxValue = 99.9,
+     .mode = kEditModeFrequency,
+     .allowNegative = true},
     {kIdcAfMinimumVolume, 3, 0, 255, kEditModeDecimal, 0},
 };
 
@@ -299,7 +304,8 @@ const EditFieldDescriptor MiscPage2EditTable[4] = {
      .minValue = -1270,
      .maxValue = 0,
      .mode = kEditModeDecimal,
-     .step = 10},
+     .step = 10,
+     .allowNegative = true},
     {.controlId = kIdcClockShiftTxPositive,
      .maxLength = 4,
      .minValue = 0,
@@ -311,7 +317,8 @@ const EditFieldDescriptor MiscPage2EditTable[4] = {
      .minValue = -1270,
      .maxValue = 0,
      .mode = kEditModeDecimal,
-     .step = 10},
+     .step = 10,
+     .allowNegative = true},
 };
 
 std::span<const ControlBinding> MiscPage2Bindings()
@@ -410,6 +417,15 @@ bool IsBusyAlertSupported(const Byte* image)
 const ST_DISPDATA* ExternalMicOptions()
 {
     return g_externalMic;
+}
+
+std::vector<RuleGate> MiscPage2RuleGates()
+{
+    std::vector<RuleGate> gates;
+    for (int follower : kHookFollowers)
+        gates.push_back({follower, GateKind::While,
+                         WhileFieldIsNotWords("Hook Function", g_hookFunction, kHookDisable), true});
+    return gates;
 }
 
 std::vector<RuleGate> MiscPage1RuleGates()

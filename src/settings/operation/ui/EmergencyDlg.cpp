@@ -295,7 +295,7 @@ void CEmergencyDlg::FinishLoading()
 
 void CEmergencyDlg::ApplySurveillanceRule()
 {
-    const bool inUse = Frame().SelectedValue(kIdcEmergencySurveillance) == 0;
+    const bool inUse = Frame().SelectedValue(kIdcEmergencySurveillance) == kSurveillanceSettingsOwn;
     const bool display = HasEmergencyDisplay(Image());
     for (const SurveillanceRow& row : kSurveillanceRows) {
         if (row.displayOnly && !display)

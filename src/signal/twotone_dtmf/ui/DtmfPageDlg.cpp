@@ -60,13 +60,36 @@ const ControlRow kDtmfPageControls[] = {
 #undef RD_DTMF_PAGE_SETTING_LINE
 #undef RD_DTMF_PAGE_CODE_LINE
 
+// A code's Type follows its code, its Action its Type (OnCodeChange, OnComboSelChange).
+bool IsDecodedType(int type)
+{
+    return type != -1 && type != kDtmfPageTypeNone && type != kDtmfPageTypeEncode;
+}
+
+std::vector<RuleGate> DtmfPageRuleGates()
+{
+    std::vector<int> decoded;
+    for (const ST_DISPDATA* row = DtmfPageTypeOptions; row->value != kOptionTableEnd; ++row)
+        if (IsDecodedType(row->value))
+            decoded.push_back(row->value);
+    std::vector<RuleGate> gates;
+    for (int code = 0; code < kDtmfPageCodes; ++code) {
+        gates.push_back(
+            {kIdcDtmfPageFirstType + code, GateKind::While, "while the row's code holds a digit"});
+        gates.push_back({kIdcDtmfPageFirstAction + code, GateKind::While,
+                         "while the row's Type is " + ChoiceWords(DtmfPageTypeOptions, decoded)});
+    }
+    return gates;
+}
+
 const SettingsPageForm kDtmfPageForm{
     .tables = {.name = "DtmfPage",
                .formId = kDtmfPageFormId,
                .controls = kDtmfPageControls,
                .bindings = DtmfPageBindings(),
                .edits = DtmfPageEditFields,
-               .restrictions = DtmfPageRestrictionTable},
+               .restrictions = DtmfPageRestrictionTable,
+               .ruleGates = &DtmfPageRuleGates},
     .placementSection = kDtmfPageSection,
     .caption = "DTMF Page",
 };
@@ -122,7 +145,7 @@ void CDtmfPageDlg::OnComboSelChange(int code)
 {
     const int type = Frame().SelectedValue(kIdcDtmfPageFirstType + code);
     const int action = kIdcDtmfPageFirstAction + code;
-    const bool decoded = type != -1 && type != kDtmfPageTypeNone && type != kDtmfPageTypeEncode;
+    const bool decoded = IsDecodedType(type);
     if (!decoded)
         Controls().SetDlgItemCurSel(action, kDtmfPageActionNormal);
     Controls().EnableDlgItem(action, decoded);
