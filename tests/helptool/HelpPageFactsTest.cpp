@@ -121,3 +121,20 @@ TEST(HelpPageFacts, NoListedFieldStartsWithAnEmptyHeading)
 }
 
 } // namespace
+
+namespace {
+
+// The 2-Tone Setting's tone table is described in the order it shows its tones: 0-9, then A-F.
+TEST(HelpPageFacts, TheToneTableRunsInTheOrderOfItsTones)
+{
+    const std::string html = ReadHelpPage(kBuiltHelpFolder / "rd482/Signal/2T/Set/2TONETABLE.htm");
+    std::size_t previous = 0;
+    for (char digit : std::string("0123456789ABCDEF")) {
+        const std::size_t at = html.find(std::string("<h2>Tone ") + digit + " / ");
+        ASSERT_NE(at, std::string::npos) << digit;
+        EXPECT_GT(at, previous) << "Tone " << digit << " comes before the tone ahead of it";
+        previous = at;
+    }
+}
+
+} // namespace

@@ -1566,9 +1566,15 @@ std::string ListedName(const PageTables& tables, const ControlRow& row)
     const bool field = (IsField(row) && row.kind != ControlKind::Grid) || IsValueLabel(tables, row);
     if (!field)
         return "";
-    // A field some radios or access levels do not show says where, as its section does.
+    // A field some radios or access levels do not show says where, as its section does, unless another
+    // control of its label shows the setting there (one for the portables, one for the mobiles).
     std::string name = ControlLabel(tables, row);
-    if (const RestrictionEntry* codes = FindRestriction(tables, row.id); codes != nullptr && !name.empty())
+    const bool alone =
+        std::none_of(tables.controls.begin(), tables.controls.end(), [&](const ControlRow& other) {
+            return other.id != row.id && IsField(other) && ControlLabel(tables, other) == name;
+        });
+    if (const RestrictionEntry* codes = FindRestriction(tables, row.id);
+        codes != nullptr && alone && !name.empty())
         for (const auto& [text, levelsByType] : AvailabilityTexts(codes->codes, [](int code) {
                  return code == kRestrictHide || code == kRestrictHideToo
                             ? std::optional<std::string>("hidden")
