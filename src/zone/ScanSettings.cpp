@@ -1,5 +1,7 @@
 #include "zone/ScanSettings.h"
 
+#include "zone/ZoneSelection.h"
+
 #include "core/DialogControls.h"
 
 namespace {
@@ -94,6 +96,16 @@ std::string EnabledOnly(const std::string& condition)
 
 } // namespace
 
+namespace {
+
+// When a page's select channel pair is enabled: the revert choices that name a group or a channel.
+std::string RevertPairWords(bool channel)
+{
+    return ZoneComboEnabledWords("Scan Revert CH", ScanRevertOptions, &ZoneModeForRevert, channel);
+}
+
+} // namespace
+
 std::vector<RuleGate> ScanPage1RuleGates()
 {
     std::vector<RuleGate> gates = {
@@ -105,16 +117,17 @@ std::vector<RuleGate> ScanPage1RuleGates()
                    kIdcScanPri1Scan, kIdcScanPri2Scan, kIdcScanGroupScan})
         gates.push_back(
             {id, GateKind::While, WhileFieldIsNotWords("Scan Type", ScanTypeOptions, kScanTypeVote)});
-    // The select channel is the one Scan Revert CH reverts to.
-    for (int id : {kIdcScanSelectGroup, kIdcScanSelectChannel})
-        gates.push_back(
-            {id, GateKind::While, WhileFieldWords("Scan Revert CH", ScanRevertOptions, {kScanRevertSelect})});
+    // The select channel pair follows Scan Revert CH (BasicRevertScanCombo).
+    gates.push_back({kIdcScanSelectGroup, GateKind::While, RevertPairWords(false)});
+    gates.push_back({kIdcScanSelectChannel, GateKind::While, RevertPairWords(true)});
     return gates;
 }
 
 std::vector<RuleGate> ScanPage2RuleGates()
 {
-    return {{kIdcGroupScanDisplay, GateKind::When, EnabledOnly(WithDisplayWords())}};
+    return {{kIdcGroupScanDisplay, GateKind::When, EnabledOnly(WithDisplayWords())},
+            {kIdcGroupScanSelectGroup, GateKind::While, RevertPairWords(false)},
+            {kIdcGroupScanSelectChannel, GateKind::While, RevertPairWords(true)}};
 }
 
 namespace {

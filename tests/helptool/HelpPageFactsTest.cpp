@@ -72,10 +72,11 @@ TEST_P(HelpFieldFacts, TheFieldsSectionSaysWhatItsWindowDoes)
             EXPECT_NE(section.rows.find(fact.says), std::string::npos)
                 << section.file << " " << section.heading << ":\n"
                 << section.rows;
-            if (fact.never != nullptr)
+            if (fact.never != nullptr) {
                 EXPECT_EQ(section.rows.find(fact.never), std::string::npos)
                     << section.file << " " << section.heading << ":\n"
                     << section.rows;
+            }
         }
     });
     EXPECT_GT(sections, 0) << "no section of the field";

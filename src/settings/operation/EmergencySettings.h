@@ -142,6 +142,8 @@ constexpr int kSurveillanceSettingsOwn = 0;
 // The settings Surveillance Mode decides.
 inline constexpr int kSurveillanceFollowers[] = {
     kIdcEmergencyAf, kIdcEmergencyKeyInhibit, kIdcEmergencyDisplay, kIdcEmergencyLed, kIdcEmergencyLedColor};
+// The zone combo mode an Emergency Channel value puts the select channel pair in.
+int EmergencyChannelZoneMode(int value);
 std::vector<RuleGate> EmergencyRuleGates();
 std::vector<ChoiceVariant> EmergencyChoiceVariants();
 

@@ -11,6 +11,7 @@
 #include "settings/operation/MiscPowerOnRules.h"
 #include "share/CodePage.h"
 #include "share/DecimalText.h"
+#include "zone/ZoneSelection.h"
 
 #include <array>
 #include <cstdio>
@@ -431,7 +432,14 @@ std::vector<RuleGate> MiscPage2RuleGates()
 std::vector<RuleGate> MiscPage1RuleGates()
 {
     return {{kIdcRadioToRadioClone, GateKind::When, "while the programming password (Password) is on"},
-            {kIdcBusyAlert, GateKind::When, FirmwareWords(kBusyAlertFrom)}};
+            {kIdcBusyAlert, GateKind::When, FirmwareWords(kBusyAlertFrom)},
+            // The power-on pair follows Power ON Condition (PowerOnCondCombo).
+            {kIdcPowerOnGroup, GateKind::While,
+             ZoneComboEnabledWords("Power ON Condition", MiscPowerOnConditionOptions, &PowerOnConditionMode,
+                                   false)},
+            {kIdcPowerOnChannel, GateKind::While,
+             ZoneComboEnabledWords("Power ON Condition", MiscPowerOnConditionOptions, &PowerOnConditionMode,
+                                   true)}};
 }
 
 void CMiscPage1Dlg_Restraction::ApplyEnableRule(int controlId)

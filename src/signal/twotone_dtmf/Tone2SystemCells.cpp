@@ -266,7 +266,7 @@ std::vector<ChoiceVariant> Tone2SystemChoiceVariants()
 
 // Every column shows; the rules between cells are the grid's only rules.
 constexpr GridColumnRules kTone2SystemColumnRules{
-    .hidingCodes = 0, .ruleCodes = 0, .choiceVariants = &Tone2SystemChoiceVariants};
+    .restrictions = {}, .hidingCodes = 0, .ruleCodes = 0, .choiceVariants = &Tone2SystemChoiceVariants};
 
 } // namespace
 

@@ -18,12 +18,12 @@ EMEChannelCombo::EMEChannelCombo(ZoneListCombo* zone, QWidget* parent)
 
 bool EMEChannelCombo::ApplyMode(int value, bool keep)
 {
-    switch (value) {
-    case kEmergencyPri1:
+    switch (EmergencyChannelZoneMode(value)) {
+    case kZoneModePri1:
         return zoneCombo->SetPri1Mode(keep);
-    case kEmergencyPri2:
+    case kZoneModePri2:
         return zoneCombo->SetPri2Mode(keep);
-    case kEmergencySelectCh:
+    case kZoneModeSelect:
         return zoneCombo->SetSelectMode(keep);
     default:
         return zoneCombo->SetDisabledMode(keep);
