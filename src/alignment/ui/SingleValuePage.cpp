@@ -48,8 +48,7 @@ std::vector<ControlRow> MakeSingleValueTemplate()
          kNoGroup},
         {kIdcDefaultCaption, ControlKind::Label, "Default", kSingleValuePageHeaderLine,
          kSingleValuePageColDefault, kNoGroup},
-        // The page keeps its channel number to itself (hidden): the row is named by its columns.
-        {kIdcRowLabel, ControlKind::Label, "", kValueLine, kSingleValuePageColNumber, kNoGroup},
+        {kIdcRowLabel, ControlKind::Label, "64", kValueLine, kSingleValuePageColNumber, kNoGroup},
         {kIdcRowFrequency, ControlKind::Label, "000.00000", kValueLine, kSingleValuePageColFrequency,
          kNoGroup},
         {kIdcRowScroll, ControlKind::Custom, "", kValueLine, kSingleValuePageColScroll, kNoGroup},
