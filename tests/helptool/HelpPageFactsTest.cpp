@@ -12,6 +12,7 @@
 #include "settings/operation/PasswordSettings.h"
 #include "settings/operation/PowerSavingSettings.h"
 #include "share/TextIds.h"
+#include "share/ui/PopupDlg.h"
 #include "support/HelpPageFiles.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ struct FieldFact {
     int control;
     const char* says;
     const char* never = nullptr;
+    int group = -1; // the topics' help group; -1: any
 };
 
 const std::vector<FieldFact>& FieldFacts()
@@ -55,6 +57,8 @@ const std::vector<FieldFact>& FieldFacts()
          "while Emergency Surveillance Mode is Disable"},
         {"CH Selector CH Mode follows 1 Group Mode", kFrontPanelPage1FormId, kIdcFpChSelectorChMode,
          "while 1 Group Mode is not"},
+        {"the scan group picker states its choices", kPopupDialogId, 0,
+         "<th>Choices</th><td>CurrentGrp, Group-1", nullptr, 0},
     };
     return facts;
 }
@@ -67,7 +71,8 @@ TEST_P(HelpFieldFacts, TheFieldsSectionSaysWhatItsWindowDoes)
     int sections = 0;
     ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
         for (int topic : section.topics) {
-            if (TextIdForm(topic) != fact.form || topic % 10000 != fact.control)
+            if (TextIdForm(topic) != fact.form || topic % 10000 != fact.control ||
+                (fact.group >= 0 && topic / 10000000 != fact.group))
                 continue;
             ++sections;
             EXPECT_NE(section.rows.find(fact.says), std::string::npos)
