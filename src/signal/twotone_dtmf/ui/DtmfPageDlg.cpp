@@ -72,12 +72,14 @@ std::vector<RuleGate> DtmfPageRuleGates()
     for (const ST_DISPDATA* row = DtmfPageTypeOptions; row->value != kOptionTableEnd; ++row)
         if (IsDecodedType(row->value))
             decoded.push_back(row->value);
+    const std::string hasCode = "while the row's code holds a digit";
+    const std::string decodes = "while the row's Type is " + ChoiceWords(DtmfPageTypeOptions, decoded);
     std::vector<RuleGate> gates;
     for (int code = 0; code < kDtmfPageCodes; ++code) {
-        gates.push_back(
-            {kIdcDtmfPageFirstType + code, GateKind::While, "while the row's code holds a digit"});
-        gates.push_back({kIdcDtmfPageFirstAction + code, GateKind::While,
-                         "while the row's Type is " + ChoiceWords(DtmfPageTypeOptions, decoded)});
+        gates.push_back(RuleGate{
+            .controlId = kIdcDtmfPageFirstType + code, .kind = GateKind::While, .condition = hasCode});
+        gates.push_back(RuleGate{
+            .controlId = kIdcDtmfPageFirstAction + code, .kind = GateKind::While, .condition = decodes});
     }
     return gates;
 }
