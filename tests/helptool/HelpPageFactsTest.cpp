@@ -118,12 +118,14 @@ TEST(HelpPageFacts, OverviewPagesSayWhatTheirWindowsHold)
     }
 }
 
-// A column heading of blanks (over a number column) names nothing: no listed field starts with " / ".
-TEST(HelpPageFacts, NoListedFieldStartsWithAnEmptyHeading)
+// A column heading of blanks (over a number column) names nothing: no listed field starts with " / "; nor
+// does the text an alignment page's hidden channel label holds before the page fills it in.
+TEST(HelpPageFacts, NoListedFieldIsNamedByAPlaceholder)
 {
     ForEachGeneratedHelpPage([](const std::filesystem::path& file, const std::string& html) {
         EXPECT_EQ(html.find("<li> / "), std::string::npos) << file;
         EXPECT_EQ(html.find("<li>/ "), std::string::npos) << file;
+        EXPECT_EQ(html.find("CH 64"), std::string::npos) << file;
     });
 }
 
