@@ -206,6 +206,11 @@ void ChannelDATA::TogglePresence()
     }
 }
 
+std::string ChannelDATA::PresenceStepWords()
+{
+    return "take the channel into use, or out of use and out of every group (channel 1 stays in use)";
+}
+
 void ChannelDATA::SetDecodeTone(int type, int code, bool bothPolarities)
 {
     SetChannelDecodeToneType(type, image_, channel_);

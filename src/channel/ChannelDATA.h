@@ -89,6 +89,8 @@ public:
     bool IsPresent() const;
     // A channel in use leaves every group as it goes out of use; channel 1 always stays in use.
     void TogglePresence();
+    // What TogglePresence does, in the help's words.
+    static std::string PresenceStepWords();
 
     // A decode edit copies itself to the encode side.
     void SetDecodeTone(int type, int code, bool bothPolarities);

@@ -40,25 +40,52 @@ std::vector<std::string> ChannelEncodeToneChoices()
     return ToneTextChoices(SubAudioTypeOptions, false);
 }
 
+std::string ChannelDecodeToneTyped()
+{
+    return TypedToneWords(SubAudioTypeOptions, true);
+}
+std::string ChannelEncodeToneTyped()
+{
+    return TypedToneWords(SubAudioTypeOptions, false);
+}
+std::string ChannelDecodeToneStep()
+{
+    return ToneKindStepWords(SubAudioTypeOptions, true);
+}
+std::string ChannelEncodeToneStep()
+{
+    return ToneKindStepWords(SubAudioTypeOptions, false);
+}
+std::string ListNoStep()
+{
+    return ChannelDATA::PresenceStepWords();
+}
+
 // What the tone cells take; Space steps a side to no tone.
-constexpr GridCellEntry kChannelDecodeToneEntry{
-    .mode = kEditModeSubAudio, .noneText = kNoToneText, .choices = &ChannelDecodeToneChoices};
-constexpr GridCellEntry kChannelEncodeToneEntry{
-    .mode = kEditModeSubAudio, .noneText = kNoToneText, .choices = &ChannelEncodeToneChoices};
+constexpr GridCellEntry kChannelDecodeToneEntry{.mode = kEditModeSubAudio,
+                                                .noneText = kNoToneText,
+                                                .choices = &ChannelDecodeToneChoices,
+                                                .typedWords = &ChannelDecodeToneTyped};
+constexpr GridCellEntry kChannelEncodeToneEntry{.mode = kEditModeSubAudio,
+                                                .noneText = kNoToneText,
+                                                .choices = &ChannelEncodeToneChoices,
+                                                .typedWords = &ChannelEncodeToneTyped};
 
 // In ConvGridColumn order. Stepping List No. takes the channel in or out of use.
 constexpr GridColumn kChannelRowSetColumns[kConvGridColumnCount] = {
-    GridStepColumn("List\nNo.", "List\nNo.", 480, nullptr),
+    StepSays(GridStepColumn("List\nNo.", "List\nNo.", 480, nullptr), &ListNoStep),
     GridStepColumn("W/N", "W/N", 480, BandwidthOptions),
     WithEntry(GridTextColumn("TAG", "TAG", 1500, 8), kChannelTagEntry),
     GridPopupColumn("CH\nInfo", "CH\nInfo", 540, nullptr),
     WithEntry(GridTextColumn("Frequency", "RX", 1200, 9), kChannelFrequencyEntry),
     {"Frequency", "TX", 1200, nullptr, kGridCellText, 9, kGridActionStep, kGridActionEdit, kGridActionEdit,
      kGridActionPass, &kChannelTxFrequencyEntry},
-    {"Sub Audio", "Dec", 960, SubAudioTypeOptions, kGridCellText, 7, kGridActionStep, kGridActionPopup,
-     kGridActionPopup, kGridActionPass, &kChannelDecodeToneEntry},
-    {"Sub Audio", "Enc", 960, SubAudioTypeOptions, kGridCellText, 7, kGridActionStep, kGridActionPopup,
-     kGridActionPopup, kGridActionPass, &kChannelEncodeToneEntry},
+    StepSays({"Sub Audio", "Dec", 960, SubAudioTypeOptions, kGridCellText, 7, kGridActionStep,
+              kGridActionPopup, kGridActionPopup, kGridActionPass, &kChannelDecodeToneEntry},
+             &ChannelDecodeToneStep),
+    StepSays({"Sub Audio", "Enc", 960, SubAudioTypeOptions, kGridCellText, 7, kGridActionStep,
+              kGridActionPopup, kGridActionPopup, kGridActionPass, &kChannelEncodeToneEntry},
+             &ChannelEncodeToneStep),
     GridTickColumn("Save", "RX", 480, CheckMarkOptions),
     GridTickColumn("Save", "TX", 480, CheckMarkOptions),
     LimitedChoices(GridStepColumn("TX PWR", "H", 480, TxPowerHighOptions)),

@@ -115,6 +115,43 @@ ChannelTone NextToneKind(int type)
     }
 }
 
+std::string ToneKindStepWords(const ST_DISPDATA* types, bool decodeSide)
+{
+    std::vector<std::string> texts;
+    ChannelTone tone;
+    do {
+        texts.push_back(ToneText(types, tone));
+        tone = NextToneKind(tone.type);
+    } while (tone.type != kToneNone);
+    std::string words = "step its tone kind through ";
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        words += (i == 0 ? "" : i + 1 == texts.size() ? " and " : ", ") + texts[i];
+    return words + (decodeSide ? " in turn, the encode tone with it" : " in turn");
+}
+
+std::string TypedToneWords(const ST_DISPDATA* types, bool decodeSide)
+{
+    // Keys as a person types them: the kind letter brings its prefix, the digits follow.
+    const auto shown = [types](const std::string& keys) {
+        const std::string text = keys.substr(0, 1) + "-" + keys.substr(1);
+        return keys + " gives " + ToneText(types, ParseToneText(types, text).value_or(ChannelTone{}));
+    };
+    const auto hz = [](int tenths) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f", tenths / 10.0);
+        return std::string(text);
+    };
+    const auto octal = [](int code) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%03o", code);
+        return std::string(text);
+    };
+    return "C and any CTCSS tone of " + hz(kCtcssMin) + " to " + hz(kCtcssMax) +
+           " Hz at 0.1 Hz (one beyond becomes the nearer end), or D and any DCS code of " + octal(0) +
+           " to " + octal(kDcsMax) + " with N or I" + (decodeSide ? " (B: either polarity)" : "") + "; " +
+           shown("C100.5") + ", " + shown("C300") + ", " + shown("D777I");
+}
+
 ChannelTone GetDecodeTone(const ChannelDATA& data)
 {
     ChannelTone tone;

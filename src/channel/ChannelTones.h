@@ -40,6 +40,12 @@ std::optional<ChannelTone> ParseToneText(const ST_DISPDATA* types, const std::st
 std::vector<std::string> ToneTextChoices(const ST_DISPDATA* types, bool decodeSide);
 // The kind table row after the kind: none, CTCSS, DCS, none; with the first code of the new kind.
 ChannelTone NextToneKind(int type);
+// What stepping a side's tone kind does, in the help's words: the texts it steps through from no tone, and
+// on the decode side that the encode tone follows.
+std::string ToneKindStepWords(const ST_DISPDATA* types, bool decodeSide);
+// What a side takes typed, in the help's words: the kind letters, the CTCSS range and step, any DCS code
+// and its polarity letters, and samples of typed keys with the texts they give.
+std::string TypedToneWords(const ST_DISPDATA* types, bool decodeSide);
 
 ChannelTone GetDecodeTone(const ChannelDATA& data);
 ChannelTone GetEncodeTone(const ChannelDATA& data);

@@ -124,9 +124,21 @@ RecordClipboard& LtrGroupClipboard()
     return clipboard;
 }
 
+namespace {
+
+constexpr int kChannelsPerMaxChannel = 8; // the capacity item counts channels in eights
+
+} // namespace
+
 int ChannelRecordsInUse(const Byte* image)
 {
-    return std::min(8 * GetMaxChannel(image), kChannelCount);
+    return std::min(kChannelsPerMaxChannel * GetMaxChannel(image), kChannelCount);
+}
+
+std::string ChannelRecordsInUseWords()
+{
+    return "1 to " + std::to_string(kChannelsPerMaxChannel) + " x Max CH (Hardware), at most " +
+           std::to_string(kChannelCount);
 }
 
 void CopyChannelRecords(int count, const int* indexes, const Byte* image)

@@ -13,6 +13,7 @@
 #include "image/RadioImage.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 struct RecordClipboard {
@@ -27,6 +28,8 @@ RecordClipboard& LtrGroupClipboard();
 
 // Channel records in use: 8 x the capacity item, at most 640.
 int ChannelRecordsInUse(const Byte* image);
+// What ChannelRecordsInUse counts, in the help's words: "1 to 8 x Max CH (Hardware), at most 640".
+std::string ChannelRecordsInUseWords();
 
 void CopyChannelRecords(int count, const int* indexes, const Byte* image);
 // One copied record goes onto every target; several go to the targets in order, as many as both lists

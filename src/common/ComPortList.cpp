@@ -121,6 +121,19 @@ std::string FormatComPortName(const std::string& port, int interfaceType)
     return ComPortDeviceName(port) + CableSuffix(interfaceType);
 }
 
+std::string ComPortListWords()
+{
+    std::string cables;
+    for (std::size_t row = 0; row < std::size(kCables); ++row)
+        cables += (row == 0                        ? ""
+                   : row + 1 == std::size(kCables) ? " or "
+                                                   : ", ") +
+                  std::string(kCables[row].suffix + 1);
+    return "the serial ports of the computer the program runs on that a device claims (" +
+           std::string(kDeviceFolder) + "tty...), each followed by the cable it reports, " + cables +
+           "; a device path may be typed too";
+}
+
 std::string GetComPortName(int index, const ComPortList& list)
 {
     if (index < 0 || index >= list.count || index >= static_cast<int>(list.entries.size()))

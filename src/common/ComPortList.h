@@ -46,6 +46,9 @@ std::string ComPortDeviceName(const std::string& port);
 std::string CableSuffix(int interfaceType);
 // The port's device name and its cable suffix; empty for a port that is not claimed or an unknown type.
 std::string FormatComPortName(const std::string& port, int interfaceType);
+// What a port list offers, in the help's words: the ports of the computer it runs on and the cable names
+// they carry.
+std::string ComPortListWords();
 // The display name of entry `index`; empty for an index outside the list.
 std::string GetComPortName(int index, const ComPortList& list);
 

@@ -73,3 +73,14 @@ std::string ChoiceWords(const ST_DISPDATA* options, std::initializer_list<int> v
 {
     return ChoiceWords(options, std::span<const int>(values.begin(), values.size()));
 }
+
+std::string WhileFieldWords(const std::string& field, const ST_DISPDATA* options,
+                            std::initializer_list<int> values)
+{
+    return "while " + field + " is " + ChoiceWords(options, values);
+}
+
+std::string WhileFieldIsNotWords(const std::string& field, const ST_DISPDATA* options, int value)
+{
+    return "while " + field + " is not " + GetOptionText(options, value);
+}

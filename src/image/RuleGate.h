@@ -16,14 +16,21 @@ enum class GateKind {
     Always, // the rule always enables or shows the control
     Never,  // ... never does
     When,   // ... does under the condition
+    // The control (a grid column's cell) is enabled while another field of its window (or of its row) holds
+    // what the condition names, as the person sets it; a control may have it besides a gate of the others.
+    While,
 };
 
 struct RuleGate {
     int controlId;
     GateKind kind;
     // For When: what the rule asks, as it reads after "enabled" or "shown" ("with firmware 1.16.1.0 or
-    // later").
+    // later"); for While: the field and its values, as it reads after "enabled" ("while Hook Function is
+    // Enable").
     std::string condition = {};
+    // For While: the window applies it after the restriction codes, so it decides over a code that would
+    // disable the control.
+    bool overCodes = false;
 };
 
 // What a variant says of the control's choices.
@@ -52,6 +59,12 @@ struct ChoiceVariant {
 
 // The rows of an option table without its end row, as a variant lists them.
 std::vector<ST_DISPDATA> ChoiceRowsOf(const ST_DISPDATA* options);
+
+// "while <field> is <the texts of the option rows of the values>": a While gate's condition.
+std::string WhileFieldWords(const std::string& field, const ST_DISPDATA* options,
+                            std::initializer_list<int> values);
+// "while <field> is not <text of the value's row>".
+std::string WhileFieldIsNotWords(const std::string& field, const ST_DISPDATA* options, int value);
 
 // One gate for each of the controls.
 void AddGates(std::vector<RuleGate>& gates, std::initializer_list<int> controlIds, GateKind kind,

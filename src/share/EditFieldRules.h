@@ -26,6 +26,10 @@ struct EditFieldDescriptor {
     std::int32_t step = 0;
     // 0, or the field left empty, stands for "not used": it is kept as typed, outside the range.
     bool zeroMeansUnused = false;
+    // A minus sign may be typed (in the modes 1, 4 and 10), for a range below 0.
+    bool allowNegative = false;
+    // The field takes exactly maxLength characters: OK refuses a shorter text (a password, a serial number).
+    bool wholeLength = false;
 };
 
 // Input modes of an edit.

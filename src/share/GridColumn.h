@@ -71,6 +71,9 @@ struct GridCellEntry {
     // The ranges by the choice of another column of the row, in place of one range.
     int rangesByColumn = -1;
     std::span<const GridEntryRange> ranges = {};
+    // What a typed text becomes, where the range alone does not say it (a tone typed beyond the tone
+    // range), with samples of typed texts and what the cell shows for them; null: nothing beyond the range.
+    std::string (*typedWords)() = nullptr;
 };
 
 // The character a typed key becomes in a cell of the entry, 0 for one it refuses: the entry's own key rule,
@@ -95,6 +98,9 @@ struct GridColumn {
     // The choices count from the value of this column of the row: the cell shows each as their sum (a
     // time after a lockout period); -1: the choices stand alone.
     int choicesCountFrom = -1;
+    // What the step action does, as the help says it, where it does more than step the cell to its next
+    // choice (a channel taken into use, a tone kind with the texts it steps through); null: that.
+    std::string (*stepWords)() = nullptr;
 };
 
 // The column row with what its typed cells take.
@@ -115,6 +121,13 @@ constexpr GridColumn LimitedChoices(GridColumn column)
 constexpr GridColumn ChoicesCountedFrom(GridColumn column, int from)
 {
     column.choicesCountFrom = from;
+    return column;
+}
+
+// The column row whose step action does what the words say.
+constexpr GridColumn StepSays(GridColumn column, std::string (*words)())
+{
+    column.stepWords = words;
     return column;
 }
 

@@ -3,8 +3,9 @@
 // the cell shows there (where the section says the row or the radio offers only some, a choice the cell does
 // not offer leaves it as it was, and the cell shows a stated one); each stated bound typed into the cell's
 // editor, opened by the key the section names, is kept, a number one step beyond either bound is not; a
-// number between two stated steps becomes the step the section says. No section leaves out what its cells
-// take.
+// number between two stated steps becomes the step the section says; each typed sample the section gives
+// shows as it says, and Space steps through the texts its Keys row names. No section leaves out what its
+// cells take.
 
 #include "WindowTour.h"
 
@@ -276,6 +277,62 @@ void DriveChoices(CellDriver& cell, const Section& section)
     EXPECT_TRUE(taken > 0 || (limited && cell.Text() == choices.back())) << "no stated choice was taken";
 }
 
+// The texts a list of the section names, "a, b and c".
+std::vector<std::string> NamedTexts(std::string list)
+{
+    std::vector<std::string> texts;
+    static const std::regex separator(R"re(, | and )re");
+    for (auto it = std::sregex_token_iterator(list.begin(), list.end(), separator, -1);
+         it != std::sregex_token_iterator(); ++it)
+        if (!it->str().empty())
+            texts.push_back(UnescapedHtml(it->str()));
+    return texts;
+}
+
+// Each sample the section's Typed row gives ("C300 gives C-254.1"), typed into the cell as a person types
+// it (the first key opens the editor), shows as the section says.
+void DriveTypedSamples(CVSFlexGrid& grid, Cell cell, const Section& section)
+{
+    const auto typed = section.find("Typed");
+    if (typed == section.end())
+        return;
+    static const std::regex sample(R"re(([A-Z0-9.]+) gives ([^,;]+))re");
+    const std::string& row = typed->second;
+    for (auto it = std::sregex_iterator(row.begin(), row.end(), sample); it != std::sregex_iterator(); ++it) {
+        GoTo(grid, cell);
+        TypeOnFocus((*it)[1].str());
+        PressKeyOnFocus(Qt::Key_Return);
+        if (grid.EditWindow() != 0)
+            PressKeyOnFocus(Qt::Key_Escape);
+        EXPECT_EQ(grid.TextMatrix(cell.row, cell.column), UnescapedHtml((*it)[2].str()))
+            << "typed " << (*it)[1].str();
+    }
+}
+
+// Where the section's Keys row says Space steps the cell through texts ("Space: step its tone kind through
+// ------, C-67.0 and D-023N in turn"), Space shows each of them in that order, from wherever it stands.
+void DriveSpaceSteps(CVSFlexGrid& grid, Cell cell, const Section& section)
+{
+    const auto keys = section.find("Keys");
+    static const std::regex steps(R"re(Space[^:;]*: [^;]* through ([^;]*?) in turn)re");
+    std::smatch named;
+    if (keys == section.end() || !std::regex_search(keys->second, named, steps))
+        return;
+    const std::vector<std::string> texts = NamedTexts(named[1].str());
+    ASSERT_FALSE(texts.empty());
+    std::vector<std::string> shown;
+    for (std::size_t press = 0; press < 2 * texts.size(); ++press) {
+        GoTo(grid, cell);
+        PressKeyOnFocus(Qt::Key_Space);
+        shown.push_back(grid.TextMatrix(cell.row, cell.column));
+    }
+    // The stated texts follow each other, once round from the first of them the presses met.
+    const auto first = std::find(shown.begin(), shown.end(), texts.front());
+    ASSERT_NE(first, shown.end()) << "Space never showed " << texts.front();
+    ASSERT_GE(static_cast<std::size_t>(shown.end() - first), texts.size());
+    EXPECT_EQ(std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(texts.size())), texts);
+}
+
 const TourStop* FindTourStop(const std::vector<TourStop>& stops, const std::string& name)
 {
     for (const TourStop& stop : stops)
@@ -322,6 +379,8 @@ TEST_P(GridHelpSweep, EachColumnTakesWhatItsHelpStates)
                 CellDriver cell(*grid, {helped.row, column}, EditorKeyOf(section));
                 DriveChoices(cell, section);
                 DriveRange(cell, section);
+                DriveSpaceSteps(*grid, {helped.row, column}, section);
+                DriveTypedSamples(*grid, {helped.row, column}, section);
             }
         }
     });

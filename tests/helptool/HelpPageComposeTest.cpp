@@ -124,8 +124,9 @@ TEST(HelpPageCompose, GridColumnsAndTheWindowTopic)
     EXPECT_NE(column.find("column 1 of the grid"), std::string::npos);
 
     const std::string window = ComposePage({ComposeTopic(0, 0)});
-    for (const char* item : {"<li>Beep &lt;Level&gt; &amp; Tone</li>", "<li>Delay</li>", "<li>No.</li>",
-                             "<li>Decode &lt;Tone&gt;</li>"})
+    // A field a radio does not show at a level is listed with where.
+    for (const char* item : {"<li>Beep &lt;Level&gt; &amp; Tone (not shown: KR-6100, normal)</li>",
+                             "<li>Delay</li>", "<li>No.</li>", "<li>Decode &lt;Tone&gt;</li>"})
         EXPECT_NE(window.find(item), std::string::npos) << item;
 }
 

@@ -30,6 +30,13 @@
 
 namespace {
 
+// The text as a regular expression that matches it alone.
+std::string EscapedForRegex(const std::string& text)
+{
+    static const std::regex special(R"re([.^$|()\[\]{}*+?\\])re");
+    return std::regex_replace(text, special, R"re(\$&)re");
+}
+
 // Every match of the first group of the pattern in the text.
 std::vector<std::string> Matches(const std::string& text, const std::regex& pattern)
 {
@@ -190,10 +197,16 @@ TEST(HelpWindowLines, EveryWindowListsEachFieldOfItsOwnTopicOnce)
              it != std::sregex_iterator(); ++it) {
             if ((*it)[1] == (*it)[2])
                 continue;
-            const std::string listed = "<li>" + (*it)[1].str() + "</li>";
-            const std::size_t first = windowPage.find(listed);
-            EXPECT_NE(first, std::string::npos) << row.topicId << " " << listed << "\n" << windowPage;
-            EXPECT_EQ(windowPage.find(listed, first + 1), std::string::npos) << row.topicId << " " << listed;
+            // Listed by its name, with where it is not shown when some radios or levels do not show it.
+            const std::regex listed("<li>" + EscapedForRegex((*it)[1].str()) +
+                                    R"re(( \(not shown: [^<]*\))?</li>)re");
+            std::smatch first;
+            EXPECT_TRUE(std::regex_search(windowPage, first, listed))
+                << row.topicId << " " << (*it)[1].str() << "\n"
+                << windowPage;
+            const std::string after = first.empty() ? std::string() : first.suffix().str();
+            EXPECT_FALSE(!first.empty() && std::regex_search(after, listed))
+                << row.topicId << " " << (*it)[1].str();
         }
     }
 }

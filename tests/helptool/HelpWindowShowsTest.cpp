@@ -95,11 +95,12 @@ std::string ShowsPage(std::initializer_list<int> controls)
     return WithoutTopicAnchors(ComposeHelpPage("rd482\\Test\\SHOWS.htm", ids, ShowsIndex()).value_or(""));
 }
 
+// A field some radios do not show is listed with where it is not shown.
 TEST(HelpWindowShows, TheWindowListsOnlyTheFieldsItShows)
 {
     const std::string window = ShowsPage({0});
-    for (const char* shown :
-         {"<li>Shown</li>", "<li>Rule Shown</li>", "<li>Rule Enabled</li>", "<li>Mobile Only</li>"})
+    for (const char* shown : {"<li>Shown</li>", "<li>Rule Shown</li>", "<li>Rule Enabled</li>",
+                              "<li>Mobile Only (not shown: KR-611, KR-614, KR-619, every access level)</li>"})
         EXPECT_NE(window.find(shown), std::string::npos) << shown << "\n" << window;
     for (const char* hidden : {"Form Hidden", "Code Hidden", "Rule Hidden"})
         EXPECT_EQ(window.find(hidden), std::string::npos) << hidden << "\n" << window;
@@ -209,7 +210,7 @@ TEST(HelpWindowShows, TheWindowsListNoFieldTheyNeverShow)
           "Emergency RX Time", "Emergency TX Time"}},
         {"rd482/Common/MOBILEDSUB15PARAMETERS.htm",
          "Port",
-         {"<li>ACC Output Port 5 / Output</li>"},
+         {"<li>ACC Output Port 5 / Output (not shown: KR-611, KR-614, KR-619, every access level)</li>"},
          {"Data Conv", "Data CH", "ACC Output Port 5 / Input", "ACC Input Port 6 / Output",
           "AF Output Level / Input"}},
         {"rd482/Common/OPTIONPARAMETERS.htm",

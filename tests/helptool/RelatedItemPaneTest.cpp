@@ -1,14 +1,19 @@
 // The Related Items pane on related-items files written by the test: a column's lists fill the rows, the
 // texts of a key are read once (a file changed later is not seen), and a missing, malformed or hostile file
-// gives empty rows.
+// gives empty rows. The shipped file names settings as their windows do.
 
 #include "help/ui/RelatedItem.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "settings/hardware/ui/HardwareDlg.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -120,6 +125,45 @@ TEST_F(RelatedItemPaneTest, OnlyTheTwoColumnsAreFilled)
     CRelatedItem::FillRelatedColumn(pane.Grid(), "X,Y", 1);
     EXPECT_EQ(pane.Grid().TextMatrix(2, 1), "Y");
     EXPECT_EQ(pane.Grid().Cols(), 2);
+}
+
+} // namespace
+
+namespace {
+
+// The Related Items of the shipped file name the Hardware window's settings as its labels do, so a person
+// finds each by the name the pane gives.
+TEST(ShippedRelatedItems, HardwareSettingsGoByTheirLabels)
+{
+    std::set<std::string> labels;
+    for (const PageTables* tables : {&HardwarePage1Tables(), &HardwarePage2Tables()})
+        for (const ControlRow& row : tables->controls)
+            if (row.kind == ControlKind::Label) {
+                std::string label = row.text;
+                std::erase(label, '&');
+                labels.insert(label);
+            }
+    std::ifstream file(std::filesystem::path(RD482_SOURCE_DIR) / "data" / "RD482_USA.xml");
+    const std::string xml((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto split = [](const std::string& list) {
+        std::vector<std::string> items;
+        std::stringstream in(list);
+        for (std::string item; std::getline(in, item, ',');)
+            items.push_back(item);
+        return items;
+    };
+    static const std::regex pair(R"re(<NAME>([^<]*)</NAME>\s*<VALUE>([^<]*)</VALUE>)re");
+    int named = 0;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), pair); it != std::sregex_iterator(); ++it) {
+        const std::vector<std::string> names = split((*it)[1].str());
+        const std::vector<std::string> places = split((*it)[2].str());
+        for (std::size_t i = 0; i < names.size() && i < places.size(); ++i)
+            if (places[i] == "Common &gt; Hardware") {
+                ++named;
+                EXPECT_TRUE(labels.count(names[i]) != 0) << names[i] << " is no label of the Hardware window";
+            }
+    }
+    EXPECT_GT(named, 0);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // A document made from each model's default file with File > New, and every window the File, Common,
 // Signaling and Channel menus open on it, opened from its menu item as a person opens it, in each service
 // mode and setup type: each combo box shown shows one of its choices (unless a restriction blanks it), each
-// number shown in an enabled field lies in the field's range, and OK without a change leaves every byte of
-// the document.
+// number shown in an enabled field lies in the field's range, a field a rule disables has the rule's gate
+// for its help, and OK without a change leaves every byte of the document.
 
 #include "ShellFixture.h"
 
@@ -32,6 +32,7 @@
 #include "zone/ZoneInfo.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -181,6 +182,45 @@ bool BlankedByRestriction(int key, const Byte* image)
                 return true;
     }
     return false;
+}
+
+// The control's window names what disables it: its restriction row disables it for the radio at the running
+// access level or hands it to the window's rule, or the window declares the rule's gate.
+bool DisablingNamed(int key, const Byte* image)
+{
+    for (const RegisteredWindow& window : PageRegistry()) {
+        const PageTables& tables = *window.tables;
+        if (tables.formId != key / 10000)
+            continue;
+        if (tables.ruleGates != nullptr)
+            for (const RuleGate& gate : tables.ruleGates())
+                if (gate.controlId == key % 10000)
+                    return true;
+        for (const RestrictionEntry* row = tables.restrictions;
+             row != nullptr && row->controlId != kRestrictionTableEnd; ++row)
+            if (row->controlId == key % 10000 && row->codes != nullptr && row->enforced != 0 &&
+                row->codes[GetRadioType(image) * kRestrictionAccessLevels + g_accessLevel] != 0)
+                return true;
+    }
+    return false;
+}
+
+// A field shown but disabled on its own (not with its box) by a rule the help cannot name.
+void FindUnnamedDisabling(QWidget& window, const Byte* image, const std::string& where,
+                          std::vector<Slip>& slips)
+{
+    const auto check = [&](int key, QWidget* widget) {
+        if (!widget->isEnabled() && widget->testAttribute(Qt::WA_ForceDisabled) &&
+            !DisablingNamed(key, image))
+            slips.push_back(
+                {where, Named(key) + " is disabled by a rule whose gate its window does not declare"});
+    };
+    for (const auto& [key, combo] : Shown<QComboBox>(window, false))
+        check(key, combo);
+    for (const auto& [key, edit] : Shown<HEditBase>(window, false))
+        check(key, edit);
+    for (const auto& [key, box] : Shown<QCheckBox>(window, false))
+        check(key, box);
 }
 
 // The controller of a grid, which knows its column rows and each row's lists.
@@ -412,6 +452,7 @@ void FindSlips(QWidget& window, const Byte* image, const std::string& where, std
                                         std::to_string(row.minValue) + "-" + std::to_string(row.maxValue)});
     }
     FindGridSlips(window, where, slips);
+    FindUnnamedDisabling(window, image, where, slips);
 }
 
 // The items of the menu and its submenus, each opened as it is when the person opens it.

@@ -360,10 +360,13 @@ void AppendEdit(SectionRows& out, const PageTables& tables, const ControlRow& co
         if (limit.controlId == control.id)
             AppendRow(out, kLimitsRow, Html(LimitText(tables, *edit, limit)));
     if (const GridCellEntry entry = EntryOfField(*edit); ListsCharacters(entry))
-        AppendRow(out, "Characters",
-                  Html(CharactersText([&entry](int key) { return TypedEntryKey(entry, key); })));
+        AppendRow(out, "Characters", Html(CharactersText([&entry, edit](int key) {
+                      return key == '-' && edit->allowNegative ? key : TypedEntryKey(entry, key);
+                  })));
     if (edit->maxLength > 0)
-        AppendRow(out, "Length", Html("up to " + std::to_string(edit->maxLength) + " characters"));
+        AppendRow(out, "Length",
+                  Html((edit->wholeLength ? "exactly " : "up to ") + std::to_string(edit->maxLength) +
+                       " characters"));
     // Only a field that takes a fraction is shown in a format of its own; the entry says the rest.
     const ControlBinding* binding = FindBinding(tables, control.id);
     const bool fractional = edit->mode == kEditModeDouble || edit->mode == kEditModeFrequency;
@@ -390,20 +393,22 @@ const RestrictionEntry* FindRestriction(const PageTables& tables, int controlId)
     return nullptr;
 }
 
-// The gate a list of gates (read when asked) gives the control or column, where it gives one.
-std::optional<RuleGate> FindGateIn(std::vector<RuleGate> (*gates)(), int id)
+// The gate a list of gates (read when asked) gives the control or column, where it gives one: the gate of
+// its restriction rule, or (`byField`) the field that enables it, which a control may have besides.
+std::optional<RuleGate> FindGateIn(std::vector<RuleGate> (*gates)(), int id, bool byField = false)
 {
     if (gates != nullptr)
         for (RuleGate& gate : gates())
-            if (gate.controlId == id)
+            if (gate.controlId == id && (gate.kind == GateKind::While) == byField)
                 return std::move(gate);
     return std::nullopt;
 }
 
-// What the window's rule decides for the control, where it has a rule for it.
-std::optional<RuleGate> FindGate(const PageTables& tables, int controlId)
+// What the window's rule decides for the control, where it has a rule for it (`byField`: the field that
+// enables it).
+std::optional<RuleGate> FindGate(const PageTables& tables, int controlId, bool byField = false)
 {
-    return FindGateIn(tables.ruleGates, controlId);
+    return FindGateIn(tables.ruleGates, controlId, byField);
 }
 
 // What a rule's gate makes of its control: the verb under its condition, the negation where it never
@@ -520,12 +525,22 @@ void AppendAvailability(SectionRows& out, const std::uint8_t* codes, const CodeT
 void AppendRestriction(SectionRows& out, const PageTables& tables, int controlId,
                        const std::string& rowName = "Availability")
 {
+    // A field of the window that enables the control may decide over a code that would disable it.
+    const std::optional<RuleGate> field = FindGate(tables, controlId, true);
+    const bool byField = field && field->overCodes;
+    if (field)
+        AppendRow(out, "Enabled", Html(field->condition));
+    const std::optional<RuleGate> gate = FindGate(tables, controlId);
     const RestrictionEntry* row = FindRestriction(tables, controlId);
     if (row == nullptr)
         return;
-    const std::optional<RuleGate> gate = FindGate(tables, controlId);
     AppendAvailability(
-        out, row->codes, [&](int code) { return RestrictionText(code, row->enforced != 0, gate); }, rowName);
+        out, row->codes,
+        [&](int code) {
+            return byField && code == kRestrictDisable ? std::nullopt
+                                                       : RestrictionText(code, row->enforced != 0, gate);
+        },
+        rowName);
 }
 
 const GridColumnRestriction* FindColumnCodes(const GridColumnRules& rules, int column)
@@ -553,6 +568,8 @@ std::optional<RuleGate> FindWindowGate(const GridColumnRules& rules, int column)
 // every radio.
 void AppendColumnRestriction(SectionRows& out, const GridColumnRules& rules, int column)
 {
+    if (const std::optional<RuleGate> byRow = FindGateIn(rules.ruleGates, column, true))
+        AppendRow(out, "Enabled", Html(byRow->condition));
     if (const std::optional<RuleGate> gate = FindWindowGate(rules, column)) {
         ColumnRestrictionCodes everywhere;
         everywhere.fill(kRestrictShowRule);
@@ -713,20 +730,23 @@ std::string JoinedAnd(const std::vector<std::string>& words)
 // The actions that set a cell.
 constexpr auto kSettingActions = std::to_array({kGridActionEdit, kGridActionStep, kGridActionPopup});
 
-// What an action does to the column's cell; null for an action that changes nothing of it.
-const char* ActionText(const GridColumn& column, int action)
+// What an action does to the column's cell, the column's own words for its step where it gives them; ""
+// for an action that changes nothing of it.
+std::string ActionText(const GridColumn& column, int action)
 {
     switch (action) {
     case kGridActionEdit:
         return column.kind == kGridCellList ? "open its list" : "open its editor";
     case kGridActionStep:
+        if (column.stepWords != nullptr)
+            return column.stepWords();
         return column.kind == kGridCellTick ? "tick or clear it" : "step it to its next choice";
     case kGridActionPopup:
         // A popup cell without a list of its own opens the window that sets it (TOT, ANI, CH Info).
         return column.options != nullptr || column.kind == kGridCellText ? "open the list to pick from"
                                                                          : "open the window that sets it";
     default:
-        return nullptr;
+        return {};
     }
 }
 
@@ -921,6 +941,8 @@ void AppendEntryFacts(SectionRows& out, const GridCellEntry& entry, int maxLengt
                   Html(EntryBound(entry, maxLength, entry.minValue) + " to " +
                        EntryBound(entry, maxLength, entry.maxValue)));
     AppendStep(out, entry.step, entry.stepRoundsToNearest);
+    if (entry.typedWords != nullptr)
+        AppendRow(out, "Typed", Html(entry.typedWords()));
     if (entry.noneText != nullptr) {
         std::string none = entry.noneText[0] != '\0' ? entry.noneText : "the cell left empty";
         if (entry.underRangeIsNone)
@@ -1216,4 +1238,25 @@ std::vector<std::string> ColumnsWithoutGates(const HelpWindowIndex& windows)
     std::sort(missing.begin(), missing.end());
     missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
     return missing;
+}
+
+std::string NotShownPlaces(const PageTables& tables, const ControlRow& row)
+{
+    // Another control of the same label shows the setting where this one is hidden (one for the portables,
+    // one for the mobiles): together they are shown everywhere.
+    const std::string name = ControlLabel(tables, row);
+    const bool alone =
+        std::none_of(tables.controls.begin(), tables.controls.end(), [&](const ControlRow& other) {
+            return other.id != row.id && IsField(other) && ControlLabel(tables, other) == name;
+        });
+    const RestrictionEntry* codes = FindRestriction(tables, row.id);
+    if (codes == nullptr || !alone)
+        return "";
+    std::string places;
+    for (const auto& [text, levelsByType] : AvailabilityTexts(codes->codes, [](int code) {
+             return code == kRestrictHide || code == kRestrictHideToo ? std::optional<std::string>("hidden")
+                                                                      : std::nullopt;
+         }))
+        places += " (not shown: " + JoinedAnd(PlacesOf(levelsByType)) + ")";
+    return places;
 }

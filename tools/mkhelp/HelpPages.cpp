@@ -154,7 +154,10 @@ std::string ListedName(const PageTables& tables, const ControlRow& row)
     if (row.kind == ControlKind::PushButton)
         return IsDialogButton(row) ? "" : WithoutMnemonic(PrecedingLabel(tables, row));
     const bool field = (IsField(row) && row.kind != ControlKind::Grid) || IsValueLabel(tables, row);
-    return field ? ControlLabel(tables, row) : "";
+    if (!field)
+        return "";
+    std::string name = ControlLabel(tables, row);
+    return name.empty() ? name : name + NotShownPlaces(tables, row);
 }
 
 // The window's own section: every field it shows with its label, and its grids' columns, each name once

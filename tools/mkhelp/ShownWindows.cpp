@@ -67,7 +67,8 @@ std::vector<std::string> ColumnTitles(const CVSFlexGrid& grid)
                 continue;
             std::string text = grid.TextMatrix(row, column);
             std::replace(text.begin(), text.end(), '\n', ' ');
-            if (text.empty() || text == previous)
+            // A heading of blanks (over a number column) names nothing.
+            if (text.find_first_not_of(' ') == std::string::npos || text == previous)
                 continue;
             title += (title.empty() ? "" : " / ") + text;
             previous = text;

@@ -48,7 +48,8 @@ std::vector<ControlRow> MakeSingleValueTemplate()
          kNoGroup},
         {kIdcDefaultCaption, ControlKind::Label, "Default", kSingleValuePageHeaderLine,
          kSingleValuePageColDefault, kNoGroup},
-        {kIdcRowLabel, ControlKind::Label, "64", kValueLine, kSingleValuePageColNumber, kNoGroup},
+        // The channel number stays hidden: the row goes by its columns.
+        {kIdcRowLabel, ControlKind::Label, "", kValueLine, kSingleValuePageColNumber, kNoGroup},
         {kIdcRowFrequency, ControlKind::Label, "000.00000", kValueLine, kSingleValuePageColFrequency,
          kNoGroup},
         {kIdcRowScroll, ControlKind::Custom, "", kValueLine, kSingleValuePageColScroll, kNoGroup},

@@ -1,5 +1,6 @@
 #include "app/ui/FileConfigDlg.h"
 
+#include "common/ComPortList.h"
 #include "common/ui/ComPortEnumeration.h"
 #include "common/ui/TypedPortBox.h"
 #include "core/CoreHooks.h"
@@ -58,6 +59,12 @@ std::vector<ST_DISPDATA> FirstRows(const ST_DISPDATA* table, int count)
     return rows;
 }
 
+// The port list is the computer's own, never the one of the machine the help was made on.
+std::vector<ChoiceVariant> FileConfigChoiceVariants()
+{
+    return {{kIdcConfigPort, ComPortListWords(), {}, ChoiceEffect::Note}};
+}
+
 } // namespace
 
 const PageTables& FileConfigTables()
@@ -66,7 +73,8 @@ const PageTables& FileConfigTables()
     static const PageTables tables{.name = "FileConfig",
                                    .formId = CFileConfigDlg::kDialogId,
                                    .controls = kFileConfigControls,
-                                   .combos = combos};
+                                   .combos = combos,
+                                   .choiceVariants = &FileConfigChoiceVariants};
     return tables;
 }
 

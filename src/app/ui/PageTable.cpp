@@ -126,9 +126,11 @@ std::vector<GroupCaption> PopupCaptions()
             if (row.value != kOptionTableEnd)
                 tonesAndCodes.push_back(row.text);
     std::vector<GroupCaption> captions = {
-        {0, CChSetupPopup::Caption(CChSetupPopup::kScanGroup)},
-        {1, CChSetupPopup::Caption(CChSetupPopup::kVox)},
-        {2, CChSetupPopup::Caption(CChSetupPopup::kEncryption)},
+        {0, CChSetupPopup::Caption(CChSetupPopup::kScanGroup),
+         CChSetupPopup::ChoiceTexts(CChSetupPopup::kScanGroup)},
+        {1, CChSetupPopup::Caption(CChSetupPopup::kVox), CChSetupPopup::ChoiceTexts(CChSetupPopup::kVox)},
+        {2, CChSetupPopup::Caption(CChSetupPopup::kEncryption),
+         CChSetupPopup::ChoiceTexts(CChSetupPopup::kEncryption)},
         {3, subAudio(0), tonesAndCodes},
         {4, subAudio(1), tonesAndCodes},
         {11, subAudio(0), tonesAndCodes},

@@ -498,6 +498,8 @@ std::vector<ChoiceVariant> ChannelDetailChoiceVariants()
             variants.push_back({kIdcChSystemNo, when, rows(false)});
         }
     }
+    // List No. lists every channel record of the radio, however many the document it was read on has.
+    variants.push_back({kIdcChListNo, "the channels " + ChannelRecordsInUseWords(), {}, ChoiceEffect::Note});
     return variants;
 }
 

@@ -45,10 +45,24 @@ const std::array<ControlBinding, 3> kTotBindings = {
     TimerBinding<kChannelReleaseTimer>(kIdcTotRelease, ReleaseTimerOptions),
 };
 
+// Time Out Timer's value that turns the timer off, and with it the penalty and release timers.
+constexpr int kTotOff = 0;
+constexpr int kTotFollowers[] = {kIdcTotPenalty, kIdcTotRelease};
+
+std::vector<RuleGate> TotRuleGates()
+{
+    std::vector<RuleGate> gates;
+    for (int follower : kTotFollowers)
+        gates.push_back(
+            {follower, GateKind::While, WhileFieldIsNotWords("Time Out Timer", TotOptions, kTotOff)});
+    return gates;
+}
+
 const PageTables kTotTables{.name = "ChSetupTot",
                             .formId = CCHSetupTOT::kDialogId,
                             .controls = kTotControls,
-                            .bindings = kTotBindings};
+                            .bindings = kTotBindings,
+                            .ruleGates = &TotRuleGates};
 
 const SettingsPageForm kTotForm{.tables = kTotTables, .placementSection = nullptr};
 
@@ -70,9 +84,9 @@ void CCHSetupTOT::OnInitDialog()
 // this point, and is blanked afterwards.
 void CCHSetupTOT::EnableByTimeOut()
 {
-    const bool running = Frame().SelectedValue(kIdcTotTimeOut) > 0;
-    Controls().EnableDlgItem(kIdcTotPenalty, running);
-    Controls().EnableDlgItem(kIdcTotRelease, running);
+    const bool running = Frame().SelectedValue(kIdcTotTimeOut) > kTotOff; // none picked: off too
+    for (int follower : kTotFollowers)
+        Controls().EnableDlgItem(follower, running);
 }
 
 void CCHSetupTOT::RunDependentHandlers()

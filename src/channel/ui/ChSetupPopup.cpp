@@ -56,6 +56,15 @@ const char* CChSetupPopup::Caption(int kind)
     return row != nullptr ? row->caption : "";
 }
 
+std::vector<std::string> CChSetupPopup::ChoiceTexts(int kind)
+{
+    std::vector<std::string> texts;
+    if (const PopupKindRow* row = KindRow(kind))
+        for (const ST_DISPDATA* option = row->options; option->value != kOptionTableEnd; ++option)
+            texts.push_back(option->text);
+    return texts;
+}
+
 void CChSetupPopup::OnInitDialog()
 {
     rows_.assign(1, {kOptionTableEnd, "", ""});

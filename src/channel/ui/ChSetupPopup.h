@@ -6,6 +6,7 @@
 #include "image/RadioImage.h"
 #include "share/ui/PopupDlg.h"
 
+#include <string>
 #include <vector>
 
 class CChSetupPopup : public CPopupDlg {
@@ -19,6 +20,9 @@ public:
 
     // The caption the picker of a kind shows; "" for any other kind.
     static const char* Caption(int kind);
+    // The texts the picker of a kind may list (a scan group picker lists those of the groups the radio has);
+    // empty for any other kind.
+    static std::vector<std::string> ChoiceTexts(int kind);
 
     // Any other kind lists nothing, and OK then changes nothing.
     CChSetupPopup(RadioImage& image, int record, int kind, QWidget* parent = nullptr);

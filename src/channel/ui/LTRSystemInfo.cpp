@@ -93,7 +93,8 @@ const PageTables& LtrSystemInfoTables()
                                    .controls = kLTRSystemInfoControls,
                                    .bindings = bindings,
                                    .edits = LtrSystemEditTable(),
-                                   .restrictions = LtrSystemRestrictionTable};
+                                   .restrictions = LtrSystemRestrictionTable,
+                                   .ruleGates = &LtrSystemRuleGates};
     return tables;
 }
 

@@ -52,7 +52,7 @@ EditCharState HEditBase::CharState(bool controlHeld) const
     state.text = Text();
     state.hasSelection = hasSelectedText();
     state.selectionStart = state.hasSelection ? selectionStart() : cursorPosition();
-    state.allowNegative = allowNegative;
+    state.allowNegative = allowNegative || descriptor.allowNegative;
     state.controlHeld = controlHeld;
     return state;
 }

@@ -11,6 +11,7 @@
 #include "share/DtmfCode.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
+#include "zone/ZoneSelection.h"
 #include "zone/ZoneSlots.h"
 
 #include <algorithm>
@@ -407,6 +408,20 @@ void CEmergencyDlg_Restraction::ApplyEnableRule(int controlId)
         DisableAndBlankControl(control);
 }
 
+int EmergencyChannelZoneMode(int value)
+{
+    switch (value) {
+    case kEmergencyPri1:
+        return kZoneModePri1;
+    case kEmergencyPri2:
+        return kZoneModePri2;
+    case kEmergencySelectCh:
+        return kZoneModeSelect;
+    default:
+        return kZoneModeDisabled;
+    }
+}
+
 std::vector<RuleGate> EmergencyRuleGates()
 {
     std::vector<RuleGate> gates;
@@ -414,6 +429,17 @@ std::vector<RuleGate> EmergencyRuleGates()
              FirmwareWords(kAlertShownFrom));
     for (int id : kDisplayRuleControls)
         gates.push_back({id, GateKind::When, WithDisplayWords()});
+    gates.push_back({kIdcEmergencyGroup, GateKind::While,
+                     ZoneComboEnabledWords("Emergency Channel", EmergencyChannelOptions,
+                                           &EmergencyChannelZoneMode, false)});
+    gates.push_back({kIdcEmergencySlot, GateKind::While,
+                     ZoneComboEnabledWords("Emergency Channel", EmergencyChannelOptions,
+                                           &EmergencyChannelZoneMode, true)});
+    for (int id : kSurveillanceFollowers)
+        gates.push_back({id, GateKind::While,
+                         WhileFieldWords("Emergency Surveillance Mode", EmergencySurveillanceOptions,
+                                         {kSurveillanceSettingsOwn}),
+                         true});
     return gates;
 }
 

@@ -136,6 +136,14 @@ int EmergencyRevertShownValue(const Byte* image);
 bool HasEmergencyDisplay(const Byte* image);
 
 // When the rules show and enable the alert and the display settings, and the alert's choices by firmware.
+// The Surveillance Mode value under which the settings it silences take their own values; any other
+// leaves them disabled and blank.
+constexpr int kSurveillanceSettingsOwn = 0;
+// The settings Surveillance Mode decides.
+inline constexpr int kSurveillanceFollowers[] = {
+    kIdcEmergencyAf, kIdcEmergencyKeyInhibit, kIdcEmergencyDisplay, kIdcEmergencyLed, kIdcEmergencyLedColor};
+// The zone combo mode an Emergency Channel value puts the select channel pair in.
+int EmergencyChannelZoneMode(int value);
 std::vector<RuleGate> EmergencyRuleGates();
 std::vector<ChoiceVariant> EmergencyChoiceVariants();
 

@@ -11,6 +11,7 @@
 #include "settings/operation/MiscPowerOnRules.h"
 #include "share/CodePage.h"
 #include "share/DecimalText.h"
+#include "zone/ZoneSelection.h"
 
 #include <array>
 #include <cstdio>
@@ -203,7 +204,12 @@ const ST_DISPDATA* MiscGroupNames(const Byte* image)
 }
 
 const EditFieldDescriptor MiscPage1EditTable[2] = {
-    {kIdcDefaultSplit, 5, -99.9, 99.9, kEditModeFrequency, 0},
+    {.controlId = kIdcDefaultSplit,
+     .maxLength = 5,
+     .minValue = -99.9,
+     .maxValue = 99.9,
+     .mode = kEditModeFrequency,
+     .allowNegative = true},
     {kIdcAfMinimumVolume, 3, 0, 255, kEditModeDecimal, 0},
 };
 
@@ -299,7 +305,8 @@ const EditFieldDescriptor MiscPage2EditTable[4] = {
      .minValue = -1270,
      .maxValue = 0,
      .mode = kEditModeDecimal,
-     .step = 10},
+     .step = 10,
+     .allowNegative = true},
     {.controlId = kIdcClockShiftTxPositive,
      .maxLength = 4,
      .minValue = 0,
@@ -311,7 +318,8 @@ const EditFieldDescriptor MiscPage2EditTable[4] = {
      .minValue = -1270,
      .maxValue = 0,
      .mode = kEditModeDecimal,
-     .step = 10},
+     .step = 10,
+     .allowNegative = true},
 };
 
 std::span<const ControlBinding> MiscPage2Bindings()
@@ -412,10 +420,26 @@ const ST_DISPDATA* ExternalMicOptions()
     return g_externalMic;
 }
 
+std::vector<RuleGate> MiscPage2RuleGates()
+{
+    std::vector<RuleGate> gates;
+    for (int follower : kHookFollowers)
+        gates.push_back({follower, GateKind::While,
+                         WhileFieldIsNotWords("Hook Function", g_hookFunction, kHookDisable), true});
+    return gates;
+}
+
 std::vector<RuleGate> MiscPage1RuleGates()
 {
     return {{kIdcRadioToRadioClone, GateKind::When, "while the programming password (Password) is on"},
-            {kIdcBusyAlert, GateKind::When, FirmwareWords(kBusyAlertFrom)}};
+            {kIdcBusyAlert, GateKind::When, FirmwareWords(kBusyAlertFrom)},
+            // The power-on pair follows Power ON Condition (PowerOnCondCombo).
+            {kIdcPowerOnGroup, GateKind::While,
+             ZoneComboEnabledWords("Power ON Condition", MiscPowerOnConditionOptions, &PowerOnConditionMode,
+                                   false)},
+            {kIdcPowerOnChannel, GateKind::While,
+             ZoneComboEnabledWords("Power ON Condition", MiscPowerOnConditionOptions, &PowerOnConditionMode,
+                                   true)}};
 }
 
 void CMiscPage1Dlg_Restraction::ApplyEnableRule(int controlId)

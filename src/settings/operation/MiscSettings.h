@@ -131,6 +131,8 @@ const ST_DISPDATA* MiscGroupNames(const Byte* image);
 
 // When the rule enables Radio to Radio Clone and Busy Alert.
 std::vector<RuleGate> MiscPage1RuleGates();
+// The hook-dependent settings follow Hook Function.
+std::vector<RuleGate> MiscPage2RuleGates();
 // The External MIC choices; "Speaker Mic" is the one that gives the portable key page its EXT MIC keys.
 const ST_DISPDATA* ExternalMicOptions();
 constexpr int kExternalMicSpeakerMic = 1;

@@ -145,7 +145,13 @@ const RestrictionEntry PasswordPage2RestrictionTable[] = {
 };
 
 const EditFieldDescriptor PasswordPage2EditTable[1] = {
-    {kIdcProgrammingPassword, kProgrammingPasswordDigits, 0, 0, kEditModeHex, 0, true},
+    {.controlId = kIdcProgrammingPassword,
+     .maxLength = kProgrammingPasswordDigits,
+     .minValue = 0,
+     .maxValue = 0,
+     .mode = kEditModeHex,
+     .upperCase = true,
+     .wholeLength = true},
 };
 
 std::string ProgrammingPasswordText(const Byte* image)

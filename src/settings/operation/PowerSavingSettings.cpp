@@ -200,9 +200,18 @@ const RestrictionEntry PowerSavingRestrictionTable[] = {
     {kRestrictionTableEnd, 0, nullptr},
 };
 
+// The low battery alert's followers, which ApplyLowBatteryAlertRule enables.
+constexpr int kLowBatteryFollowers[] = {kIdcTxLowBatteryAlert, kIdcLowBatteryAlertInterval};
+
 std::vector<RuleGate> PowerSavingRuleGates()
 {
-    return {{kIdcPowerOnTag, GateKind::When, WithDisplayWords()}};
+    std::vector<RuleGate> gates = {{kIdcPowerOnTag, GateKind::When, WithDisplayWords()}};
+    for (int follower : kLowBatteryFollowers)
+        gates.push_back(
+            {follower, GateKind::While,
+             WhileFieldIsNotWords("Low Battery Alert", PowerSavingLowBatteryAlertOptions, kLowBatteryDisable),
+             true});
+    return gates;
 }
 
 void CPowerSavingDlg_Restraction::ApplyEnableRule(int controlId)
@@ -270,7 +279,7 @@ void ApplyLowBatteryAlertRule(SettingsFrame& frame)
     if (alert == nullptr || alert->GetCurSel() < 0)
         return;
     const bool enable = frame.SelectedValue(kIdcLowBatteryAlert) != kLowBatteryDisable;
-    for (int follower : {kIdcTxLowBatteryAlert, kIdcLowBatteryAlertInterval})
+    for (int follower : kLowBatteryFollowers)
         if (ControlWindow* control = frame.Control(follower))
             control->EnableWindow(enable);
 }

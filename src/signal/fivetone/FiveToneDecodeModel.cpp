@@ -92,6 +92,9 @@ constexpr GridColumnRestriction kFiveToneDecodeModelColumnRestrictions[] = {
     {kLedMode, kFiveToneDecodeModelDecidedByView}};
 
 // The columns the rule shows only on a radio with a display, where the codes hand a column to it.
+// The cells the group call's row (Grp) leaves locked: it has no code or transponder of its own.
+constexpr int kLockedInGroupRow[] = {kCode, kTxLed, kTranspondCode, kAutoTx, kEmergency, kStatusRequest};
+
 bool NeedsDisplay(int column)
 {
     return column == kTag || column == kDecIdDisp || column == kCallDisp || column == kStatusRequest;
@@ -104,6 +107,16 @@ std::vector<RuleGate> DecodeColumnGates()
     for (const GridColumnRestriction& row : kFiveToneDecodeModelColumnRestrictions)
         gates.push_back(NeedsDisplay(row.column) ? RuleGate{row.column, GateKind::When, WithDisplayWords()}
                                                  : RuleGate{row.column, GateKind::Always});
+    // IsCellEditable: the group call's row takes none of these.
+    for (int column : kLockedInGroupRow)
+        gates.push_back({column, GateKind::While,
+                         "in every row but the " + GetOptionText(Tone5GroupCaption, 0) + " row"});
+    // CellText and StepOption: a cell of the row's modes.
+    gates.push_back(
+        {kLedColor, GateKind::While,
+         WhileFieldWords("the row's Decode LED Mode", Tone5DecodeLedModeOptions, {1, 2, 3, 4, 5})});
+    gates.push_back({kAlertRepeat, GateKind::While,
+                     WhileFieldWords("the row's Alert Mode", Tone5AlertModeOptions, {kRepeatAlert})});
     return gates;
 }
 
@@ -133,19 +146,8 @@ std::string FiveToneDecodeModel::TranspondCaption(int entry)
 
 bool FiveToneDecodeModel::IsCellEditable(int column, int entry)
 {
-    if (entry != kGroupEntry)
-        return true;
-    switch (column) {
-    case kCode:
-    case kTxLed:
-    case kTranspondCode:
-    case kAutoTx:
-    case kEmergency:
-    case kStatusRequest:
-        return false;
-    default:
-        return true;
-    }
+    return entry != kGroupEntry ||
+           std::ranges::find(kLockedInGroupRow, column) == std::end(kLockedInGroupRow);
 }
 
 int FiveToneDecodeModel::LedColor(int entry) const

@@ -164,6 +164,8 @@ std::string Format(const char* format, auto... args)
 }
 
 // Status Gap needs the firmware that brought it; a radio of another product type has no such test.
+// What a row's Status Gap shows while the common Status Gap Time is off.
+constexpr int kStatusGapWhileNoGapTime = 1;
 constexpr ProductFirmware kStatusGapFrom{.portable = {12, 2, 0}, .mobile = {13, 1, 0}};
 
 // What the rule of IsColumnShown decides for the columns the codes hand it, in words.
@@ -211,6 +213,14 @@ std::vector<ChoiceVariant> SystemColumnChoiceVariants()
          ChoiceEffect::Note},
         {kLit,
          "Unless the row's Call/ID Table is TP40 the cell shows it off, and OK stores it off.",
+         {},
+         ChoiceEffect::Note},
+        // ShownValue: the common gap time decides while it is off.
+        {kStatusGap,
+         "While Status Gap Time (5-Tone Common) is Disable the cell shows " +
+             GetOptionText(FieldRows()[static_cast<std::size_t>(kStatusGap)].options,
+                           kStatusGapWhileNoGapTime) +
+             ".",
          {},
          ChoiceEffect::Note},
     };
@@ -297,7 +307,7 @@ int FiveToneSystemModel::ShownValue(int column, int system) const
     case kStatusMode:
         return tp40 ? kTp40StatusMode : Field(column, system);
     case kStatusGap:
-        return HasStatusGapTime() ? Field(column, system) : 1;
+        return HasStatusGapTime() ? Field(column, system) : kStatusGapWhileNoGapTime;
     case kLastGapTone: {
         const int value = Field(column, system);
         return value == kNoToneStored ? kNoToneRowValue : value;

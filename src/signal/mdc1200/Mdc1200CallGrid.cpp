@@ -33,8 +33,16 @@ int CallIdKey(int key)
 // The IDs each call type takes: individual 0001-DFFF, a group E001-EFFF (the E in front of the three
 // digits typed), all FFFF.
 constexpr GridEntryRange kCallIdRanges[] = {{0, 0x0001, 0xDFFF}, {1, 0xE001, 0xEFFF}, {2, 0xFFFF, 0xFFFF}};
-constexpr GridCellEntry kCallIdEntry{
-    .mode = kEditModeHex, .typedKey = &CallIdKey, .rangesByColumn = kCallColType, .ranges = kCallIdRanges};
+std::string CallIdTyped()
+{
+    return "four digits; for a Group call three, after the E the cell puts in front; an ID outside its call "
+           "type's range is kept and shown red";
+}
+constexpr GridCellEntry kCallIdEntry{.mode = kEditModeHex,
+                                     .typedKey = &CallIdKey,
+                                     .rangesByColumn = kCallColType,
+                                     .ranges = kCallIdRanges,
+                                     .typedWords = &CallIdTyped};
 constexpr GridCellEntry kCallTagEntry{.mode = kEditModeTag, .typedKey = &FilterTagKey};
 
 // TAG and systems 2-16 apply their rule (code 5) for every radio type and access level.

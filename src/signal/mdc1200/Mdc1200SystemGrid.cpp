@@ -30,6 +30,7 @@ ST_DISPDATA g_ledModes[] = {{0, "------", {}},      {0, "OFF", {}},           {1
 ST_DISPDATA g_ledColors[] = {{1, "Red", {}}, {2, "Green", {}}, {3, "Yellow", {}}, {kOptionTableEnd, {}, {}}};
 ST_DISPDATA g_alertModes[] = {
     {0, "OFF", {}}, {1, "Single", {}}, {2, "Step", {}}, {3, "Repeat", {}}, {kOptionTableEnd, {}, {}}};
+constexpr int kAlertModeRepeat = 3; // the mode that repeats the alert, after its Repeat Time
 ST_DISPDATA g_beepToneTypes[] = {{0, "-", {}}, {1, "A", {}}, {2, "B", {}},  {3, "C", {}},
                                  {4, "D", {}}, {5, "E", {}}, {6, "F", {}},  {7, "G", {}},
                                  {8, "H", {}}, {9, "I", {}}, {10, "J", {}}, {kOptionTableEnd, {}, {}}};
@@ -292,6 +293,7 @@ constexpr GridCellEntry kMdc1200TranspondDelayEntry{.mode = kEditModeDecimal,
 constexpr GridCellEntry kMdc1200AckDecodeTimeEntry{.mode = kEditModeDouble,
                                                    .minValue = 0.1,
                                                    .maxValue = 25.5,
+                                                   .step = 0.1,
                                                    .decimals = 1,
                                                    .unit = "sec",
                                                    .noneText = kDisabledTime};
@@ -401,7 +403,12 @@ std::vector<RuleGate> SystemColumnGates()
     return {{kSysColDecodeIdDisplay, GateKind::When, WithDisplayWords()},
             {kSysColReleaseAniDisp, GateKind::When,
              WithDisplayWords() + ", " + FirmwareWords(kReleaseAniDispFrom)},
-            {kSysColCdComp, GateKind::When, FirmwareWords(kCdCompFrom)}};
+            {kSysColCdComp, GateKind::When, FirmwareWords(kCdCompFrom)},
+            // ApplyLedModeRule and ApplyAlertModeRule: a cell of the row's modes.
+            {kSysColLedColor, GateKind::While,
+             WhileFieldWords("the row's Decode LED Mode", g_ledModes, {1, 2, 3, 4, 5})},
+            {kSysColAlertRepeat, GateKind::While,
+             WhileFieldWords("the row's Alert Mode", g_alertModes, {kAlertModeRepeat})}};
 }
 
 // Codes 1, 3 and 4 hide a column; 2 and 5 hand it to the rule.
@@ -424,7 +431,7 @@ Mdc1200SystemTexts CurrentSystemTexts(std::string disable, std::string sec, std:
     Mdc1200SystemTexts texts;
     texts.off = g_ledModes[1].text;
     texts.noMode = g_ledModes[0].text;
-    texts.repeat = g_alertModes[3].text;
+    texts.repeat = GetOptionText(g_alertModes, kAlertModeRepeat);
     texts.disable = std::move(disable);
     texts.sec = std::move(sec);
     texts.msec = std::move(msec);

@@ -139,25 +139,51 @@ std::vector<std::string> SelectableEncodeToneChoices()
 
 // What the typed cells take; the key filter reads the TAG's.
 constexpr GridCellEntry kSelectableTagEntry{.mode = kEditModeTag, .typedKey = &SelectableToneTagKey};
-constexpr GridCellEntry kSelectableDecodeEntry{
-    .mode = kEditModeSubAudio, .noneText = kNoToneText, .choices = &SelectableDecodeToneChoices};
-constexpr GridCellEntry kSelectableEncodeEntry{
-    .mode = kEditModeSubAudio, .noneText = kNoToneText, .choices = &SelectableEncodeToneChoices};
+std::string SelectableDecodeToneTyped()
+{
+    return TypedToneWords(SubAudioTypeOptions, true);
+}
+std::string SelectableEncodeToneTyped()
+{
+    return TypedToneWords(SubAudioTypeOptions, false);
+}
+std::string SelectableDecodeToneStep()
+{
+    return ToneKindStepWords(SubAudioTypeOptions, true);
+}
+std::string SelectableEncodeToneStep()
+{
+    return ToneKindStepWords(SubAudioTypeOptions, false);
+}
+
+constexpr GridCellEntry kSelectableDecodeEntry{.mode = kEditModeSubAudio,
+                                               .noneText = kNoToneText,
+                                               .choices = &SelectableDecodeToneChoices,
+                                               .typedWords = &SelectableDecodeToneTyped};
+constexpr GridCellEntry kSelectableEncodeEntry{.mode = kEditModeSubAudio,
+                                               .noneText = kNoToneText,
+                                               .choices = &SelectableEncodeToneChoices,
+                                               .typedWords = &SelectableEncodeToneTyped};
+
+// A tone column: Space steps its kind, Enter and a double click open its picker.
+constexpr GridColumn ToneColumn(const char* list, const char* side, const GridCellEntry& entry,
+                                std::string (*stepWords)())
+{
+    return StepSays({list, side, 960, nullptr, kGridCellText, kToneLength, kGridActionStep, kGridActionPopup,
+                     kGridActionPopup, kGridActionPass, &entry},
+                    stepWords);
+}
 
 } // namespace
 
 const GridColumn SelectableToneColumnTable[kSelectableToneCols] = {
     GridNumberColumn(" ", "No.", 480),
     WithEntry(GridTextColumn(kListA, "TAG", 960, kSelectableToneCellsTagLength), kSelectableTagEntry),
-    {kListA, "Decode", 960, nullptr, kGridCellText, kToneLength, kGridActionStep, kGridActionPopup,
-     kGridActionPopup, kGridActionPass, &kSelectableDecodeEntry},
-    {kListA, "Encode", 960, nullptr, kGridCellText, kToneLength, kGridActionStep, kGridActionPopup,
-     kGridActionPopup, kGridActionPass, &kSelectableEncodeEntry},
+    ToneColumn(kListA, "Decode", kSelectableDecodeEntry, &SelectableDecodeToneStep),
+    ToneColumn(kListA, "Encode", kSelectableEncodeEntry, &SelectableEncodeToneStep),
     WithEntry(GridTextColumn(kListB, "TAG", 960, kSelectableToneCellsTagLength), kSelectableTagEntry),
-    {kListB, "Decode", 960, nullptr, kGridCellText, kToneLength, kGridActionStep, kGridActionPopup,
-     kGridActionPopup, kGridActionPass, &kSelectableDecodeEntry},
-    {kListB, "Encode", 960, nullptr, kGridCellText, kToneLength, kGridActionStep, kGridActionPopup,
-     kGridActionPopup, kGridActionPass, &kSelectableEncodeEntry},
+    ToneColumn(kListB, "Decode", kSelectableDecodeEntry, &SelectableDecodeToneStep),
+    ToneColumn(kListB, "Encode", kSelectableEncodeEntry, &SelectableEncodeToneStep),
 };
 
 ToneCellKind ToneCellKindOf(int column)

@@ -255,6 +255,26 @@ bool Tone2SystemCellModel::TogglesColumn(int column) const
     }
 }
 
+namespace {
+
+// ApplyUserEditRules, in words.
+std::vector<ChoiceVariant> Tone2SystemChoiceVariants()
+{
+    return {
+        {kTone2SysCdComp, "turning the row's Spr imp off turns its C/D Comp off", {}, ChoiceEffect::Note}};
+}
+
+// Every column shows; the rules between cells are the grid's only rules.
+constexpr GridColumnRules kTone2SystemColumnRules{
+    .restrictions = {}, .hidingCodes = 0, .ruleCodes = 0, .choiceVariants = &Tone2SystemChoiceVariants};
+
+} // namespace
+
+const GridColumnRules* Tone2SystemCellModel::ColumnRules() const
+{
+    return &kTone2SystemColumnRules;
+}
+
 // Spr imp off takes C/D Comp off with it.
 std::vector<int> Tone2SystemCellModel::ApplyUserEditRules(int dataRow, int column, int value)
 {

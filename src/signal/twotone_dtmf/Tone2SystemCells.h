@@ -77,6 +77,7 @@ public:
     std::vector<int> ApplyUserEditRules(int dataRow, int column, int value) override;
     bool DropAt(int gridRow, int column) override;
     std::span<const HeaderSpan> HeaderSpans() const override;
+    const GridColumnRules* ColumnRules() const override;
 };
 
 // The grid's form: the banner over columns 1-29 and the headings of fixed rows 1 and 2 ("\n" breaks a

@@ -5,6 +5,7 @@
 #include "channel/ChannelTones.h"
 #include "channel/ClockShift.h"
 #include "channel/PllFrequency.h"
+#include "channel/RecordListOperations.h"
 #include "channel/ui/CHInformation.h"
 #include "core/ProgramGlobals.h"
 #include "image/ChannelOptionTables.h"
@@ -40,9 +41,17 @@ constexpr int kInfoPictureSize = 14;
 constexpr const GridCellEntry& kZoneTagEntry = kChannelTagEntry;
 constexpr const GridCellEntry& kZoneFrequencyEntry = kChannelFrequencyEntry;
 
+std::string ListTyped()
+{
+    return "the List No. of a channel in use, " + ChannelRecordsInUseWords() +
+           "; a channel not in use, or beyond, is refused";
+}
+// A slot's List cell: its keys as every zone list's, what it takes the conventional channels'.
+constexpr GridCellEntry kConventionalListEntry{.mode = kZoneListEntry.mode, .typedWords = &ListTyped};
+
 constexpr GridColumn kZoneListColumns[] = {
     {"CH", "CH", 480, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone, kGridActionNone},
-    WithEntry(GridTextColumn("List", "List", 480, 3), kZoneListEntry),
+    WithEntry(GridTextColumn("List", "List", 480, 3), kConventionalListEntry),
     GridStepColumn("W/N", "W/N", 480, BandwidthOptions),
     WithEntry(GridTextColumn("TAG", "TAG", 1500, kTagEditLength), kZoneTagEntry),
     GridPopupColumn("Info", "Info", 540, nullptr),

@@ -18,12 +18,12 @@ EMEChannelCombo::EMEChannelCombo(ZoneListCombo* zone, QWidget* parent)
 
 bool EMEChannelCombo::ApplyMode(int value, bool keep)
 {
-    switch (value) {
-    case kEmergencyPri1:
+    switch (EmergencyChannelZoneMode(value)) {
+    case kZoneModePri1:
         return zoneCombo->SetPri1Mode(keep);
-    case kEmergencyPri2:
+    case kZoneModePri2:
         return zoneCombo->SetPri2Mode(keep);
-    case kEmergencySelectCh:
+    case kZoneModeSelect:
         return zoneCombo->SetSelectMode(keep);
     default:
         return zoneCombo->SetDisabledMode(keep);
@@ -295,7 +295,7 @@ void CEmergencyDlg::FinishLoading()
 
 void CEmergencyDlg::ApplySurveillanceRule()
 {
-    const bool inUse = Frame().SelectedValue(kIdcEmergencySurveillance) == 0;
+    const bool inUse = Frame().SelectedValue(kIdcEmergencySurveillance) == kSurveillanceSettingsOwn;
     const bool display = HasEmergencyDisplay(Image());
     for (const SurveillanceRow& row : kSurveillanceRows) {
         if (row.displayOnly && !display)

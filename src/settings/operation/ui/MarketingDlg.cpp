@@ -35,7 +35,12 @@ const ControlRow kMarketingControls[] = {
 };
 
 const EditFieldDescriptor kMarketingEdits[] = {
-    {kIdcSerialNumber, 8, 0, 0, kEditModeSerialNumber, 0},
+    {.controlId = kIdcSerialNumber,
+     .maxLength = 8,
+     .minValue = 0,
+     .maxValue = 0,
+     .mode = kEditModeSerialNumber,
+     .wholeLength = true},
     {2302, 8, 0, 0, kEditModeHex, 0},
     {2303, 8, 0, 0, kEditModeHex, 0},
     {2304, 8, 0, 0, kEditModeHex, 0},

@@ -234,7 +234,8 @@ const SettingsPageForm kMiscDlgPage2Form{
                .controls = kMiscDlgPage2Controls,
                .bindings = MiscPage2Bindings(),
                .edits = MiscPage2EditTable,
-               .restrictions = MiscPage2RestrictionTable},
+               .restrictions = MiscPage2RestrictionTable,
+               .ruleGates = &MiscPage2RuleGates},
     .placementSection = nullptr,
 };
 
@@ -264,12 +265,6 @@ ControlWidgetFactory MakePage1Factory()
             return nullptr;
         }
     };
-}
-
-void AllowNegativeIn(ControlPane& pane, int controlId)
-{
-    if (auto* edit = dynamic_cast<HEditBase*>(pane.GetWidget(controlId)))
-        edit->allowNegative = true;
 }
 
 // The rows of a restriction table from the row of `first` up to the row of `next` (or the table's end),
@@ -340,7 +335,6 @@ void CMiscPage1Dlg::AttachSpecialControls()
     group_->Attach(names, Image());
     BuildPri1List();
     condition_->Attach(MiscPowerOnConditionOptions, Image());
-    AllowNegativeIn(Controls(), kIdcDefaultSplit);
 }
 
 void CMiscPage1Dlg::RunDependentHandlers()
@@ -433,12 +427,6 @@ std::string CMiscPage1Dlg::RenderCaptionHeader(const Byte* image, int columns)
 CMiscPage2Dlg::CMiscPage2Dlg(Byte* image, QWidget* parent)
     : SettingsPageDlg(kMiscDlgPage2Form, image, nullptr, parent)
 {
-}
-
-void CMiscPage2Dlg::AttachSpecialControls()
-{
-    AllowNegativeIn(Controls(), kIdcClockShiftRxNegative);
-    AllowNegativeIn(Controls(), kIdcClockShiftTxNegative);
 }
 
 void CMiscPage2Dlg::RunDependentHandlers()

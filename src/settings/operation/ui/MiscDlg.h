@@ -89,7 +89,6 @@ public:
     explicit CMiscPage2Dlg(Byte* image, QWidget* parent = nullptr);
 
 protected:
-    void AttachSpecialControls() override;
     void RunDependentHandlers() override;
     void OnCommand(int controlId, ControlEvent event) override;
     // Printed: three sections (sub-audio and signalling, clock shift widths, mobile) under their group

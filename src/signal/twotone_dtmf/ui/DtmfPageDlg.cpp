@@ -60,13 +60,38 @@ const ControlRow kDtmfPageControls[] = {
 #undef RD_DTMF_PAGE_SETTING_LINE
 #undef RD_DTMF_PAGE_CODE_LINE
 
+// A code's Type follows its code, its Action its Type (OnCodeChange, OnComboSelChange).
+bool IsDecodedType(int type)
+{
+    return type != -1 && type != kDtmfPageTypeNone && type != kDtmfPageTypeEncode;
+}
+
+std::vector<RuleGate> DtmfPageRuleGates()
+{
+    std::vector<int> decoded;
+    for (const ST_DISPDATA* row = DtmfPageTypeOptions; row->value != kOptionTableEnd; ++row)
+        if (IsDecodedType(row->value))
+            decoded.push_back(row->value);
+    const std::string hasCode = "while the row's code holds a digit";
+    const std::string decodes = "while the row's Type is " + ChoiceWords(DtmfPageTypeOptions, decoded);
+    std::vector<RuleGate> gates;
+    for (int code = 0; code < kDtmfPageCodes; ++code) {
+        gates.push_back(RuleGate{
+            .controlId = kIdcDtmfPageFirstType + code, .kind = GateKind::While, .condition = hasCode});
+        gates.push_back(RuleGate{
+            .controlId = kIdcDtmfPageFirstAction + code, .kind = GateKind::While, .condition = decodes});
+    }
+    return gates;
+}
+
 const SettingsPageForm kDtmfPageForm{
     .tables = {.name = "DtmfPage",
                .formId = kDtmfPageFormId,
                .controls = kDtmfPageControls,
                .bindings = DtmfPageBindings(),
                .edits = DtmfPageEditFields,
-               .restrictions = DtmfPageRestrictionTable},
+               .restrictions = DtmfPageRestrictionTable,
+               .ruleGates = &DtmfPageRuleGates},
     .placementSection = kDtmfPageSection,
     .caption = "DTMF Page",
 };
@@ -122,7 +147,7 @@ void CDtmfPageDlg::OnComboSelChange(int code)
 {
     const int type = Frame().SelectedValue(kIdcDtmfPageFirstType + code);
     const int action = kIdcDtmfPageFirstAction + code;
-    const bool decoded = type != -1 && type != kDtmfPageTypeNone && type != kDtmfPageTypeEncode;
+    const bool decoded = IsDecodedType(type);
     if (!decoded)
         Controls().SetDlgItemCurSel(action, kDtmfPageActionNormal);
     Controls().EnableDlgItem(action, decoded);

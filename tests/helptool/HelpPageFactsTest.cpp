@@ -1,0 +1,149 @@
+// Facts a page states of a field, read from the pages the build wrote: each field's section says what its
+// window does with it (the field that enables it, the characters and length it takes, what its list
+// offers), as a person meets it in any radio, and the overview pages say what their windows hold.
+
+#include "app/ui/FileConfigDlg.h"
+#include "channel/ui/CHInfoSub.h"
+#include "channel/ui/CHSetupTOT.h"
+#include "settings/hardware/FrontPanelSettings.h"
+#include "settings/operation/EmergencySettings.h"
+#include "settings/operation/MarketingSettings.h"
+#include "settings/operation/MiscSettings.h"
+#include "settings/operation/PasswordSettings.h"
+#include "settings/operation/PowerSavingSettings.h"
+#include "share/TextIds.h"
+#include "share/ui/PopupDlg.h"
+#include "support/HelpPageFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A field's section: what it must say, and what it must not.
+struct FieldFact {
+    const char* what;
+    int form;
+    int control;
+    const char* says;
+    const char* never = nullptr;
+    int group = -1; // the topics' help group; -1: any
+};
+
+const std::vector<FieldFact>& FieldFacts()
+{
+    static const std::vector<FieldFact> facts = {
+        {"List No. counts the radio's channels", CCHInfoSub::kTemplateId, kIdcChListNo,
+         "the channels 1 to 8 x Max CH (Hardware), at most 640", "1 to 512"},
+        {"the hook settings follow Hook Function on every model", kMiscPage2FormId, kIdcOffHookScan,
+         "<th>Enabled</th><td>while Hook Function is not Disable</td>", ": disabled</li>"},
+        {"Default Split takes a minus sign", kMiscPage1FormId, kIdcDefaultSplit,
+         "<th>Characters</th><td>, - . 0-9</td>"},
+        {"a negative clock shift takes a minus sign", kMiscPage2FormId, kIdcClockShiftRxNegative,
+         "<th>Characters</th><td>- 0-9</td>"},
+        {"the password takes exactly six digits", kPasswordPage2FormId, kIdcProgrammingPassword,
+         "exactly 6 characters", "up to"},
+        {"the serial number takes exactly eight characters", kMarketingFormId, kIdcSerialNumber,
+         "exactly 8 characters", "up to"},
+        {"the port list is the computer's own", CFileConfigDlg::kDialogId, kIdcConfigPort,
+         "the serial ports of the computer the program runs on", "<th>Choices</th>"},
+        {"the alert interval follows Low Battery Alert", kPowerSavingFormId, kIdcLowBatteryAlertInterval,
+         "while Low Battery Alert is not Disable"},
+        {"the penalty timer follows Time Out Timer", CCHSetupTOT::kDialogId, kIdcTotPenalty,
+         "while Time Out Timer is not"},
+        {"Emergency AF follows Surveillance Mode", kEmergencyFormId, kIdcEmergencyAf,
+         "while Emergency Surveillance Mode is Disable"},
+        {"CH Selector CH Mode follows 1 Group Mode", kFrontPanelPage1FormId, kIdcFpChSelectorChMode,
+         "while 1 Group Mode is not"},
+        {"the scan group picker states its choices", kPopupDialogId, 0,
+         "<th>Choices</th><td>CurrentGrp, Group-1", nullptr, 0},
+    };
+    return facts;
+}
+
+class HelpFieldFacts : public testing::TestWithParam<FieldFact> {};
+
+TEST_P(HelpFieldFacts, TheFieldsSectionSaysWhatItsWindowDoes)
+{
+    const FieldFact& fact = GetParam();
+    int sections = 0;
+    ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
+        for (int topic : section.topics) {
+            if (TextIdForm(topic) != fact.form || topic % 10000 != fact.control ||
+                (fact.group >= 0 && topic / 10000000 != fact.group))
+                continue;
+            ++sections;
+            EXPECT_NE(section.rows.find(fact.says), std::string::npos)
+                << section.file << " " << section.heading << ":\n"
+                << section.rows;
+            if (fact.never != nullptr) {
+                EXPECT_EQ(section.rows.find(fact.never), std::string::npos)
+                    << section.file << " " << section.heading << ":\n"
+                    << section.rows;
+            }
+        }
+    });
+    EXPECT_GT(sections, 0) << "no section of the field";
+}
+
+INSTANTIATE_TEST_SUITE_P(Facts, HelpFieldFacts, testing::ValuesIn(FieldFacts()),
+                         [](const testing::TestParamInfo<FieldFact>& info) {
+                             return "Fact" + std::to_string(info.index);
+                         });
+
+// A hand-written overview page: what it must say, and what it must not.
+struct PageFact {
+    const char* page;
+    const char* says;
+    const char* never;
+};
+
+TEST(HelpPageFacts, OverviewPagesSayWhatTheirWindowsHold)
+{
+    const PageFact facts[] = {
+        {"overview/channels.htm", "every conventional channel of the radio",
+         "channels of the group selected"},
+        {"overview/download.htm",
+         "only while the port chosen in <b>File &gt; Configure</b> is a QIC-20/SPECIAL",
+         "<b>Radio &gt; Maintenance</b> and <b>Radio &gt; ADJ-Data Return to Default</b> are service "
+         "operations, "
+         "and"},
+    };
+    for (const PageFact& fact : facts) {
+        const std::string html = ReadHelpPage(kBuiltHelpFolder / fact.page);
+        EXPECT_NE(html.find(fact.says), std::string::npos) << fact.page;
+        EXPECT_EQ(html.find(fact.never), std::string::npos) << fact.page;
+    }
+}
+
+// A column heading of blanks (over a number column) names nothing: no listed field starts with " / "; nor
+// does the text an alignment page's hidden channel label holds before the page fills it in.
+TEST(HelpPageFacts, NoListedFieldIsNamedByAPlaceholder)
+{
+    ForEachGeneratedHelpPage([](const std::filesystem::path& file, const std::string& html) {
+        EXPECT_EQ(html.find("<li> / "), std::string::npos) << file;
+        EXPECT_EQ(html.find("<li>/ "), std::string::npos) << file;
+        EXPECT_EQ(html.find("CH 64"), std::string::npos) << file;
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The 2-Tone Setting's tone table is described in the order it shows its tones: 0-9, then A-F.
+TEST(HelpPageFacts, TheToneTableRunsInTheOrderOfItsTones)
+{
+    const std::string html = ReadHelpPage(kBuiltHelpFolder / "rd482/Signal/2T/Set/2TONETABLE.htm");
+    std::size_t previous = 0;
+    for (char digit : std::string("0123456789ABCDEF")) {
+        const std::size_t at = html.find(std::string("<h2>Tone ") + digit + " / ");
+        ASSERT_NE(at, std::string::npos) << digit;
+        EXPECT_GT(at, previous) << "Tone " << digit << " comes before the tone ahead of it";
+        previous = at;
+    }
+}
+
+} // namespace
