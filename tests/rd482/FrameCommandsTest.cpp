@@ -30,10 +30,15 @@
 #include "zone/ui/ScanSettingDlg.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -392,6 +397,50 @@ TEST_F(FrameCommandsTest, SaveOverADefaultFileIsRefusedAndTheDialogAsksForAnothe
             EXPECT_EQ(FileBytes(saved).size(), original.size()) << "the other name holds the document";
         }
     }
+}
+
+// In the real save dialog, a default file typed and confirmed with Return is refused before the dialog would
+// ask to replace it: the person never agrees to a replacement that is then refused.
+TEST_F(FrameCommandsTest, TheRealSaveDialogRefusesADefaultFileBeforeAskingToReplaceIt)
+{
+    hooks.InstallDefaultFile("default6200ua.R482");
+    ASSERT_TRUE(ShowActive(Frame()));
+    const std::string shipped = hooks.PathOf("default6200ua.R482");
+    const std::string original = FileBytes(shipped);
+    Document().Image()[0x2000] ^= 0x5A;
+
+    int dialogsSeen = 0;
+    std::vector<QString> boxTexts;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxTexts.push_back(box->text());
+            box->done(QMessageBox::No);
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal);
+                   dialog != nullptr && dialog->isVisible()) {
+            if (++dialogsSeen > 1) {
+                dialog->reject();
+                return;
+            }
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->clear();
+            QTest::keyClicks(name, "default6200ua");
+            // Return outside this watch, so the watch still sees any box the dialog then runs.
+            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+        }
+    });
+    watch.start(10);
+    SetModalTestMode(false);
+    Frame().OnCommand(kCmdFileSaveAs);
+    SetModalTestMode(true);
+
+    EXPECT_EQ(FileBytes(shipped), original);
+    ASSERT_EQ(boxTexts.size(), 1u) << "only the refusal, no question to replace the file";
+    EXPECT_TRUE(boxTexts[0].contains("default file of a radio model")) << boxTexts[0].toStdString();
+    EXPECT_EQ(dialogsSeen, 2) << "the dialog comes back for another name";
+    EXPECT_TRUE(Document().IsModified());
 }
 
 TEST_F(FrameCommandsTest, DialogsStartInTheProgramFolderAndSaveAsProposesTheDocumentsName)

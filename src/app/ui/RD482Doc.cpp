@@ -280,8 +280,9 @@ std::optional<std::string> CRD482Doc::ChooseSaveAsPath()
 {
     std::string proposed = std::filesystem::path(m_strPathName).filename().string();
     for (;;) {
-        std::optional<std::string> path = RunFileDialog(
-            {kFileSaveAsDialogId, true, kProjectExtension, kSaveFilter, m_strLastPath, proposed});
+        std::optional<std::string> path =
+            RunFileDialog({kFileSaveAsDialogId, true, kProjectExtension, kSaveFilter, m_strLastPath, proposed,
+                           IsShippedDefaultFile});
         if (!path)
             return std::nullopt;
         m_strLastPath = *path;

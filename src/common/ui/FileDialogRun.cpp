@@ -20,6 +20,28 @@ constexpr ControlRow kFileDialogControls[] = {
     {kIdcFileName, ControlKind::Edit, "", 0, kFieldColumn, kNoGroup},
 };
 
+// A save dialog that hands back a file its caller refuses before asking whether to replace it.
+class RefusingFileDialog : public QFileDialog {
+public:
+    RefusingFileDialog(QWidget* owner, std::function<bool(const std::string&)> refuses)
+        : QFileDialog(owner), refuses_(std::move(refuses))
+    {
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles(); // with the default suffix a save dialog adds
+        if (acceptMode() == AcceptSave && refuses_ && !files.isEmpty() &&
+            refuses_(files.front().toStdString()))
+            QDialog::accept();
+        else
+            QFileDialog::accept();
+    }
+
+private:
+    std::function<bool(const std::string&)> refuses_;
+};
+
 class FileDialogRun : public ModalSubject {
 public:
     explicit FileDialogRun(const FileDialogOptions& options) : options_(options) {}
@@ -33,7 +55,7 @@ public:
 
     int Exec() override
     {
-        QFileDialog dialog(QApplication::activeWindow()); // centred on the window that asked
+        RefusingFileDialog dialog(QApplication::activeWindow(), options_.refuses); // centred on its owner
         dialog.setAcceptMode(options_.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(options_.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setNameFilter(QString::fromStdString(options_.filter));

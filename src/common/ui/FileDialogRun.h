@@ -4,6 +4,7 @@
 
 #include "platform/ui/ControlTable.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,6 +27,9 @@ struct FileDialogOptions {
     std::string filter = {};           // Qt form: "RD482 Files (*.R482 *.r482);;All files (*)"
     std::string startPath = {};        // the dialog starts in this file's folder; empty: the home folder
     std::string proposedName = {};     // the file name a save dialog offers
+    // A file the caller will refuse with a message of its own: a save dialog returns it at once, before it
+    // would ask to replace it, so the person never confirms a replacement that is then refused.
+    std::function<bool(const std::string& path)> refuses = {};
 };
 
 // The chosen file's full path; nothing when the dialog was cancelled. UI thread only.
