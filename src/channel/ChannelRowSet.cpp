@@ -31,31 +31,6 @@ constexpr int kAnnounceNumberNone = 255; // "-" of the announce number table
 [[maybe_unused]] const int announceNumberRows =
     OptionRowWriter(AnnounceNumberOptions).Row(kAnnounceNumberNone, "-").Numbers(0, 17).End();
 
-std::vector<std::string> ChannelDecodeToneChoices()
-{
-    return ToneTextChoices(SubAudioTypeOptions, true);
-}
-std::vector<std::string> ChannelEncodeToneChoices()
-{
-    return ToneTextChoices(SubAudioTypeOptions, false);
-}
-
-std::string ChannelDecodeToneTyped()
-{
-    return TypedToneWords(SubAudioTypeOptions, true);
-}
-std::string ChannelEncodeToneTyped()
-{
-    return TypedToneWords(SubAudioTypeOptions, false);
-}
-std::string ChannelDecodeToneStep()
-{
-    return ToneKindStepWords(SubAudioTypeOptions, true);
-}
-std::string ChannelEncodeToneStep()
-{
-    return ToneKindStepWords(SubAudioTypeOptions, false);
-}
 std::string ListNoStep()
 {
     return ChannelDATA::PresenceStepWords();
@@ -64,12 +39,12 @@ std::string ListNoStep()
 // What the tone cells take; Space steps a side to no tone.
 constexpr GridCellEntry kChannelDecodeToneEntry{.mode = kEditModeSubAudio,
                                                 .noneText = kNoToneText,
-                                                .choices = &ChannelDecodeToneChoices,
-                                                .typedWords = &ChannelDecodeToneTyped};
+                                                .choices = &SubAudioDecodeToneChoices,
+                                                .typedWords = &SubAudioDecodeToneTyped};
 constexpr GridCellEntry kChannelEncodeToneEntry{.mode = kEditModeSubAudio,
                                                 .noneText = kNoToneText,
-                                                .choices = &ChannelEncodeToneChoices,
-                                                .typedWords = &ChannelEncodeToneTyped};
+                                                .choices = &SubAudioEncodeToneChoices,
+                                                .typedWords = &SubAudioEncodeToneTyped};
 
 // In ConvGridColumn order. Stepping List No. takes the channel in or out of use.
 constexpr GridColumn kChannelRowSetColumns[kConvGridColumnCount] = {
@@ -82,10 +57,10 @@ constexpr GridColumn kChannelRowSetColumns[kConvGridColumnCount] = {
      kGridActionPass, &kChannelTxFrequencyEntry},
     StepSays({"Sub Audio", "Dec", 960, SubAudioTypeOptions, kGridCellText, 7, kGridActionStep,
               kGridActionPopup, kGridActionPopup, kGridActionPass, &kChannelDecodeToneEntry},
-             &ChannelDecodeToneStep),
+             &SubAudioDecodeToneStep),
     StepSays({"Sub Audio", "Enc", 960, SubAudioTypeOptions, kGridCellText, 7, kGridActionStep,
               kGridActionPopup, kGridActionPopup, kGridActionPass, &kChannelEncodeToneEntry},
-             &ChannelEncodeToneStep),
+             &SubAudioEncodeToneStep),
     GridTickColumn("Save", "RX", 480, CheckMarkOptions),
     GridTickColumn("Save", "TX", 480, CheckMarkOptions),
     LimitedChoices(GridStepColumn("TX PWR", "H", 480, TxPowerHighOptions)),

@@ -1,6 +1,7 @@
 #include "channel/ChannelTones.h"
 
 #include "channel/SubAudioCodes.h"
+#include "image/ChannelOptionTables.h"
 #include "share/DecimalText.h"
 
 #include <algorithm>
@@ -193,4 +194,29 @@ bool ToggleDcsPolarity(ChannelDATA& data, bool decodeSide)
         tone = {kToneDcsNormal, tone.code, true};
     SetChannelTone(data, true, tone);
     return true;
+}
+
+std::vector<std::string> SubAudioDecodeToneChoices()
+{
+    return ToneTextChoices(SubAudioTypeOptions, true);
+}
+std::vector<std::string> SubAudioEncodeToneChoices()
+{
+    return ToneTextChoices(SubAudioTypeOptions, false);
+}
+std::string SubAudioDecodeToneTyped()
+{
+    return TypedToneWords(SubAudioTypeOptions, true);
+}
+std::string SubAudioEncodeToneTyped()
+{
+    return TypedToneWords(SubAudioTypeOptions, false);
+}
+std::string SubAudioDecodeToneStep()
+{
+    return ToneKindStepWords(SubAudioTypeOptions, true);
+}
+std::string SubAudioEncodeToneStep()
+{
+    return ToneKindStepWords(SubAudioTypeOptions, false);
 }

@@ -46,6 +46,14 @@ std::string ToneKindStepWords(const ST_DISPDATA* types, bool decodeSide);
 // What a side takes typed, in the help's words: the kind letters, the CTCSS range and step, any DCS code
 // and its polarity letters, and samples of typed keys with the texts they give.
 std::string TypedToneWords(const ST_DISPDATA* types, bool decodeSide);
+// The above for the sub-audio tone cells (the channel grid's and the selectable tone lists'), whose kinds
+// are the sub-audio kind table: what their column rows name.
+std::vector<std::string> SubAudioDecodeToneChoices();
+std::vector<std::string> SubAudioEncodeToneChoices();
+std::string SubAudioDecodeToneTyped();
+std::string SubAudioEncodeToneTyped();
+std::string SubAudioDecodeToneStep();
+std::string SubAudioEncodeToneStep();
 
 ChannelTone GetDecodeTone(const ChannelDATA& data);
 ChannelTone GetEncodeTone(const ChannelDATA& data);

@@ -128,42 +128,17 @@ int SelectableToneTagKey(int key)
     return std::string("_ <>+-*/%=:").find(static_cast<char>(key)) != std::string::npos ? key : 0;
 }
 
-std::vector<std::string> SelectableDecodeToneChoices()
-{
-    return ToneTextChoices(SubAudioTypeOptions, true);
-}
-std::vector<std::string> SelectableEncodeToneChoices()
-{
-    return ToneTextChoices(SubAudioTypeOptions, false);
-}
-
 // What the typed cells take; the key filter reads the TAG's.
 constexpr GridCellEntry kSelectableTagEntry{.mode = kEditModeTag, .typedKey = &SelectableToneTagKey};
-std::string SelectableDecodeToneTyped()
-{
-    return TypedToneWords(SubAudioTypeOptions, true);
-}
-std::string SelectableEncodeToneTyped()
-{
-    return TypedToneWords(SubAudioTypeOptions, false);
-}
-std::string SelectableDecodeToneStep()
-{
-    return ToneKindStepWords(SubAudioTypeOptions, true);
-}
-std::string SelectableEncodeToneStep()
-{
-    return ToneKindStepWords(SubAudioTypeOptions, false);
-}
 
 constexpr GridCellEntry kSelectableDecodeEntry{.mode = kEditModeSubAudio,
                                                .noneText = kNoToneText,
-                                               .choices = &SelectableDecodeToneChoices,
-                                               .typedWords = &SelectableDecodeToneTyped};
+                                               .choices = &SubAudioDecodeToneChoices,
+                                               .typedWords = &SubAudioDecodeToneTyped};
 constexpr GridCellEntry kSelectableEncodeEntry{.mode = kEditModeSubAudio,
                                                .noneText = kNoToneText,
-                                               .choices = &SelectableEncodeToneChoices,
-                                               .typedWords = &SelectableEncodeToneTyped};
+                                               .choices = &SubAudioEncodeToneChoices,
+                                               .typedWords = &SubAudioEncodeToneTyped};
 
 // A tone column: Space steps its kind, Enter and a double click open its picker.
 constexpr GridColumn ToneColumn(const char* list, const char* side, const GridCellEntry& entry,
@@ -179,11 +154,11 @@ constexpr GridColumn ToneColumn(const char* list, const char* side, const GridCe
 const GridColumn SelectableToneColumnTable[kSelectableToneCols] = {
     GridNumberColumn(" ", "No.", 480),
     WithEntry(GridTextColumn(kListA, "TAG", 960, kSelectableToneCellsTagLength), kSelectableTagEntry),
-    ToneColumn(kListA, "Decode", kSelectableDecodeEntry, &SelectableDecodeToneStep),
-    ToneColumn(kListA, "Encode", kSelectableEncodeEntry, &SelectableEncodeToneStep),
+    ToneColumn(kListA, "Decode", kSelectableDecodeEntry, &SubAudioDecodeToneStep),
+    ToneColumn(kListA, "Encode", kSelectableEncodeEntry, &SubAudioEncodeToneStep),
     WithEntry(GridTextColumn(kListB, "TAG", 960, kSelectableToneCellsTagLength), kSelectableTagEntry),
-    ToneColumn(kListB, "Decode", kSelectableDecodeEntry, &SelectableDecodeToneStep),
-    ToneColumn(kListB, "Encode", kSelectableEncodeEntry, &SelectableEncodeToneStep),
+    ToneColumn(kListB, "Decode", kSelectableDecodeEntry, &SubAudioDecodeToneStep),
+    ToneColumn(kListB, "Encode", kSelectableEncodeEntry, &SubAudioEncodeToneStep),
 };
 
 ToneCellKind ToneCellKindOf(int column)
