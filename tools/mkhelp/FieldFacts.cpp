@@ -341,6 +341,28 @@ const GridCellEntry* FindFieldEntry(const PageTables& tables, int controlId)
     return nullptr;
 }
 
+// The row a built window gave the edit on the control's line (an alignment page's value, which its scroll
+// bar, edit and arrows show together), where its tables give that edit none; null otherwise.
+const EditFieldDescriptor* FindBuiltEditOfLine(const HelpWindow& window, const ControlRow& control)
+{
+    for (const EditFieldDescriptor& row : window.builtEdits)
+        if (const ControlRow* edit = FindControl(*window.tables, row.controlId);
+            edit != nullptr && edit->line == control.line && edit->group == control.group &&
+            (edit->id == control.id || !IsEditKind(control.kind)) &&
+            FindEdit(*window.tables, edit->id) == nullptr)
+            return &row;
+    return nullptr;
+}
+
+// A value the page moves by its arrows and scroll bar, a whole number at a time.
+void AppendBuiltEdit(SectionRows& out, const EditFieldDescriptor& edit)
+{
+    AppendRow(out, "Entry", Html(EditModeText(edit.mode)));
+    if (edit.minValue != 0 || edit.maxValue != 0)
+        AppendRow(out, "Range", Html(RangeText(edit)));
+    AppendRow(out, "Step", "1");
+}
+
 void AppendEdit(SectionRows& out, const PageTables& tables, const ControlRow& control)
 {
     const EditFieldDescriptor* edit = FindEdit(tables, control.id);
@@ -1131,6 +1153,8 @@ SectionRows ControlFacts(const HelpWindow& window, const ControlRow& control, in
         AppendRow(out, "Entry", "ticked or clear");
     if (IsEditKind(control.kind))
         AppendEdit(out, tables, control);
+    if (const EditFieldDescriptor* built = FindBuiltEditOfLine(window, control); built && IsField(control))
+        AppendBuiltEdit(out, *built);
     for (const FieldKeys& row : tables.fieldKeys)
         if (row.controlId == control.id)
             AppendRow(out, "Keys", Html(row.keys));
