@@ -158,6 +158,23 @@ TEST(HelpPageFacts, OverviewPagesSayWhatTheirWindowsHold)
     }
 }
 
+// A window offered only on some radios hides all its fields elsewhere: its list names no place where the
+// window itself is never offered, beside each field.
+TEST(HelpPageFacts, AWindowForSomeRadiosNamesNoPlaceItIsNeverOfferedIn)
+{
+    const PageFact facts[] = {
+        {"rd482/Common/MOBILEDSUB15PARAMETERS.htm", "<li>ACC CH 0 / CH No. :(TAG)</li>",
+         "(not shown: KR-611"},
+        {"rd482/Common/DIRECTCHPARAMETERS.htm", "<li>Direct CH 1 / Conv Grp/LTR Sys</li>",
+         "(not shown: KR-611"},
+    };
+    for (const PageFact& fact : facts) {
+        const std::string html = ReadHelpPage(kBuiltHelpFolder / fact.page);
+        EXPECT_NE(html.find(fact.says), std::string::npos) << fact.page;
+        EXPECT_EQ(html.find(fact.never), std::string::npos) << fact.page;
+    }
+}
+
 // A column heading of blanks (over a number column) names nothing: no listed field starts with " / "; nor
 // does the text an alignment page's hidden channel label holds before the page fills it in.
 TEST(HelpPageFacts, NoListedFieldIsNamedByAPlaceholder)

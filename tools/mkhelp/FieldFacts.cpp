@@ -1264,6 +1264,32 @@ std::vector<std::string> ColumnsWithoutGates(const HelpWindowIndex& windows)
     return missing;
 }
 
+namespace {
+
+bool IsHiddenCode(int code)
+{
+    return code == kRestrictHide || code == kRestrictHideToo;
+}
+
+// The places (radio type and access level, as code indices) where the window shows none of its fields: a
+// window for some radios only (Mobile D-SUB 15) hides them all where it is never offered.
+std::array<bool, kRestrictionCodeCount> PlacesWindowShowsNothing(const PageTables& tables)
+{
+    std::array<bool, kRestrictionCodeCount> nothing{};
+    nothing.fill(true);
+    for (const ControlRow& control : tables.controls) {
+        if (!IsField(control))
+            continue;
+        const RestrictionEntry* codes = FindRestriction(tables, control.id);
+        for (int place = 0; place < kRestrictionCodeCount; ++place)
+            nothing[static_cast<std::size_t>(place)] = nothing[static_cast<std::size_t>(place)] &&
+                                                       codes != nullptr && IsHiddenCode(codes->codes[place]);
+    }
+    return nothing;
+}
+
+} // namespace
+
 std::string NotShownPlaces(const PageTables& tables, const ControlRow& row)
 {
     // Another control of the same label shows the setting where this one is hidden (one for the portables,
@@ -1276,10 +1302,15 @@ std::string NotShownPlaces(const PageTables& tables, const ControlRow& row)
     const RestrictionEntry* codes = FindRestriction(tables, row.id);
     if (codes == nullptr || !alone)
         return "";
+    // A place where the window shows nothing at all is no place of this field to name.
+    std::array<std::uint8_t, kRestrictionCodeCount> shownCodes{};
+    const std::array<bool, kRestrictionCodeCount> nothing = PlacesWindowShowsNothing(tables);
+    for (int place = 0; place < kRestrictionCodeCount; ++place)
+        shownCodes[static_cast<std::size_t>(place)] =
+            nothing[static_cast<std::size_t>(place)] ? std::uint8_t{kRestrictNone} : codes->codes[place];
     std::string places;
-    for (const auto& [text, levelsByType] : AvailabilityTexts(codes->codes, [](int code) {
-             return code == kRestrictHide || code == kRestrictHideToo ? std::optional<std::string>("hidden")
-                                                                      : std::nullopt;
+    for (const auto& [text, levelsByType] : AvailabilityTexts(shownCodes.data(), [](int code) {
+             return IsHiddenCode(code) ? std::optional<std::string>("hidden") : std::nullopt;
          }))
         places += " (not shown: " + JoinedAnd(PlacesOf(levelsByType)) + ")";
     return places;
