@@ -2,9 +2,15 @@
 // window does with it (the field that enables it, the characters and length it takes, what its list
 // offers), as a person meets it in any radio, and the overview pages say what their windows hold.
 
+#include "alignment/ui/AlignmentWindows.h"
 #include "app/ui/FileConfigDlg.h"
 #include "channel/ui/CHInfoSub.h"
 #include "channel/ui/CHSetupTOT.h"
+#include "help/HelpPageFile.h"
+#include "help/HelpTopicTable.h"
+#include "image/RadioImage.h"
+#include "platform/ui/HEditBase.h"
+#include "platform/ui/TableDialog.h"
 #include "settings/hardware/FrontPanelSettings.h"
 #include "settings/operation/EmergencySettings.h"
 #include "settings/operation/MarketingSettings.h"
@@ -13,7 +19,9 @@
 #include "settings/operation/PowerSavingSettings.h"
 #include "share/TextIds.h"
 #include "share/ui/PopupDlg.h"
+#include "signal/twotone_dtmf/TwoToneSetting.h"
 #include "support/HelpPageFiles.h"
+#include "tools/mkhelp/HelpPages.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +65,10 @@ const std::vector<FieldFact>& FieldFacts()
          "while Emergency Surveillance Mode is Disable"},
         {"CH Selector CH Mode follows 1 Group Mode", kFrontPanelPage1FormId, kIdcFpChSelectorChMode,
          "while 1 Group Mode is not"},
+        {"a typed user tone is kept at 0.1 Hz", kTwoToneSettingFormId, kIdcTone2FirstTone,
+         "<th>Step</th><td>0.1: a number between two steps becomes the nearer one</td>"},
+        {"a user tone beyond its range becomes the nearer bound", kTwoToneSettingFormId,
+         kIdcTone2FirstTone + 15, "100 gives 288.5, 5000 gives 3000.0"},
         {"the scan group picker states its choices", kPopupDialogId, 0,
          "<th>Choices</th><td>CurrentGrp, Group-1", nullptr, 0},
     };
@@ -93,6 +105,34 @@ INSTANTIATE_TEST_SUITE_P(Facts, HelpFieldFacts, testing::ValuesIn(FieldFacts()),
                              return "Fact" + std::to_string(info.index);
                          });
 
+// An alignment page's values take the range the page gives them as it is built, a whole number at a time:
+// its page states that range and step.
+TEST(HelpPageFacts, AlignmentValuesStateTheRangeTheirPageGivesThem)
+{
+    RadioImage image;
+    int checked = 0;
+    for (const AlignmentWindow& window : AlignmentWindows()) {
+        if (window.openOnImage == nullptr)
+            continue;
+        const std::unique_ptr<TableDialog> page = window.build(image.data());
+        std::string path;
+        ASSERT_TRUE(FindHelpTopicPath(page->HelpForm() * kTextIdControlLimit, path)) << window.name;
+        const std::string html = ReadHelpPage(kBuiltHelpFolder / HelpPagePath(path));
+        for (const QLineEdit* line : page->findChildren<QLineEdit*>()) {
+            const auto* edit = dynamic_cast<const HEditBase*>(line);
+            if (edit == nullptr || edit->descriptor.controlId == 0)
+                continue;
+            const EditFieldDescriptor& row = edit->descriptor;
+            ++checked;
+            const std::string range = "<th>Range</th><td>" + std::to_string(static_cast<int>(row.minValue)) +
+                                      " to " + std::to_string(static_cast<int>(row.maxValue)) +
+                                      "</td></tr>\n<tr><th>Step</th><td>1</td>";
+            EXPECT_NE(html.find(range), std::string::npos) << window.name << " " << path << ": " << range;
+        }
+    }
+    EXPECT_GT(checked, 20);
+}
+
 // A hand-written overview page: what it must say, and what it must not.
 struct PageFact {
     const char* page;
@@ -110,6 +150,23 @@ TEST(HelpPageFacts, OverviewPagesSayWhatTheirWindowsHold)
          "<b>Radio &gt; Maintenance</b> and <b>Radio &gt; ADJ-Data Return to Default</b> are service "
          "operations, "
          "and"},
+    };
+    for (const PageFact& fact : facts) {
+        const std::string html = ReadHelpPage(kBuiltHelpFolder / fact.page);
+        EXPECT_NE(html.find(fact.says), std::string::npos) << fact.page;
+        EXPECT_EQ(html.find(fact.never), std::string::npos) << fact.page;
+    }
+}
+
+// A window offered only on some radios hides all its fields elsewhere: its list names no place where the
+// window itself is never offered, beside each field.
+TEST(HelpPageFacts, AWindowForSomeRadiosNamesNoPlaceItIsNeverOfferedIn)
+{
+    const PageFact facts[] = {
+        {"rd482/Common/MOBILEDSUB15PARAMETERS.htm", "<li>ACC CH 0 / CH No. :(TAG)</li>",
+         "(not shown: KR-611"},
+        {"rd482/Common/DIRECTCHPARAMETERS.htm", "<li>Direct CH 1 / Conv Grp/LTR Sys</li>",
+         "(not shown: KR-611"},
     };
     for (const PageFact& fact : facts) {
         const std::string html = ReadHelpPage(kBuiltHelpFolder / fact.page);

@@ -210,7 +210,7 @@ TEST(HelpWindowShows, TheWindowsListNoFieldTheyNeverShow)
           "Emergency RX Time", "Emergency TX Time"}},
         {"rd482/Common/MOBILEDSUB15PARAMETERS.htm",
          "Port",
-         {"<li>ACC Output Port 5 / Output (not shown: KR-611, KR-614, KR-619, every access level)</li>"},
+         {"<li>ACC Output Port 5 / Output</li>"},
          {"Data Conv", "Data CH", "ACC Output Port 5 / Input", "ACC Input Port 6 / Output",
           "AF Output Level / Input"}},
         {"rd482/Common/OPTIONPARAMETERS.htm",

@@ -1,6 +1,8 @@
 // Every topic that names a window or a field the program shows has a section of its own on its page, and a
 // window's Help button and F1 open the page there, also where several windows share the page.
 
+#include "alignment/LevelAlignment.h"
+#include "alignment/ui/LevelPages.h"
 #include "app/ui/PageTable.h"
 #include "frame/ui/HelpHtmlView.h"
 #include "help/HelpPageFile.h"
@@ -52,6 +54,18 @@ bool HasSections(const std::string& html)
     return html.find("<h2>") != std::string::npos;
 }
 
+// The heading of the section the topic's anchor heads on the page; "" where it heads none.
+std::string SectionHeadedBy(const std::string& html, int topicId)
+{
+    const std::size_t at = html.find("<a name=\"" + HelpTopicAnchor(topicId) + "\"></a>");
+    const std::size_t heading = at == std::string::npos ? at : html.rfind("<h2>", at);
+    const std::size_t end = heading == std::string::npos ? heading : html.find("</h2>", heading);
+    if (end == std::string::npos || end < at)
+        return "";
+    const std::size_t text = html.rfind("</a>", end) + 4;
+    return text > at && text <= end ? html.substr(text, end - text) : "";
+}
+
 TEST(WindowSection, EveryTopicOfAShownWindowOrFieldHasItsOwnSection)
 {
     const RadioImage image = ReadBuiltDefaultFile();
@@ -62,14 +76,28 @@ TEST(WindowSection, EveryTopicOfAShownWindowOrFieldHasItsOwnSection)
         if (!HasSections(html) || !NamesAShownPart(windows, row.topicId))
             continue;
         ++checked;
-        const std::string anchor = "<a name=\"" + HelpTopicAnchor(row.topicId) + "\"></a>";
-        const std::size_t at = html.find(anchor);
-        ASSERT_NE(at, std::string::npos) << row.topicId << " " << row.path;
-        const std::size_t heading = html.rfind("<h2>", at);
-        EXPECT_TRUE(heading != std::string::npos && html.find("</h2>", heading) > at)
-            << row.topicId << ": the anchor heads no section";
+        EXPECT_FALSE(SectionHeadedBy(html, row.topicId).empty()) << row.topicId << " " << row.path;
     }
     EXPECT_GT(checked, 1000);
+}
+
+// The squelch measuring and result steps go by a form of the level they measure: each level's step opens
+// a section of its own, headed by the caption it shows.
+TEST(WindowSection, EachSquelchLevelsStepsHaveTheirOwnSection)
+{
+    RadioImage image = ReadBuiltDefaultFile();
+    for (int level = 0; level < kSquelchLevelCount; ++level) {
+        const std::unique_ptr<TableDialog> steps[] = {std::make_unique<CCHBaseSQL2>(7, level, image.data()),
+                                                      std::make_unique<CCHBaseSQL3>(level, image.data(), 0)};
+        for (const std::unique_ptr<TableDialog>& step : steps) {
+            const int topicId = step->HelpForm() * kTextIdControlLimit;
+            std::string path;
+            ASSERT_TRUE(FindHelpTopicPath(topicId, path)) << topicId;
+            const std::string html = ReadHelpFileText(kBuiltHelpFolder / HelpPagePath(path));
+            EXPECT_FALSE(step->windowTitle().isEmpty()) << topicId;
+            EXPECT_EQ(SectionHeadedBy(html, topicId), step->windowTitle().toStdString()) << topicId;
+        }
+    }
 }
 
 // The heading at the top of the view, or the last one shown when the page ends before it can come up.

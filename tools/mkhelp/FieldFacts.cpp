@@ -341,6 +341,28 @@ const GridCellEntry* FindFieldEntry(const PageTables& tables, int controlId)
     return nullptr;
 }
 
+// The row a built window gave the edit on the control's line (an alignment page's value, which its scroll
+// bar, edit and arrows show together), where its tables give that edit none; null otherwise.
+const EditFieldDescriptor* FindBuiltEditOfLine(const HelpWindow& window, const ControlRow& control)
+{
+    for (const EditFieldDescriptor& row : window.builtEdits)
+        if (const ControlRow* edit = FindControl(*window.tables, row.controlId);
+            edit != nullptr && edit->line == control.line && edit->group == control.group &&
+            (edit->id == control.id || !IsEditKind(control.kind)) &&
+            FindEdit(*window.tables, edit->id) == nullptr)
+            return &row;
+    return nullptr;
+}
+
+// A value the page moves by its arrows and scroll bar, a whole number at a time.
+void AppendBuiltEdit(SectionRows& out, const EditFieldDescriptor& edit)
+{
+    AppendRow(out, "Entry", Html(EditModeText(edit.mode)));
+    if (edit.minValue != 0 || edit.maxValue != 0)
+        AppendRow(out, "Range", Html(RangeText(edit)));
+    AppendRow(out, "Step", "1");
+}
+
 void AppendEdit(SectionRows& out, const PageTables& tables, const ControlRow& control)
 {
     const EditFieldDescriptor* edit = FindEdit(tables, control.id);
@@ -1131,6 +1153,8 @@ SectionRows ControlFacts(const HelpWindow& window, const ControlRow& control, in
         AppendRow(out, "Entry", "ticked or clear");
     if (IsEditKind(control.kind))
         AppendEdit(out, tables, control);
+    if (const EditFieldDescriptor* built = FindBuiltEditOfLine(window, control); built && IsField(control))
+        AppendBuiltEdit(out, *built);
     for (const FieldKeys& row : tables.fieldKeys)
         if (row.controlId == control.id)
             AppendRow(out, "Keys", Html(row.keys));
@@ -1240,6 +1264,32 @@ std::vector<std::string> ColumnsWithoutGates(const HelpWindowIndex& windows)
     return missing;
 }
 
+namespace {
+
+bool IsHiddenCode(int code)
+{
+    return code == kRestrictHide || code == kRestrictHideToo;
+}
+
+// The places (radio type and access level, as code indices) where the window shows none of its fields: a
+// window for some radios only (Mobile D-SUB 15) hides them all where it is never offered.
+std::array<bool, kRestrictionCodeCount> PlacesWindowShowsNothing(const PageTables& tables)
+{
+    std::array<bool, kRestrictionCodeCount> nothing{};
+    nothing.fill(true);
+    for (const ControlRow& control : tables.controls) {
+        if (!IsField(control))
+            continue;
+        const RestrictionEntry* codes = FindRestriction(tables, control.id);
+        for (int place = 0; place < kRestrictionCodeCount; ++place)
+            nothing[static_cast<std::size_t>(place)] = nothing[static_cast<std::size_t>(place)] &&
+                                                       codes != nullptr && IsHiddenCode(codes->codes[place]);
+    }
+    return nothing;
+}
+
+} // namespace
+
 std::string NotShownPlaces(const PageTables& tables, const ControlRow& row)
 {
     // Another control of the same label shows the setting where this one is hidden (one for the portables,
@@ -1252,10 +1302,15 @@ std::string NotShownPlaces(const PageTables& tables, const ControlRow& row)
     const RestrictionEntry* codes = FindRestriction(tables, row.id);
     if (codes == nullptr || !alone)
         return "";
+    // A place where the window shows nothing at all is no place of this field to name.
+    std::array<std::uint8_t, kRestrictionCodeCount> shownCodes{};
+    const std::array<bool, kRestrictionCodeCount> nothing = PlacesWindowShowsNothing(tables);
+    for (int place = 0; place < kRestrictionCodeCount; ++place)
+        shownCodes[static_cast<std::size_t>(place)] =
+            nothing[static_cast<std::size_t>(place)] ? std::uint8_t{kRestrictNone} : codes->codes[place];
     std::string places;
-    for (const auto& [text, levelsByType] : AvailabilityTexts(codes->codes, [](int code) {
-             return code == kRestrictHide || code == kRestrictHideToo ? std::optional<std::string>("hidden")
-                                                                      : std::nullopt;
+    for (const auto& [text, levelsByType] : AvailabilityTexts(shownCodes.data(), [](int code) {
+             return IsHiddenCode(code) ? std::optional<std::string>("hidden") : std::nullopt;
          }))
         places += " (not shown: " + JoinedAnd(PlacesOf(levelsByType)) + ")";
     return places;

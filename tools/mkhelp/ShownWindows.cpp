@@ -8,6 +8,7 @@
 #include "image/RadioImage.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ControlPane.h"
+#include "platform/ui/HEditBase.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
 #include "share/TextIds.h"
@@ -258,21 +259,32 @@ void AddPanes(HelpWindowIndex& windows, std::uint8_t* image,
         }
 }
 
-// The alignment run's windows, by the caption each shows once built: a page talks to the radio once it
-// runs, so none is opened.
+// An alignment window as built, under the form its help goes by.
+void AddAlignmentWindow(HelpWindowIndex& windows, const PageTables& tables, const TableDialog& window)
+{
+    const std::string caption = window.windowTitle().toStdString();
+    HelpWindow help{&tables, caption.empty() ? SplitWords(tables.name) : caption, {}};
+    // The combos a window fills as it is built (the menu's units).
+    for (auto& [form, combos] : ComboChoicesOf(window))
+        help.comboChoices.merge(combos);
+    // HEditBase declares no meta-object of its own: a spin box's line edit would pass a qobject_cast.
+    for (const QLineEdit* line : window.findChildren<QLineEdit*>())
+        if (const auto* edit = dynamic_cast<const HEditBase*>(line); edit && edit->descriptor.controlId != 0)
+            help.builtEdits.push_back(edit->descriptor);
+    windows.emplace(window.HelpForm(), std::move(help));
+}
+
+// The alignment run's windows, by the caption each shows once built, a squelch step once for each level
+// it measures: a page talks to the radio once it runs, so none is opened.
 void AddAlignmentWindows(HelpWindowIndex& windows, std::uint8_t* image)
 {
     const std::vector<AlignmentWindow> built = AlignmentWindows();
     const std::vector<RegisteredWindow> registry = AlignmentRegistry();
     for (std::size_t index = 0; index < built.size() && index < registry.size(); ++index) {
-        const std::unique_ptr<TableDialog> window = built[index].build(image);
-        const std::string caption = window->windowTitle().toStdString();
-        HelpWindow help{
-            registry[index].tables, caption.empty() ? SplitWords(registry[index].tables->name) : caption, {}};
-        // The combos a window fills as it is built (the menu's units).
-        for (auto& [form, combos] : ComboChoicesOf(*window))
-            help.comboChoices.merge(combos);
-        windows.emplace(registry[index].tables->formId, std::move(help));
+        if (built[index].eachLevel.empty())
+            AddAlignmentWindow(windows, *registry[index].tables, *built[index].build(image));
+        for (const auto& level : built[index].eachLevel)
+            AddAlignmentWindow(windows, *registry[index].tables, *level(image));
     }
 }
 

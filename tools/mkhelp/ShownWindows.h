@@ -44,6 +44,9 @@ struct HelpWindow {
     // Combo control id -> the choices it lists, for a combo the window fills itself (no option table of
     // its tables names them), read from the window opened on an image.
     std::map<int, std::vector<std::string>> comboChoices = {};
+    // The rows a window gives its edits as it is built, for edits its tables give none (an alignment
+    // page's values, whose range goes by the page).
+    std::vector<EditFieldDescriptor> builtEdits = {};
     // What its combos and list columns offered in each context the help read the windows in; null when it
     // read them in none.
     const HelpContextOffers* offers = nullptr;

@@ -29,6 +29,17 @@ std::string PageName(int buttonId)
     return text;
 }
 
+using LevelStep = std::unique_ptr<TableDialog> (*)(std::uint8_t* image, int level);
+
+// A squelch step as each level opens it.
+std::vector<std::function<std::unique_ptr<TableDialog>(std::uint8_t*)>> EachSquelchLevel(LevelStep build)
+{
+    std::vector<std::function<std::unique_ptr<TableDialog>(std::uint8_t*)>> steps;
+    for (int level = 0; level < kSquelchLevelCount; ++level)
+        steps.push_back([build, level](std::uint8_t* image) { return build(image, level); });
+    return steps;
+}
+
 } // namespace
 
 std::vector<AlignmentWindow> AlignmentWindows()
@@ -39,8 +50,14 @@ std::vector<AlignmentWindow> AlignmentWindows()
         {"AlignmentMenu", [](Image image) { return std::make_unique<CCHBaselineADJ>(image, std::string()); }},
         {"AlignmentGenerator",
          [](Image image) { return std::make_unique<CCHBaseSelect>(image, kSelectKindModBal); }},
-        {"AlignmentSqlMeasuring", [](Image image) { return std::make_unique<CCHBaseSQL2>(7, 1, image); }},
-        {"AlignmentSqlResult", [](Image image) { return std::make_unique<CCHBaseSQL3>(1, image, 0); }},
+        {"AlignmentSqlMeasuring", [](Image image) { return std::make_unique<CCHBaseSQL2>(7, 1, image); },
+         nullptr, EachSquelchLevel([](Image image, int level) -> std::unique_ptr<TableDialog> {
+             return std::make_unique<CCHBaseSQL2>(7, level, image);
+         })},
+        {"AlignmentSqlResult", [](Image image) { return std::make_unique<CCHBaseSQL3>(1, image, 0); },
+         nullptr, EachSquelchLevel([](Image image, int level) -> std::unique_ptr<TableDialog> {
+             return std::make_unique<CCHBaseSQL3>(level, image, 0);
+         })},
         {"AlignmentBatteryConfirmation", [](Image) { return std::make_unique<CCHBaseBattery2>(); }},
         {"AlignmentAutoTuning",
          [](Image image) { return std::make_unique<CCHBaseRXTune2>(image, 3, tuneResult); }},

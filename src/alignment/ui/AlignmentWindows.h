@@ -19,6 +19,9 @@ struct AlignmentWindow {
     std::string name;
     std::function<std::unique_ptr<TableDialog>(std::uint8_t* image)> build;
     PageFactory openOnImage = nullptr;
+    // A step whose form goes by the squelch level it measures: the same window as each level opens it
+    // (its caption and its form are the level's), so each level's help describes it.
+    std::vector<std::function<std::unique_ptr<TableDialog>(std::uint8_t* image)>> eachLevel = {};
 };
 std::vector<AlignmentWindow> AlignmentWindows();
 

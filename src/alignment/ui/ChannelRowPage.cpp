@@ -187,6 +187,12 @@ ChannelRowPage::ChannelRowPage(Byte* image, const ChannelRowMember& member, Chan
         row.scroll->installEventFilter(this);
         row.edit->installEventFilter(this);
     }
+    // The rows' range is the page's own, so the built page states it before it runs.
+    const RowRange range = model_.Member().range;
+    const int digits = range.maximum >= 100 ? 3 : 2;
+    for (int n = 0; n < kChannelRowCount; ++n)
+        rows_[n].edit->SetFieldDescriptor(
+            {kIdcRowEdit + n, digits, double(range.minimum), double(range.maximum), kEditModeDecimal, 0});
     LayOutScale(Controls());
     setWindowTitle(QString::fromStdString(setup_.caption));
 }
@@ -202,13 +208,8 @@ void ChannelRowPage::OnInitDialog()
         controls.SetDlgItemText(text.id, text.text);
     LocalizeDialog(*this, TemplateTable(setup_.templateId), setup_.formId, 0);
 
-    const RowRange range = model_.Member().range;
-    const int digits = range.maximum >= 100 ? 3 : 2;
-    for (int n = 0; n < kChannelRowCount; ++n)
-        rows_[n].edit->SetFieldDescriptor(
-            {kIdcRowEdit + n, digits, double(range.minimum), double(range.maximum), kEditModeDecimal, 0});
     SetUpTransmitIndicator(controls);
-    ShowScaleMarks(controls, range);
+    ShowScaleMarks(controls, model_.Member().range);
     controls.EnableDlgItem(kIdcHelp, IsHelpInstalled());
     if (!HasRowButtons())
         for (int n = 0; n < kChannelRowCount; ++n)

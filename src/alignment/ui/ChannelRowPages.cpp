@@ -184,14 +184,14 @@ CCHBaseModBal::CCHBaseModBal(Byte* image, int variant, int generatorType, QWidge
                      parent),
       generatorType_(generatorType)
 {
-    Controls().GetCustom<HEditBase>(kIdcToneFrequency)->installEventFilter(this);
+    auto* tone = Controls().GetCustom<HEditBase>(kIdcToneFrequency);
+    tone->SetFieldDescriptor({kIdcToneFrequency, 4, 0.0, 3000.0, kEditModeDecimal, 0});
+    tone->installEventFilter(this);
 }
 
 void CCHBaseModBal::InitPageControls()
 {
     ControlPane& controls = Controls();
-    controls.GetCustom<HEditBase>(kIdcToneFrequency)
-        ->SetFieldDescriptor({kIdcToneFrequency, 4, 0.0, 3000.0, kEditModeDecimal, 0});
     const bool internal = generatorType_ == kGeneratorInternal;
     controls.EnableDlgItem(kIdcToneFrequency, internal);
     controls.EnableDlgItem(kIdcWaveForm, internal);

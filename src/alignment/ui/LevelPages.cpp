@@ -201,6 +201,7 @@ CCHBaseSQL2::CCHBaseSQL2(int testChannel, int levelRow, Byte* image, QWidget* pa
     : LevelDialog(kMeasuringStepDialog, MeasuringStepTable(), parent), testChannel_(testChannel),
       levelRow_(levelRow), image_(image), measurement_(this)
 {
+    setWindowTitle(SquelchLevelRows()[levelRow_].stepCaption);
 }
 
 int CCHBaseSQL2::FormId() const
@@ -212,7 +213,6 @@ void CCHBaseSQL2::OnInitDialog()
 {
     ControlPane& controls = Controls();
     const SquelchLevelRow& level = SquelchLevelRows()[levelRow_];
-    setWindowTitle(level.stepCaption);
     controls.EnableDlgItem(kIdcHelp, IsHelpInstalled());
     controls.ShowDlgItem(kIdcStepChannel, false);
     controls.SetDlgItemText(kIdcMeasureRoundCaption, "Sample");
@@ -276,6 +276,7 @@ CCHBaseSQL3::CCHBaseSQL3(int levelRow, Byte* image, int measured, QWidget* paren
     : LevelDialog(kResultStepDialog, ResultStepTable(), parent), levelRow_(levelRow), image_(image),
       measured_(measured)
 {
+    setWindowTitle(SquelchLevelRows()[levelRow_].stepCaption);
 }
 
 int CCHBaseSQL3::FormId() const
@@ -287,7 +288,6 @@ void CCHBaseSQL3::OnInitDialog()
 {
     ControlPane& controls = Controls();
     const SquelchLevelRow& level = SquelchLevelRows()[levelRow_];
-    setWindowTitle(level.stepCaption);
     controls.EnableDlgItem(kIdcHelp, IsHelpInstalled());
     controls.SetDlgItemText(kIdcResultHeading, "SQL Tuning is completed.");
     controls.SetDlgItemText(kIdcResultQuestion, "Do you change the Alignment Data to Result?");

@@ -103,6 +103,10 @@ SingleValuePage::SingleValuePage(SingleValueKind kind, int channel, Byte* image,
     connect(upDown_, &QSpinBox::valueChanged, this, [this](int value) { SetRowValue(value); });
     scroll_->installEventFilter(this);
     edit_->installEventFilter(this);
+    // The value's range is the page's own, so the built page states it before it runs.
+    const RowRange range = member_.range;
+    edit_->SetFieldDescriptor(
+        {kIdcRowEdit, member_.editLength, double(range.minimum), double(range.maximum), kEditModeDecimal, 0});
     LayOutScale(Controls());
     setWindowTitle(QString::fromUtf8(member_.caption));
 }
@@ -119,8 +123,6 @@ void SingleValuePage::OnInitDialog()
     ControlPane& controls = Controls();
     LocalizeDialog(*this, SingleValueTemplate(), formId_, 0);
     const RowRange range = member_.range;
-    edit_->SetFieldDescriptor(
-        {kIdcRowEdit, member_.editLength, double(range.minimum), double(range.maximum), kEditModeDecimal, 0});
     SetUpTransmitIndicator(controls);
     ShowTransmitIndicator(controls, false);
     controls.ShowDlgItem(kIdcRowLabel, false);

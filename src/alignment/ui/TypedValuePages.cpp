@@ -89,16 +89,17 @@ TypedValuePage::TypedValuePage(int dialogId, std::span<const ControlRow> table, 
                                std::span<const TypedAlignmentItem> items, int formId, QWidget* parent)
     : TableDialog(dialogId, table, EnterKey::IsOk, parent), image_(image), items_(items), formId_(formId)
 {
-}
-
-void TypedValuePage::InitEdits()
-{
+    // The items' ranges are the page's own, so the built page states them before it runs.
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const int id = kIdcTypedValueNew + static_cast<int>(i);
         const int maximum = items_[i].maximum;
         Controls().GetCustom<HEditBase>(id)->SetFieldDescriptor(
             {id, maximum >= 100 ? 3 : 2, 0.0, double(maximum), kEditModeDecimal, 0});
     }
+}
+
+void TypedValuePage::EnableHelpButton()
+{
     Controls().EnableDlgItem(kHelpButtonId, IsHelpInstalled());
 }
 
@@ -148,7 +149,7 @@ void CCHBaseVOX::OnInitDialog()
     const TypedAlignmentItem& item = level_.item;
     controls.SetDlgItemText(kIdcTypedValueCurrent, std::to_string(item.current(Image())));
     controls.SetDlgItemText(kIdcVoxDefault, std::to_string(item.factory(Image())));
-    InitEdits();
+    EnableHelpButton();
     // The label, translated or not, is followed by the range; the language text is never a format.
     controls.SetDlgItemText(kIdcTypedValueLabel,
                             controls.GetDlgItemText(kIdcTypedValueLabel) + RangeText(item));
@@ -168,7 +169,7 @@ void CBasicADJLTRPassport::OnInitDialog()
 {
     ControlPane& controls = Controls();
     controls.SetDlgItemText(kIdcTypedValueLabel, kLtrLabel);
-    InitEdits();
+    EnableHelpButton();
     std::array<int, kLtrDeviationRows> current{};
     std::array<int, kLtrDeviationRows> factory{};
     for (int r = 0; r < kLtrDeviationRows; ++r) {

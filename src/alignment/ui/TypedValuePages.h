@@ -22,8 +22,8 @@ protected:
     void OnCommand(int controlId, ControlEvent event) override;
     int HelpFormId() const override { return formId_; }
 
-    // Gives each edit its item's range; enables "?" while a help system is installed.
-    void InitEdits();
+    // Enables "?" while a help system is installed.
+    void EnableHelpButton();
 
     Byte* Image() const { return image_; }
     int FormId() const { return formId_; }

@@ -140,6 +140,28 @@ const EditFieldDescriptor Tone2ToneEditFields[kTwoToneUserTones] = {
 };
 #undef RD_TONE2_TONE_EDIT
 
+namespace {
+
+std::string TwoToneTypedWords()
+{
+    return "a number beyond the range becomes the nearer bound (100 gives 288.5, 5000 gives 3000.0), a text "
+           "that is no number (1.2.3) the lower one; a pasted text of other characters (1e10) is refused, "
+           "and "
+           "the tone shows as it was";
+}
+
+} // namespace
+
+const GridCellEntry kTwoToneUserToneEntry{.mode = kEditModeDouble,
+                                          .minValue = kMinToneTenths / 10.0,
+                                          .maxValue = kMaxToneTenths / 10.0,
+                                          .step = 0.1,
+                                          .stepRoundsToNearest = true,
+                                          .decimals = 1,
+                                          .unit = "Hz",
+                                          .noneText = "0, or the field left empty",
+                                          .typedWords = &TwoToneTypedWords};
+
 std::span<const EditFieldDescriptor> Tone2SettingEditFields()
 {
     static const std::vector<EditFieldDescriptor> rows = [] {
@@ -257,9 +279,10 @@ std::span<const ControlBinding> Tone2SettingBindings()
     RD_TONE2_TONE_ROWS(4)                                                                                    \
     RD_TONE2_TONE_ROWS(5)                                                                                    \
     RD_TONE2_TONE_ROWS(6)                                                                                    \
-    RD_TONE2_TONE_ROWS(7) RD_TONE2_TONE_ROWS(8) RD_TONE2_TONE_ROWS(9) RD_TONE2_TONE_ROWS(10)                 \
-        RD_TONE2_TONE_ROWS(11) RD_TONE2_TONE_ROWS(12) RD_TONE2_TONE_ROWS(13) RD_TONE2_TONE_ROWS(14)          \
-            RD_TONE2_TONE_ROWS(15)
+    RD_TONE2_TONE_ROWS(7)                                                                                    \
+    RD_TONE2_TONE_ROWS(8)                                                                                    \
+    RD_TONE2_TONE_ROWS(9) RD_TONE2_TONE_ROWS(10) RD_TONE2_TONE_ROWS(11) RD_TONE2_TONE_ROWS(12)               \
+        RD_TONE2_TONE_ROWS(13) RD_TONE2_TONE_ROWS(14) RD_TONE2_TONE_ROWS(15)
 
 const RestrictionEntry Tone2SettingRestrictionTable[] = {
     RD_TONE2_SETTING_ROWS RD_TONE2_CALL_KEY_ROWS RD_TONE2_ALL_TONE_ROWS{kRestrictionTableEnd, 0, nullptr},

@@ -9,6 +9,7 @@
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
 #include "share/EditFieldRules.h"
+#include "share/GridColumn.h"
 
 #include <array>
 #include <optional>
@@ -63,6 +64,9 @@ extern ST_DISPDATA Tone2CallEncodeCodeOptions[];
 
 extern const EditFieldDescriptor Tone2DelayEditFields[2];
 extern const EditFieldDescriptor Tone2ToneEditFields[kTwoToneUserTones];
+// What a typed tone becomes, as a tone edit keeps it when it is left (TwoToneLeaveText): 0.1 Hz, the
+// nearer step; beyond the range the nearer bound; 0 or nothing marks the tone unused.
+extern const GridCellEntry kTwoToneUserToneEntry;
 // Every edit of the page: the delays, then the tones.
 std::span<const EditFieldDescriptor> Tone2SettingEditFields();
 

@@ -76,6 +76,14 @@ const std::array<FieldKeys, kTwoToneUserTones> kToneEditKeys = [] {
     return rows;
 }();
 
+// What a typed tone becomes, beyond its range and step.
+const std::array<FieldEntry, kTwoToneUserTones> kToneEditEntries = [] {
+    std::array<FieldEntry, kTwoToneUserTones> rows{};
+    for (int tone = 0; tone < kTwoToneUserTones; ++tone)
+        rows[tone] = {kIdcTone2FirstTone + tone, &kTwoToneUserToneEntry};
+    return rows;
+}();
+
 const SettingsPageForm kTwoToneSettingForm{
     .tables = {.name = "TwoToneSetting",
                .formId = kTwoToneSettingFormId,
@@ -83,6 +91,7 @@ const SettingsPageForm kTwoToneSettingForm{
                .bindings = Tone2SettingBindings(),
                .edits = Tone2SettingEditFields(),
                .restrictions = Tone2SettingRestrictionTable,
+               .fieldEntries = kToneEditEntries,
                .fieldKeys = kToneEditKeys},
     .placementSection = kTwoToneSettingSection,
     .caption = "2-Tone Setting",
