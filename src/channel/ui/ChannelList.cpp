@@ -1,5 +1,7 @@
 #include "channel/ui/ChannelList.h"
 
+#include "channel/ChannelChoiceVariants.h"
+
 #include "channel/ChannelChoiceRules.h"
 #include "channel/ChannelTones.h"
 #include "channel/MainItems.h"
@@ -102,7 +104,7 @@ const ChannelGridDescription kChannelListGridDescription{
     1,
     ConvMainItems,
     ConvGridColumns(),
-    ChannelGridColumnRules(kChannelListColumnRestrictions, &ChannelListColumnGates),
+    ChannelGridColumnRules(kChannelListColumnRestrictions, &ChannelListColumnGates, &ConvGridChoiceVariants),
     ConvChannelPainter,
     &kChannelRecordCommands,
     false, // Tab stays in the cell editor
