@@ -7,6 +7,7 @@
 #include "channel/ChannelRowSet.h"
 #include "channel/LtrGroupRowSet.h"
 #include "share/TextIds.h"
+#include "signal/twotone_dtmf/Tone2DecodeCellModel.h"
 #include "support/HelpPageFiles.h"
 
 #include <gtest/gtest.h>
@@ -178,8 +179,9 @@ TEST(GridColumnGates, AColumnsChoicesNameTheRowCellsTheyFollow)
         int column;
         int form;
         const char* says;
+        int grid = 1063;
     };
-    constexpr int kChannelGrid = 134, kLtrGroupGrid = 172;
+    constexpr int kChannelGrid = 134, kLtrGroupGrid = 172, kTwoToneSystem = 404;
     const Case cases[] = {
         {kColSignalingSystem, kChannelGrid, "while the row's Signaling Type is 2T: 1, 2, 3"},
         {kColPowerLow, kChannelGrid, "while the row's TX PWR H is L3: L2, L1"},
@@ -191,10 +193,13 @@ TEST(GridColumnGates, AColumnsChoicesNameTheRowCellsTheyFollow)
         {kLtrColEncryption, kLtrGroupGrid, "kept as it is while the row's Signaling Type is OP"},
         {kLtrColDecodeLedMode, kLtrGroupGrid, "while the row's Signaling Type is not -: ------"},
         {kLtrColDecodeLedColor, kLtrGroupGrid, "while the row's Decode LED Mode is ------ or OFF: ------"},
+        {kTone2DecLed, kTwoToneSystem, "stepping it from OFF to a pattern sets the row's LED Color to Yellow",
+         1015},
+        {kTone2DecAlertBeep, kTwoToneSystem, "with firmware 1.16.2.5 or later", 1015},
     };
     const std::map<int, std::string> rows = SectionRowsByTopic();
     for (const Case& sample : cases) {
-        const int topic = MakeTextId(sample.column, sample.form, 1063);
+        const int topic = MakeTextId(sample.column, sample.form, sample.grid);
         const auto found = rows.find(topic);
         ASSERT_NE(found, rows.end()) << topic;
         const std::string text = UnescapedHtml(found->second);
