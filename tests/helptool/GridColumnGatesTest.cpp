@@ -186,6 +186,7 @@ TEST(GridColumnGates, AColumnsChoicesNameTheRowCellsTheyFollow)
         {kColSignalingSystem, kChannelGrid, "while the row's Signaling Type is 2T: 1, 2, 3"},
         {kColPowerLow, kChannelGrid, "while the row's TX PWR H is L3: L2, L1"},
         {kColPowerHigh, kChannelGrid, "Not offered on a UHF UD mobile of variant 5"},
+        {kColEncryption, kChannelGrid, "Not offered while the Option Unit is OPV-8 or OPV-9: 1, 2, 3"},
         {kColAnnounceNumber, kChannelGrid, "while the row's Announce Type is User: 0, 1, 2"},
         {kLtrColSignalingNo, kLtrGroupGrid,
          "while the row's Signaling Type is OP (those the Option Unit offers)"},
