@@ -163,16 +163,8 @@ std::vector<ChoiceVariant> LtrGroupChoiceVariants()
     variants.push_back({kLtrColDecodeLedMode,
                         WhileFieldIsNotWords(signalingType, LtrSignalingTypeOptions, kSignalingNone),
                         {DecodeLedModeOptions[0]}});
-    std::vector<int> colouredModes;
-    for (const ST_DISPDATA& mode : ChoiceRowsOf(DecodeLedModeOptions))
-        if (mode.value != 0 && mode.value != kDecodeLedModeNoColour)
-            colouredModes.push_back(mode.value);
-    variants.push_back({kLtrColDecodeLedColor,
-                        WhileFieldWords(ledMode, DecodeLedModeOptions, {0, kDecodeLedModeNoColour}),
-                        {LtrGroupLedColorOptions[0]}});
-    variants.push_back({kLtrColDecodeLedColor,
-                        "while " + ledMode + " is " + ChoiceWords(DecodeLedModeOptions, colouredModes),
-                        ChoiceRowsOf(LtrGroupLedColorOptions + 1)});
+    AddDecodeLedColorVariants(variants, kLtrColDecodeLedColor, ledMode, kDecodeLedModeNoColour,
+                              LtrGroupLedColorOptions[0], LtrGroupLedColorOptions + 1);
     return variants;
 }
 

@@ -6,6 +6,8 @@
 
 #include "channel/ChannelRowSet.h"
 #include "channel/LtrGroupRowSet.h"
+#include "settings/operation/UniversalIdList.h"
+#include "settings/operation/ui/LTRUniversalIDList.h"
 #include "share/TextIds.h"
 #include "signal/twotone_dtmf/Tone2DecodeCellModel.h"
 #include "support/HelpPageFiles.h"
@@ -181,7 +183,7 @@ TEST(GridColumnGates, AColumnsChoicesNameTheRowCellsTheyFollow)
         const char* says;
         int grid = 1063;
     };
-    constexpr int kChannelGrid = 134, kLtrGroupGrid = 172, kTwoToneSystem = 404;
+    constexpr int kChannelGrid = 134, kLtrGroupGrid = 172, kTwoToneSystem = 404, kUniversalIdList = 640;
     const Case cases[] = {
         {kColSignalingSystem, kChannelGrid, "while the row's Signaling Type is 2T: 1, 2, 3"},
         {kColPowerLow, kChannelGrid, "while the row's TX PWR H is L3: L2, L1"},
@@ -197,6 +199,8 @@ TEST(GridColumnGates, AColumnsChoicesNameTheRowCellsTheyFollow)
         {kTone2DecLed, kTwoToneSystem, "stepping it from OFF to a pattern sets the row's LED Color to Yellow",
          1015},
         {kTone2DecAlertBeep, kTwoToneSystem, "with firmware 1.16.2.5 or later", 1015},
+        {kUnivIdColLedColor, kUniversalIdList, "while the row's Decode LED Mode is ------ or OFF: ------",
+         kIdcUnivIdGrid},
     };
     const std::map<int, std::string> rows = SectionRowsByTopic();
     for (const Case& sample : cases) {
