@@ -1,5 +1,6 @@
 #include "channel/LtrGroupRowSet.h"
 
+#include "channel/ChannelChoiceVariants.h"
 #include "channel/ChannelRowSet.h"
 #include "image/ChannelOptionTables.h"
 #include "image/ImageRules.h"
@@ -132,6 +133,39 @@ void SetField(Byte* image, int record, const FlashItemDescriptor& field, int val
 std::span<const GridColumn, kLtrGroupColumnCount> LtrGroupColumnTable()
 {
     return std::span<const GridColumn, kLtrGroupColumnCount>(kLtrGroupRowSetColumns);
+}
+
+// The record's edit rules and lists above, in words, naming the cells of the row they test.
+std::vector<ChoiceVariant> LtrGroupChoiceVariants()
+{
+    const std::string signalingType = RowCellWords(kLtrGroupRowSetColumns[kLtrColSignalingType]);
+    const std::string ledMode = RowCellWords(kLtrGroupRowSetColumns[kLtrColDecodeLedMode]);
+    const std::string secondPower = RowCellWords(kLtrGroupRowSetColumns[kLtrColPower2nd]);
+    std::vector<ChoiceVariant> variants;
+    AddSignalingSystemVariants(variants, kLtrColSignalingNo, LtrSignalingTypeOptions, signalingType, false);
+    AddLowPowerVariants(variants, kLtrColPowerLow, RowCellWords(kLtrGroupRowSetColumns[kLtrColPowerHigh]));
+    AddAnnounceNumberVariants(variants, kLtrColAnnounceNo,
+                              RowCellWords(kLtrGroupRowSetColumns[kLtrColAnnounceType]));
+    for (int column : {kLtrColPowerHigh, kLtrColPowerLow})
+        variants.push_back(
+            {column,
+             "set only while " + secondPower + " is ticked" + "; otherwise the cell shows " + kNoIdText,
+             {},
+             ChoiceEffect::Note});
+    variants.push_back(
+        {kLtrColEncryption,
+         "kept as it is " + WhileFieldWords(signalingType, LtrSignalingTypeOptions, {kSignalingOptionUnit}),
+         {},
+         ChoiceEffect::Note});
+    variants.push_back({kLtrColDecodeLedMode,
+                        WhileFieldWords(signalingType, LtrSignalingTypeOptions, {kSignalingNone}),
+                        ChoiceRowsOf(DecodeLedModeOptions)});
+    variants.push_back({kLtrColDecodeLedMode,
+                        WhileFieldIsNotWords(signalingType, LtrSignalingTypeOptions, kSignalingNone),
+                        {DecodeLedModeOptions[0]}});
+    AddDecodeLedColorVariants(variants, kLtrColDecodeLedColor, ledMode, kDecodeLedModeNoColour,
+                              LtrGroupLedColorOptions[0], LtrGroupLedColorOptions + 1);
+    return variants;
 }
 
 std::span<const OptionTableTextId> LtrGroupOptionTableIds()

@@ -8,6 +8,7 @@
 #include "channel/ChannelCellModel.h"
 #include "channel/LtrGroupDATA.h"
 #include "image/RadioImage.h"
+#include "image/RuleGate.h"
 
 #include <memory>
 #include <span>
@@ -53,6 +54,8 @@ extern ST_DISPDATA LtrSignalingTypeOptions[];
 extern ST_DISPDATA LtrGroupLedColorOptions[];
 
 std::span<const GridColumn, kLtrGroupColumnCount> LtrGroupColumnTable();
+// What the record's rules make of a column's choices by the row's other cells, for the help.
+std::vector<ChoiceVariant> LtrGroupChoiceVariants();
 
 // The option tables the grid translates, each under its text id (0, 172, n).
 struct OptionTableTextId {

@@ -39,9 +39,14 @@ struct LowPowerRange {
 // Index 0 when Power(H) is not used, else the Power(H) level.
 constexpr LowPowerRange kLowPowerRanges[] = {{1, 3}, {2, 3}, {3, 3}, {3, 3}};
 
+const LowPowerRange& LowPowerRangeOf(bool highNotUsed, int highLevel)
+{
+    return kLowPowerRanges[highNotUsed ? 0 : std::clamp(highLevel, 0, 3)];
+}
+
 int ClampLowLevel(bool highNotUsed, int highLevel, int lowLevel)
 {
-    const LowPowerRange& range = kLowPowerRanges[highNotUsed ? 0 : std::clamp(highLevel, 0, 3)];
+    const LowPowerRange& range = LowPowerRangeOf(highNotUsed, highLevel);
     return std::clamp(lowLevel, range.min, range.max);
 }
 
@@ -164,10 +169,13 @@ void ClampChannelLowPower(int channel, Byte* image)
 
 int ChannelLowPowerMinimum(int channel, const Byte* image)
 {
-    const bool highNotUsed = GetChannelItem(channel, kChannelPowerHighNone, image) == 1;
-    return kLowPowerRanges[highNotUsed ? 0
-                                       : std::clamp(GetChannelItem(channel, kChannelPowerHigh, image), 0, 3)]
-        .min;
+    return LowPowerMinimum(GetChannelItem(channel, kChannelPowerHighNone, image) == 1,
+                           GetChannelItem(channel, kChannelPowerHigh, image));
+}
+
+int LowPowerMinimum(bool highNotUsed, int highLevel)
+{
+    return LowPowerRangeOf(highNotUsed, highLevel).min;
 }
 
 void ClampLtrGroupLowPower(int record, Byte* image)

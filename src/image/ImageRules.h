@@ -26,6 +26,8 @@ std::int64_t RoundToChannelStep(const Byte* image, std::int64_t hz);
 void ClampChannelLowPower(int channel, Byte* image);
 // The lowest Power(L) level that range allows for the channel (1 L3, 2 L2, 3 L1).
 int ChannelLowPowerMinimum(int channel, const Byte* image);
+// The lowest Power(L) level a Power(H) level allows (highNotUsed: Power(H) is "-").
+int LowPowerMinimum(bool highNotUsed, int highLevel);
 void ClampLtrGroupLowPower(int record, Byte* image);
 
 // Sets the key function of the keys a keypad type lacks to 0 (key type 1: keys 14, 15, 30, 31; key type 0:

@@ -115,6 +115,11 @@ bool IsAusUdMobileKind5(const Byte* image)
            GetFlashItem(0, kFlashKeypadHighNibble, image, 0) == kMobileVariantKind5;
 }
 
+std::string AusUdMobileKind5Words()
+{
+    return "on a UHF UD mobile of variant " + std::to_string(kMobileVariantKind5) + " " + AusFirmwareWords();
+}
+
 int CompareFirmwareVersion(const Byte* image, int a, int b, int c)
 {
     NoteFirmwareVersionAsked(a, b, c);

@@ -56,6 +56,8 @@ bool IsAusFirmware(const Byte* image);
 std::string AusFirmwareWords();
 bool IsHw093LedMobile(const Byte* image);
 bool IsAusUdMobileKind5(const Byte* image);
+// The radio IsAusUdMobileKind5 asks for, in words ("on a UHF UD mobile ...").
+std::string AusUdMobileKind5Words();
 
 // Compares the radio's firmware version with 1.a.b.c: negative when older, 0 when equal, positive when newer.
 int CompareFirmwareVersion(const Byte* image, int a, int b, int c);

@@ -2,6 +2,7 @@
 
 #include "image/FlashPage0Items.h"
 #include "image/ModelIdentification.h"
+#include "image/SignalOptionTables.h"
 
 std::vector<ST_DISPDATA> ChoiceRowsOf(const ST_DISPDATA* options)
 {
@@ -83,4 +84,20 @@ std::string WhileFieldWords(const std::string& field, const ST_DISPDATA* options
 std::string WhileFieldIsNotWords(const std::string& field, const ST_DISPDATA* options, int value)
 {
     return "while " + field + " is not " + GetOptionText(options, value);
+}
+
+void AddDecodeLedColorVariants(std::vector<ChoiceVariant>& variants, int controlId,
+                               const std::string& modeField, int noColourMode, const ST_DISPDATA& noneRow,
+                               const ST_DISPDATA* colours)
+{
+    constexpr int kLedOff = 0;
+    std::vector<int> colouredModes;
+    for (const ST_DISPDATA& mode : ChoiceRowsOf(DecodeLedModeOptions))
+        if (mode.value != kLedOff && mode.value != noColourMode)
+            colouredModes.push_back(mode.value);
+    variants.push_back(
+        {controlId, WhileFieldWords(modeField, DecodeLedModeOptions, {kLedOff, noColourMode}), {noneRow}});
+    variants.push_back({controlId,
+                        "while " + modeField + " is " + ChoiceWords(DecodeLedModeOptions, colouredModes),
+                        ChoiceRowsOf(colours)});
 }

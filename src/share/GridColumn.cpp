@@ -3,6 +3,8 @@
 #include "share/EditFieldRules.h"
 #include "share/TextNormalizers.h"
 
+#include <algorithm>
+
 int TypedEntryKey(const GridCellEntry& entry, int key)
 {
     if (entry.typedKey != nullptr)
@@ -100,4 +102,16 @@ void ForEachPastedGridRow(const std::string& text, int currentRow, const std::ve
             pasteLine(row, line);
         ++row;
     }
+}
+
+std::string RowCellWords(const GridColumn& column)
+{
+    const auto oneLine = [](std::string text) {
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
+    };
+    std::string words = "the row's " + oneLine(column.header0);
+    if (const std::string second = oneLine(column.header1); second != oneLine(column.header0))
+        words += " " + second;
+    return words;
 }

@@ -103,6 +103,10 @@ struct GridColumn {
     std::string (*stepWords)() = nullptr;
 };
 
+// "the row's <the column's headers>" ("the row's Signaling Type"): how a rule of a row names the cell it
+// tests.
+std::string RowCellWords(const GridColumn& column);
+
 // The column row with what its typed cells take.
 constexpr GridColumn WithEntry(GridColumn column, const GridCellEntry& entry)
 {

@@ -4,7 +4,12 @@
 
 #include "tools/mkhelp/HelpPages.h"
 
+#include "channel/ChannelRowSet.h"
+#include "channel/LtrGroupRowSet.h"
+#include "settings/operation/UniversalIdList.h"
+#include "settings/operation/ui/LTRUniversalIDList.h"
 #include "share/TextIds.h"
+#include "signal/twotone_dtmf/Tone2DecodeCellModel.h"
 #include "support/HelpPageFiles.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +170,46 @@ TEST(GridColumnGates, TheGridsColumnSectionsStateTheirGates)
                   std::string::npos)
             << topic << "\n"
             << found->second;
+    }
+}
+
+// A cell whose choices follow other cells of its row names those cells and their values, never "the
+// other cells of its row" alone.
+TEST(GridColumnGates, AColumnsChoicesNameTheRowCellsTheyFollow)
+{
+    struct Case {
+        int column;
+        int form;
+        const char* says;
+        int grid = 1063;
+    };
+    constexpr int kChannelGrid = 134, kLtrGroupGrid = 172, kTwoToneSystem = 404, kUniversalIdList = 640;
+    const Case cases[] = {
+        {kColSignalingSystem, kChannelGrid, "while the row's Signaling Type is 2T: 1, 2, 3"},
+        {kColPowerLow, kChannelGrid, "while the row's TX PWR H is L3: L2, L1"},
+        {kColPowerHigh, kChannelGrid, "Not offered on a UHF UD mobile of variant 5"},
+        {kColEncryption, kChannelGrid, "Not offered while the Option Unit is OPV-8 or OPV-9: 1, 2, 3"},
+        {kColAnnounceNumber, kChannelGrid, "while the row's Announce Type is User: 0, 1, 2"},
+        {kLtrColSignalingNo, kLtrGroupGrid,
+         "while the row's Signaling Type is OP (those the Option Unit offers)"},
+        {kLtrColPowerHigh, kLtrGroupGrid, "set only while the row's TX PWR 2nd is ticked"},
+        {kLtrColEncryption, kLtrGroupGrid, "kept as it is while the row's Signaling Type is OP"},
+        {kLtrColDecodeLedMode, kLtrGroupGrid, "while the row's Signaling Type is not -: ------"},
+        {kLtrColDecodeLedColor, kLtrGroupGrid, "while the row's Decode LED Mode is ------ or OFF: ------"},
+        {kTone2DecLed, kTwoToneSystem, "stepping it from OFF to a pattern sets the row's LED Color to Yellow",
+         1015},
+        {kTone2DecAlertBeep, kTwoToneSystem, "with firmware 1.16.2.5 or later", 1015},
+        {kUnivIdColLedColor, kUniversalIdList, "while the row's Decode LED Mode is ------ or OFF: ------",
+         kIdcUnivIdGrid},
+    };
+    const std::map<int, std::string> rows = SectionRowsByTopic();
+    for (const Case& sample : cases) {
+        const int topic = MakeTextId(sample.column, sample.form, sample.grid);
+        const auto found = rows.find(topic);
+        ASSERT_NE(found, rows.end()) << topic;
+        const std::string text = UnescapedHtml(found->second);
+        EXPECT_NE(text.find(sample.says), std::string::npos) << topic << "\n" << text;
+        EXPECT_EQ(text.find("other cells of its row"), std::string::npos) << topic << "\n" << text;
     }
 }
 

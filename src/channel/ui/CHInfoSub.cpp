@@ -1,6 +1,7 @@
 #include "channel/ui/CHInfoSub.h"
 
 #include "channel/ChannelChoiceRules.h"
+#include "channel/ChannelChoiceVariants.h"
 #include "channel/ChannelDATA.h"
 #include "channel/ChannelDetailRules.h"
 #include "channel/ChannelRowSet.h"
@@ -478,26 +479,9 @@ std::vector<RuleGate> ChannelDetailRuleGates()
 std::vector<ChoiceVariant> ChannelDetailChoiceVariants()
 {
     std::vector<ChoiceVariant> variants;
-    const SystemRange everyOptionSystem{0, kLastOptionUnitSystem};
-    for (const ST_DISPDATA* type = DetailSignalingTypeOptions; type->value != kOptionTableEnd; ++type) {
-        const std::string when = "while Signaling Type is " + type->text;
-        const auto rows = [&](bool mdcExpert) {
-            std::vector<ST_DISPDATA> choices =
-                SignalingSystemChoicesFor(type->value, mdcExpert, everyOptionSystem, true);
-            choices.pop_back(); // the end row
-            return choices;
-        };
-        if (type->value == kSignalingMsk)
-            continue; // never offered here
-        if (type->value == kSignalingMdc1200) {
-            variants.push_back({kIdcChSystemNo, when + ", with the MDC1200 setup type Expert", rows(true)});
-            variants.push_back({kIdcChSystemNo, when + ", with any other MDC1200 setup type", rows(false)});
-        } else if (type->value == kSignalingOptionUnit) {
-            variants.push_back({kIdcChSystemNo, when + " (those the Option Unit offers)", rows(false)});
-        } else {
-            variants.push_back({kIdcChSystemNo, when, rows(false)});
-        }
-    }
+    AddSignalingSystemVariants(variants, kIdcChSystemNo, DetailSignalingTypeOptions, "Signaling Type", true);
+    AddLowPowerVariants(variants, kIdcChPowerLow, "Power(H)");
+    AddWithoutLevelL3Variant(variants, kIdcChPowerLow);
     // List No. lists every channel record of the radio, however many the document it was read on has.
     variants.push_back({kIdcChListNo, "the channels " + ChannelRecordsInUseWords(), {}, ChoiceEffect::Note});
     return variants;

@@ -55,9 +55,10 @@ GridRecordCommands ChannelRecordCommands(bool insertNeedsCopies, bool rowCopyCom
 // The channel grids' reading of their column codes: 3 and 4 hide a column, 5 hands it to the grid's rule
 // (IsConditionallyHidden), whose gates say when it shows the column.
 constexpr GridColumnRules ChannelGridColumnRules(std::span<const GridColumnRestriction> restrictions,
-                                                 std::vector<RuleGate> (*ruleGates)() = nullptr)
+                                                 std::vector<RuleGate> (*ruleGates)() = nullptr,
+                                                 std::vector<ChoiceVariant> (*choiceVariants)() = nullptr)
 {
-    return {restrictions, ColumnCodeSet({3, 4}), ColumnCodeSet({5}), ruleGates};
+    return {restrictions, ColumnCodeSet({3, 4}), ColumnCodeSet({5}), ruleGates, nullptr, choiceVariants};
 }
 
 // What makes one grid: its dialog, title, settings section, pane kind, Main Items table, column rows, the

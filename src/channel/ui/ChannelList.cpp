@@ -1,6 +1,7 @@
 #include "channel/ui/ChannelList.h"
 
 #include "channel/ChannelChoiceRules.h"
+#include "channel/ChannelChoiceVariants.h"
 #include "channel/ChannelTones.h"
 #include "channel/MainItems.h"
 #include "channel/PllFrequency.h"
@@ -24,6 +25,7 @@
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "settings/operation/OptionSettings.h"
 #include "share/HtmlText.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
@@ -95,6 +97,22 @@ std::vector<RuleGate> ChannelListColumnGates()
 const GridRecordCommands kChannelRecordCommands =
     ChannelRecordCommands(/*insertNeedsCopies=*/false, /*rowCopyCommands=*/true);
 
+// The row rules of the channel records, and HasNoEncryption and SetEncryption, in words.
+std::vector<ChoiceVariant> ChannelListChoiceVariants()
+{
+    std::vector<ChoiceVariant> variants = ConvGridChoiceVariants();
+    variants.push_back(
+        {kColEncryption,
+         "while the Option Unit is " + ChoiceWords(OptionUnitOptions, {kOptionUnitOpv8, kOptionUnitOpv9}),
+         ChoiceRowsOf(EncryptionOptions + 1), ChoiceEffect::Drops});
+    variants.push_back({kColEncryption,
+                        "kept as it is " + WhileFieldWords(RowCellWords(ConvGridColumns()[kColSignalingType]),
+                                                           SignalingTypeOptions, {kSignalingOptionUnit}),
+                        {},
+                        ChoiceEffect::Note});
+    return variants;
+}
+
 const ChannelGridDescription kChannelListGridDescription{
     ChannelList::kTemplateId,
     "CH DATA",
@@ -102,7 +120,8 @@ const ChannelGridDescription kChannelListGridDescription{
     1,
     ConvMainItems,
     ConvGridColumns(),
-    ChannelGridColumnRules(kChannelListColumnRestrictions, &ChannelListColumnGates),
+    ChannelGridColumnRules(kChannelListColumnRestrictions, &ChannelListColumnGates,
+                           &ChannelListChoiceVariants),
     ConvChannelPainter,
     &kChannelRecordCommands,
     false, // Tab stays in the cell editor

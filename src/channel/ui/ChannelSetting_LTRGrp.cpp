@@ -68,7 +68,8 @@ const ChannelGridDescription kChannelSetting_LTRGrpGridDescription{
     3,
     LtrGroupMainItems,
     LtrGroupColumnTable(),
-    ChannelGridColumnRules(kChannelSetting_LTRGrpRestrictions, &ChannelSetting_LTRGrpColumnGates),
+    ChannelGridColumnRules(kChannelSetting_LTRGrpRestrictions, &ChannelSetting_LTRGrpColumnGates,
+                           &LtrGroupChoiceVariants),
     LtrGroupPainter,
     &kLtrGroupRecordCommands,
     true, // Tab ends the cell edit

@@ -334,7 +334,7 @@ const GridColumn kSystemGridColumns[kMdc1200SysCols] = {
     GridListColumn("Alert", "Repeat\nTime", 810, g_repeatTimes.data()),
     GridTickColumn("C/D\nComp", "C/D\nComp", 630),
     GridTickColumn("Duty", "Duty", 630),
-    LimitedChoices(GridListColumn("Beep\nTone\nType", "Beep\nTone\nType", 630, g_beepToneTypes)),
+    GridListColumn("Beep\nTone\nType", "Beep\nTone\nType", 630, g_beepToneTypes), // the firmware limits them
     GridTickColumn("Auto Reset", "Beep", 630),
     WithEntry(GridTextColumn("Auto Reset", "Time", 1065, 5), kMdc1200AutoResetTimeEntry),
     GridListColumn("Alert\nBeep\nLevel", "Alert\nBeep\nLevel", 825, g_mdc1200SystemBeepLevels.data()),

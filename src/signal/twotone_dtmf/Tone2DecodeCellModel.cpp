@@ -25,11 +25,11 @@ const GridColumn Tone2DecodeColumns[kTone2DecColumnCount] = {
     WithEntry(SystemPopupColumn(630, Tone2DecToneOptions), kTone2ToneCellEntry), // 2nd Tone
     SystemStepColumn(720, Tone2CallDispOptions),
     SystemStepColumn(960, Tone2AfMuteOptions),
-    LimitedChoices(SystemStepColumn(1440, Tone2DecodeLedOptions)),
-    WithEntry(LimitedChoices(SystemStepColumn(840, Tone2LedColorOptions)), kTone2NotApplicableEntry),
+    SystemStepColumn(1440, Tone2DecodeLedOptions),
+    WithEntry(SystemStepColumn(840, Tone2LedColorOptions), kTone2NotApplicableEntry),
     SystemStepColumn(840, Tone2AlertModeOptions),
     SystemListColumn(1050, Tone2AlertRepeatOptions, kGridActionPass),
-    LimitedChoices(SystemListColumn(630, Tone2AlertBeepOptions, kGridActionPass)),
+    SystemListColumn(630, Tone2AlertBeepOptions, kGridActionPass), // the radio's firmware limits them
 };
 
 std::vector<SystemCell> Tone2DecodeUnlistedCells;
@@ -370,9 +370,23 @@ std::vector<RuleGate> Tone2DecodeGates()
              WhileFieldWords("the row's Alert Mode", Tone2AlertModeOptions, {kAlertModeRepeat})}};
 }
 
+// StepOptionCell, in words.
+std::vector<ChoiceVariant> Tone2DecodeChoiceVariants()
+{
+    return {{kTone2DecLed,
+             "stepping it from " + GetOptionText(Tone2DecodeLedOptions, kLedOffValue) +
+                 " to a pattern sets the row's LED Color to " +
+                 GetOptionText(Tone2LedColorOptions, kLedColorYellow),
+             {},
+             ChoiceEffect::Note}};
+}
+
 // Codes 1, 3 and 4 hide a column; 2 and 5 hand it to the rule.
-constexpr GridColumnRules kTone2DecodeColumnRules{kTone2DecodeRestrictions, ColumnCodeSet({1, 3, 4}),
-                                                  ColumnCodeSet({2, 5}), &Tone2DecodeGates};
+constexpr GridColumnRules kTone2DecodeColumnRules{.restrictions = kTone2DecodeRestrictions,
+                                                  .hidingCodes = ColumnCodeSet({1, 3, 4}),
+                                                  .ruleCodes = ColumnCodeSet({2, 5}),
+                                                  .ruleGates = &Tone2DecodeGates,
+                                                  .choiceVariants = &Tone2DecodeChoiceVariants};
 
 } // namespace
 

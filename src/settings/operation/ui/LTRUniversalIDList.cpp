@@ -5,6 +5,7 @@
 #include "frame/ui/MenuBuilder.h"
 #include "frame/ui/PageTables.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "share/GridColumnRestriction.h"
 #include "share/HtmlText.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
@@ -40,6 +41,20 @@ private:
     const CVSFlexGrid& grid_;
     const Byte* image_;
 };
+
+// UniversalIdGridModel::BuildColorList, in words.
+std::vector<ChoiceVariant> UniversalIdChoiceVariants()
+{
+    std::vector<ChoiceVariant> variants;
+    AddDecodeLedColorVariants(variants, kUnivIdColLedColor,
+                              RowCellWords(UnivIdColumnTable[kUnivIdColLedMode]), kUnivIdLedModeOff,
+                              g_ltrDecodeLedColorList[0], g_ltrDecodeLedColorList + 1);
+    return variants;
+}
+
+// Every column shows; the rule between the LED cells is the grid's only rule.
+constexpr GridColumnRules kUniversalIdColumnRules{
+    .restrictions = {}, .hidingCodes = 0, .ruleCodes = 0, .choiceVariants = &UniversalIdChoiceVariants};
 
 } // namespace
 
@@ -87,6 +102,7 @@ void LTRUniversalIDList::SetupGrid()
                                               .tabEndsEdit = true},
                                              *this);
     // Form 640 is one of the forms the language layer leaves in English, so the headers stand as written.
+    controller.SetColumnRules(&kUniversalIdColumnRules);
     controller.LayOutColumns(kLTRUniversalIDListFixedRows);
     grid_->SetCellRangeProperty(kGridCellAlignment, 0, 0, lastRow, kUnivIdColumnCount - 1,
                                 kGridAlignCenterCenter);
