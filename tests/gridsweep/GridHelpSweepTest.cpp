@@ -260,7 +260,10 @@ void DriveChoices(CellDriver& cell, const Section& section)
         return;
     std::vector<std::string> choices = StatedChoicesOf(stated->second).texts;
     const std::size_t offered = choices.size();
-    const bool limited = section.count("Offered") != 0;
+    // A cell whose row enables it only under a condition shows its "not used" text while the row does not.
+    const auto enabled = section.find("Enabled");
+    const bool limited = section.count("Offered") != 0 ||
+                         (enabled != section.end() && enabled->second.starts_with("while the row"));
     if (limited)
         choices.push_back(section.count("Not used") != 0 ? UnescapedHtml(section.at("Not used")) : "");
     int taken = 0;

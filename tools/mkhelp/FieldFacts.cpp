@@ -1069,8 +1069,10 @@ void AppendColumnEntry(SectionRows& out, const HelpWindow& window, int gridId, c
     const bool ruled =
         grid.rules && AppendChoiceVariants(out, grid.rules->choiceVariants, index, kEveryHelpGroup);
     // The other cells of its row limit its choices beyond what the contexts show.
-    if (column.choicesLimited && !ruled)
-        AppendRow(out, kOfferedRow, Html("only the choices the other cells of its row and the radio allow"));
+    if (column.choicesLimited)
+        AppendRow(out, kOfferedRow,
+                  Html(ruled ? "only the choices its row's cells named above allow, as each condition says"
+                             : "only the choices the other cells of its row and the radio allow"));
     if (const auto from = static_cast<std::size_t>(column.choicesCountFrom); from < titles.size())
         AppendRow(out, "Counted from",
                   Html("the row's " + titles[from] + ": the cell shows each choice added to it"));
