@@ -1069,7 +1069,9 @@ void AppendColumnEntry(SectionRows& out, const HelpWindow& window, int gridId, c
     const bool ruled =
         grid.rules && AppendChoiceVariants(out, grid.rules->choiceVariants, index, kEveryHelpGroup);
     // The other cells of its row limit its choices beyond what the contexts show.
-    if (column.choicesLimited)
+    const bool offeredSaid =
+        std::any_of(out.begin(), out.end(), [](const SectionRow& row) { return row.name == kOfferedRow; });
+    if (column.choicesLimited && !offeredSaid)
         AppendRow(out, kOfferedRow,
                   Html(ruled ? "only the choices its row's cells named above allow, as each condition says"
                              : "only the choices the other cells of its row and the radio allow"));
