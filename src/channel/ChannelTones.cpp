@@ -150,7 +150,8 @@ std::string TypedToneWords(const ST_DISPDATA* types, bool decodeSide)
     return "C and any CTCSS tone of " + hz(kCtcssMin) + " to " + hz(kCtcssMax) +
            " Hz at 0.1 Hz (one beyond becomes the nearer end), or D and any DCS code of " + octal(0) +
            " to " + octal(kDcsMax) + " with N or I" + (decodeSide ? " (B: either polarity)" : "") + "; " +
-           shown("C100.5") + ", " + shown("C300") + ", " + shown("D777I");
+           shown("C100.5") + ", " + shown("C300") + ", " + shown("D777I") +
+           (decodeSide ? "; the encode tone takes the typed tone too (a B code as N)" : "");
 }
 
 ChannelTone GetDecodeTone(const ChannelDATA& data)

@@ -44,7 +44,8 @@ ChannelTone NextToneKind(int type);
 // on the decode side that the encode tone follows.
 std::string ToneKindStepWords(const ST_DISPDATA* types, bool decodeSide);
 // What a side takes typed, in the help's words: the kind letters, the CTCSS range and step, any DCS code
-// and its polarity letters, and samples of typed keys with the texts they give.
+// and its polarity letters, samples of typed keys with the texts they give, and on the decode side that the
+// encode tone follows.
 std::string TypedToneWords(const ST_DISPDATA* types, bool decodeSide);
 // The above for the sub-audio tone cells (the channel grid's and the selectable tone lists'), whose kinds
 // are the sub-audio kind table: what their column rows name.

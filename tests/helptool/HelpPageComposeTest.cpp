@@ -125,8 +125,9 @@ TEST(HelpPageCompose, GridColumnsAndTheWindowTopic)
 
     const std::string window = ComposePage({ComposeTopic(0, 0)});
     // A field a radio does not show at a level is listed with where.
-    for (const char* item : {"<li>Beep &lt;Level&gt; &amp; Tone (not shown: KR-6100, normal)</li>",
-                             "<li>Delay</li>", "<li>No.</li>", "<li>Decode &lt;Tone&gt;</li>"})
+    for (const char* item :
+         {"<li>Beep &lt;Level&gt; &amp; Tone (hidden on KR-6100 at the normal access level)</li>",
+          "<li>Delay</li>", "<li>No.</li>", "<li>Decode &lt;Tone&gt;</li>"})
         EXPECT_NE(window.find(item), std::string::npos) << item;
 }
 

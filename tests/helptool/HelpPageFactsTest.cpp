@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -163,16 +164,54 @@ TEST(HelpPageFacts, OverviewPagesSayWhatTheirWindowsHold)
 TEST(HelpPageFacts, AWindowForSomeRadiosNamesNoPlaceItIsNeverOfferedIn)
 {
     const PageFact facts[] = {
-        {"rd482/Common/MOBILEDSUB15PARAMETERS.htm", "<li>ACC CH 0 / CH No. :(TAG)</li>",
-         "(not shown: KR-611"},
+        {"rd482/Common/MOBILEDSUB15PARAMETERS.htm", "<li>ACC CH 0 / CH No. :(TAG)</li>", "(hidden on KR-611"},
         {"rd482/Common/DIRECTCHPARAMETERS.htm", "<li>Direct CH 1 / Conv Grp/LTR Sys</li>",
-         "(not shown: KR-611"},
+         "(hidden on KR-611"},
     };
     for (const PageFact& fact : facts) {
         const std::string html = ReadHelpPage(kBuiltHelpFolder / fact.page);
         EXPECT_NE(html.find(fact.says), std::string::npos) << fact.page;
         EXPECT_EQ(html.find(fact.never), std::string::npos) << fact.page;
     }
+}
+
+// A window's list names where a field is hidden in a sentence's words, naming only what narrows it.
+TEST(HelpPageFacts, AWindowsListSaysWhereAFieldIsHiddenInPlainWords)
+{
+    const PageFact facts[] = {
+        {"rd482/Common/HARDWAREPARAMETERS.htm", "<li>RX DCS Data (hidden at the normal access level)</li>",
+         "(not shown"},
+        {"rd482/Main/Ch/CH_CHANNEL.htm", "<li>D-SUB AF Output (hidden on KR-611, KR-614 and KR-619)</li>",
+         "(not shown"},
+    };
+    for (const PageFact& fact : facts) {
+        const std::string html = ReadHelpPage(kBuiltHelpFolder / fact.page);
+        EXPECT_NE(html.find(fact.says), std::string::npos) << fact.page;
+        EXPECT_EQ(html.find(fact.never), std::string::npos) << fact.page;
+    }
+}
+
+// A tone typed into a decode cell is also the tone the row sends: the decode cell's Typed line says so, and
+// an encode cell's, which changes only itself, does not.
+TEST(HelpPageFacts, ADecodeCellsTypedLineSaysTheEncodeToneTakesTheTone)
+{
+    const std::map<std::string, bool> encodeFollows = {{"SUBAUDIODECODE.htm", true},
+                                                       {"DECODETONE.htm", true},
+                                                       {"SUBAUDIOENCODE.htm", false},
+                                                       {"ENCODETONE.htm", false}};
+    std::map<std::string, int> typedLines;
+    ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
+        const auto page = encodeFollows.find(section.file.filename().string());
+        const std::size_t typed = section.rows.find("<tr><th>Typed</th>");
+        if (page == encodeFollows.end() || typed == std::string::npos)
+            return;
+        ++typedLines[page->first];
+        const std::string line = section.rows.substr(typed, section.rows.find("</tr>", typed) - typed);
+        EXPECT_EQ(line.find("the encode tone takes the typed tone too") != std::string::npos, page->second)
+            << section.file << " " << section.heading << ": " << line;
+    });
+    for (const auto& [page, follows] : encodeFollows)
+        EXPECT_GT(typedLines[page], 0) << page << " has no Typed line";
 }
 
 // A column heading of blanks (over a number column) names nothing: no listed field starts with " / "; nor

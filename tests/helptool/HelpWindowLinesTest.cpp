@@ -199,7 +199,7 @@ TEST(HelpWindowLines, EveryWindowListsEachFieldOfItsOwnTopicOnce)
                 continue;
             // Listed by its name, with where it is not shown when some radios or levels do not show it.
             const std::regex listed("<li>" + EscapedForRegex((*it)[1].str()) +
-                                    R"re(( \(not shown: [^<]*\))?</li>)re");
+                                    R"re(( \(hidden [^<]*\))?</li>)re");
             std::smatch first;
             EXPECT_TRUE(std::regex_search(windowPage, first, listed))
                 << row.topicId << " " << (*it)[1].str() << "\n"

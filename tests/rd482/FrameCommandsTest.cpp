@@ -400,16 +400,19 @@ TEST_F(FrameCommandsTest, SaveOverADefaultFileIsRefusedAndTheDialogAsksForAnothe
 }
 
 // In the real save dialog, a default file typed and confirmed with Return is refused before the dialog would
-// ask to replace it: the person never agrees to a replacement that is then refused.
+// ask to replace it: the person never agrees to a replacement that is then refused. The new document's
+// dialog proposes a name, and the dialog that comes back keeps the refused one for the person to change.
 TEST_F(FrameCommandsTest, TheRealSaveDialogRefusesADefaultFileBeforeAskingToReplaceIt)
 {
     hooks.InstallDefaultFile("default6200ua.R482");
     ASSERT_TRUE(ShowActive(Frame()));
+    ASSERT_TRUE(Document().GetPathName().empty()) << "a new document";
     const std::string shipped = hooks.PathOf("default6200ua.R482");
     const std::string original = FileBytes(shipped);
     Document().Image()[0x2000] ^= 0x5A;
 
     int dialogsSeen = 0;
+    QStringList proposedNames;
     std::vector<QString> boxTexts;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -419,12 +422,13 @@ TEST_F(FrameCommandsTest, TheRealSaveDialogRefusesADefaultFileBeforeAskingToRepl
             box->done(QMessageBox::No);
         } else if (auto* dialog = qobject_cast<QFileDialog*>(modal);
                    dialog != nullptr && dialog->isVisible()) {
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            proposedNames.push_back(name->text());
             if (++dialogsSeen > 1) {
                 dialog->reject();
                 return;
             }
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            ASSERT_NE(name, nullptr);
             name->clear();
             QTest::keyClicks(name, "default6200ua");
             // Return outside this watch, so the watch still sees any box the dialog then runs.
@@ -440,6 +444,8 @@ TEST_F(FrameCommandsTest, TheRealSaveDialogRefusesADefaultFileBeforeAskingToRepl
     ASSERT_EQ(boxTexts.size(), 1u) << "only the refusal, no question to replace the file";
     EXPECT_TRUE(boxTexts[0].contains("default file of a radio model")) << boxTexts[0].toStdString();
     EXPECT_EQ(dialogsSeen, 2) << "the dialog comes back for another name";
+    EXPECT_EQ(proposedNames.join(" | ").toStdString(), "Untitled.R482 | default6200ua.R482")
+        << "the new document's name, then the refused one";
     EXPECT_TRUE(Document().IsModified());
 }
 

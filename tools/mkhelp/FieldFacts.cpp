@@ -509,11 +509,10 @@ std::vector<std::pair<std::string, LevelsByType>> AvailabilityTexts(const std::u
     return texts;
 }
 
-// Where a text stands, one place per set of radio types that share their access levels:
-// "KR-6100, KR-6200, every access level".
-std::vector<std::string> PlacesOf(const LevelsByType& levelsByType)
+// The radio types that share their access levels, as (types, levels) bit sets.
+std::vector<std::pair<unsigned, unsigned>> PlaceGroups(const LevelsByType& levelsByType)
 {
-    std::vector<std::pair<unsigned, unsigned>> groups; // (types, levels)
+    std::vector<std::pair<unsigned, unsigned>> groups;
     for (int type = 0; type < kRestrictionRadioTypes; ++type) {
         const unsigned levels = levelsByType[static_cast<std::size_t>(type)];
         if (levels == 0)
@@ -524,11 +523,33 @@ std::vector<std::string> PlacesOf(const LevelsByType& levelsByType)
             group = groups.insert(groups.end(), {0u, levels});
         group->first |= 1u << type;
     }
+    return groups;
+}
+
+// Where a text stands, one place per set of radio types that share their access levels:
+// "KR-6100, KR-6200, every access level".
+std::vector<std::string> PlacesOf(const LevelsByType& levelsByType)
+{
     std::vector<std::string> places;
-    for (const auto& [types, levels] : groups)
+    for (const auto& [types, levels] : PlaceGroups(levelsByType))
         places.push_back(PlaceNames(types, kRadioTypeNames, "every radio", ", ") + ", " +
                          PlaceNames(levels, kAccessLevelNames, "every access level", " and "));
     return places;
+}
+
+// The same places in a sentence's words, naming only what narrows them: "on KR-611, KR-614 and KR-619",
+// "at the normal access level", "on KR-6100 in Engineer Mode"; several places are joined by "; ".
+std::string PlacesInWords(const LevelsByType& levelsByType)
+{
+    std::string words;
+    for (const auto& [types, levels] : PlaceGroups(levelsByType)) {
+        const std::string radios = PlaceNames(types, kRadioTypeNames, "", " and ");
+        const std::string access = PlaceNames(levels, kAccessLevelPlaces, "", " or ");
+        const std::string place =
+            (radios.empty() ? "" : "on " + radios) + (radios.empty() || access.empty() ? "" : " ") + access;
+        words += (words.empty() ? "" : "; ") + place;
+    }
+    return words;
 }
 
 // What a row of codes makes of its control or column, one line per text and place.
@@ -1316,6 +1337,6 @@ std::string NotShownPlaces(const PageTables& tables, const ControlRow& row)
     for (const auto& [text, levelsByType] : AvailabilityTexts(shownCodes.data(), [](int code) {
              return IsHiddenCode(code) ? std::optional<std::string>("hidden") : std::nullopt;
          }))
-        places += " (not shown: " + JoinedAnd(PlacesOf(levelsByType)) + ")";
+        places += " (hidden " + PlacesInWords(levelsByType) + ")";
     return places;
 }

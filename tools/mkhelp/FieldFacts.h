@@ -32,8 +32,8 @@ std::string PrecedingLabel(const PageTables& tables, const ControlRow& control);
 std::string ControlLabel(const PageTables& tables, const ControlRow& control);
 // A control that holds a setting (not a label, box or button).
 bool IsField(const ControlRow& row);
-// " (not shown: KR-611 ...)" where some radios or access levels hide the field, as its section says; "" where
-// it, or another field of its label, is shown everywhere.
+// " (hidden on KR-611 ...)", " (hidden at the normal access level)" where some radios or access levels hide
+// the field, as its section says; "" where it, or another field of its label, is shown everywhere.
 std::string NotShownPlaces(const PageTables& tables, const ControlRow& row);
 // OK, Cancel and Help end or explain the dialog; they set nothing of a line they share.
 bool IsDialogButton(const ControlRow& row);

@@ -272,13 +272,16 @@ void CRD482Doc::OnFileSaveAs()
     m_nSaveAsResult = kSaveAsDone;
 }
 
-// The file the person picks in the Save As dialog; nothing when cancelled. Every later New, upload and
-// recovery of a model starts from its default file, so a default file of the program folder is refused
-// with a message, and the dialog comes back in that folder for another name: the person finishes the save
-// they began (or cancels it there) instead of starting it over from the menu.
+// The file the person picks in the Save As dialog; nothing when cancelled. It proposes the document's file
+// name, or "Untitled.R482" for a document without a file. Every later New, upload and recovery of a model
+// starts from its default file, so a default file of the program folder is refused with a message, and the
+// dialog comes back in that folder with the refused name, for the person to change it: they finish the save
+// they began (or cancel it there) instead of starting it over from the menu.
 std::optional<std::string> CRD482Doc::ChooseSaveAsPath()
 {
     std::string proposed = std::filesystem::path(m_strPathName).filename().string();
+    if (proposed.empty())
+        proposed = std::string(kUntitled) + "." + kProjectExtension;
     for (;;) {
         std::optional<std::string> path =
             RunFileDialog({kFileSaveAsDialogId, true, kProjectExtension, kSaveFilter, m_strLastPath, proposed,
@@ -289,7 +292,7 @@ std::optional<std::string> CRD482Doc::ChooseSaveAsPath()
         if (!IsShippedDefaultFile(*path))
             return path;
         ShowMessage(kMsgDefaultFileNotOverwritten, *path, kMbOk | kMbIconWarning);
-        proposed.clear();
+        proposed = std::filesystem::path(*path).filename().string();
     }
 }
 
