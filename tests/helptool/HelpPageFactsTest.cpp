@@ -181,7 +181,7 @@ TEST(HelpPageFacts, AWindowsListSaysWhereAFieldIsHiddenInPlainWords)
     const PageFact facts[] = {
         {"rd482/Common/HARDWAREPARAMETERS.htm", "<li>RX DCS Data (hidden at the normal access level)</li>",
          "(not shown"},
-        {"rd482/Main/Ch/CH_CHANNEL.htm", "<li>D-SUB AF Output (hidden on KR-611, KR-614 and KR-619)</li>",
+        {"rd482/Main/Ch/CH_CHANNEL.htm", "<li>D-SUB AF Output (hidden on KR-611, KR-614, KR-619)</li>",
          "(not shown"},
     };
     for (const PageFact& fact : facts) {

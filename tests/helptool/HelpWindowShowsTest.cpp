@@ -100,7 +100,7 @@ TEST(HelpWindowShows, TheWindowListsOnlyTheFieldsItShows)
 {
     const std::string window = ShowsPage({0});
     for (const char* shown : {"<li>Shown</li>", "<li>Rule Shown</li>", "<li>Rule Enabled</li>",
-                              "<li>Mobile Only (hidden on KR-611, KR-614 and KR-619)</li>"})
+                              "<li>Mobile Only (hidden on KR-611, KR-614, KR-619)</li>"})
         EXPECT_NE(window.find(shown), std::string::npos) << shown << "\n" << window;
     for (const char* hidden : {"Form Hidden", "Code Hidden", "Rule Hidden"})
         EXPECT_EQ(window.find(hidden), std::string::npos) << hidden << "\n" << window;

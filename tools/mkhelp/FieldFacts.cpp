@@ -537,13 +537,13 @@ std::vector<std::string> PlacesOf(const LevelsByType& levelsByType)
     return places;
 }
 
-// The same places in a sentence's words, naming only what narrows them: "on KR-611, KR-614 and KR-619",
+// The same places in a sentence's words, naming only what narrows them: "on KR-611, KR-614, KR-619",
 // "at the normal access level", "on KR-6100 in Engineer Mode"; several places are joined by "; ".
 std::string PlacesInWords(const LevelsByType& levelsByType)
 {
     std::string words;
     for (const auto& [types, levels] : PlaceGroups(levelsByType)) {
-        const std::string radios = PlaceNames(types, kRadioTypeNames, "", " and ");
+        const std::string radios = PlaceNames(types, kRadioTypeNames, "", ", ");
         const std::string access = PlaceNames(levels, kAccessLevelPlaces, "", " or ");
         const std::string place =
             (radios.empty() ? "" : "on " + radios) + (radios.empty() || access.empty() ? "" : " ") + access;
