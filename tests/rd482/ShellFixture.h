@@ -44,6 +44,14 @@ protected:
             hooks.InstallDefaultFile(row.fileName);
         savedPort_ = g_comPort;
     }
+    // A responder put back the one it stood over when it goes: answering one message or dialog twice in a
+    // test stacks two, which must go last first, or the first test's answer outlives it and the next test
+    // that meets the message runs it on a fixture that is gone.
+    ~ShellTest() override
+    {
+        while (!responders_.empty())
+            responders_.pop_back();
+    }
     void TearDown() override
     {
         Stop();
