@@ -250,34 +250,146 @@ void DriveRange(CellDriver& cell, const Section& section)
         << Written(typed, highText + ".00", false) << " became " << cell.Text() << ", step " << size;
 }
 
-// Each stated choice pasted into the cell shows there. Where the row or the radio offers only some, the cell
-// shows a stated choice (or, while the row leaves it out, its stated "not used" text or nothing) whatever is
-// pasted, and takes at least one.
-void DriveChoices(CellDriver& cell, const Section& section)
+// Each stated choice pasted into the cell shows there. Where the row or the radio offers only some (or
+// `anyOf` lists the choices of every condition), the cell shows one of those (or, while the row leaves it
+// out, its stated "not used" text or nothing) whatever is pasted, and takes at least one.
+void DrivePlainChoices(CellDriver& cell, const Section& section, const std::vector<std::string>& stated,
+                       std::vector<std::string> anyOf = {})
+{
+    // A cell whose row enables it only under a condition shows its "not used" text while the row does not.
+    const auto enabled = section.find("Enabled");
+    const bool limited = !anyOf.empty() || section.count("Offered") != 0 ||
+                         (enabled != section.end() && enabled->second.starts_with("while the row"));
+    if (anyOf.empty())
+        anyOf = stated;
+    const std::string none = section.count("Not used") != 0 ? UnescapedHtml(section.at("Not used")) : "";
+    if (limited)
+        anyOf.push_back(none);
+    int taken = 0;
+    for (const std::string& choice : stated) {
+        cell.Paste(choice);
+        taken += cell.Text() == choice ? 1 : 0;
+        if (limited)
+            EXPECT_NE(std::find(anyOf.begin(), anyOf.end(), cell.Text()), anyOf.end())
+                << choice << " became " << cell.Text() << ", no stated choice";
+        else
+            EXPECT_EQ(cell.Text(), choice) << "the stated choice was not taken";
+    }
+    // A cell the row leaves out takes none.
+    EXPECT_TRUE(stated.empty() || taken > 0 || (limited && cell.Text() == none)) << "no stated choice was taken";
+}
+
+// A Choices line that states the choices under a condition: "while the row's Scan Type is Vote: Disable".
+struct ConditionedChoices {
+    std::string condition;
+    std::vector<std::string> choices;
+};
+
+std::vector<ConditionedChoices> ConditionedLinesOf(const std::string& html)
+{
+    std::vector<ConditionedChoices> lines;
+    static const std::regex item(R"re(<li>([^<]*)</li>)re");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator(); ++it) {
+        const std::string text = UnescapedHtml((*it)[1].str());
+        if (const std::size_t colon = text.find(": "); colon != std::string::npos)
+            lines.push_back({text.substr(0, colon), StatedChoicesOf(text.substr(colon + 2)).texts});
+    }
+    return lines;
+}
+
+// The column a row rule names by its headings ("Scan Type", "Decode LED Mode"): its heading rows read as
+// one line, a banner over it aside; -1 when none.
+int ColumnTitled(const CVSFlexGrid& grid, const std::string& title)
+{
+    for (int column = 0; column < grid.Cols(); ++column) {
+        std::string heading;
+        for (int row = 0; row < grid.FixedRows(); ++row) {
+            std::string text = grid.TextMatrix(row, column);
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            if (!text.empty() && !heading.ends_with(text))
+                heading += (heading.empty() ? "" : " ") + text;
+        }
+        if (heading == title || heading.ends_with(" " + title))
+            return column;
+    }
+    return -1;
+}
+
+// Puts the row's cell into the choice: pasted, or where a paste does not give it, stepped with Space as a
+// person steps it. False when the cell never shows it (the radio or the access level offers it not).
+bool SetRowCell(CVSFlexGrid& grid, Cell cell, const std::string& choice)
+{
+    CellDriver driver(grid, cell, Qt::Key_Return);
+    driver.Paste(choice);
+    for (int press = 0; press < 16 && driver.Text() != choice; ++press) {
+        GoTo(grid, cell);
+        PressKeyOnFocus(Qt::Key_Space);
+    }
+    return driver.Text() == choice;
+}
+
+// Each line that states the choices while another cell of the row holds a value: with the row's cell put
+// into that value, each choice of the line pasted into the cell shows there. The row's cell is put back.
+// A line whose value the row cannot take here, or whose condition is the radio's, is not driven: its
+// choices are returned.
+std::vector<std::string> DriveConditionedChoices(CVSFlexGrid& grid, Cell cell,
+                                                 const std::vector<ConditionedChoices>& lines)
+{
+    // "while the row's Scan Type is Scan or Vote", and where it adds no condition of the radio's, "and in the
+    // Grp SC row" or "which fixes the cell".
+    static const std::regex rowCondition(
+        R"re(^while the row's (.+?) is (.+?)(?:, and in the [^,]+ row|, which fixes the cell)?$)re");
+    static const std::regex radioClause(R"re(, (?:with|on|where|unless) | \()re");
+    static const std::regex firstValue(R"re(^(.+?)(?:, | or |$))re");
+    std::vector<std::string> undriven;
+    for (const ConditionedChoices& line : lines) {
+        std::smatch named;
+        std::string value;
+        int by = -1;
+        if (std::regex_match(line.condition, named, rowCondition) &&
+            !std::regex_search(named[2].first, named[2].second, radioClause)) {
+            by = ColumnTitled(grid, named[1].str());
+            EXPECT_GE(by, 0) << "no column " << named[1].str() << " for " << line.condition;
+            const std::string values = named[2].str();
+            if (std::smatch first; std::regex_search(values, first, firstValue))
+                value = first[1].str();
+        }
+        const Cell byCell{cell.row, by};
+        const std::string before = by >= 0 ? grid.TextMatrix(cell.row, by) : std::string();
+        if (by < 0 || !SetRowCell(grid, byCell, value)) {
+            undriven.insert(undriven.end(), line.choices.begin(), line.choices.end());
+            continue;
+        }
+        SCOPED_TRACE(line.condition);
+        CellDriver driver(grid, cell, Qt::Key_Return);
+        for (const std::string& choice : line.choices) {
+            driver.Paste(choice);
+            EXPECT_EQ(driver.Text(), choice) << "the row offers no stated choice " << choice;
+        }
+        SetRowCell(grid, byCell, before);
+    }
+    return undriven;
+}
+
+// The section's choices driven into the cell: those it states by condition in the row's state each names
+// (the others as one of the conditions' choices), and a plain list as it stands.
+void DriveChoices(CVSFlexGrid& grid, Cell cell, const Section& section)
 {
     const auto stated = section.find("Choices");
     if (stated == section.end())
         return;
-    std::vector<std::string> choices = StatedChoicesOf(stated->second).texts;
-    const std::size_t offered = choices.size();
-    // A cell whose row enables it only under a condition shows its "not used" text while the row does not.
-    const auto enabled = section.find("Enabled");
-    const bool limited = section.count("Offered") != 0 ||
-                         (enabled != section.end() && enabled->second.starts_with("while the row"));
-    if (limited)
-        choices.push_back(section.count("Not used") != 0 ? UnescapedHtml(section.at("Not used")) : "");
-    int taken = 0;
-    for (std::size_t index = 0; index < offered; ++index) {
-        cell.Paste(choices[index]);
-        taken += cell.Text() == choices[index] ? 1 : 0;
-        if (limited)
-            EXPECT_NE(std::find(choices.begin(), choices.end(), cell.Text()), choices.end())
-                << choices[index] << " became " << cell.Text() << ", no stated choice";
-        else
-            EXPECT_EQ(cell.Text(), choices[index]) << "the stated choice was not taken";
+    CellDriver driver(grid, cell, Qt::Key_Return);
+    const std::vector<ConditionedChoices> lines = ConditionedLinesOf(stated->second);
+    if (lines.empty()) {
+        DrivePlainChoices(driver, section, StatedChoicesOf(stated->second).texts);
+        return;
     }
-    // A cell the row leaves out takes none.
-    EXPECT_TRUE(taken > 0 || (limited && cell.Text() == choices.back())) << "no stated choice was taken";
+    const std::vector<std::string> undriven = DriveConditionedChoices(grid, cell, lines);
+    std::vector<std::string> anyOf;
+    for (const ConditionedChoices& line : lines)
+        anyOf.insert(anyOf.end(), line.choices.begin(), line.choices.end());
+    if (!undriven.empty())
+        DrivePlainChoices(driver, section, undriven, anyOf);
 }
 
 // The texts a list of the section names, "a, b and c".
@@ -380,7 +492,7 @@ TEST_P(GridHelpSweep, EachColumnTakesWhatItsHelpStates)
                 EXPECT_TRUE(section.count("Entry") != 0 || section.count("Shows") != 0)
                     << "the section says nothing of what the cell takes";
                 CellDriver cell(*grid, {helped.row, column}, EditorKeyOf(section));
-                DriveChoices(cell, section);
+                DriveChoices(*grid, {helped.row, column}, section);
                 DriveRange(cell, section);
                 DriveSpaceSteps(*grid, {helped.row, column}, section);
                 DriveTypedSamples(*grid, {helped.row, column}, section);
