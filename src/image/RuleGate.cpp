@@ -98,6 +98,6 @@ void AddDecodeLedColorVariants(std::vector<ChoiceVariant>& variants, int control
         if (mode.value != kLedOff && mode.value != noColourMode)
             colouredModes.push_back(mode.value);
     variants.push_back({controlId, WhileFieldWords(modeField, modes, {kLedOff, noColourMode}), {noneRow}});
-    variants.push_back(
-        {controlId, "while " + modeField + " is " + ChoiceWords(modes, colouredModes), ChoiceRowsOf(colours)});
+    variants.push_back({controlId, "while " + modeField + " is " + ChoiceWords(modes, colouredModes),
+                        ChoiceRowsOf(colours)});
 }

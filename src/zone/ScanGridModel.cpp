@@ -184,7 +184,8 @@ std::vector<ChoiceVariant> ScanGridChoiceVariants()
         {kScanColDisplay, "on a radio without a display, it lists nothing", {}, ChoiceEffect::Note},
     };
     // A revert choice that names a channel is taken only where its channel is in use (ScanSelectChCombos).
-    std::vector<ST_DISPDATA> withoutChannel = ChoiceRows(ScanRevertShortOptions, RevertRowsShown(ScanRevertList::Short, {}));
+    std::vector<ST_DISPDATA> withoutChannel =
+        ChoiceRows(ScanRevertShortOptions, RevertRowsShown(ScanRevertList::Short, {}));
     std::vector<ST_DISPDATA> naming;
     std::erase_if(withoutChannel, [&](const ST_DISPDATA& row) {
         const bool namesChannel = ZoneModeForRevert(row.value) != kZoneModeDisabled;

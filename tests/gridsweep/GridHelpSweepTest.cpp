@@ -275,8 +275,11 @@ void DrivePlainChoices(CellDriver& cell, const Section& section, const std::vect
         else
             EXPECT_EQ(cell.Text(), choice) << "the stated choice was not taken";
     }
-    // A cell the row leaves out takes none.
-    EXPECT_TRUE(stated.empty() || taken > 0 || (limited && cell.Text() == none)) << "no stated choice was taken";
+    // A cell the row leaves out takes none; one in a state of another condition shows that one's choice.
+    const bool showsStated = limited && std::find(anyOf.begin(), anyOf.end(), cell.Text()) != anyOf.end() &&
+                             anyOf.size() > stated.size() + 1;
+    EXPECT_TRUE(stated.empty() || taken > 0 || (limited && cell.Text() == none) || showsStated)
+        << "no stated choice was taken; the cell shows " << cell.Text();
 }
 
 // A Choices line that states the choices under a condition: "while the row's Scan Type is Vote: Disable".

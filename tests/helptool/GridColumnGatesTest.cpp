@@ -11,8 +11,8 @@
 #include "share/TextIds.h"
 #include "signal/fivetone/FiveToneDecodeModel.h"
 #include "signal/twotone_dtmf/Tone2DecodeCellModel.h"
-#include "zone/ScanGridPainter.h"
 #include "support/HelpPageFiles.h"
+#include "zone/ScanGridPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +113,8 @@ TEST(GridColumnGates, TheBuildNamesEveryLimitedColumnWhoseConditionsGoUnnamed)
         grid.rules->choiceVariants = variants;
         return index;
     };
-    EXPECT_EQ(ColumnsWithUnnamedLimits(index(nullptr)), (std::vector<std::string>{"Sample grid 1013 column 1"}));
+    EXPECT_EQ(ColumnsWithUnnamedLimits(index(nullptr)),
+              (std::vector<std::string>{"Sample grid 1013 column 1"}));
     EXPECT_TRUE(ColumnsWithUnnamedLimits(index(&LimitedModeWords)).empty());
 }
 
@@ -225,18 +226,20 @@ TEST(GridColumnGates, AColumnsChoicesNameTheRowCellsTheyFollow)
         {kTone2DecAlertBeep, kTwoToneSystem, "with firmware 1.16.2.5 or later", 1015},
         {kUnivIdColLedColor, kUniversalIdList, "while the row's Decode LED Mode is ------ or OFF: ------",
          kIdcUnivIdGrid},
-        {kColScanGroup, kChannelGrid, "only CG (the current group) and the groups 1 to the radio's Max Group"},
+        {kColScanGroup, kChannelGrid,
+         "only CG (the current group) and the groups 1 to the radio's Max Group"},
         {kColAutoScan, kChannelGrid, "Not offered with fewer than two groups (Max Group (Hardware)): GS"},
         {kScanColType, kScanGrid, "in Engineer Mode and in Manufacture Mode: Scan, Vote", kScanGridId},
         {kScanColPriCheck, kScanGrid, "while the row's Scan Type is Vote, which fixes the cell: Disable",
          kScanGridId},
-        {kScanColRevert, kScanGrid, "while the row's Scan Type is Scan, and in the Grp SC row: CH Posi, Last Busy",
-         kScanGridId},
+        {kScanColRevert, kScanGrid,
+         "while the row's Scan Type is Scan, and in the Grp SC row: CH Posi, Last Busy", kScanGridId},
         {kScanColSelectGroup, kScanGrid,
          "while the row's Scan Revert CH is Select, it lists the groups up to Max Group", kScanGridId},
         {kScanColSelectChannel, kScanGrid,
          "while the row's Scan Revert CH is PRI-1, it shows the radio's PRI-1 channel, fixed", kScanGridId},
-        {kScanColDisplay, kScanGrid, "while the row's Scan Type is Vote, which fixes the cell: Vote", kScanGridId},
+        {kScanColDisplay, kScanGrid, "while the row's Scan Type is Vote, which fixes the cell: Vote",
+         kScanGridId},
         {tone5dec::kLedMode, kFiveToneSystem,
          "stepping it from OFF to a lit mode sets the row's Decode LED Color to Yellow", kFiveToneDecode},
         {tone5dec::kLedColor, kFiveToneSystem, "while the row's Decode LED Mode is ------ or OFF: ------",
@@ -268,13 +271,13 @@ TEST(GridColumnGates, ChoicesStatedByConditionAreListedOnlyThere)
         std::vector<std::string> plain;
         bool byCondition = false;
         const std::string& rows = section.rows;
-        for (auto row = std::sregex_iterator(rows.begin(), rows.end(), choicesRow); row != std::sregex_iterator();
-             ++row) {
+        for (auto row = std::sregex_iterator(rows.begin(), rows.end(), choicesRow);
+             row != std::sregex_iterator(); ++row) {
             const std::string items = (*row)[1].str();
             if (!items.starts_with("<ul>"))
                 plain.push_back(items); // a long list on one line
-            for (auto it = std::sregex_iterator(items.begin(), items.end(), item); it != std::sregex_iterator();
-                 ++it)
+            for (auto it = std::sregex_iterator(items.begin(), items.end(), item);
+                 it != std::sregex_iterator(); ++it)
                 if ((*it)[1].str().find(": ") != std::string::npos)
                     byCondition = true;
                 else

@@ -1036,9 +1036,9 @@ void AppendColumnEntry(SectionRows& out, const HelpWindow& window, int gridId, c
                column.click == action;
     });
     const std::vector<ChoiceVariant> variants = ColumnVariants(grid, index);
-    const bool variantsStateChoices = std::any_of(variants.begin(), variants.end(), [](const ChoiceVariant& v) {
-        return v.effect == ChoiceEffect::Offers;
-    });
+    const bool variantsStateChoices =
+        std::any_of(variants.begin(), variants.end(),
+                    [](const ChoiceVariant& v) { return v.effect == ChoiceEffect::Offers; });
     switch (column.kind) {
     case kGridCellNumber:
         return;
@@ -1097,9 +1097,8 @@ void AppendColumnEntry(SectionRows& out, const HelpWindow& window, int gridId, c
 bool NamesChoiceConditions(const SectionRows& rows)
 {
     return std::any_of(rows.begin(), rows.end(), [](const SectionRow& row) {
-        return row.name == kOfferedRow ||
-               (row.name == "Choices" && row.valueHtml.starts_with("<ul>") &&
-                row.valueHtml.find(": ") != std::string::npos);
+        return row.name == kOfferedRow || (row.name == "Choices" && row.valueHtml.starts_with("<ul>") &&
+                                           row.valueHtml.find(": ") != std::string::npos);
     });
 }
 

@@ -119,8 +119,8 @@ std::vector<RuleGate> DecodeColumnGates()
         gates.push_back({column, GateKind::While,
                          "in every row but the " + GetOptionText(Tone5GroupCaption, 0) + " row"});
     // CellText and StepOption: a cell of the row's modes.
-    gates.push_back(
-        {kLedColor, GateKind::While, WhileFieldWords(kLedModeCell, Tone5DecodeLedModeOptions, {1, 2, 3, 4, 5})});
+    gates.push_back({kLedColor, GateKind::While,
+                     WhileFieldWords(kLedModeCell, Tone5DecodeLedModeOptions, {1, 2, 3, 4, 5})});
     gates.push_back({kAlertRepeat, GateKind::While,
                      WhileFieldWords("the row's Alert Mode", Tone5AlertModeOptions, {kRepeatAlert})});
     return gates;
@@ -139,7 +139,8 @@ std::vector<ChoiceVariant> DecodeChoiceVariants()
                               Tone5LedColorOptions, Tone5DecodeLedModeOptions);
     std::vector<ST_DISPDATA> everyBeep = ChoiceRowsOf(Tone5AlertBeepOptions);
     variants.push_back({kAlertBeep, FirmwareWords(kExtendedBeepsFrom), everyBeep});
-    std::erase_if(everyBeep, [](const ST_DISPDATA& row) { return row.value >= kFiveToneDecodeModelFirstExtendedBeep; });
+    std::erase_if(everyBeep,
+                  [](const ST_DISPDATA& row) { return row.value >= kFiveToneDecodeModelFirstExtendedBeep; });
     variants.push_back({kAlertBeep, "with older firmware", std::move(everyBeep)});
     return variants;
 }

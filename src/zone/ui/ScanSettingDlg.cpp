@@ -6,8 +6,8 @@
 #include "frame/ui/PageTables.h"
 #include "image/ModelIdentification.h"
 #include "platform/ui/CVSFlexGrid.h"
-#include "share/HtmlText.h"
 #include "share/GridColumnRestriction.h"
+#include "share/HtmlText.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
@@ -112,8 +112,8 @@ void CScanSettingDlg::SetUpGrid()
     grid_->SetFixedRows(kScanGridFixedRows);
     grid_->SetFixedCols(0); // the label column is a body column kept in place (189)
     GridController& controller = ControlGrid(
-        ScanGridColumnTable, {.firstRow = kScanGridFixedRows, .lastRow = kScanGridRows - 1, .rowClipboard = true},
-        *this);
+        ScanGridColumnTable,
+        {.firstRow = kScanGridFixedRows, .lastRow = kScanGridRows - 1, .rowClipboard = true}, *this);
     controller.SetColumnRules(&kScanGridColumnRules);
     controller.LayOutColumns(kScanGridFixedRows);
     for (int column = 0; column < kScanGridCols; ++column) {
@@ -134,8 +134,9 @@ void CScanSettingDlg::SetUpGrid()
     const std::string number = TranslateFixedText("No.");
     for (int group = 0; group < kScanGridGroupRows; ++group)
         grid_->SetTextMatrix(ScanGridRow(group), 0, number + std::to_string(group + 1));
-    grid_->SetTextMatrix(kScanGridGroupScanRow, 0,
-                         LocalizeText(kScanGridGroupScanLabel, MakeTextId(0, kDialogId, kGroupScanLabelTextId)));
+    grid_->SetTextMatrix(
+        kScanGridGroupScanRow, 0,
+        LocalizeText(kScanGridGroupScanLabel, MakeTextId(0, kDialogId, kGroupScanLabelTextId)));
 
     ComboControl* type = Controls().GetComboBox(kIdcScanSettingType);
     FillComboFromOptions(type, ScanSettingTypeOptions, 0);
