@@ -259,7 +259,7 @@ TEST(GridColumnGates, AColumnsChoicesNameTheRowCellsTheyFollow)
 }
 
 // Where a column's rules state its choices by condition, the choices stand only in those lines: no plain
-// list above them repeats them without their conditions.
+// list above them repeats them without their conditions, and no second Offered row restates a change.
 TEST(GridColumnGates, ChoicesStatedByConditionAreListedOnlyThere)
 {
     static const std::regex choicesRow(R"re(<tr><th>Choices</th><td>(.*?)</td></tr>)re");
@@ -284,6 +284,12 @@ TEST(GridColumnGates, ChoicesStatedByConditionAreListedOnlyThere)
                     plain.push_back((*it)[1].str());
         }
         conditioned += byCondition ? 1 : 0;
+        // What the rules add or withdraw is said once, not again as the contexts saw it.
+        std::size_t offeredRows = 0;
+        for (std::size_t at = rows.find("<th>Offered</th>"); at != std::string::npos;
+             at = rows.find("<th>Offered</th>", at + 1))
+            ++offeredRows;
+        EXPECT_LE(offeredRows, 1u) << section.file << " " << section.heading << "\n" << rows;
         EXPECT_TRUE(!byCondition || plain.empty())
             << section.file << " " << section.heading << " lists " << plain.front() << " with no condition";
     });

@@ -1036,9 +1036,14 @@ void AppendColumnEntry(SectionRows& out, const HelpWindow& window, int gridId, c
                column.click == action;
     });
     const std::vector<ChoiceVariant> variants = ColumnVariants(grid, index);
+    const auto anyVariant = [&](auto effectIs) {
+        return std::any_of(variants.begin(), variants.end(),
+                           [&](const ChoiceVariant& variant) { return effectIs(variant.effect); });
+    };
     const bool variantsStateChoices =
-        std::any_of(variants.begin(), variants.end(),
-                    [](const ChoiceVariant& v) { return v.effect == ChoiceEffect::Offers; });
+        anyVariant([](ChoiceEffect effect) { return effect == ChoiceEffect::Offers; });
+    const bool variantsChangeChoices = anyVariant(
+        [](ChoiceEffect effect) { return effect == ChoiceEffect::Adds || effect == ChoiceEffect::Drops; });
     switch (column.kind) {
     case kGridCellNumber:
         return;
@@ -1048,9 +1053,13 @@ void AppendColumnEntry(SectionRows& out, const HelpWindow& window, int gridId, c
     case kGridCellList:
         // The list the cell's rules give is the one it offers; the option table where they give none.
         AppendRow(out, "Entry", Html("picked from its list"));
-        // What it offered in each context the help read it in; else the list of the first data row.
-        if (!variantsStateChoices &&
-            !AppendOfferedChoices(out, window, {window.tables->formId, gridId, index}, kEveryHelpGroup))
+        // Where the rules say what they add or withdraw, its whole list, which they change; else what it
+        // offered in each context the help read it in, or the list of the first data row.
+        if (variantsStateChoices)
+            break;
+        if (variantsChangeChoices && column.options != nullptr)
+            AppendChoices(out, OptionTexts(column.options));
+        else if (!AppendOfferedChoices(out, window, {window.tables->formId, gridId, index}, kEveryHelpGroup))
             AppendChoices(out,
                           !GridListTexts(list).empty() ? GridListTexts(list) : OptionTexts(column.options));
         break;
