@@ -11,10 +11,12 @@
 
 #include "channel/ui/CHSetupANI.h"
 #include "channel/ui/ChannelSetting_LTRGrp.h"
+#include "core/ProgramGlobals.h"
 #include "help/HelpTopicRows.h"
 #include "platform/ui/ModalRun.h"
 #include "share/TextIds.h"
 #include "share/ui/PopupDlg.h"
+#include "support/AccessLevelGuard.h"
 #include "support/ActiveWindow.h"
 #include "support/GridSweep.h"
 #include "support/HelpPageFiles.h"
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -50,6 +53,7 @@ struct HelpedGrid {
     int topicForm;
     int row;
     Cell inUse = {};
+    int accessLevel = kAccessManufacture; // the level the window is opened at, the tour's own
 };
 
 // The tour's document has no channel in use: Space on List No. takes one.
@@ -63,6 +67,9 @@ const std::vector<HelpedGrid>& HelpedGrids()
         {"LTR group zone list", "MainWindow", {174, 1013}, 174, 2},
         {"LTR RF zone list", "MainWindow", {175, 1013}, 175, 2},
         {"Expert scan grid", "ScanSetting", {600, 1013}, 600, 2},
+        // Vote, and what it fixes, are offered in Engineer Mode, not at the normal level.
+        {"Expert scan grid in Engineer Mode", "ScanSetting", {600, 1013}, 600, 2, {}, kAccessEngineer},
+        {"Expert scan grid at the normal level", "ScanSetting", {600, 1013}, 600, 2, {}, kAccessNormal},
         {"MDC1200 System", "MDC1200System", {614, 1013}, 614, 3},
         {"MDC1200 Call", "MDC1200Call", {615, 1013}, 615, 2},
         {"Selectable Tone", "SelectableTone", {413, 1013}, 413, 2},
@@ -318,12 +325,21 @@ int ColumnTitled(const CVSFlexGrid& grid, const std::string& title)
     return -1;
 }
 
-// Puts the row's cell into the choice: pasted, or where a paste does not give it, stepped with Space as a
-// person steps it. False when the cell never shows it (the radio or the access level offers it not).
-bool SetRowCell(CVSFlexGrid& grid, Cell cell, const std::string& choice)
+// The sections of the grid's columns, by column.
+using SectionOfColumn = std::function<Section(int column)>;
+
+// Puts the row's cell into the choice: pasted, or where a paste does not give it and its section says Space
+// steps it, stepped as a person steps it. False when the cell never shows it (the radio or the access level
+// offers it not).
+bool SetRowCell(CVSFlexGrid& grid, Cell cell, const std::string& choice, const SectionOfColumn& sectionOf)
 {
     CellDriver driver(grid, cell, Qt::Key_Return);
     driver.Paste(choice);
+    static const std::regex steps(R"re(Space[^:;]*: step)re");
+    const Section section = sectionOf(cell.column);
+    const auto keys = section.find("Keys");
+    if (keys == section.end() || !std::regex_search(keys->second, steps))
+        return driver.Text() == choice;
     for (int press = 0; press < 16 && driver.Text() != choice; ++press) {
         GoTo(grid, cell);
         PressKeyOnFocus(Qt::Key_Space);
@@ -331,12 +347,34 @@ bool SetRowCell(CVSFlexGrid& grid, Cell cell, const std::string& choice)
     return driver.Text() == choice;
 }
 
+// Whether a condition names only access levels ("in Engineer Mode and in Manufacture Mode"), and whether it
+// names the program's.
+struct LevelCondition {
+    bool levelsOnly;
+    bool holds;
+};
+
+LevelCondition LevelConditionOf(std::string condition)
+{
+    constexpr const char* kLevelWords[] = {"at the normal access level", "in Engineer Mode",
+                                           "in Manufacture Mode"};
+    bool holds = false;
+    for (int level = 0; level < static_cast<int>(std::size(kLevelWords)); ++level)
+        if (const std::size_t at = condition.find(kLevelWords[level]); at != std::string::npos) {
+            holds = holds || level == g_accessLevel;
+            condition.erase(at, std::string(kLevelWords[level]).size());
+        }
+    static const std::regex joints(R"re(^(?: and )*$)re");
+    return {std::regex_match(condition, joints), holds};
+}
+
 // Each line that states the choices while another cell of the row holds a value: with the row's cell put
 // into that value, each choice of the line pasted into the cell shows there. The row's cell is put back.
-// A line whose value the row cannot take here, or whose condition is the radio's, is not driven: its
-// choices are returned.
+// A line of access levels is driven at the program's level. A line whose value the row cannot take here,
+// or whose condition is the radio's, is not driven: its choices are returned.
 std::vector<std::string> DriveConditionedChoices(CVSFlexGrid& grid, Cell cell,
-                                                 const std::vector<ConditionedChoices>& lines)
+                                                 const std::vector<ConditionedChoices>& lines,
+                                                 const SectionOfColumn& sectionOf)
 {
     // "while the row's Scan Type is Scan or Vote", and where it adds no condition of the radio's, "and in the
     // Grp SC row" or "which fixes the cell".
@@ -346,6 +384,23 @@ std::vector<std::string> DriveConditionedChoices(CVSFlexGrid& grid, Cell cell,
     static const std::regex firstValue(R"re(^(.+?)(?:, | or |$))re");
     std::vector<std::string> undriven;
     for (const ConditionedChoices& line : lines) {
+        // A line of the program's access level: its choices, each taken; the cell is put back.
+        if (const LevelCondition level = LevelConditionOf(line.condition); level.levelsOnly) {
+            if (!level.holds) {
+                undriven.insert(undriven.end(), line.choices.begin(), line.choices.end());
+                continue;
+            }
+            SCOPED_TRACE(line.condition);
+            const std::string before = grid.TextMatrix(cell.row, cell.column);
+            CellDriver driver(grid, cell, Qt::Key_Return);
+            for (const std::string& choice : line.choices) {
+                driver.Paste(choice);
+                EXPECT_EQ(driver.Text(), choice) << "no stated choice " << choice << " at this access level";
+            }
+            if (!before.empty())
+                SetRowCell(grid, cell, before, sectionOf);
+            continue;
+        }
         std::smatch named;
         std::string value;
         int by = -1;
@@ -359,7 +414,7 @@ std::vector<std::string> DriveConditionedChoices(CVSFlexGrid& grid, Cell cell,
         }
         const Cell byCell{cell.row, by};
         const std::string before = by >= 0 ? grid.TextMatrix(cell.row, by) : std::string();
-        if (by < 0 || !SetRowCell(grid, byCell, value)) {
+        if (by < 0 || !SetRowCell(grid, byCell, value, sectionOf)) {
             undriven.insert(undriven.end(), line.choices.begin(), line.choices.end());
             continue;
         }
@@ -369,14 +424,14 @@ std::vector<std::string> DriveConditionedChoices(CVSFlexGrid& grid, Cell cell,
             driver.Paste(choice);
             EXPECT_EQ(driver.Text(), choice) << "the row offers no stated choice " << choice;
         }
-        SetRowCell(grid, byCell, before);
+        SetRowCell(grid, byCell, before, sectionOf);
     }
     return undriven;
 }
 
 // The section's choices driven into the cell: those it states by condition in the row's state each names
 // (the others as one of the conditions' choices), and a plain list as it stands.
-void DriveChoices(CVSFlexGrid& grid, Cell cell, const Section& section)
+void DriveChoices(CVSFlexGrid& grid, Cell cell, const Section& section, const SectionOfColumn& sectionOf)
 {
     const auto stated = section.find("Choices");
     if (stated == section.end())
@@ -387,7 +442,7 @@ void DriveChoices(CVSFlexGrid& grid, Cell cell, const Section& section)
         DrivePlainChoices(driver, section, StatedChoicesOf(stated->second).texts);
         return;
     }
-    const std::vector<std::string> undriven = DriveConditionedChoices(grid, cell, lines);
+    const std::vector<std::string> undriven = DriveConditionedChoices(grid, cell, lines, sectionOf);
     std::vector<std::string> anyOf;
     for (const ConditionedChoices& line : lines)
         anyOf.insert(anyOf.end(), line.choices.begin(), line.choices.end());
@@ -468,6 +523,7 @@ TEST_P(GridHelpSweep, EachColumnTakesWhatItsHelpStates)
     const TourStop* stop = FindTourStop(stops, helped.stop);
     ASSERT_NE(stop, nullptr);
     TourWorld world;
+    AccessLevelGuard level(helped.accessLevel);
     // A choice that asks for more opens its window (TRAX's DCS the sub-audio picker, MDC the ANI setting):
     // it is cancelled.
     const auto cancel = [](const ModalRequest&) { return static_cast<int>(kIdCancel); };
@@ -495,7 +551,9 @@ TEST_P(GridHelpSweep, EachColumnTakesWhatItsHelpStates)
                 EXPECT_TRUE(section.count("Entry") != 0 || section.count("Shows") != 0)
                     << "the section says nothing of what the cell takes";
                 CellDriver cell(*grid, {helped.row, column}, EditorKeyOf(section));
-                DriveChoices(*grid, {helped.row, column}, section);
+                DriveChoices(*grid, {helped.row, column}, section, [&](int other) {
+                    return SectionOf(MakeTextId(other, helped.topicForm, helped.key.control));
+                });
                 DriveRange(cell, section);
                 DriveSpaceSteps(*grid, {helped.row, column}, section);
                 DriveTypedSamples(*grid, {helped.row, column}, section);
