@@ -24,6 +24,38 @@ bool IsAutoScanOffered(const Byte* image, int value)
     return true;
 }
 
+namespace {
+
+constexpr const char* kMaxGroupField = "Max Group (Hardware)";
+constexpr int kFirstScanGroup = 0;
+
+std::vector<ST_DISPDATA> RowsOfValue(const ST_DISPDATA* options, int value)
+{
+    std::vector<ST_DISPDATA> rows = ChoiceRowsOf(options);
+    std::erase_if(rows, [value](const ST_DISPDATA& row) { return row.value != value; });
+    return rows;
+}
+
+} // namespace
+
+void AddAutoScanVariants(std::vector<ChoiceVariant>& variants, int controlId, const ST_DISPDATA* options)
+{
+    variants.push_back({controlId, "where " + OneGroupModeWords(), RowsOfValue(options, kAutoScanSingleGroup),
+                        ChoiceEffect::Drops});
+    variants.push_back({controlId, std::string("with fewer than two groups (") + kMaxGroupField + ")",
+                        RowsOfValue(options, kAutoScanGroupScan), ChoiceEffect::Drops});
+}
+
+void AddScanGroupVariant(std::vector<ChoiceVariant>& variants, int controlId, const ST_DISPDATA* options)
+{
+    variants.push_back({controlId,
+                        "only " + GetOptionText(options, kCurrentScanGroup) + " (the current group) and " +
+                            "the groups " + GetOptionText(options, kFirstScanGroup) + " to the radio's " +
+                            kMaxGroupField,
+                        {},
+                        ChoiceEffect::Note});
+}
+
 bool IsLockOutOffered(const Byte* image, int value)
 {
     if (value != kLockOutInverted)

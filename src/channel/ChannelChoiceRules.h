@@ -15,6 +15,13 @@ constexpr int kLockOutInverted = 3;     // "Invert BCLO"
 
 // "Scan" needs more than the one group of the one-group mode; "Group Scan" needs two groups.
 bool IsAutoScanOffered(const Byte* image, int value);
+// IsAutoScanOffered in words: what a radio in 1 Group Mode or with a single group does not offer of the
+// options ("SC", "GS").
+void AddAutoScanVariants(std::vector<ChoiceVariant>& variants, int controlId, const ST_DISPDATA* options);
+// The scan group picker lists the current group and the radio's groups up to Max Group, in words, by the
+// texts of the options the cell shows ("CG", "1").
+void AddScanGroupVariant(std::vector<ChoiceVariant>& variants, int controlId, const ST_DISPDATA* options);
+
 // Inverted busy-channel lock-out came with portable firmware 1.13.4 and mobile firmware 1.14.4.
 bool IsLockOutOffered(const Byte* image, int value);
 // "MSK" is never offered; "Option" only with an option unit that has signalling of its own.

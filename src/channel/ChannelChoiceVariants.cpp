@@ -1,5 +1,6 @@
 #include "channel/ChannelChoiceVariants.h"
 
+#include "channel/ChannelChoiceRules.h"
 #include "channel/ChannelDATA.h"
 #include "channel/ChannelRowSet.h"
 #include "image/ChannelOptionTables.h"
@@ -88,5 +89,7 @@ std::vector<ChoiceVariant> ConvGridChoiceVariants()
     AddWithoutLevelL3Variant(variants, kColPowerHigh);
     AddWithoutLevelL3Variant(variants, kColPowerLow);
     AddAnnounceNumberVariants(variants, kColAnnounceNumber, cell(kColAnnounceType));
+    AddScanGroupVariant(variants, kColScanGroup, ConvGridColumns()[kColScanGroup].options);
+    AddAutoScanVariants(variants, kColAutoScan, ConvGridColumns()[kColAutoScan].options);
     return variants;
 }

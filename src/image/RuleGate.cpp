@@ -88,16 +88,16 @@ std::string WhileFieldIsNotWords(const std::string& field, const ST_DISPDATA* op
 
 void AddDecodeLedColorVariants(std::vector<ChoiceVariant>& variants, int controlId,
                                const std::string& modeField, int noColourMode, const ST_DISPDATA& noneRow,
-                               const ST_DISPDATA* colours)
+                               const ST_DISPDATA* colours, const ST_DISPDATA* modes)
 {
     constexpr int kLedOff = 0;
+    if (modes == nullptr)
+        modes = DecodeLedModeOptions;
     std::vector<int> colouredModes;
-    for (const ST_DISPDATA& mode : ChoiceRowsOf(DecodeLedModeOptions))
+    for (const ST_DISPDATA& mode : ChoiceRowsOf(modes))
         if (mode.value != kLedOff && mode.value != noColourMode)
             colouredModes.push_back(mode.value);
-    variants.push_back(
-        {controlId, WhileFieldWords(modeField, DecodeLedModeOptions, {kLedOff, noColourMode}), {noneRow}});
-    variants.push_back({controlId,
-                        "while " + modeField + " is " + ChoiceWords(DecodeLedModeOptions, colouredModes),
+    variants.push_back({controlId, WhileFieldWords(modeField, modes, {kLedOff, noColourMode}), {noneRow}});
+    variants.push_back({controlId, "while " + modeField + " is " + ChoiceWords(modes, colouredModes),
                         ChoiceRowsOf(colours)});
 }

@@ -66,11 +66,11 @@ std::string WhileFieldWords(const std::string& field, const ST_DISPDATA* options
 // "while <field> is not <text of the value's row>".
 std::string WhileFieldIsNotWords(const std::string& field, const ST_DISPDATA* options, int value);
 
-// Decode LED Color offers only noneRow while the LED mode (DecodeLedModeOptions) is "------" or lit without
-// a colour (noColourMode), and the colours of its table otherwise.
+// Decode LED Color offers only noneRow while the LED mode (of `modes`, DecodeLedModeOptions where not
+// given) is "------" or lit without a colour (noColourMode), and the colours of its table otherwise.
 void AddDecodeLedColorVariants(std::vector<ChoiceVariant>& variants, int controlId,
                                const std::string& modeField, int noColourMode, const ST_DISPDATA& noneRow,
-                               const ST_DISPDATA* colours);
+                               const ST_DISPDATA* colours, const ST_DISPDATA* modes = nullptr);
 
 // One gate for each of the controls.
 void AddGates(std::vector<RuleGate>& gates, std::initializer_list<int> controlIds, GateKind kind,

@@ -4,6 +4,7 @@
 #include "image/GroupRules.h"
 #include "image/ModelIdentification.h"
 #include "image/ScanGroupItems.h"
+#include "zone/ZoneSelection.h"
 
 #include <algorithm>
 #include <iterator>
@@ -88,9 +89,118 @@ const GridColumn ScanGridColumnTable[kScanGridCols] = {
     GridTickColumn("Scan\nBeep", "Scan\nBeep", 600),
     GridTickColumn("Scan\nEdit", "Scan\nEdit", 600),
     LimitedChoices({"Scan\nDisplay", "Scan\nDisplay", 1440, nullptr, kGridCellList}),
-    LimitedChoices({"Resume Time", "1", 1080, nullptr, kGridCellList}),
-    LimitedChoices({"Resume Time", "2", 1080, nullptr, kGridCellList}),
+    {"Resume Time", "1", 1080, nullptr, kGridCellList},
+    {"Resume Time", "2", 1080, nullptr, kGridCellList},
 };
+
+namespace {
+
+constexpr const char* kAccessLevelWords[] = {"at the normal access level", "in Engineer Mode",
+                                             "in Manufacture Mode"};
+
+// The access levels that offer "Vote" (or, `vote` false, those that do not), in words.
+std::string VoteLevelWords(bool vote)
+{
+    std::string words;
+    for (int level = 0; level < static_cast<int>(std::size(kAccessLevelWords)); ++level)
+        if ((std::find(std::begin(kScanGridVoteLevels), std::end(kScanGridVoteLevels), level) !=
+             std::end(kScanGridVoteLevels)) == vote)
+            words += (words.empty() ? "" : " and ") + std::string(kAccessLevelWords[level]);
+    return words;
+}
+
+std::vector<ST_DISPDATA> ChoiceRows(const ST_DISPDATA* table, const ScanRowsShown& shown)
+{
+    std::vector<ST_DISPDATA> rows = ShownRows(table, shown);
+    rows.pop_back(); // the end row
+    return rows;
+}
+
+// The revert values (of the grid's own texts, "Vote" aside) that put the Select CH cells into a mode.
+std::vector<int> RevertValuesOfMode(int mode)
+{
+    std::vector<int> values;
+    for (const ST_DISPDATA& row : ChoiceRowsOf(ScanRevertShortOptions))
+        if (ZoneModeForRevert(row.value) == mode &&
+            std::find(values.begin(), values.end(), row.value) == values.end())
+            values.push_back(row.value);
+    return values;
+}
+
+// What each Select CH cell lists in each mode the revert choice puts it into.
+struct SelectCellWords {
+    int mode;
+    const char* group;
+    const char* channel;
+};
+constexpr SelectCellWords kSelectCellWords[] = {
+    {kZoneModeSelect, "the groups up to Max Group (Hardware) that hold a channel in use",
+     "the channels in use of the row's Select CH Group"},
+    {kZoneModePri2, "the groups whose PRI-2 channel is in use", "the chosen group's PRI-2 channel"},
+    {kZoneModePri1, "the group of the radio's PRI-1 channel", "the radio's PRI-1 channel"},
+    {kZoneModeDisabled, "nothing", "nothing"},
+};
+
+void AddSelectCellVariants(std::vector<ChoiceVariant>& variants, const std::string& revertCell)
+{
+    for (const SelectCellWords& words : kSelectCellWords) {
+        const ZoneComboModeRule& rule = ZoneComboModeRuleOf(words.mode);
+        const std::vector<int> values = RevertValuesOfMode(words.mode);
+        const std::string when = "while " + revertCell + " is " + ChoiceWords(ScanRevertShortOptions, values);
+        const auto line = [&](const char* listed, bool enabled) {
+            return when + ", it " + (enabled ? "lists " : "shows ") + listed + (enabled ? "" : ", fixed");
+        };
+        variants.push_back(
+            {kScanColSelectGroup, line(words.group, rule.groupEnabled), {}, ChoiceEffect::Note});
+        variants.push_back(
+            {kScanColSelectChannel, line(words.channel, rule.channelEnabled), {}, ChoiceEffect::Note});
+    }
+}
+
+} // namespace
+
+std::vector<ChoiceVariant> ScanGridChoiceVariants()
+{
+    const auto cell = [](int column) { return RowCellWords(ScanGridColumnTable[column]); };
+    const std::string typeCell = cell(kScanColType);
+    const std::string whileScan = WhileFieldWords(typeCell, ScanTypeOptions, {kScanTypeScan}) +
+                                  ", and in the " + kScanGridGroupScanLabel + " row";
+    // EnterVote: the cell shows Vote's own choice and is locked.
+    const std::string whileVote =
+        WhileFieldWords(typeCell, ScanTypeOptions, {kScanTypeVote}) + ", which fixes the cell";
+    const ScanRadioTraits withDisplay{.hasScanDisplay = true};
+    std::vector<ST_DISPDATA> scanOnly = ChoiceRowsOf(ScanTypeOptions);
+    std::erase_if(scanOnly, [](const ST_DISPDATA& row) { return row.value == kScanTypeVote; });
+    std::vector<ChoiceVariant> variants = {
+        {kScanColType, VoteLevelWords(true), ChoiceRowsOf(ScanTypeOptions)},
+        {kScanColType, VoteLevelWords(false), scanOnly},
+        {kScanColPriCheck, whileScan, ChoiceRows(PriCheckTimeOptions, PriCheckTimeRowsShown())},
+        {kScanColPriCheck, whileVote, ChoiceRows(PriCheckTimeOptions, PriCheckTimeRowsShownInVote())},
+        {kScanColRevert, whileVote,
+         ChoiceRows(ScanRevertShortOptions, RevertRowsShownInVote(ScanRevertList::Short))},
+        {kScanColDisplay, whileScan + ", " + WithDisplayWords(),
+         ChoiceRows(ScanDisplayOptions, ScanDisplayRowsShown(withDisplay))},
+        {kScanColDisplay, whileVote, ChoiceRows(ScanDisplayOptions, ScanDisplayRowsShownInVote(withDisplay))},
+        {kScanColDisplay, "on a radio without a display, it lists nothing", {}, ChoiceEffect::Note},
+    };
+    // A revert choice that names a channel is taken only where its channel is in use (ScanSelectChCombos).
+    std::vector<ST_DISPDATA> withoutChannel =
+        ChoiceRows(ScanRevertShortOptions, RevertRowsShown(ScanRevertList::Short, {}));
+    std::vector<ST_DISPDATA> naming;
+    std::erase_if(withoutChannel, [&](const ST_DISPDATA& row) {
+        const bool namesChannel = ZoneModeForRevert(row.value) != kZoneModeDisabled;
+        if (namesChannel)
+            naming.push_back(row);
+        return namesChannel;
+    });
+    variants.push_back({kScanColRevert, whileScan, std::move(withoutChannel)});
+    variants.push_back({kScanColRevert,
+                        "where the channel the choice names is in use (else a message says it is missing and "
+                        "the cell keeps its choice)",
+                        std::move(naming), ChoiceEffect::Adds});
+    AddSelectCellVariants(variants, cell(kScanColRevert));
+    return variants;
+}
 
 std::vector<ST_DISPDATA> OptionRows(const ST_DISPDATA* table)
 {

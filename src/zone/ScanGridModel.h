@@ -10,6 +10,7 @@
 
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
+#include "image/RuleGate.h"
 #include "share/GridColumn.h"
 #include "zone/ScanGridPainter.h"
 #include "zone/ScanOptions.h"
@@ -56,6 +57,15 @@ struct ScanGridLists {
     const ST_DISPDATA* revertTable = nullptr;
     const ST_DISPDATA* displayTable = nullptr;
 };
+
+// The access levels whose Scan Type list offers "Vote" (Engineer and Manufacture Mode).
+constexpr int kScanGridVoteLevels[] = {1, 2};
+// The label of the group-scan row.
+constexpr const char* kScanGridGroupScanLabel = "Grp SC";
+
+// What the lists PrepareChoices gives and the Vote rules make of each list column's choices, in words,
+// naming the cells of the row they test.
+std::vector<ChoiceVariant> ScanGridChoiceVariants();
 
 // The groups the grid shows rows for: the group count item, kept within the 32 records.
 int ScanGridGroupCount(const Byte* image);

@@ -11,10 +11,12 @@
 
 #include "channel/ui/CHSetupANI.h"
 #include "channel/ui/ChannelSetting_LTRGrp.h"
+#include "core/ProgramGlobals.h"
 #include "help/HelpTopicRows.h"
 #include "platform/ui/ModalRun.h"
 #include "share/TextIds.h"
 #include "share/ui/PopupDlg.h"
+#include "support/AccessLevelGuard.h"
 #include "support/ActiveWindow.h"
 #include "support/GridSweep.h"
 #include "support/HelpPageFiles.h"
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -50,6 +53,7 @@ struct HelpedGrid {
     int topicForm;
     int row;
     Cell inUse = {};
+    int accessLevel = kAccessManufacture; // the level the window is opened at, the tour's own
 };
 
 // The tour's document has no channel in use: Space on List No. takes one.
@@ -63,6 +67,9 @@ const std::vector<HelpedGrid>& HelpedGrids()
         {"LTR group zone list", "MainWindow", {174, 1013}, 174, 2},
         {"LTR RF zone list", "MainWindow", {175, 1013}, 175, 2},
         {"Expert scan grid", "ScanSetting", {600, 1013}, 600, 2},
+        // Vote, and what it fixes, are offered in Engineer Mode, not at the normal level.
+        {"Expert scan grid in Engineer Mode", "ScanSetting", {600, 1013}, 600, 2, {}, kAccessEngineer},
+        {"Expert scan grid at the normal level", "ScanSetting", {600, 1013}, 600, 2, {}, kAccessNormal},
         {"MDC1200 System", "MDC1200System", {614, 1013}, 614, 3},
         {"MDC1200 Call", "MDC1200Call", {615, 1013}, 615, 2},
         {"Selectable Tone", "SelectableTone", {413, 1013}, 413, 2},
@@ -250,34 +257,197 @@ void DriveRange(CellDriver& cell, const Section& section)
         << Written(typed, highText + ".00", false) << " became " << cell.Text() << ", step " << size;
 }
 
-// Each stated choice pasted into the cell shows there. Where the row or the radio offers only some, the cell
-// shows a stated choice (or, while the row leaves it out, its stated "not used" text or nothing) whatever is
-// pasted, and takes at least one.
-void DriveChoices(CellDriver& cell, const Section& section)
+// Each stated choice pasted into the cell shows there. Where the row or the radio offers only some (or
+// `anyOf` lists the choices of every condition), the cell shows one of those (or, while the row leaves it
+// out, its stated "not used" text or nothing) whatever is pasted, and takes at least one.
+void DrivePlainChoices(CellDriver& cell, const Section& section, const std::vector<std::string>& stated,
+                       std::vector<std::string> anyOf = {})
+{
+    // A cell whose row enables it only under a condition shows its "not used" text while the row does not.
+    const auto enabled = section.find("Enabled");
+    const bool limited = !anyOf.empty() || section.count("Offered") != 0 ||
+                         (enabled != section.end() && enabled->second.starts_with("while the row"));
+    if (anyOf.empty())
+        anyOf = stated;
+    const std::string none = section.count("Not used") != 0 ? UnescapedHtml(section.at("Not used")) : "";
+    if (limited)
+        anyOf.push_back(none);
+    int taken = 0;
+    for (const std::string& choice : stated) {
+        cell.Paste(choice);
+        taken += cell.Text() == choice ? 1 : 0;
+        if (limited)
+            EXPECT_NE(std::find(anyOf.begin(), anyOf.end(), cell.Text()), anyOf.end())
+                << choice << " became " << cell.Text() << ", no stated choice";
+        else
+            EXPECT_EQ(cell.Text(), choice) << "the stated choice was not taken";
+    }
+    // A cell the row leaves out takes none; one in a state of another condition shows that one's choice.
+    const bool showsStated = limited && std::find(anyOf.begin(), anyOf.end(), cell.Text()) != anyOf.end() &&
+                             anyOf.size() > stated.size() + 1;
+    EXPECT_TRUE(stated.empty() || taken > 0 || (limited && cell.Text() == none) || showsStated)
+        << "no stated choice was taken; the cell shows " << cell.Text();
+}
+
+// A Choices line that states the choices under a condition: "while the row's Scan Type is Vote: Disable".
+struct ConditionedChoices {
+    std::string condition;
+    std::vector<std::string> choices;
+};
+
+std::vector<ConditionedChoices> ConditionedLinesOf(const std::string& html)
+{
+    std::vector<ConditionedChoices> lines;
+    static const std::regex item(R"re(<li>([^<]*)</li>)re");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator(); ++it) {
+        const std::string text = UnescapedHtml((*it)[1].str());
+        if (const std::size_t colon = text.find(": "); colon != std::string::npos)
+            lines.push_back({text.substr(0, colon), StatedChoicesOf(text.substr(colon + 2)).texts});
+    }
+    return lines;
+}
+
+// The column a row rule names by its headings ("Scan Type", "Decode LED Mode"): its heading rows read as
+// one line, a banner over it aside; -1 when none.
+int ColumnTitled(const CVSFlexGrid& grid, const std::string& title)
+{
+    for (int column = 0; column < grid.Cols(); ++column) {
+        std::string heading;
+        for (int row = 0; row < grid.FixedRows(); ++row) {
+            std::string text = grid.TextMatrix(row, column);
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            if (!text.empty() && !heading.ends_with(text))
+                heading += (heading.empty() ? "" : " ") + text;
+        }
+        if (heading == title || heading.ends_with(" " + title))
+            return column;
+    }
+    return -1;
+}
+
+// The sections of the grid's columns, by column.
+using SectionOfColumn = std::function<Section(int column)>;
+
+// Puts the row's cell into the choice: pasted, or where a paste does not give it and its section says Space
+// steps it, stepped as a person steps it. False when the cell never shows it (the radio or the access level
+// offers it not).
+bool SetRowCell(CVSFlexGrid& grid, Cell cell, const std::string& choice, const SectionOfColumn& sectionOf)
+{
+    CellDriver driver(grid, cell, Qt::Key_Return);
+    driver.Paste(choice);
+    static const std::regex steps(R"re(Space[^:;]*: step)re");
+    const Section section = sectionOf(cell.column);
+    const auto keys = section.find("Keys");
+    if (keys == section.end() || !std::regex_search(keys->second, steps))
+        return driver.Text() == choice;
+    for (int press = 0; press < 16 && driver.Text() != choice; ++press) {
+        GoTo(grid, cell);
+        PressKeyOnFocus(Qt::Key_Space);
+    }
+    return driver.Text() == choice;
+}
+
+// Whether a condition names only access levels ("in Engineer Mode and in Manufacture Mode"), and whether it
+// names the program's.
+struct LevelCondition {
+    bool levelsOnly;
+    bool holds;
+};
+
+LevelCondition LevelConditionOf(std::string condition)
+{
+    constexpr const char* kLevelWords[] = {"at the normal access level", "in Engineer Mode",
+                                           "in Manufacture Mode"};
+    bool holds = false;
+    for (int level = 0; level < static_cast<int>(std::size(kLevelWords)); ++level)
+        if (const std::size_t at = condition.find(kLevelWords[level]); at != std::string::npos) {
+            holds = holds || level == g_accessLevel;
+            condition.erase(at, std::string(kLevelWords[level]).size());
+        }
+    static const std::regex joints(R"re(^(?: and )*$)re");
+    return {std::regex_match(condition, joints), holds};
+}
+
+// Each line that states the choices while another cell of the row holds a value: with the row's cell put
+// into that value, each choice of the line pasted into the cell shows there. The row's cell is put back.
+// A line of access levels is driven at the program's level. A line whose value the row cannot take here,
+// or whose condition is the radio's, is not driven: its choices are returned.
+std::vector<std::string> DriveConditionedChoices(CVSFlexGrid& grid, Cell cell,
+                                                 const std::vector<ConditionedChoices>& lines,
+                                                 const SectionOfColumn& sectionOf)
+{
+    // "while the row's Scan Type is Scan or Vote", and where it adds no condition of the radio's, "and in the
+    // Grp SC row" or "which fixes the cell".
+    static const std::regex rowCondition(
+        R"re(^while the row's (.+?) is (.+?)(?:, and in the [^,]+ row|, which fixes the cell)?$)re");
+    static const std::regex radioClause(R"re(, (?:with|on|where|unless) | \()re");
+    static const std::regex firstValue(R"re(^(.+?)(?:, | or |$))re");
+    std::vector<std::string> undriven;
+    for (const ConditionedChoices& line : lines) {
+        // A line of the program's access level: its choices, each taken; the cell is put back.
+        if (const LevelCondition level = LevelConditionOf(line.condition); level.levelsOnly) {
+            if (!level.holds) {
+                undriven.insert(undriven.end(), line.choices.begin(), line.choices.end());
+                continue;
+            }
+            SCOPED_TRACE(line.condition);
+            const std::string before = grid.TextMatrix(cell.row, cell.column);
+            CellDriver driver(grid, cell, Qt::Key_Return);
+            for (const std::string& choice : line.choices) {
+                driver.Paste(choice);
+                EXPECT_EQ(driver.Text(), choice) << "no stated choice " << choice << " at this access level";
+            }
+            if (!before.empty())
+                SetRowCell(grid, cell, before, sectionOf);
+            continue;
+        }
+        std::smatch named;
+        std::string value;
+        int by = -1;
+        if (std::regex_match(line.condition, named, rowCondition) &&
+            !std::regex_search(named[2].first, named[2].second, radioClause)) {
+            by = ColumnTitled(grid, named[1].str());
+            EXPECT_GE(by, 0) << "no column " << named[1].str() << " for " << line.condition;
+            const std::string values = named[2].str();
+            if (std::smatch first; std::regex_search(values, first, firstValue))
+                value = first[1].str();
+        }
+        const Cell byCell{cell.row, by};
+        const std::string before = by >= 0 ? grid.TextMatrix(cell.row, by) : std::string();
+        if (by < 0 || !SetRowCell(grid, byCell, value, sectionOf)) {
+            undriven.insert(undriven.end(), line.choices.begin(), line.choices.end());
+            continue;
+        }
+        SCOPED_TRACE(line.condition);
+        CellDriver driver(grid, cell, Qt::Key_Return);
+        for (const std::string& choice : line.choices) {
+            driver.Paste(choice);
+            EXPECT_EQ(driver.Text(), choice) << "the row offers no stated choice " << choice;
+        }
+        SetRowCell(grid, byCell, before, sectionOf);
+    }
+    return undriven;
+}
+
+// The section's choices driven into the cell: those it states by condition in the row's state each names
+// (the others as one of the conditions' choices), and a plain list as it stands.
+void DriveChoices(CVSFlexGrid& grid, Cell cell, const Section& section, const SectionOfColumn& sectionOf)
 {
     const auto stated = section.find("Choices");
     if (stated == section.end())
         return;
-    std::vector<std::string> choices = StatedChoicesOf(stated->second).texts;
-    const std::size_t offered = choices.size();
-    // A cell whose row enables it only under a condition shows its "not used" text while the row does not.
-    const auto enabled = section.find("Enabled");
-    const bool limited = section.count("Offered") != 0 ||
-                         (enabled != section.end() && enabled->second.starts_with("while the row"));
-    if (limited)
-        choices.push_back(section.count("Not used") != 0 ? UnescapedHtml(section.at("Not used")) : "");
-    int taken = 0;
-    for (std::size_t index = 0; index < offered; ++index) {
-        cell.Paste(choices[index]);
-        taken += cell.Text() == choices[index] ? 1 : 0;
-        if (limited)
-            EXPECT_NE(std::find(choices.begin(), choices.end(), cell.Text()), choices.end())
-                << choices[index] << " became " << cell.Text() << ", no stated choice";
-        else
-            EXPECT_EQ(cell.Text(), choices[index]) << "the stated choice was not taken";
+    CellDriver driver(grid, cell, Qt::Key_Return);
+    const std::vector<ConditionedChoices> lines = ConditionedLinesOf(stated->second);
+    if (lines.empty()) {
+        DrivePlainChoices(driver, section, StatedChoicesOf(stated->second).texts);
+        return;
     }
-    // A cell the row leaves out takes none.
-    EXPECT_TRUE(taken > 0 || (limited && cell.Text() == choices.back())) << "no stated choice was taken";
+    const std::vector<std::string> undriven = DriveConditionedChoices(grid, cell, lines, sectionOf);
+    std::vector<std::string> anyOf;
+    for (const ConditionedChoices& line : lines)
+        anyOf.insert(anyOf.end(), line.choices.begin(), line.choices.end());
+    if (!undriven.empty())
+        DrivePlainChoices(driver, section, undriven, anyOf);
 }
 
 // The texts a list of the section names, "a, b and c".
@@ -353,6 +523,7 @@ TEST_P(GridHelpSweep, EachColumnTakesWhatItsHelpStates)
     const TourStop* stop = FindTourStop(stops, helped.stop);
     ASSERT_NE(stop, nullptr);
     TourWorld world;
+    AccessLevelGuard level(helped.accessLevel);
     // A choice that asks for more opens its window (TRAX's DCS the sub-audio picker, MDC the ANI setting):
     // it is cancelled.
     const auto cancel = [](const ModalRequest&) { return static_cast<int>(kIdCancel); };
@@ -380,7 +551,9 @@ TEST_P(GridHelpSweep, EachColumnTakesWhatItsHelpStates)
                 EXPECT_TRUE(section.count("Entry") != 0 || section.count("Shows") != 0)
                     << "the section says nothing of what the cell takes";
                 CellDriver cell(*grid, {helped.row, column}, EditorKeyOf(section));
-                DriveChoices(cell, section);
+                DriveChoices(*grid, {helped.row, column}, section, [&](int other) {
+                    return SectionOf(MakeTextId(other, helped.topicForm, helped.key.control));
+                });
                 DriveRange(cell, section);
                 DriveSpaceSteps(*grid, {helped.row, column}, section);
                 DriveTypedSamples(*grid, {helped.row, column}, section);

@@ -9,8 +9,10 @@
 #include "settings/operation/UniversalIdList.h"
 #include "settings/operation/ui/LTRUniversalIDList.h"
 #include "share/TextIds.h"
+#include "signal/fivetone/FiveToneDecodeModel.h"
 #include "signal/twotone_dtmf/Tone2DecodeCellModel.h"
 #include "support/HelpPageFiles.h"
+#include "zone/ScanGridPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,28 @@ TEST(GridColumnGates, TheBuildNamesEveryRuleDecidedColumnWithoutAGate)
     EXPECT_TRUE(ColumnsWithoutGates(GateIndex(kGated)).empty());
     EXPECT_EQ(ColumnsWithoutGates(GateIndex(kUngated)),
               (std::vector<std::string>{"Sample grid 1013 column 3", "Sample grid 1013 column 4"}));
+}
+
+ST_DISPDATA kLimitedModes[] = {{0, "Off", ""}, {1, "On", ""}, {kOptionTableEnd, "", ""}};
+
+std::vector<ChoiceVariant> LimitedModeWords()
+{
+    return {{kPlain, "while the row's Mode is On", {kLimitedModes[1]}}};
+}
+
+// A column whose cells offer only some of their choices with no condition named fails the build.
+TEST(GridColumnGates, TheBuildNamesEveryLimitedColumnWhoseConditionsGoUnnamed)
+{
+    const auto index = [](std::vector<ChoiceVariant> (*variants)()) {
+        HelpWindowIndex index = GateIndex(kGated);
+        HelpGridColumns& grid = index.find(kGateForm)->second.gridColumns.at(kGateGrid);
+        grid.columns[kPlain] = LimitedChoices(GridStepColumn("Plain", "Plain", 500, kLimitedModes));
+        grid.rules->choiceVariants = variants;
+        return index;
+    };
+    EXPECT_EQ(ColumnsWithUnnamedLimits(index(nullptr)),
+              (std::vector<std::string>{"Sample grid 1013 column 1"}));
+    EXPECT_TRUE(ColumnsWithUnnamedLimits(index(&LimitedModeWords)).empty());
 }
 
 // ---- The pages the build wrote -------------------------------------------------------------------------
@@ -183,7 +207,8 @@ TEST(GridColumnGates, AColumnsChoicesNameTheRowCellsTheyFollow)
         const char* says;
         int grid = 1063;
     };
-    constexpr int kChannelGrid = 134, kLtrGroupGrid = 172, kTwoToneSystem = 404, kUniversalIdList = 640;
+    constexpr int kChannelGrid = 134, kLtrGroupGrid = 172, kTwoToneSystem = 404, kUniversalIdList = 640,
+                  kScanGrid = 600, kScanGridId = 1013, kFiveToneSystem = 406, kFiveToneDecode = 1015;
     const Case cases[] = {
         {kColSignalingSystem, kChannelGrid, "while the row's Signaling Type is 2T: 1, 2, 3"},
         {kColPowerLow, kChannelGrid, "while the row's TX PWR H is L3: L2, L1"},
@@ -201,6 +226,26 @@ TEST(GridColumnGates, AColumnsChoicesNameTheRowCellsTheyFollow)
         {kTone2DecAlertBeep, kTwoToneSystem, "with firmware 1.16.2.5 or later", 1015},
         {kUnivIdColLedColor, kUniversalIdList, "while the row's Decode LED Mode is ------ or OFF: ------",
          kIdcUnivIdGrid},
+        {kColScanGroup, kChannelGrid,
+         "only CG (the current group) and the groups 1 to the radio's Max Group"},
+        {kColAutoScan, kChannelGrid, "Not offered with fewer than two groups (Max Group (Hardware)): GS"},
+        {kScanColType, kScanGrid, "in Engineer Mode and in Manufacture Mode: Scan, Vote", kScanGridId},
+        {kScanColPriCheck, kScanGrid, "while the row's Scan Type is Vote, which fixes the cell: Disable",
+         kScanGridId},
+        {kScanColRevert, kScanGrid,
+         "while the row's Scan Type is Scan, and in the Grp SC row: CH Posi, Last Busy", kScanGridId},
+        {kScanColSelectGroup, kScanGrid,
+         "while the row's Scan Revert CH is Select, it lists the groups up to Max Group", kScanGridId},
+        {kScanColSelectChannel, kScanGrid,
+         "while the row's Scan Revert CH is PRI-1, it shows the radio's PRI-1 channel, fixed", kScanGridId},
+        {kScanColDisplay, kScanGrid, "while the row's Scan Type is Vote, which fixes the cell: Vote",
+         kScanGridId},
+        {tone5dec::kLedMode, kFiveToneSystem,
+         "stepping it from OFF to a lit mode sets the row's Decode LED Color to Yellow", kFiveToneDecode},
+        {tone5dec::kLedColor, kFiveToneSystem, "while the row's Decode LED Mode is ------ or OFF: ------",
+         kFiveToneDecode},
+        {tone5dec::kAlertBeep, kFiveToneSystem, "with older firmware: -, A, B, C, D, E, F, G</li>",
+         kFiveToneDecode},
     };
     const std::map<int, std::string> rows = SectionRowsByTopic();
     for (const Case& sample : cases) {
@@ -211,6 +256,44 @@ TEST(GridColumnGates, AColumnsChoicesNameTheRowCellsTheyFollow)
         EXPECT_NE(text.find(sample.says), std::string::npos) << topic << "\n" << text;
         EXPECT_EQ(text.find("other cells of its row"), std::string::npos) << topic << "\n" << text;
     }
+}
+
+// Where a column's rules state its choices by condition, the choices stand only in those lines: no plain
+// list above them repeats them without their conditions, and no second Offered row restates a change.
+TEST(GridColumnGates, ChoicesStatedByConditionAreListedOnlyThere)
+{
+    static const std::regex choicesRow(R"re(<tr><th>Choices</th><td>(.*?)</td></tr>)re");
+    static const std::regex item(R"re(<li>([^<]*)</li>)re");
+    int conditioned = 0;
+    ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
+        if (!section.IsGridCell())
+            return;
+        std::vector<std::string> plain;
+        bool byCondition = false;
+        const std::string& rows = section.rows;
+        for (auto row = std::sregex_iterator(rows.begin(), rows.end(), choicesRow);
+             row != std::sregex_iterator(); ++row) {
+            const std::string items = (*row)[1].str();
+            if (!items.starts_with("<ul>"))
+                plain.push_back(items); // a long list on one line
+            for (auto it = std::sregex_iterator(items.begin(), items.end(), item);
+                 it != std::sregex_iterator(); ++it)
+                if ((*it)[1].str().find(": ") != std::string::npos)
+                    byCondition = true;
+                else
+                    plain.push_back((*it)[1].str());
+        }
+        conditioned += byCondition ? 1 : 0;
+        // What the rules add or withdraw is said once, not again as the contexts saw it.
+        std::size_t offeredRows = 0;
+        for (std::size_t at = rows.find("<th>Offered</th>"); at != std::string::npos;
+             at = rows.find("<th>Offered</th>", at + 1))
+            ++offeredRows;
+        EXPECT_LE(offeredRows, 1u) << section.file << " " << section.heading << "\n" << rows;
+        EXPECT_TRUE(!byCondition || plain.empty())
+            << section.file << " " << section.heading << " lists " << plain.front() << " with no condition";
+    });
+    EXPECT_GT(conditioned, 0);
 }
 
 } // namespace grid_column_gates

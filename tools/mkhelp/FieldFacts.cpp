@@ -1031,8 +1031,21 @@ std::vector<std::string> OptionTexts(const ST_DISPDATA* options)
     return texts;
 }
 
+// The variants the grid's rules declare for the column.
+std::vector<ChoiceVariant> ColumnVariants(const HelpGridColumns& grid, int index)
+{
+    std::vector<ChoiceVariant> variants;
+    if (!grid.rules || grid.rules->choiceVariants == nullptr)
+        return variants;
+    for (ChoiceVariant& variant : grid.rules->choiceVariants())
+        if (variant.controlId == index)
+            variants.push_back(std::move(variant));
+    return variants;
+}
+
 // What the column's cells take, as its row and its cell rules say: how a person sets a cell, the choices
-// it offers and what a typed cell takes.
+// it offers and what a typed cell takes. Where the rules state the choices by condition, they are listed
+// only there.
 void AppendColumnEntry(SectionRows& out, const HelpWindow& window, int gridId, const HelpGridColumns& grid,
                        const std::vector<std::string>& titles, int index)
 {
@@ -1043,6 +1056,15 @@ void AppendColumnEntry(SectionRows& out, const HelpWindow& window, int gridId, c
         return column.space == action || column.enter == action || column.doubleClick == action ||
                column.click == action;
     });
+    const std::vector<ChoiceVariant> variants = ColumnVariants(grid, index);
+    const auto anyVariant = [&](auto effectIs) {
+        return std::any_of(variants.begin(), variants.end(),
+                           [&](const ChoiceVariant& variant) { return effectIs(variant.effect); });
+    };
+    const bool variantsStateChoices =
+        anyVariant([](ChoiceEffect effect) { return effect == ChoiceEffect::Offers; });
+    const bool variantsChangeChoices = anyVariant(
+        [](ChoiceEffect effect) { return effect == ChoiceEffect::Adds || effect == ChoiceEffect::Drops; });
     switch (column.kind) {
     case kGridCellNumber:
         return;
@@ -1052,15 +1074,20 @@ void AppendColumnEntry(SectionRows& out, const HelpWindow& window, int gridId, c
     case kGridCellList:
         // The list the cell's rules give is the one it offers; the option table where they give none.
         AppendRow(out, "Entry", Html("picked from its list"));
-        // What it offered in each context the help read it in; else the list of the first data row.
-        if (!AppendOfferedChoices(out, window, {window.tables->formId, gridId, index}, kEveryHelpGroup))
+        // Where the rules say what they add or withdraw, its whole list, which they change; else what it
+        // offered in each context the help read it in, or the list of the first data row.
+        if (variantsStateChoices)
+            break;
+        if (variantsChangeChoices && column.options != nullptr)
+            AppendChoices(out, OptionTexts(column.options));
+        else if (!AppendOfferedChoices(out, window, {window.tables->formId, gridId, index}, kEveryHelpGroup))
             AppendChoices(out,
                           !GridListTexts(list).empty() ? GridListTexts(list) : OptionTexts(column.options));
         break;
     case kGridCellText:
         // The options of a typed cell are its picker's list; what is typed is stated by its entry.
         AppendTypedEntry(out, grid, titles, index);
-        if (column.entry != nullptr && column.entry->choices != nullptr)
+        if (column.entry != nullptr && column.entry->choices != nullptr && !variantsStateChoices)
             AppendChoices(out, column.entry->choices());
         break;
     default:
@@ -1082,24 +1109,27 @@ void AppendColumnEntry(SectionRows& out, const HelpWindow& window, int gridId, c
         else if (column.space == kGridActionPopup || column.enter == kGridActionPopup ||
                  column.doubleClick == kGridActionPopup)
             AppendRow(out, "Entry", Html("set in the window the cell opens"));
-        AppendChoices(out, OptionTexts(column.options));
+        if (!variantsStateChoices)
+            AppendChoices(out, OptionTexts(column.options));
         if (column.entry != nullptr && column.entry->noneText != nullptr)
             AppendRow(out, kUnusedRow, Html(column.entry->noneText));
         break;
     }
-    const bool ruled =
-        grid.rules && AppendChoiceVariants(out, grid.rules->choiceVariants, index, kEveryHelpGroup);
-    // The other cells of its row limit its choices beyond what the contexts show.
-    const bool offeredSaid =
-        std::any_of(out.begin(), out.end(), [](const SectionRow& row) { return row.name == kOfferedRow; });
-    if (column.choicesLimited && !offeredSaid)
-        AppendRow(out, kOfferedRow,
-                  Html(ruled ? "only the choices its row's cells named above allow, as each condition says"
-                             : "only the choices the other cells of its row and the radio allow"));
+    if (grid.rules)
+        AppendChoiceVariants(out, grid.rules->choiceVariants, index, kEveryHelpGroup);
     if (const auto from = static_cast<std::size_t>(column.choicesCountFrom); from < titles.size())
         AppendRow(out, "Counted from",
                   Html("the row's " + titles[from] + ": the cell shows each choice added to it"));
     AppendKeys(out, column);
+}
+
+// Whether the rows name a condition of the choices: an Offered row, or choices listed by condition.
+bool NamesChoiceConditions(const SectionRows& rows)
+{
+    return std::any_of(rows.begin(), rows.end(), [](const SectionRow& row) {
+        return row.name == kOfferedRow || (row.name == "Choices" && row.valueHtml.starts_with("<ul>") &&
+                                           row.valueHtml.find(": ") != std::string::npos);
+    });
 }
 
 } // namespace
@@ -1266,6 +1296,21 @@ std::vector<std::string> ControlsWithoutGates(const HelpWindowIndex& windows)
     std::sort(missing.begin(), missing.end());
     missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
     return missing;
+}
+
+std::vector<std::string> ColumnsWithUnnamedLimits(const HelpWindowIndex& windows)
+{
+    std::vector<std::string> unnamed;
+    for (const auto& [form, window] : windows)
+        for (const auto& [gridId, grid] : window.gridColumns)
+            for (std::size_t column = 0; column < grid.columns.size(); ++column)
+                if (grid.columns[column].choicesLimited &&
+                    !NamesChoiceConditions(GridColumnFacts(window, gridId, static_cast<int>(column))))
+                    unnamed.push_back(window.title + " grid " + std::to_string(gridId) + " column " +
+                                      std::to_string(column));
+    std::sort(unnamed.begin(), unnamed.end());
+    unnamed.erase(std::unique(unnamed.begin(), unnamed.end()), unnamed.end());
+    return unnamed;
 }
 
 std::vector<std::string> ColumnsWithoutGates(const HelpWindowIndex& windows)

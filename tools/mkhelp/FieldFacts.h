@@ -60,3 +60,8 @@ std::vector<std::string> ControlsWithoutGates(const HelpWindowIndex& windows);
 // Each grid column whose restriction codes hand it to its grid's rule without the rule's gate
 // (GridColumnRules::ruleGates), which the help would leave unnamed: "CH DATA grid 1063 column 2".
 std::vector<std::string> ColumnsWithoutGates(const HelpWindowIndex& windows);
+
+// Each grid column whose cells offer only some of their choices (GridColumn::choicesLimited) while neither
+// its grid's rules (GridColumnRules::choiceVariants) nor the contexts the help read name a condition of
+// them, which the help would leave unnamed: "CH DATA grid 1063 column 12".
+std::vector<std::string> ColumnsWithUnnamedLimits(const HelpWindowIndex& windows);

@@ -34,7 +34,7 @@ const GridColumn FiveToneDecodeColumns[kColumnCount] = {
     SystemTickColumn(480, InvertedCheckMarkOptions), // Emergency
     SystemTickColumn(480, InvertedCheckMarkOptions), // PTT Inhibit
     SystemTickColumn(480, InvertedCheckMarkOptions), // Status Request
-    LimitedChoices(SystemStepColumn(1440, Tone5DecodeLedModeOptions)),
+    SystemStepColumn(1440, Tone5DecodeLedModeOptions),
     WithEntry(LimitedChoices(SystemStepColumn(900, Tone5LedColorOptions)), kTone5NotApplicableEntry),
     SystemStepColumn(960, Tone5AlertModeOptions),
     SystemListColumn(1020, Tone5AlertRepeatOptions, kGridActionEdit),

@@ -25,6 +25,13 @@ constexpr int kFiveToneDecodeModelFirstExtendedBeep = 8;
 constexpr int kTranspondEntryKind = 3;
 constexpr int kTranspondAlertKind = 7;
 
+// The firmware that plays the beeps from kFiveToneDecodeModelFirstExtendedBeep ("H") on.
+constexpr ProductFirmware kExtendedBeepsFrom{.portable = {16, 2, 5}, .mobile = {16, 2, 0}};
+constexpr int kYellow = 3; // the colour a mode lit from "OFF" takes
+// How the rules name the row's cells they test.
+constexpr const char* kLedModeCell = "the row's Decode LED Mode";
+constexpr const char* kLedColorCell = "the row's Decode LED Color";
+
 constexpr FlashItemDescriptor kLedColorHigh{kFiveToneCodePage, 0x09, 1, 0x02, 0};
 constexpr FlashItemDescriptor kLedColorLow{kFiveToneCodePage, 0x09, 1, 0x01, 0};
 constexpr FlashItemDescriptor kAlertRepeatCount{kFiveToneCodePage, 0x0B, 1, 0xFF, 0};
@@ -112,30 +119,47 @@ std::vector<RuleGate> DecodeColumnGates()
         gates.push_back({column, GateKind::While,
                          "in every row but the " + GetOptionText(Tone5GroupCaption, 0) + " row"});
     // CellText and StepOption: a cell of the row's modes.
-    gates.push_back(
-        {kLedColor, GateKind::While,
-         WhileFieldWords("the row's Decode LED Mode", Tone5DecodeLedModeOptions, {1, 2, 3, 4, 5})});
+    gates.push_back({kLedColor, GateKind::While,
+                     WhileFieldWords(kLedModeCell, Tone5DecodeLedModeOptions, {1, 2, 3, 4, 5})});
     gates.push_back({kAlertRepeat, GateKind::While,
                      WhileFieldWords("the row's Alert Mode", Tone5AlertModeOptions, {kRepeatAlert})});
     return gates;
 }
 
+// ColumnList, CellText and StepOption, in words.
+std::vector<ChoiceVariant> DecodeChoiceVariants()
+{
+    std::vector<ChoiceVariant> variants = {
+        {kLedMode,
+         "stepping it from " + GetOptionText(Tone5DecodeLedModeOptions, kLedOffRow) + " to a lit mode sets " +
+             kLedColorCell + " to " + GetOptionText(Tone5LedColorOptions, kYellow),
+         {},
+         ChoiceEffect::Note}};
+    AddDecodeLedColorVariants(variants, kLedColor, kLedModeCell, kLedOffRow, Tone5NoneOnlyOptions[0],
+                              Tone5LedColorOptions, Tone5DecodeLedModeOptions);
+    std::vector<ST_DISPDATA> everyBeep = ChoiceRowsOf(Tone5AlertBeepOptions);
+    variants.push_back({kAlertBeep, FirmwareWords(kExtendedBeepsFrom), everyBeep});
+    std::erase_if(everyBeep,
+                  [](const ST_DISPDATA& row) { return row.value >= kFiveToneDecodeModelFirstExtendedBeep; });
+    variants.push_back({kAlertBeep, "with older firmware", std::move(everyBeep)});
+    return variants;
+}
+
 // Codes 1, 3 and 4 hide a column; 2 and 5 hand it to the rule.
-constexpr GridColumnRules kDecodeColumnRules{kFiveToneDecodeModelColumnRestrictions, ColumnCodeSet({1, 3, 4}),
-                                             ColumnCodeSet({2, 5}), &DecodeColumnGates};
+constexpr GridColumnRules kDecodeColumnRules{.restrictions = kFiveToneDecodeModelColumnRestrictions,
+                                             .hidingCodes = ColumnCodeSet({1, 3, 4}),
+                                             .ruleCodes = ColumnCodeSet({2, 5}),
+                                             .ruleGates = &DecodeColumnGates,
+                                             .choiceVariants = &DecodeChoiceVariants};
 
 } // namespace
 
 bool HasExtendedBeeps(const Byte* image)
 {
-    switch (GetProductType(image)) {
-    case kProductPortable:
-        return CompareFirmwareVersion(image, 16, 2, 5) >= 0;
-    case kProductMobile:
-        return CompareFirmwareVersion(image, 16, 2, 0) >= 0;
-    default:
-        return false;
-    }
+    // Another product has no such beeps.
+    const int product = GetProductType(image);
+    return (product == kProductPortable || product == kProductMobile) &&
+           IsFirmwareAtLeast(image, kExtendedBeepsFrom);
 }
 
 std::string FiveToneDecodeModel::TranspondCaption(int entry)
@@ -325,7 +349,7 @@ bool FiveToneDecodeModel::StepOption(int column, int entry)
     // Leaving "OFF" for a lit mode gives the LED a colour (yellow) to light with.
     if (column == kLedMode && value != 0 && value != kLedOffRow && LedColor(entry) == 0 &&
         CellText(kLedMode, entry) == GetOptionText(Tone5DecodeLedModeOptions, kLedOffRow))
-        SetField(kLedColor, entry, 3);
+        SetField(kLedColor, entry, kYellow);
     return StoreValue(column, entry, value, true);
 }
 

@@ -6,6 +6,7 @@
 #include "frame/ui/PageTables.h"
 #include "image/ModelIdentification.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "share/GridColumnRestriction.h"
 #include "share/HtmlText.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
@@ -43,7 +44,9 @@ constexpr int kResumeTextId = 3306;
 constexpr int kGroupNameTextId = 3307;
 constexpr int kChannelNameTextId = 3308;
 
-constexpr int kServiceAccessLevels[] = {1, 2}; // Engineer and Manufacture Mode offer Vote
+// What the grid's rules make of its list columns' choices; every column shows.
+constexpr GridColumnRules kScanGridColumnRules{
+    .restrictions = {}, .hidingCodes = 0, .ruleCodes = 0, .choiceVariants = &ScanGridChoiceVariants};
 
 int RowIndex(int row)
 {
@@ -85,7 +88,7 @@ ScanGridLists CScanSettingDlg::BuildLists() const
 {
     ScanGridLists lists;
     const bool service =
-        std::ranges::find(kServiceAccessLevels, g_accessLevel) != std::end(kServiceAccessLevels);
+        std::ranges::find(kScanGridVoteLevels, g_accessLevel) != std::end(kScanGridVoteLevels);
     lists.scanType = OptionRows(ScanTypeOptions);
     if (!service)
         std::erase_if(lists.scanType, [](const ST_DISPDATA& row) { return row.value == kScanTypeVote; });
@@ -108,9 +111,11 @@ void CScanSettingDlg::SetUpGrid()
     grid_->SetRows(kScanGridRows);
     grid_->SetFixedRows(kScanGridFixedRows);
     grid_->SetFixedCols(0); // the label column is a body column kept in place (189)
-    ControlGrid(ScanGridColumnTable,
-                {.firstRow = kScanGridFixedRows, .lastRow = kScanGridRows - 1, .rowClipboard = true}, *this)
-        .LayOutColumns(kScanGridFixedRows);
+    GridController& controller = ControlGrid(
+        ScanGridColumnTable,
+        {.firstRow = kScanGridFixedRows, .lastRow = kScanGridRows - 1, .rowClipboard = true}, *this);
+    controller.SetColumnRules(&kScanGridColumnRules);
+    controller.LayOutColumns(kScanGridFixedRows);
     for (int column = 0; column < kScanGridCols; ++column) {
         grid_->SetColAlignment(column, kGridAlignCenterCenter);
         grid_->SetFixedAlignment(column, kGridAlignCenterCenter);
@@ -129,8 +134,9 @@ void CScanSettingDlg::SetUpGrid()
     const std::string number = TranslateFixedText("No.");
     for (int group = 0; group < kScanGridGroupRows; ++group)
         grid_->SetTextMatrix(ScanGridRow(group), 0, number + std::to_string(group + 1));
-    grid_->SetTextMatrix(kScanGridGroupScanRow, 0,
-                         LocalizeText("Grp SC", MakeTextId(0, kDialogId, kGroupScanLabelTextId)));
+    grid_->SetTextMatrix(
+        kScanGridGroupScanRow, 0,
+        LocalizeText(kScanGridGroupScanLabel, MakeTextId(0, kDialogId, kGroupScanLabelTextId)));
 
     ComboControl* type = Controls().GetComboBox(kIdcScanSettingType);
     FillComboFromOptions(type, ScanSettingTypeOptions, 0);
