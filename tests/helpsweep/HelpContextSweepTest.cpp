@@ -1,9 +1,10 @@
 // The choices each page states, with their conditions, against what the windows offer in every context the
 // help reads them in: each model's default file at each access level and in 1 Group Mode, with the
-// firmware versions the pages name (at each and just before it), and on the first model of each radio type
-// with each firmware variant and option unit. Every choice a combo or a grid's list column offers there is on
-// its page under a condition that holds there, and every choice the page states under a condition that holds
-// there is offered.
+// firmware versions the pages name (at each and just before it), on the first model of each radio type
+// with each firmware variant and option unit, at each value of a field that bounds what other windows offer
+// (their windows), and in a window that picks in combos of its own, after each sequence of picks. Every
+// choice a combo or a grid's list column offers there is on its page under a condition that holds there, and
+// every choice the page states under a condition that holds there is offered.
 
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSetTable.h"
@@ -20,6 +21,7 @@
 #include "share/ui/QuietPaneHost.h"
 #include "support/HelpPageFiles.h"
 #include "tools/mkhelp/ChoiceConditions.h"
+#include "tools/mkhelp/FieldFacts.h"
 #include "tools/mkhelp/HelpContexts.h"
 #include "tools/mkhelp/ShownWindows.h"
 
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -95,11 +98,13 @@ std::vector<StatedChoice> StatedChoicesOfRows(const std::string& rows)
     return stated;
 }
 
-// Where the sweep is: the image the windows opened on and the access level.
+// Where the sweep is: the image the windows opened on, the access level, and the choices picked in the
+// window's gating combos by their labels.
 struct Place {
     ModelCode model;
     const Byte* image;
     int accessLevel;
+    std::map<std::string, std::string> picked = {};
 };
 
 // "a, b or c" -> {a, b, c}.
@@ -155,6 +160,24 @@ bool PartHolds(const std::string& part, const Place& place)
     }
     if (std::regex_match(part, match, variant))
         return Named(match[1].str(), kVariants[GetEepromItem(kEepromFirmwareVariant, 0, place.image, 0)]);
+    static const std::regex fieldValue(R"re(while (.*) is ([0-9]+)( or more| or less|))re");
+    static const std::regex fieldValues(R"re(while (.*) is ([0-9, ]+ or [0-9]+))re");
+    if (std::regex_match(part, match, fieldValue) || std::regex_match(part, match, fieldValues))
+        for (const GatingField& field : GatingFields())
+            if (field.Name() == match[1].str()) {
+                const int value = field.Binding().get(place.image);
+                const std::string bound = match.size() > 3 ? match[3].str() : "";
+                if (bound.empty() && match.size() > 3)
+                    return value == std::stoi(match[2].str());
+                if (bound == " or more")
+                    return value >= std::stoi(match[2].str());
+                if (bound == " or less")
+                    return value <= std::stoi(match[2].str());
+                return Named(match[2].str(), std::to_string(value));
+            }
+    static const std::regex pick(R"re((?:when )?(.*) is (.*))re");
+    if (std::regex_match(part, match, pick) && place.picked.count(match[1].str()) != 0)
+        return place.picked.at(match[1].str()) == match[2].str();
     if (part == "while " + OneGroupModeWords())
         return IsOneGroupMode(place.image);
     if (part == "unless " + OneGroupModeWords())
@@ -181,7 +204,7 @@ bool ConditionHolds(const std::string& condition, const Place& place)
         groups.push_back(condition.substr(start, end - start));
         start = end + 2;
     }
-    static const std::regex partStart(R"re( (at|in|with|unless|while) )re");
+    static const std::regex partStart(R"re( (at|in|with|unless|while|when) )re");
     for (std::string group : groups) {
         if (group.starts_with("on ")) {
             std::smatch first;
@@ -293,27 +316,34 @@ bool HasDeclaredVariants(int form, int control)
     return false;
 }
 
-std::vector<std::string> ComboTexts(const QComboBox& combo)
+// Which controls a check compares: a form's combo (column -1) or grid column; all where not given.
+using ControlFilter = std::function<bool(int form, int control, int column)>;
+
+std::vector<std::string> ComboTexts(const QComboBox& combo, bool blankOffersNothing)
 {
     std::vector<std::string> texts;
-    for (int item = 0; item < combo.count(); ++item)
+    for (int item = 0; item < combo.count() && !(blankOffersNothing && OffersNothing(combo)); ++item)
         if (std::string text = combo.itemText(item).toStdString(); !text.empty())
             texts.push_back(std::move(text));
     return texts;
 }
 
 // Every combo and grid list of a window or pane, against its page.
+// A window's picks leave a combo they disable with nothing chosen offering nothing (`blankOffersNothing`).
 void CheckWindow(const QWidget& window, int formId, int helpGroup, const Place& place,
-                 const std::string& where, Checked& checked)
+                 const std::string& where, Checked& checked, const ControlFilter& checks = {},
+                 bool blankOffersNothing = false)
 {
     for (const QWidget* child : window.findChildren<QWidget*>())
         if (const auto* controls = dynamic_cast<const ControlPane*>(child))
             for (const QComboBox* combo : controls->findChildren<const QComboBox*>()) {
                 const int control = controls->ControlIdOf(combo);
                 if (control <= 0 || controls->GetWidget(control) != combo || combo->isHidden() ||
-                    HasDeclaredVariants(controls->DialogId(), control))
+                    HasDeclaredVariants(controls->DialogId(), control) ||
+                    (checks && !checks(controls->DialogId(), control, -1)))
                     continue;
-                CheckOffered(MakeTextId(helpGroup, controls->DialogId(), control), ComboTexts(*combo), place,
+                CheckOffered(MakeTextId(helpGroup, controls->DialogId(), control),
+                             ComboTexts(*combo, blankOffersNothing), place,
                              where + " combo " + std::to_string(control), checked);
             }
     static const std::map<int, std::set<int>> topicControls = TopicControlsByForm();
@@ -322,7 +352,8 @@ void CheckWindow(const QWidget& window, int formId, int helpGroup, const Place& 
     for (const auto& [gridId, grid] :
          ReadGridColumns(window, topics != topicControls.end() ? topics->second : none))
         for (const auto& [column, list] : grid.lists) {
-            if (grid.rules && grid.rules->choiceVariants != nullptr)
+            if ((grid.rules && grid.rules->choiceVariants != nullptr) ||
+                (checks && !checks(formId, gridId, column)))
                 continue;
             CheckOffered(MakeTextId(column, formId, gridId), GridListTexts(list), place,
                          where + " grid " + std::to_string(gridId) + " column " + std::to_string(column),
@@ -330,7 +361,19 @@ void CheckWindow(const QWidget& window, int formId, int helpGroup, const Place& 
         }
 }
 
-void CheckEveryWindow(const HelpContext& context, Checked& checked)
+// Where the sweep is, with the choices the window's gating combos show as picked.
+Place WithPicksShown(const Place& place, const QWidget& window, const PageTables& tables)
+{
+    Place shown = place;
+    for (int control : tables.gatingCombos)
+        if (const QComboBox* combo = FindCombo(window, control))
+            shown.picked[ControlLabel(tables, *FindControl(tables, control))] =
+                combo->currentText().toStdString();
+    return shown;
+}
+
+// Every window and pane in the context; where `forms` is given, only those of these forms.
+void CheckEveryWindow(const HelpContext& context, Checked& checked, const std::set<int>* forms = nullptr)
 {
     RadioImage image{};
     ASSERT_TRUE(ReadContextImage(RD482_BIN_DIR, context, image.data()));
@@ -347,14 +390,20 @@ void CheckEveryWindow(const HelpContext& context, Checked& checked)
         where += ", option unit " + std::to_string(*context.optionUnit);
     if (context.oneGroupMode)
         where += ", 1 Group Mode on";
+    if (context.field)
+        where +=
+            ", " + GatingFields()[context.field->field].Name() + " " + std::to_string(context.field->value);
+    const auto checks = [&](int form) { return forms == nullptr || forms->count(form) != 0; };
     for (const RegisteredWindow& registered : PageRegistry()) {
-        if (registered.openToShow == nullptr)
+        if (registered.openToShow == nullptr || !checks(registered.tables->formId))
             continue;
         RadioImage copy = image;
         std::unique_ptr<TableDialog> window = registered.openToShow(copy.data(), nullptr);
         ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
-            CheckWindow(*window, registered.tables->formId, window->HelpGroup(), place,
-                        where + " " + registered.tables->name, checked);
+            const std::span<const int> gating = registered.tables->gatingCombos;
+            CheckWindow(*window, registered.tables->formId, window->HelpGroup(),
+                        WithPicksShown(place, *window, *registered.tables),
+                        where + " " + registered.tables->name, checked, {}, !gating.empty());
             return static_cast<int>(kIdCancel);
         });
         window->DoModal();
@@ -365,7 +414,7 @@ void CheckEveryWindow(const HelpContext& context, Checked& checked)
     std::set<int> seen;
     for (const PaneSetRow& row : PaneSetTable())
         for (const PaneSlot& slot : row.panes) {
-            if (slot.factory == nullptr || !seen.insert(slot.templateId).second)
+            if (slot.factory == nullptr || !checks(slot.templateId) || !seen.insert(slot.templateId).second)
                 continue;
             std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{copy.data(), host, 0});
             pane->Create(slot.templateId, nullptr);
@@ -374,6 +423,51 @@ void CheckEveryWindow(const HelpContext& context, Checked& checked)
         }
     TakeUnansweredModalRuns();
     g_accessLevel = level;
+}
+
+// The forms whose pages state a choice under a condition that names the field.
+std::set<int> FormsNaming(const std::string& field)
+{
+    std::set<int> forms;
+    for (const auto& [topic, choices] : StatedByTopic())
+        for (const StatedChoice& choice : choices)
+            if (choice.condition.find(field) != std::string::npos)
+                forms.insert(TextIdForm(topic));
+    return forms;
+}
+
+// Each window that picks in gating combos of its own, after each sequence of picks a person can make there.
+void CheckEveryPickSequence(ModelCode model, Checked& checked)
+{
+    RadioImage image{};
+    ASSERT_TRUE(ReadContextImage(RD482_BIN_DIR, {model}, image.data()));
+    for (const RegisteredWindow& registered : PageRegistry()) {
+        const std::span<const int> gating = registered.tables->gatingCombos;
+        if (registered.openToShow == nullptr || gating.empty())
+            continue;
+        for (const std::vector<std::string>& picks : PickSequences(registered, image.data())) {
+            Place place{model, image.data(), kAccessNormal};
+            std::string where = ModelName(model) + " " + registered.tables->name + " after picking";
+            for (std::size_t pick = 0; pick < picks.size(); ++pick) {
+                place.picked[ControlLabel(*registered.tables,
+                                          *FindControl(*registered.tables, gating[pick]))] = picks[pick];
+                where += " " + picks[pick];
+            }
+            RadioImage copy = image;
+            std::unique_ptr<TableDialog> window = registered.openToShow(copy.data(), nullptr);
+            ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
+                EXPECT_TRUE(PickInWindow(*window, gating, picks)) << where;
+                const auto readHere = [&](int, int control, int column) {
+                    return column < 0 && ReadsAfterPicks(gating, picks.size(), control);
+                };
+                CheckWindow(*window, registered.tables->formId, window->HelpGroup(), place, where, checked,
+                            readHere, true);
+                return static_cast<int>(kIdCancel);
+            });
+            window->DoModal();
+            TakeUnansweredModalRuns();
+        }
+    }
 }
 
 bool IsFirstOfItsType(ModelCode model)
@@ -406,6 +500,24 @@ TEST_P(HelpContextSweep, EachChoiceIsStatedUnderAConditionThatHoldsWhereItIsOffe
             CheckEveryWindow({model, kAccessNormal, {}, {}, unit->value}, checked);
     }
     EXPECT_GT(checked.compared, 100);
+}
+
+// The values of the fields that bound other windows' choices, in the windows whose pages name them, and the
+// picks of the windows that pick in combos of their own.
+TEST_P(HelpContextSweep, EachChoiceIsStatedUnderTheFieldValuesAndPicksThatOfferIt)
+{
+    const ModelCode model = GetParam();
+    Checked checked;
+    for (std::size_t field = 0; field < GatingFields().size(); ++field) {
+        const std::set<int> forms = FormsNaming(GatingFields()[field].Name());
+        ASSERT_FALSE(forms.empty()) << GatingFields()[field].Name() << " gates no page's choices";
+        for (int value = GatingFields()[field].First(); value <= GatingFields()[field].Last(); ++value)
+            CheckEveryWindow({.model = model, .field = FieldSetting{field, value}}, checked, &forms);
+    }
+    const int fieldChecks = checked.compared;
+    EXPECT_GT(fieldChecks, 0);
+    CheckEveryPickSequence(model, checked);
+    EXPECT_GT(checked.compared, fieldChecks);
 }
 
 std::vector<ModelCode> Models()

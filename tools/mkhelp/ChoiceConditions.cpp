@@ -140,6 +140,8 @@ std::string FieldWords(const GatingField& field, const Axis<int>& axis)
         return (value >= low && value <= high) == (axis.offering.count(value) != 0);
     });
     const std::string is = "while " + field.Name() + " is ";
+    if (run && low == high)
+        return is + std::to_string(low);
     if (run && high == *axis.shown.rbegin())
         return is + std::to_string(low) + " or more";
     if (run && low == *axis.shown.begin())

@@ -56,19 +56,12 @@ std::array<int, 3> VersionBefore(std::array<int, 3> version)
     return {0, 0, 0};
 }
 
-QComboBox* FindCombo(const QWidget& window, int controlId)
-{
-    for (const ControlPane* controls : window.findChildren<const ControlPane*>())
-        if (auto* combo = dynamic_cast<QComboBox*>(controls->GetWidget(controlId)))
-            return combo;
-    return nullptr;
-}
-
 // Where a window's offers go: the control, the help group its window was opened for, and its choices.
 using OfferSink = std::function<void(const OfferKey&, int helpGroup, std::vector<std::string>)>;
 
 // The combos a window shows and the lists of its grids' list columns, by the form of the pane holding them.
-// A combo disabled with nothing chosen offers nothing where `blankOffersNothing`.
+// A combo disabled with nothing chosen offers nothing where `blankOffersNothing` (a window whose gating
+// combos decide what its others offer).
 void ReadOffers(const QWidget& window, int formId, int helpGroup,
                 const std::map<int, std::set<int>>& topicControls, const OfferSink& sink,
                 bool blankOffersNothing = false)
@@ -108,7 +101,8 @@ void ReadWindowOffers(const RegisteredWindow& registered, const Byte* image, con
     ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
         const std::span<const int> gating = registered.tables->gatingCombos;
         if (!context.picks) {
-            ReadOffers(*window, registered.tables->formId, window->HelpGroup(), topicControls, sink);
+            ReadOffers(*window, registered.tables->formId, window->HelpGroup(), topicControls, sink,
+                       !gating.empty());
         } else if (PickInWindow(*window, gating, context.picks->texts)) {
             const std::size_t picked = context.picks->texts.size();
             ReadOffers(
@@ -148,7 +142,8 @@ std::vector<std::string> GatingChoices(const RegisteredWindow& registered, const
     return texts;
 }
 
-// Every sequence of picks a person can make in the window's gating combos, shortest first.
+} // namespace
+
 std::vector<std::vector<std::string>> PickSequences(const RegisteredWindow& registered, const Byte* image)
 {
     std::vector<std::vector<std::string>> sequences;
@@ -165,6 +160,8 @@ std::vector<std::vector<std::string>> PickSequences(const RegisteredWindow& regi
     }
     return sequences;
 }
+
+namespace {
 
 // The main window's panes, each template once.
 std::vector<PaneSlot> PaneSlots()
@@ -376,6 +373,15 @@ bool ReadsAfterPicks(std::span<const int> gatingCombos, std::size_t picked, int 
     if (gating == gatingCombos.end())
         return picked == gatingCombos.size();
     return static_cast<std::size_t>(gating - gatingCombos.begin()) == picked;
+}
+
+QComboBox* FindCombo(const QWidget& window, int controlId)
+{
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        if (const auto* controls = dynamic_cast<const ControlPane*>(child))
+            if (auto* combo = dynamic_cast<QComboBox*>(controls->GetWidget(controlId)))
+                return combo;
+    return nullptr;
 }
 
 bool OffersNothing(const QComboBox& combo)

@@ -100,14 +100,22 @@ HelpContextOffers ReadOffersInContexts(const std::filesystem::path& programFolde
 // The image of a context: its model's default file with what the context changes.
 bool ReadContextImage(const std::filesystem::path& programFolder, const HelpContext& context, Byte* image);
 
+// The combo of that id in any of the window's control panes; null when it has none.
+QComboBox* FindCombo(const QWidget& window, int controlId);
+
 // Picks the choices in the window's gating combos as a person would, each by its text; false when one of
 // them does not offer its choice.
 bool PickInWindow(const QWidget& window, std::span<const int> gatingCombos,
                   const std::vector<std::string>& texts);
 
+// Every sequence of picks a person can make in the window's gating combos, shortest first, opened on a copy
+// of the image.
+std::vector<std::vector<std::string>> PickSequences(const RegisteredWindow& registered, const Byte* image);
+
 // What the control a context with picks reads: each gating combo after the picks of those before it, the
 // window's other controls after all of them.
 bool ReadsAfterPicks(std::span<const int> gatingCombos, std::size_t picked, int controlId);
 
-// A combo a window's gating picks disable with nothing chosen offers nothing: its list is what it last held.
+// In a window with gating combos, a combo its picks disable with nothing chosen offers nothing: its list is
+// what it last held.
 bool OffersNothing(const QComboBox& combo);
