@@ -9,12 +9,16 @@
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSetTable.h"
 #include "core/ProgramGlobals.h"
+#include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
+#include "image/FlashPage0Items.h"
+#include "image/GroupRules.h"
 #include "image/ModelIdentification.h"
 #include "image/RadioImage.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
+#include "settings/hardware/MobileDSubRules.h"
 #include "settings/operation/OptionSettings.h"
 #include "share/TextIds.h"
 #include "share/ui/HPainBaseDlg.h"
@@ -518,6 +522,67 @@ TEST_P(HelpContextSweep, EachChoiceIsStatedUnderTheFieldValuesAndPicksThatOfferI
     EXPECT_GT(fieldChecks, 0);
     CheckEveryPickSequence(model, checked);
     EXPECT_GT(checked.compared, fieldChecks);
+}
+
+// The texts a combo lists, each without the TAG a display radio shows after " :".
+std::vector<std::string> NamesListed(const QComboBox& combo)
+{
+    std::vector<std::string> names;
+    for (const std::string& text : ComboTexts(combo, false))
+        names.push_back(text.substr(0, text.find(" :")));
+    return names;
+}
+
+std::vector<std::string> ChoicesStated(int topic, bool conditioned)
+{
+    std::vector<std::string> texts;
+    for (const StatedChoice& choice : StatedByTopic().at(topic))
+        if (choice.condition.empty() != conditioned)
+            texts.push_back(choice.text);
+    return texts;
+}
+
+// The accessory switch table's lists follow the document: on a mobile radio of 32 groups whose 01 and 03 hold
+// a channel, a row's group list offers Not Used, Group01 and Group03, as its page states them, and its CH
+// list Not Used and the chosen group's slot.
+TEST(HelpDocumentSweep, AccSwitchListsOfferTheGroupsThatHoldAChannelAsThePageStates)
+{
+    const auto mobile = std::find_if(
+        ModelIdentificationTable().begin(), ModelIdentificationTable().end(),
+        [](const ModelIdentificationRow& row) { return row.identity.productType == kProductMobile; });
+    ASSERT_NE(mobile, ModelIdentificationTable().end());
+    RadioImage image{};
+    ASSERT_TRUE(ReadContextImage(RD482_BIN_DIR, {mobile->code}, image.data()));
+    SetMaxGroup(image.data(), 32);
+    for (const auto& [group, channel] : {std::pair{0, 0}, std::pair{2, 1}}) {
+        SetGroupMember(group, channel, image.data(), 0);
+        SetFlashBitMsb(channel, kChannelAllocationBits, image.data(), 0);
+    }
+    UpdateGroupEmptyFlags(image.data());
+    const std::vector<RegisteredWindow> registry = PageRegistry();
+    const auto registered = std::find_if(registry.begin(), registry.end(), [](const auto& window) {
+        return window.tables->formId == kMobileDSubFormId && window.openToShow != nullptr;
+    });
+    ASSERT_NE(registered, registry.end());
+    std::unique_ptr<TableDialog> window = registered->openToShow(image.data(), nullptr);
+    ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
+        const int groupTopic = MakeTextId(window->HelpGroup(), kMobileDSubSwitchFormId, kIdcAccSwitchGroup0);
+        const QComboBox* groups = FindCombo(*window, kIdcAccSwitchGroup0);
+        EXPECT_EQ(NamesListed(*groups), (std::vector<std::string>{"Not Used", "Group01", "Group03"}));
+        EXPECT_EQ(ChoicesStated(groupTopic, false), std::vector<std::string>{"Not Used"});
+        const std::vector<std::string> conditioned = ChoicesStated(groupTopic, true);
+        for (const char* name : {"Group01", "Group03"})
+            EXPECT_NE(std::find(conditioned.begin(), conditioned.end(), name), conditioned.end()) << name;
+        EXPECT_TRUE(PickInWindow(*window, std::array{kIdcAccSwitchGroup0}, {"Group01"}));
+        const QComboBox* channelSlots = FindCombo(*window, kIdcAccSwitchChannel0);
+        EXPECT_EQ(channelSlots->count(), 2);
+        EXPECT_EQ(ChoicesStated(
+                      MakeTextId(window->HelpGroup(), kMobileDSubSwitchFormId, kIdcAccSwitchChannel0), false),
+                  std::vector<std::string>{"Not Used"});
+        return static_cast<int>(kIdCancel);
+    });
+    window->DoModal();
+    TakeUnansweredModalRuns();
 }
 
 std::vector<ModelCode> Models()
