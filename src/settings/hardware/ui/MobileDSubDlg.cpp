@@ -120,8 +120,9 @@ std::vector<ChoiceVariant> AccSwitchChoiceVariants()
     std::vector<ChoiceVariant> variants;
     for (int entry = 0; entry < kAccSwitchRowCount; ++entry) {
         variants.push_back({kIdcAccSwitchGroup0 + entry, "", {notUsed}});
-        variants.push_back(
-            {kIdcAccSwitchGroup0 + entry, "for each group that holds a channel", groups, ChoiceEffect::Adds});
+        variants.push_back({kIdcAccSwitchGroup0 + entry,
+                            "for each group up to Max Group (Hardware) that holds a channel", groups,
+                            ChoiceEffect::Adds});
         variants.push_back({kIdcAccSwitchChannel0 + entry, "", {notUsed}});
         variants.push_back(
             {kIdcAccSwitchChannel0 + entry,
