@@ -326,7 +326,8 @@ using ControlFilter = std::function<bool(int form, int control, int column)>;
 std::vector<std::string> ComboTexts(const QComboBox& combo, bool blankOffersNothing)
 {
     std::vector<std::string> texts;
-    for (int item = 0; item < combo.count() && !(blankOffersNothing && OffersNothing(combo)); ++item)
+    const int listed = blankOffersNothing && OffersNothing(combo) ? 0 : combo.count();
+    for (int item = 0; item < listed; ++item)
         if (std::string text = combo.itemText(item).toStdString(); !text.empty())
             texts.push_back(std::move(text));
     return texts;

@@ -198,6 +198,7 @@ std::optional<std::vector<std::string>> ConditionOnModel(const HelpContextOffers
     Axis<bool> groupMode;
     std::map<std::size_t, Axis<int>> fields;
     Axis<std::string> picks; // each sequence of picks in words
+    std::optional<bool> baseOffers;
     for (const ContextOffer* offer : offered) {
         const HelpContext& context = all.contexts[offer->context];
         const bool offers = Offers(*offer, choice);
@@ -221,12 +222,15 @@ std::optional<std::vector<std::string>> ConditionOnModel(const HelpContextOffers
                 firmware.Add(base->second, offers);
             if (const auto base = all.baseOptionUnit.find(model); base != all.baseOptionUnit.end())
                 units.Add(base->second, offers);
-            for (auto& [field, axis] : fields)
-                if (const auto base = all.baseFieldValue.find({model, field});
-                    base != all.baseFieldValue.end())
-                    axis.Add(base->second, offers);
+            baseOffers = offers;
         }
     }
+    // The file as it comes holds each gating field at a value of its own (read after the loop: the field's
+    // contexts may come after the file's).
+    for (auto& [field, axis] : fields)
+        if (const auto base = all.baseFieldValue.find({model, field});
+            base != all.baseFieldValue.end() && baseOffers)
+            axis.Add(base->second, *baseOffers);
     // A window that picks in its own gating combos offers its other choices after the picks: each sequence
     // of picks that offers the choice is an alternative.
     if (!picks.shown.empty()) {

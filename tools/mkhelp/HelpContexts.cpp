@@ -75,8 +75,8 @@ void ReadOffers(const QWidget& window, int formId, int helpGroup,
             if (controlId <= 0 || controls->GetWidget(controlId) != combo || combo->isHidden())
                 continue;
             std::vector<std::string> texts;
-            for (int item = 0; item < combo->count() && !(blankOffersNothing && OffersNothing(*combo));
-                 ++item)
+            const int listed = blankOffersNothing && OffersNothing(*combo) ? 0 : combo->count();
+            for (int item = 0; item < listed; ++item)
                 if (std::string text = combo->itemText(item).toStdString(); !text.empty())
                     texts.push_back(std::move(text));
             sink({controls->DialogId(), controlId}, helpGroup, std::move(texts));
