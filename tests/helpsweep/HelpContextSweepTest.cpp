@@ -1,25 +1,31 @@
 // The choices each page states, with their conditions, against what the windows offer in every context the
 // help reads them in: each model's default file at each access level and in 1 Group Mode, with the
-// firmware versions the pages name (at each and just before it), and on the first model of each radio type
-// with each firmware variant and option unit. Every choice a combo or a grid's list column offers there is on
-// its page under a condition that holds there, and every choice the page states under a condition that holds
-// there is offered.
+// firmware versions the pages name (at each and just before it), on the first model of each radio type
+// with each firmware variant and option unit, at each value of a field that bounds what other windows offer
+// (their windows), and in a window that picks in combos of its own, after each sequence of picks. Every
+// choice a combo or a grid's list column offers there is on its page under a condition that holds there, and
+// every choice the page states under a condition that holds there is offered.
 
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSetTable.h"
 #include "core/ProgramGlobals.h"
+#include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
+#include "image/FlashPage0Items.h"
+#include "image/GroupRules.h"
 #include "image/ModelIdentification.h"
 #include "image/RadioImage.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
+#include "settings/hardware/MobileDSubRules.h"
 #include "settings/operation/OptionSettings.h"
 #include "share/TextIds.h"
 #include "share/ui/HPainBaseDlg.h"
 #include "share/ui/QuietPaneHost.h"
 #include "support/HelpPageFiles.h"
 #include "tools/mkhelp/ChoiceConditions.h"
+#include "tools/mkhelp/FieldFacts.h"
 #include "tools/mkhelp/HelpContexts.h"
 #include "tools/mkhelp/ShownWindows.h"
 
@@ -28,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -95,11 +102,13 @@ std::vector<StatedChoice> StatedChoicesOfRows(const std::string& rows)
     return stated;
 }
 
-// Where the sweep is: the image the windows opened on and the access level.
+// Where the sweep is: the image the windows opened on, the access level, and the choices picked in the
+// window's gating combos by their labels.
 struct Place {
     ModelCode model;
     const Byte* image;
     int accessLevel;
+    std::map<std::string, std::string> picked = {};
 };
 
 // "a, b or c" -> {a, b, c}.
@@ -155,6 +164,24 @@ bool PartHolds(const std::string& part, const Place& place)
     }
     if (std::regex_match(part, match, variant))
         return Named(match[1].str(), kVariants[GetEepromItem(kEepromFirmwareVariant, 0, place.image, 0)]);
+    static const std::regex fieldValue(R"re(while (.*) is ([0-9]+)( or more| or less|))re");
+    static const std::regex fieldValues(R"re(while (.*) is ([0-9, ]+ or [0-9]+))re");
+    if (std::regex_match(part, match, fieldValue) || std::regex_match(part, match, fieldValues))
+        for (const GatingField& field : GatingFields())
+            if (field.Name() == match[1].str()) {
+                const int value = field.Binding().get(place.image);
+                const std::string bound = match.size() > 3 ? match[3].str() : "";
+                if (bound.empty() && match.size() > 3)
+                    return value == std::stoi(match[2].str());
+                if (bound == " or more")
+                    return value >= std::stoi(match[2].str());
+                if (bound == " or less")
+                    return value <= std::stoi(match[2].str());
+                return Named(match[2].str(), std::to_string(value));
+            }
+    static const std::regex pick(R"re((?:when )?(.*) is (.*))re");
+    if (std::regex_match(part, match, pick) && place.picked.count(match[1].str()) != 0)
+        return place.picked.at(match[1].str()) == match[2].str();
     if (part == "while " + OneGroupModeWords())
         return IsOneGroupMode(place.image);
     if (part == "unless " + OneGroupModeWords())
@@ -181,7 +208,7 @@ bool ConditionHolds(const std::string& condition, const Place& place)
         groups.push_back(condition.substr(start, end - start));
         start = end + 2;
     }
-    static const std::regex partStart(R"re( (at|in|with|unless|while) )re");
+    static const std::regex partStart(R"re( (at|in|with|unless|while|when) )re");
     for (std::string group : groups) {
         if (group.starts_with("on ")) {
             std::smatch first;
@@ -293,27 +320,35 @@ bool HasDeclaredVariants(int form, int control)
     return false;
 }
 
-std::vector<std::string> ComboTexts(const QComboBox& combo)
+// Which controls a check compares: a form's combo (column -1) or grid column; all where not given.
+using ControlFilter = std::function<bool(int form, int control, int column)>;
+
+std::vector<std::string> ComboTexts(const QComboBox& combo, bool blankOffersNothing)
 {
     std::vector<std::string> texts;
-    for (int item = 0; item < combo.count(); ++item)
+    const int listed = blankOffersNothing && OffersNothing(combo) ? 0 : combo.count();
+    for (int item = 0; item < listed; ++item)
         if (std::string text = combo.itemText(item).toStdString(); !text.empty())
             texts.push_back(std::move(text));
     return texts;
 }
 
 // Every combo and grid list of a window or pane, against its page.
+// A window's picks leave a combo they disable with nothing chosen offering nothing (`blankOffersNothing`).
 void CheckWindow(const QWidget& window, int formId, int helpGroup, const Place& place,
-                 const std::string& where, Checked& checked)
+                 const std::string& where, Checked& checked, const ControlFilter& checks = {},
+                 bool blankOffersNothing = false)
 {
     for (const QWidget* child : window.findChildren<QWidget*>())
         if (const auto* controls = dynamic_cast<const ControlPane*>(child))
             for (const QComboBox* combo : controls->findChildren<const QComboBox*>()) {
                 const int control = controls->ControlIdOf(combo);
                 if (control <= 0 || controls->GetWidget(control) != combo || combo->isHidden() ||
-                    HasDeclaredVariants(controls->DialogId(), control))
+                    HasDeclaredVariants(controls->DialogId(), control) ||
+                    (checks && !checks(controls->DialogId(), control, -1)))
                     continue;
-                CheckOffered(MakeTextId(helpGroup, controls->DialogId(), control), ComboTexts(*combo), place,
+                CheckOffered(MakeTextId(helpGroup, controls->DialogId(), control),
+                             ComboTexts(*combo, blankOffersNothing), place,
                              where + " combo " + std::to_string(control), checked);
             }
     static const std::map<int, std::set<int>> topicControls = TopicControlsByForm();
@@ -322,7 +357,8 @@ void CheckWindow(const QWidget& window, int formId, int helpGroup, const Place& 
     for (const auto& [gridId, grid] :
          ReadGridColumns(window, topics != topicControls.end() ? topics->second : none))
         for (const auto& [column, list] : grid.lists) {
-            if (grid.rules && grid.rules->choiceVariants != nullptr)
+            if ((grid.rules && grid.rules->choiceVariants != nullptr) ||
+                (checks && !checks(formId, gridId, column)))
                 continue;
             CheckOffered(MakeTextId(column, formId, gridId), GridListTexts(list), place,
                          where + " grid " + std::to_string(gridId) + " column " + std::to_string(column),
@@ -330,7 +366,19 @@ void CheckWindow(const QWidget& window, int formId, int helpGroup, const Place& 
         }
 }
 
-void CheckEveryWindow(const HelpContext& context, Checked& checked)
+// Where the sweep is, with the choices the window's gating combos show as picked.
+Place WithPicksShown(const Place& place, const QWidget& window, const PageTables& tables)
+{
+    Place shown = place;
+    for (int control : tables.gatingCombos)
+        if (const QComboBox* combo = FindCombo(window, control))
+            shown.picked[ControlLabel(tables, *FindControl(tables, control))] =
+                combo->currentText().toStdString();
+    return shown;
+}
+
+// Every window and pane in the context; where `forms` is given, only those of these forms.
+void CheckEveryWindow(const HelpContext& context, Checked& checked, const std::set<int>* forms = nullptr)
 {
     RadioImage image{};
     ASSERT_TRUE(ReadContextImage(RD482_BIN_DIR, context, image.data()));
@@ -347,14 +395,20 @@ void CheckEveryWindow(const HelpContext& context, Checked& checked)
         where += ", option unit " + std::to_string(*context.optionUnit);
     if (context.oneGroupMode)
         where += ", 1 Group Mode on";
+    if (context.field)
+        where +=
+            ", " + GatingFields()[context.field->field].Name() + " " + std::to_string(context.field->value);
+    const auto checks = [&](int form) { return forms == nullptr || forms->count(form) != 0; };
     for (const RegisteredWindow& registered : PageRegistry()) {
-        if (registered.openToShow == nullptr)
+        if (registered.openToShow == nullptr || !checks(registered.tables->formId))
             continue;
         RadioImage copy = image;
         std::unique_ptr<TableDialog> window = registered.openToShow(copy.data(), nullptr);
         ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
-            CheckWindow(*window, registered.tables->formId, window->HelpGroup(), place,
-                        where + " " + registered.tables->name, checked);
+            const std::span<const int> gating = registered.tables->gatingCombos;
+            CheckWindow(*window, registered.tables->formId, window->HelpGroup(),
+                        WithPicksShown(place, *window, *registered.tables),
+                        where + " " + registered.tables->name, checked, {}, !gating.empty());
             return static_cast<int>(kIdCancel);
         });
         window->DoModal();
@@ -365,7 +419,7 @@ void CheckEveryWindow(const HelpContext& context, Checked& checked)
     std::set<int> seen;
     for (const PaneSetRow& row : PaneSetTable())
         for (const PaneSlot& slot : row.panes) {
-            if (slot.factory == nullptr || !seen.insert(slot.templateId).second)
+            if (slot.factory == nullptr || !checks(slot.templateId) || !seen.insert(slot.templateId).second)
                 continue;
             std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{copy.data(), host, 0});
             pane->Create(slot.templateId, nullptr);
@@ -374,6 +428,51 @@ void CheckEveryWindow(const HelpContext& context, Checked& checked)
         }
     TakeUnansweredModalRuns();
     g_accessLevel = level;
+}
+
+// The forms whose pages state a choice under a condition that names the field.
+std::set<int> FormsNaming(const std::string& field)
+{
+    std::set<int> forms;
+    for (const auto& [topic, choices] : StatedByTopic())
+        for (const StatedChoice& choice : choices)
+            if (choice.condition.find(field) != std::string::npos)
+                forms.insert(TextIdForm(topic));
+    return forms;
+}
+
+// Each window that picks in gating combos of its own, after each sequence of picks a person can make there.
+void CheckEveryPickSequence(ModelCode model, Checked& checked)
+{
+    RadioImage image{};
+    ASSERT_TRUE(ReadContextImage(RD482_BIN_DIR, {model}, image.data()));
+    for (const RegisteredWindow& registered : PageRegistry()) {
+        const std::span<const int> gating = registered.tables->gatingCombos;
+        if (registered.openToShow == nullptr || gating.empty())
+            continue;
+        for (const std::vector<std::string>& picks : PickSequences(registered, image.data())) {
+            Place place{model, image.data(), kAccessNormal};
+            std::string where = ModelName(model) + " " + registered.tables->name + " after picking";
+            for (std::size_t pick = 0; pick < picks.size(); ++pick) {
+                place.picked[ControlLabel(*registered.tables,
+                                          *FindControl(*registered.tables, gating[pick]))] = picks[pick];
+                where += " " + picks[pick];
+            }
+            RadioImage copy = image;
+            std::unique_ptr<TableDialog> window = registered.openToShow(copy.data(), nullptr);
+            ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
+                EXPECT_TRUE(PickInWindow(*window, gating, picks)) << where;
+                const auto readHere = [&](int, int control, int column) {
+                    return column < 0 && ReadsAfterPicks(gating, picks.size(), control);
+                };
+                CheckWindow(*window, registered.tables->formId, window->HelpGroup(), place, where, checked,
+                            readHere, true);
+                return static_cast<int>(kIdCancel);
+            });
+            window->DoModal();
+            TakeUnansweredModalRuns();
+        }
+    }
 }
 
 bool IsFirstOfItsType(ModelCode model)
@@ -406,6 +505,85 @@ TEST_P(HelpContextSweep, EachChoiceIsStatedUnderAConditionThatHoldsWhereItIsOffe
             CheckEveryWindow({model, kAccessNormal, {}, {}, unit->value}, checked);
     }
     EXPECT_GT(checked.compared, 100);
+}
+
+// The values of the fields that bound other windows' choices, in the windows whose pages name them, and the
+// picks of the windows that pick in combos of their own.
+TEST_P(HelpContextSweep, EachChoiceIsStatedUnderTheFieldValuesAndPicksThatOfferIt)
+{
+    const ModelCode model = GetParam();
+    Checked checked;
+    for (std::size_t field = 0; field < GatingFields().size(); ++field) {
+        const std::set<int> forms = FormsNaming(GatingFields()[field].Name());
+        ASSERT_FALSE(forms.empty()) << GatingFields()[field].Name() << " gates no page's choices";
+        for (int value = GatingFields()[field].First(); value <= GatingFields()[field].Last(); ++value)
+            CheckEveryWindow({.model = model, .field = FieldSetting{field, value}}, checked, &forms);
+    }
+    const int fieldChecks = checked.compared;
+    EXPECT_GT(fieldChecks, 0);
+    CheckEveryPickSequence(model, checked);
+    EXPECT_GT(checked.compared, fieldChecks);
+}
+
+// The texts a combo lists, each without the TAG a display radio shows after " :".
+std::vector<std::string> NamesListed(const QComboBox& combo)
+{
+    std::vector<std::string> names;
+    for (const std::string& text : ComboTexts(combo, false))
+        names.push_back(text.substr(0, text.find(" :")));
+    return names;
+}
+
+std::vector<std::string> ChoicesStated(int topic, bool conditioned)
+{
+    std::vector<std::string> texts;
+    for (const StatedChoice& choice : StatedByTopic().at(topic))
+        if (choice.condition.empty() != conditioned)
+            texts.push_back(choice.text);
+    return texts;
+}
+
+// The accessory switch table's lists follow the document: on a mobile radio of 32 groups whose 01 and 03 hold
+// a channel, a row's group list offers Not Used, Group01 and Group03, as its page states them, and its CH
+// list Not Used and the chosen group's slot.
+TEST(HelpDocumentSweep, AccSwitchListsOfferTheGroupsThatHoldAChannelAsThePageStates)
+{
+    const auto mobile = std::find_if(
+        ModelIdentificationTable().begin(), ModelIdentificationTable().end(),
+        [](const ModelIdentificationRow& row) { return row.identity.productType == kProductMobile; });
+    ASSERT_NE(mobile, ModelIdentificationTable().end());
+    RadioImage image{};
+    ASSERT_TRUE(ReadContextImage(RD482_BIN_DIR, {mobile->code}, image.data()));
+    SetMaxGroup(image.data(), 32);
+    for (const auto& [group, channel] : {std::pair{0, 0}, std::pair{2, 1}}) {
+        SetGroupMember(group, channel, image.data(), 0);
+        SetFlashBitMsb(channel, kChannelAllocationBits, image.data(), 0);
+    }
+    UpdateGroupEmptyFlags(image.data());
+    const std::vector<RegisteredWindow> registry = PageRegistry();
+    const auto registered = std::find_if(registry.begin(), registry.end(), [](const auto& window) {
+        return window.tables->formId == kMobileDSubFormId && window.openToShow != nullptr;
+    });
+    ASSERT_NE(registered, registry.end());
+    std::unique_ptr<TableDialog> window = registered->openToShow(image.data(), nullptr);
+    ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
+        const int groupTopic = MakeTextId(window->HelpGroup(), kMobileDSubSwitchFormId, kIdcAccSwitchGroup0);
+        const QComboBox* groups = FindCombo(*window, kIdcAccSwitchGroup0);
+        EXPECT_EQ(NamesListed(*groups), (std::vector<std::string>{"Not Used", "Group01", "Group03"}));
+        EXPECT_EQ(ChoicesStated(groupTopic, false), std::vector<std::string>{"Not Used"});
+        const std::vector<std::string> conditioned = ChoicesStated(groupTopic, true);
+        for (const char* name : {"Group01", "Group03"})
+            EXPECT_NE(std::find(conditioned.begin(), conditioned.end(), name), conditioned.end()) << name;
+        EXPECT_TRUE(PickInWindow(*window, std::array{kIdcAccSwitchGroup0}, {"Group01"}));
+        const QComboBox* channelSlots = FindCombo(*window, kIdcAccSwitchChannel0);
+        EXPECT_EQ(channelSlots->count(), 2);
+        EXPECT_EQ(ChoicesStated(
+                      MakeTextId(window->HelpGroup(), kMobileDSubSwitchFormId, kIdcAccSwitchChannel0), false),
+                  std::vector<std::string>{"Not Used"});
+        return static_cast<int>(kIdCancel);
+    });
+    window->DoModal();
+    TakeUnansweredModalRuns();
 }
 
 std::vector<ModelCode> Models()

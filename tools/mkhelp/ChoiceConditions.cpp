@@ -1,9 +1,11 @@
 #include "tools/mkhelp/ChoiceConditions.h"
 
+#include "app/ui/PageTable.h"
 #include "image/ProjectFile.h"
 #include "image/Restriction.h"
 #include "image/RuleGate.h"
 #include "settings/operation/OptionSettings.h"
+#include "tools/mkhelp/FieldFacts.h"
 
 #include <algorithm>
 #include <array>
@@ -129,6 +131,45 @@ std::string OptionUnitWords(const Axis<int>& axis)
     return "unless the option unit is " + ChoiceWords(OptionUnitOptions, others);
 }
 
+// "while Max Group (Hardware) is 3 or more": from a value on, up to one, or at the values that offer it.
+std::string FieldWords(const GatingField& field, const Axis<int>& axis)
+{
+    const int low = *axis.offering.begin();
+    const int high = *axis.offering.rbegin();
+    const bool run = std::all_of(axis.shown.begin(), axis.shown.end(), [&](int value) {
+        return (value >= low && value <= high) == (axis.offering.count(value) != 0);
+    });
+    const std::string is = "while " + field.Name() + " is ";
+    if (run && low == high)
+        return is + std::to_string(low);
+    if (run && high == *axis.shown.rbegin())
+        return is + std::to_string(low) + " or more";
+    if (run && low == *axis.shown.begin())
+        return is + std::to_string(high) + " or less";
+    std::vector<std::string> values;
+    for (int value : axis.offering)
+        values.push_back(std::to_string(value));
+    return is + Joined(values, " or ");
+}
+
+// "when Product Type is Portable and LCD Type is LCD": the choices picked in the window's gating combos.
+std::string PicksWords(const WindowPicks& picks)
+{
+    static const std::map<int, const PageTables*> tablesByForm = [] {
+        std::map<int, const PageTables*> byForm;
+        for (const RegisteredWindow& window : PageRegistry())
+            byForm.emplace(window.tables->formId, window.tables);
+        return byForm;
+    }();
+    const PageTables* tables = tablesByForm.at(picks.form);
+    std::string words;
+    for (std::size_t pick = 0; pick < picks.texts.size(); ++pick)
+        words += (pick == 0 ? "when " : " and ") +
+                 ControlLabel(*tables, *FindControl(*tables, tables->gatingCombos[pick])) + " is " +
+                 picks.texts[pick];
+    return words;
+}
+
 bool Offers(const ContextOffer& offer, const std::string& choice)
 {
     return std::find(offer.choices.begin(), offer.choices.end(), choice) != offer.choices.end();
@@ -155,10 +196,17 @@ std::optional<std::vector<std::string>> ConditionOnModel(const HelpContextOffers
     Axis<int> variants;
     Axis<int> units;
     Axis<bool> groupMode;
+    std::map<std::size_t, Axis<int>> fields;
+    Axis<std::string> picks; // each sequence of picks in words
+    std::optional<bool> baseOffers;
     for (const ContextOffer* offer : offered) {
         const HelpContext& context = all.contexts[offer->context];
         const bool offers = Offers(*offer, choice);
-        if (context.oneGroupMode)
+        if (context.picks)
+            picks.Add(PicksWords(*context.picks), offers);
+        else if (context.field)
+            fields[context.field->field].Add(context.field->value, offers);
+        else if (context.oneGroupMode)
             groupMode.Add(true, offers);
         else if (context.firmware)
             firmware.Add(*context.firmware, offers);
@@ -174,10 +222,28 @@ std::optional<std::vector<std::string>> ConditionOnModel(const HelpContextOffers
                 firmware.Add(base->second, offers);
             if (const auto base = all.baseOptionUnit.find(model); base != all.baseOptionUnit.end())
                 units.Add(base->second, offers);
+            baseOffers = offers;
         }
     }
+    // The file as it comes holds each gating field at a value of its own (read after the loop: the field's
+    // contexts may come after the file's).
+    for (auto& [field, axis] : fields)
+        if (const auto base = all.baseFieldValue.find({model, field});
+            base != all.baseFieldValue.end() && baseOffers)
+            axis.Add(base->second, *baseOffers);
+    // A window that picks in its own gating combos offers its other choices after the picks: each sequence
+    // of picks that offers the choice is an alternative.
+    if (!picks.shown.empty()) {
+        if (picks.offering.empty())
+            return std::nullopt;
+        if (!picks.Decides())
+            return std::vector<std::string>{""};
+        return std::vector<std::string>(picks.offering.begin(), picks.offering.end());
+    }
+    const bool fieldOffers = std::any_of(fields.begin(), fields.end(),
+                                         [](const auto& entry) { return !entry.second.offering.empty(); });
     if (levels.offering.empty() && firmware.offering.empty() && variants.offering.empty() &&
-        units.offering.empty() && groupMode.offering.empty())
+        units.offering.empty() && groupMode.offering.empty() && !fieldOffers)
         return std::nullopt;
     std::vector<std::string> parts;
     if (levels.Decides())
@@ -190,6 +256,9 @@ std::optional<std::vector<std::string>> ConditionOnModel(const HelpContextOffers
         parts.push_back(OptionUnitWords(units));
     if (groupMode.Decides())
         parts.push_back((groupMode.offering.count(true) != 0 ? "while " : "unless ") + OneGroupModeWords());
+    for (const auto& [field, axis] : fields)
+        if (axis.Decides())
+            parts.push_back(FieldWords(GatingFields()[field], axis));
     if (!OffersAtBase(all, offered, choice) && !parts.empty())
         return parts;
     std::string words;

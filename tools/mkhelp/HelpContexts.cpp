@@ -10,14 +10,18 @@
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
+#include "settings/hardware/HardwareSettings.h"
+#include "settings/hardware/ui/HardwareDlg.h"
 #include "settings/operation/OptionSettings.h"
 #include "share/ui/HPainBaseDlg.h"
 #include "share/ui/QuietPaneHost.h"
+#include "tools/mkhelp/FieldFacts.h"
 #include "tools/mkhelp/ShownWindows.h"
 
 #include <QComboBox>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -52,9 +56,15 @@ std::array<int, 3> VersionBefore(std::array<int, 3> version)
     return {0, 0, 0};
 }
 
+// Where a window's offers go: the control, the help group its window was opened for, and its choices.
+using OfferSink = std::function<void(const OfferKey&, int helpGroup, std::vector<std::string>)>;
+
 // The combos a window shows and the lists of its grids' list columns, by the form of the pane holding them.
-void ReadOffers(const QWidget& window, int formId, int helpGroup, std::size_t context,
-                const std::map<int, std::set<int>>& topicControls, HelpContextOffers& into)
+// A combo disabled with nothing chosen offers nothing where `blankOffersNothing` (a window whose gating
+// combos decide what its others offer).
+void ReadOffers(const QWidget& window, int formId, int helpGroup,
+                const std::map<int, std::set<int>>& topicControls, const OfferSink& sink,
+                bool blankOffersNothing = false)
 {
     for (const QWidget* child : window.findChildren<QWidget*>()) {
         const auto* controls = dynamic_cast<const ControlPane*>(child);
@@ -65,10 +75,11 @@ void ReadOffers(const QWidget& window, int formId, int helpGroup, std::size_t co
             if (controlId <= 0 || controls->GetWidget(controlId) != combo || combo->isHidden())
                 continue;
             std::vector<std::string> texts;
-            for (int item = 0; item < combo->count(); ++item)
+            const int listed = blankOffersNothing && OffersNothing(*combo) ? 0 : combo->count();
+            for (int item = 0; item < listed; ++item)
                 if (std::string text = combo->itemText(item).toStdString(); !text.empty())
                     texts.push_back(std::move(text));
-            into.offers[{controls->DialogId(), controlId}].push_back({context, helpGroup, std::move(texts)});
+            sink({controls->DialogId(), controlId}, helpGroup, std::move(texts));
         }
     }
     static const std::set<int> none;
@@ -76,23 +87,81 @@ void ReadOffers(const QWidget& window, int formId, int helpGroup, std::size_t co
     for (const auto& [gridId, grid] :
          ReadGridColumns(window, topics != topicControls.end() ? topics->second : none))
         for (const auto& [column, list] : grid.lists)
-            into.offers[{formId, gridId, column}].push_back({context, helpGroup, GridListTexts(list)});
+            sink({formId, gridId, column}, helpGroup, GridListTexts(list));
 }
 
-// A registry window opened on a copy of the image, read while it runs, and cancelled.
-void ReadWindowOffers(const RegisteredWindow& registered, const Byte* image, std::size_t context,
-                      const std::map<int, std::set<int>>& topicControls, HelpContextOffers& into)
+// A registry window opened on a copy of the image, read while it runs (after the context's picks, where it
+// has them), and cancelled.
+void ReadWindowOffers(const RegisteredWindow& registered, const Byte* image, const HelpContext& context,
+                      const std::map<int, std::set<int>>& topicControls, const OfferSink& sink)
 {
     RadioImage copy;
     std::copy_n(image, copy.size(), copy.begin());
     std::unique_ptr<TableDialog> window = registered.openToShow(copy.data(), nullptr);
     ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
-        ReadOffers(*window, registered.tables->formId, window->HelpGroup(), context, topicControls, into);
+        const std::span<const int> gating = registered.tables->gatingCombos;
+        if (!context.picks) {
+            ReadOffers(*window, registered.tables->formId, window->HelpGroup(), topicControls, sink,
+                       !gating.empty());
+        } else if (PickInWindow(*window, gating, context.picks->texts)) {
+            const std::size_t picked = context.picks->texts.size();
+            ReadOffers(
+                *window, registered.tables->formId, window->HelpGroup(), topicControls,
+                [&](const OfferKey& key, int group, std::vector<std::string> choices) {
+                    if (key.column < 0 && ReadsAfterPicks(gating, picked, key.control))
+                        sink(key, group, std::move(choices));
+                },
+                true);
+        }
         return static_cast<int>(kIdCancel);
     });
     window->DoModal();
     TakeUnansweredModalRuns();
 }
+
+// What a window's gating combo lists after the picks before it; opened on a copy of the image.
+std::vector<std::string> GatingChoices(const RegisteredWindow& registered, const Byte* image,
+                                       const std::vector<std::string>& picks)
+{
+    RadioImage copy;
+    std::copy_n(image, copy.size(), copy.begin());
+    std::unique_ptr<TableDialog> window = registered.openToShow(copy.data(), nullptr);
+    std::vector<std::string> texts;
+    ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
+        const std::span<const int> gating = registered.tables->gatingCombos;
+        if (!PickInWindow(*window, gating, picks))
+            return static_cast<int>(kIdCancel);
+        if (const QComboBox* combo = FindCombo(*window, gating[picks.size()]);
+            combo && !OffersNothing(*combo))
+            for (int item = 0; item < combo->count(); ++item)
+                texts.push_back(combo->itemText(item).toStdString());
+        return static_cast<int>(kIdCancel);
+    });
+    window->DoModal();
+    TakeUnansweredModalRuns();
+    return texts;
+}
+
+} // namespace
+
+std::vector<std::vector<std::string>> PickSequences(const RegisteredWindow& registered, const Byte* image)
+{
+    std::vector<std::vector<std::string>> sequences;
+    std::vector<std::vector<std::string>> shorter{{}};
+    for (std::size_t combo = 0; combo < registered.tables->gatingCombos.size(); ++combo) {
+        std::vector<std::vector<std::string>> longer;
+        for (const std::vector<std::string>& before : shorter)
+            for (const std::string& text : GatingChoices(registered, image, before)) {
+                longer.push_back(before);
+                longer.back().push_back(text);
+            }
+        sequences.insert(sequences.end(), longer.begin(), longer.end());
+        shorter = std::move(longer);
+    }
+    return sequences;
+}
+
+namespace {
 
 // The main window's panes, each template once.
 std::vector<PaneSlot> PaneSlots()
@@ -107,15 +176,15 @@ std::vector<PaneSlot> PaneSlots()
 }
 
 // A pane built on its own on a copy of the image, and read.
-void ReadPaneOffers(const PaneSlot& slot, const Byte* image, std::size_t context,
-                    const std::map<int, std::set<int>>& topicControls, HelpContextOffers& into)
+void ReadPaneOffers(const PaneSlot& slot, const Byte* image,
+                    const std::map<int, std::set<int>>& topicControls, const OfferSink& sink)
 {
     RadioImage copy;
     std::copy_n(image, copy.size(), copy.begin());
     QuietPaneHost host;
     std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{copy.data(), host, 0});
     pane->Create(slot.templateId, nullptr);
-    ReadOffers(*pane, slot.templateId, -1, context, topicControls, into);
+    ReadOffers(*pane, slot.templateId, -1, topicControls, sink);
     TakeUnansweredModalRuns();
 }
 
@@ -127,11 +196,13 @@ public:
     {
     }
 
+    std::size_t WindowCount() const { return registry_.size() + panes_.size(); }
+
     // A context with every window and pane read in it; what the firmware comparisons asked, by window (the
     // registry's windows, then the panes).
     std::vector<FirmwareAsked> ReadAll(const HelpContext& context)
     {
-        std::vector<FirmwareAsked> asked(registry_.size() + panes_.size());
+        std::vector<FirmwareAsked> asked(WindowCount());
         std::set<std::size_t> every;
         for (std::size_t window = 0; window < asked.size(); ++window)
             every.insert(window);
@@ -149,14 +220,64 @@ public:
             return;
         FirmwareAsked ignored;
         for (std::size_t window : windows) {
+            const OfferSink sink = [&](const OfferKey& key, int group, std::vector<std::string> choices) {
+                offers_.offers[key].push_back({index, group, std::move(choices)});
+                windowOf_[key] = window;
+            };
             ScopedFirmwareAsked recording(asked != nullptr ? (*asked)[window] : ignored);
             if (window >= registry_.size())
-                ReadPaneOffers(panes_[window - registry_.size()], image.data(), index, topicControls_,
-                               offers_);
+                ReadPaneOffers(panes_[window - registry_.size()], image.data(), topicControls_, sink);
             else if (registry_[window].openToShow != nullptr)
-                ReadWindowOffers(registry_[window], image.data(), index, topicControls_, offers_);
+                ReadWindowOffers(registry_[window], image.data(), context, topicControls_, sink);
         }
     }
+
+    // The windows that offered anything otherwise in the second context than in the first (both read).
+    std::set<std::size_t> WindowsDiffering(std::size_t first, std::size_t second) const
+    {
+        std::set<std::size_t> windows;
+        for (const auto& [key, list] : offers_.offers) {
+            const auto in = [&](std::size_t context) {
+                const auto found = std::find_if(list.begin(), list.end(), [&](const ContextOffer& offer) {
+                    return offer.context == context;
+                });
+                return found != list.end() ? std::optional(found->choices) : std::nullopt;
+            };
+            if (in(first) != in(second))
+                windows.insert(windowOf_.at(key));
+        }
+        return windows;
+    }
+
+    // Each value of each gating field on the model, for the windows whose offers it changes (`gated`).
+    void ReadFieldValues(ModelCode model, const std::vector<std::set<std::size_t>>& gated)
+    {
+        for (std::size_t field = 0; field < gated.size(); ++field) {
+            const GatingField& gating = GatingFields()[field];
+            for (int value = gating.First(); !gated[field].empty() && value <= gating.Last(); ++value)
+                ReadWindows({.model = model, .field = FieldSetting{field, value}}, gated[field]);
+        }
+    }
+
+    // The windows that pick in gating combos of their own, after each sequence of picks a person can make.
+    void ReadPicks(ModelCode model)
+    {
+        RadioImage image{};
+        if (!ReadContextImage(folder_, {model}, image.data()))
+            return;
+        for (std::size_t window = 0; window < registry_.size(); ++window) {
+            const RegisteredWindow& registered = registry_[window];
+            if (registered.openToShow == nullptr || registered.tables->gatingCombos.empty())
+                continue;
+            for (std::vector<std::string>& picks : PickSequences(registered, image.data()))
+                ReadWindows(
+                    {.model = model, .picks = WindowPicks{registered.tables->formId, std::move(picks)}},
+                    {window});
+        }
+    }
+
+    // The index the next context read gets.
+    std::size_t NextContext() const { return offers_.contexts.size(); }
 
     HelpContextOffers Take() { return std::move(offers_); }
 
@@ -170,6 +291,9 @@ private:
         if (context.IsBase()) {
             offers_.baseFirmware[context.model] = FirmwareOf(image.data());
             offers_.baseOptionUnit[context.model] = GetEeprom207(image.data());
+            for (std::size_t field = 0; field < GatingFields().size(); ++field)
+                offers_.baseFieldValue[{context.model, field}] =
+                    GatingFields()[field].Binding().get(image.data());
         }
         g_accessLevel = context.accessLevel;
         offers_.contexts.push_back(context);
@@ -181,6 +305,7 @@ private:
     std::vector<PaneSlot> panes_;
     std::map<int, std::set<int>> topicControls_;
     HelpContextOffers offers_;
+    std::map<OfferKey, std::size_t> windowOf_; // the window that showed each control
 };
 
 // The first model of each radio type: the option units and firmware variants are read on it.
@@ -198,6 +323,71 @@ std::vector<ModelCode> TypeRepresentatives()
 }
 
 } // namespace
+
+const ControlBinding& GatingField::Binding() const
+{
+    const auto bindings = tables().bindings;
+    return *std::find_if(bindings.begin(), bindings.end(),
+                         [&](const ControlBinding& binding) { return binding.controlId == controlId; });
+}
+
+std::string GatingField::Name() const
+{
+    return ControlLabel(tables(), *FindControl(tables(), controlId)) + " (" + window + ")";
+}
+
+int GatingField::First() const
+{
+    return static_cast<int>(Binding().edit->minValue);
+}
+
+int GatingField::Last() const
+{
+    return static_cast<int>(Binding().edit->maxValue);
+}
+
+std::span<const GatingField> GatingFields()
+{
+    // The groups a radio holds: the group lists of the channels, the zones and the scan.
+    static const GatingField fields[] = {{"Hardware", &HardwarePage2Tables, kIdcHwMaxGroup}};
+    return fields;
+}
+
+bool PickInWindow(const QWidget& window, std::span<const int> gatingCombos,
+                  const std::vector<std::string>& texts)
+{
+    for (std::size_t pick = 0; pick < texts.size(); ++pick) {
+        QComboBox* combo = FindCombo(window, gatingCombos[pick]);
+        const int item = combo != nullptr ? combo->findText(QString::fromStdString(texts[pick])) : -1;
+        if (item < 0)
+            return false;
+        combo->setCurrentIndex(item);
+        emit combo->activated(item);
+    }
+    return true;
+}
+
+bool ReadsAfterPicks(std::span<const int> gatingCombos, std::size_t picked, int controlId)
+{
+    const auto gating = std::find(gatingCombos.begin(), gatingCombos.end(), controlId);
+    if (gating == gatingCombos.end())
+        return picked == gatingCombos.size();
+    return static_cast<std::size_t>(gating - gatingCombos.begin()) == picked;
+}
+
+QComboBox* FindCombo(const QWidget& window, int controlId)
+{
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        if (const auto* controls = dynamic_cast<const ControlPane*>(child))
+            if (auto* combo = dynamic_cast<QComboBox*>(controls->GetWidget(controlId)))
+                return combo;
+    return nullptr;
+}
+
+bool OffersNothing(const QComboBox& combo)
+{
+    return !combo.isEnabled() && combo.currentIndex() < 0;
+}
 
 bool ReadContextImage(const std::filesystem::path& programFolder, const HelpContext& context, Byte* image)
 {
@@ -217,6 +407,8 @@ bool ReadContextImage(const std::filesystem::path& programFolder, const HelpCont
         SetEeprom207(image, *context.optionUnit);
     if (context.oneGroupMode)
         SetOneGroupMode(image, 1);
+    if (context.field)
+        GatingFields()[context.field->field].Binding().set(image, context.field->value);
     return true;
 }
 
@@ -224,6 +416,16 @@ HelpContextOffers ReadOffersInContexts(const std::filesystem::path& programFolde
 {
     const int accessLevel = g_accessLevel;
     ContextReader reader(programFolder);
+    // The windows whose offers a gating field changes: those that offer otherwise at its first value than
+    // at its last, on the first model of each radio type.
+    std::vector<std::set<std::size_t>> gated(GatingFields().size());
+    for (ModelCode model : TypeRepresentatives())
+        for (std::size_t field = 0; field < gated.size(); ++field) {
+            const std::size_t first = reader.NextContext();
+            reader.ReadAll({.model = model, .field = FieldSetting{field, GatingFields()[field].First()}});
+            reader.ReadAll({.model = model, .field = FieldSetting{field, GatingFields()[field].Last()}});
+            gated[field].merge(reader.WindowsDiffering(first, first + 1));
+        }
     for (const ModelIdentificationRow& model : ModelIdentificationTable()) {
         // What the rules compared the firmware with, by window, on the model as it comes.
         const std::vector<FirmwareAsked> asked = reader.ReadAll({model.code});
@@ -238,6 +440,8 @@ HelpContextOffers ReadOffersInContexts(const std::filesystem::path& programFolde
             }
         for (const auto& [version, windows] : windowsByVersion)
             reader.ReadWindows({model.code, kAccessNormal, version}, windows);
+        reader.ReadFieldValues(model.code, gated);
+        reader.ReadPicks(model.code);
     }
     for (ModelCode model : TypeRepresentatives()) {
         for (int variant : {kFirmwareStandard, kFirmwareLtr, kFirmwareAus})

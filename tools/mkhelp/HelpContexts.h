@@ -2,9 +2,12 @@
 // The contexts the help reads the windows in, and what each control offers in each: every model's default
 // file at every access level; the firmware versions a window's rules compare with (at each, and just
 // before it) and the firmware variants; the option units; 1 Group Mode, which the channel and scan rules
-// read. Each context changes one thing of a model's
-// default file, so what a choice depends on reads off the contexts that offer it.
+// read; each value of a field of the document that bounds what other controls offer (Max Group); and, in a
+// window whose own combos decide what its others offer (the New dialog's Product Type and LCD Type), each
+// choice a person can pick in them. Each context changes one thing of a model's default file, so what a
+// choice depends on reads off the contexts that offer it.
 
+#include "frame/ui/PageTables.h"
 #include "image/ModelIdentification.h"
 
 #include <array>
@@ -13,8 +16,40 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
+
+class QComboBox;
+class QWidget;
+
+// A field of the document that bounds what other windows offer, read from the window that sets it.
+struct GatingField {
+    const char* window; // as the pages name the window: "Hardware"
+    const PageTables& (*tables)();
+    int controlId;
+
+    const ControlBinding& Binding() const;
+    // "Max Group (Hardware)".
+    std::string Name() const;
+    // The values its edit takes.
+    int First() const;
+    int Last() const;
+};
+std::span<const GatingField> GatingFields();
+
+// A field set to one of its values.
+struct FieldSetting {
+    std::size_t field; // of GatingFields()
+    int value;
+    auto operator<=>(const FieldSetting&) const = default;
+};
+
+// Choices picked in a window's own gating combos (PageTables::gatingCombos), in their order.
+struct WindowPicks {
+    int form;
+    std::vector<std::string> texts;
+};
 
 struct HelpContext {
     ModelCode model;
@@ -23,9 +58,14 @@ struct HelpContext {
     std::optional<int> variant = {};                 // a firmware variant in place of the default file's
     std::optional<int> optionUnit = {};              // an option unit in place of the default file's
     bool oneGroupMode = false;                       // 1 Group Mode turned on
+    std::optional<FieldSetting> field = {};          // a gating field at a value in place of the file's
+    std::optional<WindowPicks> picks = {};           // read only in that window, after these picks
 
     // The model's default file at the normal access level.
-    bool IsBase() const { return accessLevel == 0 && !firmware && !variant && !optionUnit && !oneGroupMode; }
+    bool IsBase() const
+    {
+        return accessLevel == 0 && !firmware && !variant && !optionUnit && !oneGroupMode && !field && !picks;
+    }
 };
 
 // A control that offers choices: a combo (column -1) or a list column of a grid, by the form of the pane
@@ -49,6 +89,7 @@ struct HelpContextOffers {
     // The model's default file read as it comes, by model: what a context keeps of it.
     std::map<ModelCode, std::array<int, 3>> baseFirmware;
     std::map<ModelCode, int> baseOptionUnit;
+    std::map<std::pair<ModelCode, std::size_t>, int> baseFieldValue; // by model and gating field
     std::map<OfferKey, std::vector<ContextOffer>> offers;
 };
 
@@ -58,3 +99,23 @@ HelpContextOffers ReadOffersInContexts(const std::filesystem::path& programFolde
 
 // The image of a context: its model's default file with what the context changes.
 bool ReadContextImage(const std::filesystem::path& programFolder, const HelpContext& context, Byte* image);
+
+// The combo of that id in any of the window's control panes; null when it has none.
+QComboBox* FindCombo(const QWidget& window, int controlId);
+
+// Picks the choices in the window's gating combos as a person would, each by its text; false when one of
+// them does not offer its choice.
+bool PickInWindow(const QWidget& window, std::span<const int> gatingCombos,
+                  const std::vector<std::string>& texts);
+
+// Every sequence of picks a person can make in the window's gating combos, shortest first, opened on a copy
+// of the image.
+std::vector<std::vector<std::string>> PickSequences(const RegisteredWindow& registered, const Byte* image);
+
+// What the control a context with picks reads: each gating combo after the picks of those before it, the
+// window's other controls after all of them.
+bool ReadsAfterPicks(std::span<const int> gatingCombos, std::size_t picked, int controlId);
+
+// In a window with gating combos, a combo its picks disable with nothing chosen offers nothing: its list is
+// what it last held.
+bool OffersNothing(const QComboBox& combo);

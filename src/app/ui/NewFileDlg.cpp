@@ -92,8 +92,13 @@ const PageTables& NewFileTables()
         {kIdcNewFileLcdType, NewFileLcdTypeOptions},
         {kIdcNewFileKeyType, NewFileKeyTypeOptions},
     };
-    static const PageTables tables{
-        .name = "NewFile", .formId = CFileNewDlg::kDialogId, .controls = kNewFileControls, .combos = combos};
+    // The product type decides the LCD types offered, and both the keypads.
+    static const int gatingCombos[] = {kIdcNewFileProductType, kIdcNewFileLcdType};
+    static const PageTables tables{.name = "NewFile",
+                                   .formId = CFileNewDlg::kDialogId,
+                                   .controls = kNewFileControls,
+                                   .combos = combos,
+                                   .gatingCombos = gatingCombos};
     return tables;
 }
 

@@ -94,6 +94,8 @@ struct PageTables {
     std::vector<RuleGate> (*ruleGates)() = nullptr;
     // Controls whose choices a rule picks: each set of choices with the condition the rule offers it under.
     std::vector<ChoiceVariant> (*choiceVariants)() = nullptr;
+    // Combos whose choice decides what the window's other combos offer, in the order a person picks them.
+    std::span<const int> gatingCombos = {};
     // A tab dialog that offers a tab only to some radios: each tab's condition in words, in tab order ("" for
     // a tab every radio gets).
     std::vector<std::string> (*tabConditions)() = nullptr;

@@ -1,6 +1,7 @@
 #include "settings/hardware/ui/MobileDSubDlg.h"
 
 #include "image/FlashPage1Items.h"
+#include "image/RuleGate.h"
 #include "share/HtmlText.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
@@ -110,11 +111,35 @@ std::vector<ControlRow> MakeSwitchControls()
 
 const std::vector<ControlRow> kSwitchControls = MakeSwitchControls();
 
+// The switch table's lists follow the document's groups: a row's group list offers the groups that hold a
+// channel, its CH list the chosen group's slots that hold one, each after "Not Used".
+std::vector<ChoiceVariant> AccSwitchChoiceVariants()
+{
+    const ST_DISPDATA notUsed = AccSwitchNotUsedOptions[0];
+    const std::vector<ST_DISPDATA> groups(AccSwitchGroupNames.begin(), AccSwitchGroupNames.end() - 1);
+    std::vector<ChoiceVariant> variants;
+    for (int entry = 0; entry < kAccSwitchRowCount; ++entry) {
+        variants.push_back({kIdcAccSwitchGroup0 + entry, "", {notUsed}});
+        variants.push_back({kIdcAccSwitchGroup0 + entry,
+                            "for each group up to Max Group (Hardware) that holds a channel", groups,
+                            ChoiceEffect::Adds});
+        variants.push_back({kIdcAccSwitchChannel0 + entry, "", {notUsed}});
+        variants.push_back(
+            {kIdcAccSwitchChannel0 + entry,
+             "Also offered: each slot of the group chosen beside it that holds a channel, as the "
+             "zone list names it",
+             {},
+             ChoiceEffect::Note});
+    }
+    return variants;
+}
+
 const SettingsPageForm kSwitchForm{
     .tables = {.name = "MobileDSubSwitch",
                .formId = kMobileDSubSwitchFormId,
                .controls = kSwitchControls,
-               .restrictions = MobileDSubSwitchRestrictionTable},
+               .restrictions = MobileDSubSwitchRestrictionTable,
+               .choiceVariants = &AccSwitchChoiceVariants},
     .placementSection = nullptr,
 };
 
