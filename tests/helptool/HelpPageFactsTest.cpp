@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -134,12 +135,22 @@ TEST(HelpPageFacts, AlignmentValuesStateTheRangeTheirPageGivesThem)
     EXPECT_GT(checked, 20);
 }
 
-// A hand-written overview page: what it must say, and what it must not.
+// A help page: what it must say, and what it must not.
 struct PageFact {
     const char* page;
     const char* says;
     const char* never;
 };
+
+// Each page says its text and never the other.
+void ExpectPageFacts(std::span<const PageFact> facts)
+{
+    for (const PageFact& fact : facts) {
+        const std::string html = ReadHelpPage(kBuiltHelpFolder / fact.page);
+        EXPECT_NE(html.find(fact.says), std::string::npos) << fact.page;
+        EXPECT_EQ(html.find(fact.never), std::string::npos) << fact.page;
+    }
+}
 
 TEST(HelpPageFacts, OverviewPagesSayWhatTheirWindowsHold)
 {
@@ -152,11 +163,7 @@ TEST(HelpPageFacts, OverviewPagesSayWhatTheirWindowsHold)
          "operations, "
          "and"},
     };
-    for (const PageFact& fact : facts) {
-        const std::string html = ReadHelpPage(kBuiltHelpFolder / fact.page);
-        EXPECT_NE(html.find(fact.says), std::string::npos) << fact.page;
-        EXPECT_EQ(html.find(fact.never), std::string::npos) << fact.page;
-    }
+    ExpectPageFacts(facts);
 }
 
 // A window offered only on some radios hides all its fields elsewhere: its list names no place where the
@@ -168,11 +175,7 @@ TEST(HelpPageFacts, AWindowForSomeRadiosNamesNoPlaceItIsNeverOfferedIn)
         {"rd482/Common/DIRECTCHPARAMETERS.htm", "<li>Direct CH 1 / Conv Grp/LTR Sys</li>",
          "(hidden on KR-611"},
     };
-    for (const PageFact& fact : facts) {
-        const std::string html = ReadHelpPage(kBuiltHelpFolder / fact.page);
-        EXPECT_NE(html.find(fact.says), std::string::npos) << fact.page;
-        EXPECT_EQ(html.find(fact.never), std::string::npos) << fact.page;
-    }
+    ExpectPageFacts(facts);
 }
 
 // A window's list names where a field is hidden in a sentence's words, naming only what narrows it.
@@ -184,11 +187,7 @@ TEST(HelpPageFacts, AWindowsListSaysWhereAFieldIsHiddenInPlainWords)
         {"rd482/Main/Ch/CH_CHANNEL.htm", "<li>D-SUB AF Output (hidden on KR-611, KR-614, KR-619)</li>",
          "(not shown"},
     };
-    for (const PageFact& fact : facts) {
-        const std::string html = ReadHelpPage(kBuiltHelpFolder / fact.page);
-        EXPECT_NE(html.find(fact.says), std::string::npos) << fact.page;
-        EXPECT_EQ(html.find(fact.never), std::string::npos) << fact.page;
-    }
+    ExpectPageFacts(facts);
 }
 
 // A tone typed into a decode cell is also the tone the row sends: the decode cell's Typed line says so, and
