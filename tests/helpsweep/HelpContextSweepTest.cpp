@@ -179,9 +179,9 @@ bool PartHolds(const std::string& part, const Place& place)
                     return value <= std::stoi(match[2].str());
                 return Named(match[2].str(), std::to_string(value));
             }
-    static const std::regex pick(R"re((?:when )?(.*) is (.*))re");
+    static const std::regex pick(R"re((?:when )?(.*?) is (not )?(.*))re");
     if (std::regex_match(part, match, pick) && place.picked.count(match[1].str()) != 0)
-        return place.picked.at(match[1].str()) == match[2].str();
+        return Named(match[3].str(), place.picked.at(match[1].str())) != match[2].matched;
     if (part == "while " + OneGroupModeWords())
         return IsOneGroupMode(place.image);
     if (part == "unless " + OneGroupModeWords())

@@ -152,8 +152,8 @@ std::string FieldWords(const GatingField& field, const Axis<int>& axis)
     return is + Joined(values, " or ");
 }
 
-// "when Product Type is Portable and LCD Type is LCD": the choices picked in the window's gating combos.
-std::string PicksWords(const WindowPicks& picks)
+// The label of the window's gating combo at a place in its picks.
+std::string GatingLabel(int form, std::size_t pick)
 {
     static const std::map<int, const PageTables*> tablesByForm = [] {
         std::map<int, const PageTables*> byForm;
@@ -161,13 +161,36 @@ std::string PicksWords(const WindowPicks& picks)
             byForm.emplace(window.tables->formId, window.tables);
         return byForm;
     }();
-    const PageTables* tables = tablesByForm.at(picks.form);
-    std::string words;
-    for (std::size_t pick = 0; pick < picks.texts.size(); ++pick)
-        words += (pick == 0 ? "when " : " and ") +
-                 ControlLabel(*tables, *FindControl(*tables, tables->gatingCombos[pick])) + " is " +
-                 picks.texts[pick];
-    return words;
+    const PageTables* tables = tablesByForm.at(form);
+    return ControlLabel(*tables, *FindControl(*tables, tables->gatingCombos[pick]));
+}
+
+// The sequences of picks that offer a choice, in words: those that share their earlier picks are one
+// alternative, naming the last pick's texts, or the few it does not take ("when Product Type is Portable
+// and LCD Type is LCD", "when DTMF Pause Code is not Disable").
+std::vector<std::string> PicksWords(int form, const Axis<std::vector<std::string>>& picks)
+{
+    std::map<std::vector<std::string>, std::pair<std::vector<std::string>, std::vector<std::string>>>
+        lastByEarlier; // earlier picks -> (the last texts that offer it, those that do not)
+    for (const std::vector<std::string>& sequence : picks.shown) {
+        const std::vector<std::string> earlier(sequence.begin(), sequence.end() - 1);
+        auto& [offering, others] = lastByEarlier[earlier];
+        (picks.offering.count(sequence) != 0 ? offering : others).push_back(sequence.back());
+    }
+    std::vector<std::string> alternatives;
+    for (const auto& [earlier, last] : lastByEarlier) {
+        const auto& [offering, others] = last;
+        if (offering.empty())
+            continue;
+        std::string words;
+        for (std::size_t pick = 0; pick < earlier.size(); ++pick)
+            words += (pick == 0 ? "when " : " and ") + GatingLabel(form, pick) + " is " + earlier[pick];
+        words += (earlier.empty() ? "when " : " and ") + GatingLabel(form, earlier.size());
+        const bool fewerOthers = !others.empty() && others.size() < offering.size();
+        words += fewerOthers ? " is not " + Joined(others, " or ") : " is " + Joined(offering, " or ");
+        alternatives.push_back(std::move(words));
+    }
+    return alternatives;
 }
 
 bool Offers(const ContextOffer& offer, const std::string& choice)
@@ -197,14 +220,16 @@ std::optional<std::vector<std::string>> ConditionOnModel(const HelpContextOffers
     Axis<int> units;
     Axis<bool> groupMode;
     std::map<std::size_t, Axis<int>> fields;
-    Axis<std::string> picks; // each sequence of picks in words
+    Axis<std::vector<std::string>> picks; // each sequence of picks, in the window `pickForm`
+    int pickForm = 0;
     std::optional<bool> baseOffers;
     for (const ContextOffer* offer : offered) {
         const HelpContext& context = all.contexts[offer->context];
         const bool offers = Offers(*offer, choice);
-        if (context.picks)
-            picks.Add(PicksWords(*context.picks), offers);
-        else if (context.field)
+        if (context.picks) {
+            picks.Add(context.picks->texts, offers);
+            pickForm = context.picks->form;
+        } else if (context.field)
             fields[context.field->field].Add(context.field->value, offers);
         else if (context.oneGroupMode)
             groupMode.Add(true, offers);
@@ -238,7 +263,7 @@ std::optional<std::vector<std::string>> ConditionOnModel(const HelpContextOffers
             return std::nullopt;
         if (!picks.Decides())
             return std::vector<std::string>{""};
-        return std::vector<std::string>(picks.offering.begin(), picks.offering.end());
+        return PicksWords(pickForm, picks);
     }
     const bool fieldOffers = std::any_of(fields.begin(), fields.end(),
                                          [](const auto& entry) { return !entry.second.offering.empty(); });

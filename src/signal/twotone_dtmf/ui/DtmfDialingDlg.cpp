@@ -47,6 +47,9 @@ const ControlRow kDtmfDialingControls[] = {
 };
 #undef RD_DTMF_MEMORY_LINE
 
+// The pause code decides whether a pause time is offered.
+constexpr int kDtmfDialingGatingCombos[] = {kIdcDtmfPauseCode};
+
 const SettingsPageForm kDtmfDialingForm{
     .tables = {.name = "DtmfDialing",
                .formId = kDtmfDialingFormId,
@@ -54,7 +57,8 @@ const SettingsPageForm kDtmfDialingForm{
                .bindings = DtmfDialingBindings(),
                .edits = DtmfDialingEditFields,
                .restrictions = DtmfDialingRestrictionTable,
-               .ruleGates = &DtmfDialingRuleGates},
+               .ruleGates = &DtmfDialingRuleGates,
+               .gatingCombos = kDtmfDialingGatingCombos},
     .placementSection = kDtmfDialingSection,
     .caption = "DTMF Dialing",
 };
