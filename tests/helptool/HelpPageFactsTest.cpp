@@ -190,6 +190,19 @@ TEST(HelpPageFacts, AWindowsListSaysWhereAFieldIsHiddenInPlainWords)
     ExpectPageFacts(facts);
 }
 
+// A field whose list the document or another field fills states that list and what fills it, though a new
+// document's list holds nothing to pick.
+TEST(HelpPageFacts, AListTheDocumentOrAnotherFieldFillsIsStated)
+{
+    const PageFact facts[] = {
+        {"rd482/Common/Misc/PRI1CH_PRIORITYCH1.htm",
+         "CNV-001 to CNV-640 for each conventional channel in a group", "<th>Keys</th><td></td>"},
+        {"rd482/Signal/DTMF/Dial/DTMFPAUSETIME.htm", "Offered when DTMF Pause Code is not Disable: 0.5 sec",
+         "when DTMF Pause Code is #;"},
+    };
+    ExpectPageFacts(facts);
+}
+
 // A tone typed into a decode cell is also the tone the row sends: the decode cell's Typed line says so, and
 // an encode cell's, which changes only itself, does not.
 TEST(HelpPageFacts, ADecodeCellsTypedLineSaysTheEncodeToneTakesTheTone)

@@ -217,6 +217,15 @@ const ControlRow kMiscDlgPage2Controls[] = {
     {kIdcHornAlertOneTime, ControlKind::Combo, "", 8, kFieldColumn, kIdcMobileBox},
 };
 
+// The PRI-1 field is picked from a list of what the groups hold (BuildPri1Rows).
+constexpr FieldKeys kMiscPage1FieldKeys[] = {
+    {kIdcPri1Field,
+     "a click, a double click and Enter: pick it from a list of Disable, then CNV-001 to CNV-640 for each "
+     "conventional channel in a group, and, with the LTR firmware variant or in Manufacture Mode, LTR-001 to "
+     "LTR-250 for each LTR group record in a group; on a radio with a display each is followed by its TAG "
+     "(CNV-001 :TAG)"},
+};
+
 const SettingsPageForm kMiscDlgPage1Form{
     .tables = {.name = "Misc1",
                .formId = kMiscPage1FormId,
@@ -224,6 +233,7 @@ const SettingsPageForm kMiscDlgPage1Form{
                .bindings = MiscPage1Bindings(),
                .edits = MiscPage1EditTable,
                .restrictions = MiscPage1RestrictionTable,
+               .fieldKeys = kMiscPage1FieldKeys,
                .ruleGates = &MiscPage1RuleGates},
     .placementSection = nullptr,
 };
