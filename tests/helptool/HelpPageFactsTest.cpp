@@ -199,6 +199,7 @@ TEST(HelpPageFacts, AListTheDocumentOrAnotherFieldFillsIsStated)
          "CNV-001 to CNV-640 for each conventional channel in a group", "<th>Keys</th><td></td>"},
         {"rd482/Signal/DTMF/Dial/DTMFPAUSETIME.htm", "Offered when DTMF Pause Code is not Disable: 0.5 sec",
          "when DTMF Pause Code is #;"},
+        {"rd482/Signal/2T/Sys/1STTONEENC.htm", "0 to 9 and A to F, each beside its frequency", "<td></td>"},
     };
     ExpectPageFacts(facts);
 }

@@ -136,9 +136,14 @@ std::vector<GroupCaption> PopupCaptions()
         {11, subAudio(0), tonesAndCodes},
         {12, subAudio(1), tonesAndCodes},
     };
-    for (const ST_DISPDATA* table : {Tone2AutoResetPopupCaptions, Tone2CodeSelectPopupCaptions})
-        for (const ST_DISPDATA* row = table; row->value != kOptionTableEnd; ++row)
-            captions.push_back({row->value, row->text});
+    for (const ST_DISPDATA* row = Tone2AutoResetPopupCaptions; row->value != kOptionTableEnd; ++row)
+        captions.push_back({row->value, row->text});
+    // A 2-Tone tone picker lists the tone codes, each beside its frequency in the tone table.
+    const std::vector<std::string> toneCodes = {
+        Tone2CodeSelectToneOptions[0].text,
+        "0 to 9 and A to F, each beside its frequency in the 2-Tone Setting's tone table (\"0 : 1000.0\")"};
+    for (const ST_DISPDATA* row = Tone2CodeSelectPopupCaptions; row->value != kOptionTableEnd; ++row)
+        captions.push_back({row->value, row->text, toneCodes});
     return captions;
 }
 
