@@ -137,8 +137,8 @@ int ChannelRecordsInUse(const Byte* image)
 
 std::string ChannelRecordsInUseWords()
 {
-    return "1 to " + std::to_string(kChannelsPerMaxChannel) + " x Max CH (Hardware), at most " +
-           std::to_string(kChannelCount);
+    // Hardware shows Max CH in channels (the stored eights times eight).
+    return "1 to Max CH (Hardware), at most " + std::to_string(kChannelCount);
 }
 
 void CopyChannelRecords(int count, const int* indexes, const Byte* image)

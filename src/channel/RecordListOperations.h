@@ -28,7 +28,7 @@ RecordClipboard& LtrGroupClipboard();
 
 // Channel records in use: 8 x the capacity item, at most 640.
 int ChannelRecordsInUse(const Byte* image);
-// What ChannelRecordsInUse counts, in the help's words: "1 to 8 x Max CH (Hardware), at most 640".
+// What ChannelRecordsInUse counts, in the help's words: "1 to Max CH (Hardware), at most 640".
 std::string ChannelRecordsInUseWords();
 
 void CopyChannelRecords(int count, const int* indexes, const Byte* image);

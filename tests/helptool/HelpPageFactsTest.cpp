@@ -46,7 +46,7 @@ const std::vector<FieldFact>& FieldFacts()
 {
     static const std::vector<FieldFact> facts = {
         {"List No. counts the radio's channels", CCHInfoSub::kTemplateId, kIdcChListNo,
-         "the channels 1 to 8 x Max CH (Hardware), at most 640", "1 to 512"},
+         "the channels 1 to Max CH (Hardware), at most 640", "8 x Max CH"},
         {"the hook settings follow Hook Function on every model", kMiscPage2FormId, kIdcOffHookScan,
          "<th>Enabled</th><td>while Hook Function is not Disable</td>", ": disabled</li>"},
         {"Default Split takes a minus sign", kMiscPage1FormId, kIdcDefaultSplit,
@@ -72,7 +72,8 @@ const std::vector<FieldFact>& FieldFacts()
         {"a user tone beyond its range becomes the nearer bound", kTwoToneSettingFormId,
          kIdcTone2FirstTone + 15, "100 gives 288.5, 5000 gives 3000.0"},
         {"the scan group picker states its choices", kPopupDialogId, 0,
-         "<th>Choices</th><td>CurrentGrp, Group-1", nullptr, 0},
+         "<li>CurrentGrp</li><li>Group-1 to Group-32, those up to Max Group (Hardware)</li>", "Group-32</td>",
+         0},
     };
     return facts;
 }
@@ -200,6 +201,7 @@ TEST(HelpPageFacts, AListTheDocumentOrAnotherFieldFillsIsStated)
         {"rd482/Signal/DTMF/Dial/DTMFPAUSETIME.htm", "Offered when DTMF Pause Code is not Disable: 0.5 sec",
          "when DTMF Pause Code is #;"},
         {"rd482/Signal/2T/Sys/1STTONEENC.htm", "0 to 9 and A to F, each beside its frequency", "<td></td>"},
+        {"rd482/Signal/5T/Sys/alertrepeat.htm", "<li>Endless</li><li>2 times</li>", "<td></td>"},
     };
     ExpectPageFacts(facts);
 }

@@ -693,6 +693,18 @@ bool AppendChoiceVariants(SectionRows& out, std::vector<ChoiceVariant> (*variant
     return always || !offers.empty() || !changes.empty();
 }
 
+// Whether the control offered a choice in some context the help read its window in: a cell another cell of
+// its row keeps empty on every file read (Alert Repeat while Alert Mode is not Repeat) offered none.
+bool OfferedAnywhere(const HelpWindow& window, const OfferKey& key)
+{
+    if (window.offers == nullptr)
+        return false;
+    const auto found = window.offers->offers.find(key);
+    return found != window.offers->offers.end() &&
+           std::any_of(found->second.begin(), found->second.end(),
+                       [](const ContextOffer& offer) { return !offer.choices.empty(); });
+}
+
 // The choices the control offered in the contexts the help read its window in, each with the condition it
 // offers it under: those offered wherever it is shown as its choices, the others by condition. The contexts
 // of the help group the page is for, where its window was opened for one. False when it was read in none.
@@ -1080,7 +1092,8 @@ void AppendColumnEntry(SectionRows& out, const HelpWindow& window, int gridId, c
             break;
         if (variantsChangeChoices && column.options != nullptr)
             AppendChoices(out, OptionTexts(column.options));
-        else if (!AppendOfferedChoices(out, window, {window.tables->formId, gridId, index}, kEveryHelpGroup))
+        else if (!OfferedAnywhere(window, {window.tables->formId, gridId, index}) ||
+                 !AppendOfferedChoices(out, window, {window.tables->formId, gridId, index}, kEveryHelpGroup))
             AppendChoices(out,
                           !GridListTexts(list).empty() ? GridListTexts(list) : OptionTexts(column.options));
         break;

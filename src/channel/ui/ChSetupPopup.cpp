@@ -62,6 +62,11 @@ std::vector<std::string> CChSetupPopup::ChoiceTexts(int kind)
     if (const PopupKindRow* row = KindRow(kind))
         for (const ST_DISPDATA* option = row->options; option->value != kOptionTableEnd; ++option)
             texts.push_back(option->text);
+    // The scan group picker lists the current group, then the groups up to the radio's count (ListedRows).
+    if (kind == kScanGroup && texts.size() > 2) {
+        const std::string groups = texts[1] + " to " + texts.back() + ", those up to Max Group (Hardware)";
+        texts = {texts[0], groups};
+    }
     return texts;
 }
 

@@ -20,8 +20,8 @@ public:
 
     // The caption the picker of a kind shows; "" for any other kind.
     static const char* Caption(int kind);
-    // The texts the picker of a kind may list (a scan group picker lists those of the groups the radio has);
-    // empty for any other kind.
+    // The texts the picker of a kind may list, in the help's words (a scan group picker lists the groups up
+    // to the radio's Max Group); empty for any other kind.
     static std::vector<std::string> ChoiceTexts(int kind);
 
     // Any other kind lists nothing, and OK then changes nothing.
