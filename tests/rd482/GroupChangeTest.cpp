@@ -4,6 +4,7 @@
 
 #include "ShellFixture.h"
 
+#include "app/ui/ViewSetup.h"
 #include "channel/ChannelDATA.h"
 #include "channel/ui/CHInfoSub.h"
 #include "frame/CommandIds.h"
@@ -27,6 +28,7 @@ constexpr int kEmptySlot = kEmptyGroupSlot;
 constexpr int kAllGroups = 32;
 constexpr int kAllSlots = 32;
 constexpr std::size_t kGroup02FirstSlotInFile = 0x520;
+constexpr int kCmdViewSetupType = 32925; // View > Setup Type
 
 std::string FileBytesOf(const std::string& path)
 {
@@ -148,6 +150,25 @@ TEST_F(GroupChangeTest, AChannelPickedInTheDetailFillsTheSelectedEmptySlot)
     EXPECT_EQ(ReadZoneMember(Document().Image(), kGroup02, 0), 2);
     EXPECT_EQ(ZoneList()->Grid().TextMatrix(ZoneList()->Grid().FixedRows(), ZoneListBase::kListColumn), "3");
     EXPECT_TRUE(Document().IsModified());
+}
+
+// A settings page's OK refreshes every pane, which rebuilds the zone list and detail pair of the group shown:
+// the detail shows again the channel it showed, and nothing is written.
+TEST_F(GroupChangeTest, ASettingsPagesOkKeepsTheChannelTheDetailShows)
+{
+    ASSERT_NO_FATAL_FAILURE(StartInTheZoneListLayout());
+    ClickZoneListSlot(1);
+    ASSERT_EQ(Detail()->GetCurrentChannel(), 1) << "the click shows the row's channel";
+    int setupTypeShown = 0;
+    ScopedModalResponder pressOk(ModalKind::Dialog, CViewSetup::kDialogId, [&](const ModalRequest&) {
+        ++setupTypeShown;
+        return static_cast<int>(kIdOk);
+    });
+    Frame().OnCommand(kCmdViewSetupType);
+    QApplication::processEvents();
+    ASSERT_EQ(setupTypeShown, 1);
+    EXPECT_EQ(Detail()->GetCurrentChannel(), 1);
+    ExpectTheGroupsAsStored("Setup Type's OK");
 }
 
 } // namespace
