@@ -66,6 +66,9 @@ constexpr const char* kScanGridGroupScanLabel = "Grp SC";
 // What the lists PrepareChoices gives and the Vote rules make of each list column's choices, in words,
 // naming the cells of the row they test.
 std::vector<ChoiceVariant> ScanGridChoiceVariants();
+// When the grid's cells take an entry, in words (the cells Vote fixes, the items the Grp SC row lacks,
+// Group Scan with one group); RuleGate::controlId is the column.
+std::vector<RuleGate> ScanGridColumnGates();
 
 // The groups the grid shows rows for: the group count item, kept within the 32 records.
 int ScanGridGroupCount(const Byte* image);

@@ -197,6 +197,29 @@ TEST(GridColumnGates, TheGridsColumnSectionsStateTheirGates)
     }
 }
 
+// The expert scan grid's cells that Vote fixes, that the Grp SC row lacks, and Group Scan on a radio of
+// one group say when they take an entry.
+TEST(GridColumnGates, TheExpertScanGridsCellsSayWhenTheyTakeAnEntry)
+{
+    constexpr int kScanGrid = 600, kScanGridId = 1013;
+    const std::pair<int, std::string> cases[] = {
+        {kScanColType, "in every row but the Grp SC row"},
+        {kScanColPriCheck, "while the row's Scan Type is not Vote"},
+        {kScanColGroupScan,
+         "while the row's Scan Type is not Vote, in every row but the Grp SC row, with more "
+         "than one group (Max Group (Hardware))"},
+    };
+    const std::map<int, std::string> rows = SectionRowsByTopic();
+    for (const auto& [column, enabled] : cases) {
+        const auto found = rows.find(MakeTextId(column, kScanGrid, kScanGridId));
+        ASSERT_NE(found, rows.end()) << column;
+        EXPECT_NE(UnescapedHtml(found->second).find("<th>Enabled</th><td>" + enabled + "</td>"),
+                  std::string::npos)
+            << column << "\n"
+            << found->second;
+    }
+}
+
 // A cell whose choices follow other cells of its row names those cells and their values, never "the
 // other cells of its row" alone.
 TEST(GridColumnGates, AColumnsChoicesNameTheRowCellsTheyFollow)

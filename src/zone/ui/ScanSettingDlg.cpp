@@ -44,9 +44,13 @@ constexpr int kResumeTextId = 3306;
 constexpr int kGroupNameTextId = 3307;
 constexpr int kChannelNameTextId = 3308;
 
-// What the grid's rules make of its list columns' choices; every column shows.
-constexpr GridColumnRules kScanGridColumnRules{
-    .restrictions = {}, .hidingCodes = 0, .ruleCodes = 0, .choiceVariants = &ScanGridChoiceVariants};
+// When the grid's cells take an entry and what its rules make of its list columns' choices; every column
+// shows.
+constexpr GridColumnRules kScanGridColumnRules{.restrictions = {},
+                                               .hidingCodes = 0,
+                                               .ruleCodes = 0,
+                                               .ruleGates = &ScanGridColumnGates,
+                                               .choiceVariants = &ScanGridChoiceVariants};
 
 int RowIndex(int row)
 {
