@@ -36,16 +36,6 @@ std::string ListNoStep()
     return ChannelDATA::PresenceStepWords();
 }
 
-// What the tone cells take; Space steps a side to no tone.
-constexpr GridCellEntry kChannelDecodeToneEntry{.mode = kEditModeSubAudio,
-                                                .noneText = kNoToneText,
-                                                .choices = &SubAudioDecodeToneChoices,
-                                                .typedWords = &SubAudioDecodeToneTyped};
-constexpr GridCellEntry kChannelEncodeToneEntry{.mode = kEditModeSubAudio,
-                                                .noneText = kNoToneText,
-                                                .choices = &SubAudioEncodeToneChoices,
-                                                .typedWords = &SubAudioEncodeToneTyped};
-
 // In ConvGridColumn order. Stepping List No. takes the channel in or out of use.
 constexpr GridColumn kChannelRowSetColumns[kConvGridColumnCount] = {
     StepSays(GridStepColumn("List\nNo.", "List\nNo.", 480, nullptr), &ListNoStep),
@@ -56,10 +46,10 @@ constexpr GridColumn kChannelRowSetColumns[kConvGridColumnCount] = {
     {"Frequency", "TX", 1200, nullptr, kGridCellText, 9, kGridActionStep, kGridActionEdit, kGridActionEdit,
      kGridActionPass, &kChannelTxFrequencyEntry},
     StepSays({"Sub Audio", "Dec", 960, SubAudioTypeOptions, kGridCellText, 7, kGridActionStep,
-              kGridActionPopup, kGridActionPopup, kGridActionPass, &kChannelDecodeToneEntry},
+              kGridActionPopup, kGridActionPopup, kGridActionPass, &kSubAudioDecodeToneEntry},
              &SubAudioDecodeToneStep),
     StepSays({"Sub Audio", "Enc", 960, SubAudioTypeOptions, kGridCellText, 7, kGridActionStep,
-              kGridActionPopup, kGridActionPopup, kGridActionPass, &kChannelEncodeToneEntry},
+              kGridActionPopup, kGridActionPopup, kGridActionPass, &kSubAudioEncodeToneEntry},
              &SubAudioEncodeToneStep),
     GridTickColumn("Save", "RX", 480, CheckMarkOptions),
     GridTickColumn("Save", "TX", 480, CheckMarkOptions),

@@ -221,3 +221,33 @@ std::string SubAudioEncodeToneStep()
 {
     return ToneKindStepWords(SubAudioTypeOptions, false);
 }
+
+namespace {
+
+// The picker opens on a tone or a code; F3 steps a DCS code's polarity (the decode side also takes B).
+std::string ToneKeyWords(bool decodeSide)
+{
+    return std::string("the list opens only on a tone or a code (not on ") + kNoToneText +
+           "); F3: a DCS code's polarity, " + (decodeSide ? "N, I and B" : "N and I") + " in turn";
+}
+std::string DecodeToneKeys()
+{
+    return ToneKeyWords(true);
+}
+std::string EncodeToneKeys()
+{
+    return ToneKeyWords(false);
+}
+
+} // namespace
+
+const GridCellEntry kSubAudioDecodeToneEntry{.mode = kEditModeSubAudio,
+                                             .noneText = kNoToneText,
+                                             .choices = &SubAudioDecodeToneChoices,
+                                             .typedWords = &SubAudioDecodeToneTyped,
+                                             .keyWords = &DecodeToneKeys};
+const GridCellEntry kSubAudioEncodeToneEntry{.mode = kEditModeSubAudio,
+                                             .noneText = kNoToneText,
+                                             .choices = &SubAudioEncodeToneChoices,
+                                             .typedWords = &SubAudioEncodeToneTyped,
+                                             .keyWords = &EncodeToneKeys};

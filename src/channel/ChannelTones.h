@@ -5,6 +5,7 @@
 
 #include "channel/ChannelDATA.h"
 #include "image/OptionTable.h"
+#include "share/GridColumn.h"
 
 #include <cstdint>
 #include <optional>
@@ -55,6 +56,9 @@ std::string SubAudioDecodeToneTyped();
 std::string SubAudioEncodeToneTyped();
 std::string SubAudioDecodeToneStep();
 std::string SubAudioEncodeToneStep();
+// What a sub-audio tone cell takes: the channel grid's and the selectable tone lists' cells of each side.
+extern const GridCellEntry kSubAudioDecodeToneEntry;
+extern const GridCellEntry kSubAudioEncodeToneEntry;
 
 ChannelTone GetDecodeTone(const ChannelDATA& data);
 ChannelTone GetEncodeTone(const ChannelDATA& data);

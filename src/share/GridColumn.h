@@ -74,6 +74,9 @@ struct GridCellEntry {
     // What a typed text becomes, where the range alone does not say it (a tone typed beyond the tone
     // range), with samples of typed texts and what the cell shows for them; null: nothing beyond the range.
     std::string (*typedWords)() = nullptr;
+    // What keys beyond the column's actions do, and when its picker stays shut, in the help's words (F3 on a
+    // DCS code); null: nothing more.
+    std::string (*keyWords)() = nullptr;
 };
 
 // The character a typed key becomes in a cell of the entry, 0 for one it refuses: the entry's own key rule,

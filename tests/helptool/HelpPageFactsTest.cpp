@@ -202,6 +202,10 @@ TEST(HelpPageFacts, AListTheDocumentOrAnotherFieldFillsIsStated)
          "when DTMF Pause Code is #;"},
         {"rd482/Signal/2T/Sys/1STTONEENC.htm", "0 to 9 and A to F, each beside its frequency", "<td></td>"},
         {"rd482/Signal/5T/Sys/alertrepeat.htm", "<li>Endless</li><li>2 times</li>", "<td></td>"},
+        {"rd482/Main/Ch/SUBAUDIODECODE.htm",
+         "the list opens only on a tone or a code (not on ------); F3: a DCS code's polarity, N, I and B in "
+         "turn",
+         "open the list to pick from</td>"},
     };
     ExpectPageFacts(facts);
 }

@@ -820,6 +820,8 @@ void AppendKeys(SectionRows& out, const GridColumn& column)
         if (!inputs.empty())
             keys += (keys.empty() ? "" : "; ") + JoinedAnd(inputs) + ": " + ActionText(column, action);
     }
+    if (column.entry != nullptr && column.entry->keyWords != nullptr)
+        keys += (keys.empty() ? "" : "; ") + column.entry->keyWords();
     if (!keys.empty())
         AppendRow(out, "Keys", Html(keys));
 }

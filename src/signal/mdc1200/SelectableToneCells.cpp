@@ -131,15 +131,6 @@ int SelectableToneTagKey(int key)
 // What the typed cells take; the key filter reads the TAG's.
 constexpr GridCellEntry kSelectableTagEntry{.mode = kEditModeTag, .typedKey = &SelectableToneTagKey};
 
-constexpr GridCellEntry kSelectableDecodeEntry{.mode = kEditModeSubAudio,
-                                               .noneText = kNoToneText,
-                                               .choices = &SubAudioDecodeToneChoices,
-                                               .typedWords = &SubAudioDecodeToneTyped};
-constexpr GridCellEntry kSelectableEncodeEntry{.mode = kEditModeSubAudio,
-                                               .noneText = kNoToneText,
-                                               .choices = &SubAudioEncodeToneChoices,
-                                               .typedWords = &SubAudioEncodeToneTyped};
-
 // A tone column: Space steps its kind, Enter and a double click open its picker.
 constexpr GridColumn ToneColumn(const char* list, const char* side, const GridCellEntry& entry,
                                 std::string (*stepWords)())
@@ -154,11 +145,11 @@ constexpr GridColumn ToneColumn(const char* list, const char* side, const GridCe
 const GridColumn SelectableToneColumnTable[kSelectableToneCols] = {
     GridNumberColumn(" ", "No.", 480),
     WithEntry(GridTextColumn(kListA, "TAG", 960, kSelectableToneCellsTagLength), kSelectableTagEntry),
-    ToneColumn(kListA, "Decode", kSelectableDecodeEntry, &SubAudioDecodeToneStep),
-    ToneColumn(kListA, "Encode", kSelectableEncodeEntry, &SubAudioEncodeToneStep),
+    ToneColumn(kListA, "Decode", kSubAudioDecodeToneEntry, &SubAudioDecodeToneStep),
+    ToneColumn(kListA, "Encode", kSubAudioEncodeToneEntry, &SubAudioEncodeToneStep),
     WithEntry(GridTextColumn(kListB, "TAG", 960, kSelectableToneCellsTagLength), kSelectableTagEntry),
-    ToneColumn(kListB, "Decode", kSelectableDecodeEntry, &SubAudioDecodeToneStep),
-    ToneColumn(kListB, "Encode", kSelectableEncodeEntry, &SubAudioEncodeToneStep),
+    ToneColumn(kListB, "Decode", kSubAudioDecodeToneEntry, &SubAudioDecodeToneStep),
+    ToneColumn(kListB, "Encode", kSubAudioEncodeToneEntry, &SubAudioEncodeToneStep),
 };
 
 ToneCellKind ToneCellKindOf(int column)
