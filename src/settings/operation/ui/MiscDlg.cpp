@@ -224,7 +224,8 @@ const SettingsPageForm kMiscDlgPage1Form{
                .bindings = MiscPage1Bindings(),
                .edits = MiscPage1EditTable,
                .restrictions = MiscPage1RestrictionTable,
-               .ruleGates = &MiscPage1RuleGates},
+               .ruleGates = &MiscPage1RuleGates,
+               .choiceVariants = &MiscPage1ChoiceVariants},
     .placementSection = nullptr,
 };
 
