@@ -190,8 +190,9 @@ std::span<const ControlBinding> DtmfDialingBindings()
     RD_DTMF_MEMORY_ROWS(1)                                                                                   \
     RD_DTMF_MEMORY_ROWS(2)                                                                                   \
     RD_DTMF_MEMORY_ROWS(3)                                                                                   \
-    RD_DTMF_MEMORY_ROWS(4) RD_DTMF_MEMORY_ROWS(5) RD_DTMF_MEMORY_ROWS(6) RD_DTMF_MEMORY_ROWS(7)              \
-        RD_DTMF_MEMORY_ROWS(8) RD_DTMF_MEMORY_ROWS(9) RD_DTMF_MEMORY_ROWS(10)
+    RD_DTMF_MEMORY_ROWS(4)                                                                                   \
+    RD_DTMF_MEMORY_ROWS(5) RD_DTMF_MEMORY_ROWS(6) RD_DTMF_MEMORY_ROWS(7) RD_DTMF_MEMORY_ROWS(8)              \
+        RD_DTMF_MEMORY_ROWS(9) RD_DTMF_MEMORY_ROWS(10)
 
 const RestrictionEntry DtmfDialingRestrictionTable[] = {
     RD_DTMF_SETTING_ROWS RD_DTMF_ALL_MEMORY_ROWS{kRestrictionTableEnd, 0, nullptr}};
@@ -229,6 +230,14 @@ std::vector<RuleGate> DtmfDialingRuleGates()
     gates.push_back({kIdcDtmfPauseTime, GateKind::While,
                      WhileFieldIsNotWords("DTMF Pause Code", DTMFPauseCodeOptions, kDtmfPauseCodeDisable)});
     return gates;
+}
+
+std::vector<ChoiceVariant> DtmfDialingChoiceVariants()
+{
+    std::vector<ST_DISPDATA> times = ChoiceRowsOf(DTMFPauseTimeOptions);
+    std::erase_if(times, [](const ST_DISPDATA& row) { return row.value == kDtmfPauseTimeBlank; });
+    return {{kIdcDtmfPauseTime,
+             WhileFieldIsNotWords("DTMF Pause Code", DTMFPauseCodeOptions, kDtmfPauseCodeDisable), times}};
 }
 
 void CDtmfDialingDlg_Restraction::ApplyEnableRule(int controlId)

@@ -37,6 +37,8 @@ constexpr int kDtmfDialingFormId = 400;
 constexpr const char* kDtmfDialingSection = "DTMF_Dialing";
 constexpr int kDtmfMemories = 10;
 constexpr int kDtmfPauseCodeDisable = 255;
+// The blank row the pause time combo shows, alone, while there is no pause code.
+constexpr int kDtmfPauseTimeBlank = 0;
 constexpr int kDtmfTagLength = 8;
 
 int DtmfMemoryLabel(int memory); // memory 1-10
@@ -65,6 +67,8 @@ int SetDtmfPauseCodeSetting(Byte* image, int value);
 
 // When the rule enables the code and TAG edits.
 std::vector<RuleGate> DtmfDialingRuleGates();
+// The pause times offered while there is a pause code.
+std::vector<ChoiceVariant> DtmfDialingChoiceVariants();
 
 // Code edits stay enabled; a TAG edit only on a radio that shows TAGs (otherwise it shows one blank and is
 // disabled, so OK keeps the stored TAG).

@@ -54,7 +54,8 @@ const SettingsPageForm kDtmfDialingForm{
                .bindings = DtmfDialingBindings(),
                .edits = DtmfDialingEditFields,
                .restrictions = DtmfDialingRestrictionTable,
-               .ruleGates = &DtmfDialingRuleGates},
+               .ruleGates = &DtmfDialingRuleGates,
+               .choiceVariants = &DtmfDialingChoiceVariants},
     .placementSection = kDtmfDialingSection,
     .caption = "DTMF Dialing",
 };
