@@ -4,6 +4,7 @@
 #include "image/GroupRules.h"
 #include "image/ModelIdentification.h"
 #include "image/ScanGroupItems.h"
+#include "zone/ZonePairWords.h"
 #include "zone/ZoneSelection.h"
 
 #include <algorithm>
@@ -116,47 +117,6 @@ std::vector<ST_DISPDATA> ChoiceRows(const ST_DISPDATA* table, const ScanRowsShow
     return rows;
 }
 
-// The revert values (of the grid's own texts, "Vote" aside) that put the Select CH cells into a mode.
-std::vector<int> RevertValuesOfMode(int mode)
-{
-    std::vector<int> values;
-    for (const ST_DISPDATA& row : ChoiceRowsOf(ScanRevertShortOptions))
-        if (ZoneModeForRevert(row.value) == mode &&
-            std::find(values.begin(), values.end(), row.value) == values.end())
-            values.push_back(row.value);
-    return values;
-}
-
-// What each Select CH cell lists in each mode the revert choice puts it into.
-struct SelectCellWords {
-    int mode;
-    const char* group;
-    const char* channel;
-};
-constexpr SelectCellWords kSelectCellWords[] = {
-    {kZoneModeSelect, "the groups up to Max Group (Hardware) that hold a channel in use",
-     "the channels in use of the row's Select CH Group"},
-    {kZoneModePri2, "the groups whose PRI-2 channel is in use", "the chosen group's PRI-2 channel"},
-    {kZoneModePri1, "the group of the radio's PRI-1 channel", "the radio's PRI-1 channel"},
-    {kZoneModeDisabled, "nothing", "nothing"},
-};
-
-void AddSelectCellVariants(std::vector<ChoiceVariant>& variants, const std::string& revertCell)
-{
-    for (const SelectCellWords& words : kSelectCellWords) {
-        const ZoneComboModeRule& rule = ZoneComboModeRuleOf(words.mode);
-        const std::vector<int> values = RevertValuesOfMode(words.mode);
-        const std::string when = "while " + revertCell + " is " + ChoiceWords(ScanRevertShortOptions, values);
-        const auto line = [&](const char* listed, bool enabled) {
-            return when + ", it " + (enabled ? "lists " : "shows ") + listed + (enabled ? "" : ", fixed");
-        };
-        variants.push_back(
-            {kScanColSelectGroup, line(words.group, rule.groupEnabled), {}, ChoiceEffect::Note});
-        variants.push_back(
-            {kScanColSelectChannel, line(words.channel, rule.channelEnabled), {}, ChoiceEffect::Note});
-    }
-}
-
 } // namespace
 
 std::vector<ChoiceVariant> ScanGridChoiceVariants()
@@ -198,7 +158,9 @@ std::vector<ChoiceVariant> ScanGridChoiceVariants()
                         "where the channel the choice names is in use (else a message says it is missing and "
                         "the cell keeps its choice)",
                         std::move(naming), ChoiceEffect::Adds});
-    AddSelectCellVariants(variants, cell(kScanColRevert));
+    AddZonePairModeVariants(variants, kScanColSelectGroup, kScanColSelectChannel,
+                            {cell(kScanColRevert), ScanRevertShortOptions, &ZoneModeForRevert},
+                            cell(kScanColSelectGroup));
     return variants;
 }
 

@@ -1,5 +1,6 @@
 #include "zone/ScanSettings.h"
 
+#include "zone/ZonePairWords.h"
 #include "zone/ZoneSelection.h"
 
 #include "core/DialogControls.h"
@@ -98,10 +99,23 @@ std::string EnabledOnly(const std::string& condition)
 
 namespace {
 
+// Scan Revert CH sets the mode of a page's select channel pair (BasicRevertScanCombo).
+ZonePairModeField RevertPairField()
+{
+    return {"Scan Revert CH", ScanRevertOptions, &ZoneModeForRevert};
+}
+
 // When a page's select channel pair is enabled: the revert choices that name a group or a channel.
 std::string RevertPairWords(bool channel)
 {
-    return ZoneComboEnabledWords("Scan Revert CH", ScanRevertOptions, &ZoneModeForRevert, channel);
+    return ZonePairEnabledWords(RevertPairField(), channel);
+}
+
+// What a page's select channel pair lists under each revert choice.
+void AddRevertPairVariants(std::vector<ChoiceVariant>& variants, int groupId, int channelId)
+{
+    AddZonePairModeVariants(variants, groupId, channelId, RevertPairField(),
+                            "the group in Select CH (Group)");
 }
 
 } // namespace
@@ -178,6 +192,7 @@ std::vector<ChoiceVariant> ScanPage1ChoiceVariants()
                         ChoicesOf(ScanDisplayOptions, ScanDisplayRowsShown(withDisplay))});
     variants.push_back({kIdcScanDisplay, WithDisplayWords() + ", while Scan Type is Vote",
                         ChoicesOf(ScanDisplayOptions, ScanDisplayRowsShownInVote(withDisplay))});
+    AddRevertPairVariants(variants, kIdcScanSelectGroup, kIdcScanSelectChannel);
     return variants;
 }
 
@@ -197,6 +212,7 @@ std::vector<ChoiceVariant> ScanPage2ChoiceVariants()
                            RevertRowsShown(ScanRevertList::Basic,
                                            {.namesChannelPosition = naming.namesChannelPosition,
                                             .oneGroupMode = oneGroupMode}))});
+    AddRevertPairVariants(variants, kIdcGroupScanSelectGroup, kIdcGroupScanSelectChannel);
     return variants;
 }
 

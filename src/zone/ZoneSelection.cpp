@@ -6,13 +6,11 @@
 #include "image/FlashPage0Items.h"
 #include "image/GroupRules.h"
 #include "image/LtrItems.h"
-#include "image/RuleGate.h"
 #include "image/ScanGroupItems.h"
 #include "share/CodePage.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -33,19 +31,6 @@ std::string SlotLabel(const std::string& prefix, int slot, const std::string& ta
 }
 
 } // namespace
-
-std::string ZoneComboEnabledWords(const std::string& field, const ST_DISPDATA* options,
-                                  int (*modeOf)(int value), bool channelCombo)
-{
-    std::vector<int> values;
-    for (const ST_DISPDATA* row = options; row->value != kOptionTableEnd; ++row) {
-        const ZoneComboModeRule& rule = ZoneComboModeRuleOf(modeOf(row->value));
-        if ((channelCombo ? rule.channelEnabled : rule.groupEnabled) &&
-            std::find(values.begin(), values.end(), row->value) == values.end())
-            values.push_back(row->value);
-    }
-    return "while " + field + " is " + ChoiceWords(options, values);
-}
 
 const ZoneComboModeRule& ZoneComboModeRuleOf(int mode)
 {

@@ -35,10 +35,6 @@ struct ZoneComboModeRule {
     bool channelCleared; // the channel combo is emptied and keeps no selection
 };
 const ZoneComboModeRule& ZoneComboModeRuleOf(int mode);
-// The choices of the field that puts a group and channel combo pair into its modes under which the group
-// combo (or the channel combo) is enabled, in the help's words: "while Scan Revert CH is PRI-2 or Select CH".
-std::string ZoneComboEnabledWords(const std::string& field, const ST_DISPDATA* options,
-                                  int (*modeOf)(int value), bool channelCombo);
 
 // A table whose 32 rows are "Not Used", then the end row.
 ZoneRowTable MakeNotUsedRows();

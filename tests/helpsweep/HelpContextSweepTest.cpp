@@ -12,6 +12,7 @@
 #include "image/ChannelRecordItems.h"
 #include "image/EepromItems.h"
 #include "image/FlashPage0Items.h"
+#include "image/FlashPage1Items.h"
 #include "image/GroupRules.h"
 #include "image/ModelIdentification.h"
 #include "image/RadioImage.h"
@@ -19,6 +20,8 @@
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
 #include "settings/hardware/MobileDSubRules.h"
+#include "settings/operation/EmergencySettings.h"
+#include "settings/operation/MiscSettings.h"
 #include "settings/operation/OptionSettings.h"
 #include "share/TextIds.h"
 #include "share/ui/HPainBaseDlg.h"
@@ -28,6 +31,7 @@
 #include "tools/mkhelp/FieldFacts.h"
 #include "tools/mkhelp/HelpContexts.h"
 #include "tools/mkhelp/ShownWindows.h"
+#include "zone/ScanSettings.h"
 
 #include <QComboBox>
 
@@ -39,6 +43,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace help_context_sweep {
@@ -584,6 +589,134 @@ TEST(HelpDocumentSweep, AccSwitchListsOfferTheGroupsThatHoldAChannelAsThePageSta
     });
     window->DoModal();
     TakeUnansweredModalRuns();
+}
+
+// A group-and-channel pair of a window and the field that sets its mode.
+struct ModePair {
+    int windowForm;
+    int pageForm;
+    int modeField;
+    int groupCombo;
+    int channelCombo;
+};
+
+// The pair's lines of a section: "while <field> is <a, b or c>, it lists <what>" or "..., it shows <what>,
+// fixed", by each choice of the field they name.
+std::map<std::string, std::string> ListingsByChoice(int topic)
+{
+    static const std::regex line(R"re(<li>while .*? is (.*?), it (lists .*?|shows .*?, fixed)</li>)re");
+    std::map<std::string, std::string> listings;
+    ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
+        if (std::find(section.topics.begin(), section.topics.end(), topic) == section.topics.end())
+            return;
+        const std::string rows = UnescapedHtml(section.rows);
+        for (auto it = std::sregex_iterator(rows.begin(), rows.end(), line); it != std::sregex_iterator();
+             ++it)
+            for (const std::string& choice : Alternatives((*it)[1].str()))
+                listings[choice] = (*it)[2].str();
+    });
+    return listings;
+}
+
+// The group numbers a group combo lists: the number that ends each name ("Group03", "Grp03 :TAG").
+std::vector<int> GroupsListed(const QComboBox& combo)
+{
+    std::vector<int> groups;
+    for (const std::string& name : NamesListed(combo))
+        groups.push_back(std::stoi(name.substr(name.size() - 2)));
+    return groups;
+}
+
+// Each pair's page says, for each choice of the field that sets its mode, what its two lists then hold: on a
+// radio whose groups 01 and 03 hold channels (01 two, in slots 1 and 2, with its PRI-2 in slot 2; 03 one, the
+// radio's PRI-1), each choice puts the lists into the state the page's line for it names.
+TEST(HelpDocumentSweep, EachPairListsWhatItsPageStatesUnderEachChoiceOfItsModeField)
+{
+    const auto mobile = std::find_if(
+        ModelIdentificationTable().begin(), ModelIdentificationTable().end(),
+        [](const ModelIdentificationRow& row) { return row.identity.productType == kProductMobile; });
+    ASSERT_NE(mobile, ModelIdentificationTable().end());
+    RadioImage image{};
+    ASSERT_TRUE(ReadContextImage(RD482_BIN_DIR, {mobile->code}, image.data()));
+    SetMaxGroup(image.data(), 32);
+    constexpr int kPri1Channel = 2;
+    for (const auto& [group, slot, channel] : {std::tuple{0, 0, 0}, {0, 1, 1}, {2, 0, kPri1Channel}}) {
+        SetGroupMember(group, channel, image.data(), slot);
+        SetFlashBitMsb(channel, kChannelAllocationBits, image.data(), 0);
+    }
+    UpdateGroupEmptyFlags(image.data());
+    for (int group = 0; group < kGroupCount; ++group)
+        SetEepromItem(kEepromGroupPriority2Slot, image.data(), 1, group, group == 0 ? 1 : 0xFF);
+    SetFlashItem(kFlashPri1ChannelLow, image.data(), 0, 0, kPri1Channel);
+    SetFlashItem(kFlashPri1ChannelHigh, image.data(), 0, 0, 0);
+
+    // What each listing means on this radio: the groups, or the channels of the group shown beside them.
+    const std::map<std::string, std::vector<int>> groupsOf = {
+        {"the groups up to Max Group (Hardware) that hold a channel in use", {1, 3}},
+        {"the lowest group up to Max Group (Hardware) that holds a channel in use", {1}},
+        {"the groups whose PRI-2 channel is in use", {1}},
+        {"the lowest group that holds the radio's PRI-1 channel", {3}},
+        {"nothing", {}}};
+    const std::map<int, int> slotsInUse = {{1, 2}, {3, 1}};
+    const auto channelsOf = [&](const std::string& listed, const QComboBox& groups) {
+        if (listed.starts_with("the channels in use of "))
+            return groups.currentIndex() < 0 ? -1
+                                             : slotsInUse.at(GroupsListed(groups).at(groups.currentIndex()));
+        return listed == "the radio's PRI-1 channel" ? 1 : listed == "nothing" ? 0 : -1;
+    };
+
+    const ModePair pairs[] = {
+        {kEmergencyFormId, kEmergencyFormId, kIdcEmergencyChannel, kIdcEmergencyGroup, kIdcEmergencySlot},
+        {kMiscFormId, kMiscPage1FormId, kIdcPowerOnCondition, kIdcPowerOnGroup, kIdcPowerOnChannel},
+        {kScanSettingBasicFormId, kScanCommonFormId, kIdcScanRevertCh, kIdcScanSelectGroup,
+         kIdcScanSelectChannel},
+    };
+    const std::vector<RegisteredWindow> registry = PageRegistry();
+    for (const ModePair& pair : pairs) {
+        const auto registered = std::find_if(registry.begin(), registry.end(), [&](const auto& window) {
+            return window.tables->formId == pair.windowForm && window.openToShow != nullptr;
+        });
+        ASSERT_NE(registered, registry.end());
+        RadioImage copy = image;
+        std::unique_ptr<TableDialog> window = registered->openToShow(copy.data(), nullptr);
+        const auto checkEachChoice = [&] {
+            const int group = window->HelpGroup();
+            const auto groupLines = ListingsByChoice(MakeTextId(group, pair.pageForm, pair.groupCombo));
+            const auto channelLines = ListingsByChoice(MakeTextId(group, pair.pageForm, pair.channelCombo));
+            const QComboBox* field = FindCombo(*window, pair.modeField);
+            const QComboBox* groups = FindCombo(*window, pair.groupCombo);
+            const QComboBox* channels = FindCombo(*window, pair.channelCombo);
+            std::vector<std::string> choices;
+            for (int item = 0; item < field->count(); ++item)
+                choices.push_back(field->itemText(item).toStdString());
+            for (const std::string& choice : choices) {
+                SCOPED_TRACE(std::string(registered->tables->name) + ", " + choice);
+                ASSERT_TRUE(PickInWindow(*window, std::array{pair.modeField}, {choice}));
+                ASSERT_EQ(field->currentText().toStdString(), choice) << "the choice was refused";
+                ASSERT_EQ(groupLines.count(choice), 1u) << "the group list's page names no line for it";
+                ASSERT_EQ(channelLines.count(choice), 1u) << "the CH list's page names no line for it";
+                for (const auto& [combo, listing] : {std::pair{groups, groupLines.at(choice)},
+                                                     std::pair{channels, channelLines.at(choice)}}) {
+                    const bool lists = listing.starts_with("lists ");
+                    EXPECT_EQ(combo->isEnabled(), lists) << listing;
+                    const std::string listed =
+                        listing.substr(6, lists ? std::string::npos : listing.size() - 6 - 7);
+                    if (combo == groups) {
+                        ASSERT_EQ(groupsOf.count(listed), 1u) << listed;
+                        EXPECT_EQ(GroupsListed(*groups), groupsOf.at(listed)) << listing;
+                    } else {
+                        EXPECT_EQ(channels->count(), channelsOf(listed, *groups)) << listing;
+                    }
+                }
+            }
+        };
+        ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
+            checkEachChoice();
+            return static_cast<int>(kIdCancel);
+        });
+        window->DoModal();
+        TakeUnansweredModalRuns();
+    }
 }
 
 std::vector<ModelCode> Models()

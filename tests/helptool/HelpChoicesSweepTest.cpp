@@ -122,6 +122,39 @@ TEST(HelpChoicesSweep, EachComboOffersWhatItsPageLists)
     EXPECT_GT(compared, 100);
 }
 
+// Every combo a window shows states what it offers: its page gives its choices, or what they follow. A list
+// the document fills (a group and channel pair on a file whose groups hold no channel) offers nothing there,
+// and its page must still say what it lists once they do.
+TEST(HelpChoicesSweep, EveryShownComboStatesWhatItOffers)
+{
+    std::map<int, std::string> rowsByTopic;
+    ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
+        for (int topic : section.topics)
+            rowsByTopic[topic] += section.rows;
+    });
+    int checked = 0;
+    ForEachRunningWindow(PageRegistry(), ReadBuiltDefaultFile(),
+                         [&](const RegisteredWindow& registered, TableDialog& window) {
+                             for (const auto& [form, pane] : PanesOf(window, registered.tables->formId))
+                                 for (const QComboBox* combo : pane->findChildren<const QComboBox*>()) {
+                                     const int control = pane->ControlIdOf(combo);
+                                     const int topic = MakeTextId(window.HelpGroup(), form, control);
+                                     if (control <= 0 || pane->GetWidget(control) != combo ||
+                                         combo->isHidden() || !HasTopic(window.HelpGroup(), form, control))
+                                         continue;
+                                     ++checked;
+                                     const std::string& rows = rowsByTopic[topic];
+                                     EXPECT_TRUE(rows.find("<th>Choices</th>") != std::string::npos ||
+                                                 rows.find("<th>Offered</th>") != std::string::npos)
+                                         << registered.tables->name << ", control " << control
+                                         << ": its page states nothing it "
+                                         << "offers:\n"
+                                         << rows;
+                                 }
+                         });
+    EXPECT_GT(checked, 100);
+}
+
 // The picker a channel's CTCSS side opens offers the tones its page lists, and a DCS side the codes.
 TEST(HelpChoicesSweep, TheSubAudioPickersPageListsItsTonesAndCodes)
 {

@@ -12,6 +12,7 @@
 #include "platform/ui/HEditBase.h"
 #include "platform/ui/TableDialog.h"
 #include "settings/hardware/FrontPanelSettings.h"
+#include "settings/operation/DirectChSettings.h"
 #include "settings/operation/EmergencySettings.h"
 #include "settings/operation/MarketingSettings.h"
 #include "settings/operation/MiscSettings.h"
@@ -19,9 +20,12 @@
 #include "settings/operation/PowerSavingSettings.h"
 #include "share/TextIds.h"
 #include "share/ui/PopupDlg.h"
+#include "signal/twotone_dtmf/DtmfDialing.h"
 #include "signal/twotone_dtmf/TwoToneSetting.h"
 #include "support/HelpPageFiles.h"
 #include "tools/mkhelp/HelpPages.h"
+#include "zone/ScanGridPainter.h"
+#include "zone/ui/ScanSettingDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +78,25 @@ const std::vector<FieldFact>& FieldFacts()
         {"the scan group picker states its choices", kPopupDialogId, 0,
          "<li>CurrentGrp</li><li>Group-1 to Group-32, those up to Max Group (Hardware)</li>", "Group-32</td>",
          0},
+        {"the power-on group under Group01 is the lowest group in use", kMiscPage1FormId, kIdcPowerOnGroup,
+         "while Power ON Condition is Group01, it shows the lowest group up to Max Group (Hardware) that "
+         "holds "
+         "a channel in use, fixed"},
+        {"the expert scan grid's Select CH group follows the row's Scan Revert CH", kScanSettingFormId,
+         kIdcScanGrid, "while the row's Scan Revert CH is Select, it lists the groups up to Max Group",
+         nullptr, kScanColSelectGroup},
+        {"the expert scan grid's Select CH channel is blank under PRI-2", kScanSettingFormId, kIdcScanGrid,
+         "while the row's Scan Revert CH is PRI-2, CH Posi, Last Busy or Vote, it shows nothing, fixed",
+         "PRI-2 channel, fixed", kScanColSelectChannel},
+        {"a Direct CH group list leads with Disable", kDirectChFormId, 2104,
+         "<th>Choices</th><td><ul><li>Disable</li></ul>"},
+        {"a Direct CH group list then names an LTR group by its system", kDirectChFormId, 2104,
+         "Also offered for each of the groups up to Max Group (Hardware) that hold a channel in use, where "
+         "it is "
+         "an LTR group: System01"},
+        {"a Direct CH channel list offers the group's channels no other row has chosen", kDirectChFormId,
+         2108,
+         "once a group is chosen beside it: the channels in use of that group that no other row has chosen"},
     };
     return facts;
 }

@@ -3,10 +3,13 @@
 #include "image/FlashPage1Items.h"
 #include "image/GroupRules.h"
 #include "share/DecimalText.h"
+#include "zone/ZonePairWords.h"
+#include "zone/ZoneSelection.h"
 
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +26,23 @@ constexpr BindingOverride kDirectChSettingsHandledByDialog{nullptr, nullptr};
 constexpr std::uint8_t kNotOnType0[] = {4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 std::array<ST_DISPDATA, kGroupCount + 1> g_groupNames;
+
+// An LTR group goes by its system's name, any other by its group's.
+constexpr const char* kGroupNamePrefix = "Group";
+constexpr const char* kSystemNamePrefix = "System";
+
+const char* GroupNamePrefix(bool ltr)
+{
+    return ltr ? kSystemNamePrefix : kGroupNamePrefix;
+}
+
+std::vector<ST_DISPDATA> NumberedGroupNames(bool ltr)
+{
+    std::vector<ST_DISPDATA> names;
+    for (int group = 0; group < kGroupCount; ++group)
+        names.push_back({group, NumberedText(GroupNamePrefix(ltr), group + 1), {}});
+    return names;
+}
 
 } // namespace
 
@@ -67,9 +87,17 @@ const ST_DISPDATA* DirectChGroupNames(const Byte* image)
 {
     for (int group = 0; group < kGroupCount; ++group)
         g_groupNames[static_cast<std::size_t>(group)] = {
-            group,
-            NumberedText(GetGroupType(group, image) == kGroupTypeLtr ? "System" : "Group", group + 1),
-            {}};
+            group, NumberedText(GroupNamePrefix(GetGroupType(group, image) == kGroupTypeLtr), group + 1), {}};
     g_groupNames[kGroupCount] = {kOptionTableEnd, {}, {}};
     return g_groupNames.data();
+}
+
+std::vector<ChoiceVariant> DirectChChoiceVariants()
+{
+    const ZonePairGroupNames names[] = {{NumberedGroupNames(false), "not an LTR group"},
+                                        {NumberedGroupNames(true), "an LTR group"}};
+    std::vector<ChoiceVariant> variants;
+    for (const DirectChRow& row : kDirectChSettingsRows)
+        AddLeadRowPairVariants(variants, row.groupId, row.channelId, {kZoneRowDisable, "Disable", {}}, names);
+    return variants;
 }

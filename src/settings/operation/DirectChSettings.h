@@ -7,8 +7,10 @@
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
+#include "image/RuleGate.h"
 
 #include <span>
+#include <vector>
 
 constexpr int kDirectChFormId = 363;
 constexpr const char* kDirectChSection = "DirectCH";
@@ -34,3 +36,6 @@ extern const RestrictionEntry DirectChRestrictionTable[];
 
 // Row g is "System.." for an LTR group, else "Group..".
 const ST_DISPDATA* DirectChGroupNames(const Byte* image);
+
+// What each row's pair lists: "Disable", then the groups that hold a channel and the chosen group's channels.
+std::vector<ChoiceVariant> DirectChChoiceVariants();

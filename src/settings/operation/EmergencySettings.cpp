@@ -11,6 +11,7 @@
 #include "share/DtmfCode.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
+#include "zone/ZonePairWords.h"
 #include "zone/ZoneSelection.h"
 #include "zone/ZoneSlots.h"
 
@@ -353,10 +354,24 @@ bool IsEmergencyAlertShown(const Byte* image)
     return IsFirmwareAtLeast(image, kAlertShownFrom);
 }
 
+namespace {
+
+// Emergency Channel sets the mode of the Select CH pair (EMEChannelCombo).
+ZonePairModeField EmergencyChannelField()
+{
+    return {"Emergency Channel", EmergencyChannelOptions, &EmergencyChannelZoneMode};
+}
+
+} // namespace
+
 std::vector<ChoiceVariant> EmergencyChoiceVariants()
 {
-    return {{kIdcEmergencyAlert, FirmwareWords(kAlertTonesFrom), ChoiceRowsOf(g_alertTones)},
-            {kIdcEmergencyAlert, "with earlier firmware", ChoiceRowsOf(g_alertOnOff)}};
+    std::vector<ChoiceVariant> variants = {
+        {kIdcEmergencyAlert, FirmwareWords(kAlertTonesFrom), ChoiceRowsOf(g_alertTones)},
+        {kIdcEmergencyAlert, "with earlier firmware", ChoiceRowsOf(g_alertOnOff)}};
+    AddZonePairModeVariants(variants, kIdcEmergencyGroup, kIdcEmergencySlot, EmergencyChannelField(),
+                            "the group in Select CH (Conv Grp/LTR Sys)");
+    return variants;
 }
 
 int EmergencyAlertShownValue(const Byte* image)
@@ -429,12 +444,10 @@ std::vector<RuleGate> EmergencyRuleGates()
              FirmwareWords(kAlertShownFrom));
     for (int id : kDisplayRuleControls)
         gates.push_back({id, GateKind::When, WithDisplayWords()});
-    gates.push_back({kIdcEmergencyGroup, GateKind::While,
-                     ZoneComboEnabledWords("Emergency Channel", EmergencyChannelOptions,
-                                           &EmergencyChannelZoneMode, false)});
-    gates.push_back({kIdcEmergencySlot, GateKind::While,
-                     ZoneComboEnabledWords("Emergency Channel", EmergencyChannelOptions,
-                                           &EmergencyChannelZoneMode, true)});
+    gates.push_back(
+        {kIdcEmergencyGroup, GateKind::While, ZonePairEnabledWords(EmergencyChannelField(), false)});
+    gates.push_back(
+        {kIdcEmergencySlot, GateKind::While, ZonePairEnabledWords(EmergencyChannelField(), true)});
     for (int id : kSurveillanceFollowers)
         gates.push_back({id, GateKind::While,
                          WhileFieldWords("Emergency Surveillance Mode", EmergencySurveillanceOptions,

@@ -11,6 +11,7 @@
 #include "settings/operation/MiscPowerOnRules.h"
 #include "share/CodePage.h"
 #include "share/DecimalText.h"
+#include "zone/ZonePairWords.h"
 #include "zone/ZoneSelection.h"
 
 #include <array>
@@ -429,17 +430,30 @@ std::vector<RuleGate> MiscPage2RuleGates()
     return gates;
 }
 
+namespace {
+
+// Power ON Condition sets the mode of the power-on pair (PowerOnCondCombo).
+ZonePairModeField PowerOnConditionField()
+{
+    return {"Power ON Condition", MiscPowerOnConditionOptions, &PowerOnConditionMode};
+}
+
+} // namespace
+
 std::vector<RuleGate> MiscPage1RuleGates()
 {
     return {{kIdcRadioToRadioClone, GateKind::When, "while the programming password (Password) is on"},
             {kIdcBusyAlert, GateKind::When, FirmwareWords(kBusyAlertFrom)},
-            // The power-on pair follows Power ON Condition (PowerOnCondCombo).
-            {kIdcPowerOnGroup, GateKind::While,
-             ZoneComboEnabledWords("Power ON Condition", MiscPowerOnConditionOptions, &PowerOnConditionMode,
-                                   false)},
-            {kIdcPowerOnChannel, GateKind::While,
-             ZoneComboEnabledWords("Power ON Condition", MiscPowerOnConditionOptions, &PowerOnConditionMode,
-                                   true)}};
+            {kIdcPowerOnGroup, GateKind::While, ZonePairEnabledWords(PowerOnConditionField(), false)},
+            {kIdcPowerOnChannel, GateKind::While, ZonePairEnabledWords(PowerOnConditionField(), true)}};
+}
+
+std::vector<ChoiceVariant> MiscPage1ChoiceVariants()
+{
+    std::vector<ChoiceVariant> variants;
+    AddZonePairModeVariants(variants, kIdcPowerOnGroup, kIdcPowerOnChannel, PowerOnConditionField(),
+                            "the group in Pwr ON(Conv Grp/LTR Sys)");
+    return variants;
 }
 
 void CMiscPage1Dlg_Restraction::ApplyEnableRule(int controlId)

@@ -129,8 +129,10 @@ extern const RestrictionEntry MiscPage2RestrictionTable[];
 // The group names the power-on group combo lists: row g is "Sys.." for an LTR group, else "Grp..".
 const ST_DISPDATA* MiscGroupNames(const Byte* image);
 
-// When the rule enables Radio to Radio Clone and Busy Alert.
+// When the rule enables Radio to Radio Clone and Busy Alert, and the power-on pair.
 std::vector<RuleGate> MiscPage1RuleGates();
+// What the power-on pair lists under each Power ON Condition.
+std::vector<ChoiceVariant> MiscPage1ChoiceVariants();
 // The hook-dependent settings follow Hook Function.
 std::vector<RuleGate> MiscPage2RuleGates();
 // The External MIC choices; "Speaker Mic" is the one that gives the portable key page its EXT MIC keys.

@@ -195,7 +195,8 @@ std::vector<ChoiceVariant> SystemColumnChoiceVariants()
     const std::vector<ST_DISPDATA> tp40 = {{kTp40Format, GetOptionText(Tone5FormatOptions, kTp40Format), {}}};
     const std::string normalLevel = "at the normal level, unless " + AusFirmwareWords();
     const auto shownWhile = [](const char* code) {
-        return std::string("The cell shows and takes a format only while the row's ") + code + " is set.";
+        std::string words = "The cell shows and takes a format only while the row's ";
+        return words.append(code).append(" is set.");
     };
     const auto underTp40 = [](const std::string& shown) {
         return "While the row's Call/ID Table is TP40 the cell shows " + shown +

@@ -37,6 +37,8 @@ constexpr int kDtmfDialingFormId = 400;
 constexpr const char* kDtmfDialingSection = "DTMF_Dialing";
 constexpr int kDtmfMemories = 10;
 constexpr int kDtmfPauseCodeDisable = 255;
+// The blank row the pause time combo shows, alone, while there is no pause code.
+constexpr int kDtmfPauseTimeBlank = 0;
 constexpr int kDtmfTagLength = 8;
 
 int DtmfMemoryLabel(int memory); // memory 1-10

@@ -7,6 +7,7 @@
 #include "share/TextIds.h"
 #include "share/ui/PageSupport.h"
 #include "share/ui/SettingsDialogKeys.h"
+#include "zone/ZonePairWords.h"
 
 #include <map>
 
@@ -115,22 +116,11 @@ const std::vector<ControlRow> kSwitchControls = MakeSwitchControls();
 // channel, its CH list the chosen group's slots that hold one, each after "Not Used".
 std::vector<ChoiceVariant> AccSwitchChoiceVariants()
 {
-    const ST_DISPDATA notUsed = AccSwitchNotUsedOptions[0];
-    const std::vector<ST_DISPDATA> groups(AccSwitchGroupNames.begin(), AccSwitchGroupNames.end() - 1);
+    const ZonePairGroupNames names[] = {{{AccSwitchGroupNames.begin(), AccSwitchGroupNames.end() - 1}, ""}};
     std::vector<ChoiceVariant> variants;
-    for (int entry = 0; entry < kAccSwitchRowCount; ++entry) {
-        variants.push_back({kIdcAccSwitchGroup0 + entry, "", {notUsed}});
-        variants.push_back({kIdcAccSwitchGroup0 + entry,
-                            "for each group up to Max Group (Hardware) that holds a channel", groups,
-                            ChoiceEffect::Adds});
-        variants.push_back({kIdcAccSwitchChannel0 + entry, "", {notUsed}});
-        variants.push_back(
-            {kIdcAccSwitchChannel0 + entry,
-             "Also offered: each slot of the group chosen beside it that holds a channel, as the "
-             "zone list names it",
-             {},
-             ChoiceEffect::Note});
-    }
+    for (int entry = 0; entry < kAccSwitchRowCount; ++entry)
+        AddLeadRowPairVariants(variants, kIdcAccSwitchGroup0 + entry, kIdcAccSwitchChannel0 + entry,
+                               AccSwitchNotUsedOptions[0], names);
     return variants;
 }
 

@@ -35,7 +35,8 @@ const SettingsPageForm kDirectCHDlgForm{
                .formId = kDirectChFormId,
                .controls = kDirectCHDlgControls,
                .bindings = DirectChBindings(),
-               .restrictions = DirectChRestrictionTable},
+               .restrictions = DirectChRestrictionTable,
+               .choiceVariants = &DirectChChoiceVariants},
     .placementSection = kDirectChSection,
     .caption = "Direct CH",
 };

@@ -234,7 +234,8 @@ const SettingsPageForm kMiscDlgPage1Form{
                .edits = MiscPage1EditTable,
                .restrictions = MiscPage1RestrictionTable,
                .fieldKeys = kMiscPage1FieldKeys,
-               .ruleGates = &MiscPage1RuleGates},
+               .ruleGates = &MiscPage1RuleGates,
+               .choiceVariants = &MiscPage1ChoiceVariants},
     .placementSection = nullptr,
 };
 

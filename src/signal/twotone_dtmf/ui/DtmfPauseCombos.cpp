@@ -2,17 +2,11 @@
 
 #include "signal/twotone_dtmf/DtmfDialing.h"
 
-namespace {
-
-constexpr int kBlankTimeValue = 0;
-
-} // namespace
-
 void DTMFPauseTimeCombo::OfferTimes(bool offer)
 {
     // Flags are set in place: the row table keeps its storage, so the page's lookups into it stay valid.
     for (int row = 0; row < rowCount; ++row)
-        visible[static_cast<std::size_t>(row)] = (sourceTable[row].value != kBlankTimeValue) == offer;
+        visible[static_cast<std::size_t>(row)] = (sourceTable[row].value != kDtmfPauseTimeBlank) == offer;
     RebuildItems();
 }
 
