@@ -155,8 +155,9 @@ std::vector<ChoiceVariant> ScanGridChoiceVariants()
     });
     variants.push_back({kScanColRevert, whileScan, std::move(withoutChannel)});
     variants.push_back({kScanColRevert,
-                        "where the channel the choice names is in use (else a message says it is missing and "
-                        "the cell keeps its choice)",
+                        "where the channel the choice names is in use (the list shows them always; picked "
+                        "without that channel, a message says it is missing and the cell goes back to the "
+                        "choice it held)",
                         std::move(naming), ChoiceEffect::Adds});
     AddZonePairModeVariants(variants, kScanColSelectGroup, kScanColSelectChannel,
                             {cell(kScanColRevert), ScanRevertShortOptions, &ZoneModeForRevert},
