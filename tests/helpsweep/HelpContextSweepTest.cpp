@@ -539,6 +539,29 @@ std::vector<std::string> NamesListed(const QComboBox& combo)
     return names;
 }
 
+// A group member: the group, its slot, the channel put there (and taken into use).
+struct GroupMember {
+    int group;
+    int slot;
+    int channel;
+};
+
+// The first mobile model's default file with 32 groups and the members given.
+void ReadMobileWithGroupMembers(std::initializer_list<GroupMember> members, RadioImage& image)
+{
+    const auto mobile = std::find_if(
+        ModelIdentificationTable().begin(), ModelIdentificationTable().end(),
+        [](const ModelIdentificationRow& row) { return row.identity.productType == kProductMobile; });
+    ASSERT_NE(mobile, ModelIdentificationTable().end());
+    ASSERT_TRUE(ReadContextImage(RD482_BIN_DIR, {mobile->code}, image.data()));
+    SetMaxGroup(image.data(), 32);
+    for (const GroupMember& member : members) {
+        SetGroupMember(member.group, member.channel, image.data(), member.slot);
+        SetFlashBitMsb(member.channel, kChannelAllocationBits, image.data(), 0);
+    }
+    UpdateGroupEmptyFlags(image.data());
+}
+
 std::vector<std::string> ChoicesStated(int topic, bool conditioned)
 {
     std::vector<std::string> texts;
@@ -553,18 +576,8 @@ std::vector<std::string> ChoicesStated(int topic, bool conditioned)
 // list Not Used and the chosen group's slot.
 TEST(HelpDocumentSweep, AccSwitchListsOfferTheGroupsThatHoldAChannelAsThePageStates)
 {
-    const auto mobile = std::find_if(
-        ModelIdentificationTable().begin(), ModelIdentificationTable().end(),
-        [](const ModelIdentificationRow& row) { return row.identity.productType == kProductMobile; });
-    ASSERT_NE(mobile, ModelIdentificationTable().end());
     RadioImage image{};
-    ASSERT_TRUE(ReadContextImage(RD482_BIN_DIR, {mobile->code}, image.data()));
-    SetMaxGroup(image.data(), 32);
-    for (const auto& [group, channel] : {std::pair{0, 0}, std::pair{2, 1}}) {
-        SetGroupMember(group, channel, image.data(), 0);
-        SetFlashBitMsb(channel, kChannelAllocationBits, image.data(), 0);
-    }
-    UpdateGroupEmptyFlags(image.data());
+    ASSERT_NO_FATAL_FAILURE(ReadMobileWithGroupMembers({{0, 0, 0}, {2, 0, 1}}, image));
     const std::vector<RegisteredWindow> registry = PageRegistry();
     const auto registered = std::find_if(registry.begin(), registry.end(), [](const auto& window) {
         return window.tables->formId == kMobileDSubFormId && window.openToShow != nullptr;
@@ -632,19 +645,9 @@ std::vector<int> GroupsListed(const QComboBox& combo)
 // radio's PRI-1), each choice puts the lists into the state the page's line for it names.
 TEST(HelpDocumentSweep, EachPairListsWhatItsPageStatesUnderEachChoiceOfItsModeField)
 {
-    const auto mobile = std::find_if(
-        ModelIdentificationTable().begin(), ModelIdentificationTable().end(),
-        [](const ModelIdentificationRow& row) { return row.identity.productType == kProductMobile; });
-    ASSERT_NE(mobile, ModelIdentificationTable().end());
-    RadioImage image{};
-    ASSERT_TRUE(ReadContextImage(RD482_BIN_DIR, {mobile->code}, image.data()));
-    SetMaxGroup(image.data(), 32);
     constexpr int kPri1Channel = 2;
-    for (const auto& [group, slot, channel] : {std::tuple{0, 0, 0}, {0, 1, 1}, {2, 0, kPri1Channel}}) {
-        SetGroupMember(group, channel, image.data(), slot);
-        SetFlashBitMsb(channel, kChannelAllocationBits, image.data(), 0);
-    }
-    UpdateGroupEmptyFlags(image.data());
+    RadioImage image{};
+    ASSERT_NO_FATAL_FAILURE(ReadMobileWithGroupMembers({{0, 0, 0}, {0, 1, 1}, {2, 0, kPri1Channel}}, image));
     for (int group = 0; group < kGroupCount; ++group)
         SetEepromItem(kEepromGroupPriority2Slot, image.data(), 1, group, group == 0 ? 1 : 0xFF);
     SetFlashItem(kFlashPri1ChannelLow, image.data(), 0, 0, kPri1Channel);
