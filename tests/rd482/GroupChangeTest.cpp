@@ -167,7 +167,10 @@ TEST_F(GroupChangeTest, ASettingsPagesOkKeepsTheChannelTheDetailShows)
     Frame().OnCommand(kCmdViewSetupType);
     QApplication::processEvents();
     ASSERT_EQ(setupTypeShown, 1);
-    EXPECT_EQ(Detail()->GetCurrentChannel(), 1);
+    auto* listNo = qobject_cast<QComboBox*>(Detail()->Controls().GetWidget(kIdcChListNo));
+    ASSERT_NE(listNo, nullptr);
+    EXPECT_EQ(listNo->currentIndex(), 1) << "List No. shows the channel";
+    EXPECT_TRUE(Detail()->Controls().GetWidget(kIdcChStatus)->isEnabled()) << "its fields take entries";
     ExpectTheGroupsAsStored("Setup Type's OK");
 }
 

@@ -53,8 +53,8 @@ void CRD482View::RefreshAllPanes()
 {
     if (QWidget* frame = window())
         frame->update(); // a repainting re-layout of the whole window
-    // The zone information may rebuild the middle row for its group, so each pointer is read at its turn. A
-    // rebuilt channel detail starts with no channel; after a refresh it shows again the channel it showed.
+    // The zone information may rebuild the middle row for its group, so each pointer is read at its turn.
+    // Showing its group again clears the channel detail: after a refresh it shows the channel it showed.
     auto* detail = dynamic_cast<CCHInfoSub*>(m_pChannelDetail.data());
     const int shownChannel = detail != nullptr ? detail->GetCurrentChannel() : -1;
     Refresh(m_pZoneInfo);
@@ -62,9 +62,8 @@ void CRD482View::RefreshAllPanes()
     for (const QPointer<HPainBaseDlg>* pane :
          {&m_pListPane, &m_pSecondListPane, &m_pChannelDetail, &m_pRelatedItems, &m_pHelpTopics})
         Refresh(pane->data());
-    detail = dynamic_cast<CCHInfoSub*>(m_pChannelDetail.data());
-    if (detail != nullptr && shownChannel >= 0 && detail->GetCurrentChannel() < 0)
-        detail->ShowChannel(shownChannel);
+    if (shownChannel >= 0)
+        ShowChannelDetail(shownChannel);
 }
 
 bool CRD482View::MoveListPanesToFirstCell()
