@@ -21,6 +21,13 @@ bool IsFirmwareAtLeast(const Byte* image, FirmwareVersion version)
     return CompareFirmwareVersion(image, version.a, version.b, version.c) >= 0;
 }
 
+bool HasExtendedAlertBeeps(const Byte* image)
+{
+    const int product = GetProductType(image);
+    return (product == kProductPortable && IsFirmwareAtLeast(image, kExtendedAlertBeepsFrom.portable)) ||
+           (product == kProductMobile && IsFirmwareAtLeast(image, kExtendedAlertBeepsFrom.mobile));
+}
+
 namespace {
 
 std::string VersionText(FirmwareVersion version)

@@ -95,6 +95,10 @@ struct ProductFirmware {
 };
 
 bool IsFirmwareAtLeast(const Byte* image, ProductFirmware versions);
+// The alert beep types from "H" on (2-Tone, 5-Tone and MDC1200) came with these versions.
+inline constexpr ProductFirmware kExtendedAlertBeepsFrom{.portable = {16, 2, 5}, .mobile = {16, 2, 0}};
+// Whether a portable or mobile radio plays them; a radio of any other product does not.
+bool HasExtendedAlertBeeps(const Byte* image);
 std::string FirmwareWords(ProductFirmware versions);
 // The texts of the option rows of the values, as a list that ends in "or": "OPV-5, OPV-7 or OPV-9".
 std::string ChoiceWords(const ST_DISPDATA* options, std::span<const int> values);

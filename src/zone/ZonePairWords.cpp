@@ -38,7 +38,8 @@ std::string ChannelWords(const ZoneModeWords& words, const std::string& groupNam
     return words.channelOfGroup ? words.channel + groupName : words.channel;
 }
 
-// "while <field> is <the texts of its choices that pass>", each text once; "" when none passes.
+// "while <field> is <the texts of its choices that pass>", each text once; "" when none passes. Texts, not
+// values: two choices may share a value ("Last Busy" and "Vote" of the scan revert lists).
 template <typename Test> std::string WhileFieldIs(const ZonePairModeField& field, Test passes)
 {
     std::vector<std::string> texts;

@@ -25,8 +25,6 @@ constexpr int kFiveToneDecodeModelFirstExtendedBeep = 8;
 constexpr int kTranspondEntryKind = 3;
 constexpr int kTranspondAlertKind = 7;
 
-// The firmware that plays the beeps from kFiveToneDecodeModelFirstExtendedBeep ("H") on.
-constexpr ProductFirmware kExtendedBeepsFrom{.portable = {16, 2, 5}, .mobile = {16, 2, 0}};
 constexpr int kYellow = 3; // the colour a mode lit from "OFF" takes
 // How the rules name the row's cells they test.
 constexpr const char* kLedModeCell = "the row's Decode LED Mode";
@@ -138,7 +136,7 @@ std::vector<ChoiceVariant> DecodeChoiceVariants()
     AddDecodeLedColorVariants(variants, kLedColor, kLedModeCell, kLedOffRow, Tone5NoneOnlyOptions[0],
                               Tone5LedColorOptions, Tone5DecodeLedModeOptions);
     std::vector<ST_DISPDATA> everyBeep = ChoiceRowsOf(Tone5AlertBeepOptions);
-    variants.push_back({kAlertBeep, FirmwareWords(kExtendedBeepsFrom), everyBeep});
+    variants.push_back({kAlertBeep, FirmwareWords(kExtendedAlertBeepsFrom), everyBeep});
     std::erase_if(everyBeep,
                   [](const ST_DISPDATA& row) { return row.value >= kFiveToneDecodeModelFirstExtendedBeep; });
     variants.push_back({kAlertBeep, "with older firmware", std::move(everyBeep)});
@@ -159,7 +157,7 @@ bool HasExtendedBeeps(const Byte* image)
     // Another product has no such beeps.
     const int product = GetProductType(image);
     return (product == kProductPortable || product == kProductMobile) &&
-           IsFirmwareAtLeast(image, kExtendedBeepsFrom);
+           IsFirmwareAtLeast(image, kExtendedAlertBeepsFrom);
 }
 
 std::string FiveToneDecodeModel::TranspondCaption(int entry)

@@ -557,14 +557,7 @@ const RestrictionEntry Mdc1200BasicPage2RestrictionTable[] = {
 
 bool Mdc1200ExtendedBeepTypes(const Byte* image)
 {
-    switch (GetProductType(image)) {
-    case kProductPortable:
-        return IsFirmwareAtLeast(image, 16, 2, 5);
-    case kProductMobile:
-        return IsFirmwareAtLeast(image, 16, 2, 0);
-    default:
-        return true;
-    }
+    return IsFirmwareAtLeast(image, kExtendedAlertBeepsFrom);
 }
 
 namespace {

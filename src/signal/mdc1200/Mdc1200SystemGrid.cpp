@@ -3,6 +3,7 @@
 #include "image/FlashPage0Items.h"
 #include "image/Mdc1200Items.h"
 #include "image/ModelIdentification.h"
+#include "image/RuleGate.h"
 #include "share/DecimalText.h"
 #include "share/GridColumnRestriction.h"
 
@@ -364,9 +365,7 @@ int SystemColumnTextControl(int column)
 
 bool HasExtendedBeepTypes(const Byte* image)
 {
-    const int product = GetProductType(image);
-    return (product == kProductPortable && CompareFirmwareVersion(image, 16, 2, 5) >= 0) ||
-           (product == kProductMobile && CompareFirmwareVersion(image, 16, 2, 0) >= 0);
+    return HasExtendedAlertBeeps(image);
 }
 
 namespace {

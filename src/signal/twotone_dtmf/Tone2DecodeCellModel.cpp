@@ -3,6 +3,7 @@
 #include "image/FlashPage0Items.h"
 #include "image/FlashTagItems.h"
 #include "image/ModelIdentification.h"
+#include "image/RuleGate.h"
 #include "image/TwoToneItems.h"
 #include "share/CodePage.h"
 #include "share/EditFieldRules.h"
@@ -200,9 +201,7 @@ bool RepeatApplies(const Byte* image, int entry)
 
 int Tone2DecodeBeepRowCount(const Byte* image)
 {
-    const int product = GetProductType(image);
-    const bool allBeeps = (product == kProductPortable && CompareFirmwareVersion(image, 16, 2, 5) >= 0) ||
-                          (product == kProductMobile && CompareFirmwareVersion(image, 16, 2, 0) >= 0);
+    const bool allBeeps = HasExtendedAlertBeeps(image);
     const int firstExtended = FindOptionIndex(Tone2AlertBeepOptions, kTone2DecodeCellModelFirstExtendedBeep);
     return allBeeps || firstExtended < 0 ? CountOptionRows(Tone2AlertBeepOptions) : firstExtended;
 }
