@@ -38,7 +38,8 @@ std::string Joined(const std::vector<std::string>& words, const char* last)
     return text;
 }
 
-// The models, by their radio types where they are all the shown models of a type.
+} // namespace
+
 std::string ModelsText(const std::set<ModelCode>& models, const std::set<ModelCode>& shown)
 {
     std::vector<std::string> names;
@@ -60,6 +61,8 @@ std::string ModelsText(const std::set<ModelCode>& models, const std::set<ModelCo
     }
     return Joined(names, ", ");
 }
+
+namespace {
 
 // Along one thing a context changes: the values it was read at, and those that offered the choice.
 template <typename Value> struct Axis {

@@ -8,6 +8,7 @@
 
 #include "tools/mkhelp/HelpContexts.h"
 
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct ConditionedChoice {
 // The choices in the order they first come, each with its condition.
 std::vector<ConditionedChoice> ChoicesWithConditions(const HelpContextOffers& offers,
                                                      std::span<const ContextOffer> offered);
+
+// The models, by their radio types where they are all the shown models of a type: "KR-611, KR-6100 UD".
+std::string ModelsText(const std::set<ModelCode>& models, const std::set<ModelCode>& shown);
 
 // What one radio model is called: its radio type and its band ("KR-6200 UD").
 std::string ModelName(ModelCode model);

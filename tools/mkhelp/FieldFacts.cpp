@@ -7,6 +7,7 @@
 #include "share/CodePage.h"
 #include "share/HtmlText.h"
 #include "tools/mkhelp/ChoiceConditions.h"
+#include "tools/mkhelp/FoundConditions.h"
 
 #include <QString>
 
@@ -771,6 +772,42 @@ void AppendComboChoices(SectionRows& out, const HelpWindow& window, const PageTa
 
 // A control's section: its label, where it is, its choices, its entry rules, its unit and availability. A
 
+// ---- What a control follows of the other settings, as found by changing them ----------------------------
+
+std::string ListItems(const std::vector<std::string>& lines)
+{
+    std::string html;
+    for (const std::string& line : lines)
+        html += "<li>" + Html(line) + "</li>";
+    return html;
+}
+
+// The found conditions of the control or column: when it is disabled or hidden, what it offers under each
+// setting (with the Offered lines a row may already hold), and on a setting's page what it changes.
+void AppendFound(SectionRows& out, const HelpWindow& window, const OfferKey& key)
+{
+    if (window.found == nullptr)
+        return;
+    const auto found = window.found->find(key);
+    if (found == window.found->end())
+        return;
+    const FoundLines& lines = found->second;
+    if (!lines.offered.empty()) {
+        auto offered = std::find_if(out.begin(), out.end(), [](const SectionRow& row) { return row.name == kOfferedRow; });
+        if (offered == out.end())
+            out.push_back({kOfferedRow, "<ul>" + ListItems(lines.offered) + "</ul>"});
+        else if (offered->valueHtml.starts_with("<ul>"))
+            offered->valueHtml.insert(offered->valueHtml.size() - std::string_view("</ul>").size(),
+                                      ListItems(lines.offered));
+        else
+            offered->valueHtml = "<ul><li>" + offered->valueHtml + "</li>" + ListItems(lines.offered) + "</ul>";
+    }
+    for (const auto& [name, list] : {std::pair("Disabled", &lines.disabled), std::pair("Hidden", &lines.hidden),
+                                     std::pair("Changes", &lines.changes)})
+        if (!list->empty())
+            out.push_back({name, "<ul>" + ListItems(*list) + "</ul>"});
+}
+
 // ---- What a grid column's cells take --------------------------------------------------------------------
 
 // "a, b and c".
@@ -1231,6 +1268,7 @@ SectionRows ControlFacts(const HelpWindow& window, const ControlRow& control, in
     if (const std::string unit = UnitLabel(tables, control); !unit.empty() && IsField(control))
         AppendRow(out, "Unit", Html(WithoutMnemonic(unit)));
     AppendRestriction(out, tables, control.id, button.empty() ? "Availability" : "Availability of " + button);
+    AppendFound(out, window, {tables.formId, control.id});
     return out;
 }
 
@@ -1247,6 +1285,7 @@ SectionRows GridColumnFacts(const HelpWindow& window, int gridId, int column)
         AppendColumnEntry(out, window, gridId, grid->second, titles, column);
         if (grid->second.rules)
             AppendColumnRestriction(out, *grid->second.rules, column);
+        AppendFound(out, window, {window.tables->formId, gridId, column});
     } else {
         AppendRow(out, "Place", Html("column " + std::to_string(column) + " of the grid"));
     }

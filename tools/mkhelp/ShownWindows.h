@@ -14,8 +14,11 @@
 #include <string>
 #include <vector>
 
+class CVSFlexGrid;
 class QWidget;
 struct HelpContextOffers;
+struct FoundLines;
+struct OfferKey;
 
 // What a grid's cells take, read from the window opened on an image: its column rows, the drop-down list
 // each list column offers on the first data row, as the grid's cell rules give it ("a|b|c"), and how the
@@ -50,6 +53,9 @@ struct HelpWindow {
     // What its combos and list columns offered in each context the help read the windows in; null when it
     // read them in none.
     const HelpContextOffers* offers = nullptr;
+    // The conditions found by changing each setting a window follows, in words, by control; null when none
+    // were found.
+    const std::map<OfferKey, FoundLines>* found = nullptr;
 };
 
 // Form id -> the windows of that form (a page and its tabs may share one).
@@ -64,6 +70,10 @@ HelpWindowIndex CollectHelpWindows(const std::uint8_t* image, const HelpContextO
 
 // The control ids the topic table names, by form: the grids a built window is searched for.
 std::map<int, std::set<int>> TopicControlsByForm();
+
+// The grids of a built window by control id: those of its control panes that the topic table names, and
+// those of its views, which carry their control id as their object name.
+std::map<int, const CVSFlexGrid*> TopicGrids(const QWidget& window, const std::set<int>& topicControls);
 
 // What the cells of a built window's grids take: the column rows of the controller that runs each grid the
 // topic table names, and the lists its rules give the list columns on the first data row.

@@ -1,0 +1,173 @@
+#include "tools/mkhelp/FindingFiles.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+void Put(std::ostream& out, long long number)
+{
+    out << number << ' ';
+}
+
+void Put(std::ostream& out, const std::string& text)
+{
+    out << text.size() << ':' << text;
+}
+
+void Put(std::ostream& out, const StateKey& key)
+{
+    for (int part : {key.form, key.control, key.column, key.row})
+        Put(out, part);
+}
+
+void Put(std::ostream& out, const ControlState& state)
+{
+    Put(out, state.shown);
+    Put(out, state.enabled);
+    Put(out, static_cast<long long>(state.choices.size()));
+    for (const std::string& choice : state.choices)
+        Put(out, choice);
+    Put(out, state.rowName);
+}
+
+// An item is written as its place in DocumentItems(), -1 for none.
+void Put(std::ostream& out, const Cause& cause)
+{
+    const std::vector<DocumentItem>& items = DocumentItems();
+    Put(out, cause.window);
+    Put(out, cause.item != nullptr ? cause.item - items.data() : -1LL);
+    Put(out, cause.lever);
+}
+
+class Reader {
+public:
+    explicit Reader(std::istream& in) : in_(in) {}
+    bool ok() const { return ok_; }
+
+    long long Number()
+    {
+        long long number = 0;
+        ok_ = ok_ && static_cast<bool>(in_ >> number) && in_.get() == ' ';
+        return number;
+    }
+
+    std::string Text()
+    {
+        std::size_t length = 0;
+        ok_ = ok_ && static_cast<bool>(in_ >> length) && in_.get() == ':';
+        std::string text(ok_ ? length : 0, '\0');
+        ok_ = ok_ && static_cast<bool>(in_.read(text.data(), static_cast<std::streamsize>(text.size())));
+        return text;
+    }
+
+    StateKey Key()
+    {
+        StateKey key{};
+        for (int* part : {&key.form, &key.control, &key.column, &key.row})
+            *part = static_cast<int>(Number());
+        return key;
+    }
+
+    ControlState State()
+    {
+        ControlState state;
+        state.shown = Number() != 0;
+        state.enabled = Number() != 0;
+        const long long choices = Number();
+        for (long long i = 0; i < choices && ok_; ++i)
+            state.choices.push_back(Text());
+        state.rowName = Text();
+        return state;
+    }
+
+    Cause ReadCause()
+    {
+        Cause cause{static_cast<int>(Number())};
+        const long long item = Number();
+        const std::vector<DocumentItem>& items = DocumentItems();
+        ok_ = ok_ && item >= -1 && item < static_cast<long long>(items.size());
+        cause.item = ok_ && item >= 0 ? &items[static_cast<std::size_t>(item)] : nullptr;
+        cause.lever = Key();
+        return cause;
+    }
+
+private:
+    std::istream& in_;
+    bool ok_ = true;
+};
+
+} // namespace
+
+bool WriteFindings(const std::filesystem::path& file, const std::vector<Finding>& findings)
+{
+    std::ostringstream out;
+    Put(out, static_cast<long long>(findings.size()));
+    for (const Finding& finding : findings) {
+        Put(out, static_cast<long long>(finding.context));
+        Put(out, finding.cause);
+        Put(out, finding.gate.has_value());
+        if (finding.gate) {
+            Put(out, finding.gate->cause);
+            Put(out, finding.gate->position);
+            for (const std::vector<std::string>* list : {&finding.gateOpening, &finding.gatePositions}) {
+                Put(out, static_cast<long long>(list->size()));
+                for (const std::string& position : *list)
+                    Put(out, position);
+            }
+        }
+        Put(out, finding.affected);
+        Put(out, finding.rows);
+        Put(out, finding.reference);
+        Put(out, finding.atReference);
+        Put(out, static_cast<long long>(finding.positions.size()));
+        for (const std::string& position : finding.positions)
+            Put(out, position);
+        Put(out, static_cast<long long>(finding.moved.size()));
+        for (const auto& [position, state] : finding.moved) {
+            Put(out, position);
+            Put(out, state);
+        }
+    }
+    std::ofstream stream(file, std::ios::binary);
+    stream << out.str();
+    return static_cast<bool>(stream.flush());
+}
+
+std::optional<std::vector<Finding>> ReadFindings(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    Reader in(stream);
+    std::vector<Finding> findings(static_cast<std::size_t>(std::max(0LL, in.Number())));
+    for (Finding& finding : findings) {
+        if (!in.ok())
+            break;
+        finding.context = static_cast<std::size_t>(in.Number());
+        finding.cause = in.ReadCause();
+        if (in.Number() != 0) {
+            const Cause gate = in.ReadCause();
+            finding.gate = CauseAt{gate, in.Text()};
+            for (std::vector<std::string>* list : {&finding.gateOpening, &finding.gatePositions}) {
+                const long long count = in.Number();
+                for (long long i = 0; i < count && in.ok(); ++i)
+                    list->push_back(in.Text());
+            }
+        }
+        finding.affected = in.Key();
+        finding.rows = static_cast<int>(in.Number());
+        finding.reference = in.Text();
+        finding.atReference = in.State();
+        const long long positions = in.Number();
+        for (long long i = 0; i < positions && in.ok(); ++i)
+            finding.positions.push_back(in.Text());
+        const long long moved = in.Number();
+        for (long long i = 0; i < moved && in.ok(); ++i) {
+            std::string position = in.Text();
+            finding.moved[std::move(position)] = in.State();
+        }
+    }
+    if (!in.ok())
+        return std::nullopt;
+    return findings;
+}

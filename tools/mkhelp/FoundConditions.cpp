@@ -1,0 +1,516 @@
+#include "tools/mkhelp/FoundConditions.h"
+
+#include "tools/mkhelp/ChoiceConditions.h"
+#include "tools/mkhelp/FieldFacts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <regex>
+#include <set>
+#include <tuple>
+
+namespace {
+
+std::string Listed(const std::vector<std::string>& words, const char* last)
+{
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == words.size() ? last : ", ") + words[i];
+    return text;
+}
+
+// A position that shows a number, with its unit: "12", "0.5 min".
+struct Number {
+    double value;
+    std::string unit;
+};
+
+std::optional<Number> NumberOf(const std::string& text)
+{
+    static const std::regex number(R"re((-?[0-9]+(?:\.[0-9]+)?)( ?[^0-9.]*))re");
+    std::smatch parts;
+    if (!std::regex_match(text, parts, number))
+        return std::nullopt;
+    return Number{std::stod(parts[1].str()), parts[2].str()};
+}
+
+// The positions in order of their numbers, where every one of them shows a number of one unit.
+std::optional<std::vector<std::string>> InNumberOrder(const std::vector<std::string>& all)
+{
+    std::vector<std::pair<double, std::string>> numbers;
+    std::optional<std::string> unit;
+    for (const std::string& text : all) {
+        const std::optional<Number> number = NumberOf(text);
+        if (!number || (unit && *unit != number->unit))
+            return std::nullopt;
+        unit = number->unit;
+        numbers.emplace_back(number->value, text);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    std::vector<std::string> ordered;
+    for (const auto& [value, text] : numbers)
+        ordered.push_back(text);
+    return ordered;
+}
+
+bool Holds(const std::vector<std::string>& list, const std::string& text)
+{
+    return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+// A run of numbers that holds every position and none of the others (the don't-cares may fall either way).
+std::optional<std::string> RunWords(const std::vector<std::string>& positions, const std::vector<std::string>& all,
+                                    const std::vector<std::string>& dontCare)
+{
+    const std::optional<std::vector<std::string>> ordered = InNumberOrder(all);
+    if (!ordered || ordered->size() < 3)
+        return std::nullopt;
+    std::size_t first = ordered->size();
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < ordered->size(); ++i)
+        if (Holds(positions, (*ordered)[i])) {
+            first = std::min(first, i);
+            last = i;
+        }
+    if (first > last)
+        return std::nullopt;
+    for (std::size_t i = first; i <= last; ++i)
+        if (!Holds(positions, (*ordered)[i]) && !Holds(dontCare, (*ordered)[i]))
+            return std::nullopt;
+    // The run may reach over don't-cares to either end.
+    const auto onlyDontCares = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            if (!Holds(dontCare, (*ordered)[i]))
+                return false;
+        return true;
+    };
+    if (onlyDontCares(last + 1, ordered->size()))
+        return first == 0 ? std::nullopt : std::optional((*ordered)[first] + " or more");
+    if (onlyDontCares(0, first))
+        return (*ordered)[last] + " or less";
+    if (last - first < 2)
+        return std::nullopt;
+    return (*ordered)[first] + " to " + (*ordered)[last];
+}
+
+std::string PositionWordsWith(const std::vector<std::string>& positions, const std::vector<std::string>& all,
+                              const std::vector<std::string>& dontCare)
+{
+    std::vector<std::string> candidates{Listed(positions, " or ")};
+    std::vector<std::string> others;
+    for (const std::string& text : all)
+        if (!Holds(positions, text) && !Holds(dontCare, text))
+            others.push_back(text);
+    if (!others.empty())
+        candidates.push_back("not " + Listed(others, " or "));
+    if (const std::optional<std::string> run = RunWords(positions, all, dontCare))
+        candidates.push_back(*run);
+    return *std::min_element(candidates.begin(), candidates.end(),
+                             [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+}
+
+// ---- Naming ---------------------------------------------------------------------------------------------
+
+const HelpWindow* WindowOfForm(const HelpWindowIndex& windows, int form)
+{
+    const auto found = windows.find(form);
+    return found != windows.end() ? &found->second : nullptr;
+}
+
+std::string TitleOfForm(const HelpWindowIndex& windows, int form)
+{
+    const HelpWindow* window = WindowOfForm(windows, form);
+    return window != nullptr ? window->title : std::string();
+}
+
+// What the help calls a control or a grid column of a form.
+std::string ControlName(const HelpWindowIndex& windows, const OfferKey& key)
+{
+    const HelpWindow* window = WindowOfForm(windows, key.form);
+    if (window == nullptr)
+        return {};
+    if (key.column >= 0) {
+        const auto titles = window->gridColumnTitles.find(key.control);
+        return titles != window->gridColumnTitles.end() &&
+                       key.column < static_cast<int>(titles->second.size())
+                   ? titles->second[static_cast<std::size_t>(key.column)]
+                   : std::string();
+    }
+    const ControlRow* row = FindControl(*window->tables, key.control);
+    return row != nullptr ? ControlLabel(*window->tables, *row) : std::string();
+}
+
+// A cause as the page of a control it changes names it: a field of the same window by its label, a cell
+// of the same row as the row's, an item set elsewhere with its window.
+std::string CauseName(const HelpWindowIndex& windows, const Cause& cause)
+{
+    if (cause.item != nullptr) {
+        const OfferKey key{cause.item->tables->formId, cause.item->binding->controlId};
+        return ControlName(windows, key) + " (" + TitleOfForm(windows, key.form) + ")";
+    }
+    const std::string name = ControlName(windows, cause.lever.Offer());
+    return cause.lever.column >= 0 ? "the row's " + name : name;
+}
+
+// Where the cause's page lists what it changes.
+OfferKey CauseKey(const Cause& cause)
+{
+    if (cause.item != nullptr)
+        return {cause.item->tables->formId, cause.item->binding->controlId};
+    return cause.lever.Offer();
+}
+
+// ---- One control's table under one cause ------------------------------------------------------------------
+
+// How a control stood at each position of a cause, in one context and row.
+struct Table {
+    std::vector<std::string> positions; // the reference first where it shows a text
+    std::map<std::string, ControlState> states; // by position; the reference's also where it shows none ("")
+    std::string reference;
+    std::string rowName; // a grid cell's row
+    std::string gate;    // what makes the cause's lever available: "Phone Interconnect is not Disable"
+};
+
+void Add(Table& table, const Finding& finding, const std::string& gate)
+{
+    table.rowName = finding.atReference.rowName;
+    table.gate = gate;
+    if (table.states.empty()) {
+        if (!finding.reference.empty())
+            table.positions.push_back(finding.reference);
+        table.states[finding.reference] = finding.atReference;
+        table.reference = finding.reference;
+    }
+    for (const std::string& position : finding.positions) {
+        if (!Holds(table.positions, position))
+            table.positions.push_back(position);
+        const auto moved = finding.moved.find(position);
+        table.states.try_emplace(position, moved != finding.moved.end() ? moved->second : finding.atReference);
+    }
+}
+
+std::vector<std::string> Where(const Table& table, bool (*test)(const ControlState&))
+{
+    std::vector<std::string> positions;
+    for (const std::string& position : table.positions)
+        if (test(table.states.at(position)))
+            positions.push_back(position);
+    return positions;
+}
+
+bool IsHidden(const ControlState& state)
+{
+    return !state.shown;
+}
+bool IsDisabled(const ControlState& state)
+{
+    return state.shown && !state.enabled;
+}
+bool IsUsable(const ControlState& state)
+{
+    return state.shown && state.enabled;
+}
+
+enum class Aspect { Disabled, Hidden, Offered };
+
+// Each line of one aspect the table gives, the cause's name left for the caller: "while {} is a or b".
+std::vector<std::string> AspectLines(const Table& table, Aspect aspect, const std::string& cause)
+{
+    const auto is = [&](const std::vector<std::string>& positions, const std::vector<std::string>& dontCare) {
+        return "while " + (table.gate.empty() ? "" : table.gate + " and ") + cause + " is " +
+               PositionWordsWith(positions, table.positions, dontCare);
+    };
+    if (aspect == Aspect::Hidden) {
+        const std::vector<std::string> hidden = Where(table, &IsHidden);
+        if (hidden.empty() || hidden.size() == table.positions.size())
+            return {};
+        return {is(hidden, {})};
+    }
+    if (aspect == Aspect::Disabled) {
+        const std::vector<std::string> disabled = Where(table, &IsDisabled);
+        const std::vector<std::string> usable = Where(table, &IsUsable);
+        if (disabled.empty() || usable.empty())
+            return {};
+        return {is(disabled, Where(table, &IsHidden))};
+    }
+    // The choices where the control takes input, against those it holds at the reference.
+    std::vector<std::string> usable = Where(table, &IsUsable);
+    std::vector<std::string> dontCare;
+    for (const std::string& position : table.positions)
+        if (!Holds(usable, position) && position != table.reference)
+            dontCare.push_back(position);
+    // The reference counts where it shows no text too: what the control holds there is what its page lists.
+    std::vector<std::string> read = usable;
+    if (table.states.count(table.reference) != 0 && !Holds(read, table.reference))
+        read.insert(read.begin(), table.reference);
+    if (read.size() < 2)
+        return {};
+    std::vector<std::string> order;
+    for (const std::string& position : read)
+        for (const std::string& choice : table.states.at(position).choices)
+            if (!Holds(order, choice))
+                order.push_back(choice);
+    static const std::vector<std::string> none;
+    const auto reference = table.states.find(table.reference);
+    const std::vector<std::string>& atReference = reference != table.states.end() ? reference->second.choices : none;
+    std::vector<std::pair<std::string, std::vector<std::string>>> lines; // condition -> choices
+    for (const std::string& choice : order) {
+        std::vector<std::string> offering;
+        std::vector<std::string> withholding;
+        for (const std::string& position : read)
+            if (!position.empty())
+                (Holds(table.states.at(position).choices, choice) ? offering : withholding).push_back(position);
+        const bool atBlankReference = table.reference.empty() && Holds(atReference, choice);
+        if (withholding.empty() && (atBlankReference || !table.reference.empty() || offering.empty()))
+            continue;
+        const bool ofReference = Holds(atReference, choice);
+        const std::string condition = ofReference ? "Not offered " + is(withholding, dontCare)
+                                                  : "Also offered " + is(offering, dontCare);
+        auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& entry) { return entry.first == condition; });
+        if (line == lines.end())
+            line = lines.insert(lines.end(), {condition, {}});
+        line->second.push_back(choice);
+    }
+    std::vector<std::string> texts;
+    for (const auto& [condition, choices] : lines)
+        texts.push_back(condition + ": " + Listed(choices, ", "));
+    return texts;
+}
+
+// The number a row's name ends in ("No.17" -> 17, with its prefix "No."); none for a name without one.
+std::optional<std::pair<std::string, int>> RowNumber(const std::string& name)
+{
+    std::size_t digits = name.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1])))
+        --digits;
+    if (digits == name.size())
+        return std::nullopt;
+    return std::pair(name.substr(0, digits), std::stoi(name.substr(digits)));
+}
+
+// The rows by their names: "rows No.17 to No.32", "rows No.1, No.3 and No.5", "row Group TAG".
+std::string RowsWords(const std::vector<std::string>& names)
+{
+    if (names.size() == 1)
+        return "row " + names.front();
+    bool run = true;
+    for (std::size_t i = 1; i < names.size() && run; ++i) {
+        const auto before = RowNumber(names[i - 1]);
+        const auto number = RowNumber(names[i]);
+        run = before && number && before->first == number->first && number->second == before->second + 1;
+    }
+    if (run && names.size() > 2)
+        return "rows " + names.front() + " to " + names.back();
+    return "rows " + Listed(names, " and ");
+}
+
+// ---- Across rows and contexts ------------------------------------------------------------------------------
+
+// A control under a cause: its tables by context and row (-1 for a control that is no grid column).
+struct Followed {
+    std::map<std::pair<std::size_t, int>, Table> tables;
+    std::map<std::size_t, int> rowsRead; // by context
+};
+
+// Where a grid's rows are disabled or hidden from a row numbered by a number the cause gives (the groups at
+// and above a group count): the line that says so ("in rows numbered higher than Max Group"), and the rows
+// it leaves to lines of their own (one disabled for a further reason too). None where most rows do not
+// follow the number, or it would claim a row the cause leaves alone.
+struct Threshold {
+    std::string line;
+    std::set<int> otherRows;
+};
+
+std::optional<Threshold> ThresholdOf(const Followed& followed, std::size_t context, Aspect aspect,
+                                     const std::string& cause)
+{
+    const auto read = followed.rowsRead.find(context);
+    if (aspect == Aspect::Offered || read == followed.rowsRead.end() || read->second < 3)
+        return std::nullopt;
+    std::vector<std::string> universe;
+    for (const auto& [key, table] : followed.tables)
+        if (key.first == context)
+            for (const std::string& position : table.positions)
+                if (!Holds(universe, position))
+                    universe.push_back(position);
+    if (!InNumberOrder(universe))
+        return std::nullopt;
+    // The rows are counted by the numbers their names end in ("No.17"); a row without one (the group
+    // scan's) follows the cause, where it does, in lines of its own.
+    std::map<int, int> numbers;
+    for (const auto& [key, table] : followed.tables)
+        if (key.first == context && key.second >= 0)
+            if (const auto number = RowNumber(table.rowName))
+                numbers[key.second] = number->second;
+    bool (*test)(const ControlState&) = aspect == Aspect::Hidden ? &IsHidden : &IsDisabled;
+    for (int offset : {0, 1}) {
+        bool overclaims = false;
+        Threshold threshold;
+        for (const auto& [key, table] : followed.tables) {
+            if (key.first != context || key.second < 0)
+                continue;
+            const auto number = numbers.find(key.second);
+            for (const std::string& position : universe) {
+                const bool claimed =
+                    number != numbers.end() && NumberOf(position)->value <= number->second - 1 + offset;
+                const bool seen = table.states.count(position) != 0 && test(table.states.at(position));
+                overclaims = overclaims || (claimed && !seen);
+                if (seen && !claimed)
+                    threshold.otherRows.insert(key.second);
+            }
+        }
+        if (!overclaims && threshold.otherRows.size() * 2 < numbers.size()) {
+            threshold.line = "in rows numbered " + std::string(offset == 0 ? "higher than " : "") + cause +
+                             (offset == 0 ? "" : " or higher");
+            return threshold;
+        }
+    }
+    return std::nullopt;
+}
+
+// The lines of one aspect in one context, with the rows each holds in where the grid reads several.
+std::vector<std::string> ContextLines(const Followed& followed, std::size_t context, Aspect aspect,
+                                      const std::string& cause)
+{
+    const std::optional<Threshold> threshold = ThresholdOf(followed, context, aspect, cause);
+    std::map<std::string, std::set<int>> rowsByLine;
+    std::set<int> dontCare; // rows no position lets a person use: any line may hold there
+    std::map<int, std::string> names;
+    for (const auto& [key, table] : followed.tables) {
+        if (key.first != context)
+            continue;
+        names[key.second] = table.rowName;
+        if (Where(table, &IsUsable).empty() && aspect != Aspect::Hidden)
+            dontCare.insert(key.second);
+        if (!threshold || threshold->otherRows.count(key.second) != 0)
+            for (const std::string& line : AspectLines(table, aspect, cause))
+                rowsByLine[line].insert(key.second);
+    }
+    const auto read = followed.rowsRead.find(context);
+    const int rows = read != followed.rowsRead.end() ? read->second : 0;
+    std::vector<std::string> lines;
+    if (threshold)
+        lines.push_back(threshold->line);
+    for (const auto& [line, rowSet] : rowsByLine) {
+        std::set<int> covered = rowSet;
+        covered.insert(dontCare.begin(), dontCare.end());
+        if (rowSet.count(-1) != 0 || static_cast<int>(covered.size()) >= rows) {
+            lines.push_back(line);
+            continue;
+        }
+        // "Also offered while X is a: c" -> "Also offered in rows No.1 to No.4 while X is a: c".
+        std::vector<std::string> rowNames;
+        for (int row : rowSet)
+            rowNames.push_back(names[row]);
+        const std::size_t at = line.find("while ");
+        lines.push_back(line.substr(0, at) + "in " + RowsWords(rowNames) + " " + line.substr(at));
+    }
+    return lines;
+}
+
+// Where a line holds, where it does not hold in every context the control followed the cause in: "on
+// KR-6100 ", "on KR-611 in Engineer Mode ".
+std::string PlaceWords(const std::set<std::size_t>& holding, const std::set<std::size_t>& participating,
+                       const std::vector<HelpContext>& contexts)
+{
+    if (holding == participating)
+        return "";
+    std::set<ModelCode> models;
+    std::set<ModelCode> shown;
+    std::set<int> levels;
+    std::set<int> shownLevels;
+    for (std::size_t context : participating) {
+        shown.insert(contexts[context].model);
+        shownLevels.insert(contexts[context].accessLevel);
+    }
+    for (std::size_t context : holding) {
+        models.insert(contexts[context].model);
+        levels.insert(contexts[context].accessLevel);
+    }
+    static const char* const kLevels[] = {"at the normal access level", "in Engineer Mode", "in Manufacture Mode"};
+    std::string words = models == shown ? "" : "on " + ModelsText(models, shown) + " ";
+    if (levels != shownLevels) {
+        std::vector<std::string> places;
+        for (int level : levels)
+            places.emplace_back(kLevels[level]);
+        words += Listed(places, " or ") + " ";
+    }
+    return words;
+}
+
+// A line with its place put before its condition: "on KR-6100 while ...", "Also offered on KR-6100 while ...".
+std::string Placed(const std::string& line, const std::string& place)
+{
+    for (const char* verb : {"Also offered ", "Not offered "})
+        if (line.starts_with(verb)) {
+            const std::size_t length = std::string_view(verb).size();
+            return line.substr(0, length) + place + line.substr(length);
+        }
+    return place + line;
+}
+
+} // namespace
+
+std::string PositionWords(const std::vector<std::string>& positions, const std::vector<std::string>& all)
+{
+    return PositionWordsWith(positions, all, {});
+}
+
+FoundConditionIndex WordFindings(const std::vector<Finding>& findings, const std::vector<HelpContext>& contexts,
+                                 const HelpWindowIndex& windows)
+{
+    // The same lever read in a dialog and in a pane is one cause: a cause is known by its item or lever.
+    using CauseId = std::pair<const DocumentItem*, StateKey>;
+    std::map<std::pair<OfferKey, CauseId>, Followed> followed;
+    std::map<CauseId, Cause> causes;
+    for (const Finding& finding : findings) {
+        const CauseId id{finding.cause.item, finding.cause.lever};
+        causes.emplace(id, finding.cause);
+        Followed& entry = followed[{finding.affected.Offer(), id}];
+        const std::string gate = finding.gate ? CauseName(windows, finding.gate->cause) + " is " +
+                                                    PositionWords(finding.gateOpening, finding.gatePositions)
+                                              : "";
+        Add(entry.tables[{finding.context, finding.affected.row}], finding, gate);
+        if (finding.affected.row >= 0)
+            entry.rowsRead[finding.context] = std::max(entry.rowsRead[finding.context], finding.rows);
+    }
+    FoundConditionIndex index;
+    for (const auto& [key, entry] : followed) {
+        const auto& [affected, id] = key;
+        const Cause& cause = causes.at(id);
+        const std::string name = CauseName(windows, cause);
+        if (name.empty() || name == "the row's ")
+            continue;
+        std::set<std::size_t> participating;
+        for (const auto& [place, table] : entry.tables)
+            participating.insert(place.first);
+        std::vector<std::string> aspects;
+        FoundLines& lines = index[affected];
+        for (const auto& [aspect, into, word] :
+             {std::tuple(Aspect::Disabled, &lines.disabled, "enabled"), std::tuple(Aspect::Hidden, &lines.hidden, "shown"),
+              std::tuple(Aspect::Offered, &lines.offered, "its choices")}) {
+            std::map<std::string, std::set<std::size_t>> contextsByLine;
+            for (std::size_t context : participating)
+                for (const std::string& line : ContextLines(entry, context, aspect, name))
+                    contextsByLine[line].insert(context);
+            for (const auto& [line, holding] : contextsByLine)
+                into->push_back(Placed(line, PlaceWords(holding, participating, contexts)));
+            if (!contextsByLine.empty())
+                aspects.emplace_back(word);
+        }
+        if (aspects.empty())
+            continue;
+        const OfferKey causeKey = CauseKey(cause);
+        std::string affectedName = ControlName(windows, affected);
+        if (affected.form != causeKey.form)
+            affectedName += " (" + TitleOfForm(windows, affected.form) + ")";
+        index[causeKey].changes.push_back(affectedName + ": " + Listed(aspects, " and "));
+    }
+    for (auto& [key, lines] : index)
+        for (std::vector<std::string>* list : {&lines.disabled, &lines.hidden, &lines.offered, &lines.changes}) {
+            std::sort(list->begin(), list->end());
+            list->erase(std::unique(list->begin(), list->end()), list->end());
+        }
+    return index;
+}

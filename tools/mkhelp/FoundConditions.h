@@ -1,0 +1,30 @@
+#pragma once
+// The conditions the finder found (ConditionFinder.h), in the help's words, by the control or grid column
+// they concern: when it is disabled or hidden, what it offers besides or withholds, each under the setting
+// that brings it ("while Decode LED Mode is Light, Flash(S) or User"); and on the page of each setting,
+// what it changes. A condition that holds only on some radios names them; one that holds only in some rows
+// of a grid names the rows.
+
+#include "tools/mkhelp/ConditionFinder.h"
+#include "tools/mkhelp/ShownWindows.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct FoundLines {
+    std::vector<std::string> disabled; // "while Scan Type is Vote"
+    std::vector<std::string> hidden;
+    std::vector<std::string> offered;  // "Also offered while X is a: c, d", "Not offered while X is b: e"
+    std::vector<std::string> changes;  // on a setting: "Decode LED Color: its choices"
+};
+
+using FoundConditionIndex = std::map<OfferKey, FoundLines>;
+
+// The words of every finding; the windows name the settings and controls.
+FoundConditionIndex WordFindings(const std::vector<Finding>& findings, const std::vector<HelpContext>& contexts,
+                                 const HelpWindowIndex& windows);
+
+// "while X is a, b or c": the positions of a setting among all it has, in the fewest words: a run of
+// numbers from the first or to the last, the few it is not, or the list.
+std::string PositionWords(const std::vector<std::string>& positions, const std::vector<std::string>& all);
