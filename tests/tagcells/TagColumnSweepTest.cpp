@@ -6,7 +6,7 @@
 // it. The windows show tags: their radio has a display that shows them and a channel in its first group,
 // and the main window's zone list shows the layout that edits them. A tag column that no window lets the
 // sweep reach (hidden, or without a cell that opens its editor) fails the sweep, so a new one joins it by its
-// column row alone.
+// column row alone; so does a grid that takes edits without a controller to run its column rows.
 
 #include "WindowTour.h"
 
@@ -214,8 +214,12 @@ public:
     {
         std::vector<TagCells> found;
         const GridController* controller = ControllerOf(grid);
-        if (controller == nullptr)
+        if (controller == nullptr) {
+            EXPECT_EQ(grid.Editable(), 0)
+                << window << ": " << grid_sweep::Describe(grid_sweep::KeyOf(grid))
+                << " takes edits but runs no column rows: its tag columns are unknown";
             return found;
+        }
         for (const int column : TagColumnsOf(*controller)) {
             const TagColumn tag{grid_sweep::KeyOf(grid), column};
             seen_.try_emplace(tag, Seen{window, grid.TextMatrix(grid.FixedRows() - 1, column)});
