@@ -221,8 +221,8 @@ TEST(HelpPageFacts, AListTheDocumentOrAnotherFieldFillsIsStated)
     const PageFact facts[] = {
         {"rd482/Common/Misc/PRI1CH_PRIORITYCH1.htm",
          "CNV-001 to CNV-640 for each conventional channel in a group", "<th>Keys</th><td></td>"},
-        {"rd482/Signal/DTMF/Dial/DTMFPAUSETIME.htm", "Offered when DTMF Pause Code is not Disable: 0.5 sec",
-         "when DTMF Pause Code is #;"},
+        {"rd482/Signal/DTMF/Dial/DTMFPAUSETIME.htm", "Offered while DTMF Pause Code is not Disable: 0.5 sec",
+         "while DTMF Pause Code is #;"},
         {"rd482/Signal/2T/Sys/1STTONEENC.htm", "0 to 9 and A to F, each beside its frequency", "<td></td>"},
         {"rd482/Signal/5T/Sys/alertrepeat.htm", "<li>Endless</li><li>2 times</li>", "<td></td>"},
         {"rd482/Main/Ch/SUBAUDIODECODE.htm",

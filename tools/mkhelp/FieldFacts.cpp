@@ -792,15 +792,23 @@ void AppendFound(SectionRows& out, const HelpWindow& window, const OfferKey& key
     if (found == window.found->end())
         return;
     const FoundLines& lines = found->second;
-    if (!lines.offered.empty()) {
+    // A window whose combos decide its others' choices together states them after each sequence of picks.
+    if (!lines.offered.empty() && window.tables->gatingCombos.empty()) {
+        // Without choices of its own where the window opens, what a setting brings is all it offers.
+        const bool listsChoices =
+            std::any_of(out.begin(), out.end(), [](const SectionRow& row) { return row.name == "Choices"; });
+        std::vector<std::string> offeredLines = lines.offered;
+        for (std::string& line : offeredLines)
+            if (!listsChoices && line.starts_with("Also offered "))
+                line.erase(0, std::string_view("Also ").size());
         auto offered = std::find_if(out.begin(), out.end(), [](const SectionRow& row) { return row.name == kOfferedRow; });
         if (offered == out.end())
-            out.push_back({kOfferedRow, "<ul>" + ListItems(lines.offered) + "</ul>"});
+            out.push_back({kOfferedRow, "<ul>" + ListItems(offeredLines) + "</ul>"});
         else if (offered->valueHtml.starts_with("<ul>"))
             offered->valueHtml.insert(offered->valueHtml.size() - std::string_view("</ul>").size(),
-                                      ListItems(lines.offered));
+                                      ListItems(offeredLines));
         else
-            offered->valueHtml = "<ul><li>" + offered->valueHtml + "</li>" + ListItems(lines.offered) + "</ul>";
+            offered->valueHtml = "<ul><li>" + offered->valueHtml + "</li>" + ListItems(offeredLines) + "</ul>";
     }
     for (const auto& [name, list] : {std::pair("Disabled", &lines.disabled), std::pair("Hidden", &lines.hidden),
                                      std::pair("Changes", &lines.changes)})

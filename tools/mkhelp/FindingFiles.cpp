@@ -1,5 +1,6 @@
 #include "tools/mkhelp/FindingFiles.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -32,12 +33,12 @@ void Put(std::ostream& out, const ControlState& state)
     Put(out, state.rowName);
 }
 
-// An item is written as its place in DocumentItems(), -1 for none.
+// An item is written as the window and control that set it ("" for none).
 void Put(std::ostream& out, const Cause& cause)
 {
-    const std::vector<DocumentItem>& items = DocumentItems();
     Put(out, cause.window);
-    Put(out, cause.item != nullptr ? cause.item - items.data() : -1LL);
+    Put(out, std::string(cause.item != nullptr ? cause.item->tables->name : ""));
+    Put(out, cause.item != nullptr ? cause.item->binding->controlId : 0);
     Put(out, cause.lever);
 }
 
@@ -85,10 +86,16 @@ public:
     Cause ReadCause()
     {
         Cause cause{static_cast<int>(Number())};
-        const long long item = Number();
-        const std::vector<DocumentItem>& items = DocumentItems();
-        ok_ = ok_ && item >= -1 && item < static_cast<long long>(items.size());
-        cause.item = ok_ && item >= 0 ? &items[static_cast<std::size_t>(item)] : nullptr;
+        const std::string window = Text();
+        const long long control = Number();
+        if (!window.empty()) {
+            const std::vector<DocumentItem>& items = DocumentItems();
+            const auto item = std::find_if(items.begin(), items.end(), [&](const DocumentItem& row) {
+                return row.tables->name == window && row.binding->controlId == control;
+            });
+            ok_ = ok_ && item != items.end();
+            cause.item = ok_ ? &*item : nullptr;
+        }
         cause.lever = Key();
         return cause;
     }

@@ -112,22 +112,34 @@ std::string PositionWordsWith(const std::vector<std::string>& positions, const s
 
 // ---- Naming ---------------------------------------------------------------------------------------------
 
-const HelpWindow* WindowOfForm(const HelpWindowIndex& windows, int form)
+// The window of a form that holds the control (a form's page and the window that shows it as a tab share
+// the form, not their controls); for a grid column, the one that shows the grid.
+const HelpWindow* WindowOf(const HelpWindowIndex& windows, const OfferKey& key)
 {
-    const auto found = windows.find(form);
-    return found != windows.end() ? &found->second : nullptr;
+    const auto [first, last] = windows.equal_range(key.form);
+    for (auto it = first; it != last; ++it) {
+        const HelpWindow& window = it->second;
+        if (key.column >= 0 ? window.gridColumnTitles.count(key.control) != 0
+                            : FindControl(*window.tables, key.control) != nullptr)
+            return &window;
+    }
+    return first != last ? &first->second : nullptr;
 }
 
-std::string TitleOfForm(const HelpWindowIndex& windows, int form)
+// The window whose tables these are.
+const HelpWindow* WindowOfTables(const HelpWindowIndex& windows, const PageTables& tables)
 {
-    const HelpWindow* window = WindowOfForm(windows, form);
-    return window != nullptr ? window->title : std::string();
+    const auto [first, last] = windows.equal_range(tables.formId);
+    for (auto it = first; it != last; ++it)
+        if (it->second.tables == &tables)
+            return &it->second;
+    return nullptr;
 }
 
 // What the help calls a control or a grid column of a form.
 std::string ControlName(const HelpWindowIndex& windows, const OfferKey& key)
 {
-    const HelpWindow* window = WindowOfForm(windows, key.form);
+    const HelpWindow* window = WindowOf(windows, key);
     if (window == nullptr)
         return {};
     if (key.column >= 0) {
@@ -141,16 +153,10 @@ std::string ControlName(const HelpWindowIndex& windows, const OfferKey& key)
     return row != nullptr ? ControlLabel(*window->tables, *row) : std::string();
 }
 
-// A cause as the page of a control it changes names it: a field of the same window by its label, a cell
-// of the same row as the row's, an item set elsewhere with its window.
-std::string CauseName(const HelpWindowIndex& windows, const Cause& cause)
+std::string TitleOf(const HelpWindowIndex& windows, const OfferKey& key)
 {
-    if (cause.item != nullptr) {
-        const OfferKey key{cause.item->tables->formId, cause.item->binding->controlId};
-        return ControlName(windows, key) + " (" + TitleOfForm(windows, key.form) + ")";
-    }
-    const std::string name = ControlName(windows, cause.lever.Offer());
-    return cause.lever.column >= 0 ? "the row's " + name : name;
+    const HelpWindow* window = WindowOf(windows, key);
+    return window != nullptr ? window->title : std::string();
 }
 
 // Where the cause's page lists what it changes.
@@ -452,6 +458,22 @@ std::string Placed(const std::string& line, const std::string& place)
 
 } // namespace
 
+// A cause as the page of a control it changes names it: a field of the same window by its label, a cell
+// of the same row as the row's, an item set elsewhere with its window.
+std::string CauseName(const HelpWindowIndex& windows, const Cause& cause)
+{
+    if (cause.item != nullptr) {
+        const PageTables& tables = *cause.item->tables;
+        const ControlRow* row = FindControl(tables, cause.item->binding->controlId);
+        const HelpWindow* window = WindowOfTables(windows, tables);
+        if (row == nullptr || window == nullptr)
+            return {};
+        return ControlLabel(tables, *row) + " (" + window->title + ")";
+    }
+    const std::string name = ControlName(windows, cause.lever.Offer());
+    return cause.lever.column >= 0 && !name.empty() ? "the row's " + name : name;
+}
+
 std::string PositionWords(const std::vector<std::string>& positions, const std::vector<std::string>& all)
 {
     return PositionWordsWith(positions, all, {});
@@ -480,7 +502,7 @@ FoundConditionIndex WordFindings(const std::vector<Finding>& findings, const std
         const auto& [affected, id] = key;
         const Cause& cause = causes.at(id);
         const std::string name = CauseName(windows, cause);
-        if (name.empty() || name == "the row's ")
+        if (name.empty())
             continue;
         std::set<std::size_t> participating;
         for (const auto& [place, table] : entry.tables)
@@ -503,8 +525,8 @@ FoundConditionIndex WordFindings(const std::vector<Finding>& findings, const std
             continue;
         const OfferKey causeKey = CauseKey(cause);
         std::string affectedName = ControlName(windows, affected);
-        if (affected.form != causeKey.form)
-            affectedName += " (" + TitleOfForm(windows, affected.form) + ")";
+        if (TitleOf(windows, affected) != TitleOf(windows, causeKey))
+            affectedName += " (" + TitleOf(windows, affected) + ")";
         index[causeKey].changes.push_back(affectedName + ": " + Listed(aspects, " and "));
     }
     for (auto& [key, lines] : index)

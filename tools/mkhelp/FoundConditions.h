@@ -25,6 +25,11 @@ using FoundConditionIndex = std::map<OfferKey, FoundLines>;
 FoundConditionIndex WordFindings(const std::vector<Finding>& findings, const std::vector<HelpContext>& contexts,
                                  const HelpWindowIndex& windows);
 
+// What a page calls a setting in its conditions: a field of the window by its label, a cell of the same
+// row as the row's ("the row's Call Type"), an item set in another window with that window ("Max Group
+// (Hardware)").
+std::string CauseName(const HelpWindowIndex& windows, const Cause& cause);
+
 // "while X is a, b or c": the positions of a setting among all it has, in the fewest words: a run of
 // numbers from the first or to the last, the few it is not, or the list.
 std::string PositionWords(const std::vector<std::string>& positions, const std::vector<std::string>& all);

@@ -5,14 +5,10 @@
 #include "core/ProgramGlobals.h"
 #include "image/EepromItems.h"
 #include "image/FirmwareAsked.h"
-#include "image/FlashPage1Items.h"
 #include "image/ProjectFile.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
-#include "settings/hardware/HardwareSettings.h"
-#include "settings/hardware/ui/HardwareDlg.h"
-#include "settings/operation/OptionSettings.h"
 #include "share/ui/HPainBaseDlg.h"
 #include "share/ui/QuietPaneHost.h"
 #include "tools/mkhelp/FieldFacts.h"
@@ -222,40 +218,12 @@ public:
         for (std::size_t window : windows) {
             const OfferSink sink = [&](const OfferKey& key, int group, std::vector<std::string> choices) {
                 offers_.offers[key].push_back({index, group, std::move(choices)});
-                windowOf_[key] = window;
             };
             ScopedFirmwareAsked recording(asked != nullptr ? (*asked)[window] : ignored);
             if (window >= registry_.size())
                 ReadPaneOffers(panes_[window - registry_.size()], image.data(), topicControls_, sink);
             else if (registry_[window].openToShow != nullptr)
                 ReadWindowOffers(registry_[window], image.data(), context, topicControls_, sink);
-        }
-    }
-
-    // The windows that offered anything otherwise in the second context than in the first (both read).
-    std::set<std::size_t> WindowsDiffering(std::size_t first, std::size_t second) const
-    {
-        std::set<std::size_t> windows;
-        for (const auto& [key, list] : offers_.offers) {
-            const auto in = [&](std::size_t context) {
-                const auto found = std::find_if(list.begin(), list.end(), [&](const ContextOffer& offer) {
-                    return offer.context == context;
-                });
-                return found != list.end() ? std::optional(found->choices) : std::nullopt;
-            };
-            if (in(first) != in(second))
-                windows.insert(windowOf_.at(key));
-        }
-        return windows;
-    }
-
-    // Each value of each gating field on the model, for the windows whose offers it changes (`gated`).
-    void ReadFieldValues(ModelCode model, const std::vector<std::set<std::size_t>>& gated)
-    {
-        for (std::size_t field = 0; field < gated.size(); ++field) {
-            const GatingField& gating = GatingFields()[field];
-            for (int value = gating.First(); !gated[field].empty() && value <= gating.Last(); ++value)
-                ReadWindows({.model = model, .field = FieldSetting{field, value}}, gated[field]);
         }
     }
 
@@ -288,13 +256,8 @@ private:
     {
         if (!ReadContextImage(folder_, context, image.data()))
             return kUnread;
-        if (context.IsBase()) {
+        if (context.IsBase())
             offers_.baseFirmware[context.model] = FirmwareOf(image.data());
-            offers_.baseOptionUnit[context.model] = GetEeprom207(image.data());
-            for (std::size_t field = 0; field < GatingFields().size(); ++field)
-                offers_.baseFieldValue[{context.model, field}] =
-                    GatingFields()[field].Binding().get(image.data());
-        }
         g_accessLevel = context.accessLevel;
         offers_.contexts.push_back(context);
         return offers_.contexts.size() - 1;
@@ -305,7 +268,6 @@ private:
     std::vector<PaneSlot> panes_;
     std::map<int, std::set<int>> topicControls_;
     HelpContextOffers offers_;
-    std::map<OfferKey, std::size_t> windowOf_; // the window that showed each control
 };
 
 // The first model of each radio type: the option units and firmware variants are read on it.
@@ -323,35 +285,6 @@ std::vector<ModelCode> TypeRepresentatives()
 }
 
 } // namespace
-
-const ControlBinding& GatingField::Binding() const
-{
-    const auto bindings = tables().bindings;
-    return *std::find_if(bindings.begin(), bindings.end(),
-                         [&](const ControlBinding& binding) { return binding.controlId == controlId; });
-}
-
-std::string GatingField::Name() const
-{
-    return ControlLabel(tables(), *FindControl(tables(), controlId)) + " (" + window + ")";
-}
-
-int GatingField::First() const
-{
-    return static_cast<int>(Binding().edit->minValue);
-}
-
-int GatingField::Last() const
-{
-    return static_cast<int>(Binding().edit->maxValue);
-}
-
-std::span<const GatingField> GatingFields()
-{
-    // The groups a radio holds: the group lists of the channels, the zones and the scan.
-    static const GatingField fields[] = {{"Hardware", &HardwarePage2Tables, kIdcHwMaxGroup}};
-    return fields;
-}
 
 bool PickInWindow(const QWidget& window, std::span<const int> gatingCombos,
                   const std::vector<std::string>& texts)
@@ -403,12 +336,6 @@ bool ReadContextImage(const std::filesystem::path& programFolder, const HelpCont
     }
     if (context.variant)
         SetEepromItem(kEepromFirmwareVariant, image, 0, 0, *context.variant);
-    if (context.optionUnit)
-        SetEeprom207(image, *context.optionUnit);
-    if (context.oneGroupMode)
-        SetOneGroupMode(image, 1);
-    if (context.field)
-        GatingFields()[context.field->field].Binding().set(image, context.field->value);
     return true;
 }
 
@@ -416,22 +343,11 @@ HelpContextOffers ReadOffersInContexts(const std::filesystem::path& programFolde
 {
     const int accessLevel = g_accessLevel;
     ContextReader reader(programFolder);
-    // The windows whose offers a gating field changes: those that offer otherwise at its first value than
-    // at its last, on the first model of each radio type.
-    std::vector<std::set<std::size_t>> gated(GatingFields().size());
-    for (ModelCode model : TypeRepresentatives())
-        for (std::size_t field = 0; field < gated.size(); ++field) {
-            const std::size_t first = reader.NextContext();
-            reader.ReadAll({.model = model, .field = FieldSetting{field, GatingFields()[field].First()}});
-            reader.ReadAll({.model = model, .field = FieldSetting{field, GatingFields()[field].Last()}});
-            gated[field].merge(reader.WindowsDiffering(first, first + 1));
-        }
     for (const ModelIdentificationRow& model : ModelIdentificationTable()) {
         // What the rules compared the firmware with, by window, on the model as it comes.
         const std::vector<FirmwareAsked> asked = reader.ReadAll({model.code});
         for (int level : {kAccessEngineer, kAccessManufacture})
             reader.ReadAll({model.code, level});
-        reader.ReadAll({.model = model.code, .oneGroupMode = true});
         std::map<std::array<int, 3>, std::set<std::size_t>> windowsByVersion;
         for (std::size_t window = 0; window < asked.size(); ++window)
             for (const std::array<int, 3>& version : asked[window].versions) {
@@ -440,15 +356,11 @@ HelpContextOffers ReadOffersInContexts(const std::filesystem::path& programFolde
             }
         for (const auto& [version, windows] : windowsByVersion)
             reader.ReadWindows({model.code, kAccessNormal, version}, windows);
-        reader.ReadFieldValues(model.code, gated);
         reader.ReadPicks(model.code);
     }
-    for (ModelCode model : TypeRepresentatives()) {
+    for (ModelCode model : TypeRepresentatives())
         for (int variant : {kFirmwareStandard, kFirmwareLtr, kFirmwareAus})
             reader.ReadAll({model, kAccessNormal, {}, variant});
-        for (const ST_DISPDATA* unit = OptionUnitOptions; unit->value != kOptionTableEnd; ++unit)
-            reader.ReadAll({model, kAccessNormal, {}, {}, unit->value});
-    }
     g_accessLevel = accessLevel;
     TakeUnansweredModalRuns(); // messages a window shows while it opens are no concern of the help
     return reader.Take();

@@ -1,11 +1,11 @@
 #pragma once
 // The contexts the help reads the windows in, and what each control offers in each: every model's default
 // file at every access level; the firmware versions a window's rules compare with (at each, and just
-// before it) and the firmware variants; the option units; 1 Group Mode, which the channel and scan rules
-// read; each value of a field of the document that bounds what other controls offer (Max Group); and, in a
-// window whose own combos decide what its others offer (the New dialog's Product Type and LCD Type), each
-// choice a person can pick in them. Each context changes one thing of a model's default file, so what a
-// choice depends on reads off the contexts that offer it.
+// before it) and the firmware variants; and, in a window whose own combos decide together what its others
+// offer (the New dialog's Product Type and LCD Type), each sequence of choices a person can pick in them.
+// Each context changes one thing of a model's default file, so what a choice depends on reads off the
+// contexts that offer it. What the settings of the document and the window's own controls change one at
+// a time is found by changing them (ConditionFinder.h).
 
 #include "frame/ui/PageTables.h"
 #include "image/ModelIdentification.h"
@@ -23,28 +23,6 @@
 class QComboBox;
 class QWidget;
 
-// A field of the document that bounds what other windows offer, read from the window that sets it.
-struct GatingField {
-    const char* window; // as the pages name the window: "Hardware"
-    const PageTables& (*tables)();
-    int controlId;
-
-    const ControlBinding& Binding() const;
-    // "Max Group (Hardware)".
-    std::string Name() const;
-    // The values its edit takes.
-    int First() const;
-    int Last() const;
-};
-std::span<const GatingField> GatingFields();
-
-// A field set to one of its values.
-struct FieldSetting {
-    std::size_t field; // of GatingFields()
-    int value;
-    auto operator<=>(const FieldSetting&) const = default;
-};
-
 // Choices picked in a window's own gating combos (PageTables::gatingCombos), in their order.
 struct WindowPicks {
     int form;
@@ -56,15 +34,12 @@ struct HelpContext {
     int accessLevel = 0;
     std::optional<std::array<int, 3>> firmware = {}; // 1.a.b.c in place of the default file's
     std::optional<int> variant = {};                 // a firmware variant in place of the default file's
-    std::optional<int> optionUnit = {};              // an option unit in place of the default file's
-    bool oneGroupMode = false;                       // 1 Group Mode turned on
-    std::optional<FieldSetting> field = {};          // a gating field at a value in place of the file's
     std::optional<WindowPicks> picks = {};           // read only in that window, after these picks
 
     // The model's default file at the normal access level.
     bool IsBase() const
     {
-        return accessLevel == 0 && !firmware && !variant && !optionUnit && !oneGroupMode && !field && !picks;
+        return accessLevel == 0 && !firmware && !variant && !picks;
     }
 };
 
@@ -88,8 +63,6 @@ struct HelpContextOffers {
     std::vector<HelpContext> contexts;
     // The model's default file read as it comes, by model: what a context keeps of it.
     std::map<ModelCode, std::array<int, 3>> baseFirmware;
-    std::map<ModelCode, int> baseOptionUnit;
-    std::map<std::pair<ModelCode, std::size_t>, int> baseFieldValue; // by model and gating field
     std::map<OfferKey, std::vector<ContextOffer>> offers;
 };
 

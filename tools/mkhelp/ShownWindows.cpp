@@ -324,6 +324,7 @@ std::map<int, HelpGridColumns> ReadGridColumns(const QWidget& window, const std:
                 facts.columns.assign(columns.begin(), columns.end());
                 if (const GridColumnRules* rules = controller->ColumnRules())
                     facts.rules = *rules;
+                facts.firstRowName = grid->TextMatrix(controller->FirstDataRow(), 0);
                 for (int column = 0; column < static_cast<int>(columns.size()); ++column)
                     if (columns[static_cast<std::size_t>(column)].kind == kGridCellList)
                         facts.lists[column] = controller->CellList(controller->FirstDataRow(), column);

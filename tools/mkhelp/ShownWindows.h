@@ -27,6 +27,7 @@ struct HelpGridColumns {
     std::vector<GridColumn> columns;
     std::map<int, std::string> lists;
     std::optional<GridColumnRules> rules = {};
+    std::string firstRowName = {}; // what the first data row's number cell shows ("No.1")
 };
 
 // One window of the registry as the help describes it.

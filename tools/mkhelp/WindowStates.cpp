@@ -129,39 +129,56 @@ WindowState ReadWindowState(const QWidget& window, int formId, const std::set<in
     return state;
 }
 
-std::vector<Lever> LeversOf(const QWidget& window, const WindowState& state)
+std::vector<Lever> SettingsOf(const QWidget& window, const WindowState& state)
 {
-    std::vector<Lever> levers;
+    std::vector<Lever> settings;
     std::map<std::pair<int, const QWidget*>, std::size_t> radioGroups; // by pane form and parent box
     ForEachControl(window, [&](const ControlPane& pane, int id, QWidget& widget) {
         const auto read = state.find({pane.DialogId(), id});
-        if (read == state.end() || !read->second.shown || !read->second.enabled)
+        if (read == state.end())
             return;
         const StateKey key{pane.DialogId(), id};
         if (qobject_cast<const QComboBox*>(&widget) != nullptr) {
-            if (read->second.choices.size() > 1)
-                levers.push_back({LeverKind::Combo, key, read->second.choices});
+            settings.push_back({LeverKind::Combo, key, read->second.choices});
         } else if (qobject_cast<const QCheckBox*>(&widget) != nullptr) {
-            levers.push_back({LeverKind::Check, key, {kTicked, kClear}});
+            settings.push_back({LeverKind::Check, key, {kTicked, kClear}});
         } else if (const auto* radio = qobject_cast<const QRadioButton*>(&widget)) {
             const auto group = radioGroups.find({pane.DialogId(), widget.parentWidget()});
             if (group == radioGroups.end()) {
-                radioGroups[{pane.DialogId(), widget.parentWidget()}] = levers.size();
-                levers.push_back({LeverKind::Radio, key, {radio->text().toStdString()}, {id}});
+                radioGroups[{pane.DialogId(), widget.parentWidget()}] = settings.size();
+                settings.push_back({LeverKind::Radio, key, {radio->text().toStdString()}, {id}});
             } else {
-                levers[group->second].values.push_back(radio->text().toStdString());
-                levers[group->second].radios.push_back(id);
+                settings[group->second].values.push_back(radio->text().toStdString());
+                settings[group->second].radios.push_back(id);
             }
         }
     });
-    // A group of one radio button moves nothing.
-    std::erase_if(levers, [](const Lever& lever) { return lever.kind == LeverKind::Radio && lever.radios.size() < 2; });
-    for (const auto& [key, cell] : state) {
-        // The list cells of each grid's first data row.
-        if (key.row != 0 || !cell.enabled || cell.choices.size() < 2)
-            continue;
-        levers.push_back({LeverKind::Cell, key, cell.choices});
-    }
+    // A group of one radio button sets nothing.
+    std::erase_if(settings,
+                  [](const Lever& lever) { return lever.kind == LeverKind::Radio && lever.radios.size() < 2; });
+    for (const auto& [key, cell] : state)
+        if (key.row == 0 && !cell.choices.empty())
+            settings.push_back({LeverKind::Cell, key, cell.choices});
+    return settings;
+}
+
+std::vector<Lever> LeversOf(const QWidget& window, const WindowState& state)
+{
+    std::vector<Lever> levers = SettingsOf(window, state);
+    // A person moves what is shown and takes input, among two positions or more; a radio group where one
+    // of its buttons does.
+    std::erase_if(levers, [&](const Lever& lever) {
+        if (lever.values.size() < 2)
+            return true;
+        const auto usable = [&](const StateKey& key) {
+            const auto read = state.find(key);
+            return read != state.end() && read->second.shown && read->second.enabled;
+        };
+        if (lever.kind != LeverKind::Radio)
+            return !usable(lever.key);
+        return std::none_of(lever.radios.begin(), lever.radios.end(),
+                            [&](int radio) { return usable({lever.key.form, radio}); });
+    });
     return levers;
 }
 
@@ -221,32 +238,38 @@ bool MoveLever(QWidget& window, const Lever& lever, std::size_t value)
     }
 }
 
-int LeverPosition(const Lever& lever, const QWidget& window)
+std::string ShownPosition(const Lever& lever, const QWidget& window)
 {
-    std::string shown;
     if (lever.kind == LeverKind::Cell) {
         CVSFlexGrid* grid = GridOf(window, lever.key.control);
         const GridController* controller = grid != nullptr ? ControllerOf(*grid) : nullptr;
-        if (controller == nullptr)
-            return -1;
-        shown = grid->TextMatrix(controller->FirstDataRow() + lever.key.row, lever.key.column);
-    } else if (lever.kind == LeverKind::Radio) {
+        return controller != nullptr
+                   ? grid->TextMatrix(controller->FirstDataRow() + lever.key.row, lever.key.column)
+                   : std::string();
+    }
+    if (lever.kind == LeverKind::Radio) {
         for (std::size_t value = 0; value < lever.radios.size(); ++value) {
             const ControlPane* pane = PaneOf(window, lever.key.form, lever.radios[value]);
             const auto* button =
-                pane != nullptr ? qobject_cast<const QAbstractButton*>(pane->GetWidget(lever.radios[value])) : nullptr;
+                pane != nullptr ? qobject_cast<const QAbstractButton*>(pane->GetWidget(lever.radios[value]))
+                                : nullptr;
             if (button != nullptr && button->isChecked())
-                return static_cast<int>(value);
+                return lever.values[value];
         }
-        return -1;
-    } else {
-        const ControlPane* pane = PaneOf(window, lever.key.form, lever.key.control);
-        const QWidget* widget = pane != nullptr ? pane->GetWidget(lever.key.control) : nullptr;
-        if (const auto* combo = qobject_cast<const QComboBox*>(widget))
-            shown = combo->currentText().toStdString();
-        else if (const auto* box = qobject_cast<const QAbstractButton*>(widget))
-            shown = box->isChecked() ? kTicked : kClear;
+        return {};
     }
+    const ControlPane* pane = PaneOf(window, lever.key.form, lever.key.control);
+    const QWidget* widget = pane != nullptr ? pane->GetWidget(lever.key.control) : nullptr;
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->currentText().toStdString();
+    if (const auto* box = qobject_cast<const QAbstractButton*>(widget))
+        return box->isChecked() ? kTicked : kClear;
+    return {};
+}
+
+int LeverPosition(const Lever& lever, const QWidget& window)
+{
+    const std::string shown = ShownPosition(lever, window);
     const auto at = std::find(lever.values.begin(), lever.values.end(), shown);
     return at != lever.values.end() ? static_cast<int>(at - lever.values.begin()) : -1;
 }

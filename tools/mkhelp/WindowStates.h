@@ -61,11 +61,19 @@ struct Lever {
     std::vector<int> radios = {}; // a radio group's buttons, in the order of `values`
 };
 
-// The levers of a window as read: each control shown and taking input that a person moves among choices.
+// Every setting of a window as read, whether a person can move it there or not: each combo, check box,
+// radio group and list or tick cell of a grid's first data row, with its positions.
+std::vector<Lever> SettingsOf(const QWidget& window, const WindowState& state);
+
+// The levers of a window as read: each setting shown and taking input that a person moves among two
+// positions or more.
 std::vector<Lever> LeversOf(const QWidget& window, const WindowState& state);
 
 // Moves the lever to a value as a person would; false when the window no longer offers it there.
 bool MoveLever(QWidget& window, const Lever& lever, std::size_t value);
 
-// The position a lever stands at in the state; -1 when none of its values.
+// What the setting shows now: a combo's or cell's text, "ticked" or "clear", the selected radio button's.
+std::string ShownPosition(const Lever& lever, const QWidget& window);
+
+// The position a lever stands at; -1 when it shows none of its values.
 int LeverPosition(const Lever& lever, const QWidget& window);
