@@ -9,6 +9,22 @@
 
 namespace help_sweep {
 
+namespace {
+
+// The items of the document by the name the pages give them.
+const std::map<std::string, const DocumentItem*>& ItemsByName()
+{
+    static const std::map<std::string, const DocumentItem*> items = [] {
+        std::map<std::string, const DocumentItem*> byName;
+        for (const DocumentItem& item : DocumentItems())
+            byName.emplace(CauseName(GeneratedHelpWindows(), {0, &item}), &item);
+        return byName;
+    }();
+    return items;
+}
+
+} // namespace
+
 const HelpWindowIndex& GeneratedHelpWindows()
 {
     static const HelpWindowIndex windows = [] {
@@ -20,29 +36,36 @@ const HelpWindowIndex& GeneratedHelpWindows()
 }
 
 SettingPositions::SettingPositions(const Byte* image, const QWidget* window, int form)
+    : image_(image), window_(window), form_(form),
+      windowSettings_(std::make_shared<std::optional<std::map<std::string, std::string>>>())
 {
-    const HelpWindowIndex& windows = GeneratedHelpWindows();
-    for (const DocumentItem& item : DocumentItems()) {
-        const int stored = item.binding->get != nullptr ? item.binding->get(image)
-                                                        : item.binding->getIndexed(image, item.binding->index);
-        const auto at = std::find(item.values.begin(), item.values.end(), stored);
-        if (at != item.values.end())
-            positions_[CauseName(windows, {form, &item})] =
-                item.texts[static_cast<std::size_t>(at - item.values.begin())];
-    }
-    if (window == nullptr)
-        return;
-    static const std::map<int, std::set<int>> topics = TopicControlsByForm();
-    const auto grids = topics.find(form);
-    const WindowState state = ReadWindowState(*window, form, grids != topics.end() ? grids->second : std::set<int>{});
-    for (const Lever& setting : SettingsOf(*window, state))
-        positions_.emplace(CauseName(windows, {form, nullptr, setting.key}), ShownPosition(setting, *window));
 }
 
 std::optional<std::string> SettingPositions::operator()(const std::string& name) const
 {
-    const auto found = positions_.find(name);
-    return found != positions_.end() ? std::optional(found->second) : std::nullopt;
+    if (const auto item = ItemsByName().find(name); item != ItemsByName().end()) {
+        const DocumentItem& row = *item->second;
+        const int stored = row.binding->get != nullptr ? row.binding->get(image_)
+                                                       : row.binding->getIndexed(image_, row.binding->index);
+        const auto at = std::find(row.values.begin(), row.values.end(), stored);
+        return at != row.values.end() ? std::optional(row.texts[static_cast<std::size_t>(at - row.values.begin())])
+                                      : std::nullopt;
+    }
+    if (window_ == nullptr)
+        return std::nullopt;
+    if (!*windowSettings_) {
+        static const std::map<int, std::set<int>> topics = TopicControlsByForm();
+        const auto grids = topics.find(form_);
+        const WindowState state =
+            ReadWindowState(*window_, form_, grids != topics.end() ? grids->second : std::set<int>{}, 1);
+        std::map<std::string, std::string> settings;
+        for (const Lever& setting : SettingsOf(*window_, state))
+            settings.emplace(CauseName(GeneratedHelpWindows(), {form_, nullptr, setting.key}),
+                             ShownPosition(setting, *window_));
+        *windowSettings_ = std::move(settings);
+    }
+    const auto found = (*windowSettings_)->find(name);
+    return found != (*windowSettings_)->end() ? std::optional(found->second) : std::nullopt;
 }
 
 } // namespace help_sweep

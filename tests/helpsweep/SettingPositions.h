@@ -2,12 +2,13 @@
 // The position of each setting the help's conditions name, where a sweep stands: an item of the document
 // set in another window ("Max Group (Hardware)") by its value in the image, a control of the open window
 // ("Decode LED Mode", "the row's Call Type") by what it shows. The names are the help generator's, on the
-// windows as it read them.
+// windows as it read them. Read when first asked.
 
 #include "image/RadioImage.h"
 #include "tools/mkhelp/ShownWindows.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,12 +21,17 @@ const HelpWindowIndex& GeneratedHelpWindows();
 
 class SettingPositions {
 public:
-    // `window` (of that form, as the help reads it) may be null where only the image's settings count.
+    // `window` (of that form, as the help reads it) may be null where only the image's settings count. Both
+    // must outlive the last question.
     SettingPositions(const Byte* image, const QWidget* window, int form);
     std::optional<std::string> operator()(const std::string& name) const;
 
 private:
-    std::map<std::string, std::string> positions_;
+    const Byte* image_;
+    const QWidget* window_;
+    int form_;
+    // The window's settings by name, read at the first question that names none of the document's.
+    std::shared_ptr<std::optional<std::map<std::string, std::string>>> windowSettings_;
 };
 
 } // namespace help_sweep

@@ -110,7 +110,8 @@ std::vector<std::string> Parts(const std::string& clause, const Place& place)
         std::size_t skip = 0;
         if (rest.starts_with(" and ") && StartsPart(rest.substr(5), place))
             skip = 5;
-        else if (rest.starts_with(" while ") || rest.starts_with(" in row"))
+        else if (rest.starts_with(" while ") || rest.starts_with(" in row") || rest.starts_with(" in every row") ||
+                 rest.starts_with(" in columns"))
             skip = 1;
         if (skip == 0 || at == start)
             continue;
@@ -149,20 +150,26 @@ bool PartHolds(const std::string& part, const Place& place)
     static const std::regex later(R"re(with firmware (1\.[0-9.]+) or later)re");
     static const std::regex before(R"re(with firmware before (1\.[0-9.]+))re");
     static const std::regex variant(R"re(with the (.*) firmware variant)re");
-    static const std::regex above(R"re(in rows numbered higher than (.*))re");
-    static const std::regex from(R"re(in rows numbered (.*) or higher)re");
+    static const std::regex above(R"re(in (rows|columns) numbered higher than (.*))re");
+    static const std::regex from(R"re(in (rows|columns) numbered (.*) or higher)re");
+    static const std::regex columns(R"re(in columns (.*))re");
     static const std::regex rows(R"re(in rows? (.*))re");
     std::smatch match;
     if (std::regex_match(part, match, above) || std::regex_match(part, match, from)) {
-        const std::optional<std::string> position = PositionOf(match[1].str(), place);
+        const std::optional<std::string> position = PositionOf(match[2].str(), place);
         static const std::regex numbered(R"re(\D*(\d+))re");
         std::smatch row;
-        if (!position || !std::regex_match(place.rowName, row, numbered))
+        const std::string& name = match[1].str() == "rows" ? place.rowName : place.columnName;
+        if (!position || !std::regex_match(name, row, numbered))
             return false;
         const int number = std::stoi(row[1].str());
         const double bound = NumberOf(*position) ? NumberOf(*position)->value : 0;
         return part.find("higher than") != std::string::npos ? number > bound : number >= bound;
     }
+    if (std::regex_match(part, match, columns))
+        return RowNamed(match[1].str(), place.columnName);
+    if (part.starts_with("in every row but "))
+        return !RowNamed(part.substr(std::string_view("in every row but ").size()), place.rowName);
     if (std::regex_match(part, match, rows))
         return RowNamed(match[1].str(), place.rowName);
     if (part.starts_with("at ") || part.starts_with("in ")) {

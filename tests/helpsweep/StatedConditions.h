@@ -40,7 +40,8 @@ struct Place {
     // The position of a setting the pages name in their conditions ("Max Group (Hardware)", "Decode LED
     // Mode", "the row's Call Type"); none for a name the sweep does not know there.
     std::function<std::optional<std::string>(const std::string& name)> positionOf = {};
-    std::string rowName = {}; // the grid row a column's cell is read in
+    std::string rowName = {};    // the grid row a column's cell is read in
+    std::string columnName = {}; // a grid part's column: the group it belongs to ("Group-3")
 };
 
 // Whether a condition a page states holds where the sweep is; fails the test on words it cannot read.

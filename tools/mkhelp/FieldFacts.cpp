@@ -784,14 +784,8 @@ std::string ListItems(const std::vector<std::string>& lines)
 
 // The found conditions of the control or column: when it is disabled or hidden, what it offers under each
 // setting (with the Offered lines a row may already hold), and on a setting's page what it changes.
-void AppendFound(SectionRows& out, const HelpWindow& window, const OfferKey& key)
+void AppendFoundLines(SectionRows& out, const HelpWindow& window, const FoundLines& lines)
 {
-    if (window.found == nullptr)
-        return;
-    const auto found = window.found->find(key);
-    if (found == window.found->end())
-        return;
-    const FoundLines& lines = found->second;
     // A window whose combos decide its others' choices together states them after each sequence of picks.
     if (!lines.offered.empty() && window.tables->gatingCombos.empty()) {
         // Without choices of its own where the window opens, what a setting brings is all it offers.
@@ -800,7 +794,7 @@ void AppendFound(SectionRows& out, const HelpWindow& window, const OfferKey& key
         std::vector<std::string> offeredLines = lines.offered;
         for (std::string& line : offeredLines)
             if (!listsChoices && line.starts_with("Also offered "))
-                line.erase(0, std::string_view("Also ").size());
+                line.replace(0, std::string_view("Also offered").size(), "Offered");
         auto offered = std::find_if(out.begin(), out.end(), [](const SectionRow& row) { return row.name == kOfferedRow; });
         if (offered == out.end())
             out.push_back({kOfferedRow, "<ul>" + ListItems(offeredLines) + "</ul>"});
@@ -814,6 +808,15 @@ void AppendFound(SectionRows& out, const HelpWindow& window, const OfferKey& key
                                      std::pair("Changes", &lines.changes)})
         if (!list->empty())
             out.push_back({name, "<ul>" + ListItems(*list) + "</ul>"});
+}
+
+void AppendFound(SectionRows& out, const HelpWindow& window, const OfferKey& key, bool part = false)
+{
+    if (window.found == nullptr)
+        return;
+    const std::map<OfferKey, FoundLines>& lines = part ? window.found->parts : window.found->controls;
+    if (const auto found = lines.find(key); found != lines.end())
+        AppendFoundLines(out, window, found->second);
 }
 
 // ---- What a grid column's cells take --------------------------------------------------------------------
@@ -1312,6 +1315,7 @@ SectionRows GridPartFacts(const HelpWindow& window, const GridHelpPart& part)
         if (const std::string words = part.availability(part.group); !words.empty())
             AppendRow(out, "Availability", Html("editable " + words));
     AppendRestriction(out, *window.tables, part.gridId);
+    AppendFound(out, window, {window.tables->formId, part.gridId, part.group}, true);
     return out;
 }
 

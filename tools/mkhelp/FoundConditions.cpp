@@ -4,6 +4,8 @@
 #include "tools/mkhelp/FieldFacts.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <cctype>
 #include <optional>
 #include <regex>
@@ -171,7 +173,7 @@ OfferKey CauseKey(const Cause& cause)
 
 // How a control stood at each position of a cause, in one context and row.
 struct Table {
-    std::vector<std::string> positions; // the reference first where it shows a text
+    std::vector<std::string> positions; // in the order the cause lists them
     std::map<std::string, ControlState> states; // by position; the reference's also where it shows none ("")
     std::string reference;
     std::string rowName; // a grid cell's row
@@ -183,8 +185,6 @@ void Add(Table& table, const Finding& finding, const std::string& gate)
     table.rowName = finding.atReference.rowName;
     table.gate = gate;
     if (table.states.empty()) {
-        if (!finding.reference.empty())
-            table.positions.push_back(finding.reference);
         table.states[finding.reference] = finding.atReference;
         table.reference = finding.reference;
     }
@@ -329,7 +329,7 @@ struct Threshold {
 };
 
 std::optional<Threshold> ThresholdOf(const Followed& followed, std::size_t context, Aspect aspect,
-                                     const std::string& cause)
+                                     const std::string& cause, const char* rows = "rows")
 {
     const auto read = followed.rowsRead.find(context);
     if (aspect == Aspect::Offered || read == followed.rowsRead.end() || read->second < 3)
@@ -367,7 +367,7 @@ std::optional<Threshold> ThresholdOf(const Followed& followed, std::size_t conte
             }
         }
         if (!overclaims && threshold.otherRows.size() * 2 < numbers.size()) {
-            threshold.line = "in rows numbered " + std::string(offset == 0 ? "higher than " : "") + cause +
+            threshold.line = "in " + std::string(rows) + " numbered " + (offset == 0 ? "higher than " : "") + cause +
                              (offset == 0 ? "" : " or higher");
             return threshold;
         }
@@ -405,12 +405,20 @@ std::vector<std::string> ContextLines(const Followed& followed, std::size_t cont
             lines.push_back(line);
             continue;
         }
-        // "Also offered while X is a: c" -> "Also offered in rows No.1 to No.4 while X is a: c".
-        std::vector<std::string> rowNames;
-        for (int row : rowSet)
-            rowNames.push_back(names[row]);
+        // "Also offered while X is a: c" -> "Also offered in rows No.1 to No.4 while X is a: c", or in every
+        // row but the few it does not hold in, where that is shorter.
+        std::vector<std::string> inRows;
+        std::vector<std::string> notInRows;
+        for (const auto& [row, name] : names)
+            (rowSet.count(row) != 0 ? inRows : notInRows).push_back(name);
+        std::erase_if(notInRows, [&](const std::string& name) {
+            return std::any_of(dontCare.begin(), dontCare.end(), [&](int row) { return names[row] == name; });
+        });
+        std::string rowWords = RowsWords(inRows);
+        if (!notInRows.empty() && notInRows.size() < inRows.size())
+            rowWords = "every row but " + Listed(notInRows, " and ");
         const std::size_t at = line.find("while ");
-        lines.push_back(line.substr(0, at) + "in " + RowsWords(rowNames) + " " + line.substr(at));
+        lines.push_back(line.substr(0, at) + "in " + rowWords + " " + line.substr(at));
     }
     return lines;
 }
@@ -456,6 +464,105 @@ std::string Placed(const std::string& line, const std::string& place)
     return place + line;
 }
 
+// ---- Grid parts: a kind of column of every group (Group Allocation's List, TAG, SC, P2) ---------------------
+
+// A column of a part: its index and the name of the group it belongs to ("Group-3").
+struct PartColumn {
+    int column;
+    std::string group;
+};
+
+// The columns of each part of each grid that has parts, by the part's key (the grid's form and control,
+// the part's topic group in `column`): the columns whose title ends in the part's title.
+std::map<OfferKey, std::vector<PartColumn>> PartColumns(const HelpWindowIndex& windows)
+{
+    std::map<OfferKey, std::vector<PartColumn>> parts;
+    for (const auto& [form, window] : windows)
+        for (const GridHelpPart& part : window.tables->gridHelpParts) {
+            const auto titles = window.gridColumnTitles.find(part.gridId);
+            if (titles == window.gridColumnTitles.end())
+                continue;
+            for (int column = 0; column < static_cast<int>(titles->second.size()); ++column) {
+                const std::string& title = titles->second[static_cast<std::size_t>(column)];
+                const std::size_t slash = title.rfind(" / ");
+                if (slash != std::string::npos && title.substr(slash + 3) == part.title)
+                    parts[{form, part.gridId, part.group}].push_back({column, title.substr(0, slash)});
+            }
+        }
+    return parts;
+}
+
+// A column as a whole in one context: at each position, shown where a row of it is, taking input where a
+// row does.
+Table WholeColumn(const Followed& followed, std::size_t context, const std::string& group)
+{
+    Table whole;
+    whole.rowName = group;
+    for (const auto& [key, table] : followed.tables) {
+        if (key.first != context)
+            continue;
+        whole.reference = table.reference;
+        whole.gate = table.gate;
+        for (const std::string& position : table.positions)
+            if (!Holds(whole.positions, position))
+                whole.positions.push_back(position);
+        for (const auto& [position, state] : table.states) {
+            auto [entry, added] = whole.states.try_emplace(position, ControlState{false, false});
+            entry->second.shown = entry->second.shown || state.shown;
+            entry->second.enabled = entry->second.enabled || IsUsable(state);
+        }
+    }
+    return whole;
+}
+
+// The lines of a part under one cause in one context: where whole columns follow a number the cause gives
+// ("in columns numbered higher than Max Group"), that line; each other line of its columns, in every
+// column where it holds in all, else naming the columns.
+std::vector<std::string> PartLines(const std::map<int, const Followed*>& columns,
+                                   const std::vector<PartColumn>& part, std::size_t context, Aspect aspect,
+                                   const std::string& cause)
+{
+    Followed wholes;
+    for (const PartColumn& column : part)
+        if (const auto followed = columns.find(column.column); followed != columns.end()) {
+            wholes.tables[{context, column.column}] = WholeColumn(*followed->second, context, column.group);
+        } else {
+            Table constant;
+            constant.rowName = column.group;
+            wholes.tables[{context, column.column}] = constant;
+        }
+    wholes.rowsRead[context] = static_cast<int>(part.size());
+    std::vector<std::string> lines;
+    const std::optional<Threshold> threshold = ThresholdOf(wholes, context, aspect, cause, "columns");
+    if (threshold)
+        lines.push_back(threshold->line);
+    std::map<std::string, std::vector<std::string>> groupsByLine;
+    for (const PartColumn& column : part) {
+        const auto followed = columns.find(column.column);
+        if (followed == columns.end())
+            continue;
+        // A column the threshold names as a whole says no more where it does.
+        Followed rest = *followed->second;
+        if (threshold && threshold->otherRows.count(column.column) == 0)
+            for (auto& [key, table] : rest.tables)
+                std::erase_if(table.positions, [&](const std::string& position) {
+                    const Table& whole = wholes.tables.at({context, column.column});
+                    return !IsUsable(whole.states.count(position) ? whole.states.at(position) : ControlState{});
+                });
+        for (const std::string& line : ContextLines(rest, context, aspect, cause))
+            groupsByLine[line].push_back(column.group);
+    }
+    for (const auto& [line, groups] : groupsByLine) {
+        if (groups.size() == part.size()) {
+            lines.push_back(line);
+            continue;
+        }
+        const std::size_t at = line.find("while ");
+        lines.push_back(line.substr(0, at) + "in columns " + Listed(groups, " and ") + " " + line.substr(at));
+    }
+    return lines;
+}
+
 } // namespace
 
 // A cause as the page of a control it changes names it: a field of the same window by its label, a cell
@@ -479,6 +586,37 @@ std::string PositionWords(const std::vector<std::string>& positions, const std::
     return PositionWordsWith(positions, all, {});
 }
 
+namespace {
+
+// The lines of each aspect of one control (or part) under one cause: each context's, and where a line holds
+// in only some of the contexts the control followed the cause in, the radios and access levels it holds on.
+std::vector<std::string> AspectWords(const std::set<std::size_t>& participating, const std::vector<HelpContext>& contexts,
+                                     const std::function<std::vector<std::string>(std::size_t context)>& linesIn)
+{
+    std::map<std::string, std::set<std::size_t>> contextsByLine;
+    for (std::size_t context : participating)
+        for (const std::string& line : linesIn(context))
+            contextsByLine[line].insert(context);
+    std::vector<std::string> lines;
+    for (const auto& [line, holding] : contextsByLine)
+        lines.push_back(Placed(line, PlaceWords(holding, participating, contexts)));
+    return lines;
+}
+
+constexpr std::array kAspects = {Aspect::Disabled, Aspect::Hidden, Aspect::Offered};
+
+std::vector<std::string>& LinesOf(FoundLines& lines, Aspect aspect)
+{
+    return aspect == Aspect::Disabled ? lines.disabled : aspect == Aspect::Hidden ? lines.hidden : lines.offered;
+}
+
+const char* ChangeWord(Aspect aspect)
+{
+    return aspect == Aspect::Disabled ? "enabled" : aspect == Aspect::Hidden ? "shown" : "its choices";
+}
+
+} // namespace
+
 FoundConditionIndex WordFindings(const std::vector<Finding>& findings, const std::vector<HelpContext>& contexts,
                                  const HelpWindowIndex& windows)
 {
@@ -498,6 +636,16 @@ FoundConditionIndex WordFindings(const std::vector<Finding>& findings, const std
             entry.rowsRead[finding.context] = std::max(entry.rowsRead[finding.context], finding.rows);
     }
     FoundConditionIndex index;
+    // What a cause changes, by the cause's key and the control it changes: the aspects.
+    std::map<OfferKey, std::map<std::string, std::set<std::string>>> changes;
+    const auto noteChange = [&](const Cause& cause, const OfferKey& affected, const std::string& affectedName,
+                                Aspect aspect) {
+        const OfferKey causeKey = CauseKey(cause);
+        std::string name = affectedName;
+        if (TitleOf(windows, affected) != TitleOf(windows, causeKey))
+            name += " (" + TitleOf(windows, affected) + ")";
+        changes[causeKey][name].insert(ChangeWord(aspect));
+    };
     for (const auto& [key, entry] : followed) {
         const auto& [affected, id] = key;
         const Cause& cause = causes.at(id);
@@ -507,32 +655,53 @@ FoundConditionIndex WordFindings(const std::vector<Finding>& findings, const std
         std::set<std::size_t> participating;
         for (const auto& [place, table] : entry.tables)
             participating.insert(place.first);
-        std::vector<std::string> aspects;
-        FoundLines& lines = index[affected];
-        for (const auto& [aspect, into, word] :
-             {std::tuple(Aspect::Disabled, &lines.disabled, "enabled"), std::tuple(Aspect::Hidden, &lines.hidden, "shown"),
-              std::tuple(Aspect::Offered, &lines.offered, "its choices")}) {
-            std::map<std::string, std::set<std::size_t>> contextsByLine;
-            for (std::size_t context : participating)
-                for (const std::string& line : ContextLines(entry, context, aspect, name))
-                    contextsByLine[line].insert(context);
-            for (const auto& [line, holding] : contextsByLine)
-                into->push_back(Placed(line, PlaceWords(holding, participating, contexts)));
-            if (!contextsByLine.empty())
-                aspects.emplace_back(word);
+        for (Aspect aspect : kAspects) {
+            std::vector<std::string> lines = AspectWords(participating, contexts, [&](std::size_t context) {
+                return ContextLines(entry, context, aspect, name);
+            });
+            if (lines.empty())
+                continue;
+            std::vector<std::string>& into = LinesOf(index.controls[affected], aspect);
+            into.insert(into.end(), lines.begin(), lines.end());
+            noteChange(cause, affected, ControlName(windows, affected), aspect);
         }
-        if (aspects.empty())
-            continue;
-        const OfferKey causeKey = CauseKey(cause);
-        std::string affectedName = ControlName(windows, affected);
-        if (TitleOf(windows, affected) != TitleOf(windows, causeKey))
-            affectedName += " (" + TitleOf(windows, affected) + ")";
-        index[causeKey].changes.push_back(affectedName + ": " + Listed(aspects, " and "));
     }
-    for (auto& [key, lines] : index)
-        for (std::vector<std::string>* list : {&lines.disabled, &lines.hidden, &lines.offered, &lines.changes}) {
-            std::sort(list->begin(), list->end());
-            list->erase(std::unique(list->begin(), list->end()), list->end());
+    // A grid's parts: each kind of column of every group as one.
+    for (const auto& [partKey, part] : PartColumns(windows)) {
+        std::map<CauseId, std::map<int, const Followed*>> byCause;
+        for (const auto& [key, entry] : followed) {
+            const auto& [affected, id] = key;
+            if (affected.form == partKey.form && affected.control == partKey.control)
+                for (const PartColumn& column : part)
+                    if (affected.column == column.column)
+                        byCause[id][column.column] = &entry;
         }
+        for (const auto& [id, columns] : byCause) {
+            const std::string name = CauseName(windows, causes.at(id));
+            if (name.empty())
+                continue;
+            std::set<std::size_t> participating;
+            for (const auto& [column, entry] : columns)
+                for (const auto& [place, table] : entry->tables)
+                    participating.insert(place.first);
+            for (Aspect aspect : kAspects) {
+                std::vector<std::string> lines = AspectWords(participating, contexts, [&](std::size_t context) {
+                    return PartLines(columns, part, context, aspect, name);
+                });
+                std::vector<std::string>& into = LinesOf(index.parts[partKey], aspect);
+                into.insert(into.end(), lines.begin(), lines.end());
+            }
+        }
+    }
+    for (const auto& [causeKey, affected] : changes)
+        for (const auto& [name, words] : affected)
+            index.controls[causeKey].changes.push_back(
+                name + ": " + Listed(std::vector<std::string>(words.begin(), words.end()), " and "));
+    for (auto* lists : {&index.controls, &index.parts})
+        for (auto& [key, lines] : *lists)
+            for (std::vector<std::string>* list : {&lines.disabled, &lines.hidden, &lines.offered, &lines.changes}) {
+                std::sort(list->begin(), list->end());
+                list->erase(std::unique(list->begin(), list->end()), list->end());
+            }
     return index;
 }

@@ -19,7 +19,12 @@ struct FoundLines {
     std::vector<std::string> changes;  // on a setting: "Decode LED Color: its choices"
 };
 
-using FoundConditionIndex = std::map<OfferKey, FoundLines>;
+struct FoundConditionIndex {
+    std::map<OfferKey, FoundLines> controls; // by control or grid column
+    // By grid part (a kind of column of every group): the grid's form and control, the part's topic group
+    // in `column`.
+    std::map<OfferKey, FoundLines> parts;
+};
 
 // The words of every finding; the windows name the settings and controls.
 FoundConditionIndex WordFindings(const std::vector<Finding>& findings, const std::vector<HelpContext>& contexts,

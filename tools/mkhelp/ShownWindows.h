@@ -17,8 +17,7 @@
 class CVSFlexGrid;
 class QWidget;
 struct HelpContextOffers;
-struct FoundLines;
-struct OfferKey;
+struct FoundConditionIndex;
 
 // What a grid's cells take, read from the window opened on an image: its column rows, the drop-down list
 // each list column offers on the first data row, as the grid's cell rules give it ("a|b|c"), and how the
@@ -56,7 +55,7 @@ struct HelpWindow {
     const HelpContextOffers* offers = nullptr;
     // The conditions found by changing each setting a window follows, in words, by control; null when none
     // were found.
-    const std::map<OfferKey, FoundLines>* found = nullptr;
+    const FoundConditionIndex* found = nullptr;
 };
 
 // Form id -> the windows of that form (a page and its tabs may share one).

@@ -108,9 +108,12 @@ constexpr const char* kClear = "clear";
 
 bool ControlState::Differs(const ControlState& other) const
 {
-    if (shown != other.shown || enabled != other.enabled)
+    // A hidden control shows nothing of itself, a disabled list nothing of its choices.
+    if (shown != other.shown)
         return true;
-    return shown && enabled && choices != other.choices;
+    if (!shown || enabled != other.enabled)
+        return shown && enabled != other.enabled;
+    return enabled && choices != other.choices;
 }
 
 WindowState ReadWindowState(const QWidget& window, int formId, const std::set<int>& topicGrids, int gridRows)

@@ -1,0 +1,188 @@
+// Each setting of every window and pane changed one at a time, the way a person changes it: every choice of
+// each combo, each check box and radio group, each list cell of a grid's first row, and each item of the
+// document the window reads that another window sets, at each of that window's values. Each other control
+// whose shown state, enabled state or choices then change is held against its page: a control hidden (or
+// disabled) now is so under a line of its page's Hidden (Disabled) row that holds where the sweep stands,
+// and one shown (enabled) now under none; a list that takes input offers what its page states there.
+
+#include "helpsweep/SettingPositions.h"
+#include "helpsweep/StatedConditions.h"
+
+#include "app/ui/PageTable.h"
+#include "core/ProgramGlobals.h"
+#include "image/ModelIdentification.h"
+#include "platform/ui/TableDialog.h"
+#include "share/TextIds.h"
+#include "support/HelpPageFiles.h"
+#include "tools/mkhelp/ChoiceConditions.h"
+#include "tools/mkhelp/HelpContexts.h"
+#include "tools/mkhelp/ShownWindows.h"
+#include "tools/mkhelp/WindowExplorer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace setting_sweep {
+
+using help_sweep::ConditionHolds;
+using help_sweep::ExpectedChoices;
+using help_sweep::Place;
+using help_sweep::SettingPositions;
+using help_sweep::StatedChoicesOfRows;
+using help_sweep::StatedLines;
+
+// Each generated section's rows, by the topic that opens the page at it.
+const std::map<int, std::string>& RowsByTopic()
+{
+    static const std::map<int, std::string> rows = [] {
+        std::map<int, std::string> byTopic;
+        ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
+            for (int topic : section.topics)
+                byTopic[topic] = section.rows;
+        });
+        return byTopic;
+    }();
+    return rows;
+}
+
+// The windows whose combos decide their others' choices together: their pages state those after each
+// sequence of picks (the context sweep holds them against it).
+bool PicksTogether(int form)
+{
+    for (const RegisteredWindow& window : PageRegistry())
+        if (window.tables->formId == form && !window.tables->gatingCombos.empty())
+            return true;
+    return false;
+}
+
+struct Checked {
+    int controls = 0;
+};
+
+std::string Where(const Move& move, const std::string& name)
+{
+    return std::string(name) + ": setting " + std::to_string(move.cause.lever.control) + " of form " +
+           std::to_string(move.cause.lever.form) + (move.cause.item ? " (an item of the document)" : "") +
+           " moved to " + move.position;
+}
+
+// A line of the row holds where the sweep stands.
+bool AnyHolds(const std::vector<std::string>& lines, const Place& place)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return ConditionHolds(line, place); });
+}
+
+// The topic of a grid column's page, and the group its column belongs to where the grid's pages go by its
+// parts (a kind of column of every group): the part whose title ends the column's.
+std::pair<int, std::string> ColumnTopic(int form, int grid, int column)
+{
+    const auto [first, last] = help_sweep::GeneratedHelpWindows().equal_range(form);
+    for (auto it = first; it != last; ++it) {
+        const HelpWindow& window = it->second;
+        const auto titles = window.gridColumnTitles.find(grid);
+        for (const GridHelpPart& part : window.tables->gridHelpParts)
+            if (part.gridId == grid && titles != window.gridColumnTitles.end() &&
+                column < static_cast<int>(titles->second.size())) {
+                const std::string& title = titles->second[static_cast<std::size_t>(column)];
+                const std::size_t slash = title.rfind(" / ");
+                if (slash != std::string::npos && title.substr(slash + 3) == part.title)
+                    return {MakeTextId(part.group, form, grid), title.substr(0, slash)};
+            }
+    }
+    return {MakeTextId(column, form, grid), ""};
+}
+
+// Each control the move changed, against its page.
+void CheckMove(const Move& move, const ReadableWindow& window, const ModelCode model, Checked& checked)
+{
+    const auto* dialog = dynamic_cast<const TableDialog*>(move.window);
+    const int helpGroup = dialog != nullptr ? dialog->HelpGroup() : 0;
+    Place place{model, move.image, g_accessLevel};
+    place.positionOf = SettingPositions(move.image, move.window, window.form);
+    for (const StateKey& key : move.differing) {
+        const auto [topic, group] = key.column < 0 ? std::pair(MakeTextId(helpGroup, key.form, key.control), std::string())
+                                                    : ColumnTopic(window.form, key.control, key.column);
+        const auto rows = RowsByTopic().find(topic);
+        if (rows == RowsByTopic().end())
+            continue;
+        ++checked.controls;
+        const ControlState& now = move.after->at(key);
+        const ControlState& before = move.before->at(key);
+        place.rowName = now.rowName;
+        place.columnName = group;
+        const std::string where = Where(move, window.name) + ", control " + std::to_string(key.control) +
+                                  (key.column >= 0 ? " column " + std::to_string(key.column) + " row " + now.rowName
+                                                   : std::string());
+        if (now.shown != before.shown) {
+            EXPECT_EQ(AnyHolds(StatedLines(rows->second, "Hidden"), place), !now.shown)
+                << where << ": " << (now.shown ? "shown" : "hidden") << ", which its page does not state";
+        } else if (now.enabled != before.enabled) {
+            EXPECT_EQ(AnyHolds(StatedLines(rows->second, "Disabled"), place), !now.enabled)
+                << where << ": " << (now.enabled ? "enabled" : "disabled") << ", which its page does not state";
+        } else if (now.shown && now.enabled && !PicksTogether(window.form)) {
+            std::vector<std::string> expected = ExpectedChoices(StatedChoicesOfRows(rows->second), place);
+            std::vector<std::string> offered = now.choices;
+            std::sort(expected.begin(), expected.end());
+            std::sort(offered.begin(), offered.end());
+            EXPECT_EQ(offered, expected) << where << ": its choices, against what its page states";
+        }
+    }
+}
+
+struct SweepContext {
+    ModelCode model;
+    int accessLevel;
+};
+
+class SettingSweep : public testing::TestWithParam<SweepContext> {};
+
+TEST_P(SettingSweep, EachChangeASettingMakesIsStatedOnThePageOfTheControlItChanges)
+{
+    const SweepContext context = GetParam();
+    RadioImage image{};
+    ASSERT_TRUE(ReadContextImage(RD482_BIN_DIR, {context.model, context.accessLevel}, image.data()));
+    g_accessLevel = context.accessLevel;
+    static const std::map<int, std::set<int>> topics = TopicControlsByForm();
+    static const std::set<int> none;
+    Checked checked;
+    for (const ReadableWindow& window : ReadableWindows()) {
+        const auto grids = topics.find(window.form);
+        WindowExplorer explorer(window, image.data(), grids != topics.end() ? grids->second : none);
+        explorer.Run([&](const Move& move) {
+            if (move.after != nullptr)
+                CheckMove(move, window, context.model, checked);
+        });
+    }
+    EXPECT_GT(checked.controls, 50);
+}
+
+// Each model at the normal access level; the first model of each radio type in the service modes too.
+std::vector<SweepContext> Contexts()
+{
+    std::vector<SweepContext> contexts;
+    std::set<int> types;
+    RadioImage image{};
+    for (const ModelIdentificationRow& row : ModelIdentificationTable()) {
+        contexts.push_back({row.code, kAccessNormal});
+        WriteModelIdentity(image.data(), row.identity);
+        if (types.insert(GetRadioType(image.data())).second)
+            for (int level : {kAccessEngineer, kAccessManufacture})
+                contexts.push_back({row.code, level});
+    }
+    return contexts;
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SettingSweep, testing::ValuesIn(Contexts()),
+                         [](const testing::TestParamInfo<SweepContext>& info) {
+                             std::string name = ModelName(info.param.model) + "_level" +
+                                                std::to_string(info.param.accessLevel);
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; });
+                             return name;
+                         });
+
+} // namespace setting_sweep
