@@ -4,10 +4,12 @@
 
 #include "alignment/ui/AlignmentWindows.h"
 #include "app/ui/FileConfigDlg.h"
+#include "channel/ChannelTones.h"
 #include "channel/ui/CHInfoSub.h"
 #include "channel/ui/CHSetupTOT.h"
 #include "help/HelpPageFile.h"
 #include "help/HelpTopicTable.h"
+#include "image/ChannelOptionTables.h"
 #include "image/RadioImage.h"
 #include "platform/ui/HEditBase.h"
 #include "platform/ui/TableDialog.h"
@@ -30,6 +32,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <regex>
 #include <span>
 #include <string>
 #include <vector>
@@ -254,6 +258,38 @@ TEST(HelpPageFacts, ADecodeCellsTypedLineSaysTheEncodeToneTakesTheTone)
     });
     for (const auto& [page, follows] : encodeFollows)
         EXPECT_GT(typedLines[page], 0) << page << " has no Typed line";
+}
+
+// A Typed line names the ends of the tone ranges as the cell shows them: each end typed as the page writes
+// it is that end of the range the cell takes (a DCS code is octal, 000 to 777), and the cell shows it back
+// as written.
+TEST(HelpPageFacts, ATypedLineStatesTheTonesEndsAsTheCellTakesThem)
+{
+    static const std::regex ranges(
+        R"re(any CTCSS tone of ([0-9.]+) to ([0-9.]+) Hz.*? any DCS code of ([0-9]+) to ([0-9]+) with)re");
+    struct End {
+        std::string typed;
+        ChannelTone tone;
+    };
+    int lines = 0;
+    ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
+        for (auto it = std::sregex_iterator(section.rows.begin(), section.rows.end(), ranges);
+             it != std::sregex_iterator(); ++it) {
+            ++lines;
+            const std::smatch& stated = *it;
+            const End ends[] = {{"C-" + stated[1].str(), {kToneCtcss, kCtcssMin}},
+                                {"C-" + stated[2].str(), {kToneCtcss, kCtcssMax}},
+                                {"D-" + stated[3].str() + "N", {kToneDcsNormal, 0}},
+                                {"D-" + stated[4].str() + "N", {kToneDcsNormal, kDcsMax}}};
+            for (const End& end : ends) {
+                const std::optional<ChannelTone> typed = ParseToneText(SubAudioTypeOptions, end.typed);
+                EXPECT_TRUE(typed == end.tone) << section.file << " " << section.heading << ": " << end.typed
+                                               << " is no end of the range";
+                EXPECT_EQ(ToneText(SubAudioTypeOptions, end.tone), end.typed) << section.file;
+            }
+        }
+    });
+    EXPECT_GT(lines, 0) << "no page states the typed tone ranges";
 }
 
 // A column heading of blanks (over a number column) names nothing: no listed field starts with " / "; nor
