@@ -6,8 +6,8 @@
 // page states under a condition that holds there is offered. A condition that names a setting reads it
 // where the window stands (what changing each setting changes is swept in SettingSweepTest).
 
-#include "helpsweep/SettingPositions.h"
-#include "helpsweep/StatedConditions.h"
+#include "support/SettingPositions.h"
+#include "support/HelpStatements.h"
 
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSetTable.h"
@@ -322,13 +322,6 @@ std::vector<std::string> NamesListed(const QComboBox& combo)
     return names;
 }
 
-// A group member: the group, its slot, the channel put there (and taken into use).
-struct GroupMember {
-    int group;
-    int slot;
-    int channel;
-};
-
 // The first mobile model's default file with 32 groups and the members given.
 void ReadMobileWithGroupMembers(std::initializer_list<GroupMember> members, RadioImage& image)
 {
@@ -337,12 +330,7 @@ void ReadMobileWithGroupMembers(std::initializer_list<GroupMember> members, Radi
         [](const ModelIdentificationRow& row) { return row.identity.productType == kProductMobile; });
     ASSERT_NE(mobile, ModelIdentificationTable().end());
     ASSERT_TRUE(ReadContextImage(RD482_BIN_DIR, {mobile->code}, image.data()));
-    SetMaxGroup(image.data(), 32);
-    for (const GroupMember& member : members) {
-        SetGroupMember(member.group, member.channel, image.data(), member.slot);
-        SetFlashBitMsb(member.channel, kChannelAllocationBits, image.data(), 0);
-    }
-    UpdateGroupEmptyFlags(image.data());
+    PutGroupMembers(image.data(), members);
 }
 
 std::vector<std::string> ChoicesStated(int topic, bool conditioned)

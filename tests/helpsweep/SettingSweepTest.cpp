@@ -5,8 +5,8 @@
 // disabled) now is so under a line of its page's Hidden (Disabled) row that holds where the sweep stands,
 // and one shown (enabled) now under none; a list that takes input offers what its page states there.
 
-#include "helpsweep/SettingPositions.h"
-#include "helpsweep/StatedConditions.h"
+#include "support/SettingPositions.h"
+#include "support/HelpStatements.h"
 
 #include "app/ui/PageTable.h"
 #include "core/ProgramGlobals.h"
@@ -15,6 +15,7 @@
 #include "share/TextIds.h"
 #include "support/HelpPageFiles.h"
 #include "tools/mkhelp/ChoiceConditions.h"
+#include "tools/mkhelp/FinderRuns.h"
 #include "tools/mkhelp/HelpContexts.h"
 #include "tools/mkhelp/ShownWindows.h"
 #include "tools/mkhelp/WindowExplorer.h"
@@ -26,6 +27,13 @@
 #include <set>
 #include <string>
 #include <vector>
+
+// GoogleTest names a context by its words (found by its type's namespace).
+void PrintTo(const HelpContext& context, std::ostream* out)
+{
+    *out << ModelName(context.model) << " at access level " << context.accessLevel
+         << (context.channelsInGroups ? ", channels in its groups" : "");
+}
 
 namespace setting_sweep {
 
@@ -57,6 +65,27 @@ bool PicksTogether(int form)
     for (const RegisteredWindow& window : PageRegistry())
         if (window.tables->formId == form && !window.tables->gatingCombos.empty())
             return true;
+    return false;
+}
+
+// A control (or grid column) whose choices its window's rule states in words of its own: the help states
+// them so, and the context sweep and the rule's own tests hold them.
+bool DeclaresChoices(int windowForm, const StateKey& key)
+{
+    const auto [first, last] = help_sweep::GeneratedHelpWindows().equal_range(key.column < 0 ? key.form : windowForm);
+    for (auto it = first; it != last; ++it) {
+        const HelpWindow& window = it->second;
+        if (key.column < 0 && window.tables->choiceVariants != nullptr)
+            for (const ChoiceVariant& variant : window.tables->choiceVariants())
+                if (variant.controlId == key.control)
+                    return true;
+        if (const auto grid = window.gridColumns.find(key.control);
+            key.column >= 0 && grid != window.gridColumns.end() && grid->second.rules &&
+            grid->second.rules->choiceVariants != nullptr)
+            for (const ChoiceVariant& variant : grid->second.rules->choiceVariants())
+                if (variant.controlId == key.column)
+                    return true;
+    }
     return false;
 }
 
@@ -124,7 +153,7 @@ void CheckMove(const Move& move, const ReadableWindow& window, const ModelCode m
         } else if (now.enabled != before.enabled) {
             EXPECT_EQ(AnyHolds(StatedLines(rows->second, "Disabled"), place), !now.enabled)
                 << where << ": " << (now.enabled ? "enabled" : "disabled") << ", which its page does not state";
-        } else if (now.shown && now.enabled && !PicksTogether(window.form)) {
+        } else if (now.shown && now.enabled && !PicksTogether(window.form) && !DeclaresChoices(window.form, key)) {
             std::vector<std::string> expected = ExpectedChoices(StatedChoicesOfRows(rows->second), place);
             std::vector<std::string> offered = now.choices;
             std::sort(expected.begin(), expected.end());
@@ -134,18 +163,13 @@ void CheckMove(const Move& move, const ReadableWindow& window, const ModelCode m
     }
 }
 
-struct SweepContext {
-    ModelCode model;
-    int accessLevel;
-};
-
-class SettingSweep : public testing::TestWithParam<SweepContext> {};
+class SettingSweep : public testing::TestWithParam<HelpContext> {};
 
 TEST_P(SettingSweep, EachChangeASettingMakesIsStatedOnThePageOfTheControlItChanges)
 {
-    const SweepContext context = GetParam();
+    const HelpContext context = GetParam();
     RadioImage image{};
-    ASSERT_TRUE(ReadContextImage(RD482_BIN_DIR, {context.model, context.accessLevel}, image.data()));
+    ASSERT_TRUE(ReadContextImage(RD482_BIN_DIR, context, image.data()));
     g_accessLevel = context.accessLevel;
     static const std::map<int, std::set<int>> topics = TopicControlsByForm();
     static const std::set<int> none;
@@ -161,27 +185,25 @@ TEST_P(SettingSweep, EachChangeASettingMakesIsStatedOnThePageOfTheControlItChang
     EXPECT_GT(checked.controls, 50);
 }
 
-// Each model at the normal access level; the first model of each radio type in the service modes too.
-std::vector<SweepContext> Contexts()
+// Where the help's finder reads the windows, and every other model at the normal access level.
+std::vector<HelpContext> Contexts()
 {
-    std::vector<SweepContext> contexts;
-    std::set<int> types;
-    RadioImage image{};
-    for (const ModelIdentificationRow& row : ModelIdentificationTable()) {
-        contexts.push_back({row.code, kAccessNormal});
-        WriteModelIdentity(image.data(), row.identity);
-        if (types.insert(GetRadioType(image.data())).second)
-            for (int level : {kAccessEngineer, kAccessManufacture})
-                contexts.push_back({row.code, level});
-    }
+    std::vector<HelpContext> contexts = FinderContexts();
+    for (const ModelIdentificationRow& row : ModelIdentificationTable())
+        if (std::none_of(contexts.begin(), contexts.end(),
+                         [&](const HelpContext& context) { return context.model == row.code; }))
+            contexts.push_back({row.code});
     return contexts;
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, SettingSweep, testing::ValuesIn(Contexts()),
-                         [](const testing::TestParamInfo<SweepContext>& info) {
+INSTANTIATE_TEST_SUITE_P(Contexts, SettingSweep, testing::ValuesIn(Contexts()),
+                         [](const testing::TestParamInfo<HelpContext>& info) {
                              std::string name = ModelName(info.param.model) + "_level" +
-                                                std::to_string(info.param.accessLevel);
-                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; });
+                                                std::to_string(info.param.accessLevel) +
+                                                (info.param.channelsInGroups ? "_programmed" : "");
+                             std::erase_if(name, [](char c) {
+                                 return !std::isalnum(static_cast<unsigned char>(c)) && c != '_';
+                             });
                              return name;
                          });
 

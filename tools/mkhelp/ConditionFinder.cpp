@@ -26,6 +26,10 @@ public:
     {
         positions_[{move.cause, move.gate}].push_back(move.position);
         order_.try_emplace({move.cause, move.gate}, *move.positions);
+        references_.try_emplace({move.cause, move.gate}, move.reference);
+        if (!move.gate && base_.empty())
+            for (const auto& [key, state] : *move.before)
+                base_[key] = {state.shown, state.enabled};
         if (move.after == nullptr)
             return;
         for (const StateKey& key : Noted(move)) {
@@ -43,15 +47,21 @@ public:
         }
     }
 
+    // What was moved without a gate, and how the window stood as it opened.
+    MovedInWindow Moved(int window)
+    {
+        MovedInWindow moved{context_, window, {}, std::move(base_)};
+        for (const auto& [key, order] : order_)
+            if (!key.second)
+                moved.causes.push_back({key.first, PositionsRead(key), references_[key]});
+        return moved;
+    }
+
     std::vector<Finding> Take(const WindowExplorer& explorer)
     {
         std::vector<Finding> findings;
         for (auto& [key, finding] : findings_) {
-            // The positions read, the reference among them, in the order the cause's control lists them.
-            const std::vector<std::string>& read = positions_[{finding.cause, finding.gate}];
-            for (const std::string& position : order_[{finding.cause, finding.gate}])
-                if (position == finding.reference || std::find(read.begin(), read.end(), position) != read.end())
-                    finding.positions.push_back(position);
+            finding.positions = PositionsRead({finding.cause, finding.gate});
             if (const WindowExplorer::Gated* gated = explorer.GateOf(finding.cause.lever); finding.gate && gated) {
                 finding.gateOpening = gated->opening;
                 finding.gatePositions = gated->all;
@@ -62,6 +72,19 @@ public:
     }
 
 private:
+    using MoveKey = std::pair<Cause, std::optional<CauseAt>>;
+
+    // The positions read, the reference among them, in the order the cause's control lists them.
+    std::vector<std::string> PositionsRead(const MoveKey& key)
+    {
+        const std::vector<std::string>& read = positions_[key];
+        std::vector<std::string> positions;
+        for (const std::string& position : order_[key])
+            if (position == references_[key] || std::find(read.begin(), read.end(), position) != read.end())
+                positions.push_back(position);
+        return positions;
+    }
+
     // A grid column that differs in one row is noted in every row read, so that its words can name the rows
     // it differs in among those it does not.
     static std::set<StateKey> Noted(const Move& move)
@@ -82,24 +105,28 @@ private:
 
     std::size_t context_;
     std::map<std::tuple<Cause, std::optional<CauseAt>, StateKey>, Finding> findings_;
-    std::map<std::pair<Cause, std::optional<CauseAt>>, std::vector<std::string>> positions_;
-    std::map<std::pair<Cause, std::optional<CauseAt>>, std::vector<std::string>> order_;
+    std::map<MoveKey, std::vector<std::string>> positions_;
+    std::map<MoveKey, std::vector<std::string>> order_;
+    std::map<MoveKey, std::string> references_;
+    std::map<StateKey, std::pair<bool, bool>> base_;
 };
 
 } // namespace
 
-std::vector<Finding> FindConditions(const Byte* image, std::size_t context,
-                                    const std::map<int, std::set<int>>& topicControls)
+FinderResult FindConditions(const Byte* image, std::size_t context,
+                            const std::map<int, std::set<int>>& topicControls)
 {
     static const std::set<int> none;
-    std::vector<Finding> findings;
+    FinderResult result;
     for (const ReadableWindow& window : ReadableWindows()) {
         const auto topics = topicControls.find(window.form);
         WindowExplorer explorer(window, image, topics != topicControls.end() ? topics->second : none);
         FindingRecorder recorder(context);
         explorer.Run([&](const Move& move) { recorder.Record(move); });
         std::vector<Finding> found = recorder.Take(explorer);
-        findings.insert(findings.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+        result.findings.insert(result.findings.end(), std::make_move_iterator(found.begin()),
+                               std::make_move_iterator(found.end()));
+        result.windows.push_back(recorder.Moved(window.form));
     }
-    return findings;
+    return result;
 }

@@ -30,6 +30,27 @@ struct Finding {
     std::map<std::string, ControlState> moved = {};
 };
 
+// What the finder moved in one window in one context, and how the window's controls stood as it opened:
+// where a cause moved nothing of a control, the control stood so at every position of the cause.
+struct MovedInWindow {
+    std::size_t context;
+    int window;
+    // Each cause moved without a gate, with every position read (its reference among them) and the
+    // reference.
+    struct Moved {
+        Cause cause;
+        std::vector<std::string> positions;
+        std::string reference;
+    };
+    std::vector<Moved> causes;
+    std::map<StateKey, std::pair<bool, bool>> base; // shown, enabled
+};
+
+struct FinderResult {
+    std::vector<Finding> findings;
+    std::vector<MovedInWindow> windows;
+};
+
 // Every finding in one context, read on the image (which stays as it is).
-std::vector<Finding> FindConditions(const Byte* image, std::size_t context,
-                                    const std::map<int, std::set<int>>& topicControls);
+FinderResult FindConditions(const Byte* image, std::size_t context,
+                            const std::map<int, std::set<int>>& topicControls);

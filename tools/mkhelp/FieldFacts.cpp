@@ -422,7 +422,8 @@ std::optional<RuleGate> FindGateIn(std::vector<RuleGate> (*gates)(), int id, boo
 {
     if (gates != nullptr)
         for (RuleGate& gate : gates())
-            if (gate.controlId == id && (gate.kind == GateKind::While) == byField)
+            if (gate.controlId == id &&
+                (gate.kind == GateKind::While || gate.kind == GateKind::FollowsControl) == byField)
                 return std::move(gate);
     return std::nullopt;
 }
@@ -569,10 +570,10 @@ void AppendAvailability(SectionRows& out, const std::uint8_t* codes, const CodeT
 void AppendRestriction(SectionRows& out, const PageTables& tables, int controlId,
                        const std::string& rowName = "Availability")
 {
-    // A field of the window that enables the control may decide over a code that would disable it.
+    // Another control of the window that enables this one may decide over a code that would disable it.
     const std::optional<RuleGate> field = FindGate(tables, controlId, true);
-    const bool byField = field && field->overCodes;
-    if (field)
+    const bool byField = field && field->kind == GateKind::FollowsControl;
+    if (field && field->kind == GateKind::While)
         AppendRow(out, "Enabled", Html(field->condition));
     const std::optional<RuleGate> gate = FindGate(tables, controlId);
     const RestrictionEntry* row = FindRestriction(tables, controlId);
@@ -784,10 +785,10 @@ std::string ListItems(const std::vector<std::string>& lines)
 
 // The found conditions of the control or column: when it is disabled or hidden, what it offers under each
 // setting (with the Offered lines a row may already hold), and on a setting's page what it changes.
-void AppendFoundLines(SectionRows& out, const HelpWindow& window, const FoundLines& lines)
+void AppendFoundLines(SectionRows& out, const HelpWindow& window, const FoundLines& lines, bool statesChoices)
 {
     // A window whose combos decide its others' choices together states them after each sequence of picks.
-    if (!lines.offered.empty() && window.tables->gatingCombos.empty()) {
+    if (statesChoices && !lines.offered.empty() && window.tables->gatingCombos.empty()) {
         // Without choices of its own where the window opens, what a setting brings is all it offers.
         const bool listsChoices =
             std::any_of(out.begin(), out.end(), [](const SectionRow& row) { return row.name == "Choices"; });
@@ -810,13 +811,16 @@ void AppendFoundLines(SectionRows& out, const HelpWindow& window, const FoundLin
             out.push_back({name, "<ul>" + ListItems(*list) + "</ul>"});
 }
 
-void AppendFound(SectionRows& out, const HelpWindow& window, const OfferKey& key, bool part = false)
+// A control whose choices its window's rule declares states them so (AppendChoiceVariants): what it offers
+// under each setting is left to those words (`statesChoices` false).
+void AppendFound(SectionRows& out, const HelpWindow& window, const OfferKey& key, bool statesChoices,
+                 bool part = false)
 {
     if (window.found == nullptr)
         return;
     const std::map<OfferKey, FoundLines>& lines = part ? window.found->parts : window.found->controls;
     if (const auto found = lines.find(key); found != lines.end())
-        AppendFoundLines(out, window, found->second);
+        AppendFoundLines(out, window, found->second, statesChoices);
 }
 
 // ---- What a grid column's cells take --------------------------------------------------------------------
@@ -1105,6 +1109,12 @@ std::vector<ChoiceVariant> ColumnVariants(const HelpGridColumns& grid, int index
     return variants;
 }
 
+// Whether the grid's rules state the column's choices in words of their own (ColumnVariants).
+bool DeclaresChoices(const HelpGridColumns& grid, int column)
+{
+    return !ColumnVariants(grid, column).empty();
+}
+
 // What the column's cells take, as its row and its cell rules say: how a person sets a cell, the choices
 // it offers and what a typed cell takes. Where the rules state the choices by condition, they are listed
 // only there.
@@ -1264,8 +1274,8 @@ SectionRows ControlFacts(const HelpWindow& window, const ControlRow& control, in
     AppendWindowRows(out, window);
     if (!button.empty())
         AppendRow(out, "Button", Html(button));
-    if (!AppendChoiceVariants(out, tables.choiceVariants, control.id, group) &&
-        !AppendOfferedChoices(out, window, {tables.formId, control.id}, group))
+    const bool declared = AppendChoiceVariants(out, tables.choiceVariants, control.id, group);
+    if (!declared && !AppendOfferedChoices(out, window, {tables.formId, control.id}, group))
         AppendComboChoices(out, window, tables, control.id);
     if (control.kind == ControlKind::CheckBox)
         AppendRow(out, "Entry", "ticked or clear");
@@ -1279,7 +1289,7 @@ SectionRows ControlFacts(const HelpWindow& window, const ControlRow& control, in
     if (const std::string unit = UnitLabel(tables, control); !unit.empty() && IsField(control))
         AppendRow(out, "Unit", Html(WithoutMnemonic(unit)));
     AppendRestriction(out, tables, control.id, button.empty() ? "Availability" : "Availability of " + button);
-    AppendFound(out, window, {tables.formId, control.id});
+    AppendFound(out, window, {tables.formId, control.id}, !declared);
     return out;
 }
 
@@ -1296,7 +1306,8 @@ SectionRows GridColumnFacts(const HelpWindow& window, int gridId, int column)
         AppendColumnEntry(out, window, gridId, grid->second, titles, column);
         if (grid->second.rules)
             AppendColumnRestriction(out, *grid->second.rules, column);
-        AppendFound(out, window, {window.tables->formId, gridId, column});
+        AppendFound(out, window, {window.tables->formId, gridId, column},
+                    !DeclaresChoices(grid->second, column));
     } else {
         AppendRow(out, "Place", Html("column " + std::to_string(column) + " of the grid"));
     }
@@ -1315,7 +1326,7 @@ SectionRows GridPartFacts(const HelpWindow& window, const GridHelpPart& part)
         if (const std::string words = part.availability(part.group); !words.empty())
             AppendRow(out, "Availability", Html("editable " + words));
     AppendRestriction(out, *window.tables, part.gridId);
-    AppendFound(out, window, {window.tables->formId, part.gridId, part.group}, true);
+    AppendFound(out, window, {window.tables->formId, part.gridId, part.group}, true, true);
     return out;
 }
 

@@ -11,19 +11,24 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <utility>
 
 std::vector<HelpContext> FinderContexts()
 {
     // The models of a radio type differ in their bands, which decide no control of another: the first of
-    // each type stands for them all, at each access level.
+    // each type stands for them all, at each access level; the first mobile radio also with channels in
+    // its groups.
     std::vector<HelpContext> contexts;
     std::set<int> types;
+    bool mobileProgrammed = false;
     RadioImage image{};
     for (const ModelIdentificationRow& row : ModelIdentificationTable()) {
         WriteModelIdentity(image.data(), row.identity);
         if (types.insert(GetRadioType(image.data())).second)
             for (int level : {kAccessNormal, kAccessEngineer, kAccessManufacture})
                 contexts.push_back({row.code, level});
+        if (row.identity.productType == kProductMobile && !std::exchange(mobileProgrammed, true))
+            contexts.push_back({.model = row.code, .channelsInGroups = true});
     }
     return contexts;
 }
@@ -64,17 +69,20 @@ FoundInContexts FinderRuns::Take()
     for (std::size_t context = 0; context < children_->running.size(); ++context) {
         QProcess& child = *children_->running[context];
         child.waitForFinished(-1);
-        std::optional<std::vector<Finding>> read;
+        std::optional<FinderResult> read;
         if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
             read = ReadFindings(children_->FileOf(context));
         failed = failed || !read;
-        if (read)
-            found.findings.insert(found.findings.end(), std::make_move_iterator(read->begin()),
-                                  std::make_move_iterator(read->end()));
+        if (read) {
+            found.found.findings.insert(found.found.findings.end(), std::make_move_iterator(read->findings.begin()),
+                                        std::make_move_iterator(read->findings.end()));
+            found.found.windows.insert(found.found.windows.end(), std::make_move_iterator(read->windows.begin()),
+                                       std::make_move_iterator(read->windows.end()));
+        }
     }
     if (failed) {
         std::fprintf(stderr, "mkhelp: the finder failed in a context\n");
-        found.findings.clear();
+        found.found = {};
     }
     return found;
 }
@@ -87,6 +95,5 @@ int RunFinderChild(int argc, char* argv[])
     if (context >= contexts.size() || !ReadContextImage(argv[2], contexts[context], image.data()))
         return 2;
     g_accessLevel = contexts[context].accessLevel;
-    const std::vector<Finding> findings = FindConditions(image.data(), context, TopicControlsByForm());
-    return WriteFindings(argv[4], findings) ? 0 : 1;
+    return WriteFindings(argv[4], FindConditions(image.data(), context, TopicControlsByForm())) ? 0 : 1;
 }

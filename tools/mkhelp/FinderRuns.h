@@ -13,7 +13,7 @@
 
 struct FoundInContexts {
     std::vector<HelpContext> contexts;
-    std::vector<Finding> findings; // each names its context by its place in `contexts`
+    FinderResult found; // each names its context by its place in `contexts`
 };
 
 // The contexts the finder reads.

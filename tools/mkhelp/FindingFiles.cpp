@@ -105,11 +105,49 @@ private:
     bool ok_ = true;
 };
 
+std::vector<std::string> Texts(Reader& in)
+{
+    std::vector<std::string> texts;
+    const long long count = in.Number();
+    for (long long i = 0; i < count && in.ok(); ++i)
+        texts.push_back(in.Text());
+    return texts;
+}
+
+void Put(std::ostream& out, const std::vector<std::string>& texts)
+{
+    Put(out, static_cast<long long>(texts.size()));
+    for (const std::string& text : texts)
+        Put(out, text);
+}
+
+void Put(std::ostream& out, const MovedInWindow& moved)
+{
+    Put(out, static_cast<long long>(moved.context));
+    Put(out, moved.window);
+    Put(out, static_cast<long long>(moved.causes.size()));
+    for (const MovedInWindow::Moved& cause : moved.causes) {
+        Put(out, cause.cause);
+        Put(out, cause.positions);
+        Put(out, cause.reference);
+    }
+    Put(out, static_cast<long long>(moved.base.size()));
+    for (const auto& [key, state] : moved.base) {
+        Put(out, key);
+        Put(out, state.first);
+        Put(out, state.second);
+    }
+}
+
 } // namespace
 
-bool WriteFindings(const std::filesystem::path& file, const std::vector<Finding>& findings)
+bool WriteFindings(const std::filesystem::path& file, const FinderResult& found)
 {
     std::ostringstream out;
+    Put(out, static_cast<long long>(found.windows.size()));
+    for (const MovedInWindow& moved : found.windows)
+        Put(out, moved);
+    const std::vector<Finding>& findings = found.findings;
     Put(out, static_cast<long long>(findings.size()));
     for (const Finding& finding : findings) {
         Put(out, static_cast<long long>(finding.context));
@@ -142,11 +180,30 @@ bool WriteFindings(const std::filesystem::path& file, const std::vector<Finding>
     return static_cast<bool>(stream.flush());
 }
 
-std::optional<std::vector<Finding>> ReadFindings(const std::filesystem::path& file)
+std::optional<FinderResult> ReadFindings(const std::filesystem::path& file)
 {
     std::ifstream stream(file, std::ios::binary);
     Reader in(stream);
-    std::vector<Finding> findings(static_cast<std::size_t>(std::max(0LL, in.Number())));
+    FinderResult found;
+    found.windows.resize(static_cast<std::size_t>(std::max(0LL, in.Number())));
+    for (MovedInWindow& moved : found.windows) {
+        moved.context = static_cast<std::size_t>(in.Number());
+        moved.window = static_cast<int>(in.Number());
+        const long long causes = in.Number();
+        for (long long i = 0; i < causes && in.ok(); ++i) {
+            Cause cause = in.ReadCause();
+            std::vector<std::string> positions = Texts(in);
+            moved.causes.push_back({cause, std::move(positions), in.Text()});
+        }
+        const long long keys = in.Number();
+        for (long long i = 0; i < keys && in.ok(); ++i) {
+            const StateKey key = in.Key();
+            const bool shown = in.Number() != 0;
+            moved.base[key] = {shown, in.Number() != 0};
+        }
+    }
+    std::vector<Finding>& findings = found.findings;
+    findings.resize(static_cast<std::size_t>(std::max(0LL, in.Number())));
     for (Finding& finding : findings) {
         if (!in.ok())
             break;
@@ -176,5 +233,5 @@ std::optional<std::vector<Finding>> ReadFindings(const std::filesystem::path& fi
     }
     if (!in.ok())
         return std::nullopt;
-    return findings;
+    return found;
 }

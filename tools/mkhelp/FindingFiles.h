@@ -9,5 +9,5 @@
 #include <optional>
 #include <vector>
 
-bool WriteFindings(const std::filesystem::path& file, const std::vector<Finding>& findings);
-std::optional<std::vector<Finding>> ReadFindings(const std::filesystem::path& file);
+bool WriteFindings(const std::filesystem::path& file, const FinderResult& found);
+std::optional<FinderResult> ReadFindings(const std::filesystem::path& file);

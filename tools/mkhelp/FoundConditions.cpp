@@ -178,6 +178,9 @@ struct Table {
     std::string reference;
     std::string rowName; // a grid cell's row
     std::string gate;    // what makes the cause's lever available: "Phone Interconnect is not Disable"
+    // For each aspect (Aspect), what else held where the cause was found to decide it, as far as another
+    // setting can undo it: "Keypad (Hardware) is No Key".
+    std::map<int, std::string> also = {};
 };
 
 void Add(Table& table, const Finding& finding, const std::string& gate)
@@ -223,9 +226,11 @@ enum class Aspect { Disabled, Hidden, Offered };
 // Each line of one aspect the table gives, the cause's name left for the caller: "while {} is a or b".
 std::vector<std::string> AspectLines(const Table& table, Aspect aspect, const std::string& cause)
 {
+    const auto also = table.also.find(static_cast<int>(aspect));
     const auto is = [&](const std::vector<std::string>& positions, const std::vector<std::string>& dontCare) {
         return "while " + (table.gate.empty() ? "" : table.gate + " and ") + cause + " is " +
-               PositionWordsWith(positions, table.positions, dontCare);
+               PositionWordsWith(positions, table.positions, dontCare) +
+               (also != table.also.end() ? " and " + also->second : "");
     };
     if (aspect == Aspect::Hidden) {
         const std::vector<std::string> hidden = Where(table, &IsHidden);
@@ -590,13 +595,20 @@ namespace {
 
 // The lines of each aspect of one control (or part) under one cause: each context's, and where a line holds
 // in only some of the contexts the control followed the cause in, the radios and access levels it holds on.
-std::vector<std::string> AspectWords(const std::set<std::size_t>& participating, const std::vector<HelpContext>& contexts,
-                                     const std::function<std::vector<std::string>(std::size_t context)>& linesIn)
+std::vector<std::string> AspectWords(const std::set<std::size_t>& read, const std::vector<HelpContext>& contexts,
+                                     const std::function<std::vector<std::string>(std::size_t context)>& linesIn,
+                                     const std::function<bool(std::size_t context)>& undecided)
 {
+    // A context counts where the cause decided the aspect, or where a person saw that it did not.
     std::map<std::string, std::set<std::size_t>> contextsByLine;
-    for (std::size_t context : participating)
-        for (const std::string& line : linesIn(context))
+    std::set<std::size_t> participating;
+    for (std::size_t context : read) {
+        const std::vector<std::string> lines = linesIn(context);
+        for (const std::string& line : lines)
             contextsByLine[line].insert(context);
+        if (!lines.empty() || undecided(context))
+            participating.insert(context);
+    }
     std::vector<std::string> lines;
     for (const auto& [line, holding] : contextsByLine)
         lines.push_back(Placed(line, PlaceWords(holding, participating, contexts)));
@@ -604,6 +616,62 @@ std::vector<std::string> AspectWords(const std::set<std::size_t>& participating,
 }
 
 constexpr std::array kAspects = {Aspect::Disabled, Aspect::Hidden, Aspect::Offered};
+
+// Whether a table shows a person that the cause leaves the aspect alone: the control taking input (for
+// Hidden, shown) at every position of the cause.
+bool ShowsUndecided(const Table& table, Aspect aspect)
+{
+    return std::all_of(table.states.begin(), table.states.end(), [&](const auto& entry) {
+        return aspect == Aspect::Hidden ? entry.second.shown : IsUsable(entry.second);
+    });
+}
+
+template <typename Tables> bool AnyShowsUndecided(const Tables& tables, std::size_t context, Aspect aspect)
+{
+    return std::any_of(tables.begin(), tables.end(), [&](const auto& entry) {
+        return entry.first.first == context && ShowsUndecided(entry.second, aspect);
+    });
+}
+
+// Where a cause changed nothing of a control it changes elsewhere, the control's table there: it stood as
+// the window opened at every position of the cause; an item of the document the window did not read
+// there at all changes nothing of it either.
+template <typename CauseId>
+void AddUnchanged(std::map<std::pair<OfferKey, CauseId>, Followed>& followed, const FinderResult& found)
+{
+    std::map<CauseId, std::vector<OfferKey>> controlsOf;
+    for (const auto& [key, entry] : followed)
+        controlsOf[key.second].push_back(key.first);
+    const auto addConstant = [&](const MovedInWindow& window, const CauseId& id, const OfferKey& control,
+                                 const std::vector<std::string>& positions, const std::string& reference) {
+        Followed& entry = followed[{control, id}];
+        for (auto it = window.base.lower_bound({control.form, control.control, control.column, -1});
+             it != window.base.end() && it->first.Offer() == control; ++it) {
+            auto [table, added] = entry.tables.try_emplace({window.context, it->first.row});
+            if (!added)
+                continue;
+            table->second.positions = positions;
+            table->second.reference = reference;
+            for (const std::string& position : positions)
+                table->second.states[position] = {it->second.first, it->second.second};
+            table->second.states[reference] = {it->second.first, it->second.second};
+        }
+    };
+    for (const MovedInWindow& window : found.windows) {
+        std::set<CauseId> moved;
+        for (const MovedInWindow::Moved& cause : window.causes) {
+            const CauseId id{cause.cause.item, cause.cause.lever};
+            moved.insert(id);
+            if (const auto controls = controlsOf.find(id); controls != controlsOf.end())
+                for (const OfferKey& control : controls->second)
+                    addConstant(window, id, control, cause.positions, cause.reference);
+        }
+        for (const auto& [id, controls] : controlsOf)
+            if (id.first != nullptr && moved.count(id) == 0)
+                for (const OfferKey& control : controls)
+                    addConstant(window, id, control, {}, "");
+    }
+}
 
 std::vector<std::string>& LinesOf(FoundLines& lines, Aspect aspect)
 {
@@ -615,11 +683,48 @@ const char* ChangeWord(Aspect aspect)
     return aspect == Aspect::Disabled ? "enabled" : aspect == Aspect::Hidden ? "shown" : "its choices";
 }
 
+// Where one setting was found to disable (or hide) a control while another stood at a position of its own
+// from which the other undoes it, the one's lines name the other's positions that keep it: a control
+// enabled by either of two settings is disabled by neither alone. A setting's line names only what it
+// was found under.
+template <typename CauseId>
+void AddWhatElseHeld(std::map<std::pair<OfferKey, CauseId>, Followed>& followed,
+                     const std::map<CauseId, Cause>& causes, const HelpWindowIndex& windows)
+{
+    std::map<OfferKey, std::vector<std::pair<CauseId, Followed*>>> byControl;
+    for (auto& [key, entry] : followed)
+        byControl[key.first].emplace_back(key.second, &entry);
+    for (const Aspect aspect : {Aspect::Disabled, Aspect::Hidden}) {
+        bool (*holds)(const ControlState&) = aspect == Aspect::Hidden ? &IsHidden : &IsDisabled;
+        for (auto& [control, entries] : byControl)
+            for (auto& [id, entry] : entries)
+                for (auto& [place, table] : entry->tables) {
+                    const auto reference = table.states.find(table.reference);
+                    if (reference == table.states.end() || !holds(reference->second))
+                        continue;
+                    std::string also;
+                    for (const auto& [otherId, other] : entries) {
+                        const auto otherTable = other->tables.find(place);
+                        if (otherId == id || otherTable == other->tables.end())
+                            continue;
+                        const std::vector<std::string> keeping = Where(otherTable->second, holds);
+                        if (keeping.size() == otherTable->second.positions.size() || keeping.empty())
+                            continue;
+                        also += (also.empty() ? "" : " and ") + CauseName(windows, causes.at(otherId)) + " is " +
+                                PositionWords(keeping, otherTable->second.positions);
+                    }
+                    if (!also.empty())
+                        table.also[static_cast<int>(aspect)] = also;
+                }
+    }
+}
+
 } // namespace
 
-FoundConditionIndex WordFindings(const std::vector<Finding>& findings, const std::vector<HelpContext>& contexts,
+FoundConditionIndex WordFindings(const FinderResult& found, const std::vector<HelpContext>& contexts,
                                  const HelpWindowIndex& windows)
 {
+    const std::vector<Finding>& findings = found.findings;
     // The same lever read in a dialog and in a pane is one cause: a cause is known by its item or lever.
     using CauseId = std::pair<const DocumentItem*, StateKey>;
     std::map<std::pair<OfferKey, CauseId>, Followed> followed;
@@ -635,6 +740,8 @@ FoundConditionIndex WordFindings(const std::vector<Finding>& findings, const std
         if (finding.affected.row >= 0)
             entry.rowsRead[finding.context] = std::max(entry.rowsRead[finding.context], finding.rows);
     }
+    AddWhatElseHeld(followed, causes, windows);
+    AddUnchanged(followed, found);
     FoundConditionIndex index;
     // What a cause changes, by the cause's key and the control it changes: the aspects.
     std::map<OfferKey, std::map<std::string, std::set<std::string>>> changes;
@@ -656,9 +763,9 @@ FoundConditionIndex WordFindings(const std::vector<Finding>& findings, const std
         for (const auto& [place, table] : entry.tables)
             participating.insert(place.first);
         for (Aspect aspect : kAspects) {
-            std::vector<std::string> lines = AspectWords(participating, contexts, [&](std::size_t context) {
-                return ContextLines(entry, context, aspect, name);
-            });
+            std::vector<std::string> lines = AspectWords(
+                participating, contexts, [&](std::size_t context) { return ContextLines(entry, context, aspect, name); },
+                [&](std::size_t context) { return AnyShowsUndecided(entry.tables, context, aspect); });
             if (lines.empty())
                 continue;
             std::vector<std::string>& into = LinesOf(index.controls[affected], aspect);
@@ -685,9 +792,14 @@ FoundConditionIndex WordFindings(const std::vector<Finding>& findings, const std
                 for (const auto& [place, table] : entry->tables)
                     participating.insert(place.first);
             for (Aspect aspect : kAspects) {
-                std::vector<std::string> lines = AspectWords(participating, contexts, [&](std::size_t context) {
-                    return PartLines(columns, part, context, aspect, name);
-                });
+                std::vector<std::string> lines = AspectWords(
+                    participating, contexts,
+                    [&](std::size_t context) { return PartLines(columns, part, context, aspect, name); },
+                    [&](std::size_t context) {
+                        return std::any_of(columns.begin(), columns.end(), [&](const auto& column) {
+                            return AnyShowsUndecided(column.second->tables, context, aspect);
+                        });
+                    });
                 std::vector<std::string>& into = LinesOf(index.parts[partKey], aspect);
                 into.insert(into.end(), lines.begin(), lines.end());
             }

@@ -27,7 +27,7 @@ struct FoundConditionIndex {
 };
 
 // The words of every finding; the windows name the settings and controls.
-FoundConditionIndex WordFindings(const std::vector<Finding>& findings, const std::vector<HelpContext>& contexts,
+FoundConditionIndex WordFindings(const FinderResult& found, const std::vector<HelpContext>& contexts,
                                  const HelpWindowIndex& windows);
 
 // What a page calls a setting in its conditions: a field of the window by its label, a cell of the same

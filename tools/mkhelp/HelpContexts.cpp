@@ -4,7 +4,11 @@
 #include "app/ui/PaneSetTable.h"
 #include "core/ProgramGlobals.h"
 #include "image/EepromItems.h"
+#include "image/ChannelRecordItems.h"
 #include "image/FirmwareAsked.h"
+#include "image/FlashPage0Items.h"
+#include "image/FlashPage1Items.h"
+#include "image/GroupRules.h"
 #include "image/ProjectFile.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
@@ -322,6 +326,38 @@ bool OffersNothing(const QComboBox& combo)
     return !combo.isEnabled() && combo.currentIndex() < 0;
 }
 
+std::span<const GroupMember> ChannelsInGroups()
+{
+    static constexpr GroupMember members[] = {{0, 0, 0}, {0, 1, 1}, {2, 0, 2}};
+    return members;
+}
+
+void PutGroupMembers(Byte* image, std::span<const GroupMember> members)
+{
+    SetMaxGroup(image, kGroupCount);
+    for (const GroupMember& member : members) {
+        SetGroupMember(member.group, member.channel, image, member.slot);
+        SetFlashBitMsb(member.channel, kChannelAllocationBits, image, 0);
+    }
+    UpdateGroupEmptyFlags(image);
+}
+
+namespace {
+
+constexpr int kPri2Slot = 1;
+constexpr int kPri1Channel = 2;
+
+// What a programmed document's groups hold besides: group 1's PRI-2 channel, the radio's PRI-1 channel.
+void PutPriorityChannels(Byte* image)
+{
+    for (int group = 0; group < kGroupCount; ++group)
+        SetEepromItem(kEepromGroupPriority2Slot, image, 1, group, group == 0 ? kPri2Slot : 0xFF);
+    SetFlashItem(kFlashPri1ChannelLow, image, 0, 0, kPri1Channel);
+    SetFlashItem(kFlashPri1ChannelHigh, image, 0, 0, 0);
+}
+
+} // namespace
+
 bool ReadContextImage(const std::filesystem::path& programFolder, const HelpContext& context, Byte* image)
 {
     const std::string file = GetTemplateFileName(context.model, false);
@@ -336,6 +372,10 @@ bool ReadContextImage(const std::filesystem::path& programFolder, const HelpCont
     }
     if (context.variant)
         SetEepromItem(kEepromFirmwareVariant, image, 0, 0, *context.variant);
+    if (context.channelsInGroups) {
+        PutGroupMembers(image, ChannelsInGroups());
+        PutPriorityChannels(image);
+    }
     return true;
 }
 

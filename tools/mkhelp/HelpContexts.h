@@ -35,11 +35,14 @@ struct HelpContext {
     std::optional<std::array<int, 3>> firmware = {}; // 1.a.b.c in place of the default file's
     std::optional<int> variant = {};                 // a firmware variant in place of the default file's
     std::optional<WindowPicks> picks = {};           // read only in that window, after these picks
+    // The file holds 32 groups and channels in use in them (ChannelsInGroups), as a document a person has
+    // programmed does: what only lists of channels let a person choose shows there.
+    bool channelsInGroups = false;
 
     // The model's default file at the normal access level.
     bool IsBase() const
     {
-        return accessLevel == 0 && !firmware && !variant && !picks;
+        return accessLevel == 0 && !firmware && !variant && !picks && !channelsInGroups;
     }
 };
 
@@ -69,6 +72,20 @@ struct HelpContextOffers {
 // The default file of each model in the program folder, each window of the page registry that opens to
 // be shown and the main window's panes, read in every context; needs a QApplication.
 HelpContextOffers ReadOffersInContexts(const std::filesystem::path& programFolder);
+
+// A channel in use in a group's member slot.
+struct GroupMember {
+    int group;
+    int slot;
+    int channel;
+};
+
+// The groups a programmed document holds: groups 1 and 3 hold channels, the first two of group 1 with
+// its PRI-2 channel in the second slot, and the radio's PRI-1 channel in group 3.
+std::span<const GroupMember> ChannelsInGroups();
+
+// Puts the members into the image with 32 groups, their channels in use.
+void PutGroupMembers(Byte* image, std::span<const GroupMember> members);
 
 // The image of a context: its model's default file with what the context changes.
 bool ReadContextImage(const std::filesystem::path& programFolder, const HelpContext& context, Byte* image);

@@ -62,7 +62,14 @@ void ReadGrid(WindowState& state, int form, int gridId, const CVSFlexGrid& grid,
     const GridController* controller = ControllerOf(grid);
     if (controller == nullptr)
         return;
-    const bool gridShown = grid.isVisibleTo(&window);
+    const QWidget* pane = &window;
+    for (const QWidget* parent = grid.parentWidget(); parent != nullptr && parent != &window;
+         parent = parent->parentWidget())
+        if (dynamic_cast<const ControlPane*>(parent) != nullptr) {
+            pane = parent;
+            break;
+        }
+    const bool gridShown = grid.isVisibleTo(pane);
     const int first = controller->FirstDataRow();
     const int rows = std::min(grid.Rows() - first, gridRows);
     for (int column = 0; column < static_cast<int>(controller->Columns().size()); ++column) {
@@ -122,7 +129,8 @@ WindowState ReadWindowState(const QWidget& window, int formId, const std::set<in
     ForEachControl(window, [&](const ControlPane& pane, int id, QWidget& widget) {
         if (!IsReadControl(widget))
             return;
-        ControlState control{widget.isVisibleTo(&window), widget.isEnabledTo(&window)};
+        // A tab page the window does not show now is one click away: its controls count as its own shows them.
+        ControlState control{widget.isVisibleTo(&pane), widget.isEnabledTo(&window)};
         if (const auto* combo = qobject_cast<const QComboBox*>(&widget))
             control.choices = ComboChoices(*combo);
         state[{pane.DialogId(), id}] = std::move(control);

@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
     const FoundInContexts found = finder.Take();
     const auto read = std::chrono::steady_clock::now();
     HelpWindowIndex windows = CollectHelpWindows(image.data(), &offers);
-    const FoundConditionIndex words = WordFindings(found.findings, found.contexts, windows);
+    const FoundConditionIndex words = WordFindings(found.found, found.contexts, windows);
     for (auto& [form, window] : windows)
         window.found = &words;
     const HelpFolderReport report = WriteHelpFolder(argv[1], windows, HandWrittenPages(argv[2]));
@@ -74,6 +74,6 @@ int main(int argc, char* argv[])
     const auto reading = std::chrono::duration_cast<std::chrono::milliseconds>(read - started);
     std::printf("mkhelp: %d pages written in %lld ms (%zu contexts read, %zu findings in %zu, in %lld ms)\n",
                 report.pagesWritten, static_cast<long long>(elapsed.count()), offers.contexts.size(),
-                found.findings.size(), found.contexts.size(), static_cast<long long>(reading.count()));
+                found.found.findings.size(), found.contexts.size(), static_cast<long long>(reading.count()));
     return report.errors.empty() ? 0 : 1;
 }

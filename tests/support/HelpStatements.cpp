@@ -1,4 +1,4 @@
-#include "helpsweep/StatedConditions.h"
+#include "support/HelpStatements.h"
 
 #include "image/EepromItems.h"
 #include "support/HelpPageFiles.h"
@@ -261,6 +261,20 @@ std::vector<std::string> StatedLines(const std::string& rows, const std::string&
     for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator(); ++it)
         lines.push_back(UnescapedHtml((*it)[1].str()));
     return lines;
+}
+
+const std::string* RowsOfTopic(int topic)
+{
+    static const std::map<int, std::string> rows = [] {
+        std::map<int, std::string> byTopic;
+        ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
+            for (int opening : section.topics)
+                byTopic[opening] = section.rows;
+        });
+        return byTopic;
+    }();
+    const auto found = rows.find(topic);
+    return found != rows.end() ? &found->second : nullptr;
 }
 
 bool ConditionHolds(const std::string& condition, const Place& place)

@@ -28,6 +28,9 @@ std::vector<StatedChoice> StatedChoicesOfRows(const std::string& rows);
 // The conditions listed in a section's row of that name ("Disabled", "Hidden").
 std::vector<std::string> StatedLines(const std::string& rows, const std::string& rowName);
 
+// The rows of the generated section a topic opens its page at; null where no section names it.
+const std::string* RowsOfTopic(int topic);
+
 // "a, b or c" -> {a, b, c}.
 std::vector<std::string> Alternatives(const std::string& words);
 

@@ -1,4 +1,4 @@
-#include "helpsweep/SettingPositions.h"
+#include "support/SettingPositions.h"
 
 #include "image/ProjectFile.h"
 #include "tools/mkhelp/DocumentItems.h"
