@@ -106,6 +106,15 @@ bool AnyHolds(const std::vector<std::string>& lines, const Place& place)
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return ConditionHolds(line, place); });
 }
 
+// The lines of a row, for a failure's message.
+std::string LinesSaid(const std::vector<std::string>& lines)
+{
+    std::string said;
+    for (const std::string& line : lines)
+        said += "\n    " + line;
+    return said.empty() ? " (none)" : said;
+}
+
 // The topic of a grid column's page, and the group its column belongs to where the grid's pages go by its
 // parts (a kind of column of every group): the part whose title ends the column's.
 std::pair<int, std::string> ColumnTopic(int form, int grid, int column)
@@ -148,11 +157,14 @@ void CheckMove(const Move& move, const ReadableWindow& window, const ModelCode m
                                   (key.column >= 0 ? " column " + std::to_string(key.column) + " row " + now.rowName
                                                    : std::string());
         if (now.shown != before.shown) {
-            EXPECT_EQ(AnyHolds(StatedLines(rows->second, "Hidden"), place), !now.shown)
-                << where << ": " << (now.shown ? "shown" : "hidden") << ", which its page does not state";
+            const std::vector<std::string> lines = StatedLines(rows->second, "Hidden");
+            EXPECT_EQ(AnyHolds(lines, place), !now.shown) << where << ": " << (now.shown ? "shown" : "hidden")
+                                                          << ", which its page does not state:" << LinesSaid(lines);
         } else if (now.enabled != before.enabled) {
-            EXPECT_EQ(AnyHolds(StatedLines(rows->second, "Disabled"), place), !now.enabled)
-                << where << ": " << (now.enabled ? "enabled" : "disabled") << ", which its page does not state";
+            const std::vector<std::string> lines = StatedLines(rows->second, "Disabled");
+            EXPECT_EQ(AnyHolds(lines, place), !now.enabled)
+                << where << ": " << (now.enabled ? "enabled" : "disabled") << ", which its page does not state:"
+                << LinesSaid(lines);
         } else if (now.shown && now.enabled && !PicksTogether(window.form) && !DeclaresChoices(window.form, key)) {
             std::vector<std::string> expected = ExpectedChoices(StatedChoicesOfRows(rows->second), place);
             std::vector<std::string> offered = now.choices;

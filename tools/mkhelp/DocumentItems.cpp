@@ -89,9 +89,12 @@ const std::vector<DocumentItem>& DocumentItems()
 
 std::vector<std::pair<const DocumentItem*, std::set<int>>> SettableItems(const ItemRecords& read)
 {
+    // A window that reads other records of the item (each row's own, in a grid) follows no one setting.
     std::vector<std::pair<const DocumentItem*, std::set<int>>> settable;
     for (const DocumentItem& item : DocumentItems())
-        if (const auto records = read.find(item.item); records != read.end())
+        if (const auto records = read.find(item.item);
+            records != read.end() &&
+            (item.binding->getIndexed == nullptr || records->second == std::set<int>{item.binding->index}))
             settable.emplace_back(&item, records->second);
     return settable;
 }

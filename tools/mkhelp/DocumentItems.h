@@ -25,5 +25,6 @@ struct DocumentItem {
 // Every item a window of the page registry sets through a binding, once (the first window that binds it).
 const std::vector<DocumentItem>& DocumentItems();
 
-// The settable items among those read; each with the records read of it.
+// The settable items among those read, each with the records read of it: an item of one record, or the
+// record its window sets.
 std::vector<std::pair<const DocumentItem*, std::set<int>>> SettableItems(const ItemRecords& read);

@@ -707,6 +707,61 @@ bool OfferedAnywhere(const HelpWindow& window, const OfferKey& key)
                        [](const ContextOffer& offer) { return !offer.choices.empty(); });
 }
 
+// The choices that differ between models because of an item of the document each model's file holds (its
+// display type, its keypad, its group count), by choice: the item's name and the condition, "while Display
+// Type (Hardware) is 13seg, Dot or Fulldot". A choice is so where, on every model, the item's value in the
+// model's file offers it exactly where the model does.
+std::map<std::string, std::pair<std::string, std::string>> ItemExplainedChoices(const HelpWindow& window,
+                                                                               const OfferKey& key)
+{
+    std::map<std::string, std::pair<std::string, std::string>> explained;
+    if (window.found == nullptr || window.offers == nullptr)
+        return explained;
+    const auto found = window.found->controls.find(key);
+    const auto offers = window.offers->offers.find(key);
+    if (found == window.found->controls.end() || offers == window.offers->offers.end())
+        return explained;
+    std::map<ModelCode, const ContextOffer*> base;
+    for (const ContextOffer& offer : offers->second)
+        if (window.offers->contexts[offer.context].IsBase())
+            base[window.offers->contexts[offer.context].model] = &offer;
+    std::set<std::string> choices;
+    for (const auto& [model, offer] : base)
+        choices.insert(offer->choices.begin(), offer->choices.end());
+    for (const ItemOffers& item : found->second.itemOffers)
+        for (const std::string& choice : choices) {
+            if (explained.count(choice) != 0)
+                continue;
+            const std::set<std::string>& offering = item.offering.count(choice) != 0 ? item.offering.at(choice)
+                                                                                      : std::set<std::string>{};
+            bool fits = !base.empty();
+            bool differs = false;
+            for (const auto& [model, offer] : base) {
+                const RadioImage& image = window.offers->baseImages.at(model);
+                const ControlBinding& binding = *item.item->binding;
+                const int value = binding.get != nullptr ? binding.get(image.data())
+                                                         : binding.getIndexed(image.data(), binding.index);
+                const auto at = std::find(item.item->values.begin(), item.item->values.end(), value);
+                const std::string text = at != item.item->values.end()
+                                             ? item.item->texts[static_cast<std::size_t>(at - item.item->values.begin())]
+                                             : std::string();
+                const bool offers = std::find(offer->choices.begin(), offer->choices.end(), choice) !=
+                                    offer->choices.end();
+                fits = fits && std::find(item.known.begin(), item.known.end(), text) != item.known.end() &&
+                       (offering.count(text) != 0) == offers;
+                differs = differs || !offers;
+            }
+            if (!fits || !differs || offering.empty())
+                continue;
+            std::vector<std::string> values;
+            for (const std::string& value : item.known)
+                if (offering.count(value) != 0)
+                    values.push_back(value);
+            explained[choice] = {item.name, "while " + item.name + " is " + PositionWords(values, item.known)};
+        }
+    return explained;
+}
+
 // The choices the control offered in the contexts the help read its window in, each with the condition it
 // offers it under: those offered wherever it is shown as its choices, the others by condition. The contexts
 // of the help group the page is for, where its window was opened for one. False when it was read in none.
@@ -732,15 +787,19 @@ bool AppendOfferedChoices(SectionRows& out, const HelpWindow& window, const Offe
         return true;
     std::vector<std::string> always;
     std::vector<std::pair<std::string, std::vector<std::string>>> byCondition;
+    const auto explained = ItemExplainedChoices(window, key);
     for (const ConditionedChoice& choice : ChoicesWithConditions(*window.offers, offered)) {
         if (choice.condition.empty()) {
             always.push_back(choice.text);
             continue;
         }
+        // A choice the models' own item decides is stated by the item, as a person who changes it reads it.
+        const auto byItem = explained.find(choice.text);
+        const std::string condition = byItem != explained.end() ? byItem->second.second : choice.condition;
         auto same = std::find_if(byCondition.begin(), byCondition.end(),
-                                 [&](const auto& entry) { return entry.first == choice.condition; });
+                                 [&](const auto& entry) { return entry.first == condition; });
         if (same == byCondition.end())
-            same = byCondition.insert(byCondition.end(), {choice.condition, {}});
+            same = byCondition.insert(byCondition.end(), {condition, {}});
         same->second.push_back(choice.text);
     }
     AppendChoices(out, always);
@@ -785,19 +844,46 @@ std::string ListItems(const std::vector<std::string>& lines)
 
 // The found conditions of the control or column: when it is disabled or hidden, what it offers under each
 // setting (with the Offered lines a row may already hold), and on a setting's page what it changes.
-void AppendFoundLines(SectionRows& out, const HelpWindow& window, const FoundLines& lines, bool statesChoices)
+// A found line without the choices an item of the document was found to explain on the models' pages:
+// "Also offered while X is a: c, d" without d; "" where none is left.
+std::string WithoutExplained(const std::string& line, const std::map<std::string, std::pair<std::string, std::string>>& explained)
+{
+    const std::size_t colon = line.rfind(": ");
+    if (colon == std::string::npos)
+        return line;
+    std::string kept;
+    std::size_t start = colon + 2;
+    while (start <= line.size()) {
+        const std::size_t end = std::min(line.find(", ", start), line.size());
+        const std::string choice = line.substr(start, end - start);
+        const auto byItem = explained.find(choice);
+        if (byItem == explained.end() || line.find("while " + byItem->second.first + " is ") == std::string::npos)
+            kept += (kept.empty() ? "" : ", ") + choice;
+        start = end + 2;
+    }
+    return kept.empty() ? "" : line.substr(0, colon + 2) + kept;
+}
+
+void AppendFoundLines(SectionRows& out, const HelpWindow& window, const FoundLines& lines, bool statesChoices,
+                      const OfferKey& key)
 {
     // A window whose combos decide its others' choices together states them after each sequence of picks.
     if (statesChoices && !lines.offered.empty() && window.tables->gatingCombos.empty()) {
         // Without choices of its own where the window opens, what a setting brings is all it offers.
         const bool listsChoices =
             std::any_of(out.begin(), out.end(), [](const SectionRow& row) { return row.name == "Choices"; });
-        std::vector<std::string> offeredLines = lines.offered;
-        for (std::string& line : offeredLines)
-            if (!listsChoices && line.starts_with("Also offered "))
-                line.replace(0, std::string_view("Also offered").size(), "Offered");
+        const auto explained = ItemExplainedChoices(window, key);
+        std::vector<std::string> offeredLines;
+        for (const std::string& found : lines.offered)
+            if (std::string line = WithoutExplained(found, explained); !line.empty()) {
+                if (!listsChoices && line.starts_with("Also offered "))
+                    line.replace(0, std::string_view("Also offered").size(), "Offered");
+                offeredLines.push_back(std::move(line));
+            }
         auto offered = std::find_if(out.begin(), out.end(), [](const SectionRow& row) { return row.name == kOfferedRow; });
-        if (offered == out.end())
+        if (offeredLines.empty())
+            ;
+        else if (offered == out.end())
             out.push_back({kOfferedRow, "<ul>" + ListItems(offeredLines) + "</ul>"});
         else if (offered->valueHtml.starts_with("<ul>"))
             offered->valueHtml.insert(offered->valueHtml.size() - std::string_view("</ul>").size(),
@@ -820,7 +906,7 @@ void AppendFound(SectionRows& out, const HelpWindow& window, const OfferKey& key
         return;
     const std::map<OfferKey, FoundLines>& lines = part ? window.found->parts : window.found->controls;
     if (const auto found = lines.find(key); found != lines.end())
-        AppendFoundLines(out, window, found->second, statesChoices);
+        AppendFoundLines(out, window, found->second, statesChoices, key);
 }
 
 // ---- What a grid column's cells take --------------------------------------------------------------------

@@ -645,6 +645,11 @@ void AddUnchanged(std::map<std::pair<OfferKey, CauseId>, Followed>& followed, co
     const auto addConstant = [&](const MovedInWindow& window, const CauseId& id, const OfferKey& control,
                                  const std::vector<std::string>& positions, const std::string& reference) {
         Followed& entry = followed[{control, id}];
+        // Where the cause changed the control in one row, the rows it left alone are read already.
+        const bool read = std::any_of(entry.tables.begin(), entry.tables.end(),
+                                      [&](const auto& table) { return table.first.first == window.context; });
+        if (read)
+            return;
         for (auto it = window.base.lower_bound({control.form, control.control, control.column, -1});
              it != window.base.end() && it->first.Offer() == control; ++it) {
             auto [table, added] = entry.tables.try_emplace({window.context, it->first.row});
@@ -681,6 +686,33 @@ std::vector<std::string>& LinesOf(FoundLines& lines, Aspect aspect)
 const char* ChangeWord(Aspect aspect)
 {
     return aspect == Aspect::Disabled ? "enabled" : aspect == Aspect::Hidden ? "shown" : "its choices";
+}
+
+// What the control offered at each value of the item it was read at, taking input, without a gate, in its
+// first row; none where it offered the same at every value.
+std::optional<ItemOffers> OffersByValue(const Followed& followed, const DocumentItem* item, const std::string& name)
+{
+    ItemOffers offers{item, name, {}, {}};
+    std::set<std::string> known;
+    for (const auto& [place, table] : followed.tables) {
+        if (place.second > 0 || !table.gate.empty())
+            continue;
+        for (const auto& [position, state] : table.states) {
+            if (position.empty() || !IsUsable(state))
+                continue;
+            known.insert(position);
+            for (const std::string& choice : state.choices)
+                offers.offering[choice].insert(position);
+        }
+    }
+    for (const std::string& value : item->texts)
+        if (known.count(value) != 0)
+            offers.known.push_back(value);
+    const bool varies = std::any_of(offers.offering.begin(), offers.offering.end(),
+                                    [&](const auto& entry) { return entry.second.size() != known.size(); });
+    if (!varies)
+        return std::nullopt;
+    return offers;
 }
 
 // Where one setting was found to disable (or hide) a control while another stood at a position of its own
@@ -759,6 +791,9 @@ FoundConditionIndex WordFindings(const FinderResult& found, const std::vector<He
         const std::string name = CauseName(windows, cause);
         if (name.empty())
             continue;
+        if (cause.item != nullptr)
+            if (std::optional<ItemOffers> offers = OffersByValue(entry, cause.item, name))
+                index.controls[affected].itemOffers.push_back(std::move(*offers));
         std::set<std::size_t> participating;
         for (const auto& [place, table] : entry.tables)
             participating.insert(place.first);

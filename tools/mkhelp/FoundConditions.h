@@ -9,14 +9,26 @@
 #include "tools/mkhelp/ShownWindows.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
+
+// What a control offers at each value of an item of the document a model's file holds (Display Type,
+// Keypad, Max Group): a choice that differs between models follows the item, not the model, where the
+// item's value in each model's file says which models offer it.
+struct ItemOffers {
+    const DocumentItem* item;
+    std::string name;                // as the pages call the item: "Display Type (Hardware)"
+    std::vector<std::string> known;  // the values the control was read at, in the item's order
+    std::map<std::string, std::set<std::string>> offering; // by choice: the values that offer it
+};
 
 struct FoundLines {
     std::vector<std::string> disabled; // "while Scan Type is Vote"
     std::vector<std::string> hidden;
     std::vector<std::string> offered;  // "Also offered while X is a: c, d", "Not offered while X is b: e"
     std::vector<std::string> changes;  // on a setting: "Decode LED Color: its choices"
+    std::vector<ItemOffers> itemOffers;
 };
 
 struct FoundConditionIndex {

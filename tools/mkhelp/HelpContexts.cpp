@@ -260,8 +260,10 @@ private:
     {
         if (!ReadContextImage(folder_, context, image.data()))
             return kUnread;
-        if (context.IsBase())
+        if (context.IsBase()) {
             offers_.baseFirmware[context.model] = FirmwareOf(image.data());
+            offers_.baseImages[context.model] = image;
+        }
         g_accessLevel = context.accessLevel;
         offers_.contexts.push_back(context);
         return offers_.contexts.size() - 1;

@@ -66,6 +66,8 @@ struct HelpContextOffers {
     std::vector<HelpContext> contexts;
     // The model's default file read as it comes, by model: what a context keeps of it.
     std::map<ModelCode, std::array<int, 3>> baseFirmware;
+    // Each model's default file as it comes: what the items of the document hold there.
+    std::map<ModelCode, RadioImage> baseImages;
     std::map<OfferKey, std::vector<ContextOffer>> offers;
 };
 

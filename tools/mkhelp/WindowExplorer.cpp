@@ -73,6 +73,34 @@ std::vector<StateKey> Differing(const WindowState& before, const WindowState& af
     return keys;
 }
 
+// The bits of the image an item's records hold: byte offset -> mask.
+std::map<int, std::uint32_t> BitsOf(const ImageItem& item, const std::set<int>& records)
+{
+    std::map<int, std::uint32_t> bits;
+    for (int record : records) {
+        if (item.stride == kBitRecords) {
+            bits[item.offset + record / 8] |= 1u << (7 - record % 8) | 1u << (record % 8);
+            continue;
+        }
+        const int first = item.offset + record * item.stride;
+        for (int byte = 0; byte < item.length; ++byte)
+            bits[first + byte] |= (item.mask >> (8 * (item.length - 1 - byte))) & 0xFF;
+    }
+    return bits;
+}
+
+// Whether the window wrote any bit of the item's records (through an accessor of its own, maybe of another
+// shape): the item is then a setting of the window itself, not one made elsewhere.
+bool WritesAny(const ItemRecords& written, const ImageItem& item, const std::set<int>& records)
+{
+    const std::map<int, std::uint32_t> read = BitsOf(item, records);
+    for (const auto& [other, otherRecords] : written)
+        for (const auto& [byte, mask] : BitsOf(other, otherRecords))
+            if (const auto shared = read.find(byte); shared != read.end() && (shared->second & mask) != 0)
+                return true;
+    return false;
+}
+
 // Whether a move made a control available that was not: shown and taking input now, not before.
 bool OpensControls(const WindowState& before, const WindowState& after)
 {
@@ -115,7 +143,7 @@ void WindowExplorer::Run(const std::function<void(const Move&)>& visit)
         MoveEach(lever, std::nullopt, base_, offered, visit);
     // The items the window's own levers write are its own settings, not another window's.
     for (const auto& [item, records] : SettableItems(access_.read))
-        if (ownForms_.count(item->tables->formId) == 0 && access_.written.count(item->item) == 0 &&
+        if (ownForms_.count(item->tables->formId) == 0 && !WritesAny(access_.written, item->item, records) &&
             item->values.size() <= kMostItemValues)
             SetEach(*item, records, visit);
 }
