@@ -156,7 +156,8 @@ void CheckWindow(const QWidget& window, int formId, int helpGroup, const Place& 
                  bool blankOffersNothing = false)
 {
     Place place = at;
-    place.positionOf = SettingPositions(place.image, &window, formId);
+    const SettingPositions positions(place.image, &window, formId);
+    place.positionOf = positions;
     for (const QWidget* child : window.findChildren<QWidget*>())
         if (const auto* controls = dynamic_cast<const ControlPane*>(child))
             for (const QComboBox* combo : controls->findChildren<const QComboBox*>()) {
@@ -165,6 +166,7 @@ void CheckWindow(const QWidget& window, int formId, int helpGroup, const Place& 
                     HasDeclaredVariants(controls->DialogId(), control) ||
                     (checks && !checks(controls->DialogId(), control, -1)))
                     continue;
+                place.positionOf = positions.Preferring(controls->DialogId());
                 CheckOffered(MakeTextId(helpGroup, controls->DialogId(), control),
                              ComboTexts(*combo, blankOffersNothing), place,
                              where + " combo " + std::to_string(control), checked);

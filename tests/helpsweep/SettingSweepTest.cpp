@@ -16,6 +16,7 @@
 #include "support/HelpPageFiles.h"
 #include "tools/mkhelp/ChoiceConditions.h"
 #include "tools/mkhelp/FinderRuns.h"
+#include "tools/mkhelp/FoundConditions.h"
 #include "tools/mkhelp/HelpContexts.h"
 #include "tools/mkhelp/ShownWindows.h"
 #include "tools/mkhelp/WindowExplorer.h"
@@ -95,9 +96,9 @@ struct Checked {
 
 std::string Where(const Move& move, const std::string& name)
 {
-    return std::string(name) + ": setting " + std::to_string(move.cause.lever.control) + " of form " +
-           std::to_string(move.cause.lever.form) + (move.cause.item ? " (an item of the document)" : "") +
-           " moved to " + move.position;
+    return std::string(name) + ": " + CauseName(help_sweep::GeneratedHelpWindows(), move.cause) + " (control " +
+           std::to_string(move.cause.lever.control) + " of form " + std::to_string(move.cause.lever.form) +
+           ") moved to " + move.position;
 }
 
 // A line of the row holds where the sweep stands.
@@ -120,18 +121,12 @@ std::string LinesSaid(const std::vector<std::string>& lines)
 std::pair<int, std::string> ColumnTopic(int form, int grid, int column)
 {
     const auto [first, last] = help_sweep::GeneratedHelpWindows().equal_range(form);
-    for (auto it = first; it != last; ++it) {
-        const HelpWindow& window = it->second;
-        const auto titles = window.gridColumnTitles.find(grid);
-        for (const GridHelpPart& part : window.tables->gridHelpParts)
-            if (part.gridId == grid && titles != window.gridColumnTitles.end() &&
-                column < static_cast<int>(titles->second.size())) {
-                const std::string& title = titles->second[static_cast<std::size_t>(column)];
-                const std::size_t slash = title.rfind(" / ");
-                if (slash != std::string::npos && title.substr(slash + 3) == part.title)
-                    return {MakeTextId(part.group, form, grid), title.substr(0, slash)};
-            }
-    }
+    for (auto it = first; it != last; ++it)
+        for (const GridHelpPart& part : it->second.tables->gridHelpParts)
+            if (part.gridId == grid)
+                for (const auto& [partColumn, group] : ColumnsOfPart(it->second, part))
+                    if (partColumn == column)
+                        return {MakeTextId(part.group, form, grid), group};
     return {MakeTextId(column, form, grid), ""};
 }
 
@@ -141,7 +136,10 @@ void CheckMove(const Move& move, const ReadableWindow& window, const ModelCode m
     const auto* dialog = dynamic_cast<const TableDialog*>(move.window);
     const int helpGroup = dialog != nullptr ? dialog->HelpGroup() : 0;
     Place place{model, move.image, g_accessLevel};
-    place.positionOf = SettingPositions(move.image, move.window, window.form);
+    const SettingPositions positions(move.image, move.window, window.form);
+    // Items of one name kept per group read as the one the sweep moved.
+    if (move.cause.item != nullptr)
+        place.picked[CauseName(help_sweep::GeneratedHelpWindows(), move.cause)] = move.position;
     for (const StateKey& key : move.differing) {
         const auto [topic, group] = key.column < 0 ? std::pair(MakeTextId(helpGroup, key.form, key.control), std::string())
                                                     : ColumnTopic(window.form, key.control, key.column);
@@ -153,6 +151,7 @@ void CheckMove(const Move& move, const ReadableWindow& window, const ModelCode m
         const ControlState& before = move.before->at(key);
         place.rowName = now.rowName;
         place.columnName = group;
+        place.positionOf = positions.Preferring(key.form).InRow(key.row);
         const std::string where = Where(move, window.name) + ", control " + std::to_string(key.control) +
                                   (key.column >= 0 ? " column " + std::to_string(key.column) + " row " + now.rowName
                                                    : std::string());

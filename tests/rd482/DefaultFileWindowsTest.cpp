@@ -196,7 +196,8 @@ bool PageStatesDisabling(int key, const QWidget& window, const Byte* image)
     if (rows == nullptr)
         return false;
     help_sweep::Place place{IdentifyModel(image), image, g_accessLevel};
-    place.positionOf = help_sweep::SettingPositions(image, &window, dialog != nullptr ? dialog->DialogId() : 0);
+    place.positionOf = help_sweep::SettingPositions(image, &window, dialog != nullptr ? dialog->DialogId() : 0)
+                           .Preferring(key / 10000);
     const std::vector<std::string> lines = help_sweep::StatedLines(*rows, "Disabled");
     return std::any_of(lines.begin(), lines.end(),
                        [&](const std::string& line) { return help_sweep::ConditionHolds(line, place); });

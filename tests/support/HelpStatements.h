@@ -38,7 +38,7 @@ struct Place {
     ModelCode model;
     const Byte* image;
     int accessLevel;
-    // The choices picked in a window's gating combos, by their labels.
+    // The choices picked in a window's gating combos, by their labels, and the item a sweep moved.
     std::map<std::string, std::string> picked = {};
     // The position of a setting the pages name in their conditions ("Max Group (Hardware)", "Decode LED
     // Mode", "the row's Call Type"); none for a name the sweep does not know there.

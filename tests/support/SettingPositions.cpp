@@ -37,8 +37,22 @@ const HelpWindowIndex& GeneratedHelpWindows()
 
 SettingPositions::SettingPositions(const Byte* image, const QWidget* window, int form)
     : image_(image), window_(window), form_(form),
-      windowSettings_(std::make_shared<std::optional<std::map<std::string, std::string>>>())
+      windowSettings_(std::make_shared<std::optional<Settings>>())
 {
+}
+
+SettingPositions SettingPositions::Preferring(int form) const
+{
+    SettingPositions preferring = *this;
+    preferring.preferredForm_ = form;
+    return preferring;
+}
+
+SettingPositions SettingPositions::InRow(int row) const
+{
+    SettingPositions inRow = *this;
+    inRow.row_ = row;
+    return inRow;
 }
 
 std::optional<std::string> SettingPositions::operator()(const std::string& name) const
@@ -58,14 +72,22 @@ std::optional<std::string> SettingPositions::operator()(const std::string& name)
         const auto grids = topics.find(form_);
         const WindowState state =
             ReadWindowState(*window_, form_, grids != topics.end() ? grids->second : std::set<int>{}, 1);
-        std::map<std::string, std::string> settings;
+        Settings settings;
         for (const Lever& setting : SettingsOf(*window_, state))
-            settings.emplace(CauseName(GeneratedHelpWindows(), {form_, nullptr, setting.key}),
-                             ShownPosition(setting, *window_));
+            settings.emplace(CauseName(GeneratedHelpWindows(), {form_, nullptr, setting.key}), setting);
         *windowSettings_ = std::move(settings);
     }
-    const auto found = (*windowSettings_)->find(name);
-    return found != (*windowSettings_)->end() ? std::optional(found->second) : std::nullopt;
+    const auto [first, last] = (*windowSettings_)->equal_range(name);
+    if (first == last)
+        return std::nullopt;
+    auto named = first;
+    for (auto it = first; it != last; ++it)
+        if (it->second.key.form == preferredForm_)
+            named = it;
+    Lever setting = named->second;
+    if (setting.kind == LeverKind::Cell && row_ >= 0)
+        setting.key.row = row_;
+    return ShownPosition(setting, *window_);
 }
 
 } // namespace help_sweep

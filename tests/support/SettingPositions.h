@@ -6,6 +6,7 @@
 
 #include "image/RadioImage.h"
 #include "tools/mkhelp/ShownWindows.h"
+#include "tools/mkhelp/WindowStates.h"
 
 #include <map>
 #include <memory>
@@ -26,12 +27,22 @@ public:
     SettingPositions(const Byte* image, const QWidget* window, int form);
     std::optional<std::string> operator()(const std::string& name) const;
 
+    // The same, where two controls of the window go by one name (each tab's Scan Revert CH) naming the one
+    // of the pane of that form, as a page of that pane means it.
+    SettingPositions Preferring(int form) const;
+
+    // The same, reading a grid's cells ("the row's Call Type") in the row of that index rather than the first.
+    SettingPositions InRow(int row) const;
+
 private:
     const Byte* image_;
     const QWidget* window_;
     int form_;
+    int preferredForm_ = 0;
+    int row_ = -1;
     // The window's settings by name, read at the first question that names none of the document's.
-    std::shared_ptr<std::optional<std::map<std::string, std::string>>> windowSettings_;
+    using Settings = std::multimap<std::string, Lever>;
+    std::shared_ptr<std::optional<Settings>> windowSettings_;
 };
 
 } // namespace help_sweep

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <cctype>
 #include <optional>
 #include <regex>
@@ -300,6 +301,16 @@ std::optional<std::pair<std::string, int>> RowNumber(const std::string& name)
     return std::pair(name.substr(0, digits), std::stoi(name.substr(digits)));
 }
 
+// The line with a place put before its condition: "Also offered in rows No.1 to No.4 while X is a: c"; a line
+// of no setting's condition ("in rows numbered higher than X") begins with it.
+std::string Qualified(const std::string& line, const std::string& place)
+{
+    std::size_t at = line.find("while ");
+    if (at == std::string::npos)
+        at = line.starts_with("Also offered ") || line.starts_with("Not offered ") ? line.find("offered ") + 8 : 0;
+    return line.substr(0, at) + place + " " + line.substr(at);
+}
+
 // The rows by their names: "rows No.17 to No.32", "rows No.1, No.3 and No.5", "row Group TAG".
 std::string RowsWords(const std::vector<std::string>& names)
 {
@@ -322,6 +333,9 @@ std::string RowsWords(const std::vector<std::string>& names)
 struct Followed {
     std::map<std::pair<std::size_t, int>, Table> tables;
     std::map<std::size_t, int> rowsRead; // by context
+    // The rows of the control any setting let a person use, by context: a row no setting does holds a
+    // line of any setting.
+    std::shared_ptr<std::map<std::size_t, std::set<int>>> usableRows = {};
 };
 
 // Where a grid's rows are disabled or hidden from a row numbered by a number the cause gives (the groups at
@@ -392,7 +406,11 @@ std::vector<std::string> ContextLines(const Followed& followed, std::size_t cont
         if (key.first != context)
             continue;
         names[key.second] = table.rowName;
-        if (Where(table, &IsUsable).empty() && aspect != Aspect::Hidden)
+        const bool everUsable = followed.usableRows != nullptr
+                                    ? followed.usableRows->count(context) != 0 &&
+                                          followed.usableRows->at(context).count(key.second) != 0
+                                    : !Where(table, &IsUsable).empty();
+        if (!everUsable && aspect != Aspect::Hidden)
             dontCare.insert(key.second);
         if (!threshold || threshold->otherRows.count(key.second) != 0)
             for (const std::string& line : AspectLines(table, aspect, cause))
@@ -422,8 +440,7 @@ std::vector<std::string> ContextLines(const Followed& followed, std::size_t cont
         std::string rowWords = RowsWords(inRows);
         if (!notInRows.empty() && notInRows.size() < inRows.size())
             rowWords = "every row but " + Listed(notInRows, " and ");
-        const std::size_t at = line.find("while ");
-        lines.push_back(line.substr(0, at) + "in " + rowWords + " " + line.substr(at));
+        lines.push_back(Qualified(line, "in " + rowWords));
     }
     return lines;
 }
@@ -477,23 +494,13 @@ struct PartColumn {
     std::string group;
 };
 
-// The columns of each part of each grid that has parts, by the part's key (the grid's form and control,
-// the part's topic group in `column`): the columns whose title ends in the part's title.
 std::map<OfferKey, std::vector<PartColumn>> PartColumns(const HelpWindowIndex& windows)
 {
     std::map<OfferKey, std::vector<PartColumn>> parts;
     for (const auto& [form, window] : windows)
-        for (const GridHelpPart& part : window.tables->gridHelpParts) {
-            const auto titles = window.gridColumnTitles.find(part.gridId);
-            if (titles == window.gridColumnTitles.end())
-                continue;
-            for (int column = 0; column < static_cast<int>(titles->second.size()); ++column) {
-                const std::string& title = titles->second[static_cast<std::size_t>(column)];
-                const std::size_t slash = title.rfind(" / ");
-                if (slash != std::string::npos && title.substr(slash + 3) == part.title)
-                    parts[{form, part.gridId, part.group}].push_back({column, title.substr(0, slash)});
-            }
-        }
+        for (const GridHelpPart& part : window.tables->gridHelpParts)
+            for (const auto& [column, group] : ColumnsOfPart(window, part))
+                parts[{form, part.gridId, part.group}].push_back({column, group});
     return parts;
 }
 
@@ -562,8 +569,7 @@ std::vector<std::string> PartLines(const std::map<int, const Followed*>& columns
             lines.push_back(line);
             continue;
         }
-        const std::size_t at = line.find("while ");
-        lines.push_back(line.substr(0, at) + "in columns " + Listed(groups, " and ") + " " + line.substr(at));
+        lines.push_back(Qualified(line, "in columns " + Listed(groups, " and ")));
     }
     return lines;
 }
@@ -689,11 +695,14 @@ const char* ChangeWord(Aspect aspect)
 }
 
 // What the control offered at each value of the item it was read at, taking input, without a gate, in its
-// first row; none where it offered the same at every value.
+// first row; none where it offered the same at every value. A choice one radio offers at a value and another
+// does not at the same value follows something else too: the item alone does not decide it.
 std::optional<ItemOffers> OffersByValue(const Followed& followed, const DocumentItem* item, const std::string& name)
 {
     ItemOffers offers{item, name, {}, {}};
     std::set<std::string> known;
+    std::map<std::string, std::map<std::string, std::set<bool>>> offeredAt; // by choice and value
+    std::vector<std::pair<std::string, const std::vector<std::string>*>> read;
     for (const auto& [place, table] : followed.tables) {
         if (place.second > 0 || !table.gate.empty())
             continue;
@@ -701,10 +710,17 @@ std::optional<ItemOffers> OffersByValue(const Followed& followed, const Document
             if (position.empty() || !IsUsable(state))
                 continue;
             known.insert(position);
+            read.emplace_back(position, &state.choices);
             for (const std::string& choice : state.choices)
                 offers.offering[choice].insert(position);
         }
     }
+    for (const auto& [position, choices] : read)
+        for (const auto& [choice, values] : offers.offering)
+            offeredAt[choice][position].insert(std::find(choices->begin(), choices->end(), choice) != choices->end());
+    for (const auto& [choice, byValue] : offeredAt)
+        if (std::any_of(byValue.begin(), byValue.end(), [](const auto& entry) { return entry.second.size() > 1; }))
+            offers.offering.erase(choice);
     for (const std::string& value : item->texts)
         if (known.count(value) != 0)
             offers.known.push_back(value);
@@ -774,6 +790,17 @@ FoundConditionIndex WordFindings(const FinderResult& found, const std::vector<He
     }
     AddWhatElseHeld(followed, causes, windows);
     AddUnchanged(followed, found);
+    // The rows of each control any setting lets a person use.
+    std::map<OfferKey, std::shared_ptr<std::map<std::size_t, std::set<int>>>> usableRows;
+    for (auto& [key, entry] : followed) {
+        auto& rows = usableRows[key.first];
+        if (rows == nullptr)
+            rows = std::make_shared<std::map<std::size_t, std::set<int>>>();
+        for (const auto& [place, table] : entry.tables)
+            if (!Where(table, &IsUsable).empty())
+                (*rows)[place.first].insert(place.second);
+        entry.usableRows = rows;
+    }
     FoundConditionIndex index;
     // What a cause changes, by the cause's key and the control it changes: the aspects.
     std::map<OfferKey, std::map<std::string, std::set<std::string>>> changes;

@@ -332,6 +332,19 @@ std::map<int, HelpGridColumns> ReadGridColumns(const QWidget& window, const std:
     return grids;
 }
 
+std::vector<std::pair<int, std::string>> ColumnsOfPart(const HelpWindow& window, const GridHelpPart& part)
+{
+    std::vector<std::pair<int, std::string>> columns;
+    const auto grid = window.gridColumns.find(part.gridId);
+    const auto titles = window.gridColumnTitles.find(part.gridId);
+    if (grid == window.gridColumns.end() || titles == window.gridColumnTitles.end())
+        return columns;
+    for (std::size_t column = 0; column < grid->second.columns.size() && column < titles->second.size(); ++column)
+        if (std::string_view(grid->second.columns[column].header1) == part.title)
+            columns.emplace_back(static_cast<int>(column), titles->second[column]);
+    return columns;
+}
+
 // The texts of a drop-down list ("a|b|c"; a leading "|" only lets other texts in).
 std::vector<std::string> GridListTexts(const std::string& list)
 {

@@ -79,5 +79,9 @@ std::map<int, const CVSFlexGrid*> TopicGrids(const QWidget& window, const std::s
 // topic table names, and the lists its rules give the list columns on the first data row.
 std::map<int, HelpGridColumns> ReadGridColumns(const QWidget& window, const std::set<int>& topicControls);
 
+// The columns of a grid part (a kind of column of every group, Group Allocation's List): each column whose
+// row names the part's title, with the title of the group it belongs to ("Group-3").
+std::vector<std::pair<int, std::string>> ColumnsOfPart(const HelpWindow& window, const GridHelpPart& part);
+
 // The texts of a drop-down list ("a|b|c"; a leading "|" only lets other texts in).
 std::vector<std::string> GridListTexts(const std::string& list);
