@@ -425,8 +425,7 @@ std::vector<RuleGate> MiscPage2RuleGates()
 {
     std::vector<RuleGate> gates;
     for (int follower : kHookFollowers)
-        gates.push_back({follower, GateKind::While,
-                         WhileFieldIsNotWords("Hook Function", g_hookFunction, kHookDisable), true});
+        gates.push_back({follower, GateKind::FollowsControl});
     return gates;
 }
 
@@ -443,9 +442,7 @@ ZonePairModeField PowerOnConditionField()
 std::vector<RuleGate> MiscPage1RuleGates()
 {
     return {{kIdcRadioToRadioClone, GateKind::When, "while the programming password (Password) is on"},
-            {kIdcBusyAlert, GateKind::When, FirmwareWords(kBusyAlertFrom)},
-            {kIdcPowerOnGroup, GateKind::While, ZonePairEnabledWords(PowerOnConditionField(), false)},
-            {kIdcPowerOnChannel, GateKind::While, ZonePairEnabledWords(PowerOnConditionField(), true)}};
+            {kIdcBusyAlert, GateKind::When, FirmwareWords(kBusyAlertFrom)}};
 }
 
 std::vector<ChoiceVariant> MiscPage1ChoiceVariants()
