@@ -8,6 +8,11 @@ namespace {
 
 constexpr int kZoneList_LTRRFFrequencyLength = 12;
 
+std::string HomeStep()
+{
+    return LtrRfZoneSlots::HomeStepWords();
+}
+
 constexpr GridColumn kLtrRfZoneColumns[] = {
     {"RF CH", "RF CH", 720, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone, kGridActionNone},
     WithEntry(GridTextColumn("List", "List", 795, 3), kZoneListEntry),
@@ -15,7 +20,7 @@ constexpr GridColumn kLtrRfZoneColumns[] = {
      kGridActionNone, kGridActionNone},
     {"TX Freq", "TX Freq", 1560, nullptr, kGridCellPlain, kZoneList_LTRRFFrequencyLength, kGridActionNone,
      kGridActionNone, kGridActionNone},
-    GridTickColumn("Home", "Home", 550, CheckMarkOptions),
+    StepSays(GridTickColumn("Home", "Home", 550, CheckMarkOptions), &HomeStep),
 };
 static_assert(std::size(kLtrRfZoneColumns) == kLtrRfZoneColumnCount);
 
