@@ -560,7 +560,7 @@ TEST_P(GridHelpSweep, EachColumnTakesWhatItsHelpStates)
             }
             // The words beside each column, once every column took what it states (stepping a cell changes
             // what the row's other cells offer).
-            for (int column = 1; column < grid->Cols(); ++column) {
+            for (int column = 0; column < grid->Cols(); ++column) {
                 const Section section = SectionOf(MakeTextId(column, helped.topicForm, helped.key.control));
                 if (section.empty() || grid->ColHidden(column))
                     continue;
@@ -568,6 +568,7 @@ TEST_P(GridHelpSweep, EachColumnTakesWhatItsHelpStates)
                 grid_help_words::WordsDriver words(*grid, {helped.row, column}, section, windows);
                 words.DriveKeys();
                 words.DriveTyped();
+                words.DriveShows();
             }
         }
     });

@@ -7,6 +7,7 @@
 #include "channel/RecordListOperations.h"
 #include "core/CoreHooks.h"
 #include "image/ChannelRecordItems.h"
+#include "image/FlashPage1Items.h"
 #include "image/GroupRules.h"
 #include "image/LtrItems.h"
 #include "platform/ui/CVSFlexGrid.h"
@@ -16,6 +17,7 @@
 #include "support/ActiveWindow.h"
 #include "support/GridSweep.h"
 #include "support/HelpPageFiles.h"
+#include "zone/ZoneSlots.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -131,6 +134,75 @@ public:
         }
     }
 
+    // What the Shows row says a cell shows, in every data row, and that no key or paste sets it.
+    void DriveShows()
+    {
+        const auto shows = section_.find("Shows");
+        if (shows == section_.end())
+            return;
+        const std::string said = UnescapedHtml(shows->second);
+        SCOPED_TRACE(said);
+        static const std::regex member(
+            R"re(^the (TAG|RX frequency|TX frequency) of the slot's (?:LTR group record|channel), which (.+) sets; it is not set here$)re");
+        std::function<bool(int dataRow, const std::string& text)> holds;
+        if (std::smatch named; std::regex_match(said, named, member)) {
+            DriveMemberShown(named[1].str(), named[2].str());
+            holds = [](int, const std::string&) { return true; };
+        } else if (said == kRecordNumberShows) {
+            holds = [](int dataRow, const std::string& text) { return text == std::to_string(dataRow + 1); };
+        } else if (said ==
+                   "the number of the universal ID the row belongs to (its Pri and Sec rows share it); "
+                   "it is not set here") {
+            holds = [](int dataRow, const std::string& text) {
+                return text == std::to_string(dataRow / 2 + 1);
+            };
+        } else {
+            const std::vector<std::string> texts = NamedTexts(said);
+            holds = [texts](int, const std::string& text) {
+                return std::find(texts.begin(), texts.end(), text) != texts.end();
+            };
+        }
+        for (int row = grid_.FixedRows(); row < grid_.Rows(); ++row)
+            EXPECT_TRUE(holds(row - grid_.FixedRows(), grid_.TextMatrix(row, cell_.column)))
+                << "row " << row << " shows " << grid_.TextMatrix(row, cell_.column);
+        const std::string before = Text();
+        for (const char* input : {"Space", "Enter", "a double click"}) {
+            Press(grid_, cell_, input);
+            CloseEditor(grid_);
+            EXPECT_EQ(Text(), before) << input << " set the cell";
+        }
+        QApplication::clipboard()->setText("7");
+        GoTo(grid_, cell_);
+        PressKeyOnFocus(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Text(), before) << "a paste set the cell";
+    }
+
+    // The slot's cell shows what the grid that sets it shows in its member's row.
+    void DriveMemberShown(const std::string& field, const std::string& setBy)
+    {
+        static const std::map<std::string, grid_sweep::GridKey> grids = {{"LTR Group DATA", {172, 1063}},
+                                                                         {"LTR RF DATA", {173, 1063}}};
+        const auto key = grids.find(setBy);
+        ASSERT_NE(key, grids.end()) << "no grid " << setBy;
+        CVSFlexGrid* setting = nullptr;
+        for (CVSFlexGrid* grid : grid_.window()->findChildren<CVSFlexGrid*>())
+            if (grid_sweep::KeyOf(*grid) == key->second)
+                setting = grid;
+        ASSERT_NE(setting, nullptr) << setBy << " is not in the window";
+        const std::string list = TextOf(ColumnTitled(grid_, "List"));
+        ASSERT_FALSE(list.empty()) << "the slot holds no member";
+        const int column = ColumnTitled(*setting, field == "TAG"            ? "TAG"
+                                                  : field == "RX frequency" ? "Frequency RX"
+                                                                            : "Frequency TX");
+        ASSERT_GE(column, 0) << setBy << " has no column of the " << field;
+        const int row = setting->FixedRows() + std::stoi(list) - 1;
+        const auto trimmed = [](std::string text) {
+            text.erase(text.find_last_not_of(' ') + 1);
+            return text;
+        };
+        EXPECT_EQ(trimmed(Text()), trimmed(setting->TextMatrix(row, column)));
+    }
+
     // Each clause of the Typed row.
     void DriveTyped()
     {
@@ -222,6 +294,8 @@ private:
         static const std::regex window(R"re(^open (the list to pick from|the window that sets it)$)re");
         static const std::regex transmit(
             R"re(^switch the transmit side off \((.+)\) and on again at the frequency it held$)re");
+        static const std::regex presence(
+            R"re(^take the channel into use, or out of use and out of every group \(channel 1 stays in use\)(?:, nothing while 1 Group Mode \(Front Panel\) is on, with firmware 1\.([0-9]+)\.([0-9]+)\.([0-9]+) or later)?$)re");
         static const std::regex kinds(
             R"re(^step its tone kind through (.+) in turn(, the encode tone with it)?$)re");
         static const std::regex polarity(
@@ -259,6 +333,8 @@ private:
                        "make the slot's channel the group's Home (a group has one: it moves here "
                        "from the slot that held it, and ticking the Home again keeps it)")) {
             DriveHome(input);
+        } else if (std::regex_match(effect, said, presence)) {
+            DrivePresence(input, said);
         } else if (std::regex_match(effect, said, kinds)) {
             DriveToneKinds(input, NamedTexts(said[1].str()), said[2].matched);
         } else if (std::regex_match(effect, said, polarity)) {
@@ -342,6 +418,55 @@ private:
             }
         }
         SpaceUntil([](const std::string& text) { return !text.starts_with("D-"); });
+    }
+
+    // The second row's channel (its List No.) goes out of use and out of the group that held it, and into use
+    // again; channel 1, in the first row, stays in use; where the clause says so, in 1 Group Mode nothing
+    // changes.
+    void DrivePresence(const std::string& input, const std::smatch& said)
+    {
+        Byte* image = CurrentDocumentImage();
+        ASSERT_NE(image, nullptr);
+        const Cell first{grid_.FixedRows(), cell_.column};
+        const Cell second{first.row + 1, cell_.column};
+        ASSERT_EQ(grid_.TextMatrix(first.row, first.column), "1");
+        const int channel = std::stoi(grid_.TextMatrix(second.row, second.column)) - 1;
+        const auto inUse = [&](int which) { return IsChannelEmpty(which, image) == 0; };
+        if (!inUse(channel))
+            Press(grid_, second, input);
+        ASSERT_TRUE(inUse(channel)) << input << " took the channel into use";
+        const int member = ReadZoneMember(image, 0, 0);
+        WriteZoneMember(image, 0, 0, channel);
+        Press(grid_, second, input);
+        EXPECT_FALSE(inUse(channel)) << input << " left the channel in use";
+        EXPECT_NE(ReadZoneMember(image, 0, 0), channel) << "the group still holds the channel";
+        Press(grid_, second, input);
+        EXPECT_TRUE(inUse(channel)) << input << " did not take the channel into use again";
+        WriteZoneMember(image, 0, 0, member);
+        Press(grid_, first, input);
+        EXPECT_TRUE(inUse(0)) << "channel 1 went out of use";
+        if (!said[1].matched)
+            return;
+        // 1 Group Mode with the firmware that has it: the firmware bytes (BCD in EEPROM 0, 1, 4, 5) and the
+        // mode are put back afterwards.
+        const auto bcd = [](const std::string& value) {
+            const int number = std::stoi(value);
+            return static_cast<Byte>((number / 10) << 4 | number % 10);
+        };
+        const std::array<Byte, 4> firmware{image[0], image[1], image[4], image[5]};
+        const int mode = GetOneGroupMode(image);
+        image[0] = 0x01;
+        image[1] = bcd(said[1].str());
+        image[4] = bcd(said[2].str());
+        image[5] = bcd(said[3].str());
+        SetOneGroupMode(image, 1);
+        Press(grid_, second, input);
+        EXPECT_TRUE(inUse(channel)) << "the channel went out of use in 1 Group Mode";
+        SetOneGroupMode(image, mode);
+        image[0] = firmware[0];
+        image[1] = firmware[1];
+        image[4] = firmware[2];
+        image[5] = firmware[3];
     }
 
     // The slot's cell shows the tick, no other slot's does, and a second press keeps it.

@@ -1057,6 +1057,15 @@ std::vector<ChoiceVariant> ColumnVariants(const HelpGridColumns& grid, int index
     return variants;
 }
 
+// Whether a key or click sets the column's cells.
+bool IsSetHere(const GridColumn& column)
+{
+    return std::any_of(kSettingActions.begin(), kSettingActions.end(), [&](int action) {
+        return column.space == action || column.enter == action || column.doubleClick == action ||
+               column.click == action;
+    });
+}
+
 // What the column's cells take, as its row and its cell rules say: how a person sets a cell, the choices
 // it offers and what a typed cell takes. Where the rules state the choices by condition, they are listed
 // only there.
@@ -1066,10 +1075,7 @@ void AppendColumnEntry(SectionRows& out, const HelpWindow& window, int gridId, c
     const GridColumn& column = grid.columns[static_cast<std::size_t>(index)];
     const auto listed = grid.lists.find(index);
     const std::string list = listed != grid.lists.end() ? listed->second : std::string();
-    const bool setHere = std::any_of(kSettingActions.begin(), kSettingActions.end(), [&](int action) {
-        return column.space == action || column.enter == action || column.doubleClick == action ||
-               column.click == action;
-    });
+    const bool setHere = IsSetHere(column);
     const std::vector<ChoiceVariant> variants = ColumnVariants(grid, index);
     const auto anyVariant = [&](auto effectIs) {
         return std::any_of(variants.begin(), variants.end(),
@@ -1108,10 +1114,9 @@ void AppendColumnEntry(SectionRows& out, const HelpWindow& window, int gridId, c
     default:
         if (!setHere) {
             // A cell no key or click sets shows what another window or the radio decides.
-            const std::vector<std::string> shown = OptionTexts(column.options);
-            AppendRow(
-                out, "Shows",
-                Html(shown.empty() ? "what another window sets; it is not set here" : JoinedAnd(shown)));
+            // What it shows is named beside the column (ColumnsShowingUnnamed fails the build without it).
+            AppendRow(out, "Shows",
+                      Html(column.shows != nullptr ? column.shows : JoinedAnd(OptionTexts(column.options))));
             return;
         }
         if (column.entry != nullptr && column.entry->mode != kEditModeText) {
@@ -1323,6 +1328,29 @@ std::vector<std::string> ColumnsWithUnnamedLimits(const HelpWindowIndex& windows
                     !NamesChoiceConditions(GridColumnFacts(window, gridId, static_cast<int>(column))))
                     unnamed.push_back(window.title + " grid " + std::to_string(gridId) + " column " +
                                       std::to_string(column));
+    std::sort(unnamed.begin(), unnamed.end());
+    unnamed.erase(std::unique(unnamed.begin(), unnamed.end()), unnamed.end());
+    return unnamed;
+}
+
+std::vector<std::string> ColumnsShowingUnnamed(const HelpWindowIndex& windows)
+{
+    std::vector<std::string> unnamed;
+    for (const auto& [form, window] : windows)
+        for (const auto& [gridId, grid] : window.gridColumns) {
+            // A grid whose topics name its parts has no section of a column.
+            const std::span<const GridHelpPart> parts = window.tables->gridHelpParts;
+            if (std::any_of(parts.begin(), parts.end(),
+                            [gridId](const GridHelpPart& part) { return part.gridId == gridId; }))
+                continue;
+            for (std::size_t column = 0; column < grid.columns.size(); ++column) {
+                const GridColumn& row = grid.columns[column];
+                if (row.kind == kGridCellPlain && !IsSetHere(row) && row.shows == nullptr &&
+                    OptionTexts(row.options).empty())
+                    unnamed.push_back(window.title + " grid " + std::to_string(gridId) + " column " +
+                                      std::to_string(column));
+            }
+        }
     std::sort(unnamed.begin(), unnamed.end());
     unnamed.erase(std::unique(unnamed.begin(), unnamed.end()), unnamed.end());
     return unnamed;

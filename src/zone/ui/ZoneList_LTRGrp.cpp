@@ -12,8 +12,9 @@ constexpr GridColumn kLtrGroupZoneColumns[] = {
     {"LTR Grp", "LTR Grp", 825, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone,
      kGridActionNone},
     WithEntry(GridTextColumn("List", "List", 795, 3), kZoneListEntry),
-    {"TAG", "TAG", 1500, nullptr, kGridCellPlain, kZoneList_LTRGrpTagLength, kGridActionNone, kGridActionNone,
-     kGridActionNone},
+    ShowsSays({"TAG", "TAG", 1500, nullptr, kGridCellPlain, kZoneList_LTRGrpTagLength, kGridActionNone,
+               kGridActionNone, kGridActionNone},
+              "the TAG of the slot's LTR group record, which LTR Group DATA sets; it is not set here"),
     GridTickColumn("Revert", "Revert", 705, CheckMarkOptions),
     GridTickColumn("SC", "SC", 705, InvertedCheckMarkOptions),
 };
