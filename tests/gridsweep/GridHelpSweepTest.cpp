@@ -252,9 +252,10 @@ void DriveRange(CellDriver& cell, const Section& section)
         return;
     const double size = std::stod(step[1].str());
     const bool nearest = step[2].str() == "nearer one";
-    // A third of a step above the highest step inside the range.
+    // Two thirds of a step above a step inside the range: the nearer step is the next one, the one nearer 0
+    // this one.
     const double multiple = std::floor(high / size + 1e-9) * size - size;
-    const double typed = multiple + size / 3;
+    const double typed = multiple + 2 * size / 3;
     const double expected = nearest ? std::round(typed / size) * size : multiple;
     cell.Type(Written(typed, highText.find('.') == std::string::npos ? highText + ".00" : highText, false));
     const std::optional<double> kept = LeadingNumber(cell.Text(), false);

@@ -112,18 +112,22 @@ std::string StepBeyond(const std::string& bound, bool hex, int direction)
 }
 
 // A value just inside the range that no step of 2 or more holds, written as the page writes the bounds, and
-// the value the field keeps of it: itself, or with a stated step the multiple nearer 0.
+// the value the field keeps of it: itself, or with a stated step the multiple nearer 0. The value lies one
+// short of the next multiple, so a field that took the nearer multiple would show that one.
 std::pair<std::string, double> InsideValue(const PageRange& range, double low, double high)
 {
     if (range.step <= 1) {
         const std::string inside = StepBeyond(range.low, range.hex, 1);
         return {inside, *ReadNumber(inside, range.hex)};
     }
-    // The multiple of the step inside the range farthest from 0, one more away from 0.
+    // The multiple of the step inside the range farthest from 0, and a number past it (or before it, where
+    // the range ends there) one short of the next multiple away from 0.
     const double multiple =
         high > 0 ? std::floor(high / range.step) * range.step : std::ceil(low / range.step) * range.step;
-    const double away = multiple + (multiple < 0 ? -1 : 1);
-    const double typed = away >= low && away <= high ? away : multiple - (multiple < 0 ? -1 : 1);
+    const double beforeNext = range.step - 1;
+    const double away = multiple + (multiple < 0 ? -beforeNext : beforeNext);
+    const double typed =
+        away >= low && away <= high ? away : multiple - (multiple < 0 ? -1 : 1) * (range.step + 1);
     return {std::to_string(static_cast<long long>(typed)), typed >= 0
                                                                ? std::floor(typed / range.step) * range.step
                                                                : std::ceil(typed / range.step) * range.step};
