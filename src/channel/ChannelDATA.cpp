@@ -223,12 +223,14 @@ std::string ChannelDATA::TransmitStepWords()
            ") and on again at the frequency it held";
 }
 
-std::string ChannelDATA::ReceiveTypedWords(TxFollowsRx follows)
+std::string ChannelDATA::ReceiveTypedWords(TxFollowsRx follows, TransmitAfterRx transmit)
 {
-    return follows == TxFollowsRx::AtDefaultSplit ? "the TX frequency becomes the typed frequency plus "
-                                                    "Default Split (Miscellaneous), kept to the "
-                                                    "band as a typed one"
-                                                  : "the TX frequency becomes the typed frequency too";
+    return std::string(
+               follows == TxFollowsRx::AtDefaultSplit
+                   ? "the TX frequency becomes the typed frequency plus Default Split (Miscellaneous), "
+                     "kept to the band as a typed one"
+                   : "the TX frequency becomes the typed frequency too") +
+           (transmit == TransmitAfterRx::SwitchOn ? ", and a transmit side that was off is switched on" : "");
 }
 
 void ChannelDATA::SetDecodeTone(int type, int code, bool bothPolarities)

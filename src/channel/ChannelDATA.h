@@ -97,7 +97,8 @@ public:
     // What ToggleTransmit does, in the help's words.
     static std::string TransmitStepWords();
     // What a typed receive frequency does to the transmit side, in the help's words.
-    static std::string ReceiveTypedWords(TxFollowsRx follows);
+    static std::string ReceiveTypedWords(TxFollowsRx follows,
+                                         TransmitAfterRx transmit = TransmitAfterRx::KeepState);
 
     // A decode edit copies itself to the encode side.
     void SetDecodeTone(int type, int code, bool bothPolarities);

@@ -101,7 +101,10 @@ TEST(HelpFolder, NoPageStatesAFormatOrChoicesTheControlDoesNotHave)
             std::smatch mode;
             if (rows.find("<th>Format</th>") != std::string::npos) {
                 ASSERT_TRUE(std::regex_search(rows, mode, entry)) << file << rows;
-                EXPECT_TRUE(mode[1] == "a number" || mode[1] == "a frequency in MHz") << file << rows;
+                // A field that keeps any text reads a frequency of it when it is left.
+                EXPECT_TRUE(mode[1] == "a number" ||
+                            mode[1].str().find("a frequency in MHz") != std::string::npos)
+                    << file << rows;
             }
             const std::size_t choices = rows.find("<th>Choices</th>");
             if (choices == std::string::npos)

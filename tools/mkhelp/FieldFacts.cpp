@@ -331,7 +331,9 @@ GridCellEntry EntryOfField(const EditFieldDescriptor& edit)
     return {.mode = edit.mode, .typedKey = edit.mode == kEditModeTag ? &FilterTagKey : nullptr};
 }
 
-void AppendEntryFacts(SectionRows& out, const GridCellEntry& entry, int maxLength, const std::string& ranges);
+// `keys`: the entry whose key rule keeps the typed characters, where it is not the entry's own (a field's).
+void AppendEntryFacts(SectionRows& out, const GridCellEntry& entry, int maxLength, const std::string& ranges,
+                      const GridCellEntry* keys = nullptr);
 
 const GridCellEntry* FindFieldEntry(const PageTables& tables, int controlId)
 {
@@ -369,7 +371,9 @@ void AppendEdit(SectionRows& out, const PageTables& tables, const ControlRow& co
     if (edit == nullptr)
         return;
     if (const GridCellEntry* entry = FindFieldEntry(tables, control.id)) {
-        AppendEntryFacts(out, *entry, edit->maxLength, "");
+        // The field keeps what its own key rule keeps; the entry says what it reads of it when left.
+        const GridCellEntry keys = EntryOfField(*edit);
+        AppendEntryFacts(out, *entry, edit->maxLength, "", &keys);
         return;
     }
     AppendRow(out, "Entry", Html(EditModeText(edit->mode)));
@@ -986,9 +990,17 @@ std::string RangesText(const GridCellEntry& entry, int maxLength, const GridColu
 
 // What a typed cell of the entry takes: its kind of text, range (`ranges` where it depends on another
 // cell), step, decimals, unit, characters and length.
-void AppendEntryFacts(SectionRows& out, const GridCellEntry& entry, int maxLength, const std::string& ranges)
+void AppendEntryFacts(SectionRows& out, const GridCellEntry& entry, int maxLength, const std::string& ranges,
+                      const GridCellEntry* keys)
 {
-    AppendRow(out, "Entry", Html(EditModeText(entry.mode)));
+    const GridCellEntry& typing = keys != nullptr ? *keys : entry;
+    // A field that keeps any character reads its number when it is left.
+    AppendRow(out, "Entry",
+              Html(typing.mode == kEditModeText && entry.mode != kEditModeText
+                       ? std::string("any text, read as ") + EditModeText(entry.mode) +
+                             " when the field is left: its leading number (a text holding a character no "
+                             "number holds changes nothing)"
+                       : EditModeText(entry.mode)));
     if (entry.inRadioBand)
         AppendRow(out, "Range", Html(RadioBandText()));
     else if (!ranges.empty())
@@ -1012,9 +1024,9 @@ void AppendEntryFacts(SectionRows& out, const GridCellEntry& entry, int maxLengt
         AppendRow(out, "Format", Html("with " + std::to_string(entry.decimals) + " decimal(s)"));
     if (entry.unit[0] != '\0')
         AppendRow(out, "Unit", Html(entry.unit));
-    if (ListsCharacters(entry))
+    if (ListsCharacters(typing))
         AppendRow(out, "Characters",
-                  Html(CharactersText([&entry](int key) { return TypedEntryKey(entry, key); })));
+                  Html(CharactersText([&typing](int key) { return TypedEntryKey(typing, key); })));
     if (maxLength > 0)
         AppendRow(out, "Length", Html("up to " + std::to_string(maxLength) + " characters"));
 }
