@@ -237,8 +237,8 @@ TEST(HelpRangeSweep, EveryRangeAPageGivesIsTheRangeItsEditApplies)
     const auto limited = std::count_if(ranges.begin(), ranges.end(),
                                        [](const PageRange& range) { return !range.limits.empty(); });
     // Left out: the fields of windows built only inside others (the channel's frequency popup, the LTR
-    // system information) and the read-only Programmed Date and Version.
-    EXPECT_GE(drivenTopics.size() + limited, ranges.size() - 12) << driven << " of " << ranges.size();
+    // system information).
+    EXPECT_GE(drivenTopics.size() + limited, ranges.size() - 10) << driven << " of " << ranges.size();
 }
 
 // The limits a page states beyond a field's range: the field of the window whose value bounds it, named by

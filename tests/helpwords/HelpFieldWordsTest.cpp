@@ -62,7 +62,7 @@ const std::vector<WordsSection>& WordsSections()
                  it != std::sregex_iterator(); ++it)
                 words.rows[(*it)[1].str()] = (*it)[2].str();
             if (words.rows.count("Characters") + words.rows.count("Length") + words.rows.count("Typed") +
-                    words.rows.count("Keys") ==
+                    words.rows.count("Keys") + words.rows.count("Shows") ==
                 0)
                 return;
             for (int topic : section.topics)
@@ -517,6 +517,32 @@ private:
     OpenedWindows& windows_;
 };
 
+// A field that only shows a value: no one types into it, and its text has the form the row gives after "as"
+// ("as 20YY/MM/DD": the letters stand for digits).
+void DriveShows(const HEditBase& edit, const std::string& said)
+{
+    EXPECT_FALSE(edit.isEnabled()) << "the field takes typing";
+    static const std::regex form(R"re( as ([^;]+);)re");
+    std::smatch pattern;
+    if (!std::regex_search(said, pattern, form))
+        return;
+    std::string expression;
+    const std::string written = pattern[1].str();
+    for (std::size_t at = 0; at < written.size(); ++at) {
+        const char c = written[at];
+        if (c == 'Y' || c == 'M' || c == 'D')
+            expression += "[0-9]";
+        else if (c == 'N')
+            expression += "[0-9]+";
+        else if (std::isalnum(static_cast<unsigned char>(c)) || c == ' ')
+            expression += c;
+        else
+            expression += std::string("\\") + c;
+    }
+    EXPECT_TRUE(std::regex_match(edit.Text(), std::regex(expression)))
+        << "the field shows " << edit.Text() << ", not " << written;
+}
+
 // The window as a person readies it for its fields: in the main window the channel detail shows channel 1,
 // taken into use.
 void Ready(QWidget& window)
@@ -551,13 +577,18 @@ void DriveWindow(QWidget& window, std::set<const WordsSection*>& driven, std::se
     };
     for (const WordsSection& section : WordsSections()) {
         for (const auto& [form, control] : section.fields) {
-            for (QWidget* widget : window.findChildren<QWidget*>())
-                if (ControlIdOfWidget(widget) == control && FormsOf(*widget).count(form) != 0)
-                    seen.insert(&section);
             HEditBase* edit = fieldOf(form, control);
             if (edit == nullptr || driven.count(&section) != 0)
                 continue;
+            seen.insert(&section);
             ShowTabOf(window, *edit);
+            if (const auto shows = section.rows.find("Shows");
+                shows != section.rows.end() && edit->isVisible()) {
+                SCOPED_TRACE(section.page + ": " + section.heading);
+                driven.insert(&section);
+                DriveShows(*edit, UnescapedHtml(shows->second));
+                continue;
+            }
             if (!edit->isVisible() || !edit->isEnabled())
                 continue;
             SCOPED_TRACE(section.page + ": " + section.heading);
@@ -593,6 +624,13 @@ TEST(HelpFieldWords, EachFieldTakesWhatItsWordsSay)
         if (seen.count(&section) == 0 && section.rows.count("Characters") != 0 &&
             section.rows.count("Keys") == 0 && section.rows.count("Place") == 0)
             ADD_FAILURE() << section.page << ": " << section.heading << " was never shown";
+    // Every field that only shows a value was read.
+    for (const WordsSection& section : WordsSections()) {
+        if (section.rows.count("Shows") != 0 && seen.count(&section) != 0) {
+            EXPECT_EQ(driven.count(&section), 1u)
+                << section.page << ": " << section.heading << " was never read";
+        }
+    }
 }
 
 } // namespace help_field_words

@@ -335,6 +335,14 @@ GridCellEntry EntryOfField(const EditFieldDescriptor& edit)
 void AppendEntryFacts(SectionRows& out, const GridCellEntry& entry, int maxLength, const std::string& ranges,
                       const GridCellEntry* keys = nullptr);
 
+const FieldShows* FindFieldShows(const PageTables& tables, int controlId)
+{
+    for (const FieldShows& row : tables.fieldShows)
+        if (row.controlId == controlId)
+            return &row;
+    return nullptr;
+}
+
 const GridCellEntry* FindFieldEntry(const PageTables& tables, int controlId)
 {
     for (const FieldEntry& row : tables.fieldEntries)
@@ -1238,7 +1246,9 @@ SectionRows ControlFacts(const HelpWindow& window, const ControlRow& control, in
         AppendComboChoices(out, window, tables, control.id);
     if (control.kind == ControlKind::CheckBox)
         AppendRow(out, "Entry", "ticked or clear");
-    if (IsEditKind(control.kind))
+    if (const FieldShows* shows = FindFieldShows(tables, control.id))
+        AppendRow(out, "Shows", Html(shows->shows));
+    else if (IsEditKind(control.kind))
         AppendEdit(out, tables, control);
     if (const EditFieldDescriptor* built = FindBuiltEditOfLine(window, control); built && IsField(control))
         AppendBuiltEdit(out, *built);
@@ -1340,6 +1350,26 @@ std::vector<std::string> ColumnsWithUnnamedLimits(const HelpWindowIndex& windows
                     !NamesChoiceConditions(GridColumnFacts(window, gridId, static_cast<int>(column))))
                     unnamed.push_back(window.title + " grid " + std::to_string(gridId) + " column " +
                                       std::to_string(column));
+    std::sort(unnamed.begin(), unnamed.end());
+    unnamed.erase(std::unique(unnamed.begin(), unnamed.end()), unnamed.end());
+    return unnamed;
+}
+
+std::vector<std::string> FieldsShowingUnnamed(const HelpWindowIndex& windows)
+{
+    std::vector<std::string> unnamed;
+    for (const auto& [form, window] : windows) {
+        const PageTables& tables = *window.tables;
+        for (const ControlRow& control : tables.controls) {
+            const RestrictionEntry* row = FindRestriction(tables, control.id);
+            if (!IsEditKind(control.kind) || row == nullptr || row->enforced == 0 ||
+                FindGate(tables, control.id, true) || FindFieldShows(tables, control.id) != nullptr)
+                continue;
+            if (std::all_of(row->codes, row->codes + kRestrictionCodeCount,
+                            [](std::uint8_t code) { return code == kRestrictDisable; }))
+                unnamed.push_back(std::string(tables.name) + " " + std::to_string(control.id));
+        }
+    }
     std::sort(unnamed.begin(), unnamed.end());
     unnamed.erase(std::unique(unnamed.begin(), unnamed.end()), unnamed.end());
     return unnamed;

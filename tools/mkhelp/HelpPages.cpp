@@ -543,6 +543,8 @@ HelpFolderReport WriteHelpFolder(const std::filesystem::path& folder, const Help
                                 ": a rule decides the control, and its window names no gate for it");
     for (const std::string& column : ColumnsWithoutGates(windows))
         report.errors.push_back(column + ": a rule decides the column, and its grid names no gate for it");
+    for (const std::string& field : FieldsShowingUnnamed(windows))
+        report.errors.push_back(field + ": no one edits the field, and its window names nothing it shows");
     for (const std::string& column : ColumnsShowingUnnamed(windows))
         report.errors.push_back(column + ": no key sets the column, and its grid names nothing it shows");
     for (const std::string& column : ColumnsWithUnnamedLimits(windows))

@@ -70,6 +70,13 @@ struct FieldKeys {
     const char* keys;
 };
 
+// A field no person edits (disabled for every radio and access level) and what it shows, as the help says it
+// in place of an entry: "the date the radio was last written, as 20YY/MM/DD; it is not set here".
+struct FieldShows {
+    int controlId;
+    const char* shows;
+};
+
 struct PageTables {
     const char* name; // one word, for messages and test names
     int formId;       // template id: text ids and help topics
@@ -89,6 +96,8 @@ struct PageTables {
     std::span<const FieldEntry> fieldEntries = {};
     // Fields with keys of their own.
     std::span<const FieldKeys> fieldKeys = {};
+    // Fields that only show a value.
+    std::span<const FieldShows> fieldShows = {};
     // What the restriction rules decide for the controls their rows hand them (codes 2 and 5), in words,
     // read when asked (the words are built from the constants and option rows the rules test).
     std::vector<RuleGate> (*ruleGates)() = nullptr;
