@@ -6,6 +6,7 @@
 #include "settings/hardware/ui/HardwareDlg.h"
 #include "share/CodePage.h"
 #include "share/HtmlText.h"
+#include "share/LanguageText.h"
 #include "tools/mkhelp/ChoiceConditions.h"
 
 #include <QString>
@@ -400,13 +401,32 @@ void AppendEdit(SectionRows& out, const PageTables& tables, const ControlRow& co
     if (edit->maxLength > 0)
         AppendRow(out, "Length",
                   Html((edit->wholeLength ? "exactly " : "up to ") + std::to_string(edit->maxLength) +
-                       " characters"));
+                       " characters" + (edit->wholeLength && edit->orEmpty ? ", or none" : "")));
     // Only a field that takes a fraction is shown in a format of its own; the entry says the rest.
     const ControlBinding* binding = FindBinding(tables, control.id);
     const bool fractional = edit->mode == kEditModeDouble || edit->mode == kEditModeFrequency;
     if (const int decimals = binding != nullptr ? FormatDecimals(binding->format) : 0;
         fractional && decimals > 0)
         AppendRow(out, "Format", Html("with " + std::to_string(decimals) + " decimal(s)"));
+}
+
+// What the window refuses of the field, each message as it shows it and when: "No Priority CH!" when ...
+void AppendRefusals(SectionRows& out, const PageTables& tables, const ControlRow& control)
+{
+    if (tables.fieldRefusals == nullptr)
+        return;
+    std::string lines;
+    for (const FieldRefusal& refusal : tables.fieldRefusals()) {
+        if (refusal.controlId != control.id)
+            continue;
+        std::string message = LoadBuiltInString(refusal.messageId);
+        message.erase(message.find_last_not_of(' ') + 1);
+        if (refusal.namesField)
+            message += " \"" + WithoutMnemonic(PrecedingLabel(tables, control)) + "\".";
+        lines += "<li>" + Html("\"" + message + "\" " + refusal.when) + "</li>";
+    }
+    if (!lines.empty())
+        AppendRow(out, "Refused", "<ul>" + lines + "</ul>");
 }
 
 // One name per radio type and per access level of a restriction row's codes: a missing name fails the build.
@@ -1255,6 +1275,7 @@ SectionRows ControlFacts(const HelpWindow& window, const ControlRow& control, in
     for (const FieldKeys& row : tables.fieldKeys)
         if (row.controlId == control.id)
             AppendRow(out, "Keys", Html(row.keys));
+    AppendRefusals(out, tables, control);
     if (const std::string unit = UnitLabel(tables, control); !unit.empty() && IsField(control))
         AppendRow(out, "Unit", Html(WithoutMnemonic(unit)));
     AppendRestriction(out, tables, control.id, button.empty() ? "Availability" : "Availability of " + button);

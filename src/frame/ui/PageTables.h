@@ -7,6 +7,7 @@
 // Brelm's and Vocamint's windows.
 
 #include "frame/SettingsFrame.h"
+#include "image/FieldRefusal.h"
 #include "image/OptionTable.h"
 #include "image/Restriction.h"
 #include "image/RuleGate.h"
@@ -98,6 +99,9 @@ struct PageTables {
     std::span<const FieldKeys> fieldKeys = {};
     // Fields that only show a value.
     std::span<const FieldShows> fieldShows = {};
+    // What the window refuses with a message, read when asked (the words are built from the rules' own
+    // option rows).
+    FieldRefusals (*fieldRefusals)() = nullptr;
     // What the restriction rules decide for the controls their rows hand them (codes 2 and 5), in words,
     // read when asked (the words are built from the constants and option rows the rules test).
     std::vector<RuleGate> (*ruleGates)() = nullptr;

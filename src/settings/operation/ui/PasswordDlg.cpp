@@ -70,6 +70,7 @@ const SettingsPageForm kPasswordPage2Form{
                .bindings = PasswordPage2Bindings(),
                .edits = PasswordPage2EditTable,
                .restrictions = PasswordPage2RestrictionTable,
+               .fieldRefusals = &PasswordPage2Refusals,
                .ruleGates = &PasswordPage2RuleGates},
     .placementSection = nullptr,
 };
