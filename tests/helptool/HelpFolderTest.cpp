@@ -205,7 +205,10 @@ TEST(HelpFolder, TheAlignmentPagesListTheirFieldsAfterTheirText)
     const std::filesystem::path pages = kBuiltHelpFolder / "rd482/Radio/CHBaseLineAlignment";
     for (const std::filesystem::path& file : PageFiles(pages)) {
         const std::string html = ReadHelpPage(file);
-        const std::size_t text = html.find("<b>Radio &gt; Alignment</b>");
+        // The auto tuning window opens from a row of the RX sensitivity page, the others from the menu.
+        const std::size_t text = file.filename() == "RX_Sensitivity_Alignment_AUTO.htm"
+                                     ? html.find("on the RX Sensitivity Alignment page")
+                                     : html.find("<b>Radio &gt; Alignment</b>");
         ASSERT_NE(text, std::string::npos) << file << " lost its text";
         EXPECT_LT(text, html.find("<h2>")) << file;
         if (file.filename() != "UNIT.htm") {

@@ -104,6 +104,28 @@ std::string RowName(const PageTables& tables, const ControlRow& label)
     return series.empty() ? label.text : series + " " + label.text;
 }
 
+// The label that names a run of a table's rows ("Wide" over the rows (H), (M) and (L)): in a column left of
+// the row's label, on the first row of the run (its line or the nearest line above that has one, below the
+// table's heading), where the next line continues the run (a row label of its own, none further left); null
+// when none.
+const ControlRow* RowRunLabel(const PageTables& tables, const ControlRow& rowLabel)
+{
+    const auto labelAt = [&](int line, bool left) -> const ControlRow* {
+        for (const ControlRow& row : tables.controls)
+            if (row.kind == ControlKind::Label && row.text[0] != '\0' && row.group == rowLabel.group &&
+                row.line == line && (left ? row.column < rowLabel.column : row.column == rowLabel.column))
+                return &row;
+        return nullptr;
+    };
+    for (int line = rowLabel.line; line >= 0 && !IsHeadingLine(tables, rowLabel.group, line); --line)
+        if (const ControlRow* run = labelAt(line, true))
+            return labelAt(line, false) != nullptr && labelAt(line + 1, false) != nullptr &&
+                           labelAt(line + 1, true) == nullptr
+                       ? run
+                       : nullptr;
+    return nullptr;
+}
+
 // The unit after the field: a label right after it that names no further field.
 std::string UnitLabel(const PageTables& tables, const ControlRow& control)
 {
@@ -123,9 +145,12 @@ std::string RawControlLabel(const PageTables& tables, const ControlRow& control)
                                                                            : std::string(control.text);
     }
     if (const ControlRow* row = PrecedingLabelRow(tables, control)) {
-        // A field of a table is named by its row and its column: "DTMF Code 1 / TAG".
-        const std::string name = RowName(tables, *row);
+        // A field of a table is named by its row and its column: "DTMF Code 1 / TAG"; where a label further
+        // left names a run of rows, by it too: "Wide (H) / New".
         const std::string column = ColumnHeading(tables, control);
+        const ControlRow* runLabel = column.empty() ? nullptr : RowRunLabel(tables, *row);
+        const std::string name =
+            (runLabel != nullptr ? std::string(runLabel->text) + " " : "") + RowName(tables, *row);
         return column.empty() ? name : name + " / " + column;
     }
     // A field of a table whose rows show values (an alignment page's channels) goes by its column.
