@@ -542,6 +542,7 @@ private:
             R"re(^C and any CTCSS tone of (\S+) to (\S+) Hz at 0\.1 Hz \(one beyond becomes the nearer end\), or D and any DCS code of (\S+) to (\S+) with N or I( \(B: either polarity\))?$)re");
         static const std::regex encodeTakes(
             R"re(^the encode tone takes the typed tone too \(a B code as N\)$)re");
+        static const std::regex records(R"re(^the number of an LTR group record, 1 to ([0-9]+)$)re");
         static const std::regex transmitAt(
             R"re(^the TX frequency becomes the typed frequency( plus Default Split \(Miscellaneous\), kept to the band as a typed one| too)$)re");
         std::smatch said;
@@ -563,6 +564,10 @@ private:
             DriveListTakes(true);
         } else if (clause == "a channel not in use, or beyond, is refused") {
             DriveListTakes(false);
+        } else if (std::regex_match(clause, said, records)) {
+            DriveRecordListTakes(std::stoi(said[1].str()));
+        } else if (clause == "a number beyond is refused") {
+            // Held with the range it follows.
         } else if (clause.starts_with("four digits") || clause.starts_with("for a Group call three") ||
                    clause.starts_with("an ID outside its call type's range")) {
             DriveCallId(clause);
@@ -591,6 +596,19 @@ private:
                 EXPECT_EQ(Text(), "1") << "typed " << channel + 1;
             }
         }
+        TypeInto(cell_.column, before);
+    }
+
+    // An LTR group zone list slot's List: any record's number up to the last is taken, one beyond refused.
+    void DriveRecordListTakes(int last)
+    {
+        const std::string before = Text();
+        for (const int record : {1, last}) {
+            TypeInto(cell_.column, std::to_string(record));
+            EXPECT_EQ(Text(), std::to_string(record));
+        }
+        TypeInto(cell_.column, std::to_string(last + 1));
+        EXPECT_EQ(Text(), std::to_string(last)) << "typed " << last + 1;
         TypeInto(cell_.column, before);
     }
 

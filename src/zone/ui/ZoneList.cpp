@@ -22,6 +22,7 @@
 #include "share/TextIds.h"
 #include "share/ui/GridCellHelper.h"
 #include "share/ui/PaneHost.h"
+#include "zone/ZoneSlotEntry.h"
 #include "zone/ZoneSlots.h"
 
 #include <QApplication>
@@ -55,13 +56,9 @@ std::string TxStep()
     return ChannelDATA::TransmitStepWords();
 }
 
-std::string ListTyped()
-{
-    return "the List No. of a channel in use, " + ChannelRecordsInUseWords() +
-           "; a channel not in use, or beyond, is refused";
-}
 // A slot's List cell: its keys as every zone list's, what it takes the conventional channels'.
-constexpr GridCellEntry kConventionalListEntry{.mode = kZoneListEntry.mode, .typedWords = &ListTyped};
+constexpr GridCellEntry kConventionalListEntry{.mode = kZoneListEntry.mode,
+                                               .typedWords = &ChannelListTypedWords};
 
 constexpr GridColumn kZoneListColumns[] = {
     {"CH", "CH", 480, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone, kGridActionNone},
