@@ -23,14 +23,14 @@ constexpr int kLtrRfCellsFrequencyLength = 9;
 constexpr int kHzDecimals = 6;
 constexpr int kFullCapacityAlias = 512; // the 640-channel models report 512
 
-std::string ListNoStep()
+std::string LtrRfListNoStep()
 {
     return ChannelDATA::PresenceStepWords() + ", nothing while " + OneGroupModeWords();
 }
 
 // Stepping List No. takes the channel in or out of use.
 constexpr GridColumn kLtrRfCellsColumns[kLtrRfColumnCount] = {
-    StepSays(GridStepColumn("List\nNo.", "List\nNo.", 480, nullptr), &ListNoStep),
+    StepSays(GridStepColumn("List\nNo.", "List\nNo.", 480, nullptr), &LtrRfListNoStep),
     GridStepColumn("W/N", "W/N", 480, BandwidthOptions),
     WithEntry(GridTextColumn("Frequency", "RX", 1170, kLtrRfCellsFrequencyLength), kChannelRxFrequencyEntry),
     WithEntry(GridTextColumn("Frequency", "TX", 1170, kLtrRfCellsFrequencyLength), kChannelFrequencyEntry),

@@ -172,20 +172,6 @@ constexpr int kInterconnectDependents[] = {
 
 } // namespace
 
-std::vector<RuleGate> LtrSystemRuleGates()
-{
-    const std::string interconnected =
-        WhileFieldIsNotWords("Phone Interconnect", LtrPhoneInterconnectOptions, kLtrInterconnectOff);
-    std::vector<RuleGate> gates;
-    for (int dependent : kInterconnectDependents)
-        gates.push_back(
-            {dependent, GateKind::While,
-             dependent != kIdcLtrSysDecodeLedColor
-                 ? interconnected
-                 : interconnected + " and Decode LED Mode is not " +
-                       ChoiceWords(LtrDecodeLedModeOptions, {kLtrDecodeLedNone, kLtrDecodeLedOff})});
-    return gates;
-}
 
 namespace {
 

@@ -115,8 +115,6 @@ std::span<const EditFieldDescriptor> LtrSystemEditTable();
 std::vector<ControlBinding> LtrSystemBindingTable(int system);
 // Every control enabled for every radio type and access level.
 extern const RestrictionEntry LtrSystemRestrictionTable[];
-// The interconnect fields follow Phone Interconnect, the LED colour the LED mode too.
-std::vector<RuleGate> LtrSystemRuleGates();
 
 // The value a bound control stands for in system s's record, and storing one. The Decode LED Mode reads
 // 16 ("OFF") for a lit mode without a colour and stores it as mode 1; the LED colour is stored as 0 while

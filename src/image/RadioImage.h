@@ -109,26 +109,46 @@ inline int ReadBit(const Byte* base, int bit, bool msbFirst)
 
 } // namespace image_detail
 
+// The record stride the reads of a bit array are noted with: its records are its bits.
+constexpr int kBitRecords = -1;
+
+namespace image_detail {
+// Where this thread records what the primitives read and write (image/ItemAccess.h); null while nothing
+// records.
+struct ItemAccessNotes;
+extern thread_local ItemAccessNotes* t_itemAccess;
+void NoteItemAccess(const Byte* image, int offset, int length, std::uint32_t mask, int stride, int index,
+                    bool write);
+} // namespace image_detail
+
 // --- Item primitives (argument orders as the callers use them) ---
 
 inline int GetEepromItem(const EepromItemDescriptor& d, int index, const Byte* image, int stride)
 {
+    if (image_detail::t_itemAccess != nullptr)
+        image_detail::NoteItemAccess(image, d.offset, d.length, d.mask, stride, index, false);
     return image_detail::ReadItem(image + d.offset + index * stride, d.length, d.mask, d.valueMask);
 }
 
 inline int SetEepromItem(const EepromItemDescriptor& d, Byte* image, int stride, int index, int value)
 {
+    if (image_detail::t_itemAccess != nullptr)
+        image_detail::NoteItemAccess(image, d.offset, d.length, d.mask, stride, index, true);
     return image_detail::WriteItem(image + d.offset + index * stride, d.length, d.mask, d.valueMask, value);
 }
 
 inline int GetFlashItem(int index, const FlashItemDescriptor& d, const Byte* image, int stride)
 {
+    if (image_detail::t_itemAccess != nullptr)
+        image_detail::NoteItemAccess(image, FlashOffset(d.page, d.offset), d.length, d.mask, stride, index, false);
     return image_detail::ReadItem(image + FlashOffset(d.page, d.offset) + index * stride, d.length, d.mask,
                                   d.valueMask);
 }
 
 inline int SetFlashItem(const FlashItemDescriptor& d, Byte* image, int stride, int index, int value)
 {
+    if (image_detail::t_itemAccess != nullptr)
+        image_detail::NoteItemAccess(image, FlashOffset(d.page, d.offset), d.length, d.mask, stride, index, true);
     return image_detail::WriteItem(image + FlashOffset(d.page, d.offset) + index * stride, d.length, d.mask,
                                    d.valueMask, value);
 }

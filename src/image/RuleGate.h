@@ -16,21 +16,23 @@ enum class GateKind {
     Always, // the rule always enables or shows the control
     Never,  // ... never does
     When,   // ... does under the condition
-    // The control (a grid column's cell) is enabled while another field of its window (or of its row) holds
-    // what the condition names, as the person sets it; a control may have it besides a gate of the others.
+    // The control (a grid column's cell) is enabled only where the condition says, by what the help does
+    // not change to find it: the structure of its window (a grid row that takes no entry of it) or the text
+    // of an edit. What a choice of another control or a setting of the document changes, the help finds
+    // by changing it.
     While,
+    // The control's enabled state follows another control of its window, which the window applies after
+    // the restriction codes: that control decides over a code that would disable it. The help finds how.
+    FollowsControl,
 };
 
 struct RuleGate {
     int controlId;
     GateKind kind;
     // For When: what the rule asks, as it reads after "enabled" or "shown" ("with firmware 1.16.1.0 or
-    // later"); for While: the field and its values, as it reads after "enabled" ("while Hook Function is
-    // Enable").
+    // later"); for While: where the control takes input, as it reads after "enabled" ("in every row but the
+    // Grp SC row").
     std::string condition = {};
-    // For While: the window applies it after the restriction codes, so it decides over a code that would
-    // disable the control.
-    bool overCodes = false;
 };
 
 // What a variant says of the control's choices.

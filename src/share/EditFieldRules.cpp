@@ -428,9 +428,7 @@ EditCharResult TypedIntoFullTag(const EditFieldDescriptor& descriptor, const Edi
                                 char32_t ch)
 {
     const std::vector<std::string_view> shown = Utf8Characters(state.text);
-    std::size_t nameLength = shown.size();
-    while (nameLength > 0 && shown[nameLength - 1] == " ")
-        --nameLength;
+    const std::size_t nameLength = Utf8Characters(TagName(state.text)).size();
     if (nameLength == shown.size())
         return Accept(false);
     const EditCharResult typed = TranslateEditChar(EditClass::NVTag, descriptor.mode, state, ch);
@@ -452,6 +450,12 @@ EditCharResult TypedIntoFullTag(const EditFieldDescriptor& descriptor, const Edi
 }
 
 } // namespace
+
+std::string_view TagName(std::string_view text)
+{
+    const std::size_t last = text.find_last_not_of(' ');
+    return text.substr(0, last == std::string_view::npos ? 0 : last + 1);
+}
 
 bool IsTagFieldFull(const std::string& text, int maxLength)
 {

@@ -126,6 +126,10 @@ int FilterTagKey(int key);
 // control characters dropped. A paste into a tag cell stores this, so pasting and typing agree.
 std::string TypedTagText(std::string_view text);
 
+// A tag as the radio holds it is its name padded with blanks to the tag's width; the padding holds nothing.
+// The name: the text without the blanks after its last other character.
+std::string_view TagName(std::string_view text);
+
 // True when the tag text already takes maxLength radio bytes or more, so that one more typed character
 // cannot simply be inserted: it takes the place of a blank of the padding after the name, and a name that
 // fills the tag takes none.

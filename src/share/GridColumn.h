@@ -83,6 +83,13 @@ struct GridCellEntry {
 // else the rule of the edit fields of its mode.
 int TypedEntryKey(const GridCellEntry& entry, int key);
 
+// Whether a cell of the entry holds a radio tag, which shows as the radio holds it: its name padded with
+// blanks to the tag's width (TagName).
+constexpr bool HoldsTag(const GridCellEntry* entry)
+{
+    return entry != nullptr && entry->mode == kEditModeTag;
+}
+
 struct GridColumn {
     const char* header0; // header row 0; "\n" breaks the text
     const char* header1; // header row 1 (and further header rows)

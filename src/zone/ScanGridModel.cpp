@@ -177,28 +177,13 @@ std::vector<ST_DISPDATA> OptionRows(const ST_DISPDATA* table)
 
 std::vector<RuleGate> ScanGridColumnGates()
 {
-    // EnterVote greys these; a null group-scan getter leaves the Grp SC row's cell grey; LoadFromImage locks
-    // Group Scan on a radio of one group.
-    constexpr int kFixedByVote[] = {kScanColPriCheck, kScanColTalkBack, kScanColRevert,   kScanColPri1,
-                                    kScanColPri2,     kScanColDisplay,  kScanColGroupScan};
-    const std::string notVote =
-        WhileFieldIsNotWords(RowCellWords(ScanGridColumnTable[kScanColType]), ScanTypeOptions, kScanTypeVote);
+    // A null group-scan getter leaves the Grp SC row's cell grey. What the row's Scan Type and the radio's
+    // groups change the help finds.
     std::vector<RuleGate> gates;
-    for (const ScanItemBinding& binding : kScanItemBindings) {
-        std::vector<std::string> parts;
-        if (std::find(std::begin(kFixedByVote), std::end(kFixedByVote), binding.column) !=
-            std::end(kFixedByVote))
-            parts.push_back(notVote);
+    for (const ScanItemBinding& binding : kScanItemBindings)
         if (binding.getGroupScan == nullptr)
-            parts.push_back(std::string("in every row but the ") + kScanGridGroupScanLabel + " row");
-        if (binding.column == kScanColGroupScan)
-            parts.push_back("with more than one group (Max Group (Hardware))");
-        std::string condition;
-        for (const std::string& part : parts)
-            condition += (condition.empty() ? "" : ", ") + part;
-        if (!condition.empty())
-            gates.push_back({binding.column, GateKind::While, condition});
-    }
+            gates.push_back({binding.column, GateKind::While,
+                             std::string("in every row but the ") + kScanGridGroupScanLabel + " row"});
     return gates;
 }
 

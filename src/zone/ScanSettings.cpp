@@ -105,12 +105,6 @@ ZonePairModeField RevertPairField()
     return {"Scan Revert CH", ScanRevertOptions, &ZoneModeForRevert};
 }
 
-// When a page's select channel pair is enabled: the revert choices that name a group or a channel.
-std::string RevertPairWords(bool channel)
-{
-    return ZonePairEnabledWords(RevertPairField(), channel);
-}
-
 // What a page's select channel pair lists under each revert choice.
 void AddRevertPairVariants(std::vector<ChoiceVariant>& variants, int groupId, int channelId)
 {
@@ -126,22 +120,12 @@ std::vector<RuleGate> ScanPage1RuleGates()
         {kIdcScanType, GateKind::Always},
         {kIdcScanGroupScan, GateKind::When, EnabledOnly("with more than one group (Max Group, Hardware)")},
         {kIdcScanDisplay, GateKind::When, EnabledOnly(WithDisplayWords())}};
-    // A voting scan fixes what these do (ScanTypeCombo::EnterVote).
-    for (int id : {kIdcScanRevertCh, kIdcScanPriCheckTime, kIdcScanDisplay, kIdcScanTalkBack,
-                   kIdcScanPri1Scan, kIdcScanPri2Scan, kIdcScanGroupScan})
-        gates.push_back(
-            {id, GateKind::While, WhileFieldIsNotWords("Scan Type", ScanTypeOptions, kScanTypeVote)});
-    // The select channel pair follows Scan Revert CH (BasicRevertScanCombo).
-    gates.push_back({kIdcScanSelectGroup, GateKind::While, RevertPairWords(false)});
-    gates.push_back({kIdcScanSelectChannel, GateKind::While, RevertPairWords(true)});
     return gates;
 }
 
 std::vector<RuleGate> ScanPage2RuleGates()
 {
-    return {{kIdcGroupScanDisplay, GateKind::When, EnabledOnly(WithDisplayWords())},
-            {kIdcGroupScanSelectGroup, GateKind::While, RevertPairWords(false)},
-            {kIdcGroupScanSelectChannel, GateKind::While, RevertPairWords(true)}};
+    return {{kIdcGroupScanDisplay, GateKind::When, EnabledOnly(WithDisplayWords())}};
 }
 
 namespace {

@@ -93,14 +93,6 @@ void AddModeLines(std::vector<ChoiceVariant>& variants, int controlId, bool chan
 
 } // namespace
 
-std::string ZonePairEnabledWords(const ZonePairModeField& field, bool channelCombo)
-{
-    return WhileFieldIs(field, [channelCombo](int mode) {
-        const ZoneComboModeRule& rule = ZoneComboModeRuleOf(mode);
-        return channelCombo ? rule.channelEnabled : rule.groupEnabled;
-    });
-}
-
 void AddZonePairModeVariants(std::vector<ChoiceVariant>& variants, int groupId, int channelId,
                              const ZonePairModeField& field, const std::string& groupName)
 {

@@ -19,10 +19,6 @@ struct ZonePairModeField {
     int (*modeOf)(int value);   // the window's mapping of a choice to a ZoneComboMode
 };
 
-// The choices of the field under which the group combo (or the channel combo) is enabled: "while Scan
-// Revert CH is PRI-2 or Select CH".
-std::string ZonePairEnabledWords(const ZonePairModeField& field, bool channelCombo);
-
 // A line for each mode the field sets, for the group combo (`groupId`) and the channel combo (`channelId`):
 // "while Emergency Channel is Select CH, it lists the groups up to Max Group (Hardware) that hold a channel
 // in use". `groupName` names the group combo in the channel combo's lines.

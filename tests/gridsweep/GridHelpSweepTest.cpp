@@ -271,8 +271,10 @@ void DrivePlainChoices(CellDriver& cell, const Section& section, const std::vect
 {
     // A cell whose row enables it only under a condition shows its "not used" text while the row does not.
     const auto enabled = section.find("Enabled");
+    const auto disabled = section.find("Disabled");
     const bool limited = !anyOf.empty() || section.count("Offered") != 0 ||
-                         (enabled != section.end() && enabled->second.starts_with("while the row"));
+                         (enabled != section.end() && enabled->second.starts_with("while the row")) ||
+                         (disabled != section.end() && disabled->second.find("the row's") != std::string::npos);
     if (anyOf.empty())
         anyOf = stated;
     const std::string none = section.count("Not used") != 0 ? UnescapedHtml(section.at("Not used")) : "";

@@ -1,10 +1,13 @@
 // The choices each page states, with their conditions, against what the windows offer in every context the
-// help reads them in: each model's default file at each access level and in 1 Group Mode, with the
-// firmware versions the pages name (at each and just before it), on the first model of each radio type
-// with each firmware variant and option unit, at each value of a field that bounds what other windows offer
-// (their windows), and in a window that picks in combos of its own, after each sequence of picks. Every
-// choice a combo or a grid's list column offers there is on its page under a condition that holds there, and
-// every choice the page states under a condition that holds there is offered.
+// help reads them in: each model's default file at each access level, with the firmware versions the pages
+// name (at each and just before it), on the first model of each radio type with each firmware variant, and
+// in a window that picks in combos of its own, after each sequence of picks. Every choice a combo or a
+// grid's list column offers there is on its page under a condition that holds there, and every choice the
+// page states under a condition that holds there is offered. A condition that names a setting reads it
+// where the window stands (what changing each setting changes is swept in SettingSweepTest).
+
+#include "support/SettingPositions.h"
+#include "support/HelpStatements.h"
 
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSetTable.h"
@@ -48,196 +51,13 @@
 
 namespace help_context_sweep {
 
-// A choice a page states, and the condition it states it under ("": wherever the control is shown).
-struct StatedChoice {
-    std::string text;
-    std::string condition;
-};
-
-std::vector<std::string> NumbersOfRuns(const std::vector<std::string>& texts)
-{
-    static const std::regex run(R"re(([0-9]+) to ([0-9]+))re");
-    std::vector<std::string> expanded;
-    for (const std::string& text : texts) {
-        std::smatch numbers;
-        if (std::regex_match(text, numbers, run))
-            for (long n = std::stol(numbers[1].str()); n <= std::stol(numbers[2].str()); ++n)
-                expanded.push_back(std::to_string(n));
-        else
-            expanded.push_back(text);
-    }
-    return expanded;
-}
-
-// The choices of a section: its Choices row's items, each plain one stated wherever the control is shown,
-// and the lines "Offered <condition>: a, b" of its Choices row and "Also offered <condition>: a, b" of its
-// Offered row.
-std::vector<StatedChoice> StatedChoicesOfRows(const std::string& rows)
-{
-    static const std::regex choicesRow(R"re(<tr><th>Choices</th><td>(.*?)</td></tr>)re");
-    static const std::regex offeredRow(R"re(<tr><th>Offered</th><td>(.*?)</td></tr>)re");
-    static const std::regex item(R"re(<li>([^<]*)</li>)re");
-    static const std::regex conditioned(R"re((?:Also offered|Offered) (.*?): (.*))re");
-    std::vector<StatedChoice> stated;
-    const auto readItems = [&](const std::string& html, bool plainToo) {
-        if (!html.starts_with("<ul>")) {
-            for (const std::string& text : NumbersOfRuns(SplitList(html)))
-                stated.push_back({UnescapedHtml(text), ""});
-            return;
-        }
-        for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator();
-             ++it) {
-            const std::string text = UnescapedHtml((*it)[1].str());
-            std::smatch parts;
-            if (!std::regex_match(text, parts, conditioned)) {
-                if (plainToo)
-                    for (const std::string& choice : NumbersOfRuns({text}))
-                        stated.push_back({choice, ""});
-                continue;
-            }
-            for (const std::string& choice : NumbersOfRuns(SplitList(parts[2].str())))
-                stated.push_back({choice, parts[1].str()});
-        }
-    };
-    std::smatch row;
-    if (std::regex_search(rows, row, choicesRow))
-        readItems(row[1].str(), true);
-    if (std::regex_search(rows, row, offeredRow) && row[1].str().starts_with("<ul>"))
-        readItems(row[1].str(), false);
-    return stated;
-}
-
-// Where the sweep is: the image the windows opened on, the access level, and the choices picked in the
-// window's gating combos by their labels.
-struct Place {
-    ModelCode model;
-    const Byte* image;
-    int accessLevel;
-    std::map<std::string, std::string> picked = {};
-};
-
-// "a, b or c" -> {a, b, c}.
-std::vector<std::string> Alternatives(const std::string& words)
-{
-    std::vector<std::string> names;
-    for (const std::string& part : SplitList(words)) {
-        const std::size_t orAt = part.find(" or ");
-        names.push_back(part.substr(0, orAt));
-        if (orAt != std::string::npos)
-            names.push_back(part.substr(orAt + 4));
-    }
-    return names;
-}
-
-bool Named(const std::string& words, const std::string& name)
-{
-    const std::vector<std::string> names = Alternatives(words);
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-std::array<int, 3> VersionOf(const std::string& text) // "1.16.2.5"
-{
-    std::array<int, 3> parts{};
-    std::sscanf(text.c_str(), "1.%d.%d.%d", &parts[0], &parts[1], &parts[2]);
-    return parts;
-}
-
-// Whether one part of a condition holds; fails the test on words it does not know.
-bool PartHolds(const std::string& part, const Place& place)
-{
-    static const char* const kLevels[] = {"at the normal access level", "in Engineer Mode",
-                                          "in Manufacture Mode"};
-    static const char* const kVariants[] = {"standard", "LTR", "AUS"};
-    static const std::regex later(R"re(with firmware (1\.[0-9.]+) or later)re");
-    static const std::regex before(R"re(with firmware before (1\.[0-9.]+))re");
-    static const std::regex variant(R"re(with the (.*) firmware variant)re");
-    std::smatch match;
-    if (part.starts_with("at ") || part.starts_with("in ")) {
-        std::string levels = part;
-        for (std::size_t at = levels.find(" or "); at != std::string::npos; at = levels.find(" or "))
-            levels.replace(at, 4, "|");
-        return ("|" + levels + "|").find("|" + std::string(kLevels[place.accessLevel]) + "|") !=
-               std::string::npos;
-    }
-    if (std::regex_match(part, match, later)) {
-        const auto v = VersionOf(match[1].str());
-        return CompareFirmwareVersion(place.image, v[0], v[1], v[2]) >= 0;
-    }
-    if (std::regex_match(part, match, before)) {
-        const auto v = VersionOf(match[1].str());
-        return CompareFirmwareVersion(place.image, v[0], v[1], v[2]) < 0;
-    }
-    if (std::regex_match(part, match, variant))
-        return Named(match[1].str(), kVariants[GetEepromItem(kEepromFirmwareVariant, 0, place.image, 0)]);
-    static const std::regex fieldValue(R"re(while (.*) is ([0-9]+)( or more| or less|))re");
-    static const std::regex fieldValues(R"re(while (.*) is ([0-9, ]+ or [0-9]+))re");
-    if (std::regex_match(part, match, fieldValue) || std::regex_match(part, match, fieldValues))
-        for (const GatingField& field : GatingFields())
-            if (field.Name() == match[1].str()) {
-                const int value = field.Binding().get(place.image);
-                const std::string bound = match.size() > 3 ? match[3].str() : "";
-                if (bound.empty() && match.size() > 3)
-                    return value == std::stoi(match[2].str());
-                if (bound == " or more")
-                    return value >= std::stoi(match[2].str());
-                if (bound == " or less")
-                    return value <= std::stoi(match[2].str());
-                return Named(match[2].str(), std::to_string(value));
-            }
-    static const std::regex pick(R"re((?:when )?(.*?) is (not )?(.*))re");
-    if (std::regex_match(part, match, pick) && place.picked.count(match[1].str()) != 0)
-        return Named(match[3].str(), place.picked.at(match[1].str())) != match[2].matched;
-    if (part == "while " + OneGroupModeWords())
-        return IsOneGroupMode(place.image);
-    if (part == "unless " + OneGroupModeWords())
-        return !IsOneGroupMode(place.image);
-    const std::string unit = GetOptionTextOrEmpty(OptionUnitOptions, GetEeprom207(place.image));
-    if (part.starts_with("with option unit "))
-        return Named(part.substr(17), unit);
-    if (part.starts_with("unless the option unit is "))
-        return !Named(part.substr(26), unit);
-    ADD_FAILURE() << "a condition the sweep cannot read: " << part;
-    return false;
-}
-
-// Whether a condition the page states holds where the sweep is: one of its "on <radios> <parts>" groups
-// names the radio and all its parts hold.
-bool ConditionHolds(const std::string& condition, const Place& place)
-{
-    if (condition.empty())
-        return true;
-    static const char* const kTypes[] = {"KR-611", "KR-614", "KR-619", "KR-6100", "KR-6200"};
-    std::vector<std::string> groups;
-    for (std::size_t start = 0; start <= condition.size();) {
-        const std::size_t end = std::min(condition.find("; ", start), condition.size());
-        groups.push_back(condition.substr(start, end - start));
-        start = end + 2;
-    }
-    static const std::regex partStart(R"re( (at|in|with|unless|while|when) )re");
-    for (std::string group : groups) {
-        if (group.starts_with("on ")) {
-            std::smatch first;
-            const bool hasParts = std::regex_search(group, first, partStart);
-            const std::string radios = group.substr(3, hasParts ? first.position(0) - 3 : std::string::npos);
-            const std::vector<std::string> names = SplitList(radios);
-            const bool named =
-                std::find(names.begin(), names.end(), kTypes[GetRadioType(place.image)]) != names.end() ||
-                std::find(names.begin(), names.end(), ModelName(place.model)) != names.end();
-            if (!named)
-                continue;
-            group = hasParts ? group.substr(first.position(0) + 1) : "";
-        }
-        bool holds = true;
-        for (std::size_t start = 0; start < group.size();) {
-            const std::size_t end = std::min(group.find(" and ", start), group.size());
-            holds = PartHolds(group.substr(start, end - start), place) && holds;
-            start = end + 5;
-        }
-        if (holds)
-            return true;
-    }
-    return false;
-}
+using help_sweep::Alternatives;
+using help_sweep::ConditionHolds;
+using help_sweep::ExpectedChoices;
+using help_sweep::Place;
+using help_sweep::SettingPositions;
+using help_sweep::StatedChoice;
+using help_sweep::StatedChoicesOfRows;
 
 // What each page states, by the topic that opens it at the section.
 const std::map<int, std::vector<StatedChoice>>& StatedByTopic()
@@ -288,22 +108,13 @@ void CheckOffered(int topic, const std::vector<std::string>& offered, const Plac
     if (page == StatedByTopic().end())
         return;
     ++checked.compared;
-    for (const std::string& text : offered) {
-        const bool stated =
-            std::any_of(page->second.begin(), page->second.end(), [&](const StatedChoice& choice) {
-                return choice.text == text && ConditionHolds(choice.condition, place);
-            });
-        EXPECT_TRUE(stated) << where << ": offers " << text
-                            << ", which its page states under no condition that holds";
-    }
-    for (const StatedChoice& choice : page->second) {
-        if (!ConditionHolds(choice.condition, place))
-            continue;
-        EXPECT_NE(std::find(offered.begin(), offered.end(), choice.text), offered.end())
-            << where << ": its page states " << choice.text
-            << (choice.condition.empty() ? std::string(" everywhere") : " " + choice.condition)
-            << ", which it does not offer";
-    }
+    const std::vector<std::string> expected = ExpectedChoices(page->second, place);
+    for (const std::string& text : offered)
+        EXPECT_NE(std::find(expected.begin(), expected.end(), text), expected.end())
+            << where << ": offers " << text << ", which its page states under no condition that holds";
+    for (const std::string& text : expected)
+        EXPECT_NE(std::find(offered.begin(), offered.end(), text), offered.end())
+            << where << ": its page states " << text << " where the sweep is, which it does not offer";
 }
 
 // A control whose choices its window's rule declares in words of its own (the tables of its form, a page's,
@@ -340,10 +151,13 @@ std::vector<std::string> ComboTexts(const QComboBox& combo, bool blankOffersNoth
 
 // Every combo and grid list of a window or pane, against its page.
 // A window's picks leave a combo they disable with nothing chosen offering nothing (`blankOffersNothing`).
-void CheckWindow(const QWidget& window, int formId, int helpGroup, const Place& place,
+void CheckWindow(const QWidget& window, int formId, int helpGroup, const Place& at,
                  const std::string& where, Checked& checked, const ControlFilter& checks = {},
                  bool blankOffersNothing = false)
 {
+    Place place = at;
+    const SettingPositions positions(place.image, &window, formId);
+    place.positionOf = positions;
     for (const QWidget* child : window.findChildren<QWidget*>())
         if (const auto* controls = dynamic_cast<const ControlPane*>(child))
             for (const QComboBox* combo : controls->findChildren<const QComboBox*>()) {
@@ -352,6 +166,7 @@ void CheckWindow(const QWidget& window, int formId, int helpGroup, const Place& 
                     HasDeclaredVariants(controls->DialogId(), control) ||
                     (checks && !checks(controls->DialogId(), control, -1)))
                     continue;
+                place.positionOf = positions.Preferring(controls->DialogId());
                 CheckOffered(MakeTextId(helpGroup, controls->DialogId(), control),
                              ComboTexts(*combo, blankOffersNothing), place,
                              where + " combo " + std::to_string(control), checked);
@@ -365,6 +180,7 @@ void CheckWindow(const QWidget& window, int formId, int helpGroup, const Place& 
             if ((grid.rules && grid.rules->choiceVariants != nullptr) ||
                 (checks && !checks(formId, gridId, column)))
                 continue;
+            place.rowName = grid.firstRowName;
             CheckOffered(MakeTextId(column, formId, gridId), GridListTexts(list), place,
                          where + " grid " + std::to_string(gridId) + " column " + std::to_string(column),
                          checked);
@@ -396,13 +212,6 @@ void CheckEveryWindow(const HelpContext& context, Checked& checked, const std::s
                  std::to_string((*context.firmware)[1]) + "." + std::to_string((*context.firmware)[2]);
     if (context.variant)
         where += ", variant " + std::to_string(*context.variant);
-    if (context.optionUnit)
-        where += ", option unit " + std::to_string(*context.optionUnit);
-    if (context.oneGroupMode)
-        where += ", 1 Group Mode on";
-    if (context.field)
-        where +=
-            ", " + GatingFields()[context.field->field].Name() + " " + std::to_string(context.field->value);
     const auto checks = [&](int form) { return forms == nullptr || forms->count(form) != 0; };
     for (const RegisteredWindow& registered : PageRegistry()) {
         if (registered.openToShow == nullptr || !checks(registered.tables->formId))
@@ -433,17 +242,6 @@ void CheckEveryWindow(const HelpContext& context, Checked& checked, const std::s
         }
     TakeUnansweredModalRuns();
     g_accessLevel = level;
-}
-
-// The forms whose pages state a choice under a condition that names the field.
-std::set<int> FormsNaming(const std::string& field)
-{
-    std::set<int> forms;
-    for (const auto& [topic, choices] : StatedByTopic())
-        for (const StatedChoice& choice : choices)
-            if (choice.condition.find(field) != std::string::npos)
-                forms.insert(TextIdForm(topic));
-    return forms;
 }
 
 // Each window that picks in gating combos of its own, after each sequence of picks a person can make there.
@@ -500,34 +298,21 @@ TEST_P(HelpContextSweep, EachChoiceIsStatedUnderAConditionThatHoldsWhereItIsOffe
     Checked checked;
     for (int level : {kAccessNormal, kAccessEngineer, kAccessManufacture})
         CheckEveryWindow({model, level}, checked);
-    CheckEveryWindow({.model = model, .oneGroupMode = true}, checked);
     for (const std::array<int, 3>& version : VersionsNamed())
         CheckEveryWindow({model, kAccessNormal, version}, checked);
     if (IsFirstOfItsType(model)) {
         for (int variant : {kFirmwareStandard, kFirmwareLtr, kFirmwareAus})
             CheckEveryWindow({model, kAccessNormal, {}, variant}, checked);
-        for (const ST_DISPDATA* unit = OptionUnitOptions; unit->value != kOptionTableEnd; ++unit)
-            CheckEveryWindow({model, kAccessNormal, {}, {}, unit->value}, checked);
     }
     EXPECT_GT(checked.compared, 100);
 }
 
-// The values of the fields that bound other windows' choices, in the windows whose pages name them, and the
-// picks of the windows that pick in combos of their own.
-TEST_P(HelpContextSweep, EachChoiceIsStatedUnderTheFieldValuesAndPicksThatOfferIt)
+// The windows that pick in combos of their own, after each sequence of picks.
+TEST_P(HelpContextSweep, EachChoiceIsStatedUnderThePicksThatOfferIt)
 {
-    const ModelCode model = GetParam();
     Checked checked;
-    for (std::size_t field = 0; field < GatingFields().size(); ++field) {
-        const std::set<int> forms = FormsNaming(GatingFields()[field].Name());
-        ASSERT_FALSE(forms.empty()) << GatingFields()[field].Name() << " gates no page's choices";
-        for (int value = GatingFields()[field].First(); value <= GatingFields()[field].Last(); ++value)
-            CheckEveryWindow({.model = model, .field = FieldSetting{field, value}}, checked, &forms);
-    }
-    const int fieldChecks = checked.compared;
-    EXPECT_GT(fieldChecks, 0);
-    CheckEveryPickSequence(model, checked);
-    EXPECT_GT(checked.compared, fieldChecks);
+    CheckEveryPickSequence(GetParam(), checked);
+    EXPECT_GT(checked.compared, 0);
 }
 
 // The texts a combo lists, each without the TAG a display radio shows after " :".
@@ -539,13 +324,6 @@ std::vector<std::string> NamesListed(const QComboBox& combo)
     return names;
 }
 
-// A group member: the group, its slot, the channel put there (and taken into use).
-struct GroupMember {
-    int group;
-    int slot;
-    int channel;
-};
-
 // The first mobile model's default file with 32 groups and the members given.
 void ReadMobileWithGroupMembers(std::initializer_list<GroupMember> members, RadioImage& image)
 {
@@ -554,12 +332,7 @@ void ReadMobileWithGroupMembers(std::initializer_list<GroupMember> members, Radi
         [](const ModelIdentificationRow& row) { return row.identity.productType == kProductMobile; });
     ASSERT_NE(mobile, ModelIdentificationTable().end());
     ASSERT_TRUE(ReadContextImage(RD482_BIN_DIR, {mobile->code}, image.data()));
-    SetMaxGroup(image.data(), 32);
-    for (const GroupMember& member : members) {
-        SetGroupMember(member.group, member.channel, image.data(), member.slot);
-        SetFlashBitMsb(member.channel, kChannelAllocationBits, image.data(), 0);
-    }
-    UpdateGroupEmptyFlags(image.data());
+    PutGroupMembers(image.data(), members);
 }
 
 std::vector<std::string> ChoicesStated(int topic, bool conditioned)

@@ -203,18 +203,17 @@ TEST(GridColumnGates, TheExpertScanGridsCellsSayWhenTheyTakeAnEntry)
 {
     constexpr int kScanGrid = 600, kScanGridId = 1013;
     const std::pair<int, std::string> cases[] = {
-        {kScanColType, "in every row but the Grp SC row"},
-        {kScanColPriCheck, "while the row's Scan Type is not Vote"},
-        {kScanColGroupScan,
-         "while the row's Scan Type is not Vote, in every row but the Grp SC row, with more "
-         "than one group (Max Group (Hardware))"},
+        {kScanColType, "<th>Enabled</th><td>in every row but the Grp SC row</td>"},
+        {kScanColPriCheck, "<li>while the row's Scan Type is Vote</li>"},
+        {kScanColGroupScan, "<th>Enabled</th><td>in every row but the Grp SC row</td>"},
+        {kScanColGroupScan, "<li>in row No.1 while Max Group (Hardware) is 1</li>"},
+        {kScanColGroupScan, "while the row's Scan Type is Vote</li>"},
     };
     const std::map<int, std::string> rows = SectionRowsByTopic();
-    for (const auto& [column, enabled] : cases) {
+    for (const auto& [column, says] : cases) {
         const auto found = rows.find(MakeTextId(column, kScanGrid, kScanGridId));
         ASSERT_NE(found, rows.end()) << column;
-        EXPECT_NE(UnescapedHtml(found->second).find("<th>Enabled</th><td>" + enabled + "</td>"),
-                  std::string::npos)
+        EXPECT_NE(UnescapedHtml(found->second).find(says), std::string::npos)
             << column << "\n"
             << found->second;
     }

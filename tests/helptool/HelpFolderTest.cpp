@@ -307,7 +307,9 @@ TEST(HelpFolder, GroupAllocationPagesNameTheRowOrColumnKindTheyDescribe)
         const std::string html = ReadHelpPage(kBuiltHelpFolder / path);
         EXPECT_NE(html.find("<h1>" + std::string(title) + "</h1>"), std::string::npos);
         EXPECT_NE(html.find("<td>the " + std::string(title)), std::string::npos);
-        EXPECT_EQ(html.find("Group-1"), std::string::npos);
+        // A condition may name the groups it holds in; the page's title and place name none.
+        EXPECT_EQ(html.find("<h2>Group-"), std::string::npos);
+        EXPECT_EQ(html.find("<td>the Group-"), std::string::npos);
         EXPECT_EQ(html.find("of the grid"), std::string::npos);
     }
     const std::string window = ReadHelpPage(kBuiltHelpFolder / "rd482/Channel/ZONEALLOCATIONPARAMETERS.htm");

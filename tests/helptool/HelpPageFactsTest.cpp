@@ -4,10 +4,12 @@
 
 #include "alignment/ui/AlignmentWindows.h"
 #include "app/ui/FileConfigDlg.h"
+#include "channel/ChannelTones.h"
 #include "channel/ui/CHInfoSub.h"
 #include "channel/ui/CHSetupTOT.h"
 #include "help/HelpPageFile.h"
 #include "help/HelpTopicTable.h"
+#include "image/ChannelOptionTables.h"
 #include "image/RadioImage.h"
 #include "platform/ui/HEditBase.h"
 #include "platform/ui/TableDialog.h"
@@ -30,6 +32,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <regex>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,7 +56,7 @@ const std::vector<FieldFact>& FieldFacts()
         {"List No. counts the radio's channels", CCHInfoSub::kTemplateId, kIdcChListNo,
          "the channels 1 to Max CH (Hardware), at most 640", "8 x Max CH"},
         {"the hook settings follow Hook Function on every model", kMiscPage2FormId, kIdcOffHookScan,
-         "<th>Enabled</th><td>while Hook Function is not Disable</td>", ": disabled</li>"},
+         "<li>while Hook Function is Disable</li>", ": disabled</li>"},
         {"Default Split takes a minus sign", kMiscPage1FormId, kIdcDefaultSplit,
          "<th>Characters</th><td>, - . 0-9</td>"},
         {"a negative clock shift takes a minus sign", kMiscPage2FormId, kIdcClockShiftRxNegative,
@@ -64,13 +68,13 @@ const std::vector<FieldFact>& FieldFacts()
         {"the port list is the computer's own", CFileConfigDlg::kDialogId, kIdcConfigPort,
          "the serial ports of the computer the program runs on", "<th>Choices</th>"},
         {"the alert interval follows Low Battery Alert", kPowerSavingFormId, kIdcLowBatteryAlertInterval,
-         "while Low Battery Alert is not Disable"},
+         "<li>while Low Battery Alert is Disable</li>"},
         {"the penalty timer follows Time Out Timer", CCHSetupTOT::kDialogId, kIdcTotPenalty,
-         "while Time Out Timer is not"},
+         "<li>while Time Out Timer is Disable</li>"},
         {"Emergency AF follows Surveillance Mode", kEmergencyFormId, kIdcEmergencyAf,
-         "while Emergency Surveillance Mode is Disable"},
+         "<li>while Emergency Surveillance Mode is Enable</li>"},
         {"CH Selector CH Mode follows 1 Group Mode", kFrontPanelPage1FormId, kIdcFpChSelectorChMode,
-         "while 1 Group Mode is not"},
+         "<li>while 1 Group Mode is Enable</li>"},
         {"a typed user tone is kept at 0.1 Hz", kTwoToneSettingFormId, kIdcTone2FirstTone,
          "<th>Step</th><td>0.1: a number between two steps becomes the nearer one</td>"},
         {"a user tone beyond its range becomes the nearer bound", kTwoToneSettingFormId,
@@ -233,8 +237,8 @@ TEST(HelpPageFacts, AListTheDocumentOrAnotherFieldFillsIsStated)
     const PageFact facts[] = {
         {"rd482/Common/Misc/PRI1CH_PRIORITYCH1.htm",
          "CNV-001 to CNV-640 for each conventional channel in a group", "<th>Keys</th><td></td>"},
-        {"rd482/Signal/DTMF/Dial/DTMFPAUSETIME.htm", "Offered when DTMF Pause Code is not Disable: 0.5 sec",
-         "when DTMF Pause Code is #;"},
+        {"rd482/Signal/DTMF/Dial/DTMFPAUSETIME.htm", "Offered while DTMF Pause Code is not Disable: 0.5 sec",
+         "while DTMF Pause Code is #;"},
         {"rd482/Signal/2T/Sys/1STTONEENC.htm", "0 to 9 and A to F, each beside its frequency", "<td></td>"},
         {"rd482/Signal/5T/Sys/alertrepeat.htm", "<li>Endless</li><li>2 times</li>", "<td></td>"},
         {"rd482/Main/Ch/SUBAUDIODECODE.htm",
@@ -266,6 +270,38 @@ TEST(HelpPageFacts, ADecodeCellsTypedLineSaysTheEncodeToneTakesTheTone)
     });
     for (const auto& [page, follows] : encodeFollows)
         EXPECT_GT(typedLines[page], 0) << page << " has no Typed line";
+}
+
+// A Typed line names the ends of the tone ranges as the cell shows them: each end typed as the page writes
+// it is that end of the range the cell takes (a DCS code is octal, 000 to 777), and the cell shows it back
+// as written.
+TEST(HelpPageFacts, ATypedLineStatesTheTonesEndsAsTheCellTakesThem)
+{
+    static const std::regex ranges(
+        R"re(any CTCSS tone of ([0-9.]+) to ([0-9.]+) Hz.*? any DCS code of ([0-9]+) to ([0-9]+) with)re");
+    struct End {
+        std::string typed;
+        ChannelTone tone;
+    };
+    int lines = 0;
+    ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
+        for (auto it = std::sregex_iterator(section.rows.begin(), section.rows.end(), ranges);
+             it != std::sregex_iterator(); ++it) {
+            ++lines;
+            const std::smatch& stated = *it;
+            const End ends[] = {{"C-" + stated[1].str(), {kToneCtcss, kCtcssMin}},
+                                {"C-" + stated[2].str(), {kToneCtcss, kCtcssMax}},
+                                {"D-" + stated[3].str() + "N", {kToneDcsNormal, 0}},
+                                {"D-" + stated[4].str() + "N", {kToneDcsNormal, kDcsMax}}};
+            for (const End& end : ends) {
+                const std::optional<ChannelTone> typed = ParseToneText(SubAudioTypeOptions, end.typed);
+                EXPECT_TRUE(typed == end.tone) << section.file << " " << section.heading << ": " << end.typed
+                                               << " is no end of the range";
+                EXPECT_EQ(ToneText(SubAudioTypeOptions, end.tone), end.typed) << section.file;
+            }
+        }
+    });
+    EXPECT_GT(lines, 0) << "no page states the typed tone ranges";
 }
 
 // A column heading of blanks (over a number column) names nothing: no listed field starts with " / "; nor

@@ -26,8 +26,11 @@
 #include "share/ui/GridController.h"
 #include "signal/mdc1200/Mdc1200BasicSettings.h"
 #include "signal/mdc1200/Mdc1200CommonSettings.h"
+#include "share/TextIds.h"
 #include "support/BlankImage.h"
 #include "support/GridSweep.h"
+#include "support/HelpStatements.h"
+#include "support/SettingPositions.h"
 #include "support/TabPages.h"
 #include "zone/ZoneInfo.h"
 
@@ -184,10 +187,29 @@ bool BlankedByRestriction(int key, const Byte* image)
     return false;
 }
 
-// The control's window names what disables it: its restriction row disables it for the radio at the running
-// access level or hands it to the window's rule, or the window declares the rule's gate.
-bool DisablingNamed(int key, const Byte* image)
+// The control's page states what disables it where the window stands: a line of its Disabled row holds.
+bool PageStatesDisabling(int key, const QWidget& window, const Byte* image)
 {
+    const auto* dialog = dynamic_cast<const TableDialog*>(&window);
+    const std::string* rows =
+        help_sweep::RowsOfTopic(MakeTextId(dialog != nullptr ? dialog->HelpGroup() : 0, key / 10000, key % 10000));
+    if (rows == nullptr)
+        return false;
+    help_sweep::Place place{IdentifyModel(image), image, g_accessLevel};
+    place.positionOf = help_sweep::SettingPositions(image, &window, dialog != nullptr ? dialog->DialogId() : 0)
+                           .Preferring(key / 10000);
+    const std::vector<std::string> lines = help_sweep::StatedLines(*rows, "Disabled");
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return help_sweep::ConditionHolds(line, place); });
+}
+
+// The control's window names what disables it: its restriction row disables it for the radio at the running
+// access level or hands it to the window's rule, the window declares the rule's gate, or the control's page
+// states the setting that disables it.
+bool DisablingNamed(int key, const QWidget& window, const Byte* image)
+{
+    if (PageStatesDisabling(key, window, image))
+        return true;
     for (const RegisteredWindow& window : PageRegistry()) {
         const PageTables& tables = *window.tables;
         if (tables.formId != key / 10000)
@@ -211,7 +233,7 @@ void FindUnnamedDisabling(QWidget& window, const Byte* image, const std::string&
 {
     const auto check = [&](int key, QWidget* widget) {
         if (!widget->isEnabled() && widget->testAttribute(Qt::WA_ForceDisabled) &&
-            !DisablingNamed(key, image))
+            !DisablingNamed(key, window, image))
             slips.push_back(
                 {where, Named(key) + " is disabled by a rule whose gate its window does not declare"});
     };

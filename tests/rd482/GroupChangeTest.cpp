@@ -1,6 +1,6 @@
 // The channel detail beside the zone list (View > Change Display Mode): choosing another group, opening a
 // file and clicking a zone-list row write nothing into any group; a channel the person picks in the detail
-// fills the zone list's selected empty slot.
+// (List No., F2, F5), takes into use or edits there fills the zone list's selected empty slot.
 
 #include "ShellFixture.h"
 
@@ -17,6 +17,7 @@
 #include <QComboBox>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -25,6 +26,7 @@ constexpr int kGroup01 = 0;
 constexpr int kGroup02 = 1;
 constexpr int kGroup03 = 2;
 constexpr int kEmptySlot = kEmptyGroupSlot;
+constexpr int kChannelNotInUse = 3; // channel 4: the file has channels 1-3 in use
 constexpr int kAllGroups = 32;
 constexpr int kAllSlots = 32;
 constexpr std::size_t kGroup02FirstSlotInFile = 0x520;
@@ -62,6 +64,11 @@ protected:
         ASSERT_NE(Detail(), nullptr) << "the zone-list layout shows the channel detail";
     }
 
+    QComboBox& DetailCombo(int controlId)
+    {
+        return *qobject_cast<QComboBox*>(Detail()->Controls().GetWidget(controlId));
+    }
+
     CCHInfoSub* Detail() { return dynamic_cast<CCHInfoSub*>(Frame().MainView()->m_pChannelDetail.data()); }
 
     QComboBox& GroupCombo()
@@ -76,6 +83,13 @@ protected:
         combo_choice::ChooseWithMouse(GroupCombo(), group);
         QApplication::processEvents();
         ASSERT_EQ(GroupCombo().currentIndex(), group);
+    }
+
+    // What the zone list shows in the slot's List cell.
+    std::string SlotText(int slot)
+    {
+        CVSFlexGrid& zones = ZoneList()->Grid();
+        return zones.TextMatrix(zones.FixedRows() + slot, ZoneListBase::kListColumn);
     }
 
     void ClickZoneListSlot(int slot)
@@ -150,6 +164,83 @@ TEST_F(GroupChangeTest, AChannelPickedInTheDetailFillsTheSelectedEmptySlot)
     EXPECT_EQ(ReadZoneMember(Document().Image(), kGroup02, 0), 2);
     EXPECT_EQ(ZoneList()->Grid().TextMatrix(ZoneList()->Grid().FixedRows(), ZoneListBase::kListColumn), "3");
     EXPECT_TRUE(Document().IsModified());
+}
+
+// F2 and F5 in the detail pick the next and the previous channel as List No. does, taking the channel into
+// use picks it too, and so does an edit the detail stores: each fills the zone list's selected empty slot,
+// where a channel not in use fills nothing.
+TEST_F(GroupChangeTest, AChannelSteppedToTakenIntoUseOrEditedInTheDetailFillsTheSelectedEmptySlot)
+{
+    struct Case {
+        const char* what;
+        int group;
+        int slot;
+        std::function<void()> act;
+        int channel; // what the slot holds after it
+    };
+    // Picks channel 4, which is not in use: the slot stays empty.
+    const auto pickChannelNotInUse = [this] {
+        combo_choice::ChooseWithMouse(DetailCombo(kIdcChListNo), kChannelNotInUse);
+        ASSERT_EQ(Detail()->GetCurrentChannel(), kChannelNotInUse);
+        ASSERT_EQ(SlotText(0), "") << "a channel not in use fills no slot";
+    };
+    // Delete on the zone list's slot 3, which the click showed in the detail: the slot empties, the detail
+    // keeps channel 3.
+    const auto emptyTheShownSlot = [this] {
+        PressKeyOnFocus(Qt::Key_Delete);
+        ASSERT_EQ(SlotText(2), "");
+        ASSERT_EQ(Detail()->GetCurrentChannel(), 2);
+    };
+    const Case cases[] = {
+        {"F2 from no channel: channel 1", kGroup02, 0,
+         [this] {
+             combo_choice::FocusBox(DetailCombo(kIdcChListNo));
+             PressKeyOnFocus(Qt::Key_F2);
+         },
+         0},
+        {"F5 from channel 4: channel 3", kGroup02, 0,
+         [&] {
+             pickChannelNotInUse();
+             combo_choice::FocusBox(DetailCombo(kIdcChListNo));
+             PressKeyOnFocus(Qt::Key_F5);
+         },
+         2},
+        {"CH Status Used on channel 4", kGroup02, 0,
+         [&] {
+             pickChannelNotInUse();
+             combo_choice::ChooseWithMouse(DetailCombo(kIdcChStatus), 1); // "Used"
+         },
+         kChannelNotInUse},
+        {"a tag typed for channel 3 after its slot was emptied", kGroup01, 2,
+         [&] {
+             emptyTheShownSlot();
+             Detail()->Controls().GetWidget(kIdcChTag)->setFocus(Qt::TabFocusReason);
+             TypeOnFocus("NEW");
+             PressKeyOnFocus(Qt::Key_Return);
+         },
+         2},
+        {"W/N chosen for channel 3 after its slot was emptied", kGroup01, 2,
+         [&] {
+             emptyTheShownSlot();
+             QComboBox& wideNarrow = DetailCombo(kIdcChWideNarrow);
+             combo_choice::ChooseWithMouse(wideNarrow, (wideNarrow.currentIndex() + 1) % wideNarrow.count());
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(StartInTheZoneListLayout());
+        if (c.group != kGroup01) {
+            ASSERT_NO_FATAL_FAILURE(PickGroup(c.group));
+        }
+        ClickZoneListSlot(c.slot);
+        ASSERT_NO_FATAL_FAILURE(c.act());
+        EXPECT_EQ(Detail()->GetCurrentChannel(), c.channel);
+        EXPECT_EQ(ReadZoneMember(Document().Image(), c.group, c.slot), c.channel);
+        EXPECT_EQ(SlotText(c.slot), std::to_string(c.channel + 1));
+        EXPECT_TRUE(Document().IsModified());
+        Stop();
+    }
 }
 
 // A settings page's OK refreshes every pane, which rebuilds the zone list and detail pair of the group shown:

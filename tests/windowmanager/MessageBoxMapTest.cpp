@@ -1,5 +1,6 @@
-// Message boxes on a desktop: box after box, each is mapped at its final size, never resized while the
-// window manager maps it, and the X server holds it at a size that shows its whole text and its buttons.
+// Message boxes on a desktop: box after box, each native window is made at the box's final size, the box is
+// never resized while the window manager maps it, and the X server holds it at a size that shows its whole
+// text and its buttons.
 
 #include "support/ActiveWindow.h"
 #include "support/FramedWindow.h"
@@ -13,8 +14,10 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -47,15 +50,22 @@ std::string SizeText(QSize size)
 // ShowToParent right after). The program's own race the window manager's mapping; the window manager's
 // report of a size (spontaneous) after the mapping is the size the box's native window was made at, which
 // it may have mapped first. A box mapped whole at its final size gets neither.
+// Besides, notes the size the box's native window is made at: Qt tells the box (WinIdChange) as soon as it
+// has made it, at the size the box had then, which is the size a window manager may map before any later
+// resize reaches it.
 class LateResizes : public QObject {
 public:
     int count = 0;
-    std::string sizes; // each late resize, for a failure's message
+    std::string sizes;           // each late resize, for a failure's message
+    std::optional<QSize> madeAt; // the native window's size when it was made
 
 protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::ShowToParent)
+        if (event->type() == QEvent::WinIdChange && !madeAt) {
+            const QWindow* window = static_cast<QWidget*>(watched)->windowHandle();
+            madeAt = window != nullptr ? window->geometry().size() : QSize();
+        } else if (event->type() == QEvent::ShowToParent)
             mapAsked_ = true;
         else if (mapAsked_ && event->type() == QEvent::Resize) {
             ++count;
@@ -124,13 +134,18 @@ TEST(MessageBoxUnderWindowManager, EachBoxOfARowIsMappedShowingItsTextAndItsButt
             LateResizes lateResizes;
             box->installEventFilter(&lateResizes);
             std::string lacks = "the box never ran";
+            QSize mapped;
             QTimer::singleShot(0, box.get(), [&] {
                 lacks = WhatTheMappedBoxLacks(*box, c.text);
+                mapped = box->size();
                 box->done(0);
             });
             box->exec();
             EXPECT_EQ(lacks, "");
             EXPECT_EQ(lateResizes.count, 0) << "resized after it was mapped:" << lateResizes.sizes;
+            ASSERT_TRUE(lateResizes.madeAt.has_value()) << "the box's native window was made unseen";
+            EXPECT_EQ(SizeText(*lateResizes.madeAt), SizeText(mapped))
+                << "the native window was made at another size";
         }
     }
 }

@@ -368,7 +368,8 @@ TEST_F(ZoneAllocationDlgTest, TypedTagCharactersATagCannotHoldBecomeBlanks)
 
 // Group 1's TAG row: its List, TAG, SC and P2 cells show the group TAG once, as one cell across the group;
 // a click on any of them and Enter, or a double click on any of them, opens the group TAG's editor over the
-// whole group, and what is typed there shows across the group and is stored as the group's TAG.
+// whole group on the TAG's name, and what is typed there shows across the group and is stored as the group's
+// TAG.
 TEST_F(ZoneAllocationDlgTest, TheGroupTagSpansItsGroupAndEachOfItsCellsEditsIt)
 {
     constexpr int kGroup = 1;
@@ -407,7 +408,7 @@ TEST_F(ZoneAllocationDlgTest, TheGroupTagSpansItsGroupAndEachOfItsCellsEditsIt)
                     PressKeyOnFocus(Qt::Key_Return);
                 }
                 ASSERT_NE(grid.EditWindow(), 0) << (doubleClick ? "double click" : "click and Enter");
-                EXPECT_EQ(grid.EditText(), "ZONE2   ");
+                EXPECT_EQ(grid.EditText(), "ZONE2") << "the editor opens on the group TAG's name";
                 EXPECT_TRUE(coversGroup(QApplication::focusWidget()->geometry()))
                     << "the editor covers the group";
                 PressKeyOnFocus(Qt::Key_Escape);

@@ -38,7 +38,8 @@ std::string Joined(const std::vector<std::string>& words, const char* last)
     return text;
 }
 
-// The models, by their radio types where they are all the shown models of a type.
+} // namespace
+
 std::string ModelsText(const std::set<ModelCode>& models, const std::set<ModelCode>& shown)
 {
     std::vector<std::string> names;
@@ -60,6 +61,8 @@ std::string ModelsText(const std::set<ModelCode>& models, const std::set<ModelCo
     }
     return Joined(names, ", ");
 }
+
+namespace {
 
 // Along one thing a context changes: the values it was read at, and those that offered the choice.
 template <typename Value> struct Axis {
@@ -117,39 +120,6 @@ std::string VariantWords(const std::set<int>& variants)
     for (int variant : variants)
         names.emplace_back(kVariantNames[static_cast<std::size_t>(variant)]);
     return "with the " + Joined(names, " or ") + " firmware variant";
-}
-
-// The few units that offer it, or the few that do not.
-std::string OptionUnitWords(const Axis<int>& axis)
-{
-    if (axis.offering.size() * 2 <= axis.shown.size())
-        return "with option unit " +
-               ChoiceWords(OptionUnitOptions, std::vector<int>(axis.offering.begin(), axis.offering.end()));
-    std::vector<int> others;
-    std::set_difference(axis.shown.begin(), axis.shown.end(), axis.offering.begin(), axis.offering.end(),
-                        std::back_inserter(others));
-    return "unless the option unit is " + ChoiceWords(OptionUnitOptions, others);
-}
-
-// "while Max Group (Hardware) is 3 or more": from a value on, up to one, or at the values that offer it.
-std::string FieldWords(const GatingField& field, const Axis<int>& axis)
-{
-    const int low = *axis.offering.begin();
-    const int high = *axis.offering.rbegin();
-    const bool run = std::all_of(axis.shown.begin(), axis.shown.end(), [&](int value) {
-        return (value >= low && value <= high) == (axis.offering.count(value) != 0);
-    });
-    const std::string is = "while " + field.Name() + " is ";
-    if (run && low == high)
-        return is + std::to_string(low);
-    if (run && high == *axis.shown.rbegin())
-        return is + std::to_string(low) + " or more";
-    if (run && low == *axis.shown.begin())
-        return is + std::to_string(high) + " or less";
-    std::vector<std::string> values;
-    for (int value : axis.offering)
-        values.push_back(std::to_string(value));
-    return is + Joined(values, " or ");
 }
 
 // The label of the window's gating combo at a place in its picks.
@@ -217,45 +187,24 @@ std::optional<std::vector<std::string>> ConditionOnModel(const HelpContextOffers
     Axis<int> levels;
     Axis<std::array<int, 3>> firmware;
     Axis<int> variants;
-    Axis<int> units;
-    Axis<bool> groupMode;
-    std::map<std::size_t, Axis<int>> fields;
     Axis<std::vector<std::string>> picks; // each sequence of picks, in the window `pickForm`
     int pickForm = 0;
-    std::optional<bool> baseOffers;
     for (const ContextOffer* offer : offered) {
         const HelpContext& context = all.contexts[offer->context];
         const bool offers = Offers(*offer, choice);
         if (context.picks) {
             picks.Add(context.picks->texts, offers);
             pickForm = context.picks->form;
-        } else if (context.field)
-            fields[context.field->field].Add(context.field->value, offers);
-        else if (context.oneGroupMode)
-            groupMode.Add(true, offers);
-        else if (context.firmware)
+        } else if (context.firmware)
             firmware.Add(*context.firmware, offers);
         else if (context.variant)
             variants.Add(*context.variant, offers);
-        else if (context.optionUnit)
-            units.Add(*context.optionUnit, offers);
         else if (context.model == model)
             levels.Add(context.accessLevel, offers);
-        if (context.IsBase() && context.model == model) {
-            groupMode.Add(false, offers);
+        if (context.IsBase() && context.model == model)
             if (const auto base = all.baseFirmware.find(model); base != all.baseFirmware.end())
                 firmware.Add(base->second, offers);
-            if (const auto base = all.baseOptionUnit.find(model); base != all.baseOptionUnit.end())
-                units.Add(base->second, offers);
-            baseOffers = offers;
-        }
     }
-    // The file as it comes holds each gating field at a value of its own (read after the loop: the field's
-    // contexts may come after the file's).
-    for (auto& [field, axis] : fields)
-        if (const auto base = all.baseFieldValue.find({model, field});
-            base != all.baseFieldValue.end() && baseOffers)
-            axis.Add(base->second, *baseOffers);
     // A window that picks in its own gating combos offers its other choices after the picks: each sequence
     // of picks that offers the choice is an alternative.
     if (!picks.shown.empty()) {
@@ -265,10 +214,7 @@ std::optional<std::vector<std::string>> ConditionOnModel(const HelpContextOffers
             return std::vector<std::string>{""};
         return PicksWords(pickForm, picks);
     }
-    const bool fieldOffers = std::any_of(fields.begin(), fields.end(),
-                                         [](const auto& entry) { return !entry.second.offering.empty(); });
-    if (levels.offering.empty() && firmware.offering.empty() && variants.offering.empty() &&
-        units.offering.empty() && groupMode.offering.empty() && !fieldOffers)
+    if (levels.offering.empty() && firmware.offering.empty() && variants.offering.empty())
         return std::nullopt;
     std::vector<std::string> parts;
     if (levels.Decides())
@@ -277,13 +223,6 @@ std::optional<std::vector<std::string>> ConditionOnModel(const HelpContextOffers
         parts.push_back(FirmwareWordsOf(firmware));
     if (variants.Decides())
         parts.push_back(VariantWords(variants.offering));
-    if (units.Decides())
-        parts.push_back(OptionUnitWords(units));
-    if (groupMode.Decides())
-        parts.push_back((groupMode.offering.count(true) != 0 ? "while " : "unless ") + OneGroupModeWords());
-    for (const auto& [field, axis] : fields)
-        if (axis.Decides())
-            parts.push_back(FieldWords(GatingFields()[field], axis));
     if (!OffersAtBase(all, offered, choice) && !parts.empty())
         return parts;
     std::string words;
@@ -292,11 +231,10 @@ std::optional<std::vector<std::string>> ConditionOnModel(const HelpContextOffers
     return std::vector<std::string>{words};
 }
 
-bool ReadsVariantOrUnit(const HelpContextOffers& all, const std::vector<const ContextOffer*>& offered)
+bool ReadsVariant(const HelpContextOffers& all, const std::vector<const ContextOffer*>& offered)
 {
-    return std::any_of(offered.begin(), offered.end(), [&](const ContextOffer* offer) {
-        return all.contexts[offer->context].variant || all.contexts[offer->context].optionUnit;
-    });
+    return std::any_of(offered.begin(), offered.end(),
+                       [&](const ContextOffer* offer) { return all.contexts[offer->context].variant.has_value(); });
 }
 
 } // namespace
@@ -324,17 +262,17 @@ std::vector<ConditionedChoice> ChoicesWithConditions(const HelpContextOffers& of
                 order.push_back(choice);
     }
     std::set<ModelCode> shown;
-    std::map<int, ModelCode> readOnType; // the model of each radio type the variants and units were read on
+    std::map<int, ModelCode> readOnType; // the model of each radio type the variants were read on
     for (const auto& [model, list] : byModel) {
         shown.insert(model);
-        if (ReadsVariantOrUnit(offers, list))
+        if (ReadsVariant(offers, list))
             readOnType.emplace(TypeOf(model), model);
     }
     std::vector<ConditionedChoice> choices;
     for (const std::string& choice : order) {
         std::vector<std::pair<std::vector<std::string>, std::set<ModelCode>>> byCondition;
         for (const auto& [model, own] : byModel) {
-            // The variants and option units read on its type's model hold for it where that model's file
+            // The variants read on its type's model hold for it where that model's file
             // offers the choice as its own does.
             std::vector<const ContextOffer*> list = own;
             if (const auto read = readOnType.find(TypeOf(model));
@@ -342,8 +280,7 @@ std::vector<ConditionedChoice> ChoicesWithConditions(const HelpContextOffers& of
                 const auto& other = byModel.at(read->second);
                 if (OffersAtBase(offers, other, choice) == OffersAtBase(offers, own, choice))
                     for (const ContextOffer* offer : other)
-                        if (offers.contexts[offer->context].variant ||
-                            offers.contexts[offer->context].optionUnit)
+                        if (offers.contexts[offer->context].variant)
                             list.push_back(offer);
             }
             const std::optional<std::vector<std::string>> words =

@@ -1,13 +1,15 @@
 #pragma once
 // The condition under which a control offers each of its choices, read off the contexts that offer it: a
 // choice offered in every context the control is shown in needs none; otherwise the condition names the
-// radios that offer it and, on them, the access levels, firmware versions and variants, option units and the
-// values of a gating field ("while Max Group (Hardware) is 3 or more"); in a window that picks in combos of
-// its own, the picks that offer it ("when Product Type is Portable and LCD Type is LCD").
+// radios that offer it and, on them, the access levels, firmware versions and variants; in a window that
+// picks in combos of its own, the picks that offer it ("when Product Type is Portable and LCD Type is LCD").
+// What a setting of the document or another control of the window brings is found by changing it
+// (FoundConditions.h).
 // Each context changes one thing of a model's default file, so each part of a condition names one thing.
 
 #include "tools/mkhelp/HelpContexts.h"
 
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,6 +22,9 @@ struct ConditionedChoice {
 // The choices in the order they first come, each with its condition.
 std::vector<ConditionedChoice> ChoicesWithConditions(const HelpContextOffers& offers,
                                                      std::span<const ContextOffer> offered);
+
+// The models, by their radio types where they are all the shown models of a type: "KR-611, KR-6100 UD".
+std::string ModelsText(const std::set<ModelCode>& models, const std::set<ModelCode>& shown);
 
 // What one radio model is called: its radio type and its band ("KR-6200 UD").
 std::string ModelName(ModelCode model);

@@ -8,6 +8,7 @@
 #include "share/HtmlText.h"
 #include "share/LanguageText.h"
 #include "tools/mkhelp/ChoiceConditions.h"
+#include "tools/mkhelp/FoundConditions.h"
 
 #include <QString>
 
@@ -478,7 +479,8 @@ std::optional<RuleGate> FindGateIn(std::vector<RuleGate> (*gates)(), int id, boo
 {
     if (gates != nullptr)
         for (RuleGate& gate : gates())
-            if (gate.controlId == id && (gate.kind == GateKind::While) == byField)
+            if (gate.controlId == id &&
+                (gate.kind == GateKind::While || gate.kind == GateKind::FollowsControl) == byField)
                 return std::move(gate);
     return std::nullopt;
 }
@@ -625,10 +627,10 @@ void AppendAvailability(SectionRows& out, const std::uint8_t* codes, const CodeT
 void AppendRestriction(SectionRows& out, const PageTables& tables, int controlId,
                        const std::string& rowName = "Availability")
 {
-    // A field of the window that enables the control may decide over a code that would disable it.
+    // Another control of the window that enables this one may decide over a code that would disable it.
     const std::optional<RuleGate> field = FindGate(tables, controlId, true);
-    const bool byField = field && field->overCodes;
-    if (field)
+    const bool byField = field && field->kind == GateKind::FollowsControl;
+    if (field && field->kind == GateKind::While)
         AppendRow(out, "Enabled", Html(field->condition));
     const std::optional<RuleGate> gate = FindGate(tables, controlId);
     const RestrictionEntry* row = FindRestriction(tables, controlId);
@@ -762,6 +764,61 @@ bool OfferedAnywhere(const HelpWindow& window, const OfferKey& key)
                        [](const ContextOffer& offer) { return !offer.choices.empty(); });
 }
 
+// The choices that differ between models because of an item of the document each model's file holds (its
+// display type, its keypad, its group count), by choice: the item's name and the condition, "while Display
+// Type (Hardware) is 13seg, Dot or Fulldot". A choice is so where, on every model, the item's value in the
+// model's file offers it exactly where the model does.
+std::map<std::string, std::pair<std::string, std::string>> ItemExplainedChoices(const HelpWindow& window,
+                                                                               const OfferKey& key)
+{
+    std::map<std::string, std::pair<std::string, std::string>> explained;
+    if (window.found == nullptr || window.offers == nullptr)
+        return explained;
+    const auto found = window.found->controls.find(key);
+    const auto offers = window.offers->offers.find(key);
+    if (found == window.found->controls.end() || offers == window.offers->offers.end())
+        return explained;
+    std::map<ModelCode, const ContextOffer*> base;
+    for (const ContextOffer& offer : offers->second)
+        if (window.offers->contexts[offer.context].IsBase())
+            base[window.offers->contexts[offer.context].model] = &offer;
+    std::set<std::string> choices;
+    for (const auto& [model, offer] : base)
+        choices.insert(offer->choices.begin(), offer->choices.end());
+    for (const ItemOffers& item : found->second.itemOffers)
+        for (const std::string& choice : choices) {
+            if (explained.count(choice) != 0)
+                continue;
+            const std::set<std::string>& offering = item.offering.count(choice) != 0 ? item.offering.at(choice)
+                                                                                      : std::set<std::string>{};
+            bool fits = !base.empty();
+            bool differs = false;
+            for (const auto& [model, offer] : base) {
+                const RadioImage& image = window.offers->baseImages.at(model);
+                const ControlBinding& binding = *item.item->binding;
+                const int value = binding.get != nullptr ? binding.get(image.data())
+                                                         : binding.getIndexed(image.data(), binding.index);
+                const auto at = std::find(item.item->values.begin(), item.item->values.end(), value);
+                const std::string text = at != item.item->values.end()
+                                             ? item.item->texts[static_cast<std::size_t>(at - item.item->values.begin())]
+                                             : std::string();
+                const bool offers = std::find(offer->choices.begin(), offer->choices.end(), choice) !=
+                                    offer->choices.end();
+                fits = fits && std::find(item.known.begin(), item.known.end(), text) != item.known.end() &&
+                       (offering.count(text) != 0) == offers;
+                differs = differs || !offers;
+            }
+            if (!fits || !differs || offering.empty())
+                continue;
+            std::vector<std::string> values;
+            for (const std::string& value : item.known)
+                if (offering.count(value) != 0)
+                    values.push_back(value);
+            explained[choice] = {item.name, "while " + item.name + " is " + PositionWords(values, item.known)};
+        }
+    return explained;
+}
+
 // The choices the control offered in the contexts the help read its window in, each with the condition it
 // offers it under: those offered wherever it is shown as its choices, the others by condition. The contexts
 // of the help group the page is for, where its window was opened for one. False when it was read in none.
@@ -787,15 +844,19 @@ bool AppendOfferedChoices(SectionRows& out, const HelpWindow& window, const Offe
         return true;
     std::vector<std::string> always;
     std::vector<std::pair<std::string, std::vector<std::string>>> byCondition;
+    const auto explained = ItemExplainedChoices(window, key);
     for (const ConditionedChoice& choice : ChoicesWithConditions(*window.offers, offered)) {
         if (choice.condition.empty()) {
             always.push_back(choice.text);
             continue;
         }
+        // A choice the models' own item decides is stated by the item, as a person who changes it reads it.
+        const auto byItem = explained.find(choice.text);
+        const std::string condition = byItem != explained.end() ? byItem->second.second : choice.condition;
         auto same = std::find_if(byCondition.begin(), byCondition.end(),
-                                 [&](const auto& entry) { return entry.first == choice.condition; });
+                                 [&](const auto& entry) { return entry.first == condition; });
         if (same == byCondition.end())
-            same = byCondition.insert(byCondition.end(), {choice.condition, {}});
+            same = byCondition.insert(byCondition.end(), {condition, {}});
         same->second.push_back(choice.text);
     }
     AppendChoices(out, always);
@@ -827,6 +888,83 @@ void AppendComboChoices(SectionRows& out, const HelpWindow& window, const PageTa
 }
 
 // A control's section: its label, where it is, its choices, its entry rules, its unit and availability. A
+
+// ---- What a control follows of the other settings, as found by changing them ----------------------------
+
+std::string ListItems(const std::vector<std::string>& lines)
+{
+    std::string html;
+    for (const std::string& line : lines)
+        html += "<li>" + Html(line) + "</li>";
+    return html;
+}
+
+// The found conditions of the control or column: when it is disabled or hidden, what it offers under each
+// setting (with the Offered lines a row may already hold), and on a setting's page what it changes.
+// A found line without the choices an item of the document was found to explain on the models' pages:
+// "Also offered while X is a: c, d" without d; "" where none is left.
+std::string WithoutExplained(const std::string& line, const std::map<std::string, std::pair<std::string, std::string>>& explained)
+{
+    const std::size_t colon = line.rfind(": ");
+    if (colon == std::string::npos)
+        return line;
+    std::string kept;
+    std::size_t start = colon + 2;
+    while (start <= line.size()) {
+        const std::size_t end = std::min(line.find(", ", start), line.size());
+        const std::string choice = line.substr(start, end - start);
+        const auto byItem = explained.find(choice);
+        if (byItem == explained.end() || line.find("while " + byItem->second.first + " is ") == std::string::npos)
+            kept += (kept.empty() ? "" : ", ") + choice;
+        start = end + 2;
+    }
+    return kept.empty() ? "" : line.substr(0, colon + 2) + kept;
+}
+
+void AppendFoundLines(SectionRows& out, const HelpWindow& window, const FoundLines& lines, bool statesChoices,
+                      const OfferKey& key)
+{
+    // A window whose combos decide its others' choices together states them after each sequence of picks.
+    if (statesChoices && !lines.offered.empty() && window.tables->gatingCombos.empty()) {
+        // Without choices of its own where the window opens, what a setting brings is all it offers.
+        const bool listsChoices =
+            std::any_of(out.begin(), out.end(), [](const SectionRow& row) { return row.name == "Choices"; });
+        const auto explained = ItemExplainedChoices(window, key);
+        std::vector<std::string> offeredLines;
+        for (const std::string& found : lines.offered)
+            if (std::string line = WithoutExplained(found, explained); !line.empty()) {
+                if (!listsChoices && line.starts_with("Also offered "))
+                    line.replace(0, std::string_view("Also offered").size(), "Offered");
+                offeredLines.push_back(std::move(line));
+            }
+        auto offered = std::find_if(out.begin(), out.end(), [](const SectionRow& row) { return row.name == kOfferedRow; });
+        if (offeredLines.empty())
+            ;
+        else if (offered == out.end())
+            out.push_back({kOfferedRow, "<ul>" + ListItems(offeredLines) + "</ul>"});
+        else if (offered->valueHtml.starts_with("<ul>"))
+            offered->valueHtml.insert(offered->valueHtml.size() - std::string_view("</ul>").size(),
+                                      ListItems(offeredLines));
+        else
+            offered->valueHtml = "<ul><li>" + offered->valueHtml + "</li>" + ListItems(offeredLines) + "</ul>";
+    }
+    for (const auto& [name, list] : {std::pair("Disabled", &lines.disabled), std::pair("Hidden", &lines.hidden),
+                                     std::pair("Changes", &lines.changes)})
+        if (!list->empty())
+            out.push_back({name, "<ul>" + ListItems(*list) + "</ul>"});
+}
+
+// A control whose choices its window's rule declares states them so (AppendChoiceVariants): what it offers
+// under each setting is left to those words (`statesChoices` false).
+void AppendFound(SectionRows& out, const HelpWindow& window, const OfferKey& key, bool statesChoices,
+                 bool part = false)
+{
+    if (window.found == nullptr)
+        return;
+    const std::map<OfferKey, FoundLines>& lines = part ? window.found->parts : window.found->controls;
+    if (const auto found = lines.find(key); found != lines.end())
+        AppendFoundLines(out, window, found->second, statesChoices, key);
+}
 
 // ---- What a grid column's cells take --------------------------------------------------------------------
 
@@ -1131,6 +1269,12 @@ bool IsSetHere(const GridColumn& column)
     });
 }
 
+// Whether the grid's rules state the column's choices in words of their own (ColumnVariants).
+bool DeclaresChoices(const HelpGridColumns& grid, int column)
+{
+    return !ColumnVariants(grid, column).empty();
+}
+
 // What the column's cells take, as its row and its cell rules say: how a person sets a cell, the choices
 // it offers and what a typed cell takes. Where the rules state the choices by condition, they are listed
 // only there.
@@ -1286,8 +1430,8 @@ SectionRows ControlFacts(const HelpWindow& window, const ControlRow& control, in
     AppendWindowRows(out, window);
     if (!button.empty())
         AppendRow(out, "Button", Html(button));
-    if (!AppendChoiceVariants(out, tables.choiceVariants, control.id, group) &&
-        !AppendOfferedChoices(out, window, {tables.formId, control.id}, group))
+    const bool declared = AppendChoiceVariants(out, tables.choiceVariants, control.id, group);
+    if (!declared && !AppendOfferedChoices(out, window, {tables.formId, control.id}, group))
         AppendComboChoices(out, window, tables, control.id);
     if (control.kind == ControlKind::CheckBox)
         AppendRow(out, "Entry", "ticked or clear");
@@ -1304,6 +1448,7 @@ SectionRows ControlFacts(const HelpWindow& window, const ControlRow& control, in
     if (const std::string unit = UnitLabel(tables, control); !unit.empty() && IsField(control))
         AppendRow(out, "Unit", Html(WithoutMnemonic(unit)));
     AppendRestriction(out, tables, control.id, button.empty() ? "Availability" : "Availability of " + button);
+    AppendFound(out, window, {tables.formId, control.id}, !declared);
     return out;
 }
 
@@ -1320,6 +1465,8 @@ SectionRows GridColumnFacts(const HelpWindow& window, int gridId, int column)
         AppendColumnEntry(out, window, gridId, grid->second, titles, column);
         if (grid->second.rules)
             AppendColumnRestriction(out, *grid->second.rules, column);
+        AppendFound(out, window, {window.tables->formId, gridId, column},
+                    !DeclaresChoices(grid->second, column));
     } else {
         AppendRow(out, "Place", Html("column " + std::to_string(column) + " of the grid"));
     }
@@ -1338,6 +1485,7 @@ SectionRows GridPartFacts(const HelpWindow& window, const GridHelpPart& part)
         if (const std::string words = part.availability(part.group); !words.empty())
             AppendRow(out, "Availability", Html("editable " + words));
     AppendRestriction(out, *window.tables, part.gridId);
+    AppendFound(out, window, {window.tables->formId, part.gridId, part.group}, true, true);
     return out;
 }
 

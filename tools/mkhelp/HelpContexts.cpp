@@ -4,15 +4,15 @@
 #include "app/ui/PaneSetTable.h"
 #include "core/ProgramGlobals.h"
 #include "image/EepromItems.h"
+#include "image/ChannelRecordItems.h"
 #include "image/FirmwareAsked.h"
+#include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
+#include "image/GroupRules.h"
 #include "image/ProjectFile.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
-#include "settings/hardware/HardwareSettings.h"
-#include "settings/hardware/ui/HardwareDlg.h"
-#include "settings/operation/OptionSettings.h"
 #include "share/ui/HPainBaseDlg.h"
 #include "share/ui/QuietPaneHost.h"
 #include "tools/mkhelp/FieldFacts.h"
@@ -222,40 +222,12 @@ public:
         for (std::size_t window : windows) {
             const OfferSink sink = [&](const OfferKey& key, int group, std::vector<std::string> choices) {
                 offers_.offers[key].push_back({index, group, std::move(choices)});
-                windowOf_[key] = window;
             };
             ScopedFirmwareAsked recording(asked != nullptr ? (*asked)[window] : ignored);
             if (window >= registry_.size())
                 ReadPaneOffers(panes_[window - registry_.size()], image.data(), topicControls_, sink);
             else if (registry_[window].openToShow != nullptr)
                 ReadWindowOffers(registry_[window], image.data(), context, topicControls_, sink);
-        }
-    }
-
-    // The windows that offered anything otherwise in the second context than in the first (both read).
-    std::set<std::size_t> WindowsDiffering(std::size_t first, std::size_t second) const
-    {
-        std::set<std::size_t> windows;
-        for (const auto& [key, list] : offers_.offers) {
-            const auto in = [&](std::size_t context) {
-                const auto found = std::find_if(list.begin(), list.end(), [&](const ContextOffer& offer) {
-                    return offer.context == context;
-                });
-                return found != list.end() ? std::optional(found->choices) : std::nullopt;
-            };
-            if (in(first) != in(second))
-                windows.insert(windowOf_.at(key));
-        }
-        return windows;
-    }
-
-    // Each value of each gating field on the model, for the windows whose offers it changes (`gated`).
-    void ReadFieldValues(ModelCode model, const std::vector<std::set<std::size_t>>& gated)
-    {
-        for (std::size_t field = 0; field < gated.size(); ++field) {
-            const GatingField& gating = GatingFields()[field];
-            for (int value = gating.First(); !gated[field].empty() && value <= gating.Last(); ++value)
-                ReadWindows({.model = model, .field = FieldSetting{field, value}}, gated[field]);
         }
     }
 
@@ -290,10 +262,7 @@ private:
             return kUnread;
         if (context.IsBase()) {
             offers_.baseFirmware[context.model] = FirmwareOf(image.data());
-            offers_.baseOptionUnit[context.model] = GetEeprom207(image.data());
-            for (std::size_t field = 0; field < GatingFields().size(); ++field)
-                offers_.baseFieldValue[{context.model, field}] =
-                    GatingFields()[field].Binding().get(image.data());
+            offers_.baseImages[context.model] = image;
         }
         g_accessLevel = context.accessLevel;
         offers_.contexts.push_back(context);
@@ -305,7 +274,6 @@ private:
     std::vector<PaneSlot> panes_;
     std::map<int, std::set<int>> topicControls_;
     HelpContextOffers offers_;
-    std::map<OfferKey, std::size_t> windowOf_; // the window that showed each control
 };
 
 // The first model of each radio type: the option units and firmware variants are read on it.
@@ -323,35 +291,6 @@ std::vector<ModelCode> TypeRepresentatives()
 }
 
 } // namespace
-
-const ControlBinding& GatingField::Binding() const
-{
-    const auto bindings = tables().bindings;
-    return *std::find_if(bindings.begin(), bindings.end(),
-                         [&](const ControlBinding& binding) { return binding.controlId == controlId; });
-}
-
-std::string GatingField::Name() const
-{
-    return ControlLabel(tables(), *FindControl(tables(), controlId)) + " (" + window + ")";
-}
-
-int GatingField::First() const
-{
-    return static_cast<int>(Binding().edit->minValue);
-}
-
-int GatingField::Last() const
-{
-    return static_cast<int>(Binding().edit->maxValue);
-}
-
-std::span<const GatingField> GatingFields()
-{
-    // The groups a radio holds: the group lists of the channels, the zones and the scan.
-    static const GatingField fields[] = {{"Hardware", &HardwarePage2Tables, kIdcHwMaxGroup}};
-    return fields;
-}
 
 bool PickInWindow(const QWidget& window, std::span<const int> gatingCombos,
                   const std::vector<std::string>& texts)
@@ -389,6 +328,38 @@ bool OffersNothing(const QComboBox& combo)
     return !combo.isEnabled() && combo.currentIndex() < 0;
 }
 
+std::span<const GroupMember> ChannelsInGroups()
+{
+    static constexpr GroupMember members[] = {{0, 0, 0}, {0, 1, 1}, {2, 0, 2}};
+    return members;
+}
+
+void PutGroupMembers(Byte* image, std::span<const GroupMember> members)
+{
+    SetMaxGroup(image, kGroupCount);
+    for (const GroupMember& member : members) {
+        SetGroupMember(member.group, member.channel, image, member.slot);
+        SetFlashBitMsb(member.channel, kChannelAllocationBits, image, 0);
+    }
+    UpdateGroupEmptyFlags(image);
+}
+
+namespace {
+
+constexpr int kPri2Slot = 1;
+constexpr int kPri1Channel = 2;
+
+// What a programmed document's groups hold besides: group 1's PRI-2 channel, the radio's PRI-1 channel.
+void PutPriorityChannels(Byte* image)
+{
+    for (int group = 0; group < kGroupCount; ++group)
+        SetEepromItem(kEepromGroupPriority2Slot, image, 1, group, group == 0 ? kPri2Slot : 0xFF);
+    SetFlashItem(kFlashPri1ChannelLow, image, 0, 0, kPri1Channel);
+    SetFlashItem(kFlashPri1ChannelHigh, image, 0, 0, 0);
+}
+
+} // namespace
+
 bool ReadContextImage(const std::filesystem::path& programFolder, const HelpContext& context, Byte* image)
 {
     const std::string file = GetTemplateFileName(context.model, false);
@@ -403,12 +374,10 @@ bool ReadContextImage(const std::filesystem::path& programFolder, const HelpCont
     }
     if (context.variant)
         SetEepromItem(kEepromFirmwareVariant, image, 0, 0, *context.variant);
-    if (context.optionUnit)
-        SetEeprom207(image, *context.optionUnit);
-    if (context.oneGroupMode)
-        SetOneGroupMode(image, 1);
-    if (context.field)
-        GatingFields()[context.field->field].Binding().set(image, context.field->value);
+    if (context.channelsInGroups) {
+        PutGroupMembers(image, ChannelsInGroups());
+        PutPriorityChannels(image);
+    }
     return true;
 }
 
@@ -416,22 +385,11 @@ HelpContextOffers ReadOffersInContexts(const std::filesystem::path& programFolde
 {
     const int accessLevel = g_accessLevel;
     ContextReader reader(programFolder);
-    // The windows whose offers a gating field changes: those that offer otherwise at its first value than
-    // at its last, on the first model of each radio type.
-    std::vector<std::set<std::size_t>> gated(GatingFields().size());
-    for (ModelCode model : TypeRepresentatives())
-        for (std::size_t field = 0; field < gated.size(); ++field) {
-            const std::size_t first = reader.NextContext();
-            reader.ReadAll({.model = model, .field = FieldSetting{field, GatingFields()[field].First()}});
-            reader.ReadAll({.model = model, .field = FieldSetting{field, GatingFields()[field].Last()}});
-            gated[field].merge(reader.WindowsDiffering(first, first + 1));
-        }
     for (const ModelIdentificationRow& model : ModelIdentificationTable()) {
         // What the rules compared the firmware with, by window, on the model as it comes.
         const std::vector<FirmwareAsked> asked = reader.ReadAll({model.code});
         for (int level : {kAccessEngineer, kAccessManufacture})
             reader.ReadAll({model.code, level});
-        reader.ReadAll({.model = model.code, .oneGroupMode = true});
         std::map<std::array<int, 3>, std::set<std::size_t>> windowsByVersion;
         for (std::size_t window = 0; window < asked.size(); ++window)
             for (const std::array<int, 3>& version : asked[window].versions) {
@@ -440,15 +398,11 @@ HelpContextOffers ReadOffersInContexts(const std::filesystem::path& programFolde
             }
         for (const auto& [version, windows] : windowsByVersion)
             reader.ReadWindows({model.code, kAccessNormal, version}, windows);
-        reader.ReadFieldValues(model.code, gated);
         reader.ReadPicks(model.code);
     }
-    for (ModelCode model : TypeRepresentatives()) {
+    for (ModelCode model : TypeRepresentatives())
         for (int variant : {kFirmwareStandard, kFirmwareLtr, kFirmwareAus})
             reader.ReadAll({model, kAccessNormal, {}, variant});
-        for (const ST_DISPDATA* unit = OptionUnitOptions; unit->value != kOptionTableEnd; ++unit)
-            reader.ReadAll({model, kAccessNormal, {}, {}, unit->value});
-    }
     g_accessLevel = accessLevel;
     TakeUnansweredModalRuns(); // messages a window shows while it opens are no concern of the help
     return reader.Take();

@@ -1,11 +1,11 @@
 #pragma once
 // The contexts the help reads the windows in, and what each control offers in each: every model's default
 // file at every access level; the firmware versions a window's rules compare with (at each, and just
-// before it) and the firmware variants; the option units; 1 Group Mode, which the channel and scan rules
-// read; each value of a field of the document that bounds what other controls offer (Max Group); and, in a
-// window whose own combos decide what its others offer (the New dialog's Product Type and LCD Type), each
-// choice a person can pick in them. Each context changes one thing of a model's default file, so what a
-// choice depends on reads off the contexts that offer it.
+// before it) and the firmware variants; and, in a window whose own combos decide together what its others
+// offer (the New dialog's Product Type and LCD Type), each sequence of choices a person can pick in them.
+// Each context changes one thing of a model's default file, so what a choice depends on reads off the
+// contexts that offer it. What the settings of the document and the window's own controls change one at
+// a time is found by changing them (ConditionFinder.h).
 
 #include "frame/ui/PageTables.h"
 #include "image/ModelIdentification.h"
@@ -23,28 +23,6 @@
 class QComboBox;
 class QWidget;
 
-// A field of the document that bounds what other windows offer, read from the window that sets it.
-struct GatingField {
-    const char* window; // as the pages name the window: "Hardware"
-    const PageTables& (*tables)();
-    int controlId;
-
-    const ControlBinding& Binding() const;
-    // "Max Group (Hardware)".
-    std::string Name() const;
-    // The values its edit takes.
-    int First() const;
-    int Last() const;
-};
-std::span<const GatingField> GatingFields();
-
-// A field set to one of its values.
-struct FieldSetting {
-    std::size_t field; // of GatingFields()
-    int value;
-    auto operator<=>(const FieldSetting&) const = default;
-};
-
 // Choices picked in a window's own gating combos (PageTables::gatingCombos), in their order.
 struct WindowPicks {
     int form;
@@ -56,15 +34,15 @@ struct HelpContext {
     int accessLevel = 0;
     std::optional<std::array<int, 3>> firmware = {}; // 1.a.b.c in place of the default file's
     std::optional<int> variant = {};                 // a firmware variant in place of the default file's
-    std::optional<int> optionUnit = {};              // an option unit in place of the default file's
-    bool oneGroupMode = false;                       // 1 Group Mode turned on
-    std::optional<FieldSetting> field = {};          // a gating field at a value in place of the file's
     std::optional<WindowPicks> picks = {};           // read only in that window, after these picks
+    // The file holds 32 groups and channels in use in them (ChannelsInGroups), as a document a person has
+    // programmed does: what only lists of channels let a person choose shows there.
+    bool channelsInGroups = false;
 
     // The model's default file at the normal access level.
     bool IsBase() const
     {
-        return accessLevel == 0 && !firmware && !variant && !optionUnit && !oneGroupMode && !field && !picks;
+        return accessLevel == 0 && !firmware && !variant && !picks && !channelsInGroups;
     }
 };
 
@@ -88,14 +66,28 @@ struct HelpContextOffers {
     std::vector<HelpContext> contexts;
     // The model's default file read as it comes, by model: what a context keeps of it.
     std::map<ModelCode, std::array<int, 3>> baseFirmware;
-    std::map<ModelCode, int> baseOptionUnit;
-    std::map<std::pair<ModelCode, std::size_t>, int> baseFieldValue; // by model and gating field
+    // Each model's default file as it comes: what the items of the document hold there.
+    std::map<ModelCode, RadioImage> baseImages;
     std::map<OfferKey, std::vector<ContextOffer>> offers;
 };
 
 // The default file of each model in the program folder, each window of the page registry that opens to
 // be shown and the main window's panes, read in every context; needs a QApplication.
 HelpContextOffers ReadOffersInContexts(const std::filesystem::path& programFolder);
+
+// A channel in use in a group's member slot.
+struct GroupMember {
+    int group;
+    int slot;
+    int channel;
+};
+
+// The groups a programmed document holds: groups 1 and 3 hold channels, the first two of group 1 with
+// its PRI-2 channel in the second slot, and the radio's PRI-1 channel in group 3.
+std::span<const GroupMember> ChannelsInGroups();
+
+// Puts the members into the image with 32 groups, their channels in use.
+void PutGroupMembers(Byte* image, std::span<const GroupMember> members);
 
 // The image of a context: its model's default file with what the context changes.
 bool ReadContextImage(const std::filesystem::path& programFolder, const HelpContext& context, Byte* image);

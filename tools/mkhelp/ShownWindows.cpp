@@ -91,9 +91,9 @@ std::map<int, std::vector<std::string>> WithoutWindowTitle(std::map<int, std::ve
     return grids;
 }
 
-// The grids of a built window by control id: those of its control panes that the topic table names, and
-// those of its views, which carry their control id as their object name.
-std::map<int, const CVSFlexGrid*> TopicGridsOf(const QWidget& window, const std::set<int>& topicControls)
+} // namespace
+
+std::map<int, const CVSFlexGrid*> TopicGrids(const QWidget& window, const std::set<int>& topicControls)
 {
     // The widget classes carry no meta-object of their own, so children are told apart by dynamic_cast.
     std::map<int, const CVSFlexGrid*> grids;
@@ -115,11 +115,13 @@ std::map<int, const CVSFlexGrid*> TopicGridsOf(const QWidget& window, const std:
     return grids;
 }
 
+namespace {
+
 std::map<int, std::vector<std::string>> GridColumnTitlesOf(const QWidget& window,
                                                            const std::set<int>& topicControls)
 {
     std::map<int, std::vector<std::string>> titles;
-    for (const auto& [controlId, grid] : TopicGridsOf(window, topicControls))
+    for (const auto& [controlId, grid] : TopicGrids(window, topicControls))
         titles[controlId] = ColumnTitles(*grid);
     return titles;
 }
@@ -314,7 +316,7 @@ std::map<int, std::set<int>> TopicControlsByForm()
 std::map<int, HelpGridColumns> ReadGridColumns(const QWidget& window, const std::set<int>& topicControls)
 {
     std::map<int, HelpGridColumns> grids;
-    for (const auto& [controlId, grid] : TopicGridsOf(window, topicControls))
+    for (const auto& [controlId, grid] : TopicGrids(window, topicControls))
         for (const QObject* child : grid->children())
             if (const auto* controller = dynamic_cast<const GridController*>(child)) {
                 HelpGridColumns& facts = grids[controlId];
@@ -322,11 +324,25 @@ std::map<int, HelpGridColumns> ReadGridColumns(const QWidget& window, const std:
                 facts.columns.assign(columns.begin(), columns.end());
                 if (const GridColumnRules* rules = controller->ColumnRules())
                     facts.rules = *rules;
+                facts.firstRowName = grid->TextMatrix(controller->FirstDataRow(), 0);
                 for (int column = 0; column < static_cast<int>(columns.size()); ++column)
                     if (columns[static_cast<std::size_t>(column)].kind == kGridCellList)
                         facts.lists[column] = controller->CellList(controller->FirstDataRow(), column);
             }
     return grids;
+}
+
+std::vector<std::pair<int, std::string>> ColumnsOfPart(const HelpWindow& window, const GridHelpPart& part)
+{
+    std::vector<std::pair<int, std::string>> columns;
+    const auto grid = window.gridColumns.find(part.gridId);
+    const auto titles = window.gridColumnTitles.find(part.gridId);
+    if (grid == window.gridColumns.end() || titles == window.gridColumnTitles.end())
+        return columns;
+    for (std::size_t column = 0; column < grid->second.columns.size() && column < titles->second.size(); ++column)
+        if (std::string_view(grid->second.columns[column].header1) == part.title)
+            columns.emplace_back(static_cast<int>(column), titles->second[column]);
+    return columns;
 }
 
 // The texts of a drop-down list ("a|b|c"; a leading "|" only lets other texts in).

@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+class CVSFlexGrid;
 class QWidget;
 struct HelpContextOffers;
+struct FoundConditionIndex;
 
 // What a grid's cells take, read from the window opened on an image: its column rows, the drop-down list
 // each list column offers on the first data row, as the grid's cell rules give it ("a|b|c"), and how the
@@ -24,6 +26,7 @@ struct HelpGridColumns {
     std::vector<GridColumn> columns;
     std::map<int, std::string> lists;
     std::optional<GridColumnRules> rules = {};
+    std::string firstRowName = {}; // what the first data row's number cell shows ("No.1")
 };
 
 // One window of the registry as the help describes it.
@@ -50,6 +53,9 @@ struct HelpWindow {
     // What its combos and list columns offered in each context the help read the windows in; null when it
     // read them in none.
     const HelpContextOffers* offers = nullptr;
+    // The conditions found by changing each setting a window follows, in words, by control; null when none
+    // were found.
+    const FoundConditionIndex* found = nullptr;
 };
 
 // Form id -> the windows of that form (a page and its tabs may share one).
@@ -65,9 +71,17 @@ HelpWindowIndex CollectHelpWindows(const std::uint8_t* image, const HelpContextO
 // The control ids the topic table names, by form: the grids a built window is searched for.
 std::map<int, std::set<int>> TopicControlsByForm();
 
+// The grids of a built window by control id: those of its control panes that the topic table names, and
+// those of its views, which carry their control id as their object name.
+std::map<int, const CVSFlexGrid*> TopicGrids(const QWidget& window, const std::set<int>& topicControls);
+
 // What the cells of a built window's grids take: the column rows of the controller that runs each grid the
 // topic table names, and the lists its rules give the list columns on the first data row.
 std::map<int, HelpGridColumns> ReadGridColumns(const QWidget& window, const std::set<int>& topicControls);
+
+// The columns of a grid part (a kind of column of every group, Group Allocation's List): each column whose
+// row names the part's title, with the title of the group it belongs to ("Group-3").
+std::vector<std::pair<int, std::string>> ColumnsOfPart(const HelpWindow& window, const GridHelpPart& part);
 
 // The texts of a drop-down list ("a|b|c"; a leading "|" only lets other texts in).
 std::vector<std::string> GridListTexts(const std::string& list);

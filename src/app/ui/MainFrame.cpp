@@ -296,6 +296,11 @@ bool CMainFrame::OnCreateClient()
     outer_->addWidget(bottom_);
     outer_->setChildrenCollapsible(true);
     top_->setMinimumHeight(kTopRowMinimum);
+    // A window made shorter than its rows takes the room from the middle row alone, down to nothing, as
+    // the splitter otherwise takes it from every row once the middle one is at its least: the top row keeps
+    // the height its panes need, and the help row its own (a window 400 high, which a radio of 8 group
+    // members allows, holds both).
+    middle_->setMinimumHeight(1);
 
     mainView_ = new CRD482View;
     middleLeft_ = new HPaneSplitterView(this);

@@ -49,20 +49,10 @@ const std::array<ControlBinding, 3> kTotBindings = {
 constexpr int kTotOff = 0;
 constexpr int kTotFollowers[] = {kIdcTotPenalty, kIdcTotRelease};
 
-std::vector<RuleGate> TotRuleGates()
-{
-    std::vector<RuleGate> gates;
-    for (int follower : kTotFollowers)
-        gates.push_back(
-            {follower, GateKind::While, WhileFieldIsNotWords("Time Out Timer", TotOptions, kTotOff)});
-    return gates;
-}
-
 const PageTables kTotTables{.name = "ChSetupTot",
                             .formId = CCHSetupTOT::kDialogId,
                             .controls = kTotControls,
-                            .bindings = kTotBindings,
-                            .ruleGates = &TotRuleGates};
+                            .bindings = kTotBindings};
 
 const SettingsPageForm kTotForm{.tables = kTotTables, .placementSection = nullptr};
 

@@ -93,8 +93,7 @@ const PageTables& LtrSystemInfoTables()
                                    .controls = kLTRSystemInfoControls,
                                    .bindings = bindings,
                                    .edits = LtrSystemEditTable(),
-                                   .restrictions = LtrSystemRestrictionTable,
-                                   .ruleGates = &LtrSystemRuleGates};
+                                   .restrictions = LtrSystemRestrictionTable};
     return tables;
 }
 

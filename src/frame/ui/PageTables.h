@@ -107,7 +107,9 @@ struct PageTables {
     std::vector<RuleGate> (*ruleGates)() = nullptr;
     // Controls whose choices a rule picks: each set of choices with the condition the rule offers it under.
     std::vector<ChoiceVariant> (*choiceVariants)() = nullptr;
-    // Combos whose choice decides what the window's other combos offer, in the order a person picks them.
+    // Combos whose choices decide together what the window's other combos offer, in the order a person
+    // picks them (the New dialog's Product Type, then LCD Type): the help reads the window after each
+    // sequence of picks. What one setting changes alone the help finds by changing it.
     std::span<const int> gatingCombos = {};
     // A tab dialog that offers a tab only to some radios: each tab's condition in words, in tab order ("" for
     // a tab every radio gets).

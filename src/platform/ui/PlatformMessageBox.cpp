@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QThread>
 
 #include <algorithm>
@@ -114,12 +116,12 @@ public:
 
     // The native window is made as the box first shows, before Qt sizes the box; made at Qt's default size
     // (100 x 30 for a box with an owner), that is the size a window manager may map and report back. It is
-    // made at the size of the box's contents instead.
+    // made at the size Qt gives the box as it shows instead.
     void setVisible(bool visible) override
     {
         if (visible && !testAttribute(Qt::WA_WState_Created)) {
             KeepCaptionStrut();
-            adjustSize();
+            SizeAsShown();
         }
         QMessageBox::setVisible(visible);
     }
@@ -142,6 +144,33 @@ protected:
     }
 
 private:
+    // Qt's sizing as the box shows: the layout's least width with the text on one line, but a text wider
+    // than half the screen (at most 500 pixels) wraps at that width, and the height is what the text needs
+    // at the width.
+    void SizeAsShown()
+    {
+        auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QLayout* grid = layout();
+        if (text == nullptr || grid == nullptr) {
+            adjustSize();
+            return;
+        }
+        const int wrapAt = std::min(screen()->availableGeometry().width() / 2, kWrapWidth);
+        text->setWordWrap(false);
+        grid->activate();
+        int width = grid->totalMinimumSize().width();
+        if (width > wrapAt) {
+            text->setWordWrap(true);
+            grid->activate();
+            width = std::max(wrapAt, grid->totalMinimumSize().width());
+        }
+        grid->activate();
+        resize(width, grid->hasHeightForWidth() ? grid->totalHeightForWidth(width)
+                                                : grid->totalMinimumSize().height());
+    }
+
+    static constexpr int kWrapWidth = 500;
+
     // The strut has no height: it only widens the layout's least size to the caption's need. Qt may build
     // the layout again (a check box added), so the strut goes into the layout the box has now.
     void KeepCaptionStrut()

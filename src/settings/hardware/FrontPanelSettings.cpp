@@ -453,10 +453,6 @@ std::vector<RuleGate> FrontPanelPage1RuleGates()
              selector({kSelectorPositionSwitch})},
         {kIdcFpRotarySwAction, GateKind::When, "on a portable radio " + FirmwareWords(kRotarySwActionFrom)},
         {kIdcFpOneGroupMode, GateKind::When, FirmwareWords(kOneGroupModeFrom)},
-        // The one group takes the channel selector's group mode (OneGroupModeCombo).
-        {kIdcFpChSelectorChMode, GateKind::While,
-         WhileFieldIsNotWords("1 Group Mode", FrontPanelOneGroupModeOptions,
-                              kFrontPanelSettingsOneGroupModeOn)},
     };
 }
 

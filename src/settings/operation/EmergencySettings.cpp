@@ -458,15 +458,8 @@ std::vector<RuleGate> EmergencyRuleGates()
              FirmwareWords(kAlertShownFrom));
     for (int id : kDisplayRuleControls)
         gates.push_back({id, GateKind::When, WithDisplayWords()});
-    gates.push_back(
-        {kIdcEmergencyGroup, GateKind::While, ZonePairEnabledWords(EmergencyChannelField(), false)});
-    gates.push_back(
-        {kIdcEmergencySlot, GateKind::While, ZonePairEnabledWords(EmergencyChannelField(), true)});
     for (int id : kSurveillanceFollowers)
-        gates.push_back({id, GateKind::While,
-                         WhileFieldWords("Emergency Surveillance Mode", EmergencySurveillanceOptions,
-                                         {kSurveillanceSettingsOwn}),
-                         true});
+        gates.push_back({id, GateKind::FollowsControl});
     return gates;
 }
 

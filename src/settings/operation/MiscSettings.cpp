@@ -425,8 +425,7 @@ std::vector<RuleGate> MiscPage2RuleGates()
 {
     std::vector<RuleGate> gates;
     for (int follower : kHookFollowers)
-        gates.push_back({follower, GateKind::While,
-                         WhileFieldIsNotWords("Hook Function", g_hookFunction, kHookDisable), true});
+        gates.push_back({follower, GateKind::FollowsControl});
     return gates;
 }
 
@@ -450,9 +449,7 @@ FieldRefusals MiscPage1Refusals()
 std::vector<RuleGate> MiscPage1RuleGates()
 {
     return {{kIdcRadioToRadioClone, GateKind::When, "while the programming password (Password) is on"},
-            {kIdcBusyAlert, GateKind::When, FirmwareWords(kBusyAlertFrom)},
-            {kIdcPowerOnGroup, GateKind::While, ZonePairEnabledWords(PowerOnConditionField(), false)},
-            {kIdcPowerOnChannel, GateKind::While, ZonePairEnabledWords(PowerOnConditionField(), true)}};
+            {kIdcBusyAlert, GateKind::When, FirmwareWords(kBusyAlertFrom)}};
 }
 
 std::vector<ChoiceVariant> MiscPage1ChoiceVariants()

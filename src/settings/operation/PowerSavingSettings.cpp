@@ -207,10 +207,7 @@ std::vector<RuleGate> PowerSavingRuleGates()
 {
     std::vector<RuleGate> gates = {{kIdcPowerOnTag, GateKind::When, WithDisplayWords()}};
     for (int follower : kLowBatteryFollowers)
-        gates.push_back(
-            {follower, GateKind::While,
-             WhileFieldIsNotWords("Low Battery Alert", PowerSavingLowBatteryAlertOptions, kLowBatteryDisable),
-             true});
+        gates.push_back({follower, GateKind::FollowsControl});
     return gates;
 }
 

@@ -64,6 +64,12 @@ std::string GridController::CellList(int row, int column) const
     return rules_ != nullptr && def != nullptr ? rules_->EditList(row, column, def->options) : std::string();
 }
 
+const GridCellEntry* GridController::CellEntry(int row, int column) const
+{
+    const GridColumn* def = Column(column);
+    return rules_ != nullptr && def != nullptr ? rules_->CellEntry(row, column, def->entry) : nullptr;
+}
+
 bool GridController::IsCellEditable(int row, int column) const
 {
     return rules_ != nullptr && rules_->IsCellEditable(row, column);
@@ -166,7 +172,8 @@ void GridController::ConnectEditEvents()
 }
 
 // Text cells open with their whole text selected (or the caret before it); list cells offer their list;
-// other cells open none.
+// other cells open none. A tag cell shows the tag padded to its width, as the radio holds it; its editor
+// opens on the name alone, so that End or a click after the name puts the caret there and typing goes in.
 void GridController::StartEdit(int row, int column, bool& cancel)
 {
     const GridColumn* def = Column(column);
@@ -182,6 +189,8 @@ void GridController::StartEdit(int row, int column, bool& cancel)
         grid_.SetComboList(rules_->EditList(row, column, def->options));
         return;
     }
+    if (HoldsTag(CellEntry(row, column)))
+        grid_.SetEditText(std::string(TagName(shownBeforeEdit_.editingForm)));
     grid_.SetEditMaxLength(length);
     grid_.SetEditSelStart(0);
     grid_.SetEditSelLength(length);

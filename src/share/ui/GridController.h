@@ -36,6 +36,13 @@ public:
     // The editor opens on the cell: its text may be set here; returns a text editor's length (the
     // column's by default).
     virtual int PrepareEdit(int /*row*/, int /*column*/, int maxLength) { return maxLength; }
+    // What the data cell takes when typed into: its column's entry by default; a cell that holds another
+    // kind of text than its column's other cells (a heading row's tag) gives its own.
+    virtual const GridCellEntry* CellEntry(int /*row*/, int /*column*/,
+                                           const GridCellEntry* columnEntry) const
+    {
+        return columnEntry;
+    }
     // The drop-down list of a list cell; the column's options by default.
     virtual std::string EditList(int row, int column, const ST_DISPDATA* options) const;
     // A character typed into the editor: the one the cell takes, 0 to drop it.
@@ -139,6 +146,8 @@ public:
     // The drop-down list a list cell of the row offers ("a|b|c"), as its rules give it; "" once they are
     // gone.
     std::string CellList(int row, int column) const;
+    // What the data cell takes when typed into (GridCellRules::CellEntry); null once the rules are gone.
+    const GridCellEntry* CellEntry(int row, int column) const;
     // Whether the rules let the person edit the data cell now; false once they are gone.
     bool IsCellEditable(int row, int column) const;
     bool IsDataRow(int row) const { return row >= frame_.firstRow && row <= LastDataRow(); }

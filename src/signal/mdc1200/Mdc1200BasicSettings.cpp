@@ -581,11 +581,7 @@ std::vector<RuleGate> Mdc1200BasicPage1RuleGates()
 
 std::vector<RuleGate> Mdc1200BasicPage2RuleGates()
 {
-    return {{kIdcMdcB2Complement, GateKind::When, Mdc1200ComplementWords()},
-            // ApplyMdc1200LedColorRule and the alert repeat combo follow their modes.
-            {kIdcMdcB2LedColor, GateKind::While, "while Decode LED Mode lights or flashes"},
-            {kIdcMdcB2AlertRepeat, GateKind::While,
-             WhileFieldWords("Alert Mode", Mdc1200BasicAlertModeOptions, {kMdc1200AlertModeRepeat})}};
+    return {{kIdcMdcB2Complement, GateKind::When, Mdc1200ComplementWords()}};
 }
 
 // The LED colours are offered while the decode LED lights or flashes; "-----" while it is "-----" or "OFF".

@@ -227,9 +227,6 @@ std::vector<RuleGate> DtmfDialingRuleGates()
         gates.push_back({kIdcDtmfFirstCode + memory, GateKind::Always});
         gates.push_back({kIdcDtmfFirstTag + memory, GateKind::When, WithDisplayWords()});
     }
-    // The time means nothing without a pause code (DTMFPauseCodeCombo).
-    gates.push_back({kIdcDtmfPauseTime, GateKind::While,
-                     WhileFieldIsNotWords("DTMF Pause Code", DTMFPauseCodeOptions, kDtmfPauseCodeDisable)});
     return gates;
 }
 

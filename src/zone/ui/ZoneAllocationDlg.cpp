@@ -45,6 +45,9 @@ constexpr ControlRow kZoneAllocationDlgControls[] = {
     {kIdcCancelButton, ControlKind::PushButton, "Cancel", 1, 2, kNoGroup},
 };
 
+// A channel's or a group's TAG, typed as every tag cell is.
+constexpr GridCellEntry kAllocationTagEntry{.mode = kEditModeTag, .typedKey = &FilterTagKey};
+
 // The label column, then each group's five columns (List, TAG, SC, P2 and the separator), whose header
 // row 0 names the group. Header row 1 is the title row, a body row below the group TAGs; the widths are
 // the least ones.
@@ -54,7 +57,7 @@ constexpr GridColumn kAllocationLabelColumn[] = {
 };
 constexpr GridColumn kAllocationGroupColumns[kAllocationColumnsPerGroup] = {
     GridTextColumn("", "List", 720, kAllocationListLength),
-    GridTextColumn("", "TAG", 1500, kAllocationTagLength),
+    WithEntry(GridTextColumn("", "TAG", 1500, kAllocationTagLength), kAllocationTagEntry),
     GridTickColumn("", "SC", 480),
     GridTickColumn("", "P2", 480),
     {"", "", 0, nullptr, kGridCellPlain, 0, kGridActionNone, kGridActionNone, kGridActionNone},
@@ -348,6 +351,12 @@ int CZoneAllocationDlg::PrepareEdit(int row, int col, int maxLength)
     return allocation_->HitTest(row, col).part == AllocationPart::GroupTag ? kAllocationTagLength : maxLength;
 }
 
+const GridCellEntry* CZoneAllocationDlg::CellEntry(int row, int col, const GridCellEntry* columnEntry) const
+{
+    return allocation_->HitTest(row, col).part == AllocationPart::GroupTag ? &kAllocationTagEntry
+                                                                           : columnEntry;
+}
+
 // Backspace, Enter and Escape reach the editor; Tab never does; a List takes digits only.
 int CZoneAllocationDlg::FilterEditKey(int row, int col, int key)
 {
@@ -357,7 +366,7 @@ int CZoneAllocationDlg::FilterEditKey(int row, int col, int key)
         return 0;
     if (allocation_->HitTest(row, col).part == AllocationPart::List)
         return key > 0 && key < 128 && std::isdigit(key) ? key : 0;
-    return FilterTagKey(key);
+    return TypedEntryKey(kAllocationTagEntry, key);
 }
 
 void CZoneAllocationDlg::CommitEdit(int row, int col)

@@ -94,6 +94,7 @@ private:
     // --- The cells' rules, by grid row: white cells take the editor, their step and a paste ---
     bool IsCellEditable(int row, int col) const override;
     int PrepareEdit(int row, int col, int maxLength) override;
+    const GridCellEntry* CellEntry(int row, int col, const GridCellEntry* columnEntry) const override;
     int FilterEditKey(int row, int col, int key) override;
     void CommitEdit(int row, int col) override;
     bool StepCell(int row, int col) override;

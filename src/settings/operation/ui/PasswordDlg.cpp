@@ -37,29 +37,12 @@ const ControlRow kPasswordPage2Controls[] = {
 // Row 1 of both enable combos is "Enable".
 constexpr int kEnableRow = 1;
 
-// The keys and the programming password follow their page's enable combo.
-std::vector<RuleGate> PasswordPage1RuleGates()
-{
-    std::vector<RuleGate> gates;
-    for (int id = kIdcPasswordKey1; id <= kIdcPasswordKey6; ++id)
-        gates.push_back({id, GateKind::While,
-                         "while Power ON Password is " + PowerOnPasswordEnableOptions[kEnableRow].text});
-    return gates;
-}
-
-std::vector<RuleGate> PasswordPage2RuleGates()
-{
-    return {{kIdcProgrammingPassword, GateKind::While,
-             "while Programming Password is " + ProgrammingPasswordEnableOptions[kEnableRow].text}};
-}
-
 const SettingsPageForm kPasswordPage1Form{
     .tables = {.name = "PasswordPowerOn",
                .formId = kPasswordPage1FormId,
                .controls = kPasswordPage1Controls,
                .bindings = PasswordPage1Bindings(),
-               .restrictions = PasswordPage1RestrictionTable,
-               .ruleGates = &PasswordPage1RuleGates},
+               .restrictions = PasswordPage1RestrictionTable},
     .placementSection = nullptr,
 };
 
@@ -70,8 +53,7 @@ const SettingsPageForm kPasswordPage2Form{
                .bindings = PasswordPage2Bindings(),
                .edits = PasswordPage2EditTable,
                .restrictions = PasswordPage2RestrictionTable,
-               .fieldRefusals = &PasswordPage2Refusals,
-               .ruleGates = &PasswordPage2RuleGates},
+               .fieldRefusals = &PasswordPage2Refusals},
     .placementSection = nullptr,
 };
 

@@ -47,9 +47,6 @@ const ControlRow kDtmfDialingControls[] = {
 };
 #undef RD_DTMF_MEMORY_LINE
 
-// The pause code decides whether a pause time is offered.
-constexpr int kDtmfDialingGatingCombos[] = {kIdcDtmfPauseCode};
-
 const SettingsPageForm kDtmfDialingForm{
     .tables = {.name = "DtmfDialing",
                .formId = kDtmfDialingFormId,
@@ -57,8 +54,7 @@ const SettingsPageForm kDtmfDialingForm{
                .bindings = DtmfDialingBindings(),
                .edits = DtmfDialingEditFields,
                .restrictions = DtmfDialingRestrictionTable,
-               .ruleGates = &DtmfDialingRuleGates,
-               .gatingCombos = kDtmfDialingGatingCombos},
+               .ruleGates = &DtmfDialingRuleGates},
     .placementSection = kDtmfDialingSection,
     .caption = "DTMF Dialing",
 };

@@ -68,12 +68,14 @@ bool IsDecodedType(int type)
 
 std::vector<RuleGate> DtmfPageRuleGates()
 {
+    // A code typed into the row's edit enables its type, and a decoded type the action: the help changes no
+    // edit, so it cannot find them.
     std::vector<int> decoded;
     for (const ST_DISPDATA* row = DtmfPageTypeOptions; row->value != kOptionTableEnd; ++row)
         if (IsDecodedType(row->value))
             decoded.push_back(row->value);
     const std::string hasCode = "while the row's code holds a digit";
-    const std::string decodes = "while the row's Type is " + ChoiceWords(DtmfPageTypeOptions, decoded);
+    const std::string decodes = hasCode + " and its Type is " + ChoiceWords(DtmfPageTypeOptions, decoded);
     std::vector<RuleGate> gates;
     for (int code = 0; code < kDtmfPageCodes; ++code) {
         gates.push_back(RuleGate{

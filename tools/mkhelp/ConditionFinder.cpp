@@ -1,0 +1,132 @@
+#include "tools/mkhelp/ConditionFinder.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+// The data rows a reading holds of a grid cell's column; 0 for a control.
+int RowsRead(const WindowState& state, const StateKey& key)
+{
+    if (key.row < 0)
+        return 0;
+    int rows = 0;
+    for (auto it = state.lower_bound({key.form, key.control, key.column, 0});
+         it != state.end() && it->first.Offer() == key.Offer(); ++it)
+        ++rows;
+    return rows;
+}
+
+// The findings of one window, by the cause, gate and control they concern.
+class FindingRecorder {
+public:
+    explicit FindingRecorder(std::size_t context) : context_(context) {}
+
+    void Record(const Move& move)
+    {
+        positions_[{move.cause, move.gate}].push_back(move.position);
+        order_.try_emplace({move.cause, move.gate}, *move.positions);
+        references_.try_emplace({move.cause, move.gate}, move.reference);
+        if (!move.gate && base_.empty())
+            for (const auto& [key, state] : *move.before)
+                base_[key] = {state.shown, state.enabled};
+        if (move.after == nullptr)
+            return;
+        for (const StateKey& key : Noted(move)) {
+            auto [entry, added] = findings_.try_emplace({move.cause, move.gate, key});
+            Finding& finding = entry->second;
+            if (added)
+                finding = {.context = context_,
+                           .cause = move.cause,
+                           .gate = move.gate,
+                           .affected = key,
+                           .rows = RowsRead(*move.after, key),
+                           .reference = move.reference,
+                           .atReference = move.before->at(key)};
+            finding.moved[move.position] = move.after->at(key);
+        }
+    }
+
+    // What was moved without a gate, and how the window stood as it opened.
+    MovedInWindow Moved(int window)
+    {
+        MovedInWindow moved{context_, window, {}, std::move(base_)};
+        for (const auto& [key, order] : order_)
+            if (!key.second)
+                moved.causes.push_back({key.first, PositionsRead(key), references_[key]});
+        return moved;
+    }
+
+    std::vector<Finding> Take(const WindowExplorer& explorer)
+    {
+        std::vector<Finding> findings;
+        for (auto& [key, finding] : findings_) {
+            finding.positions = PositionsRead({finding.cause, finding.gate});
+            if (const WindowExplorer::Gated* gated = explorer.GateOf(finding.cause.lever); finding.gate && gated) {
+                finding.gateOpening = gated->opening;
+                finding.gatePositions = gated->all;
+            }
+            findings.push_back(std::move(finding));
+        }
+        return findings;
+    }
+
+private:
+    using MoveKey = std::pair<Cause, std::optional<CauseAt>>;
+
+    // The positions read, the reference among them, in the order the cause's control lists them.
+    std::vector<std::string> PositionsRead(const MoveKey& key)
+    {
+        const std::vector<std::string>& read = positions_[key];
+        std::vector<std::string> positions;
+        for (const std::string& position : order_[key])
+            if (position == references_[key] || std::find(read.begin(), read.end(), position) != read.end())
+                positions.push_back(position);
+        return positions;
+    }
+
+    // A grid column that differs in one row is noted in every row read, so that its words can name the rows
+    // it differs in among those it does not.
+    static std::set<StateKey> Noted(const Move& move)
+    {
+        std::set<StateKey> noted;
+        for (const StateKey& key : move.differing) {
+            if (key.row < 0) {
+                noted.insert(key);
+                continue;
+            }
+            for (auto it = move.after->lower_bound({key.form, key.control, key.column, 0});
+                 it != move.after->end() && it->first.Offer() == key.Offer(); ++it)
+                if (move.before->count(it->first) != 0)
+                    noted.insert(it->first);
+        }
+        return noted;
+    }
+
+    std::size_t context_;
+    std::map<std::tuple<Cause, std::optional<CauseAt>, StateKey>, Finding> findings_;
+    std::map<MoveKey, std::vector<std::string>> positions_;
+    std::map<MoveKey, std::vector<std::string>> order_;
+    std::map<MoveKey, std::string> references_;
+    std::map<StateKey, std::pair<bool, bool>> base_;
+};
+
+} // namespace
+
+FinderResult FindConditions(const Byte* image, std::size_t context,
+                            const std::map<int, std::set<int>>& topicControls)
+{
+    static const std::set<int> none;
+    FinderResult result;
+    for (const ReadableWindow& window : ReadableWindows()) {
+        const auto topics = topicControls.find(window.form);
+        WindowExplorer explorer(window, image, topics != topicControls.end() ? topics->second : none);
+        FindingRecorder recorder(context);
+        explorer.Run([&](const Move& move) { recorder.Record(move); });
+        std::vector<Finding> found = recorder.Take(explorer);
+        result.findings.insert(result.findings.end(), std::make_move_iterator(found.begin()),
+                               std::make_move_iterator(found.end()));
+        result.windows.push_back(recorder.Moved(window.form));
+    }
+    return result;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The conditions the finder found (ConditionFinder.h), in the help's words, by the control or grid column
+// they concern: when it is disabled or hidden, what it offers besides or withholds, each under the setting
+// that brings it ("while Decode LED Mode is Light, Flash(S) or User"); and on the page of each setting,
+// what it changes. A condition that holds only on some radios names them; one that holds only in some rows
+// of a grid names the rows.
+
+#include "tools/mkhelp/ConditionFinder.h"
+#include "tools/mkhelp/ShownWindows.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// What a control offers at each value of an item of the document a model's file holds (Display Type,
+// Keypad, Max Group): a choice that differs between models follows the item, not the model, where the
+// item's value in each model's file says which models offer it.
+struct ItemOffers {
+    const DocumentItem* item;
+    std::string name;                // as the pages call the item: "Display Type (Hardware)"
+    std::vector<std::string> known;  // the values the control was read at, in the item's order
+    std::map<std::string, std::set<std::string>> offering; // by choice: the values that offer it
+};
+
+struct FoundLines {
+    std::vector<std::string> disabled; // "while Scan Type is Vote"
+    std::vector<std::string> hidden;
+    std::vector<std::string> offered;  // "Also offered while X is a: c, d", "Not offered while X is b: e"
+    std::vector<std::string> changes;  // on a setting: "Decode LED Color: its choices"
+    std::vector<ItemOffers> itemOffers;
+};
+
+struct FoundConditionIndex {
+    std::map<OfferKey, FoundLines> controls; // by control or grid column
+    // By grid part (a kind of column of every group): the grid's form and control, the part's topic group
+    // in `column`.
+    std::map<OfferKey, FoundLines> parts;
+};
+
+// The words of every finding; the windows name the settings and controls.
+FoundConditionIndex WordFindings(const FinderResult& found, const std::vector<HelpContext>& contexts,
+                                 const HelpWindowIndex& windows);
+
+// What a page calls a setting in its conditions: a field of the window by its label, a cell of the same
+// row as the row's ("the row's Call Type"), an item set in another window with that window ("Max Group
+// (Hardware)").
+std::string CauseName(const HelpWindowIndex& windows, const Cause& cause);
+
+// "while X is a, b or c": the positions of a setting among all it has, in the fewest words: a run of
+// numbers from the first or to the last, the few it is not, or the list.
+std::string PositionWords(const std::vector<std::string>& positions, const std::vector<std::string>& all);

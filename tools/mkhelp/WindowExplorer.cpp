@@ -1,0 +1,286 @@
+#include "tools/mkhelp/WindowExplorer.h"
+
+#include "app/ui/PageTable.h"
+#include "app/ui/PaneSetTable.h"
+#include "platform/ui/ControlPane.h"
+#include "platform/ui/ModalRun.h"
+#include "platform/ui/TableDialog.h"
+#include "share/ui/HPainBaseDlg.h"
+#include "share/ui/QuietPaneHost.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// An item whose values are more than this many (a channel of a list) decides nothing the help can list.
+constexpr std::size_t kMostItemValues = 64;
+// A lever of more positions than this (a channel of a list) is moved to its first few and its last only.
+constexpr std::size_t kMostLeverPositions = 100;
+constexpr std::size_t kFirstPositionsTried = 3;
+
+// The positions of a lever a person is shown moving it to.
+std::vector<std::size_t> PositionsTried(const Lever& lever)
+{
+    std::vector<std::size_t> tried;
+    const std::size_t count = lever.values.size();
+    for (std::size_t value = 0; value < count; ++value)
+        if (count <= kMostLeverPositions || value < kFirstPositionsTried || value + 1 == count)
+            tried.push_back(value);
+    return tried;
+}
+
+RadioImage CopyOf(const Byte* image)
+{
+    RadioImage copy;
+    std::copy_n(image, copy.size(), copy.begin());
+    return copy;
+}
+
+// The forms of the control panes a window holds (a tabbed window's pages among them).
+std::set<int> FormsOf(const QWidget& window)
+{
+    std::set<int> forms;
+    if (const auto* self = dynamic_cast<const ControlPane*>(&window))
+        forms.insert(self->DialogId());
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        if (const auto* pane = dynamic_cast<const ControlPane*>(child))
+            forms.insert(pane->DialogId());
+    return forms;
+}
+
+bool IsLeversOwn(const StateKey& key, const Lever* lever)
+{
+    if (lever == nullptr)
+        return false;
+    if (key == lever->key)
+        return true;
+    if (lever->kind == LeverKind::Cell)
+        return key.Offer() == lever->key.Offer();
+    return lever->kind == LeverKind::Radio && key.column < 0 && key.form == lever->key.form &&
+           std::find(lever->radios.begin(), lever->radios.end(), key.control) != lever->radios.end();
+}
+
+std::vector<StateKey> Differing(const WindowState& before, const WindowState& after, const Lever* lever)
+{
+    std::vector<StateKey> keys;
+    for (const auto& [key, state] : after) {
+        const auto was = before.find(key);
+        if (!IsLeversOwn(key, lever) && was != before.end() && was->second.Differs(state))
+            keys.push_back(key);
+    }
+    return keys;
+}
+
+// The bits of the image an item's records hold: byte offset -> mask.
+std::map<int, std::uint32_t> BitsOf(const ImageItem& item, const std::set<int>& records)
+{
+    std::map<int, std::uint32_t> bits;
+    for (int record : records) {
+        if (item.stride == kBitRecords) {
+            bits[item.offset + record / 8] |= 1u << (7 - record % 8) | 1u << (record % 8);
+            continue;
+        }
+        const int first = item.offset + record * item.stride;
+        for (int byte = 0; byte < item.length; ++byte)
+            bits[first + byte] |= (item.mask >> (8 * (item.length - 1 - byte))) & 0xFF;
+    }
+    return bits;
+}
+
+// Whether the window wrote any bit of the item's records (through an accessor of its own, maybe of another
+// shape): the item is then a setting of the window itself, not one made elsewhere.
+bool WritesAny(const ItemRecords& written, const ImageItem& item, const std::set<int>& records)
+{
+    const std::map<int, std::uint32_t> read = BitsOf(item, records);
+    for (const auto& [other, otherRecords] : written)
+        for (const auto& [byte, mask] : BitsOf(other, otherRecords))
+            if (const auto shared = read.find(byte); shared != read.end() && (shared->second & mask) != 0)
+                return true;
+    return false;
+}
+
+// Whether a move made a control available that was not: shown and taking input now, not before.
+bool OpensControls(const WindowState& before, const WindowState& after)
+{
+    for (const auto& [key, state] : after) {
+        const auto was = before.find(key);
+        if (was != before.end() && state.shown && state.enabled && !(was->second.shown && was->second.enabled))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+WindowExplorer::WindowExplorer(const ReadableWindow& window, const Byte* image, const std::set<int>& topicGrids)
+    : window_(window), image_(image), topicGrids_(topicGrids)
+{
+}
+
+WindowState WindowExplorer::Read(const QWidget& window, int gridRows) const
+{
+    return ReadWindowState(window, window_.form, topicGrids_, gridRows);
+}
+
+void WindowExplorer::Run(const std::function<void(const Move&)>& visit)
+{
+    std::vector<Lever> levers;
+    RadioImage copy = CopyOf(image_);
+    {
+        ScopedItemAccess recording(copy.data(), access_);
+        window_.open(copy.data(), [&](QWidget& window) {
+            base_ = Read(window, kReadGridRows);
+            levers = LeversOf(window, base_);
+            ownForms_ = FormsOf(window);
+        });
+    }
+    std::set<StateKey> offered;
+    for (const Lever& lever : levers)
+        offered.insert(lever.key);
+    for (const Lever& lever : levers)
+        MoveEach(lever, std::nullopt, base_, offered, visit);
+    // The items the window's own levers write are its own settings, not another window's.
+    for (const auto& [item, records] : SettableItems(access_.read))
+        if (ownForms_.count(item->tables->formId) == 0 && !WritesAny(access_.written, item->item, records) &&
+            item->values.size() <= kMostItemValues)
+            SetEach(*item, records, visit);
+}
+
+const WindowExplorer::Gated* WindowExplorer::GateOf(const StateKey& lever) const
+{
+    const auto gated = gated_.find(lever);
+    return gated != gated_.end() ? &gated->second : nullptr;
+}
+
+void WindowExplorer::OpenAfter(const std::optional<std::pair<Lever, std::size_t>>& gate,
+                               const std::function<void(QWidget&)>& read)
+{
+    RadioImage copy = CopyOf(image_);
+    ScopedItemAccess recording(copy.data(), access_);
+    window_.open(copy.data(), [&](QWidget& window) {
+        if (gate && !MoveLever(window, gate->first, gate->second))
+            return;
+        read(window);
+    });
+}
+
+void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<Lever, std::size_t>>& gate,
+                              const WindowState& reference, const std::set<StateKey>& offered,
+                              const std::function<void(const Move&)>& visit)
+{
+    const Cause cause{window_.form, nullptr, lever.key};
+    const std::optional<CauseAt> gateAt =
+        gate ? std::optional(CauseAt{{window_.form, nullptr, gate->first.key}, gate->first.values[gate->second]})
+             : std::nullopt;
+    // A cell lever changes its own row.
+    const int gridRows = lever.kind == LeverKind::Cell ? 1 : kReadGridRows;
+    // All positions in one window first; a position whose reading differs is read again alone, as a move
+    // may leave a trace the next one keeps.
+    std::vector<std::size_t> differing;
+    std::vector<std::size_t> alike;
+    int at = -1;
+    OpenAfter(gate, [&](QWidget& window) {
+        at = LeverPosition(lever, window);
+        for (std::size_t value : PositionsTried(lever))
+            if (static_cast<int>(value) != at && MoveLever(window, lever, value))
+                (Differing(reference, Read(window, gridRows), &lever).empty() ? alike : differing).push_back(value);
+    });
+    const std::string referencePosition = at >= 0 ? lever.values[static_cast<std::size_t>(at)] : "";
+    for (std::size_t value : alike)
+        visit({cause, lever.values[value], &lever.values, gateAt, referencePosition, &reference, nullptr, nullptr,
+               image_, {}});
+    for (std::size_t value : differing) {
+        RadioImage copy = CopyOf(image_);
+        ScopedItemAccess recording(copy.data(), access_);
+        window_.open(copy.data(), [&](QWidget& window) {
+            if ((gate && !MoveLever(window, gate->first, gate->second)) || !MoveLever(window, lever, value))
+                return;
+            const WindowState after = Read(window, gridRows);
+            visit({cause, lever.values[value], &lever.values, gateAt, referencePosition, &reference, &after, &window,
+                   copy.data(), Differing(reference, after, &lever)});
+            // A gate: the levers it makes available are moved after it, once (no gate within a gate).
+            if (gate || !OpensControls(reference, after))
+                return;
+            for (const Lever& opened : LeversOf(window, after)) {
+                if (offered.count(opened.key) != 0)
+                    continue;
+                Gated& gated = gated_[opened.key];
+                if (gated.opening.empty())
+                    gates_.push_back({opened, {lever, value}, after});
+                gated.opening.push_back(lever.values[value]);
+                gated.all = lever.values;
+            }
+        });
+    }
+    if (gate)
+        return;
+    std::vector<GateRun> runs = std::move(gates_);
+    gates_.clear();
+    for (const GateRun& run : runs)
+        MoveEach(run.lever, run.gate, run.after, offered, visit);
+}
+
+void WindowExplorer::SetEach(const DocumentItem& item, const std::set<int>& records,
+                             const std::function<void(const Move&)>& visit)
+{
+    const Cause cause{window_.form, &item, {}};
+    const int stored = item.binding->get != nullptr
+                           ? item.binding->get(image_)
+                           : item.binding->getIndexed(image_, records.empty() ? 0 : *records.begin());
+    const auto at = std::find(item.values.begin(), item.values.end(), stored);
+    const std::string reference =
+        at != item.values.end() ? item.texts[static_cast<std::size_t>(at - item.values.begin())] : "";
+    for (std::size_t value = 0; value < item.values.size(); ++value) {
+        if (item.texts[value] == reference)
+            continue;
+        RadioImage copy = CopyOf(image_);
+        item.Set(copy.data(), item.values[value], records);
+        window_.open(copy.data(), [&](QWidget& window) {
+            const WindowState after = Read(window, kReadGridRows);
+            std::vector<StateKey> differing = Differing(base_, after, nullptr);
+            if (differing.empty())
+                visit({cause, item.texts[value], &item.texts, std::nullopt, reference, &base_, nullptr, nullptr,
+                       copy.data(), {}});
+            else
+                visit({cause, item.texts[value], &item.texts, std::nullopt, reference, &base_, &after, &window,
+                       copy.data(), std::move(differing)});
+        });
+    }
+}
+
+std::vector<ReadableWindow> ReadableWindows()
+{
+    std::vector<ReadableWindow> windows;
+    static const std::vector<RegisteredWindow> registry = PageRegistry();
+    for (const RegisteredWindow& registered : registry) {
+        if (registered.openToShow == nullptr)
+            continue;
+        windows.push_back({registered.tables->formId, registered.tables->name,
+                           [&registered](Byte* image, const std::function<void(QWidget&)>& read) {
+                               std::unique_ptr<TableDialog> window = registered.openToShow(image, nullptr);
+                               ScopedModalResponder responder(ModalKind::Dialog, window->DialogId(),
+                                                              [&](const ModalRequest&) {
+                                                                  read(*window);
+                                                                  return static_cast<int>(kIdCancel);
+                                                              });
+                               window->DoModal();
+                               TakeUnansweredModalRuns();
+                           }});
+    }
+    std::set<int> seen;
+    for (const PaneSetRow& row : PaneSetTable())
+        for (const PaneSlot& slot : row.panes) {
+            if (slot.factory == nullptr || !seen.insert(slot.templateId).second)
+                continue;
+            windows.push_back({slot.templateId, "pane", [slot](Byte* image, const std::function<void(QWidget&)>& read) {
+                                   QuietPaneHost host;
+                                   std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{image, host, 0});
+                                   pane->Create(slot.templateId, nullptr);
+                                   read(*pane);
+                                   TakeUnansweredModalRuns();
+                               }});
+        }
+    return windows;
+}

@@ -1,0 +1,106 @@
+#pragma once
+// Every move a person can make of one setting of a window, made on the window as it opens in a context (a
+// model's default file at an access level), and what each move changes of its other controls. A move is a
+// lever of the window moved to one of its positions the way a person moves it (WindowStates.h), or an
+// item of the document it reads that another window sets given one of that window's values
+// (DocumentItems.h), the window then opened anew. A position that enables or shows levers the window did
+// not offer as it opened is a gate: those levers are moved too, after the gate's move.
+//
+// The help's finder records what the moves change (ConditionFinder.h); the help sweep checks the pages
+// against them.
+
+#include "tools/mkhelp/DocumentItems.h"
+#include "tools/mkhelp/WindowStates.h"
+
+#include <compare>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+// What a person sets: a lever of the window read, or an item of the document set in another window.
+struct Cause {
+    int window;                         // the form of the window or pane read
+    const DocumentItem* item = nullptr; // an item set elsewhere; null for a lever of the window
+    StateKey lever = {};                // the lever's control (a grid cell's on the first data row)
+    auto operator<=>(const Cause&) const = default;
+};
+
+// A cause at a position, by the text the position shows.
+struct CauseAt {
+    Cause cause;
+    std::string position;
+    auto operator<=>(const CauseAt&) const = default;
+};
+
+// A window or pane as a sweep reads it: opened on an image it may change, read while it runs, and closed.
+struct ReadableWindow {
+    int form;
+    const char* name;
+    std::function<void(Byte* image, const std::function<void(QWidget&)>& read)> open;
+};
+
+// The page registry's windows that open to be shown, and the main window's panes (each template once).
+std::vector<ReadableWindow> ReadableWindows();
+
+// One move, as read.
+struct Move {
+    Cause cause;
+    std::string position;
+    const std::vector<std::string>* positions; // all the cause's, in the order its control lists them
+    std::optional<CauseAt> gate; // made first: it made the lever available
+    std::string reference;       // the cause's position before the move ("" where it showed none)
+    const WindowState* before;   // the window before the move (after the gate)
+    // The window after the move; null where the move changed nothing a person sees (then it is not open).
+    const WindowState* after;
+    const QWidget* window;       // open while the move is visited, where `after` is given
+    const Byte* image;           // the image the window stands on then
+    // The controls whose state differs, the moved lever's own (a cell lever's column, a radio group's
+    // buttons) aside.
+    std::vector<StateKey> differing;
+};
+
+class WindowExplorer {
+public:
+    WindowExplorer(const ReadableWindow& window, const Byte* image, const std::set<int>& topicGrids);
+
+    // Makes every move and visits each, its window open where it changed anything.
+    void Run(const std::function<void(const Move&)>& visit);
+
+    // The gate's positions that make a lever available, and all the gate's positions; none for a lever
+    // the window offered as it opened.
+    struct Gated {
+        std::vector<std::string> opening;
+        std::vector<std::string> all;
+    };
+    const Gated* GateOf(const StateKey& lever) const;
+
+private:
+    // A lever a gate made available, moved after the gate's move.
+    struct GateRun {
+        Lever lever;
+        std::pair<Lever, std::size_t> gate;
+        WindowState after;
+    };
+    WindowState Read(const QWidget& window, int gridRows) const;
+    void OpenAfter(const std::optional<std::pair<Lever, std::size_t>>& gate,
+                   const std::function<void(QWidget&)>& read);
+    void MoveEach(const Lever& lever, const std::optional<std::pair<Lever, std::size_t>>& gate,
+                  const WindowState& reference, const std::set<StateKey>& offered,
+                  const std::function<void(const Move&)>& visit);
+    void SetEach(const DocumentItem& item, const std::set<int>& records,
+                 const std::function<void(const Move&)>& visit);
+
+    const ReadableWindow& window_;
+    const Byte* image_;
+    const std::set<int>& topicGrids_;
+    ItemAccess access_;
+    WindowState base_;
+    std::set<int> ownForms_;
+    std::vector<GateRun> gates_;
+    std::map<StateKey, Gated> gated_;
+};

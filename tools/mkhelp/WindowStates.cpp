@@ -1,0 +1,286 @@
+#include "tools/mkhelp/WindowStates.h"
+
+#include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/ControlPane.h"
+#include "share/ui/GridController.h"
+#include "tools/mkhelp/ShownWindows.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace {
+
+// Each control pane of the window with each of its controls' widgets, by id.
+template <typename Visit> void ForEachControl(const QWidget& window, const Visit& visit)
+{
+    std::vector<const ControlPane*> panes;
+    if (const auto* self = dynamic_cast<const ControlPane*>(&window))
+        panes.push_back(self);
+    for (const QWidget* child : window.findChildren<QWidget*>())
+        if (const auto* pane = dynamic_cast<const ControlPane*>(child))
+            panes.push_back(pane);
+    for (const ControlPane* pane : panes)
+        for (QWidget* widget : pane->findChildren<QWidget*>()) {
+            const int id = pane->ControlIdOf(widget);
+            if (id > 0 && pane->GetWidget(id) == widget)
+                visit(*pane, id, *widget);
+        }
+}
+
+bool IsReadControl(const QWidget& widget)
+{
+    return qobject_cast<const QLabel*>(&widget) == nullptr && qobject_cast<const QGroupBox*>(&widget) == nullptr &&
+           dynamic_cast<const CVSFlexGrid*>(&widget) == nullptr;
+}
+
+std::vector<std::string> ComboChoices(const QComboBox& combo)
+{
+    std::vector<std::string> texts;
+    for (int item = 0; item < combo.count(); ++item)
+        if (std::string text = combo.itemText(item).toStdString(); !text.empty())
+            texts.push_back(std::move(text));
+    return texts;
+}
+
+const GridController* ControllerOf(const CVSFlexGrid& grid)
+{
+    for (const QObject* child : grid.children())
+        if (const auto* controller = dynamic_cast<const GridController*>(child))
+            return controller;
+    return nullptr;
+}
+
+void ReadGrid(WindowState& state, int form, int gridId, const CVSFlexGrid& grid, const QWidget& window,
+              int gridRows)
+{
+    const GridController* controller = ControllerOf(grid);
+    if (controller == nullptr)
+        return;
+    const QWidget* pane = &window;
+    for (const QWidget* parent = grid.parentWidget(); parent != nullptr && parent != &window;
+         parent = parent->parentWidget())
+        if (dynamic_cast<const ControlPane*>(parent) != nullptr) {
+            pane = parent;
+            break;
+        }
+    const bool gridShown = grid.isVisibleTo(pane);
+    const int first = controller->FirstDataRow();
+    const int rows = std::min(grid.Rows() - first, gridRows);
+    for (int column = 0; column < static_cast<int>(controller->Columns().size()); ++column) {
+        const GridColumn& def = controller->Columns()[static_cast<std::size_t>(column)];
+        if (def.kind == kGridCellNumber)
+            continue;
+        const bool shown = gridShown && !grid.ColHidden(column) && grid.ColWidth(column) > 0;
+        state[{form, gridId, column}] = {shown, grid.isEnabledTo(&window)};
+        for (int row = 0; row < rows && shown; ++row) {
+            if (grid.RowHidden(first + row))
+                continue;
+            ControlState cell{true, controller->IsCellEditable(first + row, column), {},
+                              grid.TextMatrix(first + row, 0)};
+            if (def.kind == kGridCellList)
+                cell.choices = GridListTexts(controller->CellList(first + row, column));
+            state[{form, gridId, column, row}] = std::move(cell);
+        }
+    }
+}
+
+const ControlPane* PaneOf(const QWidget& window, int form, int control)
+{
+    const ControlPane* found = nullptr;
+    ForEachControl(window, [&](const ControlPane& pane, int id, QWidget&) {
+        if (found == nullptr && pane.DialogId() == form && id == control)
+            found = &pane;
+    });
+    return found;
+}
+
+CVSFlexGrid* GridOf(const QWidget& window, int gridId)
+{
+    for (const auto& [id, grid] : TopicGrids(window, {gridId}))
+        if (id == gridId)
+            return const_cast<CVSFlexGrid*>(grid);
+    return nullptr;
+}
+
+constexpr const char* kTicked = "ticked";
+constexpr const char* kClear = "clear";
+
+} // namespace
+
+bool ControlState::Differs(const ControlState& other) const
+{
+    // A hidden control shows nothing of itself, a disabled list nothing of its choices.
+    if (shown != other.shown)
+        return true;
+    if (!shown || enabled != other.enabled)
+        return shown && enabled != other.enabled;
+    return enabled && choices != other.choices;
+}
+
+WindowState ReadWindowState(const QWidget& window, int formId, const std::set<int>& topicGrids, int gridRows)
+{
+    WindowState state;
+    ForEachControl(window, [&](const ControlPane& pane, int id, QWidget& widget) {
+        if (!IsReadControl(widget))
+            return;
+        // A tab page the window does not show now is one click away: its controls count as its own shows them.
+        ControlState control{widget.isVisibleTo(&pane), widget.isEnabledTo(&window)};
+        if (const auto* combo = qobject_cast<const QComboBox*>(&widget))
+            control.choices = ComboChoices(*combo);
+        state[{pane.DialogId(), id}] = std::move(control);
+    });
+    for (const auto& [gridId, grid] : TopicGrids(window, topicGrids))
+        ReadGrid(state, formId, gridId, *grid, window, gridRows);
+    return state;
+}
+
+std::vector<Lever> SettingsOf(const QWidget& window, const WindowState& state)
+{
+    std::vector<Lever> settings;
+    std::map<std::pair<int, const QWidget*>, std::size_t> radioGroups; // by pane form and parent box
+    ForEachControl(window, [&](const ControlPane& pane, int id, QWidget& widget) {
+        const auto read = state.find({pane.DialogId(), id});
+        if (read == state.end())
+            return;
+        const StateKey key{pane.DialogId(), id};
+        if (qobject_cast<const QComboBox*>(&widget) != nullptr) {
+            settings.push_back({LeverKind::Combo, key, read->second.choices});
+        } else if (qobject_cast<const QCheckBox*>(&widget) != nullptr) {
+            settings.push_back({LeverKind::Check, key, {kTicked, kClear}});
+        } else if (const auto* radio = qobject_cast<const QRadioButton*>(&widget)) {
+            const auto group = radioGroups.find({pane.DialogId(), widget.parentWidget()});
+            if (group == radioGroups.end()) {
+                radioGroups[{pane.DialogId(), widget.parentWidget()}] = settings.size();
+                settings.push_back({LeverKind::Radio, key, {radio->text().toStdString()}, {id}});
+            } else {
+                settings[group->second].values.push_back(radio->text().toStdString());
+                settings[group->second].radios.push_back(id);
+            }
+        }
+    });
+    // A group of one radio button sets nothing.
+    std::erase_if(settings,
+                  [](const Lever& lever) { return lever.kind == LeverKind::Radio && lever.radios.size() < 2; });
+    for (const auto& [key, cell] : state)
+        if (key.row == 0 && !cell.choices.empty())
+            settings.push_back({LeverKind::Cell, key, cell.choices});
+    return settings;
+}
+
+std::vector<Lever> LeversOf(const QWidget& window, const WindowState& state)
+{
+    std::vector<Lever> levers = SettingsOf(window, state);
+    // A person moves what is shown and takes input, among two positions or more; a radio group where one
+    // of its buttons does.
+    std::erase_if(levers, [&](const Lever& lever) {
+        if (lever.values.size() < 2)
+            return true;
+        const auto usable = [&](const StateKey& key) {
+            const auto read = state.find(key);
+            return read != state.end() && read->second.shown && read->second.enabled;
+        };
+        if (lever.kind != LeverKind::Radio)
+            return !usable(lever.key);
+        return std::none_of(lever.radios.begin(), lever.radios.end(),
+                            [&](int radio) { return usable({lever.key.form, radio}); });
+    });
+    return levers;
+}
+
+bool MoveLever(QWidget& window, const Lever& lever, std::size_t value)
+{
+    if (value >= lever.values.size())
+        return false;
+    if (lever.kind == LeverKind::Cell) {
+        CVSFlexGrid* grid = GridOf(window, lever.key.control);
+        const GridController* controller = grid != nullptr ? ControllerOf(*grid) : nullptr;
+        if (controller == nullptr)
+            return false;
+        const int row = controller->FirstDataRow() + lever.key.row;
+        grid->SetRow(row);
+        grid->SetCol(lever.key.column);
+        grid->EditCell();
+        if (grid->EditWindow() == 0)
+            return false;
+        grid->SetEditText(lever.values[value]);
+        grid->FinishEditing(false);
+        return grid->TextMatrix(row, lever.key.column) == lever.values[value];
+    }
+    const int control = lever.kind == LeverKind::Radio ? lever.radios[value] : lever.key.control;
+    auto* pane = const_cast<ControlPane*>(PaneOf(window, lever.key.form, control));
+    if (pane == nullptr)
+        return false;
+    QWidget* widget = pane->GetWidget(control);
+    switch (lever.kind) {
+    case LeverKind::Combo: {
+        auto* combo = qobject_cast<QComboBox*>(widget);
+        const int item = combo != nullptr ? combo->findText(QString::fromStdString(lever.values[value])) : -1;
+        if (item < 0 || !combo->isEnabled())
+            return false;
+        combo->setCurrentIndex(item);
+        emit combo->activated(item);
+        return true;
+    }
+    case LeverKind::Check: {
+        auto* box = qobject_cast<QAbstractButton*>(widget);
+        const bool ticked = lever.values[value] == kTicked;
+        if (box == nullptr || !box->isEnabled())
+            return false;
+        if (box->isChecked() != ticked)
+            box->click();
+        return box->isChecked() == ticked;
+    }
+    case LeverKind::Radio: {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (button == nullptr || !button->isEnabled())
+            return false;
+        if (!button->isChecked())
+            button->click();
+        return button->isChecked();
+    }
+    default:
+        return false;
+    }
+}
+
+std::string ShownPosition(const Lever& lever, const QWidget& window)
+{
+    if (lever.kind == LeverKind::Cell) {
+        CVSFlexGrid* grid = GridOf(window, lever.key.control);
+        const GridController* controller = grid != nullptr ? ControllerOf(*grid) : nullptr;
+        return controller != nullptr
+                   ? grid->TextMatrix(controller->FirstDataRow() + lever.key.row, lever.key.column)
+                   : std::string();
+    }
+    if (lever.kind == LeverKind::Radio) {
+        for (std::size_t value = 0; value < lever.radios.size(); ++value) {
+            const ControlPane* pane = PaneOf(window, lever.key.form, lever.radios[value]);
+            const auto* button =
+                pane != nullptr ? qobject_cast<const QAbstractButton*>(pane->GetWidget(lever.radios[value]))
+                                : nullptr;
+            if (button != nullptr && button->isChecked())
+                return lever.values[value];
+        }
+        return {};
+    }
+    const ControlPane* pane = PaneOf(window, lever.key.form, lever.key.control);
+    const QWidget* widget = pane != nullptr ? pane->GetWidget(lever.key.control) : nullptr;
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->currentText().toStdString();
+    if (const auto* box = qobject_cast<const QAbstractButton*>(widget))
+        return box->isChecked() ? kTicked : kClear;
+    return {};
+}
+
+int LeverPosition(const Lever& lever, const QWidget& window)
+{
+    const std::string shown = ShownPosition(lever, window);
+    const auto at = std::find(lever.values.begin(), lever.values.end(), shown);
+    return at != lever.values.end() ? static_cast<int>(at - lever.values.begin()) : -1;
+}
