@@ -4,6 +4,7 @@
 #include "zone/ZoneSelection.h"
 
 #include "core/DialogControls.h"
+#include "image/ModelIdentification.h"
 
 namespace {
 

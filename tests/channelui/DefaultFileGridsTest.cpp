@@ -9,6 +9,7 @@
 #include "image/ImageRules.h"
 #include "image/ProjectFile.h"
 #include "image/SharedOptionTables.h"
+#include "support/BlankImage.h"
 
 #include "GridPaneDriver.h"
 

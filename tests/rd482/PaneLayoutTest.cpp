@@ -8,6 +8,7 @@
 #include "common/ui/PassInputDlg.h"
 #include "frame/CommandIds.h"
 #include "frame/ui/MenuBuilder.h"
+#include "image/ChannelRecordItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/ScanGroupItems.h"
 #include "image/TagFields.h"

@@ -10,6 +10,7 @@
 #include "image/FlashPage1Items.h"
 #include "image/GroupRules.h"
 #include "serial/CommResultTable.h"
+#include "serial/OperationTable.h"
 #include "serial/TransferLists.h"
 #include "support/BlankImage.h"
 

@@ -9,6 +9,7 @@
 #include "share/ui/PrintWindows.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 
