@@ -14,6 +14,7 @@
 #include "image/LtrItems.h"
 #include "image/ModelIdentification.h"
 #include "image/ScanGroupItems.h"
+#include "image/SharedOptionTables.h"
 #include "share/DecimalText.h"
 
 #include <algorithm>
@@ -209,6 +210,27 @@ void ChannelDATA::TogglePresence()
 std::string ChannelDATA::PresenceStepWords()
 {
     return "take the channel into use, or out of use and out of every group (channel 1 stays in use)";
+}
+
+void ChannelDATA::ToggleTransmit()
+{
+    Set(kChannelTxEnable, Get(kChannelTxEnable) ^ 1);
+}
+
+std::string ChannelDATA::TransmitStepWords()
+{
+    return std::string("switch the transmit side off (") + kBlankFrequency +
+           ") and on again at the frequency it held";
+}
+
+std::string ChannelDATA::ReceiveTypedWords(TxFollowsRx follows, TransmitAfterRx transmit)
+{
+    return std::string(
+               follows == TxFollowsRx::AtDefaultSplit
+                   ? "the TX frequency becomes the typed frequency plus Default Split (Miscellaneous), "
+                     "kept to the band as a typed one"
+                   : "the TX frequency becomes the typed frequency too") +
+           (transmit == TransmitAfterRx::SwitchOn ? ", and a transmit side that was off is switched on" : "");
 }
 
 void ChannelDATA::SetDecodeTone(int type, int code, bool bothPolarities)

@@ -91,6 +91,14 @@ public:
     void TogglePresence();
     // What TogglePresence does, in the help's words.
     static std::string PresenceStepWords();
+    // Switches the transmit side off (its cells show the blank frequency) or on again at the frequency it
+    // held.
+    void ToggleTransmit();
+    // What ToggleTransmit does, in the help's words.
+    static std::string TransmitStepWords();
+    // What a typed receive frequency does to the transmit side, in the help's words.
+    static std::string ReceiveTypedWords(TxFollowsRx follows,
+                                         TransmitAfterRx transmit = TransmitAfterRx::KeepState);
 
     // A decode edit copies itself to the encode side.
     void SetDecodeTone(int type, int code, bool bothPolarities);

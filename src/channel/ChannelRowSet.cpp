@@ -36,15 +36,21 @@ std::string ListNoStep()
     return ChannelDATA::PresenceStepWords();
 }
 
+std::string TxStep()
+{
+    return ChannelDATA::TransmitStepWords();
+}
+
 // In ConvGridColumn order. Stepping List No. takes the channel in or out of use.
 constexpr GridColumn kChannelRowSetColumns[kConvGridColumnCount] = {
     StepSays(GridStepColumn("List\nNo.", "List\nNo.", 480, nullptr), &ListNoStep),
     GridStepColumn("W/N", "W/N", 480, BandwidthOptions),
     WithEntry(GridTextColumn("TAG", "TAG", 1500, 8), kChannelTagEntry),
     GridPopupColumn("CH\nInfo", "CH\nInfo", 540, nullptr),
-    WithEntry(GridTextColumn("Frequency", "RX", 1200, 9), kChannelFrequencyEntry),
-    {"Frequency", "TX", 1200, nullptr, kGridCellText, 9, kGridActionStep, kGridActionEdit, kGridActionEdit,
-     kGridActionPass, &kChannelTxFrequencyEntry},
+    WithEntry(GridTextColumn("Frequency", "RX", 1200, 9), kChannelRxFrequencyEntry),
+    StepSays({"Frequency", "TX", 1200, nullptr, kGridCellText, 9, kGridActionStep, kGridActionEdit,
+              kGridActionEdit, kGridActionPass, &kChannelTxFrequencyEntry},
+             &TxStep),
     StepSays({"Sub Audio", "Dec", 960, SubAudioTypeOptions, kGridCellText, 7, kGridActionStep,
               kGridActionPopup, kGridActionPopup, kGridActionPass, &kSubAudioDecodeToneEntry},
              &SubAudioDecodeToneStep),
@@ -145,6 +151,11 @@ const ChannelRowSetRuledField* FindRuledField(int column)
 }
 
 } // namespace
+
+std::string ChannelReceiveTypedWords()
+{
+    return ChannelDATA::ReceiveTypedWords(ChannelDATA::TxFollowsRx::AtDefaultSplit);
+}
 
 std::span<const GridColumn, kConvGridColumnCount> ConvGridColumns()
 {
@@ -464,14 +475,12 @@ void ChannelRowSet::CycleCell(int row, int column, const std::string& currentTex
     ChannelDATA* data = Row(row);
     if (data == nullptr)
         return;
-    const int channel = data->Channel();
     switch (column) {
     case kColListNo:
         data->TogglePresence();
         return;
     case kColTxFrequency:
-        SetChannelItem(channel, kChannelTxEnable, image_,
-                       GetChannelItem(channel, kChannelTxEnable, image_) ^ 1);
+        data->ToggleTransmit();
         return;
     case kColDecodeTone:
     case kColEncodeTone: {

@@ -27,6 +27,12 @@ constexpr int kConvGridColumnCount = 36;
 inline constexpr GridCellEntry kChannelTagEntry{.mode = kEditModeTag, .typedKey = &FilterTagKey};
 inline constexpr GridCellEntry kChannelFrequencyEntry{
     .mode = kEditModeFrequency, .decimals = kMhzDecimals, .inRadioBand = true};
+// A receive frequency also puts the transmit frequency at the default split.
+std::string ChannelReceiveTypedWords();
+inline constexpr GridCellEntry kChannelRxFrequencyEntry{.mode = kEditModeFrequency,
+                                                        .decimals = kMhzDecimals,
+                                                        .inRadioBand = true,
+                                                        .typedWords = &ChannelReceiveTypedWords};
 // A transmit frequency the blank frequency turns off.
 inline constexpr GridCellEntry kChannelTxFrequencyEntry{
     .mode = kEditModeFrequency, .decimals = kMhzDecimals, .inRadioBand = true, .noneText = kBlankFrequency};

@@ -224,19 +224,25 @@ std::string SubAudioEncodeToneStep()
 
 namespace {
 
-// The picker opens on a tone or a code; F3 steps a DCS code's polarity (the decode side also takes B).
-std::string ToneKeyWords(bool decodeSide)
+// The picker opens on a tone or a code; F3 steps a DCS code's polarity (the decode side also takes B, and
+// on a channel its step is a decode edit, which the encode side takes too).
+std::string ToneKeyWords(bool decodeSide, bool encodeFollows)
 {
     return std::string("the list opens only on a tone or a code (not on ") + kNoToneText +
-           "); F3: a DCS code's polarity, " + (decodeSide ? "N, I and B" : "N and I") + " in turn";
+           "); F3: a DCS code's polarity, " + (decodeSide ? "N, I and B" : "N and I") + " in turn" +
+           (encodeFollows ? ", the encode code's with it (B as N)" : "");
 }
 std::string DecodeToneKeys()
 {
-    return ToneKeyWords(true);
+    return ToneKeyWords(true, true);
 }
 std::string EncodeToneKeys()
 {
-    return ToneKeyWords(false);
+    return ToneKeyWords(false, false);
+}
+std::string SelectableDecodeToneKeys()
+{
+    return ToneKeyWords(true, false);
 }
 
 } // namespace
@@ -246,6 +252,11 @@ const GridCellEntry kSubAudioDecodeToneEntry{.mode = kEditModeSubAudio,
                                              .choices = &SubAudioDecodeToneChoices,
                                              .typedWords = &SubAudioDecodeToneTyped,
                                              .keyWords = &DecodeToneKeys};
+const GridCellEntry kSelectableDecodeToneEntry{.mode = kEditModeSubAudio,
+                                               .noneText = kNoToneText,
+                                               .choices = &SubAudioDecodeToneChoices,
+                                               .typedWords = &SubAudioDecodeToneTyped,
+                                               .keyWords = &SelectableDecodeToneKeys};
 const GridCellEntry kSubAudioEncodeToneEntry{.mode = kEditModeSubAudio,
                                              .noneText = kNoToneText,
                                              .choices = &SubAudioEncodeToneChoices,

@@ -57,8 +57,11 @@ std::string SubAudioEncodeToneTyped();
 std::string SubAudioDecodeToneStep();
 std::string SubAudioEncodeToneStep();
 // What a sub-audio tone cell takes: the channel grid's and the selectable tone lists' cells of each side.
+// A channel's decode polarity step is an edit of the channel, which its encode side takes too; a selectable
+// tone's leaves the encode tone as it is.
 extern const GridCellEntry kSubAudioDecodeToneEntry;
 extern const GridCellEntry kSubAudioEncodeToneEntry;
+extern const GridCellEntry kSelectableDecodeToneEntry;
 
 ChannelTone GetDecodeTone(const ChannelDATA& data);
 ChannelTone GetEncodeTone(const ChannelDATA& data);

@@ -30,10 +30,11 @@ constexpr int kMaxLtrId = 250;
 constexpr GridCellEntry kLtrIdEntry{
     .mode = kEditModeDecimal, .minValue = 1, .maxValue = kMaxLtrId, .noneText = "-"};
 
-// Space, Enter and a double click on List No. do nothing.
+// Space, Enter and a double click on List No. do nothing: it numbers the records.
 constexpr GridColumn kLtrGroupRowSetColumns[kLtrGroupColumnCount] = {
-    {"List\nNo.", "List\nNo.", 32 * kPixel, nullptr, kGridCellPlain, 0, kGridActionNone, kGridActionNone,
-     kGridActionNone},
+    ShowsSays({"List\nNo.", "List\nNo.", 32 * kPixel, nullptr, kGridCellPlain, 0, kGridActionNone,
+               kGridActionNone, kGridActionNone},
+              kRecordNumberShows),
     WithEntry(GridTextColumn("TAG", "TAG", 100 * kPixel, 8), kChannelTagEntry),
     {"ID", "RX", 30 * kPixel, LtrIdOptions, kGridCellText, 3, kGridActionEdit, kGridActionPopup,
      kGridActionPopup, kGridActionPass, &kLtrIdEntry},

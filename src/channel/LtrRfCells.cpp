@@ -32,7 +32,7 @@ std::string LtrRfListNoStep()
 constexpr GridColumn kLtrRfCellsColumns[kLtrRfColumnCount] = {
     StepSays(GridStepColumn("List\nNo.", "List\nNo.", 480, nullptr), &LtrRfListNoStep),
     GridStepColumn("W/N", "W/N", 480, BandwidthOptions),
-    WithEntry(GridTextColumn("Frequency", "RX", 1170, kLtrRfCellsFrequencyLength), kChannelFrequencyEntry),
+    WithEntry(GridTextColumn("Frequency", "RX", 1170, kLtrRfCellsFrequencyLength), kChannelRxFrequencyEntry),
     WithEntry(GridTextColumn("Frequency", "TX", 1170, kLtrRfCellsFrequencyLength), kChannelFrequencyEntry),
     GridListColumn("SQL", "SQL", 510, SquelchLevelOptions),
     GridTickColumn("Dispatch", "Dispatch", 1035, CheckMarkOptions),

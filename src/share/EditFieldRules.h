@@ -30,6 +30,8 @@ struct EditFieldDescriptor {
     bool allowNegative = false;
     // The field takes exactly maxLength characters: OK refuses a shorter text (a password, a serial number).
     bool wholeLength = false;
+    // With wholeLength: an empty field is taken too (a DTMF page code not in use).
+    bool orEmpty = false;
 };
 
 // Input modes of an edit.

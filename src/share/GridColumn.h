@@ -111,6 +111,9 @@ struct GridColumn {
     // What the step action does, as the help says it, where it does more than step the cell to its next
     // choice (a channel taken into use, a tone kind with the texts it steps through); null: that.
     std::string (*stepWords)() = nullptr;
+    // What a cell no key or click sets shows, as the help says it, where it is no value another window
+    // sets (the row's record number); null: a value set elsewhere, or its options.
+    const char* shows = nullptr;
 };
 
 // "the row's <the column's headers>" ("the row's Signaling Type"): how a rule of a row names the cell it
@@ -144,6 +147,16 @@ constexpr GridColumn StepSays(GridColumn column, std::string (*words)())
     column.stepWords = words;
     return column;
 }
+
+// The column row of cells that show what the words say and take nothing.
+constexpr GridColumn ShowsSays(GridColumn column, const char* shows)
+{
+    column.shows = shows;
+    return column;
+}
+
+// What the number cells of a grid whose rows are numbered records show.
+inline constexpr const char* kRecordNumberShows = "the number of the row's record; it is not set here";
 
 // The common shapes of a column row, where Space, Enter and a double click do one thing and a click nothing.
 // The number column: no editor, no action.

@@ -77,6 +77,12 @@ void LtrRfZoneSlots::ToggleHome(int slot)
         SetHome(slot);
 }
 
+std::string LtrRfZoneSlots::HomeStepWords()
+{
+    return "make the slot's channel the group's Home (a group has one: it moves here from the slot that held "
+           "it, and ticking the Home again keeps it)";
+}
+
 void LtrRfZoneSlots::PasteCell(int slot, int column, const std::string& text)
 {
     if (column == kLtrRfZoneHome && !IsOneGroupMode(image_) && TickFromText(text))

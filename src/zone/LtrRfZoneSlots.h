@@ -43,6 +43,8 @@ public:
     // A click or Space on the Home cell of an occupied slot makes it the Home; clicking the Home again
     // changes nothing, so the Home can move but never be turned off.
     void ToggleHome(int slot);
+    // What ToggleHome does, in the help's words.
+    static std::string HomeStepWords();
 
     // A clipboard text pasted into the Home cell: either tick text acts as a click (not in One Group
     // Mode). Frequencies are not pasted here; a pasted List text is stored as a written one.

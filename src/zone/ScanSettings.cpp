@@ -152,6 +152,20 @@ constexpr const char* kWhileScan = ", while Scan Type is Scan";
 
 } // namespace
 
+FieldRefusals ScanPage1Refusals()
+{
+    FieldRefusals refusals;
+    AddZonePairRefusals(refusals, kIdcScanRevertCh, RevertPairField());
+    return refusals;
+}
+
+FieldRefusals ScanPage2Refusals()
+{
+    FieldRefusals refusals;
+    AddZonePairRefusals(refusals, kIdcGroupScanRevertCh, RevertPairField());
+    return refusals;
+}
+
 std::vector<ChoiceVariant> ScanPage1ChoiceVariants()
 {
     const ScanRadioTraits withDisplay{.hasScanDisplay = true};

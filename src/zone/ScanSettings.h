@@ -3,6 +3,7 @@
 // pages a radio gets. "Common" edits one set of values that OK writes into the scan records of all 32
 // groups; "Group Scan" edits the record used while scanning across groups.
 
+#include "image/FieldRefusal.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
 #include "image/RuleGate.h"
@@ -71,6 +72,9 @@ std::vector<RuleGate> ScanPage2RuleGates();
 // The choices the scan combos' rules offer, by the radio and by Scan Type.
 std::vector<ChoiceVariant> ScanPage1ChoiceVariants();
 std::vector<ChoiceVariant> ScanPage2ChoiceVariants();
+// Scan Revert CH's choices its pair finds nothing for, on each page.
+FieldRefusals ScanPage1Refusals();
+FieldRefusals ScanPage2Refusals();
 
 // Group Scan needs more than one group; Scan Display needs a display that shows it. Where they do not
 // apply the control is disabled and blank; every other control the rule is asked about stays as it is.

@@ -25,6 +25,19 @@ constexpr ZoneModeWords kZoneModeWords[] = {
     {kZoneModeDisabled, "nothing", "nothing", false},
 };
 
+// When a mode refuses its choice (ZoneSelectionRefusal): the message, and what it finds missing.
+struct ZoneModeRefusal {
+    ZoneComboMode mode;
+    int message;
+    const char* missing;
+};
+constexpr ZoneModeRefusal kZoneModeRefusals[] = {
+    {kZoneModeSelect, kNoActiveChStringId, "no group up to Max Group (Hardware) holds a channel in use"},
+    {kZoneModeFirstGroup, kNoActiveChStringId, "no group up to Max Group (Hardware) holds a channel in use"},
+    {kZoneModePri1, kNoPriorityChStringId, "no group holds the radio's PRI-1 channel"},
+    {kZoneModePri2, kNoPriorityChStringId, "no group's PRI-2 channel is in use"},
+};
+
 // The words of the mode; a mode the rules do not know disables the pair (ZoneComboModeRuleOf).
 const ZoneModeWords& WordsOf(int mode)
 {
@@ -85,6 +98,31 @@ void AddZonePairModeVariants(std::vector<ChoiceVariant>& variants, int groupId, 
 {
     AddModeLines(variants, groupId, false, field, groupName);
     AddModeLines(variants, channelId, true, field, groupName);
+}
+
+void AddZonePairRefusals(FieldRefusals& refusals, int fieldId, const ZonePairModeField& field)
+{
+    std::vector<std::pair<int, std::string>> seen;
+    for (const ZoneModeRefusal& refusal : kZoneModeRefusals) {
+        if (std::find(seen.begin(), seen.end(), std::pair(refusal.message, std::string(refusal.missing))) !=
+            seen.end())
+            continue;
+        seen.emplace_back(refusal.message, refusal.missing);
+        std::string when = WhileFieldIs(field, [&](int mode) {
+            return std::any_of(std::begin(kZoneModeRefusals), std::end(kZoneModeRefusals),
+                               [&](const ZoneModeRefusal& other) {
+                                   return other.mode == mode && other.message == refusal.message &&
+                                          std::string(other.missing) == refusal.missing;
+                               });
+        });
+        if (when.empty())
+            continue;
+        // "while Emergency Channel is PRI-1" reads here as the choice: "when PRI-1 is chosen".
+        when.replace(0, ("while " + field.name + " is ").size(), "when ");
+        refusals.push_back({fieldId, refusal.message,
+                            when + " is chosen while " + refusal.missing + "; " + field.name +
+                                " goes back to the choice it held"});
+    }
 }
 
 void AddLeadRowPairVariants(std::vector<ChoiceVariant>& variants, int groupId, int channelId,

@@ -4,6 +4,7 @@
 // words follow the mode rules of zone/ZoneSelection.h and the field's values come from the window's own
 // mapping of a choice to a mode, so a page states what the window does.
 
+#include "image/FieldRefusal.h"
 #include "image/OptionTable.h"
 #include "image/RuleGate.h"
 
@@ -23,6 +24,10 @@ struct ZonePairModeField {
 // in use". `groupName` names the group combo in the channel combo's lines.
 void AddZonePairModeVariants(std::vector<ChoiceVariant>& variants, int groupId, int channelId,
                              const ZonePairModeField& field, const std::string& groupName);
+
+// What the field's choices are refused with (ZoneSelectionRefusal): for each message, the choices whose modes
+// find nothing to offer, what they miss, and that the field goes back to the choice it held.
+void AddZonePairRefusals(FieldRefusals& refusals, int fieldId, const ZonePairModeField& field);
 
 // The names a lead-row pair's group combo gives the groups of one kind.
 struct ZonePairGroupNames {

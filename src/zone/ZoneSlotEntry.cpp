@@ -2,7 +2,9 @@
 
 #include "channel/ChannelTones.h"
 #include "channel/PllFrequency.h"
+#include "channel/RecordListOperations.h"
 #include "image/ChannelRecordItems.h"
+#include "image/GroupRules.h"
 #include "image/OptionTable.h"
 #include "image/SharedOptionTables.h"
 
@@ -25,6 +27,18 @@ std::optional<int> ListTextEntry(const std::string& text)
     if (text.empty() || text.size() > kLongestEntry)
         return -1;
     return std::max(std::stoi(text) - 1, -1);
+}
+
+std::string ChannelListTypedWords()
+{
+    return "the List No. of a channel in use, " + ChannelRecordsInUseWords() +
+           "; a channel not in use, or beyond, is refused";
+}
+
+std::string LtrRecordListTypedWords()
+{
+    return "the number of an LTR group record, 1 to " + std::to_string(kLtrRecordLimit) +
+           "; a number beyond is refused";
 }
 
 std::string ListTextOf(int member)

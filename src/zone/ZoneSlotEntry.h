@@ -14,6 +14,11 @@
 // at all and leaves the slot alone.
 std::optional<int> ListTextEntry(const std::string& text);
 
+// What a typed List text takes, in the help's words: a list of channels the List No. of a channel in use,
+// refusing the others; the LTR group list the number of any LTR group record, refusing numbers beyond.
+std::string ChannelListTypedWords();
+std::string LtrRecordListTypedWords();
+
 // The List cell of a member: its 1-based number, empty for none (a negative member).
 std::string ListTextOf(int member);
 

@@ -7,10 +7,13 @@
 // shows as it says, and Space steps through the texts its Keys row names. No section leaves out what its
 // cells take.
 
+#include "GridHelpWords.h"
 #include "WindowTour.h"
 
+#include "channel/ChannelDATA.h"
 #include "channel/ui/CHSetupANI.h"
 #include "channel/ui/ChannelSetting_LTRGrp.h"
+#include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
 #include "help/HelpTopicRows.h"
 #include "platform/ui/ModalRun.h"
@@ -54,6 +57,8 @@ struct HelpedGrid {
     int row;
     Cell inUse = {};
     int accessLevel = kAccessManufacture; // the level the window is opened at, the tour's own
+    // A zone list's slot takes a member first: the text typed into its List cell.
+    const char* member = nullptr;
 };
 
 // The tour's document has no channel in use: Space on List No. takes one.
@@ -63,9 +68,9 @@ const std::vector<HelpedGrid>& HelpedGrids()
         {"CH DATA", "MainWindow", {134, 1063}, 134, 2, {2, 0}},
         {"LTR Group DATA", "MainWindow", {172, 1063}, 172, 2},
         {"LTR RF DATA", "MainWindow", {173, 1063}, 173, 2, {2, 0}},
-        {"Zone list", "MainWindow", {140, 1013}, 140, 2},
-        {"LTR group zone list", "MainWindow", {174, 1013}, 174, 2},
-        {"LTR RF zone list", "MainWindow", {175, 1013}, 175, 2},
+        {"Zone list", "MainWindow", {140, 1013}, 140, 2, {}, kAccessManufacture, "1"},
+        {"LTR group zone list", "MainWindow", {174, 1013}, 174, 2, {}, kAccessManufacture, "1"},
+        {"LTR RF zone list", "MainWindow", {175, 1013}, 175, 2, {}, kAccessManufacture, "1"},
         {"Expert scan grid", "ScanSetting", {600, 1013}, 600, 2},
         // Vote, and what it fixes, are offered in Engineer Mode, not at the normal level.
         {"Expert scan grid in Engineer Mode", "ScanSetting", {600, 1013}, 600, 2, {}, kAccessEngineer},
@@ -247,9 +252,10 @@ void DriveRange(CellDriver& cell, const Section& section)
         return;
     const double size = std::stod(step[1].str());
     const bool nearest = step[2].str() == "nearer one";
-    // A third of a step above the highest step inside the range.
+    // Two thirds of a step above a step inside the range: the nearer step is the next one, the one nearer 0
+    // this one.
     const double multiple = std::floor(high / size + 1e-9) * size - size;
-    const double typed = multiple + size / 3;
+    const double typed = multiple + 2 * size / 3;
     const double expected = nearest ? std::round(typed / size) * size : multiple;
     cell.Type(Written(typed, highText.find('.') == std::string::npos ? highText + ".00" : highText, false));
     const std::optional<double> kept = LeadingNumber(cell.Text(), false);
@@ -309,23 +315,7 @@ std::vector<ConditionedChoices> ConditionedLinesOf(const std::string& html)
     return lines;
 }
 
-// The column a row rule names by its headings ("Scan Type", "Decode LED Mode"): its heading rows read as
-// one line, a banner over it aside; -1 when none.
-int ColumnTitled(const CVSFlexGrid& grid, const std::string& title)
-{
-    for (int column = 0; column < grid.Cols(); ++column) {
-        std::string heading;
-        for (int row = 0; row < grid.FixedRows(); ++row) {
-            std::string text = grid.TextMatrix(row, column);
-            std::replace(text.begin(), text.end(), '\n', ' ');
-            if (!text.empty() && !heading.ends_with(text))
-                heading += (heading.empty() ? "" : " ") + text;
-        }
-        if (heading == title || heading.ends_with(" " + title))
-            return column;
-    }
-    return -1;
-}
+using grid_help_words::ColumnTitled;
 
 // The sections of the grid's columns, by column.
 using SectionOfColumn = std::function<Section(int column)>;
@@ -528,7 +518,12 @@ TEST_P(GridHelpSweep, EachColumnTakesWhatItsHelpStates)
     AccessLevelGuard level(helped.accessLevel);
     // A choice that asks for more opens its window (TRAX's DCS the sub-audio picker, MDC the ANI setting):
     // it is cancelled.
-    const auto cancel = [](const ModalRequest&) { return static_cast<int>(kIdCancel); };
+    int answered = 0;
+    const auto cancel = [&answered](const ModalRequest&) {
+        ++answered;
+        return static_cast<int>(kIdCancel);
+    };
+    grid_help_words::WindowCount windows(answered);
     ScopedModalResponder picker(ModalKind::Dialog, kPopupDialogId, cancel);
     ScopedModalResponder ani(ModalKind::Dialog, CCHSetupANI::kDialogId, cancel);
     // A cell refuses an LTR ID beyond the range with a message.
@@ -543,6 +538,12 @@ TEST_P(GridHelpSweep, EachColumnTakesWhatItsHelpStates)
             if (helped.inUse.Given()) {
                 GoTo(*grid, helped.inUse);
                 PressKeyOnFocus(Qt::Key_Space);
+            }
+            if (helped.member != nullptr) {
+                // The tour's document has no channel in use: the first is taken into use for the member.
+                ChannelDATA(CurrentDocumentImage(), 0).SetPresent(true);
+                CellDriver(*grid, {helped.row, 1}, Qt::Key_Return).Type(helped.member);
+                ASSERT_EQ(grid->TextMatrix(helped.row, 1), helped.member) << "the slot took no member";
             }
             for (int column = 1; column < grid->Cols(); ++column) {
                 const Section section = SectionOf(MakeTextId(column, helped.topicForm, helped.key.control));
@@ -559,6 +560,18 @@ TEST_P(GridHelpSweep, EachColumnTakesWhatItsHelpStates)
                 DriveRange(cell, section);
                 DriveSpaceSteps(*grid, {helped.row, column}, section);
                 DriveTypedSamples(*grid, {helped.row, column}, section);
+            }
+            // The words beside each column, once every column took what it states (stepping a cell changes
+            // what the row's other cells offer).
+            for (int column = 0; column < grid->Cols(); ++column) {
+                const Section section = SectionOf(MakeTextId(column, helped.topicForm, helped.key.control));
+                if (section.empty() || grid->ColHidden(column))
+                    continue;
+                SCOPED_TRACE(std::string(helped.name) + ", the words of column " + std::to_string(column));
+                grid_help_words::WordsDriver words(*grid, {helped.row, column}, section, windows);
+                words.DriveKeys();
+                words.DriveTyped();
+                words.DriveShows();
             }
         }
     });

@@ -101,7 +101,10 @@ TEST(HelpFolder, NoPageStatesAFormatOrChoicesTheControlDoesNotHave)
             std::smatch mode;
             if (rows.find("<th>Format</th>") != std::string::npos) {
                 ASSERT_TRUE(std::regex_search(rows, mode, entry)) << file << rows;
-                EXPECT_TRUE(mode[1] == "a number" || mode[1] == "a frequency in MHz") << file << rows;
+                // A field that keeps any text reads a frequency of it when it is left.
+                EXPECT_TRUE(mode[1] == "a number" ||
+                            mode[1].str().find("a frequency in MHz") != std::string::npos)
+                    << file << rows;
             }
             const std::size_t choices = rows.find("<th>Choices</th>");
             if (choices == std::string::npos)
@@ -202,7 +205,10 @@ TEST(HelpFolder, TheAlignmentPagesListTheirFieldsAfterTheirText)
     const std::filesystem::path pages = kBuiltHelpFolder / "rd482/Radio/CHBaseLineAlignment";
     for (const std::filesystem::path& file : PageFiles(pages)) {
         const std::string html = ReadHelpPage(file);
-        const std::size_t text = html.find("<b>Radio &gt; Alignment</b>");
+        // The auto tuning window opens from a row of the RX sensitivity page, the others from the menu.
+        const std::size_t text = file.filename() == "RX_Sensitivity_Alignment_AUTO.htm"
+                                     ? html.find("on the RX Sensitivity Alignment page")
+                                     : html.find("<b>Radio &gt; Alignment</b>");
         ASSERT_NE(text, std::string::npos) << file << " lost its text";
         EXPECT_LT(text, html.find("<h2>")) << file;
         if (file.filename() != "UNIT.htm") {

@@ -163,6 +163,18 @@ TEST(HelpPageFacts, AlignmentValuesStateTheRangeTheirPageGivesThem)
     EXPECT_GT(checked, 20);
 }
 
+// A table whose rows run under a label further left names each row by it: the LTR deviation page has a
+// section for each of its six values, wide and narrow.
+TEST(HelpPageFacts, TheLtrDeviationPageNamesEachOfItsSixValues)
+{
+    const std::string html =
+        ReadHelpPage(kBuiltHelpFolder / "rd482/Radio/CHBaseLineAlignment/OtherItems/LTR_DEVIATION.htm");
+    for (const char* band : {"Wide", "Narrow"})
+        for (const char* level : {"(H)", "(M)", "(L)"})
+            EXPECT_NE(html.find(std::string("<h2>") + band + " " + level + " / New</h2>"), std::string::npos)
+                << band << " " << level;
+}
+
 // A help page: what it must say, and what it must not.
 struct PageFact {
     const char* page;

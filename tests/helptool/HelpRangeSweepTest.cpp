@@ -112,18 +112,22 @@ std::string StepBeyond(const std::string& bound, bool hex, int direction)
 }
 
 // A value just inside the range that no step of 2 or more holds, written as the page writes the bounds, and
-// the value the field keeps of it: itself, or with a stated step the multiple nearer 0.
+// the value the field keeps of it: itself, or with a stated step the multiple nearer 0. The value lies one
+// short of the next multiple, so a field that took the nearer multiple would show that one.
 std::pair<std::string, double> InsideValue(const PageRange& range, double low, double high)
 {
     if (range.step <= 1) {
         const std::string inside = StepBeyond(range.low, range.hex, 1);
         return {inside, *ReadNumber(inside, range.hex)};
     }
-    // The multiple of the step inside the range farthest from 0, one more away from 0.
+    // The multiple of the step inside the range farthest from 0, and a number past it (or before it, where
+    // the range ends there) one short of the next multiple away from 0.
     const double multiple =
         high > 0 ? std::floor(high / range.step) * range.step : std::ceil(low / range.step) * range.step;
-    const double away = multiple + (multiple < 0 ? -1 : 1);
-    const double typed = away >= low && away <= high ? away : multiple - (multiple < 0 ? -1 : 1);
+    const double beforeNext = range.step - 1;
+    const double away = multiple + (multiple < 0 ? -beforeNext : beforeNext);
+    const double typed =
+        away >= low && away <= high ? away : multiple - (multiple < 0 ? -1 : 1) * (range.step + 1);
     return {std::to_string(static_cast<long long>(typed)), typed >= 0
                                                                ? std::floor(typed / range.step) * range.step
                                                                : std::ceil(typed / range.step) * range.step};
@@ -233,8 +237,8 @@ TEST(HelpRangeSweep, EveryRangeAPageGivesIsTheRangeItsEditApplies)
     const auto limited = std::count_if(ranges.begin(), ranges.end(),
                                        [](const PageRange& range) { return !range.limits.empty(); });
     // Left out: the fields of windows built only inside others (the channel's frequency popup, the LTR
-    // system information) and the read-only Programmed Date and Version.
-    EXPECT_GE(drivenTopics.size() + limited, ranges.size() - 12) << driven << " of " << ranges.size();
+    // system information).
+    EXPECT_GE(drivenTopics.size() + limited, ranges.size() - 10) << driven << " of " << ranges.size();
 }
 
 // The limits a page states beyond a field's range: the field of the window whose value bounds it, named by

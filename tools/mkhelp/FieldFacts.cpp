@@ -6,6 +6,7 @@
 #include "settings/hardware/ui/HardwareDlg.h"
 #include "share/CodePage.h"
 #include "share/HtmlText.h"
+#include "share/LanguageText.h"
 #include "tools/mkhelp/ChoiceConditions.h"
 #include "tools/mkhelp/FoundConditions.h"
 
@@ -104,6 +105,28 @@ std::string RowName(const PageTables& tables, const ControlRow& label)
     return series.empty() ? label.text : series + " " + label.text;
 }
 
+// The label that names a run of a table's rows ("Wide" over the rows (H), (M) and (L)): in a column left of
+// the row's label, on the first row of the run (its line or the nearest line above that has one, below the
+// table's heading), where the next line continues the run (a row label of its own, none further left); null
+// when none.
+const ControlRow* RowRunLabel(const PageTables& tables, const ControlRow& rowLabel)
+{
+    const auto labelAt = [&](int line, bool left) -> const ControlRow* {
+        for (const ControlRow& row : tables.controls)
+            if (row.kind == ControlKind::Label && row.text[0] != '\0' && row.group == rowLabel.group &&
+                row.line == line && (left ? row.column < rowLabel.column : row.column == rowLabel.column))
+                return &row;
+        return nullptr;
+    };
+    for (int line = rowLabel.line; line >= 0 && !IsHeadingLine(tables, rowLabel.group, line); --line)
+        if (const ControlRow* run = labelAt(line, true))
+            return labelAt(line, false) != nullptr && labelAt(line + 1, false) != nullptr &&
+                           labelAt(line + 1, true) == nullptr
+                       ? run
+                       : nullptr;
+    return nullptr;
+}
+
 // The unit after the field: a label right after it that names no further field.
 std::string UnitLabel(const PageTables& tables, const ControlRow& control)
 {
@@ -123,9 +146,12 @@ std::string RawControlLabel(const PageTables& tables, const ControlRow& control)
                                                                            : std::string(control.text);
     }
     if (const ControlRow* row = PrecedingLabelRow(tables, control)) {
-        // A field of a table is named by its row and its column: "DTMF Code 1 / TAG".
-        const std::string name = RowName(tables, *row);
+        // A field of a table is named by its row and its column: "DTMF Code 1 / TAG"; where a label further
+        // left names a run of rows, by it too: "Wide (H) / New".
         const std::string column = ColumnHeading(tables, control);
+        const ControlRow* runLabel = column.empty() ? nullptr : RowRunLabel(tables, *row);
+        const std::string name =
+            (runLabel != nullptr ? std::string(runLabel->text) + " " : "") + RowName(tables, *row);
         return column.empty() ? name : name + " / " + column;
     }
     // A field of a table whose rows show values (an alignment page's channels) goes by its column.
@@ -332,7 +358,17 @@ GridCellEntry EntryOfField(const EditFieldDescriptor& edit)
     return {.mode = edit.mode, .typedKey = edit.mode == kEditModeTag ? &FilterTagKey : nullptr};
 }
 
-void AppendEntryFacts(SectionRows& out, const GridCellEntry& entry, int maxLength, const std::string& ranges);
+// `keys`: the entry whose key rule keeps the typed characters, where it is not the entry's own (a field's).
+void AppendEntryFacts(SectionRows& out, const GridCellEntry& entry, int maxLength, const std::string& ranges,
+                      const GridCellEntry* keys = nullptr);
+
+const FieldShows* FindFieldShows(const PageTables& tables, int controlId)
+{
+    for (const FieldShows& row : tables.fieldShows)
+        if (row.controlId == controlId)
+            return &row;
+    return nullptr;
+}
 
 const GridCellEntry* FindFieldEntry(const PageTables& tables, int controlId)
 {
@@ -370,7 +406,9 @@ void AppendEdit(SectionRows& out, const PageTables& tables, const ControlRow& co
     if (edit == nullptr)
         return;
     if (const GridCellEntry* entry = FindFieldEntry(tables, control.id)) {
-        AppendEntryFacts(out, *entry, edit->maxLength, "");
+        // The field keeps what its own key rule keeps; the entry says what it reads of it when left.
+        const GridCellEntry keys = EntryOfField(*edit);
+        AppendEntryFacts(out, *entry, edit->maxLength, "", &keys);
         return;
     }
     AppendRow(out, "Entry", Html(EditModeText(edit->mode)));
@@ -389,13 +427,32 @@ void AppendEdit(SectionRows& out, const PageTables& tables, const ControlRow& co
     if (edit->maxLength > 0)
         AppendRow(out, "Length",
                   Html((edit->wholeLength ? "exactly " : "up to ") + std::to_string(edit->maxLength) +
-                       " characters"));
+                       " characters" + (edit->wholeLength && edit->orEmpty ? ", or none" : "")));
     // Only a field that takes a fraction is shown in a format of its own; the entry says the rest.
     const ControlBinding* binding = FindBinding(tables, control.id);
     const bool fractional = edit->mode == kEditModeDouble || edit->mode == kEditModeFrequency;
     if (const int decimals = binding != nullptr ? FormatDecimals(binding->format) : 0;
         fractional && decimals > 0)
         AppendRow(out, "Format", Html("with " + std::to_string(decimals) + " decimal(s)"));
+}
+
+// What the window refuses of the field, each message as it shows it and when: "No Priority CH!" when ...
+void AppendRefusals(SectionRows& out, const PageTables& tables, const ControlRow& control)
+{
+    if (tables.fieldRefusals == nullptr)
+        return;
+    std::string lines;
+    for (const FieldRefusal& refusal : tables.fieldRefusals()) {
+        if (refusal.controlId != control.id)
+            continue;
+        std::string message = LoadBuiltInString(refusal.messageId);
+        message.erase(message.find_last_not_of(' ') + 1);
+        if (refusal.namesField)
+            message += " \"" + WithoutMnemonic(PrecedingLabel(tables, control)) + "\".";
+        lines += "<li>" + Html("\"" + message + "\" " + refusal.when) + "</li>";
+    }
+    if (!lines.empty())
+        AppendRow(out, "Refused", "<ul>" + lines + "</ul>");
 }
 
 // One name per radio type and per access level of a restriction row's codes: a missing name fails the build.
@@ -1124,9 +1181,17 @@ std::string RangesText(const GridCellEntry& entry, int maxLength, const GridColu
 
 // What a typed cell of the entry takes: its kind of text, range (`ranges` where it depends on another
 // cell), step, decimals, unit, characters and length.
-void AppendEntryFacts(SectionRows& out, const GridCellEntry& entry, int maxLength, const std::string& ranges)
+void AppendEntryFacts(SectionRows& out, const GridCellEntry& entry, int maxLength, const std::string& ranges,
+                      const GridCellEntry* keys)
 {
-    AppendRow(out, "Entry", Html(EditModeText(entry.mode)));
+    const GridCellEntry& typing = keys != nullptr ? *keys : entry;
+    // A field that keeps any character reads its number when it is left.
+    AppendRow(out, "Entry",
+              Html(typing.mode == kEditModeText && entry.mode != kEditModeText
+                       ? std::string("any text, read as ") + EditModeText(entry.mode) +
+                             " when the field is left: its leading number (a text holding a character no "
+                             "number holds changes nothing)"
+                       : EditModeText(entry.mode)));
     if (entry.inRadioBand)
         AppendRow(out, "Range", Html(RadioBandText()));
     else if (!ranges.empty())
@@ -1150,9 +1215,9 @@ void AppendEntryFacts(SectionRows& out, const GridCellEntry& entry, int maxLengt
         AppendRow(out, "Format", Html("with " + std::to_string(entry.decimals) + " decimal(s)"));
     if (entry.unit[0] != '\0')
         AppendRow(out, "Unit", Html(entry.unit));
-    if (ListsCharacters(entry))
+    if (ListsCharacters(typing))
         AppendRow(out, "Characters",
-                  Html(CharactersText([&entry](int key) { return TypedEntryKey(entry, key); })));
+                  Html(CharactersText([&typing](int key) { return TypedEntryKey(typing, key); })));
     if (maxLength > 0)
         AppendRow(out, "Length", Html("up to " + std::to_string(maxLength) + " characters"));
 }
@@ -1195,6 +1260,15 @@ std::vector<ChoiceVariant> ColumnVariants(const HelpGridColumns& grid, int index
     return variants;
 }
 
+// Whether a key or click sets the column's cells.
+bool IsSetHere(const GridColumn& column)
+{
+    return std::any_of(kSettingActions.begin(), kSettingActions.end(), [&](int action) {
+        return column.space == action || column.enter == action || column.doubleClick == action ||
+               column.click == action;
+    });
+}
+
 // Whether the grid's rules state the column's choices in words of their own (ColumnVariants).
 bool DeclaresChoices(const HelpGridColumns& grid, int column)
 {
@@ -1210,10 +1284,7 @@ void AppendColumnEntry(SectionRows& out, const HelpWindow& window, int gridId, c
     const GridColumn& column = grid.columns[static_cast<std::size_t>(index)];
     const auto listed = grid.lists.find(index);
     const std::string list = listed != grid.lists.end() ? listed->second : std::string();
-    const bool setHere = std::any_of(kSettingActions.begin(), kSettingActions.end(), [&](int action) {
-        return column.space == action || column.enter == action || column.doubleClick == action ||
-               column.click == action;
-    });
+    const bool setHere = IsSetHere(column);
     const std::vector<ChoiceVariant> variants = ColumnVariants(grid, index);
     const auto anyVariant = [&](auto effectIs) {
         return std::any_of(variants.begin(), variants.end(),
@@ -1252,10 +1323,9 @@ void AppendColumnEntry(SectionRows& out, const HelpWindow& window, int gridId, c
     default:
         if (!setHere) {
             // A cell no key or click sets shows what another window or the radio decides.
-            const std::vector<std::string> shown = OptionTexts(column.options);
-            AppendRow(
-                out, "Shows",
-                Html(shown.empty() ? "what another window sets; it is not set here" : JoinedAnd(shown)));
+            // What it shows is named beside the column (ColumnsShowingUnnamed fails the build without it).
+            AppendRow(out, "Shows",
+                      Html(column.shows != nullptr ? column.shows : JoinedAnd(OptionTexts(column.options))));
             return;
         }
         if (column.entry != nullptr && column.entry->mode != kEditModeText) {
@@ -1365,13 +1435,16 @@ SectionRows ControlFacts(const HelpWindow& window, const ControlRow& control, in
         AppendComboChoices(out, window, tables, control.id);
     if (control.kind == ControlKind::CheckBox)
         AppendRow(out, "Entry", "ticked or clear");
-    if (IsEditKind(control.kind))
+    if (const FieldShows* shows = FindFieldShows(tables, control.id))
+        AppendRow(out, "Shows", Html(shows->shows));
+    else if (IsEditKind(control.kind))
         AppendEdit(out, tables, control);
     if (const EditFieldDescriptor* built = FindBuiltEditOfLine(window, control); built && IsField(control))
         AppendBuiltEdit(out, *built);
     for (const FieldKeys& row : tables.fieldKeys)
         if (row.controlId == control.id)
             AppendRow(out, "Keys", Html(row.keys));
+    AppendRefusals(out, tables, control);
     if (const std::string unit = UnitLabel(tables, control); !unit.empty() && IsField(control))
         AppendRow(out, "Unit", Html(WithoutMnemonic(unit)));
     AppendRestriction(out, tables, control.id, button.empty() ? "Availability" : "Availability of " + button);
@@ -1471,6 +1544,49 @@ std::vector<std::string> ColumnsWithUnnamedLimits(const HelpWindowIndex& windows
                     !NamesChoiceConditions(GridColumnFacts(window, gridId, static_cast<int>(column))))
                     unnamed.push_back(window.title + " grid " + std::to_string(gridId) + " column " +
                                       std::to_string(column));
+    std::sort(unnamed.begin(), unnamed.end());
+    unnamed.erase(std::unique(unnamed.begin(), unnamed.end()), unnamed.end());
+    return unnamed;
+}
+
+std::vector<std::string> FieldsShowingUnnamed(const HelpWindowIndex& windows)
+{
+    std::vector<std::string> unnamed;
+    for (const auto& [form, window] : windows) {
+        const PageTables& tables = *window.tables;
+        for (const ControlRow& control : tables.controls) {
+            const RestrictionEntry* row = FindRestriction(tables, control.id);
+            if (!IsEditKind(control.kind) || row == nullptr || row->enforced == 0 ||
+                FindGate(tables, control.id, true) || FindFieldShows(tables, control.id) != nullptr)
+                continue;
+            if (std::all_of(row->codes, row->codes + kRestrictionCodeCount,
+                            [](std::uint8_t code) { return code == kRestrictDisable; }))
+                unnamed.push_back(std::string(tables.name) + " " + std::to_string(control.id));
+        }
+    }
+    std::sort(unnamed.begin(), unnamed.end());
+    unnamed.erase(std::unique(unnamed.begin(), unnamed.end()), unnamed.end());
+    return unnamed;
+}
+
+std::vector<std::string> ColumnsShowingUnnamed(const HelpWindowIndex& windows)
+{
+    std::vector<std::string> unnamed;
+    for (const auto& [form, window] : windows)
+        for (const auto& [gridId, grid] : window.gridColumns) {
+            // A grid whose topics name its parts has no section of a column.
+            const std::span<const GridHelpPart> parts = window.tables->gridHelpParts;
+            if (std::any_of(parts.begin(), parts.end(),
+                            [gridId](const GridHelpPart& part) { return part.gridId == gridId; }))
+                continue;
+            for (std::size_t column = 0; column < grid.columns.size(); ++column) {
+                const GridColumn& row = grid.columns[column];
+                if (row.kind == kGridCellPlain && !IsSetHere(row) && row.shows == nullptr &&
+                    OptionTexts(row.options).empty())
+                    unnamed.push_back(window.title + " grid " + std::to_string(gridId) + " column " +
+                                      std::to_string(column));
+            }
+        }
     std::sort(unnamed.begin(), unnamed.end());
     unnamed.erase(std::unique(unnamed.begin(), unnamed.end()), unnamed.end());
     return unnamed;

@@ -57,6 +57,14 @@ bool IsNeverShown(const PageTables& tables, const ControlRow& control);
 // the rule's gate (PageTables::ruleGates), which the help would leave unnamed: "Emergency 2119".
 std::vector<std::string> ControlsWithoutGates(const HelpWindowIndex& windows);
 
+// Each edit disabled for every radio and access level that does not say what it shows
+// (PageTables::fieldShows), which the help would state as an entry nobody can type: "Marketing 2310".
+std::vector<std::string> FieldsShowingUnnamed(const HelpWindowIndex& windows);
+
+// Each grid column no key or click sets that names neither what it shows (GridColumn::shows) nor its
+// choices, which the help could only call a value set elsewhere: "LTR Group DATA grid 1063 column 0".
+std::vector<std::string> ColumnsShowingUnnamed(const HelpWindowIndex& windows);
+
 // Each grid column whose restriction codes hand it to its grid's rule without the rule's gate
 // (GridColumnRules::ruleGates), which the help would leave unnamed: "CH DATA grid 1063 column 2".
 std::vector<std::string> ColumnsWithoutGates(const HelpWindowIndex& windows);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <unordered_map>
 #include <utility>
@@ -445,21 +446,38 @@ std::string WithSignalingMenuConditions(std::string html)
     return html.replace(mark, kSignalingConditionsMark.size(), list);
 }
 
+std::string WithWindowTabs(std::string html, const HelpWindowIndex& windows)
+{
+    static const std::regex mark(R"re(<!-- the tabs of (\w+) -->)re");
+    std::smatch found;
+    while (std::regex_search(html, found, mark)) {
+        std::string list;
+        for (const auto& [form, window] : windows)
+            if (window.tables->name == found[1].str() && !window.tabs.empty() && list.empty())
+                for (const std::string& tab : TabsWithConditions(window))
+                    list += "<li>" + Html(tab) + "</li>";
+        html.replace(static_cast<std::size_t>(found.position(0)), static_cast<std::size_t>(found.length(0)),
+                     list.empty() ? "" : "<ul>" + list + "</ul>");
+    }
+    return html;
+}
+
 namespace {
 
-// A hand-written page in the folder with the Signaling menu's conditions in place of its mark; false when
-// it cannot be written.
-bool FillSignalingMenuConditions(const std::filesystem::path& file)
+// A hand-written page in the folder with what its marks stand for (the Signaling menu's conditions, a
+// window's tabs); false when it cannot be written.
+bool FillHandWrittenMarks(const std::filesystem::path& file, const HelpWindowIndex& windows)
 {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     in.close();
     const std::string html = text.str();
-    if (html.find(kSignalingConditionsMark) == std::string::npos)
+    const std::string filled = WithWindowTabs(WithSignalingMenuConditions(html), windows);
+    if (filled == html)
         return true;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << WithSignalingMenuConditions(html);
+    out << filled;
     return static_cast<bool>(out.flush());
 }
 
@@ -543,13 +561,17 @@ HelpFolderReport WriteHelpFolder(const std::filesystem::path& folder, const Help
                                 ": a rule decides the control, and its window names no gate for it");
     for (const std::string& column : ColumnsWithoutGates(windows))
         report.errors.push_back(column + ": a rule decides the column, and its grid names no gate for it");
+    for (const std::string& field : FieldsShowingUnnamed(windows))
+        report.errors.push_back(field + ": no one edits the field, and its window names nothing it shows");
+    for (const std::string& column : ColumnsShowingUnnamed(windows))
+        report.errors.push_back(column + ": no key sets the column, and its grid names nothing it shows");
     for (const std::string& column : ColumnsWithUnnamedLimits(windows))
         report.errors.push_back(column +
                                 ": its row or the radio limits its choices, and its grid names no condition");
     std::unordered_map<std::string, std::string> byLowerPath;
     for (const std::string& page : handWritten) {
         byLowerPath.emplace(Lower(page), page);
-        if (!FillSignalingMenuConditions(folder / page))
+        if (!FillHandWrittenMarks(folder / page, windows))
             report.errors.push_back((folder / page).string() + ": cannot be written");
     }
     for (const auto& [topicPath, ids] : idsByPath) {

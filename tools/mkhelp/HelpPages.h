@@ -28,6 +28,10 @@ constexpr std::string_view kSignalingConditionsMark =
     "<!-- items the Signaling menu offers under a condition -->";
 std::string WithSignalingMenuConditions(std::string html);
 
+// Where a hand-written page marks it ("<!-- the tabs of ScanSettingBasic -->", the window's tables' name),
+// the tabs of that window, each with the condition under which the window offers it (tabConditions).
+std::string WithWindowTabs(std::string html, const HelpWindowIndex& windows);
+
 // The folder-relative page path of a topic path: "\" becomes "/".
 std::string HelpPagePath(std::string_view topicPath);
 

@@ -262,20 +262,33 @@ const EditFieldDescriptor kEditRows[] = {
     {kIdcChEncodeTone, 7, 0, 0, kEditModeSubAudio, 0},
 };
 constexpr int kEditCount = std::size(kEditRows);
-// Space, F3, Enter and a double click in the Sub Audio edits (PreTranslateMessage).
+// Space, F3, Enter and a double click in the Sub Audio edits (PreTranslateMessage). A decode step is an edit
+// of the channel's decode tone, which the encode side takes too.
 constexpr FieldKeys kFieldKeys[] = {
     {kIdcChDecodeTone,
      "Space: none, CTCSS (C-67.0) and DCS (D-023N) in turn, on both sides; Enter and a double click: pick "
-     "the "
-     "tone or code from a list (not while none); F3: the DCS code's polarity, N, I and B in turn"},
+     "the tone or code from a list (not while none); F3: the DCS code's polarity, N, I and B in turn, the "
+     "encode code's with it (B as N)"},
     {kIdcChEncodeTone, "Space: none, CTCSS (C-67.0) and DCS (D-023N) in turn; Enter and a double click: pick "
                        "the tone or code from "
                        "a list (not while none); F3: the DCS code's polarity, N and I in turn"},
 };
-// A typed frequency is read as the channel grid reads its cells: inside the band, on the channel step.
-constexpr FieldEntry kFieldEntries[] = {
-    {kIdcChRxFrequency, &kChannelFrequencyEntry},
+// A typed frequency is read as the channel grid reads its cells: inside the band, on the channel step; a
+// receive frequency also moves the transmit side, which it switches on. A tone is typed as in the grid.
+std::string DetailReceiveTyped()
+{
+    return ChannelDATA::ReceiveTypedWords(ChannelDATA::TxFollowsRx::AtDefaultSplit,
+                                          ChannelDATA::TransmitAfterRx::SwitchOn);
+}
+constexpr GridCellEntry kDetailRxFrequencyEntry{.mode = kChannelFrequencyEntry.mode,
+                                                .decimals = kChannelFrequencyEntry.decimals,
+                                                .inRadioBand = kChannelFrequencyEntry.inRadioBand,
+                                                .typedWords = &DetailReceiveTyped};
+const FieldEntry kFieldEntries[] = {
+    {kIdcChRxFrequency, &kDetailRxFrequencyEntry},
     {kIdcChTxFrequency, &kChannelFrequencyEntry},
+    {kIdcChDecodeTone, &kSubAudioDecodeToneEntry},
+    {kIdcChEncodeTone, &kSubAudioEncodeToneEntry},
 };
 
 int EditIndex(int id)

@@ -48,13 +48,20 @@ const ControlRow kMdc1200AniControls[] = {
     {kIdCancel, ControlKind::PushButton, "Cancel", kMDC1200ANISettingDlgButtonLine, 2, kNoGroup},
 };
 
+// The call the window was opened for and its TAG (ShowCall): set elsewhere, shown here.
+constexpr FieldShows kMdc1200AniFieldShows[] = {
+    {kIdcMdc1200AniCall, "the MDC1200 call the ANI sends, as Call N; it is not set here"},
+    {kIdcMdc1200AniTag, "that call's TAG, which the MDC1200 Call window sets; it is not set here"},
+};
+
 const SettingsPageForm kMdc1200AniForm{
     .tables = {.name = "Mdc1200AniSetting",
                .formId = kMdc1200AniFormId,
                .controls = kMdc1200AniControls,
                .bindings = Mdc1200AniBindingTable(),
                .edits = Mdc1200AniEditTable,
-               .restrictions = Mdc1200AniRestrictionTable},
+               .restrictions = Mdc1200AniRestrictionTable,
+               .fieldShows = kMdc1200AniFieldShows},
     .placementSection = kMdc1200AniSection,
     .keepsRestraction = false, // the printable side keeps its own
 };

@@ -7,6 +7,7 @@
 // Brelm's and Vocamint's windows.
 
 #include "frame/SettingsFrame.h"
+#include "image/FieldRefusal.h"
 #include "image/OptionTable.h"
 #include "image/Restriction.h"
 #include "image/RuleGate.h"
@@ -70,6 +71,13 @@ struct FieldKeys {
     const char* keys;
 };
 
+// A field no person edits (disabled for every radio and access level) and what it shows, as the help says it
+// in place of an entry: "the date the radio was last written, as 20YY/MM/DD; it is not set here".
+struct FieldShows {
+    int controlId;
+    const char* shows;
+};
+
 struct PageTables {
     const char* name; // one word, for messages and test names
     int formId;       // template id: text ids and help topics
@@ -89,6 +97,11 @@ struct PageTables {
     std::span<const FieldEntry> fieldEntries = {};
     // Fields with keys of their own.
     std::span<const FieldKeys> fieldKeys = {};
+    // Fields that only show a value.
+    std::span<const FieldShows> fieldShows = {};
+    // What the window refuses with a message, read when asked (the words are built from the rules' own
+    // option rows).
+    FieldRefusals (*fieldRefusals)() = nullptr;
     // What the restriction rules decide for the controls their rows hand them (codes 2 and 5), in words,
     // read when asked (the words are built from the constants and option rows the rules test).
     std::vector<RuleGate> (*ruleGates)() = nullptr;

@@ -374,6 +374,20 @@ std::vector<ChoiceVariant> EmergencyChoiceVariants()
     return variants;
 }
 
+FieldRefusals EmergencyRefusals()
+{
+    FieldRefusals refusals;
+    AddZonePairRefusals(refusals, kIdcEmergencyChannel, EmergencyChannelField());
+    // IsPriorityChannelMissing: EMERevertCHCombo takes Start CH instead.
+    refusals.push_back({kIdcEmergencyRevertCh, kNoPriorityChStringId,
+                        "when " + ChoiceWords(EmergencyRevertOptions, {kRevertPri1}) +
+                            " is chosen while no channel is the radio's PRI-1 channel, or " +
+                            ChoiceWords(EmergencyRevertOptions, {kRevertPri2}) +
+                            " while no group has a PRI-2 channel; Emergency Revert CH then shows " +
+                            ChoiceWords(EmergencyRevertOptions, {kRevertStartCh})});
+    return refusals;
+}
+
 int EmergencyAlertShownValue(const Byte* image)
 {
     if (GetEmergencyAlertP(image) != 0)

@@ -4,6 +4,7 @@
 // The dialog (settings/operation/ui/EmergencyDlg.h) runs these rows and rules.
 
 #include "frame/SettingsFrame.h"
+#include "image/FieldRefusal.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
@@ -146,6 +147,9 @@ inline constexpr int kSurveillanceFollowers[] = {
 int EmergencyChannelZoneMode(int value);
 std::vector<RuleGate> EmergencyRuleGates();
 std::vector<ChoiceVariant> EmergencyChoiceVariants();
+// Emergency Channel's choices its pair finds nothing for, and Emergency Revert CH's priority channel choices
+// while the radio has none.
+FieldRefusals EmergencyRefusals();
 
 class CEmergencyDlg_Restraction : public CRestraction {
 public:

@@ -439,6 +439,13 @@ ZonePairModeField PowerOnConditionField()
 
 } // namespace
 
+FieldRefusals MiscPage1Refusals()
+{
+    FieldRefusals refusals;
+    AddZonePairRefusals(refusals, kIdcPowerOnCondition, PowerOnConditionField());
+    return refusals;
+}
+
 std::vector<RuleGate> MiscPage1RuleGates()
 {
     return {{kIdcRadioToRadioClone, GateKind::When, "while the programming password (Password) is on"},

@@ -4,6 +4,7 @@
 // and channel follow settings/operation/MiscPowerOnRules.h, which the download preparation also runs.
 
 #include "frame/SettingsFrame.h"
+#include "image/FieldRefusal.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
@@ -133,6 +134,8 @@ const ST_DISPDATA* MiscGroupNames(const Byte* image);
 std::vector<RuleGate> MiscPage1RuleGates();
 // What the power-on pair lists under each Power ON Condition.
 std::vector<ChoiceVariant> MiscPage1ChoiceVariants();
+// Power ON Condition's choices its pair finds nothing for.
+FieldRefusals MiscPage1Refusals();
 // The hook-dependent settings follow Hook Function.
 std::vector<RuleGate> MiscPage2RuleGates();
 // The External MIC choices; "Speaker Mic" is the one that gives the portable key page its EXT MIC keys.

@@ -164,6 +164,13 @@ std::string ProgrammingPasswordText(const Byte* image)
     return text;
 }
 
+FieldRefusals PasswordPage2Refusals()
+{
+    return {{kIdcProgrammingPassword, kStringProgrammingPasswordInvalid,
+             "on OK, while the password is on and the field does not hold exactly " +
+                 std::to_string(kProgrammingPasswordDigits) + " hexadecimal digits; the window stays open"}};
+}
+
 std::optional<int> ParseProgrammingPassword(const std::string& text)
 {
     if (text.size() != kProgrammingPasswordDigits)

@@ -4,6 +4,7 @@
 // The digits are secret: nothing here logs them, and a print shows them masked.
 
 #include "frame/SettingsFrame.h"
+#include "image/FieldRefusal.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
@@ -59,6 +60,9 @@ extern const EditFieldDescriptor PasswordPage2EditTable[1];
 std::string ProgrammingPasswordText(const Byte* image);
 // The value of a text of exactly six hexadecimal digits; nothing for any other text.
 std::optional<int> ParseProgrammingPassword(const std::string& text);
+// OK refuses a programming password ParseProgrammingPassword refuses, while its field is enabled and the
+// password is switched on.
+FieldRefusals PasswordPage2Refusals();
 // Stores the six digits of the value, digit 1 in the high nibble of the first byte.
 void StoreProgrammingPassword(Byte* image, int value);
 // Stores the enable flag; switching the password on turns Radio to Radio Clone off, since a clone would

@@ -78,8 +78,10 @@ constexpr GridCellEntry kUnivIdTagEntry{.mode = kEditModeTag, .typedKey = &Filte
 
 // Univ ID and Pri Order are neither edited nor stepped; the ID and TAG are typed, the rest stepped.
 const GridColumn UnivIdColumnTable[kUnivIdColumnCount] = {
-    {"Univ\nID", "Univ\nID", 570, nullptr, kGridCellPlain, 0, kGridActionIgnore, kGridActionIgnore,
-     kGridActionIgnore},
+    ShowsSays({"Univ\nID", "Univ\nID", 570, nullptr, kGridCellPlain, 0, kGridActionIgnore, kGridActionIgnore,
+               kGridActionIgnore},
+              "the number of the universal ID the row belongs to (its Pri and Sec rows share it); it is not "
+              "set here"),
     {"Pri\nOrder", "Pri\nOrder", 765, g_ltrUnivIdPriSecList, kGridCellPlain, 0, kGridActionIgnore,
      kGridActionIgnore, kGridActionIgnore},
     WithEntry(GridTextColumn("ID", "ID", 555, 3, g_ltrUnivIdNumberList), kUnivIdEntry),

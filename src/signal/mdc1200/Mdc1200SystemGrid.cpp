@@ -295,6 +295,7 @@ constexpr GridCellEntry kMdc1200AckDecodeTimeEntry{.mode = kEditModeDouble,
                                                    .minValue = 0.1,
                                                    .maxValue = 25.5,
                                                    .step = 0.1,
+                                                   .stepRoundsToNearest = true,
                                                    .decimals = 1,
                                                    .unit = "sec",
                                                    .noneText = kDisabledTime};

@@ -145,10 +145,10 @@ constexpr GridColumn ToneColumn(const char* list, const char* side, const GridCe
 const GridColumn SelectableToneColumnTable[kSelectableToneCols] = {
     GridNumberColumn(" ", "No.", 480),
     WithEntry(GridTextColumn(kListA, "TAG", 960, kSelectableToneCellsTagLength), kSelectableTagEntry),
-    ToneColumn(kListA, "Decode", kSubAudioDecodeToneEntry, &SubAudioDecodeToneStep),
+    ToneColumn(kListA, "Decode", kSelectableDecodeToneEntry, &SubAudioDecodeToneStep),
     ToneColumn(kListA, "Encode", kSubAudioEncodeToneEntry, &SubAudioEncodeToneStep),
     WithEntry(GridTextColumn(kListB, "TAG", 960, kSelectableToneCellsTagLength), kSelectableTagEntry),
-    ToneColumn(kListB, "Decode", kSubAudioDecodeToneEntry, &SubAudioDecodeToneStep),
+    ToneColumn(kListB, "Decode", kSelectableDecodeToneEntry, &SubAudioDecodeToneStep),
     ToneColumn(kListB, "Encode", kSubAudioEncodeToneEntry, &SubAudioEncodeToneStep),
 };
 

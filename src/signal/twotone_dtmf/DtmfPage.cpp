@@ -109,9 +109,11 @@ bool BuildAutoResetTimes()
 
 } // namespace
 
+// A code is three digits or none (IsStorableDtmfPageCode).
 #define RD_DTMF_PAGE_CODE_EDIT(n)                                                                            \
     {                                                                                                        \
-        kIdcDtmfPageFirstCode + (n), kDtmfPageCodeDigits, 0, 0, kEditModeDtmf, 0                             \
+        .controlId = kIdcDtmfPageFirstCode + (n), .maxLength = kDtmfPageCodeDigits, .minValue = 0,           \
+        .maxValue = 0, .mode = kEditModeDtmf, .wholeLength = true, .orEmpty = true                           \
     }
 const EditFieldDescriptor DtmfPageEditFields[kDtmfPageCodes] = {
     RD_DTMF_PAGE_CODE_EDIT(0), RD_DTMF_PAGE_CODE_EDIT(1), RD_DTMF_PAGE_CODE_EDIT(2),
@@ -223,9 +225,9 @@ std::span<const ControlBinding> DtmfPageBindings()
 #define RD_DTMF_PAGE_ALL_CODE_ROWS                                                                           \
     RD_DTMF_PAGE_CODE_ROWS(0)                                                                                \
     RD_DTMF_PAGE_CODE_ROWS(1)                                                                                \
-    RD_DTMF_PAGE_CODE_ROWS(2) RD_DTMF_PAGE_CODE_ROWS(3) RD_DTMF_PAGE_CODE_ROWS(4) RD_DTMF_PAGE_CODE_ROWS(5)  \
-        RD_DTMF_PAGE_CODE_ROWS(6) RD_DTMF_PAGE_CODE_ROWS(7) RD_DTMF_PAGE_CODE_ROWS(8)                        \
-            RD_DTMF_PAGE_CODE_ROWS(9)
+    RD_DTMF_PAGE_CODE_ROWS(2)                                                                                \
+    RD_DTMF_PAGE_CODE_ROWS(3) RD_DTMF_PAGE_CODE_ROWS(4) RD_DTMF_PAGE_CODE_ROWS(5) RD_DTMF_PAGE_CODE_ROWS(6)  \
+        RD_DTMF_PAGE_CODE_ROWS(7) RD_DTMF_PAGE_CODE_ROWS(8) RD_DTMF_PAGE_CODE_ROWS(9)
 
 const RestrictionEntry DtmfPageRestrictionTable[] = {
     RD_DTMF_PAGE_SETTING_ROWS RD_DTMF_PAGE_ALL_CODE_ROWS{kRestrictionTableEnd, 0, nullptr}};
@@ -262,6 +264,18 @@ bool IsStorableDtmfPageCode(const std::string& text)
               c == '#'))
             return false;
     return true;
+}
+
+FieldRefusals DtmfPageRefusals()
+{
+    FieldRefusals refusals;
+    for (int code = 0; code < kDtmfPageCodes; ++code)
+        refusals.push_back({kIdcDtmfPageFirstCode + code, kStringDtmfPageCodeInvalid,
+                            "on OK, while the code is neither empty nor " +
+                                std::to_string(kDtmfPageCodeDigits) +
+                                " DTMF digits, or is ###; the window stays open",
+                            true});
+    return refusals;
 }
 
 void StoreDtmfPageCodeRow(Byte* image, int code, const DtmfPageCodeRow& row)

@@ -5,6 +5,7 @@
 // both; 0 = not in use) and the action its decoding triggers.
 
 #include "frame/SettingsFrame.h"
+#include "image/FieldRefusal.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
@@ -75,6 +76,8 @@ extern const RestrictionEntry DtmfPageCodeTable[];  // per code: label, code, ty
 std::string GetDtmfPageCodeText(const Byte* image, int code);
 // Whether the text can be stored as it stands: empty, or three DTMF digits other than "###".
 bool IsStorableDtmfPageCode(const std::string& text);
+// OK refuses a code that IsStorableDtmfPageCode refuses, naming its field.
+FieldRefusals DtmfPageRefusals();
 
 // One page code as the dialog holds it. A row without a code, touched or not, is stored as F, F, F with
 // type 0 and action 0, as the page shows it; of the others only a row the person touched (its code, type or

@@ -22,6 +22,7 @@
 #include "share/TextIds.h"
 #include "share/ui/GridCellHelper.h"
 #include "share/ui/PaneHost.h"
+#include "zone/ZoneSlotEntry.h"
 #include "zone/ZoneSlots.h"
 
 #include <QApplication>
@@ -41,13 +42,23 @@ constexpr int kInfoPictureSize = 14;
 constexpr const GridCellEntry& kZoneTagEntry = kChannelTagEntry;
 constexpr const GridCellEntry& kZoneFrequencyEntry = kChannelFrequencyEntry;
 
-std::string ListTyped()
+std::string RxTyped()
 {
-    return "the List No. of a channel in use, " + ChannelRecordsInUseWords() +
-           "; a channel not in use, or beyond, is refused";
+    return ChannelDATA::ReceiveTypedWords(ChannelDATA::TxFollowsRx::AtReceiveFrequency);
 }
+constexpr GridCellEntry kZoneRxFrequencyEntry{.mode = kZoneFrequencyEntry.mode,
+                                              .decimals = kZoneFrequencyEntry.decimals,
+                                              .inRadioBand = kZoneFrequencyEntry.inRadioBand,
+                                              .typedWords = &RxTyped};
+
+std::string TxStep()
+{
+    return ChannelDATA::TransmitStepWords();
+}
+
 // A slot's List cell: its keys as every zone list's, what it takes the conventional channels'.
-constexpr GridCellEntry kConventionalListEntry{.mode = kZoneListEntry.mode, .typedWords = &ListTyped};
+constexpr GridCellEntry kConventionalListEntry{.mode = kZoneListEntry.mode,
+                                               .typedWords = &ChannelListTypedWords};
 
 constexpr GridColumn kZoneListColumns[] = {
     {"CH", "CH", 480, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone, kGridActionNone},
@@ -55,9 +66,10 @@ constexpr GridColumn kZoneListColumns[] = {
     GridStepColumn("W/N", "W/N", 480, BandwidthOptions),
     WithEntry(GridTextColumn("TAG", "TAG", 1500, kTagEditLength), kZoneTagEntry),
     GridPopupColumn("Info", "Info", 540, nullptr),
-    WithEntry(GridTextColumn("Frequency", "RX", 1200, 9), kZoneFrequencyEntry),
-    {"Frequency", "TX", 1200, nullptr, kGridCellText, 9, kGridActionStep, kGridActionEdit, kGridActionEdit,
-     kGridActionPass, &kZoneFrequencyEntry},
+    WithEntry(GridTextColumn("Frequency", "RX", 1200, 9), kZoneRxFrequencyEntry),
+    StepSays({"Frequency", "TX", 1200, nullptr, kGridCellText, 9, kGridActionStep, kGridActionEdit,
+              kGridActionEdit, kGridActionPass, &kZoneFrequencyEntry},
+             &TxStep),
     GridTickColumn("SC", "SC", 405, InvertedCheckMarkOptions),
     GridTickColumn("P2", "P2", 405, CheckMarkOptions),
 };
@@ -314,8 +326,7 @@ bool CZoneList::StepCell(int row, int column)
     if (channel < 0)
         return true;
     if (column == kColTx) {
-        SetChannelItem(channel, kChannelTxEnable, image_,
-                       GetChannelItem(channel, kChannelTxEnable, image_) ^ 1);
+        ChannelDATA(image_, channel).ToggleTransmit();
         ShowFrequencyCells(row, channel);
     } else if (column == kColBandwidth) {
         const int index = FindOptionIndexByText(BandwidthOptions, Grid().TextMatrix(row, column));

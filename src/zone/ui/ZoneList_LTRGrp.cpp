@@ -6,14 +6,19 @@
 
 namespace {
 
+// A slot's List cell: its keys as every zone list's, what it takes the LTR group records'.
+constexpr GridCellEntry kLtrGroupListEntry{.mode = kZoneListEntry.mode,
+                                           .typedWords = &LtrRecordListTypedWords};
+
 constexpr int kZoneList_LTRGrpTagLength = 12;
 
 constexpr GridColumn kLtrGroupZoneColumns[] = {
     {"LTR Grp", "LTR Grp", 825, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone,
      kGridActionNone},
-    WithEntry(GridTextColumn("List", "List", 795, 3), kZoneListEntry),
-    {"TAG", "TAG", 1500, nullptr, kGridCellPlain, kZoneList_LTRGrpTagLength, kGridActionNone, kGridActionNone,
-     kGridActionNone},
+    WithEntry(GridTextColumn("List", "List", 795, 3), kLtrGroupListEntry),
+    ShowsSays({"TAG", "TAG", 1500, nullptr, kGridCellPlain, kZoneList_LTRGrpTagLength, kGridActionNone,
+               kGridActionNone, kGridActionNone},
+              "the TAG of the slot's LTR group record, which LTR Group DATA sets; it is not set here"),
     GridTickColumn("Revert", "Revert", 705, CheckMarkOptions),
     GridTickColumn("SC", "SC", 705, InvertedCheckMarkOptions),
 };

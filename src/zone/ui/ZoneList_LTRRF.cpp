@@ -6,16 +6,26 @@
 
 namespace {
 
+// A slot's List cell: its keys as every zone list's, what it takes the channels'.
+constexpr GridCellEntry kLtrRfListEntry{.mode = kZoneListEntry.mode, .typedWords = &ChannelListTypedWords};
+
 constexpr int kZoneList_LTRRFFrequencyLength = 12;
+
+std::string HomeStep()
+{
+    return LtrRfZoneSlots::HomeStepWords();
+}
 
 constexpr GridColumn kLtrRfZoneColumns[] = {
     {"RF CH", "RF CH", 720, nullptr, kGridCellNumber, 0, kGridActionNone, kGridActionNone, kGridActionNone},
-    WithEntry(GridTextColumn("List", "List", 795, 3), kZoneListEntry),
-    {"RX Freq", "RX Freq", 1560, nullptr, kGridCellPlain, kZoneList_LTRRFFrequencyLength, kGridActionNone,
-     kGridActionNone, kGridActionNone},
-    {"TX Freq", "TX Freq", 1560, nullptr, kGridCellPlain, kZoneList_LTRRFFrequencyLength, kGridActionNone,
-     kGridActionNone, kGridActionNone},
-    GridTickColumn("Home", "Home", 550, CheckMarkOptions),
+    WithEntry(GridTextColumn("List", "List", 795, 3), kLtrRfListEntry),
+    ShowsSays({"RX Freq", "RX Freq", 1560, nullptr, kGridCellPlain, kZoneList_LTRRFFrequencyLength,
+               kGridActionNone, kGridActionNone, kGridActionNone},
+              "the RX frequency of the slot's channel, which LTR RF DATA sets; it is not set here"),
+    ShowsSays({"TX Freq", "TX Freq", 1560, nullptr, kGridCellPlain, kZoneList_LTRRFFrequencyLength,
+               kGridActionNone, kGridActionNone, kGridActionNone},
+              "the TX frequency of the slot's channel, which LTR RF DATA sets; it is not set here"),
+    StepSays(GridTickColumn("Home", "Home", 550, CheckMarkOptions), &HomeStep),
 };
 static_assert(std::size(kLtrRfZoneColumns) == kLtrRfZoneColumnCount);
 

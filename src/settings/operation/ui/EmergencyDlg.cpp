@@ -156,6 +156,7 @@ const SettingsPageForm kEmergencyDlgForm{
                .bindings = EmergencyBindings(),
                .edits = EmergencyEditTable,
                .restrictions = EmergencyRestrictionTable,
+               .fieldRefusals = &EmergencyRefusals,
                .ruleGates = &EmergencyRuleGates,
                .choiceVariants = &EmergencyChoiceVariants},
     .placementSection = kEmergencySection,

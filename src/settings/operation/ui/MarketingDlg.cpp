@@ -53,12 +53,23 @@ const EditFieldDescriptor kMarketingEdits[] = {
     {kIdcProgrammedVersion, 5, 0, 99.99, kEditModeDouble, 0},
 };
 
+// The serial prefix is the radio's own; the download stamps the date and the version of the programming
+// software into the radio: this window only shows them (SerialPrefixText, ProgrammedDateText,
+// ProgrammedVersionText).
+constexpr FieldShows kMarketingFieldShows[] = {
+    {kIdcSerialPrefix, "the letters the radio's serial number starts with; they are not set here"},
+    {kIdcProgrammedDate, "the date the radio was last written, as 20YY/MM/DD; it is not set here"},
+    {kIdcProgrammedVersion,
+     "the version of the programming software that last wrote the radio, as N.NN; it is not set here"},
+};
+
 const SettingsPageForm kMarketingForm{
     .tables = {.name = "Marketing",
                .formId = kMarketingFormId,
                .controls = kMarketingControls,
                .edits = kMarketingEdits,
                .restrictions = MarketingRestrictionTable,
+               .fieldShows = kMarketingFieldShows,
                .ruleGates = &MarketingRuleGates},
     .placementSection = kMarketingSection,
     .caption = "Marketing",

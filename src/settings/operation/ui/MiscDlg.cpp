@@ -234,6 +234,7 @@ const SettingsPageForm kMiscDlgPage1Form{
                .edits = MiscPage1EditTable,
                .restrictions = MiscPage1RestrictionTable,
                .fieldKeys = kMiscPage1FieldKeys,
+               .fieldRefusals = &MiscPage1Refusals,
                .ruleGates = &MiscPage1RuleGates,
                .choiceVariants = &MiscPage1ChoiceVariants},
     .placementSection = nullptr,

@@ -52,7 +52,8 @@ const SettingsPageForm kPasswordPage2Form{
                .controls = kPasswordPage2Controls,
                .bindings = PasswordPage2Bindings(),
                .edits = PasswordPage2EditTable,
-               .restrictions = PasswordPage2RestrictionTable},
+               .restrictions = PasswordPage2RestrictionTable,
+               .fieldRefusals = &PasswordPage2Refusals},
     .placementSection = nullptr,
 };
 

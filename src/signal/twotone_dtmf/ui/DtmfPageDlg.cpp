@@ -93,6 +93,7 @@ const SettingsPageForm kDtmfPageForm{
                .bindings = DtmfPageBindings(),
                .edits = DtmfPageEditFields,
                .restrictions = DtmfPageRestrictionTable,
+               .fieldRefusals = &DtmfPageRefusals,
                .ruleGates = &DtmfPageRuleGates},
     .placementSection = kDtmfPageSection,
     .caption = "DTMF Page",
