@@ -16,6 +16,7 @@
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
 #include "share/TextIds.h"
+#include "support/FormControls.h"
 #include "support/HelpPageFiles.h"
 #include "support/RunningWindows.h"
 
@@ -191,19 +192,6 @@ std::function<void()> FieldOfPage(std::string page, std::string tablesName, std:
     };
 }
 
-// Whether the widget stands on the form: its pane's, its tab page's or its window's.
-bool StandsOn(const QWidget& widget, int form)
-{
-    for (const QWidget* parent = widget.parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
-        if (const auto* controls = dynamic_cast<const ControlPane*>(parent);
-            controls && controls->DialogId() == form)
-            return true;
-        if (const auto* dialog = dynamic_cast<const TableDialog*>(parent);
-            dialog && (dialog->DialogId() == form || dialog->HelpForm() == form))
-            return true;
-    }
-    return false;
-}
 
 // The text a field shows: a combo's choice, an edit's text; "" for any other control.
 std::string ShownText(QWidget& widget)

@@ -19,6 +19,7 @@
 #include "share/ui/HPainBaseDlg.h"
 #include "support/ActiveWindow.h"
 #include "support/ComboChoice.h"
+#include "support/FormControls.h"
 #include "support/HelpPageFiles.h"
 
 #include <QApplication>
@@ -91,18 +92,6 @@ std::set<int> FormsOf(const QWidget& widget)
     return forms;
 }
 
-// Brings the tab that holds the widget to the front, where a tabbed dialog holds it.
-void ShowTabOf(QWidget& window, QWidget& widget)
-{
-    auto* host = dynamic_cast<SettingsTabDlg*>(&window);
-    auto* tabs = window.findChild<QTabBar*>();
-    if (host == nullptr || tabs == nullptr)
-        return;
-    for (int index = 0; index < host->PageCount(); ++index)
-        if (SettingsPageDlg* page = host->Page(index); page != nullptr && page->isAncestorOf(&widget))
-            tabs->setCurrentIndex(host->TabOfPage(index));
-    QApplication::processEvents();
-}
 
 // The "; "-joined clauses of a row, as a reader reads them.
 std::vector<std::string> ClausesOf(const std::string& html)

@@ -11,6 +11,7 @@
 #include "frame/ui/SettingsTabDlg.h"
 #include "image/GroupRules.h"
 #include "platform/ui/ControlPane.h"
+#include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
 #include "settings/operation/EmergencySettings.h"
 #include "settings/operation/MiscSettings.h"
@@ -20,6 +21,7 @@
 #include "signal/twotone_dtmf/DtmfPage.h"
 #include "support/ActiveWindow.h"
 #include "support/ComboChoice.h"
+#include "support/FormControls.h"
 #include "support/HelpPageFiles.h"
 #include "zone/ScanSettings.h"
 #include "zone/ZoneSelection.h"
@@ -101,40 +103,6 @@ const std::vector<RefusalCase>& Cases()
     return cases;
 }
 
-// The form a control stands on: its pane's, or its window's.
-bool StandsOn(const QWidget& widget, int form)
-{
-    for (const QWidget* parent = widget.parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
-        if (const auto* controls = dynamic_cast<const ControlPane*>(parent);
-            controls && controls->DialogId() == form)
-            return true;
-        if (const auto* dialog = dynamic_cast<const TableDialog*>(parent);
-            dialog && (dialog->DialogId() == form || dialog->HelpForm() == form))
-            return true;
-    }
-    return false;
-}
-
-QWidget* FindControl(QWidget& window, int form, int control)
-{
-    for (QWidget* widget : window.findChildren<QWidget*>())
-        if (ControlIdOfWidget(widget) == control && StandsOn(*widget, form))
-            return widget;
-    return nullptr;
-}
-
-// Brings the tab that holds the widget to the front, where a tabbed dialog holds it.
-void ShowTabOf(QWidget& window, QWidget& widget)
-{
-    auto* host = dynamic_cast<SettingsTabDlg*>(&window);
-    auto* tabs = window.findChild<QTabBar*>();
-    if (host == nullptr || tabs == nullptr)
-        return;
-    for (int index = 0; index < host->PageCount(); ++index)
-        if (SettingsPageDlg* page = host->Page(index); page != nullptr && page->isAncestorOf(&widget))
-            tabs->setCurrentIndex(host->TabOfPage(index));
-    QApplication::processEvents();
-}
 
 void Choose(QComboBox& combo, const std::string& choice)
 {

@@ -3,6 +3,7 @@
 #include "image/EepromItems.h"
 #include "support/HelpPageFiles.h"
 #include "tools/mkhelp/ChoiceConditions.h"
+#include "tools/mkhelp/FoundConditions.h"
 
 #include <gtest/gtest.h>
 
@@ -42,20 +43,6 @@ std::array<int, 3> VersionOf(const std::string& text) // "1.16.2.5"
     return parts;
 }
 
-struct Number {
-    double value;
-    std::string unit;
-};
-
-std::optional<Number> NumberOf(const std::string& text)
-{
-    static const std::regex number(R"re((-?[0-9]+(?:\.[0-9]+)?)( ?[^0-9.]*))re");
-    std::smatch parts;
-    if (!std::regex_match(text, parts, number))
-        return std::nullopt;
-    return Number{std::stod(parts[1].str()), parts[2].str()};
-}
-
 // Whether a position is among the words a page gives for a setting: "a, b or c", "not a or b", "3 or
 // more", "2 or less", "3 to 5".
 bool PositionIs(const std::string& position, const std::string& words)
@@ -65,10 +52,10 @@ bool PositionIs(const std::string& position, const std::string& words)
     static const std::regex more(R"re((.+) or more)re");
     static const std::regex less(R"re((.+) or less)re");
     static const std::regex between(R"re((.+) to (.+))re");
-    const std::optional<Number> at = NumberOf(position);
+    const std::optional<ShownNumber> at = NumberOf(position);
     std::smatch bounds;
     const auto bound = [&](const std::string& text) {
-        const std::optional<Number> number = NumberOf(text);
+        const std::optional<ShownNumber> number = NumberOf(text);
         return number && at && number->unit == at->unit ? std::optional(number->value) : std::nullopt;
     };
     if (std::regex_match(words, bounds, more) && bound(bounds[1].str()))

@@ -13,6 +13,15 @@
 #include <set>
 #include <tuple>
 
+std::optional<ShownNumber> NumberOf(const std::string& text)
+{
+    static const std::regex number(R"re((-?[0-9]+(?:\.[0-9]+)?)( ?[^0-9.]*))re");
+    std::smatch parts;
+    if (!std::regex_match(text, parts, number))
+        return std::nullopt;
+    return ShownNumber{std::stod(parts[1].str()), parts[2].str()};
+}
+
 namespace {
 
 std::string Listed(const std::vector<std::string>& words, const char* last)
@@ -23,20 +32,6 @@ std::string Listed(const std::vector<std::string>& words, const char* last)
     return text;
 }
 
-// A position that shows a number, with its unit: "12", "0.5 min".
-struct Number {
-    double value;
-    std::string unit;
-};
-
-std::optional<Number> NumberOf(const std::string& text)
-{
-    static const std::regex number(R"re((-?[0-9]+(?:\.[0-9]+)?)( ?[^0-9.]*))re");
-    std::smatch parts;
-    if (!std::regex_match(text, parts, number))
-        return std::nullopt;
-    return Number{std::stod(parts[1].str()), parts[2].str()};
-}
 
 // The positions in order of their numbers, where every one of them shows a number of one unit.
 std::optional<std::vector<std::string>> InNumberOrder(const std::vector<std::string>& all)
@@ -44,7 +39,7 @@ std::optional<std::vector<std::string>> InNumberOrder(const std::vector<std::str
     std::vector<std::pair<double, std::string>> numbers;
     std::optional<std::string> unit;
     for (const std::string& text : all) {
-        const std::optional<Number> number = NumberOf(text);
+        const std::optional<ShownNumber> number = NumberOf(text);
         if (!number || (unit && *unit != number->unit))
             return std::nullopt;
         unit = number->unit;

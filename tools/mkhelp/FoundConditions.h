@@ -9,6 +9,7 @@
 #include "tools/mkhelp/ShownWindows.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +47,13 @@ FoundConditionIndex WordFindings(const FinderResult& found, const std::vector<He
 // row as the row's ("the row's Call Type"), an item set in another window with that window ("Max Group
 // (Hardware)").
 std::string CauseName(const HelpWindowIndex& windows, const Cause& cause);
+
+// A position that shows a number, with its unit: "12", "0.5 min".
+struct ShownNumber {
+    double value;
+    std::string unit;
+};
+std::optional<ShownNumber> NumberOf(const std::string& text);
 
 // "while X is a, b or c": the positions of a setting among all it has, in the fewest words: a run of
 // numbers from the first or to the last, the few it is not, or the list.
