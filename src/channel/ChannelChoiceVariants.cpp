@@ -20,7 +20,8 @@ std::vector<ST_DISPDATA> WithoutEndRow(std::vector<ST_DISPDATA> rows)
 } // namespace
 
 void AddSignalingSystemVariants(std::vector<ChoiceVariant>& variants, int controlId,
-                                const ST_DISPDATA* typeOptions, const std::string& typeField, bool fullTexts)
+                                const ST_DISPDATA* typeOptions, const std::string& typeField, bool fullTexts,
+                                bool unitDecides)
 {
     const SystemRange everyOptionSystem{0, kLastOptionUnitSystem};
     for (const ST_DISPDATA* type = typeOptions; type->value != kOptionTableEnd; ++type) {
@@ -34,7 +35,7 @@ void AddSignalingSystemVariants(std::vector<ChoiceVariant>& variants, int contro
         if (type->value == kSignalingMdc1200) {
             variants.push_back({controlId, when + ", with the MDC1200 setup type Expert", rows(true)});
             variants.push_back({controlId, when + ", with any other MDC1200 setup type", rows(false)});
-        } else if (type->value == kSignalingOptionUnit) {
+        } else if (type->value == kSignalingOptionUnit && unitDecides) {
             variants.push_back({controlId, when + " (those the Option Unit offers)", rows(false)});
         } else {
             variants.push_back({controlId, when, rows(false)});
@@ -83,7 +84,7 @@ std::vector<ChoiceVariant> ConvGridChoiceVariants()
     const auto cell = [](int column) { return RowCellWords(ConvGridColumns()[column]); };
     std::vector<ChoiceVariant> variants;
     AddSignalingSystemVariants(variants, kColSignalingSystem, SignalingTypeOptions, cell(kColSignalingType),
-                               false);
+                               false, true);
     AddLowPowerVariants(variants, kColPowerLow, cell(kColPowerHigh));
     // Stepping either level skips L3 on a radio without it.
     AddWithoutLevelL3Variant(variants, kColPowerHigh);

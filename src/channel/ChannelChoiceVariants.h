@@ -9,9 +9,11 @@
 #include <vector>
 
 // System No. offers the systems of the record's Signaling Type (each choice of typeOptions but MSK), with the
-// option unit's systems in the texts the control shows them in (fullTexts: "0:OFF").
+// option unit's systems in the texts the control shows them in (fullTexts: "0:OFF"), those the unit offers
+// where it decides them (the grids), all four where it does not (the Channel Detail).
 void AddSignalingSystemVariants(std::vector<ChoiceVariant>& variants, int controlId,
-                                const ST_DISPDATA* typeOptions, const std::string& typeField, bool fullTexts);
+                                const ST_DISPDATA* typeOptions, const std::string& typeField, bool fullTexts,
+                                bool unitDecides);
 // Power(L) offers the levels the Power(H) level allows.
 void AddLowPowerVariants(std::vector<ChoiceVariant>& variants, int controlId, const std::string& highField);
 // A radio without the L3 level (IsAusUdMobileKind5) skips it.

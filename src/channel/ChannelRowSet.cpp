@@ -170,6 +170,12 @@ std::vector<ST_DISPDATA> SignalingSystemChoices(const Byte* image, int signaling
                                      OptionUnitSystems(image), fullTexts);
 }
 
+std::vector<ST_DISPDATA> DetailSignalingSystemChoices(const Byte* image, int signalingType)
+{
+    return SignalingSystemChoicesFor(signalingType, IsSignalingSystemValidFor(image, kSignalingMdc1200, 15),
+                                     {0, kLastOptionUnitSystem}, true);
+}
+
 std::vector<ST_DISPDATA> SignalingSystemChoicesFor(int signalingType, bool mdcExpert,
                                                    SystemRange optionSystems, bool fullTexts)
 {

@@ -132,6 +132,8 @@ private:
 // MDC1200 16 in the Expert setup and 1 otherwise, the option unit's systems as the unit code allows, 32 for
 // the rest. With fullTexts false the option-unit systems show only their numbers ("0" ... "3").
 std::vector<ST_DISPDATA> SignalingSystemChoices(const Byte* image, int signalingType, bool fullTexts);
+// The Channel Detail's list: every option unit system whatever the unit, in the texts it shows ("0:OFF").
+std::vector<ST_DISPDATA> DetailSignalingSystemChoices(const Byte* image, int signalingType);
 // The same for a radio whose MDC1200 setup type is Expert or not and whose option unit offers the systems.
 std::vector<ST_DISPDATA> SignalingSystemChoicesFor(int signalingType, bool mdcExpert,
                                                    SystemRange optionSystems, bool fullTexts);

@@ -143,7 +143,8 @@ std::vector<ChoiceVariant> LtrGroupChoiceVariants()
     const std::string ledMode = RowCellWords(kLtrGroupRowSetColumns[kLtrColDecodeLedMode]);
     const std::string secondPower = RowCellWords(kLtrGroupRowSetColumns[kLtrColPower2nd]);
     std::vector<ChoiceVariant> variants;
-    AddSignalingSystemVariants(variants, kLtrColSignalingNo, LtrSignalingTypeOptions, signalingType, false);
+    AddSignalingSystemVariants(variants, kLtrColSignalingNo, LtrSignalingTypeOptions, signalingType, false,
+                               true);
     AddLowPowerVariants(variants, kLtrColPowerLow, RowCellWords(kLtrGroupRowSetColumns[kLtrColPowerHigh]));
     AddAnnounceNumberVariants(variants, kLtrColAnnounceNo,
                               RowCellWords(kLtrGroupRowSetColumns[kLtrColAnnounceType]));

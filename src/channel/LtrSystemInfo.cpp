@@ -172,7 +172,6 @@ constexpr int kInterconnectDependents[] = {
 
 } // namespace
 
-
 namespace {
 
 const LtrSystemItem* FindItem(int controlId)

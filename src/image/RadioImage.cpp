@@ -84,13 +84,15 @@ int SetFlashBitLsb(int bit, const FlashItemDescriptor& d, Byte* image, int value
 int GetFlashBitMsb(int bit, const FlashItemDescriptor& d, const Byte* image)
 {
     if (image_detail::t_itemAccess != nullptr)
-        image_detail::NoteItemAccess(image, FlashOffset(d.page, d.offset), 1, d.mask, kBitRecords, bit, false);
+        image_detail::NoteItemAccess(image, FlashOffset(d.page, d.offset), 1, d.mask, kBitRecords, bit,
+                                     false);
     return (FlashBase(d, image)[bit / 8] >> image_detail::BitShift(bit, true)) & d.mask;
 }
 
 int GetFlashBitLsb(int bit, const FlashItemDescriptor& d, const Byte* image)
 {
     if (image_detail::t_itemAccess != nullptr)
-        image_detail::NoteItemAccess(image, FlashOffset(d.page, d.offset), 1, d.mask, kBitRecords, bit, false);
+        image_detail::NoteItemAccess(image, FlashOffset(d.page, d.offset), 1, d.mask, kBitRecords, bit,
+                                     false);
     return (FlashBase(d, image)[bit / 8] >> image_detail::BitShift(bit, false)) & d.mask;
 }

@@ -140,7 +140,8 @@ inline int SetEepromItem(const EepromItemDescriptor& d, Byte* image, int stride,
 inline int GetFlashItem(int index, const FlashItemDescriptor& d, const Byte* image, int stride)
 {
     if (image_detail::t_itemAccess != nullptr)
-        image_detail::NoteItemAccess(image, FlashOffset(d.page, d.offset), d.length, d.mask, stride, index, false);
+        image_detail::NoteItemAccess(image, FlashOffset(d.page, d.offset), d.length, d.mask, stride, index,
+                                     false);
     return image_detail::ReadItem(image + FlashOffset(d.page, d.offset) + index * stride, d.length, d.mask,
                                   d.valueMask);
 }
@@ -148,7 +149,8 @@ inline int GetFlashItem(int index, const FlashItemDescriptor& d, const Byte* ima
 inline int SetFlashItem(const FlashItemDescriptor& d, Byte* image, int stride, int index, int value)
 {
     if (image_detail::t_itemAccess != nullptr)
-        image_detail::NoteItemAccess(image, FlashOffset(d.page, d.offset), d.length, d.mask, stride, index, true);
+        image_detail::NoteItemAccess(image, FlashOffset(d.page, d.offset), d.length, d.mask, stride, index,
+                                     true);
     return image_detail::WriteItem(image + FlashOffset(d.page, d.offset) + index * stride, d.length, d.mask,
                                    d.valueMask, value);
 }

@@ -177,6 +177,19 @@ const std::vector<regist_loc>& ZoneAllocationModel::Places(int channel) const
     return IsChannel(channel) ? places_[static_cast<std::size_t>(channel)] : kNoPlaces;
 }
 
+std::string AllocationListTypedWords()
+{
+    return "the List No. of a channel in use; 0 gives channel 1, a number above Max CH (Hardware) the last "
+           "channel; a channel not in use leaves the slot as it was, and an empty cell empties it";
+}
+
+std::string AllocationPri2StepWords()
+{
+    return "make the slot its group's PRI-2 channel (a group has one: it moves here from the slot that held "
+           "it) or clear it, not while " +
+           OneGroupModeWords();
+}
+
 int ZoneAllocationModel::ChannelFromListText(const std::string& text) const
 {
     const std::optional<std::int64_t> number = ParseDecimal(text, 0);

@@ -39,6 +39,11 @@ constexpr int kAllocationCols = 1 + kAllocationColumnsPerGroup * kGroupCount;
 constexpr int kAllocationTagLength = 8;
 constexpr int kAllocationListLength = 4;
 
+// What typing a List (ChannelFromListText, AssignSlot) and stepping a P2 cell (TogglePri2) do, in the help's
+// words.
+std::string AllocationListTypedWords();
+std::string AllocationPri2StepWords();
+
 // The grid column of a group's part (List, Tag, Scan, Pri2).
 int AllocationColumn(int group, AllocationPart part);
 // What the cell shows; None for labels, separators and groups beyond the group count. The group TAG spans

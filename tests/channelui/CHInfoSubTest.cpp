@@ -469,7 +469,8 @@ TEST_F(CHInfoSubTest, AniAndSignalingExcludeEachOther)
     EXPECT_EQ(Field(2, 0x03, 0x0C), 0);
     EXPECT_EQ(Text(kIdcChEncryption), "-:OFF");
     EXPECT_FALSE(C().IsDlgItemEnabled(kIdcChEncryption));
-    EXPECT_EQ(Items(kIdcChSystemNo).front(), "1:GE-Star");
+    // The detail lists every option unit system, whatever the unit offers in the grids.
+    EXPECT_EQ(Items(kIdcChSystemNo), (std::vector<std::string>{"0:OFF", "1:GE-Star", "2:MDC1200", "3:DTMF"}));
 }
 
 TEST_F(CHInfoSubTest, TimeOutTimerEnablesItsTimers)

@@ -96,30 +96,8 @@ void PrintTo(const HelpedGrid& grid, std::ostream* out)
 
 // ---- What a section states -------------------------------------------------------------------------------
 
-// A column's section: its rows by their heading; empty when the help has no section of the topic.
-using Section = std::map<std::string, std::string>;
-
-Section SectionOf(int topicId)
-{
-    std::string page;
-    for (const HelpTopicRow& row : HelpTopicRows())
-        if (row.topicId == topicId)
-            page = row.path;
-    if (page.empty())
-        return {};
-    std::replace(page.begin(), page.end(), '\\', '/');
-    const std::string html = ReadHelpFileText(kBuiltHelpFolder / page);
-    const std::size_t anchor = html.find("<a name=\"topic" + std::to_string(topicId) + "\">");
-    if (anchor == std::string::npos)
-        return {};
-    const std::size_t end = html.find("</table>", anchor);
-    const std::string rows = html.substr(anchor, end - anchor);
-    static const std::regex row(R"re(<tr><th>([^<]*)</th><td>(.*)</td></tr>)re");
-    Section section;
-    for (auto it = std::sregex_iterator(rows.begin(), rows.end(), row); it != std::sregex_iterator(); ++it)
-        section[(*it)[1].str()] = (*it)[2].str();
-    return section;
-}
+using grid_help_words::Section;
+using grid_help_words::SectionOf;
 
 // A number a cell or a section shows: the leading decimal (or hexadecimal) number of the text, a unit after
 // it aside.
@@ -272,9 +250,10 @@ void DrivePlainChoices(CellDriver& cell, const Section& section, const std::vect
     // A cell whose row enables it only under a condition shows its "not used" text while the row does not.
     const auto enabled = section.find("Enabled");
     const auto disabled = section.find("Disabled");
-    const bool limited = !anyOf.empty() || section.count("Offered") != 0 ||
-                         (enabled != section.end() && enabled->second.starts_with("while the row")) ||
-                         (disabled != section.end() && disabled->second.find("the row's") != std::string::npos);
+    const bool limited =
+        !anyOf.empty() || section.count("Offered") != 0 ||
+        (enabled != section.end() && enabled->second.starts_with("while the row")) ||
+        (disabled != section.end() && disabled->second.find("the row's") != std::string::npos);
     if (anyOf.empty())
         anyOf = stated;
     const std::string none = section.count("Not used") != 0 ? UnescapedHtml(section.at("Not used")) : "";

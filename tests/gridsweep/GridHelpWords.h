@@ -6,6 +6,7 @@
 
 #include "channel/RecordListOperations.h"
 #include "core/CoreHooks.h"
+#include "help/HelpTopicRows.h"
 #include "image/ChannelRecordItems.h"
 #include "image/FlashPage1Items.h"
 #include "image/GroupRules.h"
@@ -41,6 +42,29 @@ using grid_sweep::GoTo;
 
 // A column's section: its rows by their heading.
 using Section = std::map<std::string, std::string>;
+
+// The section of a topic; empty when the help has no section of it.
+inline Section SectionOf(int topicId)
+{
+    std::string page;
+    for (const HelpTopicRow& row : HelpTopicRows())
+        if (row.topicId == topicId)
+            page = row.path;
+    if (page.empty())
+        return {};
+    std::replace(page.begin(), page.end(), '\\', '/');
+    const std::string html = ReadHelpFileText(kBuiltHelpFolder / page);
+    const std::size_t anchor = html.find("<a name=\"topic" + std::to_string(topicId) + "\">");
+    if (anchor == std::string::npos)
+        return {};
+    const std::size_t end = html.find("</table>", anchor);
+    const std::string rows = html.substr(anchor, end - anchor);
+    static const std::regex row(R"re(<tr><th>([^<]*)</th><td>(.*)</td></tr>)re");
+    Section section;
+    for (auto it = std::sregex_iterator(rows.begin(), rows.end(), row); it != std::sregex_iterator(); ++it)
+        section[(*it)[1].str()] = (*it)[2].str();
+    return section;
+}
 
 // The column a row rule names by its headings ("Scan Type", "Frequency TX"): its heading rows read as one
 // line, a banner over it aside; -1 when none.
@@ -116,8 +140,10 @@ private:
 // One cell of a grid whose section's words are held against it.
 class WordsDriver {
 public:
-    WordsDriver(CVSFlexGrid& grid, Cell cell, const Section& section, WindowCount& windows)
-        : grid_(grid), cell_(cell), section_(section), windows_(windows)
+    // `image`: the image the grid's window edits, where it is not the document's (a dialog's copy).
+    WordsDriver(CVSFlexGrid& grid, Cell cell, const Section& section, WindowCount& windows,
+                Byte* image = CurrentDocumentImage())
+        : grid_(grid), cell_(cell), section_(section), windows_(windows), image_(image)
     {
     }
 
@@ -294,6 +320,8 @@ private:
         static const std::regex window(R"re(^open (the list to pick from|the window that sets it)$)re");
         static const std::regex transmit(
             R"re(^switch the transmit side off \((.+)\) and on again at the frequency it held$)re");
+        static const std::regex pri2(
+            R"re(^make the slot its group's PRI-2 channel \(a group has one: it moves here from the slot that held it\) or clear it, not while .+$)re");
         static const std::regex presence(
             R"re(^take the channel into use, or out of use and out of every group \(channel 1 stays in use\)(?:, nothing while 1 Group Mode \(Front Panel\) is on, with firmware 1\.([0-9]+)\.([0-9]+)\.([0-9]+) or later)?$)re");
         static const std::regex kinds(
@@ -316,11 +344,13 @@ private:
         } else if (effect == "step it to its next choice") {
             DriveNextChoice(input);
         } else if (effect == "tick or clear it") {
-            const std::string before = Text();
+            const std::string before = Shown(cell_);
             Press(grid_, cell_, input);
-            EXPECT_NE(Text(), before) << "the tick did not change";
+            EXPECT_NE(Shown(cell_), before) << "the tick did not change";
             Press(grid_, cell_, input);
-            EXPECT_EQ(Text(), before) << "the tick did not come back";
+            EXPECT_EQ(Shown(cell_), before) << "the tick did not come back";
+        } else if (std::regex_match(effect, said, pri2)) {
+            DriveAllocationPri2(input);
         } else if (std::regex_match(effect, said, transmit)) {
             const std::string off = said[1].str();
             SpaceUntil([&](const std::string& text) { return text != off; });
@@ -425,7 +455,7 @@ private:
     // changes.
     void DrivePresence(const std::string& input, const std::smatch& said)
     {
-        Byte* image = CurrentDocumentImage();
+        Byte* image = image_;
         ASSERT_NE(image, nullptr);
         const Cell first{grid_.FixedRows(), cell_.column};
         const Cell second{first.row + 1, cell_.column};
@@ -467,6 +497,32 @@ private:
         image[1] = firmware[1];
         image[4] = firmware[2];
         image[5] = firmware[3];
+    }
+
+    // What a cell shows and copies: a tick cell draws its tick, which its copy names ("v" or "-").
+    std::string Shown(Cell cell)
+    {
+        GoTo(grid_, cell);
+        PressKeyOnFocus(Qt::Key_C, Qt::ControlModifier);
+        return grid_.TextMatrix(cell.row, cell.column) + "|" +
+               QApplication::clipboard()->text().toStdString();
+    }
+
+    // A P2 cell: ticked, then moved to the next slot, then cleared. (The 1 Group Mode clause is held by the
+    // parts test on a window of its own.)
+    void DriveAllocationPri2(const std::string& input)
+    {
+        const Cell next{cell_.row + 1, cell_.column};
+        const std::string clear = Shown(next);
+        if (Shown(cell_) == clear)
+            Press(grid_, cell_, input);
+        const std::string ticked = Shown(cell_);
+        EXPECT_NE(ticked, clear) << "the slot did not take the PRI-2 channel";
+        Press(grid_, next, input);
+        EXPECT_EQ(Shown(next), ticked) << "the next slot did not take it";
+        EXPECT_EQ(Shown(cell_), clear) << "the slot kept it";
+        Press(grid_, next, input);
+        EXPECT_EQ(Shown(next), clear) << "a second press did not clear it";
     }
 
     // The slot's cell shows the tick, no other slot's does, and a second press keeps it.
@@ -564,6 +620,12 @@ private:
             DriveListTakes(true);
         } else if (clause == "a channel not in use, or beyond, is refused") {
             DriveListTakes(false);
+        } else if (clause == "the List No. of a channel in use") {
+            DriveAllocationList(0);
+        } else if (clause == "0 gives channel 1, a number above Max CH (Hardware) the last channel") {
+            DriveAllocationList(1);
+        } else if (clause == "a channel not in use leaves the slot as it was, and an empty cell empties it") {
+            DriveAllocationList(2);
         } else if (std::regex_match(clause, said, records)) {
             DriveRecordListTakes(std::stoi(said[1].str()));
         } else if (clause == "a number beyond is refused") {
@@ -580,7 +642,7 @@ private:
     // channels, leave the slot as it was.
     void DriveListTakes(bool inUse)
     {
-        const Byte* image = CurrentDocumentImage();
+        const Byte* image = image_;
         ASSERT_NE(image, nullptr);
         const std::string before = Text();
         if (inUse) {
@@ -597,6 +659,38 @@ private:
             }
         }
         TypeInto(cell_.column, before);
+    }
+
+    // A Group Allocation List cell (`what`: 0 a channel in use, 1 the numbers beyond the channels, 2 a
+    // channel out of use and an empty cell). The parts test makes channels 1, 2 and the last one in use, 3
+    // not.
+    void DriveAllocationList(int what)
+    {
+        const int last = ConventionalZoneChannelCount(image_);
+        ASSERT_GT(last, 3);
+        const std::string before = Text();
+        if (what == 0) {
+            TypeInto(cell_.column, "2");
+            EXPECT_EQ(Text(), "2");
+        } else if (what == 1) {
+            TypeInto(cell_.column, "0");
+            EXPECT_EQ(Text(), "1");
+            TypeInto(cell_.column, "9999");
+            EXPECT_EQ(Text(), std::to_string(last));
+        } else {
+            TypeInto(cell_.column, "2");
+            TypeInto(cell_.column, "3");
+            EXPECT_EQ(Text(), "2") << "a channel out of use was taken";
+            GoTo(grid_, cell_);
+            PressKeyOnFocus(Qt::Key_Return);
+            PressKeyOnFocus(Qt::Key_A, Qt::ControlModifier);
+            PressKeyOnFocus(Qt::Key_Delete);
+            PressKeyOnFocus(Qt::Key_Return);
+            CloseEditor(grid_);
+            EXPECT_EQ(Text(), "") << "an emptied cell kept its channel";
+        }
+        if (!before.empty())
+            TypeInto(cell_.column, before);
     }
 
     // An LTR group zone list slot's List: any record's number up to the last is taken, one beyond refused.
@@ -677,7 +771,7 @@ private:
     {
         const int transmit = ColumnTitled(grid_, "Frequency TX");
         ASSERT_GE(transmit, 0) << "no TX frequency column";
-        Byte* image = CurrentDocumentImage();
+        Byte* image = image_;
         ASSERT_NE(image, nullptr);
         const int split = GetDefaultSplit(image);
         SetDefaultSplit(image, 1); // 0.1 MHz
@@ -704,6 +798,7 @@ private:
     Cell cell_;
     const Section& section_;
     WindowCount& windows_;
+    Byte* image_;
 };
 
 } // namespace grid_help_words

@@ -6,8 +6,8 @@
 // page states under a condition that holds there is offered. A condition that names a setting reads it
 // where the window stands (what changing each setting changes is swept in SettingSweepTest).
 
-#include "support/SettingPositions.h"
 #include "support/HelpStatements.h"
+#include "support/SettingPositions.h"
 
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSetTable.h"
@@ -151,9 +151,8 @@ std::vector<std::string> ComboTexts(const QComboBox& combo, bool blankOffersNoth
 
 // Every combo and grid list of a window or pane, against its page.
 // A window's picks leave a combo they disable with nothing chosen offering nothing (`blankOffersNothing`).
-void CheckWindow(const QWidget& window, int formId, int helpGroup, const Place& at,
-                 const std::string& where, Checked& checked, const ControlFilter& checks = {},
-                 bool blankOffersNothing = false)
+void CheckWindow(const QWidget& window, int formId, int helpGroup, const Place& at, const std::string& where,
+                 Checked& checked, const ControlFilter& checks = {}, bool blankOffersNothing = false)
 {
     Place place = at;
     const SettingPositions positions(place.image, &window, formId);

@@ -5,8 +5,8 @@
 // disabled) now is so under a line of its page's Hidden (Disabled) row that holds where the sweep stands,
 // and one shown (enabled) now under none; a list that takes input offers what its page states there.
 
-#include "support/SettingPositions.h"
 #include "support/HelpStatements.h"
+#include "support/SettingPositions.h"
 
 #include "app/ui/PageTable.h"
 #include "core/ProgramGlobals.h"
@@ -73,7 +73,8 @@ bool PicksTogether(int form)
 // them so, and the context sweep and the rule's own tests hold them.
 bool DeclaresChoices(int windowForm, const StateKey& key)
 {
-    const auto [first, last] = help_sweep::GeneratedHelpWindows().equal_range(key.column < 0 ? key.form : windowForm);
+    const auto [first, last] =
+        help_sweep::GeneratedHelpWindows().equal_range(key.column < 0 ? key.form : windowForm);
     for (auto it = first; it != last; ++it) {
         const HelpWindow& window = it->second;
         if (key.column < 0 && window.tables->choiceVariants != nullptr)
@@ -96,15 +97,16 @@ struct Checked {
 
 std::string Where(const Move& move, const std::string& name)
 {
-    return std::string(name) + ": " + CauseName(help_sweep::GeneratedHelpWindows(), move.cause) + " (control " +
-           std::to_string(move.cause.lever.control) + " of form " + std::to_string(move.cause.lever.form) +
-           ") moved to " + move.position;
+    return std::string(name) + ": " + CauseName(help_sweep::GeneratedHelpWindows(), move.cause) +
+           " (control " + std::to_string(move.cause.lever.control) + " of form " +
+           std::to_string(move.cause.lever.form) + ") moved to " + move.position;
 }
 
 // A line of the row holds where the sweep stands.
 bool AnyHolds(const std::vector<std::string>& lines, const Place& place)
 {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return ConditionHolds(line, place); });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return ConditionHolds(line, place); });
 }
 
 // The lines of a row, for a failure's message.
@@ -141,8 +143,9 @@ void CheckMove(const Move& move, const ReadableWindow& window, const ModelCode m
     if (move.cause.item != nullptr)
         place.picked[CauseName(help_sweep::GeneratedHelpWindows(), move.cause)] = move.position;
     for (const StateKey& key : move.differing) {
-        const auto [topic, group] = key.column < 0 ? std::pair(MakeTextId(helpGroup, key.form, key.control), std::string())
-                                                    : ColumnTopic(window.form, key.control, key.column);
+        const auto [topic, group] =
+            key.column < 0 ? std::pair(MakeTextId(helpGroup, key.form, key.control), std::string())
+                           : ColumnTopic(window.form, key.control, key.column);
         const auto rows = RowsByTopic().find(topic);
         if (rows == RowsByTopic().end())
             continue;
@@ -152,19 +155,22 @@ void CheckMove(const Move& move, const ReadableWindow& window, const ModelCode m
         place.rowName = now.rowName;
         place.columnName = group;
         place.positionOf = positions.Preferring(key.form).InRow(key.row);
-        const std::string where = Where(move, window.name) + ", control " + std::to_string(key.control) +
-                                  (key.column >= 0 ? " column " + std::to_string(key.column) + " row " + now.rowName
-                                                   : std::string());
+        const std::string where =
+            Where(move, window.name) + ", control " + std::to_string(key.control) +
+            (key.column >= 0 ? " column " + std::to_string(key.column) + " row " + now.rowName
+                             : std::string());
         if (now.shown != before.shown) {
             const std::vector<std::string> lines = StatedLines(rows->second, "Hidden");
-            EXPECT_EQ(AnyHolds(lines, place), !now.shown) << where << ": " << (now.shown ? "shown" : "hidden")
-                                                          << ", which its page does not state:" << LinesSaid(lines);
+            EXPECT_EQ(AnyHolds(lines, place), !now.shown)
+                << where << ": " << (now.shown ? "shown" : "hidden")
+                << ", which its page does not state:" << LinesSaid(lines);
         } else if (now.enabled != before.enabled) {
             const std::vector<std::string> lines = StatedLines(rows->second, "Disabled");
             EXPECT_EQ(AnyHolds(lines, place), !now.enabled)
-                << where << ": " << (now.enabled ? "enabled" : "disabled") << ", which its page does not state:"
-                << LinesSaid(lines);
-        } else if (now.shown && now.enabled && !PicksTogether(window.form) && !DeclaresChoices(window.form, key)) {
+                << where << ": " << (now.enabled ? "enabled" : "disabled")
+                << ", which its page does not state:" << LinesSaid(lines);
+        } else if (now.shown && now.enabled && !PicksTogether(window.form) &&
+                   !DeclaresChoices(window.form, key)) {
             std::vector<std::string> expected = ExpectedChoices(StatedChoicesOfRows(rows->second), place);
             std::vector<std::string> offered = now.choices;
             std::sort(expected.begin(), expected.end());

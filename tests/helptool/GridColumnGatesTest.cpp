@@ -213,9 +213,8 @@ TEST(GridColumnGates, TheExpertScanGridsCellsSayWhenTheyTakeAnEntry)
     for (const auto& [column, says] : cases) {
         const auto found = rows.find(MakeTextId(column, kScanGrid, kScanGridId));
         ASSERT_NE(found, rows.end()) << column;
-        EXPECT_NE(UnescapedHtml(found->second).find(says), std::string::npos)
-            << column << "\n"
-            << found->second;
+        EXPECT_NE(UnescapedHtml(found->second).find(says), std::string::npos) << column << "\n"
+                                                                              << found->second;
     }
 }
 

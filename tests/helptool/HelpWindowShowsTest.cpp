@@ -241,8 +241,7 @@ TEST(HelpWindowShows, FieldPagesNameTheGatesAndChoicesTheWindowsApply)
         {"rd482/Main/Ch/SIGNALINGNO.htm",
          "<li>while Signaling Type is DTMF Page: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10</li>"},
         {"rd482/Main/Ch/SIGNALINGNO.htm",
-         "<li>while Signaling Type is Option (those the Option Unit offers): 0:OFF, 1:GE-Star, 2:MDC1200, "
-         "3:DTMF</li>"},
+         "<li>while Signaling Type is Option: 0:OFF, 1:GE-Star, 2:MDC1200, 3:DTMF</li>"},
         {"rd482/Common/Emg/EMERGENCYDISPLAY.htm",
          "enabled on a radio with a display (Display Type 13seg, Dot or Fulldot)"},
         {"rd482/Signal/2T/Set/GROUPTONE.htm", "never shown: the radio keeps the setting it holds"},

@@ -192,7 +192,6 @@ std::function<void()> FieldOfPage(std::string page, std::string tablesName, std:
     };
 }
 
-
 // The text a field shows: a combo's choice, an edit's text; "" for any other control.
 std::string ShownText(QWidget& widget)
 {

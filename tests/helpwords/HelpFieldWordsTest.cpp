@@ -92,7 +92,6 @@ std::set<int> FormsOf(const QWidget& widget)
     return forms;
 }
 
-
 // The "; "-joined clauses of a row, as a reader reads them.
 std::vector<std::string> ClausesOf(const std::string& html)
 {

@@ -103,7 +103,6 @@ const std::vector<RefusalCase>& Cases()
     return cases;
 }
 
-
 void Choose(QComboBox& combo, const std::string& choice)
 {
     const int index = combo.findText(QString::fromStdString(choice));

@@ -23,10 +23,10 @@
 #include "settings/operation/MiscSettings.h"
 #include "share/DtmfCode.h"
 #include "share/ProfileStore.h"
+#include "share/TextIds.h"
 #include "share/ui/GridController.h"
 #include "signal/mdc1200/Mdc1200BasicSettings.h"
 #include "signal/mdc1200/Mdc1200CommonSettings.h"
-#include "share/TextIds.h"
 #include "support/BlankImage.h"
 #include "support/GridSweep.h"
 #include "support/HelpStatements.h"
@@ -191,13 +191,14 @@ bool BlankedByRestriction(int key, const Byte* image)
 bool PageStatesDisabling(int key, const QWidget& window, const Byte* image)
 {
     const auto* dialog = dynamic_cast<const TableDialog*>(&window);
-    const std::string* rows =
-        help_sweep::RowsOfTopic(MakeTextId(dialog != nullptr ? dialog->HelpGroup() : 0, key / 10000, key % 10000));
+    const std::string* rows = help_sweep::RowsOfTopic(
+        MakeTextId(dialog != nullptr ? dialog->HelpGroup() : 0, key / 10000, key % 10000));
     if (rows == nullptr)
         return false;
     help_sweep::Place place{IdentifyModel(image), image, g_accessLevel};
-    place.positionOf = help_sweep::SettingPositions(image, &window, dialog != nullptr ? dialog->DialogId() : 0)
-                           .Preferring(key / 10000);
+    place.positionOf =
+        help_sweep::SettingPositions(image, &window, dialog != nullptr ? dialog->DialogId() : 0)
+            .Preferring(key / 10000);
     const std::vector<std::string> lines = help_sweep::StatedLines(*rows, "Disabled");
     return std::any_of(lines.begin(), lines.end(),
                        [&](const std::string& line) { return help_sweep::ConditionHolds(line, place); });

@@ -97,8 +97,8 @@ std::vector<std::string> Parts(const std::string& clause, const Place& place)
         std::size_t skip = 0;
         if (rest.starts_with(" and ") && StartsPart(rest.substr(5), place))
             skip = 5;
-        else if (rest.starts_with(" while ") || rest.starts_with(" in row") || rest.starts_with(" in every row") ||
-                 rest.starts_with(" in columns"))
+        else if (rest.starts_with(" while ") || rest.starts_with(" in row") ||
+                 rest.starts_with(" in every row") || rest.starts_with(" in columns"))
             skip = 1;
         if (skip == 0 || at == start)
             continue;
@@ -132,7 +132,8 @@ bool RowNamed(const std::string& rows, const std::string& row)
 // Whether one part of a condition holds; fails the test on words it does not know.
 bool PartHolds(const std::string& part, const Place& place)
 {
-    static const char* const kLevels[] = {"at the normal access level", "in Engineer Mode", "in Manufacture Mode"};
+    static const char* const kLevels[] = {"at the normal access level", "in Engineer Mode",
+                                          "in Manufacture Mode"};
     static const char* const kVariants[] = {"standard", "LTR", "AUS"};
     static const std::regex later(R"re(with firmware (1\.[0-9.]+) or later)re");
     static const std::regex before(R"re(with firmware before (1\.[0-9.]+))re");
@@ -215,7 +216,8 @@ std::vector<StatedChoice> StatedChoicesOfRows(const std::string& rows)
                 stated.push_back({UnescapedHtml(text), ""});
             return;
         }
-        for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator();
+             ++it) {
             const std::string text = UnescapedHtml((*it)[1].str());
             std::smatch parts;
             if (!std::regex_match(text, parts, conditioned)) {

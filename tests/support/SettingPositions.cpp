@@ -62,8 +62,9 @@ std::optional<std::string> SettingPositions::operator()(const std::string& name)
         const int stored = row.binding->get != nullptr ? row.binding->get(image_)
                                                        : row.binding->getIndexed(image_, row.binding->index);
         const auto at = std::find(row.values.begin(), row.values.end(), stored);
-        return at != row.values.end() ? std::optional(row.texts[static_cast<std::size_t>(at - row.values.begin())])
-                                      : std::nullopt;
+        return at != row.values.end()
+                   ? std::optional(row.texts[static_cast<std::size_t>(at - row.values.begin())])
+                   : std::nullopt;
     }
     if (window_ == nullptr)
         return std::nullopt;

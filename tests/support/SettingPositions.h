@@ -31,7 +31,8 @@ public:
     // of the pane of that form, as a page of that pane means it.
     SettingPositions Preferring(int form) const;
 
-    // The same, reading a grid's cells ("the row's Call Type") in the row of that index rather than the first.
+    // The same, reading a grid's cells ("the row's Call Type") in the row of that index rather than the
+    // first.
     SettingPositions InRow(int row) const;
 
 private:

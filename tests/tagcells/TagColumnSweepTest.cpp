@@ -199,6 +199,25 @@ void ExpectStored(const CVSFlexGrid& grid, Cell cell, const Gesture& gesture)
         << "the tag stored by typing after " << gesture.name;
 }
 
+// A text longer than any tag typed over the cell's: what its editor took, which the cell must keep.
+std::string TypeLongTag(CVSFlexGrid& grid, Cell cell)
+{
+    QLineEdit* editor = OpenWithEnter(grid, cell);
+    if (editor == nullptr)
+        return {};
+    PressKeyOnFocus(Qt::Key_A, Qt::ControlModifier);
+    TypeOnFocus("ABCDEFGHIJKLMNOP");
+    const std::string taken = editor->text().toStdString();
+    PressKeyOnFocus(Qt::Key_Return);
+    return taken;
+}
+
+void ExpectKept(const CVSFlexGrid& grid, Cell cell, const std::string& taken)
+{
+    EXPECT_EQ(std::string(TagName(grid.TextMatrix(cell.row, cell.column))), taken)
+        << "the editor took more than the cell keeps";
+}
+
 // A tag column and the cells the sweep reaches it at in a window.
 struct TagCells {
     TagColumn tag;
@@ -283,6 +302,8 @@ void SweepImageStop(const TourStop& stop, Findings& findings)
                             ExpectStored(*grid, cell, kGestures[run - 1]);
                         if (run < std::size(kGestures))
                             TypeAfterShortTag(*grid, cell, kGestures[run]);
+                        else
+                            ExpectKept(*grid, cell, TypeLongTag(*grid, cell));
                     }
                 }
             return int(kIdOk);
@@ -334,13 +355,18 @@ void SweepShownWindow(const std::string& name, QWidget& window, Findings& findin
             HPainBaseDlg* pane = PaneOf(*grid);
             ASSERT_NE(pane, nullptr) << "a grid whose window the sweep cannot have read its image again";
             findings.Reached(found, name);
-            for (const Cell cell : found.cells)
+            for (const Cell cell : found.cells) {
                 for (const Gesture& gesture : kGestures) {
                     TypeAfterShortTag(*grid, cell, gesture);
                     pane->RefreshFromImage();
                     QApplication::processEvents();
                     ExpectStored(*grid, cell, gesture);
                 }
+                const std::string taken = TypeLongTag(*grid, cell);
+                pane->RefreshFromImage();
+                QApplication::processEvents();
+                ExpectKept(*grid, cell, taken);
+            }
         }
 }
 

@@ -233,8 +233,9 @@ std::optional<std::vector<std::string>> ConditionOnModel(const HelpContextOffers
 
 bool ReadsVariant(const HelpContextOffers& all, const std::vector<const ContextOffer*>& offered)
 {
-    return std::any_of(offered.begin(), offered.end(),
-                       [&](const ContextOffer* offer) { return all.contexts[offer->context].variant.has_value(); });
+    return std::any_of(offered.begin(), offered.end(), [&](const ContextOffer* offer) {
+        return all.contexts[offer->context].variant.has_value();
+    });
 }
 
 } // namespace

@@ -62,7 +62,8 @@ public:
         std::vector<Finding> findings;
         for (auto& [key, finding] : findings_) {
             finding.positions = PositionsRead({finding.cause, finding.gate});
-            if (const WindowExplorer::Gated* gated = explorer.GateOf(finding.cause.lever); finding.gate && gated) {
+            if (const WindowExplorer::Gated* gated = explorer.GateOf(finding.cause.lever);
+                finding.gate && gated) {
                 finding.gateOpening = gated->opening;
                 finding.gatePositions = gated->all;
             }

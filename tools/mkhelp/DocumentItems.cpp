@@ -44,7 +44,8 @@ bool AddValues(DocumentItem& item)
     } else if (const EditFieldDescriptor* edit = binding.edit;
                edit != nullptr && edit->mode == kEditModeDecimal && binding.scale == 1.0 &&
                edit->maxValue - edit->minValue < kMostEditValues) {
-        for (int value = static_cast<int>(edit->minValue); value <= static_cast<int>(edit->maxValue); ++value) {
+        for (int value = static_cast<int>(edit->minValue); value <= static_cast<int>(edit->maxValue);
+             ++value) {
             item.values.push_back(value);
             item.texts.push_back(std::to_string(value));
         }

@@ -769,7 +769,7 @@ bool OfferedAnywhere(const HelpWindow& window, const OfferKey& key)
 // Type (Hardware) is 13seg, Dot or Fulldot". A choice is so where, on every model, the item's value in the
 // model's file offers it exactly where the model does.
 std::map<std::string, std::pair<std::string, std::string>> ItemExplainedChoices(const HelpWindow& window,
-                                                                               const OfferKey& key)
+                                                                                const OfferKey& key)
 {
     std::map<std::string, std::pair<std::string, std::string>> explained;
     if (window.found == nullptr || window.offers == nullptr)
@@ -789,8 +789,8 @@ std::map<std::string, std::pair<std::string, std::string>> ItemExplainedChoices(
         for (const std::string& choice : choices) {
             if (explained.count(choice) != 0)
                 continue;
-            const std::set<std::string>& offering = item.offering.count(choice) != 0 ? item.offering.at(choice)
-                                                                                      : std::set<std::string>{};
+            const std::set<std::string>& offering =
+                item.offering.count(choice) != 0 ? item.offering.at(choice) : std::set<std::string>{};
             bool fits = !base.empty();
             bool differs = false;
             for (const auto& [model, offer] : base) {
@@ -799,11 +799,12 @@ std::map<std::string, std::pair<std::string, std::string>> ItemExplainedChoices(
                 const int value = binding.get != nullptr ? binding.get(image.data())
                                                          : binding.getIndexed(image.data(), binding.index);
                 const auto at = std::find(item.item->values.begin(), item.item->values.end(), value);
-                const std::string text = at != item.item->values.end()
-                                             ? item.item->texts[static_cast<std::size_t>(at - item.item->values.begin())]
-                                             : std::string();
-                const bool offers = std::find(offer->choices.begin(), offer->choices.end(), choice) !=
-                                    offer->choices.end();
+                const std::string text =
+                    at != item.item->values.end()
+                        ? item.item->texts[static_cast<std::size_t>(at - item.item->values.begin())]
+                        : std::string();
+                const bool offers =
+                    std::find(offer->choices.begin(), offer->choices.end(), choice) != offer->choices.end();
                 fits = fits && std::find(item.known.begin(), item.known.end(), text) != item.known.end() &&
                        (offering.count(text) != 0) == offers;
                 differs = differs || !offers;
@@ -814,7 +815,8 @@ std::map<std::string, std::pair<std::string, std::string>> ItemExplainedChoices(
             for (const std::string& value : item.known)
                 if (offering.count(value) != 0)
                     values.push_back(value);
-            explained[choice] = {item.name, "while " + item.name + " is " + PositionWords(values, item.known)};
+            explained[choice] = {item.name,
+                                 "while " + item.name + " is " + PositionWords(values, item.known)};
         }
     return explained;
 }
@@ -903,7 +905,8 @@ std::string ListItems(const std::vector<std::string>& lines)
 // setting (with the Offered lines a row may already hold), and on a setting's page what it changes.
 // A found line without the choices an item of the document was found to explain on the models' pages:
 // "Also offered while X is a: c, d" without d; "" where none is left.
-std::string WithoutExplained(const std::string& line, const std::map<std::string, std::pair<std::string, std::string>>& explained)
+std::string WithoutExplained(const std::string& line,
+                             const std::map<std::string, std::pair<std::string, std::string>>& explained)
 {
     const std::size_t colon = line.rfind(": ");
     if (colon == std::string::npos)
@@ -914,7 +917,8 @@ std::string WithoutExplained(const std::string& line, const std::map<std::string
         const std::size_t end = std::min(line.find(", ", start), line.size());
         const std::string choice = line.substr(start, end - start);
         const auto byItem = explained.find(choice);
-        if (byItem == explained.end() || line.find("while " + byItem->second.first + " is ") == std::string::npos)
+        if (byItem == explained.end() ||
+            line.find("while " + byItem->second.first + " is ") == std::string::npos)
             kept += (kept.empty() ? "" : ", ") + choice;
         start = end + 2;
     }
@@ -937,7 +941,8 @@ void AppendFoundLines(SectionRows& out, const HelpWindow& window, const FoundLin
                     line.replace(0, std::string_view("Also offered").size(), "Offered");
                 offeredLines.push_back(std::move(line));
             }
-        auto offered = std::find_if(out.begin(), out.end(), [](const SectionRow& row) { return row.name == kOfferedRow; });
+        auto offered = std::find_if(out.begin(), out.end(),
+                                    [](const SectionRow& row) { return row.name == kOfferedRow; });
         if (offeredLines.empty())
             ;
         else if (offered == out.end())
@@ -946,10 +951,12 @@ void AppendFoundLines(SectionRows& out, const HelpWindow& window, const FoundLin
             offered->valueHtml.insert(offered->valueHtml.size() - std::string_view("</ul>").size(),
                                       ListItems(offeredLines));
         else
-            offered->valueHtml = "<ul><li>" + offered->valueHtml + "</li>" + ListItems(offeredLines) + "</ul>";
+            offered->valueHtml =
+                "<ul><li>" + offered->valueHtml + "</li>" + ListItems(offeredLines) + "</ul>";
     }
-    for (const auto& [name, list] : {std::pair("Disabled", &lines.disabled), std::pair("Hidden", &lines.hidden),
-                                     std::pair("Changes", &lines.changes)})
+    for (const auto& [name, list] :
+         {std::pair("Disabled", &lines.disabled), std::pair("Hidden", &lines.hidden),
+          std::pair("Changes", &lines.changes)})
         if (!list->empty())
             out.push_back({name, "<ul>" + ListItems(*list) + "</ul>"});
 }
@@ -1479,8 +1486,12 @@ SectionRows GridPartFacts(const HelpWindow& window, const GridHelpPart& part)
     SectionRows out;
     AppendWindowRows(out, window);
     AppendRow(out, "Place", Html(part.place));
+    if (part.column != nullptr && part.column->kind == kGridCellTick)
+        AppendRow(out, "Entry", "ticked or clear");
     if (part.entry != nullptr)
-        AppendEntryFacts(out, *part.entry, 0, "");
+        AppendEntryFacts(out, *part.entry, part.column != nullptr ? part.column->maxLength : 0, "");
+    if (part.column != nullptr)
+        AppendKeys(out, *part.column);
     if (part.availability != nullptr)
         if (const std::string words = part.availability(part.group); !words.empty())
             AppendRow(out, "Availability", Html("editable " + words));

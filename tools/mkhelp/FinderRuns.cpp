@@ -49,7 +49,8 @@ struct FinderRuns::Children {
 FinderRuns::FinderRuns(const std::filesystem::path& programFolder, const std::string& self)
     : children_(std::make_unique<Children>())
 {
-    for (std::size_t context = 0; context < children_->contexts.size() && children_->folder.isValid(); ++context) {
+    for (std::size_t context = 0; context < children_->contexts.size() && children_->folder.isValid();
+         ++context) {
         auto child = std::make_unique<QProcess>();
         child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child->setStandardOutputFile(QProcess::nullDevice());
@@ -74,9 +75,11 @@ FoundInContexts FinderRuns::Take()
             read = ReadFindings(children_->FileOf(context));
         failed = failed || !read;
         if (read) {
-            found.found.findings.insert(found.found.findings.end(), std::make_move_iterator(read->findings.begin()),
+            found.found.findings.insert(found.found.findings.end(),
+                                        std::make_move_iterator(read->findings.begin()),
                                         std::make_move_iterator(read->findings.end()));
-            found.found.windows.insert(found.found.windows.end(), std::make_move_iterator(read->windows.begin()),
+            found.found.windows.insert(found.found.windows.end(),
+                                       std::make_move_iterator(read->windows.begin()),
                                        std::make_move_iterator(read->windows.end()));
         }
     }

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <functional>
 #include <memory>
-#include <cctype>
 #include <optional>
 #include <regex>
 #include <set>
@@ -31,7 +31,6 @@ std::string Listed(const std::vector<std::string>& words, const char* last)
         text += (i == 0 ? "" : i + 1 == words.size() ? last : ", ") + words[i];
     return text;
 }
-
 
 // The positions in order of their numbers, where every one of them shows a number of one unit.
 std::optional<std::vector<std::string>> InNumberOrder(const std::vector<std::string>& all)
@@ -58,7 +57,8 @@ bool Holds(const std::vector<std::string>& list, const std::string& text)
 }
 
 // A run of numbers that holds every position and none of the others (the don't-cares may fall either way).
-std::optional<std::string> RunWords(const std::vector<std::string>& positions, const std::vector<std::string>& all,
+std::optional<std::string> RunWords(const std::vector<std::string>& positions,
+                                    const std::vector<std::string>& all,
                                     const std::vector<std::string>& dontCare)
 {
     const std::optional<std::vector<std::string>> ordered = InNumberOrder(all);
@@ -169,7 +169,7 @@ OfferKey CauseKey(const Cause& cause)
 
 // How a control stood at each position of a cause, in one context and row.
 struct Table {
-    std::vector<std::string> positions; // in the order the cause lists them
+    std::vector<std::string> positions;         // in the order the cause lists them
     std::map<std::string, ControlState> states; // by position; the reference's also where it shows none ("")
     std::string reference;
     std::string rowName; // a grid cell's row
@@ -191,7 +191,8 @@ void Add(Table& table, const Finding& finding, const std::string& gate)
         if (!Holds(table.positions, position))
             table.positions.push_back(position);
         const auto moved = finding.moved.find(position);
-        table.states.try_emplace(position, moved != finding.moved.end() ? moved->second : finding.atReference);
+        table.states.try_emplace(position,
+                                 moved != finding.moved.end() ? moved->second : finding.atReference);
     }
 }
 
@@ -260,21 +261,24 @@ std::vector<std::string> AspectLines(const Table& table, Aspect aspect, const st
                 order.push_back(choice);
     static const std::vector<std::string> none;
     const auto reference = table.states.find(table.reference);
-    const std::vector<std::string>& atReference = reference != table.states.end() ? reference->second.choices : none;
+    const std::vector<std::string>& atReference =
+        reference != table.states.end() ? reference->second.choices : none;
     std::vector<std::pair<std::string, std::vector<std::string>>> lines; // condition -> choices
     for (const std::string& choice : order) {
         std::vector<std::string> offering;
         std::vector<std::string> withholding;
         for (const std::string& position : read)
             if (!position.empty())
-                (Holds(table.states.at(position).choices, choice) ? offering : withholding).push_back(position);
+                (Holds(table.states.at(position).choices, choice) ? offering : withholding)
+                    .push_back(position);
         const bool atBlankReference = table.reference.empty() && Holds(atReference, choice);
         if (withholding.empty() && (atBlankReference || !table.reference.empty() || offering.empty()))
             continue;
         const bool ofReference = Holds(atReference, choice);
         const std::string condition = ofReference ? "Not offered " + is(withholding, dontCare)
                                                   : "Also offered " + is(offering, dontCare);
-        auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& entry) { return entry.first == condition; });
+        auto line = std::find_if(lines.begin(), lines.end(),
+                                 [&](const auto& entry) { return entry.first == condition; });
         if (line == lines.end())
             line = lines.insert(lines.end(), {condition, {}});
         line->second.push_back(choice);
@@ -302,7 +306,8 @@ std::string Qualified(const std::string& line, const std::string& place)
 {
     std::size_t at = line.find("while ");
     if (at == std::string::npos)
-        at = line.starts_with("Also offered ") || line.starts_with("Not offered ") ? line.find("offered ") + 8 : 0;
+        at = line.starts_with("Also offered ") || line.starts_with("Not offered ") ? line.find("offered ") + 8
+                                                                                   : 0;
     return line.substr(0, at) + place + " " + line.substr(at);
 }
 
@@ -322,7 +327,8 @@ std::string RowsWords(const std::vector<std::string>& names)
     return "rows " + Listed(names, " and ");
 }
 
-// ---- Across rows and contexts ------------------------------------------------------------------------------
+// ---- Across rows and contexts
+// ------------------------------------------------------------------------------
 
 // A control under a cause: its tables by context and row (-1 for a control that is no grid column).
 struct Followed {
@@ -381,8 +387,8 @@ std::optional<Threshold> ThresholdOf(const Followed& followed, std::size_t conte
             }
         }
         if (!overclaims && threshold.otherRows.size() * 2 < numbers.size()) {
-            threshold.line = "in " + std::string(rows) + " numbered " + (offset == 0 ? "higher than " : "") + cause +
-                             (offset == 0 ? "" : " or higher");
+            threshold.line = "in " + std::string(rows) + " numbered " + (offset == 0 ? "higher than " : "") +
+                             cause + (offset == 0 ? "" : " or higher");
             return threshold;
         }
     }
@@ -459,7 +465,8 @@ std::string PlaceWords(const std::set<std::size_t>& holding, const std::set<std:
         models.insert(contexts[context].model);
         levels.insert(contexts[context].accessLevel);
     }
-    static const char* const kLevels[] = {"at the normal access level", "in Engineer Mode", "in Manufacture Mode"};
+    static const char* const kLevels[] = {"at the normal access level", "in Engineer Mode",
+                                          "in Manufacture Mode"};
     std::string words = models == shown ? "" : "on " + ModelsText(models, shown) + " ";
     if (levels != shownLevels) {
         std::vector<std::string> places;
@@ -470,7 +477,8 @@ std::string PlaceWords(const std::set<std::size_t>& holding, const std::set<std:
     return words;
 }
 
-// A line with its place put before its condition: "on KR-6100 while ...", "Also offered on KR-6100 while ...".
+// A line with its place put before its condition: "on KR-6100 while ...", "Also offered on KR-6100 while
+// ...".
 std::string Placed(const std::string& line, const std::string& place)
 {
     for (const char* verb : {"Also offered ", "Not offered "})
@@ -481,7 +489,8 @@ std::string Placed(const std::string& line, const std::string& place)
     return place + line;
 }
 
-// ---- Grid parts: a kind of column of every group (Group Allocation's List, TAG, SC, P2) ---------------------
+// ---- Grid parts: a kind of column of every group (Group Allocation's List, TAG, SC, P2)
+// ---------------------
 
 // A column of a part: its index and the name of the group it belongs to ("Group-3").
 struct PartColumn {
@@ -554,7 +563,8 @@ std::vector<std::string> PartLines(const std::map<int, const Followed*>& columns
             for (auto& [key, table] : rest.tables)
                 std::erase_if(table.positions, [&](const std::string& position) {
                     const Table& whole = wholes.tables.at({context, column.column});
-                    return !IsUsable(whole.states.count(position) ? whole.states.at(position) : ControlState{});
+                    return !IsUsable(whole.states.count(position) ? whole.states.at(position)
+                                                                  : ControlState{});
                 });
         for (const std::string& line : ContextLines(rest, context, aspect, cause))
             groupsByLine[line].push_back(column.group);
@@ -596,9 +606,10 @@ namespace {
 
 // The lines of each aspect of one control (or part) under one cause: each context's, and where a line holds
 // in only some of the contexts the control followed the cause in, the radios and access levels it holds on.
-std::vector<std::string> AspectWords(const std::set<std::size_t>& read, const std::vector<HelpContext>& contexts,
-                                     const std::function<std::vector<std::string>(std::size_t context)>& linesIn,
-                                     const std::function<bool(std::size_t context)>& undecided)
+std::vector<std::string>
+AspectWords(const std::set<std::size_t>& read, const std::vector<HelpContext>& contexts,
+            const std::function<std::vector<std::string>(std::size_t context)>& linesIn,
+            const std::function<bool(std::size_t context)>& undecided)
 {
     // A context counts where the cause decided the aspect, or where a person saw that it did not.
     std::map<std::string, std::set<std::size_t>> contextsByLine;
@@ -681,7 +692,9 @@ void AddUnchanged(std::map<std::pair<OfferKey, CauseId>, Followed>& followed, co
 
 std::vector<std::string>& LinesOf(FoundLines& lines, Aspect aspect)
 {
-    return aspect == Aspect::Disabled ? lines.disabled : aspect == Aspect::Hidden ? lines.hidden : lines.offered;
+    return aspect == Aspect::Disabled ? lines.disabled
+           : aspect == Aspect::Hidden ? lines.hidden
+                                      : lines.offered;
 }
 
 const char* ChangeWord(Aspect aspect)
@@ -692,7 +705,8 @@ const char* ChangeWord(Aspect aspect)
 // What the control offered at each value of the item it was read at, taking input, without a gate, in its
 // first row; none where it offered the same at every value. A choice one radio offers at a value and another
 // does not at the same value follows something else too: the item alone does not decide it.
-std::optional<ItemOffers> OffersByValue(const Followed& followed, const DocumentItem* item, const std::string& name)
+std::optional<ItemOffers> OffersByValue(const Followed& followed, const DocumentItem* item,
+                                        const std::string& name)
 {
     ItemOffers offers{item, name, {}, {}};
     std::set<std::string> known;
@@ -712,9 +726,11 @@ std::optional<ItemOffers> OffersByValue(const Followed& followed, const Document
     }
     for (const auto& [position, choices] : read)
         for (const auto& [choice, values] : offers.offering)
-            offeredAt[choice][position].insert(std::find(choices->begin(), choices->end(), choice) != choices->end());
+            offeredAt[choice][position].insert(std::find(choices->begin(), choices->end(), choice) !=
+                                               choices->end());
     for (const auto& [choice, byValue] : offeredAt)
-        if (std::any_of(byValue.begin(), byValue.end(), [](const auto& entry) { return entry.second.size() > 1; }))
+        if (std::any_of(byValue.begin(), byValue.end(),
+                        [](const auto& entry) { return entry.second.size() > 1; }))
             offers.offering.erase(choice);
     for (const std::string& value : item->texts)
         if (known.count(value) != 0)
@@ -753,8 +769,8 @@ void AddWhatElseHeld(std::map<std::pair<OfferKey, CauseId>, Followed>& followed,
                         const std::vector<std::string> keeping = Where(otherTable->second, holds);
                         if (keeping.size() == otherTable->second.positions.size() || keeping.empty())
                             continue;
-                        also += (also.empty() ? "" : " and ") + CauseName(windows, causes.at(otherId)) + " is " +
-                                PositionWords(keeping, otherTable->second.positions);
+                        also += (also.empty() ? "" : " and ") + CauseName(windows, causes.at(otherId)) +
+                                " is " + PositionWords(keeping, otherTable->second.positions);
                     }
                     if (!also.empty())
                         table.also[static_cast<int>(aspect)] = also;
@@ -821,7 +837,8 @@ FoundConditionIndex WordFindings(const FinderResult& found, const std::vector<He
             participating.insert(place.first);
         for (Aspect aspect : kAspects) {
             std::vector<std::string> lines = AspectWords(
-                participating, contexts, [&](std::size_t context) { return ContextLines(entry, context, aspect, name); },
+                participating, contexts,
+                [&](std::size_t context) { return ContextLines(entry, context, aspect, name); },
                 [&](std::size_t context) { return AnyShowsUndecided(entry.tables, context, aspect); });
             if (lines.empty())
                 continue;
@@ -868,7 +885,8 @@ FoundConditionIndex WordFindings(const FinderResult& found, const std::vector<He
                 name + ": " + Listed(std::vector<std::string>(words.begin(), words.end()), " and "));
     for (auto* lists : {&index.controls, &index.parts})
         for (auto& [key, lines] : *lists)
-            for (std::vector<std::string>* list : {&lines.disabled, &lines.hidden, &lines.offered, &lines.changes}) {
+            for (std::vector<std::string>* list :
+                 {&lines.disabled, &lines.hidden, &lines.offered, &lines.changes}) {
                 std::sort(list->begin(), list->end());
                 list->erase(std::unique(list->begin(), list->end()), list->end());
             }

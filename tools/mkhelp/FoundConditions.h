@@ -19,16 +19,16 @@
 // item's value in each model's file says which models offer it.
 struct ItemOffers {
     const DocumentItem* item;
-    std::string name;                // as the pages call the item: "Display Type (Hardware)"
-    std::vector<std::string> known;  // the values the control was read at, in the item's order
+    std::string name;               // as the pages call the item: "Display Type (Hardware)"
+    std::vector<std::string> known; // the values the control was read at, in the item's order
     std::map<std::string, std::set<std::string>> offering; // by choice: the values that offer it
 };
 
 struct FoundLines {
     std::vector<std::string> disabled; // "while Scan Type is Vote"
     std::vector<std::string> hidden;
-    std::vector<std::string> offered;  // "Also offered while X is a: c, d", "Not offered while X is b: e"
-    std::vector<std::string> changes;  // on a setting: "Decode LED Color: its choices"
+    std::vector<std::string> offered; // "Also offered while X is a: c, d", "Not offered while X is b: e"
+    std::vector<std::string> changes; // on a setting: "Decode LED Color: its choices"
     std::vector<ItemOffers> itemOffers;
 };
 

@@ -40,10 +40,7 @@ struct HelpContext {
     bool channelsInGroups = false;
 
     // The model's default file at the normal access level.
-    bool IsBase() const
-    {
-        return accessLevel == 0 && !firmware && !variant && !picks && !channelsInGroups;
-    }
+    bool IsBase() const { return accessLevel == 0 && !firmware && !variant && !picks && !channelsInGroups; }
 };
 
 // A control that offers choices: a combo (column -1) or a list column of a grid, by the form of the pane

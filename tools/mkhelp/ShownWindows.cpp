@@ -339,7 +339,8 @@ std::vector<std::pair<int, std::string>> ColumnsOfPart(const HelpWindow& window,
     const auto titles = window.gridColumnTitles.find(part.gridId);
     if (grid == window.gridColumns.end() || titles == window.gridColumnTitles.end())
         return columns;
-    for (std::size_t column = 0; column < grid->second.columns.size() && column < titles->second.size(); ++column)
+    for (std::size_t column = 0; column < grid->second.columns.size() && column < titles->second.size();
+         ++column)
         if (std::string_view(grid->second.columns[column].header1) == part.title)
             columns.emplace_back(static_cast<int>(column), titles->second[column]);
     return columns;

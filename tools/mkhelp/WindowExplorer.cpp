@@ -106,7 +106,8 @@ bool OpensControls(const WindowState& before, const WindowState& after)
 {
     for (const auto& [key, state] : after) {
         const auto was = before.find(key);
-        if (was != before.end() && state.shown && state.enabled && !(was->second.shown && was->second.enabled))
+        if (was != before.end() && state.shown && state.enabled &&
+            !(was->second.shown && was->second.enabled))
             return true;
     }
     return false;
@@ -114,7 +115,8 @@ bool OpensControls(const WindowState& before, const WindowState& after)
 
 } // namespace
 
-WindowExplorer::WindowExplorer(const ReadableWindow& window, const Byte* image, const std::set<int>& topicGrids)
+WindowExplorer::WindowExplorer(const ReadableWindow& window, const Byte* image,
+                               const std::set<int>& topicGrids)
     : window_(window), image_(image), topicGrids_(topicGrids)
 {
 }
@@ -172,7 +174,8 @@ void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<
 {
     const Cause cause{window_.form, nullptr, lever.key};
     const std::optional<CauseAt> gateAt =
-        gate ? std::optional(CauseAt{{window_.form, nullptr, gate->first.key}, gate->first.values[gate->second]})
+        gate ? std::optional(
+                   CauseAt{{window_.form, nullptr, gate->first.key}, gate->first.values[gate->second]})
              : std::nullopt;
     // A cell lever changes its own row.
     const int gridRows = lever.kind == LeverKind::Cell ? 1 : kReadGridRows;
@@ -185,12 +188,21 @@ void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<
         at = LeverPosition(lever, window);
         for (std::size_t value : PositionsTried(lever))
             if (static_cast<int>(value) != at && MoveLever(window, lever, value))
-                (Differing(reference, Read(window, gridRows), &lever).empty() ? alike : differing).push_back(value);
+                (Differing(reference, Read(window, gridRows), &lever).empty() ? alike : differing)
+                    .push_back(value);
     });
     const std::string referencePosition = at >= 0 ? lever.values[static_cast<std::size_t>(at)] : "";
     for (std::size_t value : alike)
-        visit({cause, lever.values[value], &lever.values, gateAt, referencePosition, &reference, nullptr, nullptr,
-               image_, {}});
+        visit({cause,
+               lever.values[value],
+               &lever.values,
+               gateAt,
+               referencePosition,
+               &reference,
+               nullptr,
+               nullptr,
+               image_,
+               {}});
     for (std::size_t value : differing) {
         RadioImage copy = CopyOf(image_);
         ScopedItemAccess recording(copy.data(), access_);
@@ -198,8 +210,8 @@ void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<
             if ((gate && !MoveLever(window, gate->first, gate->second)) || !MoveLever(window, lever, value))
                 return;
             const WindowState after = Read(window, gridRows);
-            visit({cause, lever.values[value], &lever.values, gateAt, referencePosition, &reference, &after, &window,
-                   copy.data(), Differing(reference, after, &lever)});
+            visit({cause, lever.values[value], &lever.values, gateAt, referencePosition, &reference, &after,
+                   &window, copy.data(), Differing(reference, after, &lever)});
             // A gate: the levers it makes available are moved after it, once (no gate within a gate).
             if (gate || !OpensControls(reference, after))
                 return;
@@ -241,11 +253,19 @@ void WindowExplorer::SetEach(const DocumentItem& item, const std::set<int>& reco
             const WindowState after = Read(window, kReadGridRows);
             std::vector<StateKey> differing = Differing(base_, after, nullptr);
             if (differing.empty())
-                visit({cause, item.texts[value], &item.texts, std::nullopt, reference, &base_, nullptr, nullptr,
-                       copy.data(), {}});
+                visit({cause,
+                       item.texts[value],
+                       &item.texts,
+                       std::nullopt,
+                       reference,
+                       &base_,
+                       nullptr,
+                       nullptr,
+                       copy.data(),
+                       {}});
             else
-                visit({cause, item.texts[value], &item.texts, std::nullopt, reference, &base_, &after, &window,
-                       copy.data(), std::move(differing)});
+                visit({cause, item.texts[value], &item.texts, std::nullopt, reference, &base_, &after,
+                       &window, copy.data(), std::move(differing)});
         });
     }
 }
@@ -274,13 +294,14 @@ std::vector<ReadableWindow> ReadableWindows()
         for (const PaneSlot& slot : row.panes) {
             if (slot.factory == nullptr || !seen.insert(slot.templateId).second)
                 continue;
-            windows.push_back({slot.templateId, "pane", [slot](Byte* image, const std::function<void(QWidget&)>& read) {
-                                   QuietPaneHost host;
-                                   std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{image, host, 0});
-                                   pane->Create(slot.templateId, nullptr);
-                                   read(*pane);
-                                   TakeUnansweredModalRuns();
-                               }});
+            windows.push_back(
+                {slot.templateId, "pane", [slot](Byte* image, const std::function<void(QWidget&)>& read) {
+                     QuietPaneHost host;
+                     std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{image, host, 0});
+                     pane->Create(slot.templateId, nullptr);
+                     read(*pane);
+                     TakeUnansweredModalRuns();
+                 }});
         }
     return windows;
 }

@@ -52,13 +52,13 @@ struct Move {
     Cause cause;
     std::string position;
     const std::vector<std::string>* positions; // all the cause's, in the order its control lists them
-    std::optional<CauseAt> gate; // made first: it made the lever available
-    std::string reference;       // the cause's position before the move ("" where it showed none)
-    const WindowState* before;   // the window before the move (after the gate)
+    std::optional<CauseAt> gate;               // made first: it made the lever available
+    std::string reference;     // the cause's position before the move ("" where it showed none)
+    const WindowState* before; // the window before the move (after the gate)
     // The window after the move; null where the move changed nothing a person sees (then it is not open).
     const WindowState* after;
-    const QWidget* window;       // open while the move is visited, where `after` is given
-    const Byte* image;           // the image the window stands on then
+    const QWidget* window; // open while the move is visited, where `after` is given
+    const Byte* image;     // the image the window stands on then
     // The controls whose state differs, the moved lever's own (a cell lever's column, a radio group's
     // buttons) aside.
     std::vector<StateKey> differing;

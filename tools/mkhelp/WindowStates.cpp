@@ -35,7 +35,8 @@ template <typename Visit> void ForEachControl(const QWidget& window, const Visit
 
 bool IsReadControl(const QWidget& widget)
 {
-    return qobject_cast<const QLabel*>(&widget) == nullptr && qobject_cast<const QGroupBox*>(&widget) == nullptr &&
+    return qobject_cast<const QLabel*>(&widget) == nullptr &&
+           qobject_cast<const QGroupBox*>(&widget) == nullptr &&
            dynamic_cast<const CVSFlexGrid*>(&widget) == nullptr;
 }
 
@@ -81,8 +82,8 @@ void ReadGrid(WindowState& state, int form, int gridId, const CVSFlexGrid& grid,
         for (int row = 0; row < rows && shown; ++row) {
             if (grid.RowHidden(first + row))
                 continue;
-            ControlState cell{true, controller->IsCellEditable(first + row, column), {},
-                              grid.TextMatrix(first + row, 0)};
+            ControlState cell{
+                true, controller->IsCellEditable(first + row, column), {}, grid.TextMatrix(first + row, 0)};
             if (def.kind == kGridCellList)
                 cell.choices = GridListTexts(controller->CellList(first + row, column));
             state[{form, gridId, column, row}] = std::move(cell);
@@ -129,7 +130,8 @@ WindowState ReadWindowState(const QWidget& window, int formId, const std::set<in
     ForEachControl(window, [&](const ControlPane& pane, int id, QWidget& widget) {
         if (!IsReadControl(widget))
             return;
-        // A tab page the window does not show now is one click away: its controls count as its own shows them.
+        // A tab page the window does not show now is one click away: its controls count as its own shows
+        // them.
         ControlState control{widget.isVisibleTo(&pane), widget.isEnabledTo(&window)};
         if (const auto* combo = qobject_cast<const QComboBox*>(&widget))
             control.choices = ComboChoices(*combo);
@@ -165,8 +167,9 @@ std::vector<Lever> SettingsOf(const QWidget& window, const WindowState& state)
         }
     });
     // A group of one radio button sets nothing.
-    std::erase_if(settings,
-                  [](const Lever& lever) { return lever.kind == LeverKind::Radio && lever.radios.size() < 2; });
+    std::erase_if(settings, [](const Lever& lever) {
+        return lever.kind == LeverKind::Radio && lever.radios.size() < 2;
+    });
     for (const auto& [key, cell] : state)
         if (key.row == 0 && !cell.choices.empty())
             settings.push_back({LeverKind::Cell, key, cell.choices});
@@ -187,8 +190,9 @@ std::vector<Lever> LeversOf(const QWidget& window, const WindowState& state)
         };
         if (lever.kind != LeverKind::Radio)
             return !usable(lever.key);
-        return std::none_of(lever.radios.begin(), lever.radios.end(),
-                            [&](int radio) { return usable({lever.key.form, radio}); });
+        return std::none_of(lever.radios.begin(), lever.radios.end(), [&](int radio) {
+            return usable({lever.key.form, radio});
+        });
     });
     return levers;
 }

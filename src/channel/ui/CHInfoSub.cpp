@@ -492,7 +492,8 @@ std::vector<RuleGate> ChannelDetailRuleGates()
 std::vector<ChoiceVariant> ChannelDetailChoiceVariants()
 {
     std::vector<ChoiceVariant> variants;
-    AddSignalingSystemVariants(variants, kIdcChSystemNo, DetailSignalingTypeOptions, "Signaling Type", true);
+    AddSignalingSystemVariants(variants, kIdcChSystemNo, DetailSignalingTypeOptions, "Signaling Type", true,
+                               false);
     AddLowPowerVariants(variants, kIdcChPowerLow, "Power(H)");
     AddWithoutLevelL3Variant(variants, kIdcChPowerLow);
     // List No. lists every channel record of the radio, however many the document it was read on has.
@@ -732,7 +733,7 @@ void CCHInfoSub::FillSystemNoCombo()
         return;
     const ChannelDATA data(image_, channel_);
     const int type = data.GetSignalingType();
-    FillCombo(kIdcChSystemNo, SignalingSystemChoices(image_, type, true));
+    FillCombo(kIdcChSystemNo, DetailSignalingSystemChoices(image_, type));
     if (type == kSignalingNone) {
         controls_->SetDlgItemCurSel(kIdcChSystemNo, 0);
         controls_->EnableDlgItem(kIdcChSystemNo, false);

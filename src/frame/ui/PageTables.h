@@ -34,6 +34,8 @@ struct GridHelpPart {
     const GridCellEntry* entry = nullptr; // what the part's typed cells take
     // Where the grid's rule lets the part's cells be edited, in words, by the part's group; "": everywhere.
     std::string (*availability)(int group) = nullptr;
+    // The column row of the part's cells, where they lie in one kind of column: their keys, their length.
+    const GridColumn* column = nullptr;
 };
 
 // The caption of a window that is captioned by what it was opened for (the value popup): the one it shows

@@ -192,8 +192,8 @@ std::span<const ControlBinding> DtmfDialingBindings()
     RD_DTMF_MEMORY_ROWS(3)                                                                                   \
     RD_DTMF_MEMORY_ROWS(4)                                                                                   \
     RD_DTMF_MEMORY_ROWS(5)                                                                                   \
-    RD_DTMF_MEMORY_ROWS(6) RD_DTMF_MEMORY_ROWS(7) RD_DTMF_MEMORY_ROWS(8) RD_DTMF_MEMORY_ROWS(9)              \
-        RD_DTMF_MEMORY_ROWS(10)
+    RD_DTMF_MEMORY_ROWS(6)                                                                                   \
+    RD_DTMF_MEMORY_ROWS(7) RD_DTMF_MEMORY_ROWS(8) RD_DTMF_MEMORY_ROWS(9) RD_DTMF_MEMORY_ROWS(10)
 
 const RestrictionEntry DtmfDialingRestrictionTable[] = {
     RD_DTMF_SETTING_ROWS RD_DTMF_ALL_MEMORY_ROWS{kRestrictionTableEnd, 0, nullptr}};

@@ -226,8 +226,9 @@ std::span<const ControlBinding> DtmfPageBindings()
     RD_DTMF_PAGE_CODE_ROWS(0)                                                                                \
     RD_DTMF_PAGE_CODE_ROWS(1)                                                                                \
     RD_DTMF_PAGE_CODE_ROWS(2)                                                                                \
-    RD_DTMF_PAGE_CODE_ROWS(3) RD_DTMF_PAGE_CODE_ROWS(4) RD_DTMF_PAGE_CODE_ROWS(5) RD_DTMF_PAGE_CODE_ROWS(6)  \
-        RD_DTMF_PAGE_CODE_ROWS(7) RD_DTMF_PAGE_CODE_ROWS(8) RD_DTMF_PAGE_CODE_ROWS(9)
+    RD_DTMF_PAGE_CODE_ROWS(3)                                                                                \
+    RD_DTMF_PAGE_CODE_ROWS(4) RD_DTMF_PAGE_CODE_ROWS(5) RD_DTMF_PAGE_CODE_ROWS(6) RD_DTMF_PAGE_CODE_ROWS(7)  \
+        RD_DTMF_PAGE_CODE_ROWS(8) RD_DTMF_PAGE_CODE_ROWS(9)
 
 const RestrictionEntry DtmfPageRestrictionTable[] = {
     RD_DTMF_PAGE_SETTING_ROWS RD_DTMF_PAGE_ALL_CODE_ROWS{kRestrictionTableEnd, 0, nullptr}};

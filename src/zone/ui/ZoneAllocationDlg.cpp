@@ -11,6 +11,7 @@
 #include "share/TextIds.h"
 #include "share/TextNormalizers.h"
 #include "share/ui/PageSupport.h"
+#include "zone/ZoneAllocation.h"
 
 #include <algorithm>
 #include <array>
@@ -23,20 +24,16 @@ constexpr int kZoneAllocationDlgTaggedDisplayTypes[] = {2, 5, 6};
 constexpr char kCheckOnText[] = "v";
 constexpr char kCheckOffText[] = "-";
 
-// The grid's help topics by group: the group TAG row, then the List, TAG, SC and P2 columns of every group.
-constexpr int kAllocationHelpGroupTag = 1;
-constexpr int kAllocationHelpFirstPart = 2;
-constexpr GridHelpPart kAllocationHelpParts[] = {
-    {kIdcZoneAllocationGrid, kAllocationHelpGroupTag, "Group TAG", "the Group TAG row, across each group"},
-    {kIdcZoneAllocationGrid, kAllocationHelpFirstPart, "List",
-     "the List column of each group: the number of the channel in each member slot"},
-    {kIdcZoneAllocationGrid, kAllocationHelpFirstPart + 1, "TAG",
-     "the TAG column of each group: the TAG of the channel in each member slot"},
-    {kIdcZoneAllocationGrid, kAllocationHelpFirstPart + 2, "SC",
-     "the SC column of each group: whether the member slot takes part in scan"},
-    {kIdcZoneAllocationGrid, kAllocationHelpFirstPart + 3, "P2",
-     "the P2 column of each group: the member slot that is the group's Pri-2 channel"},
-};
+// What the typed cells take: a List the number of a channel, a TAG (the group's or a channel's) tag letters;
+// the key filter reads them.
+constexpr GridCellEntry kAllocationListEntry{.mode = kEditModeDecimal,
+                                             .typedWords = &AllocationListTypedWords};
+constexpr GridCellEntry kAllocationTagEntry{.mode = kEditModeTag, .typedKey = &FilterTagKey};
+
+std::string Pri2Step()
+{
+    return AllocationPri2StepWords();
+}
 
 constexpr ControlRow kZoneAllocationDlgControls[] = {
     {kIdcZoneAllocationGrid, ControlKind::Grid, "", 0, 0, kNoGroup},
@@ -44,9 +41,6 @@ constexpr ControlRow kZoneAllocationDlgControls[] = {
     {kIdOk, ControlKind::PushButton, "OK", 1, 1, kNoGroup},
     {kIdcCancelButton, ControlKind::PushButton, "Cancel", 1, 2, kNoGroup},
 };
-
-// A channel's or a group's TAG, typed as every tag cell is.
-constexpr GridCellEntry kAllocationTagEntry{.mode = kEditModeTag, .typedKey = &FilterTagKey};
 
 // The label column, then each group's five columns (List, TAG, SC, P2 and the separator), whose header
 // row 0 names the group. Header row 1 is the title row, a body row below the group TAGs; the widths are
@@ -56,11 +50,32 @@ constexpr GridColumn kAllocationLabelColumn[] = {
      kGridActionNone},
 };
 constexpr GridColumn kAllocationGroupColumns[kAllocationColumnsPerGroup] = {
-    GridTextColumn("", "List", 720, kAllocationListLength),
+    WithEntry(GridTextColumn("", "List", 720, kAllocationListLength), kAllocationListEntry),
     WithEntry(GridTextColumn("", "TAG", 1500, kAllocationTagLength), kAllocationTagEntry),
     GridTickColumn("", "SC", 480),
-    GridTickColumn("", "P2", 480),
+    StepSays(GridTickColumn("", "P2", 480), &Pri2Step),
     {"", "", 0, nullptr, kGridCellPlain, 0, kGridActionNone, kGridActionNone, kGridActionNone},
+};
+
+// The grid's help topics by group: the group TAG row, then the List, TAG, SC and P2 columns of every group.
+// The group TAG row lies across the group's columns and takes a TAG's letters and length.
+constexpr int kAllocationHelpGroupTag = 1;
+constexpr int kAllocationHelpFirstPart = 2;
+constexpr GridHelpPart kAllocationHelpParts[] = {
+    {kIdcZoneAllocationGrid, kAllocationHelpGroupTag, "Group TAG", "the Group TAG row, across each group",
+     &kAllocationTagEntry, nullptr, &kAllocationGroupColumns[1]},
+    {kIdcZoneAllocationGrid, kAllocationHelpFirstPart, "List",
+     "the List column of each group: the number of the channel in each member slot", &kAllocationListEntry,
+     nullptr, &kAllocationGroupColumns[0]},
+    {kIdcZoneAllocationGrid, kAllocationHelpFirstPart + 1, "TAG",
+     "the TAG column of each group: the TAG of the channel in each member slot", &kAllocationTagEntry,
+     nullptr, &kAllocationGroupColumns[1]},
+    {kIdcZoneAllocationGrid, kAllocationHelpFirstPart + 2, "SC",
+     "the SC column of each group: whether the member slot takes part in scan", nullptr, nullptr,
+     &kAllocationGroupColumns[2]},
+    {kIdcZoneAllocationGrid, kAllocationHelpFirstPart + 3, "P2",
+     "the P2 column of each group: the member slot that is the group's Pri-2 channel", nullptr, nullptr,
+     &kAllocationGroupColumns[3]},
 };
 constexpr int kSeparatorPart = kAllocationColumnsPerGroup - 1;
 
@@ -364,9 +379,9 @@ int CZoneAllocationDlg::FilterEditKey(int row, int col, int key)
         return key;
     if (key == kGridKeyTab)
         return 0;
-    if (allocation_->HitTest(row, col).part == AllocationPart::List)
-        return key > 0 && key < 128 && std::isdigit(key) ? key : 0;
-    return TypedEntryKey(kAllocationTagEntry, key);
+    return TypedEntryKey(allocation_->HitTest(row, col).part == AllocationPart::List ? kAllocationListEntry
+                                                                                     : kAllocationTagEntry,
+                         key);
 }
 
 void CZoneAllocationDlg::CommitEdit(int row, int col)

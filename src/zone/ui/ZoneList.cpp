@@ -14,6 +14,7 @@
 #include "image/GroupRules.h"
 #include "image/ModelIdentification.h"
 #include "image/SharedOptionTables.h"
+#include "image/TagFields.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/GridColour.h"
 #include "share/CodePage.h"
@@ -34,7 +35,8 @@
 
 namespace {
 
-constexpr int kTagEditLength = 12;
+// A member's TAG holds what its channel record keeps: the editor takes no more than is stored.
+constexpr int kTagEditLength = kTagFieldWidth;
 constexpr int kInfoPictureSize = 14;
 
 // The members' TAG and frequencies are typed as in the channel grid: one rule for both, which the key filter
