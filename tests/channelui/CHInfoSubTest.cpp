@@ -13,7 +13,9 @@
 #include "platform/ui/ModalRun.h"
 #include "share/ActiveTagCharRuleGuard.h"
 #include "share/TagTextCases.h"
+#include "share/TextIds.h"
 #include "share/ui/PopupDlg.h"
+#include "share/ui/QuietPaneHost.h"
 #include "support/ActiveWindow.h"
 #include "support/BlankImage.h"
 
@@ -340,6 +342,35 @@ TEST_F(CHInfoSubTest, AnEditTheFocusArrivesAtHasItsWholeTextSelected)
         QApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), edit) << "the click gave it no focus";
         EXPECT_EQ(edit->selectedText(), edit->text()) << "after a click";
+    }
+}
+
+// A field a click gives the focus to shows its topic in the main window's Help Topic pane.
+TEST_F(CHInfoSubTest, AFieldTakingTheFocusShowsItsTopic)
+{
+    struct TopicHost : QuietPaneHost {
+        int topic = 0;
+        int form = 0;
+        void ShowHelpTopic(int topicId, int formId) override
+        {
+            topic = topicId;
+            form = formId;
+        }
+    } host;
+    pane->SetHelpTopicHost(&host);
+    pane->resize(900, 700);
+    ASSERT_TRUE(ShowActive(*pane));
+    for (const int id : {kIdcChStatus, kIdcChTag, kIdcChTimeOutTimer}) {
+        SCOPED_TRACE(id);
+        QWidget* field = W(id);
+        ASSERT_TRUE(field->isEnabled());
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+        QApplication::processEvents();
+        if (auto* combo = qobject_cast<QComboBox*>(field))
+            combo->hidePopup();
+        ASSERT_EQ(QApplication::focusWidget(), field) << "the click gave it no focus";
+        EXPECT_EQ(host.topic, MakeTextId(0, CCHInfoSub::kTemplateId, id));
+        EXPECT_EQ(host.form, CCHInfoSub::kTemplateId);
     }
 }
 

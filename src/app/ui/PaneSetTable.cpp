@@ -122,6 +122,7 @@ std::unique_ptr<HPainBaseDlg> MakeChannelDetail(const PaneContext& context)
 {
     auto pane = std::make_unique<CCHInfoSub>(context.image, -1, 0);
     pane->SetZoneListSource(ShownZoneList(context));
+    pane->SetHelpTopicHost(&context.host);
     return pane;
 }
 

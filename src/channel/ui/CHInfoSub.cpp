@@ -28,6 +28,7 @@
 #include "share/CodePage.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
+#include "share/ui/PaneHost.h"
 #include "share/ui/PageSupport.h"
 
 #include <QApplication>
@@ -1166,6 +1167,8 @@ void CCHInfoSub::OnEditSetFocus(int controlId)
 {
     if (auto* edit = dynamic_cast<HEditBase*>(controls_->GetWidget(controlId)))
         edit->selectAll();
+    if (helpTopicHost_ != nullptr)
+        helpTopicHost_->ShowHelpTopic(MakeTextId(0, kTemplateId, controlId), kTemplateId);
 }
 
 bool CCHInfoSub::HandleKey(QWidget* target, QKeyEvent& key)

@@ -97,6 +97,8 @@ enum CHInfoSubControls : int {
     kIdcChDsubAfInputLevelLabel = 1148,
 };
 
+class PaneHost;
+
 class CCHInfoSub;
 
 // The pane's restriction rules, made for each restriction pass on the pane, its image and the channel.
@@ -132,6 +134,9 @@ public:
     void OnChannelChanged(int channel);
     // Where the zone list the pane keeps in step is found; until one exists, those calls do nothing.
     void SetZoneListSource(std::function<HPainBaseDlg*()> source) { zoneListSource_ = std::move(source); }
+    // Where the topic of the field that takes the focus is shown (the main window's Help Topic pane); a pane
+    // inside a dialog has none.
+    void SetHelpTopicHost(PaneHost* host) { helpTopicHost_ = host; }
 
     ControlPane& Controls() { return *controls_; }
     Byte* Image() const { return image_; }
@@ -205,5 +210,6 @@ private:
     std::vector<int> blankList_;
     std::vector<std::string>
         shownTexts_; // per edit: the text last shown, so an untouched edit stores nothing
+    PaneHost* helpTopicHost_ = nullptr;
     std::function<HPainBaseDlg*()> zoneListSource_;
 };
