@@ -96,9 +96,11 @@ std::string PositionWordsWith(const std::vector<std::string>& positions, const s
                               const std::vector<std::string>& dontCare)
 {
     std::vector<std::string> candidates{Listed(positions, " or ")};
+    // "not" names every other position, those that do not matter too: a reader takes "not OFF" to hold
+    // at each of them.
     std::vector<std::string> others;
     for (const std::string& text : all)
-        if (!Holds(positions, text) && !Holds(dontCare, text))
+        if (!Holds(positions, text))
             others.push_back(text);
     if (!others.empty())
         candidates.push_back("not " + Listed(others, " or "));
