@@ -45,20 +45,6 @@ using help_sweep::SettingPositions;
 using help_sweep::StatedChoicesOfRows;
 using help_sweep::StatedLines;
 
-// Each generated section's rows, by the topic that opens the page at it.
-const std::map<int, std::string>& RowsByTopic()
-{
-    static const std::map<int, std::string> rows = [] {
-        std::map<int, std::string> byTopic;
-        ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
-            for (int topic : section.topics)
-                byTopic[topic] = section.rows;
-        });
-        return byTopic;
-    }();
-    return rows;
-}
-
 // The windows whose combos decide their others' choices together: their pages state those after each
 // sequence of picks (the context sweep holds them against it).
 bool PicksTogether(int form)
@@ -146,8 +132,8 @@ void CheckMove(const Move& move, const ReadableWindow& window, const ModelCode m
         const auto [topic, group] =
             key.column < 0 ? std::pair(MakeTextId(helpGroup, key.form, key.control), std::string())
                            : ColumnTopic(window.form, key.control, key.column);
-        const auto rows = RowsByTopic().find(topic);
-        if (rows == RowsByTopic().end())
+        const std::string* rows = help_sweep::RowsOfTopic(topic);
+        if (rows == nullptr)
             continue;
         ++checked.controls;
         const ControlState& now = move.after->at(key);
@@ -160,18 +146,18 @@ void CheckMove(const Move& move, const ReadableWindow& window, const ModelCode m
             (key.column >= 0 ? " column " + std::to_string(key.column) + " row " + now.rowName
                              : std::string());
         if (now.shown != before.shown) {
-            const std::vector<std::string> lines = StatedLines(rows->second, "Hidden");
+            const std::vector<std::string> lines = StatedLines(*rows, "Hidden");
             EXPECT_EQ(AnyHolds(lines, place), !now.shown)
                 << where << ": " << (now.shown ? "shown" : "hidden")
                 << ", which its page does not state:" << LinesSaid(lines);
         } else if (now.enabled != before.enabled) {
-            const std::vector<std::string> lines = StatedLines(rows->second, "Disabled");
+            const std::vector<std::string> lines = StatedLines(*rows, "Disabled");
             EXPECT_EQ(AnyHolds(lines, place), !now.enabled)
                 << where << ": " << (now.enabled ? "enabled" : "disabled")
                 << ", which its page does not state:" << LinesSaid(lines);
         } else if (now.shown && now.enabled && !PicksTogether(window.form) &&
                    !DeclaresChoices(window.form, key)) {
-            std::vector<std::string> expected = ExpectedChoices(StatedChoicesOfRows(rows->second), place);
+            std::vector<std::string> expected = ExpectedChoices(StatedChoicesOfRows(*rows), place);
             std::vector<std::string> offered = now.choices;
             std::sort(expected.begin(), expected.end());
             std::sort(offered.begin(), offered.end());

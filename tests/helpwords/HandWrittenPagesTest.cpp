@@ -192,16 +192,6 @@ std::function<void()> FieldOfPage(std::string page, std::string tablesName, std:
     };
 }
 
-// The text a field shows: a combo's choice, an edit's text; "" for any other control.
-std::string ShownText(QWidget& widget)
-{
-    if (auto* combo = dynamic_cast<QComboBox*>(&widget))
-        return combo->currentText().toStdString();
-    if (auto* edit = dynamic_cast<QLineEdit*>(&widget))
-        return edit->text().toStdString();
-    return {};
-}
-
 // On each radio's default file, the window of the caption shows no field of the page's topics: it holds
 // none, holds it hidden, or shows it disabled and blank.
 std::function<void()> NotShownOn(std::string page, std::string caption, std::vector<std::string> files)

@@ -110,15 +110,6 @@ void Choose(QComboBox& combo, const std::string& choice)
     combo_choice::ChooseWithMouse(combo, index);
 }
 
-std::string TextOf(QWidget& widget)
-{
-    if (auto* combo = dynamic_cast<QComboBox*>(&widget))
-        return combo->currentText().toStdString();
-    if (auto* edit = dynamic_cast<QLineEdit*>(&widget))
-        return edit->text().toStdString();
-    return {};
-}
-
 // The Refused row of the field's section.
 std::string RefusedRow(int form, int control)
 {
@@ -147,7 +138,7 @@ void Refuse(const RefusalCase& refusal, TableDialog& window, std::vector<int>& s
     ASSERT_NE(field, nullptr) << "the window shows no such field";
     ShowTabOf(window, *field);
     ASSERT_TRUE(field->isVisible() && field->isEnabled());
-    const std::string before = TextOf(*field);
+    const std::string before = ShownText(*field);
     shown.clear();
     if (refusal.act == Act::Choose) {
         auto* combo = dynamic_cast<QComboBox*>(field);
@@ -166,7 +157,7 @@ void Refuse(const RefusalCase& refusal, TableDialog& window, std::vector<int>& s
     const std::string after = refusal.after[0] != '\0'     ? refusal.after
                               : refusal.act == Act::Choose ? before
                                                            : refusal.input;
-    EXPECT_EQ(TextOf(*field), after);
+    EXPECT_EQ(ShownText(*field), after);
     EXPECT_TRUE(window.isVisible()) << "the window closed";
 }
 

@@ -7,8 +7,12 @@
 #include "platform/ui/TableDialog.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QWidget>
+
+#include <string>
 
 // Whether the widget stands on the form: its pane's, its tab page's or its window's.
 inline bool StandsOn(const QWidget& widget, int form)
@@ -31,6 +35,16 @@ inline QWidget* FindControl(QWidget& window, int form, int control)
         if (ControlIdOfWidget(widget) == control && StandsOn(*widget, form))
             return widget;
     return nullptr;
+}
+
+// The text a field shows: a combo's choice, an edit's text; "" for any other control.
+inline std::string ShownText(QWidget& widget)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(&widget))
+        return combo->currentText().toStdString();
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget))
+        return edit->text().toStdString();
+    return {};
 }
 
 // Brings the tab that holds the widget to the front, where a tabbed dialog holds it.

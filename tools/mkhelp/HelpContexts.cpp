@@ -328,12 +328,6 @@ bool OffersNothing(const QComboBox& combo)
     return !combo.isEnabled() && combo.currentIndex() < 0;
 }
 
-std::span<const GroupMember> ChannelsInGroups()
-{
-    static constexpr GroupMember members[] = {{0, 0, 0}, {0, 1, 1}, {2, 0, 2}};
-    return members;
-}
-
 void PutGroupMembers(Byte* image, std::span<const GroupMember> members)
 {
     SetMaxGroup(image, kGroupCount);
@@ -345,6 +339,14 @@ void PutGroupMembers(Byte* image, std::span<const GroupMember> members)
 }
 
 namespace {
+
+// The groups a programmed document holds: groups 1 and 3 hold channels, the first two of group 1 with
+// its PRI-2 channel in the second slot, and the radio's PRI-1 channel in group 3.
+std::span<const GroupMember> ChannelsInGroups()
+{
+    static constexpr GroupMember members[] = {{0, 0, 0}, {0, 1, 1}, {2, 0, 2}};
+    return members;
+}
 
 constexpr int kPri2Slot = 1;
 constexpr int kPri1Channel = 2;

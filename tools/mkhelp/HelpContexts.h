@@ -35,7 +35,7 @@ struct HelpContext {
     std::optional<std::array<int, 3>> firmware = {}; // 1.a.b.c in place of the default file's
     std::optional<int> variant = {};                 // a firmware variant in place of the default file's
     std::optional<WindowPicks> picks = {};           // read only in that window, after these picks
-    // The file holds 32 groups and channels in use in them (ChannelsInGroups), as a document a person has
+    // The file holds 32 groups and channels in use in them, as a document a person has
     // programmed does: what only lists of channels let a person choose shows there.
     bool channelsInGroups = false;
 
@@ -78,10 +78,6 @@ struct GroupMember {
     int slot;
     int channel;
 };
-
-// The groups a programmed document holds: groups 1 and 3 hold channels, the first two of group 1 with
-// its PRI-2 channel in the second slot, and the radio's PRI-1 channel in group 3.
-std::span<const GroupMember> ChannelsInGroups();
 
 // Puts the members into the image with 32 groups, their channels in use.
 void PutGroupMembers(Byte* image, std::span<const GroupMember> members);
