@@ -6,7 +6,9 @@
 #include "image/LtrItems.h"
 #include "platform/ui/ControlPane.h"
 #include "settings/PageTestSupport.h"
+#include "share/TextIds.h"
 #include "share/ui/PaneHost.h"
+#include "support/ActiveWindow.h"
 #include "support/BlankImage.h"
 
 #include <QAbstractItemView>
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +39,14 @@ struct LtrInfoZoneStepHost : PaneHost {
     void ShowGroupPanes(int, int) override {}
     void RefreshAllPanes() override {}
     void OnPaneLayoutReady() override {}
+    void ShowHelpTopic(int topicId, int formId) override
+    {
+        topic = topicId;
+        form = formId;
+    }
     int zoneSteps = 0;
+    int topic = 0;
+    int form = 0;
 };
 
 // The record as bytes: offset -> value, every other byte of the record 0.
@@ -351,6 +361,27 @@ TEST_F(LtrSystemInfoTest, LoadingEveryDefaultFileWritesNothing)
             view.RefreshFromImage();
         }
         EXPECT_EQ(ChangedOffsets(*before, *image), std::vector<int>()) << row.fileName;
+    }
+}
+
+// A field a click gives the focus to shows its topic in the main window's Help Topic pane.
+TEST_F(LtrSystemInfoTest, AFieldTakingTheFocusShowsItsTopic)
+{
+    LtrInfoZoneStepHost host;
+    Open({}, kSystem, &host);
+    pane->resize(900, 700);
+    ASSERT_TRUE(ShowActive(*pane));
+    for (const int id : {kIdcLtrSysHangTime, kIdcLtrSysEndOfTxTone, kIdcLtrSysScanWords}) {
+        SCOPED_TRACE(id);
+        QWidget* field = Controls().GetWidget(id);
+        ASSERT_TRUE(field->isEnabled());
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+        QApplication::processEvents();
+        if (auto* combo = qobject_cast<QComboBox*>(field))
+            combo->hidePopup();
+        ASSERT_EQ(QApplication::focusWidget(), field) << "the click gave it no focus";
+        EXPECT_EQ(host.topic, MakeTextId(0, CLTRSystemInfo::kTemplateId, id));
+        EXPECT_EQ(host.form, CLTRSystemInfo::kTemplateId);
     }
 }
 

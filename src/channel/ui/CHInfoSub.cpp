@@ -1168,7 +1168,7 @@ void CCHInfoSub::OnEditSetFocus(int controlId)
     if (auto* edit = dynamic_cast<HEditBase*>(controls_->GetWidget(controlId)))
         edit->selectAll();
     if (helpTopicHost_ != nullptr)
-        helpTopicHost_->ShowHelpTopic(MakeTextId(0, kTemplateId, controlId), kTemplateId);
+        helpTopicHost_->ShowControlTopic(kTemplateId, controlId);
 }
 
 bool CCHInfoSub::HandleKey(QWidget* target, QKeyEvent& key)

@@ -125,6 +125,10 @@ CLTRSystemInfo::CLTRSystemInfo(Byte* image, int system, PaneHost* host, QWidget*
         case ControlEvent::KillFocus:
             OnEditKillFocus(controlId);
             break;
+        case ControlEvent::SetFocus:
+            if (host_ != nullptr)
+                host_->ShowControlTopic(kTemplateId, controlId);
+            break;
         default:
             break;
         }

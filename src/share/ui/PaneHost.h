@@ -4,6 +4,8 @@
 // and typed arguments. Requests that change the pane layout run after the current event, since they may
 // replace the asking pane.
 
+#include "share/TextIds.h"
+
 class CVSFlexGrid;
 
 // The sets of panes the middle row shows. None: no set chosen yet.
@@ -37,6 +39,11 @@ public:
     // A grid pane moved to another cell: the host's Help Topics pane shows the topic (the form's own when
     // the topic has none). A host without that pane has nothing to show.
     virtual void ShowHelpTopic(int /*topicId*/, int /*formId*/) {}
+    // A control of a settings pane took the focus: its topic, (0, form, control), as above.
+    void ShowControlTopic(int formId, int controlId)
+    {
+        ShowHelpTopic(MakeTextId(0, formId, controlId), formId);
+    }
     // A channel grid's context menu: the host's Edit menu, set up for the grid as when the menu bar opens
     // it, at the screen point (x = y = -1: at the grid's current cell); the chosen command runs as from that
     // menu. A host without that menu shows none.
