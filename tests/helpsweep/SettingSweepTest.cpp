@@ -1,9 +1,10 @@
 // Each setting of every window and pane changed one at a time, the way a person changes it: every choice of
-// each combo, each check box and radio group, each list cell of a grid's first row, and each item of the
-// document the window reads that another window sets, at each of that window's values. Each other control
-// whose shown state, enabled state or choices then change is held against its page: a control hidden (or
-// disabled) now is so under a line of its page's Hidden (Disabled) row that holds where the sweep stands,
-// and one shown (enabled) now under none; a list that takes input offers what its page states there.
+// each combo, each check box and radio group, each list or step cell of a grid's first row, and each item of
+// the document the window reads that another window sets, at each of that window's values. Each other
+// control whose shown state, enabled state or choices then change is held against its page: a control hidden
+// (or disabled) now is so under a line of its page's Hidden (Disabled) row that holds where the sweep stands,
+// and one shown (enabled) now under none; a list or step cell that takes input offers what its page states
+// there.
 
 #include "support/HelpStatements.h"
 #include "support/SettingPositions.h"

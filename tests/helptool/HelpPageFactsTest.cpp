@@ -7,6 +7,7 @@
 #include "channel/ChannelTones.h"
 #include "channel/ui/CHInfoSub.h"
 #include "channel/ui/CHSetupTOT.h"
+#include "frame/ui/DialogDmy.h"
 #include "help/HelpPageFile.h"
 #include "help/HelpTopicTable.h"
 #include "image/ChannelOptionTables.h"
@@ -22,6 +23,9 @@
 #include "settings/operation/PowerSavingSettings.h"
 #include "share/TextIds.h"
 #include "share/ui/PopupDlg.h"
+#include "signal/fivetone/FiveToneDecodeModel.h"
+#include "signal/fivetone/ui/FiveToneDecodeView.h"
+#include "signal/mdc1200/ui/Mdc1200SystemDlg.h"
 #include "signal/twotone_dtmf/DtmfDialing.h"
 #include "signal/twotone_dtmf/TwoToneSetting.h"
 #include "support/HelpPageFiles.h"
@@ -104,6 +108,14 @@ const std::vector<FieldFact>& FieldFacts()
         {"a Direct CH channel list offers the group's channels no other row has chosen", kDirectChFormId,
          2108,
          "once a group is chosen beside it: the channels in use of that group that no other row has chosen"},
+        {"a 5-Tone decode code's Scan, stepped with Space, skips Scan in 1 Group Mode",
+         CDialogDmy::kFiveToneSystemMode, C5ToneSystemView3::kGridId,
+         "Not offered while 1 Group Mode (Front Panel) is Enable: Scan", nullptr, tone5dec::kScan},
+        {"an MDC1200 system's LED colour, stepped with Space, takes input while its row's LED lights",
+         CMDC1200AdvSysDlg::kDialogId, kIdcMdc1200SystemGrid,
+         "<li>while the row's Decode LED / Mode is ------ or OFF</li>", nullptr, kSysColLedColor},
+        {"the Channel Detail's fields follow no record picked in List No.", CCHInfoSub::kTemplateId,
+         kIdcChWideNarrow, "<th>Choices</th>", "List No. is"},
     };
     return facts;
 }

@@ -1,5 +1,6 @@
 #include "tools/mkhelp/WindowStates.h"
 
+#include "image/OptionTable.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ControlPane.h"
 #include "share/ui/GridController.h"
@@ -57,6 +58,92 @@ const GridController* ControllerOf(const CVSFlexGrid& grid)
     return nullptr;
 }
 
+constexpr const char* kTicked = "ticked";
+constexpr const char* kClear = "clear";
+// No step column has more choices than this; a cell that goes on stepping is read this far.
+constexpr int kMostStepChoices = 64;
+
+// A cell a person steps with Space through the choices its column lists, a tick toggling. (A step without
+// choices acts on the row: a channel's List No. takes it in or out of use.)
+bool IsStepCell(const GridColumn& def)
+{
+    return def.space == kGridActionStep && def.options != nullptr &&
+           (def.kind == kGridCellPlain || def.kind == kGridCellTick);
+}
+
+// What a list or step cell shows: its text, a tick "ticked" or "clear".
+std::string CellPosition(const CVSFlexGrid& grid, const GridController& controller, int row, int column)
+{
+    const GridColumn* def = controller.Column(column);
+    if (def != nullptr && def->kind == kGridCellTick)
+        return controller.CellCopyText(row, column) == "v" ? kTicked : kClear;
+    return grid.TextMatrix(row, column);
+}
+
+// Space on the cell, its row the only one selected, as a person steps it; false when the cell took nothing.
+bool StepOnce(CVSFlexGrid& grid, GridController& controller, int row, int column)
+{
+    if (grid.SelectedRows() != 1 || grid.SelectedRow(0) != row) {
+        std::vector<int> selected;
+        for (int n = 0; n < grid.SelectedRows(); ++n)
+            selected.push_back(grid.SelectedRow(n));
+        for (int other : selected)
+            grid.SetIsSelected(other, false);
+        grid.SetIsSelected(row, true);
+    }
+    grid.SetRow(row);
+    grid.SetCol(column);
+    return controller.RunAction(controller.Column(column)->space, row, column);
+}
+
+// Steps the cell until it shows the choice; false when it never does.
+bool StepTo(CVSFlexGrid& grid, GridController& controller, int row, int column, const std::string& choice)
+{
+    for (int step = 0; step < kMostStepChoices; ++step) {
+        if (CellPosition(grid, controller, row, column) == choice)
+            return true;
+        if (!StepOnce(grid, controller, row, column))
+            return false;
+    }
+    return false;
+}
+
+// A step cell's choices in the order its column lists them (a tick's ticked first), whichever it showed
+// first.
+std::vector<std::string> OrderedChoices(const GridColumn& def, std::vector<std::string> choices)
+{
+    std::vector<std::string> order{kTicked, kClear};
+    if (def.kind != kGridCellTick && def.options != nullptr) {
+        order.clear();
+        for (const ST_DISPDATA* option = def.options; option->value != kOptionTableEnd; ++option)
+            order.push_back(option->text);
+    }
+    const auto rank = [&](const std::string& choice) {
+        return std::find(order.begin(), order.end(), choice) - order.begin();
+    };
+    std::stable_sort(choices.begin(), choices.end(),
+                     [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
+    return choices;
+}
+
+// The choices a step cell goes through, in its column's order: stepped round from the one it shows until it
+// shows that one again.
+std::vector<std::string> StepChoices(const CVSFlexGrid& shown, const GridController& control, int row,
+                                     int column)
+{
+    auto& grid = const_cast<CVSFlexGrid&>(shown);
+    auto& controller = const_cast<GridController&>(control);
+    const std::string start = CellPosition(grid, controller, row, column);
+    std::vector<std::string> choices{start};
+    for (int step = 0; step < kMostStepChoices && StepOnce(grid, controller, row, column); ++step) {
+        std::string now = CellPosition(grid, controller, row, column);
+        if (std::find(choices.begin(), choices.end(), now) != choices.end())
+            break;
+        choices.push_back(std::move(now));
+    }
+    return OrderedChoices(*controller.Column(column), std::move(choices));
+}
+
 void ReadGrid(WindowState& state, int form, int gridId, const CVSFlexGrid& grid, const QWidget& window,
               int gridRows)
 {
@@ -89,6 +176,17 @@ void ReadGrid(WindowState& state, int form, int gridId, const CVSFlexGrid& grid,
             state[{form, gridId, column, row}] = std::move(cell);
         }
     }
+    // Stepped once all is read, row by row, as each row stepped is selected. A cell that takes no input
+    // offers what it shows.
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < static_cast<int>(controller->Columns().size()); ++column) {
+            const auto cell = state.find({form, gridId, column, row});
+            if (cell == state.end() || !IsStepCell(controller->Columns()[static_cast<std::size_t>(column)]))
+                continue;
+            cell->second.choices = cell->second.enabled
+                                       ? StepChoices(grid, *controller, first + row, column)
+                                       : std::vector{CellPosition(grid, *controller, first + row, column)};
+        }
 }
 
 const ControlPane* PaneOf(const QWidget& window, int form, int control)
@@ -108,9 +206,6 @@ CVSFlexGrid* GridOf(const QWidget& window, int gridId)
             return const_cast<CVSFlexGrid*>(grid);
     return nullptr;
 }
-
-constexpr const char* kTicked = "ticked";
-constexpr const char* kClear = "clear";
 
 } // namespace
 
@@ -148,7 +243,8 @@ std::vector<Lever> SettingsOf(const QWidget& window, const WindowState& state)
     std::map<std::pair<int, const QWidget*>, std::size_t> radioGroups; // by pane form and parent box
     ForEachControl(window, [&](const ControlPane& pane, int id, QWidget& widget) {
         const auto read = state.find({pane.DialogId(), id});
-        if (read == state.end())
+        // A record picker sets nothing: it shows another record.
+        if (read == state.end() || pane.PicksRecord(id))
             return;
         const StateKey key{pane.DialogId(), id};
         if (qobject_cast<const QComboBox*>(&widget) != nullptr) {
@@ -207,6 +303,10 @@ bool MoveLever(QWidget& window, const Lever& lever, std::size_t value)
         if (controller == nullptr)
             return false;
         const int row = controller->FirstDataRow() + lever.key.row;
+        const GridColumn* def = controller->Column(lever.key.column);
+        if (def != nullptr && IsStepCell(*def))
+            return StepTo(*grid, *const_cast<GridController*>(controller), row, lever.key.column,
+                          lever.values[value]);
         grid->SetRow(row);
         grid->SetCol(lever.key.column);
         grid->EditCell();
@@ -259,7 +359,8 @@ std::string ShownPosition(const Lever& lever, const QWidget& window)
         CVSFlexGrid* grid = GridOf(window, lever.key.control);
         const GridController* controller = grid != nullptr ? ControllerOf(*grid) : nullptr;
         return controller != nullptr
-                   ? grid->TextMatrix(controller->FirstDataRow() + lever.key.row, lever.key.column)
+                   ? CellPosition(*grid, *controller, controller->FirstDataRow() + lever.key.row,
+                                  lever.key.column)
                    : std::string();
     }
     if (lever.kind == LeverKind::Radio) {

@@ -1,9 +1,9 @@
 #pragma once
 // What a person sees of every control of a window as it runs: whether it is shown, whether it takes input,
 // and what a list offers; and the levers a person can move there (a combo's choice, a check box, a radio
-// button of a group, a list or tick cell of a grid row), each moved the way a person moves it, through the
-// control's own selection path. Reading a window, moving one lever and reading it again shows what that
-// lever changes of the others.
+// button of a group, a list cell of a grid row or a cell Space steps through its choices, a tick toggling),
+// each moved the way a person moves it, through the control's own selection path or its Space. Reading a
+// window, moving one lever and reading it again shows what that lever changes of the others.
 
 #include "tools/mkhelp/HelpContexts.h"
 
@@ -29,7 +29,8 @@ struct StateKey {
 struct ControlState {
     bool shown = true;
     bool enabled = true;
-    // What a list holds; a person meets it only while the list is shown and takes input.
+    // What a list holds, or what a step cell goes through; a person meets it only while the control is
+    // shown and takes input.
     std::vector<std::string> choices = {};
     std::string rowName = {}; // a grid cell's: what its row's number cell shows ("No.17")
     bool operator==(const ControlState&) const = default;
@@ -49,7 +50,7 @@ WindowState ReadWindowState(const QWidget& window, int formId, const std::set<in
                             int gridRows = kReadGridRows);
 
 // What a person moves: a combo to one of its choices, a check box ticked or clear, one radio button of a
-// group box selected, a grid row's list or tick cell to one of its choices.
+// group box selected, a grid row's list or step cell to one of its choices.
 enum class LeverKind { Combo, Check, Radio, Cell };
 
 struct Lever {
@@ -61,8 +62,9 @@ struct Lever {
     std::vector<int> radios = {}; // a radio group's buttons, in the order of `values`
 };
 
-// Every setting of a window as read, whether a person can move it there or not: each combo, check box,
-// radio group and list or tick cell of a grid's first data row, with its positions.
+// Every setting of a window as read, whether a person can move it there or not: each combo (but one that
+// picks the record shown), check box, radio group and list or step cell of a grid's first data row, with its
+// positions.
 std::vector<Lever> SettingsOf(const QWidget& window, const WindowState& state);
 
 // The levers of a window as read: each setting shown and taking input that a person moves among two

@@ -28,8 +28,8 @@
 #include "share/CodePage.h"
 #include "share/LanguageText.h"
 #include "share/TextIds.h"
-#include "share/ui/PaneHost.h"
 #include "share/ui/PageSupport.h"
+#include "share/ui/PaneHost.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -76,7 +76,7 @@ constexpr ControlRow kCHInfoSubControls[] = {
     {kGroupAccessories, K::GroupBox, "Accessories", 3, 0, kNoGroup},
 
     {kIdcChListNoLabel, K::Label, "List No.", 0, kCHInfoSubLabel, kGroupChannel},
-    {kIdcChListNo, K::Combo, "", 0, kField, kGroupChannel},
+    PicksRecord({kIdcChListNo, K::Combo, "", 0, kField, kGroupChannel}),
     {1131, K::Label, "CH Status", 0, kLabel2, kGroupChannel},
     {kIdcChStatus, K::Combo, "", 0, kField2, kGroupChannel},
     {kIdcChTagLabel, K::Label, "TAG", 1, kCHInfoSubLabel, kGroupChannel},

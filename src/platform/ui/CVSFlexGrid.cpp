@@ -629,10 +629,7 @@ void CVSFlexGrid::SetCellRangeProperty(int setting, int row1, int col1, int row2
     for (int row = range.row1; row <= range.row2; ++row)
         for (int col = range.col1; col <= range.col2; ++col)
             model_->EditStyle(row, col).*field = value;
-    if (redraw_) {
-        viewport()->update();
-        FixedLayoutChanged();
-    }
+    CellStylesChanged(range);
 }
 
 void CVSFlexGrid::SetCellRangePicture(int row1, int col1, int row2, int col2, const QPixmap& picture)
@@ -642,10 +639,18 @@ void CVSFlexGrid::SetCellRangePicture(int row1, int col1, int row2, int col2, co
         for (int col = range.col1; col <= range.col2; ++col)
             if (!picture.isNull() || model_->Style(row, col) != nullptr)
                 model_->EditStyle(row, col).picture = picture;
-    if (redraw_) {
-        viewport()->update();
+    CellStylesChanged(range);
+}
+
+// Styles change no geometry: the body is repainted, and the fixed bands only where the range reaches them
+// (a step through a column of pictures stays cheap).
+void CVSFlexGrid::CellStylesChanged(const GridCellRange& range)
+{
+    if (!redraw_)
+        return;
+    viewport()->update();
+    if (range.row1 < FixedRows() || range.col1 < FixedCols())
         FixedLayoutChanged();
-    }
 }
 
 namespace {

@@ -272,6 +272,7 @@ private:
     void ApplyBodyColumn(int col);
     void SyncSections();
     void FixedLayoutChanged();
+    void CellStylesChanged(const GridCellRange& range);
     void UpdateCell(int row, int col);
     void ScrollToVisualIndex(Qt::Orientation orientation, int bodyIndex);
 

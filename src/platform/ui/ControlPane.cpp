@@ -400,6 +400,8 @@ void ControlPane::Build(std::span<const ControlRow> table, const ControlWidgetFa
         if (row.id == kStaticControlId)
             continue;
         controls_[row.id] = std::make_unique<PaneControl>(row.kind, widget, row.secret);
+        if (row.picksRecord)
+            recordPickers_.insert(row.id);
         Connect(row.id, row.kind, widget);
     }
     // Controls keep their natural size; what the window gains goes below and to the right of them, or to

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ public:
     // The widget itself, for what the verbs do not cover.
     QWidget* GetWidget(int controlId) const;
     bool HasControl(int controlId) const { return controls_.count(controlId) != 0; }
+    // Whether the control picks the record the window shows (ControlRow::picksRecord).
+    bool PicksRecord(int controlId) const { return recordPickers_.count(controlId) != 0; }
     // The id of the innermost control whose widget is the widget or holds it; 0 for none.
     int ControlIdOf(const QWidget* widget) const;
 
@@ -126,6 +129,7 @@ private:
     QGridLayout* grid_;
     std::map<int, QGridLayout*> groupLayouts_;
     std::map<int, std::unique_ptr<PaneControl>> controls_;
+    std::set<int> recordPickers_;
     std::vector<QWidget*> widgets_; // every row's widget, addressed or not, in table order
     ControlCommandHandler handler_;
     int popupOwner_ = 0; // the control whose own popup took the focus from it; 0 when none did

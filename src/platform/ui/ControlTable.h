@@ -79,7 +79,17 @@ struct ControlRow {
     // The form carries the control hidden and disabled, and nothing ever shows it (a setting the radio
     // keeps that this window leaves alone): the help does not name it either.
     bool hidden = false;
+    // The control picks the record the window shows (a channel's List No.): it sets nothing itself, and
+    // every other control then shows that record.
+    bool picksRecord = false;
 };
+
+// The row of a control that picks the record the window shows.
+constexpr ControlRow PicksRecord(ControlRow row)
+{
+    row.picksRecord = true;
+    return row;
+}
 
 // The row of a control the form carries but never shows.
 constexpr ControlRow Hidden(ControlRow row)

@@ -75,6 +75,11 @@ bool GridController::IsCellEditable(int row, int column) const
     return rules_ != nullptr && rules_->IsCellEditable(row, column);
 }
 
+std::string GridController::CellCopyText(int row, int column) const
+{
+    return rules_ != nullptr ? rules_->CopyText(row, column) : std::string();
+}
+
 GridController::~GridController()
 {
     if (rules_ != nullptr)

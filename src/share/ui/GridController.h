@@ -150,6 +150,8 @@ public:
     const GridCellEntry* CellEntry(int row, int column) const;
     // Whether the rules let the person edit the data cell now; false once they are gone.
     bool IsCellEditable(int row, int column) const;
+    // The cell as a copy puts it on the clipboard (a tick "v" or "-"); "" once the rules are gone.
+    std::string CellCopyText(int row, int column) const;
     bool IsDataRow(int row) const { return row >= frame_.firstRow && row <= LastDataRow(); }
     // A data row's cell of a column that is not the number column.
     bool IsDataCell(int row, int column) const;

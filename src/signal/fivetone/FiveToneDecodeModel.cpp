@@ -116,11 +116,6 @@ std::vector<RuleGate> DecodeColumnGates()
     for (int column : kLockedInGroupRow)
         gates.push_back({column, GateKind::While,
                          "in every row but the " + GetOptionText(Tone5GroupCaption, 0) + " row"});
-    // CellText and StepOption: a cell of the row's modes.
-    gates.push_back({kLedColor, GateKind::While,
-                     WhileFieldWords(kLedModeCell, Tone5DecodeLedModeOptions, {1, 2, 3, 4, 5})});
-    gates.push_back({kAlertRepeat, GateKind::While,
-                     WhileFieldWords("the row's Alert Mode", Tone5AlertModeOptions, {kRepeatAlert})});
     return gates;
 }
 

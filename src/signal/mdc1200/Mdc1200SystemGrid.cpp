@@ -403,12 +403,7 @@ std::vector<RuleGate> SystemColumnGates()
     return {{kSysColDecodeIdDisplay, GateKind::When, WithDisplayWords()},
             {kSysColReleaseAniDisp, GateKind::When,
              WithDisplayWords() + ", " + FirmwareWords(kReleaseAniDispFrom)},
-            {kSysColCdComp, GateKind::When, FirmwareWords(kCdCompFrom)},
-            // ApplyLedModeRule and ApplyAlertModeRule: a cell of the row's modes.
-            {kSysColLedColor, GateKind::While,
-             WhileFieldWords("the row's Decode LED Mode", g_ledModes, {1, 2, 3, 4, 5})},
-            {kSysColAlertRepeat, GateKind::While,
-             WhileFieldWords("the row's Alert Mode", g_alertModes, {kAlertModeRepeat})}};
+            {kSysColCdComp, GateKind::When, FirmwareWords(kCdCompFrom)}};
 }
 
 // Codes 1, 3 and 4 hide a column; 2 and 5 hand it to the rule.

@@ -361,12 +361,7 @@ constexpr GridColumnRestriction kTone2DecodeRestrictions[] = {{kTone2DecTag, kTo
 std::vector<RuleGate> Tone2DecodeGates()
 {
     return {{kTone2DecTag, GateKind::When, WithDisplayWords()},
-            {kTone2DecCallDisp, GateKind::When, WithDisplayWords()},
-            // LedShowsPattern and RepeatApplies: a cell of the row's modes.
-            {kTone2DecLedColor, GateKind::While,
-             WhileFieldWords("the row's Decode LED", Tone2DecodeLedOptions, {1, 2, 3, 4, 5})},
-            {kTone2DecAlertRepeat, GateKind::While,
-             WhileFieldWords("the row's Alert Mode", Tone2AlertModeOptions, {kAlertModeRepeat})}};
+            {kTone2DecCallDisp, GateKind::When, WithDisplayWords()}};
 }
 
 // StepOptionCell, in words.
