@@ -4,7 +4,7 @@
 // control whose shown state, enabled state or choices then change is held against its page: a control hidden
 // (or disabled) now is so under a line of its page's Hidden (Disabled) row that holds where the sweep stands,
 // and one shown (enabled) now under none; a list or step cell that takes input offers what its page states
-// there.
+// there; a setting the move set to another of its choices is so under a line of its page's Set row.
 
 #include "support/HelpStatements.h"
 #include "support/SettingPositions.h"
@@ -96,6 +96,23 @@ bool AnyHolds(const std::vector<std::string>& lines, const Place& place)
                        [&](const std::string& line) { return ConditionHolds(line, place); });
 }
 
+// A line of the Set row holds where the sweep stands and names the choice the control was set to, where it
+// names one: "when X is set to a or b: c" reads as "while X is a or b".
+bool AnySets(const std::vector<std::string>& lines, const Place& place, const std::string& choice)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        const std::size_t colon = line.rfind(": ");
+        std::string condition = line.substr(0, colon);
+        const std::string named = colon == std::string::npos ? "" : line.substr(colon + 2);
+        for (const auto& [said, read] :
+             {std::pair("when ", "while "), std::pair(" is set to other than ", " is not "),
+              std::pair(" is set to ", " is ")})
+            if (const std::size_t at = condition.find(said); at != std::string::npos)
+                condition.replace(at, std::string_view(said).size(), read);
+        return (named.empty() || named == choice) && ConditionHolds(condition, place);
+    });
+}
+
 // The lines of a row, for a failure's message.
 std::string LinesSaid(const std::vector<std::string>& lines)
 {
@@ -155,6 +172,11 @@ void CheckMove(const Move& move, const ReadableWindow& window, const ModelCode m
             const std::vector<std::string> lines = StatedLines(*rows, "Disabled");
             EXPECT_EQ(AnyHolds(lines, place), !now.enabled)
                 << where << ": " << (now.enabled ? "enabled" : "disabled")
+                << ", which its page does not state:" << LinesSaid(lines);
+        } else if (now.WasSet(before)) {
+            const std::vector<std::string> lines = StatedLines(*rows, "Set");
+            EXPECT_TRUE(AnySets(lines, place, now.position))
+                << where << ": set to " << now.position
                 << ", which its page does not state:" << LinesSaid(lines);
         } else if (now.shown && now.enabled && !PicksTogether(window.form) &&
                    !DeclaresChoices(window.form, key)) {

@@ -956,7 +956,7 @@ void AppendFoundLines(SectionRows& out, const HelpWindow& window, const FoundLin
     }
     for (const auto& [name, list] :
          {std::pair("Disabled", &lines.disabled), std::pair("Hidden", &lines.hidden),
-          std::pair("Changes", &lines.changes)})
+          std::pair("Set", &lines.set), std::pair("Changes", &lines.changes)})
         if (!list->empty())
             out.push_back({name, "<ul>" + ListItems(*list) + "</ul>"});
 }

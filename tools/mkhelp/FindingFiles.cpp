@@ -31,6 +31,7 @@ void Put(std::ostream& out, const ControlState& state)
     for (const std::string& choice : state.choices)
         Put(out, choice);
     Put(out, state.rowName);
+    Put(out, state.position);
 }
 
 // An item is written as the window and control that set it ("" for none).
@@ -80,6 +81,7 @@ public:
         for (long long i = 0; i < choices && ok_; ++i)
             state.choices.push_back(Text());
         state.rowName = Text();
+        state.position = Text();
         return state;
     }
 

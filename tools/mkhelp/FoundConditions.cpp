@@ -220,7 +220,42 @@ bool IsUsable(const ControlState& state)
     return state.shown && state.enabled;
 }
 
-enum class Aspect { Disabled, Hidden, Offered };
+enum class Aspect { Disabled, Hidden, Offered, Set };
+
+// A setting the cause set to another of its choices: each choice it was set to with the cause's positions
+// that set it ("when Spr imp is set to clear: clear"); where many choices follow as many positions, the
+// positions alone.
+constexpr std::size_t kMostSetChoicesNamed = 3;
+
+std::vector<std::string> SetLines(const Table& table, const std::string& cause)
+{
+    const auto reference = table.states.find(table.reference);
+    if (reference == table.states.end())
+        return {};
+    std::map<std::string, std::vector<std::string>> positionsBySet;
+    std::vector<std::string> setting;
+    for (const std::string& position : table.positions)
+        if (const auto state = table.states.find(position); position != table.reference &&
+                                                            state != table.states.end() &&
+                                                            state->second.WasSet(reference->second)) {
+            positionsBySet[state->second.position].push_back(position);
+            setting.push_back(position);
+        }
+    const auto when = [&](const std::vector<std::string>& positions) {
+        std::string words = PositionWordsWith(positions, table.positions, {});
+        if (words.starts_with("not "))
+            words = "other than " + words.substr(4);
+        return "when " + (table.gate.empty() ? "" : table.gate + " and ") + cause + " is set to " + words;
+    };
+    if (setting.empty())
+        return {};
+    if (positionsBySet.size() > kMostSetChoicesNamed)
+        return {when(setting)};
+    std::vector<std::string> lines;
+    for (const auto& [choice, positions] : positionsBySet)
+        lines.push_back(when(positions) + ": " + choice);
+    return lines;
+}
 
 // Each line of one aspect the table gives, the cause's name left for the caller: "while {} is a or b".
 std::vector<std::string> AspectLines(const Table& table, Aspect aspect, const std::string& cause)
@@ -231,6 +266,8 @@ std::vector<std::string> AspectLines(const Table& table, Aspect aspect, const st
                PositionWordsWith(positions, table.positions, dontCare) +
                (also != table.also.end() ? " and " + also->second : "");
     };
+    if (aspect == Aspect::Set)
+        return SetLines(table, cause);
     if (aspect == Aspect::Hidden) {
         const std::vector<std::string> hidden = Where(table, &IsHidden);
         if (hidden.empty() || hidden.size() == table.positions.size())
@@ -354,7 +391,8 @@ std::optional<Threshold> ThresholdOf(const Followed& followed, std::size_t conte
                                      const std::string& cause, const char* rows = "rows")
 {
     const auto read = followed.rowsRead.find(context);
-    if (aspect == Aspect::Offered || read == followed.rowsRead.end() || read->second < 3)
+    if (aspect == Aspect::Offered || aspect == Aspect::Set || read == followed.rowsRead.end() ||
+        read->second < 3)
         return std::nullopt;
     std::vector<std::string> universe;
     for (const auto& [key, table] : followed.tables)
@@ -629,13 +667,16 @@ AspectWords(const std::set<std::size_t>& read, const std::vector<HelpContext>& c
     return lines;
 }
 
-constexpr std::array kAspects = {Aspect::Disabled, Aspect::Hidden, Aspect::Offered};
+constexpr std::array kAspects = {Aspect::Disabled, Aspect::Hidden, Aspect::Offered, Aspect::Set};
 
 // Whether a table shows a person that the cause leaves the aspect alone: the control taking input (for
 // Hidden, shown) at every position of the cause.
 bool ShowsUndecided(const Table& table, Aspect aspect)
 {
+    const auto reference = table.states.find(table.reference);
     return std::all_of(table.states.begin(), table.states.end(), [&](const auto& entry) {
+        if (aspect == Aspect::Set)
+            return reference == table.states.end() || !entry.second.WasSet(reference->second);
         return aspect == Aspect::Hidden ? entry.second.shown : IsUsable(entry.second);
     });
 }
@@ -696,12 +737,16 @@ std::vector<std::string>& LinesOf(FoundLines& lines, Aspect aspect)
 {
     return aspect == Aspect::Disabled ? lines.disabled
            : aspect == Aspect::Hidden ? lines.hidden
+           : aspect == Aspect::Set    ? lines.set
                                       : lines.offered;
 }
 
 const char* ChangeWord(Aspect aspect)
 {
-    return aspect == Aspect::Disabled ? "enabled" : aspect == Aspect::Hidden ? "shown" : "its choices";
+    return aspect == Aspect::Disabled ? "enabled"
+           : aspect == Aspect::Hidden ? "shown"
+           : aspect == Aspect::Set    ? "the choice it holds"
+                                      : "its choices";
 }
 
 // What the control offered at each value of the item it was read at, taking input, without a gate, in its
@@ -888,7 +933,7 @@ FoundConditionIndex WordFindings(const FinderResult& found, const std::vector<He
     for (auto* lists : {&index.controls, &index.parts})
         for (auto& [key, lines] : *lists)
             for (std::vector<std::string>* list :
-                 {&lines.disabled, &lines.hidden, &lines.offered, &lines.changes}) {
+                 {&lines.disabled, &lines.hidden, &lines.offered, &lines.set, &lines.changes}) {
                 std::sort(list->begin(), list->end());
                 list->erase(std::unique(list->begin(), list->end()), list->end());
             }

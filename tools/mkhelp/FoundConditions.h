@@ -28,6 +28,7 @@ struct FoundLines {
     std::vector<std::string> disabled; // "while Scan Type is Vote"
     std::vector<std::string> hidden;
     std::vector<std::string> offered; // "Also offered while X is a: c, d", "Not offered while X is b: e"
+    std::vector<std::string> set;     // "when Spr imp is set to clear: clear"
     std::vector<std::string> changes; // on a setting: "Decode LED Color: its choices"
     std::vector<ItemOffers> itemOffers;
 };

@@ -62,12 +62,15 @@ bool IsLeversOwn(const StateKey& key, const Lever* lever)
            std::find(lever->radios.begin(), lever->radios.end(), key.control) != lever->radios.end();
 }
 
+// The controls a move changed; after a lever's, also the settings it set (an item of the document shows
+// in its settings as the document holds it: that is no setting of theirs).
 std::vector<StateKey> Differing(const WindowState& before, const WindowState& after, const Lever* lever)
 {
     std::vector<StateKey> keys;
     for (const auto& [key, state] : after) {
         const auto was = before.find(key);
-        if (!IsLeversOwn(key, lever) && was != before.end() && was->second.Differs(state))
+        if (!IsLeversOwn(key, lever) && was != before.end() &&
+            (was->second.Differs(state) || (lever != nullptr && state.WasSet(was->second))))
             keys.push_back(key);
     }
     return keys;

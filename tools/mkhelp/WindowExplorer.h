@@ -59,8 +59,8 @@ struct Move {
     const WindowState* after;
     const QWidget* window; // open while the move is visited, where `after` is given
     const Byte* image;     // the image the window stands on then
-    // The controls whose state differs, the moved lever's own (a cell lever's column, a radio group's
-    // buttons) aside.
+    // The controls whose state differs, or that the lever's move set to another choice (ControlState::
+    // WasSet), the moved lever's own (a cell lever's column, a radio group's buttons) aside.
     std::vector<StateKey> differing;
 };
 

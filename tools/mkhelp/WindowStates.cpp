@@ -173,6 +173,8 @@ void ReadGrid(WindowState& state, int form, int gridId, const CVSFlexGrid& grid,
                 true, controller->IsCellEditable(first + row, column), {}, grid.TextMatrix(first + row, 0)};
             if (def.kind == kGridCellList)
                 cell.choices = GridListTexts(controller->CellList(first + row, column));
+            if (def.kind == kGridCellList || IsStepCell(def))
+                cell.position = CellPosition(grid, *controller, first + row, column);
             state[{form, gridId, column, row}] = std::move(cell);
         }
     }
@@ -219,6 +221,13 @@ bool ControlState::Differs(const ControlState& other) const
     return enabled && choices != other.choices;
 }
 
+bool ControlState::WasSet(const ControlState& before) const
+{
+    return shown && enabled && before.shown && before.enabled && choices == before.choices &&
+           !before.position.empty() && position != before.position &&
+           (choices.empty() || std::find(choices.begin(), choices.end(), before.position) != choices.end());
+}
+
 WindowState ReadWindowState(const QWidget& window, int formId, const std::set<int>& topicGrids, int gridRows)
 {
     WindowState state;
@@ -228,8 +237,12 @@ WindowState ReadWindowState(const QWidget& window, int formId, const std::set<in
         // A tab page the window does not show now is one click away: its controls count as its own shows
         // them.
         ControlState control{widget.isVisibleTo(&pane), widget.isEnabledTo(&window)};
-        if (const auto* combo = qobject_cast<const QComboBox*>(&widget))
+        if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
             control.choices = ComboChoices(*combo);
+            control.position = combo->currentText().toStdString();
+        } else if (const auto* box = qobject_cast<const QCheckBox*>(&widget)) {
+            control.position = box->isChecked() ? kTicked : kClear;
+        }
         state[{pane.DialogId(), id}] = std::move(control);
     });
     for (const auto& [gridId, grid] : TopicGrids(window, topicGrids))

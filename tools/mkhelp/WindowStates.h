@@ -33,9 +33,14 @@ struct ControlState {
     // shown and takes input.
     std::vector<std::string> choices = {};
     std::string rowName = {}; // a grid cell's: what its row's number cell shows ("No.17")
+    // What a setting shows: a combo's or cell's text, "ticked" or "clear"; "" for any other control.
+    std::string position = {};
     bool operator==(const ControlState&) const = default;
     // What a person would see differ: shown, enabled, or the choices of a list that takes input.
     bool Differs(const ControlState& other) const;
+    // Whether a setting that takes input at both and offers the same now shows another of its choices:
+    // something else set it.
+    bool WasSet(const ControlState& before) const;
 };
 
 using WindowState = std::map<StateKey, ControlState>;
