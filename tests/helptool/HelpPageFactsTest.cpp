@@ -15,6 +15,7 @@
 #include "platform/ui/HEditBase.h"
 #include "platform/ui/TableDialog.h"
 #include "settings/hardware/FrontPanelSettings.h"
+#include "settings/hardware/MobileDSubRules.h"
 #include "settings/operation/DirectChSettings.h"
 #include "settings/operation/EmergencySettings.h"
 #include "settings/operation/MarketingSettings.h"
@@ -27,7 +28,9 @@
 #include "signal/fivetone/ui/FiveToneDecodeView.h"
 #include "signal/mdc1200/ui/Mdc1200SystemDlg.h"
 #include "signal/twotone_dtmf/DtmfDialing.h"
+#include "signal/twotone_dtmf/Tone2SystemCells.h"
 #include "signal/twotone_dtmf/TwoToneSetting.h"
+#include "signal/twotone_dtmf/ui/C2ToneSystemView1.h"
 #include "support/HelpPageFiles.h"
 #include "tools/mkhelp/HelpPages.h"
 #include "zone/ScanGridPainter.h"
@@ -114,6 +117,11 @@ const std::vector<FieldFact>& FieldFacts()
         {"an MDC1200 system's LED colour, stepped with Space, takes input while its row's LED lights",
          CMDC1200AdvSysDlg::kDialogId, kIdcMdc1200SystemGrid,
          "<li>while the row's Decode LED / Mode is ------ or OFF</li>", nullptr, kSysColLedColor},
+        {"turning a 2-Tone system's Spr imp off turns its C/D Comp off", CDialogDmy::kTwoToneSystemMode,
+         C2ToneSystemView1::kGridId, "<li>when the row's Spr imp is set to clear: clear</li>", nullptr,
+         kTone2SysCdComp},
+        {"an output chosen on a D-SUB15 I/O port resets that port's input", kMobileDSubPortFormId,
+         kIdcAccPort1Input, "<li>when ACC I/O Port 1 / Output is set to other than None: None</li>"},
         {"the Channel Detail's fields follow no record picked in List No.", CCHInfoSub::kTemplateId,
          kIdcChWideNarrow, "<th>Choices</th>", "List No. is"},
     };

@@ -19,6 +19,8 @@ constexpr std::size_t kMostItemValues = 64;
 // A lever of more positions than this (a channel of a list) is moved to its first few and its last only.
 constexpr std::size_t kMostLeverPositions = 100;
 constexpr std::size_t kFirstPositionsTried = 3;
+// A setting more levers than this set, from a choice a person gave it, is one the window puts back.
+constexpr std::size_t kMostSetters = 3;
 
 // The positions of a lever a person is shown moving it to.
 std::vector<std::size_t> PositionsTried(const Lever& lever)
@@ -146,6 +148,7 @@ void WindowExplorer::Run(const std::function<void(const Move&)>& visit)
         offered.insert(lever.key);
     for (const Lever& lever : levers)
         MoveEach(lever, std::nullopt, base_, offered, visit);
+    MoveFromElsewhere(levers, visit);
     // The items the window's own levers write are its own settings, not another window's.
     for (const auto& [item, records] : SettableItems(access_.read))
         if (ownForms_.count(item->tables->formId) == 0 && !WritesAny(access_.written, item->item, records) &&
@@ -213,8 +216,11 @@ void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<
             if ((gate && !MoveLever(window, gate->first, gate->second)) || !MoveLever(window, lever, value))
                 return;
             const WindowState after = Read(window, gridRows);
+            std::vector<StateKey> changed = Differing(reference, after, &lever);
+            for (const StateKey& key : changed)
+                changed_.insert({lever.key, key});
             visit({cause, lever.values[value], &lever.values, gateAt, referencePosition, &reference, &after,
-                   &window, copy.data(), Differing(reference, after, &lever)});
+                   &window, copy.data(), std::move(changed)});
             // A gate: the levers it makes available are moved after it, once (no gate within a gate).
             if (gate || !OpensControls(reference, after))
                 return;
@@ -235,6 +241,99 @@ void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<
     gates_.clear();
     for (const GateRun& run : runs)
         MoveEach(run.lever, run.gate, run.after, offered, visit);
+}
+
+void WindowExplorer::MoveFromElsewhere(const std::vector<Lever>& levers,
+                                       const std::function<void(const Move&)>& visit)
+{
+    const auto open = [&](const std::function<void(QWidget&, Byte*)>& read) {
+        RadioImage copy = CopyOf(image_);
+        window_.open(copy.data(), [&](QWidget& window) { read(window, copy.data()); });
+    };
+    // A lever's move from one position to another.
+    struct Step {
+        const Lever* lever;
+        std::size_t from;
+        std::size_t to;
+    };
+    for (const Lever& setting : levers) {
+        if (setting.kind == LeverKind::Radio)
+            continue;
+        // The setting at its next choice, then each other lever moved round all its positions back to where
+        // it stood, in that one window; a move that shows the setting elsewhere is read again alone.
+        std::size_t elsewhere = 0;
+        std::vector<Step> settingSteps;
+        open([&](QWidget& window, Byte*) {
+            const int at = LeverPosition(setting, window);
+            elsewhere = (static_cast<std::size_t>(std::max(at, 0)) + 1) % setting.values.size();
+            if (at < 0 || !MoveLever(window, setting, elsewhere))
+                return;
+            for (const Lever& lever : levers) {
+                const int leverAt = LeverPosition(lever, window);
+                if (lever.key == setting.key || leverAt < 0)
+                    continue;
+                std::vector<std::size_t> round = PositionsTried(lever);
+                std::rotate(round.begin(), std::upper_bound(round.begin(), round.end(), leverAt),
+                            round.end());
+                for (std::size_t value : round) {
+                    const int from = LeverPosition(lever, window);
+                    if (from < 0 || !MoveLever(window, lever, value))
+                        continue;
+                    if (ShownPosition(setting, window) != setting.values[elsewhere]) {
+                        settingSteps.push_back({&lever, static_cast<std::size_t>(from), value});
+                        MoveLever(window, setting, elsewhere);
+                    }
+                }
+            }
+        });
+        // A step read again alone, visited where it set the setting.
+        const auto readAlone = [&](const Step& step, bool visiting) {
+            bool set = false;
+            const int gridRows = step.lever->kind == LeverKind::Cell ? 1 : kReadGridRows;
+            open([&](QWidget& window, Byte* image) {
+                // The lever where it stood, then the setting elsewhere (which may move the lever back).
+                if ((LeverPosition(*step.lever, window) != static_cast<int>(step.from) &&
+                     !MoveLever(window, *step.lever, step.from)) ||
+                    !MoveLever(window, setting, elsewhere))
+                    return;
+                const int at = LeverPosition(*step.lever, window);
+                if (at < 0 || at == static_cast<int>(step.to))
+                    return;
+                const WindowState from = Read(window, gridRows);
+                if (!MoveLever(window, *step.lever, step.to))
+                    return;
+                const WindowState after = Read(window, gridRows);
+                const auto was = from.find(setting.key);
+                const auto now = after.find(setting.key);
+                set = was != from.end() && now != after.end() && now->second.WasSet(was->second);
+                if (set && visiting)
+                    visit({{window_.form, nullptr, step.lever->key},
+                           step.lever->values[step.to],
+                           &step.lever->values,
+                           std::nullopt,
+                           step.lever->values[static_cast<std::size_t>(at)],
+                           &from,
+                           &after,
+                           &window,
+                           image,
+                           {setting.key}});
+            });
+            return set;
+        };
+        std::vector<Step> setBy;
+        std::set<StateKey> setters;
+        for (const Step& step : settingSteps)
+            if (changed_.count({step.lever->key, setting.key}) == 0 && readAlone(step, false)) {
+                setBy.push_back(step);
+                setters.insert(step.lever->key);
+            }
+        // Put back by whatever else moves, the setting stood where the window does not keep it: that is no
+        // rule of any one lever.
+        if (setters.size() > kMostSetters)
+            continue;
+        for (const Step& step : setBy)
+            readAlone(step, true);
+    }
 }
 
 void WindowExplorer::SetEach(const DocumentItem& item, const std::set<int>& records,

@@ -92,6 +92,10 @@ private:
     void MoveEach(const Lever& lever, const std::optional<std::pair<Lever, std::size_t>>& gate,
                   const WindowState& reference, const std::set<StateKey>& offered,
                   const std::function<void(const Move&)>& visit);
+    // A setting another one sets shows only where it stood elsewhere first (Spr imp turning C/D Comp off,
+    // an output resetting its port's input): each setting is moved to its next choice first, then every
+    // other lever, and a move that set the setting to another choice is visited.
+    void MoveFromElsewhere(const std::vector<Lever>& levers, const std::function<void(const Move&)>& visit);
     void SetEach(const DocumentItem& item, const std::set<int>& records,
                  const std::function<void(const Move&)>& visit);
 
@@ -103,4 +107,5 @@ private:
     std::set<int> ownForms_;
     std::vector<GateRun> gates_;
     std::map<StateKey, Gated> gated_;
+    std::set<std::pair<StateKey, StateKey>> changed_; // (lever, control) the base moves changed
 };

@@ -30,7 +30,7 @@ constexpr int kMargin = 2;
 // clang-format off
 constexpr ControlRow kZoneInfoDlgControls[] = {
     {kIdcZoneGroupLabel, ControlKind::Label, "Conv Grp/Sys", 0, kLabelColumn, kNoGroup},
-    {kIdcZoneGroup, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup},
+    PicksRecord({kIdcZoneGroup, ControlKind::Combo, "", 0, kFieldColumn, kNoGroup}),
     {kIdcZoneTagLabel, ControlKind::Label, "TAG", 1, kLabelColumn, kNoGroup},
     {kIdcZoneTag, ControlKind::EditNVTag, "", 1, kFieldColumn, kNoGroup},
     {kIdcZoneStatusLabel, ControlKind::Label, "System Select", 2, kLabelColumn, kNoGroup},
