@@ -364,11 +364,7 @@ TEST_F(CHInfoSubTest, AFieldTakingTheFocusShowsItsTopic)
         SCOPED_TRACE(id);
         QWidget* field = W(id);
         ASSERT_TRUE(field->isEnabled());
-        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
-        QApplication::processEvents();
-        if (auto* combo = qobject_cast<QComboBox*>(field))
-            combo->hidePopup();
-        ASSERT_EQ(QApplication::focusWidget(), field) << "the click gave it no focus";
+        ASSERT_TRUE(ClickIntoField(*field)) << "the click gave it no focus";
         EXPECT_EQ(host.topic, MakeTextId(0, CCHInfoSub::kTemplateId, id));
         EXPECT_EQ(host.form, CCHInfoSub::kTemplateId);
     }

@@ -42,6 +42,7 @@ namespace setting_sweep {
 using help_sweep::ConditionHolds;
 using help_sweep::ExpectedChoices;
 using help_sweep::Place;
+using help_sweep::SetLineHolds;
 using help_sweep::SettingPositions;
 using help_sweep::StatedChoicesOfRows;
 using help_sweep::StatedLines;
@@ -94,23 +95,6 @@ bool AnyHolds(const std::vector<std::string>& lines, const Place& place)
 {
     return std::any_of(lines.begin(), lines.end(),
                        [&](const std::string& line) { return ConditionHolds(line, place); });
-}
-
-// A line of the Set row holds where the sweep stands and names the choice the control was set to, where it
-// names one: "when X is set to a or b: c" reads as "while X is a or b".
-bool AnySets(const std::vector<std::string>& lines, const Place& place, const std::string& choice)
-{
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-        const std::size_t colon = line.rfind(": ");
-        std::string condition = line.substr(0, colon);
-        const std::string named = colon == std::string::npos ? "" : line.substr(colon + 2);
-        for (const auto& [said, read] :
-             {std::pair("when ", "while "), std::pair(" is set to other than ", " is not "),
-              std::pair(" is set to ", " is ")})
-            if (const std::size_t at = condition.find(said); at != std::string::npos)
-                condition.replace(at, std::string_view(said).size(), read);
-        return (named.empty() || named == choice) && ConditionHolds(condition, place);
-    });
 }
 
 // The lines of a row, for a failure's message.
@@ -175,7 +159,9 @@ void CheckMove(const Move& move, const ReadableWindow& window, const ModelCode m
                 << ", which its page does not state:" << LinesSaid(lines);
         } else if (now.WasSet(before)) {
             const std::vector<std::string> lines = StatedLines(*rows, "Set");
-            EXPECT_TRUE(AnySets(lines, place, now.position))
+            EXPECT_TRUE(
+                std::any_of(lines.begin(), lines.end(),
+                            [&](const std::string& line) { return SetLineHolds(line, place, now.position); }))
                 << where << ": set to " << now.position
                 << ", which its page does not state:" << LinesSaid(lines);
         } else if (now.shown && now.enabled && !PicksTogether(window.form) &&

@@ -4,6 +4,7 @@
 // do on a desktop. Widgets that only receive events never see them.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 #include <QWidget>
 
@@ -17,6 +18,17 @@
     window.show();
     QApplication::setActiveWindow(&window);
     return QTest::qWaitForWindowActive(&window);
+}
+
+// A click into a field to give it the focus; a combo's list the click opened is closed again, so that the
+// focus is back on the field. False when the field did not take the focus.
+[[nodiscard]] inline bool ClickIntoField(QWidget& field)
+{
+    QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier, field.rect().center());
+    QApplication::processEvents();
+    if (auto* combo = qobject_cast<QComboBox*>(&field))
+        combo->hidePopup();
+    return QApplication::focusWidget() == &field;
 }
 
 // The widget keys go to: the focused one, else the active window.

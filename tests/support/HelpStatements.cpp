@@ -313,4 +313,18 @@ std::vector<std::string> ExpectedChoices(const std::vector<StatedChoice>& stated
     return offered;
 }
 
+bool SetLineHolds(const std::string& line, const Place& place, const std::string& choice)
+{
+    const std::size_t colon = line.rfind(": ");
+    std::string condition = line.substr(0, colon);
+    const std::string named = colon == std::string::npos ? "" : line.substr(colon + 2);
+    // Just after the move, "when X is set to a" holds where "while X is a" does.
+    for (const auto& [said, read] :
+         {std::pair("when ", "while "), std::pair(" is set to other than ", " is not "),
+          std::pair(" is set to ", " is ")})
+        if (const std::size_t at = condition.find(said); at != std::string::npos)
+            condition.replace(at, std::string_view(said).size(), read);
+    return (named.empty() || named == choice) && ConditionHolds(condition, place);
+}
+
 } // namespace help_sweep

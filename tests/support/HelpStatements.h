@@ -50,6 +50,10 @@ struct Place {
 // Whether a condition a page states holds where the sweep is; fails the test on words it cannot read.
 bool ConditionHolds(const std::string& condition, const Place& place);
 
+// Whether a line of a Set row ("when X is set to a or b: c") holds where the sweep is, X having just been
+// set there, and names the choice the control now holds (or none).
+bool SetLineHolds(const std::string& line, const Place& place, const std::string& choice);
+
 // The choices a control offers where the sweep is, as its page states them: those stated under a
 // condition that holds, without those withheld under one.
 std::vector<std::string> ExpectedChoices(const std::vector<StatedChoice>& stated, const Place& place);

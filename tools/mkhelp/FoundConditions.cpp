@@ -241,14 +241,14 @@ std::vector<std::string> SetLines(const Table& table, const std::string& cause)
             positionsBySet[state->second.position].push_back(position);
             setting.push_back(position);
         }
+    if (setting.empty())
+        return {};
     const auto when = [&](const std::vector<std::string>& positions) {
         std::string words = PositionWordsWith(positions, table.positions, {});
         if (words.starts_with("not "))
             words = "other than " + words.substr(4);
         return "when " + (table.gate.empty() ? "" : table.gate + " and ") + cause + " is set to " + words;
     };
-    if (setting.empty())
-        return {};
     if (positionsBySet.size() > kMostSetChoicesNamed)
         return {when(setting)};
     std::vector<std::string> lines;

@@ -163,14 +163,14 @@ const WindowExplorer::Gated* WindowExplorer::GateOf(const StateKey& lever) const
 }
 
 void WindowExplorer::OpenAfter(const std::optional<std::pair<Lever, std::size_t>>& gate,
-                               const std::function<void(QWidget&)>& read)
+                               const std::function<void(QWidget&, Byte*)>& read)
 {
     RadioImage copy = CopyOf(image_);
     ScopedItemAccess recording(copy.data(), access_);
     window_.open(copy.data(), [&](QWidget& window) {
         if (gate && !MoveLever(window, gate->first, gate->second))
             return;
-        read(window);
+        read(window, copy.data());
     });
 }
 
@@ -190,7 +190,7 @@ void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<
     std::vector<std::size_t> differing;
     std::vector<std::size_t> alike;
     int at = -1;
-    OpenAfter(gate, [&](QWidget& window) {
+    OpenAfter(gate, [&](QWidget& window, Byte*) {
         at = LeverPosition(lever, window);
         for (std::size_t value : PositionsTried(lever))
             if (static_cast<int>(value) != at && MoveLever(window, lever, value))
@@ -210,17 +210,15 @@ void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<
                image_,
                {}});
     for (std::size_t value : differing) {
-        RadioImage copy = CopyOf(image_);
-        ScopedItemAccess recording(copy.data(), access_);
-        window_.open(copy.data(), [&](QWidget& window) {
-            if ((gate && !MoveLever(window, gate->first, gate->second)) || !MoveLever(window, lever, value))
+        OpenAfter(gate, [&](QWidget& window, Byte* image) {
+            if (!MoveLever(window, lever, value))
                 return;
             const WindowState after = Read(window, gridRows);
             std::vector<StateKey> changed = Differing(reference, after, &lever);
             for (const StateKey& key : changed)
                 changed_.insert({lever.key, key});
             visit({cause, lever.values[value], &lever.values, gateAt, referencePosition, &reference, &after,
-                   &window, copy.data(), std::move(changed)});
+                   &window, image, std::move(changed)});
             // A gate: the levers it makes available are moved after it, once (no gate within a gate).
             if (gate || !OpensControls(reference, after))
                 return;
@@ -246,10 +244,6 @@ void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<
 void WindowExplorer::MoveFromElsewhere(const std::vector<Lever>& levers,
                                        const std::function<void(const Move&)>& visit)
 {
-    const auto open = [&](const std::function<void(QWidget&, Byte*)>& read) {
-        RadioImage copy = CopyOf(image_);
-        window_.open(copy.data(), [&](QWidget& window) { read(window, copy.data()); });
-    };
     // A lever's move from one position to another.
     struct Step {
         const Lever* lever;
@@ -263,7 +257,7 @@ void WindowExplorer::MoveFromElsewhere(const std::vector<Lever>& levers,
         // it stood, in that one window; a move that shows the setting elsewhere is read again alone.
         std::size_t elsewhere = 0;
         std::vector<Step> settingSteps;
-        open([&](QWidget& window, Byte*) {
+        OpenAfter(std::nullopt, [&](QWidget& window, Byte*) {
             const int at = LeverPosition(setting, window);
             elsewhere = (static_cast<std::size_t>(std::max(at, 0)) + 1) % setting.values.size();
             if (at < 0 || !MoveLever(window, setting, elsewhere))
@@ -290,7 +284,7 @@ void WindowExplorer::MoveFromElsewhere(const std::vector<Lever>& levers,
         const auto readAlone = [&](const Step& step, bool visiting) {
             bool set = false;
             const int gridRows = step.lever->kind == LeverKind::Cell ? 1 : kReadGridRows;
-            open([&](QWidget& window, Byte* image) {
+            OpenAfter(std::nullopt, [&](QWidget& window, Byte* image) {
                 // The lever where it stood, then the setting elsewhere (which may move the lever back).
                 if ((LeverPosition(*step.lever, window) != static_cast<int>(step.from) &&
                      !MoveLever(window, *step.lever, step.from)) ||

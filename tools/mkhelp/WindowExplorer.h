@@ -87,8 +87,9 @@ private:
         WindowState after;
     };
     WindowState Read(const QWidget& window, int gridRows) const;
+    // Opens the window on a copy of the image, the gate's lever moved first where one is given.
     void OpenAfter(const std::optional<std::pair<Lever, std::size_t>>& gate,
-                   const std::function<void(QWidget&)>& read);
+                   const std::function<void(QWidget&, Byte*)>& read);
     void MoveEach(const Lever& lever, const std::optional<std::pair<Lever, std::size_t>>& gate,
                   const WindowState& reference, const std::set<StateKey>& offered,
                   const std::function<void(const Move&)>& visit);
