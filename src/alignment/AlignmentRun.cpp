@@ -24,9 +24,6 @@ constexpr std::uint8_t kAlignmentRunHiddenOnMobiles[kRestrictionCodeCount] = {0,
 constexpr std::uint8_t kAlignmentRunHiddenOnPortables[kRestrictionCodeCount] = {3, 3, 3, 3, 3, 3, 3, 3,
                                                                     3, 0, 0, 0, 0, 0, 0};
 
-constexpr int kLtrFirmwareVariant = 1;
-constexpr int kFirmwareVariantOffset = 3;
-
 } // namespace
 
 const RestrictionEntry AlignmentMenuRestrictionTable[] = {
@@ -71,8 +68,13 @@ void CCHBaselineADJDlg_Restraction::ApplyEnableRule(int controlId)
     if (controlId == kIdcAlignmentTxPowerLow3)
         control->ShowWindow(!IsAusUdMobileKind5(m_pImage));
     else if (controlId == kIdcAlignmentLtrDev)
-        control->EnableWindow(g_accessLevel == kAccessManufacture ||
-                              m_pImage[kFirmwareVariantOffset] == kLtrFirmwareVariant);
+        control->EnableWindow(IsLtrAvailable(m_pImage));
+}
+
+std::vector<RuleGate> AlignmentMenuRuleGates()
+{
+    return {{kIdcAlignmentTxPowerLow3, GateKind::When, "unless " + AusUdMobileKind5Words(), true},
+            {kIdcAlignmentLtrDev, GateKind::When, LtrAvailableWords()}};
 }
 
 ST_DISPDATA AlignmentSelectCaptions[] = {

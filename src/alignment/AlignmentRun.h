@@ -8,10 +8,12 @@
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
+#include "image/RuleGate.h"
 #include "serial/RadioCommand.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The Alignment menu (dialog 205).
 constexpr int kAlignmentMenuDialogId = 205;
@@ -49,6 +51,8 @@ enum AlignmentMenuControls : int {
     kIdcAlignmentLtrDev = 2431,
 };
 extern const RestrictionEntry AlignmentMenuRestrictionTable[];
+// What the menu's rule below decides, in words.
+std::vector<RuleGate> AlignmentMenuRuleGates();
 
 // "TX Pwr(L3)" is hidden on the mobiles without that level; "LTR Dev" is for firmware variant 1 or the
 // manufacturer.

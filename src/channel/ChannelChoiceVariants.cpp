@@ -3,6 +3,7 @@
 #include "channel/ChannelChoiceRules.h"
 #include "channel/ChannelDATA.h"
 #include "channel/ChannelRowSet.h"
+#include "channel/NarrowbandRules.h"
 #include "image/ChannelOptionTables.h"
 #include "image/ImageRules.h"
 #include "image/ModelIdentification.h"
@@ -92,5 +93,6 @@ std::vector<ChoiceVariant> ConvGridChoiceVariants()
     AddAnnounceNumberVariants(variants, kColAnnounceNumber, cell(kColAnnounceType));
     AddScanGroupVariant(variants, kColScanGroup, ConvGridColumns()[kColScanGroup].options);
     AddAutoScanVariants(variants, kColAutoScan, ConvGridColumns()[kColAutoScan].options);
+    variants.push_back({kColBandwidth, NarrowbandRuleWords(), {}, ChoiceEffect::Note});
     return variants;
 }

@@ -110,6 +110,11 @@ std::span<const GridColumn> LtrRfColumnTable()
     return kLtrRfCellsColumns;
 }
 
+std::vector<ChoiceVariant> LtrRfChoiceVariants()
+{
+    return {{kLtrRfBandwidth, NarrowbandRuleWords(), {}, ChoiceEffect::Note}};
+}
+
 int LtrRfRowCount(const Byte* image)
 {
     const int count = 8 * GetMaxChannel(image);

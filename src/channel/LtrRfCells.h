@@ -7,9 +7,11 @@
 
 #include "channel/ChannelCellModel.h"
 #include "image/RadioImage.h"
+#include "image/RuleGate.h"
 
 #include <span>
 #include <string>
+#include <vector>
 
 enum LtrRfColumn : int {
     kLtrRfListNo = 0,
@@ -32,6 +34,8 @@ enum LtrRfColumn : int {
 
 // The 15 columns in grid order, with their header texts.
 std::span<const GridColumn> LtrRfColumnTable();
+// The rules of the columns' values, in words.
+std::vector<ChoiceVariant> LtrRfChoiceVariants();
 
 // Body rows: 8 x the capacity item, where 512 counts as 640, at most 640.
 int LtrRfRowCount(const Byte* image);

@@ -5,6 +5,7 @@
 #include "channel/PllFrequency.h"
 #include "core/CoreHooks.h"
 #include "core/ProgramGlobals.h"
+#include "image/ChannelOptionTables.h"
 #include "image/ChannelRecordItems.h"
 #include "image/FlashPage0Items.h"
 #include "image/FlashPage1Items.h"
@@ -58,6 +59,14 @@ void ReencodeFromPrevious(Byte* image, const Byte* previous)
 bool IsWideBandAllowed(const Byte* image, int channel)
 {
     return !(NarrowbandRuleInForce(image, g_accessLevel) && IsChannelInNarrowbandBands(image, channel));
+}
+
+std::string NarrowbandRuleWords()
+{
+    return "at the normal access level, from " + std::to_string(kRuleFirstYear) +
+           " on and unless the radio's narrowband rule switch is set, a channel whose TX frequency lies in " +
+           NarrowbandBandsWords() + " takes " + GetOptionText(BandwidthOptions, kNarrow) + " in place of " +
+           GetOptionText(BandwidthOptions, 0) + " or " + GetOptionText(BandwidthOptions, 1);
 }
 
 int SetChannelBandwidth(int bandwidth, Byte* image, int channel)

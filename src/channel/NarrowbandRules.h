@@ -6,11 +6,16 @@
 
 #include "image/RadioImage.h"
 
+#include <string>
+
 constexpr int kNarrowbandCautionMessage = 33025; // the FCC caution shown when a read image was narrowed
 
 // False only when the rule is in force and the channel lies in a narrowband band. UI thread (reads
 // g_accessLevel), like the setter below.
 bool IsWideBandAllowed(const Byte* image, int channel);
+
+// What SetChannelBandwidth forces, in words.
+std::string NarrowbandRuleWords();
 
 // Stores W/N (forced to 2 where wide is not allowed); TX SPL follows a change between wide (0, 1) and
 // narrow (2). Returns 1.

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 
@@ -227,6 +228,17 @@ bool SetChannelFrequencyMHz(Byte* image, int rxTx, int channel, const PllParamet
     const bool stored = StoreEncodedWord(image, rxTx, channel, params, hz, step);
     UpdateRxEqualsTxFlag(image, channel);
     return stored;
+}
+
+std::string NarrowbandBandsWords()
+{
+    std::string words;
+    for (const MhzBand& band : kNarrowbandBands) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f-%.1f MHz", band.low, band.high);
+        words += (words.empty() ? "" : " or ") + std::string(text);
+    }
+    return words;
 }
 
 bool IsChannelInNarrowbandBands(const Byte* image, int channel)

@@ -6,6 +6,7 @@
 #include "image/RadioImage.h"
 
 #include <cstdint>
+#include <string>
 
 constexpr int kRx = 0; // direction selector: receive
 constexpr int kTx = 1; // direction selector: transmit
@@ -44,6 +45,8 @@ double DecodePllWord(const PllWord& word, const PllParameters& params, int rxTx,
 
 // The narrowband rule's channel tests and repair.
 bool IsChannelInNarrowbandBands(const Byte* image, int channel);
+// The bands it tests, in words: "150.0-174.0 MHz or 421.0-512.0 MHz".
+std::string NarrowbandBandsWords();
 bool ChannelNeedsNarrowband(const Byte* image, int channel);
 void ForceChannelNarrow(Byte* image, int channel);
 

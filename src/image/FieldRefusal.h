@@ -1,6 +1,7 @@
 #pragma once
 // What a window refuses with a message, declared beside the rule that refuses it, so the help names the
-// message and when it comes: a choice or a text refused as the field is left or the choice is made, or on OK.
+// message and when it comes: a choice or a text refused as the field is left or the choice is made, or on OK;
+// or a question a button asks before it acts, which goes on only on OK.
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ struct FieldRefusal {
     std::string when;
     // The window adds the field's name to the message ("Check "DTMF Code 1".").
     bool namesField = false;
+    bool asks = false; // a question: Cancel refuses
 };
 
 using FieldRefusals = std::vector<FieldRefusal>;

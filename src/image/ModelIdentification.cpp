@@ -162,6 +162,11 @@ bool IsLtrAvailable(const Byte* image)
            GetEepromItem(kEepromFirmwareVariant, 0, image, 0) == kFirmwareLtr;
 }
 
+std::string LtrAvailableWords()
+{
+    return "in Manufacture Mode, or with the LTR firmware";
+}
+
 namespace {
 
 thread_local FirmwareAsked* t_firmwareAsked = nullptr;

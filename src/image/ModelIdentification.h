@@ -70,4 +70,6 @@ inline bool IsFirmwareAtLeast(const Byte* image, int a, int b, int c)
 bool IsOneGroupMode(const Byte* image);
 // What IsOneGroupMode tests, in words: "1 Group Mode is on ...".
 std::string OneGroupModeWords();
+// The LTR pages are offered in Manufacture Mode or with the LTR firmware variant; the same in words.
 bool IsLtrAvailable(const Byte* image);
+std::string LtrAvailableWords();

@@ -33,6 +33,8 @@ struct RuleGate {
     // later"); for While: where the control takes input, as it reads after "enabled" ("in every row but the
     // Grp SC row").
     std::string condition = {};
+    // A code-2 rule that shows or hides its control where other rules enable or disable theirs.
+    bool shows = false;
 };
 
 // What a variant says of the control's choices.

@@ -601,6 +601,20 @@ TEST_F(AlignmentMenuStateTest, RestrictionsFollowTheRadioAndTheAccessLevel)
     }
 }
 
+// The UD mobiles of the AUS firmware whose High level is tuned as Low3 have no TX Pwr(L3) button.
+TEST_F(AlignmentMenuStateTest, TxPwrL3IsHiddenOnAnAusUdMobileOfVariant5)
+{
+    image = LoadBuiltDefaultFile("default6100ud.R482");
+    Byte& keypad = (*image)[FlashOffset(0, 0x1E)];
+    keypad = static_cast<Byte>((keypad & 0x0F) | 0x50);
+    for (const Byte variant : {Byte{kFirmwareStandard}, Byte{kFirmwareAus}}) {
+        (*image)[3] = variant;
+        Inspect(image->data(), AlignmentPageRows(), [&](ControlPane& controls) {
+            EXPECT_EQ(controls.IsDlgItemVisible(kIdcAlignmentTxPowerLow3), variant != kFirmwareAus);
+        });
+    }
+}
+
 TEST(AlignmentSelectDialog, OffersTheGeneratorTypeByKind)
 {
     ScopedTestHooks hooks;

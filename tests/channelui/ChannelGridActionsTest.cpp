@@ -6,12 +6,17 @@
 
 #include "GridPaneDriver.h"
 #include "channel/LtrRfCells.h"
+#include "channel/ChannelDATA.h"
+#include "channel/NarrowbandRules.h"
 #include "channel/RecordListOperations.h"
+#include "image/ChannelRecordItems.h"
 #include "frame/CommandIds.h"
 #include "share/ui/PageSupport.h"
 
 #include "channel/ChannelRuleImage.h"
 #include "shareui/FakeProfileStore.h"
+#include "support/AccessLevelGuard.h"
+#include "support/TestHooks.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -129,6 +134,38 @@ TEST(ChannelGridSelection, StepAndPasteReachTheSelectedRowsWhereverTheCurrentRow
 
 // From a row out of use nothing steps, not even the selected rows in use, and the key does not reach the
 // grid, which would collapse the selection.
+// At the normal level the narrowband rule keeps a channel of its bands narrow, from whatever the W/N cell
+// is stepped to; in Engineer Mode the cell steps on.
+TEST(ChannelGridNarrowband, SpaceOnWNKeepsNWhereTheRuleHoldsAtTheNormalLevel)
+{
+    FakeProfileStore settings;
+    ScopedTestHooks hooks;
+    hooks.clock = LocalTime{2014, 1, 1, 0, 0, 0, 0};
+    const SteppedChannelGrid grids[] = {
+        {"CH DATA", &ShowPaneOn<ChannelList>, kColBandwidth},
+        {"LTR RF DATA", &ShowPaneOn<CChannelSetting_LTRRF>, kLtrRfBandwidth},
+    };
+    constexpr int kChannel = 3;
+    for (const SteppedChannelGrid& kind : grids)
+        for (const auto& [level, after] : {std::pair{kAccessNormal, "N"}, std::pair{kAccessEngineer, "W5"}}) {
+            SCOPED_TRACE(std::string(kind.name) + " at level " + std::to_string(level));
+            AccessLevelGuard access(level);
+            auto image = MakeRuleImage();
+            (*image)[kPage1 + 0x05] = 0; // the rule switch on
+            ChannelDATA(image->data(), kChannel).SetRxFrequency(450.0);
+            ChannelDATA(image->data(), kChannel).SetTxFrequency(false, 450.0);
+            SetChannelWideNarrow(2, image->data(), kChannel);
+            ASSERT_EQ(IsWideBandAllowed(image->data(), kChannel), level != kAccessNormal);
+            std::unique_ptr<ChannelGridPane> pane = kind.show(image->data());
+            CVSFlexGrid& grid = pane->Grid();
+            GoToCell(grid, kChannel, kind.column);
+            grid.SetIsSelected(kChannel + kFixed, true);
+            ASSERT_EQ(grid.TextMatrix(kChannel + kFixed, kind.column), "N");
+            PressGridKey(grid, Qt::Key_Space);
+            EXPECT_EQ(grid.TextMatrix(kChannel + kFixed, kind.column), after);
+        }
+}
+
 TEST_F(ChannelGridActionsTest, ActionKeysOnACellOutOfUseChangeNothing)
 {
     PutPresent(image->data(), 3, false);

@@ -2,11 +2,16 @@
 // window does with it (the field that enables it, the characters and length it takes, what its list
 // offers), as a person meets it in any radio, and the overview pages say what their windows hold.
 
+#include "alignment/AlignmentRun.h"
 #include "alignment/ui/AlignmentWindows.h"
 #include "app/ui/FileConfigDlg.h"
+#include "channel/ChannelRowSet.h"
 #include "channel/ChannelTones.h"
+#include "channel/LtrRfCells.h"
 #include "channel/ui/CHInfoSub.h"
 #include "channel/ui/CHSetupTOT.h"
+#include "channel/ui/ChannelList.h"
+#include "channel/ui/ChannelSetting_LTRRF.h"
 #include "frame/ui/DialogDmy.h"
 #include "help/HelpPageFile.h"
 #include "help/HelpTopicTable.h"
@@ -76,6 +81,8 @@ const std::vector<FieldFact>& FieldFacts()
          "the serial ports of the computer the program runs on", "<th>Choices</th>"},
         {"the alert interval follows Low Battery Alert", kPowerSavingFormId, kIdcLowBatteryAlertInterval,
          "<li>while Low Battery Alert is Disable</li>"},
+        {"the backlight time is disabled at a stored time no list offers", kPowerSavingFormId, kIdcBacklightTime,
+         "<li>while the stored LCD/Key BackLight Time is 0 or 127</li>"},
         {"the penalty timer follows Time Out Timer", CCHSetupTOT::kDialogId, kIdcTotPenalty,
          "<li>while Time Out Timer is Disable</li>"},
         {"the LED colours are offered at the LED settings where the colour takes input", kEmergencyFormId,
@@ -122,6 +129,18 @@ const std::vector<FieldFact>& FieldFacts()
          kTone2SysCdComp},
         {"an output chosen on a D-SUB15 I/O port resets that port's input", kMobileDSubPortFormId,
          kIdcAccPort1Input, "<li>when ACC I/O Port 1 / Output is set to other than None: None</li>"},
+        {"the alignment menu's Battery is a portable's", kAlignmentMenuDialogId, kIdcAlignmentBattery,
+         "<li>KR-6100, KR-6200, every access level: not shown</li>"},
+        {"the alignment menu's LTR Dev needs the LTR firmware below Manufacture Mode", kAlignmentMenuDialogId,
+         kIdcAlignmentLtrDev, "enabled in Manufacture Mode, or with the LTR firmware"},
+        {"the alignment menu hides TX Pwr(L3) on an AUS UD mobile of variant 5", kAlignmentMenuDialogId,
+         kIdcAlignmentTxPowerLow3, "shown unless on a UHF UD mobile of variant 5"},
+        {"the alignment menu asks before the VCO pages", kAlignmentMenuDialogId, kIdcAlignmentRxVco,
+         "<th>Asks first</th><td><ul><li>&quot;Normally it does not need to align this parameter."},
+        {"CH DATA's W/N states the narrowband rule", ChannelList::kTemplateId, ChannelGridPane::kGridId,
+         "takes N in place of W5 or W4", nullptr, kColBandwidth},
+        {"LTR RF DATA's W/N states the narrowband rule", CChannelSetting_LTRRF::kTemplateId,
+         ChannelGridPane::kGridId, "takes N in place of W5 or W4", nullptr, kLtrRfBandwidth},
         {"the Channel Detail's fields follow no record picked in List No.", CCHInfoSub::kTemplateId,
          kIdcChWideNarrow, "<th>Choices</th>", "List No. is"},
     };

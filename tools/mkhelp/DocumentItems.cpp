@@ -3,6 +3,7 @@
 #include "app/ui/PageTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <map>
 
 namespace {
@@ -53,10 +54,59 @@ bool AddValues(DocumentItem& item)
     return item.values.size() > 1;
 }
 
+// The option row of the value, where the binding's list has one.
+const ST_DISPDATA* OptionRow(const ControlBinding& binding, int value)
+{
+    if (binding.options == nullptr)
+        return nullptr;
+    for (const ST_DISPDATA* row = binding.options; row->value != kOptionTableEnd; ++row)
+        if (row->value == value && !row->text.empty())
+            return row;
+    return nullptr;
+}
+
+// Every value of a byte item a control only shows, by its list's text or its number; none where the list
+// holds them all.
+bool AddStoredValues(DocumentItem& item)
+{
+    if (item.item.length != 1 || item.item.mask == 0 || item.item.stride == kBitRecords)
+        return false;
+    const int last = static_cast<int>(item.item.mask >> std::countr_zero(item.item.mask));
+    bool unlisted = false;
+    for (int value = 0; value <= last; ++value) {
+        const ST_DISPDATA* row = OptionRow(*item.binding, value);
+        item.values.push_back(value);
+        item.texts.push_back(row != nullptr ? row->text : std::to_string(value));
+        unlisted = unlisted || row == nullptr;
+    }
+    return unlisted;
+}
+
+bool IsShownOnly(const ControlBinding& binding)
+{
+    return (binding.get != nullptr || binding.getIndexed != nullptr) && binding.set == nullptr &&
+           binding.setIndexed == nullptr && binding.override == nullptr;
+}
+
 } // namespace
+
+bool DocumentItem::Listed(int value) const
+{
+    return shownOnly ? OptionRow(*binding, value) != nullptr
+                     : std::find(values.begin(), values.end(), value) != values.end();
+}
 
 void DocumentItem::Set(Byte* image, int value, const std::set<int>& records) const
 {
+    if (shownOnly) {
+        // No setter: the byte as another program could have stored it.
+        const int shift = std::countr_zero(item.mask);
+        for (int record : records.empty() ? std::set<int>{0} : records) {
+            Byte& byte = image[item.offset + record * item.stride];
+            byte = static_cast<Byte>((byte & ~item.mask) | ((static_cast<unsigned>(value) << shift) & item.mask));
+        }
+        return;
+    }
     if (binding->set != nullptr) {
         binding->set(image, value);
         return;
@@ -83,6 +133,17 @@ const std::vector<DocumentItem>& DocumentItems()
                     found.push_back(std::move(row));
                 }
             }
+        for (const RegisteredWindow& window : registry)
+            for (const ControlBinding& binding : window.tables->bindings) {
+                const std::optional<ImageItem> item = IsShownOnly(binding) ? ItemOf(binding) : std::nullopt;
+                if (!item || seen.count(*item) != 0)
+                    continue;
+                DocumentItem row{window.tables, &binding, *item, {}, {}, true};
+                if (AddStoredValues(row)) {
+                    seen.insert(*item);
+                    found.push_back(std::move(row));
+                }
+            }
         return found;
     }();
     return items;
@@ -94,7 +155,7 @@ std::vector<std::pair<const DocumentItem*, std::set<int>>> SettableItems(const I
     std::vector<std::pair<const DocumentItem*, std::set<int>>> settable;
     for (const DocumentItem& item : DocumentItems())
         if (const auto records = read.find(item.item);
-            records != read.end() &&
+            !item.shownOnly && records != read.end() &&
             (item.binding->getIndexed == nullptr || records->second == std::set<int>{item.binding->index}))
             settable.emplace_back(&item, records->second);
     return settable;

@@ -436,23 +436,31 @@ void AppendEdit(SectionRows& out, const PageTables& tables, const ControlRow& co
         AppendRow(out, "Format", Html("with " + std::to_string(decimals) + " decimal(s)"));
 }
 
-// What the window refuses of the field, each message as it shows it and when: "No Priority CH!" when ...
+// What the window refuses of the field, each message as it shows it and when: "No Priority CH!" when ...;
+// and what a button asks first.
 void AppendRefusals(SectionRows& out, const PageTables& tables, const ControlRow& control)
 {
     if (tables.fieldRefusals == nullptr)
         return;
     std::string lines;
+    std::string questions;
     for (const FieldRefusal& refusal : tables.fieldRefusals()) {
         if (refusal.controlId != control.id)
             continue;
+        // A message of several lines reads as one sentence in the page.
         std::string message = LoadBuiltInString(refusal.messageId);
+        std::replace(message.begin(), message.end(), '\n', ' ');
+        for (std::size_t pair; (pair = message.find("  ")) != std::string::npos;)
+            message.erase(pair, 1);
         message.erase(message.find_last_not_of(' ') + 1);
         if (refusal.namesField)
             message += " \"" + WithoutMnemonic(PrecedingLabel(tables, control)) + "\".";
-        lines += "<li>" + Html("\"" + message + "\" " + refusal.when) + "</li>";
+        (refusal.asks ? questions : lines) += "<li>" + Html("\"" + message + "\" " + refusal.when) + "</li>";
     }
     if (!lines.empty())
         AppendRow(out, "Refused", "<ul>" + lines + "</ul>");
+    if (!questions.empty())
+        AppendRow(out, "Asks first", "<ul>" + questions + "</ul>");
 }
 
 // One name per radio type and per access level of a restriction row's codes: a missing name fails the build.
@@ -512,7 +520,10 @@ std::optional<std::string> RestrictionText(int code, bool enforced, const std::o
     case kRestrictDisable:
         return enforced ? std::optional<std::string>("disabled") : std::nullopt;
     case kRestrictEnableRule:
-        return enforced ? GateText("enabled", "disabled", gate) : std::nullopt;
+        if (!enforced)
+            return std::nullopt;
+        return gate && gate->shows ? GateText("shown", "not shown", gate)
+                                   : GateText("enabled", "disabled", gate);
     case kRestrictHide:
     case kRestrictHideToo:
         return "not shown";

@@ -622,7 +622,7 @@ std::vector<std::string> PartLines(const std::map<int, const Followed*>& columns
 } // namespace
 
 // A cause as the page of a control it changes names it: a field of the same window by its label, a cell
-// of the same row as the row's, an item set elsewhere with its window.
+// of the same row as the row's, an item set elsewhere with its window, an item a field only shows as stored.
 std::string CauseName(const HelpWindowIndex& windows, const Cause& cause)
 {
     if (cause.item != nullptr) {
@@ -631,6 +631,8 @@ std::string CauseName(const HelpWindowIndex& windows, const Cause& cause)
         const HelpWindow* window = WindowOfTables(windows, tables);
         if (row == nullptr || window == nullptr)
             return {};
+        if (cause.item->shownOnly)
+            return "the stored " + ControlLabel(tables, *row);
         return ControlLabel(tables, *row) + " (" + window->title + ")";
     }
     const std::string name = ControlName(windows, cause.lever.Offer());
@@ -865,6 +867,8 @@ FoundConditionIndex WordFindings(const FinderResult& found, const std::vector<He
     const auto noteChange = [&](const Cause& cause, const OfferKey& affected, const std::string& affectedName,
                                 Aspect aspect) {
         const OfferKey causeKey = CauseKey(cause);
+        if (causeKey == affected)
+            return; // a field that follows its own stored value changes nothing else
         std::string name = affectedName;
         if (TitleOf(windows, affected) != TitleOf(windows, causeKey))
             name += " (" + TitleOf(windows, affected) + ")";

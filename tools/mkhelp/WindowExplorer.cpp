@@ -107,6 +107,12 @@ bool WritesAny(const ItemRecords& written, const ImageItem& item, const std::set
 }
 
 // Whether a move made a control available that was not: shown and taking input now, not before.
+// The record a control that only shows its item reads.
+std::set<int> StoredRecords(const DocumentItem& item)
+{
+    return item.binding->getIndexed != nullptr ? std::set<int>{item.binding->index} : std::set<int>{};
+}
+
 bool OpensControls(const WindowState& before, const WindowState& after)
 {
     for (const auto& [key, state] : after) {
@@ -154,6 +160,10 @@ void WindowExplorer::Run(const std::function<void(const Move&)>& visit)
         if (ownForms_.count(item->tables->formId) == 0 && !WritesAny(access_.written, item->item, records) &&
             item->values.size() <= kMostItemValues)
             SetEach(*item, records, visit);
+    // A control that only shows its item, at each stored value its list lacks.
+    for (const DocumentItem& item : DocumentItems())
+        if (item.shownOnly && ownForms_.count(item.tables->formId) != 0)
+            SetEach(item, StoredRecords(item), visit);
 }
 
 const WindowExplorer::Gated* WindowExplorer::GateOf(const StateKey& lever) const
@@ -341,7 +351,7 @@ void WindowExplorer::SetEach(const DocumentItem& item, const std::set<int>& reco
     const std::string reference =
         at != item.values.end() ? item.texts[static_cast<std::size_t>(at - item.values.begin())] : "";
     for (std::size_t value = 0; value < item.values.size(); ++value) {
-        if (item.texts[value] == reference)
+        if (item.texts[value] == reference || (item.shownOnly && item.Listed(item.values[value])))
             continue;
         RadioImage copy = CopyOf(image_);
         item.Set(copy.data(), item.values[value], records);

@@ -79,6 +79,18 @@ const AlignmentPageRow* FindAlignmentPageRow(int buttonId)
     return row == std::end(kAlignmentPages) ? nullptr : row;
 }
 
+FieldRefusals AlignmentMenuQuestions()
+{
+    const std::string when = "when the button is clicked: its page opens only on OK";
+    constexpr bool kNamesField = false;
+    constexpr bool kAsks = true;
+    FieldRefusals questions;
+    for (const AlignmentPageRow& row : kAlignmentPages)
+        if ((row.steps & kStepAskFirst) != 0)
+            questions.push_back({row.buttonId, kMsgAlignmentNotNeeded, when, kNamesField, kAsks});
+    return questions;
+}
+
 PageFactory AlignmentPageOpener(std::size_t index)
 {
     return index < kRowOpeners.size() ? kRowOpeners[index] : nullptr;

@@ -4,6 +4,7 @@
 
 #include "alignment/AlignmentRun.h"
 #include "frame/ui/PageTables.h"
+#include "image/FieldRefusal.h"
 
 #include <QWidget>
 
@@ -29,6 +30,9 @@ struct AlignmentPageRow {
 std::span<const AlignmentPageRow> AlignmentPageRows();
 // The row of the button; null for a button without one (the hidden ones).
 const AlignmentPageRow* FindAlignmentPageRow(int buttonId);
+
+// The buttons whose page asks question 33054 first, as the menu's help states them.
+FieldRefusals AlignmentMenuQuestions();
 
 // The factory that opens the page of row `index` on an image as its button does (with the internal test
 // tone); null past the last row.

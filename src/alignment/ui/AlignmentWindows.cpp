@@ -47,7 +47,11 @@ std::vector<AlignmentWindow> AlignmentWindows()
     static AutoTuneResult tuneResult{};
     using Image = std::uint8_t*;
     std::vector<AlignmentWindow> windows = {
-        {"AlignmentMenu", [](Image image) { return std::make_unique<CCHBaselineADJ>(image, std::string()); }},
+        {.name = "AlignmentMenu",
+         .build = [](Image image) { return std::make_unique<CCHBaselineADJ>(image, std::string()); },
+         .restrictions = AlignmentMenuRestrictionTable,
+         .ruleGates = &AlignmentMenuRuleGates,
+         .fieldRefusals = &AlignmentMenuQuestions},
         {"AlignmentGenerator",
          [](Image image) { return std::make_unique<CCHBaseSelect>(image, kSelectKindModBal); }},
         {"AlignmentSqlMeasuring", [](Image image) { return std::make_unique<CCHBaseSQL2>(7, 1, image); },
@@ -88,8 +92,12 @@ std::vector<RegisteredWindow> AlignmentRegistry()
         for (const AlignmentWindow& window : AlignmentWindows()) {
             const std::unique_ptr<TableDialog> dialog = window.build(scratch->data());
             Entry& entry = described.emplace_back(Entry{window.name, {}, window.openOnImage});
-            entry.tables = {
-                .name = entry.name.c_str(), .formId = dialog->HelpForm(), .controls = dialog->Table()};
+            entry.tables = {.name = entry.name.c_str(),
+                            .formId = dialog->HelpForm(),
+                            .controls = dialog->Table(),
+                            .restrictions = window.restrictions,
+                            .fieldRefusals = window.fieldRefusals,
+                            .ruleGates = window.ruleGates};
         }
         return described;
     }();

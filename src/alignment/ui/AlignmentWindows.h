@@ -22,6 +22,10 @@ struct AlignmentWindow {
     // A step whose form goes by the squelch level it measures: the same window as each level opens it
     // (its caption and its form are the level's), so each level's help describes it.
     std::vector<std::function<std::unique_ptr<TableDialog>(std::uint8_t* image)>> eachLevel = {};
+    // The menu's restriction table, its rule in words and the question some of its buttons ask.
+    const RestrictionEntry* restrictions = nullptr;
+    std::vector<RuleGate> (*ruleGates)() = nullptr;
+    FieldRefusals (*fieldRefusals)() = nullptr;
 };
 std::vector<AlignmentWindow> AlignmentWindows();
 

@@ -30,7 +30,7 @@ const ChannelGridDescription kChannelSetting_LTRRFGridDescription{
     2,
     LtrRfMainItems,
     LtrRfColumnTable(),
-    {},
+    ChannelGridColumnRules({}, nullptr, &LtrRfChoiceVariants),
     LtrRfPainter,
     &kLtrRfRecordCommands,
     true, // Tab ends the cell edit

@@ -204,7 +204,7 @@ std::string MenuConditionWords(MenuCondition when)
     case When::VoteMenu:
         return "in Engineer Mode and Manufacture Mode, or " + FirmwareWords(kVoteMenuFrom);
     case When::LtrAvailable:
-        return "in Manufacture Mode, or with the LTR firmware";
+        return LtrAvailableWords();
     case When::DisplayFlag:
         return WithDisplayWords();
     case When::MdcExpert:
