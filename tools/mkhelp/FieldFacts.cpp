@@ -775,6 +775,28 @@ bool OfferedAnywhere(const HelpWindow& window, const OfferKey& key)
                        [](const ContextOffer& offer) { return !offer.choices.empty(); });
 }
 
+// What the setting holds in the model's default file: an item's value, a lever's position as its window
+// opens; "" where it holds none the setting lists.
+std::string BaseValue(const HelpContextOffers& offers, const SettingOffers& setting, ModelCode model)
+{
+    if (setting.item == nullptr) {
+        const auto lever = offers.offers.find(setting.lever);
+        if (lever != offers.offers.end())
+            for (const ContextOffer& offer : lever->second)
+                if (offers.contexts[offer.context].IsBase() && offers.contexts[offer.context].model == model)
+                    return offer.shown;
+        return {};
+    }
+    const RadioImage& image = offers.baseImages.at(model);
+    const ControlBinding& binding = *setting.item->binding;
+    const int value =
+        binding.get != nullptr ? binding.get(image.data()) : binding.getIndexed(image.data(), binding.index);
+    const auto at = std::find(setting.item->values.begin(), setting.item->values.end(), value);
+    return at != setting.item->values.end()
+               ? setting.item->texts[static_cast<std::size_t>(at - setting.item->values.begin())]
+               : std::string();
+}
+
 // The choices that differ between models because of an item of the document each model's file holds (its
 // display type, its keypad, its group count), by choice: the item's name and the condition, "while Display
 // Type (Hardware) is 13seg, Dot or Fulldot". A choice is so where, on every model, the item's value in the
@@ -796,7 +818,7 @@ std::map<std::string, std::pair<std::string, std::string>> ItemExplainedChoices(
     std::set<std::string> choices;
     for (const auto& [model, offer] : base)
         choices.insert(offer->choices.begin(), offer->choices.end());
-    for (const ItemOffers& item : found->second.itemOffers)
+    for (const SettingOffers& item : found->second.settingOffers)
         for (const std::string& choice : choices) {
             if (explained.count(choice) != 0)
                 continue;
@@ -805,15 +827,7 @@ std::map<std::string, std::pair<std::string, std::string>> ItemExplainedChoices(
             bool fits = !base.empty();
             bool differs = false;
             for (const auto& [model, offer] : base) {
-                const RadioImage& image = window.offers->baseImages.at(model);
-                const ControlBinding& binding = *item.item->binding;
-                const int value = binding.get != nullptr ? binding.get(image.data())
-                                                         : binding.getIndexed(image.data(), binding.index);
-                const auto at = std::find(item.item->values.begin(), item.item->values.end(), value);
-                const std::string text =
-                    at != item.item->values.end()
-                        ? item.item->texts[static_cast<std::size_t>(at - item.item->values.begin())]
-                        : std::string();
+                const std::string text = BaseValue(*window.offers, item, model);
                 const bool offers =
                     std::find(offer->choices.begin(), offer->choices.end(), choice) != offer->choices.end();
                 fits = fits && std::find(item.known.begin(), item.known.end(), text) != item.known.end() &&

@@ -751,13 +751,25 @@ const char* ChangeWord(Aspect aspect)
                                       : "its choices";
 }
 
-// What the control offered at each value of the item it was read at, taking input, without a gate, in its
-// first row; none where it offered the same at every value. A choice one radio offers at a value and another
-// does not at the same value follows something else too: the item alone does not decide it.
-std::optional<ItemOffers> OffersByValue(const Followed& followed, const DocumentItem* item,
-                                        const std::string& name)
+// The values of a setting in its own order: an item's, or the positions its lever was read at.
+std::vector<std::string> SettingValues(const Followed& followed, const Cause& cause)
 {
-    ItemOffers offers{item, name, {}, {}};
+    if (cause.item != nullptr)
+        return cause.item->texts;
+    std::vector<std::string> values;
+    for (const auto& [place, table] : followed.tables)
+        for (const std::string& position : table.positions)
+            if (!Holds(values, position))
+                values.push_back(position);
+    return values;
+}
+
+// What the control offered at each value of the setting it was read at, taking input, without a gate, in its
+// first row; none where it offered the same at every value. A choice one radio offers at a value and another
+// does not at the same value follows something else too: the setting alone does not decide it.
+std::optional<SettingOffers> OffersByValue(const Followed& followed, const Cause& cause, const std::string& name)
+{
+    SettingOffers offers{cause.item, cause.item != nullptr ? OfferKey{} : cause.lever.Offer(), name, {}, {}};
     std::set<std::string> known;
     std::map<std::string, std::map<std::string, std::set<bool>>> offeredAt; // by choice and value
     std::vector<std::pair<std::string, const std::vector<std::string>*>> read;
@@ -781,7 +793,7 @@ std::optional<ItemOffers> OffersByValue(const Followed& followed, const Document
         if (std::any_of(byValue.begin(), byValue.end(),
                         [](const auto& entry) { return entry.second.size() > 1; }))
             offers.offering.erase(choice);
-    for (const std::string& value : item->texts)
+    for (const std::string& value : SettingValues(followed, cause))
         if (known.count(value) != 0)
             offers.known.push_back(value);
     const bool varies = std::any_of(offers.offering.begin(), offers.offering.end(),
@@ -880,9 +892,9 @@ FoundConditionIndex WordFindings(const FinderResult& found, const std::vector<He
         const std::string name = CauseName(windows, cause);
         if (name.empty())
             continue;
-        if (cause.item != nullptr)
-            if (std::optional<ItemOffers> offers = OffersByValue(entry, cause.item, name))
-                index.controls[affected].itemOffers.push_back(std::move(*offers));
+        if (cause.item != nullptr || cause.lever.column < 0)
+            if (std::optional<SettingOffers> offers = OffersByValue(entry, cause, name))
+                index.controls[affected].settingOffers.push_back(std::move(*offers));
         std::set<std::size_t> participating;
         for (const auto& [place, table] : entry.tables)
             participating.insert(place.first);

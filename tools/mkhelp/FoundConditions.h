@@ -14,13 +14,15 @@
 #include <string>
 #include <vector>
 
-// What a control offers at each value of an item of the document a model's file holds (Display Type,
-// Keypad, Max Group): a choice that differs between models follows the item, not the model, where the
-// item's value in each model's file says which models offer it.
-struct ItemOffers {
-    const DocumentItem* item;
-    std::string name;               // as the pages call the item: "Display Type (Hardware)"
-    std::vector<std::string> known; // the values the control was read at, in the item's order
+// What a control offers at each value of a setting: an item of the document a model's file holds (Display
+// Type, Keypad, Max Group), or a lever of the window that opens where the model's file puts it (File
+// Convert's New Model Product Type). A choice that differs between models follows the setting, not the
+// model, where the setting's value in each model's file says which models offer it.
+struct SettingOffers {
+    const DocumentItem* item; // null for a lever
+    OfferKey lever;           // the lever's control, where `item` is null
+    std::string name;         // as the pages call the setting: "Display Type (Hardware)"
+    std::vector<std::string> known; // the values the control was read at, in the setting's order
     std::map<std::string, std::set<std::string>> offering; // by choice: the values that offer it
 };
 
@@ -30,7 +32,7 @@ struct FoundLines {
     std::vector<std::string> offered; // "Also offered while X is a: c, d", "Not offered while X is b: e"
     std::vector<std::string> set;     // "when Spr imp is set to clear: clear"
     std::vector<std::string> changes; // on a setting: "Decode LED Color: its choices"
-    std::vector<ItemOffers> itemOffers;
+    std::vector<SettingOffers> settingOffers;
 };
 
 struct FoundConditionIndex {

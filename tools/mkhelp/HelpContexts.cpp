@@ -57,7 +57,7 @@ std::array<int, 3> VersionBefore(std::array<int, 3> version)
 }
 
 // Where a window's offers go: the control, the help group its window was opened for, and its choices.
-using OfferSink = std::function<void(const OfferKey&, int helpGroup, std::vector<std::string>)>;
+using OfferSink = std::function<void(const OfferKey&, int helpGroup, std::vector<std::string>, std::string shown)>;
 
 // The combos a window shows and the lists of its grids' list columns, by the form of the pane holding them.
 // A combo disabled with nothing chosen offers nothing where `blankOffersNothing` (a window whose gating
@@ -79,7 +79,7 @@ void ReadOffers(const QWidget& window, int formId, int helpGroup,
             for (int item = 0; item < listed; ++item)
                 if (std::string text = combo->itemText(item).toStdString(); !text.empty())
                     texts.push_back(std::move(text));
-            sink({controls->DialogId(), controlId}, helpGroup, std::move(texts));
+            sink({controls->DialogId(), controlId}, helpGroup, std::move(texts), combo->currentText().toStdString());
         }
     }
     static const std::set<int> none;
@@ -87,7 +87,7 @@ void ReadOffers(const QWidget& window, int formId, int helpGroup,
     for (const auto& [gridId, grid] :
          ReadGridColumns(window, topics != topicControls.end() ? topics->second : none))
         for (const auto& [column, list] : grid.lists)
-            sink({formId, gridId, column}, helpGroup, GridListTexts(list));
+            sink({formId, gridId, column}, helpGroup, GridListTexts(list), {});
 }
 
 // A registry window opened on a copy of the image, read while it runs (after the context's picks, where it
@@ -107,9 +107,9 @@ void ReadWindowOffers(const RegisteredWindow& registered, const Byte* image, con
             const std::size_t picked = context.picks->texts.size();
             ReadOffers(
                 *window, registered.tables->formId, window->HelpGroup(), topicControls,
-                [&](const OfferKey& key, int group, std::vector<std::string> choices) {
+                [&](const OfferKey& key, int group, std::vector<std::string> choices, std::string shown) {
                     if (key.column < 0 && ReadsAfterPicks(gating, picked, key.control))
-                        sink(key, group, std::move(choices));
+                        sink(key, group, std::move(choices), std::move(shown));
                 },
                 true);
         }
@@ -220,8 +220,9 @@ public:
             return;
         FirmwareAsked ignored;
         for (std::size_t window : windows) {
-            const OfferSink sink = [&](const OfferKey& key, int group, std::vector<std::string> choices) {
-                offers_.offers[key].push_back({index, group, std::move(choices)});
+            const OfferSink sink = [&](const OfferKey& key, int group, std::vector<std::string> choices,
+                                       std::string shown) {
+                offers_.offers[key].push_back({index, group, std::move(choices), std::move(shown)});
             };
             ScopedFirmwareAsked recording(asked != nullptr ? (*asked)[window] : ignored);
             if (window >= registry_.size())

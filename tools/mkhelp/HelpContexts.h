@@ -57,6 +57,7 @@ struct ContextOffer {
     std::size_t context;
     int helpGroup;
     std::vector<std::string> choices;
+    std::string shown = {}; // a combo's choice as the window opened
 };
 
 struct HelpContextOffers {
