@@ -43,6 +43,7 @@ enum class ChoiceEffect {
     Adds,   // choices offered besides the others under the condition
     Drops,  // choices withdrawn under the condition
     Note,   // a rule on the choices, as a sentence (the condition), without rows
+    Sets,   // what a choice sets of another control, as a sentence (the condition), without rows
 };
 
 constexpr int kEveryHelpGroup = -1;

@@ -139,6 +139,8 @@ const std::vector<FieldFact>& FieldFacts()
          "<th>Asks first</th><td><ul><li>&quot;Normally it does not need to align this parameter."},
         {"CH DATA's W/N states the narrowband rule", ChannelList::kTemplateId, ChannelGridPane::kGridId,
          "takes N in place of W5 or W4", nullptr, kColBandwidth},
+        {"the Channel Detail's W/N states when the narrowband rule keeps it", CCHInfoSub::kTemplateId,
+         kIdcChWideNarrow, "except a channel holding N that the narrowband rule keeps so (at the normal access level"},
         {"LTR RF DATA's W/N states the narrowband rule", CChannelSetting_LTRRF::kTemplateId,
          ChannelGridPane::kGridId, "takes N in place of W5 or W4", nullptr, kLtrRfBandwidth},
         {"the Channel Detail's fields follow no record picked in List No.", CCHInfoSub::kTemplateId,

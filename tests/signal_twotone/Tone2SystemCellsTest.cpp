@@ -149,7 +149,10 @@ TEST_F(Tone2SystemCellsTest, KeysOnTheSwitchAndTimeColumns)
     EXPECT_EQ(At(5, 3) & 0xF0, 0x00); // Both wraps to "-----"; the blank CH SW steps to the first row
     EXPECT_EQ(grid.CellText(SystemGridRow(5), kTone2SysChSw), "-----");
 
-    EXPECT_EQ(model.Column(kTone2SysCallCode)->enter, kGridActionPass);
+    // Space, Enter and a double click open the Call Code's list.
+    for (int action : {model.Column(kTone2SysCallCode)->space, model.Column(kTone2SysCallCode)->enter,
+                       model.Column(kTone2SysCallCode)->doubleClick})
+        EXPECT_EQ(action, kGridActionEdit);
 
     // Space does nothing on the Auto Reset Time; Enter runs its popup on a copy and keeps it on OK only.
     const GridColumn* time = model.Column(kTone2SysAutoResetTime);

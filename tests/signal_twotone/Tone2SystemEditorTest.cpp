@@ -32,6 +32,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMimeData>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -277,11 +278,22 @@ TEST_F(Tone2SystemEditorTest, HelpOpensAndClosesTheHelpPaneAndColumnsShowTheirTo
             ASSERT_EQ(pane.shown.size(), 1u);
             EXPECT_EQ(pane.shown[0], std::make_pair(4040000, 101));
 
+            // Moving the current cell shows its column's topic.
             view.Grid()->setFocus();
             view.Grid()->SetCol(kTone2SysPeriod2nd);
-            view.ShowFocusedColumnHelp();
-            ASSERT_EQ(pane.shown.size(), 2u);
-            EXPECT_EQ(pane.shown[1].first, MakeTextId(kTone2SysPeriod2nd, 404, 1013));
+            ASSERT_GE(pane.shown.size(), 2u);
+            EXPECT_EQ(pane.shown.back().first, MakeTextId(kTone2SysPeriod2nd, 404, 1013));
+
+            // A click on another column's cell and an arrow key each show the topic of the cell they reach.
+            ASSERT_TRUE(ShowActive(host));
+            CVSFlexGrid& grid = *view.Grid();
+            const QModelIndex cdComp = grid.model()->index(3, kTone2SysCdComp);
+            grid.scrollTo(cdComp);
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.visualRect(cdComp).center());
+            EXPECT_EQ(pane.shown.back().first, MakeTextId(kTone2SysCdComp, 404, 1013));
+            PressKeyOnFocus(Qt::Key_Right);
+            EXPECT_EQ(pane.shown.back().first, MakeTextId(grid.Col(), 404, 1013));
+            EXPECT_EQ(grid.Col(), kTone2SysCdComp + 1);
 
             buttons.Controls().ClickDlgButton(C5ToneSystemView4::kIdcHelp);
             EXPECT_FALSE(host.helpShown);

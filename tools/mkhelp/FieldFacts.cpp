@@ -740,12 +740,15 @@ bool AppendChoiceVariants(SectionRows& out, std::vector<ChoiceVariant> (*variant
         return false;
     std::string offers;
     std::string changes;
+    std::string sets;
     bool always = false;
     for (const ChoiceVariant& variant : variants()) {
         if (variant.controlId != controlId ||
             (variant.helpGroup != kEveryHelpGroup && variant.helpGroup != group))
             continue;
-        if (variant.effect != ChoiceEffect::Offers)
+        if (variant.effect == ChoiceEffect::Sets)
+            sets += "<li>" + Html(variant.condition) + "</li>";
+        else if (variant.effect != ChoiceEffect::Offers)
             changes += "<li>" + Html(VariantLine(variant)) + "</li>";
         else if (variant.condition.empty() && !always) {
             std::vector<std::string> texts;
@@ -760,6 +763,8 @@ bool AppendChoiceVariants(SectionRows& out, std::vector<ChoiceVariant> (*variant
         AppendRow(out, "Choices", "<ul>" + offers + "</ul>");
     if (!changes.empty())
         AppendRow(out, kOfferedRow, "<ul>" + changes + "</ul>");
+    if (!sets.empty())
+        AppendRow(out, "Sets", "<ul>" + sets + "</ul>");
     return always || !offers.empty() || !changes.empty();
 }
 
@@ -1301,10 +1306,13 @@ bool IsSetHere(const GridColumn& column)
     });
 }
 
-// Whether the grid's rules state the column's choices in words of their own (ColumnVariants).
+// Whether the grid's rules state the column's choices in words of their own (ColumnVariants); what a choice
+// sets of another column says nothing of the column's own.
 bool DeclaresChoices(const HelpGridColumns& grid, int column)
 {
-    return !ColumnVariants(grid, column).empty();
+    const std::vector<ChoiceVariant> variants = ColumnVariants(grid, column);
+    return std::any_of(variants.begin(), variants.end(),
+                       [](const ChoiceVariant& variant) { return variant.effect != ChoiceEffect::Sets; });
 }
 
 // What the column's cells take, as its row and its cell rules say: how a person sets a cell, the choices

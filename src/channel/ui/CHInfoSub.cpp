@@ -473,7 +473,8 @@ std::vector<RuleGate> ChannelDetailRuleGates()
     std::vector<RuleGate> gates = {
         {kIdcChTag, GateKind::When, WithDisplayWords()},
         {kIdcChWideNarrow, GateKind::When,
-         "while the channel is used, except a narrow channel in a band the narrowband rule covers"},
+         "while the channel is used, except a channel holding N that the narrowband rule keeps so (" +
+             NarrowbandRuleWords() + ")"},
         {kIdcChMdc1200Ani, GateKind::When,
          "while ANI Type is " + GetOptionText(AniTypeOptions, kAniTypeMdc1200)},
         {kIdcChScanGroup, GateKind::When, "unless " + OneGroupModeWords()},

@@ -100,7 +100,9 @@ void SystemGridView::ConnectGridEvents()
     events.startDrag = [this](int& allowed) { OnGridStartDrag(allowed); };
     events.completeDrag = [this](int&) { OnGridCompleteDrag(); };
     events.dragDrop = [this](int& effect) { OnGridDragDrop(effect); };
+    // The help follows the current cell wherever it moves: a click, an arrow key, Tab.
     events.selChange = [this] { ShowFocusedColumnHelp(); };
+    events.rowColChange = [this] { ShowFocusedColumnHelp(); };
     events.beforeMouseDown = [this](int, int, bool&) { OnGridMouseDown(); };
 }
 

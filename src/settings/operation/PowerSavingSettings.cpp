@@ -200,15 +200,13 @@ const RestrictionEntry PowerSavingRestrictionTable[] = {
     {kRestrictionTableEnd, 0, nullptr},
 };
 
-// The low battery alert's followers, which ApplyLowBatteryAlertRule enables.
+// The low battery alert's followers, which ApplyLowBatteryAlertRule enables. It runs before the restriction
+// codes apply, so a code that disables them holds; the help finds what the alert decides.
 constexpr int kLowBatteryFollowers[] = {kIdcTxLowBatteryAlert, kIdcLowBatteryAlertInterval};
 
 std::vector<RuleGate> PowerSavingRuleGates()
 {
-    std::vector<RuleGate> gates = {{kIdcPowerOnTag, GateKind::When, WithDisplayWords()}};
-    for (int follower : kLowBatteryFollowers)
-        gates.push_back({follower, GateKind::FollowsControl});
-    return gates;
+    return {{kIdcPowerOnTag, GateKind::When, WithDisplayWords()}};
 }
 
 void CPowerSavingDlg_Restraction::ApplyEnableRule(int controlId)

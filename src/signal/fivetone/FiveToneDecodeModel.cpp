@@ -122,10 +122,16 @@ std::vector<RuleGate> DecodeColumnGates()
 // ColumnList, CellText and StepOption, in words.
 std::vector<ChoiceVariant> DecodeChoiceVariants()
 {
+    const std::string off = GetOptionText(Tone5DecodeLedModeOptions, kLedOffRow);
     std::vector<ChoiceVariant> variants = {
         {kLedMode,
-         "stepping it from " + GetOptionText(Tone5DecodeLedModeOptions, kLedOffRow) + " to a lit mode sets " +
-             kLedColorCell + " to " + GetOptionText(Tone5LedColorOptions, kYellow),
+         "stepping it from " + off + " to a lit mode sets " + kLedColorCell + " to " +
+             GetOptionText(Tone5LedColorOptions, kYellow),
+         {},
+         ChoiceEffect::Sets},
+        {kLedMode,
+         "a lit mode pasted while " + std::string(kLedColorCell) + " shows " + Tone5NoneOnlyOptions[0].text +
+             " shows " + off + ": the mode is kept, the LED stays off",
          {},
          ChoiceEffect::Note}};
     AddDecodeLedColorVariants(variants, kLedColor, kLedModeCell, kLedOffRow, Tone5NoneOnlyOptions[0],

@@ -29,8 +29,8 @@ const GridColumn Tone2DecodeColumns[kTone2DecColumnCount] = {
     SystemStepColumn(1440, Tone2DecodeLedOptions),
     WithEntry(SystemStepColumn(840, Tone2LedColorOptions), kTone2NotApplicableEntry),
     SystemStepColumn(840, Tone2AlertModeOptions),
-    SystemListColumn(1050, Tone2AlertRepeatOptions, kGridActionPass),
-    SystemListColumn(630, Tone2AlertBeepOptions, kGridActionPass), // the radio's firmware limits them
+    SystemListColumn(1050, Tone2AlertRepeatOptions, kGridActionEdit),
+    SystemListColumn(630, Tone2AlertBeepOptions, kGridActionEdit), // the radio's firmware limits them
 };
 
 std::vector<SystemCell> Tone2DecodeUnlistedCells;
@@ -367,10 +367,15 @@ std::vector<RuleGate> Tone2DecodeGates()
 // StepOptionCell, in words.
 std::vector<ChoiceVariant> Tone2DecodeChoiceVariants()
 {
+    const std::string off = GetOptionText(Tone2DecodeLedOptions, kLedOffValue);
     return {{kTone2DecLed,
-             "stepping it from " + GetOptionText(Tone2DecodeLedOptions, kLedOffValue) +
-                 " to a pattern sets the row's LED Color to " +
+             "stepping it from " + off + " to a pattern sets the row's LED Color to " +
                  GetOptionText(Tone2LedColorOptions, kLedColorYellow),
+             {},
+             ChoiceEffect::Sets},
+            {kTone2DecLed,
+             "a pattern pasted while the row's LED Color shows " + std::string(Tone2NoneOnlyOptions[0].text) +
+                 " shows " + off + ": the pattern is kept, the LED stays off",
              {},
              ChoiceEffect::Note}};
 }

@@ -104,7 +104,7 @@ const auto kTone2SystemCellsHeaderSpans = BuildHeaderSpans();
 // clang-format off
 const GridColumn Tone2SystemColumns[kTone2SysColumnCount] = {
     SystemNumberColumn(510),
-    SystemListColumn(1350, Tone2EncCodeOptions, kGridActionPass),
+    SystemListColumn(1350, Tone2EncCodeOptions, kGridActionEdit),
     SystemTickColumn(630, InvertedCheckMarkOptions), // Sync Mute
     SystemTickColumn(630, CheckMarkOptions),         // Duty
     SystemTickColumn(630, InvertedCheckMarkOptions), // Auto Reset Beep
@@ -257,16 +257,9 @@ bool Tone2SystemCellModel::TogglesColumn(int column) const
 
 namespace {
 
-// ApplyUserEditRules, in words.
-std::vector<ChoiceVariant> Tone2SystemChoiceVariants()
-{
-    return {
-        {kTone2SysCdComp, "turning the row's Spr imp off turns its C/D Comp off", {}, ChoiceEffect::Note}};
-}
-
-// Every column shows; the rules between cells are the grid's only rules.
-constexpr GridColumnRules kTone2SystemColumnRules{
-    .restrictions = {}, .hidingCodes = 0, .ruleCodes = 0, .choiceVariants = &Tone2SystemChoiceVariants};
+// Every column shows; the rules between cells are the grid's only rules (the help finds them by stepping
+// the cells).
+constexpr GridColumnRules kTone2SystemColumnRules{.restrictions = {}, .hidingCodes = 0, .ruleCodes = 0};
 
 } // namespace
 
