@@ -294,6 +294,12 @@ TEST_F(Tone2SystemEditorTest, HelpOpensAndClosesTheHelpPaneAndColumnsShowTheirTo
             PressKeyOnFocus(Qt::Key_Right);
             EXPECT_EQ(pane.shown.back().first, MakeTextId(grid.Col(), 404, 1013));
             EXPECT_EQ(grid.Col(), kTone2SysCdComp + 1);
+            // Tab to the next grid shows the topic of its current cell.
+            auto* encode = dynamic_cast<C2ToneSystemView2*>(host.helpFrame().GetPaneWnd(kTone2EncodePane));
+            ASSERT_NE(encode, nullptr);
+            PressKeyOnFocus(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), encode->Grid());
+            EXPECT_EQ(pane.shown.back().first, MakeTextId(encode->Grid()->Col(), 404, 1014));
 
             buttons.Controls().ClickDlgButton(C5ToneSystemView4::kIdcHelp);
             EXPECT_FALSE(host.helpShown);

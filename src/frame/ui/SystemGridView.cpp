@@ -100,7 +100,7 @@ void SystemGridView::ConnectGridEvents()
     events.startDrag = [this](int& allowed) { OnGridStartDrag(allowed); };
     events.completeDrag = [this](int&) { OnGridCompleteDrag(); };
     events.dragDrop = [this](int& effect) { OnGridDragDrop(effect); };
-    // The help follows the current cell wherever it moves: a click, an arrow key, Tab.
+    // The help follows the current cell wherever it moves: a click, an arrow key, Tab within the grid.
     events.selChange = [this] { ShowFocusedColumnHelp(); };
     events.rowColChange = [this] { ShowFocusedColumnHelp(); };
     events.beforeMouseDown = [this](int, int, bool&) { OnGridMouseDown(); };
@@ -241,6 +241,9 @@ bool SystemGridView::eventFilter(QObject* watched, QEvent* event)
         OnContextMenu(keyboard ? -1 : menuEvent->globalPos().x(), keyboard ? -1 : menuEvent->globalPos().y());
         return true;
     }
+    // Tab into the grid brings its current cell's topic, as a move of the cell does.
+    if (watched == grid_ && event->type() == QEvent::FocusIn)
+        ShowFocusedColumnHelp();
     return DmyPaneView::eventFilter(watched, event);
 }
 

@@ -130,8 +130,8 @@ std::vector<ChoiceVariant> DecodeChoiceVariants()
          {},
          ChoiceEffect::Sets},
         {kLedMode,
-         "a lit mode pasted while " + std::string(kLedColorCell) + " shows " + Tone5NoneOnlyOptions[0].text +
-             " shows " + off + ": the mode is kept, the LED stays off",
+         "a pasted lit mode keeps the LED colour the row holds: on a row that holds none (one never lit) it "
+         "shows " + off + ", the mode kept",
          {},
          ChoiceEffect::Note}};
     AddDecodeLedColorVariants(variants, kLedColor, kLedModeCell, kLedOffRow, Tone5NoneOnlyOptions[0],

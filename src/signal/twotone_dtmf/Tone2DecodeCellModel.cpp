@@ -374,8 +374,8 @@ std::vector<ChoiceVariant> Tone2DecodeChoiceVariants()
              {},
              ChoiceEffect::Sets},
             {kTone2DecLed,
-             "a pattern pasted while the row's LED Color shows " + std::string(Tone2NoneOnlyOptions[0].text) +
-                 " shows " + off + ": the pattern is kept, the LED stays off",
+             "a pasted pattern keeps the LED colour the row holds: on a row that holds none (one never lit) it "
+             "shows " + off + ", the pattern kept",
              {},
              ChoiceEffect::Note}};
 }
