@@ -16,6 +16,7 @@
 #include "share/TextIds.h"
 #include "share/ui/PopupDlg.h"
 #include "share/ui/QuietPaneHost.h"
+#include "support/AccessLevelGuard.h"
 #include "support/ActiveWindow.h"
 #include "support/BlankImage.h"
 
@@ -663,7 +664,18 @@ TEST_F(CHInfoSubTest, NarrowbandRuleFollowsTheClock)
         EXPECT_EQ(Field(2, 0x00, 0x60), ruled ? 2 : 0);
         EXPECT_EQ(Field(2, 0x09, 0x01), ruled ? 0 : 1);
         EXPECT_EQ(Text(kIdcChWideNarrow), ruled ? "N" : "W5");
+        // A channel the rule keeps N takes no other choice; a wide one stays open to be narrowed.
+        EXPECT_EQ(C().IsDlgItemEnabled(kIdcChWideNarrow), !ruled);
+        At(2, 0x00) = 0x00;
+        ShowPane(2);
+        EXPECT_TRUE(C().IsDlgItemEnabled(kIdcChWideNarrow));
     }
+    // In Engineer Mode the rule does not hold: N stays open.
+    SetClock(LocalTime{2014, 1, 1, 0, 0, 0, 0});
+    AccessLevelGuard engineer(kAccessEngineer);
+    At(2, 0x00) = 0x40; // N
+    ShowPane(2);
+    EXPECT_TRUE(C().IsDlgItemEnabled(kIdcChWideNarrow));
 }
 
 TEST_F(CHInfoSubTest, PllReferenceChangeKeepsTheFrequency)

@@ -143,6 +143,9 @@ const std::vector<FieldFact>& FieldFacts()
          kIdcChWideNarrow, "except a channel holding N that the narrowband rule keeps so (at the normal access level"},
         {"LTR RF DATA's W/N states the narrowband rule", CChannelSetting_LTRRF::kTemplateId,
          ChannelGridPane::kGridId, "takes N in place of W5 or W4", nullptr, kLtrRfBandwidth},
+        {"a 2-Tone system's Call Code opens its list on Space, Enter and a double click",
+         CDialogDmy::kTwoToneSystemMode, C2ToneSystemView1::kGridId,
+         "<th>Keys</th><td>Space, Enter and a double click: open its list</td>", nullptr, kTone2SysCallCode},
         {"the Channel Detail's fields follow no record picked in List No.", CCHInfoSub::kTemplateId,
          kIdcChWideNarrow, "<th>Choices</th>", "List No. is"},
     };

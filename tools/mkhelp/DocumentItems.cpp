@@ -92,8 +92,7 @@ bool IsShownOnly(const ControlBinding& binding)
 
 bool DocumentItem::Listed(int value) const
 {
-    return shownOnly ? OptionRow(*binding, value) != nullptr
-                     : std::find(values.begin(), values.end(), value) != values.end();
+    return OptionRow(*binding, value) != nullptr;
 }
 
 void DocumentItem::Set(Byte* image, int value, const std::set<int>& records) const

@@ -22,7 +22,7 @@ struct DocumentItem {
     // Shown only: `values` are every value the item's bits hold, those its control lists among them.
     bool shownOnly = false;
 
-    // Whether a person can give the item the value in its window.
+    // Whether the control's list offers the value (of an item it only shows: one a person can meet there).
     bool Listed(int value) const;
 
     // Stores the value at each record the reader read (an item of one record at its binding's).

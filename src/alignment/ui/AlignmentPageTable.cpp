@@ -82,12 +82,11 @@ const AlignmentPageRow* FindAlignmentPageRow(int buttonId)
 FieldRefusals AlignmentMenuQuestions()
 {
     const std::string when = "when the button is clicked: its page opens only on OK";
-    constexpr bool kNamesField = false;
-    constexpr bool kAsks = true;
     FieldRefusals questions;
     for (const AlignmentPageRow& row : kAlignmentPages)
         if ((row.steps & kStepAskFirst) != 0)
-            questions.push_back({row.buttonId, kMsgAlignmentNotNeeded, when, kNamesField, kAsks});
+            questions.push_back(
+                {.controlId = row.buttonId, .messageId = kMsgAlignmentNotNeeded, .when = when, .asks = true});
     return questions;
 }
 
