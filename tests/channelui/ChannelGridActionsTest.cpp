@@ -5,12 +5,12 @@
 #include "channel/ui/ChannelSetting_LTRRF.h"
 
 #include "GridPaneDriver.h"
-#include "channel/LtrRfCells.h"
 #include "channel/ChannelDATA.h"
+#include "channel/LtrRfCells.h"
 #include "channel/NarrowbandRules.h"
 #include "channel/RecordListOperations.h"
-#include "image/ChannelRecordItems.h"
 #include "frame/CommandIds.h"
+#include "image/ChannelRecordItems.h"
 #include "share/ui/PageSupport.h"
 
 #include "channel/ChannelRuleImage.h"

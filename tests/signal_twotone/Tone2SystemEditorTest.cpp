@@ -289,7 +289,8 @@ TEST_F(Tone2SystemEditorTest, HelpOpensAndClosesTheHelpPaneAndColumnsShowTheirTo
             CVSFlexGrid& grid = *view.Grid();
             const QModelIndex cdComp = grid.model()->index(3, kTone2SysCdComp);
             grid.scrollTo(cdComp);
-            QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, grid.visualRect(cdComp).center());
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
+                              grid.visualRect(cdComp).center());
             EXPECT_EQ(pane.shown.back().first, MakeTextId(kTone2SysCdComp, 404, 1013));
             PressKeyOnFocus(Qt::Key_Right);
             EXPECT_EQ(pane.shown.back().first, MakeTextId(grid.Col(), 404, 1013));

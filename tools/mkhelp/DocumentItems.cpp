@@ -102,7 +102,8 @@ void DocumentItem::Set(Byte* image, int value, const std::set<int>& records) con
         const int shift = std::countr_zero(item.mask);
         for (int record : records.empty() ? std::set<int>{0} : records) {
             Byte& byte = image[item.offset + record * item.stride];
-            byte = static_cast<Byte>((byte & ~item.mask) | ((static_cast<unsigned>(value) << shift) & item.mask));
+            byte = static_cast<Byte>((byte & ~item.mask) |
+                                     ((static_cast<unsigned>(value) << shift) & item.mask));
         }
         return;
     }

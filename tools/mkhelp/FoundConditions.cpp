@@ -767,7 +767,8 @@ std::vector<std::string> SettingValues(const Followed& followed, const Cause& ca
 // What the control offered at each value of the setting it was read at, taking input, without a gate, in its
 // first row; none where it offered the same at every value. A choice one radio offers at a value and another
 // does not at the same value follows something else too: the setting alone does not decide it.
-std::optional<SettingOffers> OffersByValue(const Followed& followed, const Cause& cause, const std::string& name)
+std::optional<SettingOffers> OffersByValue(const Followed& followed, const Cause& cause,
+                                           const std::string& name)
 {
     SettingOffers offers{cause.item, cause.item != nullptr ? OfferKey{} : cause.lever.Offer(), name, {}, {}};
     std::set<std::string> known;

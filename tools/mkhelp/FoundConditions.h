@@ -19,9 +19,9 @@
 // Convert's New Model Product Type). A choice that differs between models follows the setting, not the
 // model, where the setting's value in each model's file says which models offer it.
 struct SettingOffers {
-    const DocumentItem* item; // null for a lever
-    OfferKey lever;           // the lever's control, where `item` is null
-    std::string name;         // as the pages call the setting: "Display Type (Hardware)"
+    const DocumentItem* item;       // null for a lever
+    OfferKey lever;                 // the lever's control, where `item` is null
+    std::string name;               // as the pages call the setting: "Display Type (Hardware)"
     std::vector<std::string> known; // the values the control was read at, in the setting's order
     std::map<std::string, std::set<std::string>> offering; // by choice: the values that offer it
 };

@@ -57,7 +57,8 @@ std::array<int, 3> VersionBefore(std::array<int, 3> version)
 }
 
 // Where a window's offers go: the control, the help group its window was opened for, and its choices.
-using OfferSink = std::function<void(const OfferKey&, int helpGroup, std::vector<std::string>, std::string shown)>;
+using OfferSink =
+    std::function<void(const OfferKey&, int helpGroup, std::vector<std::string>, std::string shown)>;
 
 // The combos a window shows and the lists of its grids' list columns, by the form of the pane holding them.
 // A combo disabled with nothing chosen offers nothing where `blankOffersNothing` (a window whose gating
@@ -79,7 +80,8 @@ void ReadOffers(const QWidget& window, int formId, int helpGroup,
             for (int item = 0; item < listed; ++item)
                 if (std::string text = combo->itemText(item).toStdString(); !text.empty())
                     texts.push_back(std::move(text));
-            sink({controls->DialogId(), controlId}, helpGroup, std::move(texts), combo->currentText().toStdString());
+            sink({controls->DialogId(), controlId}, helpGroup, std::move(texts),
+                 combo->currentText().toStdString());
         }
     }
     static const std::set<int> none;

@@ -106,13 +106,13 @@ bool WritesAny(const ItemRecords& written, const ImageItem& item, const std::set
     return false;
 }
 
-// Whether a move made a control available that was not: shown and taking input now, not before.
 // The record a control that only shows its item reads.
 std::set<int> StoredRecords(const DocumentItem& item)
 {
     return item.binding->getIndexed != nullptr ? std::set<int>{item.binding->index} : std::set<int>{};
 }
 
+// Whether a move made a control available that was not: shown and taking input now, not before.
 bool OpensControls(const WindowState& before, const WindowState& after)
 {
     for (const auto& [key, state] : after) {

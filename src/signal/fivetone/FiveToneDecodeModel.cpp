@@ -131,7 +131,8 @@ std::vector<ChoiceVariant> DecodeChoiceVariants()
          ChoiceEffect::Sets},
         {kLedMode,
          "a pasted lit mode keeps the LED colour the row holds: on a row that holds none (one never lit) it "
-         "shows " + off + ", the mode kept",
+         "shows " +
+             off + ", the mode kept",
          {},
          ChoiceEffect::Note}};
     AddDecodeLedColorVariants(variants, kLedColor, kLedModeCell, kLedOffRow, Tone5NoneOnlyOptions[0],

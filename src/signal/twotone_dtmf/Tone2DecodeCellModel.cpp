@@ -368,16 +368,18 @@ std::vector<RuleGate> Tone2DecodeGates()
 std::vector<ChoiceVariant> Tone2DecodeChoiceVariants()
 {
     const std::string off = GetOptionText(Tone2DecodeLedOptions, kLedOffValue);
-    return {{kTone2DecLed,
-             "stepping it from " + off + " to a pattern sets the row's LED Color to " +
-                 GetOptionText(Tone2LedColorOptions, kLedColorYellow),
-             {},
-             ChoiceEffect::Sets},
-            {kTone2DecLed,
-             "a pasted pattern keeps the LED colour the row holds: on a row that holds none (one never lit) it "
-             "shows " + off + ", the pattern kept",
-             {},
-             ChoiceEffect::Note}};
+    return {
+        {kTone2DecLed,
+         "stepping it from " + off + " to a pattern sets the row's LED Color to " +
+             GetOptionText(Tone2LedColorOptions, kLedColorYellow),
+         {},
+         ChoiceEffect::Sets},
+        {kTone2DecLed,
+         "a pasted pattern keeps the LED colour the row holds: on a row that holds none (one never lit) it "
+         "shows " +
+             off + ", the pattern kept",
+         {},
+         ChoiceEffect::Note}};
 }
 
 // Codes 1, 3 and 4 hide a column; 2 and 5 hand it to the rule.
