@@ -197,6 +197,27 @@ TEST_P(SettingSweep, EachChangeASettingMakesIsStatedOnThePageOfTheControlItChang
     EXPECT_GT(checked.controls, 50);
 }
 
+// A long list (the Last Gap's 256 times) is read at its first few positions and its last: what its page
+// states of it holds at the middle of the list too (the Lead In Tone Gap Time offers every time up to it).
+TEST_P(SettingSweep, EachLongListMovedBetweenThePositionsReadIsStatedToo)
+{
+    const HelpContext context = GetParam();
+    RadioImage image{};
+    ASSERT_TRUE(ReadContextImage(RD482_BIN_DIR, context, image.data()));
+    g_accessLevel = context.accessLevel;
+    static const std::map<int, std::set<int>> topics = TopicControlsByForm();
+    static const std::set<int> none;
+    Checked checked;
+    for (const ReadableWindow& window : ReadableWindows()) {
+        const auto grids = topics.find(window.form);
+        WindowExplorer explorer(window, image.data(), grids != topics.end() ? grids->second : none);
+        explorer.RunBetween([&](const Move& move) {
+            if (move.after != nullptr)
+                CheckMove(move, window, context.model, checked);
+        });
+    }
+}
+
 // Where the help's finder reads the windows, and every other model at the normal access level.
 std::vector<HelpContext> Contexts()
 {

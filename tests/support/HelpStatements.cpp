@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <regex>
 
@@ -189,6 +190,43 @@ bool PartHolds(const std::string& part, const Place& place)
     return false;
 }
 
+// The number one end of a run stands for: a number, or a setting's number plus or less an amount ("ANI
+// Lockout Period Time + 75 sec"); none where the sweep does not know the setting.
+std::optional<double> RunEnd(const std::string& words, const Place& place)
+{
+    if (const std::optional<ShownNumber> number = NumberOf(words))
+        return number->value;
+    static const std::regex beyond(R"re((.+) ([+-]) (.+))re");
+    std::smatch parts;
+    const bool offset = std::regex_match(words, parts, beyond) && NumberOf(parts[3].str());
+    const std::optional<std::string> position = PositionOf(offset ? parts[1].str() : words, place);
+    if (!position || !NumberOf(*position))
+        return std::nullopt;
+    const double amount = offset ? NumberOf(parts[3].str())->value : 0;
+    return NumberOf(*position)->value + (offset && parts[2].str() == "-" ? -amount : amount);
+}
+
+// The choices a run stands for where the sweep is: "every 5 sec from 80 sec to ANI Lockout Period Time + 75
+// sec"; the text itself where it is no run.
+std::vector<std::string> ChoicesOfRun(const std::string& text, const Place& place)
+{
+    static const std::regex run(R"re(every (.+?) from (.+?) to (.+))re");
+    std::smatch parts;
+    if (!std::regex_match(text, parts, run) || !NumberOf(parts[1].str()))
+        return {text};
+    const ShownNumber step = *NumberOf(parts[1].str());
+    const std::optional<double> first = RunEnd(parts[2].str(), place);
+    const std::optional<double> last = RunEnd(parts[3].str(), place);
+    if (!first || !last) {
+        ADD_FAILURE() << "a run the sweep cannot read: " << text;
+        return {};
+    }
+    std::vector<std::string> choices;
+    for (long n = 0; n <= std::lround((*last - *first) / step.value); ++n)
+        choices.push_back(NumberText({*first + static_cast<double>(n) * step.value, step.unit}));
+    return choices;
+}
+
 } // namespace
 
 std::vector<std::string> Alternatives(const std::string& words)
@@ -304,12 +342,14 @@ std::vector<std::string> ExpectedChoices(const std::vector<StatedChoice>& stated
 {
     std::vector<std::string> offered;
     for (const StatedChoice& choice : stated)
-        if (!choice.withheld && ConditionHolds(choice.condition, place) &&
-            std::find(offered.begin(), offered.end(), choice.text) == offered.end())
-            offered.push_back(choice.text);
+        if (!choice.withheld && ConditionHolds(choice.condition, place))
+            for (const std::string& text : ChoicesOfRun(choice.text, place))
+                if (std::find(offered.begin(), offered.end(), text) == offered.end())
+                    offered.push_back(text);
     for (const StatedChoice& choice : stated)
         if (choice.withheld && ConditionHolds(choice.condition, place))
-            std::erase(offered, choice.text);
+            for (const std::string& text : ChoicesOfRun(choice.text, place))
+                std::erase(offered, text);
     return offered;
 }
 

@@ -221,12 +221,6 @@ const char* EditModeText(int mode)
     }
 }
 
-std::string NumberText(double value)
-{
-    std::string text = QString::number(value, 'g', 12).toStdString();
-    return text;
-}
-
 // The decimals a printf format shows: "%.2f" -> 2; a whole-number format -> 0.
 int FormatDecimals(const char* format)
 {

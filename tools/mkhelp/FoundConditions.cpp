@@ -1,7 +1,10 @@
 #include "tools/mkhelp/FoundConditions.h"
 
 #include "tools/mkhelp/ChoiceConditions.h"
+#include "tools/mkhelp/ChoiceRuns.h"
 #include "tools/mkhelp/FieldFacts.h"
+
+#include <QString>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +23,16 @@ std::optional<ShownNumber> NumberOf(const std::string& text)
     if (!std::regex_match(text, parts, number))
         return std::nullopt;
     return ShownNumber{std::stod(parts[1].str()), parts[2].str()};
+}
+
+std::string NumberText(double value)
+{
+    return QString::number(value, 'g', 12).toStdString();
+}
+
+std::string NumberText(const ShownNumber& number)
+{
+    return NumberText(number.value) + number.unit;
 }
 
 namespace {
@@ -56,12 +69,19 @@ bool Holds(const std::vector<std::string>& list, const std::string& text)
     return std::find(list.begin(), list.end(), text) != list.end();
 }
 
-// A run of numbers that holds every position and none of the others (the don't-cares may fall either way).
+// A run of numbers that holds every position and none of the others (the don't-cares may fall either way);
+// a position without a number ("Disable") is left out of the run's words, so it must not be one to hold.
 std::optional<std::string> RunWords(const std::vector<std::string>& positions,
                                     const std::vector<std::string>& all,
                                     const std::vector<std::string>& dontCare)
 {
-    const std::optional<std::vector<std::string>> ordered = InNumberOrder(all);
+    std::vector<std::string> numbered;
+    for (const std::string& position : all)
+        if (NumberOf(position))
+            numbered.push_back(position);
+        else if (Holds(positions, position))
+            return std::nullopt;
+    const std::optional<std::vector<std::string>> ordered = InNumberOrder(numbered);
     if (!ordered || ordered->size() < 3)
         return std::nullopt;
     std::size_t first = ordered->size();
@@ -303,7 +323,19 @@ std::vector<std::string> AspectLines(const Table& table, Aspect aspect, const st
     const std::vector<std::string>& atReference =
         reference != table.states.end() ? reference->second.choices : none;
     std::vector<std::pair<std::string, std::vector<std::string>>> lines; // condition -> choices
+    std::map<std::string, std::vector<std::string>> choicesAt;
+    for (const std::string& position : read)
+        if (!position.empty())
+            choicesAt.emplace(position, table.states.at(position).choices);
+    std::set<std::string> inRuns;
+    for (const ChoiceRun& run : ChoiceRunsOf(choicesAt, atReference, cause)) {
+        lines.push_back(
+            {(run.added ? "Also offered " : "Not offered ") + is(run.positions, dontCare), {run.words}});
+        inRuns.insert(run.choices.begin(), run.choices.end());
+    }
     for (const std::string& choice : order) {
+        if (inRuns.count(choice) != 0)
+            continue;
         std::vector<std::string> offering;
         std::vector<std::string> withholding;
         for (const std::string& position : read)

@@ -57,6 +57,9 @@ struct ShownNumber {
     std::string unit;
 };
 std::optional<ShownNumber> NumberOf(const std::string& text);
+// A number as a page writes it, and with its unit as a position shows it: "80 sec".
+std::string NumberText(double value);
+std::string NumberText(const ShownNumber& number);
 
 // "while X is a, b or c": the positions of a setting among all it has, in the fewest words: a run of
 // numbers from the first or to the last, the few it is not, or the list.

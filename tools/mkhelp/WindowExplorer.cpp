@@ -22,11 +22,13 @@ constexpr std::size_t kFirstPositionsTried = 3;
 // A setting more levers than this set, from a choice a person gave it, is one the window puts back.
 constexpr std::size_t kMostSetters = 3;
 
-// The positions of a lever a person is shown moving it to.
-std::vector<std::size_t> PositionsTried(const Lever& lever)
+// The positions of a lever a person is shown moving it to; or, between those, the middle of a long list.
+std::vector<std::size_t> PositionsTried(const Lever& lever, bool between = false)
 {
     std::vector<std::size_t> tried;
     const std::size_t count = lever.values.size();
+    if (between)
+        return count > kMostLeverPositions ? std::vector<std::size_t>{count / 2} : tried;
     for (std::size_t value = 0; value < count; ++value)
         if (count <= kMostLeverPositions || value < kFirstPositionsTried || value + 1 == count)
             tried.push_back(value);
@@ -139,21 +141,8 @@ WindowState WindowExplorer::Read(const QWidget& window, int gridRows) const
 
 void WindowExplorer::Run(const std::function<void(const Move&)>& visit)
 {
-    std::vector<Lever> levers;
-    RadioImage copy = CopyOf(image_);
-    {
-        ScopedItemAccess recording(copy.data(), access_);
-        window_.open(copy.data(), [&](QWidget& window) {
-            base_ = Read(window, kReadGridRows);
-            levers = LeversOf(window, base_);
-            ownForms_ = FormsOf(window);
-        });
-    }
-    std::set<StateKey> offered;
-    for (const Lever& lever : levers)
-        offered.insert(lever.key);
-    for (const Lever& lever : levers)
-        MoveEach(lever, std::nullopt, base_, offered, visit);
+    const std::vector<Lever> levers = OpenBase();
+    MoveEveryLever(levers, visit);
     MoveFromElsewhere(levers, visit);
     // The items the window's own levers write are its own settings, not another window's.
     for (const auto& [item, records] : SettableItems(access_.read))
@@ -164,6 +153,38 @@ void WindowExplorer::Run(const std::function<void(const Move&)>& visit)
     for (const DocumentItem& item : DocumentItems())
         if (item.shownOnly && ownForms_.count(item.tables->formId) != 0)
             SetEach(item, StoredRecords(item), visit);
+}
+
+void WindowExplorer::RunBetween(const std::function<void(const Move&)>& visit)
+{
+    between_ = true;
+    MoveEveryLever(OpenBase(), visit);
+    between_ = false;
+}
+
+void WindowExplorer::MoveEveryLever(const std::vector<Lever>& levers,
+                                    const std::function<void(const Move&)>& visit)
+{
+    std::set<StateKey> offered;
+    for (const Lever& lever : levers)
+        offered.insert(lever.key);
+    for (const Lever& lever : levers)
+        MoveEach(lever, std::nullopt, base_, offered, visit);
+}
+
+std::vector<Lever> WindowExplorer::OpenBase()
+{
+    std::vector<Lever> levers;
+    RadioImage copy = CopyOf(image_);
+    {
+        ScopedItemAccess recording(copy.data(), access_);
+        window_.open(copy.data(), [&](QWidget& window) {
+            base_ = Read(window, kReadGridRows);
+            levers = LeversOf(window, base_);
+            ownForms_ = FormsOf(window);
+        });
+    }
+    return levers;
 }
 
 const WindowExplorer::Gated* WindowExplorer::GateOf(const StateKey& lever) const
@@ -202,7 +223,7 @@ void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<
     int at = -1;
     OpenAfter(gate, [&](QWidget& window, Byte*) {
         at = LeverPosition(lever, window);
-        for (std::size_t value : PositionsTried(lever))
+        for (std::size_t value : PositionsTried(lever, between_))
             if (static_cast<int>(value) != at && MoveLever(window, lever, value))
                 (Differing(reference, Read(window, gridRows), &lever).empty() ? alike : differing)
                     .push_back(value);

@@ -68,8 +68,12 @@ class WindowExplorer {
 public:
     WindowExplorer(const ReadableWindow& window, const Byte* image, const std::set<int>& topicGrids);
 
-    // Makes every move and visits each, its window open where it changed anything.
+    // Makes every move and visits each, its window open where it changed anything. A lever of a long list
+    // (a channel of a list) is moved to its first few positions and its last only.
     void Run(const std::function<void(const Move&)>& visit);
+    // Moves each lever of a long list to the middle of its list, between the positions Run tries: what a
+    // page states of such a lever holds there too.
+    void RunBetween(const std::function<void(const Move&)>& visit);
 
     // The gate's positions that make a lever available, and all the gate's positions; none for a lever
     // the window offered as it opened.
@@ -87,6 +91,9 @@ private:
         WindowState after;
     };
     WindowState Read(const QWidget& window, int gridRows) const;
+    // Reads the window as it opens; its levers.
+    std::vector<Lever> OpenBase();
+    void MoveEveryLever(const std::vector<Lever>& levers, const std::function<void(const Move&)>& visit);
     // Opens the window on a copy of the image, the gate's lever moved first where one is given.
     void OpenAfter(const std::optional<std::pair<Lever, std::size_t>>& gate,
                    const std::function<void(QWidget&, Byte*)>& read);
@@ -109,4 +116,5 @@ private:
     std::vector<GateRun> gates_;
     std::map<StateKey, Gated> gated_;
     std::set<std::pair<StateKey, StateKey>> changed_; // (lever, control) the base moves changed
+    bool between_ = false;                            // moving long lists between the positions Run tries
 };
