@@ -79,6 +79,8 @@ const std::vector<FieldFact>& FieldFacts()
          "exactly 8 characters", "up to"},
         {"the port list is the computer's own", CFileConfigDlg::kDialogId, kIdcConfigPort,
          "the serial ports of the computer the program runs on", "<th>Choices</th>"},
+        {"the rates follow the chosen port's cable", CFileConfigDlg::kDialogId, kIdcConfigBaudRate,
+         "while COM Port shows a port with the QIC-20 or QIC-20/S cable: 9600, 38400"},
         {"the alert interval follows Low Battery Alert", kPowerSavingFormId, kIdcLowBatteryAlertInterval,
          "<li>while Low Battery Alert is Disable</li>"},
         {"the backlight time is disabled at a stored time no list offers", kPowerSavingFormId,

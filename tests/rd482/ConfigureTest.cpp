@@ -136,6 +136,22 @@ TEST_F(ConfigureTest, ListsThePortsWithTheirCablesAndRestrictsTheRatesOfAQic20Ca
     EXPECT_EQ(Setting("Configure", "ComPort"), "");
 }
 
+// The help names both QIC-20 cables: the special one takes the same two rates.
+TEST_F(ConfigureTest, AQic20SpecialCableTakesTheQic20RatesToo)
+{
+    ASSERT_TRUE(Start());
+    devices = {{"/dev/ttyS0", ""}, {"/dev/ttyUSB2", "QIC-20/SPECIAL Programming Cable"}};
+    g_comPort = "/dev/ttyS0";
+    g_comBaudRate = 230400;
+    RunConfigure(
+        [](ControlPane& controls) {
+            EXPECT_EQ(ViewOf(controls, kIdcConfigBaudRate), (ComboView{kAllRates, "230400"}));
+            Pick(controls, kIdcConfigPort, "ttyUSB2 (QIC-20/S)");
+            EXPECT_EQ(ViewOf(controls, kIdcConfigBaudRate), (ComboView{{"9600", "38400"}, "38400"}));
+        },
+        kIdCancel);
+}
+
 TEST_F(ConfigureTest, OkMakesTheChoiceThePortOfTheProgramStoresItAndShowsItInTheStatusBar)
 {
     ASSERT_TRUE(Start());

@@ -59,10 +59,34 @@ std::vector<ST_DISPDATA> FirstRows(const ST_DISPDATA* table, int count)
     return rows;
 }
 
-// The port list is the computer's own, never the one of the machine the help was made on.
+// The rates a QIC-20 cable takes, and the words that name the cables: "the QIC-20 or QIC-20/S cable".
+std::vector<ST_DISPDATA> Qic20Rates()
+{
+    return FirstRows(BaudRateOptions, kQic20RateRows);
+}
+
+std::string Qic20CableWords()
+{
+    const auto named = [](int interfaceType) {
+        const std::string suffix = CableSuffix(interfaceType); // " (QIC-20)"
+        return suffix.substr(2, suffix.size() - 3);
+    };
+    return "the " + named(kInterfaceQic20) + " or " + named(kInterfaceQic20Special) + " cable";
+}
+
+// The port list is the computer's own, never the one of the machine the help was made on; the rates
+// follow the cable the chosen port reports.
 std::vector<ChoiceVariant> FileConfigChoiceVariants()
 {
-    return {{kIdcConfigPort, ComPortListWords(), {}, ChoiceEffect::Note}};
+    const std::vector<ST_DISPDATA> rates = Qic20Rates();
+    return {{kIdcConfigPort, ComPortListWords(), {}, ChoiceEffect::Note},
+            {kIdcConfigBaudRate, "while COM Port shows a port with " + Qic20CableWords(),
+             ChoiceRowsOf(rates.data())},
+            {kIdcConfigBaudRate, "while COM Port shows any other port", ChoiceRowsOf(BaudRateOptions)},
+            {kIdcConfigBaudRate,
+             "Choosing such a port turns a rate it does not take into " + std::to_string(kQic20FallbackRate),
+             {},
+             ChoiceEffect::Note}};
 }
 
 } // namespace
@@ -145,7 +169,7 @@ void CFileConfigDlg::RestrictBaudRates()
     ComboControl* combo = Controls().GetComboBox(kIdcConfigBaudRate);
     const int rate = GetComboSelValue(combo, ShownBaudTable());
     if (IsQic20Cable(port->interfaceType)) {
-        shownRates_ = FirstRows(BaudRateOptions, kQic20RateRows);
+        shownRates_ = Qic20Rates();
         const bool offered = FindOptionIndex(shownRates_.data(), rate) >= 0;
         FillComboFromOptions(combo, shownRates_.data(), offered ? rate : kQic20FallbackRate);
     } else {
