@@ -528,11 +528,9 @@ void LtrSystemInfoForm::LoadFromImage()
     frame_.LoadFromImage();
     // Loading only picks the colour list; it stores no colour.
     UpdateDependentControls(kIdcLtrSysDecodeLedMode, false);
-    for (const auto& [start, stop] : {std::pair{kIdcLtrSysRxIdStart, kIdcLtrSysRxIdStop},
-                                      std::pair{kIdcLtrSysTxInhStart, kIdcLtrSysTxInhStop}})
-        SetStopMinimum(start, stop);
-    UpdateRxIdControls();
-    UpdateTxInhibitControls();
+    for (const LtrIdBlock& block : kLtrIdBlocks)
+        SetStopMinimum(block);
+    UpdateBlockControls();
     UpdateDependentControls(kIdcLtrSysInterconnect, false);
     CRestraction restraction(&dialog_);
     frame_.ApplyRestrictions(GetRadioType(image_), LtrSystemRestrictionTable, restraction);
@@ -588,33 +586,24 @@ int LtrSystemInfoForm::EditNumber(int controlId) const
     return control != nullptr && ReadWholeNumber(control->GetWindowText(), number) ? number : 0;
 }
 
-void LtrSystemInfoForm::UpdateBlockControls(int checkId, int startId, int stopId, int resumeId)
+void LtrSystemInfoForm::UpdateBlockControls()
 {
-    const bool on = EditNumber(startId) != 0 && EditNumber(stopId) != 0;
-    if (ControlWindow* check = dialog_.GetDlgItem(checkId))
-        check->SetCheck(on ? kBstChecked : kBstUnchecked);
-    for (int id : {startId, stopId, resumeId})
-        Enable(id, on);
-}
-
-void LtrSystemInfoForm::UpdateRxIdControls()
-{
-    UpdateBlockControls(kIdcLtrSysRxIdBlock, kIdcLtrSysRxIdStart, kIdcLtrSysRxIdStop, kIdcLtrSysDecodeResume);
-}
-
-void LtrSystemInfoForm::UpdateTxInhibitControls()
-{
-    UpdateBlockControls(kIdcLtrSysTxInhibitBlock, kIdcLtrSysTxInhStart, kIdcLtrSysTxInhStop,
-                        kIdcLtrSysTxInhResume);
+    for (const LtrIdBlock& block : kLtrIdBlocks) {
+        const bool on = EditNumber(block.start) != 0 && EditNumber(block.stop) != 0;
+        if (ControlWindow* check = dialog_.GetDlgItem(block.check))
+            check->SetCheck(on ? kBstChecked : kBstUnchecked);
+        for (int id : {block.start, block.stop, block.resume})
+            Enable(id, on);
+    }
 }
 
 // The stop of a block may not lie below its start.
-void LtrSystemInfoForm::SetStopMinimum(int startId, int stopId)
+void LtrSystemInfoForm::SetStopMinimum(const LtrIdBlock& block)
 {
-    const ControlWindow* start = dialog_.GetDlgItem(startId);
+    const ControlWindow* start = dialog_.GetDlgItem(block.start);
     int value = 0;
     if (start != nullptr && ReadWholeNumber(start->GetWindowText(), value)) {
-        EditFieldDescriptor& stop = edits_[stopId];
+        EditFieldDescriptor& stop = edits_[block.stop];
         stop.minValue = std::clamp(value, 1, static_cast<int>(stop.maxValue));
     }
 }
@@ -626,32 +615,30 @@ void LtrSystemInfoForm::OnComboSelChange(int controlId)
     StoreToImage(stored);
 }
 
-void LtrSystemInfoForm::OnBlockClicked(int checkId, int startId, int stopId, int resumeId)
+void LtrSystemInfoForm::OnBlockClicked(const LtrIdBlock& block)
 {
-    const ControlWindow* check = dialog_.GetDlgItem(checkId);
+    const ControlWindow* check = dialog_.GetDlgItem(block.check);
     const bool on = check != nullptr && check->GetCheck() == kBstChecked;
-    for (const auto& [id, text] :
-         {std::pair{startId, on ? "1" : "0"}, std::pair{stopId, on ? "1" : "0"}, std::pair{resumeId, "0"}})
+    for (const auto& [id, text] : {std::pair{block.start, on ? "1" : "0"},
+                                   std::pair{block.stop, on ? "1" : "0"}, std::pair{block.resume, "0"}})
         if (ControlWindow* edit = dialog_.GetDlgItem(id))
             edit->SetWindowText(text);
     if (on)
-        OnEditKillFocus(startId);
-    const int stored[] = {startId, stopId, resumeId};
+        OnEditKillFocus(block.start);
+    const int stored[] = {block.start, block.stop, block.resume};
     StoreToImage(stored);
 }
 
 void LtrSystemInfoForm::OnCheckClicked(int controlId)
 {
-    if (controlId == kIdcLtrSysRxIdBlock)
-        OnBlockClicked(controlId, kIdcLtrSysRxIdStart, kIdcLtrSysRxIdStop, kIdcLtrSysDecodeResume);
-    else if (controlId == kIdcLtrSysTxInhibitBlock)
-        OnBlockClicked(controlId, kIdcLtrSysTxInhStart, kIdcLtrSysTxInhStop, kIdcLtrSysTxInhResume);
+    const auto block = std::ranges::find(kLtrIdBlocks, controlId, &LtrIdBlock::check);
+    if (block != std::end(kLtrIdBlocks))
+        OnBlockClicked(*block);
     else {
         const int stored[] = {controlId};
         StoreToImage(stored);
     }
-    UpdateRxIdControls();
-    UpdateTxInhibitControls();
+    UpdateBlockControls();
 }
 
 void LtrSystemInfoForm::OnEditKillFocus(int controlId)
@@ -667,11 +654,10 @@ void LtrSystemInfoForm::OnEditKillFocus(int controlId)
         text = ClampEditValue(*row, text).text;
     if (text != edit->GetWindowText())
         edit->SetWindowText(text);
-    for (const auto& [start, stop] : {std::pair{kIdcLtrSysRxIdStart, kIdcLtrSysRxIdStop},
-                                      std::pair{kIdcLtrSysTxInhStart, kIdcLtrSysTxInhStop}})
-        if (controlId == start) {
-            SetStopMinimum(start, stop);
-            OnEditKillFocus(stop); // raises the stop to the start
+    for (const LtrIdBlock& block : kLtrIdBlocks)
+        if (controlId == block.start) {
+            SetStopMinimum(block);
+            OnEditKillFocus(block.stop); // raises the stop to the start
         }
     const int stored[] = {controlId};
     StoreToImage(stored);

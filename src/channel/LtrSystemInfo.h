@@ -71,6 +71,19 @@ enum LtrSystemControls : int {
     kIdcLtrSysNumber = 2310, // shows the system number; never editable
 };
 
+// A block of IDs: the check box that switches it on, its start and stop edits (the stop may not lie below
+// the start) and its resume time.
+struct LtrIdBlock {
+    int check;
+    int start;
+    int stop;
+    int resume;
+};
+inline constexpr LtrIdBlock kLtrIdBlocks[] = {
+    {kIdcLtrSysRxIdBlock, kIdcLtrSysRxIdStart, kIdcLtrSysRxIdStop, kIdcLtrSysDecodeResume},
+    {kIdcLtrSysTxInhibitBlock, kIdcLtrSysTxInhStart, kIdcLtrSysTxInhStop, kIdcLtrSysTxInhResume},
+};
+
 // The label of a combo or an edit, and the unit beside an edit.
 constexpr int LtrSystemLabelId(int controlId)
 {
@@ -151,14 +164,13 @@ public:
     // sets are written too.
     void UpdateDependentControls(int controlId, bool userAction);
     void SetLedColorChoices(bool on, bool store);
-    void UpdateRxIdControls();
-    void UpdateTxInhibitControls();
+    // Each ID block's check box shows whether its start and stop are set; its edits take input only then.
+    void UpdateBlockControls();
 
 private:
     void ClearForm();
-    void UpdateBlockControls(int checkId, int startId, int stopId, int resumeId);
-    void SetStopMinimum(int startId, int stopId);
-    void OnBlockClicked(int checkId, int startId, int stopId, int resumeId);
+    void SetStopMinimum(const LtrIdBlock& block);
+    void OnBlockClicked(const LtrIdBlock& block);
     int EditNumber(int controlId) const;
     bool LedColorShowsNone() const;
     void Enable(int controlId, bool enable);

@@ -3,6 +3,8 @@
 // rules of the blocked ID ranges.
 #include "channel/ui/LTRSystemInfo.h"
 
+#include "frame/ui/PageTables.h"
+
 #include "image/LtrItems.h"
 #include "platform/ui/ControlPane.h"
 #include "settings/PageTestSupport.h"
@@ -281,6 +283,23 @@ TEST_F(LtrSystemInfoTest, RaisingTheStartRaisesTheStop)
     Type(kIdcLtrSysTxInhStop, "5");
     EXPECT_EQ(Text(kIdcLtrSysTxInhStop), "30");
     EXPECT_EQ(At(0x0E), 30);
+}
+
+// The limit the pane declares for its help is the one it applies: each stop is raised to the start that
+// bounds it, when the start is left and when the stop is.
+TEST_F(LtrSystemInfoTest, EachStopIsNoLowerThanTheStartItsLimitNames)
+{
+    ASSERT_EQ(LtrSystemInfoTables().fieldLimits.size(), std::size(kLtrIdBlocks));
+    for (const FieldLimit& limit : LtrSystemInfoTables().fieldLimits) {
+        SCOPED_TRACE(limit.controlId);
+        Open({{0x0B, 100}, {0x0C, 150}, {0x0D, 100}, {0x0E, 150}});
+        EXPECT_FALSE(limit.boundIsUpper);
+        Type(limit.boundBy, "120");
+        Type(limit.controlId, "110");
+        EXPECT_EQ(Text(limit.controlId), "120");
+        Type(limit.boundBy, "130");
+        EXPECT_EQ(Text(limit.controlId), "130");
+    }
 }
 
 TEST_F(LtrSystemInfoTest, BlockCheckBoxesSwitchTheirRangeOnAndOff)

@@ -8,6 +8,7 @@
 #include "channel/ChannelRowSet.h"
 #include "channel/ChannelTones.h"
 #include "channel/LtrRfCells.h"
+#include "channel/LtrSystemInfo.h"
 #include "channel/ui/CHInfoSub.h"
 #include "channel/ui/CHSetupTOT.h"
 #include "channel/ui/ChannelList.h"
@@ -81,6 +82,8 @@ const std::vector<FieldFact>& FieldFacts()
          "the serial ports of the computer the program runs on", "<th>Choices</th>"},
         {"the rates follow the chosen port's cable", CFileConfigDlg::kDialogId, kIdcConfigBaudRate,
          "while COM Port shows a port with the QIC-20 or QIC-20/S cable: 9600, 38400"},
+        {"an ID block's stop is no lower than its start", kLtrSystemInfoFormId, kIdcLtrSysTxInhStop,
+         "<th>Limits</th><td>no lower than TX INH ID's Start</td>"},
         {"the alert interval follows Low Battery Alert", kPowerSavingFormId, kIdcLowBatteryAlertInterval,
          "<li>while Low Battery Alert is Disable</li>"},
         {"the backlight time is disabled at a stored time no list offers", kPowerSavingFormId,

@@ -139,6 +139,9 @@ std::string UnitLabel(const PageTables& tables, const ControlRow& control)
 // group box's title.
 std::string RawControlLabel(const PageTables& tables, const ControlRow& control)
 {
+    for (const FieldName& named : tables.fieldNames)
+        if (named.controlId == control.id)
+            return named.name;
     // A box numbered by its own text is one of its line's series: "Display Digit 1".
     if (HasOwnText(control.kind) && control.text[0] != '\0') {
         const std::string line = PrecedingLabel(tables, control);

@@ -13,6 +13,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr int kSystemColumn = 0;
@@ -85,15 +89,46 @@ constexpr ControlRow kLTRSystemInfoControls[] = {
 
 } // namespace
 
+namespace {
+
+// Each ID block's stop is no lower than its start.
+std::vector<FieldLimit> StopLimits()
+{
+    std::vector<FieldLimit> limits;
+    for (const LtrIdBlock& block : kLtrIdBlocks)
+        limits.push_back({block.stop, block.start});
+    return limits;
+}
+
+// An ID block's edits by its check box's text: "RX ID's Start/Stop" names "RX ID's Start" and "RX ID's Stop".
+std::vector<FieldName> BlockFieldNames()
+{
+    std::vector<FieldName> names;
+    for (const LtrIdBlock& block : kLtrIdBlocks) {
+        const auto check = std::ranges::find(kLTRSystemInfoControls, block.check, &ControlRow::id);
+        const std::string text = check->text;
+        const std::string blockName = text.substr(0, text.rfind(' ') + 1);
+        names.push_back({block.start, blockName + "Start"});
+        names.push_back({block.stop, blockName + "Stop"});
+    }
+    return names;
+}
+
+} // namespace
+
 const PageTables& LtrSystemInfoTables()
 {
     static const std::vector<ControlBinding> bindings = LtrSystemBindingTable(0);
+    static const std::vector<FieldLimit> limits = StopLimits();
+    static const std::vector<FieldName> names = BlockFieldNames();
     static const PageTables tables{.name = "LtrSystemInfo",
                                    .formId = kLtrSystemInfoFormId,
                                    .controls = kLTRSystemInfoControls,
                                    .bindings = bindings,
                                    .edits = LtrSystemEditTable(),
-                                   .restrictions = LtrSystemRestrictionTable};
+                                   .restrictions = LtrSystemRestrictionTable,
+                                   .fieldLimits = limits,
+                                   .fieldNames = names};
     return tables;
 }
 

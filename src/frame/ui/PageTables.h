@@ -58,6 +58,13 @@ struct FieldLimit {
     double (*levelMaximum)(int accessLevel) = nullptr;
 };
 
+// A field its line's label does not name alone (an ID block's start and stop edits share the line of the
+// block's check box): the name the help gives it.
+struct FieldName {
+    int controlId;
+    std::string name;
+};
+
 // A field whose typed text is read as a grid cell of the entry reads it (the channel detail's frequencies
 // keep to the radio's band as the channel grid's cells do, whatever their edit rows let through): the help
 // states the entry in place of the edit row's kind of text and range.
@@ -95,6 +102,8 @@ struct PageTables {
     std::span<const GridHelpPart> gridHelpParts = {};
     // Limits of fields beyond their edit rows' ranges.
     std::span<const FieldLimit> fieldLimits = {};
+    // Fields named otherwise than by their line's label.
+    std::span<const FieldName> fieldNames = {};
     // Fields read by a grid cell's entry.
     std::span<const FieldEntry> fieldEntries = {};
     // Fields with keys of their own.
