@@ -82,6 +82,8 @@ const std::vector<FieldFact>& FieldFacts()
          "the serial ports of the computer the program runs on", "<th>Choices</th>"},
         {"the rates follow the chosen port's cable", CFileConfigDlg::kDialogId, kIdcConfigBaudRate,
          "while COM Port shows a port with the QIC-20 or QIC-20/S cable: 9600, 38400"},
+        {"CH Position follows the display type on the portables", kMiscPage1FormId, kIdcPowerOnCondition,
+         "Also offered on KR-611, KR-614, KR-619 while Display Type (Hardware) is None: CH Position"},
         {"an ID block's stop is no lower than its start", kLtrSystemInfoFormId, kIdcLtrSysTxInhStop,
          "<th>Limits</th><td>no lower than TX INH ID's Start</td>"},
         {"the alert interval follows Low Battery Alert", kPowerSavingFormId, kIdcLowBatteryAlertInterval,

@@ -21,7 +21,9 @@ constexpr auto kLevelPlaces =
     std::to_array<const char*>({"at the normal access level", "in Engineer Mode", "in Manufacture Mode"});
 constexpr auto kVariantNames = std::to_array<const char*>({"standard", "LTR", "AUS"});
 
-int TypeOf(ModelCode model)
+} // namespace
+
+int RadioTypeOf(ModelCode model)
 {
     RadioImage image{};
     for (const ModelIdentificationRow& row : ModelIdentificationTable())
@@ -29,6 +31,8 @@ int TypeOf(ModelCode model)
             WriteModelIdentity(image.data(), row.identity);
     return GetRadioType(image.data());
 }
+
+namespace {
 
 std::string Joined(const std::vector<std::string>& words, const char* last)
 {
@@ -47,7 +51,7 @@ std::string ModelsText(const std::set<ModelCode>& models, const std::set<ModelCo
         std::vector<ModelCode> ofType;
         bool whole = true;
         for (ModelCode model : shown)
-            if (TypeOf(model) == type) {
+            if (RadioTypeOf(model) == type) {
                 if (models.count(model) != 0)
                     ofType.push_back(model);
                 else
@@ -248,7 +252,7 @@ std::string ModelName(ModelCode model)
     std::string band;
     for (auto it = file.rbegin(); it != file.rend() && std::isalpha(static_cast<unsigned char>(*it)); ++it)
         band.insert(band.begin(), static_cast<char>(std::toupper(static_cast<unsigned char>(*it))));
-    return std::string(kTypeNames[static_cast<std::size_t>(TypeOf(model))]) + " " + band;
+    return std::string(kTypeNames[static_cast<std::size_t>(RadioTypeOf(model))]) + " " + band;
 }
 
 std::vector<ConditionedChoice> ChoicesWithConditions(const HelpContextOffers& offers,
@@ -267,7 +271,7 @@ std::vector<ConditionedChoice> ChoicesWithConditions(const HelpContextOffers& of
     for (const auto& [model, list] : byModel) {
         shown.insert(model);
         if (ReadsVariant(offers, list))
-            readOnType.emplace(TypeOf(model), model);
+            readOnType.emplace(RadioTypeOf(model), model);
     }
     std::vector<ConditionedChoice> choices;
     for (const std::string& choice : order) {
@@ -276,7 +280,7 @@ std::vector<ConditionedChoice> ChoicesWithConditions(const HelpContextOffers& of
             // The variants read on its type's model hold for it where that model's file
             // offers the choice as its own does.
             std::vector<const ContextOffer*> list = own;
-            if (const auto read = readOnType.find(TypeOf(model));
+            if (const auto read = readOnType.find(RadioTypeOf(model));
                 read != readOnType.end() && read->second != model) {
                 const auto& other = byModel.at(read->second);
                 if (OffersAtBase(offers, other, choice) == OffersAtBase(offers, own, choice))

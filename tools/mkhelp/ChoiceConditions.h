@@ -26,5 +26,8 @@ std::vector<ConditionedChoice> ChoicesWithConditions(const HelpContextOffers& of
 // The models, by their radio types where they are all the shown models of a type: "KR-611, KR-6100 UD".
 std::string ModelsText(const std::set<ModelCode>& models, const std::set<ModelCode>& shown);
 
+// The radio type of a model (GetRadioType's: KR-611 0 to KR-6200 4).
+int RadioTypeOf(ModelCode model);
+
 // What one radio model is called: its radio type and its band ("KR-6200 UD").
 std::string ModelName(ModelCode model);

@@ -799,10 +799,66 @@ std::string BaseValue(const HelpContextOffers& offers, const SettingOffers& sett
                : std::string();
 }
 
+namespace {
+
+// Where the setting decides a choice on some models and not on others (the portables' CH Position follows
+// the display type, the mobiles never offer it): the models by the values that offer it on their radio
+// type, each model's own file offering it exactly where the model does: "on KR-611, KR-614, KR-619 while
+// Display Type (Hardware) is None". None where no model's choice follows the setting.
+std::optional<std::string> ModelByModelCondition(const HelpContextOffers& offers,
+                                                 const SettingOffers& setting,
+                                                 const std::map<ModelCode, const ContextOffer*>& base,
+                                                 const std::string& choice)
+{
+    static const std::map<ModelCode, std::set<std::string>> none;
+    const auto offering = setting.offeringOn.find(choice);
+    const auto& onModels = offering != setting.offeringOn.end() ? offering->second : none;
+    std::map<std::set<std::string>, std::set<ModelCode>> modelsByValues; // the values offering it
+    std::set<ModelCode> shown;
+    std::set<bool> atBase; // whether the models' files offer it: a choice all or none offer differs by none
+    bool follows = false;
+    for (const auto& [model, offer] : base) {
+        // The windows were read on one model of each radio type: its readings hold for the type's models.
+        const auto known =
+            std::find_if(setting.knownOn.begin(), setting.knownOn.end(),
+                         [&](const auto& read) { return RadioTypeOf(read.first) == RadioTypeOf(model); });
+        if (known == setting.knownOn.end() || known->second.size() < 2)
+            return std::nullopt;
+        const auto on = onModels.find(known->first);
+        const std::set<std::string> values = on != onModels.end() ? on->second : std::set<std::string>{};
+        const bool offersAtBase =
+            std::find(offer->choices.begin(), offer->choices.end(), choice) != offer->choices.end();
+        if (values.count(BaseValue(offers, setting, model)) != 0 != offersAtBase)
+            return std::nullopt;
+        atBase.insert(offersAtBase);
+        follows = follows || (!values.empty() && values.size() < known->second.size());
+        shown.insert(model);
+        if (!values.empty())
+            modelsByValues[values.size() == known->second.size() ? std::set<std::string>{} : values].insert(
+                model);
+    }
+    if (!follows || atBase.size() < 2)
+        return std::nullopt;
+    std::string condition;
+    for (const auto& [values, models] : modelsByValues) {
+        std::vector<std::string> ordered;
+        for (const std::string& value : setting.known)
+            if (values.count(value) != 0)
+                ordered.push_back(value);
+        condition +=
+            (condition.empty() ? "" : "; ") + ("on " + ModelsText(models, shown)) +
+            (values.empty() ? "" : " while " + setting.name + " is " + PositionWords(ordered, setting.known));
+    }
+    return condition;
+}
+
+} // namespace
+
 // The choices that differ between models because of an item of the document each model's file holds (its
 // display type, its keypad, its group count), by choice: the item's name and the condition, "while Display
 // Type (Hardware) is 13seg, Dot or Fulldot". A choice is so where, on every model, the item's value in the
-// model's file offers it exactly where the model does.
+// model's file offers it exactly where the model does; or model by model, where the setting decides it on
+// some models only.
 std::map<std::string, std::pair<std::string, std::string>> ItemExplainedChoices(const HelpWindow& window,
                                                                                 const OfferKey& key)
 {
@@ -845,6 +901,11 @@ std::map<std::string, std::pair<std::string, std::string>> ItemExplainedChoices(
             explained[choice] = {item.name,
                                  "while " + item.name + " is " + PositionWords(values, item.known)};
         }
+    for (const SettingOffers& item : found->second.settingOffers)
+        for (const std::string& choice : choices)
+            if (explained.count(choice) == 0)
+                if (const auto condition = ModelByModelCondition(*window.offers, item, base, choice))
+                    explained[choice] = {item.name, *condition};
     return explained;
 }
 

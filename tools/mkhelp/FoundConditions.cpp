@@ -800,7 +800,7 @@ std::vector<std::string> SettingValues(const Followed& followed, const Cause& ca
 // first row; none where it offered the same at every value. A choice one radio offers at a value and another
 // does not at the same value follows something else too: the setting alone does not decide it.
 std::optional<SettingOffers> OffersByValue(const Followed& followed, const Cause& cause,
-                                           const std::string& name)
+                                           const std::string& name, const std::vector<HelpContext>& contexts)
 {
     SettingOffers offers{cause.item, cause.item != nullptr ? OfferKey{} : cause.lever.Offer(), name, {}, {}};
     std::set<std::string> known;
@@ -809,13 +809,19 @@ std::optional<SettingOffers> OffersByValue(const Followed& followed, const Cause
     for (const auto& [place, table] : followed.tables) {
         if (place.second > 0 || !table.gate.empty())
             continue;
+        const HelpContext& context = contexts[place.first];
         for (const auto& [position, state] : table.states) {
             if (position.empty() || !IsUsable(state))
                 continue;
             known.insert(position);
             read.emplace_back(position, &state.choices);
-            for (const std::string& choice : state.choices)
+            if (context.IsBase())
+                offers.knownOn[context.model].insert(position);
+            for (const std::string& choice : state.choices) {
                 offers.offering[choice].insert(position);
+                if (context.IsBase())
+                    offers.offeringOn[choice][context.model].insert(position);
+            }
         }
     }
     for (const auto& [position, choices] : read)
@@ -831,7 +837,13 @@ std::optional<SettingOffers> OffersByValue(const Followed& followed, const Cause
             offers.known.push_back(value);
     const bool varies = std::any_of(offers.offering.begin(), offers.offering.end(),
                                     [&](const auto& entry) { return entry.second.size() != known.size(); });
-    if (!varies)
+    const bool variesOnAModel =
+        std::any_of(offers.offeringOn.begin(), offers.offeringOn.end(), [&](const auto& entry) {
+            return std::any_of(entry.second.begin(), entry.second.end(), [&](const auto& onModel) {
+                return onModel.second.size() != offers.knownOn.at(onModel.first).size();
+            });
+        });
+    if (!varies && !variesOnAModel)
         return std::nullopt;
     return offers;
 }
@@ -926,7 +938,7 @@ FoundConditionIndex WordFindings(const FinderResult& found, const std::vector<He
         if (name.empty())
             continue;
         if (cause.item != nullptr || cause.lever.column < 0)
-            if (std::optional<SettingOffers> offers = OffersByValue(entry, cause, name))
+            if (std::optional<SettingOffers> offers = OffersByValue(entry, cause, name, contexts))
                 index.controls[affected].settingOffers.push_back(std::move(*offers));
         std::set<std::size_t> participating;
         for (const auto& [place, table] : entry.tables)

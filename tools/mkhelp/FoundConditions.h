@@ -24,6 +24,11 @@ struct SettingOffers {
     std::string name;               // as the pages call the setting: "Display Type (Hardware)"
     std::vector<std::string> known; // the values the control was read at, in the setting's order
     std::map<std::string, std::set<std::string>> offering; // by choice: the values that offer it
+    // Read on each model's own file: the values read, and by choice the values that offer it there. A
+    // choice the setting decides on some models only (the portables' CH Position follows the display
+    // type; the mobiles never offer it) is explained model by model.
+    std::map<ModelCode, std::set<std::string>> knownOn;
+    std::map<std::string, std::map<ModelCode, std::set<std::string>>> offeringOn;
 };
 
 struct FoundLines {
