@@ -152,20 +152,25 @@ void CheckMove(const Move& move, const ReadableWindow& window, const ModelCode m
             EXPECT_EQ(AnyHolds(lines, place), !now.shown)
                 << where << ": " << (now.shown ? "shown" : "hidden")
                 << ", which its page does not state:" << LinesSaid(lines);
-        } else if (now.enabled != before.enabled) {
+            continue;
+        }
+        if (now.enabled != before.enabled) {
             const std::vector<std::string> lines = StatedLines(*rows, "Disabled");
             EXPECT_EQ(AnyHolds(lines, place), !now.enabled)
                 << where << ": " << (now.enabled ? "enabled" : "disabled")
                 << ", which its page does not state:" << LinesSaid(lines);
-        } else if (now.WasSet(before)) {
+            continue;
+        }
+        if (now.WasSet(before)) {
             const std::vector<std::string> lines = StatedLines(*rows, "Set");
             EXPECT_TRUE(
                 std::any_of(lines.begin(), lines.end(),
                             [&](const std::string& line) { return SetLineHolds(line, place, now.position); }))
                 << where << ": set to " << now.position
                 << ", which its page does not state:" << LinesSaid(lines);
-        } else if (now.shown && now.enabled && !PicksTogether(window.form) &&
-                   !DeclaresChoices(window.form, key)) {
+        }
+        if (now.choices != before.choices && now.shown && now.enabled && !PicksTogether(window.form) &&
+            !DeclaresChoices(window.form, key)) {
             std::vector<std::string> expected = ExpectedChoices(StatedChoicesOfRows(*rows), place);
             std::vector<std::string> offered = now.choices;
             std::sort(expected.begin(), expected.end());

@@ -5,6 +5,7 @@
 #include "alignment/AlignmentRun.h"
 #include "alignment/ui/AlignmentWindows.h"
 #include "app/ui/FileConfigDlg.h"
+#include "app/ui/FileConvDlg.h"
 #include "channel/ChannelRowSet.h"
 #include "channel/ChannelTones.h"
 #include "channel/LtrRfCells.h"
@@ -82,6 +83,8 @@ const std::vector<FieldFact>& FieldFacts()
          "the serial ports of the computer the program runs on", "<th>Choices</th>"},
         {"the rates follow the chosen port's cable", CFileConfigDlg::kDialogId, kIdcConfigBaudRate,
          "while COM Port shows a port with the QIC-20 or QIC-20/S cable: 9600, 38400"},
+        {"a product type change picks the new type's first head anew", CFileConvModelDlg::kDialogId,
+         kIdcConvLcdType, "on KR-6200 when Product Type / New Model is set to Portable: None"},
         {"CH Position follows the display type on the portables", kMiscPage1FormId, kIdcPowerOnCondition,
          "Also offered on KR-611, KR-614, KR-619 while Display Type (Hardware) is None: CH Position"},
         {"an ID block's stop is no lower than its start", kLtrSystemInfoFormId, kIdcLtrSysTxInhStop,

@@ -223,8 +223,10 @@ bool ControlState::Differs(const ControlState& other) const
 
 bool ControlState::WasSet(const ControlState& before) const
 {
-    return shown && enabled && before.shown && before.enabled && choices == before.choices &&
-           !before.position.empty() && position != before.position &&
+    // A list refilled with other choices that still offers the one held, and shows another: the window picked
+    // it anew (File Convert's LCD Type on a product type change).
+    return shown && enabled && before.shown && before.enabled && !before.position.empty() &&
+           position != before.position && (choices == before.choices || !position.empty()) &&
            (choices.empty() || std::find(choices.begin(), choices.end(), before.position) != choices.end());
 }
 

@@ -38,7 +38,7 @@ struct ControlState {
     bool operator==(const ControlState&) const = default;
     // What a person would see differ: shown, enabled, or the choices of a list that takes input.
     bool Differs(const ControlState& other) const;
-    // Whether a setting that takes input at both and offers the same now shows another of its choices:
+    // Whether a setting that takes input at both and still offers the choice it held now shows another:
     // something else set it.
     bool WasSet(const ControlState& before) const;
 };
