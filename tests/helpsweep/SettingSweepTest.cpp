@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -180,47 +181,41 @@ void CheckMove(const Move& move, const ReadableWindow& window, const ModelCode m
     }
 }
 
-class SettingSweep : public testing::TestWithParam<HelpContext> {};
+class SettingSweep : public testing::TestWithParam<HelpContext> {
+protected:
+    // Explores every window in the context with `run` (WindowExplorer::Run or RunBetween), each move
+    // against the pages.
+    Checked Sweep(void (WindowExplorer::*run)(const std::function<void(const Move&)>&))
+    {
+        const HelpContext context = GetParam();
+        RadioImage image{};
+        EXPECT_TRUE(ReadContextImage(RD482_BIN_DIR, context, image.data()));
+        g_accessLevel = context.accessLevel;
+        static const std::map<int, std::set<int>> topics = TopicControlsByForm();
+        static const std::set<int> none;
+        Checked checked;
+        for (const ReadableWindow& window : ReadableWindows()) {
+            const auto grids = topics.find(window.form);
+            WindowExplorer explorer(window, image.data(), grids != topics.end() ? grids->second : none);
+            (explorer.*run)([&](const Move& move) {
+                if (move.after != nullptr)
+                    CheckMove(move, window, context.model, checked);
+            });
+        }
+        return checked;
+    }
+};
 
 TEST_P(SettingSweep, EachChangeASettingMakesIsStatedOnThePageOfTheControlItChanges)
 {
-    const HelpContext context = GetParam();
-    RadioImage image{};
-    ASSERT_TRUE(ReadContextImage(RD482_BIN_DIR, context, image.data()));
-    g_accessLevel = context.accessLevel;
-    static const std::map<int, std::set<int>> topics = TopicControlsByForm();
-    static const std::set<int> none;
-    Checked checked;
-    for (const ReadableWindow& window : ReadableWindows()) {
-        const auto grids = topics.find(window.form);
-        WindowExplorer explorer(window, image.data(), grids != topics.end() ? grids->second : none);
-        explorer.Run([&](const Move& move) {
-            if (move.after != nullptr)
-                CheckMove(move, window, context.model, checked);
-        });
-    }
-    EXPECT_GT(checked.controls, 50);
+    EXPECT_GT(Sweep(&WindowExplorer::Run).controls, 50);
 }
 
 // A long list (the Last Gap's 256 times) is read at its first few positions and its last: what its page
 // states of it holds at the middle of the list too (the Lead In Tone Gap Time offers every time up to it).
 TEST_P(SettingSweep, EachLongListMovedBetweenThePositionsReadIsStatedToo)
 {
-    const HelpContext context = GetParam();
-    RadioImage image{};
-    ASSERT_TRUE(ReadContextImage(RD482_BIN_DIR, context, image.data()));
-    g_accessLevel = context.accessLevel;
-    static const std::map<int, std::set<int>> topics = TopicControlsByForm();
-    static const std::set<int> none;
-    Checked checked;
-    for (const ReadableWindow& window : ReadableWindows()) {
-        const auto grids = topics.find(window.form);
-        WindowExplorer explorer(window, image.data(), grids != topics.end() ? grids->second : none);
-        explorer.RunBetween([&](const Move& move) {
-            if (move.after != nullptr)
-                CheckMove(move, window, context.model, checked);
-        });
-    }
+    Sweep(&WindowExplorer::RunBetween);
 }
 
 // Where the help's finder reads the windows, and every other model at the normal access level.
