@@ -129,8 +129,8 @@ std::string ComPortListWords()
                    : row + 1 == std::size(kCables) ? " or "
                                                    : ", ") +
                   std::string(kCables[row].suffix + 1);
-    return "the serial ports of the computer the program runs on that a device claims (" +
-           std::string(kDeviceFolder) + "tty...), each followed by the cable it reports, " + cables +
+    return "the serial ports of the computer the program runs on that a device claims, each by its name in " +
+           std::string(kDeviceFolder) + " (ttyS0, ttyUSB0) followed by the cable it reports, " + cables +
            "; a device path may be typed too";
 }
 

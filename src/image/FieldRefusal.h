@@ -14,7 +14,8 @@ struct FieldRefusal {
     std::string when;
     // The window adds the field's name to the message ("Check "DTMF Code 1".").
     bool namesField = false;
-    bool asks = false; // a question: Cancel refuses
+    bool asks = false;     // a question: Cancel refuses
+    bool cautions = false; // a caution: the choice is kept
 };
 
 using FieldRefusals = std::vector<FieldRefusal>;

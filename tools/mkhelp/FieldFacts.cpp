@@ -414,9 +414,16 @@ void AppendEdit(SectionRows& out, const PageTables& tables, const ControlRow& co
     AppendStep(out, edit->step);
     if (edit->zeroMeansUnused)
         AppendRow(out, kUnusedRow, Html(kUnusedText));
-    for (const FieldLimit& limit : tables.fieldLimits)
+    for (const FieldLimit& limit : tables.fieldLimits) {
         if (limit.controlId == control.id)
             AppendRow(out, kLimitsRow, Html(LimitText(tables, *edit, limit)));
+        // The field whose value bounds another says so: leaving it moves the other's range.
+        if (const ControlRow* bounded = FindControl(tables, limit.controlId);
+            bounded && limit.boundBy == control.id)
+            AppendRow(out, "Bounds",
+                      Html(std::string(limit.boundIsUpper ? "the highest" : "the lowest") + " value of " +
+                           ControlLabel(tables, *bounded) + ", from when this field is left"));
+    }
     if (const GridCellEntry entry = EntryOfField(*edit); ListsCharacters(entry))
         AppendRow(out, "Characters", Html(CharactersText([&entry, edit](int key) {
                       return key == '-' && edit->allowNegative ? key : TypedEntryKey(entry, key);
@@ -434,13 +441,14 @@ void AppendEdit(SectionRows& out, const PageTables& tables, const ControlRow& co
 }
 
 // What the window refuses of the field, each message as it shows it and when: "No Priority CH!" when ...;
-// and what a button asks first.
+// what a button asks first; and what it cautions of and keeps.
 void AppendRefusals(SectionRows& out, const PageTables& tables, const ControlRow& control)
 {
     if (tables.fieldRefusals == nullptr)
         return;
     std::string lines;
     std::string questions;
+    std::string cautions;
     for (const FieldRefusal& refusal : tables.fieldRefusals()) {
         if (refusal.controlId != control.id)
             continue;
@@ -452,12 +460,16 @@ void AppendRefusals(SectionRows& out, const PageTables& tables, const ControlRow
         message.erase(message.find_last_not_of(' ') + 1);
         if (refusal.namesField)
             message += " \"" + WithoutMnemonic(PrecedingLabel(tables, control)) + "\".";
-        (refusal.asks ? questions : lines) += "<li>" + Html("\"" + message + "\" " + refusal.when) + "</li>";
+        (refusal.asks       ? questions
+         : refusal.cautions ? cautions
+                            : lines) += "<li>" + Html("\"" + message + "\" " + refusal.when) + "</li>";
     }
     if (!lines.empty())
         AppendRow(out, "Refused", "<ul>" + lines + "</ul>");
     if (!questions.empty())
         AppendRow(out, "Asks first", "<ul>" + questions + "</ul>");
+    if (!cautions.empty())
+        AppendRow(out, "Cautions", "<ul>" + cautions + "</ul>");
 }
 
 // One name per radio type and per access level of a restriction row's codes: a missing name fails the build.

@@ -89,6 +89,16 @@ std::vector<ChoiceVariant> FileConfigChoiceVariants()
              ChoiceEffect::Note}};
 }
 
+// OK cautions of a high rate on a port that reports no programming cable, and keeps it.
+FieldRefusals FileConfigCautions()
+{
+    return {{.controlId = kIdcConfigBaudRate,
+             .messageId = kMsgBaudRateNotRecommended,
+             .when = "on OK, where the rate is above " + std::to_string(kHighestRecommendedRate) +
+                     " and the port reports no cable; the rate is kept",
+             .cautions = true}};
+}
+
 } // namespace
 
 const PageTables& FileConfigTables()
@@ -98,6 +108,7 @@ const PageTables& FileConfigTables()
                                    .formId = CFileConfigDlg::kDialogId,
                                    .controls = kFileConfigControls,
                                    .combos = combos,
+                                   .fieldRefusals = &FileConfigCautions,
                                    .choiceVariants = &FileConfigChoiceVariants};
     return tables;
 }
