@@ -85,6 +85,12 @@ const std::vector<FieldFact>& FieldFacts()
          "while COM Port shows a port with the QIC-20 or QIC-20/S cable: 9600, 38400"},
         {"a product type change picks the new type's first head anew", CFileConvModelDlg::kDialogId,
          kIdcConvLcdType, "on KR-6200 when Product Type / New Model is set to Portable: None"},
+        {"the product type states what each change picks", CFileConvModelDlg::kDialogId, kIdcConvProductType,
+         "<th>Sets</th><td><ul><li>Each change picks anew in LCD Type / New Model, None for a Portable and "
+         "LED for "
+         "any other product type; in Key Type / New Model, No Key for a Portable and Simple Key for any "
+         "other "
+         "product type</li>"},
         {"CH Position follows the display type on the portables", kMiscPage1FormId, kIdcPowerOnCondition,
          "Also offered on KR-611, KR-614, KR-619 while Display Type (Hardware) is None: CH Position"},
         {"an ID block's start bounds its stop", kLtrSystemInfoFormId, kIdcLtrSysRxIdStart,

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -342,6 +343,37 @@ TEST_F(FileConvertWizard, ProductTypeChoosesTheHeadsAndKeypadsOffered)
     EXPECT_EQ(views[1].lcds, (Items{"LED", "LCD"}));
     EXPECT_EQ(views[1].keys, (Items{"Simple Key", "DTMF Key"}));
     EXPECT_EQ(views[1].lcd, "LED");
+}
+
+// Each product type change picks anew, whatever the refilled lists held: what the Product Type page's Sets
+// line says.
+TEST_F(FileConvertWizard, EachProductTypeChangePicksTheFirstHeadAndKeypadAnew)
+{
+    g_accessLevel = kAccessEngineer;
+    auto image = page_test::ReadDefaultFile("default6200vc.R482");
+    std::vector<ModelView> views;
+    const Step step = [&](ControlPane& controls) {
+        for (const auto& [product, lcd, key] :
+             {std::tuple("Portable", "LCD", "16 Key"), std::tuple("Repeater", "LCD", "DTMF Key"),
+              std::tuple("Mobile", "LCD", "DTMF Key"), std::tuple("Portable", "", "")}) {
+            page_test::Choose(controls, kIdcConvProductType, product);
+            views.push_back(ViewOf(controls));
+            if (*lcd != '\0') {
+                page_test::Choose(controls, kIdcConvLcdType, lcd);
+                page_test::Choose(controls, kIdcConvKeyType, key);
+            }
+        }
+    };
+    Run(*image, {{step}, {}, {kIdCancel}});
+    ASSERT_EQ(views.size(), 4u);
+    for (std::size_t at : {0u, 3u}) {
+        EXPECT_EQ(views[at].lcd, "None") << at;
+        EXPECT_EQ(views[at].key, "No Key") << at;
+    }
+    for (std::size_t at : {1u, 2u}) {
+        EXPECT_EQ(views[at].lcd, "LED") << at;
+        EXPECT_EQ(views[at].key, "Simple Key") << at;
+    }
 }
 
 TEST_F(FileConvertWizard, ReturnLetsAnotherModelBeChosen)

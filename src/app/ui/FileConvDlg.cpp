@@ -163,6 +163,37 @@ int ProductKindOf(int productType)
     return std::clamp(productType, 0, kFileConvDlgPortableProductType);
 }
 
+// What a product type change picks in a refilled list: the row of value 0, else the first row.
+const ST_DISPDATA& RowPickedOnProductChange(const std::vector<ST_DISPDATA>& rows)
+{
+    const int at = FindOptionIndex(rows.data(), 0);
+    return rows[static_cast<std::size_t>(std::max(at, 0))];
+}
+
+// "in LCD Type / New Model, None for a Portable and LED for any other product type"
+std::string PickedOnProductChangeWords(const char* field, const ST_DISPDATA* table,
+                                       std::span<const int> portable, std::span<const int> other)
+{
+    return std::string("in ") + field + " / New Model, " +
+           RowPickedOnProductChange(RowsAt(table, portable)).text + " for a " +
+           GetOptionText(ConvertProductTypeOptions, kFileConvDlgPortableProductType) + " and " +
+           RowPickedOnProductChange(RowsAt(table, other)).text + " for any other product type";
+}
+
+// A product type change picks anew in the lists it refills, whatever they held.
+std::vector<ChoiceVariant> FileConvModelChoiceVariants()
+{
+    return {
+        {kIdcConvProductType,
+         "Each change picks anew " +
+             PickedOnProductChangeWords("LCD Type", ConvertLcdTypeOptions, kFileConvDlgPortableLcdRows,
+                                        kHeadLcdRows) +
+             "; " +
+             PickedOnProductChangeWords("Key Type", ConvertKeyTypeOptions, kPortableKeyRows, kHeadKeyRows),
+         {},
+         ChoiceEffect::Sets}};
+}
+
 // The wizard's messages are captioned with its title, not the program's name.
 void ShowWizardMessage(QWidget* dialog, int stringId, unsigned flags)
 {
@@ -275,8 +306,10 @@ void CFileConvModelDlg::OnProductTypeChanged()
     if (!chosen || *chosen == selectedProductType_)
         return;
     selectedProductType_ = *chosen;
-    FillComboFromOptions(Controls().GetComboBox(kIdcConvLcdType), LcdRows().data(), 0);
-    FillComboFromOptions(Controls().GetComboBox(kIdcConvKeyType), KeyRows().data(), 0);
+    FillComboFromOptions(Controls().GetComboBox(kIdcConvLcdType), LcdRows().data(),
+                         RowPickedOnProductChange(LcdRows()).value);
+    FillComboFromOptions(Controls().GetComboBox(kIdcConvKeyType), KeyRows().data(),
+                         RowPickedOnProductChange(KeyRows()).value);
 }
 
 std::optional<int> CFileConvModelDlg::SelectedValue(int controlId, const Rows& rows)
@@ -417,7 +450,8 @@ const PageTables& FileConvModelTables()
     static const PageTables tables{.name = "FileConvModel",
                                    .formId = CFileConvModelDlg::kDialogId,
                                    .controls = kModelControls,
-                                   .combos = combos};
+                                   .combos = combos,
+                                   .choiceVariants = &FileConvModelChoiceVariants};
     return tables;
 }
 
