@@ -707,6 +707,17 @@ private:
         body();
         if (auto* combo = qobject_cast<QComboBox*>(control.widget); combo != nullptr && ListOpen(*combo))
             combo->hidePopup();
+        ExpectChoicesWhole();
+    }
+
+    // Every shown box shows its choice whole, a box the check refilled with other choices too.
+    void ExpectChoicesWhole() const
+    {
+        QApplication::processEvents();
+        for (const auto& [control, combo] : ShownOf<QComboBox>(window_, Listed::DisabledToo)) {
+            EXPECT_TRUE(combo_choice::ShowsChoiceWhole(*combo))
+                << Describe(control) << " clips \"" << combo->currentText().toStdString() << "\"";
+        }
     }
 
     void PressF1(const Control& control)

@@ -6,6 +6,7 @@
 #include "support/EditMenu.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -284,6 +285,24 @@ TEST(ControlPane, EnabledAndVisibleAreEachControlsOwnFlags)
     EXPECT_FALSE(pane.IsDlgItemVisible(kIdOptions));
     EXPECT_TRUE(pane.IsDlgItemEnabled(kIdBeep));
     EXPECT_TRUE(pane.IsDlgItemVisible(kIdBeep));
+}
+
+// A list refilled with longer choices after the window is shown (another setting's choices) widens to show
+// the one it holds whole, as a list filled before the window is shown does.
+TEST(ControlPane, AListRefilledAfterItIsShownShowsItsChoiceWhole)
+{
+    ControlPane pane(kControls);
+    ComboControl& power = *pane.GetComboBox(kIdPower);
+    power.AddString("Low");
+    power.SetCurSel(0);
+    pane.show();
+    QApplication::processEvents();
+    power.ResetContent();
+    power.AddString("Low");
+    power.AddString("High with the booster fitted");
+    power.SetCurSel(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(combo_choice::ShowsChoiceWhole(*static_cast<QComboBox*>(pane.GetWidget(kIdPower))));
 }
 
 // The focus arriving at a control from elsewhere is news to its window; the focus coming back to a combo from

@@ -23,6 +23,17 @@ inline bool ListOpen(const QComboBox& combo)
     return combo.view() != nullptr && combo.view()->isVisible();
 }
 
+// Whether the closed box has room beside its arrow for the whole choice it shows.
+inline bool ShowsChoiceWhole(const QComboBox& combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    const QRect field =
+        combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    return field.width() >= combo.fontMetrics().horizontalAdvance(combo.currentText());
+}
+
 // A left click in the middle of the widget.
 inline void ClickMiddle(QWidget& widget)
 {

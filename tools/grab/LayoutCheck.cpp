@@ -24,6 +24,7 @@
 #include <QSplitterHandle>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionSpinBox>
 #include <QTabBar>
@@ -234,6 +235,20 @@ private:
             BoxTitle(*box, metrics, texts);
         else if (const auto* tabs = qobject_cast<const QTabBar*>(&widget))
             TabTexts(*tabs, metrics, texts);
+        else if (const auto* combo = qobject_cast<const QComboBox*>(&widget); combo && !combo->isEditable())
+            ComboText(*combo, metrics, texts);
+    }
+
+    // The choice a closed list shows, in the field beside its arrow.
+    void ComboText(const QComboBox& combo, const QFontMetrics& metrics, std::vector<LayoutText>& texts) const
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(&combo);
+        option.frame = combo.hasFrame();
+        const QRect room =
+            combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+        const QString shown = combo.currentText();
+        AddText(combo, shown, room, metrics.size(0, shown), Qt::AlignLeft | Qt::AlignVCenter, texts);
     }
 
     void LabelText(const QLabel& label, const QFontMetrics& metrics, std::vector<LayoutText>& texts) const

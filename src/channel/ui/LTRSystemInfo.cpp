@@ -145,10 +145,8 @@ CLTRSystemInfo::CLTRSystemInfo(Byte* image, int system, PaneHost* host, QWidget*
     for (QWidget* child : controls_->findChildren<QWidget*>())
         child->installEventFilter(this);
     // Wide enough for the longest choice ("127.5 sec", "1500 msec") before the lists are filled.
-    for (QComboBox* combo : controls_->findChildren<QComboBox*>()) {
+    for (QComboBox* combo : controls_->findChildren<QComboBox*>())
         combo->setMinimumContentsLength(kLongestChoice);
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    }
     controls_->SetCommandHandler([this](int controlId, ControlEvent event) {
         switch (event) {
         case ControlEvent::SelChange:

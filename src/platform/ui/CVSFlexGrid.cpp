@@ -6,6 +6,7 @@
 #include "platform/ui/LinePaste.h"
 #include "platform/ui/ModalRun.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -1683,6 +1684,14 @@ bool CVSFlexGrid::IsEditorPart(const QObject* object) const
                                  (comboEditor_ != nullptr && object == comboEditor_->lineEdit()));
 }
 
+// The in-cell list, opened, gives the focus to its own list: the edit goes on there.
+bool CVSFlexGrid::FocusInOwnList() const
+{
+    const QWidget* focused = QApplication::focusWidget();
+    return comboEditor_ != nullptr && focused != nullptr &&
+           focused->window() == comboEditor_->view()->window();
+}
+
 bool CVSFlexGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (IsEditorPart(watched)) {
@@ -1692,7 +1701,7 @@ bool CVSFlexGrid::eventFilter(QObject* watched, QEvent* event)
         if (open && event->type() == QEvent::KeyPress && !sendingKey_)
             return HandleEditorKey(static_cast<QKeyEvent*>(event));
         if (open && event->type() == QEvent::FocusOut &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !FocusInOwnList())
             FinishEditing(false);
         return QTableView::eventFilter(watched, event);
     }

@@ -310,6 +310,7 @@ private:
     void PlaceEditor();
     void CloseEditor();
     bool IsEditorPart(const QObject* object) const;
+    bool FocusInOwnList() const;
     bool HandleEditorKey(QKeyEvent* event);
     bool LeaveTextEditorByRowKey(const QKeyEvent& event);
     void SendKeyToEditor(int key);

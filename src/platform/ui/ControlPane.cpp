@@ -3,6 +3,7 @@
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/DynamicItemChangeComboBox.h"
 #include "platform/ui/EditText.h"
+#include "platform/ui/FittingComboBox.h"
 #include "platform/ui/HEditBase.h"
 #include "platform/ui/HighlightedTabCtrl.h"
 #include "platform/ui/ListControls.h"
@@ -178,7 +179,7 @@ QWidget* CreateWidget(const ControlRow& row)
         return label;
     }
     case ControlKind::Combo:
-        return new QComboBox;
+        return new FittingComboBox;
     case ControlKind::DynamicCombo:
         return new DynamicItemChangeComboBox;
     case ControlKind::ListBox:

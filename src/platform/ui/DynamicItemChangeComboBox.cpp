@@ -1,6 +1,6 @@
 #include "platform/ui/DynamicItemChangeComboBox.h"
 
-DynamicItemChangeComboBox::DynamicItemChangeComboBox(QWidget* parent) : QComboBox(parent), list_(this)
+DynamicItemChangeComboBox::DynamicItemChangeComboBox(QWidget* parent) : FittingComboBox(parent), list_(this)
 {
     // activated is the person's choice only; the program's selections change the index silently.
     connect(this, &QComboBox::activated, this, [this] { OnSelectionChanged(); });

@@ -7,13 +7,12 @@
 // image being loaded) never does. UI thread only.
 
 #include "image/OptionTable.h"
+#include "platform/ui/FittingComboBox.h"
 #include "platform/ui/ListControls.h"
-
-#include <QComboBox>
 
 #include <vector>
 
-class DynamicItemChangeComboBox : public QComboBox, public ComboControl {
+class DynamicItemChangeComboBox : public FittingComboBox, public ComboControl {
 public:
     explicit DynamicItemChangeComboBox(QWidget* parent = nullptr);
 

@@ -1,0 +1,44 @@
+// A grid cell's list opened on a desktop: the focus its open list takes keeps the edit going, and in a
+// column narrower than its choices the open list is as wide as its longest choice, so each reads whole.
+
+#include "support/ActiveWindow.h"
+
+#include "platform/ui/CVSFlexGrid.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(GridListPopup, OpensAsWideAsItsLongestChoiceAndTakesAPick)
+{
+    const QString longest = "2:1500.0 Hz / 2000.0 Hz";
+    CVSFlexGrid grid;
+    grid.resize(400, 200);
+    grid.SetCols(3);
+    grid.SetRows(4);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    grid.SetColWidth(1, 400); // twips: a few characters
+    grid.events.startEdit = [&](int, int, bool&) { grid.SetComboList(("Off|" + longest).toStdString()); };
+    ASSERT_TRUE(ShowActive(grid));
+    grid.SetRow(1);
+    grid.SetCol(1);
+    grid.EditCell();
+    auto* list = grid.findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    PressKeyOnFocus(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->view()->isVisible(); }));
+    EXPECT_LT(list->width(), list->fontMetrics().horizontalAdvance(longest));
+    EXPECT_GE(list->view()->viewport()->width(), list->view()->sizeHintForColumn(0));
+    // The open list keeps the edit: a choice picked in it is stored.
+    PressKeyOnFocus(Qt::Key_Down);
+    PressKeyOnFocus(Qt::Key_Return);
+    EXPECT_EQ(grid.TextMatrix(1, 1), longest.toStdString());
+    EXPECT_EQ(grid.EditWindow(), 0);
+}
+
+} // namespace
