@@ -91,6 +91,12 @@ const std::vector<FieldFact>& FieldFacts()
          "any other product type; in Key Type / New Model, No Key for a Portable and Simple Key for any "
          "other "
          "product type</li>"},
+        {"the DTMF keypad follows the product type and the access level on every model",
+         CFileConvModelDlg::kDialogId, kIdcConvKeyType,
+         "<li>Offered in Engineer Mode or in Manufacture Mode while Product Type / New Model is not "
+         "Portable: "
+         "DTMF Key</li>",
+         "on KR-"},
         {"CH Position follows the display type on the portables", kMiscPage1FormId, kIdcPowerOnCondition,
          "Also offered on KR-611, KR-614, KR-619 while Display Type (Hardware) is None: CH Position"},
         {"an ID block's start bounds its stop", kLtrSystemInfoFormId, kIdcLtrSysRxIdStart,

@@ -44,6 +44,14 @@ std::string Joined(const std::vector<std::string>& words, const char* last)
 
 } // namespace
 
+std::string LevelWords(const std::set<int>& levels)
+{
+    std::vector<std::string> places;
+    for (int level : levels)
+        places.emplace_back(kLevelPlaces[static_cast<std::size_t>(level)]);
+    return Joined(places, " or ");
+}
+
 std::string ModelsText(const std::set<ModelCode>& models, const std::set<ModelCode>& shown)
 {
     std::vector<std::string> names;
@@ -81,14 +89,6 @@ template <typename Value> struct Axis {
     // The choice depends on this thing.
     bool Decides() const { return !offering.empty() && offering != shown; }
 };
-
-std::string LevelWords(const std::set<int>& levels)
-{
-    std::vector<std::string> places;
-    for (int level : levels)
-        places.emplace_back(kLevelPlaces[static_cast<std::size_t>(level)]);
-    return Joined(places, " or ");
-}
 
 std::string VersionText(const std::array<int, 3>& version)
 {

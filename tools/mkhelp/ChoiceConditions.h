@@ -23,6 +23,9 @@ struct ConditionedChoice {
 std::vector<ConditionedChoice> ChoicesWithConditions(const HelpContextOffers& offers,
                                                      std::span<const ContextOffer> offered);
 
+// The access levels in a sentence's words: "in Engineer Mode or in Manufacture Mode".
+std::string LevelWords(const std::set<int>& levels);
+
 // The models, by their radio types where they are all the shown models of a type: "KR-611, KR-6100 UD".
 std::string ModelsText(const std::set<ModelCode>& models, const std::set<ModelCode>& shown);
 

@@ -840,7 +840,7 @@ std::optional<std::string> ModelByModelCondition(const HelpContextOffers& offers
         const std::set<std::string> values = on != onModels.end() ? on->second : std::set<std::string>{};
         const bool offersAtBase =
             std::find(offer->choices.begin(), offer->choices.end(), choice) != offer->choices.end();
-        if (values.count(BaseValue(offers, setting, model)) != 0 != offersAtBase)
+        if ((values.count(BaseValue(offers, setting, model)) != 0) != offersAtBase)
             return std::nullopt;
         atBase.insert(offersAtBase);
         follows = follows || (!values.empty() && values.size() < known->second.size());
@@ -862,6 +862,37 @@ std::optional<std::string> ModelByModelCondition(const HelpContextOffers& offers
             (values.empty() ? "" : " while " + setting.name + " is " + PositionWords(ordered, setting.known));
     }
     return condition;
+}
+
+// Where the access level decides a choice beside the setting: the levels and the setting's values that offer
+// it, where every reading of the window (another firmware or variant too) offers it exactly there: "in
+// Engineer Mode or in Manufacture Mode while Product Type / New Model is not Portable". None where a reading
+// says otherwise.
+std::optional<std::string> LevelAndSettingCondition(const HelpContextOffers& offers,
+                                                    const SettingOffers& setting,
+                                                    const std::vector<ContextOffer>& read,
+                                                    const std::string& choice)
+{
+    const std::set<int>& levels = setting.levelsOffering.at(choice);
+    const std::set<std::string>& values = setting.offering.at(choice);
+    for (const ContextOffer& offer : read) {
+        const HelpContext& context = offers.contexts[offer.context];
+        if (context.picks)
+            continue;
+        const int level = context.accessLevel;
+        const std::string value = BaseValue(offers, setting, context.model);
+        const bool offered =
+            std::find(offer.choices.begin(), offer.choices.end(), choice) != offer.choices.end();
+        const bool known =
+            std::find(setting.known.begin(), setting.known.end(), value) != setting.known.end();
+        if (!known || offered != (levels.count(level) != 0 && values.count(value) != 0))
+            return std::nullopt;
+    }
+    std::vector<std::string> ordered;
+    for (const std::string& value : setting.known)
+        if (values.count(value) != 0)
+            ordered.push_back(value);
+    return LevelWords(levels) + " while " + setting.name + " is " + PositionWords(ordered, setting.known);
 }
 
 } // namespace
@@ -889,9 +920,18 @@ std::map<std::string, std::pair<std::string, std::string>> ItemExplainedChoices(
     for (const auto& [model, offer] : base)
         choices.insert(offer->choices.begin(), offer->choices.end());
     for (const SettingOffers& item : found->second.settingOffers)
+        for (const auto& [choice, levels] : item.levelsOffering)
+            choices.insert(choice);
+    for (const SettingOffers& item : found->second.settingOffers)
         for (const std::string& choice : choices) {
             if (explained.count(choice) != 0)
                 continue;
+            if (item.levelsOffering.count(choice) != 0) {
+                if (const auto condition =
+                        LevelAndSettingCondition(*window.offers, item, offers->second, choice))
+                    explained[choice] = {item.name, *condition};
+                continue;
+            }
             const std::set<std::string>& offering =
                 item.offering.count(choice) != 0 ? item.offering.at(choice) : std::set<std::string>{};
             bool fits = !base.empty();

@@ -796,6 +796,44 @@ std::vector<std::string> SettingValues(const Followed& followed, const Cause& ca
     return values;
 }
 
+// One reading of a control at a value of a setting: the access level it was read at and what it offered.
+struct ValueRead {
+    std::string position;
+    int accessLevel;
+    const std::vector<std::string>* choices;
+};
+
+// Where a choice the setting's values do not decide alone follows them at each access level, and at every
+// level that offers it at the same values: those levels and values. None where it does not.
+std::optional<std::pair<std::set<int>, std::set<std::string>>>
+OfferingByLevel(const std::vector<ValueRead>& read, const std::string& choice)
+{
+    std::map<int, std::map<std::string, std::set<bool>>> offeredAt; // by level and value
+    for (const ValueRead& value : read)
+        offeredAt[value.accessLevel][value.position].insert(Holds(*value.choices, choice));
+    std::set<int> levels;
+    std::optional<std::set<std::string>> offering;
+    for (const auto& [level, byValue] : offeredAt) {
+        std::set<std::string> values;
+        for (const auto& [value, offered] : byValue) {
+            if (offered.size() > 1)
+                return std::nullopt;
+            if (*offered.begin())
+                values.insert(value);
+        }
+        if (values.empty())
+            continue;
+        // Offered at every value the level was read at: the setting decides nothing there.
+        if ((offering && *offering != values) || values.size() == byValue.size())
+            return std::nullopt;
+        offering = values;
+        levels.insert(level);
+    }
+    if (!offering || levels.size() == offeredAt.size())
+        return std::nullopt;
+    return std::pair(levels, *offering);
+}
+
 // What the control offered at each value of the setting it was read at, taking input, without a gate, in its
 // first row; none where it offered the same at every value. A choice one radio offers at a value and another
 // does not at the same value follows something else too: the setting alone does not decide it.
@@ -805,7 +843,7 @@ std::optional<SettingOffers> OffersByValue(const Followed& followed, const Cause
     SettingOffers offers{cause.item, cause.item != nullptr ? OfferKey{} : cause.lever.Offer(), name, {}, {}};
     std::set<std::string> known;
     std::map<std::string, std::map<std::string, std::set<bool>>> offeredAt; // by choice and value
-    std::vector<std::pair<std::string, const std::vector<std::string>*>> read;
+    std::vector<ValueRead> read;
     for (const auto& [place, table] : followed.tables) {
         if (place.second > 0 || !table.gate.empty())
             continue;
@@ -814,7 +852,7 @@ std::optional<SettingOffers> OffersByValue(const Followed& followed, const Cause
             if (position.empty() || !IsUsable(state))
                 continue;
             known.insert(position);
-            read.emplace_back(position, &state.choices);
+            read.push_back({position, context.accessLevel, &state.choices});
             if (context.IsBase())
                 offers.knownOn[context.model].insert(position);
             for (const std::string& choice : state.choices) {
@@ -824,14 +862,18 @@ std::optional<SettingOffers> OffersByValue(const Followed& followed, const Cause
             }
         }
     }
-    for (const auto& [position, choices] : read)
+    for (const ValueRead& value : read)
         for (const auto& [choice, values] : offers.offering)
-            offeredAt[choice][position].insert(std::find(choices->begin(), choices->end(), choice) !=
-                                               choices->end());
+            offeredAt[choice][value.position].insert(Holds(*value.choices, choice));
     for (const auto& [choice, byValue] : offeredAt)
         if (std::any_of(byValue.begin(), byValue.end(),
-                        [](const auto& entry) { return entry.second.size() > 1; }))
-            offers.offering.erase(choice);
+                        [](const auto& entry) { return entry.second.size() > 1; })) {
+            if (const auto byLevel = OfferingByLevel(read, choice)) {
+                offers.offering[choice] = byLevel->second;
+                offers.levelsOffering[choice] = byLevel->first;
+            } else
+                offers.offering.erase(choice);
+        }
     for (const std::string& value : SettingValues(followed, cause))
         if (known.count(value) != 0)
             offers.known.push_back(value);

@@ -27,8 +27,12 @@ struct SettingOffers {
     // Read on each model's own file: the values read, and by choice the values that offer it there. A
     // choice the setting decides on some models only (the portables' CH Position follows the display
     // type; the mobiles never offer it) is explained model by model.
-    std::map<ModelCode, std::set<std::string>> knownOn;
-    std::map<std::string, std::map<ModelCode, std::set<std::string>>> offeringOn;
+    std::map<ModelCode, std::set<std::string>> knownOn = {};
+    std::map<std::string, std::map<ModelCode, std::set<std::string>>> offeringOn = {};
+    // By choice, where the access level decides it beside the setting (File Convert's DTMF Key, a head's
+    // keypad only in Engineer and Manufacture Mode): the levels it is offered at, at the values `offering`
+    // names there. A choice not listed follows the setting at every level.
+    std::map<std::string, std::set<int>> levelsOffering = {};
 };
 
 struct FoundLines {
