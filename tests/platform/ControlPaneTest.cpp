@@ -2,9 +2,11 @@
 #include "image/Restriction.h"
 
 #include "platform/ui/CVSFlexGrid.h"
+#include "support/ActiveWindow.h"
 #include "support/ComboChoice.h"
 #include "support/EditMenu.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -303,6 +305,28 @@ TEST(ControlPane, AListRefilledAfterItIsShownShowsItsChoiceWhole)
     power.SetCurSel(1);
     QApplication::processEvents();
     EXPECT_TRUE(combo_choice::ShowsChoiceWhole(*static_cast<QComboBox*>(pane.GetWidget(kIdPower))));
+}
+
+// A long list drops below its box as tall as its first rows, with a scroll bar for the rest, as a dialog's
+// list does on Windows, never over the whole height of the screen.
+TEST(ControlPane, ALongListDropsBelowItsBoxAsTallAsItsFirstRows)
+{
+    ControlPane pane(kControls);
+    ComboControl& power = *pane.GetComboBox(kIdPower);
+    for (int level = 0; level < 256; ++level)
+        power.AddString(std::to_string(level));
+    power.SetCurSel(128);
+    ASSERT_TRUE(ShowActive(pane));
+    auto* combo = static_cast<QComboBox*>(pane.GetWidget(kIdPower));
+    combo->setFocus();
+    PressKeyOnFocus(Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView& list = *combo->view();
+    ASSERT_TRUE(list.isVisible());
+    const int row = list.sizeHintForRow(0);
+    EXPECT_LE(list.viewport()->height(), combo->maxVisibleItems() * row);
+    EXPECT_GE(list.window()->geometry().top(), combo->mapToGlobal(QPoint(0, combo->height())).y() - 1);
+    PressKeyOnFocus(Qt::Key_Escape);
+    EXPECT_EQ(combo->currentText(), "128");
 }
 
 // The focus arriving at a control from elsewhere is news to its window; the focus coming back to a combo from

@@ -1,5 +1,6 @@
 // A grid cell's list opened on a desktop: the focus its open list takes keeps the edit going, and in a
-// column narrower than its choices the open list is as wide as its longest choice, so each reads whole.
+// column narrower than its choices the list drops below the cell as wide as its longest choice, so each
+// reads whole.
 
 #include "support/ActiveWindow.h"
 
@@ -34,6 +35,8 @@ TEST(GridListPopup, OpensAsWideAsItsLongestChoiceAndTakesAPick)
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->view()->isVisible(); }));
     EXPECT_LT(list->width(), list->fontMetrics().horizontalAdvance(longest));
     EXPECT_GE(list->view()->viewport()->width(), list->view()->sizeHintForColumn(0));
+    EXPECT_GE(list->view()->window()->geometry().top(), list->mapToGlobal(QPoint(0, list->height())).y() - 1)
+        << "the list drops below its cell";
     // The open list keeps the edit: a choice picked in it is stored.
     PressKeyOnFocus(Qt::Key_Down);
     PressKeyOnFocus(Qt::Key_Return);

@@ -4,6 +4,7 @@
 #include "platform/ui/GridHeaderBand.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/LinePaste.h"
+#include "platform/ui/ListDropStyle.h"
 #include "platform/ui/ModalRun.h"
 
 #include <QAbstractItemView>
@@ -1360,6 +1361,7 @@ QWidget* CVSFlexGrid::PrepareEditor()
     } else {
         if (comboEditor_ == nullptr) {
             comboEditor_ = new ListEditor(viewport());
+            comboEditor_->setStyle(ListDropStyle());
             comboEditor_->installEventFilter(this);
             connect(comboEditor_, &QComboBox::activated, this, [this] {
                 if (!comboEditor_->Stepping())
@@ -1371,6 +1373,10 @@ QWidget* CVSFlexGrid::PrepareEditor()
         comboEditor_->setEditable(typed);
         for (const QString& choice : SplitChoices(typed ? comboList_.substr(1) : comboList_))
             comboEditor_->addItem(choice);
+        // The list drops as wide as its longest choice, wider than a narrow column where need be.
+        QAbstractItemView& list = *comboEditor_->view();
+        list.setMinimumWidth(list.sizeHintForColumn(0) + 2 * list.frameWidth() +
+                             list.verticalScrollBar()->sizeHint().width());
         comboEditor_->setCurrentIndex(comboEditor_->findText(text));
         if (typed) {
             comboEditor_->lineEdit()->installEventFilter(this);

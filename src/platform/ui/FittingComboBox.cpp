@@ -1,5 +1,7 @@
 #include "platform/ui/FittingComboBox.h"
 
+#include "platform/ui/ListDropStyle.h"
+
 #include <QAbstractItemModel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -8,6 +10,7 @@
 
 FittingComboBox::FittingComboBox(QWidget* parent) : QComboBox(parent)
 {
+    setStyle(ListDropStyle());
     setSizePolicy(QSizePolicy::Minimum, sizePolicy().verticalPolicy());
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(model(), signal, this, [this] { updateGeometry(); });

@@ -1,7 +1,8 @@
 #pragma once
 // A combo box as wide as its longest choice whenever its choices change, its window growing with it where
 // need be. Qt sizes a box to the choices it holds when first shown; a list refilled later with other choices
-// (another product type's keypads) would clip the longer ones. UI thread only.
+// (another product type's keypads) would clip the longer ones. Its list drops below it (ListDropStyle).
+// UI thread only.
 
 #include <QComboBox>
 
