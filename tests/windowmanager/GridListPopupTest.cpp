@@ -1,8 +1,9 @@
-// A grid cell's list opened on a desktop: the focus its open list takes keeps the edit going, and in a
-// column narrower than its choices the list drops below the cell as wide as its longest choice, so each
-// reads whole.
+// A grid cell's list on a desktop: the focus its open list takes keeps the edit going, and in a column
+// narrower than its choices the list reaches over the next cells and drops below as wide as its longest
+// choice, so the choice shown and each choice of the open list read whole.
 
 #include "support/ActiveWindow.h"
+#include "support/ComboChoice.h"
 
 #include "platform/ui/CVSFlexGrid.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-TEST(GridListPopup, OpensAsWideAsItsLongestChoiceAndTakesAPick)
+TEST(GridListPopup, ReadsWholeInANarrowColumnAndTakesAPick)
 {
     const QString longest = "2:1500.0 Hz / 2000.0 Hz";
     CVSFlexGrid grid;
@@ -31,9 +32,11 @@ TEST(GridListPopup, OpensAsWideAsItsLongestChoiceAndTakesAPick)
     auto* list = grid.findChild<QComboBox*>();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), list);
+    PressKeyOnFocus(Qt::Key_Down);
+    EXPECT_TRUE(combo_choice::ShowsChoiceWhole(*list)) << "the closed list hides its choice under its arrow";
+    PressKeyOnFocus(Qt::Key_Up);
     PressKeyOnFocus(Qt::Key_Down, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->view()->isVisible(); }));
-    EXPECT_LT(list->width(), list->fontMetrics().horizontalAdvance(longest));
     EXPECT_GE(list->view()->viewport()->width(), list->view()->sizeHintForColumn(0));
     EXPECT_GE(list->view()->window()->geometry().top(), list->mapToGlobal(QPoint(0, list->height())).y() - 1)
         << "the list drops below its cell";

@@ -1,10 +1,10 @@
 #include "platform/ui/CVSFlexGrid.h"
 
+#include "platform/ui/FittingComboBox.h"
 #include "platform/ui/GridColour.h"
 #include "platform/ui/GridHeaderBand.h"
 #include "platform/ui/GridModel.h"
 #include "platform/ui/LinePaste.h"
-#include "platform/ui/ListDropStyle.h"
 #include "platform/ui/ModalRun.h"
 
 #include <QAbstractItemView>
@@ -165,10 +165,11 @@ private:
 
 // The in-cell list. A key or the wheel on the closed list steps its choice without taking it, so a person
 // can step through the choices; the choice is taken by Enter, by a pick from the open list, or when the
-// editor closes.
-class CVSFlexGrid::ListEditor : public QComboBox {
+// editor closes. In a column narrower than its choices it reaches over the next cells, so the choice it
+// shows and its open list read whole.
+class CVSFlexGrid::ListEditor : public FittingComboBox {
 public:
-    using QComboBox::QComboBox;
+    using FittingComboBox::FittingComboBox;
     bool Stepping() const { return stepping_; }
 
 protected:
@@ -1361,7 +1362,6 @@ QWidget* CVSFlexGrid::PrepareEditor()
     } else {
         if (comboEditor_ == nullptr) {
             comboEditor_ = new ListEditor(viewport());
-            comboEditor_->setStyle(ListDropStyle());
             comboEditor_->installEventFilter(this);
             connect(comboEditor_, &QComboBox::activated, this, [this] {
                 if (!comboEditor_->Stepping())
@@ -1373,10 +1373,6 @@ QWidget* CVSFlexGrid::PrepareEditor()
         comboEditor_->setEditable(typed);
         for (const QString& choice : SplitChoices(typed ? comboList_.substr(1) : comboList_))
             comboEditor_->addItem(choice);
-        // The list drops as wide as its longest choice, wider than a narrow column where need be.
-        QAbstractItemView& list = *comboEditor_->view();
-        list.setMinimumWidth(list.sizeHintForColumn(0) + 2 * list.frameWidth() +
-                             list.verticalScrollBar()->sizeHint().width());
         comboEditor_->setCurrentIndex(comboEditor_->findText(text));
         if (typed) {
             comboEditor_->lineEdit()->installEventFilter(this);
@@ -1395,8 +1391,12 @@ QWidget* CVSFlexGrid::PrepareEditor()
 
 void CVSFlexGrid::PlaceEditor()
 {
-    if (editor_ != nullptr)
-        editor_->setGeometry(visualRect(BodyIndex(editRow_, editCol_)));
+    if (editor_ == nullptr)
+        return;
+    QRect place = visualRect(BodyIndex(editRow_, editCol_));
+    if (editor_ == comboEditor_)
+        place.setWidth(std::max(place.width(), comboEditor_->sizeHint().width()));
+    editor_->setGeometry(place);
 }
 
 void CVSFlexGrid::scrollContentsBy(int dx, int dy)
