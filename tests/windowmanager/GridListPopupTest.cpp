@@ -45,6 +45,19 @@ TEST(GridListPopup, ReadsWholeInANarrowColumnAndTakesAPick)
     PressKeyOnFocus(Qt::Key_Return);
     EXPECT_EQ(grid.TextMatrix(1, 1), longest.toStdString());
     EXPECT_EQ(grid.EditWindow(), 0);
+
+    // In the last column, at the view's right edge, it reaches left: its arrow stays in view.
+    grid.SetColWidth(2, 400);
+    const QRect last = grid.visualRect(grid.model()->index(0, 1));
+    grid.resize(grid.width() - (grid.viewport()->width() - 1 - last.right()), grid.height());
+    QApplication::processEvents();
+    grid.SetCol(2);
+    grid.EditCell();
+    ASSERT_EQ(grid.EditWindow(), 1);
+    EXPECT_LE(list->geometry().right(), grid.viewport()->width() - 1);
+    EXPECT_GE(list->geometry().right(), grid.visualRect(grid.model()->index(0, 1)).right());
+    EXPECT_TRUE(combo_choice::ShowsChoiceWhole(*list));
+    PressKeyOnFocus(Qt::Key_Escape);
 }
 
 } // namespace

@@ -165,8 +165,8 @@ private:
 
 // The in-cell list. A key or the wheel on the closed list steps its choice without taking it, so a person
 // can step through the choices; the choice is taken by Enter, by a pick from the open list, or when the
-// editor closes. In a column narrower than its choices it reaches over the next cells, so the choice it
-// shows and its open list read whole.
+// editor closes. In a column narrower than its choices it reaches over the next cells (the cells before it
+// at the view's right edge), so the choice it shows and its open list read whole.
 class CVSFlexGrid::ListEditor : public FittingComboBox {
 public:
     using FittingComboBox::FittingComboBox;
@@ -1393,9 +1393,15 @@ void CVSFlexGrid::PlaceEditor()
 {
     if (editor_ == nullptr)
         return;
-    QRect place = visualRect(BodyIndex(editRow_, editCol_));
-    if (editor_ == comboEditor_)
-        place.setWidth(std::max(place.width(), comboEditor_->sizeHint().width()));
+    const QRect cell = visualRect(BodyIndex(editRow_, editCol_));
+    QRect place = cell;
+    if (editor_ == comboEditor_) {
+        place.setWidth(std::max(cell.width(), comboEditor_->sizeHint().width()));
+        // Where the view ends first, it reaches left over the cells before it instead, its arrow in view.
+        const int beyond = place.right() - (viewport()->width() - 1);
+        if (beyond > 0)
+            place.translate(-std::min(beyond, place.width() - cell.width()), 0);
+    }
     editor_->setGeometry(place);
 }
 
