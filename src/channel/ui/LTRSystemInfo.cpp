@@ -8,7 +8,6 @@
 #include "share/ui/PaneHost.h"
 #include "share/ui/SettingsDialogKeys.h"
 
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -22,7 +21,6 @@ namespace {
 constexpr int kSystemColumn = 0;
 constexpr int kInterconnectColumn = 1;
 constexpr int kSecondField = kUnitColumn; // the stop edit beside the start edit
-constexpr int kLongestChoice = 9;         // characters
 
 #define RD_LTR_FIELD(id, kind, text, line, group)                                                            \
     {LtrSystemLabelId(id), ControlKind::Label, text, line, kLabelColumn, group},                             \
@@ -144,9 +142,6 @@ CLTRSystemInfo::CLTRSystemInfo(Byte* image, int system, PaneHost* host, QWidget*
         number->setReadOnly(true);
     for (QWidget* child : controls_->findChildren<QWidget*>())
         child->installEventFilter(this);
-    // Wide enough for the longest choice ("127.5 sec", "1500 msec") before the lists are filled.
-    for (QComboBox* combo : controls_->findChildren<QComboBox*>())
-        combo->setMinimumContentsLength(kLongestChoice);
     controls_->SetCommandHandler([this](int controlId, ControlEvent event) {
         switch (event) {
         case ControlEvent::SelChange:
