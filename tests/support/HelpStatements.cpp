@@ -1,6 +1,7 @@
 #include "support/HelpStatements.h"
 
 #include "image/EepromItems.h"
+#include "image/ModelIdentification.h"
 #include "support/HelpPageFiles.h"
 #include "tools/mkhelp/ChoiceConditions.h"
 #include "tools/mkhelp/FoundConditions.h"
@@ -322,9 +323,12 @@ bool ConditionHolds(const std::string& condition, const Place& place)
             const bool hasParts = std::regex_search(group, first, partStart);
             const std::string radios = group.substr(3, hasParts ? first.position(0) - 3 : std::string::npos);
             const std::vector<std::string> names = SplitList(radios);
+            const std::string product = IsPortable(place.image) ? "a portable (Product Type Portable)"
+                                                                 : "a mobile (Product Type Mobile)";
             const bool named =
                 std::find(names.begin(), names.end(), kTypes[GetRadioType(place.image)]) != names.end() ||
-                std::find(names.begin(), names.end(), ModelName(place.model)) != names.end();
+                std::find(names.begin(), names.end(), ModelName(place.model)) != names.end() ||
+                std::find(names.begin(), names.end(), product) != names.end();
             if (!named)
                 continue;
             group = hasParts ? group.substr(first.position(0) + 1) : "";

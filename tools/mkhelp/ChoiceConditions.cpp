@@ -1,5 +1,6 @@
 #include "tools/mkhelp/ChoiceConditions.h"
 
+#include "app/ui/FileConvDlg.h"
 #include "app/ui/PageTable.h"
 #include "image/ProjectFile.h"
 #include "image/Restriction.h"
@@ -52,14 +53,49 @@ std::string LevelWords(const std::set<int>& levels)
     return Joined(places, " or ");
 }
 
+namespace {
+
+int ProductTypeOf(ModelCode model)
+{
+    for (const ModelIdentificationRow& row : ModelIdentificationTable())
+        if (row.code == model)
+            return row.identity.productType;
+    return -1;
+}
+
+// "a portable (Product Type Portable)": every model of the product type is one; a person changes the
+// product type only by converting the file to another model.
+std::string ProductTypeWords(int productType)
+{
+    const std::string name = GetOptionText(ConvertProductTypeOptions, productType);
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return "a " + lower + " (Product Type " + name + ")";
+}
+
+} // namespace
+
 std::string ModelsText(const std::set<ModelCode>& models, const std::set<ModelCode>& shown)
 {
+    // A product type whose every shown model is among them is named by the product type.
+    std::set<int> shownProducts;
+    std::set<int> wholeProducts;
+    for (ModelCode model : shown)
+        shownProducts.insert(ProductTypeOf(model));
+    for (int product : shownProducts)
+        if (std::all_of(shown.begin(), shown.end(), [&](ModelCode model) {
+                return ProductTypeOf(model) != product || models.count(model) != 0;
+            }))
+            wholeProducts.insert(product);
+    if (shownProducts.size() < 2)
+        wholeProducts.clear();
     std::vector<std::string> names;
     for (int type = 0; type < static_cast<int>(kTypeNames.size()); ++type) {
         std::vector<ModelCode> ofType;
         bool whole = true;
         for (ModelCode model : shown)
-            if (RadioTypeOf(model) == type) {
+            if (RadioTypeOf(model) == type && wholeProducts.count(ProductTypeOf(model)) == 0) {
                 if (models.count(model) != 0)
                     ofType.push_back(model);
                 else
@@ -71,6 +107,8 @@ std::string ModelsText(const std::set<ModelCode>& models, const std::set<ModelCo
             for (ModelCode model : ofType)
                 names.push_back(ModelName(model));
     }
+    for (int product : wholeProducts)
+        names.push_back(ProductTypeWords(product));
     return Joined(names, ", ");
 }
 

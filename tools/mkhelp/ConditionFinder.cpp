@@ -62,8 +62,12 @@ public:
         std::vector<Finding> findings;
         for (auto& [key, finding] : findings_) {
             finding.positions = PositionsRead({finding.cause, finding.gate});
-            if (const WindowExplorer::Gated* gated = explorer.GateOf(finding.cause.lever);
-                finding.gate && gated) {
+            if (finding.gate && finding.cause.item != nullptr) {
+                const WindowExplorer::Gated moves = explorer.GateMovesOf(finding.gate->cause.lever);
+                finding.gateOpening = moves.opening;
+                finding.gatePositions = moves.all;
+            } else if (const WindowExplorer::Gated* gated = explorer.GateOf(finding.cause.lever);
+                       finding.gate && gated) {
                 finding.gateOpening = gated->opening;
                 finding.gatePositions = gated->all;
             }

@@ -815,8 +815,8 @@ namespace {
 
 // Where the setting decides a choice on some models and not on others (the portables' CH Position follows
 // the display type, the mobiles never offer it): the models by the values that offer it on their radio
-// type, each model's own file offering it exactly where the model does: "on KR-611, KR-614, KR-619 while
-// Display Type (Hardware) is None". None where no model's choice follows the setting.
+// type, each model's own file offering it exactly where the model does: "on a portable (Product Type
+// Portable) while Display Type (Hardware) is None". None where no model's choice follows the setting.
 std::optional<std::string> ModelByModelCondition(const HelpContextOffers& offers,
                                                  const SettingOffers& setting,
                                                  const std::map<ModelCode, const ContextOffer*>& base,

@@ -33,6 +33,25 @@ std::vector<HelpContext> FinderContexts()
     return contexts;
 }
 
+namespace {
+
+// What an item of the document decides of a control the window keeps unavailable until a gate opens it is
+// read after the gate; where the item decides the control in some reading without a gate (a file that
+// holds the channel in use), that reading states it, and the gated ones would only say it again.
+void DropGatedWhereFoundOpen(std::vector<Finding>& findings)
+{
+    std::set<std::pair<const DocumentItem*, OfferKey>> open;
+    for (const Finding& finding : findings)
+        if (finding.cause.item != nullptr && !finding.gate)
+            open.insert({finding.cause.item, finding.affected.Offer()});
+    std::erase_if(findings, [&](const Finding& finding) {
+        return finding.cause.item != nullptr && finding.gate &&
+               open.count({finding.cause.item, finding.affected.Offer()}) != 0;
+    });
+}
+
+} // namespace
+
 struct FinderRuns::Children {
     QTemporaryDir folder;
     std::vector<HelpContext> contexts = FinderContexts();
@@ -83,6 +102,7 @@ FoundInContexts FinderRuns::Take()
                                        std::make_move_iterator(read->windows.end()));
         }
     }
+    DropGatedWhereFoundOpen(found.found.findings);
     if (failed) {
         std::fprintf(stderr, "mkhelp: the finder failed in a context\n");
         found.found = {};

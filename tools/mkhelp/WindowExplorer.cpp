@@ -114,6 +114,15 @@ std::set<int> StoredRecords(const DocumentItem& item)
     return item.binding->getIndexed != nullptr ? std::set<int>{item.binding->index} : std::set<int>{};
 }
 
+// Whether the gate's move made the control available.
+bool OpenedBy(const WindowExplorer::GateMove& gate, const WindowState& base, const StateKey& key)
+{
+    const auto was = base.find(key);
+    const auto now = gate.after.find(key);
+    return was != base.end() && now != gate.after.end() && !(was->second.shown && was->second.enabled) &&
+           now->second.shown && now->second.enabled;
+}
+
 // Whether a move made a control available that was not: shown and taking input now, not before.
 bool OpensControls(const WindowState& before, const WindowState& after)
 {
@@ -165,6 +174,7 @@ void WindowExplorer::RunBetween(const std::function<void(const Move&)>& visit)
 void WindowExplorer::MoveEveryLever(const std::vector<Lever>& levers,
                                     const std::function<void(const Move&)>& visit)
 {
+    gateMoves_.clear();
     std::set<StateKey> offered;
     for (const Lever& lever : levers)
         offered.insert(lever.key);
@@ -191,6 +201,17 @@ const WindowExplorer::Gated* WindowExplorer::GateOf(const StateKey& lever) const
 {
     const auto gated = gated_.find(lever);
     return gated != gated_.end() ? &gated->second : nullptr;
+}
+
+WindowExplorer::Gated WindowExplorer::GateMovesOf(const StateKey& gateLever) const
+{
+    Gated moves;
+    for (const GateMove& move : gateMoves_)
+        if (move.lever.key == gateLever) {
+            moves.opening.push_back(move.lever.values[move.position]);
+            moves.all = move.lever.values;
+        }
+    return moves;
 }
 
 void WindowExplorer::OpenAfter(const std::optional<std::pair<Lever, std::size_t>>& gate,
@@ -253,6 +274,7 @@ void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<
             // A gate: the levers it makes available are moved after it, once (no gate within a gate).
             if (gate || !OpensControls(reference, after))
                 return;
+            gateMoves_.push_back({lever, value, after});
             for (const Lever& opened : LeversOf(window, after)) {
                 if (offered.count(opened.key) != 0)
                     continue;
@@ -371,30 +393,52 @@ void WindowExplorer::SetEach(const DocumentItem& item, const std::set<int>& reco
     const auto at = std::find(item.values.begin(), item.values.end(), stored);
     const std::string reference =
         at != item.values.end() ? item.texts[static_cast<std::size_t>(at - item.values.begin())] : "";
-    for (std::size_t value = 0; value < item.values.size(); ++value) {
-        if (item.texts[value] == reference || (item.shownOnly && item.Listed(item.values[value])))
-            continue;
-        RadioImage copy = CopyOf(image_);
-        item.Set(copy.data(), item.values[value], records);
-        window_.open(copy.data(), [&](QWidget& window) {
-            const WindowState after = Read(window, kReadGridRows);
-            std::vector<StateKey> differing = Differing(base_, after, nullptr);
-            if (differing.empty())
-                visit({cause,
-                       item.texts[value],
-                       &item.texts,
-                       std::nullopt,
-                       reference,
-                       &base_,
-                       nullptr,
-                       nullptr,
-                       copy.data(),
-                       {}});
-            else
-                visit({cause, item.texts[value], &item.texts, std::nullopt, reference, &base_, &after,
-                       &window, copy.data(), std::move(differing)});
-        });
-    }
+    // As the window opens, then after each gate: what the item decides of the controls a gate makes
+    // available (the power-on password's keys by the keypad) shows only there.
+    const auto setAfter = [&](const GateMove* gate) {
+        const WindowState& before = gate != nullptr ? gate->after : base_;
+        const std::optional<CauseAt> gateAt =
+            gate != nullptr ? std::optional(CauseAt{{window_.form, nullptr, gate->lever.key},
+                                                    gate->lever.values[gate->position]})
+                            : std::nullopt;
+        for (std::size_t value = 0; value < item.values.size(); ++value) {
+            if (item.texts[value] == reference || (item.shownOnly && item.Listed(item.values[value])))
+                continue;
+            RadioImage copy = CopyOf(image_);
+            item.Set(copy.data(), item.values[value], records);
+            window_.open(copy.data(), [&](QWidget& window) {
+                if (gate != nullptr && !MoveLever(window, gate->lever, gate->position))
+                    return;
+                const WindowState after = Read(window, kReadGridRows);
+                std::vector<StateKey> differing = Differing(before, after, nullptr);
+                // After a gate, what the item decides of the lists the gate made available: the choices
+                // of those that still take input.
+                if (gate != nullptr)
+                    std::erase_if(differing, [&](const StateKey& key) {
+                        const ControlState& now = after.at(key);
+                        return !OpenedBy(*gate, base_, key) || !now.shown || !now.enabled ||
+                               now.choices == before.at(key).choices;
+                    });
+                if (differing.empty())
+                    visit({cause,
+                           item.texts[value],
+                           &item.texts,
+                           gateAt,
+                           reference,
+                           &before,
+                           nullptr,
+                           nullptr,
+                           copy.data(),
+                           {}});
+                else
+                    visit({cause, item.texts[value], &item.texts, gateAt, reference, &before, &after, &window,
+                           copy.data(), std::move(differing)});
+            });
+        }
+    };
+    setAfter(nullptr);
+    for (const GateMove& gate : gateMoves_)
+        setAfter(&gate);
 }
 
 std::vector<ReadableWindow> ReadableWindows()

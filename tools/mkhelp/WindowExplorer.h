@@ -82,6 +82,15 @@ public:
         std::vector<std::string> all;
     };
     const Gated* GateOf(const StateKey& lever) const;
+    // The positions of a gate's lever that made levers available, and all its positions.
+    Gated GateMovesOf(const StateKey& gateLever) const;
+
+    // A move that made levers available, and the window after it.
+    struct GateMove {
+        Lever lever;
+        std::size_t position;
+        WindowState after;
+    };
 
 private:
     // A lever a gate made available, moved after the gate's move.
@@ -114,6 +123,7 @@ private:
     WindowState base_;
     std::set<int> ownForms_;
     std::vector<GateRun> gates_;
+    std::vector<GateMove> gateMoves_;
     std::map<StateKey, Gated> gated_;
     std::set<std::pair<StateKey, StateKey>> changed_; // (lever, control) the base moves changed
     bool between_ = false;                            // moving long lists between the positions Run tries
