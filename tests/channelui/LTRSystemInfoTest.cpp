@@ -400,6 +400,22 @@ TEST_F(LtrSystemInfoTest, AFieldTakingTheFocusShowsItsTopic)
     }
 }
 
+// Closing the pane (another group chosen) while a field is being typed in keeps what was typed.
+TEST_F(LtrSystemInfoTest, ClosingThePaneKeepsTheFieldBeingTyped)
+{
+    Open({});
+    pane->resize(900, 700);
+    ASSERT_TRUE(ShowActive(*pane));
+    QWidget* field = Controls().GetWidget(kIdcLtrSysScanWords);
+    ASSERT_TRUE(ClickIntoField(*field)) << "the click gave it no focus";
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, "7");
+    pane.reset();
+    EXPECT_EQ(GetLtrScanWords(image->data(), kSystem) + kLtrScanWordsOffset, 7);
+}
+
 TEST_F(LtrSystemInfoTest, ZoneKeysGoToTheHost)
 {
     LtrInfoZoneStepHost host;

@@ -163,6 +163,15 @@ CLTRSystemInfo::CLTRSystemInfo(Byte* image, int system, PaneHost* host, QWidget*
     });
 }
 
+CLTRSystemInfo::~CLTRSystemInfo()
+{
+    // A field still being typed in is stored now, while the pane is whole; the focus that leaves it as the
+    // widgets go down later reaches no handler.
+    if (QWidget* focused = controls_->focusWidget(); focused != nullptr && focused->hasFocus())
+        focused->clearFocus();
+    controls_->SetCommandHandler({});
+}
+
 void CLTRSystemInfo::OnInitDialog()
 {
     HPainBaseDlg::OnInitDialog();

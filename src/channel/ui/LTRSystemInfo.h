@@ -24,6 +24,7 @@ public:
     // The image is the document's, edited in place; system 0-31, or kNoLtrSystem. The host, which takes
     // the zone keys, may be null (a pane on its own, or one built for printing).
     CLTRSystemInfo(Byte* image, int system, PaneHost* host = nullptr, QWidget* parent = nullptr);
+    ~CLTRSystemInfo() override;
 
     void OnInitDialog() override;
     int GetPaneKind() override { return 4; }
