@@ -22,14 +22,20 @@ constexpr auto kLevelPlaces =
     std::to_array<const char*>({"at the normal access level", "in Engineer Mode", "in Manufacture Mode"});
 constexpr auto kVariantNames = std::to_array<const char*>({"standard", "LTR", "AUS"});
 
+ModelIdentity IdentityOf(ModelCode model)
+{
+    for (const ModelIdentificationRow& row : ModelIdentificationTable())
+        if (row.code == model)
+            return row.identity;
+    return {};
+}
+
 } // namespace
 
 int RadioTypeOf(ModelCode model)
 {
     RadioImage image{};
-    for (const ModelIdentificationRow& row : ModelIdentificationTable())
-        if (row.code == model)
-            WriteModelIdentity(image.data(), row.identity);
+    WriteModelIdentity(image.data(), IdentityOf(model));
     return GetRadioType(image.data());
 }
 
@@ -57,10 +63,7 @@ namespace {
 
 int ProductTypeOf(ModelCode model)
 {
-    for (const ModelIdentificationRow& row : ModelIdentificationTable())
-        if (row.code == model)
-            return row.identity.productType;
-    return -1;
+    return IdentityOf(model).productType;
 }
 
 // "a portable (Product Type Portable)": every model of the product type is one; a person changes the

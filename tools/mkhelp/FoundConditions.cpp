@@ -237,7 +237,7 @@ bool IsDisabled(const ControlState& state)
 }
 bool IsUsable(const ControlState& state)
 {
-    return state.shown && state.enabled;
+    return state.TakesInput();
 }
 
 enum class Aspect { Disabled, Hidden, Offered, Set };

@@ -114,25 +114,19 @@ std::set<int> StoredRecords(const DocumentItem& item)
     return item.binding->getIndexed != nullptr ? std::set<int>{item.binding->index} : std::set<int>{};
 }
 
-// Whether the gate's move made the control available.
-bool OpenedBy(const WindowExplorer::GateMove& gate, const WindowState& base, const StateKey& key)
+// Whether a control takes input after a move and did not before.
+bool Opened(const WindowState& before, const WindowState& after, const StateKey& key)
 {
-    const auto was = base.find(key);
-    const auto now = gate.after.find(key);
-    return was != base.end() && now != gate.after.end() && !(was->second.shown && was->second.enabled) &&
-           now->second.shown && now->second.enabled;
+    const auto was = before.find(key);
+    const auto now = after.find(key);
+    return was != before.end() && now != after.end() && !was->second.TakesInput() && now->second.TakesInput();
 }
 
-// Whether a move made a control available that was not: shown and taking input now, not before.
+// Whether a move made a control available that was not.
 bool OpensControls(const WindowState& before, const WindowState& after)
 {
-    for (const auto& [key, state] : after) {
-        const auto was = before.find(key);
-        if (was != before.end() && state.shown && state.enabled &&
-            !(was->second.shown && was->second.enabled))
-            return true;
-    }
-    return false;
+    return std::any_of(after.begin(), after.end(),
+                       [&](const auto& entry) { return Opened(before, after, entry.first); });
 }
 
 } // namespace
@@ -416,7 +410,7 @@ void WindowExplorer::SetEach(const DocumentItem& item, const std::set<int>& reco
                 if (gate != nullptr)
                     std::erase_if(differing, [&](const StateKey& key) {
                         const ControlState& now = after.at(key);
-                        return !OpenedBy(*gate, base_, key) || !now.shown || !now.enabled ||
+                        return !Opened(base_, gate->after, key) || !now.TakesInput() ||
                                now.choices == before.at(key).choices;
                     });
                 if (differing.empty())

@@ -85,14 +85,13 @@ public:
     // The positions of a gate's lever that made levers available, and all its positions.
     Gated GateMovesOf(const StateKey& gateLever) const;
 
+private:
     // A move that made levers available, and the window after it.
     struct GateMove {
         Lever lever;
         std::size_t position;
         WindowState after;
     };
-
-private:
     // A lever a gate made available, moved after the gate's move.
     struct GateRun {
         Lever lever;

@@ -225,8 +225,8 @@ bool ControlState::WasSet(const ControlState& before) const
 {
     // A list refilled with other choices that still offers the one held, and shows another: the window picked
     // it anew (File Convert's LCD Type on a product type change).
-    return shown && enabled && before.shown && before.enabled && !before.position.empty() &&
-           position != before.position && (choices == before.choices || !position.empty()) &&
+    return TakesInput() && before.TakesInput() && !before.position.empty() && position != before.position &&
+           (choices == before.choices || !position.empty()) &&
            (choices.empty() || std::find(choices.begin(), choices.end(), before.position) != choices.end());
 }
 
@@ -297,7 +297,7 @@ std::vector<Lever> LeversOf(const QWidget& window, const WindowState& state)
             return true;
         const auto usable = [&](const StateKey& key) {
             const auto read = state.find(key);
-            return read != state.end() && read->second.shown && read->second.enabled;
+            return read != state.end() && read->second.TakesInput();
         };
         if (lever.kind != LeverKind::Radio)
             return !usable(lever.key);

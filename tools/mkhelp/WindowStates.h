@@ -36,6 +36,8 @@ struct ControlState {
     // What a setting shows: a combo's or cell's text, "ticked" or "clear"; "" for any other control.
     std::string position = {};
     bool operator==(const ControlState&) const = default;
+    // Shown and enabled: a person can use it.
+    bool TakesInput() const { return shown && enabled; }
     // What a person would see differ: shown, enabled, or the choices of a list that takes input.
     bool Differs(const ControlState& other) const;
     // Whether a setting that takes input at both and still offers the choice it held now shows another:
