@@ -97,6 +97,10 @@ const std::vector<FieldFact>& FieldFacts()
          "Portable: "
          "DTMF Key</li>",
          "on KR-"},
+        {"1 Group Mode takes PRI-2 CH and Scan from the power-on conditions from firmware 1.10 on",
+         kMiscPage1FormId, kIdcPowerOnCondition,
+         "Not offered on KR-6100 with firmware 1.10.0.0 or later while 1 Group Mode (Front Panel) is Enable: "
+         "PRI-2 CH, Scan"},
         {"CH Position follows the display type on the portables", kMiscPage1FormId, kIdcPowerOnCondition,
          "Also offered on a portable (Product Type Portable) while Display Type (Hardware) is None: CH "
          "Position"},
@@ -155,7 +159,8 @@ const std::vector<FieldFact>& FieldFacts()
          "once a group is chosen beside it: the channels in use of that group that no other row has chosen"},
         {"a 5-Tone decode code's Scan, stepped with Space, skips Scan in 1 Group Mode",
          CDialogDmy::kFiveToneSystemMode, C5ToneSystemView3::kGridId,
-         "Not offered while 1 Group Mode (Front Panel) is Enable: Scan", nullptr, tone5dec::kScan},
+         "Not offered with firmware 1.10.0.0 or later while 1 Group Mode (Front Panel) is Enable: Scan", nullptr,
+         tone5dec::kScan},
         {"an MDC1200 system's LED colour, stepped with Space, takes input while its row's LED lights",
          CMDC1200AdvSysDlg::kDialogId, kIdcMdc1200SystemGrid,
          "<li>while the row's Decode LED / Mode is ------ or OFF</li>", nullptr, kSysColLedColor},

@@ -89,7 +89,8 @@ bool StartsPart(const std::string& text, const Place& place)
     return false;
 }
 
-// A condition's parts: split at " and " where a part of its own follows, and before " while " and the rows.
+// A condition's parts: split at " and " where a part of its own follows, and before " while ", the
+// firmware and the rows.
 std::vector<std::string> Parts(const std::string& clause, const Place& place)
 {
     std::vector<std::string> parts;
@@ -99,8 +100,9 @@ std::vector<std::string> Parts(const std::string& clause, const Place& place)
         std::size_t skip = 0;
         if (rest.starts_with(" and ") && StartsPart(rest.substr(5), place))
             skip = 5;
-        else if (rest.starts_with(" while ") || rest.starts_with(" in row") ||
-                 rest.starts_with(" in every row") || rest.starts_with(" in columns"))
+        else if (rest.starts_with(" while ") || rest.starts_with(" with firmware ") ||
+                 rest.starts_with(" in row") || rest.starts_with(" in every row") ||
+                 rest.starts_with(" in columns"))
             skip = 1;
         if (skip == 0 || at == start)
             continue;

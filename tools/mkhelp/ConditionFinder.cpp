@@ -44,6 +44,7 @@ public:
                            .reference = move.reference,
                            .atReference = move.before->at(key)};
             finding.moved[move.position] = move.after->at(key);
+            NoteSince(finding, added, SinceOf(move, key));
         }
     }
 
@@ -77,6 +78,29 @@ public:
     }
 
 private:
+    // The version from which the move changes the control: a grid cell noted in every row goes by the row
+    // the move changed.
+    static std::optional<FirmwareParts> SinceOf(const Move& move, const StateKey& key)
+    {
+        for (const auto& [changed, version] : move.sinceFirmware)
+            if (changed == key || (changed.row >= 0 && changed.Offer() == key.Offer()))
+                return version;
+        return std::nullopt;
+    }
+
+    // A finding holds from a version on only where each move that changed it does; the latest version.
+    void NoteSince(Finding& finding, bool first, const std::optional<FirmwareParts>& since)
+    {
+        if (unbounded_.count(&finding) != 0)
+            return;
+        if (!since || (!first && !finding.sinceFirmware)) {
+            finding.sinceFirmware.reset();
+            unbounded_.insert(&finding);
+            return;
+        }
+        finding.sinceFirmware = std::max(finding.sinceFirmware.value_or(*since), *since);
+    }
+
     using MoveKey = std::pair<Cause, std::optional<CauseAt>>;
 
     // The positions read, the reference among them, in the order the cause's control lists them.
@@ -114,6 +138,7 @@ private:
     std::map<MoveKey, std::vector<std::string>> order_;
     std::map<MoveKey, std::string> references_;
     std::map<StateKey, std::pair<bool, bool>> base_;
+    std::set<const Finding*> unbounded_; // changed by a move at an earlier firmware too
 };
 
 } // namespace
@@ -126,6 +151,7 @@ FinderResult FindConditions(const Byte* image, std::size_t context,
     for (const ReadableWindow& window : ReadableWindows()) {
         const auto topics = topicControls.find(window.form);
         WindowExplorer explorer(window, image, topics != topicControls.end() ? topics->second : none);
+        explorer.ReadFirmwareBounds();
         FindingRecorder recorder(context);
         explorer.Run([&](const Move& move) { recorder.Record(move); });
         std::vector<Finding> found = recorder.Take(explorer);

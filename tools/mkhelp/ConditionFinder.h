@@ -28,6 +28,9 @@ struct Finding {
     // control at those where it differed.
     std::vector<std::string> positions = {};
     std::map<std::string, ControlState> moved = {};
+    // Where every move that changed the control changes it only from a firmware version on that the
+    // rules compare the radio's with: that version (the latest, where the moves differ).
+    std::optional<FirmwareParts> sinceFirmware = {};
 };
 
 // What the finder moved in one window in one context, and how the window's controls stood as it opened:

@@ -176,6 +176,10 @@ bool WriteFindings(const std::filesystem::path& file, const FinderResult& found)
             Put(out, position);
             Put(out, state);
         }
+        Put(out, finding.sinceFirmware.has_value());
+        if (finding.sinceFirmware)
+            for (int part : *finding.sinceFirmware)
+                Put(out, part);
     }
     std::ofstream stream(file, std::ios::binary);
     stream << out.str();
@@ -231,6 +235,12 @@ std::optional<FinderResult> ReadFindings(const std::filesystem::path& file)
         for (long long i = 0; i < moved && in.ok(); ++i) {
             std::string position = in.Text();
             finding.moved[std::move(position)] = in.State();
+        }
+        if (in.Number() != 0) {
+            FirmwareParts version{};
+            for (int& part : version)
+                part = static_cast<int>(in.Number());
+            finding.sinceFirmware = version;
         }
     }
     if (!in.ok())

@@ -1,5 +1,6 @@
 #include "tools/mkhelp/FoundConditions.h"
 
+#include "image/RuleGate.h"
 #include "tools/mkhelp/ChoiceConditions.h"
 #include "tools/mkhelp/ChoiceRuns.h"
 #include "tools/mkhelp/FieldFacts.h"
@@ -196,6 +197,7 @@ struct Table {
     std::string reference;
     std::string rowName; // a grid cell's row
     std::string gate;    // what makes the cause's lever available: "Phone Interconnect is not Disable"
+    std::string since;   // the firmware the cause decides it from: "with firmware 1.10.0.0 or later"
     // For each aspect (Aspect), what else held where the cause was found to decide it, as far as another
     // setting can undo it: "Keypad (Hardware) is No Key".
     std::map<int, std::string> also = {};
@@ -205,6 +207,10 @@ void Add(Table& table, const Finding& finding, const std::string& gate)
 {
     table.rowName = finding.atReference.rowName;
     table.gate = gate;
+    if (finding.sinceFirmware) {
+        const auto [a, b, c] = *finding.sinceFirmware;
+        table.since = FirmwareWords(FirmwareVersion{a, b, c});
+    }
     if (table.states.empty()) {
         table.states[finding.reference] = finding.atReference;
         table.reference = finding.reference;
@@ -242,6 +248,12 @@ bool IsUsable(const ControlState& state)
 
 enum class Aspect { Disabled, Hidden, Offered, Set };
 
+// The firmware a table's lines hold from, before their condition: "with firmware 1.10.0.0 or later ".
+std::string Since(const Table& table)
+{
+    return table.since.empty() ? "" : table.since + " ";
+}
+
 // A setting the cause set to another of its choices: each choice it was set to with the cause's positions
 // that set it ("when Spr imp is set to clear: clear"); where many choices follow as many positions, the
 // positions alone.
@@ -267,7 +279,8 @@ std::vector<std::string> SetLines(const Table& table, const std::string& cause)
         std::string words = PositionWordsWith(positions, table.positions, {});
         if (words.starts_with("not "))
             words = "other than " + words.substr(4);
-        return "when " + (table.gate.empty() ? "" : table.gate + " and ") + cause + " is set to " + words;
+        return Since(table) + "when " + (table.gate.empty() ? "" : table.gate + " and ") + cause +
+               " is set to " + words;
     };
     if (positionsBySet.size() > kMostSetChoicesNamed)
         return {when(setting)};
@@ -282,7 +295,7 @@ std::vector<std::string> AspectLines(const Table& table, Aspect aspect, const st
 {
     const auto also = table.also.find(static_cast<int>(aspect));
     const auto is = [&](const std::vector<std::string>& positions, const std::vector<std::string>& dontCare) {
-        return "while " + (table.gate.empty() ? "" : table.gate + " and ") + cause + " is " +
+        return Since(table) + "while " + (table.gate.empty() ? "" : table.gate + " and ") + cause + " is " +
                PositionWordsWith(positions, table.positions, dontCare) +
                (also != table.also.end() ? " and " + also->second : "");
     };
@@ -591,6 +604,7 @@ Table WholeColumn(const Followed& followed, std::size_t context, const std::stri
             continue;
         whole.reference = table.reference;
         whole.gate = table.gate;
+        whole.since = table.since;
         for (const std::string& position : table.positions)
             if (!Holds(whole.positions, position))
                 whole.positions.push_back(position);
@@ -835,8 +849,9 @@ OfferingByLevel(const std::vector<ValueRead>& read, const std::string& choice)
 }
 
 // What the control offered at each value of the setting it was read at, taking input, without a gate, in its
-// first row; none where it offered the same at every value. A choice one radio offers at a value and another
-// does not at the same value follows something else too: the setting alone does not decide it.
+// first row, whatever the firmware; none where it offered the same at every value. A choice one radio
+// offers at a value and another does not at the same value follows something else too: the setting alone
+// does not decide it.
 std::optional<SettingOffers> OffersByValue(const Followed& followed, const Cause& cause,
                                            const std::string& name, const std::vector<HelpContext>& contexts)
 {
@@ -845,7 +860,7 @@ std::optional<SettingOffers> OffersByValue(const Followed& followed, const Cause
     std::map<std::string, std::map<std::string, std::set<bool>>> offeredAt; // by choice and value
     std::vector<ValueRead> read;
     for (const auto& [place, table] : followed.tables) {
-        if (place.second > 0 || !table.gate.empty())
+        if (place.second > 0 || !table.gate.empty() || !table.since.empty())
             continue;
         const HelpContext& context = contexts[place.first];
         for (const auto& [position, state] : table.states) {

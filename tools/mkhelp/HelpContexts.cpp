@@ -43,19 +43,6 @@ std::array<int, 3> FirmwareOf(const Byte* image)
             FromBcd(GetEepromItem(kEepromFirmwareFourth, 0, image, 0))};
 }
 
-// The version just before 1.a.b.c, as the radio counts its parts (two decimal digits each).
-std::array<int, 3> VersionBefore(std::array<int, 3> version)
-{
-    for (int part = 2; part >= 0; --part) {
-        if (version[static_cast<std::size_t>(part)] > 0) {
-            --version[static_cast<std::size_t>(part)];
-            return version;
-        }
-        version[static_cast<std::size_t>(part)] = 99;
-    }
-    return {0, 0, 0};
-}
-
 // Where a window's offers go: the control, the help group its window was opened for, and its choices.
 using OfferSink =
     std::function<void(const OfferKey&, int helpGroup, std::vector<std::string>, std::string shown)>;
@@ -365,18 +352,34 @@ void PutPriorityChannels(Byte* image)
 
 } // namespace
 
+std::array<int, 3> VersionBefore(std::array<int, 3> version)
+{
+    for (int part = 2; part >= 0; --part) {
+        if (version[static_cast<std::size_t>(part)] > 0) {
+            --version[static_cast<std::size_t>(part)];
+            return version;
+        }
+        version[static_cast<std::size_t>(part)] = 99;
+    }
+    return {0, 0, 0};
+}
+
+void PutFirmwareVersion(Byte* image, std::array<int, 3> version)
+{
+    const auto [a, b, c] = version;
+    SetEepromItem(kEepromFirmwareMajor, image, 0, 0, 1);
+    SetEepromItem(kEepromFirmwareSecond, image, 0, 0, Bcd(a));
+    SetEepromItem(kEepromFirmwareThird, image, 0, 0, Bcd(b));
+    SetEepromItem(kEepromFirmwareFourth, image, 0, 0, Bcd(c));
+}
+
 bool ReadContextImage(const std::filesystem::path& programFolder, const HelpContext& context, Byte* image)
 {
     const std::string file = GetTemplateFileName(context.model, false);
     if (file.empty() || ReadProjectFile((programFolder / file).string(), image) != 1)
         return false;
-    if (context.firmware) {
-        const auto [a, b, c] = *context.firmware;
-        SetEepromItem(kEepromFirmwareMajor, image, 0, 0, 1);
-        SetEepromItem(kEepromFirmwareSecond, image, 0, 0, Bcd(a));
-        SetEepromItem(kEepromFirmwareThird, image, 0, 0, Bcd(b));
-        SetEepromItem(kEepromFirmwareFourth, image, 0, 0, Bcd(c));
-    }
+    if (context.firmware)
+        PutFirmwareVersion(image, *context.firmware);
     if (context.variant)
         SetEepromItem(kEepromFirmwareVariant, image, 0, 0, *context.variant);
     if (context.channelsInGroups) {

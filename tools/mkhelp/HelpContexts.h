@@ -83,6 +83,11 @@ struct GroupMember {
 // Puts the members into the image with 32 groups, their channels in use.
 void PutGroupMembers(Byte* image, std::span<const GroupMember> members);
 
+// The version just before 1.a.b.c, as the radio counts its parts (two decimal digits each).
+std::array<int, 3> VersionBefore(std::array<int, 3> version);
+// Stores firmware 1.a.b.c in the image.
+void PutFirmwareVersion(Byte* image, std::array<int, 3> version);
+
 // The image of a context: its model's default file with what the context changes.
 bool ReadContextImage(const std::filesystem::path& programFolder, const HelpContext& context, Byte* image);
 

@@ -2,11 +2,13 @@
 
 #include "app/ui/PageTable.h"
 #include "app/ui/PaneSetTable.h"
+#include "image/ModelIdentification.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
 #include "share/ui/HPainBaseDlg.h"
 #include "share/ui/QuietPaneHost.h"
+#include "tools/mkhelp/HelpContexts.h"
 
 #include <QWidget>
 
@@ -213,11 +215,54 @@ void WindowExplorer::OpenAfter(const std::optional<std::pair<Lever, std::size_t>
 {
     RadioImage copy = CopyOf(image_);
     ScopedItemAccess recording(copy.data(), access_);
-    window_.open(copy.data(), [&](QWidget& window) {
+    OpenOn(copy.data(), gate, read);
+}
+
+void WindowExplorer::OpenOn(Byte* image, const std::optional<std::pair<Lever, std::size_t>>& gate,
+                            const std::function<void(QWidget&, Byte*)>& read)
+{
+    window_.open(image, [&](QWidget& window) {
         if (gate && !MoveLever(window, gate->first, gate->second))
             return;
-        read(window, copy.data());
+        read(window, image);
     });
+}
+
+bool WindowExplorer::AskedEarlier(const FirmwareAsked& asked) const
+{
+    return readsFirmware_ && std::any_of(asked.versions.begin(), asked.versions.end(), [&](const auto& v) {
+               return CompareFirmwareVersion(image_, v[0], v[1], v[2]) >= 0;
+           });
+}
+
+WindowExplorer::EarlierReadings
+WindowExplorer::ReadEarlier(const FirmwareAsked& asked,
+                            const std::function<std::optional<std::set<StateKey>>(Byte*)>& moveOn)
+{
+    EarlierReadings earlier;
+    if (!AskedEarlier(asked))
+        return earlier;
+    for (const FirmwareParts& version : asked.versions) {
+        if (CompareFirmwareVersion(image_, version[0], version[1], version[2]) < 0)
+            continue;
+        RadioImage image = CopyOf(image_);
+        PutFirmwareVersion(image.data(), VersionBefore(version));
+        if (std::optional<std::set<StateKey>> changed = moveOn(image.data()))
+            earlier.emplace(version, std::move(*changed));
+    }
+    return earlier;
+}
+
+std::map<StateKey, FirmwareParts> WindowExplorer::SinceFirmware(const std::vector<StateKey>& changed,
+                                                                const EarlierReadings& earlier)
+{
+    // The versions in ascending order: the latest one a control needs stays.
+    std::map<StateKey, FirmwareParts> since;
+    for (const auto& [version, changedThen] : earlier)
+        for (const StateKey& key : changed)
+            if (changedThen.count(key) == 0)
+                since[key] = version;
+    return since;
 }
 
 void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<Lever, std::size_t>>& gate,
@@ -236,13 +281,17 @@ void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<
     std::vector<std::size_t> differing;
     std::vector<std::size_t> alike;
     int at = -1;
-    OpenAfter(gate, [&](QWidget& window, Byte*) {
-        at = LeverPosition(lever, window);
-        for (std::size_t value : PositionsTried(lever, between_))
-            if (static_cast<int>(value) != at && MoveLever(window, lever, value))
-                (Differing(reference, Read(window, gridRows), &lever).empty() ? alike : differing)
-                    .push_back(value);
-    });
+    FirmwareAsked asked;
+    {
+        ScopedFirmwareAsked recording(asked);
+        OpenAfter(gate, [&](QWidget& window, Byte*) {
+            at = LeverPosition(lever, window);
+            for (std::size_t value : PositionsTried(lever, between_))
+                if (static_cast<int>(value) != at && MoveLever(window, lever, value))
+                    (Differing(reference, Read(window, gridRows), &lever).empty() ? alike : differing)
+                        .push_back(value);
+        });
+    }
     const std::string referencePosition = at >= 0 ? lever.values[static_cast<std::size_t>(at)] : "";
     for (std::size_t value : alike)
         visit({cause,
@@ -256,6 +305,17 @@ void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<
                image_,
                {}});
     for (std::size_t value : differing) {
+        const EarlierReadings earlier = ReadEarlier(asked, [&](Byte* image) {
+            std::optional<std::set<StateKey>> changed;
+            OpenOn(image, gate, [&](QWidget& window, Byte*) {
+                const WindowState from = Read(window, gridRows);
+                if (LeverPosition(lever, window) == static_cast<int>(value) || !MoveLever(window, lever, value))
+                    return;
+                const std::vector<StateKey> keys = Differing(from, Read(window, gridRows), &lever);
+                changed.emplace(keys.begin(), keys.end());
+            });
+            return changed;
+        });
         OpenAfter(gate, [&](QWidget& window, Byte* image) {
             if (!MoveLever(window, lever, value))
                 return;
@@ -263,8 +323,9 @@ void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<
             std::vector<StateKey> changed = Differing(reference, after, &lever);
             for (const StateKey& key : changed)
                 changed_.insert({lever.key, key});
+            std::map<StateKey, FirmwareParts> since = SinceFirmware(changed, earlier);
             visit({cause, lever.values[value], &lever.values, gateAt, referencePosition, &reference, &after,
-                   &window, image, std::move(changed)});
+                   &window, image, std::move(changed), std::move(since)});
             // A gate: the levers it makes available are moved after it, once (no gate within a gate).
             if (gate || !OpensControls(reference, after))
                 return;
@@ -391,42 +452,77 @@ void WindowExplorer::SetEach(const DocumentItem& item, const std::set<int>& reco
     // available (the power-on password's keys by the keypad) shows only there.
     const auto setAfter = [&](const GateMove* gate) {
         const WindowState& before = gate != nullptr ? gate->after : base_;
+        const std::optional<std::pair<Lever, std::size_t>> gateMove =
+            gate != nullptr ? std::optional(std::pair(gate->lever, gate->position)) : std::nullopt;
         const std::optional<CauseAt> gateAt =
             gate != nullptr ? std::optional(CauseAt{{window_.form, nullptr, gate->lever.key},
                                                     gate->lever.values[gate->position]})
                             : std::nullopt;
+        // What the item's value changes against the window as it stood without it. After a gate, what the
+        // item decides of the lists the gate made available: the choices of those that still take input.
+        const auto changedFrom = [&](const WindowState& from, const WindowState& after) {
+            std::vector<StateKey> differing = Differing(from, after, nullptr);
+            if (gate != nullptr)
+                std::erase_if(differing, [&](const StateKey& key) {
+                    const ControlState& now = after.at(key);
+                    return !Opened(base_, gate->after, key) || !now.TakesInput() ||
+                           now.choices == from.at(key).choices;
+                });
+            return differing;
+        };
         for (std::size_t value = 0; value < item.values.size(); ++value) {
             if (item.texts[value] == reference || (item.shownOnly && item.Listed(item.values[value])))
                 continue;
-            RadioImage copy = CopyOf(image_);
-            item.Set(copy.data(), item.values[value], records);
-            window_.open(copy.data(), [&](QWidget& window) {
-                if (gate != nullptr && !MoveLever(window, gate->lever, gate->position))
-                    return;
+            // The image with the item's value, from `image` (the explorer's where none is given).
+            const auto withValue = [&](const Byte* image) {
+                RadioImage copy = CopyOf(image);
+                item.Set(copy.data(), item.values[value], records);
+                return copy;
+            };
+            const auto visitAfter = [&](QWidget& window, Byte* image, const WindowState& after,
+                                        std::vector<StateKey> changed, const EarlierReadings& earlier) {
+                std::map<StateKey, FirmwareParts> since = SinceFirmware(changed, earlier);
+                visit({cause, item.texts[value], &item.texts, gateAt, reference, &before, &after, &window, image,
+                       std::move(changed), std::move(since)});
+            };
+            // Read once; where the move changes a control and the rules asked an earlier firmware, read
+            // again there first, then once more to visit.
+            bool opened = false;
+            bool readAgain = false;
+            FirmwareAsked asked;
+            {
+                RadioImage image = withValue(image_);
+                ScopedFirmwareAsked recording(asked);
+                OpenOn(image.data(), gateMove, [&](QWidget& window, Byte* shown) {
+                    opened = true;
+                    const WindowState after = Read(window, kReadGridRows);
+                    std::vector<StateKey> changed = changedFrom(before, after);
+                    if (changed.empty())
+                        visit({cause, item.texts[value], &item.texts, gateAt, reference, &before, nullptr,
+                               nullptr, shown, {}});
+                    else if (!(readAgain = AskedEarlier(asked)))
+                        visitAfter(window, shown, after, std::move(changed), {});
+                });
+            }
+            if (!opened || !readAgain)
+                continue;
+            const EarlierReadings earlier = ReadEarlier(asked, [&](Byte* image) {
+                std::optional<WindowState> from;
+                OpenOn(image, gateMove, [&](QWidget& window, Byte*) { from = Read(window, kReadGridRows); });
+                std::optional<std::set<StateKey>> changed;
+                RadioImage set = withValue(image);
+                OpenOn(set.data(), gateMove, [&](QWidget& window, Byte*) {
+                    if (!from)
+                        return;
+                    const std::vector<StateKey> keys = changedFrom(*from, Read(window, kReadGridRows));
+                    changed.emplace(keys.begin(), keys.end());
+                });
+                return changed;
+            });
+            RadioImage image = withValue(image_);
+            OpenOn(image.data(), gateMove, [&](QWidget& window, Byte* shown) {
                 const WindowState after = Read(window, kReadGridRows);
-                std::vector<StateKey> differing = Differing(before, after, nullptr);
-                // After a gate, what the item decides of the lists the gate made available: the choices
-                // of those that still take input.
-                if (gate != nullptr)
-                    std::erase_if(differing, [&](const StateKey& key) {
-                        const ControlState& now = after.at(key);
-                        return !Opened(base_, gate->after, key) || !now.TakesInput() ||
-                               now.choices == before.at(key).choices;
-                    });
-                if (differing.empty())
-                    visit({cause,
-                           item.texts[value],
-                           &item.texts,
-                           gateAt,
-                           reference,
-                           &before,
-                           nullptr,
-                           nullptr,
-                           copy.data(),
-                           {}});
-                else
-                    visit({cause, item.texts[value], &item.texts, gateAt, reference, &before, &after, &window,
-                           copy.data(), std::move(differing)});
+                visitAfter(window, shown, after, changedFrom(before, after), earlier);
             });
         }
     };

@@ -9,9 +9,11 @@
 // The help's finder records what the moves change (ConditionFinder.h); the help sweep checks the pages
 // against them.
 
+#include "image/FirmwareAsked.h"
 #include "tools/mkhelp/DocumentItems.h"
 #include "tools/mkhelp/WindowStates.h"
 
+#include <array>
 #include <compare>
 #include <functional>
 #include <map>
@@ -21,6 +23,9 @@
 #include <vector>
 
 class QWidget;
+
+// Firmware 1.a.b.c as {a, b, c}.
+using FirmwareParts = std::array<int, 3>;
 
 // What a person sets: a lever of the window read, or an item of the document set in another window.
 struct Cause {
@@ -62,11 +67,19 @@ struct Move {
     // The controls whose state differs, or that the lever's move set to another choice (ControlState::
     // WasSet), the moved lever's own (a cell lever's column, a radio group's buttons) aside.
     std::vector<StateKey> differing;
+    // Of those, the ones the move changes only with firmware at or after a version the window's rules
+    // compare the radio's with: each with the latest such version (where the explorer reads them).
+    std::map<StateKey, FirmwareParts> sinceFirmware = {};
 };
 
 class WindowExplorer {
 public:
     WindowExplorer(const ReadableWindow& window, const Byte* image, const std::set<int>& topicGrids);
+
+    // Reads each move that changes a control again with the firmware just before each version the
+    // window's rules compared the radio's with, and notes what the move changes only from that version on
+    // (Move::sinceFirmware).
+    void ReadFirmwareBounds() { readsFirmware_ = true; }
 
     // Makes every move and visits each, its window open where it changed anything. A lever of a long list
     // (a channel of a list) is moved to its first few positions and its last only.
@@ -102,9 +115,24 @@ private:
     // Reads the window as it opens; its levers.
     std::vector<Lever> OpenBase();
     void MoveEveryLever(const std::vector<Lever>& levers, const std::function<void(const Move&)>& visit);
-    // Opens the window on a copy of the image, the gate's lever moved first where one is given.
+    // Opens the window on a copy of the image, the gate's lever moved first where one is given, noting
+    // the items its rules read and write.
     void OpenAfter(const std::optional<std::pair<Lever, std::size_t>>& gate,
                    const std::function<void(QWidget&, Byte*)>& read);
+    // Opens the window on the image itself, the gate's lever moved first where one is given.
+    void OpenOn(Byte* image, const std::optional<std::pair<Lever, std::size_t>>& gate,
+                const std::function<void(QWidget&, Byte*)>& read);
+    // What a move changes with an earlier firmware: the controls, by the version it was read before.
+    using EarlierReadings = std::map<FirmwareParts, std::set<StateKey>>;
+    // Whether the rules asked a version at or before the image's firmware (where firmware bounds are read).
+    bool AskedEarlier(const FirmwareAsked& asked) const;
+    // The move made again by `moveOn` on the image with the firmware just before each such version; a
+    // version where the move cannot be made (a person cannot make it there) is left out.
+    EarlierReadings ReadEarlier(const FirmwareAsked& asked,
+                                const std::function<std::optional<std::set<StateKey>>(Byte*)>& moveOn);
+    // Of the controls a move changed, those it changes only from a version on: each with the latest.
+    static std::map<StateKey, FirmwareParts> SinceFirmware(const std::vector<StateKey>& changed,
+                                                           const EarlierReadings& earlier);
     void MoveEach(const Lever& lever, const std::optional<std::pair<Lever, std::size_t>>& gate,
                   const WindowState& reference, const std::set<StateKey>& offered,
                   const std::function<void(const Move&)>& visit);
@@ -126,4 +154,5 @@ private:
     std::map<StateKey, Gated> gated_;
     std::set<std::pair<StateKey, StateKey>> changed_; // (lever, control) the base moves changed
     bool between_ = false;                            // moving long lists between the positions Run tries
+    bool readsFirmware_ = false;
 };
