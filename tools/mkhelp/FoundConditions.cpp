@@ -692,6 +692,21 @@ std::string PositionWords(const std::vector<std::string>& positions, const std::
 
 namespace {
 
+// Whether `gated` is `line` with a gate's condition before its own: "while G and X" for "while X".
+bool IsGatedForm(const std::string& gated, const std::string& line)
+{
+    for (const std::string lead : {"while ", "when "}) {
+        const std::size_t at = line.find(lead);
+        if (at == std::string::npos)
+            continue;
+        const std::size_t head = at + lead.size();
+        const std::string rest = " and " + line.substr(head);
+        return gated.size() > head + rest.size() && gated.compare(0, head, line, 0, head) == 0 &&
+               gated.ends_with(rest);
+    }
+    return false;
+}
+
 // The lines of each aspect of one control (or part) under one cause: each context's, and where a line holds
 // in only some of the contexts the control followed the cause in, the radios and access levels it holds on.
 std::vector<std::string>
@@ -709,9 +724,19 @@ AspectWords(const std::set<std::size_t>& read, const std::vector<HelpContext>& c
         if (!lines.empty() || undecided(context))
             participating.insert(context);
     }
+    // Where a line holds behind a gate (the channel not in use there, its controls disabled), it holds as
+    // far as a person can see; where it then holds everywhere, the gated line says nothing more.
+    std::map<std::string, std::set<std::size_t>> seenByLine = contextsByLine;
+    for (auto& [line, seen] : seenByLine)
+        for (const auto& [other, holding] : contextsByLine)
+            if (IsGatedForm(other, line))
+                seen.insert(holding.begin(), holding.end());
     std::vector<std::string> lines;
-    for (const auto& [line, holding] : contextsByLine)
-        lines.push_back(Placed(line, PlaceWords(holding, participating, contexts)));
+    for (const auto& [line, seen] : seenByLine)
+        if (std::none_of(seenByLine.begin(), seenByLine.end(), [&](const auto& ungated) {
+                return IsGatedForm(line, ungated.first) && ungated.second == participating;
+            }))
+            lines.push_back(Placed(line, PlaceWords(seen, participating, contexts)));
     return lines;
 }
 
