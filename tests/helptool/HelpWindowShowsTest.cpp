@@ -134,7 +134,7 @@ TEST(HelpWindowShows, ASettingNeverShownIsNamedOnlyOnAPageOfItsOwn)
 {
     for (int hidden : {kFormHidden, kCodeHidden, kRuleHidden}) {
         const std::string alone = ShowsPage({hidden});
-        EXPECT_NE(alone.find("never shown: the radio keeps the setting it holds"), std::string::npos)
+        EXPECT_NE(alone.find("never shown: this window keeps the setting as the radio holds it"), std::string::npos)
             << alone;
         const std::string shared = ShowsPage({hidden, kShown});
         EXPECT_EQ(shared.find("never shown"), std::string::npos) << shared;
@@ -244,7 +244,7 @@ TEST(HelpWindowShows, FieldPagesNameTheGatesAndChoicesTheWindowsApply)
          "<li>while Signaling Type is Option: 0:OFF, 1:GE-Star, 2:MDC1200, 3:DTMF</li>"},
         {"rd482/Common/Emg/EMERGENCYDISPLAY.htm",
          "enabled on a radio with a display (Display Type 13seg, Dot or Fulldot)"},
-        {"rd482/Signal/2T/Set/GROUPTONE.htm", "never shown: the radio keeps the setting it holds"},
+        {"rd482/Signal/2T/Set/GROUPTONE.htm", "never shown: this window keeps the setting as the radio holds it"},
         {"rd482/Channel/Scan/REVERTCH_SCAN.htm", "<li>on a portable radio with Display Type None, while Scan "
                                                  "Type is Scan: PRI-1, PRI-2, CH Position, "
                                                  "Last Busy CH, Select CH</li>"},

@@ -1647,7 +1647,7 @@ SectionRows NotShownFacts(const HelpWindow& window)
 {
     SectionRows out;
     AppendWindowRows(out, window);
-    AppendRow(out, "Availability", Html("never shown: the radio keeps the setting it holds"));
+    AppendRow(out, "Availability", Html("never shown: this window keeps the setting as the radio holds it"));
     return out;
 }
 
