@@ -485,6 +485,36 @@ const TourStop* FindTourStop(const std::vector<TourStop>& stops, const std::stri
     return nullptr;
 }
 
+// A row whose channel is not in use takes its List No. only, as the section of every other column says:
+// Enter, Space and a double click on its cells open no editor and change nothing.
+void RowNotInUseTakesOnlyItsListNo(CVSFlexGrid& grid, const HelpedGrid& helped)
+{
+    const int row = helped.inUse.row;
+    for (int column = 0; column < grid.Cols(); ++column) {
+        const Section section = SectionOf(MakeTextId(column, helped.topicForm, helped.key.control));
+        if (column == helped.inUse.column || section.empty() || grid.ColHidden(column))
+            continue;
+        SCOPED_TRACE(std::string(helped.name) + ", column " + std::to_string(column) + " of a row not in use");
+        const auto enabled = section.find("Enabled");
+        EXPECT_TRUE(enabled != section.end() &&
+                    UnescapedHtml(enabled->second).find("a row whose channel is not in use takes only its "
+                                                        "List No.") != std::string::npos)
+            << "the section does not say the row takes nothing";
+        const std::string before = grid.TextMatrix(row, column);
+        const auto opensNothing = [&](const char* what, const std::function<void()>& act) {
+            act();
+            EXPECT_EQ(grid.EditWindow(), 0) << what << " opened an editor";
+            if (grid.EditWindow() != 0)
+                PressKeyOnFocus(Qt::Key_Escape);
+        };
+        GoTo(grid, {row, column});
+        opensNothing("Enter", [] { PressKeyOnFocus(Qt::Key_Return); });
+        opensNothing("Space", [] { PressKeyOnFocus(Qt::Key_Space); });
+        opensNothing("a double click", [&] { grid_sweep::DoubleClickCell(grid, {row, column}); });
+        EXPECT_EQ(grid.TextMatrix(row, column), before);
+    }
+}
+
 class GridHelpSweep : public testing::TestWithParam<HelpedGrid> {};
 
 TEST_P(GridHelpSweep, EachColumnTakesWhatItsHelpStates)
@@ -515,6 +545,7 @@ TEST_P(GridHelpSweep, EachColumnTakesWhatItsHelpStates)
                 continue;
             ASSERT_TRUE(ShowActive(*grid->window()));
             if (helped.inUse.Given()) {
+                RowNotInUseTakesOnlyItsListNo(*grid, helped);
                 GoTo(*grid, helped.inUse);
                 PressKeyOnFocus(Qt::Key_Space);
             }

@@ -359,6 +359,14 @@ std::vector<int> ChannelGridPane::SelectedRows() const
     return rows;
 }
 
+void AddInUseRowGates(std::vector<RuleGate>& gates, int columnCount)
+{
+    const std::string words =
+        "in the rows of channels in use (a row whose channel is not in use takes only its List No.)";
+    for (int column = 1; column < columnCount; ++column)
+        gates.push_back(RuleGate{column, GateKind::While, words});
+}
+
 bool ChannelGridPane::IsCellEnabled(int row, int column) const
 {
     return row >= 0 && row < RowCount() && column >= 0 && column < ColumnCount() &&

@@ -61,6 +61,10 @@ constexpr GridColumnRules ChannelGridColumnRules(std::span<const GridColumnRestr
     return {restrictions, ColumnCodeSet({3, 4}), ColumnCodeSet({5}), ruleGates, nullptr, choiceVariants};
 }
 
+// A row whose channel is not in use takes its List No. (column 0) only (ChannelGridPane::IsCellEnabled): the
+// words of each other column of a grid of channel records.
+void AddInUseRowGates(std::vector<RuleGate>& gates, int columnCount);
+
 // What makes one grid: its dialog, title, settings section, pane kind, Main Items table, column rows, the
 // columns with restriction codes other than 0, the painter it draws with, its record commands, and whether
 // Tab in the cell editor ends the edit (else the editor swallows it).

@@ -90,6 +90,7 @@ std::vector<RuleGate> ChannelListColumnGates()
         {kSelectableToneColumn, GateKind::When, "in Engineer Mode and Manufacture Mode"},
     };
     AddGates(gates, {kAnnounceTypeColumn, kColAnnounceNumber}, GateKind::When, ChannelAnnounceWords());
+    AddInUseRowGates(gates, kConvGridColumnCount);
     return gates;
 }
 

@@ -22,6 +22,13 @@ ChannelGridPainter& LtrRfPainter()
 const GridRecordCommands kLtrRfRecordCommands =
     ChannelRecordCommands(/*insertNeedsCopies=*/true, /*rowCopyCommands=*/false);
 
+std::vector<RuleGate> LtrRfColumnGates()
+{
+    std::vector<RuleGate> gates;
+    AddInUseRowGates(gates, kLtrRfColumnCount);
+    return gates;
+}
+
 // Every column shows on every radio, so the grid has no restriction codes.
 const ChannelGridDescription kChannelSetting_LTRRFGridDescription{
     CChannelSetting_LTRRF::kTemplateId,
@@ -30,7 +37,7 @@ const ChannelGridDescription kChannelSetting_LTRRFGridDescription{
     2,
     LtrRfMainItems,
     LtrRfColumnTable(),
-    ChannelGridColumnRules({}, nullptr, &LtrRfChoiceVariants),
+    ChannelGridColumnRules({}, &LtrRfColumnGates, &LtrRfChoiceVariants),
     LtrRfPainter,
     &kLtrRfRecordCommands,
     true, // Tab ends the cell edit
