@@ -5,9 +5,11 @@
 
 #include "GridPaneDriver.h"
 #include "channel/LtrRfCells.h"
+#include "channel/ChannelDATA.h"
 #include "channel/RecordListOperations.h"
 #include "frame/CommandIds.h"
 #include "platform/ui/CVSFlexGrid.h"
+#include "platform/ui/ModalRun.h"
 #include "share/ui/PageSupport.h"
 
 #include "channel/ChannelRuleImage.h"
@@ -176,6 +178,25 @@ TEST_F(LtrRfGridTest, TypedFrequencyTakesTheCommaAsDecimalPoint)
     Grid().SetEditText("12");
     EXPECT_TRUE(Grid().FinishEditing());
     EXPECT_EQ(At(3, 0x0D), 12);
+}
+
+// A frequency typed beyond the radio's band is stored as the band's edge, with the message its page names.
+TEST_F(LtrRfGridTest, TypedFrequencyOutsideTheBandBecomesTheBandEdgeWithAMessage)
+{
+    int messages = 0;
+    ScopedModalResponder responder(ModalKind::Message, kOutOfFrequencyRangeMessage, [&](const ModalRequest&) {
+        ++messages;
+        return kIdOk;
+    });
+    Go(3, kLtrRfRxFrequency);
+    Key(Qt::Key_Space);
+    ASSERT_NE(Grid().EditWindow(), 0);
+    Grid().SetEditText("100");
+    EXPECT_TRUE(Grid().FinishEditing());
+    EXPECT_EQ(messages, 1);
+    const QString edge = QString::number(NormaliseChannelFrequency(image->data(), false, 100.0), 'f', 5);
+    EXPECT_NE(edge, "100.00000");
+    EXPECT_EQ(Cell(3, kLtrRfRxFrequency), edge.toStdString());
 }
 
 // Tab in the shown, active pane ends the edit and stores the frequency; the current cell stays.

@@ -260,20 +260,26 @@ TEST(HelpFolder, SamplePagesNameTheirControlsLabelsOptionsAndRanges)
 }
 
 // A channel frequency keeps to the radio's band wherever it is typed (the channel detail's edits included,
-// whose own rows would let any text of seven characters through), and every window's section says so.
+// whose own rows would let any text of seven characters through), with the message a typed frequency beyond
+// it shows, and every window's section says so.
 TEST(HelpFolder, EveryWindowTypingAChannelFrequencyStatesTheBand)
 {
     std::set<std::string> sections;
     ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
         const std::string name = section.file.filename().string();
-        if (name != "RECEIVEFREQUENCY.htm" && name != "TRANSMITFREQUENCY.htm")
+        const bool typed = section.rows.find("<th>Shows</th>") == std::string::npos;
+        if (!typed || (name != "RECEIVEFREQUENCY.htm" && name != "TRANSMITFREQUENCY.htm" &&
+                       name != "FrequencyRX.htm" && name != "FrequencyTX.htm"))
             return;
         sections.insert(name + ": " + section.heading);
         EXPECT_NE(section.rows.find("<tr><th>Range</th><td>inside the radio's band"), std::string::npos)
             << name << ": " << section.heading << "\n"
             << section.rows;
+        EXPECT_NE(section.rows.find("with the message &quot;Out of Frequency Range!&quot;"), std::string::npos)
+            << name << ": " << section.heading;
     });
     EXPECT_TRUE(sections.contains("RECEIVEFREQUENCY.htm: Frequency (MHz) / RX")) << sections.size();
+    EXPECT_TRUE(sections.contains("FrequencyRX.htm: Frequency / RX")) << sections.size();
 }
 
 // Grid columns take their titles from the built windows: a page's grid, a System editor's view, a main

@@ -1,5 +1,6 @@
 #include "tools/mkhelp/FieldFacts.h"
 
+#include "channel/ChannelDATA.h"
 #include "platform/ui/ContextHelp.h"
 #include "platform/ui/TableDialog.h"
 #include "settings/hardware/HardwareSettings.h"
@@ -1239,9 +1240,11 @@ std::string RadioBandText()
         const ControlRow* row = FindControl(hardware, controlId);
         return row != nullptr ? ControlLabel(hardware, *row) : std::string();
     };
+    const std::string message = "\"" + LoadBuiltInString(kOutOfFrequencyRangeMessage) + "\"";
     return "inside the radio's band: " + label(kIdcHwMinFrequency) + " to " + label(kIdcHwMaxFrequency) +
            " of the " + HardwareTables().name + " window, on its " + label(kIdcHwChannelStep) +
-           "; a frequency outside the band becomes the nearer band edge";
+           "; a typed frequency outside the band becomes the nearer band edge, with the message " + message +
+           ", and one the channel cannot hold is refused with it, the channel left as it was";
 }
 
 // The characters a key filter keeps as typed, as runs ("A-Z", "0-9") and single characters ("space"), and
