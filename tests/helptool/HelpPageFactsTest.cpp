@@ -27,6 +27,7 @@
 #include "settings/operation/EmergencySettings.h"
 #include "settings/operation/MarketingSettings.h"
 #include "settings/operation/MiscSettings.h"
+#include "settings/operation/OptionSettings.h"
 #include "settings/operation/PasswordSettings.h"
 #include "settings/operation/PowerSavingSettings.h"
 #include "share/TextIds.h"
@@ -74,6 +75,10 @@ const std::vector<FieldFact>& FieldFacts()
         {"System No. follows Signaling Type on every radio, not only where the channel opens in use",
          CCHInfoSub::kTemplateId, kIdcChSystemNo, "<li>while Signaling Type is -------</li>",
          "at the normal access level while Signaling Type"},
+        {"the option unit sets the encryption path it needs outside Manufacture Mode", kOptionFormId,
+         kIdcOptionEncryptionPath,
+         "<li>at the normal access level or in Engineer Mode when Option Unit is set to OPB-15, QT71GS, ANU-300 "
+         "or OPB-19(ANU-330): External</li>"},
         {"Default Split takes a minus sign", kMiscPage1FormId, kIdcDefaultSplit,
          "<th>Characters</th><td>, - . 0-9</td>"},
         {"a negative clock shift takes a minus sign", kMiscPage2FormId, kIdcClockShiftRxNegative,

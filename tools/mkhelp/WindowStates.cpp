@@ -224,8 +224,11 @@ bool ControlState::Differs(const ControlState& other) const
 bool ControlState::WasSet(const ControlState& before) const
 {
     // A list refilled with other choices that still offers the one held, and shows another: the window picked
-    // it anew (File Convert's LCD Type on a product type change).
-    return TakesInput() && before.TakesInput() && !before.position.empty() && position != before.position &&
+    // it anew (File Convert's LCD Type on a product type change). A list that stays disabled shows what the
+    // window set too (the Option Unit forcing Encryption Path Select); one it blanks shows nothing set.
+    return shown && before.shown && enabled == before.enabled && (enabled || !position.empty()) &&
+           !before.position.empty() &&
+           position != before.position &&
            (choices == before.choices || !position.empty()) &&
            (choices.empty() || std::find(choices.begin(), choices.end(), before.position) != choices.end());
 }
