@@ -4,10 +4,11 @@
 #include "channel/ui/ChannelSetting_LTRRF.h"
 
 #include "GridPaneDriver.h"
-#include "channel/LtrRfCells.h"
 #include "channel/ChannelDATA.h"
+#include "channel/LtrRfCells.h"
 #include "channel/RecordListOperations.h"
 #include "frame/CommandIds.h"
+#include "image/FlashPage0Items.h"
 #include "platform/ui/CVSFlexGrid.h"
 #include "platform/ui/ModalRun.h"
 #include "share/ui/PageSupport.h"
@@ -194,8 +195,8 @@ TEST_F(LtrRfGridTest, TypedFrequencyOutsideTheBandBecomesTheBandEdgeWithAMessage
     Grid().SetEditText("100");
     EXPECT_TRUE(Grid().FinishEditing());
     EXPECT_EQ(messages, 1);
-    const QString edge = QString::number(NormaliseChannelFrequency(image->data(), false, 100.0), 'f', 5);
-    EXPECT_NE(edge, "100.00000");
+    // The band's lower edge, as the Hardware window's Min Frequency holds it (in 0.1 MHz).
+    const QString edge = QString::number(GetMinFrequency(image->data()) / 10.0, 'f', 5);
     EXPECT_EQ(Cell(3, kLtrRfRxFrequency), edge.toStdString());
 }
 

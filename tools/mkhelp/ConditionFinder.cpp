@@ -44,7 +44,7 @@ public:
                            .reference = move.reference,
                            .atReference = move.before->at(key)};
             finding.moved[move.position] = move.after->at(key);
-            NoteSince(finding, added, SinceOf(move, key));
+            NoteSince(finding, SinceOf(move, key));
         }
     }
 
@@ -89,11 +89,11 @@ private:
     }
 
     // A finding holds from a version on only where each move that changed it does; the latest version.
-    void NoteSince(Finding& finding, bool first, const std::optional<FirmwareParts>& since)
+    void NoteSince(Finding& finding, const std::optional<FirmwareParts>& since)
     {
         if (unbounded_.count(&finding) != 0)
             return;
-        if (!since || (!first && !finding.sinceFirmware)) {
+        if (!since) {
             finding.sinceFirmware.reset();
             unbounded_.insert(&finding);
             return;

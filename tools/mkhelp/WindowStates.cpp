@@ -227,8 +227,7 @@ bool ControlState::WasSet(const ControlState& before) const
     // it anew (File Convert's LCD Type on a product type change). A list that stays disabled shows what the
     // window set too (the Option Unit forcing Encryption Path Select); one it blanks shows nothing set.
     return shown && before.shown && enabled == before.enabled && (enabled || !position.empty()) &&
-           !before.position.empty() &&
-           position != before.position &&
+           !before.position.empty() && position != before.position &&
            (choices == before.choices || !position.empty()) &&
            (choices.empty() || std::find(choices.begin(), choices.end(), before.position) != choices.end());
 }
