@@ -77,7 +77,8 @@ const std::vector<FieldFact>& FieldFacts()
          "at the normal access level while Signaling Type"},
         {"the option unit sets the encryption path it needs outside Manufacture Mode", kOptionFormId,
          kIdcOptionEncryptionPath,
-         "<li>at the normal access level or in Engineer Mode when Option Unit is set to OPB-15, QT71GS, ANU-300 "
+         "<li>at the normal access level or in Engineer Mode when Option Unit is set to OPB-15, QT71GS, "
+         "ANU-300 "
          "or OPB-19(ANU-330): External</li>"},
         {"Default Split takes a minus sign", kMiscPage1FormId, kIdcDefaultSplit,
          "<th>Characters</th><td>, - . 0-9</td>"},
@@ -114,9 +115,10 @@ const std::vector<FieldFact>& FieldFacts()
          "Position"},
         {"the power-on password's keys follow the product type", kPasswordPage1FormId, kIdcPasswordKey1,
          "Also offered on a mobile (Product Type Mobile): P1, P2, P3, P4, UP, DOWN"},
-        {"the power-on password's keys follow the keypad where the password is on", kPasswordPage1FormId,
+        {"the power-on password's keys follow the keypad, not the model", kPasswordPage1FormId,
          kIdcPasswordKey1,
-         "Also offered on KR-614 while Power ON Password is Enable and Keypad (Hardware) is 16 Key: 0, 1"},
+         "Also offered on a portable (Product Type Portable) while Keypad (Hardware) is 16 Key: 0 to 9, *, #",
+         "KR-619"},
         {"the Standard row stands for the radio's standard reference", CCHInfoSub::kTemplateId,
          kIdcChRxPllRef,
          "Also offered while CH Status is Used and Standard RX PLL REF (Hardware) is not REF1: REF 1"},
@@ -167,8 +169,8 @@ const std::vector<FieldFact>& FieldFacts()
          "once a group is chosen beside it: the channels in use of that group that no other row has chosen"},
         {"a 5-Tone decode code's Scan, stepped with Space, skips Scan in 1 Group Mode",
          CDialogDmy::kFiveToneSystemMode, C5ToneSystemView3::kGridId,
-         "Not offered with firmware 1.10.0.0 or later while 1 Group Mode (Front Panel) is Enable: Scan", nullptr,
-         tone5dec::kScan},
+         "Not offered with firmware 1.10.0.0 or later while 1 Group Mode (Front Panel) is Enable: Scan",
+         nullptr, tone5dec::kScan},
         {"an MDC1200 system's LED colour, stepped with Space, takes input while its row's LED lights",
          CMDC1200AdvSysDlg::kDialogId, kIdcMdc1200SystemGrid,
          "<li>while the row's Decode LED / Mode is ------ or OFF</li>", nullptr, kSysColLedColor},

@@ -1,6 +1,7 @@
 #include "tools/mkhelp/FieldFacts.h"
 
 #include "channel/ChannelDATA.h"
+#include "image/FlashPage0Items.h"
 #include "platform/ui/ContextHelp.h"
 #include "platform/ui/TableDialog.h"
 #include "settings/hardware/HardwareSettings.h"
@@ -481,6 +482,11 @@ constexpr auto kAccessLevelNames =
 static_assert(kRadioTypeNames.size() == kRestrictionRadioTypes);
 static_assert(kAccessLevelNames.size() == kRestrictionAccessLevels);
 
+bool IsHiddenCode(int code)
+{
+    return code == kRestrictHide || code == kRestrictHideToo;
+}
+
 const RestrictionEntry* FindRestriction(const PageTables& tables, int controlId)
 {
     if (tables.restrictions == nullptr)
@@ -814,53 +820,115 @@ std::string BaseValue(const HelpContextOffers& offers, const SettingOffers& sett
 
 namespace {
 
+// Whether a person meets the control's list on the model at some access level: not where its restriction
+// hides or blanks it at every level (the Availability row says so).
+bool ListMetOn(const PageTables& tables, const OfferKey& key, ModelCode model)
+{
+    const RestrictionEntry* row = key.column < 0 ? FindRestriction(tables, key.control) : nullptr;
+    if (row == nullptr)
+        return true;
+    const int type = RadioTypeOf(model);
+    for (int level = 0; level < kRestrictionAccessLevels; ++level) {
+        const int code = row->codes[type * kRestrictionAccessLevels + level];
+        if (code != kRestrictBlank && !IsHiddenCode(code))
+            return true;
+    }
+    return false;
+}
+
 // Where the setting decides a choice on some models and not on others (the portables' CH Position follows
 // the display type, the mobiles never offer it): the models by the values that offer it on their radio
 // type, each model's own file offering it exactly where the model does: "on a portable (Product Type
 // Portable) while Display Type (Hardware) is None". None where no model's choice follows the setting.
-std::optional<std::string> ModelByModelCondition(const HelpContextOffers& offers,
+std::optional<std::string> ModelByModelCondition(const HelpWindow& window, const OfferKey& key,
                                                  const SettingOffers& setting,
                                                  const std::map<ModelCode, const ContextOffer*>& base,
                                                  const std::string& choice)
 {
     static const std::map<ModelCode, std::set<std::string>> none;
+    const HelpContextOffers& offers = *window.offers;
     const auto offering = setting.offeringOn.find(choice);
     const auto& onModels = offering != setting.offeringOn.end() ? offering->second : none;
+    const auto offersAtBase = [&](const ContextOffer* offer) {
+        return std::find(offer->choices.begin(), offer->choices.end(), choice) != offer->choices.end();
+    };
+    // The windows were read on one model of each radio type: its readings hold for the type's models.
+    const auto readingsOn = [&](ModelCode model) {
+        return std::find_if(setting.knownOn.begin(), setting.knownOn.end(),
+                            [&](const auto& read) { return RadioTypeOf(read.first) == RadioTypeOf(model); });
+    };
+    const auto unread = [&](ModelCode model) {
+        return std::any_of(setting.unreadOn.begin(), setting.unreadOn.end(),
+                           [&](ModelCode read) { return RadioTypeOf(read) == RadioTypeOf(model); });
+    };
+    const auto productOf = [&](ModelCode model) {
+        return GetProductType(offers.baseImages.at(model).data());
+    };
+    // A model whose list no person meets (its restriction blanks it) where the setting was never read
+    // usable counts by its own file: the value it holds there, which must not bring the choice (the
+    // portable without keys holds Keypad None: where a keypad brings a key, it is another radio type).
+    std::map<ModelCode, std::string> unmet;
+    std::map<int, std::set<std::string>> unmetValues; // by product type
+    for (const auto& [model, offer] : base)
+        if (!unread(model) && readingsOn(model) == setting.knownOn.end() &&
+            !ListMetOn(*window.tables, key, model)) {
+            if (offersAtBase(offer))
+                return std::nullopt;
+            unmet[model] = BaseValue(offers, setting, model);
+            unmetValues[productOf(model)].insert(unmet[model]);
+        }
     std::map<std::set<std::string>, std::set<ModelCode>> modelsByValues; // the values offering it
     std::set<ModelCode> shown;
     std::set<bool> atBase; // whether the models' files offer it: a choice all or none offer differs by none
     bool follows = false;
+    bool reachesAll = true; // whether the window read the setting on every model
     for (const auto& [model, offer] : base) {
-        // The windows were read on one model of each radio type: its readings hold for the type's models.
-        const auto known =
-            std::find_if(setting.knownOn.begin(), setting.knownOn.end(),
-                         [&](const auto& read) { return RadioTypeOf(read.first) == RadioTypeOf(model); });
+        shown.insert(model);
+        atBase.insert(offersAtBase(offer));
+        if (unmet.count(model) != 0)
+            continue;
+        // Where the setting changes nothing, the model offers the choice whatever it holds, or never.
+        if (unread(model)) {
+            reachesAll = false;
+            if (offersAtBase(offer))
+                modelsByValues[{}].insert(model);
+            continue;
+        }
+        const auto known = readingsOn(model);
         if (known == setting.knownOn.end() || known->second.size() < 2)
             return std::nullopt;
         const auto on = onModels.find(known->first);
         const std::set<std::string> values = on != onModels.end() ? on->second : std::set<std::string>{};
-        const bool offersAtBase =
-            std::find(offer->choices.begin(), offer->choices.end(), choice) != offer->choices.end();
-        if ((values.count(BaseValue(offers, setting, model)) != 0) != offersAtBase)
+        if ((values.count(BaseValue(offers, setting, model)) != 0) != offersAtBase(offer))
             return std::nullopt;
-        atBase.insert(offersAtBase);
-        follows = follows || (!values.empty() && values.size() < known->second.size());
-        shown.insert(model);
+        std::set<std::string> whole = known->second;
+        whole.insert(unmetValues[productOf(model)].begin(), unmetValues[productOf(model)].end());
+        follows = follows || (!values.empty() && values != whole);
         if (!values.empty())
-            modelsByValues[values.size() == known->second.size() ? std::set<std::string>{} : values].insert(
-                model);
+            modelsByValues[values == whole ? std::set<std::string>{} : values].insert(model);
     }
-    if (!follows || atBase.size() < 2)
+    // A choice the setting does not decide where it is read differs by model only where it reaches some.
+    if ((!follows && reachesAll) || atBase.size() < 2)
         return std::nullopt;
+    // An unmet model joins the models of its product type whose values it does not hold.
+    for (const auto& [model, value] : unmet)
+        for (auto& [values, models] : modelsByValues)
+            if (!values.empty() && values.count(value) == 0 &&
+                std::any_of(models.begin(), models.end(),
+                            [&](ModelCode other) { return productOf(other) == productOf(model); })) {
+                models.insert(model);
+                break;
+            }
+    // Every value of the item counts for "not": a value never read is not claimed.
+    std::vector<std::string> all = setting.item != nullptr ? setting.item->texts : setting.known;
     std::string condition;
     for (const auto& [values, models] : modelsByValues) {
         std::vector<std::string> ordered;
-        for (const std::string& value : setting.known)
+        for (const std::string& value : all)
             if (values.count(value) != 0)
                 ordered.push_back(value);
-        condition +=
-            (condition.empty() ? "" : "; ") + ("on " + ModelsText(models, shown)) +
-            (values.empty() ? "" : " while " + setting.name + " is " + PositionWords(ordered, setting.known));
+        condition += (condition.empty() ? "" : "; ") + ("on " + ModelsText(models, shown)) +
+                     (values.empty() ? "" : " while " + setting.name + " is " + PositionWords(ordered, all));
     }
     return condition;
 }
@@ -957,7 +1025,7 @@ std::map<std::string, std::pair<std::string, std::string>> ItemExplainedChoices(
     for (const SettingOffers& item : found->second.settingOffers)
         for (const std::string& choice : choices)
             if (explained.count(choice) == 0)
-                if (const auto condition = ModelByModelCondition(*window.offers, item, base, choice))
+                if (const auto condition = ModelByModelCondition(window, key, item, base, choice))
                     explained[choice] = {item.name, *condition};
     return explained;
 }
@@ -1045,7 +1113,7 @@ std::string ListItems(const std::vector<std::string>& lines)
 // The found conditions of the control or column: when it is disabled or hidden, what it offers under each
 // setting (with the Offered lines a row may already hold), and on a setting's page what it changes.
 // A found line without the choices an item of the document was found to explain on the models' pages:
-// "Also offered while X is a: c, d" without d; "" where none is left.
+// "Also offered while X is a: c, d" (or "while G is e and X is a") without d; "" where none is left.
 std::string WithoutExplained(const std::string& line,
                              const std::map<std::string, std::pair<std::string, std::string>>& explained)
 {
@@ -1058,8 +1126,11 @@ std::string WithoutExplained(const std::string& line,
         const std::size_t end = std::min(line.find(", ", start), line.size());
         const std::string choice = line.substr(start, end - start);
         const auto byItem = explained.find(choice);
-        if (byItem == explained.end() ||
-            line.find("while " + byItem->second.first + " is ") == std::string::npos)
+        // The item among the line's conditions, first or after another ("while G is a and X is b").
+        const auto names = [&](const char* before) {
+            return line.find(before + byItem->second.first + " is ") != std::string::npos;
+        };
+        if (byItem == explained.end() || (!names("while ") && !names(" and ")))
             kept += (kept.empty() ? "" : ", ") + choice;
         start = end + 2;
     }
@@ -1771,11 +1842,6 @@ std::vector<std::string> ColumnsWithoutGates(const HelpWindowIndex& windows)
 }
 
 namespace {
-
-bool IsHiddenCode(int code)
-{
-    return code == kRestrictHide || code == kRestrictHideToo;
-}
 
 // The places (radio type and access level, as code indices) where the window shows none of its fields: a
 // window for some radios only (Mobile D-SUB 15) hides them all where it is never offered.

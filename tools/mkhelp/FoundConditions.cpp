@@ -197,16 +197,20 @@ struct Table {
     std::string reference;
     std::string rowName; // a grid cell's row
     std::string gate;    // what makes the cause's lever available: "Phone Interconnect is not Disable"
+    // Whether the gate left the control's list as it was (it only let a person use it): what the control
+    // offers behind the gate, it offers wherever it takes input.
+    bool gateKeepsChoices = false;
     std::string since;   // the firmware the cause decides it from: "with firmware 1.10.0.0 or later"
     // For each aspect (Aspect), what else held where the cause was found to decide it, as far as another
     // setting can undo it: "Keypad (Hardware) is No Key".
     std::map<int, std::string> also = {};
 };
 
-void Add(Table& table, const Finding& finding, const std::string& gate)
+void Add(Table& table, const Finding& finding, const std::string& gate, bool gateKeepsChoices)
 {
     table.rowName = finding.atReference.rowName;
     table.gate = gate;
+    table.gateKeepsChoices = gateKeepsChoices;
     if (finding.sinceFirmware) {
         const auto [a, b, c] = *finding.sinceFirmware;
         table.since = FirmwareWords(FirmwareVersion{a, b, c});
@@ -885,9 +889,11 @@ std::optional<SettingOffers> OffersByValue(const Followed& followed, const Cause
     std::map<std::string, std::map<std::string, std::set<bool>>> offeredAt; // by choice and value
     std::vector<ValueRead> read;
     for (const auto& [place, table] : followed.tables) {
-        if (place.second > 0 || !table.gate.empty() || !table.since.empty())
+        if (place.second > 0 || (!table.gate.empty() && !table.gateKeepsChoices) || !table.since.empty())
             continue;
         const HelpContext& context = contexts[place.first];
+        if (cause.item != nullptr && table.positions.empty() && context.IsBase())
+            offers.unreadOn.insert(context.model);
         for (const auto& [position, state] : table.states) {
             if (position.empty() || !IsUsable(state))
                 continue;
@@ -976,6 +982,15 @@ FoundConditionIndex WordFindings(const FinderResult& found, const std::vector<He
     using CauseId = std::pair<const DocumentItem*, StateKey>;
     std::map<std::pair<OfferKey, CauseId>, Followed> followed;
     std::map<CauseId, Cause> causes;
+    // The lists each ungated cause changed, by context and control: a gate among them changes what the
+    // control offers, not only whether a person can use it.
+    std::set<std::tuple<std::size_t, CauseId, StateKey>> changedLists;
+    for (const Finding& finding : findings)
+        if (!finding.gate)
+            for (const auto& [position, state] : finding.moved)
+                if (state.choices != finding.atReference.choices)
+                    changedLists.insert({finding.context, CauseId{finding.cause.item, finding.cause.lever},
+                                         finding.affected});
     for (const Finding& finding : findings) {
         const CauseId id{finding.cause.item, finding.cause.lever};
         causes.emplace(id, finding.cause);
@@ -983,7 +998,11 @@ FoundConditionIndex WordFindings(const FinderResult& found, const std::vector<He
         const std::string gate = finding.gate ? CauseName(windows, finding.gate->cause) + " is " +
                                                     PositionWords(finding.gateOpening, finding.gatePositions)
                                               : "";
-        Add(entry.tables[{finding.context, finding.affected.row}], finding, gate);
+        const bool gateKeepsChoices =
+            finding.gate &&
+            changedLists.count({finding.context, CauseId{finding.gate->cause.item, finding.gate->cause.lever},
+                                finding.affected}) == 0;
+        Add(entry.tables[{finding.context, finding.affected.row}], finding, gate, gateKeepsChoices);
         if (finding.affected.row >= 0)
             entry.rowsRead[finding.context] = std::max(entry.rowsRead[finding.context], finding.rows);
     }

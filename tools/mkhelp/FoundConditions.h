@@ -29,6 +29,9 @@ struct SettingOffers {
     // type; the mobiles never offer it) is explained model by model.
     std::map<ModelCode, std::set<std::string>> knownOn = {};
     std::map<std::string, std::map<ModelCode, std::set<std::string>>> offeringOn = {};
+    // The models on whose own file the window never read the item: it changes nothing of the control there
+    // (a mobile's key lists never read the keypad).
+    std::set<ModelCode> unreadOn = {};
     // By choice, where the access level decides it beside the setting (File Convert's DTMF Key, a head's
     // keypad only in Engineer and Manufacture Mode): the levels it is offered at, at the values `offering`
     // names there. A choice not listed follows the setting at every level.
