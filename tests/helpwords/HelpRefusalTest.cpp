@@ -9,10 +9,12 @@
 #include "core/CoreHooks.h"
 #include "frame/ui/SettingsPageDlg.h"
 #include "frame/ui/SettingsTabDlg.h"
+#include "image/FlashPage1Items.h"
 #include "image/GroupRules.h"
 #include "platform/ui/ControlPane.h"
 #include "platform/ui/ModalRun.h"
 #include "platform/ui/TableDialog.h"
+#include "settings/hardware/FrontPanelSettings.h"
 #include "settings/operation/EmergencySettings.h"
 #include "settings/operation/MiscSettings.h"
 #include "settings/operation/PasswordSettings.h"
@@ -21,6 +23,7 @@
 #include "signal/twotone_dtmf/DtmfPage.h"
 #include "support/ActiveWindow.h"
 #include "support/ComboChoice.h"
+#include "support/FirmwareVersion.h"
 #include "support/FormControls.h"
 #include "support/HelpPageFiles.h"
 #include "zone/ScanSettings.h"
@@ -44,7 +47,7 @@
 namespace help_refusals {
 
 // What a case does in the window to be refused, and what the field shows afterwards ("" : as before).
-enum class Act { Choose, TypeThenOk };
+enum class Act { Choose, TypeThenOk, ChooseThenOk };
 
 struct RefusalCase {
     const char* name;
@@ -57,7 +60,18 @@ struct RefusalCase {
     const char* after = "";  // what the field shows after the refusal; "": what it showed before
     const char* before = ""; // a choice made first, where the field needs one (the password switched on)
     int beforeControl = 0;
+    // The row of the field's section that names the message: a refusal, a question Cancel answers, or a
+    // caution that keeps the choice.
+    const char* row = "Refused";
+    void (*prepare)(RadioImage& image) = nullptr; // where the field needs more than the stop's image
 };
+
+// 1 Group Mode is offered from firmware 1.10 on.
+void OneGroupModeOffered(RadioImage& image)
+{
+    SetFirmware(image, 10, 0, 0);
+    SetOneGroupMode(image.data(), 0);
+}
 
 // The zone pairs find nothing where no group holds a channel, the radio has no PRI-1 channel and no group a
 // PRI-2 channel.
@@ -99,6 +113,11 @@ const std::vector<RefusalCase>& Cases()
          Act::TypeThenOk, "12"},
         {"ProgrammingPassword", "Password", kPasswordPage2FormId, kIdcProgrammingPassword,
          kStringProgrammingPasswordInvalid, Act::TypeThenOk, "12", "", "Enable", kIdcPasswordEnable},
+        {"ProgrammingPasswordOn", "Password", kPasswordPage2FormId, kIdcPasswordEnable,
+         kStringProgrammingPasswordWarning, Act::Choose, "Enable", "Enable", "", 0, "Cautions"},
+        {"OneGroupModeOn", "FrontPanel", kFrontPanelPage1FormId, kIdcFpOneGroupMode,
+         kStringOneGroupModeConfirm, Act::ChooseThenOk, "Enable", "Enable", "", 0, "Asks first",
+         &OneGroupModeOffered},
     };
     return cases;
 }
@@ -110,14 +129,15 @@ void Choose(QComboBox& combo, const std::string& choice)
     combo_choice::ChooseWithMouse(combo, index);
 }
 
-// The Refused row of the field's section.
-std::string RefusedRow(int form, int control)
+// A row of the field's section: "Refused", "Asks first", "Cautions".
+std::string SectionRow(int form, int control, const std::string& name)
 {
     std::string row;
     ForEachGeneratedHelpSection([&](const GeneratedHelpSection& section) {
         for (int topic : section.topics)
             if (TextIdForm(topic) == form && topic % kTextIdControlLimit == control)
-                if (const std::size_t at = section.rows.find("<tr><th>Refused</th>"); at != std::string::npos)
+                if (const std::size_t at = section.rows.find("<tr><th>" + name + "</th>");
+                    at != std::string::npos)
                     row = UnescapedHtml(section.rows.substr(at, section.rows.find("</tr>", at) - at));
     });
     return row;
@@ -140,10 +160,14 @@ void Refuse(const RefusalCase& refusal, TableDialog& window, std::vector<int>& s
     ASSERT_TRUE(field->isVisible() && field->isEnabled());
     const std::string before = ShownText(*field);
     shown.clear();
-    if (refusal.act == Act::Choose) {
+    if (refusal.act != Act::TypeThenOk) {
         auto* combo = dynamic_cast<QComboBox*>(field);
         ASSERT_NE(combo, nullptr);
         Choose(*combo, refusal.input);
+        if (refusal.act == Act::ChooseThenOk) {
+            window.Controls().ClickDlgButton(kIdOk);
+            QApplication::processEvents();
+        }
     } else {
         field->setFocus();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -168,8 +192,10 @@ TEST_P(HelpRefusal, TheWindowRefusesWithTheMessageItsPageNames)
     const RefusalCase& refusal = GetParam();
     std::string message = LoadBuiltInString(refusal.message);
     message.erase(message.find_last_not_of(' ') + 1);
-    EXPECT_NE(RefusedRow(refusal.form, refusal.control).find("\"" + message), std::string::npos)
-        << "the page does not name the message " << message;
+    // A message of several lines reads as one sentence in the page: its first line begins it.
+    message = message.substr(0, message.find('\n'));
+    EXPECT_NE(SectionRow(refusal.form, refusal.control, refusal.row).find("\"" + message), std::string::npos)
+        << "the page's " << refusal.row << " row does not name the message " << message;
 
     TourWorld world;
     const std::vector<TourStop> stops = TourStops();
@@ -179,11 +205,15 @@ TEST_P(HelpRefusal, TheWindowRefusesWithTheMessageItsPageNames)
     ASSERT_NE(stop->openOnImage, nullptr);
     std::unique_ptr<RadioImage> image = stop->image();
     EmptyGroups(*image);
+    if (refusal.prepare != nullptr)
+        refusal.prepare(*image);
     std::unique_ptr<TableDialog> window = stop->openOnImage(image->data(), nullptr);
     std::vector<int> shown;
+    // A question is answered Cancel: the window stays open with the choice made.
+    const int answer = std::string(refusal.row) == "Asks first" ? kIdCancel : kIdOk;
     MessageHook previous = SetMessageHook([&](int id, const std::string&, unsigned) {
         shown.push_back(id);
-        return static_cast<int>(kIdOk);
+        return answer;
     });
     ScopedModalResponder run(ModalKind::Dialog, window->DialogId(), [&](const ModalRequest&) {
         Refuse(refusal, *window, shown, message);

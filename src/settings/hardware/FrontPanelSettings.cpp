@@ -439,6 +439,17 @@ void Disable(DialogWindow* dialog, int controlId)
 
 } // namespace
 
+FieldRefusals FrontPanelPage1Questions()
+{
+    return {{.controlId = kIdcFpOneGroupMode,
+             .messageId = kStringOneGroupModeConfirm,
+             .when =
+                 "on OK, where it was switched from Disable to Enable: OK then makes every group up to Max "
+                 "Group (Hardware) Conventional without a PRI-2 channel and deals the channels in order over "
+                 "their slots; Cancel keeps the window open and stores nothing",
+             .asks = true}};
+}
+
 std::vector<RuleGate> FrontPanelPage1RuleGates()
 {
     const auto selector = [](std::initializer_list<int> types) {

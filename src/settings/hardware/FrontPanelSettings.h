@@ -4,6 +4,7 @@
 // LED colour page, with the microphone gain codes and the group rebuild that 1 Group Mode asks for.
 
 #include "frame/SettingsFrame.h"
+#include "image/FieldRefusal.h"
 #include "image/OptionTable.h"
 #include "image/RadioImage.h"
 #include "image/Restriction.h"
@@ -111,6 +112,9 @@ extern const RestrictionEntry FrontPanelPage2RestrictionTable[];
 // When the rules enable the selector, 1 Group Mode and Rotary SW Action (page 1) and Group-2 (page 2).
 std::vector<RuleGate> FrontPanelPage1RuleGates();
 std::vector<RuleGate> FrontPanelPage2RuleGates();
+
+// What OK asks before it turns 1 Group Mode on.
+FieldRefusals FrontPanelPage1Questions();
 
 // Selector, 1 Group Mode and Rotary SW Action rules by channel selector, option unit and firmware; every
 // other control given code 2 is disabled.

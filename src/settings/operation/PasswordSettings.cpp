@@ -166,9 +166,21 @@ std::string ProgrammingPasswordText(const Byte* image)
 
 FieldRefusals PasswordPage2Refusals()
 {
+    const std::string digits = std::to_string(kProgrammingPasswordDigits) + " hexadecimal digits";
     return {{kIdcProgrammingPassword, kStringProgrammingPasswordInvalid,
-             "on OK, while the password is on and the field does not hold exactly " +
-                 std::to_string(kProgrammingPasswordDigits) + " hexadecimal digits; the window stays open"}};
+             "on OK, while the password is on and the field does not hold exactly " + digits +
+                 "; the window stays open"},
+            {.controlId = kIdcPasswordEnable,
+             .messageId = kStringProgrammingPasswordWarning,
+             .when = "when it is switched from Disable to Enable; the choice is kept, and OK then sets Radio "
+                     "to Radio "
+                     "Clone (Miscellaneous) to Disable",
+             .cautions = true},
+            {.controlId = kIdcProgrammingPassword,
+             .messageId = kStringProgrammingPasswordSet,
+             .when = "and the digits, on OK while the password is on and the field holds " + digits +
+                     ": they are stored",
+             .cautions = true}};
 }
 
 std::optional<int> ParseProgrammingPassword(const std::string& text)

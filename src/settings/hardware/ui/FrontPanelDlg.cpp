@@ -87,6 +87,7 @@ const SettingsPageForm kFrontPanelPage1Form{
                .bindings = FrontPanelPage1Bindings(),
                .edits = FrontPanelEditTable,
                .restrictions = FrontPanelPage1RestrictionTable,
+               .fieldRefusals = &FrontPanelPage1Questions,
                .ruleGates = &FrontPanelPage1RuleGates},
     .placementSection = nullptr,
 };
