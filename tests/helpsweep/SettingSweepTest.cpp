@@ -160,7 +160,9 @@ void CheckMove(const Move& move, const ReadableWindow& window, const ModelCode m
             EXPECT_EQ(AnyHolds(lines, place), !now.enabled)
                 << where << ": " << (now.enabled ? "enabled" : "disabled")
                 << ", which its page does not state:" << LinesSaid(lines);
-            continue;
+            // A list the move disables may show a choice the window set too.
+            if (!now.WasSet(before))
+                continue;
         }
         if (now.WasSet(before)) {
             const std::vector<std::string> lines = StatedLines(*rows, "Set");

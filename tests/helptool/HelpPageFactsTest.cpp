@@ -141,6 +141,8 @@ const std::vector<FieldFact>& FieldFacts()
          "<li>while Emergency Surveillance Mode is Enable</li>"},
         {"CH Selector CH Mode follows 1 Group Mode", kFrontPanelPage1FormId, kIdcFpChSelectorChMode,
          "<li>while 1 Group Mode is Enable</li>"},
+        {"a trunking option unit pins CH Selector CH Mode to Group", kFrontPanelPage1FormId,
+         kIdcFpChSelectorChMode, "when Option Unit (Option) is set to QT71G or QT71GS: Group</li>"},
         {"a typed user tone is kept at 0.1 Hz", kTwoToneSettingFormId, kIdcTone2FirstTone,
          "<th>Step</th><td>0.1: a number between two steps becomes the nearer one</td>"},
         {"a user tone beyond its range becomes the nearer bound", kTwoToneSettingFormId,

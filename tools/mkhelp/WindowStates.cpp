@@ -226,6 +226,11 @@ bool ControlState::WasSet(const ControlState& before) const
     // A list refilled with other choices that still offers the one held, and shows another: the window picked
     // it anew (File Convert's LCD Type on a product type change). A list that stays disabled shows what the
     // window set too (the Option Unit forcing Encryption Path Select); one it blanks shows nothing set.
+    // A list the move disables and shows another choice in was set by the window, whatever it offers now (1
+    // Group Mode pinning CH Selector CH Mode to All Group).
+    if (shown && before.shown && before.enabled && !enabled && !before.position.empty() &&
+        !position.empty() && position != before.position)
+        return true;
     return shown && before.shown && enabled == before.enabled && (enabled || !position.empty()) &&
            !before.position.empty() && position != before.position &&
            (choices == before.choices || !position.empty()) &&
