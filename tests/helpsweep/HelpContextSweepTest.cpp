@@ -228,13 +228,14 @@ void CheckEveryWindow(const HelpContext& context, Checked& checked, const std::s
         TakeUnansweredModalRuns();
     }
     RadioImage copy = image;
-    QuietPaneHost host;
+    constexpr int kFirstGroup = 0; // the panes are read for the first group, as the help reads them
+    QuietPaneHost host(kFirstGroup);
     std::set<int> seen;
     for (const PaneSetRow& row : PaneSetTable())
         for (const PaneSlot& slot : row.panes) {
             if (slot.factory == nullptr || !checks(slot.templateId) || !seen.insert(slot.templateId).second)
                 continue;
-            std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{copy.data(), host, 0});
+            std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{copy.data(), host, kFirstGroup});
             pane->Create(slot.templateId, nullptr);
             CheckWindow(*pane, slot.templateId, 0, place, where + " pane " + std::to_string(slot.templateId),
                         checked);

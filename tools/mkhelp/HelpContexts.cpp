@@ -170,8 +170,9 @@ void ReadPaneOffers(const PaneSlot& slot, const Byte* image,
 {
     RadioImage copy;
     std::copy_n(image, copy.size(), copy.begin());
-    QuietPaneHost host;
-    std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{copy.data(), host, 0});
+    constexpr int kFirstGroup = 0;
+    QuietPaneHost host(kFirstGroup);
+    std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{copy.data(), host, kFirstGroup});
     pane->Create(slot.templateId, nullptr);
     ReadOffers(*pane, slot.templateId, -1, topicControls, sink);
     TakeUnansweredModalRuns();

@@ -557,8 +557,9 @@ std::vector<ReadableWindow> ReadableWindows()
                 continue;
             windows.push_back(
                 {slot.templateId, "pane", [slot](Byte* image, const std::function<void(QWidget&)>& read) {
-                     QuietPaneHost host;
-                     std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{image, host, 0});
+                     constexpr int kFirstGroup = 0;
+                     QuietPaneHost host(kFirstGroup);
+                     std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{image, host, kFirstGroup});
                      pane->Create(slot.templateId, nullptr);
                      read(*pane);
                      TakeUnansweredModalRuns();

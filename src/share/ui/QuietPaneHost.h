@@ -5,6 +5,9 @@
 #include "share/ui/PaneHost.h"
 
 struct QuietPaneHost : PaneHost {
+    // The group the zone information pane would have selected: the one the panes are built for.
+    explicit QuietPaneHost(int selected = -1) : selectedGroup(selected) {}
+    int SelectedGroup() const override { return selectedGroup; }
     void RequestPaneSet(PaneSet) override {}
     void SelectGroup(int) override {}
     void SelectNextZone() override {}
@@ -12,4 +15,6 @@ struct QuietPaneHost : PaneHost {
     void ShowGroupPanes(int, int) override {}
     void RefreshAllPanes() override {}
     void OnPaneLayoutReady() override {}
+
+    int selectedGroup;
 };
