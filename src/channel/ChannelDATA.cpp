@@ -228,7 +228,7 @@ std::string ChannelDATA::ReceiveTypedWords(TxFollowsRx follows, TransmitAfterRx 
     return std::string(
                follows == TxFollowsRx::AtDefaultSplit
                    ? "the TX frequency becomes the typed frequency plus Default Split (Miscellaneous), "
-                     "kept to the band as a typed one"
+                     "kept to the band without a message of its own"
                    : "the TX frequency becomes the typed frequency too") +
            (transmit == TransmitAfterRx::SwitchOn ? ", and a transmit side that was off is switched on" : "");
 }

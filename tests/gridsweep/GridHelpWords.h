@@ -4,6 +4,7 @@
 // the shown, active grid and its effect read from the cells. A clause no check here knows fails: words a
 // person writes beside a column come with the check that holds them.
 
+#include "channel/ChannelDATA.h"
 #include "channel/RecordListOperations.h"
 #include "core/CoreHooks.h"
 #include "help/HelpTopicRows.h"
@@ -600,7 +601,7 @@ private:
             R"re(^the encode tone takes the typed tone too \(a B code as N\)$)re");
         static const std::regex records(R"re(^the number of an LTR group record, 1 to ([0-9]+)$)re");
         static const std::regex transmitAt(
-            R"re(^the TX frequency becomes the typed frequency( plus Default Split \(Miscellaneous\), kept to the band as a typed one| too)$)re");
+            R"re(^the TX frequency becomes the typed frequency( plus Default Split \(Miscellaneous\), kept to the band without a message of its own| too)$)re");
         std::smatch said;
         if (std::regex_match(clause, said, samples))
             return; // each sample is typed by the sweep's samples
@@ -790,6 +791,19 @@ private:
                         (atSplit && shown > received && shown < expected))
                 << "typed " << text << ", RX shows " << Text() << ", TX " << TextOf(transmit);
             break;
+        }
+        if (atSplit) {
+            // Typed beyond the band: the receive side says so once; the transmit side, a split above it,
+            // stops at the same edge without a word.
+            int warnings = 0;
+            MessageHook previous = SetMessageHook([&](int id, const std::string&, unsigned) {
+                warnings += id == kOutOfFrequencyRangeMessage ? 1 : 0;
+                return static_cast<int>(kIdOk);
+            });
+            TypeInto(cell_.column, "999");
+            SetMessageHook(std::move(previous));
+            EXPECT_EQ(TextOf(transmit), Text()) << "the transmit side left the band";
+            EXPECT_EQ(warnings, 1);
         }
         SetDefaultSplit(image, split);
     }

@@ -293,7 +293,7 @@ private:
         static const std::regex tones(
             R"re(^C and any CTCSS tone of (\S+) to (\S+) Hz at 0\.1 Hz \(one beyond becomes the nearer end\), or D and any DCS code of (\S+) to (\S+) with N or I( \(B: either polarity\))?$)re");
         static const std::regex transmit(
-            R"re(^the TX frequency becomes the typed frequency plus Default Split \(Miscellaneous\), kept to the band as a typed one(, and a transmit side that was off is switched on)?$)re");
+            R"re(^the TX frequency becomes the typed frequency plus Default Split \(Miscellaneous\), kept to the band without a message of its own(, and a transmit side that was off is switched on)?$)re");
         std::smatch said;
         if (std::regex_match(clause, said, bounds)) {
             DriveSamples(said[1].str());
@@ -386,6 +386,17 @@ private:
             TypeAndLeave(edit_.Text());
             EXPECT_NE(transmit->Text(), "---.-----") << "the transmit side stayed off";
         }
+        // Typed beyond the band: the receive side says so once; the transmit side, a split above it, stops
+        // at the same edge without a word.
+        int warnings = 0;
+        MessageHook previous = SetMessageHook([&](int id, const std::string&, unsigned) {
+            warnings += id == kOutOfFrequencyRangeMessage ? 1 : 0;
+            return static_cast<int>(kIdOk);
+        });
+        const std::string edge = TypeAndLeave("999");
+        SetMessageHook(std::move(previous));
+        EXPECT_EQ(transmit->Text(), edge) << "the transmit side left the band";
+        EXPECT_EQ(warnings, 1);
         SetDefaultSplit(image, split);
     }
 

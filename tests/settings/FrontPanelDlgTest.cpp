@@ -210,6 +210,7 @@ TEST_F(FrontPanelDlgTest, ConfirmedOneGroupModeDealsTheChannelsOverTheGroups)
         for (int group = 0; group < 16; ++group) {
             EXPECT_EQ(GetGroupType(group, image->data()), 0) << group;
             EXPECT_EQ(GetEepromItem(kEepromGroupPriority2Slot, group, image->data(), 1), 0xFF) << group;
+            EXPECT_EQ(GetEepromBit820(image->data(), group), 0) << group << " is in the group scan";
             for (int slot = 0; slot < perGroup; ++slot) {
                 const int channel = group * perGroup + slot;
                 EXPECT_EQ(MemberOf(*image, group, slot), channel < 256 ? channel : kEmptyGroupSlot)

@@ -444,9 +444,10 @@ FieldRefusals FrontPanelPage1Questions()
     return {{.controlId = kIdcFpOneGroupMode,
              .messageId = kStringOneGroupModeConfirm,
              .when =
-                 "on OK, where it was switched from Disable to Enable: OK then makes every group up to Max "
-                 "Group (Hardware) Conventional without a PRI-2 channel and deals the channels in order over "
-                 "their slots; Cancel keeps the window open and stores nothing",
+                 "on OK, where it was switched from Disable to Enable: OK then takes every channel up to Max CH "
+                 "(Hardware) into use, makes every group up to Max Group (Hardware) Conventional without a "
+                 "PRI-2 channel and with Conv Grp/Sys SC ticked, and deals the channels in order over the "
+                 "groups' slots; Cancel keeps the window open and stores nothing",
              .asks = true}};
 }
 

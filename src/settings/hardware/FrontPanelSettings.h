@@ -160,8 +160,8 @@ bool IsChSelectorModeFixedByOptionUnit(const Byte* image);
 // Whether the radio lets CH Selector CH Mode be chosen at all (radio type, option unit, channel selector).
 bool IsChSelectorChModeSelectable(const Byte* image);
 
-// 1 Group Mode turned on: groups 0 .. max group - 1 become conventional with no PRI-2 slot and no
-// conventional group scan, every channel within the capacity is in use, and the channels are dealt out
+// 1 Group Mode turned on: groups 0 .. max group - 1 become conventional with no PRI-2 slot, each in the
+// group scan (Conv Grp/Sys SC), every channel within the capacity is in use, and the channels are dealt out
 // in order over the groups' usable member slots; slots left over are emptied, slots beyond the usable
 // ones are not touched.
 void RebuildGroupsForOneGroupMode(Byte* image);
