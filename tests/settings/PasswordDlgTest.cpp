@@ -8,6 +8,7 @@
 #include "share/ui/SettingsDialogKeys.h"
 #include "support/ActiveWindow.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTabBar>
@@ -106,6 +107,31 @@ TEST_F(PasswordDlgTest, EnableWithoutSixHexDigitsIsRefused)
     EXPECT_EQ(refusal.count, 1);
     EXPECT_NE(refusal.text.find("\"Programming Password\""), std::string::npos);
     EXPECT_EQ(ChangedOffsets(before, *image), std::vector<int>());
+}
+
+// The refusal leaves the person in the field to mend, even when OK was pressed on the other tab.
+TEST_F(PasswordDlgTest, RefusedDigitsTakeTheFocusBack)
+{
+    SetProgrammingPasswordEnable(image->data(), kPasswordEnabled);
+    MessageWatch refusal(kStringProgrammingPasswordInvalid);
+    int tries = 0;
+    RunPassword(*image, [&](CPasswordDlg& dialog) -> int {
+        if (tries++ > 0)
+            return kIdcCancelButton;
+        EXPECT_TRUE(ShowActive(dialog));
+        auto* edit = qobject_cast<QLineEdit*>(
+            PageControls(dialog, kProgrammingPage).GetWidget(kIdcProgrammingPassword));
+        edit->setText("12AB9");
+        auto* tabs = dialog.findChild<QTabBar*>();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier,
+                          tabs->tabRect(dialog.TabOfPage(kPowerOnPage)).center());
+        QWidget* ok = dialog.Controls().GetWidget(kIdOk);
+        QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+        EXPECT_EQ(refusal.count, 1);
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(edit->selectedText(), "12AB9");
+        return kIdcCancelButton;
+    });
 }
 
 // Typed on the shown Programming tab: only hexadecimal digits, six at most, shown as capitals.

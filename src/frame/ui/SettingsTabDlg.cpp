@@ -10,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QStackedLayout>
 
 #include <algorithm>
@@ -165,6 +166,20 @@ void SettingsTabDlg::OnSelchangeTab()
     if (isVisible())
         if (QWidget* tabs = Controls().GetWidget(kIdcTabControl))
             tabs->setFocus();
+}
+
+void SettingsTabDlg::FocusRefused(int pageIndex, int controlId)
+{
+    HighlightedTabCtrl* tabs = BindTabControl(Controls());
+    SettingsPageDlg* page = Page(pageIndex);
+    QWidget* field = page != nullptr ? page->Controls().GetWidget(controlId) : nullptr;
+    if (tabs == nullptr || field == nullptr)
+        return;
+    tabs->setCurrentIndex(TabOfPage(pageIndex));
+    OnSelchangeTab();
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
 }
 
 void SettingsTabDlg::OnOK()

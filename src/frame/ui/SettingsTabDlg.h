@@ -39,6 +39,9 @@ public:
     int TabOfPage(int index) const;
     // Shows the page of the current tab.
     void OnSelchangeTab();
+    // Shows the page and puts the focus on its control, a text selected whole: where OK refused what the
+    // control holds, the person mends it there.
+    void FocusRefused(int pageIndex, int controlId);
 
 protected:
     // The two pages, on the dialog's image.

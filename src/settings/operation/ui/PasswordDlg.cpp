@@ -183,12 +183,17 @@ std::array<std::unique_ptr<SettingsPageDlg>, 2> CPasswordDlg::CreatePages()
     return {std::make_unique<CPasswordPage1Dlg>(image_), std::make_unique<CPasswordPage2Dlg>(image_)};
 }
 
+namespace {
+constexpr int kProgrammingPage = 1;
+} // namespace
+
 bool CPasswordDlg::ConfirmOk()
 {
-    auto* programming = static_cast<CPasswordPage2Dlg*>(Page(1));
+    auto* programming = static_cast<CPasswordPage2Dlg*>(Page(kProgrammingPage));
     if (programming == nullptr || programming->HasStorablePassword())
         return true;
     ShowMessage(kStringProgrammingPasswordInvalid, "", kMbOk | kMbIconWarning);
+    FocusRefused(kProgrammingPage, kIdcProgrammingPassword);
     return false;
 }
 
