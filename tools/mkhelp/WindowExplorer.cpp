@@ -438,10 +438,25 @@ void WindowExplorer::MoveFromElsewhere(const std::vector<Lever>& levers,
     }
 }
 
+namespace {
+
+std::optional<std::pair<Lever, std::size_t>> GateLeverMove(const Lever* lever, std::size_t position)
+{
+    return lever != nullptr ? std::optional(std::pair(*lever, position)) : std::nullopt;
+}
+
+} // namespace
+
+RadioImage WindowExplorer::ItemValue::On(const Byte* image) const
+{
+    RadioImage copy = CopyOf(image);
+    item.Set(copy.data(), item.values[value], records);
+    return copy;
+}
+
 void WindowExplorer::SetEach(const DocumentItem& item, const std::set<int>& records,
                              const std::function<void(const Move&)>& visit)
 {
-    const Cause cause{window_.form, &item, {}};
     const int stored = item.binding->get != nullptr
                            ? item.binding->get(image_)
                            : item.binding->getIndexed(image_, records.empty() ? 0 : *records.begin());
@@ -450,85 +465,90 @@ void WindowExplorer::SetEach(const DocumentItem& item, const std::set<int>& reco
         at != item.values.end() ? item.texts[static_cast<std::size_t>(at - item.values.begin())] : "";
     // As the window opens, then after each gate: what the item decides of the controls a gate makes
     // available (the power-on password's keys by the keypad) shows only there.
-    const auto setAfter = [&](const GateMove* gate) {
-        const WindowState& before = gate != nullptr ? gate->after : base_;
-        const std::optional<std::pair<Lever, std::size_t>> gateMove =
-            gate != nullptr ? std::optional(std::pair(gate->lever, gate->position)) : std::nullopt;
-        const std::optional<CauseAt> gateAt =
-            gate != nullptr ? std::optional(CauseAt{{window_.form, nullptr, gate->lever.key},
-                                                    gate->lever.values[gate->position]})
-                            : std::nullopt;
-        // What the item's value changes against the window as it stood without it. After a gate, what the
-        // item decides of the lists the gate made available: the choices of those that still take input.
-        const auto changedFrom = [&](const WindowState& from, const WindowState& after) {
-            std::vector<StateKey> differing = Differing(from, after, nullptr);
-            if (gate != nullptr)
-                std::erase_if(differing, [&](const StateKey& key) {
-                    const ControlState& now = after.at(key);
-                    return !Opened(base_, gate->after, key) || !now.TakesInput() ||
-                           now.choices == from.at(key).choices;
-                });
-            return differing;
-        };
-        for (std::size_t value = 0; value < item.values.size(); ++value) {
-            if (item.texts[value] == reference || (item.shownOnly && item.Listed(item.values[value])))
-                continue;
-            // The image with the item's value, from `image` (the explorer's where none is given).
-            const auto withValue = [&](const Byte* image) {
-                RadioImage copy = CopyOf(image);
-                item.Set(copy.data(), item.values[value], records);
-                return copy;
-            };
-            const auto visitAfter = [&](QWidget& window, Byte* image, const WindowState& after,
-                                        std::vector<StateKey> changed, const EarlierReadings& earlier) {
-                std::map<StateKey, FirmwareParts> since = SinceFirmware(changed, earlier);
-                visit({cause, item.texts[value], &item.texts, gateAt, reference, &before, &after, &window, image,
-                       std::move(changed), std::move(since)});
-            };
-            // Read once; where the move changes a control and the rules asked an earlier firmware, read
-            // again there first, then once more to visit.
-            bool opened = false;
-            bool readAgain = false;
-            FirmwareAsked asked;
-            {
-                RadioImage image = withValue(image_);
-                ScopedFirmwareAsked recording(asked);
-                OpenOn(image.data(), gateMove, [&](QWidget& window, Byte* shown) {
-                    opened = true;
-                    const WindowState after = Read(window, kReadGridRows);
-                    std::vector<StateKey> changed = changedFrom(before, after);
-                    if (changed.empty())
-                        visit({cause, item.texts[value], &item.texts, gateAt, reference, &before, nullptr,
-                               nullptr, shown, {}});
-                    else if (!(readAgain = AskedEarlier(asked)))
-                        visitAfter(window, shown, after, std::move(changed), {});
-                });
-            }
-            if (!opened || !readAgain)
-                continue;
-            const EarlierReadings earlier = ReadEarlier(asked, [&](Byte* image) {
-                std::optional<WindowState> from;
-                OpenOn(image, gateMove, [&](QWidget& window, Byte*) { from = Read(window, kReadGridRows); });
-                std::optional<std::set<StateKey>> changed;
-                RadioImage set = withValue(image);
-                OpenOn(set.data(), gateMove, [&](QWidget& window, Byte*) {
-                    if (!from)
-                        return;
-                    const std::vector<StateKey> keys = changedFrom(*from, Read(window, kReadGridRows));
-                    changed.emplace(keys.begin(), keys.end());
-                });
-                return changed;
-            });
-            RadioImage image = withValue(image_);
-            OpenOn(image.data(), gateMove, [&](QWidget& window, Byte* shown) {
-                const WindowState after = Read(window, kReadGridRows);
-                visitAfter(window, shown, after, changedFrom(before, after), earlier);
-            });
-        }
+    std::vector<const GateMove*> gates{nullptr};
+    for (const GateMove& move : gateMoves_)
+        gates.push_back(&move);
+    for (const GateMove* gate : gates)
+        for (std::size_t value = 0; value < item.values.size(); ++value)
+            if (item.texts[value] != reference && !(item.shownOnly && item.Listed(item.values[value])))
+                SetAfter({item, value, records, reference}, gate, visit);
+}
+
+std::vector<StateKey> WindowExplorer::ItemChanges(const GateMove* gate, const WindowState& from,
+                                                  const WindowState& after) const
+{
+    std::vector<StateKey> differing = Differing(from, after, nullptr);
+    if (gate != nullptr)
+        std::erase_if(differing, [&](const StateKey& key) {
+            const ControlState& now = after.at(key);
+            return !Opened(base_, gate->after, key) || !now.TakesInput() || now.choices == from.at(key).choices;
+        });
+    return differing;
+}
+
+void WindowExplorer::SetAfter(const ItemValue& setting, const GateMove* gate,
+                              const std::function<void(const Move&)>& visit)
+{
+    const Cause cause{window_.form, &setting.item, {}};
+    const std::vector<std::string>& texts = setting.item.texts;
+    const std::string& position = texts[setting.value];
+    const WindowState& before = gate != nullptr ? gate->after : base_;
+    const auto gateMove = gate != nullptr ? GateLeverMove(&gate->lever, gate->position) : std::nullopt;
+    const std::optional<CauseAt> gateAt =
+        gate != nullptr
+            ? std::optional(CauseAt{{window_.form, nullptr, gate->lever.key}, gate->lever.values[gate->position]})
+            : std::nullopt;
+    const auto visitAfter = [&](QWidget& window, Byte* image, const WindowState& after,
+                                std::vector<StateKey> changed, const EarlierReadings& earlier) {
+        std::map<StateKey, FirmwareParts> since = SinceFirmware(changed, earlier);
+        visit({cause, position, &texts, gateAt, setting.reference, &before, &after, &window, image,
+               std::move(changed), std::move(since)});
     };
-    setAfter(nullptr);
-    for (const GateMove& gate : gateMoves_)
-        setAfter(&gate);
+    // Read once; where the move changes a control and the rules asked an earlier firmware, read again there
+    // first, then once more to visit.
+    bool opened = false;
+    bool readAgain = false;
+    FirmwareAsked asked;
+    {
+        RadioImage image = setting.On(image_);
+        ScopedFirmwareAsked recording(asked);
+        OpenOn(image.data(), gateMove, [&](QWidget& window, Byte* shown) {
+            opened = true;
+            const WindowState after = Read(window, kReadGridRows);
+            std::vector<StateKey> changed = ItemChanges(gate, before, after);
+            if (changed.empty())
+                visit({cause, position, &texts, gateAt, setting.reference, &before, nullptr, nullptr, shown, {}});
+            else if (!(readAgain = AskedEarlier(asked)))
+                visitAfter(window, shown, after, std::move(changed), {});
+        });
+    }
+    if (!opened || !readAgain)
+        return;
+    const EarlierReadings earlier = ReadItemEarlier(setting, gate, asked);
+    RadioImage image = setting.On(image_);
+    OpenOn(image.data(), gateMove, [&](QWidget& window, Byte* shown) {
+        const WindowState after = Read(window, kReadGridRows);
+        visitAfter(window, shown, after, ItemChanges(gate, before, after), earlier);
+    });
+}
+
+WindowExplorer::EarlierReadings WindowExplorer::ReadItemEarlier(const ItemValue& setting, const GateMove* gate,
+                                                                const FirmwareAsked& asked)
+{
+    const auto gateMove = gate != nullptr ? GateLeverMove(&gate->lever, gate->position) : std::nullopt;
+    return ReadEarlier(asked, [&](Byte* image) {
+        std::optional<WindowState> from;
+        OpenOn(image, gateMove, [&](QWidget& window, Byte*) { from = Read(window, kReadGridRows); });
+        std::optional<std::set<StateKey>> changed;
+        RadioImage set = setting.On(image);
+        OpenOn(set.data(), gateMove, [&](QWidget& window, Byte*) {
+            if (!from)
+                return;
+            const std::vector<StateKey> keys = ItemChanges(gate, *from, Read(window, kReadGridRows));
+            changed.emplace(keys.begin(), keys.end());
+        });
+        return changed;
+    });
 }
 
 std::vector<ReadableWindow> ReadableWindows()

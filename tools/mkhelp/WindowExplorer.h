@@ -140,8 +140,26 @@ private:
     // an output resetting its port's input): each setting is moved to its next choice first, then every
     // other lever, and a move that set the setting to another choice is visited.
     void MoveFromElsewhere(const std::vector<Lever>& levers, const std::function<void(const Move&)>& visit);
+    // Reads the window at each other value of the item, as it opens and after each gate.
     void SetEach(const DocumentItem& item, const std::set<int>& records,
                  const std::function<void(const Move&)>& visit);
+    // The item at one value, read after the gate (as the window opens where there is none).
+    struct ItemValue {
+        const DocumentItem& item;
+        std::size_t value;
+        const std::set<int>& records;
+        std::string reference; // the item's value in the image read
+        // The image with the item's value, from `image` (the explorer's where none is given).
+        RadioImage On(const Byte* image) const;
+    };
+    void SetAfter(const ItemValue& setting, const GateMove* gate, const std::function<void(const Move&)>& visit);
+    // What the item's value changes against the window as it stood without it. After a gate, what the item
+    // decides of the lists the gate made available: the choices of those that still take input.
+    std::vector<StateKey> ItemChanges(const GateMove* gate, const WindowState& from,
+                                      const WindowState& after) const;
+    // Where the rules asked an earlier firmware: the item's value set again with the firmware before each
+    // version asked, and what it changed there.
+    EarlierReadings ReadItemEarlier(const ItemValue& setting, const GateMove* gate, const FirmwareAsked& asked);
 
     const ReadableWindow& window_;
     const Byte* image_;
