@@ -228,14 +228,13 @@ void CheckEveryWindow(const HelpContext& context, Checked& checked, const std::s
         TakeUnansweredModalRuns();
     }
     RadioImage copy = image;
-    constexpr int kFirstGroup = 0; // the panes are read for the first group, as the help reads them
-    QuietPaneHost host(kFirstGroup);
+    QuietPaneHost host(kHelpPaneGroup);
     std::set<int> seen;
     for (const PaneSetRow& row : PaneSetTable())
         for (const PaneSlot& slot : row.panes) {
             if (slot.factory == nullptr || !checks(slot.templateId) || !seen.insert(slot.templateId).second)
                 continue;
-            std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{copy.data(), host, kFirstGroup});
+            std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{copy.data(), host, kHelpPaneGroup});
             pane->Create(slot.templateId, nullptr);
             CheckWindow(*pane, slot.templateId, 0, place, where + " pane " + std::to_string(slot.templateId),
                         checked);

@@ -78,8 +78,7 @@ const std::vector<FieldFact>& FieldFacts()
         {"the option unit sets the encryption path it needs outside Manufacture Mode", kOptionFormId,
          kIdcOptionEncryptionPath,
          "<li>at the normal access level or in Engineer Mode when Option Unit is set to OPB-15, QT71GS, "
-         "ANU-300 "
-         "or OPB-19(ANU-330): External</li>"},
+         "ANU-300 or OPB-19(ANU-330): External</li>"},
         {"Default Split takes a minus sign", kMiscPage1FormId, kIdcDefaultSplit,
          "<th>Characters</th><td>, - . 0-9</td>"},
         {"a negative clock shift takes a minus sign", kMiscPage2FormId, kIdcClockShiftRxNegative,

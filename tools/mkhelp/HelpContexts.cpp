@@ -170,9 +170,8 @@ void ReadPaneOffers(const PaneSlot& slot, const Byte* image,
 {
     RadioImage copy;
     std::copy_n(image, copy.size(), copy.begin());
-    constexpr int kFirstGroup = 0;
-    QuietPaneHost host(kFirstGroup);
-    std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{copy.data(), host, kFirstGroup});
+    QuietPaneHost host(kHelpPaneGroup);
+    std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{copy.data(), host, kHelpPaneGroup});
     pane->Create(slot.templateId, nullptr);
     ReadOffers(*pane, slot.templateId, -1, topicControls, sink);
     TakeUnansweredModalRuns();

@@ -29,6 +29,10 @@ struct WindowPicks {
     std::vector<std::string> texts;
 };
 
+// The group the help builds the main window's panes for, on their own: the first, as the zone information
+// pane selects it (a zone list reads its slot rules only for a group shown).
+constexpr int kHelpPaneGroup = 0;
+
 struct HelpContext {
     ModelCode model;
     int accessLevel = 0;

@@ -15,6 +15,7 @@
 #include "share/ui/GridController.h"
 #include "share/ui/HPainBaseDlg.h"
 #include "share/ui/QuietPaneHost.h"
+#include "tools/mkhelp/HelpContexts.h"
 
 #include <QComboBox>
 #include <QTabBar>
@@ -229,13 +230,13 @@ void AddPanes(HelpWindowIndex& windows, std::uint8_t* image,
 {
     static std::deque<PageTables> paneTables; // a pane has no page tables: it stands by its form id
     static const std::set<int> none;
-    QuietPaneHost host; // the panes are built on their own, not by the main window
+    QuietPaneHost host(kHelpPaneGroup); // the panes are built on their own, not by the main window
     std::set<int> seen;
     for (const PaneSetRow& row : PaneSetTable())
         for (const PaneSlot& slot : row.panes) {
             if (slot.factory == nullptr || !seen.insert(slot.templateId).second)
                 continue;
-            std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{image, host, 0});
+            std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{image, host, kHelpPaneGroup});
             pane->Create(slot.templateId, nullptr);
             const std::string caption = pane->windowTitle().toStdString();
             const auto controls = topicControls.find(slot.templateId);

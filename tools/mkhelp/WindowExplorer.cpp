@@ -577,9 +577,9 @@ std::vector<ReadableWindow> ReadableWindows()
                 continue;
             windows.push_back(
                 {slot.templateId, "pane", [slot](Byte* image, const std::function<void(QWidget&)>& read) {
-                     constexpr int kFirstGroup = 0;
-                     QuietPaneHost host(kFirstGroup);
-                     std::unique_ptr<HPainBaseDlg> pane = slot.factory(PaneContext{image, host, kFirstGroup});
+                     QuietPaneHost host(kHelpPaneGroup);
+                     std::unique_ptr<HPainBaseDlg> pane =
+                         slot.factory(PaneContext{image, host, kHelpPaneGroup});
                      pane->Create(slot.templateId, nullptr);
                      read(*pane);
                      TakeUnansweredModalRuns();

@@ -223,17 +223,19 @@ bool ControlState::Differs(const ControlState& other) const
 
 bool ControlState::WasSet(const ControlState& before) const
 {
+    if (!shown || !before.shown || before.position.empty() || position == before.position)
+        return false;
+    // A list the move disables and that shows another choice: the window set it, whatever it offers now
+    // (Vote setting Pri Chk Time to Disable).
+    if (before.enabled && !enabled)
+        return !position.empty();
+    // A list that stays disabled shows what the window set too (the Option Unit forcing Encryption Path
+    // Select); one it blanks shows nothing set.
+    if (enabled != before.enabled || (!enabled && position.empty()))
+        return false;
     // A list refilled with other choices that still offers the one held, and shows another: the window picked
-    // it anew (File Convert's LCD Type on a product type change). A list that stays disabled shows what the
-    // window set too (the Option Unit forcing Encryption Path Select); one it blanks shows nothing set.
-    // A list the move disables and shows another choice in was set by the window, whatever it offers now (1
-    // Group Mode pinning CH Selector CH Mode to All Group).
-    if (shown && before.shown && before.enabled && !enabled && !before.position.empty() &&
-        !position.empty() && position != before.position)
-        return true;
-    return shown && before.shown && enabled == before.enabled && (enabled || !position.empty()) &&
-           !before.position.empty() && position != before.position &&
-           (choices == before.choices || !position.empty()) &&
+    // it anew (File Convert's LCD Type on a product type change).
+    return (choices == before.choices || !position.empty()) &&
            (choices.empty() || std::find(choices.begin(), choices.end(), before.position) != choices.end());
 }
 

@@ -40,8 +40,8 @@ struct ControlState {
     bool TakesInput() const { return shown && enabled; }
     // What a person would see differ: shown, enabled, or the choices of a list that takes input.
     bool Differs(const ControlState& other) const;
-    // Whether a setting that takes input at both (or stays disabled) and still offers the choice it held now
-    // shows another: something else set it.
+    // Whether a setting shows another choice because something else set it: one that takes input at both (or
+    // stays disabled) and still offers the choice it held, or one the move disabled.
     bool WasSet(const ControlState& before) const;
 };
 

@@ -172,9 +172,8 @@ FieldRefusals PasswordPage2Refusals()
                  "; the window stays open"},
             {.controlId = kIdcPasswordEnable,
              .messageId = kStringProgrammingPasswordWarning,
-             .when = "when it is switched from Disable to Enable; the choice is kept, and OK then sets Radio "
-                     "to Radio "
-                     "Clone (Miscellaneous) to Disable",
+             .when = "when it is switched from Disable to Enable; the choice is kept, and OK then sets "
+                     "Radio to Radio Clone (Miscellaneous) to Disable",
              .cautions = true},
             {.controlId = kIdcProgrammingPassword,
              .messageId = kStringProgrammingPasswordSet,

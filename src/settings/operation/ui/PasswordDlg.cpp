@@ -36,6 +36,7 @@ const ControlRow kPasswordPage2Controls[] = {
 
 // Row 1 of both enable combos is "Enable".
 constexpr int kEnableRow = 1;
+constexpr int kProgrammingPage = 1;
 
 const SettingsPageForm kPasswordPage1Form{
     .tables = {.name = "PasswordPowerOn",
@@ -182,10 +183,6 @@ std::array<std::unique_ptr<SettingsPageDlg>, 2> CPasswordDlg::CreatePages()
 {
     return {std::make_unique<CPasswordPage1Dlg>(image_), std::make_unique<CPasswordPage2Dlg>(image_)};
 }
-
-namespace {
-constexpr int kProgrammingPage = 1;
-} // namespace
 
 bool CPasswordDlg::ConfirmOk()
 {
