@@ -45,6 +45,12 @@ public:
                            .atReference = move.before->at(key)};
             finding.moved[move.position] = move.after->at(key);
             NoteSince(finding, SinceOf(move, key));
+            if (move.closesAfter != nullptr) {
+                Closing& closing = closings_[{move.gate->cause.lever, key}];
+                closing.leverPositions = *move.closesAfter;
+                closing.held.insert(move.gate->position);
+                closingFindings_.insert(&finding);
+            }
         }
     }
 
@@ -63,7 +69,16 @@ public:
         std::vector<Finding> findings;
         for (auto& [key, finding] : findings_) {
             finding.positions = PositionsRead({finding.cause, finding.gate});
-            if (finding.gate && finding.cause.item != nullptr) {
+            if (closingFindings_.count(&finding) != 0) {
+                // What the gate's own move found says it without the lever's position.
+                if (findings_.count({finding.cause, std::nullopt, finding.affected}) != 0)
+                    continue;
+                const Closing& closing = closings_.at({finding.gate->cause.lever, finding.affected});
+                for (const std::string& position : closing.leverPositions)
+                    if (closing.held.count(position) != 0)
+                        finding.gateOpening.push_back(position);
+                finding.gatePositions = closing.leverPositions;
+            } else if (finding.gate && finding.cause.item != nullptr) {
                 const WindowExplorer::Gated moves = explorer.GateMovesOf(finding.gate->cause.lever);
                 finding.gateOpening = moves.opening;
                 finding.gatePositions = moves.all;
@@ -139,6 +154,14 @@ private:
     std::map<MoveKey, std::string> references_;
     std::map<StateKey, std::pair<bool, bool>> base_;
     std::set<const Finding*> unbounded_; // changed by a move at an earlier firmware too
+    // A gate closed again after a lever it made available was moved: by the lever and the control closing
+    // changed, the lever's positions, and those it held where closing changed the control.
+    struct Closing {
+        std::vector<std::string> leverPositions;
+        std::set<std::string> held;
+    };
+    std::map<std::pair<StateKey, StateKey>, Closing> closings_;
+    std::set<const Finding*> closingFindings_;
 };
 
 } // namespace

@@ -197,6 +197,7 @@ struct Table {
     std::string reference;
     std::string rowName; // a grid cell's row
     std::string gate;    // what makes the cause's lever available: "Phone Interconnect is not Disable"
+    std::optional<Cause> gateCause;
     // Whether the gate left the control's list as it was (it only let a person use it): what the control
     // offers behind the gate, it offers wherever it takes input.
     bool gateKeepsChoices = false;
@@ -210,6 +211,8 @@ void Add(Table& table, const Finding& finding, const std::string& gate, bool gat
 {
     table.rowName = finding.atReference.rowName;
     table.gate = gate;
+    if (finding.gate)
+        table.gateCause = finding.gate->cause;
     table.gateKeepsChoices = gateKeepsChoices;
     if (finding.sinceFirmware) {
         const auto [a, b, c] = *finding.sinceFirmware;
@@ -226,6 +229,12 @@ void Add(Table& table, const Finding& finding, const std::string& gate, bool gat
         table.states.try_emplace(position,
                                  moved != finding.moved.end() ? moved->second : finding.atReference);
     }
+}
+
+// Whether the table was found behind a move of the cause's setting (the same setting read elsewhere too).
+bool IsGateOf(const Table& table, const Cause& cause)
+{
+    return table.gateCause && table.gateCause->item == cause.item && table.gateCause->lever == cause.lever;
 }
 
 std::vector<std::string> Where(const Table& table, bool (*test)(const ControlState&))
@@ -958,7 +967,9 @@ void AddWhatElseHeld(std::map<std::pair<OfferKey, CauseId>, Followed>& followed,
                     std::string also;
                     for (const auto& [otherId, other] : entries) {
                         const auto otherTable = other->tables.find(place);
-                        if (otherId == id || otherTable == other->tables.end())
+                        // A line found behind a gate names that setting as its gate already.
+                        if (otherId == id || otherTable == other->tables.end() ||
+                            IsGateOf(table, causes.at(otherId)))
                             continue;
                         const std::vector<std::string> keeping = Where(otherTable->second, holds);
                         if (keeping.size() == otherTable->second.positions.size() || keeping.empty())

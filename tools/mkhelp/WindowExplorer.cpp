@@ -267,7 +267,7 @@ std::map<StateKey, FirmwareParts> WindowExplorer::SinceFirmware(const std::vecto
 
 void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<Lever, std::size_t>>& gate,
                               const WindowState& reference, const std::set<StateKey>& offered,
-                              const std::function<void(const Move&)>& visit)
+                              const std::function<void(const Move&)>& visit, int gateFrom)
 {
     const Cause cause{window_.form, nullptr, lever.key};
     const std::optional<CauseAt> gateAt =
@@ -325,9 +325,14 @@ void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<
                 changed_.insert({lever.key, key});
             std::map<StateKey, FirmwareParts> since = SinceFirmware(changed, earlier);
             visit({cause, lever.values[value], &lever.values, gateAt, referencePosition, &reference, &after,
-                   &window, image, std::move(changed), std::move(since)});
+                   &window, image, changed, since});
+            if (gate) {
+                CloseGate({*gate, gateFrom, lever, value, gridRows}, window, image, after, changed, since,
+                          visit);
+                return;
+            }
             // A gate: the levers it makes available are moved after it, once (no gate within a gate).
-            if (gate || !OpensControls(reference, after))
+            if (!OpensControls(reference, after))
                 return;
             gateMoves_.push_back({lever, value, after});
             for (const Lever& opened : LeversOf(window, after)) {
@@ -335,7 +340,7 @@ void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<
                     continue;
                 Gated& gated = gated_[opened.key];
                 if (gated.opening.empty())
-                    gates_.push_back({opened, {lever, value}, after});
+                    gates_.push_back({opened, {lever, value}, at, after});
                 gated.opening.push_back(lever.values[value]);
                 gated.all = lever.values;
             }
@@ -346,7 +351,43 @@ void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<
     std::vector<GateRun> runs = std::move(gates_);
     gates_.clear();
     for (const GateRun& run : runs)
-        MoveEach(run.lever, run.gate, run.after, offered, visit);
+        MoveEach(run.lever, run.gate, run.after, offered, visit, run.gateFrom);
+}
+
+void WindowExplorer::CloseGate(const GatedMove& move, QWidget& window, const Byte* image,
+                               const WindowState& opened, const std::vector<StateKey>& changed,
+                               const std::map<StateKey, FirmwareParts>& since,
+                               const std::function<void(const Move&)>& visit)
+{
+    const Lever& gateLever = move.gate.first;
+    if (move.gateFrom < 0 || changed.empty() ||
+        !MoveLever(window, gateLever, static_cast<std::size_t>(move.gateFrom)))
+        return;
+    const WindowState closed = Read(window, move.gridRows);
+    // Only what the lever's move changed: what the gate alone decides, its own move found.
+    std::vector<StateKey> differing;
+    std::map<StateKey, FirmwareParts> closedSince;
+    for (const StateKey& key : Differing(opened, closed, &gateLever)) {
+        if (IsLeversOwn(key, &move.lever) || std::find(changed.begin(), changed.end(), key) == changed.end())
+            continue;
+        differing.push_back(key);
+        if (const auto version = since.find(key); version != since.end())
+            closedSince.insert(*version);
+    }
+    if (differing.empty())
+        return;
+    visit({{window_.form, nullptr, gateLever.key},
+           gateLever.values[static_cast<std::size_t>(move.gateFrom)],
+           &gateLever.values,
+           CauseAt{{window_.form, nullptr, move.lever.key}, move.lever.values[move.position]},
+           gateLever.values[move.gate.second],
+           &opened,
+           &closed,
+           &window,
+           image,
+           std::move(differing),
+           std::move(closedSince),
+           &move.lever.values});
 }
 
 void WindowExplorer::MoveFromElsewhere(const std::vector<Lever>& levers,

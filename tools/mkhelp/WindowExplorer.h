@@ -70,6 +70,9 @@ struct Move {
     // Of those, the ones the move changes only with firmware at or after a version the window's rules
     // compare the radio's with: each with the latest such version (where the explorer reads them).
     std::map<StateKey, FirmwareParts> sinceFirmware = {};
+    // Where the move closes a gate again after a lever it made available was moved (`gate` is then that
+    // lever's move): all the lever's positions. Null for any other move.
+    const std::vector<std::string>* closesAfter = nullptr;
 };
 
 class WindowExplorer {
@@ -109,7 +112,16 @@ private:
     struct GateRun {
         Lever lever;
         std::pair<Lever, std::size_t> gate;
+        int gateFrom; // the gate's position as the window opened; -1 where it showed none
         WindowState after;
+    };
+    // A lever's move after a gate's.
+    struct GatedMove {
+        const std::pair<Lever, std::size_t>& gate;
+        int gateFrom;
+        const Lever& lever;
+        std::size_t position;
+        int gridRows;
     };
     WindowState Read(const QWidget& window, int gridRows) const;
     // Reads the window as it opens; its levers.
@@ -135,7 +147,13 @@ private:
                                                            const EarlierReadings& earlier);
     void MoveEach(const Lever& lever, const std::optional<std::pair<Lever, std::size_t>>& gate,
                   const WindowState& reference, const std::set<StateKey>& offered,
-                  const std::function<void(const Move&)>& visit);
+                  const std::function<void(const Move&)>& visit, int gateFrom = -1);
+    // After a gated lever's move that changed other controls, the gate moved back to where it stood as the
+    // window opened: what closing it changes of those controls while the lever holds its position (Decode
+    // LED Color, chosen by Decode LED Mode, disabled again with Phone Interconnect).
+    void CloseGate(const GatedMove& move, QWidget& window, const Byte* image, const WindowState& opened,
+                   const std::vector<StateKey>& changed, const std::map<StateKey, FirmwareParts>& since,
+                   const std::function<void(const Move&)>& visit);
     // A setting another one sets shows only where it stood elsewhere first (Spr imp turning C/D Comp off,
     // an output resetting its port's input): each setting is moved to its next choice first, then every
     // other lever, and a move that set the setting to another choice is visited.
