@@ -92,7 +92,7 @@ const std::vector<FieldFact>& FieldFacts()
         {"the rates follow the chosen port's cable", CFileConfigDlg::kDialogId, kIdcConfigBaudRate,
          "while COM Port shows a port with the QIC-20 or QIC-20/S cable: 9600, 38400"},
         {"a product type change picks the new type's first head anew", CFileConvModelDlg::kDialogId,
-         kIdcConvLcdType, "on KR-6200 when Product Type / New Model is set to Portable: None"},
+         kIdcConvLcdType, "when Product Type / New Model is set to Portable: None"},
         {"the product type states what each change picks", CFileConvModelDlg::kDialogId, kIdcConvProductType,
          "<th>Sets</th><td><ul><li>Each change picks anew in LCD Type / New Model, None for a Portable and "
          "LED for "
@@ -172,6 +172,8 @@ const std::vector<FieldFact>& FieldFacts()
          CDialogDmy::kFiveToneSystemMode, C5ToneSystemView3::kGridId,
          "Not offered with firmware 1.10.0.0 or later while 1 Group Mode (Front Panel) is Enable: Scan",
          nullptr, tone5dec::kScan},
+        {"a channel's TX splatter filter goes to Lower as its W/N goes to N", CCHInfoSub::kTemplateId,
+         kIdcChTxSpl, "when W/N is set to N: Lower"},
         {"an LTR system's decode LED colour is disabled again with Phone Interconnect", kLtrSystemInfoFormId,
          kIdcLtrSysDecodeLedColor,
          "<li>while Decode LED Mode is not ------ or OFF and Phone Interconnect is Disable</li>"},

@@ -35,6 +35,10 @@ public:
         for (const StateKey& key : Noted(move)) {
             auto [entry, added] = findings_.try_emplace({move.cause, move.gate, key});
             Finding& finding = entry->second;
+            if (!added && move.reference != finding.reference) {
+                finding.setFromElsewhere[move.position] = move.after->at(key).position;
+                continue;
+            }
             if (added)
                 finding = {.context = context_,
                            .cause = move.cause,

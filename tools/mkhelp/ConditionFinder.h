@@ -28,6 +28,9 @@ struct Finding {
     // control at those where it differed.
     std::vector<std::string> positions = {};
     std::map<std::string, ControlState> moved = {};
+    // What a move from another position than the reference set the control to, by the position moved to
+    // (the reference among them: TX SPL set to Lower as W/N goes back to N).
+    std::map<std::string, std::string> setFromElsewhere = {};
     // Where every move that changed the control changes it only from a firmware version on that the
     // rules compare the radio's with: that version (the latest, where the moves differ).
     std::optional<FirmwareParts> sinceFirmware = {};

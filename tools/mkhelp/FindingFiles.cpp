@@ -180,6 +180,11 @@ bool WriteFindings(const std::filesystem::path& file, const FinderResult& found)
         if (finding.sinceFirmware)
             for (int part : *finding.sinceFirmware)
                 Put(out, part);
+        Put(out, static_cast<long long>(finding.setFromElsewhere.size()));
+        for (const auto& [position, choice] : finding.setFromElsewhere) {
+            Put(out, position);
+            Put(out, choice);
+        }
     }
     std::ofstream stream(file, std::ios::binary);
     stream << out.str();
@@ -241,6 +246,11 @@ std::optional<FinderResult> ReadFindings(const std::filesystem::path& file)
             for (int& part : version)
                 part = static_cast<int>(in.Number());
             finding.sinceFirmware = version;
+        }
+        const long long setFromElsewhere = in.Number();
+        for (long long i = 0; i < setFromElsewhere && in.ok(); ++i) {
+            std::string position = in.Text();
+            finding.setFromElsewhere[std::move(position)] = in.Text();
         }
     }
     if (!in.ok())

@@ -201,6 +201,7 @@ struct Table {
     // Whether the gate left the control's list as it was (it only let a person use it): what the control
     // offers behind the gate, it offers wherever it takes input.
     bool gateKeepsChoices = false;
+    std::map<std::string, std::string> setFromElsewhere; // Finding::setFromElsewhere
     std::string since;   // the firmware the cause decides it from: "with firmware 1.10.0.0 or later"
     // For each aspect (Aspect), what else held where the cause was found to decide it, as far as another
     // setting can undo it: "Keypad (Hardware) is No Key".
@@ -222,6 +223,7 @@ void Add(Table& table, const Finding& finding, const std::string& gate, bool gat
         table.states[finding.reference] = finding.atReference;
         table.reference = finding.reference;
     }
+    table.setFromElsewhere.insert(finding.setFromElsewhere.begin(), finding.setFromElsewhere.end());
     for (const std::string& position : finding.positions) {
         if (!Holds(table.positions, position))
             table.positions.push_back(position);
@@ -285,6 +287,13 @@ std::vector<std::string> SetLines(const Table& table, const std::string& cause)
                                                             state->second.WasSet(reference->second)) {
             positionsBySet[state->second.position].push_back(position);
             setting.push_back(position);
+        }
+    for (const std::string& position : table.positions)
+        if (const auto set = table.setFromElsewhere.find(position);
+            set != table.setFromElsewhere.end() && !Holds(positionsBySet[set->second], position)) {
+            positionsBySet[set->second].push_back(position);
+            if (!Holds(setting, position))
+                setting.push_back(position);
         }
     if (setting.empty())
         return {};
