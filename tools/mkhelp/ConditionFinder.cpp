@@ -35,7 +35,7 @@ public:
         for (const StateKey& key : Noted(move)) {
             auto [entry, added] = findings_.try_emplace({move.cause, move.gate, key});
             Finding& finding = entry->second;
-            if (!added && move.reference != finding.reference) {
+            if (move.setsFromElsewhere && !added) {
                 finding.setFromElsewhere[move.position] = move.after->at(key).position;
                 continue;
             }

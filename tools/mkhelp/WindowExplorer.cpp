@@ -149,6 +149,7 @@ void WindowExplorer::Run(const std::function<void(const Move&)>& visit)
     const std::vector<Lever> levers = OpenBase();
     MoveEveryLever(levers, visit);
     MoveFromElsewhere(levers, visit);
+    SetFromStoredElsewhere(levers, visit);
     // The items the window's own levers write are its own settings, not another window's.
     for (const auto& [item, records] : SettableItems(access_.read))
         if (ownForms_.count(item->tables->formId) == 0 && !WritesAny(access_.written, item->item, records) &&
@@ -459,7 +460,10 @@ void WindowExplorer::MoveFromElsewhere(const std::vector<Lever>& levers,
                            &after,
                            &window,
                            image,
-                           {setting.key}});
+                           {setting.key},
+                           {},
+                           nullptr,
+                           true});
             });
             return set;
         };
@@ -501,15 +505,21 @@ RadioImage WindowExplorer::ItemValue::On(const Byte* image) const
     return copy;
 }
 
+// The index of the item's value in the image among its values; -1 for a value it does not list.
+int StoredIndex(const DocumentItem& item, const std::set<int>& records, const Byte* image)
+{
+    const int stored = item.binding->get != nullptr
+                           ? item.binding->get(image)
+                           : item.binding->getIndexed(image, records.empty() ? 0 : *records.begin());
+    const auto at = std::find(item.values.begin(), item.values.end(), stored);
+    return at != item.values.end() ? static_cast<int>(at - item.values.begin()) : -1;
+}
+
 void WindowExplorer::SetEach(const DocumentItem& item, const std::set<int>& records,
                              const std::function<void(const Move&)>& visit)
 {
-    const int stored = item.binding->get != nullptr
-                           ? item.binding->get(image_)
-                           : item.binding->getIndexed(image_, records.empty() ? 0 : *records.begin());
-    const auto at = std::find(item.values.begin(), item.values.end(), stored);
-    const std::string reference =
-        at != item.values.end() ? item.texts[static_cast<std::size_t>(at - item.values.begin())] : "";
+    const int at = StoredIndex(item, records, image_);
+    const std::string reference = at >= 0 ? item.texts[static_cast<std::size_t>(at)] : "";
     // As the window opens, then after each gate: what the item decides of the controls a gate makes
     // available (the power-on password's keys by the keypad) shows only there.
     std::vector<const GateMove*> gates{nullptr};
@@ -519,6 +529,74 @@ void WindowExplorer::SetEach(const DocumentItem& item, const std::set<int>& reco
         for (std::size_t value = 0; value < item.values.size(); ++value)
             if (item.texts[value] != reference && !(item.shownOnly && item.Listed(item.values[value])))
                 SetAfter({item, value, records, reference}, gate, visit);
+}
+
+void WindowExplorer::SetFromStoredElsewhere(const std::vector<Lever>& levers,
+                                            const std::function<void(const Move&)>& visit)
+{
+    std::set<StateKey> moved;
+    for (const Lever& lever : levers)
+        moved.insert(lever.key);
+    for (const auto& [item, records] : SettableItems(access_.read)) {
+        const StateKey setting{item->tables->formId, item->binding->controlId};
+        if (ownForms_.count(setting.form) == 0 || moved.count(setting) != 0 || base_.count(setting) == 0 ||
+            item->values.size() < 2 || item->values.size() > kMostItemValues)
+            continue;
+        const int at = StoredIndex(*item, records, image_);
+        const ItemValue placed{*item, static_cast<std::size_t>(at + 1) % item->values.size(), records, ""};
+        for (const Lever& lever : levers)
+            if (changed_.count({lever.key, setting}) != 0) {
+                MoveWhileElsewhere(lever, setting, &placed, visit);
+                MoveWhileElsewhere(lever, setting, nullptr, visit);
+            }
+    }
+}
+
+void WindowExplorer::MoveWhileElsewhere(const Lever& lever, const StateKey& setting, const ItemValue* placed,
+                                        const std::function<void(const Move&)>& visit)
+{
+    const auto base = base_.find(lever.key);
+    if (base == base_.end())
+        return;
+    const auto home = std::find(lever.values.begin(), lever.values.end(), base->second.position);
+    if (home == lever.values.end())
+        return;
+    const std::size_t homePosition = static_cast<std::size_t>(home - lever.values.begin());
+    const int gridRows = lever.kind == LeverKind::Cell ? 1 : kReadGridRows;
+    // The lever moved from where the window opens to `from`, then to `to`: whether that set the setting.
+    const auto step = [&](std::size_t from, std::size_t to, bool visiting) {
+        bool set = false;
+        RadioImage image = placed != nullptr ? placed->On(image_) : CopyOf(image_);
+        OpenOn(image.data(), std::nullopt, [&](QWidget& window, Byte* shown) {
+            if ((from != homePosition && !MoveLever(window, lever, from)) ||
+                LeverPosition(lever, window) != static_cast<int>(from))
+                return;
+            const WindowState before = Read(window, gridRows);
+            if (!MoveLever(window, lever, to))
+                return;
+            const WindowState after = Read(window, gridRows);
+            const auto was = before.find(setting);
+            const auto now = after.find(setting);
+            set = was != before.end() && now != after.end() && now->second.WasSet(was->second);
+            if (set && visiting)
+                visit({{window_.form, nullptr, lever.key}, lever.values[to], &lever.values, std::nullopt,
+                       lever.values[from], &before, &after, &window, shown, {setting}, {}, nullptr, true});
+        });
+        return set;
+    };
+    const std::vector<std::size_t> tried = PositionsTried(lever);
+    for (std::size_t position : tried) {
+        if (position == homePosition)
+            continue;
+        if (placed != nullptr) {
+            step(homePosition, position, true);
+            step(position, homePosition, true);
+        } else if (step(homePosition, position, false)) {
+            for (std::size_t to : tried)
+                if (to != position)
+                    step(position, to, true);
+        }
+    }
 }
 
 std::vector<StateKey> WindowExplorer::ItemChanges(const GateMove* gate, const WindowState& from,

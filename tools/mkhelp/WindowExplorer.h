@@ -73,6 +73,9 @@ struct Move {
     // Where the move closes a gate again after a lever it made available was moved (`gate` is then that
     // lever's move): all the lever's positions. Null for any other move.
     const std::vector<std::string>* closesAfter = nullptr;
+    // The setting the move changed stood elsewhere first (moved or stored there): what the move set it to is
+    // all the move says of it.
+    bool setsFromElsewhere = false;
 };
 
 class WindowExplorer {
@@ -158,6 +161,10 @@ private:
     // an output resetting its port's input): each setting is moved to its next choice first, then every
     // other lever, and a move that set the setting to another choice is visited.
     void MoveFromElsewhere(const std::vector<Lever>& levers, const std::function<void(const Move&)>& visit);
+    // A setting a person cannot move as the window opens (disabled there) that a lever forces to what the
+    // document holds already (the Option Unit forcing Encryption Path Select to Internal): each lever that
+    // changed the setting is moved while the setting stands elsewhere (MoveWhileElsewhere).
+    void SetFromStoredElsewhere(const std::vector<Lever>& levers, const std::function<void(const Move&)>& visit);
     // Reads the window at each other value of the item, as it opens and after each gate.
     void SetEach(const DocumentItem& item, const std::set<int>& records,
                  const std::function<void(const Move&)>& visit);
@@ -170,6 +177,11 @@ private:
         // The image with the item's value, from `image` (the explorer's where none is given).
         RadioImage On(const Byte* image) const;
     };
+    // Each move of the lever that sets the setting where it stood elsewhere: with its item stored at
+    // `placed`, from where the window opens to each position and back; with none, from each position whose
+    // move set it to every other position (OPB-15 setting External, then OPV-8 setting Internal).
+    void MoveWhileElsewhere(const Lever& lever, const StateKey& setting, const ItemValue* placed,
+                            const std::function<void(const Move&)>& visit);
     void SetAfter(const ItemValue& setting, const GateMove* gate, const std::function<void(const Move&)>& visit);
     // What the item's value changes against the window as it stood without it. After a gate, what the item
     // decides of the lists the gate made available: the choices of those that still take input.
