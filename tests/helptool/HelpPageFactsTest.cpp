@@ -79,6 +79,13 @@ const std::vector<FieldFact>& FieldFacts()
          kIdcOptionEncryptionPath,
          "<li>at the normal access level or in Engineer Mode when Option Unit is set to OPB-15, QT71GS, "
          "ANU-300 or OPB-19(ANU-330): External</li>"},
+        {"the option unit sets the encryption path also where the document holds it already", kOptionFormId,
+         kIdcOptionEncryptionPath,
+         "<li>at the normal access level or in Engineer Mode when Option Unit is set to None, OPV-8, OPV-9, "
+         "QT71G, "
+         "MXE-500 or MXDE-600: Internal</li>"},
+        {"OPB-19 sets the option board key it needs", kOptionFormId, kIdcOptionBoardKey,
+         "when Option Unit is set to OPB-19(ANU-330): Disable</li>"},
         {"Default Split takes a minus sign", kMiscPage1FormId, kIdcDefaultSplit,
          "<th>Characters</th><td>, - . 0-9</td>"},
         {"a negative clock shift takes a minus sign", kMiscPage2FormId, kIdcClockShiftRxNegative,
@@ -140,6 +147,8 @@ const std::vector<FieldFact>& FieldFacts()
          "<li>while Emergency Surveillance Mode is Enable</li>"},
         {"CH Selector CH Mode follows 1 Group Mode", kFrontPanelPage1FormId, kIdcFpChSelectorChMode,
          "<li>while 1 Group Mode is Enable</li>"},
+        {"1 Group Mode pins CH Selector CH Mode to All Group", kFrontPanelPage1FormId, kIdcFpChSelectorChMode,
+         "when 1 Group Mode is set to Enable: All Group</li>"},
         {"a trunking option unit pins CH Selector CH Mode to Group", kFrontPanelPage1FormId,
          kIdcFpChSelectorChMode, "when Option Unit (Option) is set to QT71G or QT71GS: Group</li>"},
         {"a typed user tone is kept at 0.1 Hz", kTwoToneSettingFormId, kIdcTone2FirstTone,

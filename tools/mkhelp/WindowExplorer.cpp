@@ -467,16 +467,10 @@ void WindowExplorer::MoveFromElsewhere(const std::vector<Lever>& levers,
             });
             return set;
         };
-        // The moves from where the window opened are read already; not the move back there.
-        const auto returnsToBase = [&](const Step& step) {
-            const auto base = base_.find(step.lever->key);
-            return base != base_.end() && base->second.position == step.lever->values[step.to];
-        };
         std::vector<Step> setBy;
         std::set<StateKey> setters;
         for (const Step& step : settingSteps)
-            if ((changed_.count({step.lever->key, setting.key}) == 0 || returnsToBase(step)) &&
-                readAlone(step, false)) {
+            if (readAlone(step, false)) {
                 setBy.push_back(step);
                 setters.insert(step.lever->key);
             }
