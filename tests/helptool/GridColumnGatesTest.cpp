@@ -73,7 +73,7 @@ std::string ColumnPage(int column)
 TEST(GridColumnGates, AColumnTheGridHidesNamesWhereAndWhen)
 {
     const std::map<int, std::vector<std::string>> stated = {
-        {kMobilesHide, {"<li>KR-6100, KR-6200, every access level: not shown</li>"}},
+        {kMobilesHide, {"<li>a mobile, every access level: not shown</li>"}},
         {kRuleShown, {"<li>every radio, every access level: shown on a radio with a display</li>"}},
         {kRuleLocked, {"<li>every radio, Engineer Mode: shown while Mode is On</li>"}},
     };
@@ -143,13 +143,13 @@ TEST(GridColumnGates, TheGridsColumnSectionsStateTheirGates)
     const Case cases[] = {
         // The channel grid (CH DATA).
         {2, 134, 1063, "every radio, every access level: " + display},
-        {8, 134, 1063, "KR-6100, KR-6200, every access level: not shown"},
+        {8, 134, 1063, "a mobile, every access level: not shown"},
         {12, 134, 1063,
          "every radio, every access level: shown unless 1 Group Mode (Front Panel) is on, with firmware "
          "1.10.0.0 or later"},
         {25, 134, 1063, "every radio, every access level: shown in Engineer Mode and Manufacture Mode"},
-        {28, 134, 1063, "KR-6100, KR-6200, every access level: not shown"},
-        {29, 134, 1063, "KR-6100, KR-6200, every access level: not shown"},
+        {28, 134, 1063, "a mobile, every access level: not shown"},
+        {29, 134, 1063, "a mobile, every access level: not shown"},
         {30, 134, 1063,
          "every radio, every access level: shown with firmware 1.10.0.0 or later while CH Announcement is "
          "on"},
@@ -158,7 +158,7 @@ TEST(GridColumnGates, TheGridsColumnSectionsStateTheirGates)
          "on"},
         // The LTR group grid, the zone lists and the MDC1200 grids.
         {1, 172, 1063, "every radio, every access level: " + display},
-        {21, 172, 1063, "KR-611, KR-614, KR-619, every access level: not shown"},
+        {21, 172, 1063, "a portable or repeater, every access level: not shown"},
         {3, 140, 1013, "every radio, every access level: " + display},
         {2, 174, 1013, "every radio, every access level: " + display},
         {4, 615, 1013, "every radio, every access level: " + display},

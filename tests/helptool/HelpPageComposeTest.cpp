@@ -48,8 +48,8 @@ const ControlBinding kComposeBindings[] = {
     {.controlId = kCombo, .options = kComposeOptions},
     {.controlId = kEdit, .edit = &kComposeEdit, .scale = 0.1, .format = "%.1f"},
 };
-// Hidden on the KR-6100 at the normal access level; a disable code on a row that is not enforced counts
-// for nothing.
+// Hidden on a mobile without the 13seg display at the normal access level; a disable code on a row that is
+// not enforced counts for nothing.
 const std::uint8_t kComposeHideCodes[kRestrictionCodeCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0};
 const std::uint8_t kComposeDisableCodes[kRestrictionCodeCount] = {1, 1, 1, 1, 1, 1, 1, 1,
                                                                   1, 1, 1, 1, 1, 1, 1};
@@ -93,7 +93,8 @@ TEST(HelpPageCompose, AComboNamesItsLabelChoicesAndAvailabilityEscaped)
     EXPECT_NE(html.find("<li>Off</li>"), std::string::npos);
     EXPECT_NE(html.find("<li>&quot;Loud&quot; &lt;5&gt;</li>"), std::string::npos);
     EXPECT_EQ(html.find("<li></li>"), std::string::npos) << "a row not offered is not listed";
-    EXPECT_NE(html.find("KR-6100, normal: not shown"), std::string::npos);
+    EXPECT_NE(html.find("a mobile whose Display Type (Hardware) is not 13seg, normal: not shown"),
+              std::string::npos);
     EXPECT_EQ(html.find("KR-611"), std::string::npos);
     EXPECT_EQ(html.find("<Level>"), std::string::npos);
 }
@@ -125,9 +126,9 @@ TEST(HelpPageCompose, GridColumnsAndTheWindowTopic)
 
     const std::string window = ComposePage({ComposeTopic(0, 0)});
     // A field a radio does not show at a level is listed with where.
-    for (const char* item :
-         {"<li>Beep &lt;Level&gt; &amp; Tone (hidden on KR-6100 at the normal access level)</li>",
-          "<li>Delay</li>", "<li>No.</li>", "<li>Decode &lt;Tone&gt;</li>"})
+    for (const char* item : {"<li>Beep &lt;Level&gt; &amp; Tone (hidden on a mobile whose Display Type "
+                             "(Hardware) is not 13seg at the normal access level)</li>",
+                             "<li>Delay</li>", "<li>No.</li>", "<li>Decode &lt;Tone&gt;</li>"})
         EXPECT_NE(window.find(item), std::string::npos) << item;
 }
 

@@ -84,6 +84,12 @@ const std::vector<FieldFact>& FieldFacts()
          "<li>at the normal access level or in Engineer Mode when Option Unit is set to None, OPV-8, OPV-9, "
          "QT71G, "
          "MXE-500 or MXDE-600: Internal</li>"},
+        {"a radio type is named by the keypad that makes it, not by a model", kOptionFormId,
+         kIdcOptionBoardKey,
+         "<li>a portable or repeater whose Keypad (Hardware) is not 4 Key or 16 Key, every access level: "
+         "disabled "
+         "and blank</li>",
+         "KR-611"},
         {"OPB-19 sets the option board key it needs", kOptionFormId, kIdcOptionBoardKey,
          "when Option Unit is set to OPB-19(ANU-330): Disable</li>"},
         {"Default Split takes a minus sign", kMiscPage1FormId, kIdcDefaultSplit,
@@ -195,7 +201,7 @@ const std::vector<FieldFact>& FieldFacts()
         {"an output chosen on a D-SUB15 I/O port resets that port's input", kMobileDSubPortFormId,
          kIdcAccPort1Input, "<li>when ACC I/O Port 1 / Output is set to other than None: None</li>"},
         {"the alignment menu's Battery is a portable's", kAlignmentMenuDialogId, kIdcAlignmentBattery,
-         "<li>KR-6100, KR-6200, every access level: not shown</li>"},
+         "<li>a mobile, every access level: not shown</li>"},
         {"the alignment menu's LTR Dev needs the LTR firmware below Manufacture Mode", kAlignmentMenuDialogId,
          kIdcAlignmentLtrDev, "enabled in Manufacture Mode, or with the LTR firmware"},
         {"the alignment menu hides TX Pwr(L3) on an AUS UD mobile of variant 5", kAlignmentMenuDialogId,
@@ -324,9 +330,10 @@ TEST(HelpPageFacts, OverviewPagesSayWhatTheirWindowsHold)
 TEST(HelpPageFacts, AWindowForSomeRadiosNamesNoPlaceItIsNeverOfferedIn)
 {
     const PageFact facts[] = {
-        {"rd482/Common/MOBILEDSUB15PARAMETERS.htm", "<li>ACC CH 0 / CH No. :(TAG)</li>", "(hidden on KR-611"},
+        {"rd482/Common/MOBILEDSUB15PARAMETERS.htm", "<li>ACC CH 0 / CH No. :(TAG)</li>",
+         "(hidden on a portable or repeater"},
         {"rd482/Common/DIRECTCHPARAMETERS.htm", "<li>Direct CH 1 / Conv Grp/LTR Sys</li>",
-         "(hidden on KR-611"},
+         "(hidden on a portable or repeater"},
     };
     ExpectPageFacts(facts);
 }
@@ -337,7 +344,7 @@ TEST(HelpPageFacts, AWindowsListSaysWhereAFieldIsHiddenInPlainWords)
     const PageFact facts[] = {
         {"rd482/Common/HARDWAREPARAMETERS.htm", "<li>RX DCS Data (hidden at the normal access level)</li>",
          "(not shown"},
-        {"rd482/Main/Ch/CH_CHANNEL.htm", "<li>D-SUB AF Output (hidden on KR-611, KR-614, KR-619)</li>",
+        {"rd482/Main/Ch/CH_CHANNEL.htm", "<li>D-SUB AF Output (hidden on a portable or repeater)</li>",
          "(not shown"},
     };
     ExpectPageFacts(facts);

@@ -100,7 +100,7 @@ TEST(HelpWindowShows, TheWindowListsOnlyTheFieldsItShows)
 {
     const std::string window = ShowsPage({0});
     for (const char* shown : {"<li>Shown</li>", "<li>Rule Shown</li>", "<li>Rule Enabled</li>",
-                              "<li>Mobile Only (hidden on KR-611, KR-614, KR-619)</li>"})
+                              "<li>Mobile Only (hidden on a portable or repeater)</li>"})
         EXPECT_NE(window.find(shown), std::string::npos) << shown << "\n" << window;
     for (const char* hidden : {"Form Hidden", "Code Hidden", "Rule Hidden"})
         EXPECT_EQ(window.find(hidden), std::string::npos) << hidden << "\n" << window;
@@ -117,7 +117,7 @@ TEST(HelpWindowShows, ARuleDecidedFieldNamesTheGateWhereItApplies)
     EXPECT_NE(enabled.find("every radio, Engineer Mode: enabled while Shown is On"), std::string::npos)
         << enabled;
     EXPECT_EQ(enabled.find("Manufacture Mode"), std::string::npos) << "code 0 leaves the field alone";
-    EXPECT_NE(ShowsPage({kMobileOnly}).find("KR-611, KR-614, KR-619, every access level: not shown"),
+    EXPECT_NE(ShowsPage({kMobileOnly}).find("a portable or repeater, every access level: not shown"),
               std::string::npos);
 }
 

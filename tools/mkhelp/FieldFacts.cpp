@@ -474,13 +474,61 @@ void AppendRefusals(SectionRows& out, const PageTables& tables, const ControlRow
         AppendRow(out, "Cautions", "<ul>" + cautions + "</ul>");
 }
 
-// One name per radio type and per access level of a restriction row's codes: a missing name fails the build.
-constexpr auto kRadioTypeNames =
-    std::to_array<const char*>({"KR-611", "KR-614", "KR-619", "KR-6100", "KR-6200"});
+// One name per access level of a restriction row's codes: a missing name fails the build.
 constexpr auto kAccessLevelNames =
     std::to_array<const char*>({"normal", "Engineer Mode", "Manufacture Mode"});
-static_assert(kRadioTypeNames.size() == kRestrictionRadioTypes);
 static_assert(kAccessLevelNames.size() == kRestrictionAccessLevels);
+
+// The radio types of a restriction row, by the items of the model's file that make them: a product type
+// other than Mobile by its keypad, a mobile by its display. A person who changes those in Engineer Mode or
+// File Convert changes the radio type.
+struct RadioTypeKind {
+    unsigned types; // the radio types of the kind, as bits
+    const char* radio;
+    const char* item;                        // what tells the kind's types apart
+    std::vector<std::pair<int, const char*>> // each type's value of the item
+        valueOfType;
+};
+const std::array<RadioTypeKind, 2> kRadioTypeKinds = {{
+    {0b00111, "a portable or repeater", "Keypad (Hardware)", {{0, nullptr}, {1, "4 Key"}, {2, "16 Key"}}},
+    {0b11000, "a mobile", "Display Type (Hardware)", {{3, nullptr}, {4, "13seg"}}},
+}};
+
+// "a portable or repeater whose Keypad (Hardware) is 4 Key or 16 Key"; a type whose value is null is every
+// other value: "is not 4 Key or 16 Key".
+std::string RadioTypeKindWords(const RadioTypeKind& kind, unsigned types)
+{
+    if ((types & kind.types) == kind.types)
+        return kind.radio;
+    std::vector<std::string> named;
+    std::vector<std::string> others;
+    bool othersHeld = false;
+    for (const auto& [type, value] : kind.valueOfType) {
+        const bool held = (types & (1u << type)) != 0;
+        if (value == nullptr)
+            othersHeld = held;
+        else
+            (held ? named : others).emplace_back(value);
+    }
+    const std::vector<std::string>& values = othersHeld ? others : named;
+    std::string words;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        words += (i == 0 ? "" : i + 1 == values.size() ? " or " : ", ") + values[i];
+    return std::string(kind.radio) + " whose " + kind.item + (othersHeld ? " is not " : " is ") + words;
+}
+
+// The radio types a bit set holds, "every radio" when it holds them all: "a portable or repeater, or a mobile
+// whose Display Type (Hardware) is 13seg".
+std::string RadioTypeNames(unsigned types)
+{
+    if (types == (1u << kRestrictionRadioTypes) - 1)
+        return "every radio";
+    std::string words;
+    for (const RadioTypeKind& kind : kRadioTypeKinds)
+        if ((types & kind.types) != 0)
+            words += (words.empty() ? "" : ", or ") + RadioTypeKindWords(kind, types);
+    return words;
+}
 
 bool IsHiddenCode(int code)
 {
@@ -552,8 +600,7 @@ std::optional<std::string> RestrictionText(int code, bool enforced, const std::o
     }
 }
 
-// The names of the places a bit set holds, "every ..." when it holds them all: "KR-611, KR-614",
-// "normal and Engineer Mode".
+// The names of the places a bit set holds, "every ..." when it holds them all: "normal and Engineer Mode".
 template <std::size_t N>
 std::string PlaceNames(unsigned places, const std::array<const char*, N>& names, const char* every,
                        const char* last)
@@ -613,23 +660,23 @@ std::vector<std::pair<unsigned, unsigned>> PlaceGroups(const LevelsByType& level
 }
 
 // Where a text stands, one place per set of radio types that share their access levels:
-// "KR-6100, KR-6200, every access level".
+// "a mobile, every access level".
 std::vector<std::string> PlacesOf(const LevelsByType& levelsByType)
 {
     std::vector<std::string> places;
     for (const auto& [types, levels] : PlaceGroups(levelsByType))
-        places.push_back(PlaceNames(types, kRadioTypeNames, "every radio", ", ") + ", " +
+        places.push_back(RadioTypeNames(types) + ", " +
                          PlaceNames(levels, kAccessLevelNames, "every access level", " and "));
     return places;
 }
 
-// The same places in a sentence's words, naming only what narrows them: "on KR-611, KR-614, KR-619",
-// "at the normal access level", "on KR-6100 in Engineer Mode"; several places are joined by "; ".
+// The same places in a sentence's words, naming only what narrows them: "on a portable or repeater", "at the
+// normal access level", "on a mobile in Engineer Mode"; several places are joined by "; ".
 std::string PlacesInWords(const LevelsByType& levelsByType)
 {
     std::string words;
     for (const auto& [types, levels] : PlaceGroups(levelsByType)) {
-        const std::string radios = PlaceNames(types, kRadioTypeNames, "", ", ");
+        const std::string radios = types == (1u << kRestrictionRadioTypes) - 1 ? "" : RadioTypeNames(types);
         const std::string access = PlaceNames(levels, kAccessLevelPlaces, "", " or ");
         const std::string place =
             (radios.empty() ? "" : "on " + radios) + (radios.empty() || access.empty() ? "" : " ") + access;
