@@ -149,7 +149,7 @@ void WindowExplorer::Run(const std::function<void(const Move&)>& visit)
     const std::vector<Lever> levers = OpenBase();
     MoveEveryLever(levers, visit);
     MoveFromElsewhere(levers, visit);
-    SetFromStoredElsewhere(levers, visit);
+    SetDisabledFromElsewhere(levers, visit);
     // The items the window's own levers write are its own settings, not another window's.
     for (const auto& [item, records] : SettableItems(access_.read))
         if (ownForms_.count(item->tables->formId) == 0 && !WritesAny(access_.written, item->item, records) &&
@@ -499,6 +499,8 @@ RadioImage WindowExplorer::ItemValue::On(const Byte* image) const
     return copy;
 }
 
+namespace {
+
 // The index of the item's value in the image among its values; -1 for a value it does not list.
 int StoredIndex(const DocumentItem& item, const std::set<int>& records, const Byte* image)
 {
@@ -508,6 +510,8 @@ int StoredIndex(const DocumentItem& item, const std::set<int>& records, const By
     const auto at = std::find(item.values.begin(), item.values.end(), stored);
     return at != item.values.end() ? static_cast<int>(at - item.values.begin()) : -1;
 }
+
+} // namespace
 
 void WindowExplorer::SetEach(const DocumentItem& item, const std::set<int>& records,
                              const std::function<void(const Move&)>& visit)
@@ -525,8 +529,8 @@ void WindowExplorer::SetEach(const DocumentItem& item, const std::set<int>& reco
                 SetAfter({item, value, records, reference}, gate, visit);
 }
 
-void WindowExplorer::SetFromStoredElsewhere(const std::vector<Lever>& levers,
-                                            const std::function<void(const Move&)>& visit)
+void WindowExplorer::SetDisabledFromElsewhere(const std::vector<Lever>& levers,
+                                              const std::function<void(const Move&)>& visit)
 {
     std::set<StateKey> moved;
     for (const Lever& lever : levers)

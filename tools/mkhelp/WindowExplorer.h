@@ -164,7 +164,8 @@ private:
     // A setting a person cannot move as the window opens (disabled there) that a lever forces to what the
     // document holds already (the Option Unit forcing Encryption Path Select to Internal): each lever that
     // changed the setting is moved while the setting stands elsewhere (MoveWhileElsewhere).
-    void SetFromStoredElsewhere(const std::vector<Lever>& levers, const std::function<void(const Move&)>& visit);
+    void SetDisabledFromElsewhere(const std::vector<Lever>& levers,
+                                  const std::function<void(const Move&)>& visit);
     // Reads the window at each other value of the item, as it opens and after each gate.
     void SetEach(const DocumentItem& item, const std::set<int>& records,
                  const std::function<void(const Move&)>& visit);
