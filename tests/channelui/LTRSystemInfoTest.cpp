@@ -12,6 +12,7 @@
 #include "share/ui/PaneHost.h"
 #include "support/ActiveWindow.h"
 #include "support/BlankImage.h"
+#include "support/ComboChoice.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -414,6 +415,21 @@ TEST_F(LtrSystemInfoTest, ClosingThePaneKeepsTheFieldBeingTyped)
     QTest::keyClicks(field, "7");
     pane.reset();
     EXPECT_EQ(GetLtrScanWords(image->data(), kSystem) + kLtrScanWordsOffset, 7);
+}
+
+// Return in a list opened with Alt+Down takes the entry and closes the list: the Enter the pane turns
+// into F4 is the closed box's.
+TEST_F(LtrSystemInfoTest, ReturnInAnOpenListTakesTheEntryAndClosesIt)
+{
+    Open({});
+    pane->resize(900, 700);
+    ASSERT_TRUE(ShowActive(*pane));
+    auto* combo = static_cast<QComboBox*>(Controls().GetWidget(kIdcLtrSysHangTime));
+    const int target = (combo->currentIndex() + 1) % combo->count();
+    combo_choice::ChooseWithReturn(*combo, target);
+    QApplication::processEvents();
+    EXPECT_FALSE(combo_choice::ListOpen(*combo)) << "the list opened again";
+    EXPECT_EQ(combo->currentIndex(), target);
 }
 
 TEST_F(LtrSystemInfoTest, ZoneKeysGoToTheHost)

@@ -224,7 +224,11 @@ bool CLTRSystemInfo::PreTranslateMessage(QKeyEvent& event)
 
 bool CLTRSystemInfo::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && PreTranslateMessage(*static_cast<QKeyEvent*>(event)))
+    // Only the keys of the pane's own window: a combo's open list is a window of its own, whose Return takes
+    // the entry and closes it (turned into F4 it would open the list again).
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::KeyPress && widget != nullptr && controls_->isAncestorOf(widget) &&
+        PreTranslateMessage(*static_cast<QKeyEvent*>(event)))
         return true;
     return HPainBaseDlg::eventFilter(watched, event);
 }
