@@ -734,7 +734,7 @@ bool IsGatedForm(const std::string& gated, const std::string& line)
 std::vector<std::string>
 AspectWords(const std::set<std::size_t>& read, const std::vector<HelpContext>& contexts,
             const std::function<std::vector<std::string>(std::size_t context)>& linesIn,
-            const std::function<bool(std::size_t context)>& undecided)
+            const std::function<bool(std::size_t context)>& undecided, Aspect aspect)
 {
     // A context counts where the cause decided the aspect, or where a person saw that it did not.
     std::map<std::string, std::set<std::size_t>> contextsByLine;
@@ -753,6 +753,27 @@ AspectWords(const std::set<std::size_t>& read, const std::vector<HelpContext>& c
         for (const auto& [other, holding] : contextsByLine)
             if (IsGatedForm(other, line))
                 seen.insert(holding.begin(), holding.end());
+    // A setting a lever sets from elsewhere is read only where the lever takes input as the window opens
+    // (the Channel Detail's W/N setting TX SPL where the channel opens in use): where the cause was read
+    // only behind a gate, such a line holds as far as a person can see too.
+    if (aspect == Aspect::Set)
+        for (std::size_t context : participating) {
+            const bool onlyGated =
+                std::all_of(contextsByLine.begin(), contextsByLine.end(), [&](const auto& entry) {
+                    return entry.second.count(context) == 0 ||
+                           std::any_of(
+                               contextsByLine.begin(), contextsByLine.end(),
+                               [&](const auto& ungated) { return IsGatedForm(entry.first, ungated.first); });
+                });
+            const bool anyGated =
+                std::any_of(contextsByLine.begin(), contextsByLine.end(),
+                            [&](const auto& entry) { return entry.second.count(context) != 0; });
+            if (onlyGated && anyGated)
+                for (auto& [line, seen] : seenByLine)
+                    if (std::none_of(contextsByLine.begin(), contextsByLine.end(),
+                                     [&](const auto& other) { return IsGatedForm(line, other.first); }))
+                        seen.insert(context);
+        }
     std::vector<std::string> lines;
     for (const auto& [line, seen] : seenByLine)
         if (std::none_of(seenByLine.begin(), seenByLine.end(), [&](const auto& ungated) {
@@ -1068,7 +1089,8 @@ FoundConditionIndex WordFindings(const FinderResult& found, const std::vector<He
             std::vector<std::string> lines = AspectWords(
                 participating, contexts,
                 [&](std::size_t context) { return ContextLines(entry, context, aspect, name); },
-                [&](std::size_t context) { return AnyShowsUndecided(entry.tables, context, aspect); });
+                [&](std::size_t context) { return AnyShowsUndecided(entry.tables, context, aspect); },
+                aspect);
             if (lines.empty())
                 continue;
             std::vector<std::string>& into = LinesOf(index.controls[affected], aspect);
@@ -1102,7 +1124,8 @@ FoundConditionIndex WordFindings(const FinderResult& found, const std::vector<He
                         return std::any_of(columns.begin(), columns.end(), [&](const auto& column) {
                             return AnyShowsUndecided(column.second->tables, context, aspect);
                         });
-                    });
+                    },
+                    aspect);
                 std::vector<std::string>& into = LinesOf(index.parts[partKey], aspect);
                 into.insert(into.end(), lines.begin(), lines.end());
             }
