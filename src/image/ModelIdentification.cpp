@@ -22,7 +22,6 @@ constexpr ModelIdentificationRow kModels[] = {
     {0x1102, {0, 0, 4, 3, 3, 2}},  {0x1104, {0, 0, 4, 10, 3, 2}},
 };
 
-constexpr int kLcdDisplay = 2;
 constexpr int kLedDisplay = 3;
 constexpr int kBandTypeUhf = 4;
 constexpr int kFrequencyTypeUd = 3;
@@ -71,7 +70,7 @@ int GetRadioType(const Byte* image)
         const int keypad = GetKeypadType(image);
         return keypad >= kRadioTypeKr611 && keypad <= kRadioTypeKr619 ? keypad : kRadioTypeKr611;
     }
-    return GetDisplayType(image) == kLcdDisplay ? kRadioTypeLcdMobile : kRadioTypeLedMobile;
+    return GetDisplayType(image) == kLcdMobileDisplay ? kRadioTypeLcdMobile : kRadioTypeLedMobile;
 }
 
 bool IsPortable(const Byte* image)

@@ -19,6 +19,10 @@ enum RadioType : int {
     kRadioTypeLcdMobile = 4, // KR-6200
 };
 
+// The display type that makes a mobile kRadioTypeLcdMobile; a portable's radio type is its keypad type
+// (kRadioTypeKr611 for any keypad past kRadioTypeKr619).
+constexpr int kLcdMobileDisplay = 2;
+
 enum ProductType : int { kProductMobile = 0, kProductPortable = 2 };
 enum FirmwareVariant : int { kFirmwareStandard = 0, kFirmwareLtr = 1, kFirmwareAus = 2 };
 

@@ -2,6 +2,7 @@
 
 #include "channel/ChannelDATA.h"
 #include "image/FlashPage0Items.h"
+#include "image/ModelIdentification.h"
 #include "platform/ui/ContextHelp.h"
 #include "platform/ui/TableDialog.h"
 #include "settings/hardware/HardwareSettings.h"
@@ -479,38 +480,49 @@ constexpr auto kAccessLevelNames =
     std::to_array<const char*>({"normal", "Engineer Mode", "Manufacture Mode"});
 static_assert(kAccessLevelNames.size() == kRestrictionAccessLevels);
 
-// The radio types of a restriction row, by the items of the model's file that make them: a product type
-// other than Mobile by its keypad, a mobile by its display. A person who changes those in Engineer Mode or
-// File Convert changes the radio type.
+constexpr unsigned kEveryRadioType = (1u << kRestrictionRadioTypes) - 1;
+
+// The radio types of a restriction row, by the items of the model's file that make them (GetRadioType): a
+// product type other than Mobile by its keypad, a mobile by its display. A person who changes those in
+// Engineer Mode or File Convert changes the radio type.
 struct RadioTypeKind {
-    unsigned types; // the radio types of the kind, as bits
     const char* radio;
-    const char* item;                        // what tells the kind's types apart
-    std::vector<std::pair<int, const char*>> // each type's value of the item
-        valueOfType;
+    const char* item;           // the item that tells the kind's types apart
+    const ST_DISPDATA* options; // its choices
+    RadioType otherType;        // the type of every value of the item but the named ones
+    std::vector<std::pair<RadioType, int>> namedTypes; // each other type, with the item's value that makes it
+    unsigned Types() const
+    {
+        unsigned types = 1u << otherType;
+        for (const auto& [type, value] : namedTypes)
+            types |= 1u << type;
+        return types;
+    }
 };
 const std::array<RadioTypeKind, 2> kRadioTypeKinds = {{
-    {0b00111, "a portable or repeater", "Keypad (Hardware)", {{0, nullptr}, {1, "4 Key"}, {2, "16 Key"}}},
-    {0b11000, "a mobile", "Display Type (Hardware)", {{3, nullptr}, {4, "13seg"}}},
+    {"a portable or repeater",
+     "Keypad (Hardware)",
+     HardwareKeypadOptions,
+     kRadioTypeKr611,
+     {{kRadioTypeKr614, kRadioTypeKr614}, {kRadioTypeKr619, kRadioTypeKr619}}},
+    {"a mobile",
+     "Display Type (Hardware)",
+     HardwareDisplayTypeOptions,
+     kRadioTypeLedMobile,
+     {{kRadioTypeLcdMobile, kLcdMobileDisplay}}},
 }};
 
-// "a portable or repeater whose Keypad (Hardware) is 4 Key or 16 Key"; a type whose value is null is every
-// other value: "is not 4 Key or 16 Key".
+// "a portable or repeater whose Keypad (Hardware) is 4 Key or 16 Key"; with the other type among them,
+// the values not held: "is not 4 Key or 16 Key".
 std::string RadioTypeKindWords(const RadioTypeKind& kind, unsigned types)
 {
-    if ((types & kind.types) == kind.types)
+    if ((types & kind.Types()) == kind.Types())
         return kind.radio;
-    std::vector<std::string> named;
-    std::vector<std::string> others;
-    bool othersHeld = false;
-    for (const auto& [type, value] : kind.valueOfType) {
-        const bool held = (types & (1u << type)) != 0;
-        if (value == nullptr)
-            othersHeld = held;
-        else
-            (held ? named : others).emplace_back(value);
-    }
-    const std::vector<std::string>& values = othersHeld ? others : named;
+    const bool othersHeld = (types & (1u << kind.otherType)) != 0;
+    std::vector<std::string> values;
+    for (const auto& [type, value] : kind.namedTypes)
+        if (((types & (1u << type)) != 0) != othersHeld)
+            values.push_back(GetOptionText(kind.options, value));
     std::string words;
     for (std::size_t i = 0; i < values.size(); ++i)
         words += (i == 0 ? "" : i + 1 == values.size() ? " or " : ", ") + values[i];
@@ -521,11 +533,11 @@ std::string RadioTypeKindWords(const RadioTypeKind& kind, unsigned types)
 // whose Display Type (Hardware) is 13seg".
 std::string RadioTypeNames(unsigned types)
 {
-    if (types == (1u << kRestrictionRadioTypes) - 1)
+    if (types == kEveryRadioType)
         return "every radio";
     std::string words;
     for (const RadioTypeKind& kind : kRadioTypeKinds)
-        if ((types & kind.types) != 0)
+        if ((types & kind.Types()) != 0)
             words += (words.empty() ? "" : ", or ") + RadioTypeKindWords(kind, types);
     return words;
 }
@@ -676,7 +688,7 @@ std::string PlacesInWords(const LevelsByType& levelsByType)
 {
     std::string words;
     for (const auto& [types, levels] : PlaceGroups(levelsByType)) {
-        const std::string radios = types == (1u << kRestrictionRadioTypes) - 1 ? "" : RadioTypeNames(types);
+        const std::string radios = types == kEveryRadioType ? "" : RadioTypeNames(types);
         const std::string access = PlaceNames(levels, kAccessLevelPlaces, "", " or ");
         const std::string place =
             (radios.empty() ? "" : "on " + radios) + (radios.empty() || access.empty() ? "" : " ") + access;

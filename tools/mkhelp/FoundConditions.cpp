@@ -729,6 +729,29 @@ bool IsGatedForm(const std::string& gated, const std::string& line)
     return false;
 }
 
+using ContextsByLine = std::map<std::string, std::set<std::size_t>>;
+
+bool IsGatedFormOfAny(const std::string& line, const ContextsByLine& lines)
+{
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const auto& other) { return IsGatedForm(line, other.first); });
+}
+
+// Whether the context gave lines, each the gated form of another: the cause was read there only behind a
+// gate.
+bool ReadOnlyBehindAGate(const ContextsByLine& lines, std::size_t context)
+{
+    bool any = false;
+    for (const auto& [line, holding] : lines) {
+        if (holding.count(context) == 0)
+            continue;
+        if (!IsGatedFormOfAny(line, lines))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
 // The lines of each aspect of one control (or part) under one cause: each context's, and where a line holds
 // in only some of the contexts the control followed the cause in, the radios and access levels it holds on.
 std::vector<std::string>
@@ -737,7 +760,7 @@ AspectWords(const std::set<std::size_t>& read, const std::vector<HelpContext>& c
             const std::function<bool(std::size_t context)>& undecided, Aspect aspect)
 {
     // A context counts where the cause decided the aspect, or where a person saw that it did not.
-    std::map<std::string, std::set<std::size_t>> contextsByLine;
+    ContextsByLine contextsByLine;
     std::set<std::size_t> participating;
     for (std::size_t context : read) {
         const std::vector<std::string> lines = linesIn(context);
@@ -748,7 +771,7 @@ AspectWords(const std::set<std::size_t>& read, const std::vector<HelpContext>& c
     }
     // Where a line holds behind a gate (the channel not in use there, its controls disabled), it holds as
     // far as a person can see; where it then holds everywhere, the gated line says nothing more.
-    std::map<std::string, std::set<std::size_t>> seenByLine = contextsByLine;
+    ContextsByLine seenByLine = contextsByLine;
     for (auto& [line, seen] : seenByLine)
         for (const auto& [other, holding] : contextsByLine)
             if (IsGatedForm(other, line))
@@ -757,23 +780,11 @@ AspectWords(const std::set<std::size_t>& read, const std::vector<HelpContext>& c
     // (the Channel Detail's W/N setting TX SPL where the channel opens in use): where the cause was read
     // only behind a gate, such a line holds as far as a person can see too.
     if (aspect == Aspect::Set)
-        for (std::size_t context : participating) {
-            const bool onlyGated =
-                std::all_of(contextsByLine.begin(), contextsByLine.end(), [&](const auto& entry) {
-                    return entry.second.count(context) == 0 ||
-                           std::any_of(
-                               contextsByLine.begin(), contextsByLine.end(),
-                               [&](const auto& ungated) { return IsGatedForm(entry.first, ungated.first); });
-                });
-            const bool anyGated =
-                std::any_of(contextsByLine.begin(), contextsByLine.end(),
-                            [&](const auto& entry) { return entry.second.count(context) != 0; });
-            if (onlyGated && anyGated)
+        for (std::size_t context : participating)
+            if (ReadOnlyBehindAGate(contextsByLine, context))
                 for (auto& [line, seen] : seenByLine)
-                    if (std::none_of(contextsByLine.begin(), contextsByLine.end(),
-                                     [&](const auto& other) { return IsGatedForm(line, other.first); }))
+                    if (!IsGatedFormOfAny(line, contextsByLine))
                         seen.insert(context);
-        }
     std::vector<std::string> lines;
     for (const auto& [line, seen] : seenByLine)
         if (std::none_of(seenByLine.begin(), seenByLine.end(), [&](const auto& ungated) {

@@ -24,6 +24,12 @@ constexpr std::size_t kFirstPositionsTried = 3;
 // A setting more levers than this set, from a choice a person gave it, is one the window puts back.
 constexpr std::size_t kMostSetters = 3;
 
+// The grid rows a reading after the lever's move needs: a cell lever changes its own row.
+int GridRowsFor(const Lever& lever)
+{
+    return lever.kind == LeverKind::Cell ? 1 : kReadGridRows;
+}
+
 // The positions of a lever a person is shown moving it to; or, between those, the middle of a long list.
 std::vector<std::size_t> PositionsTried(const Lever& lever, bool between = false)
 {
@@ -275,8 +281,7 @@ void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<
         gate ? std::optional(
                    CauseAt{{window_.form, nullptr, gate->first.key}, gate->first.values[gate->second]})
              : std::nullopt;
-    // A cell lever changes its own row.
-    const int gridRows = lever.kind == LeverKind::Cell ? 1 : kReadGridRows;
+    const int gridRows = GridRowsFor(lever);
     // All positions in one window first; a position whose reading differs is read again alone, as a move
     // may leave a trace the next one keeps.
     std::vector<std::size_t> differing;
@@ -433,37 +438,13 @@ void WindowExplorer::MoveFromElsewhere(const std::vector<Lever>& levers,
         // A step read again alone, visited where it set the setting.
         const auto readAlone = [&](const Step& step, bool visiting) {
             bool set = false;
-            const int gridRows = step.lever->kind == LeverKind::Cell ? 1 : kReadGridRows;
             OpenAfter(std::nullopt, [&](QWidget& window, Byte* image) {
                 // The lever where it stood, then the setting elsewhere (which may move the lever back).
                 if ((LeverPosition(*step.lever, window) != static_cast<int>(step.from) &&
                      !MoveLever(window, *step.lever, step.from)) ||
                     !MoveLever(window, setting, elsewhere))
                     return;
-                const int at = LeverPosition(*step.lever, window);
-                if (at < 0 || at == static_cast<int>(step.to))
-                    return;
-                const WindowState from = Read(window, gridRows);
-                if (!MoveLever(window, *step.lever, step.to))
-                    return;
-                const WindowState after = Read(window, gridRows);
-                const auto was = from.find(setting.key);
-                const auto now = after.find(setting.key);
-                set = was != from.end() && now != after.end() && now->second.WasSet(was->second);
-                if (set && visiting)
-                    visit({{window_.form, nullptr, step.lever->key},
-                           step.lever->values[step.to],
-                           &step.lever->values,
-                           std::nullopt,
-                           step.lever->values[static_cast<std::size_t>(at)],
-                           &from,
-                           &after,
-                           &window,
-                           image,
-                           {setting.key},
-                           {},
-                           nullptr,
-                           true});
+                set = StepSets(window, image, *step.lever, step.to, setting.key, visiting ? &visit : nullptr);
             });
             return set;
         };
@@ -529,6 +510,37 @@ void WindowExplorer::SetEach(const DocumentItem& item, const std::set<int>& reco
                 SetAfter({item, value, records, reference}, gate, visit);
 }
 
+bool WindowExplorer::StepSets(QWidget& window, Byte* image, const Lever& lever, std::size_t to,
+                              const StateKey& setting, const std::function<void(const Move&)>* visit)
+{
+    const int at = LeverPosition(lever, window);
+    if (at < 0 || at == static_cast<int>(to))
+        return false;
+    const int gridRows = GridRowsFor(lever);
+    const WindowState before = Read(window, gridRows);
+    if (!MoveLever(window, lever, to))
+        return false;
+    const WindowState after = Read(window, gridRows);
+    const auto was = before.find(setting);
+    const auto now = after.find(setting);
+    const bool set = was != before.end() && now != after.end() && now->second.WasSet(was->second);
+    if (set && visit != nullptr)
+        (*visit)({{window_.form, nullptr, lever.key},
+                  lever.values[to],
+                  &lever.values,
+                  std::nullopt,
+                  lever.values[static_cast<std::size_t>(at)],
+                  &before,
+                  &after,
+                  &window,
+                  image,
+                  {setting},
+                  {},
+                  nullptr,
+                  true});
+    return set;
+}
+
 void WindowExplorer::SetDisabledFromElsewhere(const std::vector<Lever>& levers,
                                               const std::function<void(const Move&)>& visit)
 {
@@ -560,7 +572,6 @@ void WindowExplorer::MoveWhileElsewhere(const Lever& lever, const StateKey& sett
     if (home == lever.values.end())
         return;
     const std::size_t homePosition = static_cast<std::size_t>(home - lever.values.begin());
-    const int gridRows = lever.kind == LeverKind::Cell ? 1 : kReadGridRows;
     // The lever moved from where the window opens to `from`, then to `to`: whether that set the setting.
     const auto step = [&](std::size_t from, std::size_t to, bool visiting) {
         bool set = false;
@@ -569,16 +580,7 @@ void WindowExplorer::MoveWhileElsewhere(const Lever& lever, const StateKey& sett
             if ((from != homePosition && !MoveLever(window, lever, from)) ||
                 LeverPosition(lever, window) != static_cast<int>(from))
                 return;
-            const WindowState before = Read(window, gridRows);
-            if (!MoveLever(window, lever, to))
-                return;
-            const WindowState after = Read(window, gridRows);
-            const auto was = before.find(setting);
-            const auto now = after.find(setting);
-            set = was != before.end() && now != after.end() && now->second.WasSet(was->second);
-            if (set && visiting)
-                visit({{window_.form, nullptr, lever.key}, lever.values[to], &lever.values, std::nullopt,
-                       lever.values[from], &before, &after, &window, shown, {setting}, {}, nullptr, true});
+            set = StepSets(window, shown, lever, to, setting, visiting ? &visit : nullptr);
         });
         return set;
     };

@@ -178,6 +178,10 @@ private:
         // The image with the item's value, from `image` (the explorer's where none is given).
         RadioImage On(const Byte* image) const;
     };
+    // The lever moved on to `to` in the open window: whether that set the setting to another choice; the
+    // move visited where it did, when a visit is given.
+    bool StepSets(QWidget& window, Byte* image, const Lever& lever, std::size_t to, const StateKey& setting,
+                  const std::function<void(const Move&)>* visit);
     // Each move of the lever that sets the setting where it stood elsewhere: with its item stored at
     // `placed`, from where the window opens to each position and back; with none, from each position whose
     // move set it to every other position (OPB-15 setting External, then OPV-8 setting Internal).
