@@ -192,6 +192,8 @@ const std::vector<FieldFact>& FieldFacts()
         {"an LTR system's decode LED colour is disabled again with Phone Interconnect", kLtrSystemInfoFormId,
          kIdcLtrSysDecodeLedColor,
          "<li>while Decode LED Mode is not ------ or OFF and Phone Interconnect is Disable</li>"},
+        {"the LTR system pane is named in capitals, as its tab reads", kLtrSystemInfoFormId,
+         kIdcLtrSysDecodeLedColor, "<tr><th>Pane</th><td>LTR System Info</td></tr>"},
         {"an MDC1200 system's LED colour, stepped with Space, takes input while its row's LED lights",
          CMDC1200AdvSysDlg::kDialogId, kIdcMdc1200SystemGrid,
          "<li>while the row's Decode LED / Mode is ------ or OFF</li>", nullptr, kSysColLedColor},

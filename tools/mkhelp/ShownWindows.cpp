@@ -23,24 +23,41 @@
 #include <algorithm>
 #include <cctype>
 #include <deque>
+#include <iterator>
 #include <set>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace {
 
+// The code's names spell an abbreviation as a word ("LtrSystemInfo"); the windows write it in capitals.
+constexpr std::string_view kAbbreviations[] = {"Ani", "Ch", "Dtmf", "Ltr", "Mdc"};
+
+std::string InCapitalsIfAbbreviation(std::string word)
+{
+    if (std::find(std::begin(kAbbreviations), std::end(kAbbreviations), word) != std::end(kAbbreviations))
+        std::transform(word.begin(), word.end(), word.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
+    return word;
+}
+
 std::string SplitWords(std::string_view name)
 {
-    std::string words;
+    std::vector<std::string> words(1);
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto c = static_cast<unsigned char>(name[i]);
         const auto before = i > 0 ? static_cast<unsigned char>(name[i - 1]) : ' ';
         const bool startsWord =
             (std::isupper(c) && std::islower(before)) || (std::isdigit(c) && std::isalpha(before));
         if (startsWord)
-            words += ' ';
-        words += name[i];
+            words.emplace_back();
+        words.back() += name[i];
     }
-    return words;
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : " ") + InCapitalsIfAbbreviation(word);
+    return text;
 }
 
 // ---- Grid column titles -------------------------------------------------------------------------------
