@@ -43,6 +43,8 @@ namespace setting_sweep {
 using help_sweep::ConditionHolds;
 using help_sweep::ExpectedChoices;
 using help_sweep::Place;
+using help_sweep::SetChoiceOf;
+using help_sweep::SetConditionHolds;
 using help_sweep::SetLineHolds;
 using help_sweep::SettingPositions;
 using help_sweep::StatedChoicesOfRows;
@@ -166,11 +168,20 @@ void CheckMove(const Move& move, const ReadableWindow& window, const ModelCode m
         }
         if (now.WasSet(before)) {
             const std::vector<std::string> lines = StatedLines(*rows, "Set");
-            EXPECT_TRUE(
-                std::any_of(lines.begin(), lines.end(),
-                            [&](const std::string& line) { return SetLineHolds(line, place, now.position); }))
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                    [&](const std::string& line) {
+                                        return SetLineHolds(line, place, now.position, move.reference);
+                                    }))
                 << where << ": set to " << now.position
                 << ", which its page does not state:" << LinesSaid(lines);
+        }
+        // A move that left the setting where it stood: no line may say it sets it.
+        if (move.leftSetting) {
+            for (const std::string& line : StatedLines(*rows, "Set"))
+                EXPECT_FALSE(SetChoiceOf(line) != now.position &&
+                             SetConditionHolds(line, place, move.reference))
+                    << where << " from " << move.reference << ": left at " << now.position
+                    << ", where its page says: " << line;
         }
         if (now.choices != before.choices && now.shown && now.enabled && !PicksTogether(window.form) &&
             !DeclaresChoices(window.form, key)) {

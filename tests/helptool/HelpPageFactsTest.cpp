@@ -189,6 +189,8 @@ const std::vector<FieldFact>& FieldFacts()
          nullptr, tone5dec::kScan},
         {"a channel's TX splatter filter goes to Lower as its W/N goes to N, on every radio",
          CCHInfoSub::kTemplateId, kIdcChTxSpl, "<li>when W/N is set to N: Lower</li>"},
+        {"a channel's TX splatter filter goes to Upper only as its W/N leaves N", CCHInfoSub::kTemplateId,
+         kIdcChTxSpl, "<li>when W/N is set from N to W5 or W4: Upper</li>", "set to other than N"},
         {"an LTR system's decode LED colour is disabled again with Phone Interconnect", kLtrSystemInfoFormId,
          kIdcLtrSysDecodeLedColor,
          "<li>while Decode LED Mode is not ------ or OFF and Phone Interconnect is Disable</li>"},

@@ -359,18 +359,43 @@ std::vector<std::string> ExpectedChoices(const std::vector<StatedChoice>& stated
     return offered;
 }
 
-bool SetLineHolds(const std::string& line, const Place& place, const std::string& choice)
+std::string SetChoiceOf(const std::string& line)
 {
     const std::size_t colon = line.rfind(": ");
-    std::string condition = line.substr(0, colon);
-    const std::string named = colon == std::string::npos ? "" : line.substr(colon + 2);
+    return colon == std::string::npos ? "" : line.substr(colon + 2);
+}
+
+bool SetConditionHolds(const std::string& line, const Place& place, const std::string& movedFrom)
+{
+    std::string condition = line.substr(0, line.rfind(": "));
+    // "set from d or e to a": the move came from one of those.
+    if (const std::size_t from = condition.find(" is set from "); from != std::string::npos) {
+        const std::size_t begin = from + std::string_view(" is set from ").size();
+        const std::size_t to = condition.find(" to ", begin);
+        if (to == std::string::npos)
+            return false;
+        std::string named = condition.substr(begin, to - begin);
+        for (const char* separator : {", ", " or "})
+            for (std::size_t at = named.find(separator); at != std::string::npos; at = named.find(separator))
+                named.replace(at, std::string_view(separator).size(), "\n");
+        if (("\n" + named + "\n").find("\n" + movedFrom + "\n") == std::string::npos)
+            return false;
+        condition.replace(from, to + std::string_view(" to ").size() - from, " is set to ");
+    }
     // Just after the move, "when X is set to a" holds where "while X is a" does.
     for (const auto& [said, read] :
          {std::pair("when ", "while "), std::pair(" is set to other than ", " is not "),
           std::pair(" is set to ", " is ")})
         if (const std::size_t at = condition.find(said); at != std::string::npos)
             condition.replace(at, std::string_view(said).size(), read);
-    return (named.empty() || named == choice) && ConditionHolds(condition, place);
+    return ConditionHolds(condition, place);
+}
+
+bool SetLineHolds(const std::string& line, const Place& place, const std::string& choice,
+                  const std::string& movedFrom)
+{
+    const std::string named = SetChoiceOf(line);
+    return (named.empty() || named == choice) && SetConditionHolds(line, place, movedFrom);
 }
 
 } // namespace help_sweep

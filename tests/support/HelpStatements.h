@@ -50,9 +50,14 @@ struct Place {
 // Whether a condition a page states holds where the sweep is; fails the test on words it cannot read.
 bool ConditionHolds(const std::string& condition, const Place& place);
 
-// Whether a line of a Set row ("when X is set to a or b: c") holds where the sweep is, X having just been
-// set there, and names the choice the control now holds (or none).
-bool SetLineHolds(const std::string& line, const Place& place, const std::string& choice);
+// Whether the condition of a line of a Set row ("when X is set to a or b: c", "when X is set from d to a:
+// c") holds where the sweep is, X having just been moved there from `movedFrom`.
+bool SetConditionHolds(const std::string& line, const Place& place, const std::string& movedFrom);
+// Whether a Set row's line holds so and names the choice the control now holds (or none).
+bool SetLineHolds(const std::string& line, const Place& place, const std::string& choice,
+                  const std::string& movedFrom);
+// The choice a Set row's line names; "" for none.
+std::string SetChoiceOf(const std::string& line);
 
 // The choices a control offers where the sweep is, as its page states them: those stated under a
 // condition that holds, without those withheld under one.

@@ -24,6 +24,12 @@ public:
 
     void Record(const Move& move)
     {
+        if (move.leftSetting) {
+            for (const StateKey& key : move.differing)
+                if (const auto found = findings_.find({move.cause, move.gate, key}); found != findings_.end())
+                    found->second.notSetFrom[move.position].insert(move.reference);
+            return;
+        }
         positions_[{move.cause, move.gate}].push_back(move.position);
         order_.try_emplace({move.cause, move.gate}, *move.positions);
         references_.try_emplace({move.cause, move.gate}, move.reference);

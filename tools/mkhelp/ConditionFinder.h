@@ -31,6 +31,9 @@ struct Finding {
     // What a move from another position than the reference set the control to, by the position moved to
     // (the reference among them: TX SPL set to Lower as W/N goes back to N).
     std::map<std::string, std::string> setFromElsewhere = {};
+    // The positions a move to a position that set the control from the reference left it from, by the
+    // position moved to (W4 from W5 leaves TX SPL at Lower, where W4 from N sets Upper).
+    std::map<std::string, std::set<std::string>> notSetFrom = {};
     // Where every move that changed the control changes it only from a firmware version on that the
     // rules compare the radio's with: that version (the latest, where the moves differ).
     std::optional<FirmwareParts> sinceFirmware = {};

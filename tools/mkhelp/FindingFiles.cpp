@@ -185,6 +185,13 @@ bool WriteFindings(const std::filesystem::path& file, const FinderResult& found)
             Put(out, position);
             Put(out, choice);
         }
+        Put(out, static_cast<long long>(finding.notSetFrom.size()));
+        for (const auto& [position, from] : finding.notSetFrom) {
+            Put(out, position);
+            Put(out, static_cast<long long>(from.size()));
+            for (const std::string& text : from)
+                Put(out, text);
+        }
     }
     std::ofstream stream(file, std::ios::binary);
     stream << out.str();
@@ -251,6 +258,13 @@ std::optional<FinderResult> ReadFindings(const std::filesystem::path& file)
         for (long long i = 0; i < setFromElsewhere && in.ok(); ++i) {
             std::string position = in.Text();
             finding.setFromElsewhere[std::move(position)] = in.Text();
+        }
+        const long long notSetFrom = in.Number();
+        for (long long i = 0; i < notSetFrom && in.ok(); ++i) {
+            std::set<std::string>& from = finding.notSetFrom[in.Text()];
+            const long long count = in.Number();
+            for (long long j = 0; j < count && in.ok(); ++j)
+                from.insert(in.Text());
         }
     }
     if (!in.ok())

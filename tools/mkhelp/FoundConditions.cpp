@@ -202,6 +202,7 @@ struct Table {
     // offers behind the gate, it offers wherever it takes input.
     bool gateKeepsChoices = false;
     std::map<std::string, std::string> setFromElsewhere; // Finding::setFromElsewhere
+    std::map<std::string, std::set<std::string>> notSetFrom; // Finding::notSetFrom
     std::string since;   // the firmware the cause decides it from: "with firmware 1.10.0.0 or later"
     // For each aspect (Aspect), what else held where the cause was found to decide it, as far as another
     // setting can undo it: "Keypad (Hardware) is No Key".
@@ -224,6 +225,8 @@ void Add(Table& table, const Finding& finding, const std::string& gate, bool gat
         table.reference = finding.reference;
     }
     table.setFromElsewhere.insert(finding.setFromElsewhere.begin(), finding.setFromElsewhere.end());
+    for (const auto& [position, from] : finding.notSetFrom)
+        table.notSetFrom[position].insert(from.begin(), from.end());
     for (const std::string& position : finding.positions) {
         if (!Holds(table.positions, position))
             table.positions.push_back(position);
@@ -274,6 +277,21 @@ std::string Since(const Table& table)
 // positions alone.
 constexpr std::size_t kMostSetChoicesNamed = 3;
 
+// The positions a move to `to` set the setting from, in the cause's order, where it left it from some
+// others (a step cell stepped W5 to W4 leaves TX SPL where N to W4, through W5, sets it); none where it
+// set it from every position read.
+std::vector<std::string> SetOnlyFrom(const Table& table, const std::string& to)
+{
+    const auto left = table.notSetFrom.find(to);
+    if (left == table.notSetFrom.end() || left->second.empty())
+        return {};
+    std::vector<std::string> from;
+    for (const std::string& position : table.positions)
+        if (position != to && left->second.count(position) == 0)
+            from.push_back(position);
+    return from;
+}
+
 std::vector<std::string> SetLines(const Table& table, const std::string& cause)
 {
     const auto reference = table.states.find(table.reference);
@@ -297,18 +315,30 @@ std::vector<std::string> SetLines(const Table& table, const std::string& cause)
         }
     if (setting.empty())
         return {};
-    const auto when = [&](const std::vector<std::string>& positions) {
-        std::string words = PositionWordsWith(positions, table.positions, {});
+    const auto when = [&](const std::vector<std::string>& positions, const std::vector<std::string>& from) {
+        std::string words = from.empty()
+                                ? PositionWordsWith(positions, table.positions, {})
+                                : "from " + Listed(from, " or ") + " to " + Listed(positions, " or ");
         if (words.starts_with("not "))
             words = "other than " + words.substr(4);
         return Since(table) + "when " + (table.gate.empty() ? "" : table.gate + " and ") + cause +
-               " is set to " + words;
+               " is set " + (from.empty() ? "to " : "") + words;
     };
-    if (positionsBySet.size() > kMostSetChoicesNamed)
-        return {when(setting)};
-    std::vector<std::string> lines;
+    // The positions of each choice by the positions the move set it from (none: from every one).
+    std::map<std::string, std::map<std::vector<std::string>, std::vector<std::string>>> byFrom;
+    bool fromSome = false;
     for (const auto& [choice, positions] : positionsBySet)
-        lines.push_back(when(positions) + ": " + choice);
+        for (const std::string& position : positions) {
+            std::vector<std::string> from = SetOnlyFrom(table, position);
+            fromSome = fromSome || !from.empty();
+            byFrom[choice][std::move(from)].push_back(position);
+        }
+    if (positionsBySet.size() > kMostSetChoicesNamed && !fromSome)
+        return {when(setting, {})};
+    std::vector<std::string> lines;
+    for (const auto& [choice, groups] : byFrom)
+        for (const auto& [from, positions] : groups)
+            lines.push_back(when(positions, from) + ": " + choice);
     return lines;
 }
 

@@ -13,6 +13,10 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -137,6 +141,33 @@ bool OpensControls(const WindowState& before, const WindowState& after)
                        [&](const auto& entry) { return Opened(before, after, entry.first); });
 }
 
+// The positions a move that set a setting is made from again: those of a long list (an output of many
+// functions) its first few and its last only.
+constexpr std::size_t kMostFromPositions = 8;
+
+std::vector<std::size_t> FromPositionsTried(const Lever& lever)
+{
+    std::vector<std::size_t> tried;
+    const std::size_t count = lever.values.size();
+    for (std::size_t value = 0; value < count; ++value)
+        if (count <= kMostFromPositions || value < kFirstPositionsTried || value + 1 == count)
+            tried.push_back(value);
+    return tried;
+}
+
+const Lever* FindLever(const std::vector<Lever>& levers, const StateKey& key)
+{
+    const auto found =
+        std::find_if(levers.begin(), levers.end(), [&](const Lever& lever) { return lever.key == key; });
+    return found != levers.end() ? &*found : nullptr;
+}
+
+int PositionOf(const Lever& lever, const std::string& shown)
+{
+    const auto at = std::find(lever.values.begin(), lever.values.end(), shown);
+    return at != lever.values.end() ? static_cast<int>(at - lever.values.begin()) : -1;
+}
+
 } // namespace
 
 WindowExplorer::WindowExplorer(const ReadableWindow& window, const Byte* image,
@@ -155,6 +186,7 @@ void WindowExplorer::Run(const std::function<void(const Move&)>& visit)
     const std::vector<Lever> levers = OpenBase();
     MoveEveryLever(levers, visit);
     MoveFromElsewhere(levers, visit);
+    MoveToSetFromOtherPositions(visit);
     SetDisabledFromElsewhere(levers, visit);
     // The items the window's own levers write are its own settings, not another window's.
     for (const auto& [item, records] : SettableItems(access_.read))
@@ -178,6 +210,7 @@ void WindowExplorer::MoveEveryLever(const std::vector<Lever>& levers,
                                     const std::function<void(const Move&)>& visit)
 {
     gateMoves_.clear();
+    setMoves_.clear();
     std::set<StateKey> offered;
     for (const Lever& lever : levers)
         offered.insert(lever.key);
@@ -329,6 +362,7 @@ void WindowExplorer::MoveEach(const Lever& lever, const std::optional<std::pair<
             std::vector<StateKey> changed = Differing(reference, after, &lever);
             for (const StateKey& key : changed)
                 changed_.insert({lever.key, key});
+            NoteSettingsSet(window, gate, lever, at, value, reference, after, changed);
             std::map<StateKey, FirmwareParts> since = SinceFirmware(changed, earlier);
             visit({cause, lever.values[value], &lever.values, gateAt, referencePosition, &reference, &after,
                    &window, image, changed, since});
@@ -396,6 +430,87 @@ void WindowExplorer::CloseGate(const GatedMove& move, QWidget& window, const Byt
            &move.lever.values});
 }
 
+void WindowExplorer::NoteSettingsSet(const QWidget& window,
+                                     const std::optional<std::pair<Lever, std::size_t>>& gate,
+                                     const Lever& lever, int from, std::size_t to, const WindowState& before,
+                                     const WindowState& after, const std::vector<StateKey>& changed)
+{
+    if (from < 0)
+        return;
+    std::optional<std::vector<Lever>> settings; // read once, where the move set any
+    for (const StateKey& key : changed) {
+        const ControlState& now = after.at(key);
+        if (!now.WasSet(before.at(key)))
+            continue;
+        if (!settings)
+            settings = LeversOf(window, after);
+        const Lever* setting = FindLever(*settings, key);
+        const int settingFrom = setting != nullptr ? PositionOf(*setting, before.at(key).position) : -1;
+        if (settingFrom >= 0)
+            setMoves_.push_back({gate, lever, static_cast<std::size_t>(from), to, *setting,
+                                 static_cast<std::size_t>(settingFrom), now.position});
+    }
+}
+
+void WindowExplorer::MoveToSetFromOtherPositions(const std::function<void(const Move&)>& visit)
+{
+    std::set<std::tuple<std::optional<std::pair<StateKey, std::size_t>>, StateKey, std::size_t, StateKey>>
+        made;
+    for (const SetMove& set : setMoves_) {
+        const auto gateKey =
+            set.gate ? std::optional(std::pair(set.gate->first.key, set.gate->second)) : std::nullopt;
+        if (!made.insert({gateKey, set.lever.key, set.to, set.setting.key}).second)
+            continue;
+        for (std::size_t from : FromPositionsTried(set.lever))
+            if (from != set.to && from != set.from)
+                MoveToSetFrom(set, from, visit);
+    }
+}
+
+void WindowExplorer::MoveToSetFrom(const SetMove& set, std::size_t from,
+                                   const std::function<void(const Move&)>& visit)
+{
+    const Lever& lever = set.lever;
+    const Lever& setting = set.setting;
+    const int gridRows = GridRowsFor(lever);
+    OpenAfter(set.gate, [&](QWidget& window, Byte* image) {
+        // The lever at `from`, then the setting where it stood before the move that set it. A reading steps
+        // each step cell round, which may set the setting again (W/N stepped through N sets TX SPL): it is
+        // put back after the reading, and read alone right after the move.
+        if (!MoveLever(window, lever, from))
+            return;
+        WindowState before = Read(window, gridRows);
+        if ((LeverPosition(setting, window) != static_cast<int>(set.settingFrom) &&
+             !MoveLever(window, setting, set.settingFrom)) ||
+            LeverPosition(lever, window) != static_cast<int>(from) ||
+            LeverPosition(setting, window) != static_cast<int>(set.settingFrom) ||
+            !MoveLever(window, lever, set.to))
+            return;
+        const std::string left = ShownPosition(setting, window);
+        if (left == set.choice)
+            return;
+        WindowState after = Read(window, gridRows);
+        before[setting.key].position = setting.values[set.settingFrom];
+        after[setting.key].position = left;
+        const std::optional<CauseAt> gateAt =
+            set.gate ? std::optional(CauseAt{{window_.form, nullptr, set.gate->first.key},
+                                             set.gate->first.values[set.gate->second]})
+                     : std::nullopt;
+        Move moved{{window_.form, nullptr, lever.key},
+                   lever.values[set.to],
+                   &lever.values,
+                   gateAt,
+                   lever.values[from],
+                   &before,
+                   &after,
+                   &window,
+                   image,
+                   {setting.key}};
+        moved.leftSetting = true;
+        visit(moved);
+    });
+}
+
 void WindowExplorer::MoveFromElsewhere(const std::vector<Lever>& levers,
                                        const std::function<void(const Move&)>& visit)
 {
@@ -445,6 +560,9 @@ void WindowExplorer::MoveFromElsewhere(const std::vector<Lever>& levers,
                     !MoveLever(window, setting, elsewhere))
                     return;
                 set = StepSets(window, image, *step.lever, step.to, setting.key, visiting ? &visit : nullptr);
+                if (set && visiting)
+                    setMoves_.push_back({std::nullopt, *step.lever, step.from, step.to, setting, elsewhere,
+                                         ShownPosition(setting, window)});
             });
             return set;
         };

@@ -76,6 +76,9 @@ struct Move {
     // The setting the move changed stood elsewhere first (moved or stored there): what the move set it to is
     // all the move says of it.
     bool setsFromElsewhere = false;
+    // The move, made from `reference` (another position than the window opened at) to a position whose move
+    // from there set the setting (`differing`'s one), left the setting where it stood.
+    bool leftSetting = false;
 };
 
 class WindowExplorer {
@@ -161,6 +164,17 @@ private:
     // an output resetting its port's input): each setting is moved to its next choice first, then every
     // other lever, and a move that set the setting to another choice is visited.
     void MoveFromElsewhere(const std::vector<Lever>& levers, const std::function<void(const Move&)>& visit);
+    // A move that set another setting (from where the window opens, or from elsewhere), made again from
+    // each other position with the setting put back first: where it leaves the setting there, the setting
+    // follows the move only from some positions (W/N setting TX SPL to Upper only as it leaves N), visited
+    // as Move::leftSetting.
+    void MoveToSetFromOtherPositions(const std::function<void(const Move&)>& visit);
+    struct SetMove;
+    void MoveToSetFrom(const SetMove& set, std::size_t from, const std::function<void(const Move&)>& visit);
+    // Notes each setting the lever's move from `from` set to another choice (SetMove).
+    void NoteSettingsSet(const QWidget& window, const std::optional<std::pair<Lever, std::size_t>>& gate,
+                         const Lever& lever, int from, std::size_t to, const WindowState& before,
+                         const WindowState& after, const std::vector<StateKey>& changed);
     // A setting a person cannot move as the window opens (disabled there) that a lever forces to what the
     // document holds already (the Option Unit forcing Encryption Path Select to Internal): each lever that
     // changed the setting is moved while the setting stands elsewhere (MoveWhileElsewhere).
@@ -206,6 +220,18 @@ private:
     std::vector<GateMove> gateMoves_;
     std::map<StateKey, Gated> gated_;
     std::set<std::pair<StateKey, StateKey>> changed_; // (lever, control) the base moves changed
+    // A move that set another setting to another choice: from where the window opened (after its gate), or
+    // from elsewhere (MoveFromElsewhere).
+    struct SetMove {
+        std::optional<std::pair<Lever, std::size_t>> gate;
+        Lever lever;
+        std::size_t from;
+        std::size_t to;
+        Lever setting;
+        std::size_t settingFrom;
+        std::string choice; // what the move set it to
+    };
+    std::vector<SetMove> setMoves_;
     bool between_ = false;                            // moving long lists between the positions Run tries
     bool readsFirmware_ = false;
 };
