@@ -24,6 +24,13 @@ public:
 
     void Record(const Move& move)
     {
+        if (move.closedAlike) {
+            for (const StateKey& key : move.differing)
+                if (const auto closing = closings_.find({move.gate->cause.lever, key});
+                    closing != closings_.end())
+                    closing->second.held.insert(move.gate->position);
+            return;
+        }
         if (move.leftSetting) {
             for (const StateKey& key : move.differing)
                 if (const auto found = findings_.find({move.cause, move.gate, key}); found != findings_.end())

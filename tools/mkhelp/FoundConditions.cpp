@@ -1077,9 +1077,15 @@ FoundConditionIndex WordFindings(const FinderResult& found, const std::vector<He
         const CauseId id{finding.cause.item, finding.cause.lever};
         causes.emplace(id, finding.cause);
         Followed& entry = followed[{finding.affected.Offer(), id}];
-        const std::string gate = finding.gate ? CauseName(windows, finding.gate->cause) + " is " +
-                                                    PositionWords(finding.gateOpening, finding.gatePositions)
-                                              : "";
+        // A gate open at every position of its lever (a gate closed again where the lever stands anywhere)
+        // says nothing.
+        const bool gateSaysSomething =
+            finding.gate &&
+            finding.gateOpening.size() < std::max<std::size_t>(finding.gatePositions.size(), 1);
+        const std::string gate = gateSaysSomething
+                                     ? CauseName(windows, finding.gate->cause) + " is " +
+                                           PositionWords(finding.gateOpening, finding.gatePositions)
+                                     : "";
         const bool gateKeepsChoices =
             finding.gate &&
             changedLists.count({finding.context, CauseId{finding.gate->cause.item, finding.gate->cause.lever},

@@ -185,6 +185,7 @@ void WindowExplorer::Run(const std::function<void(const Move&)>& visit)
 {
     const std::vector<Lever> levers = OpenBase();
     MoveEveryLever(levers, visit);
+    CloseGateAtOtherPositions(visit);
     MoveFromElsewhere(levers, visit);
     MoveToSetFromOtherPositions(visit);
     SetDisabledFromElsewhere(levers, visit);
@@ -211,6 +212,7 @@ void WindowExplorer::MoveEveryLever(const std::vector<Lever>& levers,
 {
     gateMoves_.clear();
     setMoves_.clear();
+    closedGates_.clear();
     std::set<StateKey> offered;
     for (const Lever& lever : levers)
         offered.insert(lever.key);
@@ -416,6 +418,11 @@ void WindowExplorer::CloseGate(const GatedMove& move, QWidget& window, const Byt
     }
     if (differing.empty())
         return;
+    WindowState closedControls;
+    for (const StateKey& key : differing)
+        closedControls[key] = closed.at(key);
+    closedGates_.push_back({move.gate, static_cast<std::size_t>(move.gateFrom), move.lever, move.position,
+                            move.gridRows, std::move(closedControls)});
     visit({{window_.form, nullptr, gateLever.key},
            gateLever.values[static_cast<std::size_t>(move.gateFrom)],
            &gateLever.values,
@@ -428,6 +435,50 @@ void WindowExplorer::CloseGate(const GatedMove& move, QWidget& window, const Byt
            std::move(differing),
            std::move(closedSince),
            &move.lever.values});
+}
+
+void WindowExplorer::CloseGateAtOtherPositions(const std::function<void(const Move&)>& visit)
+{
+    std::set<std::tuple<StateKey, StateKey, std::size_t>> closedAt; // gate lever, lever, its position
+    for (const ClosedGate& gate : closedGates_)
+        closedAt.insert({gate.gate.first.key, gate.lever.key, gate.position});
+    for (const ClosedGate& gate : closedGates_) {
+        const Lever& gateLever = gate.gate.first;
+        for (std::size_t position : PositionsTried(gate.lever)) {
+            if (!closedAt.insert({gateLever.key, gate.lever.key, position}).second)
+                continue;
+            OpenAfter(gate.gate, [&](QWidget& window, Byte* image) {
+                if (LeverPosition(gate.lever, window) != static_cast<int>(position) &&
+                    !MoveLever(window, gate.lever, position))
+                    return;
+                const WindowState opened = Read(window, gate.gridRows);
+                if (!MoveLever(window, gateLever, gate.gateFrom))
+                    return;
+                const WindowState closed = Read(window, gate.gridRows);
+                std::vector<StateKey> alike;
+                for (const auto& [key, state] : gate.closed)
+                    if (const auto here = closed.find(key);
+                        here != closed.end() && !here->second.Differs(state))
+                        alike.push_back(key);
+                if (alike.empty())
+                    return;
+                Move move{{window_.form, nullptr, gateLever.key},
+                          gateLever.values[gate.gateFrom],
+                          &gateLever.values,
+                          CauseAt{{window_.form, nullptr, gate.lever.key}, gate.lever.values[position]},
+                          gateLever.values[gate.gate.second],
+                          &opened,
+                          &closed,
+                          &window,
+                          image,
+                          std::move(alike),
+                          {},
+                          &gate.lever.values};
+                move.closedAlike = true;
+                visit(move);
+            });
+        }
+    }
 }
 
 void WindowExplorer::NoteSettingsSet(const QWidget& window,

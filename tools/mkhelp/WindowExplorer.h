@@ -79,6 +79,9 @@ struct Move {
     // The move, made from `reference` (another position than the window opened at) to a position whose move
     // from there set the setting (`differing`'s one), left the setting where it stood.
     bool leftSetting = false;
+    // A gate closed again at another position of the lever than the one `closesAfter`'s move closed it at
+    // (`gate`'s): the controls in `differing` stand there as they stood there.
+    bool closedAlike = false;
 };
 
 class WindowExplorer {
@@ -160,6 +163,11 @@ private:
     void CloseGate(const GatedMove& move, QWidget& window, const Byte* image, const WindowState& opened,
                    const std::vector<StateKey>& changed, const std::map<StateKey, FirmwareParts>& since,
                    const std::function<void(const Move&)>& visit);
+    // Where closing a gate changed controls, the gate is closed again at each other position of the lever:
+    // a control that stands there as it stood where closing changed it holds so whatever the lever holds
+    // (Decode LED Color disabled with Phone Interconnect Disable at every Decode LED Mode), visited as
+    // Move::closedAlike.
+    void CloseGateAtOtherPositions(const std::function<void(const Move&)>& visit);
     // A setting another one sets shows only where it stood elsewhere first (Spr imp turning C/D Comp off,
     // an output resetting its port's input): each setting is moved to its next choice first, then every
     // other lever, and a move that set the setting to another choice is visited.
@@ -232,6 +240,16 @@ private:
         std::string choice; // what the move set it to
     };
     std::vector<SetMove> setMoves_;
+    // A gate closed again after a gated lever's move: the move, and how the controls closing changed stood.
+    struct ClosedGate {
+        std::pair<Lever, std::size_t> gate;
+        std::size_t gateFrom;
+        Lever lever;
+        std::size_t position;
+        int gridRows;
+        WindowState closed; // of the controls closing changed
+    };
+    std::vector<ClosedGate> closedGates_;
     bool between_ = false;                            // moving long lists between the positions Run tries
     bool readsFirmware_ = false;
 };
