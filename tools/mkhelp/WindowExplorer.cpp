@@ -423,18 +423,29 @@ void WindowExplorer::CloseGate(const GatedMove& move, QWidget& window, const Byt
         closedControls[key] = closed.at(key);
     closedGates_.push_back({move.gate, static_cast<std::size_t>(move.gateFrom), move.lever, move.position,
                             move.gridRows, std::move(closedControls)});
-    visit({{window_.form, nullptr, gateLever.key},
-           gateLever.values[static_cast<std::size_t>(move.gateFrom)],
-           &gateLever.values,
-           CauseAt{{window_.form, nullptr, move.lever.key}, move.lever.values[move.position]},
-           gateLever.values[move.gate.second],
-           &opened,
-           &closed,
-           &window,
-           image,
-           std::move(differing),
-           std::move(closedSince),
-           &move.lever.values});
+    Move closing =
+        ClosingMove({move.gate, static_cast<std::size_t>(move.gateFrom), move.lever, move.position}, opened,
+                    closed, window, image, std::move(differing));
+    closing.sinceFirmware = std::move(closedSince);
+    visit(closing);
+}
+
+Move WindowExplorer::ClosingMove(const GateClosed& at, const WindowState& opened, const WindowState& closed,
+                                 const QWidget& window, const Byte* image, std::vector<StateKey> keys) const
+{
+    const Lever& gateLever = at.gate.first;
+    return {{window_.form, nullptr, gateLever.key},
+            gateLever.values[at.gateFrom],
+            &gateLever.values,
+            CauseAt{{window_.form, nullptr, at.lever.key}, at.lever.values[at.position]},
+            gateLever.values[at.gate.second],
+            &opened,
+            &closed,
+            &window,
+            image,
+            std::move(keys),
+            {},
+            &at.lever.values};
 }
 
 void WindowExplorer::CloseGateAtOtherPositions(const std::function<void(const Move&)>& visit)
@@ -462,18 +473,8 @@ void WindowExplorer::CloseGateAtOtherPositions(const std::function<void(const Mo
                         alike.push_back(key);
                 if (alike.empty())
                     return;
-                Move move{{window_.form, nullptr, gateLever.key},
-                          gateLever.values[gate.gateFrom],
-                          &gateLever.values,
-                          CauseAt{{window_.form, nullptr, gate.lever.key}, gate.lever.values[position]},
-                          gateLever.values[gate.gate.second],
-                          &opened,
-                          &closed,
-                          &window,
-                          image,
-                          std::move(alike),
-                          {},
-                          &gate.lever.values};
+                Move move = ClosingMove({gate.gate, gate.gateFrom, gate.lever, position}, opened, closed,
+                                        window, image, std::move(alike));
                 move.closedAlike = true;
                 visit(move);
             });

@@ -168,6 +168,16 @@ private:
     // (Decode LED Color disabled with Phone Interconnect Disable at every Decode LED Mode), visited as
     // Move::closedAlike.
     void CloseGateAtOtherPositions(const std::function<void(const Move&)>& visit);
+    // A gate closed (moved back to `gateFrom` from `gate`'s position) while the lever stood at `position`.
+    struct GateClosed {
+        const std::pair<Lever, std::size_t>& gate;
+        std::size_t gateFrom;
+        const Lever& lever;
+        std::size_t position;
+    };
+    // The move that closed it, as visited: what it changed of `keys`.
+    Move ClosingMove(const GateClosed& at, const WindowState& opened, const WindowState& closed,
+                     const QWidget& window, const Byte* image, std::vector<StateKey> keys) const;
     // A setting another one sets shows only where it stood elsewhere first (Spr imp turning C/D Comp off,
     // an output resetting its port's input): each setting is moved to its next choice first, then every
     // other lever, and a move that set the setting to another choice is visited.
