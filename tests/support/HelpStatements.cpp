@@ -374,11 +374,8 @@ bool SetConditionHolds(const std::string& line, const Place& place, const std::s
         const std::size_t to = condition.find(" to ", begin);
         if (to == std::string::npos)
             return false;
-        std::string named = condition.substr(begin, to - begin);
-        for (const char* separator : {", ", " or "})
-            for (std::size_t at = named.find(separator); at != std::string::npos; at = named.find(separator))
-                named.replace(at, std::string_view(separator).size(), "\n");
-        if (("\n" + named + "\n").find("\n" + movedFrom + "\n") == std::string::npos)
+        const std::vector<std::string> named = Alternatives(condition.substr(begin, to - begin));
+        if (std::find(named.begin(), named.end(), movedFrom) == named.end())
             return false;
         condition.replace(from, to + std::string_view(" to ").size() - from, " is set to ");
     }
